@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+// What record lists need of a grid when they fill one (addToGrid): rows,
+// columns, cell texts, widths and alignment, and a value kept with each row.
+// The window layer adapts it to a QTableWidget; tests use a plain fake.
+class GridSink {
+public:
+    enum class Alignment { Left, Center, Right };
+
+    virtual ~GridSink() = default;
+
+    virtual int rowCount() const = 0;
+    virtual void setRowCount(int rows) = 0;
+    virtual int columnCount() const = 0;
+    virtual void setColumnCount(int columns) = 0;
+    virtual QString text(int row, int column) const = 0;
+    virtual void setText(int row, int column, const QString& text) = 0;
+    virtual void setColumnWidth(int column, int twips) = 0;
+    virtual void setColumnAlignment(int column, Alignment alignment) = 0;
+    virtual QVariant rowData(int row) const = 0;
+    virtual void setRowData(int row, const QVariant& data) = 0;
+
+    // Appends a row holding the given cells and returns its index.
+    int appendRow(const QStringList& cells, const QVariant& data = {})
+    {
+        const int row = rowCount();
+        setRowCount(row + 1);
+        if (columnCount() < cells.size())
+            setColumnCount(int(cells.size()));
+        for (int column = 0; column < cells.size(); ++column)
+            setText(row, column, cells.at(column));
+        setRowData(row, data);
+        return row;
+    }
+};

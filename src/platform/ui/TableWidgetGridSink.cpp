@@ -1,0 +1,88 @@
+#include "platform/ui/TableWidgetGridSink.h"
+
+#include <QTableWidget>
+
+namespace {
+
+constexpr int TwipsPerInch = 1440;
+
+Qt::Alignment toQt(GridSink::Alignment alignment)
+{
+    switch (alignment) {
+    case GridSink::Alignment::Center:
+        return Qt::AlignCenter;
+    case GridSink::Alignment::Right:
+        return Qt::AlignRight | Qt::AlignVCenter;
+    case GridSink::Alignment::Left:
+        break;
+    }
+    return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+QTableWidgetItem* itemAt(QTableWidget* table, int row, int column)
+{
+    QTableWidgetItem* item = table->item(row, column);
+    if (!item) {
+        item = new QTableWidgetItem; // the table takes ownership
+        table->setItem(row, column, item);
+    }
+    return item;
+}
+
+} // namespace
+
+int TableWidgetGridSink::rowCount() const
+{
+    return m_table->rowCount();
+}
+
+void TableWidgetGridSink::setRowCount(int rows)
+{
+    m_table->setRowCount(rows);
+}
+
+int TableWidgetGridSink::columnCount() const
+{
+    return m_table->columnCount();
+}
+
+void TableWidgetGridSink::setColumnCount(int columns)
+{
+    m_table->setColumnCount(columns);
+}
+
+QString TableWidgetGridSink::text(int row, int column) const
+{
+    const QTableWidgetItem* item = m_table->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void TableWidgetGridSink::setText(int row, int column, const QString& text)
+{
+    itemAt(m_table, row, column)->setText(text);
+}
+
+void TableWidgetGridSink::setColumnWidth(int column, int twips)
+{
+    const int pixels = twips * m_table->logicalDpiX() / TwipsPerInch;
+    m_table->setColumnWidth(column, pixels);
+}
+
+void TableWidgetGridSink::setColumnAlignment(int column, Alignment alignment)
+{
+    for (int row = 0; row < m_table->rowCount(); ++row)
+        itemAt(m_table, row, column)->setTextAlignment(toQt(alignment));
+}
+
+QVariant TableWidgetGridSink::rowData(int row) const
+{
+    const QTableWidgetItem* item = m_table->item(row, 0);
+    return item ? item->data(Qt::UserRole) : QVariant();
+}
+
+void TableWidgetGridSink::setRowData(int row, const QVariant& data)
+{
+    if (m_table->columnCount() == 0)
+        m_table->setColumnCount(1);
+    itemAt(m_table, row, 0)->setData(Qt::UserRole, data);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/GridSink.h"
+
+class QTableWidget;
+
+// Lets record lists fill a QTableWidget through the GridSink port.
+class TableWidgetGridSink final : public GridSink {
+public:
+    explicit TableWidgetGridSink(QTableWidget* table) : m_table(table) {}
+
+    int rowCount() const override;
+    void setRowCount(int rows) override;
+    int columnCount() const override;
+    void setColumnCount(int columns) override;
+    QString text(int row, int column) const override;
+    void setText(int row, int column, const QString& text) override;
+    void setColumnWidth(int column, int twips) override;
+    void setColumnAlignment(int column, Alignment alignment) override;
+    QVariant rowData(int row) const override;
+    void setRowData(int row, const QVariant& data) override;
+
+private:
+    QTableWidget* m_table;
+};

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/GridSink.h"
+
+#include <QHash>
+#include <QList>
+
+// An in-memory grid for tests of addToGrid.
+class FakeGridSink final : public GridSink {
+public:
+    int rowCount() const override { return m_rows; }
+    void setRowCount(int rows) override { m_rows = rows; }
+    int columnCount() const override { return m_columns; }
+    void setColumnCount(int columns) override { m_columns = columns; }
+    QString text(int row, int column) const override { return m_cells.value({row, column}); }
+    void setText(int row, int column, const QString& text) override { m_cells[{row, column}] = text; }
+    void setColumnWidth(int column, int twips) override { m_widths[column] = twips; }
+    void setColumnAlignment(int column, Alignment alignment) override
+    {
+        m_alignments[column] = alignment;
+    }
+    QVariant rowData(int row) const override { return m_rowData.value(row); }
+    void setRowData(int row, const QVariant& data) override { m_rowData[row] = data; }
+
+    int columnWidth(int column) const { return m_widths.value(column, -1); }
+    Alignment columnAlignment(int column) const
+    {
+        return m_alignments.value(column, Alignment::Left);
+    }
+    QStringList row(int row) const
+    {
+        QStringList cells;
+        for (int column = 0; column < m_columns; ++column)
+            cells.append(text(row, column));
+        return cells;
+    }
+
+private:
+    int m_rows = 0;
+    int m_columns = 0;
+    QHash<QPair<int, int>, QString> m_cells;
+    QHash<int, int> m_widths;
+    QHash<int, Alignment> m_alignments;
+    QHash<int, QVariant> m_rowData;
+};

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/MessageBoxPort.h"
+
+#include <QList>
+
+// Answers message boxes from a script and remembers every box shown.
+// Installs itself for its lifetime and restores the previous port after.
+class ScriptedMessageBox final : public MessageBoxPort {
+public:
+    ScriptedMessageBox();
+    ~ScriptedMessageBox() override;
+    ScriptedMessageBox(const ScriptedMessageBox&) = delete;
+    ScriptedMessageBox& operator=(const ScriptedMessageBox&) = delete;
+
+    // Queues the answer for the next box; without one a box takes its
+    // first button (Ok or Yes).
+    void answerNext(Answer answer) { m_answers.append(answer); }
+
+    Answer ask(const Request& request) override;
+
+    const QList<Request>& shown() const { return m_shown; }
+    void clear() { m_shown.clear(); }
+
+private:
+    MessageBoxPort* m_previous;
+    QList<Answer> m_answers;
+    QList<Request> m_shown;
+};
