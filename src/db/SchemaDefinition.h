@@ -23,9 +23,9 @@ enum class ColumnType {
 struct ColumnDefinition {
     QString name;
     ColumnType type = ColumnType::Text;
-    int length = 0;         // for Text only; 0 = unbounded
+    int length = 0; // for Text only; 0 = unbounded
     bool notNull = false;
-    QString defaultValue;   // SQL literal, empty = none
+    QString defaultValue; // SQL literal, empty = none
 };
 
 struct IndexDefinition {

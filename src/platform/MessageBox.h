@@ -15,10 +15,10 @@ public:
 
     static Answer show(const QString& text, const QString& title, Buttons buttons = Buttons::Ok,
                        Icon icon = Icon::None);
-    static void error(const QString& text);                 // titled "Error."
-    static void success(const QString& text);               // titled "Success!"
-    static bool confirm(const QString& text);               // "Confirmation Required.", Yes/No
-    static void inform(const QString& text);                // the program's title
+    static void error(const QString& text);   // titled "Error."
+    static void success(const QString& text); // titled "Success!"
+    static bool confirm(const QString& text); // "Confirmation Required.", Yes/No
+    static void inform(const QString& text);  // the program's title
 
     // Installs the port (not owned). Passing nullptr restores the headless
     // default, which answers every box with its first button.

@@ -1,4 +1,5 @@
 #include "platform/MessageBox.h"
+
 #include "support/ScriptedMessageBox.h"
 
 #include <gtest/gtest.h>

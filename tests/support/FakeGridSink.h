@@ -13,7 +13,10 @@ public:
     int columnCount() const override { return m_columns; }
     void setColumnCount(int columns) override { m_columns = columns; }
     QString text(int row, int column) const override { return m_cells.value({row, column}); }
-    void setText(int row, int column, const QString& text) override { m_cells[{row, column}] = text; }
+    void setText(int row, int column, const QString& text) override
+    {
+        m_cells[{row, column}] = text;
+    }
     void setColumnWidth(int column, int twips) override { m_widths[column] = twips; }
     void setColumnAlignment(int column, Alignment alignment) override
     {

@@ -1,0 +1,182 @@
+#include "db/fuvModVersion.h"
+
+#include "db/Module1.h"
+#include "db/UpgradeAborted.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "platform/MessageBox.h"
+#include "platform/Recordset.h"
+#include "platform/TransactionScope.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+[[noreturn]] void unexpected(const DbException& failure)
+{
+    MessageBox::show(QStringLiteral("Runtime error: ") + QString::number(failure.number()) +
+                         QStringLiteral(": ") + failure.description(),
+                     MessageBox::programTitle());
+    throw UpgradeAborted();
+}
+
+// Runs the probe; true when it succeeds, false when it fails with the number
+// that means "missing", and the unexpected-error step for anything else.
+bool probe(DbConnection& connection, const QString& statement, int missingNumber)
+{
+    try {
+        connection.run(statement);
+        return true;
+    } catch (const DbException& failure) {
+        if (failure.number() != missingNumber)
+            unexpected(failure);
+        return false;
+    }
+}
+
+// Appends a column; a failure (for instance because it exists) is ignored,
+// as the upgrade wants.
+void tryAddColumn(DbConnection& connection, const QString& table, const QString& definition)
+{
+    try {
+        connection.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, definition));
+    } catch (const DbException&) {
+        // The column is there already or the table is busy: the next start
+        // tries again where its probe still finds the change missing.
+    }
+}
+
+} // namespace
+
+QString fuvModVersion::mostRecentDealStatement()
+{
+    return QStringLiteral("SELECT     MAX(Our_Sell_Day) AS SellDate,     "
+                          "Vehicle_Identification_Number AS VIN FROM     Main WHERE     "
+                          "Our_Sell_Day IS NOT NULL GROUP BY     Vehicle_Identification_Number ");
+}
+
+QStringList fuvModVersion::privilegeColumns()
+{
+    return {QStringLiteral("privNoteDeal"),
+            QStringLiteral("PrivCashDeal"),
+            QStringLiteral("PrivDriveOut"),
+            QStringLiteral("PrivMakePayment"),
+            QStringLiteral("PrivRemoveLastPayment"),
+            QStringLiteral("PrivAddMiscCharge"),
+            QStringLiteral("PrivRepoCar"),
+            QStringLiteral("PrivAdministration"),
+            QStringLiteral("PrivEditVehicle"),
+            QStringLiteral("PrivViewAccount"),
+            QStringLiteral("PrivAddRepair"),
+            QStringLiteral("PrivCalculatePayoff"),
+            QStringLiteral("PrivAccounting"),
+            QStringLiteral("PrivRemoveDeal"),
+            QStringLiteral("PrivRemoveCar"),
+            QStringLiteral("PrivQueries"),
+            QStringLiteral("PrivReports"),
+            QStringLiteral("PrivLetters"),
+            QStringLiteral("PrivAddCarToInventory"),
+            QStringLiteral("PrivPrintTitleApp"),
+            QStringLiteral("PrivPreprintContracts"),
+            QStringLiteral("PrivBuyersGuide"),
+            QStringLiteral("PrivTransferVehicleLocation"),
+            QStringLiteral("PrivTransferDeposit"),
+            QStringLiteral("PrivTrackLabor"),
+            QStringLiteral("PrivStatusChange"),
+            QStringLiteral("PrivPutACarUpForRepo"),
+            QStringLiteral("PrivReturnCar"),
+            QStringLiteral("PrivPrintRepoAffidavit"),
+            QStringLiteral("PrivUnsubmittedContracts"),
+            QStringLiteral("PrivViewDoc"),
+            QStringLiteral("PrivAddNewDoc")};
+}
+
+void fuvModVersion::addSavedQuery(DbConnection& connection, const QString& name,
+                                  const QString& statement)
+{
+    connection.execute(QStringLiteral("CREATE VIEW %1 AS %2").arg(name, statement));
+}
+
+void fuvModVersion::ensureMostRecentDealQuery()
+{
+    const auto connection = Module1::getDatabase();
+    if (probe(*connection, QStringLiteral("SELECT * FROM MostRecentDealByVin"),
+              DbException::MissingTable))
+        return;
+    try {
+        addSavedQuery(*connection, QStringLiteral("MostRecentDealByVin"),
+                      mostRecentDealStatement());
+    } catch (const DbException& failure) {
+        unexpected(failure);
+    }
+}
+
+void fuvModVersion::ensureEtagCode()
+{
+    const auto connection = Module1::getDatabase();
+    const Recordset existing(connection,
+                             QStringLiteral("SELECT * FROM tblitemizedcodes where id = 26"));
+    if (!existing.isEmpty())
+        return;
+    Recordset codes(connection, QStringLiteral("SELECT * FROM tblitemizedcodes"));
+    codes.addNew();
+    codes.setValue(QStringLiteral("ID"), 26);
+    codes.setValue(QStringLiteral("Description"), QStringLiteral("Etag"));
+    codes.update();
+}
+
+void fuvModVersion::ensurePlateColumn()
+{
+    {
+        const auto connection = Module1::getDatabase();
+        if (probe(*connection, QStringLiteral("SELECT OLD_Plate FROM tblDeal"),
+                  DbException::MissingColumn))
+            return;
+    }
+    // The rename, the new column and the copy are one unit: a rebuild that
+    // stops half-way must not leave the deal table without its plate column.
+    // The new column holds seven characters; a longer old plate keeps its
+    // full text in OLD_Plate.
+    TransactionScope transaction;
+    DbConnection& connection = *transaction.connection();
+    connection.execute(
+        QStringLiteral("ALTER TABLE tblDeal RENAME COLUMN License_Plate_Number TO OLD_Plate"));
+    connection.execute(
+        QStringLiteral("ALTER TABLE tblDeal ADD COLUMN License_Plate_Number VARCHAR(7)"));
+    connection.execute(
+        QStringLiteral("UPDATE tblDeal set License_Plate_Number = SUBSTR(OLD_Plate, 1, 7)"));
+    transaction.commit();
+}
+
+void fuvModVersion::ensureEmployeePrivileges()
+{
+    const auto connection = Module1::getDatabase();
+    const QString table = QStringLiteral("tblEmployee");
+    if (probe(*connection, QStringLiteral("SELECT privNoteDeal FROM tblEmployee"),
+              DbException::MissingColumn)) {
+        tryAddColumn(*connection, table, QStringLiteral("PrivWindowSticker BOOLEAN"));
+        return;
+    }
+    for (const QString& column : privilegeColumns())
+        tryAddColumn(*connection, table, column + QStringLiteral(" BOOLEAN"));
+    tryAddColumn(*connection, table, QStringLiteral("Password TEXT"));
+}
+
+void fuvModVersion::ensureSurchargeRate()
+{
+    const auto connection = Module1::getDatabase();
+    if (probe(*connection, QStringLiteral("SELECT \"surcharge rate\" FROM tblCar"),
+              DbException::MissingColumn))
+        return;
+    tryAddColumn(*connection, QStringLiteral("tblCar"),
+                 QStringLiteral("\"surcharge rate\" DOUBLE PRECISION"));
+}
+
+void fuvModVersion::runUpgrades()
+{
+    ensureMostRecentDealQuery();
+    ensureEtagCode();
+    ensurePlateColumn();
+    ensureEmployeePrivileges();
+    ensureSurchargeRate();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class DbConnection;
+
+// Brings a database made by an older release up to date. Each upgrade probes
+// for its change, makes it when it is missing and otherwise does nothing, so
+// all of them run at every start. A probe that fails for an unexpected reason
+// tells the user ("Runtime error: ...") and throws UpgradeAborted.
+namespace fuvModVersion {
+
+// The statement of the saved query that gives each VIN's latest sale date.
+QString mostRecentDealStatement();
+// The employee privilege columns the first upgrade appends, in order
+// (PrivWindowSticker follows at the next start).
+QStringList privilegeColumns();
+
+void ensureMostRecentDealQuery();
+void ensureEtagCode();
+void ensurePlateColumn();
+void ensureEmployeePrivileges();
+void ensureSurchargeRate();
+
+// All five, in the order start-up runs them.
+void runUpgrades();
+
+// Creates a saved query (a view) with the given name and statement.
+void addSavedQuery(DbConnection& connection, const QString& name, const QString& statement);
+
+} // namespace fuvModVersion

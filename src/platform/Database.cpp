@@ -1,0 +1,87 @@
+#include "platform/Database.h"
+
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "platform/TransactionScope.h"
+
+#include <QFileInfo>
+#include <QMutex>
+#include <QSqlQuery>
+
+namespace {
+
+QMutex configMutex;
+DatabaseConfig currentConfig;
+bool configured = false;
+
+QString integrityResult(DbConnection& connection)
+{
+    QSqlQuery query = connection.run(QStringLiteral("PRAGMA integrity_check"));
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+void repairSqlite(const DatabaseConfig& config)
+{
+    if (!QFileInfo::exists(config.sqliteFile))
+        throw DbException(DbException::FileNotFound,
+                          QStringLiteral("Could not find file '%1'.").arg(config.sqliteFile));
+    DbConnection connection(config); // a file that is no database fails here
+    if (integrityResult(connection) == QStringLiteral("ok"))
+        return;
+    // Damaged indexes are rebuilt from the table rows, which keeps every row
+    // that can still be read; damaged tables are beyond this repair.
+    connection.execute(QStringLiteral("REINDEX"));
+    if (integrityResult(connection) != QStringLiteral("ok"))
+        throw DbException(DbException::CorruptDatabase,
+                          QStringLiteral("The database '%1' is damaged and cannot be repaired.")
+                              .arg(config.sqliteFile));
+}
+
+} // namespace
+
+void Database::configure(const DatabaseConfig& config)
+{
+    const QMutexLocker lock(&configMutex);
+    currentConfig = config;
+    configured = true;
+}
+
+const DatabaseConfig& Database::config()
+{
+    return currentConfig;
+}
+
+bool Database::isConfigured()
+{
+    return configured;
+}
+
+std::shared_ptr<DbConnection> Database::connect()
+{
+    if (auto ambient = TransactionScope::ambientConnection())
+        return ambient;
+    return connectNew();
+}
+
+std::shared_ptr<DbConnection> Database::connectNew()
+{
+    DatabaseConfig config;
+    {
+        const QMutexLocker lock(&configMutex);
+        config = currentConfig;
+    }
+    try {
+        return std::make_shared<DbConnection>(config);
+    } catch (const DbException& failure) {
+        if (failure.number() != DbException::DatabaseInUse)
+            repair(config);
+    }
+    return std::make_shared<DbConnection>(config);
+}
+
+void Database::repair(const DatabaseConfig& config)
+{
+    if (config.engine == SqlEngine::Sqlite)
+        repairSqlite(config);
+    // A database server mends its own files; the second attempt follows.
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "platform/DatabaseConfig.h"
+
+#include <memory>
+
+class DbConnection;
+
+// Opens connections to the program's one database. Which database that is
+// gets decided once at start-up (configure); every operation then asks for a
+// connection of its own.
+class Database {
+public:
+    static void configure(const DatabaseConfig& config);
+    static const DatabaseConfig& config();
+    static bool isConfigured();
+
+    // The connection for one operation: the connection of the unit of work
+    // running on this thread when there is one, else a new one. A database
+    // that fails to open for any reason but being in use by another program
+    // is checked and mended once before the second and last attempt.
+    static std::shared_ptr<DbConnection> connect();
+
+    // Always a new connection, with the same repair-and-retry rule.
+    static std::shared_ptr<DbConnection> connectNew();
+
+    // The integrity check with recovery of what can be read; throws
+    // DbException when the database cannot be mended. Never replaces the file.
+    static void repair(const DatabaseConfig& config);
+};

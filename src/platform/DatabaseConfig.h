@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/SqlEngine.h"
+
+#include <QString>
+
+// Where the program's database lives: the SQLite file in the data folder (the
+// default), or a PostgreSQL server shared by several workstations. The
+// password is kept here only in memory; it is never written to a log or shown.
+struct DatabaseConfig {
+    SqlEngine engine = SqlEngine::Sqlite;
+    QString sqliteFile;        // full path of the database file
+    int busyTimeoutMs = 10000; // how long a write waits for another program's write
+
+    QString host;
+    int port = 5432;
+    QString databaseName;
+    QString userName;
+    QString password;
+
+    // A description safe to show or log (never the password).
+    QString displayName() const;
+    // Identifies one database, for caches keyed by database.
+    QString key() const;
+};

@@ -1,0 +1,217 @@
+#include "platform/DbConnection.h"
+
+#include "platform/DbException.h"
+
+#include <QAtomicInt>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+#include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlIndex>
+#include <QSqlQuery>
+
+namespace {
+
+QAtomicInt liveConnections;
+QAtomicInt connectionSerial;
+
+// Primary keys do not change while the program runs; asking the engine for
+// them on every edit would cost a catalogue query each time.
+QMutex keyCacheMutex;
+QHash<QString, QStringList>& keyCache()
+{
+    static QHash<QString, QStringList> cache;
+    return cache;
+}
+
+} // namespace
+
+DbConnection::DbConnection(const DatabaseConfig& config)
+    : m_config(config), m_dialect(config.engine),
+      m_name(QStringLiteral("dxm-%1").arg(connectionSerial.fetchAndAddRelaxed(1)))
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(m_dialect.qtDriverName(), m_name);
+        Q_UNUSED(db);
+    }
+    liveConnections.ref();
+    try {
+        if (config.engine == SqlEngine::Sqlite)
+            openSqlite();
+        else
+            openPostgres();
+        probe();
+    } catch (...) {
+        // The constructor did not finish, so the destructor will not run:
+        // release the registration here and let the caller see the failure.
+        QSqlDatabase::database(m_name, false).close();
+        QSqlDatabase::removeDatabase(m_name);
+        liveConnections.deref();
+        throw;
+    }
+}
+
+DbConnection::~DbConnection()
+{
+    if (m_inTransaction) {
+        QSqlQuery rollbackQuery(database());
+        rollbackQuery.exec(QStringLiteral("ROLLBACK"));
+    }
+    {
+        QSqlDatabase db = database();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(m_name);
+    liveConnections.deref();
+}
+
+QSqlDatabase DbConnection::database() const
+{
+    return QSqlDatabase::database(m_name, false);
+}
+
+void DbConnection::openSqlite()
+{
+    const QFileInfo file(m_config.sqliteFile);
+    if (!file.exists())
+        throw DbException(DbException::FileNotFound,
+                          QStringLiteral("Could not find file '%1'.").arg(m_config.sqliteFile));
+    QSqlDatabase db = database();
+    db.setDatabaseName(m_config.sqliteFile);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_config.busyTimeoutMs));
+    if (!db.open())
+        throw m_dialect.toException(db.lastError(), QString());
+}
+
+void DbConnection::openPostgres()
+{
+    QSqlDatabase db = database();
+    db.setHostName(m_config.host);
+    db.setPort(m_config.port);
+    db.setDatabaseName(m_config.databaseName);
+    db.setUserName(m_config.userName);
+    db.setPassword(m_config.password);
+    if (!db.open()) {
+        DbException failure = m_dialect.toException(db.lastError(), QString());
+        // The driver's text names the server and user, never the password,
+        // but a text that somehow echoes it must not reach a message box.
+        QString text = failure.description();
+        if (!m_config.password.isEmpty())
+            text.replace(m_config.password, QStringLiteral("*****"));
+        if (failure.number() == DbException::OtherEngineFailure)
+            throw DbException(DbException::CannotConnect, text);
+        throw DbException(failure.number(), text);
+    }
+}
+
+// Reading the catalogue tells at once whether the file is a database at all,
+// whether another program holds it exclusively, and sets per-connection
+// durability: every committed save must survive a power cut.
+void DbConnection::probe()
+{
+    QSqlQuery query(database());
+    if (m_config.engine == SqlEngine::Sqlite) {
+        if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+            const DbException failure = m_dialect.toException(query.lastError(), QString());
+            if (failure.number() == DbException::RecordLocked)
+                throw DbException(DbException::DatabaseInUse,
+                                  QStringLiteral("The database '%1' is in use by another program.")
+                                      .arg(m_config.sqliteFile));
+            throw failure;
+        }
+        query.exec(QStringLiteral("PRAGMA synchronous = FULL"));
+    } else if (!query.exec(QStringLiteral("SELECT 1"))) {
+        throw m_dialect.toException(query.lastError(), QString());
+    }
+}
+
+QSqlQuery DbConnection::run(const QString& statement, const QVariantList& values, bool forwardOnly)
+{
+    QSqlQuery query(database());
+    query.setForwardOnly(forwardOnly);
+    const QString text = m_dialect.prepare(statement);
+    if (!query.prepare(text))
+        throw m_dialect.toException(query.lastError(), statement);
+    for (const QVariant& value : values)
+        query.addBindValue(m_dialect.toBindValue(value));
+    if (!query.exec())
+        throw m_dialect.toException(query.lastError(), statement);
+    return query;
+}
+
+int DbConnection::execute(const QString& statement, const QVariantList& values)
+{
+    const QSqlQuery query = run(statement, values);
+    return query.numRowsAffected();
+}
+
+QVariant DbConnection::scalar(const QString& statement, const QVariantList& values)
+{
+    QSqlQuery query = run(statement, values);
+    if (!query.next())
+        return {};
+    return query.value(0);
+}
+
+QStringList DbConnection::primaryKey(const QString& table)
+{
+    const QString cacheKey = m_config.key() + QLatin1Char('|') + table.toLower();
+    {
+        const QMutexLocker lock(&keyCacheMutex);
+        const auto found = keyCache().constFind(cacheKey);
+        if (found != keyCache().constEnd())
+            return *found;
+    }
+    const QString engineName = m_config.engine == SqlEngine::Postgres ? table.toLower() : table;
+    const QSqlIndex index = database().primaryIndex(engineName);
+    QStringList columns;
+    for (int i = 0; i < index.count(); ++i)
+        columns.append(index.fieldName(i));
+    if (!columns.isEmpty()) {
+        const QMutexLocker lock(&keyCacheMutex);
+        keyCache().insert(cacheKey, columns);
+    }
+    return columns;
+}
+
+bool DbConnection::hasTable(const QString& table)
+{
+    // The name becomes part of the statement, so only plain names are asked.
+    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!plainName.match(table).hasMatch())
+        return false;
+    QSqlQuery query(database());
+    return query.exec(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table));
+}
+
+void DbConnection::begin()
+{
+    execute(m_dialect.beginTransaction());
+    m_inTransaction = true;
+}
+
+void DbConnection::commit()
+{
+    try {
+        execute(QStringLiteral("COMMIT"));
+        m_inTransaction = false;
+    } catch (const DbException&) {
+        rollback();
+        throw;
+    }
+}
+
+void DbConnection::rollback()
+{
+    m_inTransaction = false;
+    QSqlQuery query(database());
+    query.exec(QStringLiteral("ROLLBACK"));
+}
+
+int DbConnection::openCount()
+{
+    return liveConnections.loadRelaxed();
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "platform/DatabaseConfig.h"
+#include "platform/SqlDialect.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+class QSqlDatabase;
+class QSqlQuery;
+
+// One open connection to the program's database, owned by whoever asked for
+// it and closed when the last owner lets go. Nothing is pooled: every
+// operation gets its own connection (or joins the one of the transaction it
+// runs in, see TransactionScope).
+class DbConnection {
+public:
+    // Opens the database; throws DbException when it cannot.
+    explicit DbConnection(const DatabaseConfig& config);
+    ~DbConnection();
+    DbConnection(const DbConnection&) = delete;
+    DbConnection& operator=(const DbConnection&) = delete;
+
+    const SqlDialect& dialect() const { return m_dialect; }
+    const DatabaseConfig& config() const { return m_config; }
+    QSqlDatabase database() const;
+
+    // Runs a statement with bound values; returns the rows it changed.
+    int execute(const QString& statement, const QVariantList& values = {});
+    // The first column of the first row, or a null value when there is none.
+    QVariant scalar(const QString& statement, const QVariantList& values = {});
+    // Prepares and runs a statement; the query is positioned before its first row.
+    QSqlQuery run(const QString& statement, const QVariantList& values = {},
+                  bool forwardOnly = true);
+
+    // Columns of the table's primary key, as the engine reports them.
+    QStringList primaryKey(const QString& table);
+    // Whether the table or view exists.
+    bool hasTable(const QString& table);
+
+    // Transaction state, driven by TransactionScope.
+    void begin();
+    void commit();
+    void rollback();
+    bool inTransaction() const { return m_inTransaction; }
+
+    // Connections currently open in this process.
+    static int openCount();
+
+private:
+    void openSqlite();
+    void openPostgres();
+    void probe();
+
+    DatabaseConfig m_config;
+    SqlDialect m_dialect;
+    QString m_name;
+    bool m_inTransaction = false;
+};

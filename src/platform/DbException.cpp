@@ -1,0 +1,13 @@
+#include "platform/DbException.h"
+
+DbException::DbException(int number, const QString& description, const QString& statement)
+    : std::runtime_error(description.toStdString()), m_number(number), m_description(description),
+      m_statement(statement)
+{}
+
+QString DbException::message() const
+{
+    if (m_statement.isEmpty())
+        return m_description;
+    return m_description + QStringLiteral(" [") + m_statement + QStringLiteral("]");
+}

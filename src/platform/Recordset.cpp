@@ -1,0 +1,358 @@
+#include "platform/Recordset.h"
+
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "platform/DbValue.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+// The table a statement reads when it reads exactly one: the name after the
+// first FROM, provided no JOIN or second table follows.
+QString singleTableOf(const QString& statement)
+{
+    static const QRegularExpression fromClause(
+        QStringLiteral("\\bfrom\\s+([A-Za-z_][A-Za-z0-9_]*)\\s*([,]?)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression join(QStringLiteral("\\bjoin\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch match = fromClause.match(statement);
+    if (!match.hasMatch() || !match.captured(2).isEmpty() || join.match(statement).hasMatch())
+        return {};
+    return match.captured(1);
+}
+
+QString quoted(const QString& name)
+{
+    // Plain names stay as written; others were created lower case in quotes.
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (plain.match(name).hasMatch())
+        return name;
+    return QLatin1Char('"') + name.toLower() + QLatin1Char('"');
+}
+
+} // namespace
+
+Recordset::Recordset(std::shared_ptr<DbConnection> connection, const QString& statement,
+                     const QVariantList& values)
+    : m_connection(std::move(connection)), m_statement(statement), m_table(singleTableOf(statement))
+{
+    const bool forwardOnly = m_connection->dialect().engine() == SqlEngine::Sqlite;
+    m_query = std::make_unique<QSqlQuery>(m_connection->run(statement, values, forwardOnly));
+    const QSqlRecord record = m_query->record();
+    for (int i = 0; i < record.count(); ++i) {
+        m_fieldNames.append(record.fieldName(i));
+        m_fieldIndex.insert(record.fieldName(i).toLower(), i);
+    }
+    fetchOne();
+}
+
+Recordset::~Recordset() = default;
+
+bool Recordset::fetchOne()
+{
+    if (m_exhausted)
+        return false;
+    if (!m_query->next()) {
+        m_exhausted = true;
+        m_query->finish();
+        return false;
+    }
+    QVariantList row;
+    row.reserve(m_fieldNames.size());
+    for (int i = 0; i < m_fieldNames.size(); ++i)
+        row.append(m_query->value(i));
+    m_rows.append(row);
+    return true;
+}
+
+void Recordset::fetchAll()
+{
+    while (fetchOne()) {
+    }
+}
+
+bool Recordset::eof() const
+{
+    return m_current >= m_rows.size() && m_exhausted;
+}
+
+bool Recordset::bof() const
+{
+    return m_current < 0 || (m_rows.isEmpty() && m_exhausted);
+}
+
+bool Recordset::isEmpty() const
+{
+    return m_rows.isEmpty() && m_exhausted;
+}
+
+void Recordset::moveNext()
+{
+    if (eof())
+        throw DbException(DbException::NoCurrentRecord, QStringLiteral("No current record."));
+    ++m_current;
+    if (m_current >= m_rows.size())
+        fetchOne();
+    if (m_current > m_rows.size())
+        m_current = int(m_rows.size());
+}
+
+void Recordset::movePrevious()
+{
+    if (m_current < 0)
+        throw DbException(DbException::NoCurrentRecord, QStringLiteral("No current record."));
+    --m_current;
+}
+
+void Recordset::moveFirst()
+{
+    if (isEmpty())
+        throw DbException(DbException::NoCurrentRecord, QStringLiteral("No current record."));
+    m_current = 0;
+}
+
+void Recordset::moveLast()
+{
+    fetchAll();
+    if (m_rows.isEmpty())
+        throw DbException(DbException::NoCurrentRecord, QStringLiteral("No current record."));
+    m_current = int(m_rows.size()) - 1;
+}
+
+int Recordset::absolutePosition() const
+{
+    return (m_current >= 0 && m_current < m_rows.size()) ? m_current : -1;
+}
+
+int Recordset::recordCount() const
+{
+    return int(m_rows.size());
+}
+
+bool Recordset::hasField(const QString& name) const
+{
+    return m_fieldIndex.contains(name.toLower());
+}
+
+int Recordset::fieldIndex(const QString& name) const
+{
+    const auto found = m_fieldIndex.constFind(name.toLower());
+    if (found == m_fieldIndex.constEnd())
+        throw DbException(DbException::ItemNotFound,
+                          QStringLiteral("Item not found in this collection: %1").arg(name),
+                          m_statement);
+    return *found;
+}
+
+void Recordset::requireCurrent() const
+{
+    if (absolutePosition() < 0)
+        throw DbException(DbException::NoCurrentRecord, QStringLiteral("No current record."),
+                          m_statement);
+}
+
+QVariant Recordset::value(const QString& name) const
+{
+    const int index = fieldIndex(name);
+    if (m_mode != Mode::Browse) {
+        const auto pending = m_pending.constFind(index);
+        if (pending != m_pending.constEnd())
+            return *pending;
+        if (m_mode == Mode::AddNew)
+            return {};
+    }
+    requireCurrent();
+    return m_rows.at(m_current).at(index);
+}
+
+bool Recordset::isNull(const QString& name) const
+{
+    return DbValue::isNull(value(name));
+}
+
+QString Recordset::text(const QString& name) const
+{
+    return DbValue::toText(value(name));
+}
+
+int Recordset::toInt(const QString& name) const
+{
+    return DbValue::toInt(value(name));
+}
+
+qint64 Recordset::toLong(const QString& name) const
+{
+    return DbValue::toLong(value(name));
+}
+
+double Recordset::toDouble(const QString& name) const
+{
+    return DbValue::toDouble(value(name));
+}
+
+bool Recordset::toBool(const QString& name) const
+{
+    return DbValue::toBool(value(name));
+}
+
+QDate Recordset::toDate(const QString& name) const
+{
+    return DbValue::toDate(value(name));
+}
+
+QDateTime Recordset::toDateTime(const QString& name) const
+{
+    return DbValue::toDateTime(value(name));
+}
+
+void Recordset::requireUpdatable()
+{
+    if (m_table.isEmpty())
+        throw DbException(DbException::NotUpdatable,
+                          QStringLiteral("Cannot update. Database or object is read-only."),
+                          m_statement);
+    if (m_key.isEmpty())
+        m_key = m_connection->primaryKey(m_table);
+    if (m_key.isEmpty())
+        throw DbException(DbException::NotUpdatable,
+                          QStringLiteral("Cannot update. The table %1 has no key.").arg(m_table),
+                          m_statement);
+}
+
+void Recordset::edit()
+{
+    requireCurrent();
+    requireUpdatable();
+    m_mode = Mode::Edit;
+    m_pending.clear();
+}
+
+void Recordset::addNew()
+{
+    requireUpdatable();
+    m_mode = Mode::AddNew;
+    m_pending.clear();
+}
+
+void Recordset::setValue(const QString& name, const QVariant& value)
+{
+    if (m_mode == Mode::Browse)
+        throw DbException(DbException::UpdateWithoutEdit,
+                          QStringLiteral("Update or CancelUpdate without AddNew or Edit."),
+                          m_statement);
+    m_pending.insert(fieldIndex(name), value);
+}
+
+void Recordset::cancelUpdate()
+{
+    m_mode = Mode::Browse;
+    m_pending.clear();
+}
+
+QVariantList Recordset::keyValues(QString* condition) const
+{
+    QVariantList values;
+    QStringList parts;
+    for (const QString& column : m_key) {
+        const int index = fieldIndex(column);
+        parts.append(quoted(column) + QStringLiteral(" = ?"));
+        values.append(m_rows.at(m_current).at(index));
+    }
+    *condition = parts.join(QStringLiteral(" AND "));
+    return values;
+}
+
+void Recordset::update()
+{
+    switch (m_mode) {
+    case Mode::Browse:
+        throw DbException(DbException::UpdateWithoutEdit,
+                          QStringLiteral("Update or CancelUpdate without AddNew or Edit."),
+                          m_statement);
+    case Mode::Edit:
+        updateRow();
+        break;
+    case Mode::AddNew:
+        insertRow();
+        break;
+    }
+    m_mode = Mode::Browse;
+    m_pending.clear();
+}
+
+void Recordset::updateRow()
+{
+    if (m_pending.isEmpty())
+        return;
+    QStringList assignments;
+    QVariantList values;
+    for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it) {
+        assignments.append(quoted(m_fieldNames.at(it.key())) + QStringLiteral(" = ?"));
+        values.append(it.value());
+    }
+    QString condition;
+    values.append(keyValues(&condition));
+    m_connection->execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                              .arg(m_table, assignments.join(QStringLiteral(", ")), condition),
+                          values);
+    QVariantList& row = m_rows[m_current];
+    for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
+        row[it.key()] = it.value();
+}
+
+void Recordset::insertRow()
+{
+    QStringList columns;
+    QStringList marks;
+    QVariantList values;
+    for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it) {
+        columns.append(quoted(m_fieldNames.at(it.key())));
+        marks.append(QStringLiteral("?"));
+        values.append(it.value());
+    }
+    const bool keyGiven = m_key.size() == 1 && m_pending.contains(fieldIndex(m_key.first()));
+    QString statement =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(m_table, columns.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    const bool returning =
+        !keyGiven && m_key.size() == 1 && m_connection->dialect().engine() == SqlEngine::Postgres;
+    if (returning)
+        statement += QStringLiteral(" RETURNING ") + quoted(m_key.first());
+    if (columns.isEmpty())
+        statement = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(m_table);
+
+    QSqlQuery query = m_connection->run(statement, values);
+    if (keyGiven)
+        m_lastInsertId = m_pending.value(fieldIndex(m_key.first()));
+    else if (returning && query.next())
+        m_lastInsertId = query.value(0);
+    else
+        m_lastInsertId = query.lastInsertId();
+
+    // The new row joins the end of the set and becomes the current row, so
+    // a save can go straight on to lock and fill it.
+    fetchAll();
+    QVariantList row(m_fieldNames.size());
+    for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
+        row[it.key()] = it.value();
+    if (!keyGiven && m_key.size() == 1 && hasField(m_key.first()))
+        row[fieldIndex(m_key.first())] = m_lastInsertId;
+    m_rows.append(row);
+    m_current = int(m_rows.size()) - 1;
+}
+
+void Recordset::deleteCurrent()
+{
+    requireCurrent();
+    requireUpdatable();
+    QString condition;
+    const QVariantList values = keyValues(&condition);
+    m_connection->execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_table, condition),
+                          values);
+    // The deleted row stays in the set as a gap; reading it fails as it did.
+    m_rows[m_current] = QVariantList(m_fieldNames.size());
+}

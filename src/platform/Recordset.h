@@ -1,0 +1,97 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+
+class DbConnection;
+class QSqlQuery;
+
+// The rows of one statement with a current position, read as they are
+// needed, and — when the statement reads one table whose key it selects —
+// editable row by row: edit/addNew, setValue, update, deleteCurrent.
+// Field names are matched without regard to case. The record set keeps its
+// connection open for as long as it lives.
+class Recordset {
+public:
+    Recordset(std::shared_ptr<DbConnection> connection, const QString& statement,
+              const QVariantList& values = {});
+    ~Recordset();
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    const QString& statement() const { return m_statement; }
+    DbConnection& connection() const { return *m_connection; }
+    const std::shared_ptr<DbConnection>& sharedConnection() const { return m_connection; }
+
+    bool eof() const;
+    bool bof() const;
+    bool isEmpty() const; // no rows at all
+    void moveNext();
+    void movePrevious();
+    void moveFirst();
+    void moveLast();
+    // 0-based position of the current row, -1 when there is none.
+    int absolutePosition() const;
+    // Rows read so far (all of them after moveLast).
+    int recordCount() const;
+
+    QStringList fieldNames() const { return m_fieldNames; }
+    bool hasField(const QString& name) const;
+
+    QVariant value(const QString& name) const;
+    bool isNull(const QString& name) const;
+    QString text(const QString& name) const;
+    int toInt(const QString& name) const;
+    qint64 toLong(const QString& name) const;
+    double toDouble(const QString& name) const;
+    bool toBool(const QString& name) const;
+    QDate toDate(const QString& name) const;
+    QDateTime toDateTime(const QString& name) const;
+
+    void edit();
+    void addNew();
+    void setValue(const QString& name, const QVariant& value);
+    void update();
+    void cancelUpdate();
+    void deleteCurrent();
+    // The key of the last row added (the engine's, for tables that number
+    // their own rows). After update() the added row is the current row.
+    QVariant lastInsertId() const { return m_lastInsertId; }
+
+    // The single table the statement reads, empty when it reads several.
+    const QString& table() const { return m_table; }
+
+private:
+    enum class Mode { Browse, Edit, AddNew };
+
+    bool fetchOne();
+    void fetchAll();
+    int fieldIndex(const QString& name) const;
+    void requireCurrent() const;
+    void requireUpdatable();
+    QVariantList keyValues(QString* condition) const;
+    void updateRow();
+    void insertRow();
+
+    std::shared_ptr<DbConnection> m_connection;
+    QString m_statement;
+    QString m_table;
+    std::unique_ptr<QSqlQuery> m_query;
+    bool m_exhausted = false;
+
+    QStringList m_fieldNames;
+    QHash<QString, int> m_fieldIndex;
+    QList<QVariantList> m_rows;
+    int m_current = 0;
+
+    Mode m_mode = Mode::Browse;
+    QHash<int, QVariant> m_pending;
+    QStringList m_key;
+    QVariant m_lastInsertId;
+};

@@ -1,0 +1,149 @@
+#include "platform/SqlDialect.h"
+
+#include "platform/DbException.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QSqlError>
+#include <QTime>
+
+namespace {
+
+// Replaces the word ILIKE outside quoted text and identifiers.
+QString replaceIlike(const QString& statement)
+{
+    QString result;
+    result.reserve(statement.size());
+    QChar quote;
+    for (qsizetype i = 0; i < statement.size(); ++i) {
+        const QChar c = statement.at(i);
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            result.append(c);
+            continue;
+        }
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            result.append(c);
+            continue;
+        }
+        const bool wordStart = i == 0 || !(statement.at(i - 1).isLetterOrNumber() ||
+                                           statement.at(i - 1) == QLatin1Char('_'));
+        if (wordStart &&
+            statement.mid(i, 5).compare(QStringLiteral("ILIKE"), Qt::CaseInsensitive) == 0) {
+            const qsizetype end = i + 5;
+            const bool wordEnd =
+                end >= statement.size() ||
+                !(statement.at(end).isLetterOrNumber() || statement.at(end) == QLatin1Char('_'));
+            if (wordEnd) {
+                result.append(QStringLiteral("LIKE"));
+                i = end - 1;
+                continue;
+            }
+        }
+        result.append(c);
+    }
+    return result;
+}
+
+int sqliteNumber(int code, const QString& text)
+{
+    switch (code & 0xff) {
+    case 5: // SQLITE_BUSY
+    case 6: // SQLITE_LOCKED
+        return DbException::RecordLocked;
+    case 8:  // SQLITE_READONLY
+    case 23: // SQLITE_AUTH
+        return DbException::NoPermission;
+    case 11: // SQLITE_CORRUPT
+        return DbException::CorruptDatabase;
+    case 14: // SQLITE_CANTOPEN
+        return DbException::NoPermission;
+    case 19: // SQLITE_CONSTRAINT
+        return DbException::DuplicateKey;
+    case 26: // SQLITE_NOTADB
+        return DbException::UnrecognizedFormat;
+    default:
+        break;
+    }
+    if (text.contains(QStringLiteral("no such column"), Qt::CaseInsensitive))
+        return DbException::MissingColumn;
+    if (text.contains(QStringLiteral("no such table"), Qt::CaseInsensitive))
+        return DbException::MissingTable;
+    return DbException::OtherEngineFailure;
+}
+
+int postgresNumber(const QString& state)
+{
+    if (state == QStringLiteral("42P01"))
+        return DbException::MissingTable;
+    if (state == QStringLiteral("42703"))
+        return DbException::MissingColumn;
+    if (state == QStringLiteral("23505"))
+        return DbException::DuplicateKey;
+    if (state == QStringLiteral("40001") || state == QStringLiteral("40P01") ||
+        state == QStringLiteral("55P03"))
+        return DbException::RecordLocked;
+    if (state == QStringLiteral("55006"))
+        return DbException::DatabaseInUse;
+    if (state == QStringLiteral("28P01") || state == QStringLiteral("28000"))
+        return DbException::InvalidPassword;
+    if (state == QStringLiteral("3D000"))
+        return DbException::FileNotFound;
+    if (state == QStringLiteral("42501"))
+        return DbException::NoPermission;
+    if (state.startsWith(QStringLiteral("08")))
+        return DbException::CannotConnect;
+    return DbException::OtherEngineFailure;
+}
+
+} // namespace
+
+QString SqlDialect::qtDriverName() const
+{
+    return m_engine == SqlEngine::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
+}
+
+QString SqlDialect::beginTransaction() const
+{
+    return m_engine == SqlEngine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE")
+                                         : QStringLiteral("BEGIN");
+}
+
+QString SqlDialect::prepare(const QString& statement) const
+{
+    if (m_engine == SqlEngine::Sqlite &&
+        statement.contains(QStringLiteral("ILIKE"), Qt::CaseInsensitive))
+        return replaceIlike(statement);
+    return statement;
+}
+
+QVariant SqlDialect::toBindValue(const QVariant& value) const
+{
+    if (m_engine != SqlEngine::Sqlite || value.isNull())
+        return value;
+    switch (value.typeId()) {
+    case QMetaType::QDate:
+        return value.toDate().toString(Qt::ISODate);
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    case QMetaType::QTime:
+        return value.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::Bool:
+        return value.toBool() ? 1 : 0;
+    default:
+        return value;
+    }
+}
+
+DbException SqlDialect::toException(const QSqlError& error, const QString& statement) const
+{
+    QString text = error.databaseText();
+    if (text.isEmpty())
+        text = error.driverText();
+    const QString native = error.nativeErrorCode();
+    const int number =
+        m_engine == SqlEngine::Sqlite ? sqliteNumber(native.toInt(), text) : postgresNumber(native);
+    return DbException(number, text.trimmed(), statement);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/SqlEngine.h"
+
+#include <QString>
+#include <QVariant>
+
+class DbException;
+class QSqlError;
+
+// Everything that differs between the engines, in one place: how a write
+// transaction starts, the few statement words that differ, how values are
+// bound and how engine errors become the program's error numbers.
+class SqlDialect {
+public:
+    explicit SqlDialect(SqlEngine engine) : m_engine(engine) {}
+
+    SqlEngine engine() const { return m_engine; }
+    QString qtDriverName() const;
+
+    // Starts a transaction that will write; on SQLite it takes the write lock
+    // at once so two programs never both read an id and then both insert it.
+    QString beginTransaction() const;
+
+    // Statements are written once for both engines. Text comparison that must
+    // ignore case is written ILIKE; SQLite's LIKE already ignores case.
+    QString prepare(const QString& statement) const;
+
+    // Dates and times are stored by SQLite as ISO text that sorts correctly.
+    QVariant toBindValue(const QVariant& value) const;
+
+    DbException toException(const QSqlError& error, const QString& statement) const;
+
+private:
+    SqlEngine m_engine;
+};

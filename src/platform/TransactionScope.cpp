@@ -1,0 +1,54 @@
+#include "platform/TransactionScope.h"
+
+#include "platform/Database.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+
+namespace {
+thread_local TransactionScope* outermostScope = nullptr;
+}
+
+TransactionScope::TransactionScope()
+{
+    if (outermostScope) {
+        m_outer = outermostScope;
+        m_connection = outermostScope->m_connection;
+        return;
+    }
+    m_connection = Database::connectNew();
+    m_connection->begin();
+    outermostScope = this;
+}
+
+TransactionScope::~TransactionScope()
+{
+    if (m_outer) {
+        if (!m_committed)
+            m_outer->m_innerFailed = true;
+        return;
+    }
+    outermostScope = nullptr;
+    if (!m_committed && m_connection->inTransaction())
+        m_connection->rollback();
+}
+
+void TransactionScope::commit()
+{
+    if (m_committed)
+        return;
+    m_committed = true;
+    if (m_outer)
+        return;
+    if (m_innerFailed) {
+        m_connection->rollback();
+        throw DbException(DbException::OtherEngineFailure,
+                          QStringLiteral("The changes were not saved because a step of the "
+                                         "operation failed."));
+    }
+    m_connection->commit();
+}
+
+std::shared_ptr<DbConnection> TransactionScope::ambientConnection()
+{
+    return outermostScope ? outermostScope->m_connection : nullptr;
+}
