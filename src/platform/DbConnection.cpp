@@ -8,10 +8,12 @@
 #include <QMutex>
 #include <QRegularExpression>
 #include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlField>
 #include <QSqlIndex>
 #include <QSqlQuery>
+#include <sqlite3.h>
 
 namespace {
 
@@ -84,6 +86,14 @@ void DbConnection::openSqlite()
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_config.busyTimeoutMs));
     if (!db.open())
         throw m_dialect.toException(db.lastError(), QString());
+    // SQLite would otherwise read a quoted name it does not know as a text
+    // value, so a statement naming a missing column would quietly succeed.
+    const QVariant handle = db.driver()->handle();
+    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
+        sqlite3* engine = *static_cast<sqlite3* const*>(handle.constData());
+        sqlite3_db_config(engine, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+        sqlite3_db_config(engine, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    }
 }
 
 void DbConnection::openPostgres()
