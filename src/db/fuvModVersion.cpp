@@ -1,5 +1,6 @@
 #include "db/fuvModVersion.h"
 
+#include "common/LanguageSwitch.h"
 #include "db/Module1.h"
 #include "db/UpgradeAborted.h"
 #include "platform/DbConnection.h"
@@ -8,6 +9,7 @@
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
 
+#include <QCoreApplication>
 #include <QSqlQuery>
 
 namespace {
@@ -47,6 +49,26 @@ void tryAddColumn(DbConnection& connection, const QString& table, const QString&
 }
 
 } // namespace
+
+void fuvModVersion::readSpanishSwitch()
+{
+    readSpanishSwitch(QCoreApplication::arguments());
+}
+
+void fuvModVersion::readSpanishSwitch(const QStringList& arguments)
+{
+    setSpanish(arguments.join(QLatin1Char(' ')).contains(QStringLiteral("/Spanish")));
+}
+
+void fuvModVersion::setSpanish(bool spanish)
+{
+    LanguageSwitch::setSpanish(spanish);
+}
+
+bool fuvModVersion::isSpanish()
+{
+    return LanguageSwitch::isSpanish();
+}
 
 QString fuvModVersion::mostRecentDealStatement()
 {

@@ -12,6 +12,13 @@ class DbConnection;
 // tells the user ("Runtime error: ...") and throws UpgradeAborted.
 namespace fuvModVersion {
 
+// The language switch: Spanish user texts when the command line holds
+// "/Spanish" anywhere (exact case), else English.
+void readSpanishSwitch();
+void readSpanishSwitch(const QStringList& arguments);
+void setSpanish(bool spanish);
+bool isSpanish();
+
 // The statement of the saved query that gives each VIN's latest sale date.
 QString mostRecentDealStatement();
 // The employee privilege columns the first upgrade appends, in order

@@ -118,3 +118,19 @@ TEST(fuvModVersion, UnexpectedProbeErrorIsShownAndStopsTheUpgrades)
     EXPECT_FALSE(columnsOf(*db.connect(), QStringLiteral("tblCar"))
                      .contains(QStringLiteral("surcharge rate"), Qt::CaseInsensitive));
 }
+
+TEST(fuvModVersion, SpanishSwitchIsFoundAnywhereInTheCommandLineInItsExactCase)
+{
+    const std::vector<std::pair<QStringList, bool>> cases = {
+        {{QStringLiteral("dxm")}, false},
+        {{QStringLiteral("dxm"), QStringLiteral("/Spanish")}, true},
+        {{QStringLiteral("dxm"), QStringLiteral("x/Spanishy")}, true},
+        {{QStringLiteral("dxm"), QStringLiteral("/spanish")}, false},
+    };
+    for (const auto& [arguments, spanish] : cases) {
+        fuvModVersion::readSpanishSwitch(arguments);
+        EXPECT_EQ(fuvModVersion::isSpanish(), spanish)
+            << arguments.join(QLatin1Char(' ')).toStdString();
+    }
+    fuvModVersion::setSpanish(false);
+}

@@ -1,0 +1,283 @@
+#include "db/clsQevDBLocker.h"
+
+#include "common/qevClsErrorMsgs.h"
+#include "db/Module1.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "platform/DbValue.h"
+#include "platform/NoticePrinter.h"
+#include "platform/Recordset.h"
+
+#include <QSysInfo>
+
+namespace {
+
+QString systemComputerName()
+{
+    // The name as the operating system gives it, cut to the fifteen
+    // characters a workstation name has always had here.
+    return QSysInfo::machineHostName().left(15);
+}
+
+clsQevDBLocker::NameSource nameSource = &systemComputerName;
+
+const QString lockColumn = QStringLiteral("Locked_By");
+
+QString buyerRowsStatement()
+{
+    return QStringLiteral("SELECT * FROM tblBuyerDeals WHERE Stock_Number = ?");
+}
+
+QString contactLine()
+{
+    return QStringLiteral("Please contact software distributer, please save this message as a "
+                          "reference.");
+}
+
+// The tables of a deal whose rows carry a lock, with the column that holds
+// the stock number in each.
+struct DealTable {
+    const char16_t* table;
+    const char16_t* stockColumn;
+};
+constexpr DealTable dealTables[] = {
+    {u"tblBuyerDeals", u"Stock_Number"},
+    {u"tblComments", u"Stock_Number"},
+    {u"tblDeferred", u"Stock_Number"},
+    {u"tblInsurance", u"Stock_Number"},
+    {u"tblMiscContractCharges", u"Stock_Number"},
+    {u"tblNote", u"Stock_Number"},
+    {u"tblPaymentGroup", u"StockNum"},
+    {u"tblStatusChange", u"Stock_Number"},
+    {u"tblTitleProgress", u"Stock_Number"},
+    {u"tblTradeIns", u"Stock_Number"},
+};
+
+} // namespace
+
+clsQevDBLocker& clsQevDBLocker::instance()
+{
+    static clsQevDBLocker locker;
+    return locker;
+}
+
+void clsQevDBLocker::setComputerNameSource(NameSource source)
+{
+    nameSource = source ? source : &systemComputerName;
+}
+
+QVariant clsQevDBLocker::ownerValue(const QString& computerName) const
+{
+    return m_clientInfoOnly ? QVariant(computerName) : QVariant(QString::number(m_id));
+}
+
+bool clsQevDBLocker::isFree(const QVariant& lockedBy, const QString& computerName,
+                            EmptyText empty) const
+{
+    if (DbValue::isNull(lockedBy))
+        return true;
+    const QString owner = lockedBy.toString().trimmed();
+    if (owner.isEmpty())
+        return m_clientInfoOnly || empty == EmptyText::IsFree;
+    if (m_clientInfoOnly)
+        return owner == computerName;
+    bool isNumber = false;
+    const qint64 number = owner.toLongLong(&isNumber);
+    return isNumber && number == m_id;
+}
+
+bool clsQevDBLocker::isTableLocked(qint32 stockNumber, qevClsErrorMsgs& errors) const
+{
+    const QString name = nameSource();
+    if (name.isEmpty()) {
+        errors.Add(QStringLiteral("Error retrieving computer name"));
+        return true;
+    }
+    const Recordset buyers(Module1::getDatabase(), buyerRowsStatement(), {stockNumber});
+    if (buyers.isEmpty()) {
+        errors.Add(QStringLiteral("Deal not in tblBuyerDeals"));
+        return true;
+    }
+    return !isFree(buyers.value(lockColumn), name, EmptyText::IsFree);
+}
+
+bool clsQevDBLocker::lockBuyerTable(qint32 stockNumber, qevClsErrorMsgs& errors) const
+{
+    const QString name = nameSource();
+    if (name.isEmpty()) {
+        errors.Add(QStringLiteral("Error retrieving computer name"));
+        return false;
+    }
+    bool locked = false;
+    try {
+        Recordset buyers(Module1::getDatabase(), buyerRowsStatement(), {stockNumber});
+        if (buyers.isEmpty()) {
+            errors.Add(QStringLiteral("Table does not exist"));
+            return false;
+        }
+        if (!isFree(buyers.value(lockColumn), name, EmptyText::IsForeign)) {
+            if (!m_clientInfoOnly) {
+                errors.Add(QStringLiteral("Table is locked by another user"));
+            } else if (buyers.isNull(QStringLiteral("Table_Locked_By"))) {
+                errors.Add(QStringLiteral("Table buyerDeals is open"));
+            } else {
+                errors.Add(QStringLiteral("This record is in use by ") +
+                           buyers.text(QStringLiteral("Table_Locked_By")));
+            }
+            return false;
+        }
+        buyers.edit();
+        buyers.setValue(lockColumn, ownerValue(name));
+        buyers.update();
+        locked = true;
+    } catch (const DbException&) {
+        errors.Add(QStringLiteral("Table buyerDeals is open"));
+    }
+    return locked;
+}
+
+bool clsQevDBLocker::unlockBuyerTable(qint32 stockNumber, qevClsErrorMsgs& errors,
+                                      bool printNotice) const
+{
+    const QString name = nameSource();
+    if (name.isEmpty()) {
+        errors.Add(QStringLiteral("Error retrieving computer name"));
+        return false;
+    }
+    try {
+        Recordset buyers(Module1::getDatabase(), buyerRowsStatement(), {stockNumber});
+        if (buyers.isEmpty())
+            return true;
+        if (!isFree(buyers.value(lockColumn), name, EmptyText::IsFree)) {
+            errors.Add(m_clientInfoOnly ? QStringLiteral("You are not able to unlock this record.")
+                                        : QStringLiteral("Table is locked by another user."));
+            return false;
+        }
+        buyers.edit();
+        buyers.setValue(lockColumn, QVariant());
+        buyers.update();
+        return true;
+    } catch (const DbException&) {
+        if (printNotice)
+            PrintUnlockBuyerTable(stockNumber);
+        errors.Add(QStringLiteral("Error unlocking table"));
+        return false;
+    }
+}
+
+bool clsQevDBLocker::lockCurrentRecord(Recordset& record, qevClsErrorMsgs& errors) const
+{
+    const QString name = nameSource();
+    if (name.isEmpty()) {
+        errors.Add(QStringLiteral("Error retrieving computer name"));
+        return false;
+    }
+    const QVariant lockedBy = record.value(lockColumn);
+    if (!isFree(lockedBy, name, EmptyText::IsFree)) {
+        errors.Add(m_clientInfoOnly
+                       ? QStringLiteral("This record is in use by ") + DbValue::toText(lockedBy)
+                       : QStringLiteral("Record is locked"));
+        return false;
+    }
+    record.edit();
+    record.setValue(lockColumn, ownerValue(name));
+    record.update();
+    return true;
+}
+
+bool clsQevDBLocker::unLockCurrentRecord(Recordset& record, qevClsErrorMsgs& errors,
+                                         bool printNotice) const
+{
+    const QString name = nameSource();
+    if (name.isEmpty()) {
+        errors.Add(QStringLiteral("Error retrieving computer name"));
+        return false;
+    }
+    const QVariant lockedBy = record.value(lockColumn);
+    if (!isFree(lockedBy, name, EmptyText::IsForeign)) {
+        if (m_clientInfoOnly) {
+            errors.Add(QStringLiteral("You are not able to unlock this record.  It is locked by ") +
+                       DbValue::toText(lockedBy));
+        } else {
+            errors.Add(QStringLiteral("Record locked by another user"));
+            if (printNotice)
+                printUnlockRecord(record);
+        }
+        return false;
+    }
+    record.edit();
+    record.setValue(lockColumn, QVariant());
+    record.update();
+    return true;
+}
+
+bool clsQevDBLocker::isRecordLocked(const Recordset& record, qevClsErrorMsgs& errors) const
+{
+    const QString name = nameSource();
+    if (name.isEmpty()) {
+        errors.Add(QStringLiteral("Error retrieving computer name"));
+        return true;
+    }
+    if (isFree(record.value(lockColumn), name, EmptyText::IsForeign))
+        return false;
+    errors.Add(QStringLiteral("Record is locked"));
+    return true;
+}
+
+bool clsQevDBLocker::isDealLocked(qint32 stockNumber) const
+{
+    if (stockNumber == -1)
+        return false;
+    const QString name = nameSource();
+    if (name.isEmpty())
+        return false;
+
+    QStringList joins;
+    QStringList held;
+    QVariantList values{stockNumber};
+    int alias = 0;
+    for (const DealTable& table : dealTables) {
+        if (m_clientInfoOnly && alias > 0)
+            break; // in name mode only the buyer rows count
+        const QString tableAlias = QStringLiteral("t%1").arg(alias++);
+        joins.append(QStringLiteral(" LEFT JOIN %1 %2 ON %2.%3 = d.Stock_Number")
+                         .arg(QString::fromUtf16(table.table), tableAlias,
+                              QString::fromUtf16(table.stockColumn)));
+        held.append(
+            QStringLiteral("(%1.Locked_By IS NOT NULL AND %1.Locked_By <> ?)").arg(tableAlias));
+    }
+    const QString owner = ownerValue(name).toString();
+    for (int i = 0; i < held.size(); ++i)
+        values.append(owner);
+    const QString statement = QStringLiteral("SELECT d.Stock_Number FROM tblDeal d") +
+                              joins.join(QString()) +
+                              QStringLiteral(" WHERE d.Stock_Number = ? AND (") +
+                              held.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    const Recordset found(Module1::getDatabase(), statement, values);
+    return !found.isEmpty();
+}
+
+void clsQevDBLocker::PrintUnlockBuyerTable(qint32 stockNumber) const
+{
+    NoticePrinter::print(
+        {QStringLiteral("Unable to unlock BuyerTable ") + QString::number(stockNumber),
+         contactLine()});
+}
+
+void clsQevDBLocker::printUnlockRecord(const Recordset& record) const
+{
+    NoticePrinter::print({QStringLiteral("Unable to unlock record in ") +
+                              tableNameOf(record.statement()) + QStringLiteral(" with ID = ") +
+                              QString::number(m_id),
+                          contactLine()});
+}
+
+QString clsQevDBLocker::tableNameOf(const QString& statement)
+{
+    const QStringList words = statement.split(QLatin1Char(' '));
+    const qsizetype from = words.indexOf(QStringLiteral("from"));
+    if (from < 0)
+        return words.value(0);
+    // A statement ending in "from" names no table after it: the notice says so.
+    return words.value(from + 1);
+}

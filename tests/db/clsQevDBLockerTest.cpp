@@ -1,0 +1,221 @@
+#include "db/clsQevDBLocker.h"
+
+#include "common/qevClsErrorMsgs.h"
+#include "platform/DbConnection.h"
+#include "platform/NoticePrinter.h"
+#include "platform/Recordset.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList dealTables{QStringLiteral("tblBuyerDeals"),
+                             QStringLiteral("tblComments"),
+                             QStringLiteral("tblDeferred"),
+                             QStringLiteral("tblInsurance"),
+                             QStringLiteral("tblMiscContractCharges"),
+                             QStringLiteral("tblNote"),
+                             QStringLiteral("tblStatusChange"),
+                             QStringLiteral("tblTitleProgress"),
+                             QStringLiteral("tblTradeIns")};
+
+void makeDealTables(DbConnection& db)
+{
+    db.execute(
+        QStringLiteral("CREATE TABLE tblDeal (Stock_Number INTEGER PRIMARY KEY, Locked_By TEXT)"));
+    for (const QString& table : dealTables)
+        db.execute(QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY, Stock_Number INTEGER, "
+                                  "Locked_By TEXT, Table_Locked_By TEXT)")
+                       .arg(table));
+    db.execute(
+        QStringLiteral("CREATE TABLE tblPaymentGroup (ID INTEGER PRIMARY KEY, StockNum INTEGER, "
+                       "Locked_By TEXT)"));
+    db.execute(QStringLiteral("INSERT INTO tblDeal VALUES (5, NULL)"));
+    db.execute(QStringLiteral("INSERT INTO tblBuyerDeals VALUES (1, 5, NULL, NULL)"));
+}
+
+QString workstationName()
+{
+    return QStringLiteral("DESK-1");
+}
+QString noName()
+{
+    return QString();
+}
+
+class CapturedNotices final : public NoticePrinterPort {
+public:
+    CapturedNotices() { NoticePrinter::setPort(this); }
+    ~CapturedNotices() override { NoticePrinter::setPort(nullptr); }
+    void printNotice(const QStringList& lines) override { printed.append(lines); }
+    QList<QStringList> printed;
+};
+
+struct LockCase {
+    const char* what;
+    bool nameMode;
+    QVariant stored; // Locked_By before
+    bool expectedResult;
+    QString expectedMessage;
+    QVariant storedAfter; // Locked_By after
+};
+
+// The stored owner, with Null shown as a null variant whatever the engine returns.
+QVariant storedLock(TestDatabase& db)
+{
+    const QVariant owner =
+        db.connect()->scalar(QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE ID = 1"));
+    return owner.isNull() ? QVariant() : owner;
+}
+
+void store(TestDatabase& db, const QVariant& owner)
+{
+    db.connect()->execute(QStringLiteral("UPDATE tblBuyerDeals SET Locked_By = ?, "
+                                         "Table_Locked_By = 'DESK-9' WHERE ID = 1"),
+                          {owner});
+}
+
+} // namespace
+
+class LockerTest : public ::testing::Test {
+protected:
+    void SetUp() override { clsQevDBLocker::setComputerNameSource(&workstationName); }
+    void TearDown() override { clsQevDBLocker::setComputerNameSource(nullptr); }
+    TestDatabase db{makeDealTables};
+};
+
+TEST_F(LockerTest, RecordLockFollowsTheOwnerMatrix)
+{
+    const QVariant null;
+    const std::vector<LockCase> cases = {
+        {"id free", false, null, true, {}, QStringLiteral("0")},
+        {"id empty", false, QStringLiteral(""), true, {}, QStringLiteral("0")},
+        {"id same owner again", false, QStringLiteral("0"), true, {}, QStringLiteral("0")},
+        {"id other number", false, QStringLiteral("7"), false, QStringLiteral("Record is locked"),
+         QStringLiteral("7")},
+        {"id computer name", false, QStringLiteral("DESK-9"), false,
+         QStringLiteral("Record is locked"), QStringLiteral("DESK-9")},
+        {"name free", true, null, true, {}, QStringLiteral("DESK-1")},
+        {"name same", true, QStringLiteral("DESK-1"), true, {}, QStringLiteral("DESK-1")},
+        {"name other", true, QStringLiteral("DESK-9"), false,
+         QStringLiteral("This record is in use by DESK-9"), QStringLiteral("DESK-9")},
+    };
+    for (const LockCase& c : cases) {
+        store(db, c.stored);
+        clsQevDBLocker locker;
+        locker.setClientInfoOnly(c.nameMode);
+        qevClsErrorMsgs errors;
+        Recordset row(db.connect(), QStringLiteral("SELECT * FROM tblBuyerDeals WHERE ID = 1"));
+        EXPECT_EQ(locker.lockCurrentRecord(row, errors), c.expectedResult) << c.what;
+        EXPECT_EQ(errors.Count() ? errors.item(1)->ErrorMsg() : QString(), c.expectedMessage)
+            << c.what;
+        EXPECT_EQ(storedLock(db), c.storedAfter) << c.what;
+    }
+}
+
+TEST_F(LockerTest, UnlockTreatsEmptyAsForeignInIdMode)
+{
+    CapturedNotices notices;
+    const std::vector<LockCase> cases = {
+        {"free", false, QVariant(), true, {}, QVariant()},
+        {"own", false, QStringLiteral("0"), true, {}, QVariant()},
+        {"empty", false, QStringLiteral(""), false, QStringLiteral("Record locked by another user"),
+         QStringLiteral("")},
+        {"name mode foreign", true, QStringLiteral("DESK-9"), false,
+         QStringLiteral("You are not able to unlock this record.  It is locked by DESK-9"),
+         QStringLiteral("DESK-9")},
+    };
+    for (const LockCase& c : cases) {
+        store(db, c.stored);
+        clsQevDBLocker locker;
+        locker.setClientInfoOnly(c.nameMode);
+        qevClsErrorMsgs errors;
+        Recordset row(db.connect(), QStringLiteral("SELECT * from tblBuyerDeals WHERE ID = 1"));
+        EXPECT_EQ(locker.unLockCurrentRecord(row, errors, true), c.expectedResult) << c.what;
+        EXPECT_EQ(errors.Count() ? errors.item(1)->ErrorMsg() : QString(), c.expectedMessage)
+            << c.what;
+        EXPECT_EQ(storedLock(db), c.storedAfter) << c.what;
+    }
+    // Only the id-mode refusal prints its notice.
+    ASSERT_EQ(notices.printed.size(), 1);
+    EXPECT_EQ(notices.printed.first().first(),
+              QStringLiteral("Unable to unlock record in tblBuyerDeals with ID = 0"));
+}
+
+TEST_F(LockerTest, BuyerTableLockAndItsMessages)
+{
+    clsQevDBLocker locker;
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(locker.isTableLocked(5, errors));
+    EXPECT_TRUE(locker.lockBuyerTable(5, errors));
+    EXPECT_TRUE(locker.lockBuyerTable(5, errors)) << "re-entrant";
+    EXPECT_EQ(storedLock(db), QStringLiteral("0"));
+    EXPECT_TRUE(locker.unlockBuyerTable(5, errors, true));
+    EXPECT_TRUE(storedLock(db).isNull());
+    EXPECT_TRUE(locker.unlockBuyerTable(99, errors, true)) << "nothing to unlock";
+    EXPECT_EQ(errors.Count(), 0);
+
+    EXPECT_FALSE(locker.lockBuyerTable(99, errors));
+    EXPECT_TRUE(locker.isTableLocked(99, errors));
+    store(db, QStringLiteral("3"));
+    EXPECT_FALSE(locker.lockBuyerTable(5, errors));
+    EXPECT_TRUE(locker.isTableLocked(5, errors));
+    EXPECT_FALSE(locker.unlockBuyerTable(5, errors, true));
+    const QStringList expected{QStringLiteral("Table does not exist"),
+                               QStringLiteral("Deal not in tblBuyerDeals"),
+                               QStringLiteral("Table is locked by another user"),
+                               QStringLiteral("Table is locked by another user.")};
+    ASSERT_EQ(errors.Count(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(errors.item(i + 1)->ErrorMsg(), expected.at(i));
+
+    locker.setClientInfoOnly(true);
+    qevClsErrorMsgs named;
+    store(db, QStringLiteral("DESK-9"));
+    EXPECT_FALSE(locker.lockBuyerTable(5, named));
+    EXPECT_EQ(named.item(1)->ErrorMsg(), QStringLiteral("This record is in use by DESK-9"));
+}
+
+TEST_F(LockerTest, WithoutAComputerNameNothingIsLocked)
+{
+    clsQevDBLocker::setComputerNameSource(&noName);
+    clsQevDBLocker locker;
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(locker.lockBuyerTable(5, errors));
+    EXPECT_TRUE(locker.isTableLocked(5, errors));
+    EXPECT_FALSE(locker.isDealLocked(5));
+    EXPECT_EQ(errors.item(1)->ErrorMsg(), QStringLiteral("Error retrieving computer name"));
+    EXPECT_TRUE(storedLock(db).isNull());
+}
+
+TEST_F(LockerTest, DealIsLockedWhenAnyOfItsRowsIsHeldByAnother)
+{
+    clsQevDBLocker locker;
+    EXPECT_FALSE(locker.isDealLocked(-1));
+    EXPECT_FALSE(locker.isDealLocked(5));
+    auto connection = db.connect();
+    for (const QString& table : dealTables) {
+        if (table == QStringLiteral("tblBuyerDeals"))
+            continue;
+        connection->execute(
+            QStringLiteral("INSERT INTO %1 (ID, Stock_Number, Locked_By) VALUES (1, 5, '0')")
+                .arg(table));
+        EXPECT_FALSE(locker.isDealLocked(5)) << "own lock in " << table.toStdString();
+        connection->execute(QStringLiteral("UPDATE %1 SET Locked_By = 'DESK-9'").arg(table));
+        EXPECT_TRUE(locker.isDealLocked(5)) << table.toStdString();
+        connection->execute(QStringLiteral("DELETE FROM %1").arg(table));
+    }
+    connection->execute(QStringLiteral("INSERT INTO tblPaymentGroup VALUES (1, 5, '4')"));
+    EXPECT_TRUE(locker.isDealLocked(5));
+    EXPECT_FALSE(locker.isDealLocked(6));
+}
+
+TEST(clsQevDBLocker, NoticeNamesTheTableAfterTheLowerCaseFrom)
+{
+    EXPECT_EQ(clsQevDBLocker::tableNameOf(QStringLiteral("SELECT * from tblDeal where x = 1")),
+              QStringLiteral("tblDeal"));
+    EXPECT_EQ(clsQevDBLocker::tableNameOf(QStringLiteral("SELECT * FROM tblDeal")),
+              QStringLiteral("SELECT"));
+    EXPECT_EQ(clsQevDBLocker::tableNameOf(QStringLiteral("SELECT * from")), QString());
+}
