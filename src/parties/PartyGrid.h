@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QList>
+#include <QStringList>
+
+class GridSink;
+
+// The grid fill the party lists share: headings in row 0, one row per
+// record, equal column widths with a wider first column, failed rows red.
+namespace PartyGrid {
+
+void prepare(GridSink& grid, const QStringList& headings, int recordCount, int width,
+             int firstWidth);
+// Paints every cell of the row red when the grid has that row and can colour.
+void markErrorRow(int row, GridSink& grid);
+void markErrorRows(const QList<qint32>* withErrs, GridSink& grid);
+
+} // namespace PartyGrid

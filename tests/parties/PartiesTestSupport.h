@@ -1,0 +1,14 @@
+#pragma once
+
+#include "common/qevClsErrorMsgs.h"
+
+#include <QStringList>
+
+// The messages of an error list, in order.
+inline QStringList messagesOf(const qevClsErrorMsgs& errors)
+{
+    QStringList texts;
+    for (const auto& message : errors.NewEnum())
+        texts.append(message->ErrorMsg());
+    return texts;
+}
