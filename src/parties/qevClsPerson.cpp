@@ -400,6 +400,8 @@ void qevClsPerson::fromName(const QString& tLastName, const QString& tFirstName)
                        LikePattern::escapeClause() + u" AND Last_Name ILIKE ?"_s +
                        LikePattern::escapeClause(),
                    {LikePattern::fromWildcards(first), LikePattern::fromWildcards(last)});
+    if (rows.eof())
+        return;
     rows.moveLast();
     if (rows.recordCount() != 1)
         return;
