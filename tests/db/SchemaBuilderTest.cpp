@@ -228,6 +228,47 @@ TEST_P(SchemaBuilderTest, MainGivesOneRowPerStockNumberWithItsCurrentStatus)
               1);
 }
 
+TEST_P(SchemaBuilderTest, MainAllColorsRepeatsMainPerColour)
+{
+    run(u"INSERT INTO tblPerson (ID, First_Name) VALUES (7, 'Ann')"_s);
+    run(u"INSERT INTO tblCar (Vehicle_Identification_Number) VALUES ('VIN1')"_s);
+    run(u"INSERT INTO tblDeal (Stock_Number, Vehicle_Identification_Number, Buyer_1) "
+        u"VALUES (1, 'VIN1', 7)"_s);
+    run(u"INSERT INTO tblCarColors (ID, Color) VALUES (1, 'Red')"_s);
+    run(u"INSERT INTO tblCarColors (ID, Color) VALUES (2, 'Black')"_s);
+    run(u"INSERT INTO tblCarColor (ID, Color_ID, Vin) VALUES (1, 1, 'VIN1')"_s);
+    run(u"INSERT INTO tblCarColor (ID, Color_ID, Vin) VALUES (2, 2, 'VIN1')"_s);
+
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM MainAllColors WHERE \"tblbuyer1.first_name\" = 'Ann' "
+                    u"AND Feature IS NULL"_s),
+              2);
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM MainAllColors WHERE Color = 'Black' AND ColorID = 2"_s),
+              1);
+}
+
+TEST_P(SchemaBuilderTest, RegisterRowsPerLineWithTheirTotals)
+{
+    run(u"INSERT INTO tblCompanies (ID, Company_Name, isDealership) VALUES (5, 'Us', TRUE)"_s);
+    run(u"INSERT INTO tblTransactionRegister (ID, AccountID, Payment_To, transaction_Date) "
+        u"VALUES (1, 10, 5, '2024-05-01')"_s);
+    run(u"INSERT INTO tblTransactionLines (transactionID, memo, amount, accountid) "
+        u"VALUES (1, 'Fund Transfer', 40.25, 11)"_s);
+    run(u"INSERT INTO tblTransactionLines (transactionID, memo, amount, accountid) "
+        u"VALUES (1, 'rest', 9.75, 12)"_s);
+
+    EXPECT_EQ(count(u"SELECT COUNT(*) FROM transactionRegister WHERE fundtransfer = TRUE "
+                    u"AND \"tbltransactionregister.id\" = 1"_s),
+              2);
+    EXPECT_DOUBLE_EQ(firstValue(u"SELECT sum FROM sumtransactiontotals WHERE transactionID = 1"_s)
+                         .value_or(0)
+                         .toDouble(),
+                     50.0);
+    EXPECT_DOUBLE_EQ(firstValue(u"SELECT sum1 FROM transactiontotals WHERE transactionID = 1"_s)
+                         .value_or(0)
+                         .toDouble(),
+                     50.0);
+}
+
 TEST_P(SchemaBuilderTest, BalancesRunAsDebitsMinusCredits)
 {
     run(u"INSERT INTO tblAccounts (ID, Name, accounttypeid, OpeningBallance, openingdate) "
