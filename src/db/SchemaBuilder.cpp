@@ -268,6 +268,13 @@ QString SchemaBuilder::addColumnStatement(const QString& table, const ColumnDefi
                                                  columnDeclaration(column, engine));
 }
 
+QString SchemaBuilder::renameColumnStatement(const QString& table, const QString& from,
+                                             const QString& to)
+{
+    return u"ALTER TABLE %1 RENAME COLUMN %2 TO %3"_s.arg(identifier(table), identifier(from),
+                                                          identifier(to));
+}
+
 void SchemaBuilder::create(QSqlDatabase& db, SqlEngine engine)
 {
     for (const TableDefinition& table : SchemaCatalog::tables()) {

@@ -23,6 +23,9 @@ public:
     // cannot be added to an existing table: throws std::invalid_argument.
     static QString addColumnStatement(const QString& table, const ColumnDefinition& column,
                                       SqlEngine engine);
+    // ALTER TABLE … RENAME COLUMN, which both engines accept (the plate rebuild).
+    static QString renameColumnStatement(const QString& table, const QString& from,
+                                         const QString& to);
     static QString columnType(const ColumnDefinition& column, SqlEngine engine);
 
     // How a table or column name is written in every statement: plain names as

@@ -294,6 +294,37 @@ TEST_P(SchemaBuilderTest, BalancesRunAsDebitsMinusCredits)
               -1);
 }
 
+TEST_P(SchemaBuilderTest, UpgradeStatementsRunOnTheEngine)
+{
+    TableDefinition older;
+    older.name = u"tblOlderCar"_s;
+    ColumnDefinition id;
+    id.name = u"ID"_s;
+    id.type = ColumnType::Integer;
+    ColumnDefinition plate;
+    plate.name = u"License_Plate_Number"_s;
+    older.columns = {id, plate};
+    older.primaryKey = {u"ID"_s};
+    run(SchemaBuilder::createTableStatement(older, GetParam()));
+    run(u"INSERT INTO tblOlderCar (ID, License_Plate_Number) VALUES (1, 'ABC1234')"_s);
+
+    run(SchemaBuilder::renameColumnStatement(older.name, u"License_Plate_Number"_s,
+                                             u"OLD_Plate"_s));
+    run(SchemaBuilder::addColumnStatement(
+        older.name, *SchemaCatalog::findColumn(u"tblDeal"_s, u"License_Plate_Number"_s),
+        GetParam()));
+    run(SchemaBuilder::addColumnStatement(
+        older.name, *SchemaCatalog::findColumn(u"tblCar"_s, u"Surcharge Rate"_s), GetParam()));
+    run(u"UPDATE tblOlderCar set License_Plate_Number = OLD_Plate"_s);
+
+    EXPECT_EQ(firstValue(u"SELECT License_Plate_Number FROM tblOlderCar"_s).value_or(QVariant()),
+              u"ABC1234"_s);
+    const std::optional<QVariant> rate =
+        firstValue(u"SELECT \"surcharge rate\" FROM tblOlderCar"_s);
+    ASSERT_TRUE(rate.has_value());
+    EXPECT_TRUE(rate->isNull());
+}
+
 TEST_P(SchemaBuilderTest, AFailingStatementIsReportedWithItsText)
 {
     try {

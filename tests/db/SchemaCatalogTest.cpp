@@ -153,6 +153,10 @@ TEST(SchemaBuilderStatements, AddColumnForTheUpgrades)
     EXPECT_EQ(SchemaBuilder::addColumnStatement(u"tblDeal"_s, *plate, SqlEngine::Sqlite),
               u"ALTER TABLE tblDeal ADD COLUMN License_Plate_Number VARCHAR(7)"_s);
 
+    EXPECT_EQ(SchemaBuilder::renameColumnStatement(u"tblDeal"_s, u"License_Plate_Number"_s,
+                                                   u"OLD_Plate"_s),
+              u"ALTER TABLE tblDeal RENAME COLUMN License_Plate_Number TO OLD_Plate"_s);
+
     ColumnDefinition id;
     id.name = u"ID"_s;
     id.type = ColumnType::AutoId;
