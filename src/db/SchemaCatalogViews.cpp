@@ -56,14 +56,16 @@ const QString carDescription = uR"(SELECT c.ID AS carid, c.Vehicle_Identificatio
  c.Year_of_Vehicle, b.Body_Type AS Body, c.Body_ID AS Bodyid, mk.Make_Type AS Make,
  mm.Make_ID AS makeid, c.Make_Model_ID AS makemodelid, COALESCE(mo.Model, mm.Model) AS Model,
  mm.Model_ID AS ModelID, c.Colors, c.Features, c."surcharge rate" AS "surcharge rate",
- ctp.Titleid, ctp.title_type AS "currenttitleprogress.title_type"
+ tp.Title_Type_ID AS Titleid, tt.Description AS "currenttitleprogress.title_type"
 FROM tblCar c
 LEFT JOIN tblMakeModel mm ON mm.ID = c.Make_Model_ID
 LEFT JOIN tblMakes mk ON mk.Make_ID = mm.Make_ID
 LEFT JOIN tblModels mo ON mo.ID = mm.Model_ID
 LEFT JOIN tblBodys b ON b.ID = c.Body_ID
-LEFT JOIN oneDealOnly lastStay ON lastStay.Vehicle_Identification_Number = c.Vehicle_Identification_Number
-LEFT JOIN currentTitleProgress ctp ON ctp.Stock_Number = lastStay.Id)"_s;
+LEFT JOIN tblTitleProgress tp ON tp.ID = (SELECT MAX(t2.ID) FROM tblTitleProgress t2
+ WHERE t2.Stock_Number = (SELECT MAX(d2.Stock_Number) FROM tblDeal d2
+  WHERE d2.Vehicle_Identification_Number = c.Vehicle_Identification_Number))
+LEFT JOIN tblTitleTypes tt ON tt.Title_ID = tp.Title_Type_ID)"_s;
 
 QString personColumns(const QString& alias, const QString& prefix)
 {
@@ -117,13 +119,13 @@ QString mainView()
  auction.Company_Name AS Auction_Source, d.Auction_Source AS AuctionSourceID,
  )"_s + personColumns(u"ind"_s, u"tblindividualsource"_s) +
            uR"(,
- COALESCE(ctp.Titleid, d.Title_Type) AS TitleID, titleType.Description AS Title_Type,
- ctp."transaction" AS "transaction", ctp.transactionID AS Transactionid,
- ctp.Date_to_be_completed, ctp.remarks,
+ COALESCE(tp.Title_Type_ID, d.Title_Type) AS TitleID, titleType.Description AS Title_Type,
+ tx."transaction" AS "transaction", tp.Title_Transaction_ID AS Transactionid,
+ tp.Date_to_be_Completed AS Date_to_be_completed, tp.Remarks AS remarks,
  ic.Description AS Insurance_Status, ins.status AS Insuranceid, ins.Agency, ins.Agency_Phone,
  ins.Company AS Insurance_Company, ins.Company_Phone AS Insurance_Company_Phone,
  ins.Expiration_Date AS Insurance_Expiration_Date, ins.Policy_Number,
- COALESCE(cs.statusID, d.Note_Status) AS statusID, code.Code, cs.Date_of_Status_Change,
+ COALESCE(sc.New_Status_Type, d.Note_Status) AS statusID, code.Code, sc.Date_of_Status_Change,
  code.isClosed, code.Description AS Note_Status,
  carTax.Tax_Rate AS Car_Tax_Rate, d.Sales_Tax_Rate_ID AS cartaxid,
  invTax.Tax_Rate AS INV_Tax_Rate, d.Inventory_Tax_Rate_ID AS inventoryTaxID,
@@ -153,12 +155,16 @@ LEFT JOIN tblEmployee bb ON bb.ID = d.Car_Bought_By
 LEFT JOIN tblCompanies dealer ON dealer.ID = d.Dealer_Source
 LEFT JOIN tblCompanies auction ON auction.ID = d.Auction_Source
 LEFT JOIN tblPerson ind ON ind.ID = d.Individual_Source
-LEFT JOIN currentTitleProgress ctp ON ctp.Stock_Number = d.Stock_Number
-LEFT JOIN tblTitleTypes titleType ON titleType.Title_ID = COALESCE(ctp.Titleid, d.Title_Type)
+LEFT JOIN tblTitleProgress tp ON tp.Stock_Number = d.Stock_Number
+ AND tp.ID = (SELECT MAX(t2.ID) FROM tblTitleProgress t2 WHERE t2.Stock_Number = d.Stock_Number)
+LEFT JOIN tblTitleTransactions tx ON tx.Title_Transactions_ID = tp.Title_Transaction_ID
+LEFT JOIN tblTitleTypes titleType ON titleType.Title_ID = COALESCE(tp.Title_Type_ID, d.Title_Type)
 LEFT JOIN tblInsurance ins ON ins.Stock_Number = d.Stock_Number
 LEFT JOIN tblInsuranceCodes ic ON ic.ID = ins.status
-LEFT JOIN currentStatus2 cs ON cs.Stock_Number = d.Stock_Number
-LEFT JOIN tblCodes code ON code.ID = COALESCE(cs.statusID, d.Note_Status)
+LEFT JOIN tblStatusChange sc ON sc.Stock_Number = d.Stock_Number
+ AND sc.Status_ID = (SELECT MAX(s2.Status_ID) FROM tblStatusChange s2
+  WHERE s2.Stock_Number = d.Stock_Number)
+LEFT JOIN tblCodes code ON code.ID = COALESCE(sc.New_Status_Type, d.Note_Status)
 LEFT JOIN tblCarSalesTax carTax ON carTax.ID = d.Sales_Tax_Rate_ID
 LEFT JOIN tblInventoryTax invTax ON invTax.ID = d.Inventory_Tax_Rate_ID
 LEFT JOIN tblNote n ON n.Stock_Number = d.Stock_Number
