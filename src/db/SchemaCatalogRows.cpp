@@ -1,4 +1,5 @@
 #include "db/SchemaCatalogData.h"
+#include "db/fuvModVersion.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -311,39 +312,8 @@ QList<ReferenceRows> firstEmployee()
     QStringList columns{u"ID"_s,        u"Display_ID"_s,  u"personid"_s, u"Current_Employee"_s,
                         u"Hire_Date"_s, u"Release_Date"_s};
     QVariantList employee{1, u"Admin"_s, 1, true, noDate, noDate};
-    const QStringList privileges{u"privNoteDeal"_s,
-                                 u"PrivCashDeal"_s,
-                                 u"PrivDriveOut"_s,
-                                 u"PrivMakePayment"_s,
-                                 u"PrivRemoveLastPayment"_s,
-                                 u"PrivAddMiscCharge"_s,
-                                 u"PrivRepoCar"_s,
-                                 u"PrivAdministration"_s,
-                                 u"PrivEditVehicle"_s,
-                                 u"PrivViewAccount"_s,
-                                 u"PrivAddRepair"_s,
-                                 u"PrivCalculatePayoff"_s,
-                                 u"PrivAccounting"_s,
-                                 u"PrivRemoveDeal"_s,
-                                 u"PrivRemoveCar"_s,
-                                 u"PrivQueries"_s,
-                                 u"PrivReports"_s,
-                                 u"PrivLetters"_s,
-                                 u"PrivAddCarToInventory"_s,
-                                 u"PrivPrintTitleApp"_s,
-                                 u"PrivPreprintContracts"_s,
-                                 u"PrivBuyersGuide"_s,
-                                 u"PrivTransferVehicleLocation"_s,
-                                 u"PrivTransferDeposit"_s,
-                                 u"PrivTrackLabor"_s,
-                                 u"PrivStatusChange"_s,
-                                 u"PrivPutACarUpForRepo"_s,
-                                 u"PrivReturnCar"_s,
-                                 u"PrivPrintRepoAffidavit"_s,
-                                 u"PrivUnsubmittedContracts"_s,
-                                 u"PrivViewDoc"_s,
-                                 u"PrivAddNewDoc"_s,
-                                 u"PrivWindowSticker"_s};
+    QStringList privileges = fuvModVersion::privilegeColumns();
+    privileges.append(u"PrivWindowSticker"_s);
     for (const QString& privilege : privileges) {
         columns.append(privilege);
         employee.append(true);

@@ -1,5 +1,6 @@
 #include "db/SchemaCatalogData.h"
 #include "db/SchemaColumns.h"
+#include "db/fuvModVersion.h"
 
 using namespace Qt::Literals::StringLiterals;
 using namespace SchemaColumns;
@@ -129,38 +130,7 @@ QList<ColumnDefinition> employeeColumns()
     // The privileges in the order the employee record reads and writes them;
     // the password follows them and the window-sticker privilege comes last,
     // as in a database brought up to date by the start-up upgrades.
-    const QStringList privileges{u"privNoteDeal"_s,
-                                 u"PrivCashDeal"_s,
-                                 u"PrivDriveOut"_s,
-                                 u"PrivMakePayment"_s,
-                                 u"PrivRemoveLastPayment"_s,
-                                 u"PrivAddMiscCharge"_s,
-                                 u"PrivRepoCar"_s,
-                                 u"PrivAdministration"_s,
-                                 u"PrivEditVehicle"_s,
-                                 u"PrivViewAccount"_s,
-                                 u"PrivAddRepair"_s,
-                                 u"PrivCalculatePayoff"_s,
-                                 u"PrivAccounting"_s,
-                                 u"PrivRemoveDeal"_s,
-                                 u"PrivRemoveCar"_s,
-                                 u"PrivQueries"_s,
-                                 u"PrivReports"_s,
-                                 u"PrivLetters"_s,
-                                 u"PrivAddCarToInventory"_s,
-                                 u"PrivPrintTitleApp"_s,
-                                 u"PrivPreprintContracts"_s,
-                                 u"PrivBuyersGuide"_s,
-                                 u"PrivTransferVehicleLocation"_s,
-                                 u"PrivTransferDeposit"_s,
-                                 u"PrivTrackLabor"_s,
-                                 u"PrivStatusChange"_s,
-                                 u"PrivPutACarUpForRepo"_s,
-                                 u"PrivReturnCar"_s,
-                                 u"PrivPrintRepoAffidavit"_s,
-                                 u"PrivUnsubmittedContracts"_s,
-                                 u"PrivViewDoc"_s,
-                                 u"PrivAddNewDoc"_s};
+    const QStringList privileges = fuvModVersion::privilegeColumns();
     for (const QString& privilege : privileges)
         columns.append(boolean(privilege));
     // A salted hash: no fixed length.

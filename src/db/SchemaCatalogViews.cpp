@@ -1,4 +1,5 @@
 #include "db/SchemaCatalogData.h"
+#include "db/fuvModVersion.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -184,9 +185,7 @@ LEFT JOIN tblCarFeature cf ON cf.Vin = m.Vehicle_Identification_Number
 LEFT JOIN tblCarFeatures features ON features.ID = cf.Feature_ID)"_s;
 
 // Exactly the statement the start-up upgrade stores in an older database.
-const QString mostRecentDealByVin =
-    u"SELECT     MAX(Our_Sell_Day) AS SellDate,     Vehicle_Identification_Number AS VIN FROM"
-    u"     Main WHERE     Our_Sell_Day IS NOT NULL GROUP BY     Vehicle_Identification_Number "_s;
+const QString mostRecentDealByVin = fuvModVersion::mostRecentDealStatement();
 
 // The note accounts with the period each was in progress: from the sale
 // (contract) day to the closing date (1/1/2075 or Null while still open).
