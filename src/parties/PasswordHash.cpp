@@ -5,6 +5,7 @@
 #include <QList>
 #include <QRandomGenerator>
 #include <QStringList>
+#include <cstring>
 
 namespace {
 
@@ -34,22 +35,27 @@ public:
         }
     }
 
-    QByteArray mac(QByteArrayView message)
+    // The MAC of the message, written into out (32 bytes).
+    void mac(QByteArrayView message, QByteArray& out)
     {
         m_hash.reset();
         m_hash.addData(m_inner);
         m_hash.addData(message);
-        const QByteArray inner = m_hash.result();
+        const QByteArrayView inner = m_hash.resultView();
+        std::memcpy(m_innerDigest, inner.data(), sizeof m_innerDigest);
         m_hash.reset();
         m_hash.addData(m_outer);
-        m_hash.addData(inner);
-        return m_hash.result();
+        m_hash.addData(QByteArrayView(m_innerDigest, sizeof m_innerDigest));
+        const QByteArrayView outer = m_hash.resultView();
+        out.resize(outer.size());
+        std::memcpy(out.data(), outer.data(), size_t(outer.size()));
     }
 
 private:
     QCryptographicHash m_hash{QCryptographicHash::Sha256};
     QByteArray m_inner;
     QByteArray m_outer;
+    char m_innerDigest[32] = {};
 };
 
 // PBKDF2 (RFC 8018) with one 32-byte output block.
@@ -58,12 +64,15 @@ QByteArray pbkdf2(const QString& password, const QByteArray& salt, int iteration
     Hmac hmac(password.toUtf8());
     QByteArray block = salt;
     block.append(char(0)).append(char(0)).append(char(0)).append(char(1));
-    QByteArray u = hmac.mac(block);
+    QByteArray u;
+    hmac.mac(block, u);
     QByteArray result = u;
+    char* sum = result.data();
     for (int i = 1; i < iterations; ++i) {
-        u = hmac.mac(u);
+        hmac.mac(u, u);
+        const char* next = u.constData();
         for (qsizetype b = 0; b < result.size(); ++b)
-            result[b] = char(result[b] ^ u[b]);
+            sum[b] = char(sum[b] ^ next[b]);
     }
     return result;
 }

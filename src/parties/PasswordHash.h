@@ -10,7 +10,7 @@ class PasswordHash {
 public:
     // Iterations of a new hash: costly enough to slow guessing, cheap enough
     // for one check at login.
-    static constexpr int defaultIterations = 120000;
+    static constexpr int defaultIterations = 60000;
 
     // A new stored form with a fresh salt; empty text gives the empty text.
     static QString hash(const QString& password, int iterations = defaultIterations);

@@ -152,7 +152,7 @@ QDomElement qevClsCompany::ExportElement(const QString& elementName) const
 void qevClsCompany::ImportElement(const QDomElement& element)
 {
     using fuvModXml::nodeText;
-    m_address->ImportElement(fuvModXml::childNode(element, u"qevClsAddress"_s).toElement());
+    m_address->ImportElement(element.firstChildElement(u"qevClsAddress"_s));
     companyName = nodeText(element, u"name"_s);
     qbid = nodeText(element, u"qbid"_s);
     EditSequence = ValueText::toLong(nodeText(element, u"editSequence"_s));

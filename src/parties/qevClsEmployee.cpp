@@ -185,7 +185,7 @@ QDomElement qevClsEmployee::ExportElement(const QString& elementName) const
 void qevClsEmployee::ImportElement(const QDomElement& element)
 {
     using fuvModXml::nodeText;
-    person()->ImportElement(fuvModXml::childNode(element, u"qevClsPerson"_s).toElement());
+    person()->ImportElement(element.firstChildElement(u"qevClsPerson"_s));
     m_displayId = nodeText(element, u"display"_s);
     m_id = ValueText::toLong(nodeText(element, u"id"_s));
     m_current = ValueText::toBool(nodeText(element, u"current_employee"_s));

@@ -249,7 +249,7 @@ QDomElement qevClsPerson::ExportElement(const QString& elementName) const
 void qevClsPerson::ImportElement(const QDomElement& element)
 {
     using fuvModXml::nodeText;
-    m_address->ImportElement(fuvModXml::childNode(element, u"qevClsAddress"_s).toElement());
+    m_address->ImportElement(element.firstChildElement(u"qevClsAddress"_s));
     setSSN(nodeText(element, u"ssn"_s));
     m_firstName = nodeText(element, u"firstname"_s);
     m_lastName = nodeText(element, u"lastname"_s);

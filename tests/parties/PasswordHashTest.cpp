@@ -1,0 +1,41 @@
+#include "parties/PasswordHash.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+TEST(PasswordHashTest, SaltedHashesDifferAndBothVerify)
+{
+    const QString first = PasswordHash::hash(u"Secret-1"_s, 1000);
+    const QString second = PasswordHash::hash(u"Secret-1"_s, 1000);
+    EXPECT_NE(first, second);
+    EXPECT_TRUE(first.startsWith(u"pbkdf2-sha256$1000$"_s));
+    EXPECT_TRUE(PasswordHash::isHashed(first));
+    EXPECT_TRUE(PasswordHash::verify(u"Secret-1"_s, first));
+    EXPECT_TRUE(PasswordHash::verify(u"Secret-1"_s, second));
+    EXPECT_FALSE(PasswordHash::verify(u"secret-1"_s, first));
+    EXPECT_FALSE(PasswordHash::verify(u""_s, first));
+    EXPECT_TRUE(PasswordHash::hash(QString()).isEmpty());
+}
+
+TEST(PasswordHashTest, KnownVector)
+{
+    // PBKDF2-HMAC-SHA256("password", "salt", 2 iterations), RFC 7914 family vector.
+    const QString stored =
+        u"pbkdf2-sha256$2$c2FsdA==$"_s +
+        QString::fromLatin1(QByteArray::fromHex("ae4d0c95af6b46d32d0adff928f06dd0"
+                                                "2a303f8ef3c251dfd6e2d85a95474c43")
+                                .toBase64());
+    EXPECT_TRUE(PasswordHash::verify(u"password"_s, stored));
+}
+
+TEST(PasswordHashTest, PlainAndMalformedValuesAreNotHashes)
+{
+    for (const QString& value :
+         {u"0"_s, u"secret"_s, u"pbkdf2-sha256$x$AAAA$AAAA"_s, u"pbkdf2-sha256$10$$"_s,
+          u"md5$1$AAAA$AAAA"_s, u"pbkdf2-sha256$0$c2FsdA==$AAAA"_s}) {
+        EXPECT_FALSE(PasswordHash::isHashed(value)) << value.toStdString();
+        EXPECT_FALSE(PasswordHash::verify(value, value)) << value.toStdString();
+    }
+}
