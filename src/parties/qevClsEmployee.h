@@ -76,6 +76,8 @@ public:
     const QString& Password() const { return m_password; }
     // Takes a stored value read from the database as it is.
     void setStoredPassword(const QString& stored);
+    // False for a record read from a form: its save leaves the stored password.
+    bool passwordKnown() const { return m_passwordKnown; }
 
     bool clientInfoOnly() const { return m_clientInfoOnly; }
     void setClientInfoOnly(bool value) { m_clientInfoOnly = value; }
