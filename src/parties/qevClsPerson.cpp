@@ -547,7 +547,7 @@ bool qevClsPerson::writeRow(qevClsErrorMsgs& errmsgs)
         setIfNotEmpty(row, u"fax"_s, m_fax->Number());
         setIfNotEmpty(row, u"Texas_Drivers_License_Number"_s, m_driversLicense);
         row.setValue(u"Date_of_Birth"_s, m_birthDate);
-        row.setValue(u"qbid"_s, m_qbid);
+        row.setValue(u"qbid"_s, m_qbid.isNull() ? u""_s : m_qbid); // empty text, not Null
         row.setValue(u"EditSequence"_s, m_editSequence);
         storing = true;
         row.update();
