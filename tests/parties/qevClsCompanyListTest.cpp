@@ -1,7 +1,6 @@
 #include "parties/qevClsCompanyList.h"
 
 #include "ColourGrid.h"
-#include "PartiesTestSchema.h"
 #include "PartiesTestSupport.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPhoneNumbers.h"
@@ -17,7 +16,7 @@ namespace {
 
 class CompanyListTest : public ::testing::Test {
 protected:
-    TestDatabase db{buildPartiesSchema};
+    TestDatabase db; // with companies 0, 1 (internal, current) and 2
 
     void insert(qint32 id, const QString& name, const QString& roles = {}, bool current = true)
     {
@@ -48,9 +47,7 @@ protected:
 
 TEST_F(CompanyListTest, SearchByNameAndRoleAmongCurrentCompanies)
 {
-    insert(1, u"Internal"_s);
     insert(4, u"Alpha Auction"_s, u"isAuction"_s);
-    insert(5, u"alpha auction"_s, u"isAuction"_s);
     insert(6, u"Beta Bank"_s, u"isBank isDealership"_s);
     insert(7, u"A"_s, u"isDealer"_s);
     insert(8, u"Gone Dealer"_s, u"isDealer"_s, false);
@@ -62,7 +59,7 @@ TEST_F(CompanyListTest, SearchByNameAndRoleAmongCurrentCompanies)
     const QList<Case> cases{
         {"no filter",
          [](qevClsCompanyList&) {},
-         {u"A"_s, u"Alpha Auction"_s, u"Beta Bank"_s, u"Internal"_s}},
+         {u"A"_s, u"Alpha Auction"_s, u"Beta Bank"_s, u"Internal Company"_s}},
         {"no internal",
          [](qevClsCompanyList& l) { l.noInternal = true; },
          {u"A"_s, u"Alpha Auction"_s, u"Beta Bank"_s}},

@@ -1,6 +1,5 @@
 #include "parties/qevClsCompany.h"
 
-#include "PartiesTestSchema.h"
 #include "PartiesTestSupport.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPhoneNumbers.h"
@@ -93,7 +92,7 @@ namespace {
 
 class CompanyStorageTest : public ::testing::Test {
 protected:
-    TestDatabase db{buildPartiesSchema};
+    TestDatabase db; // with companies 0, 1 (internal, current) and 2
 
     void insert(qint32 id, const QString& name, const QString& roles = {})
     {
@@ -130,26 +129,25 @@ TEST_F(CompanyStorageTest, NewCompaniesAndNameMatchesAccumulateRoles)
     first.isAuction = true;
     qevClsErrorMsgs errors;
     ASSERT_TRUE(first.addToDB(errors, false)) << messagesOf(errors).join(u'|').toStdString();
-    EXPECT_EQ(first.companyid, 1);
+    EXPECT_EQ(first.companyid, 3);
 
     qevClsCompany again;
     again.companyName = u"AUCTION HOUSE"_s;
     again.isDealer = true;
     ASSERT_TRUE(again.addToDB(errors, true));
-    EXPECT_EQ(again.companyid, 1);
-    EXPECT_TRUE(column(1, u"isAuction"_s).toBool());
-    EXPECT_TRUE(column(1, u"isDealer"_s).toBool());
-    EXPECT_TRUE(column(1, u"isCurrent"_s).toBool());
+    EXPECT_EQ(again.companyid, 3);
+    EXPECT_TRUE(column(3, u"isAuction"_s).toBool());
+    EXPECT_TRUE(column(3, u"isDealer"_s).toBool());
+    EXPECT_TRUE(column(3, u"isCurrent"_s).toBool());
 
     qevClsCompany second;
     second.companyName = u"Second"_s;
     ASSERT_TRUE(second.addToDB(errors, false));
-    EXPECT_EQ(second.companyid, 2);
+    EXPECT_EQ(second.companyid, 4);
 }
 
 TEST_F(CompanyStorageTest, GuardsDuplicatesAndKeptValues)
 {
-    insert(1, u"Internal"_s);
     insert(7, u"Seven"_s, u"isBank"_s);
     insert(8, u"Eight"_s);
     db.connect()->execute(u"UPDATE tblCompanies SET qbid = 'Q7', editSequence = 4 WHERE ID = 7"_s);
@@ -162,7 +160,7 @@ TEST_F(CompanyStorageTest, GuardsDuplicatesAndKeptValues)
         EXPECT_TRUE(company.addToDB(errors, false));
         EXPECT_EQ(errors.Count(), 0);
     }
-    EXPECT_EQ(column(1, u"Company_Name"_s).toString(), u"Internal"_s);
+    EXPECT_EQ(column(1, u"Company_Name"_s).toString(), u"Internal Company"_s);
 
     qevClsCompany seven;
     qint32 id = 7;
@@ -221,7 +219,6 @@ TEST_F(CompanyStorageTest, OneDealershipAndAFailedSaveKeepsTheOldMark)
 
 TEST_F(CompanyStorageTest, LoadsAndCombo)
 {
-    insert(1, u"Internal"_s);
     insert(5, u"Zeta Auto"_s, u"isDealer"_s);
     insert(6, u"Alpha Auction"_s, u"isAuction isPayee"_s);
     insert(7, u"Bank"_s, u"isBank"_s);
@@ -254,7 +251,7 @@ TEST_F(CompanyStorageTest, LoadsAndCombo)
     qevClsCompany all;
     all.fillCombo(combo);
     EXPECT_EQ(combo.texts(),
-              (QStringList{u"Alpha Auction"_s, u"Bank"_s, u"Internal"_s, u"Zeta Auto"_s}));
+              (QStringList{u"Alpha Auction"_s, u"Bank"_s, u"Internal Company"_s, u"Zeta Auto"_s}));
     qevClsCompany dealersAndAuctions;
     dealersAndAuctions.isDealer = dealersAndAuctions.isAuction = true;
     dealersAndAuctions.isBank = true; // plays no part

@@ -1,7 +1,6 @@
 #include "parties/qevClsPersonList.h"
 
 #include "ColourGrid.h"
-#include "PartiesTestSchema.h"
 #include "PartiesTestSupport.h"
 #include "parties/PersonSearchRec.h"
 #include "parties/qevClsAddress.h"
@@ -18,7 +17,7 @@ namespace {
 
 class PersonListTest : public ::testing::Test {
 protected:
-    TestDatabase db{buildPartiesSchema};
+    TestDatabase db; // rows 0 (reserved, no names) and 1 (the administrator) come with it
 
     void insert(qint32 id, const QString& last, const QString& first, const QString& ssn = {},
                 const QDate& birth = {}, const QString& company = {})
@@ -44,14 +43,14 @@ protected:
 
 TEST_F(PersonListTest, FillByFiltersSkipsTheReservedRowAndOrders)
 {
-    insert(0, u"Reserved"_s, u"R"_s);
-    insert(1, u"Smith"_s, u"John"_s, u"123-45-6789"_s);
-    insert(2, u"SMALL"_s, u"Amy"_s, u"123-99-0000"_s);
-    insert(3, u"Asmith"_s, u"Bob"_s, u"555-45-6789"_s);
-    insert(4, u"O'Brien"_s, u"Pat"_s);
+    insert(11, u"Smith"_s, u"John"_s, u"123-45-6789"_s);
+    insert(12, u"SMALL"_s, u"Amy"_s, u"123-99-0000"_s);
+    insert(13, u"Asmith"_s, u"Bob"_s, u"555-45-6789"_s);
+    insert(14, u"O'Brien"_s, u"Pat"_s);
     qevClsPersonList list;
     list.fillPersonList();
-    EXPECT_EQ(lastNames(list), (QStringList{u"Asmith"_s, u"O'Brien"_s, u"SMALL"_s, u"Smith"_s}));
+    EXPECT_EQ(lastNames(list),
+              (QStringList{u"Administrator"_s, u"Asmith"_s, u"O'Brien"_s, u"SMALL"_s, u"Smith"_s}));
 
     list.setLastName(u"sm"_s);
     list.fillPersonList();
@@ -63,19 +62,18 @@ TEST_F(PersonListTest, FillByFiltersSkipsTheReservedRowAndOrders)
     list.setSSN(u"123"_s);
     list.fillPersonList();
     EXPECT_EQ(lastNames(list), (QStringList{u"SMALL"_s, u"Smith"_s}));
-    EXPECT_EQ(list.item(2)->HomePhone()->Number(), u"(214) 555-0001"_s);
+    EXPECT_EQ(list.item(2)->HomePhone()->Number(), u"(214) 555-0011"_s);
 }
 
 TEST_F(PersonListTest, OpenDealsByDealStatusOrByCurrentStatus)
 {
     auto c = db.connect();
-    c->execute(u"INSERT INTO tblCodes (ID, isClosed) VALUES (1, ?), (7, ?)"_s, {false, true});
-    insert(1, u"Open1"_s, u"A"_s);
-    insert(2, u"Open2"_s, u"B"_s);
-    insert(3, u"Closed"_s, u"C"_s);
-    insert(4, u"NoDeal"_s, u"D"_s);
+    insert(11, u"Open1"_s, u"A"_s);
+    insert(12, u"Open2"_s, u"B"_s);
+    insert(13, u"Closed"_s, u"C"_s);
+    insert(14, u"NoDeal"_s, u"D"_s);
     c->execute(u"INSERT INTO tblDeal (Stock_Number, Buyer_1, Buyer_2, Note_Status) VALUES "
-               u"(10, 1, 2, 1), (11, 3, NULL, 7)"_s);
+               u"(10, 11, 12, 1), (11, 13, NULL, 7)"_s);
     c->execute(u"INSERT INTO tblStatusChange (Status_ID, Stock_Number, New_Status_Type) VALUES "
                u"(1, 10, 7), (2, 10, 1), (3, 11, 1), (4, 11, 7)"_s);
     for (const bool fromDealRow : {true, false}) {
@@ -89,15 +87,14 @@ TEST_F(PersonListTest, OpenDealsByDealStatusOrByCurrentStatus)
 
 TEST_F(PersonListTest, BrowseSearch)
 {
-    insert(0, u"Zero"_s, u"Z"_s);
-    insert(1, u"Dec10"_s, u"A"_s, {}, QDate(1980, 12, 10));
-    insert(2, u"Dec15"_s, u"A"_s, {}, QDate(1975, 12, 15));
-    insert(3, u"Dec31"_s, u"A"_s, {}, QDate(1990, 12, 31));
-    insert(4, u"Jan01"_s, u"A"_s, {}, QDate(2001, 1, 1));
-    insert(5, u"Jan15"_s, u"A"_s, {}, QDate(1960, 1, 15));
-    insert(6, u"Jan16"_s, u"A"_s, {}, QDate(1960, 1, 16));
-    insert(7, u"NoBirth"_s, u"A"_s, {}, QDate(1900, 1, 1));
-    insert(8, u"Null"_s, u"A"_s);
+    insert(11, u"Dec10"_s, u"A"_s, {}, QDate(1980, 12, 10));
+    insert(12, u"Dec15"_s, u"A"_s, {}, QDate(1975, 12, 15));
+    insert(13, u"Dec31"_s, u"A"_s, {}, QDate(1990, 12, 31));
+    insert(14, u"Jan01"_s, u"A"_s, {}, QDate(2001, 1, 1));
+    insert(15, u"Jan15"_s, u"A"_s, {}, QDate(1960, 1, 15));
+    insert(16, u"Jan16"_s, u"A"_s, {}, QDate(1960, 1, 16));
+    insert(17, u"NoBirth"_s, u"A"_s, {}, QDate(1900, 1, 1));
+    insert(18, u"Null"_s, u"A"_s);
 
     using Birthday = PersonSearchRec::Birthday;
     struct Case {
@@ -132,10 +129,10 @@ TEST_F(PersonListTest, BrowseSearch)
         return r;
     };
     const QList<Case> cases{
-        {"nothing set",
+        {"nothing set, the reserved row included",
          PersonSearchRec(),
-         {u"Dec10"_s, u"Dec15"_s, u"Dec31"_s, u"Jan01"_s, u"Jan15"_s, u"Jan16"_s, u"NoBirth"_s,
-          u"Null"_s, u"Zero"_s}},
+         {QString(), u"Administrator"_s, u"Dec10"_s, u"Dec15"_s, u"Dec31"_s, u"Jan01"_s, u"Jan15"_s,
+          u"Jan16"_s, u"NoBirth"_s, u"Null"_s}},
         {"over the new year",
          dayRange(QDate(2024, 12, 15), QDate(2025, 1, 15)),
          {u"Dec15"_s, u"Dec31"_s, u"Jan01"_s, u"Jan15"_s}},
@@ -150,7 +147,7 @@ TEST_F(PersonListTest, BrowseSearch)
         {"reversed dates set no condition",
          dateRange(QDate(2000, 1, 1), QDate(1999, 1, 1), u"jan"_s),
          {u"Jan01"_s, u"Jan15"_s, u"Jan16"_s}},
-        {"phone contains", text(&PersonSearchRec::phone, u"555-0003"_s), {u"Dec31"_s}},
+        {"phone contains", text(&PersonSearchRec::phone, u"555-0013"_s), {u"Dec31"_s}},
         {"blank text is a set field", text(&PersonSearchRec::lastName, u" "_s), {}},
     };
     for (const Case& c : cases) {
@@ -237,8 +234,8 @@ TEST_F(PersonListTest, ValidateAndStoreTogether)
     EXPECT_FALSE(list.addToDB(errors));
     EXPECT_EQ(messagesOf(errors), QStringList{u"Customer is Invalid."_s});
     EXPECT_EQ(lastNames(list), (QStringList{u"Smith"_s, u"Jones"_s}));
-    EXPECT_EQ(list.item(1)->id(), 1);
-    EXPECT_EQ(list.item(2)->id(), 2);
+    EXPECT_EQ(list.item(1)->id(), 2);
+    EXPECT_EQ(list.item(2)->id(), 3);
 }
 
 TEST_F(PersonListTest, RemoveUnassignedAndXml)

@@ -1,4 +1,3 @@
-#include "PartiesTestSchema.h"
 #include "PartiesTestSupport.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPerson.h"
@@ -23,7 +22,7 @@ public:
 
 class PersonStorageTest : public ::testing::Test {
 protected:
-    TestDatabase db{buildPartiesSchema};
+    TestDatabase db; // rows 0 (reserved) and 1 (the administrator) come with it
 
     void insert(qint32 id, const QString& ssn, const QString& company, const QString& first,
                 const QString& last)
@@ -54,19 +53,19 @@ TEST_F(PersonStorageTest, NewPersonsTakeTheNextIdAndLoadBack)
     first.Fax()->setNumber(u"(214) 555-0005"_s);
     qevClsErrorMsgs errors;
     ASSERT_TRUE(first.addToDB(errors, false, true)) << messagesOf(errors).join(u'|').toStdString();
-    EXPECT_EQ(first.id(), 1);
+    EXPECT_EQ(first.id(), 2);
     qevClsPerson second;
     second.setLastName(u"Jones"_s);
     ASSERT_TRUE(second.addToDB(errors, false, true));
-    EXPECT_EQ(second.id(), 2);
-    EXPECT_TRUE(column(1, u"Locked_By"_s).isNull());
+    EXPECT_EQ(second.id(), 3);
+    EXPECT_TRUE(column(2, u"Locked_By"_s).isNull());
 
     qevClsPerson loaded;
-    loaded.fromID(1);
+    loaded.fromID(2);
     EXPECT_EQ(loaded.ToString(), first.ToString());
     qevClsPerson bySsn;
     bySsn.fromSSN(u"123-45-6789"_s);
-    EXPECT_EQ(bySsn.id(), 1);
+    EXPECT_EQ(bySsn.id(), 2);
 }
 
 TEST_F(PersonStorageTest, EmptyPersonRuleFollowsTheCallersFlags)
@@ -87,7 +86,7 @@ TEST_F(PersonStorageTest, EmptyPersonRuleFollowsTheCallersFlags)
         EXPECT_EQ(blank.addToDB(errors, c.updateList, c.required), c.result);
         EXPECT_EQ(messagesOf(errors), c.messages);
     }
-    EXPECT_EQ(rows(), 0);
+    EXPECT_EQ(rows(), 2);
 
     qevClsPerson reserved;
     reserved.setId(0);
@@ -99,23 +98,23 @@ TEST_F(PersonStorageTest, EmptyPersonRuleFollowsTheCallersFlags)
 
 TEST_F(PersonStorageTest, NewPersonWithStoredSsnBecomesThatPerson)
 {
-    insert(5, u"123-45-6789"_s, u"Old Co"_s, u"John"_s, u"Smith"_s);
+    insert(15, u"123-45-6789"_s, u"Old Co"_s, u"John"_s, u"Smith"_s);
     qevClsPerson person;
     person.setSSN(u"123-45-6789"_s);
     person.setFirstName(u"Johnny"_s);
     qevClsErrorMsgs errors;
     ASSERT_TRUE(person.addToDB(errors, false, true));
-    EXPECT_EQ(person.id(), 5);
-    EXPECT_EQ(rows(), 1);
-    EXPECT_EQ(column(5, u"First_Name"_s).toString(), u"Johnny"_s);
-    EXPECT_EQ(column(5, u"Last_Name"_s).toString(), u"Smith"_s); // left empty: kept
-    EXPECT_TRUE(column(5, u"CompanyName"_s).isNull());
+    EXPECT_EQ(person.id(), 15);
+    EXPECT_EQ(rows(), 3);
+    EXPECT_EQ(column(15, u"First_Name"_s).toString(), u"Johnny"_s);
+    EXPECT_EQ(column(15, u"Last_Name"_s).toString(), u"Smith"_s); // left empty: kept
+    EXPECT_TRUE(column(15, u"CompanyName"_s).isNull());
 }
 
 TEST_F(PersonStorageTest, StoredPersonIsNeverMergedIntoAnother)
 {
-    insert(1, u"111-11-1111"_s, QString(), u"Ann"_s, u"Able"_s);
-    insert(2, u"222-22-2222"_s, u"Acme"_s, u"Bob"_s, u"Baker"_s);
+    insert(11, u"111-11-1111"_s, QString(), u"Ann"_s, u"Able"_s);
+    insert(12, u"222-22-2222"_s, u"Acme"_s, u"Bob"_s, u"Baker"_s);
     struct Case {
         QString ssn, company;
         QString message;
@@ -126,25 +125,25 @@ TEST_F(PersonStorageTest, StoredPersonIsNeverMergedIntoAnother)
     };
     for (const Case& c : cases) {
         qevClsPerson ann;
-        ann.fromID(1);
+        ann.fromID(11);
         ann.setSSN(c.ssn);
         ann.setCompanyName(c.company);
         qevClsErrorMsgs errors;
         EXPECT_FALSE(ann.addToDB(errors, false, true));
         EXPECT_EQ(messagesOf(errors), QStringList{c.message});
-        EXPECT_EQ(ann.id(), 1);
-        EXPECT_EQ(column(2, u"First_Name"_s).toString(), u"Bob"_s);
-        EXPECT_EQ(column(1, u"Social_Security_Number"_s).toString(), u"111-11-1111"_s);
+        EXPECT_EQ(ann.id(), 11);
+        EXPECT_EQ(column(12, u"First_Name"_s).toString(), u"Bob"_s);
+        EXPECT_EQ(column(11, u"Social_Security_Number"_s).toString(), u"111-11-1111"_s);
     }
 }
 
 TEST_F(PersonStorageTest, SeveralStoredMatches)
 {
-    insert(1, u"123-45-6789"_s, QString(), u"A"_s, u"One"_s);
-    insert(2, u"123-45-6789"_s, QString(), u"B"_s, u"Two"_s);
-    insert(3, QString(), u"Acme"_s, u"C"_s, u"Three"_s);
-    insert(4, QString(), u"acme"_s, u"D"_s, u"Four"_s);
-    insert(5, QString(), u"Acme 2"_s, u"E"_s, u"Five"_s);
+    insert(11, u"123-45-6789"_s, QString(), u"A"_s, u"One"_s);
+    insert(12, u"123-45-6789"_s, QString(), u"B"_s, u"Two"_s);
+    insert(13, QString(), u"Acme"_s, u"C"_s, u"Three"_s);
+    insert(14, QString(), u"acme"_s, u"D"_s, u"Four"_s);
+    insert(15, QString(), u"Acme 2"_s, u"E"_s, u"Five"_s);
 
     qevClsPerson bySsn;
     bySsn.setSSN(u"123-45-6789"_s);
@@ -152,7 +151,7 @@ TEST_F(PersonStorageTest, SeveralStoredMatches)
     EXPECT_FALSE(bySsn.addToDB(errors, false, true));
     EXPECT_EQ(messagesOf(errors),
               QStringList{u"Customer with SSN = 123-45-6789 already exists."_s});
-    EXPECT_EQ(rows(), 5);
+    EXPECT_EQ(rows(), 7);
 
     CapturedNotices notices;
     qevClsPerson byName;
@@ -173,38 +172,38 @@ TEST_F(PersonStorageTest, SeveralStoredMatches)
 
 TEST_F(PersonStorageTest, EmptyFieldsKeepStoredValuesButCompanyNameClears)
 {
-    insert(1, u"111-11-1111"_s, u"Acme"_s, u"Ann"_s, u"Able"_s);
+    insert(11, u"111-11-1111"_s, u"Acme"_s, u"Ann"_s, u"Able"_s);
     qevClsPerson ann;
-    ann.fromID(1);
+    ann.fromID(11);
     ann.setFirstName(QString());
     ann.setCompanyName(QString());
     qevClsErrorMsgs errors;
     ASSERT_TRUE(ann.addToDB(errors, false, true));
-    EXPECT_EQ(column(1, u"First_Name"_s).toString(), u"Ann"_s);
-    EXPECT_TRUE(column(1, u"CompanyName"_s).isNull());
-    EXPECT_EQ(column(1, u"Date_of_Birth"_s).toString().left(10), u"1900-01-01"_s);
+    EXPECT_EQ(column(11, u"First_Name"_s).toString(), u"Ann"_s);
+    EXPECT_TRUE(column(11, u"CompanyName"_s).isNull());
+    EXPECT_EQ(column(11, u"Date_of_Birth"_s).toString().left(10), u"1900-01-01"_s);
 }
 
 TEST_F(PersonStorageTest, RowHeldByAnotherWorkstationIsRefusedAndUnchanged)
 {
-    insert(1, u"111-11-1111"_s, QString(), u"Ann"_s, u"Able"_s);
-    db.connect()->execute(u"UPDATE tblPerson SET Locked_By = 'DESK-9' WHERE ID = 1"_s);
+    insert(11, u"111-11-1111"_s, QString(), u"Ann"_s, u"Able"_s);
+    db.connect()->execute(u"UPDATE tblPerson SET Locked_By = 'DESK-9' WHERE ID = 11"_s);
     qevClsPerson ann;
-    ann.fromID(1);
+    ann.fromID(11);
     ann.setLastName(u"Changed"_s);
     qevClsErrorMsgs errors;
     EXPECT_FALSE(ann.addToDB(errors, false, true));
     EXPECT_EQ(messagesOf(errors), QStringList{u"Record is locked"_s});
-    EXPECT_EQ(column(1, u"Last_Name"_s).toString(), u"Able"_s);
+    EXPECT_EQ(column(11, u"Last_Name"_s).toString(), u"Able"_s);
 }
 
 TEST_F(PersonStorageTest, Loads)
 {
-    insert(1, QString(), QString(), u"Ann"_s, u"Able"_s);
-    insert(2, u""_s, QString(), u"Bea"_s, u"Blank"_s);
-    db.connect()->execute(u"UPDATE tblPerson SET qbid = '' WHERE ID = 1"_s);
+    insert(11, QString(), QString(), u"Ann"_s, u"Able"_s);
+    insert(12, u""_s, QString(), u"Bea"_s, u"Blank"_s);
+    db.connect()->execute(u"UPDATE tblPerson SET qbid = '' WHERE ID = 11"_s);
     db.connect()->execute(
-        u"INSERT INTO tblDeal (Stock_Number, Buyer_1, Buyer_2) VALUES (7, 2, NULL)"_s);
+        u"INSERT INTO tblDeal (Stock_Number, Buyer_1, Buyer_2) VALUES (7, 12, NULL)"_s);
 
     qevClsPerson byEmptyQbid;
     byEmptyQbid.fromQBID(QString());
@@ -233,16 +232,16 @@ TEST_F(PersonStorageTest, Loads)
     EXPECT_EQ(named.id(), -1);
     named.setLastName(u"x"_s);
     named.fromName(u"ab*"_s, u"ann"_s);
-    EXPECT_EQ(named.id(), 1);
+    EXPECT_EQ(named.id(), 11);
 }
 
 TEST_F(PersonStorageTest, EditingSsn)
 {
-    insert(1, u"111-11-1111"_s, QString(), u"Ann"_s, u"Able"_s);
+    insert(11, u"111-11-1111"_s, QString(), u"Ann"_s, u"Able"_s);
     qevClsPerson person;
     QString old;
     EXPECT_FALSE(person.editingSSN(old));
-    person.fromID(1);
+    person.fromID(11);
     EXPECT_FALSE(person.editingSSN(old));
     person.setSSN(u"111-11-1112"_s);
     EXPECT_TRUE(person.editingSSN(old));
@@ -251,17 +250,17 @@ TEST_F(PersonStorageTest, EditingSsn)
 
 TEST_F(PersonStorageTest, RemovalIsRefusedWhileSomethingNamesThePerson)
 {
-    insert(1, QString(), QString(), u"Ann"_s, u"Able"_s);
-    insert(2, QString(), QString(), u"Bob"_s, u"Baker"_s);
+    insert(11, QString(), QString(), u"Ann"_s, u"Able"_s);
+    insert(12, QString(), QString(), u"Bob"_s, u"Baker"_s);
     db.connect()->execute(
-        u"INSERT INTO tblDeal (Stock_Number, Buyer_1, Buyer_2) VALUES (7, 3, 1)"_s);
+        u"INSERT INTO tblDeal (Stock_Number, Buyer_1, Buyer_2) VALUES (7, 13, 11)"_s);
     qevClsPerson ann, bob;
-    ann.fromID(1);
-    bob.fromID(2);
+    ann.fromID(11);
+    bob.fromID(12);
     qevClsErrorMsgs errors;
     EXPECT_FALSE(ann.removeFromDB(errors));
     EXPECT_EQ(messagesOf(errors),
               QStringList{u"This customer cannot be removed because a deal still refers to it."_s});
     EXPECT_TRUE(bob.removeFromDB(errors));
-    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(rows(), 3);
 }
