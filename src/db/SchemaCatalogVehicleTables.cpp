@@ -151,7 +151,10 @@ QList<TableDefinition> partyTables()
           date(u"Date_of_Birth"_s), text(u"qbid"_s), integer(u"EditSequence"_s), lockedBy()},
          {u"ID"_s},
          {index(u"ix_tblPerson_ssn"_s, {u"Social_Security_Number"_s}),
-          index(u"ix_tblPerson_last_name"_s, {u"Last_Name"_s})}},
+          index(u"ix_tblPerson_last_name"_s, {u"Last_Name"_s}),
+          // The customer search matches beginnings without regard to case.
+          {u"ix_tblPerson_ssn_nocase"_s, {u"Social_Security_Number"_s}, false, true},
+          {u"ix_tblPerson_last_name_nocase"_s, {u"Last_Name"_s}, false, true}}},
         {u"tblCompanies"_s,
          {integer(u"ID"_s),
           text(u"Company_Name"_s, 41),
