@@ -108,6 +108,23 @@ void BM_BrowseSearchBySsn(benchmark::State& state)
 }
 BENCHMARK(BM_BrowseSearchBySsn)->Unit(benchmark::kMillisecond);
 
+void BM_BrowseSearchByBirthdayOverNewYear(benchmark::State& state)
+{
+    database();
+    PersonSearchRec criteria;
+    criteria.birthday = PersonSearchRec::Birthday::DayRange;
+    criteria.fromDate = QDate(2024, 12, 30);
+    criteria.toDate = QDate(2025, 1, 2);
+    qint32 found = 0;
+    for (auto _ : state) {
+        qevClsPersonList list;
+        list.DBSearch(criteria);
+        found = list.Count();
+    }
+    state.counters["found"] = found;
+}
+BENCHMARK(BM_BrowseSearchByBirthdayOverNewYear)->Unit(benchmark::kMillisecond);
+
 void BM_PasswordCheck(benchmark::State& state)
 {
     qevClsEmployee employee;

@@ -12,20 +12,22 @@
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "platform/ComboSink.h"
+#include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/DbValue.h"
 #include "platform/GridSink.h"
 #include "platform/LikePattern.h"
 #include "platform/MessageBox.h"
 #include "platform/Recordset.h"
 
 #include <QDomElement>
+#include <QHash>
+#include <QSqlQuery>
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
 // Collects "column ILIKE ?" conditions with their bound patterns.
-struct Conditions {
+struct qevClsPersonList::Conditions {
     QStringList parts;
     QVariantList values;
 
@@ -44,6 +46,8 @@ struct Conditions {
         return parts.isEmpty() ? QString() : u" WHERE "_s + parts.join(u" AND "_s);
     }
 };
+
+namespace {
 
 int monthDay(const QDate& date)
 {
@@ -312,6 +316,47 @@ void qevClsPersonList::fillCombo(ComboSink& combobox) const
         combobox.addItem(person->FullName(true));
 }
 
+void qevClsPersonList::appendByDayOfYear(const Conditions& conditions,
+                                         const PersonSearchRec& criteria)
+{
+    // Days of the year cannot be compared the same way on every engine:
+    // the birth dates are read first and the wanted persons loaded after.
+    QStringList parts = conditions.parts;
+    parts.append(u"Date_of_Birth IS NOT NULL"_s);
+    const QString where = u" WHERE "_s + parts.join(u" AND "_s);
+    auto db = Module1::getDatabase();
+    QList<qint32> wanted;
+    {
+        QSqlQuery rows = db->run(u"SELECT ID, Date_of_Birth FROM tblPerson"_s + where +
+                                     u" ORDER BY Last_Name, First_Name"_s,
+                                 conditions.values);
+        while (rows.next())
+            if (birthdayMatches(criteria, DbValue::toDate(rows.value(1))))
+                wanted.append(DbValue::toInt(rows.value(0)));
+    }
+    constexpr qsizetype chunk = 500;
+    for (qsizetype start = 0; start < wanted.size(); start += chunk) {
+        const QList<qint32> ids = wanted.mid(start, chunk);
+        QStringList marks;
+        QVariantList values;
+        for (const qint32 id : ids) {
+            marks.append(u"?"_s);
+            values.append(id);
+        }
+        QHash<qint32, PersonPtr> loaded;
+        Recordset rows(db, u"SELECT * FROM tblPerson WHERE ID IN ("_s + marks.join(u","_s) + u")"_s,
+                       values);
+        for (; !rows.eof(); rows.moveNext()) {
+            auto person = std::make_shared<qevClsPerson>();
+            person->loadFromRow(rows);
+            loaded.insert(person->id(), person);
+        }
+        for (const qint32 id : ids)
+            if (const PersonPtr person = loaded.value(id))
+                addPerson(*person, QString());
+    }
+}
+
 bool qevClsPersonList::DBSearch(const PersonSearchRec& criteria)
 {
     Conditions conditions;
@@ -341,9 +386,11 @@ bool qevClsPersonList::DBSearch(const PersonSearchRec& criteria)
         conditions.values.append(criteria.fromDate);
         conditions.values.append(criteria.toDate.addDays(1));
     }
-    if (criteria.birthday == Birthday::InMonth || criteria.birthday == Birthday::DayRange)
-        conditions.parts.append(u"Date_of_Birth IS NOT NULL"_s);
     try {
+        if (criteria.birthday == Birthday::InMonth || criteria.birthday == Birthday::DayRange) {
+            appendByDayOfYear(conditions, criteria);
+            return true;
+        }
         Recordset rows(Module1::getDatabase(),
                        u"SELECT * FROM tblPerson"_s + conditions.where() +
                            u" ORDER BY Last_Name, First_Name"_s,

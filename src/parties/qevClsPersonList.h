@@ -77,7 +77,9 @@ public:
     bool DBSearch(const PersonSearchRec& criteria);
 
 private:
+    struct Conditions;
     void removePositions(const QList<qint32>& positions);
+    void appendByDayOfYear(const Conditions& conditions, const PersonSearchRec& criteria);
 
     KeyedList<qevClsPerson> m_items;
     QString m_lastName;

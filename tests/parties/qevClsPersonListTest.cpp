@@ -7,6 +7,7 @@
 #include "parties/qevClsPhoneNumbers.h"
 #include "platform/DbConnection.h"
 #include "support/FakeComboSink.h"
+#include "support/ScriptedMessageBox.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -95,6 +96,7 @@ TEST_F(PersonListTest, BrowseSearch)
     insert(16, u"Jan16"_s, u"A"_s, {}, QDate(1960, 1, 16));
     insert(17, u"NoBirth"_s, u"A"_s, {}, QDate(1900, 1, 1));
     insert(18, u"Null"_s, u"A"_s);
+    insert(19, u"Leap"_s, u"A"_s, {}, QDate(2000, 2, 29));
 
     using Birthday = PersonSearchRec::Birthday;
     struct Case {
@@ -132,13 +134,16 @@ TEST_F(PersonListTest, BrowseSearch)
         {"nothing set, the reserved row included",
          PersonSearchRec(),
          {QString(), u"Administrator"_s, u"Dec10"_s, u"Dec15"_s, u"Dec31"_s, u"Jan01"_s, u"Jan15"_s,
-          u"Jan16"_s, u"NoBirth"_s, u"Null"_s}},
+          u"Jan16"_s, u"Leap"_s, u"NoBirth"_s, u"Null"_s}},
         {"over the new year",
          dayRange(QDate(2024, 12, 15), QDate(2025, 1, 15)),
          {u"Dec15"_s, u"Dec31"_s, u"Jan01"_s, u"Jan15"_s}},
         {"within a year",
          dayRange(QDate(2024, 1, 1), QDate(2024, 1, 15)),
          {u"Jan01"_s, u"Jan15"_s}},
+        {"the leap day in a common year's range",
+         dayRange(QDate(2023, 2, 28), QDate(2023, 3, 1)),
+         {u"Leap"_s}},
         {"one day", dayRange(QDate(2000, 12, 31), QDate(2000, 12, 31)), {u"Dec31"_s}},
         {"month of January, no-date excluded", inMonth(1), {u"Jan01"_s, u"Jan15"_s, u"Jan16"_s}},
         {"specific dates",
@@ -159,6 +164,13 @@ TEST_F(PersonListTest, BrowseSearch)
     appended.DBSearch(text(&PersonSearchRec::lastName, u"Dec1"_s));
     appended.DBSearch(text(&PersonSearchRec::lastName, u"Jan01"_s));
     EXPECT_EQ(lastNames(appended), (QStringList{u"Dec10"_s, u"Dec15"_s, u"Jan01"_s}));
+
+    ScriptedMessageBox boxes;
+    db.connect()->execute(u"ALTER TABLE tblPerson RENAME TO tblPersonGone"_s);
+    EXPECT_FALSE(appended.DBSearch(PersonSearchRec()));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().text, u"Search Error.  Don't do that again!"_s);
+    EXPECT_EQ(appended.Count(), 3);
 }
 
 TEST_F(PersonListTest, AddSharesObjectsAndRefusesAUsedKey)
