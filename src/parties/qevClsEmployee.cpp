@@ -348,10 +348,11 @@ bool qevClsEmployee::addToDB(qevClsErrorMsgs& errmsgs)
         TransactionScope tx;
         DbConnection& db = *tx.connection();
         // Display ids are login names: unique whatever the letter case.
-        if (db.scalar(u"SELECT COUNT(*) FROM tblEmployee WHERE lower(Display_ID) = lower(?) "
+        if (!m_displayId.isEmpty() &&
+            db.scalar(u"SELECT COUNT(*) FROM tblEmployee WHERE lower(Display_ID) = lower(?) "
                       u"AND ID <> ?"_s,
                       {m_displayId, m_id})
-                .toLongLong() > 0) {
+                    .toLongLong() > 0) {
             errmsgs.Add(u"An employee with display id "_s + m_displayId + u" already exists."_s);
             return false;
         }

@@ -45,7 +45,8 @@ QList<StoredMatch> otherRowsWith(const std::shared_ptr<DbConnection>& db, qint32
     QStringList conditions;
     QVariantList values{exceptId};
     if (!ssn.isEmpty()) {
-        conditions.append(u"lower(Social_Security_Number) = lower(?)"_s);
+        // SSNs are digits and hyphens: an exact match finds them through the index.
+        conditions.append(u"Social_Security_Number = ?"_s);
         values.append(ssn);
     }
     if (!companyName.isEmpty()) {

@@ -258,6 +258,23 @@ TEST_F(EmployeeStorageTest, OnePersonAndOneDisplayIdPerEmployee)
     EXPECT_EQ(db.connect()->scalar(u"SELECT COUNT(*) FROM tblEmployee"_s).toInt(), 3);
 }
 
+TEST_F(EmployeeStorageTest, AFailedSaveLeavesThePersonAsItWas)
+{
+    auto employee = newEmployee(u"jdoe"_s, u"123-45-6789"_s);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(employee->addToDB(errors));
+    db.connect()->execute(u"UPDATE tblEmployee SET Locked_By = 'DESK-9' WHERE ID = ?"_s,
+                          {employee->id()});
+    employee->personalInfo->setLastName(u"Changed"_s);
+    EXPECT_FALSE(employee->addToDB(errors));
+    EXPECT_EQ(messagesOf(errors), QStringList{u"Record is locked"_s});
+    EXPECT_EQ(db.connect()
+                  ->scalar(u"SELECT Last_Name FROM tblPerson WHERE ID = ?"_s,
+                           {employee->personalInfo->id()})
+                  .toString(),
+              u"Doe"_s);
+}
+
 TEST_F(EmployeeStorageTest, ComboAndRemoval)
 {
     auto current = newEmployee(u"current"_s, u"123-45-6789"_s);

@@ -1,6 +1,7 @@
 #include "parties/qevClsPerson.h"
 
 #include "PartiesTestSupport.h"
+#include "common/LanguageSwitch.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPhoneNumbers.h"
 
@@ -137,6 +138,20 @@ TEST(qevClsPersonTest, SwitchesAndMessages)
         else
             EXPECT_EQ(ownMessages(errors), c.messages) << c.what;
     }
+}
+
+TEST(qevClsPersonTest, MissingMessagesFollowTheLanguageSwitch)
+{
+    qevClsPerson person;
+    person.setLastName(u"Smith"_s);
+    person.setSSN(u"123-45-6789"_s);
+    Switches dl;
+    dl.dl = true;
+    LanguageSwitch::setSpanish(true);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(verify(person, errors, dl));
+    LanguageSwitch::setSpanish(false);
+    EXPECT_EQ(messagesOf(errors).last(), u"Drivers License Esta Perdido de Customer."_s);
 }
 
 TEST(qevClsPersonTest, HeaderLineAndSeparatorWhenTheListHoldsMessages)
