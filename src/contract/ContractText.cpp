@@ -1,6 +1,7 @@
 #include "contract/ContractText.h"
 
-#include <QRegularExpression>
+#include "common/RaisedError.h"
+#include "common/ValueText.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -8,72 +9,64 @@ namespace ContractText {
 
 QString number(double value)
 {
-    return QString::number(value, 'g', 15);
+    return ValueText::fromDouble(value);
 }
 
 QString integer(qint64 value)
 {
-    return QString::number(value);
+    return ValueText::fromLong(value);
 }
 
 QString flag(bool value)
 {
-    return value ? u"True"_s : u"False"_s;
+    return ValueText::fromBool(value);
 }
 
 QString date(const QDate& value)
 {
-    return u"%1/%2/%3"_s.arg(value.month())
-        .arg(value.day())
-        .arg(value.year(), 4, 10, QLatin1Char('0'));
+    return ValueText::fromDate(value);
 }
 
 QString monthDate(const QDate& value)
 {
-    return u"%1/1/%2"_s.arg(value.month()).arg(value.year(), 4, 10, QLatin1Char('0'));
+    return ValueText::fromDate(QDate(value.year(), value.month(), 1));
 }
 
 std::optional<double> toNumber(const QString& text)
 {
-    bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
-    if (!ok)
+    try {
+        return ValueText::toDouble(text);
+    } catch (const RaisedError&) {
         return std::nullopt;
-    return value;
+    }
 }
 
 std::optional<qint64> toInteger(const QString& text)
 {
-    const std::optional<double> value = toNumber(text);
-    if (!value || *value < -9.2e18 || *value > 9.2e18)
+    try {
+        return ValueText::toLong(text);
+    } catch (const RaisedError&) {
         return std::nullopt;
-    // Whole numbers in the files are written as digits; a fraction is cut.
-    return qint64(*value);
+    }
 }
 
 bool toFlag(const QString& text)
 {
-    const QString trimmed = text.trimmed();
-    if (trimmed.compare(u"True"_s, Qt::CaseInsensitive) == 0)
-        return true;
-    const std::optional<double> value = toNumber(trimmed);
-    return value && *value != 0;
+    try {
+        return ValueText::toBool(text);
+    } catch (const RaisedError&) {
+        return false;
+    }
 }
 
 std::optional<QDate> toDate(const QString& text)
 {
-    static const QRegularExpression us(u"^\\s*(\\d{1,2})/(\\d{1,2})/(\\d{4})(\\s.*)?$"_s);
-    const QRegularExpressionMatch match = us.match(text);
-    if (match.hasMatch()) {
-        const QDate result(match.captured(3).toInt(), match.captured(1).toInt(),
-                           match.captured(2).toInt());
-        if (result.isValid())
-            return result;
-        return std::nullopt;
+    try {
+        const QDate date = ValueText::toDate(text);
+        if (date.isValid())
+            return date;
+    } catch (const RaisedError&) {
     }
-    const QDate iso = QDate::fromString(text.trimmed().left(10), Qt::ISODate);
-    if (iso.isValid())
-        return iso;
     return std::nullopt;
 }
 

@@ -35,7 +35,7 @@ void fuvClsAddress::setStreet(const QString& text)
 
 void fuvClsAddress::setCity(const QString& text)
 {
-    m_city = fuvModString::properCase(text);
+    m_city = properCased(text);
     emit Change();
 }
 

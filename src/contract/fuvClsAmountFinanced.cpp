@@ -467,9 +467,9 @@ bool fuvClsAmountFinanced::ImportElement(const QDomElement& element)
     if (!readMoney(u"CashDownpayment"_s, amount))
         return false;
     setCashDownpayment(amount);
-    if (!m_depositList->ImportElements(fuvModXml::childNode(element, u"DepositList"_s)))
+    if (!m_depositList->ImportElements(contractChild(element, u"DepositList"_s)))
         return false;
-    const QDomElement deferred = fuvModXml::childNode(element, u"DeferredDownpayment"_s);
+    const QDomElement deferred = contractChild(element, u"DeferredDownpayment"_s);
     if (deferred.isNull() || !m_deferredDownpayment->ImportElement(deferred))
         return false;
     if (!readMoney(u"ManufacturersRebate"_s, amount))
@@ -478,10 +478,10 @@ bool fuvClsAmountFinanced::ImportElement(const QDomElement& element)
     if (!readMoney(u"CashToBuyer"_s, amount))
         return false;
     setCashToBuyer(amount);
-    const QDomElement inventoryRate = fuvModXml::childNode(element, u"DealersInventoryTaxRate"_s);
-    if (inventoryRate.isNull())
+    const QDomElement inventoryRate = contractChild(element, u"DealersInventoryTaxRate"_s);
+    if (inventoryRate.isNull() ||
+        !readsCleanly([&] { m_inventoryTaxRate->ImportElement(inventoryRate); }))
         return false;
-    m_inventoryTaxRate->ImportElement(inventoryRate);
     const std::pair<QString, void (fuvClsAmountFinanced::*)(double)> charges[] = {
         {u"StateInspection"_s, &fuvClsAmountFinanced::setStateInspection},
         {u"DocumentaryFee"_s, &fuvClsAmountFinanced::setDocumentaryFee},
@@ -499,10 +499,9 @@ bool fuvClsAmountFinanced::ImportElement(const QDomElement& element)
             return false;
         (this->*setter)(amount);
     }
-    const QDomElement salesRate = fuvModXml::childNode(element, u"SalesTaxRate"_s);
-    if (salesRate.isNull())
+    const QDomElement salesRate = contractChild(element, u"SalesTaxRate"_s);
+    if (salesRate.isNull() || !readsCleanly([&] { m_salesTaxRate->ImportElement(salesRate); }))
         return false;
-    m_salesTaxRate->ImportElement(salesRate);
     if (!readMoney(u"EtagFee"_s, amount))
         return false;
     setEtagFee(amount);

@@ -79,12 +79,12 @@ bool fuvClsCompany::ValidFax(const std::optional<QString>& text) const
 bool fuvClsCompany::ImportElement(const QDomElement& element)
 {
     setName(fuvModXml::nodeText(element, u"Name"_s));
-    m_address->ImportElement(fuvModXml::childNode(element, u"Address"_s));
-    const QDomElement phone = fuvModXml::childNode(element, u"Phone"_s);
+    m_address->ImportElement(contractChild(element, u"Address"_s));
+    const QDomElement phone = contractChild(element, u"Phone"_s);
     if (phone.isNull())
         return false;
     m_phone->ImportElement(phone);
-    const QDomElement fax = fuvModXml::childNode(element, u"Fax"_s);
+    const QDomElement fax = contractChild(element, u"Fax"_s);
     if (fax.isNull())
         return false;
     m_fax->ImportElement(fax);

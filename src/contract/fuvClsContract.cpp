@@ -747,12 +747,11 @@ bool fuvClsContract::differsAt4Decimals(double a, double b)
 bool fuvClsContract::ImportElement(const QDomElement& element)
 {
     const auto child = [&element](const QString& name) {
-        return fuvModXml::childNode(element, name);
+        return contractChild(element, name);
     };
     const QDomElement salesperson = child(u"Salesperson"_s);
-    if (salesperson.isNull())
+    if (salesperson.isNull() || !readsCleanly([&] { m_Salesperson->ImportElement(salesperson); }))
         return false;
-    m_Salesperson->ImportElement(salesperson);
     const QDomElement parts[] = {child(u"Seller"_s),         child(u"Buyer1"_s),
                                  child(u"Buyer2"_s),         child(u"Insurance"_s),
                                  child(u"Vehicle"_s),        child(u"TradeInList"_s),
@@ -863,5 +862,5 @@ bool fuvClsContract::ImportDocument(const QString& path)
 bool fuvClsContract::ExportDocument(const QString& path) const
 {
     const QDomNode pretty = fuvModXml::prettyCopy(ExportElement(u"Contract"_s));
-    return fuvModXml::saveElement(pretty.toElement(), path);
+    return readsCleanly([&] { fuvModXml::saveElement(pretty.toElement(), path); });
 }

@@ -61,7 +61,7 @@ bool fuvClsDeposit::ImportElement(const QDomElement& element)
     if (!date)
         return false;
     setDepositDate(*date);
-    const QDomElement depositor = fuvModXml::childNode(element, u"Depositor"_s);
+    const QDomElement depositor = contractChild(element, u"Depositor"_s);
     if (depositor.isNull() || !m_depositor->ImportElement(depositor))
         return false;
     setSelected(ContractText::toFlag(fuvModXml::nodeText(element, u"Selected"_s)));

@@ -123,20 +123,19 @@ bool fuvClsInsurance::ValidLiability(const std::optional<double>& amount) const
 
 bool fuvClsInsurance::ImportElement(const QDomElement& element)
 {
-    const QDomElement coverage = fuvModXml::childNode(element, u"Coverage"_s);
-    if (coverage.isNull())
+    const QDomElement coverage = contractChild(element, u"Coverage"_s);
+    if (coverage.isNull() || !readsCleanly([&] { m_coverage->ImportElement(coverage); }))
         return false;
-    m_coverage->ImportElement(coverage);
     setPolicyNumber(fuvModXml::nodeText(element, u"PolicyNumber"_s));
     const std::optional<QDate> expiration =
         ContractText::toDate(fuvModXml::nodeText(element, u"Expiration"_s));
     if (!expiration)
         return false;
     setExpiration(*expiration);
-    const QDomElement company = fuvModXml::childNode(element, u"Company"_s);
+    const QDomElement company = contractChild(element, u"Company"_s);
     if (company.isNull() || !m_company->ImportElement(company))
         return false;
-    const QDomElement agent = fuvModXml::childNode(element, u"Agent"_s);
+    const QDomElement agent = contractChild(element, u"Agent"_s);
     if (agent.isNull() || !m_agent->ImportElement(agent))
         return false;
     const std::pair<QString, void (fuvClsInsurance::*)(double)> amounts[] = {

@@ -293,7 +293,7 @@ bool fuvClsPaymentSchedule::ImportElement(const QDomElement& element)
     if (const auto count =
             ContractText::toInteger(fuvModXml::nodeText(element, u"NumberOfPayments"_s)))
         setNumberOfPayments(int(std::clamp<qint64>(*count, 0, 32767)));
-    const QDomElement period = fuvModXml::childNode(element, u"PaymentPeriod"_s);
+    const QDomElement period = contractChild(element, u"PaymentPeriod"_s);
     if (period.isNull())
         return false;
     const auto code = ContractText::toInteger(fuvModXml::attributeOr(period, u"Key"_s, u"0"_s));

@@ -89,13 +89,13 @@ void fuvClsPerson::setDateOfBirth(const QDate& date)
 
 void fuvClsPerson::setFirstName(const QString& text)
 {
-    m_firstName = fuvModString::properCase(text);
+    m_firstName = properCased(text);
     emit Change();
 }
 
 void fuvClsPerson::setLastName(const QString& text)
 {
-    m_lastName = fuvModString::properCase(text);
+    m_lastName = properCased(text);
     emit Change();
 }
 
@@ -198,12 +198,12 @@ bool fuvClsPerson::ImportElement(const QDomElement& element)
     setDateOfBirth(*born);
     setFirstName(fuvModXml::nodeText(element, u"FirstName"_s));
     setLastName(fuvModXml::nodeText(element, u"LastName"_s));
-    m_address->ImportElement(fuvModXml::childNode(element, u"Address"_s));
+    m_address->ImportElement(contractChild(element, u"Address"_s));
     const std::pair<QString, fuvClsPhone*> phones[] = {{u"HomePhone"_s, m_homePhone.data()},
                                                        {u"WorkPhone"_s, m_workPhone.data()},
                                                        {u"MiscPhone"_s, m_miscPhone.data()}};
     for (const auto& [name, phone] : phones) {
-        const QDomElement child = fuvModXml::childNode(element, name);
+        const QDomElement child = contractChild(element, name);
         if (child.isNull())
             return false;
         phone->ImportElement(child);

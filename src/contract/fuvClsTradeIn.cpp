@@ -76,7 +76,7 @@ void fuvClsTradeIn::setPayoffAccountKey(qint32 key)
 
 bool fuvClsTradeIn::ImportElement(const QDomElement& element)
 {
-    const QDomElement vehicle = fuvModXml::childNode(element, u"Vehicle"_s);
+    const QDomElement vehicle = contractChild(element, u"Vehicle"_s);
     if (vehicle.isNull() || !m_vehicle->ImportElement(vehicle))
         return false;
     const std::pair<QString, void (fuvClsTradeIn::*)(double)> amounts[] = {
@@ -90,7 +90,7 @@ bool fuvClsTradeIn::ImportElement(const QDomElement& element)
             return false;
         (this->*setter)(*amount);
     }
-    const QDomElement company = fuvModXml::childNode(element, u"PayoffCompany"_s);
+    const QDomElement company = contractChild(element, u"PayoffCompany"_s);
     if (company.isNull()) {
         setPayoffCompany({});
     } else {

@@ -210,6 +210,8 @@ bool fuvClsVehicle::ValidTitle(const std::optional<QString>& text) const
 
 bool fuvClsVehicle::ImportElement(const QDomElement& element)
 {
+    if (element.isNull())
+        return false;
     const std::optional<qint64> stock =
         ContractText::toInteger(fuvModXml::attributeOr(element, u"StockNumber"_s, u"0"_s));
     if (!stock)
@@ -221,21 +223,18 @@ bool fuvClsVehicle::ImportElement(const QDomElement& element)
     const std::pair<QString, fuvClsDataPair*> pairs[] = {
         {u"Make"_s, m_make.data()}, {u"Model"_s, m_model.data()}, {u"Body"_s, m_body.data()}};
     for (const auto& [name, pair] : pairs) {
-        const QDomElement child = fuvModXml::childNode(element, name);
-        if (child.isNull())
+        const QDomElement child = contractChild(element, name);
+        if (child.isNull() || !readsCleanly([&] { pair->ImportElement(child); }))
             return false;
-        pair->ImportElement(child);
     }
-    const QDomElement colors = fuvModXml::childNode(element, u"Colors"_s);
-    if (colors.isNull())
+    const QDomElement colors = contractChild(element, u"Colors"_s);
+    if (colors.isNull() || !readsCleanly([&] { m_colors->ImportElements(colors); }))
         return false;
-    m_colors->ImportElements(colors);
     setPlates(fuvModXml::nodeText(element, u"Plates"_s));
     setVin(fuvModXml::nodeText(element, u"Vin"_s));
-    const QDomElement title = fuvModXml::childNode(element, u"Title"_s);
-    if (title.isNull())
+    const QDomElement title = contractChild(element, u"Title"_s);
+    if (title.isNull() || !readsCleanly([&] { m_title->ImportElement(title); }))
         return false;
-    m_title->ImportElement(title);
     setTitleRemarks(fuvModXml::nodeText(element, u"TitleRemarks"_s));
     const std::optional<QDate> registration =
         ContractText::toDate(fuvModXml::nodeText(element, u"Registration"_s));
