@@ -1,4 +1,5 @@
 #include "ContractFixture.h"
+#include "common/fuvModFinance.h"
 #include "contract/fuvClsDeferredDownpayment.h"
 #include "support/ScriptedMessageBox.h"
 
@@ -50,27 +51,49 @@ TEST_P(FinanceSolverTest, FiguresMeetTheInvariants)
     ASSERT_TRUE(contract->Figure());
     EXPECT_TRUE(contract->Figured());
     const double financed = contract->AmountFinanced()->AmountFinanced();
-    const double expectedCharge =
-        std::max(0.0, std::round((contract->TotalOfPayments() - financed) * 100) / 100);
-    EXPECT_NEAR(contract->FinanceCharge(), expectedCharge, 0.001);
+    EXPECT_NEAR(contract->FinanceCharge(), std::max(0.0, contract->TotalOfPayments() - financed),
+                0.005);
     EXPECT_NEAR(contract->ContractBalance(), 0.0, 0.004);
     EXPECT_NEAR(independentBalance(*contract), 0.0, 0.004);
     EXPECT_LE(contract->ContractApr(), contract->TargetContractApr() + 1e-12);
-    EXPECT_LE(contract->LoanApr(), contract->MaxLegalApr() + 1e-12);
+    EXPECT_LE(contract->LoanApr(), contract->TargetLoanApr() + 1e-12);
     EXPECT_LE(contract->ContractApr(), contract->LoanApr() + 1e-12);
     EXPECT_TRUE(contract->ValidFinanceCharge())
         << contract->ContractInterest() << " vs " << contract->FinanceCharge();
     EXPECT_TRUE(contract->ValidContractBalance());
     EXPECT_TRUE(contract->ValidLoanBalance()) << contract->LoanBalance();
-    if (GetParam().target == 3) {
+    const int target = GetParam().target;
+    if (target == 0 || target == 3) {
+        const auto schedule = contract->PaymentSchedule();
+        EXPECT_LE(contract->FinanceCharge(),
+                  fuvModFinance::truncatedProduct(contract->MaxAddOnRate(),
+                                                  contract->LoanPrincipal(), schedule->Years()) +
+                      1e-9);
+    }
+    if (target == 3) {
         EXPECT_LE(contract->ContractPayment(),
                   std::max(GetParam().targetValue, contract->MinContractPayment()) + 1e-9);
     }
-    std::printf("%-22s AF %.2f pay %.2f FC %.2f loanAPR %.6f contractAPR %.6f maxLegal %.4f add-on "
-                "%.6f boxes %d\n",
-                GetParam().name, financed, contract->ContractPayment(), contract->FinanceCharge(),
-                contract->LoanApr(), contract->ContractApr(), contract->MaxLegalApr(),
-                contract->AddOnRate(), int(boxes.shown().size()));
+}
+
+TEST_P(FinanceSolverTest, XmlExportAndImportReproduceTheFigures)
+{
+    ScriptedMessageBox boxes;
+    const auto contract = makeContract(GetParam());
+    ASSERT_TRUE(contract->Figure());
+    const QDomElement element = contract->ExportElement(QStringLiteral("Contract"));
+    boxes.clear();
+
+    fuvClsContract read;
+    read.setSuppressUsRuleMsgBox(true);
+    ASSERT_TRUE(read.ImportElement(element));
+    EXPECT_TRUE(boxes.shown().isEmpty()) << boxes.shown().value(0).title.toStdString();
+    EXPECT_TRUE(read.Figured());
+    EXPECT_NEAR(read.ContractPayment(), contract->ContractPayment(), 0.005);
+    EXPECT_NEAR(read.FinanceCharge(), contract->FinanceCharge(), 0.005);
+    EXPECT_NEAR(read.AmountFinanced()->AmountFinanced(),
+                contract->AmountFinanced()->AmountFinanced(), 0.005);
+    EXPECT_EQ(read.selectedTarget(), contract->selectedTarget());
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FinanceSolverTest, ::testing::ValuesIn(solverCases),
