@@ -1,5 +1,6 @@
 #include "contract/fuvClsAmountFinanced.h"
 
+#include "contract/ContractCommon.h"
 #include "contract/ContractParts.h"
 #include "contract/ContractText.h"
 #include "contract/fuvClsContract.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "contract/ContractCommon.h"
+#include "common/fuvClsDataPair.h"
 #include "contract/fuvClsProgressIndicator.h"
 
-#include <QDomElement>
+class QDomElement;
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>

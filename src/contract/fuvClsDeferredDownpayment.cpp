@@ -39,6 +39,11 @@ QSharedPointer<fuvClsDeferredDownpayment> fuvClsDeferredDownpayment::copy() cons
     return result;
 }
 
+fuvClsAmountFinanced* fuvClsDeferredDownpayment::AmountFinanced() const
+{
+    return m_amountFinanced;
+}
+
 void fuvClsDeferredDownpayment::setAmountFinanced(fuvClsAmountFinanced* amountFinanced)
 {
     m_amountFinanced = amountFinanced;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDomElement>
+class QDomElement;
 #include <QObject>
 #include <QPointer>
 #include <QSharedPointer>
@@ -36,7 +36,7 @@ public:
     ~fuvClsDeferredDownpayment() override;
 
     QSharedPointer<fuvClsDeferredDownpayment> copy() const;
-    fuvClsAmountFinanced* AmountFinanced() const { return m_amountFinanced; }
+    fuvClsAmountFinanced* AmountFinanced() const;
     void setAmountFinanced(fuvClsAmountFinanced* amountFinanced);
     double otherDeferred() const { return m_otherDeferred; }
     void setOtherDeferred(double amount);

@@ -1,5 +1,6 @@
 #include "contract/fuvClsInsurance.h"
 
+#include "contract/ContractCommon.h"
 #include "contract/ContractText.h"
 #include "contract/fuvClsCompany.h"
 

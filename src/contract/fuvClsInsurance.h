@@ -1,9 +1,9 @@
 #pragma once
 
-#include "contract/ContractCommon.h"
+#include "common/fuvClsDataPair.h"
 
 #include <QDate>
-#include <QDomElement>
+class QDomElement;
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>

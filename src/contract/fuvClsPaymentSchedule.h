@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QDate>
-#include <QDomElement>
+class QDomElement;
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDomElement>
+class QDomElement;
 #include <QObject>
 #include <QSharedPointer>
 

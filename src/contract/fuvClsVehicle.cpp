@@ -1,5 +1,6 @@
 #include "contract/fuvClsVehicle.h"
 
+#include "contract/ContractCommon.h"
 #include "contract/ContractParts.h"
 #include "contract/ContractRules.h"
 #include "contract/ContractText.h"

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "contract/ContractCommon.h"
+#include "common/fuvClsDataPair.h"
+#include "common/fuvClsDataPairList.h"
 
 #include <QDate>
-#include <QDomElement>
+class QDomElement;
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>

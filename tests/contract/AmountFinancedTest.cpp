@@ -7,6 +7,7 @@
 #include "contract/fuvClsTradeInList.h"
 #include "contract/fuvClsVehicle.h"
 
+#include <QDomElement>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 

@@ -5,6 +5,7 @@
 #include "contract/fuvClsInsurance.h"
 #include "contract/fuvClsPerson.h"
 
+#include <QDomElement>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "contract/fuvClsDeferredDownpayment.h"
 #include "support/ScriptedMessageBox.h"
 
+#include <QDomElement>
 #include <cmath>
 #include <gtest/gtest.h>
 

@@ -4,6 +4,7 @@
 #include "contract/fuvClsPerson.h"
 #include "contract/fuvClsPhone.h"
 
+#include <QDomElement>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 

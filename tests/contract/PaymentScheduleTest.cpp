@@ -3,6 +3,7 @@
 #include "contract/fuvClsPaymentSchedule.h"
 #include "support/ScriptedMessageBox.h"
 
+#include <QDomElement>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 

@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "support/ScriptedMessageBox.h"
 
+#include <QDomElement>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 

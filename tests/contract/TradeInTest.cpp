@@ -5,6 +5,7 @@
 #include "contract/fuvClsVehicle.h"
 #include "support/ScriptedMessageBox.h"
 
+#include <QDomElement>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 

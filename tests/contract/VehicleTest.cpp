@@ -1,6 +1,7 @@
 #include "QtPrinters.h"
 #include "contract/fuvClsVehicle.h"
 
+#include <QDomElement>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
