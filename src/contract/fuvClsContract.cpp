@@ -371,34 +371,15 @@ bool fuvClsContract::Figure(fuvClsProgressIndicator* progress)
         return false;
     }
 
-    bool met = true;
+    bool met = false;
     {
         const FiguringScope figuring(m_figuring);
-        const fuvClsPaymentSchedule& schedule = *m_PaymentSchedule;
-        const double months = schedule.Months();
-        const Limits limits{MaxLegalApr(), TargetLoanApr(), TargetContractApr(), schedule.Years(),
-                            schedule.NumberOfPayments()};
-
-        m_addOnRate = MaxAddOnRate();
-        m_contractPayment = TargetContractPayment();
-        if (m_contractPayment < MinContractPayment())
-            m_contractPayment = MinContractPayment();
-        if (m_selectedTarget == 1) {
-            m_addOnRate =
-                fuvModFinance::addOnRateFromApr(limits.targetLoanApr + 0.0001, months, 12);
-            if (m_addOnRate > MaxAddOnRate())
-                m_addOnRate = MaxAddOnRate();
-            m_contractPayment = fuvModMath::truncateTo(
-                (fuvModFinance::truncatedProduct(m_addOnRate, LoanPrincipal(), limits.years) +
-                 m_AmountFinanced->AmountFinanced()) /
-                    limits.payments,
-                2);
+        try {
+            met = solve();
+        } catch (const RaisedError&) {
+            // Arithmetic the shared helpers refuse ends the run unmet.
+            met = false;
         }
-        if (m_selectedTarget == 2)
-            met = payOffAtTargetApr();
-        m_loanApr = limits.targetLoanApr;
-        met = met && runPasses(limits);
-
         m_totalSalePrice = m_AmountFinanced->DownpaymentPlusRebate() + TotalOfPayments() +
                            m_AmountFinanced->NetTradeInCredit();
         if (progress)
@@ -413,6 +394,33 @@ bool fuvClsContract::Figure(fuvClsProgressIndicator* progress)
     }
     emit Change();
     return met;
+}
+
+bool fuvClsContract::solve()
+{
+    const fuvClsPaymentSchedule& schedule = *m_PaymentSchedule;
+    const double months = schedule.Months();
+    const Limits limits{MaxLegalApr(), TargetLoanApr(), TargetContractApr(), schedule.Years(),
+                        schedule.NumberOfPayments()};
+
+    m_addOnRate = MaxAddOnRate();
+    m_contractPayment = TargetContractPayment();
+    if (m_contractPayment < MinContractPayment())
+        m_contractPayment = MinContractPayment();
+    if (m_selectedTarget == 1) {
+        m_addOnRate = fuvModFinance::addOnRateFromApr(limits.targetLoanApr + 0.0001, months, 12);
+        if (m_addOnRate > MaxAddOnRate())
+            m_addOnRate = MaxAddOnRate();
+        m_contractPayment = fuvModMath::truncateTo(
+            (fuvModFinance::truncatedProduct(m_addOnRate, LoanPrincipal(), limits.years) +
+             m_AmountFinanced->AmountFinanced()) /
+                limits.payments,
+            2);
+    }
+    if (m_selectedTarget == 2 && !payOffAtTargetApr())
+        return false;
+    m_loanApr = limits.targetLoanApr;
+    return runPasses(limits);
 }
 
 bool fuvClsContract::payOffAtTargetApr()
@@ -807,7 +815,10 @@ bool fuvClsContract::ImportElement(const QDomElement& element)
 
     if (!ContractText::toFlag(fuvModXml::nodeText(element, u"Figured"_s)))
         return true;
-    Figure(nullptr);
+    // A contract that cannot be figured has already said why; its zero
+    // figures are no news about the saved ones.
+    if (!Figure(nullptr))
+        return true;
     QString differing;
     for (const SavedFigure& figure : figures) {
         if (differsAt4Decimals(figure.saved, (this->*figure.recomputed)()))

@@ -129,6 +129,7 @@ private:
     void relayChange() { emit Change(); }
     void stepProgress(fuvClsProgressIndicator* progress);
     bool zeroInterestAdjust();
+    bool solve();
     bool runPasses(const Limits& limits);
     bool lowerPaymentByCent();
     bool lowerLoanApr(const Limits& limits);

@@ -231,6 +231,30 @@ TEST_F(ContractDocumentTest, SavedFiguresAreComparedAtFourDecimals)
                                                        "    Loan APR\r\n    "));
 }
 
+TEST_F(ContractDocumentTest, ContractThatCannotBeFiguredOnImportReportsOnlyWhy)
+{
+    const auto contract = makeContract(usedCar);
+    ASSERT_TRUE(contract->Figure());
+    QDomElement element = contract->ExportElement(QStringLiteral("Contract"));
+    // A saved schedule whose only payment falls on the contract date.
+    QDomElement schedule = element.firstChildElement(QStringLiteral("PaymentSchedule"));
+    const auto setText = [&schedule](const char* child, const QString& text) {
+        schedule.firstChildElement(QString::fromLatin1(child)).firstChild().setNodeValue(text);
+    };
+    setText("NumberOfPayments", QStringLiteral("1"));
+    setText("Payment1Date", QStringLiteral("3/15/2024"));
+    setText("Days", QStringLiteral("0"));
+    setText("Months", QStringLiteral("1"));
+    setText("Years", QStringLiteral("0"));
+    boxes.clear();
+
+    fuvClsContract read;
+    ASSERT_TRUE(read.ImportElement(element));
+    EXPECT_FALSE(read.Figured());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Payment Schedule"));
+}
+
 TEST_F(ContractDocumentTest, UnknownTargetInTheFileKeepsTheContractsTarget)
 {
     const auto contract = makeContract(usedCar);
