@@ -1,6 +1,7 @@
 #include "platform/DbConnection.h"
 
 #include "platform/DbException.h"
+#include "platform/Recordset.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
@@ -139,8 +140,26 @@ void DbConnection::probe()
     }
 }
 
+void DbConnection::addStreamingReader(Recordset* reader)
+{
+    if (!m_streamingReaders.contains(reader))
+        m_streamingReaders.append(reader);
+}
+
+void DbConnection::removeStreamingReader(Recordset* reader)
+{
+    m_streamingReaders.removeAll(reader);
+}
+
+void DbConnection::drainStreamingReaders()
+{
+    while (!m_streamingReaders.isEmpty())
+        m_streamingReaders.takeLast()->readAllRows();
+}
+
 QSqlQuery DbConnection::run(const QString& statement, const QVariantList& values, bool forwardOnly)
 {
+    drainStreamingReaders();
     QSqlQuery query(database());
     query.setForwardOnly(forwardOnly);
     const QString text = m_dialect.prepare(statement);
