@@ -60,6 +60,26 @@ void sendKey(QWidget* target, int key, const QString& text)
     QCoreApplication::sendEvent(target, &release);
 }
 
+class TypeAheadFilter : public QObject {
+public:
+    explicit TypeAheadFilter(QComboBox* combo) : QObject(combo), m_combo(combo) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return QObject::eventFilter(watched, event);
+        int keyAscii = fuvModControls::vbKeyAscii(static_cast<QKeyEvent*>(event));
+        if (keyAscii == 0 || keyAscii == 3 || keyAscii == 22 || keyAscii == 24 || keyAscii == 26)
+            return false;
+        fuvModControls::comboTypeAhead(m_combo, keyAscii);
+        return true; // the type-ahead always consumes the key
+    }
+
+private:
+    QComboBox* m_combo;
+};
+
 } // namespace
 
 namespace fuvModControls {
@@ -375,6 +395,14 @@ void comboTypeAhead(QComboBox* combo, int& keyAscii)
     }
     if (currentText().isEmpty())
         combo->setCurrentIndex(-1);
+}
+
+void installComboTypeAhead(QComboBox* combo)
+{
+    auto* filter = new TypeAheadFilter(combo);
+    combo->installEventFilter(filter);
+    if (QLineEdit* edit = combo->lineEdit())
+        edit->installEventFilter(filter);
 }
 
 // --- Date pickers ---------------------------------------------------------------------

@@ -55,6 +55,9 @@ void dropDownCombo(QComboBox* combo);
 // Type-ahead for an editable combo box; always consumes the key (keyAscii 0).
 // A keyAscii of 0 re-completes the current text.
 void comboTypeAhead(QComboBox* combo, int& keyAscii);
+// Calls comboTypeAhead from the key presses of an editable combo box, the way
+// the windows' key-press handlers do; the filter is owned by the combo box.
+void installComboTypeAhead(QComboBox* combo);
 
 // --- Date pickers -------------------------------------------------------------
 void dateKeyFilter(int& keyAscii);
