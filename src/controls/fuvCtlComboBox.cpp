@@ -410,13 +410,11 @@ bool fuvCtlComboBox::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (keyAscii == typed)
         return false;
-    const QString before = edit->text();
+    // Typing the replacement reports the edit like a typed key does.
     if (keyAscii == 8)
         edit->backspace();
     else if (keyAscii >= 32)
         edit->insert(QString(QChar(keyAscii)));
-    if (edit->text() != before)
-        innerTextChanged(edit->text());
     return true;
 }
 
