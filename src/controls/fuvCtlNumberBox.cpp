@@ -35,13 +35,12 @@ protected:
     void focusInEvent(QFocusEvent* event) override
     {
         QLineEdit::focusInEvent(event);
-        if (event->reason() != Qt::ActiveWindowFocusReason &&
-            event->reason() != Qt::PopupFocusReason)
-            m_owner->textBoxFocusIn();
+        m_owner->textBoxFocusIn();
     }
     void focusOutEvent(QFocusEvent* event) override
     {
         QLineEdit::focusOutEvent(event);
+        // Switching to another window or opening a menu keeps the box editing.
         if (event->reason() != Qt::ActiveWindowFocusReason &&
             event->reason() != Qt::PopupFocusReason)
             m_owner->textBoxFocusOut(event->reason());
@@ -556,8 +555,9 @@ void fuvCtlNumberBox::focusInEvent(QFocusEvent* event)
 
 void fuvCtlNumberBox::textBoxFocusIn()
 {
-    if (!isEnabled())
+    if (!isEnabled() || m_editing)
         return;
+    m_editing = true;
     writeText(fuvModNumberText::editText(m_value, m_format));
     placeCaret();
     m_txtText->setCursor(Qt::IBeamCursor);
@@ -566,6 +566,7 @@ void fuvCtlNumberBox::textBoxFocusIn()
 void fuvCtlNumberBox::textBoxFocusOut(Qt::FocusReason reason)
 {
     m_txtText->setCursor(Qt::ArrowCursor);
+    m_editing = false;
     const bool movesToControl = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                                 reason == Qt::MouseFocusReason;
     if (movesToControl && isYearFormat() && m_value < 1900) {
