@@ -1,5 +1,6 @@
 #include "controls/fuvCtlComboBox.h"
 
+#include "common/fuvClsDataPair.h"
 #include "controls/fuvModControls.h"
 
 #include <QAbstractItemView>
@@ -66,6 +67,8 @@ fuvCtlComboBox::fuvCtlComboBox(QWidget* parent)
         if (isInside && !wasInside && isEnabled() && m_autoOpen)
             fuvModControls::dropDownCombo(m_cboCombo);
     });
+    m_ownPair = new fuvClsDataPair(this);
+    setDataPair(m_ownPair);
     setFocusProxy(m_cboCombo);
     m_cboCombo->setCurrentIndex(-1);
     m_cboCombo->lineEdit()->clear();
@@ -235,38 +238,50 @@ void fuvCtlComboBox::selectionHandling()
 
 void fuvCtlComboBox::pushSelection()
 {
-    setPair(key(), Text());
+    m_pair->pair(key(), Text());
 }
 
-void fuvCtlComboBox::setPair(int key, const QString& value)
+void fuvCtlComboBox::setDataPair(fuvClsDataPair* pair)
 {
-    if (key == m_pairKey && value == m_pairValue)
-        return;
-    m_pairKey = key;
-    m_pairValue = value;
+    disconnect(m_pairConnection);
+    m_pair = pair ? pair : m_ownPair;
+    m_pairConnection = connect(m_pair, &fuvClsDataPair::Change, this, &fuvCtlComboBox::pairChanged);
     pairChanged();
+}
+
+int fuvCtlComboBox::pairKey() const
+{
+    return m_pair->key();
+}
+
+QString fuvCtlComboBox::pairValue() const
+{
+    return m_pair->value().toString();
 }
 
 void fuvCtlComboBox::setPairKey(int key)
 {
-    setPair(key, m_pairValue);
+    m_pair->setKey(key);
 }
 
 void fuvCtlComboBox::setPairValue(const QString& value)
 {
-    setPair(m_pairKey, value);
+    m_pair->setValue(value);
 }
 
 void fuvCtlComboBox::pairChanged()
 {
-    selectByText(m_pairValue);
-    if (m_pairKey == -1 && m_cboCombo->currentIndex() != -1)
-        setPairKey(key());
+    selectByText(m_pair->value().toString());
+    if (m_pair->key() == -1 && m_cboCombo->currentIndex() != -1)
+        m_pair->setKey(key());
 }
 
 void fuvCtlComboBox::selectByText(const QString& text)
 {
-    m_cboCombo->setCurrentIndex(fuvModControls::findComboText(m_cboCombo, text));
+    // Setting the current selection again would rewrite the inner text.
+    const int index = fuvModControls::findComboText(m_cboCombo, text);
+    if (index != m_cboCombo->currentIndex())
+        m_cboCombo->setCurrentIndex(index);
 }
 
 // --- Text and keys ------------------------------------------------------------------------

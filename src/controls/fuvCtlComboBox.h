@@ -3,6 +3,7 @@
 #include <QWidget>
 
 class QComboBox;
+class fuvClsDataPair;
 class QFrame;
 
 // A drop-down combo box with type-ahead completion that accepts only what
@@ -10,9 +11,8 @@ class QFrame;
 // shown while nothing is selected, a 16-bit key per item and a key/value pair
 // kept in step with the selection in both directions.
 //
-// The pair is held by the control itself (key -1 and an empty value when
-// nothing is selected); setting its key or value behaves as the bound pair's
-// change notice does.
+// A new control binds a pair of its own (key -1, empty value); DataPair binds
+// another one, which the caller keeps alive while it is bound.
 class fuvCtlComboBox : public QWidget {
     Q_OBJECT
 public:
@@ -54,9 +54,11 @@ public:
     void Clear();
     void Reset();
 
-    // The data pair.
-    int pairKey() const { return m_pairKey; }
-    QString pairValue() const { return m_pairValue; }
+    fuvClsDataPair* DataPair() const { return m_pair; }
+    void setDataPair(fuvClsDataPair* pair);
+    // Shorthands for the bound pair's key and value.
+    int pairKey() const;
+    QString pairValue() const;
     void setPairKey(int key);
     void setPairValue(const QString& value);
 
@@ -82,7 +84,6 @@ private:
     void pushSelection();
     void pairChanged();
     void selectByText(const QString& text);
-    void setPair(int key, const QString& value);
     void innerTextChanged(const QString& text);
     void setInnerText(const QString& text);
     void autoCompleteKey(int& keyAscii);
@@ -107,6 +108,7 @@ private:
     quint32 m_foreColor;
     QString m_defaultText;
     int m_listIndex = -1;
-    int m_pairKey = -1;
-    QString m_pairValue;
+    fuvClsDataPair* m_ownPair = nullptr;
+    fuvClsDataPair* m_pair = nullptr;
+    QMetaObject::Connection m_pairConnection;
 };

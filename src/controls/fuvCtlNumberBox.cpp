@@ -1,5 +1,6 @@
 #include "controls/fuvCtlNumberBox.h"
 
+#include "common/fuvModMath.h"
 #include "controls/fuvModControls.h"
 #include "controls/fuvModNumberText.h"
 
@@ -345,7 +346,7 @@ void fuvCtlNumberBox::processTextChange()
     m_value = fuvModNumberText::limitValue(fuvModNumberText::parseText(m_txtText->text(), m_format),
                                            m_format, m_limitDecimals);
     if (m_value < m_min || m_value > m_max) {
-        m_value = m_value < m_min ? m_min : m_max;
+        m_value = fuvModMath::clamp(m_value, m_min, m_max);
         m_txtText->setText(fuvModNumberText::editText(m_value, m_format));
         selectNumber();
     }
@@ -465,7 +466,7 @@ bool fuvCtlNumberBox::passesFilter(int keyAscii)
             toggleSign();
         return false;
     case '.': {
-        if (fuvModNumberText::countDecimalPlaces(m_format) == 0)
+        if (fuvModMath::countDecimalPlaces(m_format) == 0)
             return false;
         if (!text.contains(QLatin1Char('.')))
             return true;
@@ -475,8 +476,8 @@ bool fuvCtlNumberBox::passesFilter(int keyAscii)
         break;
     }
     if (keyAscii >= '0' && keyAscii <= '9') {
-        const int places = fuvModNumberText::countDecimalPlaces(m_format);
-        return !(places > 0 && fuvModNumberText::countDecimalPlaces(text) == places &&
+        const int places = fuvModMath::countDecimalPlaces(m_format);
+        return !(places > 0 && fuvModMath::countDecimalPlaces(text) == places &&
                  SelStart() == text.size());
     }
     return false;
@@ -591,12 +592,7 @@ void fuvCtlNumberBox::spin(int steps)
     if (m_updating)
         return;
     m_updating = true;
-    double n = m_value + steps * m_increment;
-    if (n < m_min)
-        n = m_min;
-    if (n > m_max)
-        n = m_max;
-    m_value = n;
+    m_value = fuvModMath::clamp(m_value + steps * m_increment, m_min, m_max);
     m_txtText->setText(fuvModNumberText::editText(m_value, m_format));
     selectNumber();
     m_updating = false;

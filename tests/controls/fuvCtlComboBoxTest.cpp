@@ -1,6 +1,7 @@
 #include "controls/fuvCtlComboBox.h"
 
 #include "ControlTestWindow.h"
+#include "common/fuvClsDataPair.h"
 
 #include <QComboBox>
 #include <QSignalSpy>
@@ -151,4 +152,21 @@ TEST_F(ComboBox, HeightFollowsBorderAndAppearance)
     EXPECT_EQ(combo->height(), h - 3);
     combo->setAppearance(1);
     EXPECT_EQ(combo->height(), h);
+}
+
+TEST_F(ComboBox, BoundPairDrivesTheSelection)
+{
+    fuvClsDataPair pair;
+    combo->setDataPair(&pair);
+    pair.setValue(u"honda"_s);
+    EXPECT_EQ(combo->ListIndex(), 2);
+    EXPECT_EQ(pair.key(), 30);
+    EXPECT_EQ(pair.value().toString(), u"Honda"_s);
+    combo->setListIndex(0);
+    EXPECT_EQ(pair.key(), 10);
+    EXPECT_EQ(pair.value().toString(), u"Ford"_s);
+    combo->setDataPair(nullptr); // back to its own, empty pair: nothing selected
+    EXPECT_EQ(combo->ListIndex(), -1);
+    EXPECT_EQ(combo->DataPair()->key(), -1);
+    EXPECT_EQ(pair.key(), 10); // the released pair keeps its values
 }
