@@ -119,7 +119,10 @@ TEST_F(CheckList, DropDownHeightsFollowTheBorder)
         EXPECT_EQ(twipsHigh(), c.open);
         EXPECT_TRUE(list->listBox()->hasFocus());
     }
+    EXPECT_EQ(list->ListIndex(), 0); // the list took the focus: first row highlighted
     list->setShowList(false);
+    win.other->setFocus();
+    EXPECT_EQ(list->ListIndex(), -1);
     QTest::mouseClick(list->dropDownButton(), Qt::LeftButton);
     EXPECT_TRUE(list->ShowList());
     QTest::mouseClick(list->dropDownButton(), Qt::LeftButton);

@@ -5,6 +5,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -227,4 +228,18 @@ TEST(fuvModControls, LineEditAsMaskedBox)
     EXPECT_EQ(phone.displayText(), u"(214) 555-0100"_s);
     QTest::keyClicks(&phone, u"x"_s); // the mask refuses letters
     EXPECT_EQ(phone.displayText(), u"(214) 555-0100"_s);
+}
+
+TEST(fuvModControls, DatePickerHelpersLeaveTheDate)
+{
+    ControlTestWindow win;
+    auto* picker = new QDateEdit(QDate(2024, 1, 31), win.window.get());
+    picker->setDisplayFormat(u"M/d/yyyy"_s);
+    win.show();
+    picker->setFocus();
+    mc::dateArrowKeys(picker);
+    EXPECT_EQ(picker->date(), QDate(2024, 1, 31));
+    mc::reformatMasked(picker);
+    EXPECT_EQ(picker->displayFormat(), u"M/d/yyyy"_s);
+    EXPECT_EQ(picker->date(), QDate(2024, 1, 31));
 }
