@@ -84,7 +84,12 @@ fuvCtlCheckList::fuvCtlCheckList(QWidget* parent)
     resize(px(2400), py(315));
 }
 
-fuvCtlCheckList::~fuvCtlCheckList() = default;
+fuvCtlCheckList::~fuvCtlCheckList()
+{
+    // Focus moves while the children go away; this object must not hear of it.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(m_lstCheckList, nullptr, this, nullptr);
+}
 
 QWidget* fuvCtlCheckList::box() const
 {

@@ -76,7 +76,16 @@ fuvCtlComboBox::fuvCtlComboBox(QWidget* parent)
     resize(px(2400), m_cboCombo->sizeHint().height());
 }
 
-fuvCtlComboBox::~fuvCtlComboBox() = default;
+fuvCtlComboBox::~fuvCtlComboBox()
+{
+    // Focus moves while the children go away; this object must not hear of it.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(m_cboCombo, nullptr, this, nullptr);
+    disconnect(m_pairConnection);
+    m_cboCombo->removeEventFilter(this);
+    m_cboCombo->lineEdit()->removeEventFilter(this);
+    m_cboCombo->view()->removeEventFilter(this);
+}
 
 // --- Properties -----------------------------------------------------------------
 

@@ -31,18 +31,21 @@ bool isDigit(QChar c)
 class fuvCtlNumberBox::LineEdit : public QLineEdit {
 public:
     explicit LineEdit(fuvCtlNumberBox* owner) : QLineEdit(owner), m_owner(owner) {}
+    // The box is going away: focus changes during its teardown concern nobody.
+    void detach() { m_owner = nullptr; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override
     {
         QLineEdit::focusInEvent(event);
-        m_owner->textBoxFocusIn();
+        if (m_owner)
+            m_owner->textBoxFocusIn();
     }
     void focusOutEvent(QFocusEvent* event) override
     {
         QLineEdit::focusOutEvent(event);
         // Switching to another window or opening a menu keeps the box editing.
-        if (event->reason() != Qt::ActiveWindowFocusReason &&
+        if (m_owner && event->reason() != Qt::ActiveWindowFocusReason &&
             event->reason() != Qt::PopupFocusReason)
             m_owner->textBoxFocusOut(event->reason());
     }
@@ -94,7 +97,12 @@ fuvCtlNumberBox::fuvCtlNumberBox(QWidget* parent)
     resize(fuvModControls::twipsToPixelsX(1215), fuvModControls::twipsToPixelsY(315));
 }
 
-fuvCtlNumberBox::~fuvCtlNumberBox() = default;
+fuvCtlNumberBox::~fuvCtlNumberBox()
+{
+    m_txtText->detach();
+    m_txtText->removeEventFilter(this);
+    disconnect(m_txtText, nullptr, this, nullptr);
+}
 
 // --- Properties -----------------------------------------------------------------
 

@@ -31,7 +31,11 @@ qevCtrlDate::qevCtrlDate(QWidget* parent) : QWidget(parent)
     resize(fuvModControls::twipsToPixelsX(1500), fuvModControls::twipsToPixelsY(315));
 }
 
-qevCtrlDate::~qevCtrlDate() = default;
+qevCtrlDate::~qevCtrlDate()
+{
+    m_txtDate->removeEventFilter(this);
+    m_dtpDate->removeEventFilter(this);
+}
 
 QDate qevCtrlDate::value() const
 {
