@@ -22,7 +22,7 @@ QString outputFolder()
 {
     QString folder = qEnvironmentVariable("DXM_TEST_OUTPUT");
     if (folder.isEmpty())
-        folder = QDir::current().filePath(u"test-output"_s);
+        folder = QDir::temp().filePath(u"dxm-test-output"_s);
     QDir().mkpath(folder);
     return folder;
 }
