@@ -70,7 +70,9 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         int keyAscii = fuvModControls::vbKeyAscii(static_cast<QKeyEvent*>(event));
-        if (keyAscii == 0 || keyAscii == 3 || keyAscii == 22 || keyAscii == 24 || keyAscii == 26)
+        // Copying leaves the text alone; every other key, a paste included,
+        // goes through the type-ahead, which accepts only what begins an item.
+        if (keyAscii == 0 || keyAscii == 3)
             return false;
         fuvModControls::comboTypeAhead(m_combo, keyAscii);
         return true; // the type-ahead always consumes the key

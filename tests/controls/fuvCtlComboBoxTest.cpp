@@ -3,6 +3,7 @@
 #include "ControlTestWindow.h"
 #include "common/fuvClsDataPair.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -169,4 +170,13 @@ TEST_F(ComboBox, BoundPairDrivesTheSelection)
     EXPECT_EQ(combo->ListIndex(), -1);
     EXPECT_EQ(combo->DataPair()->key(), -1);
     EXPECT_EQ(pair.key(), 10); // the released pair keeps its values
+}
+
+TEST_F(ComboBox, AutoOpenDropsTheListOnEntry)
+{
+    win.other->setFocus();
+    combo->setAutoOpen(true);
+    edit()->setFocus();
+    EXPECT_TRUE(combo->innerBox()->view()->isVisible());
+    combo->innerBox()->hidePopup();
 }

@@ -4,6 +4,7 @@
 #include "controls/fuvCtlNumberBox.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QSignalSpy>
@@ -242,4 +243,28 @@ TEST(fuvModControls, DatePickerHelpersLeaveTheDate)
     mc::reformatMasked(picker);
     EXPECT_EQ(picker->displayFormat(), u"M/d/yyyy"_s);
     EXPECT_EQ(picker->date(), QDate(2024, 1, 31));
+}
+
+TEST_F(ComboHelpers, NestedCallDropsItsKeyAndPasteCannotBypass)
+{
+    int nestedKey = -1;
+    QObject::connect(&combo, &QComboBox::currentIndexChanged, &combo, [&] {
+        nestedKey = 'g';
+        mc::comboTypeAhead(&combo, nestedKey);
+    });
+    type('f');
+    EXPECT_EQ(nestedKey, 0);
+    EXPECT_EQ(combo.currentText(), u"Ford"_s); // the nested key changed nothing
+
+    ControlTestWindow win;
+    auto* box = new QComboBox(win.window.get());
+    box->setEditable(true);
+    box->addItems({u"Ford"_s, u"GMC"_s});
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+    mc::installComboTypeAhead(box);
+    win.show();
+    QApplication::clipboard()->setText(u"Yugo"_s);
+    QTest::keyClick(box->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->currentText(), QString());
 }
