@@ -28,7 +28,7 @@ const QFontMetricsF& metricsOf(const QFont& font)
 {
     static QFont lastFont;
     static std::optional<QFontMetricsF> lastMetrics;
-    if (!lastMetrics || !(font == lastFont) || font.key() != lastFont.key()) {
+    if (!lastMetrics || !(font == lastFont)) {
         lastFont = font;
         lastMetrics.emplace(twipsFont(font), &metricSurface());
     }
