@@ -27,7 +27,7 @@ struct GridPage {
 // The pages, down the grid first and then across. A column or row too large
 // for any page gets a page of its own (clipped) instead of stopping the run.
 QList<GridPage> layoutPages(double fixedWidth, double fixedHeight, const QList<double>& colWidths,
-                            const QList<double>& rowHeights, double scaleWidth,
-                            double scaleHeight, double titleHeight);
+                            const QList<double>& rowHeights, double scaleWidth, double scaleHeight,
+                            double titleHeight);
 
 } // namespace fuvModPrintGrid
