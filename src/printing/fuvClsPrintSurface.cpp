@@ -53,7 +53,7 @@ QPainter* fuvClsPrintSurface::painter()
     const double scaleY = m_device->logicalDpiY() / 1440.0;
     QTransform transform;
     transform.scale(scaleX, scaleY);
-    if (!m_paged)
+    if (!m_paged || m_fullPage) // else the device already starts at the printable area
         transform.translate(m_printable.left(), m_printable.top());
     m_painter->setTransform(transform);
     return m_painter.get();

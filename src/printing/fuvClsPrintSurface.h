@@ -72,6 +72,7 @@ private:
     QFont m_font;
     double m_currentX = 0;
     double m_currentY = 0;
+    bool m_fullPage = false;
     bool m_newPagePending = false;
     int m_pagesStarted = 0;
 };

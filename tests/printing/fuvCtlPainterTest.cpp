@@ -260,3 +260,44 @@ TEST_F(PainterTest, EmptyUnderlinedPieceDrawsWithoutFault)
     painter.FlushText();
     EXPECT_DOUBLE_EQ(painter.Baseline(), 2 * lineHeight());
 }
+
+#include "PdfText.h"
+#include "printing/fuvClsPagedMedia.h"
+
+#include <QFile>
+#include <QPdfWriter>
+
+TEST(PainterOnPaper, ScreenOnlyTextAndOverflowingPiecesStayOffThePaper)
+{
+    const QString path = PdfText::outputFolder() + QStringLiteral("/painter-paper.pdf");
+    QFile::remove(path);
+    {
+        QPdfWriter writer(path);
+        fuvCtlPainter painter;
+        painter.Canvas()->Margins()->Adjust(360, 360, 360, 360);
+        fuvClsPagedMedia media(&writer);
+        media.setPaper(1, 1);
+        painter.Canvas()->setMedia(&media);
+        ASSERT_TRUE(media.beginPage());
+        QString shown = QStringLiteral("PrintedLine\r\n");
+        painter.DrawText(shown);
+        QString screenOnly = QStringLiteral("ScreenOnly\r\n");
+        painter.DrawText(screenOnly, fuvCtlPainter::maskScreen);
+        EXPECT_EQ(screenOnly, QStringLiteral("ScreenOnly\r\n")); // masked: nothing laid out
+        // A word wider than the interior overflows its right edge: left out on paper.
+        painter.TextBounds()->Move(11000, 2000, 400, 2000);
+        QString tooWide = QStringLiteral("Overflowing");
+        painter.DrawText(tooWide);
+        painter.FlushText();
+        media.endPage();
+        media.endDoc();
+        EXPECT_EQ(media.sheets(), 1); // no blank sheet after the last page
+    }
+    if (!PdfText::available())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const QString text = PdfText::text(path);
+    EXPECT_EQ(PdfText::pageCount(path), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("PrintedLine")));
+    EXPECT_FALSE(text.contains(QStringLiteral("ScreenOnly")));
+    EXPECT_FALSE(text.contains(QStringLiteral("Overflowing")));
+}

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -279,4 +280,48 @@ TEST(fuvFrmPrintPreview, ChoosingAFileInTheDialogPrintsThere)
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_EQ(owner.log.count(QStringLiteral("ClickPrint")), 2);
     EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST(fuvFrmPrintPreview, FontBoxesRepaintWithoutPaginating)
+{
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window);
+    QFont chosen(QStringLiteral("DejaVu Sans"));
+    chosen.setPointSizeF(10.4);
+    window.setDefaultFont(chosen);
+    window.setEnableDefaultFont(true);
+    EXPECT_EQ(window.DefaultFontName(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(window.DefaultFontSize(), 10);
+    EXPECT_EQ(window.DefaultFont().family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_FALSE(window.DefaultFont().bold());
+    owner.log.clear();
+    window.fontSizeBox()->setCurrentIndex(3);
+    emit window.fontSizeBox()->activated(3);
+    EXPECT_EQ(owner.log, QStringList{QStringLiteral("PaintPage 1")});
+    EXPECT_EQ(window.DefaultFontSize(), 14);
+    window.setDefaultFontName(QStringLiteral("No Such Font"));
+    EXPECT_EQ(window.fontNameBox()->currentIndex(), -1);
+}
+
+TEST(fuvFrmPrintPreview, PageSetupChangesReachTheOwner)
+{
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window);
+    window.Painter();
+    owner.log.clear();
+    fuvModPrinting::setPageSetupDialogHook([](QPageSetupDialog& dialog) {
+        QPrinter* printer = dialog.printer();
+        printer->setPageOrientation(QPageLayout::Landscape);
+        printer->setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point); // half an inch
+        return true;
+    });
+    window.toolbarButton(QStringLiteral("PageSetup"))->trigger();
+    fuvModPrinting::setPageSetupDialogHook({});
+    fuvClsCanvas* canvas = window.Painter()->Canvas();
+    EXPECT_EQ(canvas->Orientation(), 2);
+    EXPECT_DOUBLE_EQ(canvas->Margins()->Left(), 720);
+    EXPECT_DOUBLE_EQ(canvas->Margins()->Bottom(), 720);
+    EXPECT_TRUE(owner.log.contains(QStringLiteral("Paginate")));
+    EXPECT_EQ(owner.log.last(), QStringLiteral("PaintPage 1"));
+    EXPECT_EQ(owner.log.count(QStringLiteral("PaintPage 1")), 1); // one Paint for the whole change
 }

@@ -259,11 +259,10 @@ void printGrid(QTableWidget* theGrid, const QString& theString)
                          MessageBox::Icon::Critical);
         return;
     }
+    // Grids print inside the printable area the driver gives (the surface
+    // keeps clear of the printer's minimum margins).
     QPrinter& device = program.printer();
-    // Grids print inside the printable area, as the driver gives it.
-    device.setFullPage(false);
     printGrid(theGrid, theString, device);
-    device.setFullPage(true);
     if (device.printerState() == QPrinter::Error)
         MessageBox::error(QStringLiteral("The printer reported an error while printing."));
 }
