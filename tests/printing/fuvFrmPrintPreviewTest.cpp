@@ -2,6 +2,7 @@
 
 #include "PdfText.h"
 #include "controls/fuvCtlDialogButtons.h"
+#include "controls/fuvCtlNumberBox.h"
 #include "platform/MessageBox.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvClsImageMedia.h"
@@ -16,11 +17,14 @@
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -324,4 +328,46 @@ TEST(fuvFrmPrintPreview, PageSetupChangesReachTheOwner)
     EXPECT_TRUE(owner.log.contains(QStringLiteral("Paginate")));
     EXPECT_EQ(owner.log.last(), QStringLiteral("PaintPage 1"));
     EXPECT_EQ(owner.log.count(QStringLiteral("PaintPage 1")), 1); // one Paint for the whole change
+}
+
+TEST(fuvFrmPrintPreview, ZoomBoxTakesDigitsAndEnter)
+{
+    fuvFrmPrintPreview window;
+    window.Display();
+    QLineEdit* edit = window.zoomBox()->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("7x5"));
+    EXPECT_EQ(edit->text(), QStringLiteral("75"));
+    EXPECT_FALSE(window.dialogButtons()->Default()); // Enter belongs to the zoom box now
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(window.zoomText(), QStringLiteral("75%"));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("75%"));
+    EXPECT_DOUBLE_EQ(window.zoomFactor(), 0.75);
+    window.close();
+}
+
+TEST(fuvFrmPrintPreview, PageCountWidensTheNumberBoxes)
+{
+    fuvFrmPrintPreview window;
+    window.setPageCount(9);
+    const int numberWidth = window.pageNumberBox()->width();
+    const int countWidth = window.pageCountBox()->width();
+    window.setPageCount(10);
+    EXPECT_GT(window.pageNumberBox()->width(), numberWidth);
+    EXPECT_GT(window.pageCountBox()->width(), countWidth);
+}
+
+TEST(fuvFrmPrintPreview, WithAnOwnerTheWindowIsModal)
+{
+    QWidget ownerWindow;
+    ownerWindow.show();
+    fuvFrmPrintPreview window;
+    bool modalWhileShown = false;
+    QTimer::singleShot(0, &window, [&] {
+        modalWhileShown = window.isVisible() && window.isModal();
+        window.close();
+    });
+    window.Display(std::nullopt, std::nullopt, std::nullopt, std::nullopt, &ownerWindow, false);
+    EXPECT_TRUE(modalWhileShown);
+    EXPECT_FALSE(window.isVisible());
 }
