@@ -248,16 +248,19 @@ TEST_F(PainterTest, MixedFontsShareOneBaseline)
     EXPECT_DOUBLE_EQ(painter.Baseline(), large);
 }
 
-TEST_F(PainterTest, EmptyUnderlinedPieceDrawsWithoutFault)
+TEST_F(PainterTest, StretchedUnderlineCoversTheWholeWidth)
 {
+    painter.TextBounds()->Move(1000, 1000, 3000, 3000);
     painter.SetFont(QStringLiteral("Times New Roman"), 12, false, false, true, false);
     painter.setJustification(2);
-    QString text = QStringLiteral(" ");
-    painter.DrawText(text);
+    QString one = QStringLiteral("x"); // one letter: an underline of one copy or none
+    painter.DrawText(one);
     painter.FlushText();
-    QString word = QStringLiteral("x");
-    painter.DrawText(word);
-    painter.FlushText();
+    const auto ink = inkBetween(1000, 1000 + lineHeight());
+    EXPECT_NEAR(toPage(ink.left), 1000, 2 * twipsPerPixel);
+    EXPECT_NEAR(toPage(ink.right), 4000, 2 * twipsPerPixel);
+    QString blank = QStringLiteral(" \r\n"); // an empty piece once trimmed
+    painter.DrawText(blank);
     EXPECT_DOUBLE_EQ(painter.Baseline(), 2 * lineHeight());
 }
 

@@ -95,12 +95,15 @@ private:
 };
 
 fuvFrmPrintPreview::fuvFrmPrintPreview(QWidget* parent)
-    : QDialog(parent), m_painter(new fuvCtlPainter(this)),
-      m_pageMedia(std::make_unique<fuvClsImageMedia>())
+    : QDialog(parent), m_pageMedia(std::make_unique<fuvClsImageMedia>())
 {
+    // The canvas asks the printer for its margins as it is made.
     fuvClsProgramPrinter::install();
+    m_painter = new fuvCtlPainter(this);
     setWindowTitle(QStringLiteral("Print Preview"));
-    setFont(QFont(QStringLiteral("Tahoma"), 8));
+    QFont windowFont(QStringLiteral("Tahoma"));
+    windowFont.setPointSizeF(8.25);
+    setFont(windowFont);
     buildControls();
 }
 
