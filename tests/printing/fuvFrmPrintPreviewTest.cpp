@@ -371,3 +371,23 @@ TEST(fuvFrmPrintPreview, WithAnOwnerTheWindowIsModal)
     EXPECT_TRUE(modalWhileShown);
     EXPECT_FALSE(window.isVisible());
 }
+
+TEST(fuvFrmPrintPreview, ButtonBarEditsAndPrintsTheWholeDocument)
+{
+    PdfPrinterScope pdf(QStringLiteral("preview-buttons.pdf"));
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window, 2);
+    window.setCaptionEdit(QStringLiteral("Back"));
+    EXPECT_EQ(window.CaptionEdit(), QStringLiteral("Back"));
+    EXPECT_EQ(window.CaptionPrint(), QStringLiteral("Print"));
+    EXPECT_EQ(window.CaptionClose(), QStringLiteral("Close"));
+    owner.log.clear();
+    window.dialogButtons()->cmdBack()->click();
+    EXPECT_EQ(owner.log, QStringList{QStringLiteral("ClickEdit")});
+    owner.log.clear();
+    window.dialogButtons()->defaultButton()->click(); // "Print": no dialog
+    EXPECT_EQ(owner.log.mid(0, 3),
+              (QStringList{QStringLiteral("ClickPrint"), QStringLiteral("PaintPage 1"),
+                           QStringLiteral("PaintPage 2")}));
+    EXPECT_TRUE(QFile::exists(pdf.path));
+}
