@@ -130,11 +130,16 @@ void serialize(const QDomNode& node, QString& out)
     case QDomNode::ElementNode: {
         const QDomElement element = node.toElement();
         out += QLatin1Char('<') + element.tagName();
+        // The DOM keeps attributes unordered; names in order give the same
+        // text for the same element every time.
         const QDomNamedNodeMap attributes = element.attributes();
-        for (int i = 0; i < attributes.count(); ++i) {
-            const QDomAttr attribute = attributes.item(i).toAttr();
-            out += QLatin1Char(' ') + attribute.name() + QStringLiteral("=\"");
-            appendEscaped(out, attribute.value(), true);
+        QStringList names;
+        for (int i = 0; i < attributes.count(); ++i)
+            names.append(attributes.item(i).nodeName());
+        names.sort();
+        for (const QString& name : std::as_const(names)) {
+            out += QLatin1Char(' ') + name + QStringLiteral("=\"");
+            appendEscaped(out, element.attribute(name), true);
             out += QLatin1Char('"');
         }
         if (!element.hasChildNodes()) {

@@ -19,16 +19,34 @@ void fuvClsScrollBars::release()
         disconnect(connection);
     m_connections.clear();
     m_window = nullptr;
+    m_bars[0] = nullptr;
+    m_bars[1] = nullptr;
 }
 
 void fuvClsScrollBars::Create(QAbstractScrollArea* window)
 {
     release();
-    m_window = window;
     if (!window)
         return;
+    m_window = window;
+    bind(window->horizontalScrollBar(), window->verticalScrollBar());
+    m_connections << connect(window, &QObject::destroyed, this, [this] { release(); });
+}
+
+void fuvClsScrollBars::Create(QScrollBar* horizontal, QScrollBar* vertical)
+{
+    release();
+    bind(horizontal, vertical);
+}
+
+void fuvClsScrollBars::bind(QScrollBar* horizontal, QScrollBar* vertical)
+{
+    m_bars[0] = horizontal;
+    m_bars[1] = vertical;
     for (int eBar = 0; eBar < 2; ++eBar) {
-        QScrollBar* scrollBar = bar(eBar);
+        QScrollBar* scrollBar = m_bars[eBar];
+        if (!scrollBar)
+            continue;
         scrollBar->setSingleStep(m_smallChange[eBar]);
         scrollBar->setTracking(true);
         m_connections << connect(scrollBar, &QScrollBar::valueChanged, this,
@@ -37,15 +55,12 @@ void fuvClsScrollBars::Create(QAbstractScrollArea* window)
         m_connections << connect(scrollBar, &QScrollBar::sliderReleased, this,
                                  [this, eBar] { reportChange(eBar); });
     }
-    m_connections << connect(window, &QObject::destroyed, this, [this] { release(); });
     setStyle(m_style);
 }
 
 QScrollBar* fuvClsScrollBars::bar(int eBar) const
 {
-    if (!m_window || !validBar(eBar))
-        return nullptr;
-    return eBar == 0 ? m_window->horizontalScrollBar() : m_window->verticalScrollBar();
+    return validBar(eBar) ? m_bars[eBar].data() : nullptr;
 }
 
 void fuvClsScrollBars::reportChange(int eBar)
@@ -69,25 +84,27 @@ void fuvClsScrollBars::setVisible(int eBar, bool bState)
     if (!validBar(eBar))
         return;
     m_visible[eBar] = bState;
-    if (!m_window)
-        return;
-    const Qt::ScrollBarPolicy policy = bState ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
-    if (eBar == 0)
-        m_window->setHorizontalScrollBarPolicy(policy);
-    else
-        m_window->setVerticalScrollBarPolicy(policy);
+    showBar(eBar, bState);
+}
+
+void fuvClsScrollBars::showBar(int eBar, bool shown)
+{
+    if (m_window) {
+        const Qt::ScrollBarPolicy policy = shown ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+        if (eBar == 0)
+            m_window->setHorizontalScrollBarPolicy(policy);
+        else
+            m_window->setVerticalScrollBarPolicy(policy);
+    } else if (QScrollBar* scrollBar = bar(eBar)) {
+        scrollBar->setVisible(shown);
+    }
 }
 
 void fuvClsScrollBars::setOrientation(int eOrientation)
 {
     m_orientation = eOrientation;
-    if (!m_window)
-        return;
-    const bool horizontal = eOrientation == 0 || eOrientation == 2;
-    const bool vertical = eOrientation == 1 || eOrientation == 2;
-    m_window->setHorizontalScrollBarPolicy(horizontal ? Qt::ScrollBarAlwaysOn
-                                                      : Qt::ScrollBarAlwaysOff);
-    m_window->setVerticalScrollBarPolicy(vertical ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    showBar(0, eOrientation == 0 || eOrientation == 2);
+    showBar(1, eOrientation == 1 || eOrientation == 2);
 }
 
 void fuvClsScrollBars::setStyle(int eStyle)

@@ -3,7 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QObject>
 #include <QPointer>
-class QScrollBar;
+#include <QScrollBar>
 
 // Drives the horizontal and vertical scroll bars of one scroll area and turns
 // the user's scrolling into one position per bar, in pixels, raising Change for
@@ -22,6 +22,9 @@ public:
     // Binds the object to the area's scroll bars, releasing any area it served
     // before. A null area leaves the object unbound.
     void Create(QAbstractScrollArea* window);
+    // Binds the object to a pair of scroll bars a window places itself (either
+    // may be null); Visible then shows and hides the bars directly.
+    void Create(QScrollBar* horizontal, QScrollBar* vertical);
     QAbstractScrollArea* window() const { return m_window; }
 
     bool Visible(int eBar) const;
@@ -60,7 +63,11 @@ private:
     void reportChange(int eBar);
     static bool validBar(int eBar) { return eBar == 0 || eBar == 1; }
 
+    void bind(QScrollBar* horizontal, QScrollBar* vertical);
+    void showBar(int eBar, bool shown);
+
     QPointer<QAbstractScrollArea> m_window;
+    QPointer<QScrollBar> m_bars[2];
     int m_orientation = 2;
     int m_style = 0;
     int m_smallChange[2] = {1, 1};

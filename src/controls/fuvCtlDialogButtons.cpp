@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QPainter>
 #include <QPushButton>
 #include <QShortcut>
 
@@ -30,7 +31,7 @@ fuvCtlDialogButtons::fuvCtlDialogButtons(QWidget* parent) : QWidget(parent)
 {
     m_fraDialogBar = new QFrame(this);
     m_fraDialogBar->setObjectName(u"fraDialogBar"_s);
-    m_fraDialogBar->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    m_fraDialogBar->setFrameStyle(QFrame::NoFrame);
     for (int k = 0; k < 3; ++k) {
         m_sets[k] = new QWidget(m_fraDialogBar);
         m_sets[k]->setObjectName(u"fraDialogButtons%1"_s.arg(k + 1));
@@ -247,6 +248,16 @@ void fuvCtlDialogButtons::layoutBar(int widthPixels)
                                 qMax(py(750) - barTop, 0));
     for (QWidget* set : m_sets)
         set->move(m_fraDialogBar->width() - set->width(), py(240) - barTop);
+}
+
+// The etched separator line across the top of the bar.
+void fuvCtlDialogButtons::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(fuvModControls::colorOf(0x80000010)); // button shadow
+    painter.drawLine(0, 1, width() - 1, 1);
+    painter.setPen(fuvModControls::colorOf(0x80000014)); // 3-D highlight
+    painter.drawLine(0, 2, width() - 1, 2);
 }
 
 void fuvCtlDialogButtons::resizeEvent(QResizeEvent* event)

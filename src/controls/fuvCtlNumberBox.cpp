@@ -1,5 +1,6 @@
 #include "controls/fuvCtlNumberBox.h"
 
+#include "common/fuvModMath.h"
 #include "controls/fuvModControls.h"
 #include "controls/fuvModNumberText.h"
 
@@ -30,19 +31,21 @@ bool isDigit(QChar c)
 class fuvCtlNumberBox::LineEdit : public QLineEdit {
 public:
     explicit LineEdit(fuvCtlNumberBox* owner) : QLineEdit(owner), m_owner(owner) {}
+    // The box is going away: focus changes during its teardown concern nobody.
+    void detach() { m_owner = nullptr; }
 
 protected:
     void focusInEvent(QFocusEvent* event) override
     {
         QLineEdit::focusInEvent(event);
-        if (event->reason() != Qt::ActiveWindowFocusReason &&
-            event->reason() != Qt::PopupFocusReason)
+        if (m_owner)
             m_owner->textBoxFocusIn();
     }
     void focusOutEvent(QFocusEvent* event) override
     {
         QLineEdit::focusOutEvent(event);
-        if (event->reason() != Qt::ActiveWindowFocusReason &&
+        // Switching to another window or opening a menu keeps the box editing.
+        if (m_owner && event->reason() != Qt::ActiveWindowFocusReason &&
             event->reason() != Qt::PopupFocusReason)
             m_owner->textBoxFocusOut(event->reason());
     }
@@ -94,7 +97,12 @@ fuvCtlNumberBox::fuvCtlNumberBox(QWidget* parent)
     resize(fuvModControls::twipsToPixelsX(1215), fuvModControls::twipsToPixelsY(315));
 }
 
-fuvCtlNumberBox::~fuvCtlNumberBox() = default;
+fuvCtlNumberBox::~fuvCtlNumberBox()
+{
+    m_txtText->detach();
+    m_txtText->removeEventFilter(this);
+    disconnect(m_txtText, nullptr, this, nullptr);
+}
 
 // --- Properties -----------------------------------------------------------------
 
@@ -346,7 +354,7 @@ void fuvCtlNumberBox::processTextChange()
     m_value = fuvModNumberText::limitValue(fuvModNumberText::parseText(m_txtText->text(), m_format),
                                            m_format, m_limitDecimals);
     if (m_value < m_min || m_value > m_max) {
-        m_value = m_value < m_min ? m_min : m_max;
+        m_value = fuvModMath::clamp(m_value, m_min, m_max);
         m_txtText->setText(fuvModNumberText::editText(m_value, m_format));
         selectNumber();
     }
@@ -466,7 +474,7 @@ bool fuvCtlNumberBox::passesFilter(int keyAscii)
             toggleSign();
         return false;
     case '.': {
-        if (fuvModNumberText::countDecimalPlaces(m_format) == 0)
+        if (fuvModMath::countDecimalPlaces(m_format) == 0)
             return false;
         if (!text.contains(QLatin1Char('.')))
             return true;
@@ -476,8 +484,8 @@ bool fuvCtlNumberBox::passesFilter(int keyAscii)
         break;
     }
     if (keyAscii >= '0' && keyAscii <= '9') {
-        const int places = fuvModNumberText::countDecimalPlaces(m_format);
-        return !(places > 0 && fuvModNumberText::countDecimalPlaces(text) == places &&
+        const int places = fuvModMath::countDecimalPlaces(m_format);
+        return !(places > 0 && fuvModMath::countDecimalPlaces(text) == places &&
                  SelStart() == text.size());
     }
     return false;
@@ -556,8 +564,9 @@ void fuvCtlNumberBox::focusInEvent(QFocusEvent* event)
 
 void fuvCtlNumberBox::textBoxFocusIn()
 {
-    if (!isEnabled())
+    if (!isEnabled() || m_editing)
         return;
+    m_editing = true;
     writeText(fuvModNumberText::editText(m_value, m_format));
     placeCaret();
     m_txtText->setCursor(Qt::IBeamCursor);
@@ -566,6 +575,7 @@ void fuvCtlNumberBox::textBoxFocusIn()
 void fuvCtlNumberBox::textBoxFocusOut(Qt::FocusReason reason)
 {
     m_txtText->setCursor(Qt::ArrowCursor);
+    m_editing = false;
     const bool movesToControl = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
                                 reason == Qt::MouseFocusReason;
     if (movesToControl && isYearFormat() && m_value < 1900) {
@@ -590,12 +600,7 @@ void fuvCtlNumberBox::spin(int steps)
     if (m_updating)
         return;
     m_updating = true;
-    double n = m_value + steps * m_increment;
-    if (n < m_min)
-        n = m_min;
-    if (n > m_max)
-        n = m_max;
-    m_value = n;
+    m_value = fuvModMath::clamp(m_value + steps * m_increment, m_min, m_max);
     m_txtText->setText(fuvModNumberText::editText(m_value, m_format));
     selectNumber();
     m_updating = false;

@@ -131,4 +131,5 @@ private:
     quint32 m_foreColor;
     QString m_format;
     bool m_updating = false;
+    bool m_editing = false; // the text box holds the focus and the editing form
 };

@@ -70,7 +70,9 @@ protected:
         if (event->type() != QEvent::KeyPress)
             return QObject::eventFilter(watched, event);
         int keyAscii = fuvModControls::vbKeyAscii(static_cast<QKeyEvent*>(event));
-        if (keyAscii == 0 || keyAscii == 3 || keyAscii == 22 || keyAscii == 24 || keyAscii == 26)
+        // Copying leaves the text alone; every other key, a paste included,
+        // goes through the type-ahead, which accepts only what begins an item.
+        if (keyAscii == 0 || keyAscii == 3)
             return false;
         fuvModControls::comboTypeAhead(m_combo, keyAscii);
         return true; // the type-ahead always consumes the key
@@ -301,6 +303,88 @@ void letterToKeypadDigit(int& keyAscii)
     keyAscii = digits[c.unicode() - 'A'];
 }
 
+namespace {
+const char* const MaskProperty = "fuvMask";
+const char* const PromptProperty = "fuvPromptChar";
+
+QChar promptOf(const QLineEdit* box)
+{
+    const QString prompt = box->property(PromptProperty).toString();
+    return prompt.isEmpty() ? QLatin1Char('_') : prompt.at(0);
+}
+
+// The input-mask notation of the line edit for a mask of the masked boxes.
+QString inputMaskOf(const QString& mask, QChar promptChar)
+{
+    static const QString special = u"AaNnXx90Dd#HhBb><![]{}\\;"_s;
+    QString out;
+    for (const QChar c : mask) {
+        if (c == QLatin1Char('#'))
+            out += QLatin1Char('9');
+        else if (c == QLatin1Char('9'))
+            out += QLatin1Char('0');
+        else if (c == QLatin1Char('a'))
+            out += QLatin1Char('N');
+        else if (c == QLatin1Char('&'))
+            out += QLatin1Char('X');
+        else if (c == QLatin1Char('>'))
+            out += QLatin1Char('>');
+        else if (special.contains(c))
+            out += QLatin1Char('\\') + c;
+        else
+            out += c;
+    }
+    return out + QLatin1Char(';') + promptChar;
+}
+} // namespace
+
+void makeMaskedBox(QLineEdit* box, const QString& mask, QChar promptChar)
+{
+    box->setProperty(MaskProperty, mask);
+    box->setProperty(PromptProperty, QString(promptChar));
+    box->setInputMask(inputMaskOf(mask, promptChar));
+}
+
+QString maskOf(const QLineEdit* box)
+{
+    return box->property(MaskProperty).toString();
+}
+
+void setMaskedText(QLineEdit* box, QString& text)
+{
+    if (box->displayText() == text)
+        return;
+    const QString format = QString(maskOf(box)).remove(QLatin1Char('>'));
+    const QChar prompt = promptOf(box);
+    text = fitMaskedText(maskOf(box), prompt, text);
+    if (text.size() != format.size()) { // longer than the mask: keep what fits
+        box->setText(text);
+        return;
+    }
+    // Character by character, so a short text keeps its places at the right.
+    box->clear();
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        const bool placeholder = c == QLatin1Char('a') || c == QLatin1Char('&') ||
+                                 c == QLatin1Char('#') || c == QLatin1Char('9');
+        if (placeholder && text.at(i) != prompt) {
+            box->setCursorPosition(int(i));
+            box->del();
+            box->insert(QString(text.at(i)));
+        }
+    }
+}
+
+bool isMaskEmpty(const QLineEdit* box)
+{
+    return isMaskEmpty(maskOf(box), promptOf(box), true, box->displayText());
+}
+
+bool isMaskComplete(const QLineEdit* box)
+{
+    return isMaskComplete(maskOf(box), promptOf(box), true, box->displayText());
+}
+
 // --- Combo boxes ----------------------------------------------------------------------
 
 int findComboText(const QComboBox* combo, const QString& text)
@@ -465,9 +549,9 @@ void selectAllText(QWidget* control)
         if (QLineEdit* edit = combo->lineEdit())
             select(edit, 0, int(edit->text().size()));
     } else if (auto* edit = qobject_cast<QLineEdit*>(control)) {
-        // A masked box selects its whole mask, prompt positions included.
-        const QString shown = edit->inputMask().isEmpty() ? edit->text() : edit->displayText();
-        select(edit, 0, int(shown.size()));
+        // A masked box selects the length of its whole mask, ">" included.
+        const QString mask = maskOf(edit);
+        select(edit, 0, int(mask.isEmpty() ? edit->text().size() : mask.size()));
     }
 }
 

@@ -9,6 +9,7 @@ class QDateEdit;
 class QString;
 class QWidget;
 class QKeyEvent;
+class QLineEdit;
 
 // Helpers the windows call from the event handlers of their standard controls:
 // combo type-ahead and look-up, masked-box texts, keypad letters, date-picker
@@ -47,6 +48,15 @@ QString fitMaskedText(const QString& mask, QChar promptChar, const QString& text
 bool isMaskEmpty(const QString& mask, QChar promptChar, bool promptInclude, const QString& text);
 bool isMaskComplete(const QString& mask, QChar promptChar, bool promptInclude, const QString& text);
 void letterToKeypadDigit(int& keyAscii);
+// A line edit as a masked edit box: the mask (in the notation above) becomes
+// its input mask and is kept on the box with the prompt character, for the
+// helpers below. Its shown text includes the prompt characters.
+void makeMaskedBox(QLineEdit* box, const QString& mask, QChar promptChar = QLatin1Char('_'));
+QString maskOf(const QLineEdit* box);
+// Puts a stored text into the mask; the fitted text is written back to text.
+void setMaskedText(QLineEdit* box, QString& text);
+bool isMaskEmpty(const QLineEdit* box);
+bool isMaskComplete(const QLineEdit* box);
 
 // --- Combo boxes --------------------------------------------------------------
 int findComboText(const QComboBox* combo, const QString& text);

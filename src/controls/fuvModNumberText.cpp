@@ -1,5 +1,7 @@
 #include "controls/fuvModNumberText.h"
 
+#include "common/fuvModMath.h"
+
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -267,47 +269,13 @@ double parseText(const QString& text, const QString& format)
     return value;
 }
 
-int countDecimalPlaces(const QString& text)
-{
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    if (point < 0)
-        return 0;
-    int count = 0;
-    for (qsizetype i = point; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c >= QLatin1Char('0') && c <= QLatin1Char('9'))
-            count += 1;
-        else if (c == QLatin1Char('%'))
-            count += 2;
-    }
-    return count;
-}
-
-double roundTo(double x, int n)
-{
-    const double scale = std::pow(10.0, n);
-    const double biased = n == 2 ? x + 0.000000001 : x;
-    return std::nearbyint(biased * scale) / scale; // halves to even
-}
-
-double truncateTo(double x, int n)
-{
-    const double scale = std::pow(10.0, n + 2);
-    const double cleaned = std::round(x * scale) / scale; // halves away from zero
-    QString text = QString::number(cleaned, 'f', n + 2);
-    text.chop(2);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text.toDouble();
-}
-
 double limitValue(double value, const QString& format, int limitDecimals)
 {
-    const int places = countDecimalPlaces(format);
+    const int places = fuvModMath::countDecimalPlaces(format);
     if (limitDecimals == 1)
-        return roundTo(value, places);
+        return fuvModMath::roundTo(value, places);
     if (limitDecimals == 2)
-        return truncateTo(value, places);
+        return fuvModMath::truncateTo(value, places);
     return value;
 }
 

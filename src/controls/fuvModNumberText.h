@@ -26,15 +26,8 @@ double parseText(const QString& text, const QString& format);
 // blanks skipped, "." as decimal point, 0 when there is no leading number.
 double leadingNumber(const QString& text);
 
-// Digits after the first ".", plus 2 for each "%" after it.
-int countDecimalPlaces(const QString& text);
-
 // Decimal limit of the box: 0 none, 1 rounding, 2 truncation, to the number of
 // places the format shows.
 double limitValue(double value, const QString& format, int limitDecimals);
-
-// Private stand-ins for the shared math helpers until they are available.
-double roundTo(double x, int n);
-double truncateTo(double x, int n);
 
 } // namespace fuvModNumberText

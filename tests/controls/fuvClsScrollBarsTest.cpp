@@ -126,3 +126,23 @@ TEST_F(ScrollBars, StylesAndStatesOfTheFallback)
     area.horizontalScrollBar()->setValue(50);
     EXPECT_EQ(changes.count(), 0);
 }
+
+TEST(fuvClsScrollBarsLoose, BarsPlacedByTheWindowItself)
+{
+    QWidget window;
+    auto* h = new QScrollBar(Qt::Horizontal, &window);
+    auto* v = new QScrollBar(Qt::Vertical, &window);
+    fuvClsScrollBars bars;
+    bars.Create(h, v);
+    window.show();
+    bars.setVisible(1, false);
+    EXPECT_FALSE(v->isVisible());
+    EXPECT_TRUE(h->isVisible());
+    const int tw = int(fuvModControls::twipsPerPixelX());
+    bars.Adjust(800 * tw, 100 * tw, 200 * tw, 300 * tw);
+    QSignalSpy changes(&bars, &fuvClsScrollBars::Change);
+    h->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(bars.value(0), 200);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_FALSE(v->isEnabled());
+}

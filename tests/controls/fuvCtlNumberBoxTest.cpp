@@ -134,6 +134,14 @@ const TypingCase typingCases[] = {
      2,
      0,
      2},
+    {"sign then digit on zero",
+     {money, -100, 100, 0, false, false, 0},
+     u"-5"_s,
+     u"-5"_s,
+     -5,
+     2,
+     2,
+     0},
     {"point refused without decimals",
      {u"#,##0"_s, 0, 1000, 0, false, false, 5},
      u"."_s,
@@ -517,4 +525,27 @@ TEST_F(NumberBox, SlimLayoutPlacesTheTextBox)
     box->setSlim(false);
     EXPECT_EQ(box->textBox()->x() - box->contentsRect().x(), 1);
     EXPECT_EQ(box->textBox()->width(), inner - 19);
+}
+
+TEST_F(NumberBox, DisabledBoxTakesTheDisabledBackColour)
+{
+    make({money, 0, 1000, 0, false, false, 5});
+    box->setDisabledBackColor(0x00FF00);
+    box->setEnabled(false);
+    EXPECT_EQ(box->textBox()->palette().color(QPalette::Base), QColor(0, 255, 0));
+    box->setBackColor(0x0000FF);
+    box->setEnabled(true);
+    EXPECT_EQ(box->textBox()->palette().color(QPalette::Base), QColor(255, 0, 0));
+}
+
+TEST_F(NumberBox, HostCanCancelAKeyInKeyDown)
+{
+    make({money, 0, 1000, 0, false, true, 5});
+    QObject::connect(box, &fuvCtlNumberBox::KeyDown, box, [](int& code, int) {
+        if (code == 38)
+            code = 0;
+    });
+    keys(u"{up}"_s);
+    EXPECT_DOUBLE_EQ(box->value(), 5);
+    EXPECT_EQ(changes->count(), 0);
 }

@@ -4,7 +4,9 @@
 #include "controls/fuvCtlNumberBox.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -190,4 +192,79 @@ TEST(fuvModControls, SystemColoursAndRgbValues)
     EXPECT_EQ(mc::colorOf(0x0000FF), QColor(255, 0, 0));
     EXPECT_EQ(mc::colorOf(0xFF0000), QColor(0, 0, 255));
     EXPECT_EQ(mc::colorOf(mc::SystemButtonFace), QApplication::palette().color(QPalette::Button));
+}
+
+TEST(fuvModControls, LineEditAsMaskedBox)
+{
+    QLineEdit ssn;
+    mc::makeMaskedBox(&ssn, u"###-##-####"_s);
+    EXPECT_EQ(ssn.displayText(), u"___-__-____"_s);
+    EXPECT_TRUE(mc::isMaskEmpty(&ssn));
+    EXPECT_FALSE(mc::isMaskComplete(&ssn));
+    QString stored = u"123-45-6789"_s;
+    mc::setMaskedText(&ssn, stored);
+    EXPECT_EQ(stored, u"123-45-6789"_s);
+    EXPECT_EQ(ssn.displayText(), u"123-45-6789"_s);
+    EXPECT_TRUE(mc::isMaskComplete(&ssn));
+    EXPECT_FALSE(mc::isMaskEmpty(&ssn));
+
+    QLineEdit plate;
+    mc::makeMaskedBox(&plate, u">aaaaaaa"_s);
+    QString text = u"abc1234"_s;
+    mc::setMaskedText(&plate, text);
+    EXPECT_EQ(text, u"ABC1234"_s);
+    EXPECT_EQ(plate.displayText(), u"ABC1234"_s);
+    EXPECT_FALSE(mc::isMaskComplete(&plate)); // a mask holding ">" is never complete
+    mc::selectAllText(&plate);
+    EXPECT_EQ(plate.selectedText(), u"ABC1234"_s);
+    text = u"ab12"_s; // a short text fills the mask from the right
+    mc::setMaskedText(&plate, text);
+    EXPECT_EQ(text, u"___AB12"_s);
+    EXPECT_EQ(plate.displayText(), u"___AB12"_s);
+
+    QLineEdit phone;
+    mc::makeMaskedBox(&phone, u"(###) ###-####"_s);
+    QString number = u"(214) 555-0100"_s;
+    mc::setMaskedText(&phone, number);
+    EXPECT_EQ(phone.displayText(), u"(214) 555-0100"_s);
+    QTest::keyClicks(&phone, u"x"_s); // the mask refuses letters
+    EXPECT_EQ(phone.displayText(), u"(214) 555-0100"_s);
+}
+
+TEST(fuvModControls, DatePickerHelpersLeaveTheDate)
+{
+    ControlTestWindow win;
+    auto* picker = new QDateEdit(QDate(2024, 1, 31), win.window.get());
+    picker->setDisplayFormat(u"M/d/yyyy"_s);
+    win.show();
+    picker->setFocus();
+    mc::dateArrowKeys(picker);
+    EXPECT_EQ(picker->date(), QDate(2024, 1, 31));
+    mc::reformatMasked(picker);
+    EXPECT_EQ(picker->displayFormat(), u"M/d/yyyy"_s);
+    EXPECT_EQ(picker->date(), QDate(2024, 1, 31));
+}
+
+TEST_F(ComboHelpers, NestedCallDropsItsKeyAndPasteCannotBypass)
+{
+    int nestedKey = -1;
+    QObject::connect(&combo, &QComboBox::currentIndexChanged, &combo, [&] {
+        nestedKey = 'g';
+        mc::comboTypeAhead(&combo, nestedKey);
+    });
+    type('f');
+    EXPECT_EQ(nestedKey, 0);
+    EXPECT_EQ(combo.currentText(), u"Ford"_s); // the nested key changed nothing
+
+    ControlTestWindow win;
+    auto* box = new QComboBox(win.window.get());
+    box->setEditable(true);
+    box->addItems({u"Ford"_s, u"GMC"_s});
+    box->setCurrentIndex(-1);
+    box->setEditText(QString());
+    mc::installComboTypeAhead(box);
+    win.show();
+    QApplication::clipboard()->setText(u"Yugo"_s);
+    QTest::keyClick(box->lineEdit(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(box->currentText(), QString());
 }

@@ -1,5 +1,7 @@
 #include "controls/fuvModNumberText.h"
 
+#include "common/fuvModMath.h"
+
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -107,13 +109,13 @@ TEST(fuvModNumberText, DecimalLimitRoundsOrCutsToTheFormatPlaces)
 
 TEST(fuvModNumberText, CountsDecimalPlacesOfFormatsAndTexts)
 {
-    EXPECT_EQ(nt::countDecimalPlaces(u"0.00"_s), 2);
-    EXPECT_EQ(nt::countDecimalPlaces(u"#,##0.00"_s), 2);
-    EXPECT_EQ(nt::countDecimalPlaces(u"0.00%"_s), 4);
-    EXPECT_EQ(nt::countDecimalPlaces(u"0%"_s), 0);
-    EXPECT_EQ(nt::countDecimalPlaces(u"0.0#"_s), 1);
-    EXPECT_EQ(nt::countDecimalPlaces(u"12.345"_s), 3);
-    EXPECT_EQ(nt::countDecimalPlaces(QString()), 0);
+    EXPECT_EQ(fuvModMath::countDecimalPlaces(u"0.00"_s), 2);
+    EXPECT_EQ(fuvModMath::countDecimalPlaces(u"#,##0.00"_s), 2);
+    EXPECT_EQ(fuvModMath::countDecimalPlaces(u"0.00%"_s), 4);
+    EXPECT_EQ(fuvModMath::countDecimalPlaces(u"0%"_s), 0);
+    EXPECT_EQ(fuvModMath::countDecimalPlaces(u"0.0#"_s), 1);
+    EXPECT_EQ(fuvModMath::countDecimalPlaces(u"12.345"_s), 3);
+    EXPECT_EQ(fuvModMath::countDecimalPlaces(QString()), 0);
 }
 
 TEST(fuvModNumberText, PlainTextHasFifteenSignificantDigitsAndNoExponent)
