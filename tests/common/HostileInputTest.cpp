@@ -25,7 +25,7 @@
 namespace {
 
 constexpr int kRounds = 3000;
-constexpr qint64 kBudgetMs = 8000;
+constexpr qint64 kBudgetMs = 5000;
 
 class Mutator {
 public:

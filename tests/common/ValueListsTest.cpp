@@ -2,8 +2,10 @@
 #include "common/qevClsLongList.h"
 #include "common/qevClsStringList.h"
 #include "platform/ProgressSink.h"
+#include "platform/ui/ProgressBarSink.h"
 
 #include <QDomElement>
+#include <QProgressBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QUuid>
@@ -171,4 +173,17 @@ TEST(qevClsStringList, FromRepairIdReadsBoundRows)
         EXPECT_EQ(list.Count(), 0);
     }
     QSqlDatabase::removeDatabase(name);
+}
+
+TEST(qevClsLongList, SortShowsProgressOnAProgressBar)
+{
+    QProgressBar bar;
+    ProgressBarSink sink(&bar);
+    qevClsLongList list;
+    for (qint32 v : {4, 2, 8, 6, 1})
+        list.Add(v);
+    list.Sort(&sink, true);
+    EXPECT_EQ(values(list), (QList<qint32>{8, 6, 4, 2, 1}));
+    EXPECT_FALSE(bar.isVisible());
+    EXPECT_EQ(bar.value(), 0);
 }
