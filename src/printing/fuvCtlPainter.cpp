@@ -1,6 +1,7 @@
 #include "printing/fuvCtlPainter.h"
 
 #include "app/fuvModDebug.h"
+#include "common/fuvModString.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvClsColor.h"
 #include "printing/fuvClsMedia.h"
@@ -25,15 +26,6 @@ QString trimTrailingBlanks(QString text)
     while (text.endsWith(QLatin1Char(' ')))
         text.chop(1);
     return text;
-}
-
-// Everything up to and including the first blank, or the whole text.
-QString cutWord(QString& text)
-{
-    const qsizetype blank = text.indexOf(QLatin1Char(' '));
-    QString word = blank < 0 ? text : text.left(blank + 1);
-    text.remove(0, word.size());
-    return word;
 }
 
 Qt::PenStyle penStyleOf(int style)
@@ -380,7 +372,7 @@ void fuvCtlPainter::layoutText(QString& text)
     QString accumulator;
     bool wrap = false;
     while (!text.isEmpty()) {
-        const QString original = cutWord(text);
+        const QString original = fuvModString::cutWord(text);
         QString word = original;
         const qsizetype breakAt = word.indexOf(lineBreak);
         const bool wordBreaks = breakAt >= 0;
