@@ -1,11 +1,15 @@
 #include "app/DatabaseBootstrap.h"
+#include "app/DatabaseSetting.h"
 #include "app/ui/MainWindow.h"
 #include "db/fuvModVersion.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/WidgetMessageBoxPort.h"
+#include "printing/ui/PrinterNoticePort.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
 
 #include <QApplication>
+#include <QSettings>
 
 int main(int argc, char** argv)
 {
@@ -15,11 +19,23 @@ int main(int argc, char** argv)
 
     WidgetMessageBoxPort messageBoxes;
     MessageBox::setPort(&messageBoxes);
+    fuvClsProgramPrinter::install();
+    PrinterNoticePort notices;
+    NoticePrinter::setPort(&notices);
 
     fuvModVersion::readSpanishSwitch();
 
+    const QStringList arguments = QApplication::arguments();
+    const DataFolder folder(DataFolder::choose(arguments));
+    DatabaseConfig config;
+    QString reason;
+    if (!DatabaseSetting::choose(arguments, folder, QSettings(), &config, &reason)) {
+        MessageBox::error(reason);
+        return 1;
+    }
+
     DatabaseBootstrap bootstrap;
-    switch (bootstrap.prepare(DataFolder(DataFolder::choose(QApplication::arguments())))) {
+    switch (bootstrap.prepare(folder, config)) {
     case DatabaseBootstrap::Outcome::Ready:
         break;
     case DatabaseBootstrap::Outcome::Failed:
