@@ -69,7 +69,8 @@ void qevClsOtherNameList::fillList()
     }
     Recordset rows(Module1::getDatabase(),
                    u"SELECT * FROM tblOtherName WHERE "_s + conditions.join(u" AND "_s) +
-                       u" ORDER BY LastName, companyname, FirstName"_s,
+                       u" ORDER BY COALESCE(LastName, ''), COALESCE(companyname, ''), "
+                       u"COALESCE(FirstName, '')"_s,
                    values);
     for (; !rows.eof(); rows.moveNext()) {
         qevClsOtherName otherName;

@@ -49,6 +49,16 @@ struct qevClsPersonList::Conditions {
 
 namespace {
 
+// Name columns in the order clause with a missing name sorting as an empty
+// one, so that every engine lists the same order.
+QString nameOrder(const QString& columns)
+{
+    QStringList parts;
+    for (const QString& column : columns.split(u", "_s))
+        parts.append(u"COALESCE("_s + column + u", '')"_s);
+    return parts.join(u", "_s);
+}
+
 int monthDay(const QDate& date)
 {
     return date.month() * 100 + date.day();
@@ -140,8 +150,8 @@ void qevClsPersonList::fillPersonList()
         conditions.values.append(false);
     }
     Recordset rows(Module1::getDatabase(),
-                   u"SELECT * FROM tblPerson"_s + conditions.where() +
-                       u" ORDER BY Last_Name, CompanyName, First_Name"_s,
+                   u"SELECT * FROM tblPerson"_s + conditions.where() + u" ORDER BY "_s +
+                       nameOrder(u"Last_Name, CompanyName, First_Name"_s),
                    conditions.values);
     for (; !rows.eof(); rows.moveNext()) {
         qevClsPerson person;
@@ -328,7 +338,7 @@ void qevClsPersonList::appendByDayOfYear(const Conditions& conditions,
     QList<qint32> wanted;
     {
         QSqlQuery rows = db->run(u"SELECT ID, Date_of_Birth FROM tblPerson"_s + where +
-                                     u" ORDER BY Last_Name, First_Name"_s,
+                                     u" ORDER BY "_s + nameOrder(u"Last_Name, First_Name"_s),
                                  conditions.values);
         while (rows.next())
             if (birthdayMatches(criteria, DbValue::toDate(rows.value(1))))
@@ -392,8 +402,8 @@ bool qevClsPersonList::DBSearch(const PersonSearchRec& criteria)
             return true;
         }
         Recordset rows(Module1::getDatabase(),
-                       u"SELECT * FROM tblPerson"_s + conditions.where() +
-                           u" ORDER BY Last_Name, First_Name"_s,
+                       u"SELECT * FROM tblPerson"_s + conditions.where() + u" ORDER BY "_s +
+                           nameOrder(u"Last_Name, First_Name"_s),
                        conditions.values);
         for (; !rows.eof(); rows.moveNext()) {
             qevClsPerson person;
