@@ -56,10 +56,11 @@ QList<StoredMatch> otherRowsWith(const std::shared_ptr<DbConnection>& db, qint32
     QList<StoredMatch> matches;
     if (conditions.isEmpty())
         return matches;
-    Recordset rows(db,
-                   u"SELECT ID, Social_Security_Number FROM tblPerson WHERE ID <> ? AND ("_s +
-                       conditions.join(u" OR "_s) + u") ORDER BY ID"_s,
-                   values);
+    Recordset rows(
+        db,
+        u"SELECT ID, Social_Security_Number FROM tblPerson WHERE ID <> ? AND ID <> 0 AND ("_s +
+            conditions.join(u" OR "_s) + u") ORDER BY ID"_s,
+        values);
     for (; !rows.eof(); rows.moveNext())
         matches.append({rows.toInt(u"ID"_s),
                         !ssn.isEmpty() && sameText(rows.text(u"Social_Security_Number"_s), ssn)});

@@ -263,4 +263,12 @@ TEST_F(PersonStorageTest, RemovalIsRefusedWhileSomethingNamesThePerson)
               QStringList{u"This customer cannot be removed because a deal still refers to it."_s});
     EXPECT_TRUE(bob.removeFromDB(errors));
     EXPECT_EQ(rows(), 3);
+
+    qevClsPerson administrator; // the person row of employee 1
+    administrator.fromID(1);
+    errors.Clear();
+    EXPECT_FALSE(administrator.removeFromDB(errors));
+    EXPECT_EQ(
+        messagesOf(errors),
+        QStringList{u"This customer cannot be removed because an employee still refers to it."_s});
 }
