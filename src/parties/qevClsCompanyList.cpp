@@ -59,9 +59,9 @@ void qevClsCompanyList::FromString(const QString& dlist)
 {
     if (dlist.isEmpty())
         return;
-    for (const QString& piece : dlist.split(separator)) {
+    for (const QString& text : dlist.split(separator)) {
         qevClsCompany company;
-        company.FromString(piece);
+        company.FromString(text);
         addcompany(company);
     }
 }
