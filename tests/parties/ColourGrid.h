@@ -1,10 +1,11 @@
 #pragma once
 
 #include "parties/CellColourSink.h"
+#include "parties/ProgressBarSink.h"
 #include "support/FakeGridSink.h"
 
 #include <QHash>
-#include <QSet>
+#include <algorithm>
 
 // A test grid that also keeps the text colour of each cell.
 class ColourGrid final : public GridSink, public CellColourSink {
@@ -52,7 +53,6 @@ private:
 };
 
 // A progress bar that remembers what it was shown.
-#include "parties/ProgressBarSink.h"
 class FakeProgressBar final : public ProgressBarSink {
 public:
     void setVisible(bool v) override { visible = v; }
