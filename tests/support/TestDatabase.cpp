@@ -1,28 +1,157 @@
 #include "support/TestDatabase.h"
 
+#include "db/SchemaBuilder.h"
 #include "platform/Database.h"
+#include "platform/DatabaseUrl.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <stdexcept>
+
+namespace {
+
+void buildFullSchema(DbConnection& connection)
+{
+    QSqlDatabase db = connection.database();
+    connection.begin();
+    SchemaBuilder::create(db, connection.dialect().engine());
+    connection.commit();
+}
+
+// Building the full schema takes a while, so each test program builds it
+// once and copies it for every test.
+QString sqliteTemplate()
+{
+    static QTemporaryDir folder;
+    static const QString file = [] {
+        const QString path = folder.filePath(QStringLiteral("template.db"));
+        QFile blank(path);
+        blank.open(QIODevice::WriteOnly);
+        blank.close();
+        DatabaseConfig config;
+        config.sqliteFile = path;
+        {
+            DbConnection connection(config);
+            buildFullSchema(connection);
+        }
+        return path;
+    }();
+    return file;
+}
+
+DatabaseConfig serverConfig()
+{
+    DatabaseConfig config;
+    QString reason;
+    if (!DatabaseUrl::parse(qEnvironmentVariable("DXM_TEST_PG_URL"), &config, &reason))
+        throw std::runtime_error("DXM_TEST_ENGINE=postgres needs DXM_TEST_PG_URL: " +
+                                 reason.toStdString());
+    return config;
+}
+
+// Runs a statement on the server's maintenance database (CREATE and DROP
+// DATABASE cannot run inside the test database itself).
+void onServer(const QString& statement)
+{
+    DbConnection admin(serverConfig());
+    admin.execute(statement);
+}
+
+int serial = 0;
+
+QString postgresTemplate()
+{
+    static const QString name = [] {
+        const QString templateName =
+            QStringLiteral("dxm_tpl_%1").arg(QCoreApplication::applicationPid());
+        onServer(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(templateName));
+        onServer(QStringLiteral("CREATE DATABASE %1").arg(templateName));
+        DatabaseConfig config = serverConfig();
+        config.databaseName = templateName;
+        {
+            DbConnection connection(config);
+            buildFullSchema(connection);
+        }
+        return templateName;
+    }();
+    return name;
+}
+
+} // namespace
+
+SqlEngine TestDatabase::engineUnderTest()
+{
+    return qEnvironmentVariable("DXM_TEST_ENGINE") == QStringLiteral("postgres")
+               ? SqlEngine::Postgres
+               : SqlEngine::Sqlite;
+}
+
+TestDatabase::TestDatabase() : m_previous(Database::config())
+{
+    if (engineUnderTest() == SqlEngine::Postgres)
+        createPostgres(true);
+    else
+        createSqlite(true);
+    Database::configure(m_config);
+}
 
 TestDatabase::TestDatabase(const Builder& builder) : m_previous(Database::config())
 {
-    m_config.engine = SqlEngine::Sqlite;
-    m_config.sqliteFile = m_dir.filePath(QStringLiteral("serverdb.db"));
-    m_config.busyTimeoutMs = 200;
-    QFile file(m_config.sqliteFile);
-    file.open(QIODevice::WriteOnly); // an empty file is an empty SQLite database
-    file.close();
+    if (engineUnderTest() == SqlEngine::Postgres)
+        createPostgres(false);
+    else
+        createSqlite(false);
     Database::configure(m_config);
-    auto connection = connect();
-    connection->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
-    if (builder)
+    if (builder) {
+        auto connection = connect();
         builder(*connection);
+    }
 }
 
 TestDatabase::~TestDatabase()
 {
     Database::configure(m_previous);
+    if (m_config.engine == SqlEngine::Postgres) {
+        try {
+            onServer(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)")
+                         .arg(m_config.databaseName));
+        } catch (const DbException& failure) {
+            qWarning("test database %s not dropped: %s", qPrintable(m_config.databaseName),
+                     qPrintable(failure.message()));
+        }
+    }
+}
+
+void TestDatabase::createSqlite(bool fullSchema)
+{
+    m_config.engine = SqlEngine::Sqlite;
+    m_config.sqliteFile = m_dir.filePath(QStringLiteral("serverdb.db"));
+    m_config.busyTimeoutMs = 200;
+    if (fullSchema) {
+        QFile::copy(sqliteTemplate(), m_config.sqliteFile);
+        QFile::setPermissions(m_config.sqliteFile, QFile::ReadOwner | QFile::WriteOwner);
+    } else {
+        QFile file(m_config.sqliteFile);
+        file.open(QIODevice::WriteOnly); // an empty file is an empty SQLite database
+    }
+    DbConnection connection(m_config);
+    connection.execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+}
+
+void TestDatabase::createPostgres(bool fullSchema)
+{
+    m_config = serverConfig();
+    m_config.databaseName =
+        QStringLiteral("dxm_t%1_%2").arg(QCoreApplication::applicationPid()).arg(++serial);
+    onServer(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(m_config.databaseName));
+    onServer(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
+                 .arg(m_config.databaseName,
+                      fullSchema ? postgresTemplate() : QStringLiteral("template0")));
 }
 
 std::shared_ptr<DbConnection> TestDatabase::connect() const

@@ -1,0 +1,91 @@
+#include "app/DatabaseBootstrap.h"
+
+#include "db/SchemaBuilder.h"
+#include "db/UpgradeAborted.h"
+#include "db/fuvModVersion.h"
+#include "platform/DataFolder.h"
+#include "platform/Database.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+
+#include <QFile>
+#include <QSqlDatabase>
+#include <stdexcept>
+
+namespace {
+
+void createFullSchema(DbConnection& connection)
+{
+    QSqlDatabase db = connection.database();
+    SchemaBuilder::create(db, connection.dialect().engine());
+}
+
+} // namespace
+
+DatabaseBootstrap::DatabaseBootstrap(SchemaCreator createSchema)
+    : m_createSchema(createSchema ? std::move(createSchema) : SchemaCreator(&createFullSchema))
+{}
+
+DatabaseBootstrap::Outcome DatabaseBootstrap::prepare(const DataFolder& folder)
+{
+    QString reason;
+    if (!folder.ensureExists(&reason)) {
+        m_message = reason;
+        return Outcome::Failed;
+    }
+    DataFolder::setCurrent(folder.path());
+    DatabaseConfig config;
+    config.engine = SqlEngine::Sqlite;
+    config.sqliteFile = folder.databaseFile();
+    return prepare(config);
+}
+
+DatabaseBootstrap::Outcome DatabaseBootstrap::prepare(const DatabaseConfig& config)
+{
+    try {
+        if (config.engine == SqlEngine::Sqlite && !QFile::exists(config.sqliteFile))
+            createSqliteDatabase(config.sqliteFile);
+        Database::configure(config);
+        fuvModVersion::runUpgrades();
+        return Outcome::Ready;
+    } catch (const UpgradeAborted&) {
+        return Outcome::Aborted;
+    } catch (const DbException& failure) {
+        m_message = failure.description();
+    } catch (const std::runtime_error& failure) {
+        m_message = QString::fromUtf8(failure.what());
+    }
+    return Outcome::Failed;
+}
+
+// The new database is built in a file of its own and put in place only when
+// complete, so a failed creation leaves no half-made database behind.
+void DatabaseBootstrap::createSqliteDatabase(const QString& file)
+{
+    const QString building = file + QStringLiteral(".new");
+    QFile::remove(building);
+    {
+        QFile blank(building);
+        if (!blank.open(QIODevice::WriteOnly))
+            throw DbException(DbException::NoPermission,
+                              QStringLiteral("The database '%1' cannot be created: %2")
+                                  .arg(file, blank.errorString()));
+    }
+    try {
+        DatabaseConfig config;
+        config.sqliteFile = building;
+        DbConnection connection(config);
+        connection.execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+        connection.begin();
+        m_createSchema(connection);
+        connection.commit();
+    } catch (...) {
+        QFile::remove(building);
+        throw;
+    }
+    if (!QFile::rename(building, file)) {
+        QFile::remove(building);
+        throw DbException(DbException::NoPermission,
+                          QStringLiteral("The database '%1' cannot be created.").arg(file));
+    }
+}

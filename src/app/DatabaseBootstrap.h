@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/DatabaseConfig.h"
+
+#include <QString>
+#include <functional>
+
+class DbConnection;
+class DataFolder;
+
+// Gets the program's database ready before any window opens: the data
+// folder exists, a missing database is created with its full schema, the
+// database is configured for every later connection and the start-up
+// upgrades have run.
+class DatabaseBootstrap {
+public:
+    enum class Outcome {
+        Ready,
+        Failed,  // message() says why; the caller shows it
+        Aborted, // the user has been told already; the program ends
+    };
+
+    using SchemaCreator = std::function<void(DbConnection&)>;
+
+    // The schema creator lays out a new database; by default the program's
+    // full schema.
+    explicit DatabaseBootstrap(SchemaCreator createSchema = {});
+
+    Outcome prepare(const DataFolder& folder);
+    Outcome prepare(const DatabaseConfig& config);
+
+    const QString& message() const { return m_message; }
+
+private:
+    void createSqliteDatabase(const QString& file);
+
+    SchemaCreator m_createSchema;
+    QString m_message;
+};
