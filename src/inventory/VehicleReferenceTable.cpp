@@ -70,8 +70,9 @@ bool VehicleReferenceTable::add(const QString& name, qint64& id, const QString& 
 QString VehicleReferenceTable::selectAll(bool sortByName) const
 {
     QString statement = u"SELECT %1, %2 FROM %3"_s.arg(m_idColumn, m_nameColumn, m_table);
-    statement +=
-        sortByName ? u" ORDER BY %1"_s.arg(m_nameColumn) : u" ORDER BY %1"_s.arg(m_idColumn);
+    // Names sort as users read them, without regard to case.
+    statement += sortByName ? u" ORDER BY lower(%1), %1"_s.arg(m_nameColumn)
+                            : u" ORDER BY %1"_s.arg(m_idColumn);
     return statement;
 }
 

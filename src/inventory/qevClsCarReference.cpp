@@ -118,7 +118,7 @@ void qevClsCar::fillModelComboFromMake(ComboSink& combo) const
                    u"JOIN tblMakes mk ON mk.Make_ID = mm.Make_ID "
                    u"JOIN tblModels mo ON mo.ID = mm.Model_ID "
                    u"WHERE mk.Make_Type ILIKE ?"_s +
-                       LikePattern::escapeClause() + u" ORDER BY mo.Model"_s,
+                       LikePattern::escapeClause() + u" ORDER BY lower(mo.Model), mo.Model"_s,
                    {LikePattern::fromWildcards(m_make)});
     for (; !rows.eof(); rows.moveNext())
         combo.addItem(rows.text(u"Model"_s), rows.toLong(u"Model_ID"_s));

@@ -154,8 +154,9 @@ bool qevClsTitle::addToDB(qint64 stockNumber, qevClsErrorMsgs& errors) const
 void qevClsTitle::fillTitleCombo(ComboSink& combo)
 {
     combo.clear();
-    Recordset rows(Module1::getDatabase(),
-                   u"SELECT Title_ID, Description FROM tblTitleTypes ORDER BY Description"_s);
+    Recordset rows(
+        Module1::getDatabase(),
+        u"SELECT Title_ID, Description FROM tblTitleTypes ORDER BY lower(Description)"_s);
     for (; !rows.eof(); rows.moveNext())
         combo.addItem(rows.text(u"Description"_s), rows.toLong(u"Title_ID"_s));
 }
@@ -165,7 +166,7 @@ void qevClsTitle::fillTransactionCombo(ComboSink& combo)
     combo.clear();
     Recordset rows(Module1::getDatabase(),
                    u"SELECT Title_Transactions_ID, \"transaction\" AS TransactionText "
-                   u"FROM tblTitleTransactions ORDER BY \"transaction\""_s);
+                   u"FROM tblTitleTransactions ORDER BY lower(\"transaction\")"_s);
     for (; !rows.eof(); rows.moveNext())
         combo.addItem(rows.text(u"TransactionText"_s), rows.toLong(u"Title_Transactions_ID"_s));
 }
