@@ -14,11 +14,38 @@ using namespace Qt::Literals::StringLiterals;
 qevClsCar::qevClsCar(QObject* parent)
     : QObject(parent), m_location(u"NA"_s), m_buyDate(VehicleDates::noDate()), m_body(u"N/A"_s),
       m_model(u"unknown"_s), m_make(u"unknown"_s), m_inspectionExpiration(VehicleDates::noDate()),
-      m_plateExpiration(VehicleDates::noDate()), m_color(new qevClsColorList),
-      m_title(new qevClsTitle), m_features(new qevClsVehicleFeatures)
+      m_plateExpiration(VehicleDates::noDate())
 {}
 
 qevClsCar::~qevClsCar() = default;
+
+qevClsColorList& qevClsCar::color() const
+{
+    return *colorList();
+}
+
+QSharedPointer<qevClsColorList> qevClsCar::colorList() const
+{
+    if (!m_color)
+        m_color.reset(new qevClsColorList);
+    return m_color;
+}
+
+qevClsTitle& qevClsCar::Title() const
+{
+    if (!m_title) {
+        m_title = std::make_unique<qevClsTitle>();
+        m_title->setClientInfoOnly(m_clientInfoOnly);
+    }
+    return *m_title;
+}
+
+qevClsVehicleFeatures& qevClsCar::Features() const
+{
+    if (!m_features)
+        m_features = std::make_unique<qevClsVehicleFeatures>();
+    return *m_features;
+}
 
 void qevClsCar::setColor(const QSharedPointer<qevClsColorList>& colors)
 {
@@ -35,7 +62,8 @@ void qevClsCar::setChargeInvTax(bool charge)
 void qevClsCar::setClientInfoOnly(bool value)
 {
     m_clientInfoOnly = value;
-    m_title->setClientInfoOnly(value);
+    if (m_title)
+        m_title->setClientInfoOnly(value);
 }
 
 void qevClsCar::setYear(qint16 year)
@@ -94,8 +122,8 @@ void qevClsCar::loadStay(const Recordset& row)
     m_boughtByDisplay = row.text(u"Display_ID"_s);
 
     if (m_loadColor)
-        m_color->fromVin(m_vin);
-    m_features->fromVin(m_vin);
+        color().fromVin(m_vin);
+    Features().fromVin(m_vin);
 
     setYear(qint16(row.toInt(u"Year_of_Vehicle"_s)));
     if (!row.isNull(u"License_Plate_Number"_s))
@@ -114,8 +142,8 @@ void qevClsCar::loadStay(const Recordset& row)
 
     if (m_clientInfoOnly) {
         if (!row.isNull(u"Titleid"_s))
-            m_title->setTitle_ID(row.toLong(u"Titleid"_s));
-        m_title->setTitleType(row.text(u"title_type"_s));
+            Title().setTitle_ID(row.toLong(u"Titleid"_s));
+        Title().setTitleType(row.text(u"title_type"_s));
         return;
     }
 
@@ -141,13 +169,13 @@ void qevClsCar::loadStay(const Recordset& row)
 
     // A stay without a title entry keeps the title as it was.
     if (!row.isNull(u"Titleid"_s)) {
-        m_title->setTitle_ID(row.toLong(u"Titleid"_s));
-        m_title->setTitleCompleteDate(row.isNull(u"Date_to_be_completed"_s)
-                                          ? VehicleDates::notSet()
-                                          : row.toDate(u"Date_to_be_completed"_s));
-        m_title->setTransactionID(row.toLong(u"transactionID"_s));
-        m_title->setTitleType(row.text(u"title_type"_s));
-        m_title->setTransaction(row.text(u"TransactionText"_s));
+        Title().setTitle_ID(row.toLong(u"Titleid"_s));
+        Title().setTitleCompleteDate(row.isNull(u"Date_to_be_completed"_s)
+                                         ? VehicleDates::notSet()
+                                         : row.toDate(u"Date_to_be_completed"_s));
+        Title().setTransactionID(row.toLong(u"transactionID"_s));
+        Title().setTitleType(row.text(u"title_type"_s));
+        Title().setTransaction(row.text(u"TransactionText"_s));
     }
 }
 
@@ -201,12 +229,12 @@ void qevClsCar::copy(const qevClsCar& other)
     m_auctionSourceId = other.m_auctionSourceId;
     m_boughtById = other.m_boughtById;
     m_boughtByDisplay = other.m_boughtByDisplay;
-    m_color->copy(*other.m_color);
+    color().copy(other.color());
     m_dealerSourceId = other.m_dealerSourceId;
-    m_features->copy(*other.m_features);
+    Features().copy(other.Features());
     m_individualSourceId = other.m_individualSourceId;
     m_individualSourceSSN = other.m_individualSourceSSN;
-    m_title->copy(*other.m_title);
+    Title().copy(other.Title());
 }
 
 // --- Look-ups --------------------------------------------------------------
@@ -238,27 +266,6 @@ qint64 qevClsCar::prevStock() const
     return DbValue::isNull(previous) ? -1 : DbValue::toLong(previous);
 }
 
-qint64 qevClsCar::makeIdOf(const QString& makeName) const
-{
-    auto db = Module1::getDatabase();
-    const QVariant id =
-        makeName.isEmpty()
-            ? db->scalar(u"SELECT Make_ID FROM tblMakeModel WHERE ID = ?"_s, {m_makemodelid})
-            : db->scalar(u"SELECT Make_ID FROM tblMakes WHERE lower(Make_Type) = lower(?)"_s,
-                         {makeName});
-    return DbValue::isNull(id) ? -1 : DbValue::toLong(id);
-}
-
-qint64 qevClsCar::modelIdOf(const QString& modelName) const
-{
-    auto db = Module1::getDatabase();
-    const QVariant id =
-        modelName.isEmpty()
-            ? db->scalar(u"SELECT Model_ID FROM tblMakeModel WHERE ID = ?"_s, {m_makemodelid})
-            : db->scalar(u"SELECT ID FROM tblModels WHERE lower(Model) = lower(?)"_s, {modelName});
-    return DbValue::isNull(id) ? -1 : DbValue::toLong(id);
-}
-
 qint64 qevClsCar::makeModelIdOf(const QString& makeName, const QString& modelName) const
 {
     auto db = Module1::getDatabase();
@@ -267,10 +274,12 @@ qint64 qevClsCar::makeModelIdOf(const QString& makeName, const QString& modelNam
         id = db->scalar(
             u"SELECT Make_Model_ID FROM tblCar WHERE Vehicle_Identification_Number = ?"_s, {m_vin});
     } else {
-        const qint64 makeId = makeIdOf(makeName);
-        const qint64 modelId = modelIdOf(modelName);
-        id = db->scalar(u"SELECT ID FROM tblMakeModel WHERE Make_ID = ? AND Model_ID = ?"_s,
-                        {makeId, modelId});
+        // The pair of the make's id and the model's id, both found by name.
+        id = db->scalar(u"SELECT mm.ID FROM tblMakeModel mm "
+                        u"JOIN tblMakes mk ON mk.Make_ID = mm.Make_ID "
+                        u"JOIN tblModels mo ON mo.ID = mm.Model_ID "
+                        u"WHERE lower(mk.Make_Type) = lower(?) AND lower(mo.Model) = lower(?)"_s,
+                        {makeName, modelName});
     }
     return DbValue::isNull(id) ? -1 : DbValue::toLong(id);
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include <memory>
 
 class ComboSink;
 class DbConnection;
@@ -43,11 +44,12 @@ public:
     const QString& boughtByDisplay() const { return m_boughtByDisplay; }
     void setBoughtByDisplay(const QString& loginName) { m_boughtByDisplay = loginName; }
 
-    qevClsColorList& color() const { return *m_color; }
-    QSharedPointer<qevClsColorList> colorList() const { return m_color; }
+    // The owned parts are made on first use.
+    qevClsColorList& color() const;
+    QSharedPointer<qevClsColorList> colorList() const;
     void setColor(const QSharedPointer<qevClsColorList>& colors);
-    qevClsTitle& Title() const { return *m_title; }
-    qevClsVehicleFeatures& Features() const { return *m_features; }
+    qevClsTitle& Title() const;
+    qevClsVehicleFeatures& Features() const;
 
     double acv() const { return m_acv; }
     void setAcv(double value) { m_acv = value; }
@@ -148,14 +150,12 @@ private:
     bool saveOnce(qevClsErrorMsgs& errors, bool edit, const QString& previousVin);
     bool stayRefusals(qevClsErrorMsgs& errors);
     bool saveCarRow(qevClsErrorMsgs& errors, const QString& previousVin);
-    bool saveDealRow(qevClsErrorMsgs& errors, bool edit);
+    bool saveDealRow(qevClsErrorMsgs& errors, bool edit, bool refusalsChecked);
     void writeDealColumns(Recordset& row, bool edit) const;
     void loadStay(const Recordset& row);
 
     // Look-ups by VIN, stock number or name.
     qint64 makeModelIdOf(const QString& makeName, const QString& modelName) const;
-    qint64 makeIdOf(const QString& makeName) const;
-    qint64 modelIdOf(const QString& modelName) const;
     bool carRowOfVin(const QString& vin) const;
     qint64 inventoryStockOfVin() const;
     qint64 maxStockOfVin(const QString& vin) const;
@@ -197,7 +197,7 @@ private:
     qint64 m_boughtById = -1;
     QString m_boughtByDisplay;
 
-    QSharedPointer<qevClsColorList> m_color;
-    QSharedPointer<qevClsTitle> m_title;
-    QSharedPointer<qevClsVehicleFeatures> m_features;
+    mutable QSharedPointer<qevClsColorList> m_color;
+    mutable std::unique_ptr<qevClsTitle> m_title;
+    mutable std::unique_ptr<qevClsVehicleFeatures> m_features;
 };

@@ -72,7 +72,7 @@ bool qevClsCar::verifyClass(bool vinRequired, qevClsErrorMsgs& errors, bool buye
         fail(qevModMessages::missingMessage(word(u"Model"_s, u"Modelo"_s), QString()));
     if (m_year == 0)
         fail(qevModMessages::missingMessage(word(u"Year"_s, u"Año"_s), vehicle));
-    if (!m_color->verifyClass(errors))
+    if (!color().verifyClass(errors))
         valid = false;
     if (m_buyDate == VehicleDates::noDate())
         fail(qevModMessages::missingMessage(word(u"Buy Date"_s, u"Fecha de Compra"_s), vehicle));
@@ -83,7 +83,7 @@ bool qevClsCar::verifyClass(bool vinRequired, qevClsErrorMsgs& errors, bool buye
         fail(qevModMessages::missingMessage(word(u"Buyer"_s, u"Comprador"_s), vehicle));
     if (m_individualSourceSSN.isEmpty() && m_dealerSourceId < 2)
         fail(qevModMessages::missingMessage(u"Vehicle Source"_s, QString()));
-    if (!m_title->verifyClass(errors))
+    if (!Title().verifyClass(errors))
         valid = false;
     return valid;
 }
@@ -126,10 +126,10 @@ QDomElement qevClsCar::ExportElement(const QString& elementName) const
     individual.appendChild(newTextElement(u"id"_s, ValueText::fromLong(m_individualSourceId)));
     element.appendChild(individual);
 
-    element.appendChild(m_color->ExportElements(u"qevClsColorList"_s, u"qevClsColor"_s));
-    element.appendChild(m_title->ExportElement(u"qevClsTitle"_s));
+    element.appendChild(color().ExportElements(u"qevClsColorList"_s, u"qevClsColor"_s));
+    element.appendChild(Title().ExportElement(u"qevClsTitle"_s));
     element.appendChild(
-        m_features->ExportElements(u"qevClsVehicleFeatureList"_s, u"qevClsVehicleFeature"_s));
+        Features().ExportElements(u"qevClsVehicleFeatureList"_s, u"qevClsVehicleFeature"_s));
 
     const QList<std::pair<QString, QString>> fields{
         {u"body"_s, m_body},
@@ -185,9 +185,9 @@ void qevClsCar::ImportElement(const QDomElement& element)
     m_individualSourceSSN = nodeText(individual, u"ssn"_s);
     if (m_individualSourceSSN == u"0"_s)
         m_individualSourceSSN.clear();
-    m_color->ImportElements(element.firstChildElement(u"qevClsColorList"_s));
-    m_title->ImportElement(element.firstChildElement(u"qevClsTitle"_s));
-    m_features->ImportElements(element.firstChildElement(u"qevClsVehicleFeatureList"_s));
+    color().ImportElements(element.firstChildElement(u"qevClsColorList"_s));
+    Title().ImportElement(element.firstChildElement(u"qevClsTitle"_s));
+    Features().ImportElements(element.firstChildElement(u"qevClsVehicleFeatureList"_s));
 
     m_acv = ValueText::toDouble(text(u"acv"_s));
     m_body = text(u"body"_s);

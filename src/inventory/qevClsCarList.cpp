@@ -11,9 +11,9 @@
 #include "platform/DbValue.h"
 #include "platform/GridSink.h"
 #include "platform/LikePattern.h"
-#include "platform/Recordset.h"
 
 #include <QDomElement>
+#include <QSqlQuery>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -91,39 +91,49 @@ void qevClsCarList::fillList()
             m_vin = DbValue::toText(vin);
     }
 
-    QString statement = u"SELECT Vehicle_Identification_Number, Year_of_Vehicle, Make, Model, "
-                        u"Body, Colors FROM carDescription "
-                        u"WHERE Vehicle_Identification_Number <> ?"_s;
+    // The columns of carDescription that a pick list shows, read from the
+    // vehicle's own tables: the view also joins every VIN's latest stay and
+    // title, which a search over the whole inventory does not need.
+    QString statement =
+        u"SELECT c.Vehicle_Identification_Number, c.Year_of_Vehicle, mk.Make_Type AS Make, "
+        u"COALESCE(mo.Model, mm.Model) AS Model, b.Body_Type AS Body, c.Colors FROM tblCar c "
+        u"LEFT JOIN tblMakeModel mm ON mm.ID = c.Make_Model_ID "
+        u"LEFT JOIN tblMakes mk ON mk.Make_ID = mm.Make_ID "
+        u"LEFT JOIN tblModels mo ON mo.ID = mm.Model_ID "
+        u"LEFT JOIN tblBodys b ON b.ID = c.Body_ID "
+        u"WHERE c.Vehicle_Identification_Number <> ?"_s;
     QVariantList values{placeholderVin};
     const auto add = [&](const QString& condition, const QVariant& value) {
         statement += u" AND "_s + condition;
         values.append(value);
     };
     if (!m_vin.isEmpty())
-        add(u"Vehicle_Identification_Number ILIKE ?"_s + LikePattern::escapeClause(),
+        add(u"c.Vehicle_Identification_Number ILIKE ?"_s + LikePattern::escapeClause(),
             QVariant(u"%"_s + literalPattern(m_vin)));
     if (m_year != -1)
-        add(u"Year_of_Vehicle = ?"_s, m_year);
+        add(u"c.Year_of_Vehicle = ?"_s, m_year);
     if (!m_make.isEmpty())
-        add(u"lower(Make) = lower(?)"_s, m_make);
+        add(u"lower(mk.Make_Type) = lower(?)"_s, m_make);
     if (!m_model.isEmpty())
-        add(u"lower(Model) = lower(?)"_s, m_model);
+        add(u"lower(COALESCE(mo.Model, mm.Model)) = lower(?)"_s, m_model);
     if (!m_body.isEmpty())
-        add(u"lower(Body) = lower(?)"_s, m_body);
+        add(u"lower(b.Body_Type) = lower(?)"_s, m_body);
     if (!m_color.isEmpty())
-        add(u"Colors ILIKE ?"_s + LikePattern::escapeClause(),
+        add(u"c.Colors ILIKE ?"_s + LikePattern::escapeClause(),
             QVariant(u"%"_s + literalPattern(m_color) + u"%"_s));
     if (m_inINV)
-        statement += u" AND Vehicle_Identification_Number IN "
+        statement += u" AND c.Vehicle_Identification_Number IN "
                      u"(SELECT Vehicle_Identification_Number FROM tblDeal WHERE Sale_Type = 0)"_s;
 
-    Recordset rows(db, statement, values);
+    // Read by position: a search can return the whole inventory.
+    QSqlQuery rows = db->run(statement, values);
     Clear();
-    for (; !rows.eof(); rows.moveNext()) {
+    while (rows.next()) {
         QSharedPointer<qevClsColorList> colors(new qevClsColorList);
-        colors->setColors(rows.text(u"Colors"_s));
-        Add(rows.text(u"Vehicle_Identification_Number"_s), qint16(rows.toInt(u"Year_of_Vehicle"_s)),
-            rows.text(u"Make"_s), rows.text(u"Model"_s), rows.text(u"Body"_s), colors);
+        colors->setColors(DbValue::toText(rows.value(5)));
+        Add(DbValue::toText(rows.value(0)), qint16(DbValue::toInt(rows.value(1))),
+            DbValue::toText(rows.value(2)), DbValue::toText(rows.value(3)),
+            DbValue::toText(rows.value(4)), colors);
     }
 }
 

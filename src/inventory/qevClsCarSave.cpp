@@ -34,8 +34,8 @@ bool isRace(const DbException& e)
 
 bool qevClsCar::addToDB(qevClsErrorMsgs& errors, bool edit, const QString& previousVin)
 {
-    m_color->loadColors();
-    m_features->loadFeatures();
+    color().loadColors();
+    Features().loadFeatures();
 
     const qint64 stockBefore = m_stocknum;
     const qint64 pairBefore = m_makemodelid;
@@ -66,18 +66,21 @@ bool qevClsCar::saveOnce(qevClsErrorMsgs& errors, bool edit, const QString& prev
 {
     m_refusedStock = -1;
     TransactionScope tx;
-    if (!edit && !m_clientInfoOnly && !stayRefusals(errors))
+    // Checked once, before anything is written: nothing this transaction
+    // writes before the stay row can change their answer.
+    const bool refusalsChecked = !edit && !m_clientInfoOnly;
+    if (refusalsChecked && !stayRefusals(errors))
         return false;
     // The individual source is stored by the party records; the car keeps its id.
     if (!saveCarRow(errors, previousVin))
         return false;
-    if (!m_features->addToDB(m_vin, errors))
+    if (!Features().addToDB(m_vin, errors))
         return false;
-    if (!m_color->addToDB(m_vin, errors))
+    if (!color().addToDB(m_vin, errors))
         return false;
-    if (!saveDealRow(errors, edit))
+    if (!saveDealRow(errors, edit, refusalsChecked))
         return false;
-    if (!m_clientInfoOnly && !m_title->addToDB(m_stocknum, errors))
+    if (!m_clientInfoOnly && !Title().addToDB(m_stocknum, errors))
         return false;
     tx.commit();
     return true;
@@ -165,8 +168,8 @@ bool qevClsCar::saveCarRow(qevClsErrorMsgs& errors, const QString& previousVin)
         row.setValue(u"Year_of_Vehicle"_s, m_year);
         row.setValue(u"Make_Model_ID"_s, pair);
         row.setValue(u"Body_ID"_s, m_bodyid);
-        row.setValue(u"Colors"_s, m_color->Colors().left(maxDisplayText));
-        row.setValue(u"Features"_s, m_features->Features().left(maxDisplayText));
+        row.setValue(u"Colors"_s, color().Colors().left(maxDisplayText));
+        row.setValue(u"Features"_s, Features().Features().left(maxDisplayText));
         row.setValue(u"surcharge rate"_s, SurchargeRate);
         row.update();
         locker.unLockCurrentRecord(row, errors, true);
@@ -183,7 +186,7 @@ bool qevClsCar::saveCarRow(qevClsErrorMsgs& errors, const QString& previousVin)
     return true;
 }
 
-bool qevClsCar::saveDealRow(qevClsErrorMsgs& errors, bool edit)
+bool qevClsCar::saveDealRow(qevClsErrorMsgs& errors, bool edit, bool refusalsChecked)
 {
     auto db = Module1::getDatabase();
     std::unique_ptr<Recordset> row;
@@ -195,7 +198,7 @@ bool qevClsCar::saveDealRow(qevClsErrorMsgs& errors, bool edit)
         u"Locked_By FROM tblDeal WHERE Stock_Number = ?"_s;
     try {
         qint64 stayInStock = -1;
-        if (!edit) {
+        if (!edit && !refusalsChecked) {
             stayInStock = inventoryStockOfVin();
             if (stayInStock != -1 && !m_clientInfoOnly) {
                 errors.Add(u"The car with Vin "_s + m_vin +
@@ -209,7 +212,7 @@ bool qevClsCar::saveDealRow(qevClsErrorMsgs& errors, bool edit)
             // A client-side save rewrites the stay that is in stock.
             row = std::make_unique<Recordset>(db, rowStatement, QVariantList{stayInStock});
         } else {
-            if (!edit && !m_clientInfoOnly) {
+            if (!edit && !m_clientInfoOnly && !refusalsChecked) {
                 const QString activeVin = activeAccountVin();
                 if (!activeVin.isNull()) {
                     errors.Add(u"This car is currently involved in an active account.\r\n"
@@ -270,7 +273,7 @@ void qevClsCar::writeDealColumns(Recordset& row, bool edit) const
         row.setValue(u"License_Plate_Number"_s, m_licensePlateNumber);
     row.setValue(u"Location_ID"_s, m_location);
     if (m_clientInfoOnly) {
-        row.setValue(u"Title_Type"_s, m_title->Title_ID());
+        row.setValue(u"Title_Type"_s, Title().Title_ID());
         return;
     }
     row.setValue(u"auction_buyer"_s, QVariant());
@@ -339,7 +342,7 @@ bool qevClsCar::removeFromDB(qevClsErrorMsgs& errors)
             tx.commit();
             return true;
         }
-        if (!m_title->removeFromDB(m_stocknum, errors))
+        if (!Title().removeFromDB(m_stocknum, errors))
             return false;
         db.execute(u"DELETE FROM tblDeal WHERE Stock_Number = ?"_s, {m_stocknum});
         tx.commit();
