@@ -84,12 +84,14 @@ public:
 
     // Stores more cars the quick way (plain inserts in one transaction), so
     // the filters can be timed on a large inventory.
-    void fillUpTo(int total, int from) const
+    void fillUpTo(int total) const
     {
         TransactionScope tx;
         DbConnection& db = *tx.connection();
         const qint64 pair = DbValue::toLong(db.scalar(u"SELECT MAX(ID) FROM tblMakeModel"_s));
-        for (int number = from; number < total; ++number) {
+        const int stored = DbValue::toInt(db.scalar(u"SELECT COUNT(*) FROM tblCar"_s));
+        qint64 stock = DbValue::toLong(db.scalar(u"SELECT MAX(Stock_Number) FROM tblDeal"_s));
+        for (int number = 200000; number < 200000 + total - stored; ++number) {
             const auto source = car(number);
             source->color().loadColors();
             const QString vin = source->Vin();
@@ -98,7 +100,7 @@ public:
                        {vin, 2003, pair, m_reference.body, source->color().Colors(), QString()});
             db.execute(u"INSERT INTO tblDeal (Stock_Number, Vehicle_Identification_Number, "
                        u"Sale_Type, Location_ID) VALUES (?, ?, 0, '01')"_s,
-                       {number + 1, vin});
+                       {++stock, vin});
         }
         tx.commit();
     }
@@ -181,8 +183,7 @@ void BM_AddCarsInOneTransaction(benchmark::State& state)
         }
         tx.commit();
     }
-    state.counters["car_saves_per_second"] =
-        benchmark::Counter(2000, benchmark::Counter::kIsRate);
+    state.counters["car_saves_per_second"] = benchmark::Counter(2000, benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_AddCarsInOneTransaction)
     ->Arg(100000)
@@ -208,7 +209,7 @@ void runFilter(benchmark::State& state, const std::function<void(qevClsCarList&)
     BenchDatabase& database = benchDatabase();
     static bool filled = false;
     if (!filled) {
-        database.fillUpTo(listedCars, savedCars);
+        database.fillUpTo(listedCars);
         filled = true;
     }
     qint64 found = 0;
@@ -219,6 +220,7 @@ void runFilter(benchmark::State& state, const std::function<void(qevClsCarList&)
         found = list.Count();
     }
     state.counters["cars_found"] = double(found);
+    state.counters["cars_stored"] = double(listedCars);
 }
 
 void BM_VinEndingFilter(benchmark::State& state)

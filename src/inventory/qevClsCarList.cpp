@@ -13,6 +13,7 @@
 #include "platform/LikePattern.h"
 
 #include <QDomElement>
+#include <QHash>
 #include <QSqlQuery>
 
 using namespace Qt::Literals::StringLiterals;
@@ -92,48 +93,65 @@ void qevClsCarList::fillList()
     }
 
     // The columns of carDescription that a pick list shows, read from the
-    // vehicle's own tables: the view also joins every VIN's latest stay and
-    // title, which a search over the whole inventory does not need.
-    QString statement =
-        u"SELECT c.Vehicle_Identification_Number, c.Year_of_Vehicle, mk.Make_Type AS Make, "
-        u"COALESCE(mo.Model, mm.Model) AS Model, b.Body_Type AS Body, c.Colors FROM tblCar c "
-        u"LEFT JOIN tblMakeModel mm ON mm.ID = c.Make_Model_ID "
-        u"LEFT JOIN tblMakes mk ON mk.Make_ID = mm.Make_ID "
-        u"LEFT JOIN tblModels mo ON mo.ID = mm.Model_ID "
-        u"LEFT JOIN tblBodys b ON b.ID = c.Body_ID "
-        u"WHERE c.Vehicle_Identification_Number <> ?"_s;
+    // vehicle's own table; the make, model and body names come from their
+    // small tables, read once, instead of being joined to every found car.
+    QString statement = u"SELECT Vehicle_Identification_Number, Year_of_Vehicle, Make_Model_ID, "
+                        u"Body_ID, Colors FROM tblCar WHERE Vehicle_Identification_Number <> ?"_s;
     QVariantList values{placeholderVin};
     const auto add = [&](const QString& condition, const QVariant& value) {
         statement += u" AND "_s + condition;
         values.append(value);
     };
     if (!m_vin.isEmpty())
-        add(u"c.Vehicle_Identification_Number ILIKE ?"_s + LikePattern::escapeClause(),
+        add(u"Vehicle_Identification_Number ILIKE ?"_s + LikePattern::escapeClause(),
             QVariant(u"%"_s + literalPattern(m_vin)));
     if (m_year != -1)
-        add(u"c.Year_of_Vehicle = ?"_s, m_year);
+        add(u"Year_of_Vehicle = ?"_s, m_year);
     if (!m_make.isEmpty())
-        add(u"lower(mk.Make_Type) = lower(?)"_s, m_make);
+        add(u"Make_Model_ID IN (SELECT mm.ID FROM tblMakeModel mm "
+            u"JOIN tblMakes mk ON mk.Make_ID = mm.Make_ID "
+            u"WHERE lower(mk.Make_Type) = lower(?))"_s,
+            m_make);
     if (!m_model.isEmpty())
-        add(u"lower(COALESCE(mo.Model, mm.Model)) = lower(?)"_s, m_model);
+        add(u"Make_Model_ID IN (SELECT mm.ID FROM tblMakeModel mm "
+            u"LEFT JOIN tblModels mo ON mo.ID = mm.Model_ID "
+            u"WHERE lower(COALESCE(mo.Model, mm.Model)) = lower(?))"_s,
+            m_model);
     if (!m_body.isEmpty())
-        add(u"lower(b.Body_Type) = lower(?)"_s, m_body);
+        add(u"Body_ID IN (SELECT ID FROM tblBodys WHERE lower(Body_Type) = lower(?))"_s, m_body);
     if (!m_color.isEmpty())
-        add(u"c.Colors ILIKE ?"_s + LikePattern::escapeClause(),
+        add(u"Colors ILIKE ?"_s + LikePattern::escapeClause(),
             QVariant(u"%"_s + literalPattern(m_color) + u"%"_s));
     if (m_inINV)
-        statement += u" AND c.Vehicle_Identification_Number IN "
+        statement += u" AND Vehicle_Identification_Number IN "
                      u"(SELECT Vehicle_Identification_Number FROM tblDeal WHERE Sale_Type = 0)"_s;
+
+    QHash<qint64, std::pair<QString, QString>> pairNames;
+    QSqlQuery pairs = db->run(u"SELECT mm.ID, mk.Make_Type, COALESCE(mo.Model, mm.Model) "
+                              u"FROM tblMakeModel mm "
+                              u"LEFT JOIN tblMakes mk ON mk.Make_ID = mm.Make_ID "
+                              u"LEFT JOIN tblModels mo ON mo.ID = mm.Model_ID"_s);
+    while (pairs.next())
+        pairNames.insert(DbValue::toLong(pairs.value(0)),
+                         {DbValue::toText(pairs.value(1)), DbValue::toText(pairs.value(2))});
+    QHash<qint64, QString> bodyNames;
+    QSqlQuery bodies = db->run(u"SELECT ID, Body_Type FROM tblBodys"_s);
+    while (bodies.next())
+        bodyNames.insert(DbValue::toLong(bodies.value(0)), DbValue::toText(bodies.value(1)));
 
     // Read by position: a search can return the whole inventory.
     QSqlQuery rows = db->run(statement, values);
     Clear();
     while (rows.next()) {
         QSharedPointer<qevClsColorList> colors(new qevClsColorList);
-        colors->setColors(DbValue::toText(rows.value(5)));
-        Add(DbValue::toText(rows.value(0)), qint16(DbValue::toInt(rows.value(1))),
-            DbValue::toText(rows.value(2)), DbValue::toText(rows.value(3)),
-            DbValue::toText(rows.value(4)), colors);
+        colors->setColors(DbValue::toText(rows.value(4)));
+        const QVariant pair = rows.value(2);
+        const QVariant body = rows.value(3);
+        const auto names = DbValue::isNull(pair) ? std::pair<QString, QString>()
+                                                 : pairNames.value(DbValue::toLong(pair));
+        Add(DbValue::toText(rows.value(0)), qint16(DbValue::toInt(rows.value(1))), names.first,
+            names.second,
+            DbValue::isNull(body) ? QString() : bodyNames.value(DbValue::toLong(body)), colors);
     }
 }
 
