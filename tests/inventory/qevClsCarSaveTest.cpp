@@ -6,6 +6,9 @@
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
 
+#include <atomic>
+#include <thread>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -280,4 +283,30 @@ TEST_F(CarSaveTest, RemovalIsRefusedForASoldStayAndForHeldDeposits)
                           u"deposits or move them to another car first."_s});
     EXPECT_EQ(count(u"tblPaymentGroup"_s), 1);
     EXPECT_EQ(count(u"tblDeal"_s), 2);
+}
+
+TEST_F(CarSaveTest, TwoWorkstationsNeverGetTheSameStockNumber)
+{
+    // Two connections save at the same time, as two programs on one database would.
+    constexpr int carsEach = 15;
+    std::atomic<int> failures = 0;
+    const auto workstation = [&](int station) {
+        for (int i = 0; i < carsEach; ++i) {
+            auto car = validCar(u"STATION%1CAR%2"_s.arg(station).arg(i, 2, 10, QLatin1Char('0')));
+            qevClsErrorMsgs errors;
+            if (!car->addToDB(errors, false, QString()))
+                ++failures;
+        }
+    };
+    std::thread first(workstation, 1);
+    std::thread second(workstation, 2);
+    first.join();
+    second.join();
+    EXPECT_EQ(failures, 0);
+    EXPECT_EQ(count(u"tblDeal"_s), 2 * carsEach);
+    EXPECT_EQ(DbValue::toLong(value(u"SELECT COUNT(DISTINCT Stock_Number) FROM tblDeal"_s)),
+              2 * carsEach);
+    EXPECT_EQ(DbValue::toLong(value(u"SELECT MAX(Stock_Number) FROM tblDeal"_s)), 2 * carsEach);
+    EXPECT_EQ(count(u"tblTitleProgress"_s), 2 * carsEach);
+    EXPECT_EQ(count(u"tblCarColor"_s), 2 * carsEach);
 }
