@@ -7,6 +7,7 @@
 #include "platform/Database.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/TransactionScope.h"
 
 #include <QFile>
 #include <QSqlDatabase>
@@ -40,12 +41,26 @@ DatabaseBootstrap::Outcome DatabaseBootstrap::prepare(const DataFolder& folder)
     return prepare(config);
 }
 
+DatabaseBootstrap::Outcome DatabaseBootstrap::prepare(const DataFolder& folder,
+                                                      const DatabaseConfig& config)
+{
+    QString reason;
+    if (!folder.ensureExists(&reason)) {
+        m_message = reason;
+        return Outcome::Failed;
+    }
+    DataFolder::setCurrent(folder.path());
+    return prepare(config);
+}
+
 DatabaseBootstrap::Outcome DatabaseBootstrap::prepare(const DatabaseConfig& config)
 {
     try {
         if (config.engine == SqlEngine::Sqlite && !QFile::exists(config.sqliteFile))
             createSqliteDatabase(config.sqliteFile);
         Database::configure(config);
+        if (!adoptDatabase(config))
+            return Outcome::Failed;
         fuvModVersion::runUpgrades();
         return Outcome::Ready;
     } catch (const UpgradeAborted&) {
@@ -56,6 +71,25 @@ DatabaseBootstrap::Outcome DatabaseBootstrap::prepare(const DatabaseConfig& conf
         m_message = QString::fromUtf8(failure.what());
     }
     return Outcome::Failed;
+}
+
+// A database server hands out an empty database for a new installation; it
+// gets the full schema. A database holding tables of some other program is
+// left alone.
+bool DatabaseBootstrap::adoptDatabase(const DatabaseConfig& config)
+{
+    TransactionScope transaction;
+    DbConnection& connection = *transaction.connection();
+    if (connection.hasTable(QStringLiteral("tblInitialValues")))
+        return true;
+    if (connection.scalar(connection.dialect().tableCountStatement()).toInt() > 0) {
+        m_message = QStringLiteral("The database '%1' belongs to another program.")
+                        .arg(config.displayName());
+        return false;
+    }
+    m_createSchema(connection);
+    transaction.commit();
+    return true;
 }
 
 // The new database is built in a file of its own and put in place only when

@@ -26,13 +26,17 @@ public:
     // full schema.
     explicit DatabaseBootstrap(SchemaCreator createSchema = {});
 
+    // The SQLite database in the data folder.
     Outcome prepare(const DataFolder& folder);
+    // The given database, with the data folder for the program's files.
+    Outcome prepare(const DataFolder& folder, const DatabaseConfig& config);
     Outcome prepare(const DatabaseConfig& config);
 
     const QString& message() const { return m_message; }
 
 private:
     void createSqliteDatabase(const QString& file);
+    bool adoptDatabase(const DatabaseConfig& config);
 
     SchemaCreator m_createSchema;
     QString m_message;

@@ -1,4 +1,5 @@
 #include "app/DatabaseBootstrap.h"
+#include "app/DatabaseSetting.h"
 #include "app/ui/MainWindow.h"
 #include "db/fuvModVersion.h"
 #include "platform/DataFolder.h"
@@ -6,6 +7,7 @@
 #include "platform/ui/WidgetMessageBoxPort.h"
 
 #include <QApplication>
+#include <QSettings>
 
 int main(int argc, char** argv)
 {
@@ -18,8 +20,17 @@ int main(int argc, char** argv)
 
     fuvModVersion::readSpanishSwitch();
 
+    const QStringList arguments = QApplication::arguments();
+    const DataFolder folder(DataFolder::choose(arguments));
+    DatabaseConfig config;
+    QString reason;
+    if (!DatabaseSetting::choose(arguments, folder, QSettings(), &config, &reason)) {
+        MessageBox::error(reason);
+        return 1;
+    }
+
     DatabaseBootstrap bootstrap;
-    switch (bootstrap.prepare(DataFolder(DataFolder::choose(QApplication::arguments())))) {
+    switch (bootstrap.prepare(folder, config)) {
     case DatabaseBootstrap::Outcome::Ready:
         break;
     case DatabaseBootstrap::Outcome::Failed:

@@ -44,7 +44,7 @@ QTime parseTime(const QString& text)
 QDate parseDate(const QString& text)
 {
     QDate date = QLocale::c().toDate(text, shortDateFormat());
-    if (!date.isValid())
+    if (!date.isValid() && text.size() == 10)
         date = QDate::fromString(text, Qt::ISODate);
     return date;
 }

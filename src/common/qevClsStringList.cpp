@@ -2,10 +2,10 @@
 
 #include "common/RaisedError.h"
 #include "common/fuvModXml.h"
+#include "db/Module1.h"
+#include "platform/Recordset.h"
 
 #include <QDomElement>
-#include <QSqlError>
-#include <QSqlQuery>
 
 qevClsStringList::Item qevClsStringList::Add(const QString& text, qint32 id, const QString& key)
 {
@@ -83,22 +83,13 @@ void qevClsStringList::FromString(const QString& text)
     ImportElements(fuvModXml::elementFromString(text));
 }
 
-void qevClsStringList::fromRepairID(qint32 repairId, const QSqlDatabase& database)
+void qevClsStringList::fromRepairID(qint32 repairId)
 {
     Clear();
-    QSqlQuery query(database);
-    query.setForwardOnly(true);
-    if (!query.prepare(
-            QStringLiteral("SELECT repairmade FROM tblrepairdescriptions WHERE repairid = ?"))) {
-        throw RaisedError(query.lastError().nativeErrorCode().toInt(),
-                          query.lastQuery() + QStringLiteral(": ") + query.lastError().text(),
-                          QStringLiteral("qevClsStringList.fromRepairID"));
-    }
-    query.addBindValue(repairId);
-    if (!query.exec())
-        throw RaisedError(query.lastError().nativeErrorCode().toInt(),
-                          query.lastQuery() + QStringLiteral(": ") + query.lastError().text(),
-                          QStringLiteral("qevClsStringList.fromRepairID"));
-    while (query.next())
-        Add(query.value(0).toString(), 1);
+    Recordset services(
+        Module1::getDatabase(),
+        QStringLiteral("SELECT repairmade FROM tblrepairdescriptions WHERE repairid = ?"),
+        {repairId});
+    for (; !services.eof(); services.moveNext())
+        Add(services.text(QStringLiteral("repairmade")), 1);
 }

@@ -4,7 +4,6 @@
 #include "common/qevClsString.h"
 
 class QDomElement;
-class QSqlDatabase;
 
 // An ordered list of texts with ids at 1-based positions, each under an
 // optional key compared without regard to case.
@@ -32,7 +31,7 @@ public:
     // Fills the list with the service descriptions of a repair, id 1 each,
     // in the order the database returns them. Raises RaisedError when the
     // database cannot answer (the list is empty by then).
-    void fromRepairID(qint32 repairId, const QSqlDatabase& database);
+    void fromRepairID(qint32 repairId);
 
 private:
     KeyedCollection<qevClsString> m_items;

@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QMutex>
-#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -104,6 +103,8 @@ void DbConnection::openPostgres()
     db.setDatabaseName(m_config.databaseName);
     db.setUserName(m_config.userName);
     db.setPassword(m_config.password);
+    // Notices such as "does not exist, skipping" are not for the user.
+    db.setConnectOptions(QStringLiteral("options='-c client_min_messages=warning'"));
     if (!db.open()) {
         DbException failure = m_dialect.toException(db.lastError(), QString());
         // The driver's text names the server and user, never the password,
@@ -143,6 +144,13 @@ QSqlQuery DbConnection::run(const QString& statement, const QVariantList& values
     QSqlQuery query(database());
     query.setForwardOnly(forwardOnly);
     const QString text = m_dialect.prepare(statement);
+    // A statement without values runs as it is: servers cannot prepare
+    // statements such as CREATE DATABASE or BEGIN.
+    if (values.isEmpty()) {
+        if (!query.exec(text))
+            throw m_dialect.toException(query.lastError(), statement);
+        return query;
+    }
     if (!query.prepare(text))
         throw m_dialect.toException(query.lastError(), statement);
     for (const QVariant& value : values)
@@ -189,12 +197,9 @@ QStringList DbConnection::primaryKey(const QString& table)
 
 bool DbConnection::hasTable(const QString& table)
 {
-    // The name becomes part of the statement, so only plain names are asked.
-    static const QRegularExpression plainName(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
-    if (!plainName.match(table).hasMatch())
-        return false;
-    QSqlQuery query(database());
-    return query.exec(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table));
+    // Asked of the catalogue rather than by reading the table: on a server a
+    // failed statement would spoil the transaction it runs in.
+    return scalar(m_dialect.tableExistsStatement(), {table}).toInt() > 0;
 }
 
 void DbConnection::begin()

@@ -147,3 +147,21 @@ DbException SqlDialect::toException(const QSqlError& error, const QString& state
         m_engine == SqlEngine::Sqlite ? sqliteNumber(native.toInt(), text) : postgresNumber(native);
     return DbException(number, text.trimmed(), statement);
 }
+
+QString SqlDialect::tableCountStatement() const
+{
+    if (m_engine == SqlEngine::Sqlite)
+        return QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'table' "
+                              "AND name NOT LIKE 'sqlite%'");
+    return QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
+                          "WHERE table_schema = current_schema() AND table_type = 'BASE TABLE'");
+}
+
+QString SqlDialect::tableExistsStatement() const
+{
+    if (m_engine == SqlEngine::Sqlite)
+        return QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type IN ('table', 'view') "
+                              "AND lower(name) = lower(?)");
+    return QStringLiteral("SELECT COUNT(*) FROM information_schema.tables "
+                          "WHERE table_schema = current_schema() AND table_name = lower(?)");
+}

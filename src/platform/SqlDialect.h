@@ -31,6 +31,11 @@ public:
 
     DbException toException(const QSqlError& error, const QString& statement) const;
 
+    // Counts the tables of the database (not views, not the engine's own).
+    QString tableCountStatement() const;
+    // Counts the tables and views of the given name (one bound value).
+    QString tableExistsStatement() const;
+
 private:
     SqlEngine m_engine;
 };

@@ -1,11 +1,14 @@
 #include "common/RaisedError.h"
 #include "common/qevClsLongList.h"
 #include "common/qevClsStringList.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "platform/ProgressSink.h"
+#include "platform/ui/ProgressBarSink.h"
+#include "support/TestDatabase.h"
 
 #include <QDomElement>
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QProgressBar>
 #include <QUuid>
 #include <gtest/gtest.h>
 
@@ -147,28 +150,33 @@ TEST(qevClsStringList, XmlFormAndKeys)
 
 TEST(qevClsStringList, FromRepairIdReadsBoundRows)
 {
-    const QString name = QUuid::createUuid().toString();
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
-        db.setDatabaseName(QStringLiteral(":memory:"));
-        ASSERT_TRUE(db.open());
-        QSqlQuery q(db);
-        ASSERT_TRUE(q.exec(QStringLiteral(
-            "CREATE TABLE tblrepairdescriptions (id INTEGER, repairid INTEGER, repairmade TEXT)")));
-        ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO tblrepairdescriptions VALUES "
-                                          "(1, 7, 'Oil change'), (2, 8, 'x'), (3, 7, 'Tires')")));
-        qevClsStringList list;
-        list.Add(QStringLiteral("old"), 0);
-        list.fromRepairID(7, db);
-        ASSERT_EQ(list.Count(), 2);
-        EXPECT_EQ(list.item(1)->value(), QStringLiteral("Oil change"));
-        EXPECT_EQ(list.item(2)->id(), 1);
-        list.fromRepairID(99, db);
-        EXPECT_EQ(list.Count(), 0);
-        ASSERT_TRUE(q.exec(QStringLiteral("DROP TABLE tblrepairdescriptions")));
-        list.Add(QStringLiteral("old"), 0);
-        EXPECT_THROW(list.fromRepairID(7, db), RaisedError);
-        EXPECT_EQ(list.Count(), 0);
-    }
-    QSqlDatabase::removeDatabase(name);
+    TestDatabase db;
+    auto connection = db.connect();
+    connection->execute(QStringLiteral("INSERT INTO tblRepairDescriptions (Repairid, Repairmade) "
+                                       "VALUES (7, 'Oil change'), (8, 'x'), (7, 'Tires')"));
+    qevClsStringList list;
+    list.Add(QStringLiteral("old"), 0);
+    list.fromRepairID(7);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.item(1)->value(), QStringLiteral("Oil change"));
+    EXPECT_EQ(list.item(2)->id(), 1);
+    list.fromRepairID(99);
+    EXPECT_EQ(list.Count(), 0);
+    connection->execute(QStringLiteral("DROP TABLE tblRepairDescriptions"));
+    list.Add(QStringLiteral("old"), 0);
+    EXPECT_THROW(list.fromRepairID(7), DbException);
+    EXPECT_EQ(list.Count(), 0);
+}
+
+TEST(qevClsLongList, SortShowsProgressOnAProgressBar)
+{
+    QProgressBar bar;
+    ProgressBarSink sink(&bar);
+    qevClsLongList list;
+    for (qint32 v : {4, 2, 8, 6, 1})
+        list.Add(v);
+    list.Sort(&sink, true);
+    EXPECT_EQ(values(list), (QList<qint32>{8, 6, 4, 2, 1}));
+    EXPECT_FALSE(bar.isVisible());
+    EXPECT_EQ(bar.value(), 0);
 }

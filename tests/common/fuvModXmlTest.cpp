@@ -138,6 +138,13 @@ TEST(fuvModXml, DepthAndDocumentForElement)
     EXPECT_EQ(document.documentElement(), record);
     EXPECT_EQ(fuvModXml::nodeDepth(owned), 1);
     EXPECT_EQ(fuvModXml::nodeDepth(record), 0);
+
+    // An element inside another tree leaves it.
+    const QDomDocument moved = fuvModXml::documentForElement(owned);
+    EXPECT_EQ(moved.documentElement(), owned);
+    EXPECT_TRUE(record.firstChildElement(QStringLiteral("own")).isNull());
+    EXPECT_EQ(fuvModXml::nodeToXml(moved),
+              QStringLiteral("<?xml version=\"1.0\"?>\r\n<own><c>2</c></own>"));
 }
 
 TEST(fuvModXml, UnicodeAndControlTextRoundTrips)

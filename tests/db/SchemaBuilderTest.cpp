@@ -1,15 +1,14 @@
 #include "db/SchemaBuilder.h"
 
 #include "db/SchemaCatalog.h"
+#include "platform/DbConnection.h"
+#include "support/TestDatabase.h"
 
 #include <QDate>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
-#include <QUrl>
-#include <QUuid>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -17,50 +16,22 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// A fresh database built from the catalog: a SQLite file in a temporary
-// folder, or a private schema on the PostgreSQL server named by
-// DXM_TEST_PG_URL (postgresql://user:password@host:port/database).
-class SchemaBuilderTest : public ::testing::TestWithParam<SqlEngine> {
+// A fresh database built from the catalog on the engine under test.
+class SchemaBuilderTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        connectionName = u"schema-test-"_s + QUuid::createUuid().toString(QUuid::Id128);
-        if (GetParam() == SqlEngine::Sqlite) {
-            ASSERT_TRUE(folder.isValid());
-            db = QSqlDatabase::addDatabase(u"QSQLITE"_s, connectionName);
-            db.setDatabaseName(folder.filePath(u"dxm.sqlite"_s));
-        } else {
-            const QByteArray url = qgetenv("DXM_TEST_PG_URL");
-            if (url.isEmpty())
-                GTEST_SKIP() << "DXM_TEST_PG_URL not set";
-            const QUrl server(QString::fromUtf8(url));
-            db = QSqlDatabase::addDatabase(u"QPSQL"_s, connectionName);
-            db.setHostName(server.host());
-            db.setPort(server.port(5432));
-            db.setUserName(server.userName());
-            db.setPassword(server.password());
-            db.setDatabaseName(server.path().mid(1));
-        }
-        ASSERT_TRUE(db.open()) << db.lastError().text().toStdString();
-        if (GetParam() == SqlEngine::Postgres) {
-            schema = u"dxm_schema_test_"_s + QUuid::createUuid().toString(QUuid::Id128);
-            run(u"SET client_min_messages TO WARNING"_s);
-            run(u"CREATE SCHEMA "_s + schema);
-            run(u"SET search_path TO "_s + schema);
-        }
-        ASSERT_TRUE(db.transaction());
-        SchemaBuilder::create(db, GetParam());
-        ASSERT_TRUE(db.commit());
+        connection = database.connect();
+        db = connection->database();
     }
 
     void TearDown() override
     {
-        if (db.isOpen() && !schema.isEmpty())
-            run(u"DROP SCHEMA "_s + schema + u" CASCADE"_s);
-        db.close();
         db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(connectionName);
+        connection.reset();
     }
+
+    SqlEngine engine() const { return database.engine(); }
 
     void run(const QString& statement)
     {
@@ -89,13 +60,12 @@ protected:
         return value ? value->toInt() : -1;
     }
 
-    QTemporaryDir folder;
-    QString connectionName;
-    QString schema;
+    TestDatabase database;
+    std::shared_ptr<DbConnection> connection;
     QSqlDatabase db;
 };
 
-TEST_P(SchemaBuilderTest, CreatesEveryTableAndView)
+TEST_F(SchemaBuilderTest, CreatesEveryTableAndView)
 {
     EXPECT_EQ(db.tables(QSql::Tables).size(), 81);
     EXPECT_EQ(db.tables(QSql::Views).size(), 17);
@@ -105,7 +75,7 @@ TEST_P(SchemaBuilderTest, CreatesEveryTableAndView)
     }
 }
 
-TEST_P(SchemaBuilderTest, EveryViewCanBeRead)
+TEST_F(SchemaBuilderTest, EveryViewCanBeRead)
 {
     for (const ViewDefinition& view : SchemaCatalog::views()) {
         QSqlQuery query(db);
@@ -114,7 +84,7 @@ TEST_P(SchemaBuilderTest, EveryViewCanBeRead)
     }
 }
 
-TEST_P(SchemaBuilderTest, StartUpUpgradeProbesFindTheirChangesDone)
+TEST_F(SchemaBuilderTest, StartUpUpgradeProbesFindTheirChangesDone)
 {
     const QStringList probes{
         u"SELECT * FROM MostRecentDealByVin"_s,    u"SELECT OLD_Plate FROM tblDeal"_s,
@@ -131,7 +101,7 @@ TEST_P(SchemaBuilderTest, StartUpUpgradeProbesFindTheirChangesDone)
               u"Etag"_s);
 }
 
-TEST_P(SchemaBuilderTest, ANewDatabaseHoldsItsReferenceRows)
+TEST_F(SchemaBuilderTest, ANewDatabaseHoldsItsReferenceRows)
 {
     const QList<std::pair<QString, int>> counts{
         {u"SELECT COUNT(*) FROM tblInitialValues"_s, 1},
@@ -173,7 +143,7 @@ TEST_P(SchemaBuilderTest, ANewDatabaseHoldsItsReferenceRows)
               u"Saturday"_s);
 }
 
-TEST_P(SchemaBuilderTest, NamesAreUniqueWithoutRegardToCase)
+TEST_F(SchemaBuilderTest, NamesAreUniqueWithoutRegardToCase)
 {
     run(u"INSERT INTO tblMakes (Make_ID, Make_Type) VALUES (1, 'Ford')"_s);
     QSqlQuery duplicate(db);
@@ -183,7 +153,7 @@ TEST_P(SchemaBuilderTest, NamesAreUniqueWithoutRegardToCase)
     run(u"INSERT INTO tblMakes (Make_ID) VALUES (4)"_s);
 }
 
-TEST_P(SchemaBuilderTest, MainGivesOneRowPerStockNumberWithItsCurrentStatus)
+TEST_F(SchemaBuilderTest, MainGivesOneRowPerStockNumberWithItsCurrentStatus)
 {
     run(u"INSERT INTO tblPerson (ID, First_Name, Last_Name) VALUES (7, 'Ann', 'Lee')"_s);
     run(u"INSERT INTO tblCar (Vehicle_Identification_Number, Year_of_Vehicle) "
@@ -228,7 +198,7 @@ TEST_P(SchemaBuilderTest, MainGivesOneRowPerStockNumberWithItsCurrentStatus)
               1);
 }
 
-TEST_P(SchemaBuilderTest, MainAllColorsRepeatsMainPerColour)
+TEST_F(SchemaBuilderTest, MainAllColorsRepeatsMainPerColour)
 {
     run(u"INSERT INTO tblPerson (ID, First_Name) VALUES (7, 'Ann')"_s);
     run(u"INSERT INTO tblCar (Vehicle_Identification_Number) VALUES ('VIN1')"_s);
@@ -246,7 +216,7 @@ TEST_P(SchemaBuilderTest, MainAllColorsRepeatsMainPerColour)
               1);
 }
 
-TEST_P(SchemaBuilderTest, RegisterRowsPerLineWithTheirTotals)
+TEST_F(SchemaBuilderTest, RegisterRowsPerLineWithTheirTotals)
 {
     run(u"INSERT INTO tblCompanies (ID, Company_Name, isDealership) VALUES (5, 'Us', TRUE)"_s);
     run(u"INSERT INTO tblTransactionRegister (ID, AccountID, Payment_To, transaction_Date) "
@@ -269,7 +239,7 @@ TEST_P(SchemaBuilderTest, RegisterRowsPerLineWithTheirTotals)
                      50.0);
 }
 
-TEST_P(SchemaBuilderTest, BalancesRunAsDebitsMinusCredits)
+TEST_F(SchemaBuilderTest, BalancesRunAsDebitsMinusCredits)
 {
     run(u"INSERT INTO tblAccounts (ID, Name, accounttypeid, OpeningBallance, openingdate) "
         u"VALUES (1, 'Bank', 2, 100.0, '2024-01-01')"_s);
@@ -294,7 +264,7 @@ TEST_P(SchemaBuilderTest, BalancesRunAsDebitsMinusCredits)
               -1);
 }
 
-TEST_P(SchemaBuilderTest, UpgradeStatementsRunOnTheEngine)
+TEST_F(SchemaBuilderTest, UpgradeStatementsRunOnTheEngine)
 {
     TableDefinition older;
     older.name = u"tblOlderCar"_s;
@@ -305,16 +275,15 @@ TEST_P(SchemaBuilderTest, UpgradeStatementsRunOnTheEngine)
     plate.name = u"License_Plate_Number"_s;
     older.columns = {id, plate};
     older.primaryKey = {u"ID"_s};
-    run(SchemaBuilder::createTableStatement(older, GetParam()));
+    run(SchemaBuilder::createTableStatement(older, engine()));
     run(u"INSERT INTO tblOlderCar (ID, License_Plate_Number) VALUES (1, 'ABC1234')"_s);
 
     run(SchemaBuilder::renameColumnStatement(older.name, u"License_Plate_Number"_s,
                                              u"OLD_Plate"_s));
     run(SchemaBuilder::addColumnStatement(
-        older.name, *SchemaCatalog::findColumn(u"tblDeal"_s, u"License_Plate_Number"_s),
-        GetParam()));
+        older.name, *SchemaCatalog::findColumn(u"tblDeal"_s, u"License_Plate_Number"_s), engine()));
     run(SchemaBuilder::addColumnStatement(
-        older.name, *SchemaCatalog::findColumn(u"tblCar"_s, u"Surcharge Rate"_s), GetParam()));
+        older.name, *SchemaCatalog::findColumn(u"tblCar"_s, u"Surcharge Rate"_s), engine()));
     run(u"UPDATE tblOlderCar set License_Plate_Number = OLD_Plate"_s);
 
     EXPECT_EQ(firstValue(u"SELECT License_Plate_Number FROM tblOlderCar"_s).value_or(QVariant()),
@@ -325,21 +294,15 @@ TEST_P(SchemaBuilderTest, UpgradeStatementsRunOnTheEngine)
     EXPECT_TRUE(rate->isNull());
 }
 
-TEST_P(SchemaBuilderTest, AFailingStatementIsReportedWithItsText)
+TEST_F(SchemaBuilderTest, AFailingStatementIsReportedWithItsText)
 {
     try {
-        SchemaBuilder::create(db, GetParam());
+        SchemaBuilder::create(db, engine());
         FAIL() << "creating the schema twice must fail";
     } catch (const std::runtime_error& error) {
         EXPECT_NE(QString::fromUtf8(error.what()).indexOf(u"CREATE TABLE tblCar"_s), -1)
             << error.what();
     }
 }
-
-INSTANTIATE_TEST_SUITE_P(Engines, SchemaBuilderTest,
-                         ::testing::Values(SqlEngine::Sqlite, SqlEngine::Postgres),
-                         [](const ::testing::TestParamInfo<SqlEngine>& info) {
-                             return info.param == SqlEngine::Sqlite ? "Sqlite" : "Postgres";
-                         });
 
 } // namespace

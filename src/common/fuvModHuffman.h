@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QtGlobal>
+#include <array>
+#include <vector>
+
+class QByteArray;
+class QString;
+
+// The Huffman codec of the packed settings values. The layout of the packed
+// bytes is fixed (settings written by older installations must unpack):
+//   compressed: "FUV\r", XOR checksum, length (int32 LE), N (int16 LE),
+//               N pairs of (byte value, code length), the code bits, the data
+//               bits; bits packed least significant first;
+//   stored:     "FU0\r" followed by the bytes unchanged;
+//   empty:      "HE0\r".
+// Texts are ANSI: one Windows-1252 byte per character.
+namespace fuvModHuffman {
+
+// The error number of damaged or foreign data.
+constexpr qint32 kCorruptError = -2147221504;
+
+struct HuffmanNode {
+    int parent = -1;
+    int firstChild = -1;
+    int secondChild = -1;
+    int value = -1; // the byte value of a leaf, -1 for an inner node
+    qint32 weight = 0;
+};
+
+using HuffmanTree = std::vector<HuffmanNode>;
+// The bits (each 0 or 1) of every byte value's code; empty when unused.
+using CodeTable = std::array<std::vector<quint8>, 256>;
+
+QString encode(const QString& text);
+// Raises RaisedError kCorruptError for data that is not a packed form or
+// whose checksum does not match, SubscriptOutOfRange for a compressed form
+// cut short or whose bits lead nowhere.
+QString decode(const QString& packed);
+
+QByteArray encodeBytes(const QByteArray& bytes);
+QByteArray decodeBytes(const QByteArray& packed);
+
+// Fills the code table for every leaf below the node; the first child adds
+// a 0 bit, the second a 1 bit.
+void buildCodeTable(const HuffmanTree& tree, int node, std::vector<quint8>& bitsSoFar,
+                    CodeTable& table);
+// Adds the path of a code to the decoding tree (node 0 is the root) and
+// marks its end with the byte value.
+void addCodePath(HuffmanTree& tree, int value, const std::vector<quint8>& code);
+
+} // namespace fuvModHuffman

@@ -1,0 +1,122 @@
+#include "common/ui/modMainForm.h"
+
+#include "common/GridSelectionText.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QTableWidget>
+
+namespace {
+
+const char* const kBusyProperty = "disabled";
+
+class BusyCloseGuard final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close && watched->property(kBusyProperty).toBool()) {
+            event->ignore();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The table seen as a flex grid: headers are the fixed row and column.
+class TableGrid final : public GridSelectionText::Grid {
+public:
+    explicit TableGrid(QTableWidget* table) : m_table(table) {}
+
+    int fixedRows() const override { return m_table->horizontalHeader()->isVisible() ? 1 : 0; }
+    int fixedCols() const override { return m_table->verticalHeader()->isVisible() ? 1 : 0; }
+    int rowSel() const override { return qMax(m_table->currentRow(), 0) + fixedRows(); }
+    int colSel() const override { return qMax(m_table->currentColumn(), 0) + fixedCols(); }
+    void setRowSel(int row) override { moveCurrent(row - fixedRows(), m_table->currentColumn()); }
+    void setColSel(int col) override { moveCurrent(m_table->currentRow(), col - fixedCols()); }
+    QString textMatrix(int row, int col) const override
+    {
+        const int dataRow = row - fixedRows();
+        const int dataCol = col - fixedCols();
+        if (dataRow < 0 && dataCol < 0)
+            return {};
+        if (dataRow < 0) {
+            const QTableWidgetItem* heading = m_table->horizontalHeaderItem(dataCol);
+            return heading ? heading->text() : QString::number(dataCol + 1);
+        }
+        if (dataCol < 0) {
+            const QTableWidgetItem* heading = m_table->verticalHeaderItem(dataRow);
+            return heading ? heading->text() : QString::number(dataRow + 1);
+        }
+        const QTableWidgetItem* cell = m_table->item(dataRow, dataCol);
+        return cell ? cell->text() : QString();
+    }
+    int colWidth(int col) const override
+    {
+        const int dataCol = col - fixedCols();
+        if (dataCol < 0)
+            return m_table->verticalHeader()->width();
+        return m_table->isColumnHidden(dataCol) ? 0 : m_table->columnWidth(dataCol);
+    }
+
+private:
+    void moveCurrent(int row, int col)
+    {
+        m_table->setCurrentCell(qMax(row, 0), qMax(col, 0), QItemSelectionModel::NoUpdate);
+    }
+
+    QTableWidget* m_table;
+};
+
+} // namespace
+
+namespace modMainForm {
+
+void beginBusy(QWidget* window)
+{
+    window->setProperty(kBusyProperty, true);
+    window->setCursor(Qt::WaitCursor);
+    QCoreApplication::processEvents();
+}
+
+void endBusy(QWidget* window)
+{
+    window->setProperty(kBusyProperty, false);
+    window->unsetCursor();
+    QCoreApplication::processEvents();
+}
+
+bool isBusy(const QWidget* window)
+{
+    return window->property(kBusyProperty).toBool();
+}
+
+void installBusyCloseGuard(QWidget* window)
+{
+    window->installEventFilter(new BusyCloseGuard(window));
+}
+
+void selectAllGridCells(QTableWidget* grid)
+{
+    if (grid->rowCount() == 0 || grid->columnCount() == 0)
+        return;
+    const int row = qMax(grid->currentRow(), 0);
+    const int col = qMax(grid->currentColumn(), 0);
+    const int lastRow = grid->rowCount() - 1;
+    const int lastCol = grid->columnCount() - 1;
+    grid->setRangeSelected(QTableWidgetSelectionRange(row, col, lastRow, lastCol), true);
+    grid->setCurrentCell(lastRow, lastCol, QItemSelectionModel::NoUpdate);
+}
+
+void copyGridSelection(QTableWidget* grid, int& anchorRow, int& anchorCol)
+{
+    TableGrid view(grid);
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(GridSelectionText::copyText(view, anchorRow, anchorCol));
+}
+
+} // namespace modMainForm

@@ -1,0 +1,30 @@
+#pragma once
+
+class QTableWidget;
+class QWidget;
+
+// The busy state of windows and the copying of grid selections.
+//
+// Busy: while a window runs a long operation it is marked busy (its dynamic
+// property "disabled" is true), shows the wait cursor, and its handlers do
+// nothing; a window with the close guard refuses to close meanwhile.
+//
+// Grids: a QTableWidget stands for the flex grid. Its horizontal header, when
+// shown, is the one fixed row and its vertical header, when shown, the one
+// fixed column; the current cell is the far corner of the selection and the
+// anchor the cell where the user last pressed the mouse button.
+namespace modMainForm {
+
+void beginBusy(QWidget* window);
+void endBusy(QWidget* window);
+bool isBusy(const QWidget* window);
+// Makes the window ignore close requests while it is busy.
+void installBusyCloseGuard(QWidget* window);
+
+// Extends the selection from the current cell to the last row and column.
+void selectAllGridCells(QTableWidget* grid);
+// Puts the selected cells on the clipboard as tab-separated lines ending in
+// CR LF; the anchor comes back as the selection's top-left data cell.
+void copyGridSelection(QTableWidget* grid, int& anchorRow, int& anchorCol);
+
+} // namespace modMainForm

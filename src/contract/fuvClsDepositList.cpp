@@ -1,0 +1,84 @@
+#include "contract/fuvClsDepositList.h"
+
+#include "contract/ContractCommon.h"
+#include "contract/fuvClsDeposit.h"
+
+fuvClsDepositList::fuvClsDepositList(QObject* parent) : QObject(parent) {}
+
+fuvClsDepositList::~fuvClsDepositList() = default;
+
+QSharedPointer<fuvClsDepositList> fuvClsDepositList::copy() const
+{
+    auto result = QSharedPointer<fuvClsDepositList>::create();
+    for (const auto& deposit : m_items)
+        result->Append(deposit->copy());
+    return result;
+}
+
+QSharedPointer<fuvClsDepositList> fuvClsDepositList::Selected() const
+{
+    auto result = QSharedPointer<fuvClsDepositList>::create();
+    for (const auto& deposit : m_items) {
+        if (deposit->Selected())
+            result->Append(deposit->copy());
+    }
+    return result;
+}
+
+QSharedPointer<fuvClsDeposit> fuvClsDepositList::Deposit(int index) const
+{
+    if (index < 1 || index > Count())
+        return {};
+    return m_items.at(index - 1);
+}
+
+double fuvClsDepositList::total() const
+{
+    double sum = 0;
+    for (const auto& deposit : m_items)
+        sum += deposit->amount();
+    return sum;
+}
+
+void fuvClsDepositList::Append(const QSharedPointer<fuvClsDeposit>& deposit)
+{
+    if (!deposit)
+        return;
+    m_items.append(deposit);
+    emit Change();
+}
+
+void fuvClsDepositList::Remove(const QSharedPointer<fuvClsDeposit>& deposit)
+{
+    if (!deposit || !m_items.removeOne(deposit))
+        return;
+    emit Change();
+}
+
+void fuvClsDepositList::Clear()
+{
+    m_items.clear();
+}
+
+bool fuvClsDepositList::ImportElements(const QDomElement& element)
+{
+    Clear();
+    if (element.isNull())
+        return false;
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        auto deposit = QSharedPointer<fuvClsDeposit>::create();
+        if (!deposit->ImportElement(child))
+            return false;
+        Append(deposit);
+    }
+    return true;
+}
+
+QDomElement fuvClsDepositList::ExportElements(const QString& name, const QString& itemName) const
+{
+    QDomElement element = fuvModXml::newTextElement(name, QString());
+    for (const auto& deposit : m_items)
+        element.appendChild(deposit->ExportElement(itemName));
+    return element;
+}

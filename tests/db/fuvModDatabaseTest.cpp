@@ -1,0 +1,71 @@
+#include "db/fuvModDatabase.h"
+
+#include "common/fuvClsDataPairList.h"
+#include "common/qevClsErrorMsgs.h"
+#include "db/qevClsDBUpdater.h"
+#include "platform/DbConnection.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList valuesOf(const fuvClsDataPairList& list)
+{
+    QStringList values;
+    for (const auto& pair : list.NewEnum())
+        values.append(QString::number(pair->key()) + QLatin1Char('=') + pair->value().toString());
+    return values;
+}
+
+void addClassification(DbConnection& db)
+{
+    db.execute(QStringLiteral(
+        "INSERT INTO tblMakes (Make_ID, Make_Type) VALUES (1, 'Ford'), (2, 'Buick')"));
+    db.execute(
+        QStringLiteral("INSERT INTO tblModels (ID, Model) VALUES (1, 'Taurus'), (2, 'Focus'), "
+                       "(3, 'Regal'), (4, 'Orphan')"));
+    db.execute(QStringLiteral("INSERT INTO tblMakeModel (ID, Make_ID, Model_ID) VALUES (1, 1, 1), "
+                              "(2, 1, 2), (3, 2, 3)"));
+}
+
+} // namespace
+
+TEST(fuvModDatabase, PickListsComeInTheStatementsOrder)
+{
+    TestDatabase db;
+    EXPECT_EQ(fuvModDatabase::getMakeList()->Count(), 0);
+    addClassification(*db.connect());
+    EXPECT_EQ(valuesOf(*fuvModDatabase::getMakeList()),
+              (QStringList{QStringLiteral("2=Buick"), QStringLiteral("1=Ford")}));
+    EXPECT_EQ(valuesOf(*fuvModDatabase::getModelList(QStringLiteral("FORD"))),
+              (QStringList{QStringLiteral("2=Focus"), QStringLiteral("1=Taurus")}));
+    EXPECT_EQ(fuvModDatabase::getModelList(QString())->Count(), 4) << "every model, also orphans";
+    EXPECT_EQ(fuvModDatabase::getModelList(QStringLiteral("Nash"))->Count(), 0);
+}
+
+TEST(qevClsDBUpdater, NewMakesGetConsecutiveIdsAndDuplicatesAreRefused)
+{
+    TestDatabase db;
+    addClassification(*db.connect());
+    fuvClsDataPairList makes;
+    makes.Add(QStringLiteral("Dodge"), -1);
+    makes.Add(QStringLiteral("ford"), -1); // another make's name in another case
+    makes.Add(QStringLiteral("Buick"), 2); // its own name again
+    makes.Add(QStringLiteral("Jeep"), -1);
+    fuvClsDataPairList stored;
+    qevClsErrorMsgs errors;
+
+    EXPECT_TRUE(qevClsDBUpdater().addMakes(makes, errors, stored));
+    EXPECT_EQ(valuesOf(stored), (QStringList{QStringLiteral("3=Dodge"), QStringLiteral("2=Buick"),
+                                             QStringLiteral("4=Jeep")}));
+    ASSERT_EQ(errors.Count(), 1);
+    EXPECT_EQ(errors.item(1)->ErrorMsg(),
+              QStringLiteral("The make ford already exists, please choose a unique name"));
+    EXPECT_EQ(makes.DataPair(1)->key(), 3);
+    EXPECT_EQ(
+        db.connect()
+            ->scalar(QStringLiteral("SELECT COUNT(*) FROM tblMakes WHERE Locked_By IS NOT NULL"))
+            .toInt(),
+        0);
+}
