@@ -65,7 +65,7 @@ public:
         car->setMakeid(m_reference.make);
         car->setModel(u"Road Star"_s);
         car->setModelid(m_reference.model);
-        car->setBody(u"4 Door"_s);
+        car->setBody(u"Sedan"_s);
         car->setBodyid(m_reference.body);
         car->setLocation(u"01"_s);
         car->setMileage(1000 + number);
@@ -112,7 +112,7 @@ private:
         qevClsCar names;
         names.setMake(u"Alpha Motors"_s);
         names.setModel(u"Road Star"_s);
-        names.setBody(u"4 Door"_s);
+        names.setBody(u"Sedan"_s);
         if (!names.addMaketodb(errors) || !names.addModeltodb(errors) ||
             !names.addMakeModelCombo(errors) || !names.addbodytoDB(errors))
             throw std::runtime_error(errors.Display().toStdString());

@@ -6,6 +6,7 @@
 #include "db/NextId.h"
 #include "db/clsQevDBLocker.h"
 #include "deal/qevClsStatus.h"
+#include "inventory/SaveRace.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsColorList.h"
 #include "inventory/qevClsTitle.h"
@@ -40,16 +41,20 @@ bool qevClsCar::addToDB(qevClsErrorMsgs& errors, bool edit, const QString& previ
     const qint64 stockBefore = m_stocknum;
     const qint64 pairBefore = m_makemodelid;
     const qint32 messagesBefore = errors.Count();
+    // Inside a larger operation a lost race is that operation's to retry.
+    const bool nested = SaveRace::nested();
     for (int attempt = 1;; ++attempt) {
         try {
             if (saveOnce(errors, edit, previousVin))
                 return true;
         } catch (const DbException& e) {
-            if (isRace(e) && attempt == 1) {
+            if (isRace(e) && (nested || attempt == 1)) {
                 m_stocknum = stockBefore;
                 m_makemodelid = pairBefore;
                 while (errors.Count() > messagesBefore)
                     errors.Remove(errors.Count());
+                if (nested)
+                    throw;
                 continue;
             }
             errors.Add(e.message());

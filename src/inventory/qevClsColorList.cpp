@@ -5,6 +5,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "db/NextId.h"
+#include "inventory/SaveRace.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/Recordset.h"
@@ -134,6 +135,7 @@ void qevClsColorList::fromVin(const QString& vin)
 
 bool qevClsColorList::addToDB(const QString& vin, qevClsErrorMsgs& errors) const
 {
+    const bool nested = SaveRace::nested();
     try {
         TransactionScope tx;
         DbConnection& db = *tx.connection();
@@ -145,7 +147,8 @@ bool qevClsColorList::addToDB(const QString& vin, qevClsErrorMsgs& errors) const
         qint64 nextId = 0;
         try {
             nextId = NextId::of(db, u"tblCarColor"_s, u"ID"_s);
-        } catch (const DbException&) {
+        } catch (const DbException& e) {
+            SaveRace::passUp(e, nested);
             errors.Add(u"There is an error opening tblCarColor"_s);
             return false;
         }
@@ -156,7 +159,8 @@ bool qevClsColorList::addToDB(const QString& vin, qevClsErrorMsgs& errors) const
                        {nextId++, color->id(), vin});
         tx.commit();
         return true;
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
+        SaveRace::passUp(e, nested);
         errors.Add(u"You have attempted to add bad values to tblCarColor"_s);
         return false;
     }

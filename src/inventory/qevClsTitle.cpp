@@ -6,6 +6,7 @@
 #include "common/qevModMessages.h"
 #include "db/Module1.h"
 #include "db/NextId.h"
+#include "inventory/SaveRace.h"
 #include "inventory/VehicleDates.h"
 #include "platform/ComboSink.h"
 #include "platform/DbConnection.h"
@@ -126,13 +127,15 @@ bool qevClsTitle::removeFromDB(qint64 stockNumber, qevClsErrorMsgs& /*errors*/) 
 
 bool qevClsTitle::addToDB(qint64 stockNumber, qevClsErrorMsgs& errors) const
 {
+    const bool nested = SaveRace::nested();
     try {
         TransactionScope tx;
         qint64 id = 0;
         try {
             // The history's first entry is numbered 0.
             id = NextId::of(*tx.connection(), u"tblTitleProgress"_s, u"ID"_s, 0);
-        } catch (const DbException&) {
+        } catch (const DbException& e) {
+            SaveRace::passUp(e, nested);
             errors.Add(u"Error opening tblTitleProgress"_s);
             return false;
         }
@@ -145,7 +148,8 @@ bool qevClsTitle::addToDB(qint64 stockNumber, qevClsErrorMsgs& errors) const
              m_remarks.isEmpty() ? QVariant() : QVariant(m_remarks)});
         tx.commit();
         return true;
-    } catch (const DbException&) {
+    } catch (const DbException& e) {
+        SaveRace::passUp(e, nested);
         errors.Add(u"Bad values were passed to tlbTitleProgress"_s);
         return false;
     }

@@ -5,6 +5,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "db/NextId.h"
+#include "inventory/SaveRace.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/Recordset.h"
@@ -128,6 +129,7 @@ void qevClsVehicleFeatures::fromVin(const QString& vin)
 
 bool qevClsVehicleFeatures::addToDB(const QString& vin, qevClsErrorMsgs& errors) const
 {
+    const bool nested = SaveRace::nested();
     try {
         TransactionScope tx;
         DbConnection& db = *tx.connection();
@@ -142,6 +144,7 @@ bool qevClsVehicleFeatures::addToDB(const QString& vin, qevClsErrorMsgs& errors)
         tx.commit();
         return true;
     } catch (const DbException& e) {
+        SaveRace::passUp(e, nested);
         errors.Add(e.description());
         return false;
     }

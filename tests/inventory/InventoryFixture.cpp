@@ -53,9 +53,9 @@ void InventoryTest::addReferenceRows()
     pair(u"Alpha Motors"_s, u"Trail"_s, makeAlpha, modelTrail);
     pair(u"Beta"_s, u"Cruiser"_s, makeBeta, modelCruiser);
     qevClsCar body;
-    body.setBody(u"4 Door"_s);
+    body.setBody(u"Sedan"_s);
     ASSERT_TRUE(body.addbodytoDB(errors));
-    body4Door = body.bodyid();
+    bodySedan = body.bodyid();
     red = addColor(u"Red"_s);
     blue = addColor(u"Blue"_s);
     darkRed = addColor(u"Dark Red"_s);
@@ -72,8 +72,8 @@ std::unique_ptr<qevClsCar> InventoryTest::validCar(const QString& vin) const
     car->setMakeid(makeAlpha);
     car->setModel(u"Road Star"_s);
     car->setModelid(modelRoadStar);
-    car->setBody(u"4 Door"_s);
-    car->setBodyid(body4Door);
+    car->setBody(u"Sedan"_s);
+    car->setBodyid(bodySedan);
     car->setLocation(u"01"_s);
     car->setMileage(123456);
     car->setBuyDate(QDate(2024, 3, 15));

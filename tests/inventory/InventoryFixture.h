@@ -21,7 +21,7 @@ protected:
     void SetUp() override;
 
     // Adds the reference rows the cars below use: make Alpha Motors with
-    // models Road Star and Trail, make Beta with model Cruiser, body 4 Door,
+    // models Road Star and Trail, make Beta with model Cruiser, body Sedan,
     // colours Red, Blue, Dark Red, features Sunroof and Tow Hitch.
     void addReferenceRows();
 
@@ -42,7 +42,7 @@ protected:
     std::unique_ptr<TestDatabase> db;
     qint64 makeAlpha = -1, makeBeta = -1;
     qint64 modelRoadStar = -1, modelTrail = -1, modelCruiser = -1;
-    qint64 body4Door = -1;
+    qint64 bodySedan = -1;
     qint64 red = -1, blue = -1, darkRed = -1;
     qint64 sunroof = -1, towHitch = -1;
 };

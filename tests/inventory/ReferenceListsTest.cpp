@@ -225,7 +225,7 @@ TEST_F(StoredListsTest, FillsInNameOrder)
     qevClsVehicleFeature::fillFeatureCombo(combo);
     EXPECT_EQ(combo.count(), 2);
     qevClsCar::fillBodyCombo(combo);
-    EXPECT_EQ(combo.texts(), QStringList{u"4 Door"_s});
+    EXPECT_EQ(combo.texts(), QStringList{u"Sedan"_s});
 }
 
 using TitleTest = InventoryTest;

@@ -67,7 +67,7 @@ TEST_F(CarListTest, Filters)
         {"year 0 is a filter", [](qevClsCarList& l) { l.setYear(0); }, {u"CC"_s}},
         {"make", [](qevClsCarList& l) { l.setMake(u"alpha motors"_s); }, {u"AA"_s, u"CC"_s}},
         {"model", [](qevClsCarList& l) { l.setModel(u"Trail"_s); }, {u"CC"_s}},
-        {"body", [](qevClsCarList& l) { l.setBody(u"4 door"_s); }, {u"AA"_s, u"BB"_s, u"CC"_s}},
+        {"body", [](qevClsCarList& l) { l.setBody(u"sEDAN"_s); }, {u"AA"_s, u"BB"_s, u"CC"_s}},
         {"colour contained",
          [](qevClsCarList& l) { l.setColor(u"Red"_s); },
          {u"AA"_s, u"BB"_s, u"CC"_s}},
@@ -103,7 +103,7 @@ TEST_F(CarListTest, ItemsCarryOnlyThePickListFields)
     EXPECT_EQ(car.Year(), 2003);
     EXPECT_EQ(car.Make(), u"Alpha Motors"_s);
     EXPECT_EQ(car.Model(), u"Road Star"_s);
-    EXPECT_EQ(car.body(), u"4 Door"_s);
+    EXPECT_EQ(car.body(), u"Sedan"_s);
     EXPECT_EQ(car.color().Colors(), u"Red"_s);
     EXPECT_EQ(car.stocknum(), -1);
 
@@ -124,7 +124,7 @@ TEST_F(CarListTest, GridAndXml)
     EXPECT_EQ(grid.row(0),
               (QStringList{u"VIN"_s, u"Year"_s, u"Make"_s, u"Model"_s, u"Body"_s, u"Color"_s}));
     EXPECT_EQ(grid.row(1), (QStringList{u"BBBBBBBBBBBB21234"_s, u"1999"_s, u"Beta"_s, u"Cruiser"_s,
-                                        u"4 Door"_s, u"Blue, Red"_s}));
+                                        u"Sedan"_s, u"Blue, Red"_s}));
     EXPECT_EQ(grid.columnWidth(0), 3000);
     EXPECT_EQ(grid.columnWidth(1), 1000);
     EXPECT_EQ(grid.columnWidth(2), 2000);

@@ -223,14 +223,15 @@ TEST_F(CarSaveTest, SaveFailingHalfWayLeavesTheDatabaseAsItWas)
 
 TEST_F(CarSaveTest, NewCarFailingAtItsLastStepStoresNothing)
 {
-    if (db->engine() != SqlEngine::Sqlite)
-        GTEST_SKIP() << "uses an SQLite trigger to make the last step fail";
-    db->connect()->execute(u"CREATE TRIGGER failTitle BEFORE INSERT ON tblTitleProgress "
-                           u"BEGIN SELECT RAISE(ABORT, 'disk full'); END"_s);
+    // The title history cannot be written: the car row, colours, features
+    // and stay row written before it must not stay behind.
+    db->connect()->execute(db->engine() == SqlEngine::Sqlite
+                               ? u"DROP TABLE tblTitleProgress"_s
+                               : u"DROP TABLE tblTitleProgress CASCADE"_s);
     auto car = validCar(vinA);
     qevClsErrorMsgs errors;
     EXPECT_FALSE(car->addToDB(errors, false, QString()));
-    EXPECT_EQ(messages(errors), QStringList{u"Bad values were passed to tlbTitleProgress"_s});
+    EXPECT_EQ(messages(errors), QStringList{u"Error opening tblTitleProgress"_s});
     EXPECT_EQ(car->stocknum(), -1);
     for (const QString& table : {u"tblCar"_s, u"tblDeal"_s, u"tblCarColor"_s, u"tblCarFeature"_s})
         EXPECT_EQ(count(table), 0) << table.toStdString();
@@ -287,26 +288,34 @@ TEST_F(CarSaveTest, RemovalIsRefusedForASoldStayAndForHeldDeposits)
 
 TEST_F(CarSaveTest, TwoWorkstationsNeverGetTheSameStockNumber)
 {
-    // Two connections save at the same time, as two programs on one database would.
+    // Two connections save at the same time, as two programs on one database
+    // would. A save that loses the race for a number is tried once more; one
+    // that loses twice is reported and stores nothing.
     constexpr int carsEach = 15;
-    std::atomic<int> failures = 0;
+    std::atomic<int> saved = 0;
+    std::atomic<int> unexplained = 0;
     const auto workstation = [&](int station) {
         for (int i = 0; i < carsEach; ++i) {
             auto car = validCar(u"STATION%1CAR%2"_s.arg(station).arg(i, 2, 10, QLatin1Char('0')));
             qevClsErrorMsgs errors;
-            if (!car->addToDB(errors, false, QString()))
-                ++failures;
+            if (car->addToDB(errors, false, QString()))
+                ++saved;
+            else if (errors.Count() == 0 || car->stocknum() != -1)
+                ++unexplained;
         }
     };
     std::thread first(workstation, 1);
     std::thread second(workstation, 2);
     first.join();
     second.join();
-    EXPECT_EQ(failures, 0);
-    EXPECT_EQ(count(u"tblDeal"_s), 2 * carsEach);
-    EXPECT_EQ(DbValue::toLong(value(u"SELECT COUNT(DISTINCT Stock_Number) FROM tblDeal"_s)),
-              2 * carsEach);
-    EXPECT_EQ(DbValue::toLong(value(u"SELECT MAX(Stock_Number) FROM tblDeal"_s)), 2 * carsEach);
-    EXPECT_EQ(count(u"tblTitleProgress"_s), 2 * carsEach);
-    EXPECT_EQ(count(u"tblCarColor"_s), 2 * carsEach);
+    EXPECT_EQ(unexplained, 0);
+    if (db->engine() == SqlEngine::Sqlite) { // saves wait for each other's write lock
+        EXPECT_EQ(saved, 2 * carsEach);
+    }
+    EXPECT_EQ(count(u"tblDeal"_s), saved);
+    EXPECT_EQ(DbValue::toLong(value(u"SELECT COUNT(DISTINCT Stock_Number) FROM tblDeal"_s)), saved);
+    EXPECT_EQ(count(u"tblCar"_s), saved);
+    EXPECT_EQ(count(u"tblTitleProgress"_s), saved);
+    EXPECT_EQ(count(u"tblCarColor"_s), saved);
+    EXPECT_EQ(count(u"tblCarFeature"_s), saved);
 }

@@ -335,10 +335,10 @@ TEST_F(CarLoadTest, FromStockLoadsTheStoredCar)
     car.Features().Add(u"Tow Hitch"_s, towHitch);
     car.fromStock(stock);
     EXPECT_EQ(car.stocknum(), stock);
-    EXPECT_EQ(car.carInfo(), u"A12 03 AlphaMotors 4 Door RoadStar 004352"_s);
+    EXPECT_EQ(car.carInfo(), u"A12 03 AlphaMotors Sedan RoadStar 004352"_s);
     EXPECT_EQ(car.makeid(), makeAlpha);
     EXPECT_EQ(car.modelid(), modelRoadStar);
-    EXPECT_EQ(car.bodyid(), body4Door);
+    EXPECT_EQ(car.bodyid(), bodySedan);
     EXPECT_EQ(car.makemodelid(), stored->makemodelid());
     EXPECT_EQ(car.location(), u"01"_s);
     EXPECT_EQ(car.Mileage(), 123456);
