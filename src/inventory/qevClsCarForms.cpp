@@ -56,7 +56,7 @@ bool qevClsCar::verifyClass(bool vinRequired, qevClsErrorMsgs& errors, bool buye
         fail(qevModMessages::tooLongMessage(u"VIN"_s, QString::number(maxVin)));
     if (m_location.isEmpty() || m_location == u"NA"_s)
         fail(qevModMessages::missingMessage(u"Location"_s, vehicle));
-    if (m_mileage == 0 && QDate(m_year, 1, 1).addYears(10) > QDate::currentDate())
+    if (m_mileage == 0 && QDate(m_year + 10, 1, 1) > QDate::currentDate())
         fail(qevModMessages::missingMessage(word(u"Mileage"_s, u"Millas"_s), QString()));
     if (!m_licensePlateNumber.isEmpty() && m_plateExpiration == VehicleDates::noDate())
         fail(qevModMessages::missingMessage(
@@ -93,9 +93,10 @@ QString qevClsCar::CodedBuyAmount() const
     const double cost = fuvModMath::roundTo(m_buyAmount, 2);
     // Only the whole units are coded; the cents are dropped.
     QString digits = QString::number(cost, 'f', 2).section(QLatin1Char('.'), 0, 0);
+    // A negative cost (a refund on a purchase) is marked before the code.
     QString sign;
     if (digits.startsWith(QLatin1Char('-'))) {
-        sign = u"-"_s;
+        sign = u"N"_s;
         digits.remove(0, 1);
     }
     const qsizetype n = digits.size();

@@ -319,3 +319,26 @@ TEST_F(CarSaveTest, TwoWorkstationsNeverGetTheSameStockNumber)
     EXPECT_EQ(count(u"tblCarColor"_s), saved);
     EXPECT_EQ(count(u"tblCarFeature"_s), saved);
 }
+
+TEST_F(CarSaveTest, ClientSideSaveRewritesTheStayInStockInTheShortForm)
+{
+    auto stored = validCar(vinA);
+    const qint64 stock = addCar(*stored);
+    auto client = validCar(vinA);
+    client->setClientInfoOnly(true);
+    client->setMileage(777);
+    client->setBuyAmount(9999);
+    client->Title().setTitle_ID(4);
+    const qint64 titles = count(u"tblTitleProgress"_s);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(client->addToDB(errors, false, QString())) << errors.Display().toStdString();
+    EXPECT_EQ(client->stocknum(), -1);
+    EXPECT_EQ(count(u"tblDeal"_s), 1);
+    EXPECT_EQ(
+        DbValue::toLong(value(u"SELECT Mileage FROM tblDeal WHERE Stock_Number = ?"_s, {stock})),
+        777);
+    EXPECT_EQ(DbValue::toLong(value(u"SELECT Title_Type FROM tblDeal"_s)), 4);
+    // The short form leaves the purchase columns and the title history alone.
+    EXPECT_EQ(DbValue::toDouble(value(u"SELECT Our_Buy_Amount FROM tblDeal"_s)), 2500.5);
+    EXPECT_EQ(count(u"tblTitleProgress"_s), titles);
+}

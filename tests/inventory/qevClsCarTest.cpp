@@ -124,7 +124,8 @@ TEST(CarRecordTest, CodedBuyAmount)
 {
     const QList<std::pair<double, QString>> cases{
         {7.40, u"-7Z"_s},         {250.00, u"P25-0Z"_s},       {12345.67, u"K1P234-5Z"_s},
-        {1234.996, u"P123-5Z"_s}, {987654.0, u"K98P765-4Z"_s}, {0, u"-0Z"_s}};
+        {1234.996, u"P123-5Z"_s}, {987654.0, u"K98P765-4Z"_s}, {0, u"-0Z"_s},
+        {-42.5, u"NP4-2Z"_s}};
     for (const auto& [cost, coded] : cases) {
         qevClsCar car;
         car.setBuyAmount(cost);
