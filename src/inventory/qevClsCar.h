@@ -150,7 +150,7 @@ private:
     bool saveOnce(qevClsErrorMsgs& errors, bool edit, const QString& previousVin);
     bool stayRefusals(qevClsErrorMsgs& errors);
     bool saveCarRow(qevClsErrorMsgs& errors, const QString& previousVin);
-    bool saveDealRow(qevClsErrorMsgs& errors, bool edit, bool refusalsChecked);
+    bool saveDealRow(qevClsErrorMsgs& errors, bool edit);
     void writeDealColumns(Recordset& row, bool edit) const;
     void loadStay(const Recordset& row);
 

@@ -59,9 +59,9 @@ bool qevClsCar::addToDB(qevClsErrorMsgs& errors, bool edit, const QString& previ
             }
             errors.Add(e.message());
         }
-        // Nothing was stored: a stock number claimed by this save is free again.
-        if (stockBefore == -1 && m_stocknum != -1 && !edit)
-            m_stocknum = m_refusedStock;
+        // Nothing was stored: a stock number claimed by this save is free
+        // again. A car refused for being in stock names that stay.
+        m_stocknum = m_refusedStock != -1 ? m_refusedStock : stockBefore;
         m_makemodelid = pairBefore;
         return false;
     }
@@ -71,10 +71,9 @@ bool qevClsCar::saveOnce(qevClsErrorMsgs& errors, bool edit, const QString& prev
 {
     m_refusedStock = -1;
     TransactionScope tx;
-    // Checked once, before anything is written: nothing this transaction
-    // writes before the stay row can change their answer.
-    const bool refusalsChecked = !edit && !m_clientInfoOnly;
-    if (refusalsChecked && !stayRefusals(errors))
+    // The refusals come before anything is written; nothing this save writes
+    // before the stay row can change their answer.
+    if (!edit && !m_clientInfoOnly && !stayRefusals(errors))
         return false;
     // The individual source is stored by the party records; the car keeps its id.
     if (!saveCarRow(errors, previousVin))
@@ -83,7 +82,7 @@ bool qevClsCar::saveOnce(qevClsErrorMsgs& errors, bool edit, const QString& prev
         return false;
     if (!color().addToDB(m_vin, errors))
         return false;
-    if (!saveDealRow(errors, edit, refusalsChecked))
+    if (!saveDealRow(errors, edit))
         return false;
     if (!m_clientInfoOnly && !Title().addToDB(m_stocknum, errors))
         return false;
@@ -191,7 +190,7 @@ bool qevClsCar::saveCarRow(qevClsErrorMsgs& errors, const QString& previousVin)
     return true;
 }
 
-bool qevClsCar::saveDealRow(qevClsErrorMsgs& errors, bool edit, bool refusalsChecked)
+bool qevClsCar::saveDealRow(qevClsErrorMsgs& errors, bool edit)
 {
     auto db = Module1::getDatabase();
     std::unique_ptr<Recordset> row;
@@ -202,30 +201,12 @@ bool qevClsCar::saveDealRow(qevClsErrorMsgs& errors, bool edit, bool refusalsChe
         u"Our_Buy_Amount, Dealer_Source, acv, Auction_Source, Individual_Source, Car_Bought_By, "
         u"Locked_By FROM tblDeal WHERE Stock_Number = ?"_s;
     try {
-        qint64 stayInStock = -1;
-        if (!edit && !refusalsChecked) {
-            stayInStock = inventoryStockOfVin();
-            if (stayInStock != -1 && !m_clientInfoOnly) {
-                errors.Add(u"The car with Vin "_s + m_vin +
-                           u" is already in inventory in the database."_s);
-                m_refusedStock = stayInStock;
-                m_stocknum = stayInStock;
-                return false;
-            }
-        }
+        // A client-side save of a car in stock rewrites that stay; a full
+        // save was refused before anything was written (stayRefusals).
+        const qint64 stayInStock = !edit && m_clientInfoOnly ? inventoryStockOfVin() : -1;
         if (stayInStock != -1) {
-            // A client-side save rewrites the stay that is in stock.
             row = std::make_unique<Recordset>(db, rowStatement, QVariantList{stayInStock});
         } else {
-            if (!edit && !m_clientInfoOnly && !refusalsChecked) {
-                const QString activeVin = activeAccountVin();
-                if (!activeVin.isNull()) {
-                    errors.Add(u"This car is currently involved in an active account.\r\n"
-                               u"Please Close Account with Vin: "_s +
-                               activeVin);
-                    return false;
-                }
-            }
             if (m_stocknum == -1)
                 m_stocknum = NextId::of(*db, u"tblDeal"_s, u"Stock_Number"_s);
             row = std::make_unique<Recordset>(db, rowStatement, QVariantList{m_stocknum});
