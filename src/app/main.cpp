@@ -5,6 +5,8 @@
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/WidgetMessageBoxPort.h"
+#include "printing/ui/PrinterNoticePort.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -17,6 +19,9 @@ int main(int argc, char** argv)
 
     WidgetMessageBoxPort messageBoxes;
     MessageBox::setPort(&messageBoxes);
+    fuvClsProgramPrinter::install();
+    PrinterNoticePort notices;
+    NoticePrinter::setPort(&notices);
 
     fuvModVersion::readSpanishSwitch();
 

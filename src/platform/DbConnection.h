@@ -3,12 +3,14 @@
 #include "platform/DatabaseConfig.h"
 #include "platform/SqlDialect.h"
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
 
 class QSqlDatabase;
 class QSqlQuery;
+class Recordset;
 
 // One open connection to the program's database, owned by whoever asked for
 // it and closed when the last owner lets go. Nothing is pooled: every
@@ -48,13 +50,26 @@ public:
     // Connections currently open in this process.
     static int openCount();
 
+    // Called with the text of every statement that ran successfully (the
+    // tests collect them to check that each also prepares on the other engine).
+    using StatementObserver = void (*)(const QString& statement);
+    static void setStatementObserver(StatementObserver observer);
+
+    // A record set that reads its rows as they are asked for. A server
+    // connection answers one statement at a time, so before the connection
+    // runs another statement the record set reads the rest of its rows.
+    void addStreamingReader(Recordset* reader);
+    void removeStreamingReader(Recordset* reader);
+
 private:
     void openSqlite();
     void openPostgres();
     void probe();
+    void drainStreamingReaders();
 
     DatabaseConfig m_config;
     SqlDialect m_dialect;
     QString m_name;
     bool m_inTransaction = false;
+    QList<Recordset*> m_streamingReaders;
 };

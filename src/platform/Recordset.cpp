@@ -40,17 +40,21 @@ Recordset::Recordset(std::shared_ptr<DbConnection> connection, const QString& st
                      const QVariantList& values)
     : m_connection(std::move(connection)), m_statement(statement), m_table(singleTableOf(statement))
 {
-    const bool forwardOnly = m_connection->dialect().engine() == SqlEngine::Sqlite;
-    m_query = std::make_unique<QSqlQuery>(m_connection->run(statement, values, forwardOnly));
+    m_query = std::make_unique<QSqlQuery>(m_connection->run(statement, values));
     const QSqlRecord record = m_query->record();
     for (int i = 0; i < record.count(); ++i) {
         m_fieldNames.append(record.fieldName(i));
         m_fieldIndex.insert(record.fieldName(i).toLower(), i);
     }
+    if (m_connection->dialect().engine() == SqlEngine::Postgres)
+        m_connection->addStreamingReader(this);
     fetchOne();
 }
 
-Recordset::~Recordset() = default;
+Recordset::~Recordset()
+{
+    m_connection->removeStreamingReader(this);
+}
 
 bool Recordset::fetchOne()
 {
@@ -59,6 +63,7 @@ bool Recordset::fetchOne()
     if (!m_query->next()) {
         m_exhausted = true;
         m_query->finish();
+        m_connection->removeStreamingReader(this);
         return false;
     }
     QVariantList row;

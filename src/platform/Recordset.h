@@ -67,6 +67,10 @@ public:
     // The single table the statement reads, empty when it reads several.
     const QString& table() const { return m_table; }
 
+    // Reads every remaining row now (the connection asks for it before it
+    // runs another statement).
+    void readAllRows() { fetchAll(); }
+
 private:
     enum class Mode { Browse, Edit, AddNew };
 

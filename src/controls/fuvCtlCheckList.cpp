@@ -1,0 +1,349 @@
+#include "controls/fuvCtlCheckList.h"
+
+#include "controls/fuvModControls.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QListWidget>
+#include <QPainter>
+#include <QToolButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+constexpr int RowTwips = 225;
+constexpr int MaxRows = 8;
+constexpr int ListTwips = MaxRows * RowTwips + 30;
+constexpr quint32 SystemHighlight = 0x8000000D;
+constexpr quint32 SystemHighlightText = 0x8000000E;
+
+int px(int twips)
+{
+    return fuvModControls::twipsToPixelsX(twips);
+}
+int py(int twips)
+{
+    return fuvModControls::twipsToPixelsY(twips);
+}
+} // namespace
+
+// The one-line box: paints Text with word ellipsis in the colours of the state.
+class fuvCtlCheckList::Box : public QFrame {
+public:
+    explicit Box(fuvCtlCheckList* owner) : QFrame(owner), m_owner(owner) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override
+    {
+        QFrame::paintEvent(event);
+        QPainter painter(this);
+        const bool focused = m_owner->hasFocusColors();
+        const QColor back =
+            fuvModControls::colorOf(focused ? SystemHighlight : m_owner->BackColor());
+        const QColor fore =
+            fuvModControls::colorOf(focused ? SystemHighlightText : m_owner->ForeColor());
+        const QRect area(2, 2, qMax(width() - m_owner->dropDownButton()->width() - 6 - 2, 0),
+                         qMax(height() - 6, 0));
+        painter.fillRect(area, back);
+        painter.setPen(fore);
+        QStringList lines;
+        for (const QString& line : m_owner->Text().split(QLatin1Char('\n')))
+            lines << fontMetrics().elidedText(line, Qt::ElideRight, area.width());
+        painter.drawText(area, Qt::AlignLeft | Qt::AlignTop, lines.join(QLatin1Char('\n')));
+    }
+
+private:
+    fuvCtlCheckList* m_owner;
+};
+
+fuvCtlCheckList::fuvCtlCheckList(QWidget* parent)
+    : QWidget(parent), m_backColor(fuvModControls::SystemWindowBackground),
+      m_foreColor(fuvModControls::SystemWindowText)
+{
+    m_picBorder = new Box(this);
+    m_picBorder->setObjectName(u"picBorder"_s);
+    m_scrDropDown = new QToolButton(m_picBorder);
+    m_scrDropDown->setObjectName(u"scrDropDown"_s);
+    m_scrDropDown->setArrowType(Qt::DownArrow);
+    m_scrDropDown->setFocusPolicy(Qt::NoFocus);
+    connect(m_scrDropDown, &QToolButton::clicked, this, [this] { setShowList(!m_showList); });
+
+    m_picCheckList = new QFrame(this);
+    m_picCheckList->setObjectName(u"picCheckList"_s);
+    m_lstCheckList = new QListWidget(m_picCheckList);
+    m_lstCheckList->setObjectName(u"lstCheckList"_s);
+    m_lstCheckList->setUniformItemSizes(true);
+    connect(m_lstCheckList, &QListWidget::itemChanged, this, &fuvCtlCheckList::onItemChanged);
+
+    setFocusPolicy(Qt::StrongFocus);
+    connect(qApp, &QApplication::focusChanged, this, &fuvCtlCheckList::focusMoved);
+    setAppearance(1);
+    setBackColor(m_backColor);
+    setForeColor(m_foreColor);
+    resize(px(2400), py(315));
+}
+
+fuvCtlCheckList::~fuvCtlCheckList()
+{
+    // Focus moves while the children go away; this object must not hear of it.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(m_lstCheckList, nullptr, this, nullptr);
+}
+
+QWidget* fuvCtlCheckList::box() const
+{
+    return m_picBorder;
+}
+
+int fuvCtlCheckList::boxHeight() const
+{
+    return py(m_borderStyle == 1 ? 315 : 255);
+}
+
+// --- Properties -----------------------------------------------------------------
+
+void fuvCtlCheckList::setAppearance(int appearance)
+{
+    m_appearance = appearance;
+    setBorderStyle(m_borderStyle);
+}
+
+void fuvCtlCheckList::setBorderStyle(int style)
+{
+    m_borderStyle = style;
+    if (style == 0)
+        m_picBorder->setFrameStyle(QFrame::NoFrame);
+    else if (m_appearance == 0)
+        m_picBorder->setFrameStyle(QFrame::Box | QFrame::Plain);
+    else
+        m_picBorder->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    layoutList();
+}
+
+void fuvCtlCheckList::setBackColor(quint32 color)
+{
+    m_backColor = color;
+    fuvModControls::setBackColorIf(m_picBorder, true, color, color);
+    fuvModControls::setBackColorIf(m_lstCheckList, true, color, color);
+    m_picBorder->update();
+}
+
+void fuvCtlCheckList::setForeColor(quint32 color)
+{
+    m_foreColor = color;
+    QPalette palette = m_lstCheckList->palette();
+    palette.setColor(QPalette::Text, fuvModControls::colorOf(color));
+    m_lstCheckList->setPalette(palette);
+    m_picBorder->update();
+}
+
+QString fuvCtlCheckList::list(int index) const
+{
+    const QListWidgetItem* item = m_lstCheckList->item(index);
+    return item ? item->text() : QString();
+}
+
+int fuvCtlCheckList::ListCount() const
+{
+    return m_lstCheckList->count();
+}
+
+int fuvCtlCheckList::ListIndex() const
+{
+    return m_lstCheckList->currentRow();
+}
+
+void fuvCtlCheckList::setListIndex(int index)
+{
+    m_lstCheckList->setCurrentRow(index);
+}
+
+bool fuvCtlCheckList::Selected(int index) const
+{
+    const QListWidgetItem* item = m_lstCheckList->item(index);
+    return item && item->checkState() == Qt::Checked;
+}
+
+void fuvCtlCheckList::setSelected(int index, bool checked)
+{
+    if (QListWidgetItem* item = m_lstCheckList->item(index))
+        item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+void fuvCtlCheckList::setShowList(bool show)
+{
+    m_showList = show;
+    layoutList();
+    if (show && m_lstCheckList->isEnabled())
+        m_lstCheckList->setFocus();
+}
+
+void fuvCtlCheckList::setText(const QString& text)
+{
+    m_text = text;
+    emit Change();
+}
+
+QString fuvCtlCheckList::ToolTipText() const
+{
+    return m_picBorder->toolTip();
+}
+
+void fuvCtlCheckList::setToolTipText(const QString& text)
+{
+    m_picBorder->setToolTip(text);
+}
+
+// --- Items ----------------------------------------------------------------------------
+
+void fuvCtlCheckList::AddItem(const QString& item, int index)
+{
+    auto* entry = new QListWidgetItem(item);
+    entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    entry->setCheckState(Qt::Unchecked);
+    entry->setSizeHint(QSize(0, py(RowTwips)));
+    const int position = (index < 0 || index > ListCount()) ? ListCount() : index;
+    // Entries of checked items after the new one move down a position.
+    for (auto& entryOf : m_checkedItems) {
+        if (entryOf.first >= position)
+            ++entryOf.first;
+    }
+    m_marks.insert(position, false);
+    m_lstCheckList->insertItem(position, entry);
+    layoutList();
+}
+
+void fuvCtlCheckList::RemoveItem(int index)
+{
+    if (index < 0 || index >= ListCount())
+        return;
+    bool dropped = false;
+    for (qsizetype i = m_checkedItems.size() - 1; i >= 0; --i) {
+        if (m_checkedItems[i].first == index) {
+            m_checkedItems.removeAt(i);
+            dropped = true;
+        } else if (m_checkedItems[i].first > index) {
+            --m_checkedItems[i].first;
+        }
+    }
+    m_marks.removeAt(index);
+    delete m_lstCheckList->takeItem(index);
+    if (dropped)
+        rebuildText();
+    layoutList();
+}
+
+// Refilling a list starts from no checked item: marks kept from the old items
+// would otherwise show under the new ones.
+void fuvCtlCheckList::Clear()
+{
+    const bool hadChecks = !m_checkedItems.isEmpty();
+    m_checkedItems.clear();
+    m_marks.clear();
+    m_lstCheckList->clear();
+    if (hadChecks)
+        rebuildText();
+    layoutList();
+}
+
+void fuvCtlCheckList::Reset()
+{
+    for (int i = 0; i < ListCount(); ++i)
+        setSelected(i, false);
+}
+
+void fuvCtlCheckList::onItemChanged(QListWidgetItem* item)
+{
+    const int position = m_lstCheckList->row(item);
+    if (position < 0 || position >= m_marks.size())
+        return;
+    const bool checked = item->checkState() == Qt::Checked;
+    if (checked == m_marks[position])
+        return;
+    m_marks[position] = checked;
+    itemCheckHandling(position);
+}
+
+void fuvCtlCheckList::itemCheckHandling(int position)
+{
+    if (ListCount() == 0)
+        return;
+    if (Selected(position)) {
+        m_checkedItems.append({position, list(position)});
+    } else {
+        for (qsizetype i = 0; i < m_checkedItems.size(); ++i) {
+            if (m_checkedItems[i].first == position) {
+                m_checkedItems.removeAt(i);
+                break;
+            }
+        }
+    }
+    rebuildText();
+    int item = position;
+    emit ItemCheck(item);
+    m_picBorder->update();
+}
+
+// Every step goes through setText, so Change comes once for the clearing and
+// once for every separator and every item.
+void fuvCtlCheckList::rebuildText()
+{
+    setText(QString());
+    for (const auto& [position, text] : std::as_const(m_checkedItems)) {
+        if (!m_text.isEmpty())
+            setText(m_text + u", "_s);
+        setText(m_text + text);
+    }
+}
+
+// --- Layout and focus ------------------------------------------------------------------
+
+void fuvCtlCheckList::layoutList()
+{
+    const int rows = qMin(ListCount(), MaxRows);
+    const int h = boxHeight();
+    const bool open = m_showList;
+    m_picCheckList->setVisible(open);
+    const int wanted = open ? h + py(ListTwips) : h;
+    if (open)
+        raise(); // the dropped list lies over the controls below
+    if (height() != wanted)
+        resize(width(), wanted);
+    m_picBorder->update();
+    m_picBorder->setGeometry(0, 0, width(), h);
+    const QRect inner = m_picBorder->contentsRect();
+    m_scrDropDown->setGeometry(inner.right() + 1 - px(255), inner.top(), px(255), inner.height());
+    m_lstCheckList->setGeometry(px(-30), py(-30), width() + px(30), py(rows * RowTwips + 60));
+    m_picCheckList->setGeometry(0, h, width(), py(rows * RowTwips + 30));
+}
+
+void fuvCtlCheckList::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutList();
+}
+
+void fuvCtlCheckList::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        layoutList();
+}
+
+void fuvCtlCheckList::focusMoved(QWidget* old, QWidget* now)
+{
+    const bool wasInside = old && (old == this || isAncestorOf(old));
+    const bool isInside = now && (now == this || isAncestorOf(now));
+    if (now == m_lstCheckList && old != m_lstCheckList)
+        m_lstCheckList->setCurrentRow(0);
+    else if (old == m_lstCheckList && now != m_lstCheckList)
+        m_lstCheckList->setCurrentRow(-1);
+    if (isInside && !wasInside && isEnabled()) {
+        m_hasFocus = true;
+        m_picBorder->update();
+    } else if (wasInside && !isInside) {
+        m_hasFocus = false;
+        setShowList(false);
+    }
+}

@@ -1,0 +1,481 @@
+#include "controls/fuvCtlComboBox.h"
+
+#include "common/fuvClsDataPair.h"
+#include "controls/fuvModControls.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOption>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+int px(int twips)
+{
+    return fuvModControls::twipsToPixelsX(twips);
+}
+
+// The greyed drop-down arrow shown over the inner box's button while disabled.
+class DisabledArrow : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        QStyleOption option;
+        option.initFrom(this);
+        option.state &= ~QStyle::State_Enabled;
+        painter.fillRect(rect(), palette().color(QPalette::Button));
+        style()->drawPrimitive(QStyle::PE_IndicatorArrowDown, &option, &painter, this);
+    }
+};
+} // namespace
+
+fuvCtlComboBox::fuvCtlComboBox(QWidget* parent)
+    : QWidget(parent), m_backColor(fuvModControls::SystemWindowBackground),
+      m_foreColor(fuvModControls::SystemWindowText)
+{
+    m_picBorder = new QFrame(this);
+    m_picBorder->setObjectName(u"picBorder"_s);
+    m_cboCombo = new QComboBox(m_picBorder);
+    m_cboCombo->setObjectName(u"cboCombo"_s);
+    m_cboCombo->setEditable(true);
+    m_cboCombo->setInsertPolicy(QComboBox::NoInsert);
+    m_cboCombo->setCompleter(nullptr);
+    m_picButton = new DisabledArrow(m_picBorder);
+    m_picButton->setObjectName(u"picButton"_s);
+    m_picButton->hide();
+
+    connect(m_cboCombo, &QComboBox::currentIndexChanged, this, &fuvCtlComboBox::selectionHandling);
+    connect(m_cboCombo->lineEdit(), &QLineEdit::textEdited, this,
+            &fuvCtlComboBox::innerTextChanged);
+    m_cboCombo->lineEdit()->installEventFilter(this);
+    m_cboCombo->installEventFilter(this);
+    m_cboCombo->view()->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const bool wasInside = old && isAncestorOf(old);
+        const bool isInside = now && isAncestorOf(now);
+        if (isInside && !wasInside && isEnabled() && m_autoOpen)
+            fuvModControls::dropDownCombo(m_cboCombo);
+    });
+    m_ownPair = new fuvClsDataPair(this);
+    setDataPair(m_ownPair);
+    setFocusProxy(m_cboCombo);
+    m_cboCombo->setCurrentIndex(-1);
+    m_cboCombo->lineEdit()->clear();
+    applyColors();
+    resize(px(2400), m_cboCombo->sizeHint().height());
+}
+
+fuvCtlComboBox::~fuvCtlComboBox()
+{
+    // Focus moves while the children go away; this object must not hear of it.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(m_cboCombo, nullptr, this, nullptr);
+    disconnect(m_pairConnection);
+    m_cboCombo->removeEventFilter(this);
+    m_cboCombo->lineEdit()->removeEventFilter(this);
+    m_cboCombo->view()->removeEventFilter(this);
+}
+
+// --- Properties -----------------------------------------------------------------
+
+void fuvCtlComboBox::setAppearance(int appearance)
+{
+    m_appearance = appearance;
+    setBorderStyle(m_borderStyle);
+    applyColors();
+}
+
+void fuvCtlComboBox::setBorderStyle(int style)
+{
+    m_borderStyle = style;
+    if (style == 0)
+        m_picBorder->setFrameStyle(QFrame::NoFrame);
+    else if (m_appearance == 0)
+        m_picBorder->setFrameStyle(QFrame::Box | QFrame::Plain);
+    else
+        m_picBorder->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    layoutParts();
+}
+
+void fuvCtlComboBox::setBackColor(quint32 color)
+{
+    m_backColor = color;
+    applyColors();
+}
+
+void fuvCtlComboBox::applyColors()
+{
+    for (QWidget* part : {static_cast<QWidget*>(m_picBorder), static_cast<QWidget*>(m_cboCombo)})
+        fuvModControls::setBackColorIf(part, isEnabled(), m_backColor,
+                                       fuvModControls::SystemButtonFace);
+}
+
+void fuvCtlComboBox::setForeColor(quint32 color)
+{
+    m_foreColor = color;
+    for (QWidget* part : {static_cast<QWidget*>(m_picBorder), static_cast<QWidget*>(m_cboCombo)}) {
+        QPalette palette = part->palette();
+        palette.setColor(QPalette::Text, fuvModControls::colorOf(color));
+        palette.setColor(QPalette::WindowText, fuvModControls::colorOf(color));
+        part->setPalette(palette);
+    }
+}
+
+void fuvCtlComboBox::setDefaultText(const QString& text)
+{
+    if (m_cboCombo->lineEdit()->text() == m_defaultText)
+        setInnerText(text);
+    m_defaultText = text;
+}
+
+int fuvCtlComboBox::key(int index) const
+{
+    const int at = index == -2 ? m_listIndex : index;
+    if (at == -1)
+        return -1;
+    return m_cboCombo->itemData(at).toInt();
+}
+
+QString fuvCtlComboBox::list(int index) const
+{
+    if (index == -2)
+        return Text();
+    return m_cboCombo->itemText(index);
+}
+
+int fuvCtlComboBox::ListCount() const
+{
+    return m_cboCombo->count();
+}
+
+void fuvCtlComboBox::setListIndex(int index)
+{
+    if (m_cboCombo->currentIndex() == index)
+        selectionHandling();
+    else
+        m_cboCombo->setCurrentIndex(index);
+}
+
+void fuvCtlComboBox::setSlim(bool on)
+{
+    m_slim = on;
+    layoutParts();
+}
+
+QString fuvCtlComboBox::Text() const
+{
+    return m_listIndex == -1 ? QString() : m_cboCombo->lineEdit()->text();
+}
+
+void fuvCtlComboBox::setText(const QString& text)
+{
+    setInnerText(text);
+}
+
+QString fuvCtlComboBox::ToolTipText() const
+{
+    return m_picBorder->toolTip();
+}
+
+void fuvCtlComboBox::setToolTipText(const QString& text)
+{
+    m_picBorder->setToolTip(text);
+}
+
+// --- Items ----------------------------------------------------------------------------
+
+void fuvCtlComboBox::AddItem(const QString& item, int key)
+{
+    // Adding the first item must not select it: the selection only changes
+    // through the user, ListIndex, Reset or completion.
+    const int before = m_cboCombo->currentIndex();
+    const QString text = m_cboCombo->lineEdit()->text();
+    {
+        const QSignalBlocker blocker(m_cboCombo);
+        m_cboCombo->addItem(m_capitalize ? item.toUpper() : item, key);
+        if (m_cboCombo->currentIndex() != before) {
+            m_cboCombo->setCurrentIndex(before);
+            m_cboCombo->lineEdit()->setText(text);
+        }
+    }
+}
+
+void fuvCtlComboBox::RemoveItem(int index)
+{
+    m_cboCombo->removeItem(index);
+}
+
+void fuvCtlComboBox::Clear()
+{
+    m_cboCombo->clear();
+}
+
+void fuvCtlComboBox::Reset()
+{
+    m_cboCombo->setCurrentIndex(-1);
+    selectionHandling();
+}
+
+// --- Selection and pair ----------------------------------------------------------------
+
+void fuvCtlComboBox::selectionHandling()
+{
+    m_listIndex = m_cboCombo->currentIndex();
+    if (m_listIndex == -1) {
+        // The default text is not the user's entry: it raises no Change.
+        m_cboCombo->lineEdit()->setText(m_defaultText);
+        if (focusInside()) {
+            select(0, 0);
+            m_cboCombo->lineEdit()->update();
+            select(0, int(m_defaultText.size()));
+        }
+    }
+    pushSelection();
+    emit Click();
+}
+
+void fuvCtlComboBox::pushSelection()
+{
+    m_pair->pair(key(), Text());
+}
+
+void fuvCtlComboBox::setDataPair(fuvClsDataPair* pair)
+{
+    disconnect(m_pairConnection);
+    m_pair = pair ? pair : m_ownPair;
+    m_pairConnection = connect(m_pair, &fuvClsDataPair::Change, this, &fuvCtlComboBox::pairChanged);
+    pairChanged();
+}
+
+int fuvCtlComboBox::pairKey() const
+{
+    return m_pair->key();
+}
+
+QString fuvCtlComboBox::pairValue() const
+{
+    return m_pair->value().toString();
+}
+
+void fuvCtlComboBox::setPairKey(int key)
+{
+    m_pair->setKey(key);
+}
+
+void fuvCtlComboBox::setPairValue(const QString& value)
+{
+    m_pair->setValue(value);
+}
+
+void fuvCtlComboBox::pairChanged()
+{
+    selectByText(m_pair->value().toString());
+    if (m_pair->key() == -1 && m_cboCombo->currentIndex() != -1)
+        m_pair->setKey(key());
+}
+
+void fuvCtlComboBox::selectByText(const QString& text)
+{
+    // Setting the current selection again would rewrite the inner text.
+    const int index = fuvModControls::findComboText(m_cboCombo, text);
+    if (index != m_cboCombo->currentIndex())
+        m_cboCombo->setCurrentIndex(index);
+}
+
+// --- Text and keys ------------------------------------------------------------------------
+
+void fuvCtlComboBox::setInnerText(const QString& text)
+{
+    if (m_cboCombo->lineEdit()->text() == text)
+        return;
+    m_cboCombo->lineEdit()->setText(text);
+    innerTextChanged(text);
+}
+
+void fuvCtlComboBox::innerTextChanged(const QString& text)
+{
+    if (!text.isEmpty())
+        emit Change();
+    else
+        Reset();
+}
+
+int fuvCtlComboBox::selStart() const
+{
+    const QLineEdit* edit = m_cboCombo->lineEdit();
+    return edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+}
+
+int fuvCtlComboBox::selLength() const
+{
+    return int(m_cboCombo->lineEdit()->selectedText().size());
+}
+
+void fuvCtlComboBox::select(int start, int length)
+{
+    QLineEdit* edit = m_cboCombo->lineEdit();
+    if (length > 0)
+        edit->setSelection(start, length);
+    else
+        edit->setCursorPosition(start);
+}
+
+bool fuvCtlComboBox::focusInside() const
+{
+    const QWidget* focused = QApplication::focusWidget();
+    return focused && (focused == this || isAncestorOf(focused));
+}
+
+void fuvCtlComboBox::autoCompleteKey(int& keyAscii)
+{
+    QLineEdit* edit = m_cboCombo->lineEdit();
+    bool matched = false;
+    if (keyAscii != 0) {
+        QString typed = QString(QChar(keyAscii));
+        if (keyAscii == 8) {
+            keyAscii = 0;
+            typed.clear();
+            const int length = selLength();
+            int start = selStart();
+            if (start > 0) {
+                --start;
+                select(start, length + 1);
+            }
+            if (start == 0) {
+                setInnerText(QString());
+                selectionHandling();
+                return;
+            }
+        }
+        const QString search = (edit->text().left(selStart()) + typed).toLower();
+        keyAscii = 0;
+        for (int i = 0; i < ListCount() && !search.isEmpty(); ++i) {
+            const QString item = m_cboCombo->itemText(i);
+            if (item.size() >= search.size() && item.left(search.size()).toLower() == search) {
+                m_cboCombo->setCurrentIndex(i);
+                if (edit->text() != item)
+                    edit->setText(item);
+                select(int(search.size()), int(item.size() - search.size()));
+                return;
+            }
+        }
+    } else {
+        const QString search = edit->text().toLower();
+        for (int i = 0; i < ListCount(); ++i) {
+            const QString item = m_cboCombo->itemText(i);
+            const qsizetype n = qMin(item.size(), search.size());
+            const QString head = item.left(n).toLower();
+            if (!head.isEmpty() && head == search.left(n)) {
+                setInnerText(item);
+                select(int(n), int(item.size() - n));
+                matched = true;
+                break;
+            }
+        }
+        if (!matched)
+            setInnerText(QString());
+    }
+    if (!matched && edit->text().isEmpty())
+        Reset();
+}
+
+bool fuvCtlComboBox::eventFilter(QObject* watched, QEvent* event)
+{
+    QLineEdit* edit = m_cboCombo->lineEdit();
+    if (watched == m_cboCombo->view()) {
+        if (event->type() == QEvent::Show)
+            emit DropDown();
+        return false;
+    }
+    if (watched != edit && watched != m_cboCombo)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonDblClick && watched == edit) {
+        emit DblClick();
+        return false;
+    }
+    if (event->type() == QEvent::KeyRelease) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        int code = fuvModControls::vbKeyCode(key->key());
+        int shift = fuvModControls::vbShift(key->modifiers());
+        emit KeyUp(code, shift);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    int code = fuvModControls::vbKeyCode(key->key());
+    int shift = fuvModControls::vbShift(key->modifiers());
+    if (code != 0) {
+        emit KeyDown(code, shift);
+        if (code == 0)
+            return true;
+    }
+    const int typed = fuvModControls::vbKeyAscii(key);
+    if (typed == 0)
+        return false;
+    int keyAscii = typed;
+    if (m_capitalize)
+        keyAscii = QChar(keyAscii).toUpper().unicode();
+    emit KeyPress(keyAscii);
+    if (m_autoComplete)
+        autoCompleteKey(keyAscii);
+    if (keyAscii == 0)
+        return true;
+    if (keyAscii == typed)
+        return false;
+    // Typing the replacement reports the edit like a typed key does.
+    if (keyAscii == 8)
+        edit->backspace();
+    else if (keyAscii >= 32)
+        edit->insert(QString(QChar(keyAscii)));
+    return true;
+}
+
+// --- Layout and look ---------------------------------------------------------------------
+
+void fuvCtlComboBox::layoutParts()
+{
+    const int h = m_cboCombo->sizeHint().height();
+    int height = h;
+    if (m_borderStyle == 0)
+        height = h - px(75);
+    else if (m_appearance == 0)
+        height = h - px(45);
+    if (this->height() != height)
+        resize(width(), height);
+    m_picBorder->setGeometry(0, 0, width(), height);
+    const QRect inner = m_picBorder->contentsRect();
+    const int w = style()->pixelMetric(QStyle::PM_ScrollBarExtent) - 1;
+    const int d = ((m_borderStyle != 0 && m_appearance != 0) || m_slim) ? 0 : 1;
+    m_cboCombo->setGeometry(inner.left() - 2, inner.top() - 2, inner.width() + 4 + d, h);
+    m_picButton->setGeometry(inner.left() + inner.width() - w + d, inner.top(), w, qMax(h - 4, 0));
+}
+
+void fuvCtlComboBox::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutParts();
+}
+
+void fuvCtlComboBox::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        m_picButton->setVisible(!isEnabled());
+        m_picButton->raise();
+        applyColors();
+    } else if (event->type() == QEvent::FontChange) {
+        layoutParts();
+    }
+}

@@ -1,0 +1,679 @@
+#include "controls/fuvCtlNumberBox.h"
+
+#include "common/fuvModMath.h"
+#include "controls/fuvModControls.h"
+#include "controls/fuvModNumberText.h"
+
+#include <QFocusEvent>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QTimer>
+#include <QToolButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+constexpr int VkLeft = 37;
+constexpr int VkUp = 38;
+constexpr int VkRight = 39;
+constexpr int VkDown = 40;
+
+bool isDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
+} // namespace
+
+// The text box tells the box about its focus after its own handling, so that
+// the caret placement of the box wins over the line edit's select-on-tab.
+class fuvCtlNumberBox::LineEdit : public QLineEdit {
+public:
+    explicit LineEdit(fuvCtlNumberBox* owner) : QLineEdit(owner), m_owner(owner) {}
+    // The box is going away: focus changes during its teardown concern nobody.
+    void detach() { m_owner = nullptr; }
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        if (m_owner)
+            m_owner->textBoxFocusIn();
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusOutEvent(event);
+        // Switching to another window or opening a menu keeps the box editing.
+        if (m_owner && event->reason() != Qt::ActiveWindowFocusReason &&
+            event->reason() != Qt::PopupFocusReason)
+            m_owner->textBoxFocusOut(event->reason());
+    }
+
+private:
+    fuvCtlNumberBox* m_owner;
+};
+
+fuvCtlNumberBox::fuvCtlNumberBox(QWidget* parent)
+    : QFrame(parent), m_backColor(fuvModControls::SystemWindowBackground),
+      m_disabledBackColor(fuvModControls::SystemButtonFace),
+      m_foreColor(fuvModControls::SystemWindowText)
+{
+    m_txtText = new LineEdit(this);
+    m_txtText->setObjectName(u"txtText"_s);
+    m_txtText->setFrame(false);
+    m_txtText->setText(u"0"_s);
+    m_txtText->installEventFilter(this);
+    connect(m_txtText, &QLineEdit::textChanged, this, &fuvCtlNumberBox::processTextChange);
+
+    m_spnSpin = new QWidget(this);
+    m_spnSpin->setObjectName(u"spnSpin"_s);
+    m_spinUp = new QToolButton(m_spnSpin);
+    m_spinUp->setArrowType(Qt::UpArrow);
+    m_spinDown = new QToolButton(m_spnSpin);
+    m_spinDown->setArrowType(Qt::DownArrow);
+    for (QToolButton* button : {m_spinUp, m_spinDown}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRepeat(true);
+    }
+    connect(m_spinUp, &QToolButton::clicked, this, [this] {
+        spin(1);
+        emit UpClick();
+    });
+    connect(m_spinDown, &QToolButton::clicked, this, [this] {
+        spin(-1);
+        emit DownClick();
+    });
+    m_spnSpin->hide();
+
+    setFocusPolicy(Qt::StrongFocus);
+    setFocusProxy(m_txtText);
+    setAutoFillBackground(true);
+    m_txtText->setAutoFillBackground(true);
+    setAlignment(0);
+    applyFrame();
+    applyColors();
+    redisplay();
+    resize(fuvModControls::twipsToPixelsX(1215), fuvModControls::twipsToPixelsY(315));
+}
+
+fuvCtlNumberBox::~fuvCtlNumberBox()
+{
+    m_txtText->detach();
+    m_txtText->removeEventFilter(this);
+    disconnect(m_txtText, nullptr, this, nullptr);
+}
+
+// --- Properties -----------------------------------------------------------------
+
+void fuvCtlNumberBox::setAlignment(int alignment)
+{
+    m_alignment = alignment;
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (alignment == 1)
+        horizontal = Qt::AlignRight;
+    else if (alignment == 2)
+        horizontal = Qt::AlignHCenter;
+    m_txtText->setAlignment(horizontal | Qt::AlignTop);
+    redisplay();
+}
+
+void fuvCtlNumberBox::setAppearance(int appearance)
+{
+    m_appearance = appearance;
+    applyFrame();
+    applyColors();
+    layoutParts();
+    redisplay();
+}
+
+void fuvCtlNumberBox::setAutoSelect(bool on)
+{
+    m_autoSelect = on;
+    redisplay();
+}
+
+void fuvCtlNumberBox::setBackColor(quint32 color)
+{
+    m_backColor = color;
+    applyColors();
+    redisplay();
+}
+
+void fuvCtlNumberBox::setBorderStyle(int style)
+{
+    m_borderStyle = style;
+    applyFrame();
+    layoutParts();
+    redisplay();
+}
+
+void fuvCtlNumberBox::setDataFormat(const QString& format)
+{
+    m_format = format;
+    redisplay();
+}
+
+void fuvCtlNumberBox::setDisabledBackColor(quint32 color)
+{
+    m_disabledBackColor = color;
+    applyColors();
+    redisplay();
+}
+
+void fuvCtlNumberBox::setForeColor(quint32 color)
+{
+    m_foreColor = color;
+    QPalette palette = m_txtText->palette();
+    palette.setColor(QPalette::Text, fuvModControls::colorOf(color));
+    palette.setColor(QPalette::Disabled, QPalette::Text, fuvModControls::colorOf(color));
+    m_txtText->setPalette(palette);
+    redisplay();
+}
+
+void fuvCtlNumberBox::setIncrement(double increment)
+{
+    m_increment = increment;
+    redisplay();
+}
+
+void fuvCtlNumberBox::setLimitDecimals(int limit)
+{
+    m_limitDecimals = limit;
+    redisplay();
+}
+
+void fuvCtlNumberBox::setMax(double max)
+{
+    m_max = max;
+    if (m_min > max)
+        setMin(max);
+    if (m_value > max)
+        setValue(max);
+    redisplay();
+}
+
+void fuvCtlNumberBox::setMin(double min)
+{
+    m_min = min;
+    if (m_max < min)
+        setMax(min);
+    if (m_value < min)
+        setValue(min);
+    redisplay();
+}
+
+int fuvCtlNumberBox::SelStart() const
+{
+    return m_txtText->hasSelectedText() ? m_txtText->selectionStart() : m_txtText->cursorPosition();
+}
+
+void fuvCtlNumberBox::setSelStart(int start)
+{
+    m_txtText->setCursorPosition(start);
+}
+
+int fuvCtlNumberBox::SelLength() const
+{
+    return int(m_txtText->selectedText().size());
+}
+
+void fuvCtlNumberBox::setSelLength(int length)
+{
+    const int start = SelStart();
+    if (length <= 0)
+        m_txtText->setCursorPosition(start);
+    else
+        m_txtText->setSelection(start, length);
+}
+
+QString fuvCtlNumberBox::SelText() const
+{
+    return m_txtText->selectedText();
+}
+
+void fuvCtlNumberBox::setSelText(const QString& text)
+{
+    m_txtText->insert(text);
+}
+
+void fuvCtlNumberBox::setShowSpinner(bool on)
+{
+    m_showSpinner = on;
+    layoutParts();
+    redisplay();
+}
+
+void fuvCtlNumberBox::setShowText(bool on)
+{
+    m_showText = on;
+    m_txtText->setVisible(on);
+    redisplay();
+}
+
+void fuvCtlNumberBox::setSlim(bool on)
+{
+    m_slim = on;
+    layoutParts();
+}
+
+QString fuvCtlNumberBox::Text() const
+{
+    return m_txtText->text();
+}
+
+void fuvCtlNumberBox::setText(const QString& text)
+{
+    m_txtText->setText(text);
+}
+
+QString fuvCtlNumberBox::ToolTipText() const
+{
+    return m_txtText->toolTip();
+}
+
+void fuvCtlNumberBox::setToolTipText(const QString& text)
+{
+    m_txtText->setToolTip(text);
+    redisplay();
+}
+
+void fuvCtlNumberBox::setValue(double value)
+{
+    if (value == m_value)
+        return;
+    double n = fuvModNumberText::limitValue(value, m_format, m_limitDecimals);
+    if (n > m_max)
+        n = m_max;
+    if (n < m_min)
+        n = m_min;
+    m_value = n;
+    redisplay();
+    emit Change();
+}
+
+// --- Text forms and writing -----------------------------------------------------
+
+bool fuvCtlNumberBox::isYearFormat() const
+{
+    return fuvModNumberText::isYearFormat(m_format);
+}
+
+void fuvCtlNumberBox::writeText(const QString& text)
+{
+    const bool wasUpdating = m_updating;
+    m_updating = true;
+    m_txtText->setText(text);
+    m_updating = wasUpdating;
+}
+
+void fuvCtlNumberBox::redisplay()
+{
+    writeText(fuvModNumberText::displayText(m_value, m_format));
+}
+
+void fuvCtlNumberBox::selectNumber()
+{
+    const QString text = m_txtText->text();
+    const int length = int(text.size()) - (text.contains(QLatin1Char('%')) ? 1 : 0);
+    if (length > 0)
+        m_txtText->setSelection(0, length);
+    else
+        m_txtText->setCursorPosition(0);
+}
+
+void fuvCtlNumberBox::caretToEnd()
+{
+    const QString text = m_txtText->text();
+    m_txtText->setCursorPosition(int(text.size()) - (text.contains(QLatin1Char('%')) ? 1 : 0));
+}
+
+void fuvCtlNumberBox::placeCaret()
+{
+    if (m_autoSelect)
+        selectNumber();
+    else
+        caretToEnd();
+}
+
+// Runs for every change of the text that the box did not write itself.
+void fuvCtlNumberBox::processTextChange()
+{
+    if (m_updating)
+        return;
+    m_updating = true;
+    const QString text = m_txtText->text();
+    if (text == u"%" || text == u"0" || text.isEmpty())
+        m_txtText->setText(fuvModNumberText::editText(0.0, m_format));
+    else if (text == u".")
+        m_txtText->setText(u"0."_s);
+    else if (text == u"-.")
+        m_txtText->setText(u"-0."_s);
+    trimZeros();
+    completeYear();
+    m_value = fuvModNumberText::limitValue(fuvModNumberText::parseText(m_txtText->text(), m_format),
+                                           m_format, m_limitDecimals);
+    if (m_value < m_min || m_value > m_max) {
+        m_value = fuvModMath::clamp(m_value, m_min, m_max);
+        m_txtText->setText(fuvModNumberText::editText(m_value, m_format));
+        selectNumber();
+    }
+    m_updating = false;
+    emit Change();
+}
+
+void fuvCtlNumberBox::trimZeros()
+{
+    QString text = m_txtText->text();
+    const qsizetype z = isYearFormat() ? 2 : 1;
+    const qsizetype length = text.size();
+    qsizetype k = 0; // 1-based position of the first digit
+    for (qsizetype p = 0; p < length && k == 0; ++p) {
+        if (isDigit(text.at(p)))
+            k = p + 1;
+    }
+    if (k == 0 || text.at(k - 1) != QLatin1Char('0'))
+        return;
+    qsizetype i = 1;
+    while (i <= length - k && text.at(k + i - 1) == QLatin1Char('0'))
+        ++i;
+    if (i > z)
+        text.remove(k, i - 1);
+    if (k + z <= text.size() && isDigit(text.at(k + z - 1)))
+        text.remove(k - 1, z);
+    if (text != m_txtText->text())
+        m_txtText->setText(text);
+    caretToEnd();
+}
+
+void fuvCtlNumberBox::completeYear()
+{
+    if (!isYearFormat())
+        return;
+    const QString maxText = fuvModNumberText::plainText(m_max);
+    const QString nextText = fuvModNumberText::plainText(m_max + 1);
+    const QString m2 = maxText.right(2);
+    const QString m1 = nextText.right(2);
+    QString text = m_txtText->text();
+    if (text.size() == 2 && text != u"19" && text != u"20") {
+        if (u"00"_s <= text && text <= m2) {
+            m_txtText->setText(u"20"_s + text);
+            selectNumber();
+        } else if (m1 <= text && text <= u"39"_s) {
+            selectNumber();
+        } else if (u"40"_s <= text && text <= u"99"_s) {
+            m_txtText->setText(u"19"_s + text);
+            selectNumber();
+        }
+    }
+    text = m_txtText->text();
+    if (text.size() == 4 && u"1940"_s <= text && text <= u"3000"_s)
+        selectNumber();
+}
+
+// --- Keys -------------------------------------------------------------------------
+
+bool fuvCtlNumberBox::handleKeyDown(int keyCode)
+{
+    const QString text = m_txtText->text();
+    switch (keyCode) {
+    case VkLeft:
+        if (text.startsWith(QLatin1Char('$')) && SelStart() <= 1) {
+            m_txtText->setCursorPosition(1);
+            return true;
+        }
+        return false;
+    case VkRight: {
+        const int end = SelStart() + SelLength();
+        if (text.endsWith(QLatin1Char('%')) && end == text.size() - 1) {
+            m_txtText->setCursorPosition(end);
+            return true;
+        }
+        return false;
+    }
+    case VkUp:
+    case VkDown:
+        if (m_showSpinner) {
+            setValue(m_value + (keyCode == VkUp ? m_increment : -m_increment));
+            placeCaret();
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void fuvCtlNumberBox::toggleSign()
+{
+    const QString text = m_txtText->text();
+    if (text.contains(QLatin1Char('-'))) {
+        QString plain = text;
+        plain.remove(QLatin1Char('-'));
+        m_txtText->setText(plain);
+        selectNumber();
+    } else {
+        m_txtText->setText(QLatin1Char('-') + text);
+        const int length = int(m_txtText->text().size());
+        m_txtText->setSelection(1, length - 1);
+    }
+}
+
+// The keystroke filter: true when the character may be inserted.
+bool fuvCtlNumberBox::passesFilter(int keyAscii)
+{
+    const QString text = m_txtText->text();
+    switch (keyAscii) {
+    case 3:
+    case 8:
+    case 22:
+    case 24:
+    case 26:
+        return true;
+    case '-':
+        if (m_min < 0)
+            toggleSign();
+        return false;
+    case '.': {
+        if (fuvModMath::countDecimalPlaces(m_format) == 0)
+            return false;
+        if (!text.contains(QLatin1Char('.')))
+            return true;
+        return SelLength() > 0 && SelText().contains(QLatin1Char('.'));
+    }
+    default:
+        break;
+    }
+    if (keyAscii >= '0' && keyAscii <= '9') {
+        const int places = fuvModMath::countDecimalPlaces(m_format);
+        return !(places > 0 && fuvModMath::countDecimalPlaces(text) == places &&
+                 SelStart() == text.size());
+    }
+    return false;
+}
+
+bool fuvCtlNumberBox::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_txtText)
+        return QFrame::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int shift = fuvModControls::vbShift(key->modifiers());
+        int keyCode = fuvModControls::vbKeyCode(key->key());
+        if (keyCode != 0) {
+            emit KeyDown(keyCode, shift);
+            if (keyCode == 0 || handleKeyDown(keyCode))
+                return true;
+        }
+        const int typed = fuvModControls::vbKeyAscii(key);
+        if (typed == 0)
+            return false;
+        int keyAscii = typed;
+        emit KeyPress(keyAscii);
+        if (keyAscii == 0 || !passesFilter(keyAscii))
+            return true;
+        if (keyAscii == typed)
+            return false;
+        // The host replaced the character: type its replacement instead.
+        if (keyAscii == 8)
+            m_txtText->backspace();
+        else if (keyAscii >= 32)
+            m_txtText->insert(QString(QChar(keyAscii)));
+        return true;
+    }
+    case QEvent::KeyRelease: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat())
+            emit KeyUp(fuvModControls::vbKeyCode(key->key()),
+                       fuvModControls::vbShift(key->modifiers()));
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const int button = mouse->button() == Qt::LeftButton    ? 1
+                           : mouse->button() == Qt::RightButton ? 2
+                                                                : 4;
+        const int shift = fuvModControls::vbShift(mouse->modifiers());
+        const auto x = float(mouse->position().x() * fuvModControls::twipsPerPixelX());
+        const auto y = float(mouse->position().y() * fuvModControls::twipsPerPixelY());
+        if (event->type() == QEvent::MouseButtonPress) {
+            emit MouseDown(button, shift, x, y);
+        } else {
+            emit MouseUp(button, shift, x, y);
+            emit Click();
+        }
+        return false;
+    }
+    case QEvent::MouseButtonDblClick:
+        emit DblClick();
+        return false;
+    default:
+        return false;
+    }
+}
+
+// --- Focus --------------------------------------------------------------------------
+
+void fuvCtlNumberBox::focusInEvent(QFocusEvent* event)
+{
+    QFrame::focusInEvent(event);
+    if (m_txtText->isVisible() && m_txtText->isEnabled())
+        m_txtText->setFocus(event->reason());
+}
+
+void fuvCtlNumberBox::textBoxFocusIn()
+{
+    if (!isEnabled() || m_editing)
+        return;
+    m_editing = true;
+    writeText(fuvModNumberText::editText(m_value, m_format));
+    placeCaret();
+    m_txtText->setCursor(Qt::IBeamCursor);
+}
+
+void fuvCtlNumberBox::textBoxFocusOut(Qt::FocusReason reason)
+{
+    m_txtText->setCursor(Qt::ArrowCursor);
+    m_editing = false;
+    const bool movesToControl = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                                reason == Qt::MouseFocusReason;
+    if (movesToControl && isYearFormat() && m_value < 1900) {
+        // A model year below 1900 is refused: the box is cleared and keeps the focus.
+        m_txtText->setText(QString());
+        QTimer::singleShot(0, m_txtText, [edit = m_txtText] { edit->setFocus(); });
+        return;
+    }
+    redisplay();
+}
+
+void fuvCtlNumberBox::mousePressEvent(QMouseEvent* event)
+{
+    QFrame::mousePressEvent(event);
+    emit Click();
+}
+
+// --- Spinner ------------------------------------------------------------------------
+
+void fuvCtlNumberBox::spin(int steps)
+{
+    if (m_updating)
+        return;
+    m_updating = true;
+    m_value = fuvModMath::clamp(m_value + steps * m_increment, m_min, m_max);
+    m_txtText->setText(fuvModNumberText::editText(m_value, m_format));
+    selectNumber();
+    m_updating = false;
+    processTextChange();
+    m_txtText->setFocus(Qt::OtherFocusReason);
+    placeCaret();
+}
+
+// --- Look -----------------------------------------------------------------------------
+
+void fuvCtlNumberBox::applyFrame()
+{
+    if (m_borderStyle == 0) {
+        setFrameStyle(QFrame::NoFrame);
+    } else if (m_appearance == 0) {
+        setFrameStyle(QFrame::Box | QFrame::Plain);
+        setLineWidth(1);
+    } else {
+        setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        setLineWidth(2);
+    }
+}
+
+void fuvCtlNumberBox::applyColors()
+{
+    const QColor back = fuvModControls::colorOf(isEnabled() ? m_backColor : m_disabledBackColor);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, back);
+    palette.setColor(QPalette::Disabled, QPalette::Window, back);
+    setPalette(palette);
+    fuvModControls::setBackColorIf(m_txtText, isEnabled(), m_backColor, m_disabledBackColor);
+}
+
+void fuvCtlNumberBox::layoutParts()
+{
+    const QRect inner = contentsRect();
+    const int spinWidth = m_showSpinner ? fuvModControls::twipsToPixelsX(255) : 0;
+    m_spnSpin->setVisible(m_showSpinner);
+    const int onePixelX = fuvModControls::twipsToPixelsX(15);
+    const int left = m_slim ? 0 : onePixelX;
+    const int width = inner.width() - spinWidth - (m_slim ? 0 : 2 * onePixelX);
+    const int height = 2 * QFontMetrics(font()).height();
+    m_txtText->setGeometry(inner.left() + left, inner.top() + fuvModControls::twipsToPixelsY(15),
+                           qMax(width, 0), height);
+    if (m_showSpinner) {
+        m_spnSpin->setGeometry(inner.left() + inner.width() - spinWidth, inner.top(), spinWidth,
+                               inner.height());
+        const int half = inner.height() / 2;
+        m_spinUp->setGeometry(0, 0, spinWidth, half);
+        m_spinDown->setGeometry(0, half, spinWidth, inner.height() - half);
+    }
+}
+
+void fuvCtlNumberBox::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    layoutParts();
+}
+
+void fuvCtlNumberBox::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::EnabledChange) {
+        m_spnSpin->setEnabled(isEnabled());
+        applyColors();
+        redisplay();
+    } else if (event->type() == QEvent::FontChange) {
+        layoutParts();
+        redisplay();
+    }
+}
+
+QLineEdit* fuvCtlNumberBox::textBox() const
+{
+    return m_txtText;
+}

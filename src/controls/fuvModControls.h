@@ -1,0 +1,81 @@
+#pragma once
+
+#include <Qt>
+#include <QtGlobal>
+
+class QColor;
+class QComboBox;
+class QDateEdit;
+class QString;
+class QWidget;
+class QKeyEvent;
+class QLineEdit;
+
+// Helpers the windows call from the event handlers of their standard controls:
+// combo type-ahead and look-up, masked-box texts, keypad letters, date-picker
+// keys, select-all, a colour switch, and the screen's twips-per-pixel factors.
+namespace fuvModControls {
+
+// --- Screen units and colours -------------------------------------------------
+double twipsPerPixelX();
+double twipsPerPixelY();
+int twipsToPixelsX(double twips);
+int twipsToPixelsY(double twips);
+// A 32-bit colour value: an RGB value (0x00BBGGRR) or a system colour (high bit
+// set, index in the low bits: 2, 5, 8, 9, 13, 14, 15, 16, 20 are known).
+QColor colorOf(quint32 value);
+constexpr quint32 SystemWindowBackground = 0x80000005;
+constexpr quint32 SystemWindowText = 0x80000008;
+constexpr quint32 SystemButtonFace = 0x8000000F;
+
+// --- Keys -----------------------------------------------------------------------
+// The classic virtual-key code of a Qt key (8 backspace, 13 enter, 27 escape,
+// 37 to 40 the arrows, 46 delete, 48 to 57 digits, 65 to 90 letters), 0 when none.
+int vbKeyCode(int qtKey);
+// 1 shift, 2 control, 4 alt.
+int vbShift(Qt::KeyboardModifiers modifiers);
+// The character code a key press would type: its text, or 3, 22, 24, 26 for
+// Ctrl+C, V, X, Z and 8 for Backspace; 0 when the key types nothing.
+int vbKeyAscii(const QKeyEvent* event);
+
+// --- Parents ------------------------------------------------------------------
+QWidget* findParentForm(QWidget* control);
+
+// --- Masked edit boxes --------------------------------------------------------
+// The mask uses "#" digit, "9" optional digit, "a" letter or digit, "&" any
+// character, ">" upper case, anything else literal.
+QString fitMaskedText(const QString& mask, QChar promptChar, const QString& text);
+bool isMaskEmpty(const QString& mask, QChar promptChar, bool promptInclude, const QString& text);
+bool isMaskComplete(const QString& mask, QChar promptChar, bool promptInclude, const QString& text);
+void letterToKeypadDigit(int& keyAscii);
+// A line edit as a masked edit box: the mask (in the notation above) becomes
+// its input mask and is kept on the box with the prompt character, for the
+// helpers below. Its shown text includes the prompt characters.
+void makeMaskedBox(QLineEdit* box, const QString& mask, QChar promptChar = QLatin1Char('_'));
+QString maskOf(const QLineEdit* box);
+// Puts a stored text into the mask; the fitted text is written back to text.
+void setMaskedText(QLineEdit* box, QString& text);
+bool isMaskEmpty(const QLineEdit* box);
+bool isMaskComplete(const QLineEdit* box);
+
+// --- Combo boxes --------------------------------------------------------------
+int findComboText(const QComboBox* combo, const QString& text);
+void selectComboText(QComboBox* combo, const QString& text);
+void dropDownCombo(QComboBox* combo);
+// Type-ahead for an editable combo box; always consumes the key (keyAscii 0).
+// A keyAscii of 0 re-completes the current text.
+void comboTypeAhead(QComboBox* combo, int& keyAscii);
+// Calls comboTypeAhead from the key presses of an editable combo box, the way
+// the windows' key-press handlers do; the filter is owned by the combo box.
+void installComboTypeAhead(QComboBox* combo);
+
+// --- Date pickers -------------------------------------------------------------
+void dateKeyFilter(int& keyAscii);
+void reformatMasked(QDateEdit* picker);
+void dateArrowKeys(QDateEdit* picker);
+
+// --- Any control --------------------------------------------------------------
+void setBackColorIf(QWidget* control, bool flag, quint32 onColor, quint32 offColor);
+void selectAllText(QWidget* control);
+
+} // namespace fuvModControls

@@ -1,0 +1,251 @@
+#include "printing/Module1Printing.h"
+
+#include "common/fuvModMath.h"
+#include "common/qevClsErrorMsgs.h"
+#include "printing/fuvClsPrintSurface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextStream>
+#include <cmath>
+#include <stdexcept>
+
+namespace Module1 {
+
+namespace {
+
+constexpr double twipsPerInch = 1440;
+constexpr double linesPerInch = 6;
+constexpr double largestAmountInWords = 1e9;
+
+const char* const digitWords[] = {"zero", "one", "two",   "three", "four",
+                                  "five", "six", "seven", "eight", "nine"};
+const char* const teenWords[] = {"ten",     "eleven",  "twelve",    "thirteen", "fourteen",
+                                 "fifteen", "sixteen", "seventeen", "eighteen", "nineteen"};
+const char* const tensWords[] = {"",      "",      "twenty",  "thirty", "fourty",
+                                 "fifty", "sixty", "seventy", "eighty", "ninety"};
+
+// The words of a group of three digits the way the checks have always shown
+// them: zero digits are spelled out ("zero hundred zero").
+QString hundredsGroup(qint64 group)
+{
+    const int hundreds = int(group / 100);
+    const int tens = int(group / 10 % 10);
+    const int ones = int(group % 10);
+    return digitInWords(hundreds) + QStringLiteral(" hundred ") + tensInWords(tens, ones);
+}
+
+// The leading group, written without the digits it does not have.
+QString leadingGroup(qint64 group)
+{
+    if (group >= 100)
+        return hundredsGroup(group);
+    return tensInWords(int(group / 10), int(group % 10));
+}
+
+QString dollarsInWords(qint64 dollars)
+{
+    const qint64 millions = dollars / 1000000;
+    const qint64 thousands = dollars / 1000 % 1000;
+    const qint64 units = dollars % 1000;
+    if (millions > 0) {
+        return leadingGroup(millions) + QStringLiteral(" million, ") + hundredsGroup(thousands) +
+               QStringLiteral(" thousand, ") + hundredsGroup(units);
+    }
+    if (thousands > 0)
+        return leadingGroup(thousands) + QStringLiteral(" thousand, ") + hundredsGroup(units);
+    return leadingGroup(units);
+}
+
+} // namespace
+
+QString digitInWords(int digit)
+{
+    if (digit < 0 || digit > 9)
+        return QString();
+    return QString::fromLatin1(digitWords[digit]);
+}
+
+QString tensInWords(int tens, int ones)
+{
+    if (tens == 0)
+        return digitInWords(ones);
+    if (tens == 1)
+        return ones >= 0 && ones <= 9 ? QString::fromLatin1(teenWords[ones]) : QString();
+    if (tens < 2 || tens > 9)
+        return QString();
+    const QString word = QString::fromLatin1(tensWords[tens]);
+    if (ones == 0)
+        return word;
+    return word + QLatin1Char('-') + digitInWords(ones);
+}
+
+QString amountInWords(double amount, bool fractionForm)
+{
+    if (!(amount > 0))
+        return QString();
+    if (amount >= largestAmountInWords)
+        throw std::overflow_error("amount too large to write in words");
+    qint64 dollars = static_cast<qint64>(std::floor(amount));
+    // The fraction as the amount's decimal text shows it (15 significant digits).
+    const double fraction = QString::number(amount, 'g', 15).toDouble() - double(dollars);
+    const double roundedFraction = fuvModMath::roundTo(fraction, 2);
+    int cents = 0;
+    if (roundedFraction >= 1) {
+        ++dollars;
+    } else {
+        cents = static_cast<int>(std::lround(roundedFraction * 100));
+    }
+    if (dollars >= qint64(largestAmountInWords))
+        throw std::overflow_error("amount too large to write in words");
+    QString words = dollarsInWords(dollars);
+    words[0] = words.at(0).toUpper();
+    if (fractionForm) {
+        return words + QStringLiteral(" dollars and ") +
+               QStringLiteral("%1").arg(cents, 2, 10, QLatin1Char('0')) + QStringLiteral("/100");
+    }
+    return words + QStringLiteral(" dollars and ") + QString::number(cents) +
+           QStringLiteral(" cents");
+}
+
+void printAt(fuvClsPrintSurface& printer, const QVariant& value, int fontSize, double x, double y,
+             const QString& fontName, QTextStream* file, bool toPrinter, bool asIs)
+{
+    Q_UNUSED(fontName) // callers set the printer's font themselves
+    QString text = value.toString();
+    bool isNumber = false;
+    const double number = text.trimmed().toDouble(&isNumber);
+    if (isNumber && !asIs)
+        text = QString::number(fuvModMath::roundTo(number, 2), 'f', 2);
+    printer.setFontSize(fontSize);
+    printer.setCurrentX(x * twipsPerInch);
+    printer.setCurrentY(y * twipsPerInch / linesPerInch);
+    if (toPrinter)
+        printer.Print(text);
+    if (file)
+        *file << text << "\r\n";
+}
+
+void printLine(fuvClsPrintSurface& printer, double x1, double y, double x2, const QVariant&)
+{
+    const double height = y * twipsPerInch / linesPerInch;
+    printer.Line(x1 * twipsPerInch, height, x2 * twipsPerInch, height);
+}
+
+bool fileExists(const QString& path)
+{
+    const QFileInfo info(path);
+    const QString name = info.fileName();
+    if (!name.contains(QLatin1Char('*')) && !name.contains(QLatin1Char('?')))
+        return info.isFile();
+    const QDir folder = info.dir();
+    return !folder.entryList({name}, QDir::Files).isEmpty();
+}
+
+bool copyFile(const QString& source, const QString& target)
+{
+    if (QFileInfo(target).isFile() && !QFile::remove(target))
+        return false;
+    return QFile::copy(source, target);
+}
+
+bool copyToNumberedBmp(const QString& path)
+{
+    if (path.size() < 4)
+        return false;
+    const QString base = path.left(path.size() - 4);
+    for (qint64 n = 0;; ++n) {
+        const QString candidate = base + QString::number(n) + QStringLiteral(".bmp");
+        if (!fileExists(candidate))
+            return copyFile(path, candidate);
+    }
+}
+
+QDate firstOfNextMonth(const QDate& date)
+{
+    return QDate(date.year(), date.month(), 1).addMonths(1);
+}
+
+QDate endOfMonth(const QDate& date)
+{
+    return firstOfNextMonth(date).addDays(-1);
+}
+
+qint16 yearOf(const QDate& date)
+{
+    return static_cast<qint16>(date.year());
+}
+
+QString wrapText(const QString& text, qint32 width, qevClsErrorMsgs* errors)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString result;
+    for (const QString& line : text.split(crlf)) {
+        if (line.size() <= width) {
+            result += line + crlf;
+            continue;
+        }
+        qint64 running = 0;
+        for (const QString& word : line.split(QLatin1Char(' '))) {
+            running += word.size() + 1;
+            if (running > width) {
+                result += crlf + word + QLatin1Char(' ');
+                running = word.size() + 1;
+            } else {
+                result += word + QLatin1Char(' ');
+            }
+        }
+        result += crlf;
+    }
+    if (errors) {
+        errors->Clear();
+        for (const QString& piece : result.split(crlf))
+            errors->Add(piece);
+    }
+    return result;
+}
+
+bool matchesPattern(const QString& text, const QString& pattern)
+{
+    QString expression;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('*')) {
+            expression += QStringLiteral(".*");
+        } else if (c == QLatin1Char('?')) {
+            expression += QLatin1Char('.');
+        } else if (c == QLatin1Char('#')) {
+            expression += QStringLiteral("[0-9]");
+        } else if (c == QLatin1Char('[')) {
+            const qsizetype close = pattern.indexOf(QLatin1Char(']'), i + 1);
+            if (close < 0) {
+                expression += QRegularExpression::escape(QString(c));
+                continue;
+            }
+            QString list = pattern.mid(i + 1, close - i - 1);
+            const bool negated = list.startsWith(QLatin1Char('!'));
+            if (negated)
+                list.remove(0, 1);
+            QString escaped;
+            for (const QChar member : std::as_const(list)) {
+                if (member == QLatin1Char('-'))
+                    escaped += member;
+                else
+                    escaped += QRegularExpression::escape(QString(member));
+            }
+            expression +=
+                (negated ? QStringLiteral("[^") : QStringLiteral("[")) + escaped + QLatin1Char(']');
+            i = close;
+        } else {
+            expression += QRegularExpression::escape(QString(c));
+        }
+    }
+    const QRegularExpression regex(QRegularExpression::anchoredPattern(expression),
+                                   QRegularExpression::CaseInsensitiveOption |
+                                       QRegularExpression::DotMatchesEverythingOption);
+    return regex.isValid() && regex.match(text).hasMatch();
+}
+
+} // namespace Module1

@@ -1,0 +1,77 @@
+#include "printing/ui/fuvClsProgramPrinter.h"
+
+#include "printing/fuvModPrinting.h"
+#include "printing/ui/fuvModPrintingUi.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+
+fuvClsProgramPrinter::fuvClsProgramPrinter()
+    : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    m_printer->setFullPage(true);
+    resetPaper();
+}
+
+fuvClsProgramPrinter::~fuvClsProgramPrinter() = default;
+
+fuvClsProgramPrinter& fuvClsProgramPrinter::instance()
+{
+    static fuvClsProgramPrinter printer;
+    return printer;
+}
+
+void fuvClsProgramPrinter::install()
+{
+    fuvModPrinting::setPrinterPort(&instance());
+}
+
+bool fuvClsProgramPrinter::isUsable() const
+{
+    if (m_printer->outputFormat() == QPrinter::PdfFormat)
+        return !m_printer->outputFileName().isEmpty();
+    return m_printer->isValid() && !m_printer->printerName().isEmpty();
+}
+
+std::optional<QMarginsF> fuvClsProgramPrinter::minMarginsTwips()
+{
+    // Without a printer the printout can still go to a PDF file, which prints
+    // to the edges; the user is not asked for a printer just to lay out a page.
+    if (!isUsable() || m_printer->outputFormat() == QPrinter::PdfFormat)
+        return QMarginsF(0, 0, 0, 0);
+    // The unprintable band the driver reports, for a portrait sheet.
+    QPageLayout layout = m_printer->pageLayout();
+    layout.setOrientation(QPageLayout::Portrait);
+    const QMarginsF points = layout.minimumMargins();
+    return QMarginsF(points.left() * 20, points.top() * 20, points.right() * 20,
+                     points.bottom() * 20);
+}
+
+double fuvClsProgramPrinter::widthTwips()
+{
+    return m_printer->pageLayout().fullRect(QPageLayout::Point).width() * 20;
+}
+
+double fuvClsProgramPrinter::scaleHeightTwips()
+{
+    const QPageLayout layout = m_printer->pageLayout();
+    const QMarginsF minimum = layout.minimumMargins();
+    return (layout.fullRect(QPageLayout::Point).height() - minimum.top() - minimum.bottom()) * 20;
+}
+
+bool fuvClsProgramPrinter::choosePrinter()
+{
+    int first = 1;
+    int last = 1;
+    return fuvModPrinting::showPrintDialog(nullptr,
+                                           fuvModPrinting::pdNoSelection |
+                                               fuvModPrinting::pdNoPageNums |
+                                               fuvModPrinting::pdHidePrintToFile,
+                                           first, last);
+}
+
+void fuvClsProgramPrinter::resetPaper()
+{
+    m_printer->setPageSize(QPageSize(QPageSize::Letter));
+    m_printer->setPageOrientation(QPageLayout::Portrait);
+}

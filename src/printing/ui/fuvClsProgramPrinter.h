@@ -1,0 +1,38 @@
+#pragma once
+
+#include "printing/fuvClsPrinterPort.h"
+
+#include <memory>
+
+class QPrinter;
+
+// The program's one printer, as the drawing kit knows it: a QPrinter (CUPS on
+// Linux) that prints on the whole sheet, or a PDF file when the user chose
+// one in the print dialog. It answers the core kit's questions about the
+// printer once installed with install().
+class fuvClsProgramPrinter final : public fuvClsPrinterPort {
+public:
+    static fuvClsProgramPrinter& instance();
+    // Makes this printer the one the core kit asks (idempotent).
+    static void install();
+
+    QPrinter& printer() { return *m_printer; }
+    // True when a job can start: a named, valid printer, or a PDF file.
+    bool isUsable() const;
+
+    // The driver's unprintable margins; none for a PDF file or while no
+    // printer is installed (the printout can then only go to a PDF file).
+    std::optional<QMarginsF> minMarginsTwips() override;
+    double widthTwips() override;
+    double scaleHeightTwips() override;
+    bool choosePrinter() override;
+
+    // Back to paper code 1 (Letter) and portrait, as after every job.
+    void resetPaper();
+
+private:
+    fuvClsProgramPrinter();
+    ~fuvClsProgramPrinter() override;
+
+    std::unique_ptr<QPrinter> m_printer;
+};

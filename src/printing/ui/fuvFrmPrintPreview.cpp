@@ -1,0 +1,893 @@
+#include "printing/ui/fuvFrmPrintPreview.h"
+
+#include "app/fuvModDebug.h"
+#include "controls/fuvCtlDialogButtons.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
+#include "platform/MessageBox.h"
+#include "printing/fuvClsCanvas.h"
+#include "printing/fuvClsColor.h"
+#include "printing/fuvClsImageMedia.h"
+#include "printing/fuvClsPagedMedia.h"
+#include "printing/fuvClsRectangle.h"
+#include "printing/fuvCtlPainter.h"
+#include "printing/fuvModFonts.h"
+#include "printing/fuvModPrinting.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
+#include "printing/ui/fuvModPrintingUi.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPrinter>
+#include <QScreen>
+#include <QToolBar>
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+constexpr double twipsPerPixel = fuvClsImageMedia::twipsPerPixel;
+constexpr double windowWidthTwips = 11250;
+constexpr double windowHeightTwips = 8250;
+constexpr double toolbarHeightTwips = 720;
+constexpr double shadowOffsetTwips = 45;
+const char* const zoomLevels[] = {"25%", "50%", "75%", "100%", "150%", "200%", "300%"};
+
+int px(double twips)
+{
+    return static_cast<int>(std::lround(twips / twipsPerPixel));
+}
+double twips(int pixels)
+{
+    return pixels * twipsPerPixel;
+}
+
+bool textToBool(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    if (trimmed.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+        return false;
+    bool isNumber = false;
+    const double number = trimmed.toDouble(&isNumber);
+    return isNumber && number != 0;
+}
+
+QString boolToText(bool value)
+{
+    return value ? QStringLiteral("True") : QStringLiteral("False");
+}
+
+} // namespace
+
+// The page surface: shows the canvas's picture; the mouse goes to the area.
+class fuvFrmPrintPreview::PageSurface : public QWidget {
+public:
+    PageSurface(const fuvClsImageMedia& media, QWidget* parent) : QWidget(parent), m_media(media)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        if (m_media.image().isNull())
+            painter.fillRect(rect(), Qt::white);
+        else
+            painter.drawImage(rect(), m_media.image());
+    }
+
+private:
+    const fuvClsImageMedia& m_media;
+};
+
+fuvFrmPrintPreview::fuvFrmPrintPreview(QWidget* parent)
+    : QDialog(parent), m_pageMedia(std::make_unique<fuvClsImageMedia>())
+{
+    // The canvas asks the printer for its margins as it is made.
+    fuvClsProgramPrinter::install();
+    m_painter = new fuvCtlPainter(this);
+    setWindowTitle(QStringLiteral("Print Preview"));
+    QFont windowFont(QStringLiteral("Tahoma"));
+    windowFont.setPointSizeF(8.25);
+    setFont(windowFont);
+    buildControls();
+}
+
+fuvFrmPrintPreview::~fuvFrmPrintPreview()
+{
+    if (m_canvas) {
+        m_canvas->disconnect(this);
+        m_canvas->setMedia(nullptr);
+    }
+}
+
+void fuvFrmPrintPreview::buildControls()
+{
+    m_toolbar = new QToolBar(this);
+    m_toolbar->setIconSize(QSize(24, 24));
+    m_toolbar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_cboFontSize = new QComboBox(this);
+    m_cboFontSize->setEditable(true);
+    m_cboFontSize->setEditText(QStringLiteral("12"));
+    m_cboFontName = new QComboBox(this);
+    m_cboFontName->setEditable(true);
+    m_cboFontName->setEditText(QStringLiteral("Times New Roman"));
+    m_cboFontName->setMinimumWidth(px(2400));
+    m_cboZoom = new QComboBox(this);
+    m_cboZoom->setEditable(true);
+    m_cboZoom->setInsertPolicy(QComboBox::NoInsert);
+    for (const char* level : zoomLevels)
+        m_cboZoom->addItem(QString::fromLatin1(level));
+    m_cboZoom->setMinimumWidth(px(1000));
+
+    m_picPageNumber = new QWidget(this);
+    auto* group = new QHBoxLayout(m_picPageNumber);
+    group->setContentsMargins(0, 0, 0, 0);
+    group->setSpacing(0);
+    m_lblPage = new QLabel(QStringLiteral(" Page"), m_picPageNumber);
+    m_numPageNumber = new fuvCtlNumberBox(m_picPageNumber);
+    m_numPageNumber->setAutoSelect(true);
+    m_numPageNumber->setMax(99999);
+    m_numPageNumber->setMin(1);
+    m_numPageNumber->setValue(1);
+    m_numPageNumber->setToolTipText(QStringLiteral("Page Number"));
+    m_lblOf = new QLabel(QStringLiteral(" of"), m_picPageNumber);
+    m_numPageCount = new fuvCtlNumberBox(m_picPageNumber);
+    m_numPageCount->setMax(99999);
+    m_numPageCount->setMin(1);
+    m_numPageCount->setValue(1);
+    m_numPageCount->setAppearance(0);
+    m_numPageCount->setBorderStyle(0);
+    m_numPageCount->setEnabled(false);
+    for (QWidget* part : {static_cast<QWidget*>(m_lblPage), static_cast<QWidget*>(m_numPageNumber),
+                          static_cast<QWidget*>(m_lblOf), static_cast<QWidget*>(m_numPageCount)})
+        group->addWidget(part);
+
+    struct Button {
+        const char* key;
+        const char* tip;
+        const char* text;
+    };
+    const Button buttons[] = {
+        {"PageSetup", "Page Setup", "Setup"}, {"Print", "Print...", "Print"},
+        {"FirstPageSep", nullptr, nullptr},   {"FirstPage", "First Page", "|<"},
+        {"PrevPage", "Previous Page", "<"},   {"PageNumber", nullptr, nullptr},
+        {"NextPage", "Next Page", ">"},       {"LastPage", "Last Page", ">|"},
+        {"ZoomOutSep", nullptr, nullptr},     {"ZoomOut", "Zoom Out", "-"},
+        {"ZoomIn", "Zoom In", "+"},           {"Zoom", nullptr, nullptr},
+        {"FontSeparator", nullptr, nullptr},  {"FontName", nullptr, nullptr},
+        {"FontSize", nullptr, nullptr}};
+    for (const Button& button : buttons) {
+        const QString key = QString::fromLatin1(button.key);
+        QAction* action = nullptr;
+        if (key == QStringLiteral("PageNumber"))
+            action = m_toolbar->addWidget(m_picPageNumber);
+        else if (key == QStringLiteral("Zoom"))
+            action = m_toolbar->addWidget(m_cboZoom);
+        else if (key == QStringLiteral("FontName"))
+            action = m_toolbar->addWidget(m_cboFontName);
+        else if (key == QStringLiteral("FontSize"))
+            action = m_toolbar->addWidget(m_cboFontSize);
+        else if (!button.tip)
+            action = m_toolbar->addSeparator();
+        else {
+            action = m_toolbar->addAction(QString::fromLatin1(button.text));
+            action->setToolTip(QString::fromLatin1(button.tip));
+            connect(action, &QAction::triggered, this, [this, key] { onToolbarClick(key); });
+        }
+        action->setObjectName(key);
+        m_buttons.insert(key, action);
+    }
+
+    for (QFrame*& separator : m_separators) {
+        separator = new QFrame(this);
+        separator->setFrameShape(QFrame::HLine);
+        separator->setFrameShadow(QFrame::Sunken);
+    }
+
+    m_picPreview = new QWidget(this);
+    m_picPreview->setAutoFillBackground(true);
+    QPalette areaPalette = m_picPreview->palette();
+    areaPalette.setColor(QPalette::Window, fuvClsColor::toQColor(0x8000000Cu));
+    m_picPreview->setPalette(areaPalette);
+    m_picPreview->setFocusPolicy(Qt::StrongFocus);
+    m_picPreview->installEventFilter(this);
+    m_picShadow = new QWidget(m_picPreview);
+    m_picShadow->setAutoFillBackground(true);
+    m_picShadow->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_picPage = new PageSurface(*m_pageMedia, m_picPreview);
+    for (QFrame*& line : m_outline) {
+        line = new QFrame(m_picPage);
+        line->setAutoFillBackground(true);
+        QPalette linePalette = line->palette();
+        linePalette.setColor(QPalette::Window, fuvClsColor::toQColor(0x8000000Du));
+        line->setPalette(linePalette);
+        line->hide();
+    }
+    connect(m_pageMedia.get(), &fuvClsImageMedia::Moved, this, [this] {
+        const QRect place(px(m_pageMedia->Left()), px(m_pageMedia->Top()), px(m_pageMedia->Width()),
+                          px(m_pageMedia->Height()));
+        m_picPage->setGeometry(place);
+        m_picShadow->setGeometry(place.translated(px(shadowOffsetTwips), px(shadowOffsetTwips)));
+    });
+
+    m_dlgButtons = new fuvCtlDialogButtons(this);
+    m_dlgButtons->setButtons(3);
+    m_dlgButtons->setCaptionBack(QStringLiteral("Edit"));
+    m_dlgButtons->setCaptionNext(QStringLiteral("Print"));
+    m_dlgButtons->setCaptionCancel(QStringLiteral("Close"));
+    connect(m_dlgButtons, &fuvCtlDialogButtons::ClickBack, this, &fuvFrmPrintPreview::ClickEdit);
+    connect(m_dlgButtons, &fuvCtlDialogButtons::ClickNext, this, [this] {
+        qint16 last = 0;
+        PrintDocument(1, last);
+    });
+    connect(m_dlgButtons, &fuvCtlDialogButtons::ClickCancel, this, [this] { close(); });
+
+    connect(m_numPageNumber, &fuvCtlNumberBox::Change, this, [this] {
+        if (m_loaded && m_canvas)
+            m_canvas->Refresh();
+    });
+    connect(m_numPageCount, &fuvCtlNumberBox::Change, this, &fuvFrmPrintPreview::pageCountChanged);
+    connect(m_cboZoom, &QComboBox::activated, this, [this] { applyZoom(); });
+    m_cboZoom->lineEdit()->installEventFilter(this);
+    for (QComboBox* box : {m_cboFontName, m_cboFontSize}) {
+        fuvModControls::installComboTypeAhead(box);
+        box->lineEdit()->installEventFilter(this);
+        connect(box, &QComboBox::activated, this, [this] { Canvas_Paint(); });
+    }
+}
+
+void fuvFrmPrintPreview::ensureLoaded()
+{
+    if (!m_loaded && !m_loading)
+        load();
+}
+
+void fuvFrmPrintPreview::load()
+{
+    m_loading = true;
+    m_initialFit = true;
+    resize(px(windowWidthTwips), px(windowHeightTwips));
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect available = screen->geometry();
+        move(available.left() + (available.width() - width()) / 2,
+             available.top() + (available.height() - height()) / 2);
+    }
+    layoutControls();
+    m_initialFit = false;
+    m_picPreview->raise();
+    m_picPreview->setCursor(fuvModDebug::isDebug() ? Qt::ArrowCursor : Qt::SizeAllCursor);
+
+    fuvClsColor shadow;
+    shadow.setColor(fuvClsColor::rgb(m_picPreview->palette().color(QPalette::Window).red(),
+                                     m_picPreview->palette().color(QPalette::Window).green(),
+                                     m_picPreview->palette().color(QPalette::Window).blue()));
+    shadow.setBrightness(0.75);
+    QPalette shadowPalette = m_picShadow->palette();
+    shadowPalette.setColor(QPalette::Window, fuvClsColor::toQColor(shadow.color()));
+    m_picShadow->setPalette(shadowPalette);
+
+    setPageCount(1);
+    // The page surface becomes the canvas's media before the window listens,
+    // so this first attachment asks the owner nothing.
+    m_canvas = m_painter->Canvas();
+    m_canvas->setMedia(m_pageMedia.get());
+    connect(m_canvas, &fuvClsCanvas::Resize, this, &fuvFrmPrintPreview::Canvas_Resize);
+    connect(m_canvas, &fuvClsCanvas::Paint, this, &fuvFrmPrintPreview::Canvas_Paint);
+    m_loaded = true;
+    m_loading = false;
+
+    m_cboZoom->setEditText(QStringLiteral("100"));
+    commitZoomBox();
+
+    m_cboFontName->addItems(QFontDatabase::families());
+    m_cboFontName->setEditText(QStringLiteral("Times New Roman"));
+    m_cboFontSize->addItems(
+        {QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("14")});
+    m_cboFontSize->setCurrentIndex(2);
+    setEnableDefaultFont(false);
+}
+
+// ---- captions, fonts, buttons ----
+
+QString fuvFrmPrintPreview::CaptionClose()
+{
+    ensureLoaded();
+    return m_dlgButtons->CaptionCancel();
+}
+
+void fuvFrmPrintPreview::setCaptionClose(const QString& caption)
+{
+    ensureLoaded();
+    m_dlgButtons->setCaptionCancel(caption);
+}
+
+QString fuvFrmPrintPreview::CaptionEdit()
+{
+    ensureLoaded();
+    return m_dlgButtons->CaptionBack();
+}
+
+void fuvFrmPrintPreview::setCaptionEdit(const QString& caption)
+{
+    ensureLoaded();
+    m_dlgButtons->setCaptionBack(caption);
+}
+
+QString fuvFrmPrintPreview::CaptionPrint()
+{
+    ensureLoaded();
+    return m_dlgButtons->CaptionNext();
+}
+
+void fuvFrmPrintPreview::setCaptionPrint(const QString& caption)
+{
+    ensureLoaded();
+    m_dlgButtons->setCaptionNext(caption);
+}
+
+QString fuvFrmPrintPreview::DefaultFontName()
+{
+    ensureLoaded();
+    return m_cboFontName->currentText();
+}
+
+void fuvFrmPrintPreview::setDefaultFontName(const QString& name)
+{
+    ensureLoaded();
+    fuvModControls::selectComboText(m_cboFontName, name);
+}
+
+qint16 fuvFrmPrintPreview::DefaultFontSize()
+{
+    ensureLoaded();
+    return static_cast<qint16>(m_cboFontSize->currentText().toInt());
+}
+
+void fuvFrmPrintPreview::setDefaultFontSize(qint16 size)
+{
+    ensureLoaded();
+    fuvModControls::selectComboText(m_cboFontSize, QString::number(size));
+}
+
+QFont fuvFrmPrintPreview::DefaultFont()
+{
+    return fuvModFonts::newFont(DefaultFontName(), DefaultFontSize());
+}
+
+void fuvFrmPrintPreview::setDefaultFont(const QFont& font)
+{
+    setDefaultFontName(font.family());
+    setDefaultFontSize(static_cast<qint16>(std::lround(font.pointSizeF())));
+}
+
+void fuvFrmPrintPreview::setEnableDefaultFont(bool enable)
+{
+    ensureLoaded();
+    for (QComboBox* box : {m_cboFontName, m_cboFontSize}) {
+        box->setEnabled(enable);
+        QPalette palette = box->palette();
+        palette.setColor(QPalette::Base, fuvClsColor::toQColor(enable ? 0x80000005u : 0x8000000Fu));
+        box->setPalette(palette);
+    }
+}
+
+QString fuvFrmPrintPreview::EnableClose()
+{
+    ensureLoaded();
+    return boolToText(m_dlgButtons->EnableCancel());
+}
+
+void fuvFrmPrintPreview::setEnableClose(const QString& enable)
+{
+    ensureLoaded();
+    m_dlgButtons->setEnableCancel(textToBool(enable));
+}
+
+QString fuvFrmPrintPreview::EnableEdit()
+{
+    ensureLoaded();
+    return boolToText(m_dlgButtons->EnableBack());
+}
+
+void fuvFrmPrintPreview::setEnableEdit(const QString& enable)
+{
+    ensureLoaded();
+    m_dlgButtons->setEnableBack(textToBool(enable));
+}
+
+QString fuvFrmPrintPreview::EnablePrint()
+{
+    ensureLoaded();
+    return boolToText(m_dlgButtons->EnableNext());
+}
+
+void fuvFrmPrintPreview::setEnablePrint(const QString& enable)
+{
+    ensureLoaded();
+    m_dlgButtons->setEnableNext(textToBool(enable));
+}
+
+qint16 fuvFrmPrintPreview::PageCount()
+{
+    ensureLoaded();
+    return static_cast<qint16>(qMin(m_numPageCount->value(), 32767.0));
+}
+
+void fuvFrmPrintPreview::setPageCount(qint32 count)
+{
+    ensureLoaded();
+    m_numPageCount->setValue(count);
+}
+
+fuvCtlPainter* fuvFrmPrintPreview::Painter()
+{
+    ensureLoaded();
+    return m_painter;
+}
+
+qint16 fuvFrmPrintPreview::pageNumber()
+{
+    ensureLoaded();
+    return static_cast<qint16>(std::nearbyint(qMin(m_numPageNumber->value(), 32767.0)));
+}
+
+void fuvFrmPrintPreview::setPageNumber(double page)
+{
+    ensureLoaded();
+    m_numPageNumber->setValue(page);
+}
+
+QString fuvFrmPrintPreview::zoomText()
+{
+    ensureLoaded();
+    return m_cboZoom->currentText();
+}
+
+QWidget* fuvFrmPrintPreview::pageSurface() const
+{
+    return m_picPage;
+}
+QWidget* fuvFrmPrintPreview::previewArea() const
+{
+    return m_picPreview;
+}
+
+void fuvFrmPrintPreview::pageCountChanged()
+{
+    const double count = m_numPageCount->value();
+    m_numPageNumber->setMax(count);
+    const double textWidth =
+        twips(QFontMetrics(font()).horizontalAdvance(QString::number(qint64(count))));
+    m_numPageNumber->setFixedWidth(px(textWidth + 120) + px(240));
+    m_numPageCount->setFixedWidth(px(textWidth + 45) + px(120));
+    m_picPageNumber->adjustSize();
+}
+
+// ---- painting and pagination ----
+
+void fuvFrmPrintPreview::Canvas_Paint()
+{
+    if (m_painting)
+        return;
+    m_painting = true;
+    if (m_canvas && m_canvas->Media()) {
+        if (!m_canvas->Media()->isPrinter())
+            m_canvas->Media()->clear();
+        emit PaintPage(pageNumber(), m_painter);
+        drawDebugFrame();
+        m_picPage->update();
+    }
+    m_painting = false;
+}
+
+void fuvFrmPrintPreview::Canvas_Resize()
+{
+    emit Paginate(m_painter);
+}
+
+void fuvFrmPrintPreview::drawDebugFrame()
+{
+    if (!fuvModDebug::isDebug())
+        return;
+    m_painter->ResetTextBounds();
+    const auto interior = m_canvas->Interior();
+    m_painter->DrawBox(*interior, -1, fuvCtlPainter::styleDot, 255);
+}
+
+// ---- printing ----
+
+void fuvFrmPrintPreview::PrintDocument(qint16 first, qint16& last)
+{
+    ensureLoaded();
+    if (last == 0)
+        last = PageCount();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        bool cancel = false;
+        emit ClickPrint(cancel);
+        if (cancel)
+            break;
+        if (printRange(first, last))
+            break;
+        int from = 1;
+        int to = 1;
+        if (attempt == 1 || !fuvModPrinting::showPrintDialog(nullptr,
+                                                             fuvModPrinting::pdNoSelection |
+                                                                 fuvModPrinting::pdNoPageNums |
+                                                                 fuvModPrinting::pdHidePrintToFile,
+                                                             from, to)) {
+            QApplication::restoreOverrideCursor();
+            showNoPrinter();
+            return;
+        }
+    }
+    QApplication::restoreOverrideCursor();
+}
+
+bool fuvFrmPrintPreview::printRange(qint16 first, qint16 last)
+{
+    fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
+    if (!program.isUsable())
+        return false;
+    fuvClsPagedMedia media(&program.printer());
+    if (!media.setPaper(m_canvas->PaperSize(), m_canvas->Orientation()))
+        return false;
+    m_canvas->setMedia(&media);
+    bool printed = true;
+    try {
+        for (int page = first; page <= last; ++page) {
+            if (!media.beginPage()) {
+                printed = false;
+                break;
+            }
+            emit PaintPage(static_cast<qint16>(page), m_painter);
+            drawDebugFrame();
+            media.endPage();
+        }
+    } catch (const std::exception&) {
+        printed = false;
+    }
+    // A line the owner left pending belongs to the last printed page.
+    m_painter->FlushText();
+    media.endDoc();
+    program.resetPaper();
+    m_canvas->setMedia(m_pageMedia.get());
+    return printed;
+}
+
+void fuvFrmPrintPreview::showNoPrinter()
+{
+    MessageBox::show(QStringLiteral("Unable to print, no printer installed."),
+                     QStringLiteral("No Printer"), MessageBox::Buttons::Ok,
+                     MessageBox::Icon::Critical);
+}
+
+void fuvFrmPrintPreview::printWithDialog()
+{
+    setEnabled(false);
+    fuvModPrinting::setPrinterPaper(m_canvas->PaperSize(), m_canvas->Orientation());
+    int first = 1;
+    int last = PageCount();
+    const bool confirmed = fuvModPrinting::showPrintDialog(
+        this, fuvModPrinting::pdNoSelection | fuvModPrinting::pdHidePrintToFile, first, last);
+    setEnabled(true);
+    if (confirmed) {
+        m_canvas->update(fuvModPrinting::printerPaperSize(), fuvModPrinting::printerOrientation());
+        QApplication::processEvents();
+        qint16 lastPage = static_cast<qint16>(last);
+        PrintDocument(static_cast<qint16>(first), lastPage);
+    }
+    fuvClsProgramPrinter::instance().resetPaper();
+}
+
+void fuvFrmPrintPreview::pageSetup()
+{
+    fuvModPrinting::showPageSetupDialog(*m_canvas, this, false);
+}
+
+// ---- showing and closing ----
+
+void fuvFrmPrintPreview::Display(std::optional<double> left, std::optional<double> top,
+                                 std::optional<double> width, std::optional<double> height,
+                                 QWidget* owner, bool modal)
+{
+    ensureLoaded();
+    if (left || top)
+        move(left ? px(*left) : x(), top ? px(*top) : y());
+    if (width || height)
+        resize(width ? px(*width) : this->width(), height ? px(*height) : this->height());
+    if (owner) {
+        const QRect place = geometry();
+        setParent(owner, windowFlags() | Qt::Dialog);
+        setGeometry(place);
+        exec();
+        return;
+    }
+    if (modal)
+        exec();
+    else
+        show();
+}
+
+void fuvFrmPrintPreview::done(int result)
+{
+    bool cancel = false;
+    emit ClickClose(cancel);
+    if (!cancel)
+        QDialog::done(result);
+}
+
+// ---- layout, zoom and placement ----
+
+void fuvFrmPrintPreview::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (isMinimized())
+        return;
+    layoutControls();
+    if (m_loaded && !m_initialFit)
+        fitPageWidth();
+}
+
+void fuvFrmPrintPreview::layoutControls()
+{
+    const int inner = width();
+    m_toolbar->setGeometry(0, 0, inner, px(toolbarHeightTwips));
+    for (QFrame* separator : m_separators)
+        separator->setGeometry(0, px(toolbarHeightTwips), inner + px(120), 2);
+    const int top = px(toolbarHeightTwips) + px(150);
+    const int barHeight = px(720);
+    m_picPreview->setGeometry(0, top, qMax(0, inner), qMax(0, height() - barHeight - top));
+    if (m_loaded)
+        placePage();
+}
+
+void fuvFrmPrintPreview::placePage(std::optional<double> left, std::optional<double> top,
+                                   std::optional<double> width, std::optional<double> height)
+{
+    const double w = width.value_or(m_pageMedia->Width());
+    const double h = height.value_or(m_pageMedia->Height());
+    double l = left.value_or(m_pageMedia->Left());
+    double t = top.value_or(m_pageMedia->Top());
+    const double a = twips(m_picPreview->width()) - 15;
+    const double b = twips(m_picPreview->height()) - 15;
+    const double gx = w < a ? std::nearbyint((a - w) / 2) : 120;
+    const double gy = h < b ? std::nearbyint((b - h) / 2) : 120;
+    l = qMin(l, gx);
+    t = qMin(t, gy);
+    l = qMax(l, a - gx - w + 15);
+    t = qMax(t, b - gy - h);
+    m_pageMedia->Move(l, t, w, h);
+}
+
+void fuvFrmPrintPreview::fitPageWidth()
+{
+    m_initialFit = true;
+    if (m_pageMedia->Width() <= 0)
+        return;
+    const double available = std::nearbyint(twips(m_picPreview->width()) - 240);
+    const double percent = std::floor(available / m_pageMedia->Width() * 100);
+    m_cboZoom->setEditText(QString::number(qMax(0.0, percent)) + QLatin1Char('%'));
+    applyZoom();
+}
+
+double fuvFrmPrintPreview::zoomOf(std::optional<int> index)
+{
+    QString text = m_cboZoom->currentText();
+    if (index)
+        text = m_cboZoom->itemText(qBound(0, *index, m_cboZoom->count() - 1));
+    text.remove(QLatin1Char('%'));
+    const double factor = text.trimmed().toDouble() / 100;
+    return qBound(0.0, factor, 3.0);
+}
+
+void fuvFrmPrintPreview::applyZoom()
+{
+    QString text = m_cboZoom->currentText();
+    text.remove(QLatin1Char('%'));
+    const double factor = std::trunc(text.trimmed().toDouble()) / 100;
+    if (factor == m_zoom)
+        return;
+    m_zoom = factor;
+    m_pageMedia->clear();
+    placePage(std::nullopt, std::nullopt, m_canvas->PaperWidth() * factor,
+              m_canvas->PaperHeight() * factor);
+}
+
+void fuvFrmPrintPreview::commitZoomBox()
+{
+    const double zoom = zoomOf();
+    m_cboZoom->setEditText(QString::number(std::lround(zoom * 100)) + QLatin1Char('%'));
+    applyZoom();
+    m_dlgButtons->setDefault(true);
+}
+
+double fuvFrmPrintPreview::zoomPosition()
+{
+    const double zoom = zoomOf();
+    double position = 0;
+    for (int i = 0; i < m_cboZoom->count(); ++i) {
+        if (zoom == zoomOf(i))
+            return i;
+        if (i + 1 < m_cboZoom->count() && zoom > zoomOf(i) && zoom < zoomOf(i + 1))
+            position = i + 0.5;
+    }
+    return position;
+}
+
+void fuvFrmPrintPreview::selectZoomItem(int index)
+{
+    m_cboZoom->setCurrentIndex(index);
+    m_cboZoom->setEditText(m_cboZoom->itemText(index));
+    applyZoom();
+}
+
+void fuvFrmPrintPreview::zoomOut()
+{
+    ensureLoaded();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    selectZoomItem(qMax(0, int(std::lround(zoomPosition() - 0.9))));
+    QApplication::restoreOverrideCursor();
+}
+
+void fuvFrmPrintPreview::zoomIn()
+{
+    ensureLoaded();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    selectZoomItem(qMin(m_cboZoom->count() - 1, int(std::lround(zoomPosition() + 0.9))));
+    QApplication::restoreOverrideCursor();
+}
+
+void fuvFrmPrintPreview::onToolbarClick(const QString& key)
+{
+    ensureLoaded();
+    if (key == QStringLiteral("PageSetup"))
+        pageSetup();
+    else if (key == QStringLiteral("Print"))
+        printWithDialog();
+    else if (key == QStringLiteral("FirstPage"))
+        setPageNumber(1);
+    else if (key == QStringLiteral("PrevPage"))
+        setPageNumber(m_numPageNumber->value() - 1);
+    else if (key == QStringLiteral("NextPage"))
+        setPageNumber(m_numPageNumber->value() + 1);
+    else if (key == QStringLiteral("LastPage"))
+        setPageNumber(m_numPageCount->value());
+    else if (key == QStringLiteral("ZoomOut"))
+        zoomOut();
+    else if (key == QStringLiteral("ZoomIn"))
+        zoomIn();
+}
+
+// ---- keys and mouse ----
+
+void fuvFrmPrintPreview::keyReleaseEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F5 && m_canvas)
+        m_canvas->Refresh();
+    QDialog::keyReleaseEvent(event);
+}
+
+bool fuvFrmPrintPreview::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_cboZoom->lineEdit()) {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+                commitZoomBox();
+                m_cboZoom->lineEdit()->selectAll();
+                return true;
+            }
+            if (key->key() == Qt::Key_Backspace)
+                return false;
+            const QString text = key->text();
+            if (text.size() == 1 && text.at(0).isDigit()) {
+                m_dlgButtons->setDefault(false);
+                return false;
+            }
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+                return false;
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut)
+            commitZoomBox();
+        return false;
+    }
+    if ((watched == m_cboFontName->lineEdit() || watched == m_cboFontSize->lineEdit()) &&
+        event->type() == QEvent::FocusOut) {
+        Canvas_Paint();
+        return false;
+    }
+    if (watched == m_picPreview) {
+        if (event->type() == QEvent::KeyPress) {
+            const QString text = static_cast<QKeyEvent*>(event)->text();
+            if (text == QStringLiteral("=") || text == QStringLiteral("+")) {
+                zoomIn();
+                return true;
+            }
+            if (text == QStringLiteral("-")) {
+                zoomOut();
+                return true;
+            }
+        }
+        return handlePreviewMouse(event);
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool fuvFrmPrintPreview::handlePreviewMouse(QEvent* event)
+{
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseMove &&
+        event->type() != QEvent::MouseButtonRelease)
+        return false;
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    const double x = twips(int(mouse->position().x()));
+    const double y = twips(int(mouse->position().y()));
+    if (event->type() == QEvent::MouseButtonPress) {
+        m_grabX = int(x - m_pageMedia->Left());
+        m_grabY = int(y - m_pageMedia->Top());
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        showMeasure(false);
+        return true;
+    }
+    if (mouse->buttons() & Qt::LeftButton)
+        placePage(x - m_grabX, y - m_grabY);
+    else if (mouse->buttons() & Qt::RightButton)
+        showMeasure(true, x - m_pageMedia->Left(), y - m_pageMedia->Top());
+    return true;
+}
+
+// A measuring aid for the people who lay out printouts: a rectangle dragged
+// with the right button, shown in page units in the caption and copied as
+// the call that places the text bounds there.
+void fuvFrmPrintPreview::showMeasure(bool visible, double x, double y)
+{
+    if (!fuvModDebug::isDebug())
+        return;
+    for (QFrame* line : m_outline)
+        line->setVisible(visible);
+    if (!visible) {
+        if (!m_savedCaption.isEmpty()) {
+            setWindowTitle(m_savedCaption);
+            m_savedCaption.clear();
+        }
+        return;
+    }
+    const double k =
+        m_pageMedia->Height() > 0 ? m_pageMedia->ScaleHeight() / m_pageMedia->Height() : 0;
+    const double x0 = m_pageMedia->ScaleLeft() + k * m_grabX;
+    const double y0 = m_pageMedia->ScaleTop() + k * m_grabY;
+    const double x1 = m_pageMedia->ScaleLeft() + k * x;
+    const double y1 = m_pageMedia->ScaleTop() + k * y;
+    const QRect box = QRect(QPoint(px(m_grabX), px(m_grabY)), QPoint(px(x), px(y))).normalized();
+    m_outline[0]->setGeometry(box.left(), box.top(), box.width(), 1);
+    m_outline[1]->setGeometry(box.right(), box.top(), 1, box.height());
+    m_outline[2]->setGeometry(box.left(), box.bottom(), box.width(), 1);
+    m_outline[3]->setGeometry(box.left(), box.top(), 1, box.height());
+    if (m_savedCaption.isEmpty())
+        m_savedCaption = windowTitle();
+    const qint64 l = std::lround(qMin(x0, x1));
+    const qint64 t = std::lround(qMin(y0, y1));
+    const qint64 w = std::lround(std::abs(x1 - x0));
+    const qint64 h = std::lround(std::abs(y1 - y0));
+    setWindowTitle(m_savedCaption +
+                   QStringLiteral(" (%1, %2) [%3, %4]").arg(l).arg(t).arg(w).arg(h));
+    QApplication::clipboard()->setText(
+        QStringLiteral(".TextBounds.Move(%1, %2, %3, %4)").arg(l).arg(t).arg(w).arg(h));
+}

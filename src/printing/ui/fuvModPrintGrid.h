@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+
+class QPagedPaintDevice;
+class QTableWidget;
+
+// Prints a report grid as it looks on screen, straight to the printer: under a
+// centred title, with the page number at the foot of every page, the body
+// columns cut into bands as wide as the paper allows and the body rows into
+// pages as tall as it allows, the headings repeated on every page.
+namespace fuvModPrintGrid {
+
+// Prints on the program's printer (or the PDF file chosen for it).
+void printGrid(QTableWidget* theGrid, const QString& theString);
+// Prints on the given device (a QPdfWriter, a QPrinter).
+void printGrid(QTableWidget* theGrid, const QString& theString, QPagedPaintDevice& device);
+
+// One printed page: body columns and rows, both inclusive, by grid index.
+struct GridPage {
+    int firstCol;
+    int lastCol;
+    int firstRow;
+    int lastRow;
+};
+// The pages, down the grid first and then across. A column or row too large
+// for any page gets a page of its own (clipped) instead of stopping the run.
+QList<GridPage> layoutPages(double fixedWidth, double fixedHeight, const QList<double>& colWidths,
+                            const QList<double>& rowHeights, double scaleWidth, double scaleHeight,
+                            double titleHeight);
+
+} // namespace fuvModPrintGrid

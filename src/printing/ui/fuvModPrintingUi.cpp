@@ -1,0 +1,187 @@
+#include "printing/ui/fuvModPrintingUi.h"
+
+#include "printing/fuvClsCanvas.h"
+#include "printing/fuvClsRectangle.h"
+#include "printing/fuvModPrinting.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
+
+#include <QPageSetupDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <cmath>
+
+namespace fuvModPrinting {
+
+namespace {
+
+std::function<bool(QPrintDialog&)> g_printHook;
+std::function<bool(QPageSetupDialog&)> g_setupHook;
+
+int paperCodeOf(const QPageSize& size)
+{
+    switch (size.id()) {
+    case QPageSize::Letter:
+        return paperLetter;
+    case QPageSize::Legal:
+        return paperLegal;
+    case QPageSize::A4:
+        return paperA4;
+    case QPageSize::Executive:
+        return 7;
+    case QPageSize::Comm10E:
+        return 20;
+    case QPageSize::DLE:
+        return 27;
+    case QPageSize::C5E:
+        return 28;
+    case QPageSize::B5:
+        return 34;
+    case QPageSize::EnvelopeMonarch:
+        return 37;
+    default:
+        break;
+    }
+    // Any other sheet: the table's row of the same size, or Letter.
+    const QSizeF points = size.size(QPageSize::Point);
+    for (int code = 1; code <= 41; ++code) {
+        if (std::abs(paperWidthTwips(code) - points.width() * 20) < 40 &&
+            std::abs(paperHeightTwips(code) - points.height() * 20) < 40)
+            return code;
+    }
+    return paperLetter;
+}
+
+QPageSize pageSizeOf(int paperCode)
+{
+    switch (paperCode) {
+    case paperLegal:
+        return QPageSize(QPageSize::Legal);
+    case paperA4:
+        return QPageSize(QPageSize::A4);
+    default:
+        break;
+    }
+    if (paperWidthTwips(paperCode) <= 0 || paperCode <= 4)
+        return QPageSize(QPageSize::Letter);
+    return QPageSize(QSizeF(paperWidthTwips(paperCode) / 20.0, paperHeightTwips(paperCode) / 20.0),
+                     QPageSize::Point, QString(), QPageSize::ExactMatch);
+}
+
+int orientationOf(const QPrinter& printer)
+{
+    return printer.pageLayout().orientation() == QPageLayout::Landscape ? landscape : portrait;
+}
+
+// Thousandths of an inch, as the dialogs exchange them, from canvas units.
+double toThousandths(double value, int scale)
+{
+    return std::nearbyint(convertScale(value, scale, scaleInches) * 1000);
+}
+
+double fromThousandths(double value, int scale)
+{
+    return convertScale(value / 1000, scaleInches, scale);
+}
+
+} // namespace
+
+bool showPrintDialog(QWidget* owner, long flags, int& firstPage, int& lastPage)
+{
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    QPrintDialog dialog(&printer, owner);
+    QAbstractPrintDialog::PrintDialogOptions options =
+        QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize;
+    if (!(flags & pdNoSelection))
+        options |= QAbstractPrintDialog::PrintSelection;
+    if (!(flags & pdNoPageNums)) {
+        options |= QAbstractPrintDialog::PrintPageRange;
+        dialog.setMinMax(firstPage, qMax(firstPage, lastPage));
+        dialog.setFromTo(firstPage, qMax(firstPage, lastPage));
+    }
+    dialog.setOptions(options);
+    const bool confirmed = g_printHook ? g_printHook(dialog) : dialog.exec() == QDialog::Accepted;
+    if (!confirmed)
+        return false;
+    if (!(flags & pdNoPageNums) && printer.printRange() == QPrinter::PageRange &&
+        printer.fromPage() > 0) {
+        firstPage = printer.fromPage();
+        lastPage = printer.toPage();
+    }
+    return true;
+}
+
+bool showPageSetupDialog(fuvClsCanvas& canvas, QWidget* owner, bool returnDefaults)
+{
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    const int scale = canvas.ScaleMode();
+    if (returnDefaults) {
+        auto minimum = getPrinterMinMargins(orientationOf(printer), scale);
+        canvas.update(paperCodeOf(printer.pageLayout().pageSize()), orientationOf(printer),
+                      minimum.get(), canvas.Margins());
+        return true;
+    }
+    printer.setPageSize(pageSizeOf(canvas.PaperSize()));
+    printer.setPageOrientation(canvas.Orientation() == landscape ? QPageLayout::Landscape
+                                                                 : QPageLayout::Portrait);
+    // The dialog edits the margins in points; they travel as thousandths of
+    // an inch, whatever the user's measuring system.
+    const fuvClsRectangle* margins = canvas.Margins();
+    const auto toPoints = [scale](double value) {
+        return toThousandths(value, scale) * 0.072;
+    };
+    printer.setFullPage(false);
+    printer.setPageMargins(QMarginsF(toPoints(margins->Left()), toPoints(margins->Top()),
+                                     toPoints(margins->Right()), toPoints(margins->Bottom())),
+                           QPageLayout::Point);
+    QPageSetupDialog dialog(&printer, owner);
+    const bool confirmed = g_setupHook ? g_setupHook(dialog) : dialog.exec() == QDialog::Accepted;
+    const QPageLayout layout = printer.pageLayout();
+    printer.setFullPage(true);
+    if (!confirmed)
+        return false;
+    const auto fromPoints = [scale](double points) {
+        return fromThousandths(std::nearbyint(points / 0.072), scale);
+    };
+    const QMarginsF chosen = layout.margins(QPageLayout::Point);
+    const QMarginsF floor = layout.minimumMargins();
+    fuvClsRectangle minimum;
+    minimum.Adjust(fromPoints(floor.left()), fromPoints(floor.top()), fromPoints(floor.right()),
+                   fromPoints(floor.bottom()));
+    fuvClsRectangle wanted;
+    wanted.Adjust(fromPoints(chosen.left()), fromPoints(chosen.top()), fromPoints(chosen.right()),
+                  fromPoints(chosen.bottom()));
+    canvas.update(paperCodeOf(layout.pageSize()),
+                  layout.orientation() == QPageLayout::Landscape ? landscape : portrait, &minimum,
+                  &wanted);
+    return true;
+}
+
+int printerPaperSize()
+{
+    return paperCodeOf(fuvClsProgramPrinter::instance().printer().pageLayout().pageSize());
+}
+
+int printerOrientation()
+{
+    return orientationOf(fuvClsProgramPrinter::instance().printer());
+}
+
+void setPrinterPaper(int paperSize, int orientation)
+{
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setPageSize(pageSizeOf(paperSize));
+    printer.setPageOrientation(orientation == landscape ? QPageLayout::Landscape
+                                                        : QPageLayout::Portrait);
+}
+
+void setPrintDialogHook(std::function<bool(QPrintDialog&)> hook)
+{
+    g_printHook = std::move(hook);
+}
+
+void setPageSetupDialogHook(std::function<bool(QPageSetupDialog&)> hook)
+{
+    g_setupHook = std::move(hook);
+}
+
+} // namespace fuvModPrinting

@@ -1,0 +1,182 @@
+#include "controls/fuvCtlComboBox.h"
+
+#include "ControlTestWindow.h"
+#include "common/fuvClsDataPair.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class ComboBox : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        combo = new fuvCtlComboBox(win.window.get());
+        combo->setGeometry(10, 10, 160, 22);
+        combo->AddItem(u"Ford"_s, 10);
+        combo->AddItem(u"Fiat"_s, 20);
+        combo->AddItem(u"Honda"_s, 30);
+        combo->setAutoComplete(true);
+        win.show();
+        edit()->setFocus();
+        clicks = std::make_unique<QSignalSpy>(combo, &fuvCtlComboBox::Click);
+        changes = std::make_unique<QSignalSpy>(combo, &fuvCtlComboBox::Change);
+    }
+    QLineEdit* edit() const { return combo->innerBox()->lineEdit(); }
+    void expectShown(const QString& text, int selStart, const QString& selected) const
+    {
+        EXPECT_EQ(edit()->text(), text);
+        EXPECT_EQ(edit()->selectionStart(), selStart);
+        EXPECT_EQ(edit()->selectedText(), selected);
+    }
+
+    ControlTestWindow win;
+    fuvCtlComboBox* combo = nullptr;
+    std::unique_ptr<QSignalSpy> clicks;
+    std::unique_ptr<QSignalSpy> changes;
+};
+
+} // namespace
+
+TEST_F(ComboBox, NewControlHasNoSelection)
+{
+    EXPECT_EQ(combo->ListIndex(), -1);
+    EXPECT_EQ(combo->key(), -1);
+    EXPECT_EQ(combo->Text(), QString());
+    EXPECT_EQ(combo->ListCount(), 3);
+}
+
+TEST_F(ComboBox, CompletionAcceptsOnlyWhatContinuesAnItem)
+{
+    QTest::keyClicks(edit(), u"f"_s);
+    expectShown(u"Ford"_s, 1, u"ord"_s);
+    EXPECT_EQ(combo->ListIndex(), 0);
+    EXPECT_EQ(combo->pairKey(), 10);
+    EXPECT_EQ(combo->pairValue(), u"Ford"_s);
+    QTest::keyClicks(edit(), u"i"_s);
+    expectShown(u"Fiat"_s, 2, u"at"_s);
+    QTest::keyClicks(edit(), u"x"_s);
+    expectShown(u"Fiat"_s, 2, u"at"_s);
+    QTest::keyClick(edit(), Qt::Key_Backspace);
+    expectShown(u"Ford"_s, 1, u"ord"_s);
+    EXPECT_EQ(combo->key(), 10);
+    EXPECT_EQ(clicks->count(), 3);
+
+    combo->setDefaultText(u"(make)"_s);
+    QTest::keyClick(edit(), Qt::Key_Backspace); // selection from the second character
+    EXPECT_EQ(edit()->text(), u"(make)"_s);
+    EXPECT_EQ(edit()->selectedText(), u"(make)"_s);
+    EXPECT_EQ(combo->Text(), QString());
+    EXPECT_EQ(combo->list(), QString());
+    EXPECT_EQ(combo->ListIndex(), -1);
+    EXPECT_EQ(combo->pairKey(), -1);
+    EXPECT_EQ(combo->pairValue(), QString());
+    EXPECT_GE(clicks->count(), 4);
+    EXPECT_EQ(changes->count(), 0);
+}
+
+TEST_F(ComboBox, CapitalizeUpperCasesTypingAndItems)
+{
+    combo->setAutoComplete(false);
+    combo->setCapitalize(true);
+    int seen = 0;
+    QObject::connect(combo, &fuvCtlComboBox::KeyPress, combo, [&](int& key) { seen = key; });
+    QTest::keyClicks(edit(), u"f"_s);
+    EXPECT_EQ(seen, 'F');
+    EXPECT_EQ(edit()->text(), u"F"_s);
+    EXPECT_EQ(changes->count(), 1);
+    combo->AddItem(u"ford"_s, 40);
+    EXPECT_EQ(combo->list(3), u"FORD"_s);
+}
+
+TEST_F(ComboBox, EmptyingByHandRaisesClickNotChange)
+{
+    combo->setListIndex(2);
+    changes->clear();
+    clicks->clear();
+    edit()->selectAll();
+    combo->setAutoComplete(false);
+    QTest::keyClick(edit(), Qt::Key_Backspace);
+    EXPECT_EQ(changes->count(), 0);
+    EXPECT_GE(clicks->count(), 1);
+    EXPECT_EQ(combo->ListIndex(), -1);
+}
+
+TEST_F(ComboBox, PairAndSelectionStayInStep)
+{
+    combo->setPairValue(u"HONDA"_s);
+    EXPECT_EQ(combo->ListIndex(), 2);
+    EXPECT_EQ(combo->pairKey(), 30);
+    EXPECT_EQ(combo->pairValue(), u"Honda"_s);
+
+    combo->setPairValue(u"Yugo"_s); // no such item while one is selected
+    EXPECT_EQ(combo->ListIndex(), -1);
+    EXPECT_EQ(combo->pairKey(), -1);
+    EXPECT_EQ(combo->pairValue(), QString());
+
+    combo->setPairValue(u"Yugo"_s); // nothing selected: the pair keeps the text
+    EXPECT_EQ(combo->pairValue(), u"Yugo"_s);
+}
+
+TEST_F(ComboBox, SameTextMovesTheSelectionToTheFirstItem)
+{
+    combo->AddItem(u"FORD"_s, 40);
+    clicks->clear();
+    combo->setListIndex(3);
+    EXPECT_EQ(combo->ListIndex(), 0);
+    EXPECT_EQ(combo->key(), 10);
+    EXPECT_EQ(clicks->count(), 2);
+    combo->setListIndex(0); // unchanged index still raises Click
+    EXPECT_EQ(clicks->count(), 3);
+}
+
+TEST_F(ComboBox, DisabledShowsTheGreyArrow)
+{
+    combo->setEnabled(false);
+    EXPECT_TRUE(combo->disabledArrow()->isVisible());
+    combo->setEnabled(true);
+    EXPECT_FALSE(combo->disabledArrow()->isVisible());
+}
+
+TEST_F(ComboBox, HeightFollowsBorderAndAppearance)
+{
+    const int h = combo->innerBox()->sizeHint().height();
+    combo->setBorderStyle(0);
+    EXPECT_EQ(combo->height(), h - 5);
+    combo->setBorderStyle(1);
+    combo->setAppearance(0);
+    EXPECT_EQ(combo->height(), h - 3);
+    combo->setAppearance(1);
+    EXPECT_EQ(combo->height(), h);
+}
+
+TEST_F(ComboBox, BoundPairDrivesTheSelection)
+{
+    fuvClsDataPair pair;
+    combo->setDataPair(&pair);
+    pair.setValue(u"honda"_s);
+    EXPECT_EQ(combo->ListIndex(), 2);
+    EXPECT_EQ(pair.key(), 30);
+    EXPECT_EQ(pair.value().toString(), u"Honda"_s);
+    combo->setListIndex(0);
+    EXPECT_EQ(pair.key(), 10);
+    EXPECT_EQ(pair.value().toString(), u"Ford"_s);
+    combo->setDataPair(nullptr); // back to its own, empty pair: nothing selected
+    EXPECT_EQ(combo->ListIndex(), -1);
+    EXPECT_EQ(combo->DataPair()->key(), -1);
+    EXPECT_EQ(pair.key(), 10); // the released pair keeps its values
+}
+
+TEST_F(ComboBox, AutoOpenDropsTheListOnEntry)
+{
+    win.other->setFocus();
+    combo->setAutoOpen(true);
+    edit()->setFocus();
+    EXPECT_TRUE(combo->innerBox()->view()->isVisible());
+    combo->innerBox()->hidePopup();
+}

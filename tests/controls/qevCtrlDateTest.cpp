@@ -1,0 +1,100 @@
+#include "controls/qevCtrlDate.h"
+
+#include "ControlTestWindow.h"
+
+#include <QCalendarWidget>
+#include <QDateEdit>
+#include <gtest/gtest.h>
+
+namespace {
+
+class DateControl : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        date = new qevCtrlDate(win.window.get());
+        date->setGeometry(10, 10, 120, 24);
+        date->setValue(QDate(2008, 12, 15));
+        win.show();
+    }
+    ControlTestWindow win;
+    qevCtrlDate* date = nullptr;
+};
+
+} // namespace
+
+TEST_F(DateControl, StartsBlankWithThePickersDate)
+{
+    EXPECT_FALSE(date->datepicked());
+    EXPECT_EQ(date->value(), QDate(2008, 12, 15));
+}
+
+TEST_F(DateControl, KeysTypedIntoTheBlankOverlay)
+{
+    const struct {
+        Qt::Key key;
+        bool picked;
+        QDate value;
+    } cases[] = {
+        {Qt::Key_3, true, QDate(2008, 3, 15)},
+        {Qt::Key_X, true, QDate(2008, 12, 15)},
+        {Qt::Key_0, true, QDate(2008, 12, 15)},
+        {Qt::Key_Backspace, false, QDate(2008, 12, 15)},
+    };
+    for (const auto& c : cases) {
+        date->setValue(QDate(2008, 12, 15));
+        date->setDatepicked(false);
+        date->overlay()->setFocus();
+        QTest::keyClick(date->overlay(), c.key);
+        EXPECT_EQ(date->datepicked(), c.picked) << c.key;
+        EXPECT_EQ(date->value(), c.value) << c.key;
+        if (c.picked) {
+            EXPECT_TRUE(date->picker()->hasFocus());
+        }
+    }
+}
+
+TEST_F(DateControl, MonthDigitKeepsADayTheMonthHas)
+{
+    date->setValue(QDate(2008, 1, 31));
+    date->overlay()->setFocus();
+    QTest::keyClick(date->overlay(), Qt::Key_2);
+    EXPECT_EQ(date->value(), QDate(2008, 2, 29));
+}
+
+TEST_F(DateControl, BackspaceInThePickerBlanksIt)
+{
+    date->setDatepicked(true);
+    date->picker()->setFocus();
+    QTest::keyClick(date->picker(), Qt::Key_Backspace);
+    EXPECT_FALSE(date->datepicked());
+    EXPECT_TRUE(date->overlay()->hasFocus());
+}
+
+TEST_F(DateControl, ClearAndAssign)
+{
+    date->setDatepicked(true);
+    date->clearDate();
+    EXPECT_FALSE(date->datepicked());
+    EXPECT_EQ(date->value(), QDate::currentDate());
+    date->setValue(QDate(2010, 5, 1)); // stays blank
+    EXPECT_FALSE(date->datepicked());
+    date->setDatepicked(true);
+    date->setValue(QDate(2011, 6, 2));
+    EXPECT_TRUE(date->datepicked());
+    EXPECT_EQ(date->value(), QDate(2011, 6, 2));
+}
+
+TEST_F(DateControl, PickingFromTheCalendarPicks)
+{
+    emit date->picker()->calendarWidget()->clicked(QDate(2008, 12, 20));
+    EXPECT_TRUE(date->datepicked());
+}
+
+TEST_F(DateControl, OverlayCoversTheDateText)
+{
+    const QRect overlay = date->overlay()->geometry();
+    EXPECT_EQ(overlay.topLeft(), QPoint(1, 1));
+    EXPECT_GT(overlay.width(), date->picker()->width() / 2);
+    EXPECT_LT(overlay.right(), date->picker()->width() - 10); // the button stays free
+}

@@ -1,0 +1,131 @@
+#include "printing/Module1Printing.h"
+
+#include "common/qevClsErrorMsgs.h"
+#include "printing/fuvClsPrintSurface.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <gtest/gtest.h>
+
+TEST(Module1Printing, AmountInWords)
+{
+    struct Case {
+        double amount;
+        bool fraction;
+        const char* words;
+    };
+    const Case cases[] = {
+        {1234.56, true, "One thousand, two hundred thirty-four dollars and 56/100"},
+        {12345.07, true, "Twelve thousand, three hundred fourty-five dollars and 07/100"},
+        {1000, true, "One thousand, zero hundred zero dollars and 00/100"},
+        {99.999, true, "One hundred zero dollars and 00/100"},
+        {0.5, false, "Zero dollars and 50 cents"},
+        {15, false, "Fifteen dollars and 0 cents"},
+        {0.004, true, "Zero dollars and 00/100"},
+        {0.995, true, "One dollars and 00/100"},
+        {18, false, "Eighteen dollars and 0 cents"},
+        {40, false, "Fourty dollars and 0 cents"},
+        {1000.5, false, "One thousand, zero hundred zero dollars and 50 cents"},
+        {0, true, ""},
+        {-5, true, ""},
+        // Beyond five digits the groups go on instead of dropping digits.
+        {100000, true, "One hundred zero thousand, zero hundred zero dollars and 00/100"},
+        {123456.78, true,
+         "One hundred twenty-three thousand, four hundred fifty-six dollars and 78/100"},
+        {2500000.01, false,
+         "Two million, five hundred zero thousand, zero hundred zero dollars and 1 cents"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Module1::amountInWords(c.amount, c.fraction), QString::fromLatin1(c.words))
+            << c.amount;
+    EXPECT_THROW(Module1::amountInWords(1e9, true), std::overflow_error);
+    EXPECT_THROW(Module1::amountInWords(999999999.999, true), std::overflow_error);
+}
+
+TEST(Module1Printing, TensAndDigits)
+{
+    EXPECT_EQ(Module1::tensInWords(0, 0), QStringLiteral("zero"));
+    EXPECT_EQ(Module1::tensInWords(1, 8), QStringLiteral("eighteen"));
+    EXPECT_EQ(Module1::tensInWords(4, 5), QStringLiteral("fourty-five"));
+    EXPECT_EQ(Module1::tensInWords(9, 0), QStringLiteral("ninety"));
+    EXPECT_EQ(Module1::digitInWords(7), QStringLiteral("seven"));
+}
+
+TEST(Module1Printing, PrintAtWritesTwoDecimalsOnTheSixthOfAnInchGrid)
+{
+    QImage image(850, 1100, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3937);
+    image.setDotsPerMeterY(3937);
+    image.fill(Qt::white);
+    fuvClsPrintSurface printer(&image);
+    QString copy;
+    QTextStream file(&copy);
+    Module1::printAt(printer, 1234.5, 10, 1.5, 12, QStringLiteral("Arial"), &file, false, false);
+    Module1::printAt(printer, 1234.5, 10, 1.5, 12, QString(), &file, false, true);
+    Module1::printAt(printer, QStringLiteral("Paid"), 10, 1.5, 12, QString(), &file, false, false);
+    file.flush();
+    EXPECT_EQ(copy, QStringLiteral("1234.50\r\n1234.5\r\nPaid\r\n"));
+    EXPECT_DOUBLE_EQ(printer.CurrentX(), 1.5 * 1440);
+    EXPECT_DOUBLE_EQ(printer.CurrentY(), 12 * 240);
+    EXPECT_DOUBLE_EQ(printer.font().pointSizeF(), 10);
+    Module1::printLine(printer, 1, 6, 2);
+    EXPECT_DOUBLE_EQ(printer.CurrentY(), 1440);
+}
+
+TEST(Module1Printing, NumberedCopyTakesTheFirstFreeNumber)
+{
+    QTemporaryDir folder;
+    const auto touch = [&folder](const QString& name) {
+        QFile file(folder.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("x");
+    };
+    touch(QStringLiteral("12.bmp"));
+    touch(QStringLiteral("120.bmp"));
+    EXPECT_TRUE(Module1::copyToNumberedBmp(folder.filePath(QStringLiteral("12.bmp"))));
+    EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("121.bmp"))));
+    EXPECT_TRUE(Module1::fileExists(folder.filePath(QStringLiteral("12?.bmp"))));
+    EXPECT_FALSE(Module1::fileExists(folder.filePath(QStringLiteral("13*.bmp"))));
+    EXPECT_FALSE(Module1::copyToNumberedBmp(QStringLiteral("a.b")));
+}
+
+TEST(Module1Printing, MonthEnds)
+{
+    EXPECT_EQ(Module1::endOfMonth(QDate(2024, 2, 15)), QDate(2024, 2, 29));
+    EXPECT_EQ(Module1::endOfMonth(QDate(2023, 12, 31)), QDate(2023, 12, 31));
+    EXPECT_EQ(Module1::firstOfNextMonth(QDate(2023, 12, 5)), QDate(2024, 1, 1));
+    EXPECT_EQ(Module1::yearOf(QDate(2024, 3, 1)), 2024);
+}
+
+TEST(Module1Printing, WrapText)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    EXPECT_EQ(Module1::wrapText(QStringLiteral("aaa bbb ccc ddd"), 10),
+              QStringLiteral("aaa bbb ") + crlf + QStringLiteral("ccc ddd ") + crlf);
+    EXPECT_EQ(Module1::wrapText(QStringLiteral("short") + crlf + QStringLiteral("aaa bbb ccc"), 10),
+              QStringLiteral("short") + crlf + QStringLiteral("aaa bbb ") + crlf +
+                  QStringLiteral("ccc ") + crlf);
+    // A word longer than the width opening a line comes after an empty line.
+    EXPECT_EQ(Module1::wrapText(QStringLiteral("abcdefghijkl x"), 10),
+              crlf + QStringLiteral("abcdefghijkl ") + crlf + QStringLiteral("x ") + crlf);
+    qevClsErrorMsgs errors;
+    errors.Add(QStringLiteral("old"));
+    Module1::wrapText(QStringLiteral("aaa bbb ccc ddd"), 10, &errors);
+    ASSERT_EQ(errors.Count(), 3);
+    EXPECT_EQ(errors.item(1)->ErrorMsg(), QStringLiteral("aaa bbb "));
+    EXPECT_EQ(errors.item(3)->ErrorMsg(), QString());
+}
+
+TEST(Module1Printing, WildcardPatterns)
+{
+    EXPECT_TRUE(Module1::matchesPattern(QStringLiteral("Smith"), QStringLiteral("sm*")));
+    EXPECT_TRUE(Module1::matchesPattern(QStringLiteral("A1"), QStringLiteral("?#")));
+    EXPECT_FALSE(Module1::matchesPattern(QStringLiteral("AB"), QStringLiteral("?#")));
+    EXPECT_TRUE(Module1::matchesPattern(QStringLiteral("b"), QStringLiteral("[a-c]")));
+    EXPECT_FALSE(Module1::matchesPattern(QStringLiteral("b"), QStringLiteral("[!a-c]")));
+    EXPECT_TRUE(Module1::matchesPattern(QStringLiteral("a.b"), QStringLiteral("a.b")));
+    EXPECT_FALSE(Module1::matchesPattern(QStringLiteral("axb"), QStringLiteral("a.b")));
+}

@@ -1,0 +1,393 @@
+#include "printing/ui/fuvFrmPrintPreview.h"
+
+#include "PdfText.h"
+#include "controls/fuvCtlDialogButtons.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "platform/MessageBox.h"
+#include "printing/fuvClsCanvas.h"
+#include "printing/fuvClsImageMedia.h"
+#include "printing/fuvClsRectangle.h"
+#include "printing/fuvClsTablePainter.h"
+#include "printing/fuvCtlPainter.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
+#include "printing/ui/fuvModPrintingUi.h"
+#include "support/ScriptedMessageBox.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// An owner that records the window's requests and paints a numbered page.
+class RecordingOwner : public QObject {
+public:
+    explicit RecordingOwner(fuvFrmPrintPreview& window, int pages = 3) : m_pages(pages)
+    {
+        connect(&window, &fuvFrmPrintPreview::Paginate, this, [this, &window](fuvCtlPainter*) {
+            log << QStringLiteral("Paginate");
+            window.setPageCount(m_pages);
+        });
+        connect(&window, &fuvFrmPrintPreview::PaintPage, this,
+                [this](qint16 page, fuvCtlPainter* painter) {
+                    log << QStringLiteral("PaintPage %1").arg(page);
+                    QString text = QStringLiteral("Page number %1\r\n").arg(page);
+                    painter->DrawText(text);
+                });
+        connect(&window, &fuvFrmPrintPreview::ClickPrint, this, [this](bool& cancel) {
+            log << QStringLiteral("ClickPrint");
+            cancel = cancelPrint;
+        });
+        connect(&window, &fuvFrmPrintPreview::ClickClose, this, [this](bool& cancel) {
+            log << QStringLiteral("ClickClose");
+            cancel = keepOpen;
+        });
+        connect(&window, &fuvFrmPrintPreview::ClickEdit, this,
+                [this] { log << QStringLiteral("ClickEdit"); });
+    }
+
+    QStringList log;
+    bool cancelPrint = false;
+    bool keepOpen = false;
+
+private:
+    int m_pages;
+};
+
+// Sends the program's printer to a PDF file for the length of a test.
+class PdfPrinterScope {
+public:
+    explicit PdfPrinterScope(const QString& name)
+        : path(PdfText::outputFolder() + QLatin1Char('/') + name)
+    {
+        QFile::remove(path);
+        QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+    }
+    ~PdfPrinterScope()
+    {
+        fuvClsProgramPrinter::instance().printer().setOutputFileName(QString());
+        fuvModPrinting::setPrintDialogHook({});
+    }
+    QString path;
+};
+
+} // namespace
+
+TEST(fuvFrmPrintPreview, FirstUseAsksForPaginationThenPageOne)
+{
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window);
+    window.setEnableEdit(QStringLiteral("False"));
+    EXPECT_EQ(owner.log, (QStringList{QStringLiteral("Paginate"), QStringLiteral("PaintPage 1")}));
+    EXPECT_EQ(window.EnableEdit(), QStringLiteral("False"));
+    EXPECT_EQ(window.PageCount(), 3);
+    EXPECT_EQ(window.zoomText(), QStringLiteral("100%"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Print Preview"));
+}
+
+TEST(fuvFrmPrintPreview, PageChangesRepaintAndZoomChangesRepaginate)
+{
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window);
+    window.Painter();
+    owner.log.clear();
+    window.toolbarButton(QStringLiteral("NextPage"))->trigger();
+    EXPECT_EQ(owner.log, QStringList{QStringLiteral("PaintPage 2")});
+    owner.log.clear();
+    window.toolbarButton(QStringLiteral("LastPage"))->trigger();
+    window.toolbarButton(QStringLiteral("NextPage"))->trigger(); // stays on the last page
+    EXPECT_EQ(owner.log,
+              (QStringList{QStringLiteral("PaintPage 3"), QStringLiteral("PaintPage 3")}));
+    owner.log.clear();
+    window.zoomOut();
+    EXPECT_EQ(owner.log, (QStringList{QStringLiteral("Paginate"), QStringLiteral("PaintPage 3")}));
+    owner.log.clear();
+    window.setPageCount(2); // page 3 no longer exists
+    EXPECT_EQ(window.pageNumber(), 2);
+    EXPECT_EQ(owner.log, QStringList{QStringLiteral("PaintPage 2")});
+    window.setPageCount(0);
+    EXPECT_EQ(window.PageCount(), 1);
+}
+
+TEST(fuvFrmPrintPreview, ZoomSteps)
+{
+    fuvFrmPrintPreview window;
+    window.Painter();
+    struct Step {
+        const char* from;
+        bool in;
+        const char* to;
+    };
+    const Step steps[] = {{"300%", true, "300%"}, {"25%", false, "25%"}, {"60%", false, "50%"},
+                          {"60%", true, "75%"},   {"18%", true, "50%"},  {"18%", false, "25%"},
+                          {"100%", true, "150%"}, {"100%", false, "75%"}};
+    for (const Step& step : steps) {
+        window.zoomBox()->setEditText(QString::fromLatin1(step.from));
+        window.commitZoomBox();
+        step.in ? window.zoomIn() : window.zoomOut();
+        EXPECT_EQ(window.zoomText(), QString::fromLatin1(step.to)) << step.from << step.in;
+    }
+    window.zoomBox()->setEditText(QStringLiteral("500"));
+    window.commitZoomBox();
+    EXPECT_EQ(window.zoomText(), QStringLiteral("300%"));
+    EXPECT_DOUBLE_EQ(window.zoomFactor(), 3);
+    window.zoomBox()->setEditText(QStringLiteral("0"));
+    window.commitZoomBox();
+    EXPECT_EQ(window.zoomText(), QStringLiteral("0%"));
+    EXPECT_TRUE(window.pageMedia().image().isNull()); // no page, and no fault
+    window.zoomIn();
+    EXPECT_EQ(window.zoomText(), QStringLiteral("50%"));
+    EXPECT_DOUBLE_EQ(window.pageMedia().Width(), 6120);
+}
+
+TEST(fuvFrmPrintPreview, SmallPagesAreCentredAndLargePagesStopNearTheEdges)
+{
+    fuvFrmPrintPreview window;
+    window.Painter();
+    window.zoomBox()->setEditText(QStringLiteral("25"));
+    window.commitZoomBox();
+    const QWidget* area = window.previewArea();
+    const double innerWidth = area->width() * fuvClsImageMedia::twipsPerPixel;
+    const double innerHeight = area->height() * fuvClsImageMedia::twipsPerPixel;
+    const auto& media = window.pageMedia();
+    EXPECT_NEAR(media.Left(), (innerWidth - media.Width() + 15) / 2, 1);
+    EXPECT_NEAR(media.Top(), (innerHeight - 15 - media.Height()) / 2, 1);
+
+    window.zoomBox()->setEditText(QStringLiteral("300"));
+    window.commitZoomBox();
+    window.placePage(-100000, 0); // dragged far to the left
+    EXPECT_NEAR(media.Left() + media.Width(), innerWidth - 15 - 120 + 15, 1);
+    window.placePage(100000, 100000);
+    EXPECT_DOUBLE_EQ(media.Left(), 120);
+    EXPECT_DOUBLE_EQ(media.Top(), 120);
+}
+
+TEST(fuvFrmPrintPreview, FirstShowFitsThePageWidth)
+{
+    fuvFrmPrintPreview window;
+    window.Painter();
+    window.Display();
+    const double available = window.previewArea()->width() * fuvClsImageMedia::twipsPerPixel - 240;
+    const int expected = int(available / 12240 * 100);
+    EXPECT_EQ(window.zoomText(), QStringLiteral("%1%").arg(expected));
+    window.close();
+}
+
+TEST(fuvFrmPrintPreview, CloseCanBeCancelledByTheOwner)
+{
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window);
+    window.Display();
+    owner.keepOpen = true;
+    window.dialogButtons()->cancelButton()->click();
+    EXPECT_TRUE(window.isVisible());
+    owner.keepOpen = false;
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(owner.log.count(QStringLiteral("ClickClose")), 2);
+}
+
+TEST(fuvFrmPrintPreview, PrintingAsksForEveryPageThenRepaginatesTheScreen)
+{
+    PdfPrinterScope pdf(QStringLiteral("preview-protocol.pdf"));
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window);
+    window.Painter();
+    owner.log.clear();
+    qint16 last = 0;
+    window.PrintDocument(1, last);
+    EXPECT_EQ(last, 3);
+    EXPECT_EQ(owner.log, (QStringList{QStringLiteral("ClickPrint"), QStringLiteral("PaintPage 1"),
+                                      QStringLiteral("PaintPage 2"), QStringLiteral("PaintPage 3"),
+                                      QStringLiteral("Paginate"), QStringLiteral("PaintPage 1")}));
+    if (!PdfText::available())
+        GTEST_SKIP() << "poppler-utils not installed";
+    EXPECT_EQ(PdfText::pageCount(pdf.path), 3);
+    EXPECT_TRUE(PdfText::text(pdf.path, 2).contains(QStringLiteral("Page number 2")));
+}
+
+TEST(fuvFrmPrintPreview, CancelledPrintAndEmptyRangePrintNothing)
+{
+    PdfPrinterScope pdf(QStringLiteral("preview-cancelled.pdf"));
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window);
+    window.Painter();
+    owner.cancelPrint = true;
+    owner.log.clear();
+    qint16 last = 0;
+    window.PrintDocument(1, last);
+    EXPECT_EQ(owner.log, QStringList{QStringLiteral("ClickPrint")});
+    owner.cancelPrint = false;
+    owner.log.clear();
+    qint16 two = 2;
+    window.PrintDocument(3, two);
+    EXPECT_EQ(owner.log, (QStringList{QStringLiteral("ClickPrint"), QStringLiteral("Paginate"),
+                                      QStringLiteral("PaintPage 1")}));
+    EXPECT_FALSE(QFile::exists(pdf.path));
+}
+
+TEST(fuvFrmPrintPreview, WithoutPrinterOrFileTheUserIsToldOnce)
+{
+    ScriptedMessageBox boxes;
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString()); // neither a printer nor a file
+    int dialogs = 0;
+    fuvModPrinting::setPrintDialogHook([&dialogs](QPrintDialog&) {
+        ++dialogs;
+        return false;
+    });
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window);
+    window.Painter();
+    qint16 last = 0;
+    window.PrintDocument(1, last);
+    fuvModPrinting::setPrintDialogHook({});
+    EXPECT_EQ(dialogs, 1);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).text, QStringLiteral("Unable to print, no printer installed."));
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("No Printer"));
+    EXPECT_EQ(boxes.shown().at(0).icon, MessageBox::Icon::Critical);
+}
+
+TEST(fuvFrmPrintPreview, ChoosingAFileInTheDialogPrintsThere)
+{
+    ScriptedMessageBox boxes;
+    const QString path = PdfText::outputFolder() + QStringLiteral("/preview-chosen.pdf");
+    QFile::remove(path);
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    fuvModPrinting::setPrintDialogHook([&path](QPrintDialog& dialog) {
+        dialog.printer()->setOutputFileName(path);
+        return true;
+    });
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window, 2);
+    window.Painter();
+    qint16 last = 0;
+    window.PrintDocument(1, last);
+    fuvModPrinting::setPrintDialogHook({});
+    printer.setOutputFileName(QString());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(owner.log.count(QStringLiteral("ClickPrint")), 2);
+    EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST(fuvFrmPrintPreview, FontBoxesRepaintWithoutPaginating)
+{
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window);
+    QFont chosen(QStringLiteral("DejaVu Sans"));
+    chosen.setPointSizeF(10.4);
+    window.setDefaultFont(chosen);
+    window.setEnableDefaultFont(true);
+    EXPECT_EQ(window.DefaultFontName(), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(window.DefaultFontSize(), 10);
+    EXPECT_EQ(window.DefaultFont().family(), QStringLiteral("DejaVu Sans"));
+    EXPECT_FALSE(window.DefaultFont().bold());
+    owner.log.clear();
+    window.fontSizeBox()->setCurrentIndex(3);
+    emit window.fontSizeBox()->activated(3);
+    EXPECT_EQ(owner.log, QStringList{QStringLiteral("PaintPage 1")});
+    EXPECT_EQ(window.DefaultFontSize(), 14);
+    window.setDefaultFontName(QStringLiteral("No Such Font"));
+    EXPECT_EQ(window.fontNameBox()->currentIndex(), -1);
+}
+
+TEST(fuvFrmPrintPreview, PageSetupChangesReachTheOwner)
+{
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window);
+    window.Painter();
+    owner.log.clear();
+    fuvModPrinting::setPageSetupDialogHook([](QPageSetupDialog& dialog) {
+        QPrinter* printer = dialog.printer();
+        printer->setPageOrientation(QPageLayout::Landscape);
+        printer->setPageMargins(QMarginsF(36, 36, 36, 36), QPageLayout::Point); // half an inch
+        return true;
+    });
+    window.toolbarButton(QStringLiteral("PageSetup"))->trigger();
+    fuvModPrinting::setPageSetupDialogHook({});
+    fuvClsCanvas* canvas = window.Painter()->Canvas();
+    EXPECT_EQ(canvas->Orientation(), 2);
+    EXPECT_DOUBLE_EQ(canvas->Margins()->Left(), 720);
+    EXPECT_DOUBLE_EQ(canvas->Margins()->Bottom(), 720);
+    EXPECT_TRUE(owner.log.contains(QStringLiteral("Paginate")));
+    EXPECT_EQ(owner.log.last(), QStringLiteral("PaintPage 1"));
+    EXPECT_EQ(owner.log.count(QStringLiteral("PaintPage 1")), 1); // one Paint for the whole change
+}
+
+TEST(fuvFrmPrintPreview, ZoomBoxTakesDigitsAndEnter)
+{
+    fuvFrmPrintPreview window;
+    window.Display();
+    QLineEdit* edit = window.zoomBox()->lineEdit();
+    edit->selectAll();
+    QTest::keyClicks(edit, QStringLiteral("7x5"));
+    EXPECT_EQ(edit->text(), QStringLiteral("75"));
+    EXPECT_FALSE(window.dialogButtons()->Default()); // Enter belongs to the zoom box now
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_EQ(window.zoomText(), QStringLiteral("75%"));
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("75%"));
+    EXPECT_DOUBLE_EQ(window.zoomFactor(), 0.75);
+    window.close();
+}
+
+TEST(fuvFrmPrintPreview, PageCountWidensTheNumberBoxes)
+{
+    fuvFrmPrintPreview window;
+    window.setPageCount(9);
+    const int numberWidth = window.pageNumberBox()->width();
+    const int countWidth = window.pageCountBox()->width();
+    window.setPageCount(10);
+    EXPECT_GT(window.pageNumberBox()->width(), numberWidth);
+    EXPECT_GT(window.pageCountBox()->width(), countWidth);
+}
+
+TEST(fuvFrmPrintPreview, WithAnOwnerTheWindowIsModal)
+{
+    QWidget ownerWindow;
+    ownerWindow.show();
+    fuvFrmPrintPreview window;
+    bool modalWhileShown = false;
+    QTimer::singleShot(0, &window, [&] {
+        modalWhileShown = window.isVisible() && window.isModal();
+        window.close();
+    });
+    window.Display(std::nullopt, std::nullopt, std::nullopt, std::nullopt, &ownerWindow, false);
+    EXPECT_TRUE(modalWhileShown);
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST(fuvFrmPrintPreview, ButtonBarEditsAndPrintsTheWholeDocument)
+{
+    PdfPrinterScope pdf(QStringLiteral("preview-buttons.pdf"));
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window, 2);
+    window.setCaptionEdit(QStringLiteral("Back"));
+    EXPECT_EQ(window.CaptionEdit(), QStringLiteral("Back"));
+    EXPECT_EQ(window.CaptionPrint(), QStringLiteral("Print"));
+    EXPECT_EQ(window.CaptionClose(), QStringLiteral("Close"));
+    owner.log.clear();
+    window.dialogButtons()->cmdBack()->click();
+    EXPECT_EQ(owner.log, QStringList{QStringLiteral("ClickEdit")});
+    owner.log.clear();
+    window.dialogButtons()->defaultButton()->click(); // "Print": no dialog
+    EXPECT_EQ(owner.log.mid(0, 3),
+              (QStringList{QStringLiteral("ClickPrint"), QStringLiteral("PaintPage 1"),
+                           QStringLiteral("PaintPage 2")}));
+    EXPECT_TRUE(QFile::exists(pdf.path));
+}

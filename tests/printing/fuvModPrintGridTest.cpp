@@ -1,0 +1,81 @@
+#include "printing/ui/fuvModPrintGrid.h"
+
+#include "PdfText.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <QPdfWriter>
+#include <QTableWidget>
+#include <gtest/gtest.h>
+
+using fuvModPrintGrid::GridPage;
+using fuvModPrintGrid::layoutPages;
+
+TEST(fuvModPrintGrid, PagesRunDownThenAcrossAndBreakBeforeTheLimit)
+{
+    // Limits: width 1000 - 30, height 1000 - 4 * 10.
+    const QList<double> cols{400, 400, 170, 300};
+    const QList<double> rows(10, 100);
+    const auto pages = layoutPages(100, 100, cols, rows, 1000, 1000, 10);
+    // Columns: 400+400 (900 < 970), then 170 would end at 1070; 170+300 fits.
+    // Rows: 100 + 8 x 100 = 900 < 960; the ninth would end at exactly 1000.
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_EQ(pages.at(0).firstCol, 0);
+    EXPECT_EQ(pages.at(0).lastCol, 1);
+    EXPECT_EQ(pages.at(0).lastRow, 7);
+    EXPECT_EQ(pages.at(1).firstRow, 8);
+    EXPECT_EQ(pages.at(1).lastRow, 9);
+    EXPECT_EQ(pages.at(2).firstCol, 2);
+    EXPECT_EQ(pages.at(2).lastCol, 3);
+}
+
+TEST(fuvModPrintGrid, OversizedCellsGetTheirOwnPageAndEmptyGridsNone)
+{
+    const auto pages = layoutPages(0, 0, {5000, 100}, {100, 9000, 100}, 1000, 1000, 10);
+    ASSERT_EQ(pages.size(), 6); // (wide column, rest) x (row, tall row, row)
+    EXPECT_EQ(pages.at(0).firstCol, 0);
+    EXPECT_EQ(pages.at(0).lastCol, 0);
+    EXPECT_EQ(pages.at(1).firstRow, 1);
+    EXPECT_EQ(pages.at(1).lastRow, 1);
+    EXPECT_TRUE(layoutPages(0, 0, {}, {100}, 1000, 1000, 10).isEmpty());
+    EXPECT_TRUE(layoutPages(0, 0, {100}, {}, 1000, 1000, 10).isEmpty());
+}
+
+TEST(fuvModPrintGrid, PrintsTitlesPageNumbersAndRepeatedHeadings)
+{
+    QTableWidget grid(100, 3);
+    grid.setHorizontalHeaderLabels(
+        {QStringLiteral("Stock"), QStringLiteral("Buyer"), QStringLiteral("Amount")});
+    for (int r = 0; r < 100; ++r) {
+        grid.setItem(r, 0, new QTableWidgetItem(QStringLiteral("S%1").arg(r + 1)));
+        grid.setItem(r, 1, new QTableWidgetItem(QStringLiteral("Buyer %1").arg(r + 1)));
+        grid.setItem(r, 2, new QTableWidgetItem(QStringLiteral("%1.00").arg(r * 10)));
+    }
+    grid.resize(600, 400);
+    grid.show();
+    const QString path = PdfText::outputFolder() + QStringLiteral("/grid.pdf");
+    QFile::remove(path);
+    {
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        writer.setPageMargins(QMarginsF(18, 18, 18, 18), QPageLayout::Point);
+        fuvModPrintGrid::printGrid(&grid, QStringLiteral("Late Report March"), writer);
+    }
+    ASSERT_TRUE(QFile::exists(path));
+    if (!PdfText::available())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const int pages = PdfText::pageCount(path);
+    EXPECT_GE(pages, 2);
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = PdfText::text(path, page);
+        EXPECT_TRUE(text.contains(QStringLiteral("Late Report March"))) << page;
+        EXPECT_TRUE(text.contains(QStringLiteral("Stock"))) << page;
+        EXPECT_TRUE(text.contains(QStringLiteral("\n%1").arg(page)) ||
+                    text.contains(QStringLiteral(" %1\n").arg(page)))
+            << page;
+    }
+    const QString all = PdfText::text(path);
+    EXPECT_TRUE(all.contains(QStringLiteral("Buyer 1 ")) ||
+                all.contains(QStringLiteral("Buyer 1\n")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Buyer 100")));
+}
