@@ -2,6 +2,7 @@
 
 #include "InventoryFixture.h"
 #include "common/LanguageSwitch.h"
+#include "common/RaisedError.h"
 #include "inventory/qevClsColorList.h"
 #include "platform/DbConnection.h"
 #include "support/FakeGridSink.h"
@@ -147,4 +148,21 @@ TEST_F(CarListTest, GridAndXml)
         EXPECT_EQ(read.item(i)->xlCarInfo(), all.item(i)->xlCarInfo());
         EXPECT_EQ(read.item(i)->color().Colors(), all.item(i)->color().Colors());
     }
+}
+
+TEST(CarListItemsTest, AddedCarsShareTheColourListAndBadPositionsRaise)
+{
+    qevClsCar source;
+    source.setVin(u"VIN1"_s);
+    source.setYear(2001);
+    source.color().Add(u"Red"_s, 1);
+    qevClsCarList list;
+    list.addCar(source);
+    EXPECT_EQ(list.item(1)->colorList(), source.colorList());
+    EXPECT_EQ(list.item(1)->Year(), 2001);
+    EXPECT_THROW(list.item(0), RaisedError);
+    EXPECT_THROW(list.item(2), RaisedError);
+    EXPECT_THROW(list.Remove(2), RaisedError);
+    list.Remove(1);
+    EXPECT_EQ(list.Count(), 0);
 }
