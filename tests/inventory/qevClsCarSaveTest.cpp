@@ -342,3 +342,17 @@ TEST_F(CarSaveTest, ClientSideSaveRewritesTheStayInStockInTheShortForm)
     EXPECT_EQ(DbValue::toDouble(value(u"SELECT Our_Buy_Amount FROM tblDeal"_s)), 2500.5);
     EXPECT_EQ(count(u"tblTitleProgress"_s), titles);
 }
+
+TEST_F(CarSaveTest, VinsWithPatternCharactersMatchOnlyThemselves)
+{
+    addCar(u"WILD1"_s);
+    for (const QString& vin :
+         {u"WILD?"_s, u"WILD*"_s, u"WILD#"_s, u"WIL[D]1"_s, u"WILD%"_s, u"WILD_"_s}) {
+        auto car = validCar(vin);
+        qevClsErrorMsgs errors;
+        EXPECT_TRUE(car->addToDB(errors, false, QString()))
+            << vin.toStdString() << ": " << errors.Display().toStdString();
+    }
+    EXPECT_EQ(count(u"tblCar"_s), 7);
+    EXPECT_EQ(count(u"tblCarColor"_s, u"Vin = ?"_s, {u"WILD1"_s}), 1);
+}
