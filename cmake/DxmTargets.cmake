@@ -17,3 +17,18 @@ endif()
 set(DXM_PCH_CORE
     <QString> <QStringList> <QVariant> <QList> <QHash> <QMap> <QDate> <QDateTime>
     <QObject> <QSharedPointer> <memory> <vector> <optional> <functional>)
+
+# The meta-object compiler only looks again at files it already knows; when a
+# file of the target is added or removed, its stamp is dropped so that it
+# scans the new list on the next build.
+function(dxm_refresh_autogen target sources)
+    set(listing_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+    set(previous "")
+    if(EXISTS ${listing_file})
+        file(READ ${listing_file} previous)
+    endif()
+    if(NOT previous STREQUAL "${sources}")
+        file(WRITE ${listing_file} "${sources}")
+        file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+    endif()
+endfunction()

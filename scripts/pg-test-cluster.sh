@@ -22,10 +22,14 @@ start)
     mkdir -p "$dir"
     [ "$(id -u)" -eq 0 ] && chown postgres: "$dir"
     as_owner "$bin/initdb" -D "$dir/data" -A trust -U dxm --no-sync -E UTF8 >"$dir/initdb.log" 2>&1
+    # One role signs in with a password, for the tests of a refused sign-in.
+    as_owner sh -c "printf 'local all dxm_signin scram-sha-256\n' | cat - '$dir/data/pg_hba.conf' > '$dir/data/pg_hba.new' && mv '$dir/data/pg_hba.new' '$dir/data/pg_hba.conf'"
     as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w start \
         -o "-c listen_addresses='' -c unix_socket_directories='$dir' -c fsync=off \
             -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" >/dev/null
     as_owner "$bin/createdb" -h "$dir" -U dxm dxm_test
+    as_owner "$bin/psql" -q -h "$dir" -U dxm -d dxm_test \
+        -c "CREATE ROLE dxm_signin LOGIN PASSWORD 'signin-test-password'" >/dev/null
     echo "postgresql://dxm@/dxm_test?host=$dir"
     ;;
 stop)

@@ -13,11 +13,19 @@
 #include <QSqlField>
 #include <QSqlIndex>
 #include <QSqlQuery>
+#include <atomic>
 #include <sqlite3.h>
 
 namespace {
 
 QAtomicInt liveConnections;
+std::atomic<DbConnection::StatementObserver> statementObserver{nullptr};
+
+void observe(const QString& statement)
+{
+    if (const auto observer = statementObserver.load(std::memory_order_relaxed))
+        observer(statement);
+}
 QAtomicInt connectionSerial;
 
 // Primary keys do not change while the program runs; asking the engine for
@@ -168,6 +176,7 @@ QSqlQuery DbConnection::run(const QString& statement, const QVariantList& values
     if (values.isEmpty()) {
         if (!query.exec(text))
             throw m_dialect.toException(query.lastError(), statement);
+        observe(statement);
         return query;
     }
     if (!query.prepare(text))
@@ -176,7 +185,13 @@ QSqlQuery DbConnection::run(const QString& statement, const QVariantList& values
         query.addBindValue(m_dialect.toBindValue(value));
     if (!query.exec())
         throw m_dialect.toException(query.lastError(), statement);
+    observe(statement);
     return query;
+}
+
+void DbConnection::setStatementObserver(StatementObserver observer)
+{
+    statementObserver.store(observer, std::memory_order_relaxed);
 }
 
 int DbConnection::execute(const QString& statement, const QVariantList& values)

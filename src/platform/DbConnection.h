@@ -50,6 +50,11 @@ public:
     // Connections currently open in this process.
     static int openCount();
 
+    // Called with the text of every statement that ran successfully (the
+    // tests collect them to check that each also prepares on the other engine).
+    using StatementObserver = void (*)(const QString& statement);
+    static void setStatementObserver(StatementObserver observer);
+
     // A record set that reads its rows as they are asked for. A server
     // connection answers one statement at a time, so before the connection
     // runs another statement the record set reads the rest of its rows.

@@ -103,3 +103,24 @@ TEST(DatabaseSetting, CommandLineThenSettingsThenTheDataFolder)
                                           QStringLiteral("postgresql://boss:pw@main/books")},
                                          folder, settings, &config, &reason));
 }
+
+TEST(DatabaseBootstrap, WrongPasswordIsRefusedWithoutShowingIt)
+{
+    if (TestDatabase::engineUnderTest() != SqlEngine::Postgres)
+        GTEST_SKIP() << "needs the test server's password sign-in";
+    TestDatabase server(nothing);
+    DatabaseConfig config = server.config();
+    config.userName = QStringLiteral("dxm_signin"); // signs in with a password
+    const DatabaseConfig previous = Database::config();
+
+    config.password = QStringLiteral("Not-The-Right-One");
+    DatabaseBootstrap refused;
+    EXPECT_EQ(refused.prepare(config), DatabaseBootstrap::Outcome::Failed);
+    EXPECT_TRUE(refused.message().contains(QStringLiteral("password authentication failed")))
+        << refused.message().toStdString();
+    EXPECT_FALSE(refused.message().contains(QStringLiteral("Not-The-Right-One")));
+
+    config.password = QStringLiteral("signin-test-password");
+    EXPECT_NO_THROW(DbConnection{config});
+    Database::configure(previous);
+}

@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <atomic>
 #include <stdexcept>
 
 namespace {
@@ -63,6 +64,7 @@ void onServer(const QString& statement)
 }
 
 int serial = 0;
+std::atomic<int> fullSchemaDatabases{0};
 
 QString postgresTemplate()
 {
@@ -91,8 +93,14 @@ SqlEngine TestDatabase::engineUnderTest()
                : SqlEngine::Sqlite;
 }
 
-TestDatabase::TestDatabase() : m_previous(Database::config())
+bool TestDatabase::fullSchemaInUse()
 {
+    return fullSchemaDatabases.load() > 0;
+}
+
+TestDatabase::TestDatabase() : m_previous(Database::config()), m_fullSchema(true)
+{
+    ++fullSchemaDatabases;
     if (engineUnderTest() == SqlEngine::Postgres)
         createPostgres(true);
     else
@@ -115,6 +123,8 @@ TestDatabase::TestDatabase(const Builder& builder) : m_previous(Database::config
 
 TestDatabase::~TestDatabase()
 {
+    if (m_fullSchema)
+        --fullSchemaDatabases;
     Database::configure(m_previous);
     if (m_config.engine == SqlEngine::Postgres) {
         try {

@@ -32,6 +32,8 @@ public:
 
     // The engine the tests of this run use.
     static SqlEngine engineUnderTest();
+    // Whether a database with the program's full schema is in use now.
+    static bool fullSchemaInUse();
 
 private:
     void createSqlite(bool fullSchema);
@@ -40,4 +42,5 @@ private:
     QTemporaryDir m_dir;
     DatabaseConfig m_config;
     DatabaseConfig m_previous;
+    bool m_fullSchema = false;
 };

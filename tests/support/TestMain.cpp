@@ -1,3 +1,5 @@
+#include "support/StatementLog.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -11,5 +13,8 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("TrevalinTest"));
     QApplication::setApplicationName(QStringLiteral("DXM-tests"));
     ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    StatementLog::installFromEnvironment();
+    const int result = RUN_ALL_TESTS();
+    StatementLog::writeFile();
+    return result;
 }

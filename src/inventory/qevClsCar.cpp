@@ -1,0 +1,318 @@
+#include "inventory/qevClsCar.h"
+
+#include "db/Module1.h"
+#include "inventory/VehicleDates.h"
+#include "inventory/qevClsColorList.h"
+#include "inventory/qevClsTitle.h"
+#include "inventory/qevClsVehicleFeatures.h"
+#include "platform/DbConnection.h"
+#include "platform/DbValue.h"
+#include "platform/Recordset.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+qevClsCar::qevClsCar(QObject* parent)
+    : QObject(parent), m_location(u"NA"_s), m_buyDate(VehicleDates::noDate()), m_body(u"N/A"_s),
+      m_model(u"unknown"_s), m_make(u"unknown"_s), m_inspectionExpiration(VehicleDates::noDate()),
+      m_plateExpiration(VehicleDates::noDate())
+{}
+
+qevClsCar::~qevClsCar() = default;
+
+qevClsColorList& qevClsCar::color() const
+{
+    return *colorList();
+}
+
+QSharedPointer<qevClsColorList> qevClsCar::colorList() const
+{
+    if (!m_color)
+        m_color.reset(new qevClsColorList);
+    return m_color;
+}
+
+qevClsTitle& qevClsCar::Title() const
+{
+    if (!m_title) {
+        m_title = std::make_unique<qevClsTitle>();
+        m_title->setClientInfoOnly(m_clientInfoOnly);
+    }
+    return *m_title;
+}
+
+qevClsVehicleFeatures& qevClsCar::Features() const
+{
+    if (!m_features)
+        m_features = std::make_unique<qevClsVehicleFeatures>();
+    return *m_features;
+}
+
+void qevClsCar::setColor(const QSharedPointer<qevClsColorList>& colors)
+{
+    if (colors)
+        m_color = colors;
+}
+
+void qevClsCar::setChargeInvTax(bool charge)
+{
+    m_chargeInvTax = charge;
+    emit chargeInvTaxChange();
+}
+
+void qevClsCar::setClientInfoOnly(bool value)
+{
+    m_clientInfoOnly = value;
+    if (m_title)
+        m_title->setClientInfoOnly(value);
+}
+
+void qevClsCar::setYear(qint16 year)
+{
+    if (year == 0 || year >= 1900)
+        m_year = year;
+    else if (year >= 50)
+        m_year = qint16(year + 1900);
+    else
+        m_year = qint16(year + 2000);
+}
+
+// --- Loading ---------------------------------------------------------------
+
+void qevClsCar::fromStock(qint64 stockNumber)
+{
+    if (stockNumber == -1)
+        return;
+    if (stockNumber == 0) {
+        m_stocknum = 0;
+        return;
+    }
+    const QString statement =
+        m_clientInfoOnly
+            ? u"SELECT d.*, cd.Year_of_Vehicle, cd.Body, cd.Bodyid, cd.Make, cd.makeid, "
+              u"cd.makemodelid, cd.Model, cd.ModelID, cd.Titleid, "
+              u"cd.\"currenttitleprogress.title_type\" AS title_type, e.Display_ID "
+              u"FROM carDescription cd "
+              u"JOIN tblDeal d ON d.Vehicle_Identification_Number = "
+              u"cd.Vehicle_Identification_Number "
+              u"LEFT JOIN tblEmployee e ON e.ID = d.Car_Bought_By "
+              u"WHERE d.Stock_Number = ?"_s
+            : u"SELECT d.*, cd.Year_of_Vehicle, cd.Body, cd.Bodyid, cd.Make, cd.makeid, "
+              u"cd.makemodelid, cd.Model, cd.ModelID, p.Social_Security_Number, "
+              u"ctp.Titleid, ctp.Date_to_be_completed, ctp.transactionID, ctp.title_type, "
+              u"ctp.\"transaction\" AS TransactionText, e.Display_ID "
+              u"FROM tblDeal d "
+              u"JOIN tblCar c ON c.Vehicle_Identification_Number = d.Vehicle_Identification_Number "
+              u"JOIN carDescription cd "
+              u"ON cd.Vehicle_Identification_Number = d.Vehicle_Identification_Number "
+              u"LEFT JOIN tblPerson p ON p.ID = d.Individual_Source "
+              u"LEFT JOIN currentTitleProgress ctp ON ctp.Stock_Number = d.Stock_Number "
+              u"LEFT JOIN tblEmployee e ON e.ID = d.Car_Bought_By "
+              u"WHERE d.Stock_Number = ?"_s;
+    Recordset row(Module1::getDatabase(), statement, {stockNumber});
+    if (row.eof())
+        return;
+    loadStay(row);
+}
+
+void qevClsCar::loadStay(const Recordset& row)
+{
+    m_stocknum = row.toLong(u"Stock_Number"_s);
+    m_vin = row.text(u"Vehicle_Identification_Number"_s);
+    m_boughtById = row.isNull(u"Car_Bought_By"_s) ? -1 : row.toLong(u"Car_Bought_By"_s);
+    m_boughtByDisplay = row.text(u"Display_ID"_s);
+
+    if (m_loadColor)
+        color().fromVin(m_vin);
+    Features().fromVin(m_vin);
+
+    setYear(qint16(row.toInt(u"Year_of_Vehicle"_s)));
+    if (!row.isNull(u"License_Plate_Number"_s))
+        m_licensePlateNumber = row.text(u"License_Plate_Number"_s);
+    m_location = row.text(u"Location_ID"_s);
+    m_body = row.text(u"Body"_s);
+    m_bodyid = row.isNull(u"Bodyid"_s) ? -1 : row.toLong(u"Bodyid"_s);
+    m_make = row.text(u"Make"_s);
+    m_makeid = row.isNull(u"makeid"_s) ? -1 : row.toLong(u"makeid"_s);
+    m_stockId = row.text(u"Old_System_ID"_s);
+    m_makemodelid = row.toLong(u"makemodelid"_s);
+    if (!row.isNull(u"Mileage"_s))
+        m_mileage = row.toLong(u"Mileage"_s);
+    m_model = row.text(u"Model"_s);
+    m_modelid = row.isNull(u"ModelID"_s) ? -1 : row.toLong(u"ModelID"_s);
+
+    if (m_clientInfoOnly) {
+        if (!row.isNull(u"Titleid"_s))
+            Title().setTitle_ID(row.toLong(u"Titleid"_s));
+        Title().setTitleType(row.text(u"title_type"_s));
+        return;
+    }
+
+    // The source companies are kept by id, so a later save writes them back.
+    if (m_loadAuctionSource)
+        m_auctionSourceId = row.isNull(u"Auction_Source"_s) ? 0 : row.toLong(u"Auction_Source"_s);
+    if (m_loadDealerSource)
+        m_dealerSourceId = row.isNull(u"Dealer_Source"_s) ? -1 : row.toLong(u"Dealer_Source"_s);
+    if (m_loadIndividualSource && !row.isNull(u"Individual_Source"_s)) {
+        m_individualSourceId = row.toLong(u"Individual_Source"_s);
+        if (!row.isNull(u"Social_Security_Number"_s))
+            m_individualSourceSSN = row.text(u"Social_Security_Number"_s);
+    }
+
+    m_acv = row.toDouble(u"acv"_s);
+    m_buyAmount = row.toDouble(u"Our_Buy_Amount"_s);
+    const auto dateOr = [&row](const QString& column) {
+        return row.isNull(column) ? VehicleDates::noDate() : row.toDate(column);
+    };
+    m_buyDate = dateOr(u"Our_Buy_Date"_s);
+    m_inspectionExpiration = dateOr(u"Inspection_Expiration_Date"_s);
+    m_plateExpiration = dateOr(u"License_Plate_Expiration_Date"_s);
+
+    // A stay without a title entry keeps the title as it was.
+    if (!row.isNull(u"Titleid"_s)) {
+        Title().setTitle_ID(row.toLong(u"Titleid"_s));
+        Title().setTitleCompleteDate(row.isNull(u"Date_to_be_completed"_s)
+                                         ? VehicleDates::notSet()
+                                         : row.toDate(u"Date_to_be_completed"_s));
+        Title().setTransactionID(row.toLong(u"transactionID"_s));
+        Title().setTitleType(row.text(u"title_type"_s));
+        Title().setTransaction(row.text(u"TransactionText"_s));
+    }
+}
+
+// --- Descriptions ----------------------------------------------------------
+
+namespace {
+QString withoutBlanks(QString text)
+{
+    return text.remove(QLatin1Char(' '));
+}
+} // namespace
+
+QString qevClsCar::xlCarInfo() const
+{
+    return QString::number(m_year).right(2) + QLatin1Char(' ') + withoutBlanks(m_make) +
+           QLatin1Char(' ') + m_body + QLatin1Char(' ') + withoutBlanks(m_model);
+}
+
+QString qevClsCar::carInfo() const
+{
+    return m_stockId + QLatin1Char(' ') + xlCarInfo() + QLatin1Char(' ') + m_vin.right(6);
+}
+
+// --- Copy ------------------------------------------------------------------
+
+void qevClsCar::copy(const qevClsCar& other)
+{
+    if (&other == this)
+        return;
+    m_make = other.m_make;
+    m_model = other.m_model;
+    m_body = other.m_body;
+    m_year = other.m_year;
+    m_licensePlateNumber = other.m_licensePlateNumber;
+    m_modelid = other.m_modelid;
+    m_makemodelid = other.m_makemodelid;
+    m_makeid = other.m_makeid;
+    m_bodyid = other.m_bodyid;
+    m_stockId = other.m_stockId;
+    m_acv = other.m_acv;
+    m_buyAmount = other.m_buyAmount;
+    m_buyDate = other.m_buyDate;
+    setChargeInvTax(other.m_chargeInvTax);
+    m_inspectionExpiration = other.m_inspectionExpiration;
+    m_isSold = other.isSold();
+    m_location = other.m_location;
+    m_mileage = other.m_mileage;
+    m_plateExpiration = other.m_plateExpiration;
+    m_vin = other.m_vin;
+
+    m_auctionSourceId = other.m_auctionSourceId;
+    m_boughtById = other.m_boughtById;
+    m_boughtByDisplay = other.m_boughtByDisplay;
+    color().copy(other.color());
+    m_dealerSourceId = other.m_dealerSourceId;
+    Features().copy(other.Features());
+    m_individualSourceId = other.m_individualSourceId;
+    m_individualSourceSSN = other.m_individualSourceSSN;
+    Title().copy(other.Title());
+}
+
+// --- Look-ups --------------------------------------------------------------
+
+QString qevClsCar::getCarModel(qint64 makeModelId) const
+{
+    auto db = Module1::getDatabase();
+    if (makeModelId == -1) {
+        const QVariant model = db->scalar(u"SELECT COALESCE(mo.Model, mm.Model) FROM tblCar c "
+                                          u"JOIN tblMakeModel mm ON mm.ID = c.Make_Model_ID "
+                                          u"LEFT JOIN tblModels mo ON mo.ID = mm.Model_ID "
+                                          u"WHERE c.Vehicle_Identification_Number = ?"_s,
+                                          {m_vin});
+        return DbValue::toText(model);
+    }
+    Recordset row(db,
+                  u"SELECT COALESCE(mo.Model, mm.Model) AS Model FROM tblMakeModel mm "
+                  u"LEFT JOIN tblModels mo ON mo.ID = mm.Model_ID WHERE mm.ID = ?"_s,
+                  {makeModelId});
+    return row.eof() ? u"unknown"_s : row.text(u"Model"_s);
+}
+
+qint64 qevClsCar::prevStock() const
+{
+    const QVariant previous = Module1::getDatabase()->scalar(
+        u"SELECT MAX(Stock_Number) FROM tblDeal "
+        u"WHERE Vehicle_Identification_Number = ? AND Stock_Number < ?"_s,
+        {m_vin, m_stocknum});
+    return DbValue::isNull(previous) ? -1 : DbValue::toLong(previous);
+}
+
+qint64 qevClsCar::makeModelIdOf(const QString& makeName, const QString& modelName) const
+{
+    auto db = Module1::getDatabase();
+    QVariant id;
+    if (makeName.isEmpty()) {
+        id = db->scalar(
+            u"SELECT Make_Model_ID FROM tblCar WHERE Vehicle_Identification_Number = ?"_s, {m_vin});
+    } else {
+        // The pair of the make's id and the model's id, both found by name.
+        id = db->scalar(u"SELECT mm.ID FROM tblMakeModel mm "
+                        u"JOIN tblMakes mk ON mk.Make_ID = mm.Make_ID "
+                        u"JOIN tblModels mo ON mo.ID = mm.Model_ID "
+                        u"WHERE lower(mk.Make_Type) = lower(?) AND lower(mo.Model) = lower(?)"_s,
+                        {makeName, modelName});
+    }
+    return DbValue::isNull(id) ? -1 : DbValue::toLong(id);
+}
+
+bool qevClsCar::carRowOfVin(const QString& vin) const
+{
+    return !DbValue::isNull(Module1::getDatabase()->scalar(
+        u"SELECT ID FROM tblCar WHERE Vehicle_Identification_Number = ?"_s, {vin}));
+}
+
+qint64 qevClsCar::inventoryStockOfVin() const
+{
+    const QVariant stock = Module1::getDatabase()->scalar(
+        u"SELECT Stock_Number FROM tblDeal WHERE Vehicle_Identification_Number = ? "
+        u"AND Sale_Type = 0 ORDER BY Stock_Number"_s,
+        {m_vin});
+    return DbValue::isNull(stock) ? -1 : DbValue::toLong(stock);
+}
+
+qint64 qevClsCar::maxStockOfVin(const QString& vin) const
+{
+    const QVariant stock = Module1::getDatabase()->scalar(
+        u"SELECT MAX(Stock_Number) FROM tblDeal WHERE Vehicle_Identification_Number = ?"_s, {vin});
+    return DbValue::isNull(stock) ? 0 : DbValue::toLong(stock);
+}
+
+QString qevClsCar::activeAccountVin() const
+{
+    const QVariant vin = Module1::getDatabase()->scalar(
+        u"SELECT d.Vehicle_Identification_Number FROM tblDeal d "
+        u"JOIN currentStatus2 cs ON cs.Stock_Number = d.Stock_Number "
+        u"JOIN tblCodes codes ON codes.Description = cs.Note_Status "
+        u"WHERE d.Vehicle_Identification_Number = ? AND codes.isClosed = FALSE"_s,
+        {m_vin});
+    return DbValue::isNull(vin) ? QString() : DbValue::toText(vin);
+}
