@@ -1,6 +1,5 @@
 #include "parties/PartyGrid.h"
 
-#include "parties/CellColourSink.h"
 #include "platform/GridSink.h"
 
 namespace PartyGrid {
@@ -25,11 +24,8 @@ void markErrorRow(int row, GridSink& grid)
 {
     if (grid.rowCount() <= 1 || row < 1 || row > grid.rowCount() - 1)
         return;
-    auto* colours = dynamic_cast<CellColourSink*>(&grid);
-    if (!colours)
-        return;
     for (int column = 0; column < grid.columnCount(); ++column)
-        colours->setCellTextColour(row, column, 255);
+        grid.setCellTextColour(row, column, 255);
 }
 
 void markErrorRows(const QList<qint32>* withErrs, GridSink& grid)

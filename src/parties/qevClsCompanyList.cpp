@@ -3,12 +3,12 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "parties/PartyGrid.h"
-#include "parties/ProgressBarSink.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "platform/ComboSink.h"
 #include "platform/GridSink.h"
 #include "platform/LikePattern.h"
+#include "platform/ProgressSink.h"
 #include "platform/Recordset.h"
 
 #include <QRegularExpression>
@@ -184,7 +184,7 @@ QStringList qevClsCompanyList::qbidList() const
 }
 
 bool qevClsCompanyList::verifyClass(qevClsErrorMsgs& errmsgs, QList<qint32>& withErrs,
-                                    ProgressBarSink* prgProgress)
+                                    ProgressSink* prgProgress)
 {
     if (Count() == 0)
         return true;

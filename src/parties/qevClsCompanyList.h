@@ -10,7 +10,7 @@
 
 class ComboSink;
 class GridSink;
-class ProgressBarSink;
+class ProgressSink;
 class qevClsAddress;
 class qevClsErrorMsgs;
 class qevClsPhoneNumbers;
@@ -64,8 +64,7 @@ public:
     QStringList qbidList() const;
     // Every company is validated; the fund-transfer company (id 3) adds its
     // warning to the messages already there.
-    bool verifyClass(qevClsErrorMsgs& errmsgs, QList<qint32>& withErrs,
-                     ProgressBarSink* prgProgress);
+    bool verifyClass(qevClsErrorMsgs& errmsgs, QList<qint32>& withErrs, ProgressSink* prgProgress);
     bool addToDB(qevClsErrorMsgs& errmsgs, bool allowCompUpdate);
 
 private:

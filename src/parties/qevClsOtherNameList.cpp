@@ -6,12 +6,12 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "parties/PartyGrid.h"
-#include "parties/ProgressBarSink.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "platform/ComboSink.h"
 #include "platform/GridSink.h"
 #include "platform/LikePattern.h"
+#include "platform/ProgressSink.h"
 #include "platform/Recordset.h"
 
 #include <QDomElement>
@@ -171,7 +171,7 @@ bool qevClsOtherNameList::addToDB(qevClsErrorMsgs& errmsgs)
 }
 
 bool qevClsOtherNameList::verifyClass(qevClsErrorMsgs& errmsgs, QList<qint32>& withErrs,
-                                      ProgressBarSink* prgProgress)
+                                      ProgressSink* prgProgress)
 {
     if (Count() == 0)
         return true;

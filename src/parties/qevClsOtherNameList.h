@@ -10,7 +10,7 @@
 
 class ComboSink;
 class GridSink;
-class ProgressBarSink;
+class ProgressSink;
 class QDomElement;
 class qevClsAddress;
 class qevClsErrorMsgs;
@@ -52,8 +52,7 @@ public:
     QList<OtherNamePtr> NewEnum() const { return m_items.items(); }
     QStringList qbidList() const;
     bool addToDB(qevClsErrorMsgs& errmsgs);
-    bool verifyClass(qevClsErrorMsgs& errmsgs, QList<qint32>& withErrs,
-                     ProgressBarSink* prgProgress);
+    bool verifyClass(qevClsErrorMsgs& errmsgs, QList<qint32>& withErrs, ProgressSink* prgProgress);
     void removeUnassigned();
     void fillCombo(ComboSink& combobox) const;
 

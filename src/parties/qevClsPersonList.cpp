@@ -8,7 +8,6 @@
 #include "parties/PartyGrid.h"
 #include "parties/PartyRules.h"
 #include "parties/PersonSearchRec.h"
-#include "parties/ProgressBarSink.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "platform/ComboSink.h"
@@ -18,6 +17,7 @@
 #include "platform/GridSink.h"
 #include "platform/LikePattern.h"
 #include "platform/MessageBox.h"
+#include "platform/ProgressSink.h"
 #include "platform/Recordset.h"
 
 #include <QDomElement>
@@ -277,7 +277,7 @@ bool qevClsPersonList::addToDB(qevClsErrorMsgs& errmsgs)
 }
 
 bool qevClsPersonList::verifyClass(qevClsErrorMsgs& errmsgs, QList<qint32>* withErrs,
-                                   ProgressBarSink* prgProgress)
+                                   ProgressSink* prgProgress)
 {
     if (Count() == 0)
         return true;

@@ -11,7 +11,7 @@
 
 class ComboSink;
 class GridSink;
-class ProgressBarSink;
+class ProgressSink;
 class QDomElement;
 class qevClsAddress;
 class qevClsErrorMsgs;
@@ -68,8 +68,7 @@ public:
     QList<PersonPtr> NewEnum() const { return m_items.items(); }
     QStringList qbidList() const;
     bool addToDB(qevClsErrorMsgs& errmsgs);
-    bool verifyClass(qevClsErrorMsgs& errmsgs, QList<qint32>* withErrs,
-                     ProgressBarSink* prgProgress);
+    bool verifyClass(qevClsErrorMsgs& errmsgs, QList<qint32>* withErrs, ProgressSink* prgProgress);
     void removeUnassigned();
     void fillCombo(ComboSink& combobox) const;
     // Appends the persons that meet the criteria; false (after telling the

@@ -23,6 +23,9 @@ public:
     virtual void setColumnAlignment(int column, Alignment alignment) = 0;
     virtual QVariant rowData(int row) const = 0;
     virtual void setRowData(int row, const QVariant& data) = 0;
+    // The text colour of one cell, as 0xBBGGRR (255 is red), the way the
+    // grids have always been given colours.
+    virtual void setCellTextColour(int row, int column, int bgr) = 0;
 
     // Appends a row holding the given cells and returns its index.
     int appendRow(const QStringList& cells, const QVariant& data = {})

@@ -6,7 +6,7 @@
 #include <QList>
 
 // An in-memory grid for tests of addToGrid.
-class FakeGridSink final : public GridSink {
+class FakeGridSink : public GridSink {
 public:
     int rowCount() const override { return m_rows; }
     void setRowCount(int rows) override { m_rows = rows; }
@@ -24,6 +24,13 @@ public:
     }
     QVariant rowData(int row) const override { return m_rowData.value(row); }
     void setRowData(int row, const QVariant& data) override { m_rowData[row] = data; }
+    void setCellTextColour(int row, int column, int bgr) override
+    {
+        m_colours[{row, column}] = bgr;
+    }
+
+    // The colour a cell was given, -1 when none.
+    int cellTextColour(int row, int column) const { return m_colours.value({row, column}, -1); }
 
     int columnWidth(int column) const { return m_widths.value(column, -1); }
     Alignment columnAlignment(int column) const
@@ -45,4 +52,5 @@ private:
     QHash<int, int> m_widths;
     QHash<int, Alignment> m_alignments;
     QHash<int, QVariant> m_rowData;
+    QHash<QPair<int, int>, int> m_colours;
 };

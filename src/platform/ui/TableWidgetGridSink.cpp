@@ -86,3 +86,9 @@ void TableWidgetGridSink::setRowData(int row, const QVariant& data)
         m_table->setColumnCount(1);
     itemAt(m_table, row, 0)->setData(Qt::UserRole, data);
 }
+
+void TableWidgetGridSink::setCellTextColour(int row, int column, int bgr)
+{
+    const QColor colour(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff);
+    itemAt(m_table, row, column)->setForeground(colour);
+}

@@ -19,6 +19,7 @@ public:
     void setColumnAlignment(int column, Alignment alignment) override;
     QVariant rowData(int row) const override;
     void setRowData(int row, const QVariant& data) override;
+    void setCellTextColour(int row, int column, int bgr) override;
 
 private:
     QTableWidget* m_table;
