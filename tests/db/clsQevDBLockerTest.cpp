@@ -4,6 +4,7 @@
 #include "platform/DbConnection.h"
 #include "platform/NoticePrinter.h"
 #include "platform/Recordset.h"
+#include "support/CapturedNotices.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -43,14 +44,6 @@ QString noName()
 {
     return QString();
 }
-
-class CapturedNotices final : public NoticePrinterPort {
-public:
-    CapturedNotices() { NoticePrinter::setPort(this); }
-    ~CapturedNotices() override { NoticePrinter::setPort(nullptr); }
-    void printNotice(const QStringList& lines) override { printed.append(lines); }
-    QList<QStringList> printed;
-};
 
 struct LockCase {
     const char* what;

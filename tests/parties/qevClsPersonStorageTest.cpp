@@ -4,6 +4,7 @@
 #include "parties/qevClsPhoneNumbers.h"
 #include "platform/DbConnection.h"
 #include "platform/NoticePrinter.h"
+#include "support/CapturedNotices.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -11,14 +12,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-class CapturedNotices final : public NoticePrinterPort {
-public:
-    CapturedNotices() { NoticePrinter::setPort(this); }
-    ~CapturedNotices() override { NoticePrinter::setPort(nullptr); }
-    void printNotice(const QStringList& lines) override { printed.append(lines); }
-    QList<QStringList> printed;
-};
 
 class PersonStorageTest : public ::testing::Test {
 protected:
