@@ -1,11 +1,12 @@
 #include "deal/qevClsStatus.h"
 
+#include "common/EmptyDates.h"
 #include "db/Module1.h"
 #include "platform/Recordset.h"
 
 using namespace Qt::Literals::StringLiterals;
 
-qevClsStatus::qevClsStatus() : m_statusDate(1900, 1, 1) {}
+qevClsStatus::qevClsStatus() : m_statusDate(EmptyDates::noDate()) {}
 
 void qevClsStatus::fromStock(qint64 stockNumber)
 {

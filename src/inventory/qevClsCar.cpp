@@ -1,5 +1,6 @@
 #include "inventory/qevClsCar.h"
 
+#include "common/EmptyDates.h"
 #include "db/Module1.h"
 #include "inventory/VehicleDates.h"
 #include "inventory/qevClsColorList.h"
@@ -12,9 +13,9 @@
 using namespace Qt::Literals::StringLiterals;
 
 qevClsCar::qevClsCar(QObject* parent)
-    : QObject(parent), m_location(u"NA"_s), m_buyDate(VehicleDates::noDate()), m_body(u"N/A"_s),
-      m_model(u"unknown"_s), m_make(u"unknown"_s), m_inspectionExpiration(VehicleDates::noDate()),
-      m_plateExpiration(VehicleDates::noDate())
+    : QObject(parent), m_location(u"NA"_s), m_buyDate(EmptyDates::noDate()), m_body(u"N/A"_s),
+      m_model(u"unknown"_s), m_make(u"unknown"_s), m_inspectionExpiration(EmptyDates::noDate()),
+      m_plateExpiration(EmptyDates::noDate())
 {}
 
 qevClsCar::~qevClsCar() = default;
@@ -161,7 +162,7 @@ void qevClsCar::loadStay(const Recordset& row)
     m_acv = row.toDouble(u"acv"_s);
     m_buyAmount = row.toDouble(u"Our_Buy_Amount"_s);
     const auto dateOr = [&row](const QString& column) {
-        return row.isNull(column) ? VehicleDates::noDate() : row.toDate(column);
+        return row.isNull(column) ? EmptyDates::noDate() : row.toDate(column);
     };
     m_buyDate = dateOr(u"Our_Buy_Date"_s);
     m_inspectionExpiration = dateOr(u"Inspection_Expiration_Date"_s);
@@ -171,7 +172,7 @@ void qevClsCar::loadStay(const Recordset& row)
     if (!row.isNull(u"Titleid"_s)) {
         Title().setTitle_ID(row.toLong(u"Titleid"_s));
         Title().setTitleCompleteDate(row.isNull(u"Date_to_be_completed"_s)
-                                         ? VehicleDates::notSet()
+                                         ? EmptyDates::notSet()
                                          : row.toDate(u"Date_to_be_completed"_s));
         Title().setTransactionID(row.toLong(u"transactionID"_s));
         Title().setTitleType(row.text(u"title_type"_s));

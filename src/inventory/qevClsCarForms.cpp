@@ -1,6 +1,7 @@
 // The vehicle record's validation, coded cost, XML and text forms and the
 // filling from a grid row.
 
+#include "common/EmptyDates.h"
 #include "common/LanguageSwitch.h"
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
@@ -58,7 +59,7 @@ bool qevClsCar::verifyClass(bool vinRequired, qevClsErrorMsgs& errors, bool buye
         fail(qevModMessages::missingMessage(u"Location"_s, vehicle));
     if (m_mileage == 0 && QDate(m_year + 10, 1, 1) > QDate::currentDate())
         fail(qevModMessages::missingMessage(word(u"Mileage"_s, u"Millas"_s), QString()));
-    if (!m_licensePlateNumber.isEmpty() && m_plateExpiration == VehicleDates::noDate())
+    if (!m_licensePlateNumber.isEmpty() && m_plateExpiration == EmptyDates::noDate())
         fail(qevModMessages::missingMessage(
             word(u"Plate Expiration Date"_s, u"Vencimiento de Placas"_s), QString()));
     if (m_body.isEmpty() || m_body == u"N/A"_s || m_bodyid == -1 || m_bodyid == placeholderBodyId)
@@ -74,7 +75,7 @@ bool qevClsCar::verifyClass(bool vinRequired, qevClsErrorMsgs& errors, bool buye
         fail(qevModMessages::missingMessage(word(u"Year"_s, u"Año"_s), vehicle));
     if (!color().verifyClass(errors))
         valid = false;
-    if (m_buyDate == VehicleDates::noDate())
+    if (m_buyDate == EmptyDates::noDate())
         fail(qevModMessages::missingMessage(word(u"Buy Date"_s, u"Fecha de Compra"_s), vehicle));
     if (m_stockId.size() > maxStockId)
         fail(qevModMessages::tooLongMessage(word(u"Stock ID"_s, u"Numero de Almacenaje"_s),
@@ -174,7 +175,7 @@ void qevClsCar::ImportElement(const QDomElement& element)
         return ValueText::toLong(text(name));
     };
     const auto date = [&text](const QString& name) {
-        return VehicleDates::fromText(text(name), VehicleDates::noDate());
+        return VehicleDates::fromText(text(name), EmptyDates::noDate());
     };
 
     const QDomElement auction = element.firstChildElement(u"auctionSource"_s);

@@ -1,5 +1,6 @@
 #include "inventory/qevClsTitle.h"
 
+#include "common/EmptyDates.h"
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
@@ -23,7 +24,7 @@ constexpr int maxRemarks = 255;
 }
 
 qevClsTitle::qevClsTitle()
-    : m_dateEntered(VehicleDates::noDate()), m_completeDate(VehicleDates::notSet())
+    : m_dateEntered(EmptyDates::noDate()), m_completeDate(EmptyDates::notSet())
 {}
 
 QDomElement qevClsTitle::ExportElement(const QString& elementName) const
@@ -47,10 +48,10 @@ void qevClsTitle::ImportElement(const QDomElement& element)
     m_titleId = ValueText::toLong(fuvModXml::nodeText(element, u"id"_s));
     // A missing date reads as "0": it becomes the matching empty date.
     m_dateEntered = VehicleDates::fromText(fuvModXml::nodeText(element, u"dateEntered"_s),
-                                           VehicleDates::noDate());
+                                           EmptyDates::noDate());
     m_remarks = fuvModXml::nodeText(element, u"remarks"_s);
     m_completeDate = VehicleDates::fromText(fuvModXml::nodeText(element, u"completeDate"_s),
-                                            VehicleDates::notSet());
+                                            EmptyDates::notSet());
     m_transaction = fuvModXml::nodeText(element, u"transaction"_s);
     m_transactionID = ValueText::toLong(fuvModXml::nodeText(element, u"transactionID"_s));
     m_titleType = fuvModXml::nodeText(element, u"title"_s);
@@ -103,9 +104,9 @@ bool qevClsTitle::verifyClass(qevClsErrorMsgs& errors) const
         errors.Add(message);
         valid = false;
     };
-    if (m_dateEntered == VehicleDates::noDate())
+    if (m_dateEntered == EmptyDates::noDate())
         fail(qevModMessages::missingMessage(u"Date Entered"_s, u"Title"_s));
-    if (m_completeDate == VehicleDates::notSet())
+    if (m_completeDate == EmptyDates::notSet())
         fail(qevModMessages::missingMessage(u"Complete Date"_s, u"Title"_s));
     if (m_titleId == -1)
         fail(qevModMessages::missingMessage(u"Title Type"_s, QString()));

@@ -1,5 +1,6 @@
 #include "parties/PartyRules.h"
 
+#include "common/EmptyDates.h"
 #include "common/ValueText.h"
 
 namespace PartyRules {
@@ -29,7 +30,7 @@ bool isCompletePhone(const QString& number)
 QDate dateFromText(const QString& text)
 {
     if (text.trimmed() == QStringLiteral("0"))
-        return noDate();
+        return EmptyDates::noDate();
     return ValueText::toDate(text);
 }
 

@@ -6,12 +6,6 @@
 // Small rules shared by the party records.
 namespace PartyRules {
 
-// The birth, hire and release date that means "none".
-inline QDate noDate()
-{
-    return QDate(1900, 1, 1);
-}
-
 // True when the text matches the pattern character for character, where '#'
 // stands for one decimal digit and every other character for itself.
 bool matchesPattern(const QString& text, const QString& pattern);

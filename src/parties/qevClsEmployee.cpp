@@ -1,5 +1,6 @@
 #include "parties/qevClsEmployee.h"
 
+#include "common/EmptyDates.h"
 #include "common/LanguageSwitch.h"
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
@@ -116,8 +117,8 @@ QString qevClsEmployee::privilegeLabel(int index)
 }
 
 qevClsEmployee::qevClsEmployee()
-    : personalInfo(std::make_shared<qevClsPerson>()), m_dateReleased(PartyRules::noDate()),
-      m_hireDate(PartyRules::noDate())
+    : personalInfo(std::make_shared<qevClsPerson>()), m_dateReleased(EmptyDates::noDate()),
+      m_hireDate(EmptyDates::noDate())
 {}
 
 qevClsEmployee::~qevClsEmployee() = default;

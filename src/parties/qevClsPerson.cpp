@@ -1,5 +1,6 @@
 #include "parties/qevClsPerson.h"
 
+#include "common/EmptyDates.h"
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
@@ -81,7 +82,7 @@ qevClsPerson::qevClsPerson()
       m_workPhone(std::make_shared<qevClsPhoneNumbers>()),
       m_otherPhone(std::make_shared<qevClsPhoneNumbers>()),
       m_fax(std::make_shared<qevClsPhoneNumbers>()),
-      m_phone(std::make_shared<qevClsPhoneNumbers>()), m_birthDate(PartyRules::noDate())
+      m_phone(std::make_shared<qevClsPhoneNumbers>()), m_birthDate(EmptyDates::noDate())
 {}
 
 qevClsPerson::~qevClsPerson() = default;
@@ -177,7 +178,7 @@ bool qevClsPerson::verifyClass(bool required, qevClsErrorMsgs& errmsgs, bool val
         own.Add(qevModMessages::tooLongMessage(u"Customer Last Name"_s, u"25"_s));
     if (m_firstName.size() > 25)
         own.Add(qevModMessages::tooLongMessage(u"Customer First Name"_s, u"25"_s));
-    if (validateBD && m_birthDate == PartyRules::noDate() && !company)
+    if (validateBD && m_birthDate == EmptyDates::noDate() && !company)
         own.Add(qevModMessages::missingMessage(u"Birthdate"_s, u"Customer"_s));
     if (validateSSN && m_ssn.isEmpty())
         own.Add(qevModMessages::missingMessage(u"SSN"_s, u"Customer"_s));

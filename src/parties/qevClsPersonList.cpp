@@ -1,5 +1,6 @@
 #include "parties/qevClsPersonList.h"
 
+#include "common/EmptyDates.h"
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
@@ -67,7 +68,7 @@ int monthDay(const QDate& date)
 bool birthdayMatches(const PersonSearchRec& criteria, const QDate& birthDate)
 {
     using Birthday = PersonSearchRec::Birthday;
-    const bool known = birthDate.isValid() && birthDate != PartyRules::noDate();
+    const bool known = birthDate.isValid() && birthDate != EmptyDates::noDate();
     switch (criteria.birthday) {
     case Birthday::Any:
     case Birthday::DateRange: // decided by the statement
