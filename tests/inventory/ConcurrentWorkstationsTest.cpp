@@ -1,0 +1,92 @@
+#include "InventoryFixture.h"
+#include "common/qevClsErrorMsgs.h"
+#include "inventory/qevClsCar.h"
+#include "parties/qevClsPerson.h"
+#include "platform/DbValue.h"
+#include "support/TestDatabase.h"
+
+#include <atomic>
+#include <thread>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int Workstations = 4;
+constexpr int RecordsEach = 12;
+constexpr int Attempts = 5;
+
+struct Tally {
+    std::atomic<int> cars = 0;
+    std::atomic<int> persons = 0;
+    std::atomic<int> unreported = 0; // a failed save that said nothing
+    std::atomic<int> givenUp = 0;
+};
+
+// Saves as a clerk would: a refused save is shown and tried again.
+template <typename Save>
+bool saveWithRetries(Save save, Tally& tally)
+{
+    for (int attempt = 0; attempt < Attempts; ++attempt) {
+        qevClsErrorMsgs errors;
+        if (save(errors))
+            return true;
+        if (errors.Count() == 0)
+            ++tally.unreported;
+    }
+    ++tally.givenUp;
+    return false;
+}
+
+} // namespace
+
+// Four workstations add cars and customers at the same time on one database:
+// no id or stock number is handed out twice, no row is lost, and every save
+// that fails says why.
+TEST_F(InventoryTest, FourWorkstationsAddCarsAndCustomersAtOnce)
+{
+    Tally tally;
+    const auto workstation = [&](int station) {
+        for (int i = 0; i < RecordsEach; ++i) {
+            auto car = validCar(u"WS%1CAR%2"_s.arg(station).arg(i, 3, 10, QLatin1Char('0')));
+            if (saveWithRetries(
+                    [&](qevClsErrorMsgs& errors) { return car->addToDB(errors, false, QString()); },
+                    tally))
+                ++tally.cars;
+
+            qevClsPerson person;
+            person.setFirstName(u"Pat"_s);
+            person.setLastName(u"Station%1 Customer%2"_s.arg(station).arg(i));
+            person.setSSN(
+                u"%1%2"_s.arg(station, 3, 10, QLatin1Char('0')).arg(i, 6, 10, QLatin1Char('0')));
+            if (saveWithRetries(
+                    [&](qevClsErrorMsgs& errors) { return person.addToDB(errors, false, false); },
+                    tally))
+                ++tally.persons;
+        }
+    };
+    std::vector<std::thread> stations;
+    for (int station = 1; station <= Workstations; ++station)
+        stations.emplace_back(workstation, station);
+    for (std::thread& station : stations)
+        station.join();
+
+    EXPECT_EQ(tally.unreported, 0);
+    EXPECT_EQ(tally.givenUp, 0);
+    EXPECT_EQ(tally.cars, Workstations * RecordsEach);
+    EXPECT_EQ(tally.persons, Workstations * RecordsEach);
+
+    EXPECT_EQ(count(u"tblCar"_s), tally.cars);
+    EXPECT_EQ(count(u"tblDeal"_s), tally.cars);
+    EXPECT_EQ(DbValue::toLong(value(u"SELECT COUNT(DISTINCT Stock_Number) FROM tblDeal"_s)),
+              tally.cars);
+    EXPECT_EQ(count(u"tblCarColor"_s), tally.cars);
+    EXPECT_EQ(count(u"tblTitleProgress"_s), tally.cars);
+    EXPECT_EQ(DbValue::toLong(value(u"SELECT COUNT(DISTINCT ID) FROM tblTitleProgress"_s)),
+              tally.cars);
+    // Rows 0 and 1 come with a new database.
+    EXPECT_EQ(count(u"tblPerson"_s, u"Last_Name LIKE 'Station%'"_s), tally.persons);
+    EXPECT_EQ(DbValue::toLong(value(u"SELECT COUNT(DISTINCT ID) FROM tblPerson"_s)),
+              count(u"tblPerson"_s));
+}
