@@ -79,11 +79,18 @@ bool clsQevDBLocker::isFree(const QVariant& lockedBy, const QString& computerNam
     const QString owner = lockedBy.toString().trimmed();
     if (owner.isEmpty())
         return m_clientInfoOnly || empty == EmptyText::IsFree;
-    if (m_clientInfoOnly)
-        return owner == computerName;
-    bool isNumber = false;
-    const qint64 number = owner.toLongLong(&isNumber);
-    return isNumber && number == m_id;
+    return owner == ownerValue(computerName).toString();
+}
+
+bool clsQevDBLocker::writeLock(Recordset& record, const QVariant& newValue,
+                               const QString& computerName, EmptyText empty) const
+{
+    const bool emptyIsFree = m_clientInfoOnly || empty == EmptyText::IsFree;
+    const QString free = emptyIsFree
+                             ? QStringLiteral("Locked_By IS NULL OR TRIM(Locked_By) = '' OR "
+                                              "TRIM(Locked_By) = ?")
+                             : QStringLiteral("Locked_By IS NULL OR TRIM(Locked_By) = ?");
+    return record.updateIf(lockColumn, newValue, free, {ownerValue(computerName)});
 }
 
 bool clsQevDBLocker::isTableLocked(qint32 stockNumber, qevClsErrorMsgs& errors) const
@@ -126,9 +133,12 @@ bool clsQevDBLocker::lockBuyerTable(qint32 stockNumber, qevClsErrorMsgs& errors)
             }
             return false;
         }
-        buyers.edit();
-        buyers.setValue(lockColumn, ownerValue(name));
-        buyers.update();
+        if (!writeLock(buyers, ownerValue(name), name, EmptyText::IsForeign)) {
+            errors.Add(m_clientInfoOnly
+                           ? QStringLiteral("This record is in use by ") + buyers.text(lockColumn)
+                           : QStringLiteral("Table is locked by another user"));
+            return false;
+        }
         locked = true;
     } catch (const DbException&) {
         errors.Add(QStringLiteral("Table buyerDeals is open"));
@@ -153,9 +163,11 @@ bool clsQevDBLocker::unlockBuyerTable(qint32 stockNumber, qevClsErrorMsgs& error
                                         : QStringLiteral("Table is locked by another user."));
             return false;
         }
-        buyers.edit();
-        buyers.setValue(lockColumn, QVariant());
-        buyers.update();
+        if (!writeLock(buyers, QVariant(), name, EmptyText::IsFree)) {
+            errors.Add(m_clientInfoOnly ? QStringLiteral("You are not able to unlock this record.")
+                                        : QStringLiteral("Table is locked by another user."));
+            return false;
+        }
         return true;
     } catch (const DbException&) {
         if (printNotice)
@@ -172,16 +184,13 @@ bool clsQevDBLocker::lockCurrentRecord(Recordset& record, qevClsErrorMsgs& error
         errors.Add(QStringLiteral("Error retrieving computer name"));
         return false;
     }
-    const QVariant lockedBy = record.value(lockColumn);
-    if (!isFree(lockedBy, name, EmptyText::IsFree)) {
+    if (!isFree(record.value(lockColumn), name, EmptyText::IsFree) ||
+        !writeLock(record, ownerValue(name), name, EmptyText::IsFree)) {
         errors.Add(m_clientInfoOnly
-                       ? QStringLiteral("This record is in use by ") + DbValue::toText(lockedBy)
+                       ? QStringLiteral("This record is in use by ") + record.text(lockColumn)
                        : QStringLiteral("Record is locked"));
         return false;
     }
-    record.edit();
-    record.setValue(lockColumn, ownerValue(name));
-    record.update();
     return true;
 }
 
@@ -193,11 +202,11 @@ bool clsQevDBLocker::unLockCurrentRecord(Recordset& record, qevClsErrorMsgs& err
         errors.Add(QStringLiteral("Error retrieving computer name"));
         return false;
     }
-    const QVariant lockedBy = record.value(lockColumn);
-    if (!isFree(lockedBy, name, EmptyText::IsForeign)) {
+    if (!isFree(record.value(lockColumn), name, EmptyText::IsForeign) ||
+        !writeLock(record, QVariant(), name, EmptyText::IsForeign)) {
         if (m_clientInfoOnly) {
             errors.Add(QStringLiteral("You are not able to unlock this record.  It is locked by ") +
-                       DbValue::toText(lockedBy));
+                       record.text(lockColumn));
         } else {
             errors.Add(QStringLiteral("Record locked by another user"));
             if (printNotice)
@@ -205,9 +214,6 @@ bool clsQevDBLocker::unLockCurrentRecord(Recordset& record, qevClsErrorMsgs& err
         }
         return false;
     }
-    record.edit();
-    record.setValue(lockColumn, QVariant());
-    record.update();
     return true;
 }
 

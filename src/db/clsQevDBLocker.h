@@ -43,6 +43,11 @@ private:
     enum class EmptyText { IsFree, IsForeign };
     bool isFree(const QVariant& lockedBy, const QString& computerName, EmptyText empty) const;
     QVariant ownerValue(const QString& computerName) const;
+    // Marks (or clears) the row's lock in one statement that holds only
+    // while the row is still free for this owner, so two writers that both
+    // saw it free cannot both take it.
+    bool writeLock(Recordset& record, const QVariant& newValue, const QString& computerName,
+                   EmptyText empty) const;
 
     bool m_clientInfoOnly = false;
     qint32 m_id = 0;

@@ -11,6 +11,9 @@ struct DatabaseConfig {
     SqlEngine engine = SqlEngine::Sqlite;
     QString sqliteFile;        // full path of the database file
     int busyTimeoutMs = 10000; // how long a write waits for another program's write
+    // Every commit reaches the disk before it returns. Only throwaway test
+    // databases turn this off.
+    bool durable = true;
 
     QString host;
     int port = 5432;

@@ -142,7 +142,8 @@ void DbConnection::probe()
                                       .arg(m_config.sqliteFile));
             throw failure;
         }
-        query.exec(QStringLiteral("PRAGMA synchronous = FULL"));
+        query.exec(m_config.durable ? QStringLiteral("PRAGMA synchronous = FULL")
+                                    : QStringLiteral("PRAGMA synchronous = OFF"));
     } else if (!query.exec(QStringLiteral("SELECT 1"))) {
         throw m_dialect.toException(query.lastError(), QString());
     }

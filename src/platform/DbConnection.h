@@ -55,9 +55,10 @@ public:
     using StatementObserver = void (*)(const QString& statement);
     static void setStatementObserver(StatementObserver observer);
 
-    // A record set that reads its rows as they are asked for. A server
-    // connection answers one statement at a time, so before the connection
-    // runs another statement the record set reads the rest of its rows.
+    // A record set that reads its rows as they are asked for. Before the
+    // connection runs another statement the record set reads the rest of its
+    // rows: a server connection answers one statement at a time, and an
+    // unfinished SQLite read would keep an old snapshot that cannot write.
     void addStreamingReader(Recordset* reader);
     void removeStreamingReader(Recordset* reader);
 

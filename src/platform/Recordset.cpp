@@ -46,8 +46,7 @@ Recordset::Recordset(std::shared_ptr<DbConnection> connection, const QString& st
         m_fieldNames.append(record.fieldName(i));
         m_fieldIndex.insert(record.fieldName(i).toLower(), i);
     }
-    if (m_connection->dialect().engine() == SqlEngine::Postgres)
-        m_connection->addStreamingReader(this);
+    m_connection->addStreamingReader(this);
     fetchOne();
 }
 
@@ -360,4 +359,30 @@ void Recordset::deleteCurrent()
                           values);
     // The deleted row stays in the set as a gap; reading it fails as it did.
     m_rows[m_current] = QVariantList(m_fieldNames.size());
+}
+
+bool Recordset::updateIf(const QString& name, const QVariant& value, const QString& condition,
+                         const QVariantList& conditionValues)
+{
+    requireCurrent();
+    requireUpdatable();
+    const int index = fieldIndex(name);
+    QString keyCondition;
+    const QVariantList keys = keyValues(&keyCondition);
+    QVariantList values{value};
+    values.append(keys);
+    values.append(conditionValues);
+    const int written = m_connection->execute(
+        QStringLiteral("UPDATE %1 SET %2 = ? WHERE %3 AND (%4)")
+            .arg(m_table, quoted(m_fieldNames.at(index)), keyCondition, condition),
+        values);
+    if (written > 0) {
+        m_rows[m_current][index] = value;
+        return true;
+    }
+    m_rows[m_current][index] =
+        m_connection->scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                                 .arg(quoted(m_fieldNames.at(index)), m_table, keyCondition),
+                             keys);
+    return false;
 }

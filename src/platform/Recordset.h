@@ -60,6 +60,12 @@ public:
     void update();
     void cancelUpdate();
     void deleteCurrent();
+    // Writes the value into one column of the current row in a single
+    // statement, and only while the stored row meets the condition (SQL over
+    // that row, with its own bound values). True when it was written; when
+    // not, the column's stored value is read again.
+    bool updateIf(const QString& name, const QVariant& value, const QString& condition,
+                  const QVariantList& conditionValues);
     // The key of the last row added (the engine's, for tables that number
     // their own rows). After update() the added row is the current row.
     QVariant lastInsertId() const { return m_lastInsertId; }

@@ -107,6 +107,19 @@ TEST_F(LockerTest, RecordLockFollowsTheOwnerMatrix)
     }
 }
 
+TEST_F(LockerTest, RowTakenAfterItWasReadIsNotTakenAgain)
+{
+    clsQevDBLocker locker;
+    locker.setClientInfoOnly(true);
+    Recordset row(db.connect(), QStringLiteral("SELECT * FROM tblBuyerDeals WHERE ID = 1"));
+    ASSERT_TRUE(row.isNull(QStringLiteral("Locked_By"))); // free when this desk read it
+    store(db, QStringLiteral("DESK-9"));                  // another desk takes it meanwhile
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(locker.lockCurrentRecord(row, errors));
+    EXPECT_EQ(errors.item(1)->ErrorMsg(), QStringLiteral("This record is in use by DESK-9"));
+    EXPECT_EQ(storedLock(db), QStringLiteral("DESK-9"));
+}
+
 TEST_F(LockerTest, UnlockTreatsEmptyAsForeignInIdMode)
 {
     CapturedNotices notices;

@@ -57,6 +57,19 @@ int expectFailure(const std::function<void()>& action)
 
 } // namespace
 
+TEST(Database, CommitsReachTheDiskBeforeTheyReturn)
+{
+    if (!onSqlite())
+        GTEST_SKIP() << "the server decides";
+    TestDatabase db(makeCars);
+    DatabaseConfig config = db.config();
+    config.durable = true;
+    DbConnection connection(config);
+    EXPECT_EQ(connection.scalar(QStringLiteral("PRAGMA synchronous")).toInt(), 2); // FULL
+    EXPECT_EQ(connection.scalar(QStringLiteral("PRAGMA journal_mode")).toString(),
+              QStringLiteral("wal"));
+}
+
 TEST(Database, EveryCallGivesItsOwnConnectionAndReleasesIt)
 {
     TestDatabase db(makeCars);

@@ -36,6 +36,7 @@ QString sqliteTemplate()
         blank.close();
         DatabaseConfig config;
         config.sqliteFile = path;
+        config.durable = false;
         {
             DbConnection connection(config);
             buildFullSchema(connection);
@@ -142,9 +143,14 @@ void TestDatabase::createSqlite(bool fullSchema)
     m_config.engine = SqlEngine::Sqlite;
     m_config.sqliteFile = m_dir.filePath(QStringLiteral("serverdb.db"));
     m_config.busyTimeoutMs = 200;
+    m_config.durable = false; // a throwaway database need not wait for the disk
     if (fullSchema) {
-        QFile::copy(sqliteTemplate(), m_config.sqliteFile);
-        QFile::setPermissions(m_config.sqliteFile, QFile::ReadOwner | QFile::WriteOwner);
+        // Copied by hand: QFile::copy waits for the disk.
+        QFile source(sqliteTemplate());
+        QFile target(m_config.sqliteFile);
+        source.open(QIODevice::ReadOnly);
+        target.open(QIODevice::WriteOnly);
+        target.write(source.readAll());
     } else {
         QFile file(m_config.sqliteFile);
         file.open(QIODevice::WriteOnly); // an empty file is an empty SQLite database
