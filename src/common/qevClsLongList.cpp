@@ -3,6 +3,7 @@
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
+#include "deal/qevClsDealDetailList.h"
 #include "platform/ProgressSink.h"
 
 #include <QDomElement>
@@ -82,7 +83,7 @@ void qevClsLongList::Sort(ProgressSink* progress, bool descending)
     for (qint32 start = count / 2 - 1; start >= 0; --start)
         siftDown(working, index, start, count, progress, descending);
     for (qint32 end = count - 1; end >= 1; --end) {
-        swapItems(index, 0, end);
+        qevClsDealDetailList::swapItems(index, 0, end);
         siftDown(working, index, 0, end, progress, descending);
     }
     if (progress) {
@@ -120,17 +121,9 @@ void qevClsLongList::siftDown(const qevClsLongList& working, QList<qint32>& inde
         const qint16 order = at(a)->compare(*at(e));
         if ((!descending && order >= 0) || (descending && order < 0))
             return;
-        swapItems(index, a, e);
+        qevClsDealDetailList::swapItems(index, a, e);
         a = e;
     }
-}
-
-void qevClsLongList::swapItems(QList<qint32>& index, qint32 a, qint32 b)
-{
-    if (a < 0 || b < 0 || a >= index.size() || b >= index.size())
-        throw RaisedError(RaisedError::SubscriptOutOfRange,
-                          QStringLiteral("Subscript out of range"));
-    std::swap(index[a], index[b]);
 }
 
 void qevClsLongList::ImportElements(const QDomElement& element)

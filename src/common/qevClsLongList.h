@@ -38,7 +38,6 @@ public:
 private:
     static void siftDown(const qevClsLongList& working, QList<qint32>& index, qint32 a, qint32 b,
                          ProgressSink* progress, bool descending);
-    static void swapItems(QList<qint32>& index, qint32 a, qint32 b);
 
     KeyedCollection<qevClsLong> m_items;
 };
