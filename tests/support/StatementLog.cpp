@@ -23,11 +23,16 @@ QSet<QString>& statements()
 void record(const QString& statement)
 {
     // Only what the program itself runs on its real schema: reads and
-    // writes of rows, not the tests' own tables or engine settings.
+    // writes of rows, not the tests' own tables, engine settings or the
+    // database layer's own catalogue questions, which differ by engine.
     static const QRegularExpression rowStatement(
         QStringLiteral("^\\s*(SELECT|INSERT|UPDATE|DELETE)\\b"),
         QRegularExpression::CaseInsensitiveOption);
-    if (!TestDatabase::fullSchemaInUse() || !rowStatement.match(statement).hasMatch())
+    static const QRegularExpression catalogue(
+        QStringLiteral("\\b(sqlite_master|information_schema)\\b"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (!TestDatabase::fullSchemaInUse() || !rowStatement.match(statement).hasMatch() ||
+        catalogue.match(statement).hasMatch())
         return;
     QString line = statement;
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
