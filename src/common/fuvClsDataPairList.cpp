@@ -2,6 +2,7 @@
 
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
+#include "common/XmlListForm.h"
 #include "common/fuvModXml.h"
 
 #include <QDomElement>
@@ -48,10 +49,7 @@ void fuvClsDataPairList::ImportElements(const QDomElement& element)
 QDomElement fuvClsDataPairList::ExportElements(const QString& listName,
                                                const QString& itemName) const
 {
-    QDomElement list = fuvModXml::newTextElement(listName, QString());
-    for (const Item& pair : m_items)
-        list.appendChild(pair->ExportElement(itemName));
-    return list;
+    return XmlListForm::listElement(listName, itemName, m_items);
 }
 
 QString fuvClsDataPairList::ToString() const

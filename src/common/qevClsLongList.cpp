@@ -2,6 +2,7 @@
 
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
+#include "common/XmlListForm.h"
 #include "common/fuvModXml.h"
 #include "deal/qevClsDealDetailList.h"
 #include "platform/ProgressSink.h"
@@ -142,10 +143,7 @@ void qevClsLongList::ImportElements(const QDomElement& element)
 
 QDomElement qevClsLongList::ExportElements(const QString& listName, const QString& itemName) const
 {
-    QDomElement list = fuvModXml::newTextElement(listName, QString());
-    for (const Item& item : m_items.items())
-        list.appendChild(item->ExportElement(itemName));
-    return list;
+    return XmlListForm::listElement(listName, itemName, m_items.items());
 }
 
 QString qevClsLongList::ToString() const

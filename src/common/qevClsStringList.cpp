@@ -1,6 +1,7 @@
 #include "common/qevClsStringList.h"
 
 #include "common/RaisedError.h"
+#include "common/XmlListForm.h"
 #include "common/fuvModXml.h"
 #include "db/Module1.h"
 #include "platform/Recordset.h"
@@ -66,10 +67,7 @@ void qevClsStringList::ImportElements(const QDomElement& element)
 
 QDomElement qevClsStringList::ExportElements(const QString& listName, const QString& itemName) const
 {
-    QDomElement list = fuvModXml::newTextElement(listName, QString());
-    for (const Item& item : m_items.items())
-        list.appendChild(item->ExportElement(itemName));
-    return list;
+    return XmlListForm::listElement(listName, itemName, m_items.items());
 }
 
 QString qevClsStringList::ToString() const

@@ -1,5 +1,6 @@
 #include "contract/fuvClsDepositList.h"
 
+#include "common/XmlListForm.h"
 #include "contract/ContractCommon.h"
 #include "contract/fuvClsDeposit.h"
 
@@ -77,8 +78,5 @@ bool fuvClsDepositList::ImportElements(const QDomElement& element)
 
 QDomElement fuvClsDepositList::ExportElements(const QString& name, const QString& itemName) const
 {
-    QDomElement element = fuvModXml::newTextElement(name, QString());
-    for (const auto& deposit : m_items)
-        element.appendChild(deposit->ExportElement(itemName));
-    return element;
+    return XmlListForm::listElement(name, itemName, m_items);
 }

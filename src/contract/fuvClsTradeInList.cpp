@@ -1,5 +1,6 @@
 #include "contract/fuvClsTradeInList.h"
 
+#include "common/XmlListForm.h"
 #include "contract/ContractCommon.h"
 #include "contract/fuvClsTradeIn.h"
 #include "contract/fuvClsVehicle.h"
@@ -108,10 +109,7 @@ bool fuvClsTradeInList::ImportElements(const QDomElement& element)
 
 QDomElement fuvClsTradeInList::ExportElements(const QString& name, const QString& itemName) const
 {
-    QDomElement element = fuvModXml::newTextElement(name, QString());
-    for (const auto& tradeIn : m_items)
-        element.appendChild(tradeIn->ExportElement(itemName));
-    return element;
+    return XmlListForm::listElement(name, itemName, m_items);
 }
 
 int fuvClsTradeInList::positionOfVin(const QSharedPointer<fuvClsTradeIn>& tradeIn, int from,

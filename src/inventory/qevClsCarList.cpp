@@ -2,6 +2,7 @@
 
 #include "common/LanguageSwitch.h"
 #include "common/RaisedError.h"
+#include "common/XmlListForm.h"
 #include "common/fuvModMath.h"
 #include "common/fuvModXml.h"
 #include "db/Module1.h"
@@ -196,10 +197,7 @@ void qevClsCarList::ImportElements(const QDomElement& element)
 QDomElement qevClsCarList::ExportElements(const QString& elementName,
                                           const QString& childName) const
 {
-    QDomElement element = fuvModXml::newTextElement(elementName, QString());
-    for (const Item& car : m_items)
-        element.appendChild(car->ExportElement(childName));
-    return element;
+    return XmlListForm::listElement(elementName, childName, m_items);
 }
 
 QString qevClsCarList::ToString() const

@@ -1,6 +1,7 @@
 #include "inventory/qevClsColorList.h"
 
 #include "common/RaisedError.h"
+#include "common/XmlListForm.h"
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
@@ -97,9 +98,7 @@ void qevClsColorList::ImportElements(const QDomElement& element)
 QDomElement qevClsColorList::ExportElements(const QString& elementName,
                                             const QString& itemName) const
 {
-    QDomElement element = fuvModXml::newTextElement(elementName, QString());
-    for (const Item& color : m_items)
-        element.appendChild(color->ExportElement(itemName));
+    QDomElement element = XmlListForm::listElement(elementName, itemName, m_items);
     element.appendChild(fuvModXml::newTextElement(u"xcolor"_s, m_colors));
     return element;
 }

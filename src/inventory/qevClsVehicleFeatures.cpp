@@ -1,6 +1,7 @@
 #include "inventory/qevClsVehicleFeatures.h"
 
 #include "common/RaisedError.h"
+#include "common/XmlListForm.h"
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
@@ -97,9 +98,7 @@ void qevClsVehicleFeatures::ImportElements(const QDomElement& element)
 QDomElement qevClsVehicleFeatures::ExportElements(const QString& elementName,
                                                   const QString& itemName) const
 {
-    QDomElement element = fuvModXml::newTextElement(elementName, QString());
-    for (const Item& feature : m_items)
-        element.appendChild(feature->ExportElement(itemName));
+    QDomElement element = XmlListForm::listElement(elementName, itemName, m_items);
     element.appendChild(fuvModXml::newTextElement(u"xfeature"_s, m_features));
     return element;
 }

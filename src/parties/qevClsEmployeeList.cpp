@@ -1,6 +1,7 @@
 #include "parties/qevClsEmployeeList.h"
 
 #include "common/RaisedError.h"
+#include "common/XmlListForm.h"
 #include "common/fuvModXml.h"
 #include "db/Module1.h"
 #include "parties/qevClsPerson.h"
@@ -111,10 +112,7 @@ void qevClsEmployeeList::ImportElements(const QDomElement& element)
 QDomElement qevClsEmployeeList::ExportElements(const QString& elementName,
                                                const QString& childName) const
 {
-    QDomElement element = fuvModXml::newTextElement(elementName, QString());
-    for (const EmployeePtr& employee : m_items.items())
-        element.appendChild(employee->ExportElement(childName));
-    return element;
+    return XmlListForm::listElement(elementName, childName, m_items.items());
 }
 
 QString qevClsEmployeeList::ToString() const

@@ -2,6 +2,7 @@
 
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
+#include "common/XmlListForm.h"
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
@@ -33,10 +34,7 @@ void qevClsOtherNameList::ImportElements(const QDomElement& element)
 QDomElement qevClsOtherNameList::ExportElements(const QString& elementName,
                                                 const QString& childName) const
 {
-    QDomElement element = fuvModXml::newTextElement(elementName, QString());
-    for (const OtherNamePtr& otherName : m_items.items())
-        element.appendChild(otherName->ExportElement(childName));
-    return element;
+    return XmlListForm::listElement(elementName, childName, m_items.items());
 }
 
 QString qevClsOtherNameList::ToString() const

@@ -3,6 +3,7 @@
 #include "common/EmptyDates.h"
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
+#include "common/XmlListForm.h"
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
@@ -106,10 +107,7 @@ void qevClsPersonList::ImportElements(const QDomElement& element)
 QDomElement qevClsPersonList::ExportElements(const QString& elementName,
                                              const QString& childName) const
 {
-    QDomElement element = fuvModXml::newTextElement(elementName, QString());
-    for (const PersonPtr& person : m_items.items())
-        element.appendChild(person->ExportElement(childName));
-    return element;
+    return XmlListForm::listElement(elementName, childName, m_items.items());
 }
 
 QString qevClsPersonList::ToString() const
