@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -106,6 +107,25 @@ TEST(DatabaseBootstrap, DataFolderThatCannotBeMadeFailsClearly)
     EXPECT_EQ(bootstrap.prepare(DataFolder(blocker.fileName())),
               DatabaseBootstrap::Outcome::Failed);
     EXPECT_TRUE(bootstrap.message().contains(QStringLiteral("cannot be created")));
+}
+
+TEST(DatabaseBootstrap, DatabaseInAFolderWithoutWriteAccessFailsClearly)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "write access cannot be taken from the administrator";
+    RestoreDatabase restore;
+    QTemporaryDir parent;
+    const DataFolder folder(parent.path());
+    ASSERT_EQ(DatabaseBootstrap().prepare(folder), DatabaseBootstrap::Outcome::Ready);
+    QFile::setPermissions(folder.databaseFile(), QFile::ReadOwner);
+    QFile::setPermissions(parent.path(), QFile::ReadOwner | QFile::ExeOwner);
+    DatabaseConfig config;
+    config.sqliteFile = folder.databaseFile();
+    DatabaseBootstrap bootstrap;
+    const auto outcome = bootstrap.prepare(config);
+    QFile::setPermissions(parent.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(outcome, DatabaseBootstrap::Outcome::Failed);
+    EXPECT_FALSE(bootstrap.message().isEmpty());
 }
 
 TEST(DataFolder, CommandLineThenEnvironmentThenUserDataLocation)
