@@ -41,6 +41,11 @@ public:
     void setAuctionSource(std::shared_ptr<qevClsCompany> company);
     qevClsCompany& DealerSource() const;
     void setDealerSource(std::shared_ptr<qevClsCompany> company);
+    qevClsColorList& color() const;
+    QSharedPointer<qevClsColorList> colorList() const;
+    void setColor(const QSharedPointer<qevClsColorList>& colors);
+    qevClsTitle& Title() const;
+    qevClsVehicleFeatures& Features() const;
     qevClsEmployee& boughtBy() const;
     void setBoughtBy(std::shared_ptr<qevClsEmployee> employee);
 
@@ -57,12 +62,6 @@ public:
     void setBoughtById(qint64 id);
     const QString& boughtByDisplay() const;
     void setBoughtByDisplay(const QString& loginName);
-
-    qevClsColorList& color() const;
-    QSharedPointer<qevClsColorList> colorList() const;
-    void setColor(const QSharedPointer<qevClsColorList>& colors);
-    qevClsTitle& Title() const;
-    qevClsVehicleFeatures& Features() const;
 
     double acv() const { return m_acv; }
     void setAcv(double value) { m_acv = value; }
