@@ -135,6 +135,7 @@ TEST_F(CarPartiesTest, LoadFlagsAndTheClientSideLoadLeaveTheSourcesAlone)
     stored->setDealerSourceId(dealer);
     stored->setAuctionSourceId(dealer);
     fillSeller(stored->IndividualSource());
+    stored->setBoughtById(1);
     const qint64 stock = addCar(*stored);
 
     struct Case {
@@ -167,7 +168,8 @@ TEST_F(CarPartiesTest, LoadFlagsAndTheClientSideLoadLeaveTheSourcesAlone)
                   testCase.sellerLoaded ? u"Seller"_s : u"kept"_s)
             << testCase.what;
         // The buying employee is loaded in every form.
-        EXPECT_EQ(car.boughtBy().id(), -1) << testCase.what;
+        EXPECT_EQ(car.boughtBy().id(), 1) << testCase.what;
+        EXPECT_EQ(car.boughtBy().Display_ID(), u"Admin"_s) << testCase.what;
     }
 }
 
@@ -178,8 +180,13 @@ TEST_F(CarPartiesTest, AStayWithoutSourcesKeepsTheRecordsParties)
     const qint64 stock = addCar(*stored);
     qevClsCar car;
     car.IndividualSource().setLastName(u"kept"_s);
+    car.setBoughtById(5);
+    car.setBoughtByDisplay(u"Someone"_s);
     car.fromStock(stock);
     EXPECT_EQ(car.IndividualSource().LastName(), u"kept"_s);
+    // A stay that names no buyer has none.
+    EXPECT_EQ(car.boughtById(), -1);
+    EXPECT_EQ(car.boughtByDisplay(), QString());
     EXPECT_EQ(car.IndividualSource().id(), -1);
     EXPECT_EQ(car.auctionSourceId(), 0);
     EXPECT_EQ(car.dealerSourceId(), -1);
