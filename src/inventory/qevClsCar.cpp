@@ -6,6 +6,9 @@
 #include "inventory/qevClsColorList.h"
 #include "inventory/qevClsTitle.h"
 #include "inventory/qevClsVehicleFeatures.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsEmployee.h"
+#include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
 #include "platform/Recordset.h"
@@ -79,6 +82,37 @@ void qevClsCar::setYear(qint16 year)
 
 // --- Loading ---------------------------------------------------------------
 
+namespace {
+
+// The columns of a joined table, each under the prefix: the stay's row joins
+// two companies and a person whose column names meet.
+QString prefixedColumns(const QString& alias, const QStringList& columns)
+{
+    QStringList named;
+    for (const QString& column : columns)
+        named.append(alias + u"."_s + column + u" AS "_s + alias + u"_"_s + column);
+    return named.join(u", "_s);
+}
+
+QString companyColumns(const QString& alias)
+{
+    return prefixedColumns(alias, {u"ID"_s, u"City"_s, u"State"_s, u"Street_Address"_s, u"Zip"_s,
+                                   u"Fax"_s, u"Phone"_s, u"isAuction"_s, u"isInsuranceCompany"_s,
+                                   u"isPayee"_s, u"isDealer"_s, u"isRepairman"_s, u"isBank"_s,
+                                   u"isTransferCompany"_s, u"Company_Name"_s});
+}
+
+QString personColumns(const QString& alias)
+{
+    return prefixedColumns(
+        alias, {u"ID"_s, u"Social_Security_Number"_s, u"CompanyName"_s, u"City"_s, u"State"_s,
+                u"Street_Address"_s, u"Zip_Code"_s, u"qbid"_s, u"EditSequence"_s,
+                u"Date_of_Birth"_s, u"Texas_Drivers_License_Number"_s, u"Home_Phone_Number"_s,
+                u"Other_Phone_Number"_s, u"Work_Phone_Number"_s, u"First_Name"_s, u"Last_Name"_s});
+}
+
+} // namespace
+
 void qevClsCar::fromStock(qint64 stockNumber)
 {
     if (stockNumber == -1)
@@ -91,24 +125,27 @@ void qevClsCar::fromStock(qint64 stockNumber)
         m_clientInfoOnly
             ? u"SELECT d.*, cd.Year_of_Vehicle, cd.Body, cd.Bodyid, cd.Make, cd.makeid, "
               u"cd.makemodelid, cd.Model, cd.ModelID, cd.Titleid, "
-              u"cd.\"currenttitleprogress.title_type\" AS title_type, e.Display_ID "
+              u"cd.\"currenttitleprogress.title_type\" AS title_type "
               u"FROM carDescription cd "
               u"JOIN tblDeal d ON d.Vehicle_Identification_Number = "
               u"cd.Vehicle_Identification_Number "
-              u"LEFT JOIN tblEmployee e ON e.ID = d.Car_Bought_By "
               u"WHERE d.Stock_Number = ?"_s
             : u"SELECT d.*, cd.Year_of_Vehicle, cd.Body, cd.Bodyid, cd.Make, cd.makeid, "
-              u"cd.makemodelid, cd.Model, cd.ModelID, p.Social_Security_Number, "
+              u"cd.makemodelid, cd.Model, cd.ModelID, "
               u"ctp.Titleid, ctp.Date_to_be_completed, ctp.transactionID, ctp.title_type, "
-              u"ctp.\"transaction\" AS TransactionText, e.Display_ID "
-              u"FROM tblDeal d "
-              u"JOIN tblCar c ON c.Vehicle_Identification_Number = d.Vehicle_Identification_Number "
-              u"JOIN carDescription cd "
-              u"ON cd.Vehicle_Identification_Number = d.Vehicle_Identification_Number "
-              u"LEFT JOIN tblPerson p ON p.ID = d.Individual_Source "
-              u"LEFT JOIN currentTitleProgress ctp ON ctp.Stock_Number = d.Stock_Number "
-              u"LEFT JOIN tblEmployee e ON e.ID = d.Car_Bought_By "
-              u"WHERE d.Stock_Number = ?"_s;
+              u"ctp.\"transaction\" AS TransactionText, "_s +
+                  companyColumns(u"auc"_s) + u", "_s + companyColumns(u"dlr"_s) + u", "_s +
+                  personColumns(u"ind"_s) +
+                  u" FROM tblDeal d "
+                  u"JOIN tblCar c ON c.Vehicle_Identification_Number = "
+                  u"d.Vehicle_Identification_Number "
+                  u"JOIN carDescription cd "
+                  u"ON cd.Vehicle_Identification_Number = d.Vehicle_Identification_Number "
+                  u"LEFT JOIN tblCompanies dlr ON dlr.ID = d.Dealer_Source "
+                  u"LEFT JOIN tblCompanies auc ON auc.ID = d.Auction_Source "
+                  u"LEFT JOIN tblPerson ind ON ind.ID = d.Individual_Source "
+                  u"LEFT JOIN currentTitleProgress ctp ON ctp.Stock_Number = d.Stock_Number "
+                  u"WHERE d.Stock_Number = ?"_s;
     Recordset row(Module1::getDatabase(), statement, {stockNumber});
     if (row.eof())
         return;
@@ -119,8 +156,12 @@ void qevClsCar::loadStay(const Recordset& row)
 {
     m_stocknum = row.toLong(u"Stock_Number"_s);
     m_vin = row.text(u"Vehicle_Identification_Number"_s);
-    m_boughtById = row.isNull(u"Car_Bought_By"_s) ? -1 : row.toLong(u"Car_Bought_By"_s);
-    m_boughtByDisplay = row.text(u"Display_ID"_s);
+    if (row.isNull(u"Car_Bought_By"_s)) {
+        boughtBy().setId(-1);
+        boughtBy().setDisplay_ID(QString());
+    } else {
+        boughtBy().fromID(row.toInt(u"Car_Bought_By"_s));
+    }
 
     if (m_loadColor)
         color().fromVin(m_vin);
@@ -148,16 +189,7 @@ void qevClsCar::loadStay(const Recordset& row)
         return;
     }
 
-    // The source companies are kept by id, so a later save writes them back.
-    if (m_loadAuctionSource)
-        m_auctionSourceId = row.isNull(u"Auction_Source"_s) ? 0 : row.toLong(u"Auction_Source"_s);
-    if (m_loadDealerSource)
-        m_dealerSourceId = row.isNull(u"Dealer_Source"_s) ? -1 : row.toLong(u"Dealer_Source"_s);
-    if (m_loadIndividualSource && !row.isNull(u"Individual_Source"_s)) {
-        m_individualSourceId = row.toLong(u"Individual_Source"_s);
-        if (!row.isNull(u"Social_Security_Number"_s))
-            m_individualSourceSSN = row.text(u"Social_Security_Number"_s);
-    }
+    loadSources(row);
 
     m_acv = row.toDouble(u"acv"_s);
     m_buyAmount = row.toDouble(u"Our_Buy_Amount"_s);
@@ -227,14 +259,12 @@ void qevClsCar::copy(const qevClsCar& other)
     m_plateExpiration = other.m_plateExpiration;
     m_vin = other.m_vin;
 
-    m_auctionSourceId = other.m_auctionSourceId;
-    m_boughtById = other.m_boughtById;
-    m_boughtByDisplay = other.m_boughtByDisplay;
+    auctionSource().copy(other.auctionSource());
+    boughtBy().copy(other.boughtBy());
     color().copy(other.color());
-    m_dealerSourceId = other.m_dealerSourceId;
+    DealerSource().copy(other.DealerSource());
     Features().copy(other.Features());
-    m_individualSourceId = other.m_individualSourceId;
-    m_individualSourceSSN = other.m_individualSourceSSN;
+    IndividualSource().copy(other.IndividualSource());
     Title().copy(other.Title());
 }
 

@@ -12,15 +12,18 @@ class GridSink;
 class QDomElement;
 class Recordset;
 class qevClsColorList;
+class qevClsCompany;
+class qevClsEmployee;
 class qevClsErrorMsgs;
+class qevClsPerson;
 class qevClsTitle;
 class qevClsVehicleFeatures;
 
 // One car during one stay in the dealership's inventory: the vehicle's
 // tblCar row (one per VIN, kept for good) joined with the stay's tblDeal row
-// (one per stock number). The record owns its colours, features and current
-// title entry. Its sources and buyer are held by id (with the seller's SSN)
-// until the party records are loaded with it.
+// (one per stock number). The record owns the person and the companies it
+// was bought from, the buying employee, its colours, features and current
+// title entry.
 class qevClsCar : public QObject {
     Q_OBJECT
 
@@ -30,26 +33,35 @@ public:
 
     double SurchargeRate = 0;
 
-    // The sources the car was bought from and the employee who bought it.
-    qint64 individualSourceId() const { return m_individualSourceId; }
-    void setIndividualSourceId(qint64 id) { m_individualSourceId = id; }
-    const QString& individualSourceSSN() const { return m_individualSourceSSN; }
-    void setIndividualSourceSSN(const QString& ssn) { m_individualSourceSSN = ssn; }
-    qint64 auctionSourceId() const { return m_auctionSourceId; }
-    void setAuctionSourceId(qint64 id) { m_auctionSourceId = id; }
-    qint64 dealerSourceId() const { return m_dealerSourceId; }
-    void setDealerSourceId(qint64 id) { m_dealerSourceId = id; }
-    qint64 boughtById() const { return m_boughtById; }
-    void setBoughtById(qint64 id) { m_boughtById = id; }
-    const QString& boughtByDisplay() const { return m_boughtByDisplay; }
-    void setBoughtByDisplay(const QString& loginName) { m_boughtByDisplay = loginName; }
-
-    // The owned parts are made on first use.
+    // The owned parts are made on first use. A setter hands the car an
+    // object to share (a chooser's company, say); an empty one is ignored.
+    qevClsPerson& IndividualSource() const;
+    void setIndividualSource(std::shared_ptr<qevClsPerson> person);
+    qevClsCompany& auctionSource() const;
+    void setAuctionSource(std::shared_ptr<qevClsCompany> company);
+    qevClsCompany& DealerSource() const;
+    void setDealerSource(std::shared_ptr<qevClsCompany> company);
     qevClsColorList& color() const;
     QSharedPointer<qevClsColorList> colorList() const;
     void setColor(const QSharedPointer<qevClsColorList>& colors);
     qevClsTitle& Title() const;
     qevClsVehicleFeatures& Features() const;
+    qevClsEmployee& boughtBy() const;
+    void setBoughtBy(std::shared_ptr<qevClsEmployee> employee);
+
+    // Short forms of the parties' keys; they read and write the owned objects.
+    qint64 individualSourceId() const;
+    void setIndividualSourceId(qint64 id);
+    const QString& individualSourceSSN() const;
+    void setIndividualSourceSSN(const QString& ssn);
+    qint64 auctionSourceId() const;
+    void setAuctionSourceId(qint64 id);
+    qint64 dealerSourceId() const;
+    void setDealerSourceId(qint64 id);
+    qint64 boughtById() const;
+    void setBoughtById(qint64 id);
+    const QString& boughtByDisplay() const;
+    void setBoughtByDisplay(const QString& loginName);
 
     double acv() const { return m_acv; }
     void setAcv(double value) { m_acv = value; }
@@ -153,6 +165,9 @@ private:
     bool saveDealRow(qevClsErrorMsgs& errors, bool edit);
     void writeDealColumns(Recordset& row, bool edit) const;
     void loadStay(const Recordset& row);
+    // Fills the sources from the columns of the stay's load (prefixed
+    // auc_, dlr_ and ind_), each as its load flag says.
+    void loadSources(const Recordset& row);
 
     // Look-ups by VIN, stock number or name.
     qint64 makeModelIdOf(const QString& makeName, const QString& modelName) const;
@@ -190,13 +205,10 @@ private:
     qint64 m_refusedStock = -1;
     QString m_vin;
 
-    qint64 m_individualSourceId = -1;
-    QString m_individualSourceSSN;
-    qint64 m_auctionSourceId = -1;
-    qint64 m_dealerSourceId = -1;
-    qint64 m_boughtById = -1;
-    QString m_boughtByDisplay;
-
+    mutable std::shared_ptr<qevClsPerson> m_individualSource;
+    mutable std::shared_ptr<qevClsCompany> m_auctionSource;
+    mutable std::shared_ptr<qevClsCompany> m_dealerSource;
+    mutable std::shared_ptr<qevClsEmployee> m_boughtBy;
     mutable QSharedPointer<qevClsColorList> m_color;
     mutable std::unique_ptr<qevClsTitle> m_title;
     mutable std::unique_ptr<qevClsVehicleFeatures> m_features;

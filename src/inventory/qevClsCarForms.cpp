@@ -14,6 +14,9 @@
 #include "inventory/qevClsColorList.h"
 #include "inventory/qevClsTitle.h"
 #include "inventory/qevClsVehicleFeatures.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsEmployee.h"
+#include "parties/qevClsPerson.h"
 #include "platform/GridSink.h"
 
 #include <QDomElement>
@@ -37,6 +40,22 @@ QString word(const QString& english, const QString& spanish)
 const QString firstMarker = u"K"_s;
 const QString secondMarker = u"P"_s;
 const QString closingMarker = u"Z"_s;
+
+// One source's own check, made into a list of its own: its messages reach
+// the car's list only when the source is a stored party.
+struct SourceCheck {
+    bool valid = true;
+    qevClsErrorMsgs messages;
+
+    bool reportInto(qevClsErrorMsgs& errors, bool reported) const
+    {
+        if (valid || !reported)
+            return true;
+        for (const auto& message : messages.NewEnum())
+            errors.Add(message->ErrorMsg());
+        return false;
+    }
+};
 
 } // namespace
 
@@ -80,10 +99,28 @@ bool qevClsCar::verifyClass(bool vinRequired, qevClsErrorMsgs& errors, bool buye
     if (m_stockId.size() > maxStockId)
         fail(qevModMessages::tooLongMessage(word(u"Stock ID"_s, u"Numero de Almacenaje"_s),
                                             QString::number(maxStockId)));
-    if (buyerRequired && m_boughtById == -1)
+    if (buyerRequired && boughtBy().id() == -1)
         fail(qevModMessages::missingMessage(word(u"Buyer"_s, u"Comprador"_s), vehicle));
-    if (m_individualSourceSSN.isEmpty() && m_dealerSourceId < 2)
+
+    SourceCheck individual;
+    individual.valid = IndividualSource().verifyClass(false, individual.messages, true, false,
+                                                      false, false, false, false, true, false);
+    SourceCheck dealer;
+    dealer.valid = DealerSource().verifyClass(dealer.messages, u"Dealer"_s, false);
+    SourceCheck auction;
+    auction.valid = auctionSource().verifyClass(auction.messages, u"Auction"_s, false);
+
+    if (IndividualSource().SSN().isEmpty() && DealerSource().companyid < 2)
         fail(qevModMessages::missingMessage(u"Vehicle Source"_s, QString()));
+    // Companies 0 and 1 stand for none and for the dealership itself.
+    if (!individual.reportInto(errors, IndividualSource().id() != -1))
+        valid = false;
+    if (!dealer.reportInto(errors, DealerSource().companyid > 1))
+        valid = false;
+    if (!auction.reportInto(errors, auctionSource().companyid > 1))
+        valid = false;
+    if (!individual.valid && !dealer.valid && !auction.valid)
+        valid = false;
     if (!Title().verifyClass(errors))
         valid = false;
     return valid;
@@ -115,19 +152,9 @@ QDomElement qevClsCar::ExportElement(const QString& elementName) const
     using fuvModXml::newTextElement;
     QDomElement element = newTextElement(elementName, QString());
 
-    // The sources travel by id (and the seller's SSN) until the party
-    // records are carried whole.
-    QDomElement auction = newTextElement(u"auctionSource"_s, QString());
-    auction.appendChild(newTextElement(u"id"_s, ValueText::fromLong(m_auctionSourceId)));
-    element.appendChild(auction);
-    QDomElement dealer = newTextElement(u"dealerSource"_s, QString());
-    dealer.appendChild(newTextElement(u"id"_s, ValueText::fromLong(m_dealerSourceId)));
-    element.appendChild(dealer);
-    QDomElement individual = newTextElement(u"individualSource"_s, QString());
-    individual.appendChild(newTextElement(u"ssn"_s, m_individualSourceSSN));
-    individual.appendChild(newTextElement(u"id"_s, ValueText::fromLong(m_individualSourceId)));
-    element.appendChild(individual);
-
+    element.appendChild(auctionSource().ExportElement(u"auctionSource"_s));
+    element.appendChild(DealerSource().ExportElement(u"dealerSource"_s));
+    element.appendChild(IndividualSource().ExportElement(u"individualSource"_s));
     element.appendChild(color().ExportElements(u"qevClsColorList"_s, u"qevClsColor"_s));
     element.appendChild(Title().ExportElement(u"qevClsTitle"_s));
     element.appendChild(
@@ -154,8 +181,8 @@ QDomElement qevClsCar::ExportElement(const QString& elementName) const
         {u"makeID"_s, ValueText::fromLong(m_makeid)},
         {u"modelID"_s, ValueText::fromLong(m_modelid)},
         {u"stockID"_s, m_stockId},
-        {u"boughtByID"_s, ValueText::fromLong(m_boughtById)},
-        {u"boughtByDisplay"_s, m_boughtByDisplay},
+        {u"boughtByID"_s, ValueText::fromLong(boughtBy().id())},
+        {u"boughtByDisplay"_s, boughtBy().Display_ID()},
         {u"isSold"_s, ValueText::fromBool(isSold())},
         {u"SurchargeRate"_s, ValueText::fromDouble(SurchargeRate)},
     };
@@ -178,15 +205,9 @@ void qevClsCar::ImportElement(const QDomElement& element)
         return VehicleDates::fromText(text(name), EmptyDates::noDate());
     };
 
-    const QDomElement auction = element.firstChildElement(u"auctionSource"_s);
-    m_auctionSourceId = ValueText::toLong(nodeText(auction, u"id"_s));
-    const QDomElement dealer = element.firstChildElement(u"dealerSource"_s);
-    m_dealerSourceId = ValueText::toLong(nodeText(dealer, u"id"_s));
-    const QDomElement individual = element.firstChildElement(u"individualSource"_s);
-    m_individualSourceId = ValueText::toLong(nodeText(individual, u"id"_s));
-    m_individualSourceSSN = nodeText(individual, u"ssn"_s);
-    if (m_individualSourceSSN == u"0"_s)
-        m_individualSourceSSN.clear();
+    auctionSource().ImportElement(element.firstChildElement(u"auctionSource"_s));
+    DealerSource().ImportElement(element.firstChildElement(u"dealerSource"_s));
+    IndividualSource().ImportElement(element.firstChildElement(u"individualSource"_s));
     color().ImportElements(element.firstChildElement(u"qevClsColorList"_s));
     Title().ImportElement(element.firstChildElement(u"qevClsTitle"_s));
     Features().ImportElements(element.firstChildElement(u"qevClsVehicleFeatureList"_s));
@@ -211,8 +232,8 @@ void qevClsCar::ImportElement(const QDomElement& element)
     m_makeid = number(u"makeID"_s);
     m_modelid = number(u"modelID"_s);
     m_stockId = text(u"stockID"_s);
-    m_boughtById = number(u"boughtByID"_s);
-    m_boughtByDisplay = text(u"boughtByDisplay"_s);
+    boughtBy().setId(number(u"boughtByID"_s));
+    boughtBy().setDisplay_ID(text(u"boughtByDisplay"_s));
     m_isSold = ValueText::toBool(text(u"isSold"_s));
     SurchargeRate = ValueText::toDouble(text(u"SurchargeRate"_s));
 }

@@ -11,6 +11,9 @@
 #include "inventory/qevClsColorList.h"
 #include "inventory/qevClsTitle.h"
 #include "inventory/qevClsVehicleFeatures.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsEmployee.h"
+#include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/DbValue.h"
@@ -40,6 +43,7 @@ bool qevClsCar::addToDB(qevClsErrorMsgs& errors, bool edit, const QString& previ
 
     const qint64 stockBefore = m_stocknum;
     const qint64 pairBefore = m_makemodelid;
+    const qint32 sourceBefore = IndividualSource().id();
     const qint32 messagesBefore = errors.Count();
     // Inside a larger operation a lost race is that operation's to retry.
     const bool nested = SaveRace::nested();
@@ -51,6 +55,7 @@ bool qevClsCar::addToDB(qevClsErrorMsgs& errors, bool edit, const QString& previ
             if (isRace(e) && (nested || attempt == 1)) {
                 m_stocknum = stockBefore;
                 m_makemodelid = pairBefore;
+                IndividualSource().setId(sourceBefore);
                 while (errors.Count() > messagesBefore)
                     errors.Remove(errors.Count());
                 if (nested)
@@ -59,10 +64,11 @@ bool qevClsCar::addToDB(qevClsErrorMsgs& errors, bool edit, const QString& previ
             }
             errors.Add(e.message());
         }
-        // Nothing was stored: a stock number claimed by this save is free
-        // again. A car refused for being in stock names that stay.
+        // Nothing was stored: a stock number or person id claimed by this
+        // save is free again. A car refused for being in stock names that stay.
         m_stocknum = m_refusedStock != -1 ? m_refusedStock : stockBefore;
         m_makemodelid = pairBefore;
+        IndividualSource().setId(sourceBefore);
         return false;
     }
 }
@@ -75,7 +81,10 @@ bool qevClsCar::saveOnce(qevClsErrorMsgs& errors, bool edit, const QString& prev
     // before the stay row can change their answer.
     if (!edit && !m_clientInfoOnly && !stayRefusals(errors))
         return false;
-    // The individual source is stored by the party records; the car keeps its id.
+    // The seller is stored (or found by SSN) in the same unit of work, so a
+    // later failure takes the person row back with the rest.
+    if (!IndividualSource().addToDB(errors, false, false))
+        return false;
     if (!saveCarRow(errors, previousVin))
         return false;
     if (!Features().addToDB(m_vin, errors))
@@ -267,13 +276,15 @@ void qevClsCar::writeDealColumns(Recordset& row, bool edit) const
     row.setValue(u"Inspection_Expiration_Date"_s, m_inspectionExpiration);
     row.setValue(u"Our_Buy_Date"_s, m_buyDate);
     row.setValue(u"Our_Buy_Amount"_s, m_buyAmount);
-    row.setValue(u"Dealer_Source"_s, m_dealerSourceId);
+    row.setValue(u"Dealer_Source"_s, DealerSource().companyid);
     row.setValue(u"acv"_s, m_acv);
-    row.setValue(u"Auction_Source"_s, m_auctionSourceId == -1 ? 0 : m_auctionSourceId);
-    row.setValue(u"Individual_Source"_s,
-                 m_individualSourceId == -1 ? QVariant() : QVariant(m_individualSourceId));
-    if (m_boughtById != -1)
-        row.setValue(u"Car_Bought_By"_s, m_boughtById);
+    // "No auction" is stored as company 0; the record keeps its own value.
+    const qint32 auction = auctionSource().companyid;
+    row.setValue(u"Auction_Source"_s, auction == -1 ? 0 : auction);
+    const qint32 individual = IndividualSource().id();
+    row.setValue(u"Individual_Source"_s, individual == -1 ? QVariant() : QVariant(individual));
+    if (boughtBy().id() != -1)
+        row.setValue(u"Car_Bought_By"_s, boughtBy().id());
 }
 
 bool qevClsCar::ChangeLocation(const QString& newLocation, qevClsErrorMsgs& errors)

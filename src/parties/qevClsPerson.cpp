@@ -468,6 +468,10 @@ bool qevClsPerson::addToDB(qevClsErrorMsgs& errmsgs, bool UpdateList, bool requi
 bool qevClsPerson::writeRow(qevClsErrorMsgs& errmsgs)
 {
     bool storing = false;
+    // Inside a larger save (a car bought from this person, say) an id taken
+    // by another workstation in the meantime is that save's to retry: its
+    // whole unit of work is rolled back and tried again with a fresh id.
+    const bool nested = TransactionScope::ambientConnection() != nullptr;
     try {
         TransactionScope tx;
         DbConnection& db = *tx.connection();
@@ -559,6 +563,8 @@ bool qevClsPerson::writeRow(qevClsErrorMsgs& errmsgs)
         m_id = target;
         return true;
     } catch (const DbException& e) {
+        if (nested && e.number() == DbException::DuplicateKey)
+            throw;
         errmsgs.Add(storing ? u"You have attempted to pass bad values to tblPerson"_s
                             : u"There was an error opening tblPerson "_s + e.message());
         return false;

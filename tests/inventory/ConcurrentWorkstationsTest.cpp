@@ -90,3 +90,62 @@ TEST_F(InventoryTest, FourWorkstationsAddCarsAndCustomersAtOnce)
     EXPECT_EQ(DbValue::toLong(value(u"SELECT COUNT(DISTINCT ID) FROM tblPerson"_s)),
               count(u"tblPerson"_s));
 }
+
+// Cars bought from private sellers, taken in at four workstations at once.
+// Each save is all or nothing: a saved car's stay names its own seller,
+// stored once; a car whose save was given up left neither its seller nor
+// its car row behind.
+TEST_F(InventoryTest, FourWorkstationsTakeInCarsFromSellersAtOnce)
+{
+    struct Intake {
+        QString vin;
+        QString ssn;
+        bool saved = false;
+    };
+    std::vector<Intake> intakes;
+    for (int station = 1; station <= Workstations; ++station)
+        for (int i = 0; i < RecordsEach; ++i)
+            intakes.push_back({u"WS%1SELLER%2"_s.arg(station).arg(i, 3, 10, QLatin1Char('0')),
+                               u"%1-%2-%3"_s.arg(station, 3, 10, QLatin1Char('0'))
+                                   .arg(i, 2, 10, QLatin1Char('0'))
+                                   .arg(1000 + i)});
+    Tally tally;
+    const auto workstation = [&](int station) {
+        for (int i = 0; i < RecordsEach; ++i) {
+            Intake& intake = intakes[std::size_t((station - 1) * RecordsEach + i)];
+            auto car = validCar(intake.vin);
+            qevClsPerson& seller = car->IndividualSource();
+            seller.setFirstName(u"Sam"_s);
+            seller.setLastName(u"Seller"_s);
+            seller.setSSN(intake.ssn);
+            intake.saved = saveWithRetries(
+                [&](qevClsErrorMsgs& errors) { return car->addToDB(errors, false, QString()); },
+                tally);
+        }
+    };
+    std::vector<std::thread> stations;
+    for (int station = 1; station <= Workstations; ++station)
+        stations.emplace_back(workstation, station);
+    for (std::thread& station : stations)
+        station.join();
+
+    EXPECT_EQ(tally.unreported, 0);
+    for (const Intake& intake : intakes) {
+        const QVariant named =
+            value(u"SELECT p.Social_Security_Number FROM tblDeal d JOIN tblPerson p "
+                  u"ON p.ID = d.Individual_Source WHERE d.Vehicle_Identification_Number = ?"_s,
+                  {intake.vin});
+        const qint64 sellers = count(u"tblPerson"_s, u"Social_Security_Number = ?"_s, {intake.ssn});
+        const qint64 carRows =
+            count(u"tblCar"_s, u"Vehicle_Identification_Number = ?"_s, {intake.vin});
+        if (intake.saved) {
+            EXPECT_EQ(named.toString(), intake.ssn) << intake.vin.toStdString();
+            EXPECT_EQ(sellers, 1) << intake.vin.toStdString();
+        } else {
+            EXPECT_EQ(sellers, 0) << intake.vin.toStdString();
+            EXPECT_EQ(carRows, 0) << intake.vin.toStdString();
+        }
+    }
+    EXPECT_EQ(DbValue::toLong(value(u"SELECT COUNT(DISTINCT ID) FROM tblPerson"_s)),
+              count(u"tblPerson"_s));
+}
