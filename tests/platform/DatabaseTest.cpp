@@ -165,6 +165,9 @@ TEST(Database, DatabaseHeldExclusivelyByAnotherProgramIs3045)
         ASSERT_TRUE(query.exec(QStringLiteral("BEGIN EXCLUSIVE")));
         ASSERT_TRUE(query.exec(QStringLiteral("UPDATE tblCar SET Miles = 1")));
 
+        DatabaseConfig impatient = db.config(); // no need to wait the full time here
+        impatient.busyTimeoutMs = 200;
+        Database::configure(impatient);
         EXPECT_EQ(expectFailure([] { Database::connect(); }), DbException::DatabaseInUse);
 
         query.exec(QStringLiteral("ROLLBACK"));

@@ -142,7 +142,9 @@ void TestDatabase::createSqlite(bool fullSchema)
 {
     m_config.engine = SqlEngine::Sqlite;
     m_config.sqliteFile = m_dir.filePath(QStringLiteral("serverdb.db"));
-    m_config.busyTimeoutMs = 200;
+    // Long enough for the concurrency tests' writers to wait for each other
+    // on a busy machine.
+    m_config.busyTimeoutMs = 5000;
     m_config.durable = false; // a throwaway database need not wait for the disk
     if (fullSchema) {
         // Copied by hand: QFile::copy waits for the disk.
