@@ -250,6 +250,14 @@ QDomElement elementFromString(const QString& text)
     return documentFromString(text).documentElement();
 }
 
+QDomElement requiredElementFromString(const QString& text)
+{
+    const QDomElement element = elementFromString(text);
+    if (element.isNull())
+        throw RaisedError(RaisedError::ObjectNotSet, QStringLiteral("Object variable not set"));
+    return element;
+}
+
 QDomElement elementFromFile(const QString& path)
 {
     return documentFromFile(path).documentElement();

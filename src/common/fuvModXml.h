@@ -23,6 +23,9 @@ QDomDocument documentFromString(const QString& text);
 QDomDocument documentFromFile(const QString& path);
 // The document element of the parsed text, or a null element.
 QDomElement elementFromString(const QString& text);
+// The same for the text forms of records: a text that does not parse raises
+// RaisedError ObjectNotSet ("Object variable not set").
+QDomElement requiredElementFromString(const QString& text);
 // The document element of the file, or a null element (no such file).
 QDomElement elementFromFile(const QString& path);
 // The node and its subtree as XML text without added whitespace.

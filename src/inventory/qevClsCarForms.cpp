@@ -245,10 +245,7 @@ QString qevClsCar::ToString() const
 
 void qevClsCar::FromString(const QString& text)
 {
-    const QDomElement element = fuvModXml::elementFromString(text);
-    if (element.isNull())
-        throw RaisedError(RaisedError::ObjectNotSet, u"Object variable not set"_s);
-    ImportElement(element);
+    ImportElement(fuvModXml::requiredElementFromString(text));
 }
 
 void qevClsCar::fromGrid(const GridSink& grid, int row)

@@ -84,10 +84,7 @@ QString qevClsAddress::ToString() const
 
 void qevClsAddress::FromString(const QString& tStr)
 {
-    const QDomElement element = fuvModXml::elementFromString(tStr);
-    if (element.isNull())
-        throw RaisedError(RaisedError::ObjectNotSet, QStringLiteral("Object variable not set"));
-    ImportElement(element);
+    ImportElement(fuvModXml::requiredElementFromString(tStr));
 }
 
 void qevClsAddress::fillComboWithStates(ComboSink& combo)

@@ -170,10 +170,7 @@ QString qevClsCompany::ToString() const
 
 void qevClsCompany::FromString(const QString& text)
 {
-    const QDomElement element = fuvModXml::elementFromString(text);
-    if (element.isNull())
-        throw RaisedError(RaisedError::ObjectNotSet, u"Object variable not set"_s);
-    ImportElement(element);
+    ImportElement(fuvModXml::requiredElementFromString(text));
 }
 
 // ---- storage -------------------------------------------------------------

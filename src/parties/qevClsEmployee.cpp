@@ -208,10 +208,7 @@ QString qevClsEmployee::ToString() const
 
 void qevClsEmployee::FromString(const QString& tStr)
 {
-    const QDomElement element = fuvModXml::elementFromString(tStr);
-    if (element.isNull())
-        throw RaisedError(RaisedError::ObjectNotSet, u"Object variable not set"_s);
-    ImportElement(element);
+    ImportElement(fuvModXml::requiredElementFromString(tStr));
 }
 
 // ---- password ------------------------------------------------------------

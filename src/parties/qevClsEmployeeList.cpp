@@ -122,10 +122,6 @@ QString qevClsEmployeeList::ToString() const
 
 void qevClsEmployeeList::FromString(const QString& tStr)
 {
-    const QDomElement element = fuvModXml::elementFromString(tStr);
-    if (element.isNull()) {
-        Clear();
-        throw RaisedError(RaisedError::ObjectNotSet, u"Object variable not set"_s);
-    }
-    ImportElements(element);
+    Clear(); // a text that does not parse leaves the list empty
+    ImportElements(fuvModXml::requiredElementFromString(tStr));
 }

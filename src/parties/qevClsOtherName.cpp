@@ -138,10 +138,7 @@ QString qevClsOtherName::ToString() const
 
 void qevClsOtherName::FromString(const QString& text)
 {
-    const QDomElement element = fuvModXml::elementFromString(text);
-    if (element.isNull())
-        throw RaisedError(RaisedError::ObjectNotSet, u"Object variable not set"_s);
-    ImportElement(element);
+    ImportElement(fuvModXml::requiredElementFromString(text));
 }
 
 QString qevClsOtherName::FullName(bool lnFirst) const

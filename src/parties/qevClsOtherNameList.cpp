@@ -44,12 +44,8 @@ QString qevClsOtherNameList::ToString() const
 
 void qevClsOtherNameList::FromString(const QString& text)
 {
-    const QDomElement element = fuvModXml::elementFromString(text);
-    if (element.isNull()) {
-        Clear();
-        throw RaisedError(RaisedError::ObjectNotSet, u"Object variable not set"_s);
-    }
-    ImportElements(element);
+    Clear(); // a text that does not parse leaves the list empty
+    ImportElements(fuvModXml::requiredElementFromString(text));
 }
 
 void qevClsOtherNameList::fillList()

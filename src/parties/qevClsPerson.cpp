@@ -276,10 +276,7 @@ QString qevClsPerson::ToString() const
 
 void qevClsPerson::FromString(const QString& tStr)
 {
-    const QDomElement element = fuvModXml::elementFromString(tStr);
-    if (element.isNull())
-        throw RaisedError(RaisedError::ObjectNotSet, u"Object variable not set"_s);
-    ImportElement(element);
+    ImportElement(fuvModXml::requiredElementFromString(tStr));
 }
 
 QString qevClsPerson::FullName(bool lnFirst) const
