@@ -239,8 +239,16 @@ bool DbConnection::hasTable(const QString& table)
 
 void DbConnection::begin()
 {
-    execute(m_dialect.beginTransaction());
+    const QStringList statements = m_dialect.beginTransaction();
+    execute(statements.first());
     m_inTransaction = true;
+    try {
+        for (qsizetype i = 1; i < statements.size(); ++i)
+            execute(statements.at(i));
+    } catch (const DbException&) {
+        rollback();
+        throw;
+    }
 }
 
 void DbConnection::commit()

@@ -9,6 +9,10 @@
 
 namespace {
 
+// The key of the writer lock on a server: any number no other program of the
+// same database uses; these are the letters "DXM".
+constexpr qint64 WriterLockKey = 0x44584D;
+
 // Replaces the word ILIKE outside quoted text and identifiers.
 QString replaceIlike(const QString& statement)
 {
@@ -105,10 +109,13 @@ QString SqlDialect::qtDriverName() const
     return m_engine == SqlEngine::Sqlite ? QStringLiteral("QSQLITE") : QStringLiteral("QPSQL");
 }
 
-QString SqlDialect::beginTransaction() const
+QStringList SqlDialect::beginTransaction() const
 {
-    return m_engine == SqlEngine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE")
-                                         : QStringLiteral("BEGIN");
+    if (m_engine == SqlEngine::Sqlite)
+        return {QStringLiteral("BEGIN IMMEDIATE")};
+    // An advisory lock of this database, released by COMMIT or ROLLBACK.
+    return {QStringLiteral("BEGIN"),
+            QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(WriterLockKey)};
 }
 
 QString SqlDialect::prepare(const QString& statement) const

@@ -3,6 +3,7 @@
 #include "platform/SqlEngine.h"
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 class DbException;
@@ -18,9 +19,11 @@ public:
     SqlEngine engine() const { return m_engine; }
     QString qtDriverName() const;
 
-    // Starts a transaction that will write; on SQLite it takes the write lock
-    // at once so two programs never both read an id and then both insert it.
-    QString beginTransaction() const;
+    // Starts a transaction that will write. It takes the database's one
+    // writer lock at once, so two workstations never both read the highest id
+    // and then both insert the next one: SQLite's own write lock, and on a
+    // server a lock of the program's own held until the transaction ends.
+    QStringList beginTransaction() const;
 
     // Statements are written once for both engines. Text comparison that must
     // ignore case is written ILIKE; SQLite's LIKE already ignores case.

@@ -24,12 +24,13 @@ void record(const QString& statement)
 {
     // Only what the program itself runs on its real schema: reads and
     // writes of rows, not the tests' own tables, engine settings or the
-    // database layer's own catalogue questions, which differ by engine.
+    // database layer's own catalogue questions and locks, which differ by
+    // engine.
     static const QRegularExpression rowStatement(
         QStringLiteral("^\\s*(SELECT|INSERT|UPDATE|DELETE)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression catalogue(
-        QStringLiteral("\\b(sqlite_master|information_schema)\\b"),
+        QStringLiteral("\\b(sqlite_master|information_schema|pg_advisory_xact_lock)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     if (!TestDatabase::fullSchemaInUse() || !rowStatement.match(statement).hasMatch() ||
         catalogue.match(statement).hasMatch())
