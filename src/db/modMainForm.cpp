@@ -53,7 +53,8 @@ std::unique_ptr<Recordset> modMainForm::openVehicleSearch(const VehicleSearchFil
     const VehicleSearchStatement statement(filter, readColumnsOfMain(*connection));
     if (!statement.isValid())
         throw DbException(DbException::MissingColumn, statement.error());
-    return std::make_unique<Recordset>(connection, statement.text(), statement.values());
+    return std::make_unique<Recordset>(connection, statement.text(), statement.values(),
+                                       Recordset::Access::ReadOnly);
 }
 
 QVariant modMainForm::getOverrideHolidaysSetting()

@@ -3,6 +3,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/DbValue.h"
+#include "platform/ServerCursor.h"
 
 #include <QRegularExpression>
 #include <QSqlQuery>
@@ -37,15 +38,21 @@ QString quoted(const QString& name)
 } // namespace
 
 Recordset::Recordset(std::shared_ptr<DbConnection> connection, const QString& statement,
-                     const QVariantList& values)
-    : m_connection(std::move(connection)), m_statement(statement), m_table(singleTableOf(statement))
+                     const QVariantList& values, Access access)
+    : m_connection(std::move(connection)), m_statement(statement),
+      m_table(singleTableOf(statement)), m_access(access)
 {
-    m_query = std::make_unique<QSqlQuery>(m_connection->run(statement, values));
-    const QSqlRecord record = m_query->record();
-    for (int i = 0; i < record.count(); ++i) {
-        m_fieldNames.append(record.fieldName(i));
-        m_fieldIndex.insert(record.fieldName(i).toLower(), i);
+    if (access == Access::ReadOnly && m_connection->dialect().engine() == SqlEngine::Postgres) {
+        m_cursor = std::make_unique<ServerCursor>(*m_connection, statement, values);
+        m_fieldNames = m_cursor->fieldNames();
+    } else {
+        m_query = std::make_unique<QSqlQuery>(m_connection->run(statement, values));
+        const QSqlRecord record = m_query->record();
+        for (int i = 0; i < record.count(); ++i)
+            m_fieldNames.append(record.fieldName(i));
     }
+    for (int i = 0; i < m_fieldNames.size(); ++i)
+        m_fieldIndex.insert(m_fieldNames.at(i).toLower(), i);
     m_connection->addStreamingReader(this);
     fetchOne();
 }
@@ -59,16 +66,19 @@ bool Recordset::fetchOne()
 {
     if (m_exhausted)
         return false;
-    if (!m_query->next()) {
+    QVariantList row;
+    if (m_cursor ? !m_cursor->next(&row) : !m_query->next()) {
         m_exhausted = true;
-        m_query->finish();
+        if (m_query)
+            m_query->finish();
         m_connection->removeStreamingReader(this);
         return false;
     }
-    QVariantList row;
-    row.reserve(m_fieldNames.size());
-    for (int i = 0; i < m_fieldNames.size(); ++i)
-        row.append(m_query->value(i));
+    if (m_query) {
+        row.reserve(m_fieldNames.size());
+        for (int i = 0; i < m_fieldNames.size(); ++i)
+            row.append(m_query->value(i));
+    }
     m_rows.append(row);
     return true;
 }
@@ -215,7 +225,7 @@ QDateTime Recordset::toDateTime(const QString& name) const
 
 void Recordset::requireUpdatable()
 {
-    if (m_table.isEmpty())
+    if (m_table.isEmpty() || m_access == Access::ReadOnly)
         throw DbException(DbException::NotUpdatable,
                           QStringLiteral("Cannot update. Database or object is read-only."),
                           m_statement);

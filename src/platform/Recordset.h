@@ -11,6 +11,7 @@
 
 class DbConnection;
 class QSqlQuery;
+class ServerCursor;
 
 // The rows of one statement with a current position, read as they are
 // needed, and — when the statement reads one table whose key it selects —
@@ -19,8 +20,13 @@ class QSqlQuery;
 // connection open for as long as it lives.
 class Recordset {
 public:
+    // A read-only set is never edited; on a database server its rows are
+    // then fetched a batch at a time, so a large search shows its first
+    // rows at once.
+    enum class Access { Editable, ReadOnly };
+
     Recordset(std::shared_ptr<DbConnection> connection, const QString& statement,
-              const QVariantList& values = {});
+              const QVariantList& values = {}, Access access = Access::Editable);
     ~Recordset();
     Recordset(const Recordset&) = delete;
     Recordset& operator=(const Recordset&) = delete;
@@ -92,7 +98,9 @@ private:
     std::shared_ptr<DbConnection> m_connection;
     QString m_statement;
     QString m_table;
+    Access m_access;
     std::unique_ptr<QSqlQuery> m_query;
+    std::unique_ptr<ServerCursor> m_cursor;
     bool m_exhausted = false;
 
     QStringList m_fieldNames;

@@ -1,0 +1,153 @@
+#include "platform/ServerCursor.h"
+
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+
+#include <QAtomicInt>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+#include <QSqlError>
+#include <QSqlField>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+constexpr int BatchRows = 100;
+
+QAtomicInt cursorSerial;
+
+// A search is mostly looked at page by page: plan for its first rows.
+const QString FirstRowsPlanning = QStringLiteral("SET LOCAL cursor_tuple_fraction = 0.01");
+
+} // namespace
+
+ServerCursor::ServerCursor(DbConnection& connection, const QString& statement,
+                           const QVariantList& values)
+    : m_connection(connection),
+      m_name(QStringLiteral("dxm_rows_%1").arg(cursorSerial.fetchAndAddRelaxed(1)))
+{
+    const QString declaration =
+        QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR ").arg(m_name) +
+        withValues(connection, connection.dialect().prepare(statement), values);
+    if (!m_connection.inTransaction()) {
+        m_connection.execute(QStringLiteral("BEGIN"));
+        m_ownsTransaction = true;
+    }
+    try {
+        m_connection.execute(FirstRowsPlanning);
+        m_connection.execute(declaration);
+        m_open = true;
+        fetchBatch();
+    } catch (const DbException&) {
+        close();
+        throw;
+    }
+    const QSqlRecord record = m_batch->record();
+    for (int i = 0; i < record.count(); ++i)
+        m_fieldNames.append(record.fieldName(i));
+}
+
+ServerCursor::~ServerCursor()
+{
+    try {
+        close();
+    } catch (const DbException& e) {
+        // Nothing was written in the read transaction; the connection that
+        // failed to end it is past use and goes with its owner.
+        qWarning("Closing a server cursor failed: %s", qPrintable(e.message()));
+    }
+}
+
+void ServerCursor::fetchBatch()
+{
+    m_batch = std::make_unique<QSqlQuery>(
+        exec(QStringLiteral("FETCH %1 FROM %2").arg(BatchRows).arg(m_name)));
+    m_lastBatch = m_batch->size() >= 0 && m_batch->size() < BatchRows;
+}
+
+// The cursor's own statements go straight to the connection: running them
+// through it would first have the connection read this cursor's record set
+// to its end, which is what the cursor is there to avoid.
+QSqlQuery ServerCursor::exec(const QString& statement)
+{
+    QSqlQuery query(m_connection.database());
+    query.setForwardOnly(true);
+    if (!query.exec(statement))
+        throw m_connection.dialect().toException(query.lastError(), statement);
+    return query;
+}
+
+bool ServerCursor::next(QVariantList* row)
+{
+    if (!m_open)
+        return false;
+    if (!m_batch->next()) {
+        if (m_lastBatch) {
+            close();
+            return false;
+        }
+        fetchBatch();
+        if (!m_batch->next()) {
+            close();
+            return false;
+        }
+    }
+    row->clear();
+    row->reserve(m_fieldNames.size());
+    for (int i = 0; i < m_fieldNames.size(); ++i)
+        row->append(m_batch->value(i));
+    return true;
+}
+
+void ServerCursor::close()
+{
+    m_batch.reset();
+    const bool wasOpen = m_open;
+    m_open = false;
+    if (wasOpen && !m_ownsTransaction)
+        exec(QStringLiteral("CLOSE %1").arg(m_name));
+    if (m_ownsTransaction) {
+        m_ownsTransaction = false;
+        try {
+            exec(QStringLiteral("COMMIT"));
+        } catch (const DbException&) {
+            exec(QStringLiteral("ROLLBACK"));
+            throw;
+        }
+    }
+}
+
+QString ServerCursor::withValues(const DbConnection& connection, const QString& statement,
+                                 const QVariantList& values)
+{
+    const QSqlDriver* driver = connection.database().driver();
+    QString text;
+    text.reserve(statement.size() + 16 * values.size());
+    qsizetype next = 0;
+    QChar quote; // inside a quoted literal or name while set
+    for (const QChar c : statement) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar(); // a doubled quote reopens at once
+            text.append(c);
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            text.append(c);
+        } else if (c == QLatin1Char('?')) {
+            if (next >= values.size())
+                throw DbException(DbException::OtherEngineFailure,
+                                  QStringLiteral("Too few values for the statement."), statement);
+            const QVariant& value = values.at(next++);
+            QSqlField field(QString(), value.metaType());
+            field.setValue(value);
+            text.append(driver->formatValue(field));
+        } else {
+            text.append(c);
+        }
+    }
+    if (next != values.size())
+        throw DbException(DbException::OtherEngineFailure,
+                          QStringLiteral("Too many values for the statement."), statement);
+    return text;
+}

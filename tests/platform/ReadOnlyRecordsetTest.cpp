@@ -1,0 +1,127 @@
+#include "platform/Database.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "platform/DbValue.h"
+#include "platform/Recordset.h"
+#include "platform/TransactionScope.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// More rows than a server sends in one batch.
+constexpr int RowCount = 250;
+
+void makeNames(DbConnection& db)
+{
+    db.execute(QStringLiteral("CREATE TABLE tblName (ID INTEGER PRIMARY KEY, Name VARCHAR(60))"));
+    TransactionScope tx;
+    for (int id = 1; id <= RowCount; ++id)
+        tx.connection()->execute(QStringLiteral("INSERT INTO tblName (ID, Name) VALUES (?, ?)"),
+                                 {id, QStringLiteral("Name %1").arg(id)});
+    tx.commit();
+}
+
+QList<int> idsOf(Recordset& rows)
+{
+    QList<int> ids;
+    for (; !rows.eof(); rows.moveNext())
+        ids.append(rows.toInt(QStringLiteral("id")));
+    return ids;
+}
+
+QList<int> oneTo(int last)
+{
+    QList<int> ids;
+    for (int id = 1; id <= last; ++id)
+        ids.append(id);
+    return ids;
+}
+
+qint64 countOf(const QString& table)
+{
+    return DbValue::toLong(
+        Database::connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table));
+}
+
+} // namespace
+
+TEST(ReadOnlyRecordset, ReadsEveryRowInOrderAndRefusesEdits)
+{
+    const TestDatabase db(makeNames);
+    Recordset rows(Database::connect(), QStringLiteral("SELECT ID, Name FROM tblName ORDER BY ID"),
+                   {}, Recordset::Access::ReadOnly);
+    EXPECT_EQ(rows.text(QStringLiteral("NAME")), QStringLiteral("Name 1"));
+    EXPECT_EQ(idsOf(rows), oneTo(RowCount));
+    rows.moveFirst();
+    try {
+        rows.edit();
+        ADD_FAILURE() << "a read-only set was edited";
+    } catch (const DbException& e) {
+        EXPECT_EQ(e.number(), DbException::NotUpdatable);
+    }
+}
+
+// Values reach the statement as values: quotes, backslashes and question
+// marks neither end the text nor become placeholders.
+TEST(ReadOnlyRecordset, ValuesCannotChangeTheStatement)
+{
+    const TestDatabase db(makeNames);
+    const QStringList hostile{QStringLiteral("O'Neil ?"), QStringLiteral("back\\slash'"),
+                              QStringLiteral("x'); DROP TABLE tblName; --")};
+    {
+        TransactionScope tx;
+        for (int i = 0; i < hostile.size(); ++i)
+            tx.connection()->execute(QStringLiteral("UPDATE tblName SET Name = ? WHERE ID = ?"),
+                                     {hostile.at(i), i + 1});
+        tx.commit();
+    }
+    for (int i = 0; i < hostile.size(); ++i) {
+        Recordset rows(Database::connect(),
+                       QStringLiteral("SELECT ID FROM tblName WHERE Name = ? AND Name <> '?'"),
+                       {hostile.at(i)}, Recordset::Access::ReadOnly);
+        EXPECT_EQ(idsOf(rows), QList<int>{i + 1}) << hostile.at(i).toStdString();
+    }
+    EXPECT_EQ(countOf(QStringLiteral("tblName")), RowCount);
+    EXPECT_THROW(Recordset(Database::connect(),
+                           QStringLiteral("SELECT ID FROM tblName WHERE ID = ?"), {},
+                           Recordset::Access::ReadOnly),
+                 DbException);
+}
+
+// Another statement on the connection first has the set read its remaining
+// rows; a set dropped half read leaves its connection as it found it, inside
+// an operation's transaction or not.
+TEST(ReadOnlyRecordset, SharesItsConnectionWithTheOperationsStatements)
+{
+    const TestDatabase db(makeNames);
+    const auto connection = Database::connect();
+    Recordset rows(connection, QStringLiteral("SELECT ID FROM tblName ORDER BY ID"), {},
+                   Recordset::Access::ReadOnly);
+    connection->execute(QStringLiteral("DELETE FROM tblName WHERE ID > 10"));
+    EXPECT_EQ(idsOf(rows), oneTo(RowCount));
+    EXPECT_EQ(countOf(QStringLiteral("tblName")), 10);
+
+    {
+        Recordset halfRead(connection, QStringLiteral("SELECT ID FROM tblName ORDER BY ID"), {},
+                           Recordset::Access::ReadOnly);
+        EXPECT_EQ(halfRead.toInt(QStringLiteral("ID")), 1);
+    }
+    // Not left inside a read transaction: the write is seen at once elsewhere.
+    connection->execute(QStringLiteral("DELETE FROM tblName WHERE ID = 10"));
+    EXPECT_EQ(countOf(QStringLiteral("tblName")), 9);
+
+    TransactionScope tx;
+    tx.connection()->execute(QStringLiteral("DELETE FROM tblName WHERE ID > 5"));
+    {
+        Recordset inside(Database::connect(), QStringLiteral("SELECT ID FROM tblName ORDER BY ID"),
+                         {}, Recordset::Access::ReadOnly);
+        EXPECT_EQ(inside.toInt(QStringLiteral("ID")), 1);
+    }
+    Recordset seen(Database::connect(), QStringLiteral("SELECT ID FROM tblName ORDER BY ID"), {},
+                   Recordset::Access::ReadOnly);
+    EXPECT_EQ(idsOf(seen), oneTo(5));
+    tx.commit();
+    EXPECT_EQ(countOf(QStringLiteral("tblName")), 5);
+}
