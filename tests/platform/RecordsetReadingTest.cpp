@@ -125,3 +125,15 @@ TEST(ReadOnlyRecordset, SharesItsConnectionWithTheOperationsStatements)
     tx.commit();
     EXPECT_EQ(countOf(QStringLiteral("tblName")), 5);
 }
+
+// The first edit asks the engine for the table's key; rows the set has not
+// read yet must survive that question.
+TEST(Recordset, FirstEditKeepsTheRowsNotYetRead)
+{
+    const TestDatabase db(makeNames);
+    Recordset rows(Database::connect(), QStringLiteral("SELECT ID, Name FROM tblName ORDER BY ID"));
+    rows.edit();
+    rows.setValue(QStringLiteral("Name"), QStringLiteral("First"));
+    rows.update();
+    EXPECT_EQ(idsOf(rows), oneTo(RowCount));
+}
