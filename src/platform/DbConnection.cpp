@@ -170,7 +170,11 @@ QSqlQuery DbConnection::run(const QString& statement, const QVariantList& values
 {
     drainStreamingReaders();
     QSqlQuery query(database());
-    query.setForwardOnly(forwardOnly);
+    // A server's driver would otherwise leave the rows of a statement without
+    // values on the wire, where any other statement of the connection drops
+    // them unread; it receives them whole instead (large searches read a
+    // batch at a time through a cursor).
+    query.setForwardOnly(forwardOnly && m_dialect.engine() == SqlEngine::Sqlite);
     const QString text = m_dialect.prepare(statement);
     // A statement without values runs as it is: servers cannot prepare
     // statements such as CREATE DATABASE or BEGIN.

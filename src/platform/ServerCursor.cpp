@@ -71,8 +71,8 @@ void ServerCursor::fetchBatch()
 // to its end, which is what the cursor is there to avoid.
 QSqlQuery ServerCursor::exec(const QString& statement)
 {
+    // Each batch arrives whole, so no other statement can drop part of it.
     QSqlQuery query(m_connection.database());
-    query.setForwardOnly(true);
     if (!query.exec(statement))
         throw m_connection.dialect().toException(query.lastError(), statement);
     return query;
