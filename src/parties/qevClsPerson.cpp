@@ -423,10 +423,12 @@ bool qevClsPerson::editingSSN(QString& oldSSn) const
 
 void qevClsPerson::printERR(const qevClsErrorMsgs& errmsgs)
 {
-    // Title on the first line, the messages from the third line on.
-    QStringList lines{u"Error Report"_s, QString()};
+    // The title above, the messages from the third line of a sixth of an
+    // inch on, each on a line of its own.
+    QList<NoticeLine> lines{{u"Error Report"_s, 14, 1.0, 0.5}};
+    int n = 0;
     for (const auto& message : errmsgs.NewEnum())
-        lines.append(message->ErrorMsg());
+        lines.append({message->ErrorMsg(), 12, 0.5, double(++n + 2)});
     NoticePrinter::print(lines);
 }
 

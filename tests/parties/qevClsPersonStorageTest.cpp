@@ -154,13 +154,15 @@ TEST_F(PersonStorageTest, SeveralStoredMatches)
     EXPECT_EQ(errors.Count(), 0);
     EXPECT_EQ(byName.companyName(), u"Acme 3"_s);
     EXPECT_EQ(column(byName.id(), u"CompanyName"_s).toString(), u"Acme 3"_s);
-    ASSERT_EQ(notices.printed.size(), 1);
-    EXPECT_EQ(notices.printed.first(),
-              (QStringList{u"Error Report"_s, QString(),
-                           u"Customer with company name Acme has been changed to Acme 3"_s,
-                           u"Because of a name conflict.  To update this company name to another "
-                           u"name please goto "_s,
-                           u"Edit Customers"_s}));
+    ASSERT_EQ(notices.placed.size(), 1);
+    EXPECT_EQ(notices.placed.first(),
+              (QList<NoticeLine>{
+                  {u"Error Report"_s, 14, 1.0, 0.5},
+                  {u"Customer with company name Acme has been changed to Acme 3"_s, 12, 0.5, 3.0},
+                  {u"Because of a name conflict.  To update this company name to another "
+                   u"name please goto "_s,
+                   12, 0.5, 4.0},
+                  {u"Edit Customers"_s, 12, 0.5, 5.0}}));
 }
 
 TEST_F(PersonStorageTest, EmptyFieldsKeepStoredValuesButCompanyNameClears)

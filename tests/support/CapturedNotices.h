@@ -13,7 +13,15 @@ public:
     CapturedNotices(const CapturedNotices&) = delete;
     CapturedNotices& operator=(const CapturedNotices&) = delete;
 
-    void printNotice(const QStringList& lines) override { printed.append(lines); }
+    void printNotice(const QList<NoticeLine>& lines) override
+    {
+        QStringList texts;
+        for (const NoticeLine& line : lines)
+            texts.append(line.text);
+        printed.append(texts);
+        placed.append(lines);
+    }
 
-    QList<QStringList> printed;
+    QList<QStringList> printed;      // the texts of each notice
+    QList<QList<NoticeLine>> placed; // with their places and sizes
 };

@@ -6,14 +6,14 @@
 
 #include <QPrinter>
 
-void PrinterNoticePort::printNotice(const QStringList& lines)
+void PrinterNoticePort::printNotice(const QList<NoticeLine>& lines)
 {
     fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
     if (!program.isUsable())
         return;
     fuvClsPrintSurface surface(&program.printer());
-    for (int i = 0; i < lines.size(); ++i)
-        Module1::printAt(surface, lines.at(i), 12, 1.0, double(i + 1), QString(), nullptr, true,
-                         true);
+    for (const NoticeLine& line : lines)
+        Module1::printAt(surface, line.text, line.fontSize, line.leftInches, line.topSixths,
+                         QString(), nullptr, true, true);
     surface.EndDoc();
 }
