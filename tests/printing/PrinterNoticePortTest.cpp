@@ -25,6 +25,8 @@ TEST(PrinterNoticePort, NoticeLinesReachThePrinter)
     NoticePrinter::print({QStringLiteral("Unable to unlock BuyerTable 42"),
                           QStringLiteral("Please contact software distributer")});
     NoticePrinter::setPort(nullptr);
+    // The file was that job's: a later print must not write over it.
+    EXPECT_TRUE(printer.outputFileName().isEmpty());
     printer.setOutputFileName(previous);
 
     QProcess text;

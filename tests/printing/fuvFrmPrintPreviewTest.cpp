@@ -209,6 +209,8 @@ TEST(fuvFrmPrintPreview, PrintingAsksForEveryPageThenRepaginatesTheScreen)
     qint16 last = 0;
     window.PrintDocument(1, last);
     EXPECT_EQ(last, 3);
+    // The next print goes to the printer again, not over this file.
+    EXPECT_TRUE(fuvClsProgramPrinter::instance().printer().outputFileName().isEmpty());
     EXPECT_EQ(owner.log, (QStringList{QStringLiteral("ClickPrint"), QStringLiteral("PaintPage 1"),
                                       QStringLiteral("PaintPage 2"), QStringLiteral("PaintPage 3"),
                                       QStringLiteral("Paginate"), QStringLiteral("PaintPage 1")}));

@@ -16,4 +16,5 @@ void PrinterNoticePort::printNotice(const QList<NoticeLine>& lines)
         Module1::printAt(surface, line.text, line.fontSize, line.leftInches, line.topSixths,
                          QString(), nullptr, true, true);
     surface.EndDoc();
+    program.endJob();
 }

@@ -75,3 +75,9 @@ void fuvClsProgramPrinter::resetPaper()
     m_printer->setPageSize(QPageSize(QPageSize::Letter));
     m_printer->setPageOrientation(QPageLayout::Portrait);
 }
+
+void fuvClsProgramPrinter::endJob()
+{
+    if (m_printer->outputFormat() == QPrinter::PdfFormat)
+        m_printer->setOutputFileName(QString());
+}

@@ -29,6 +29,10 @@ public:
 
     // Back to paper code 1 (Letter) and portrait, as after every job.
     void resetPaper();
+    // Called as a job ends. A file chosen in the print dialog was that job's
+    // choice: the next print goes to the printer again instead of silently
+    // writing over the file.
+    void endJob();
 
 private:
     fuvClsProgramPrinter();

@@ -434,5 +434,6 @@ bool fuvCtlPrintPreview::PrintPage()
     m_printing = false;
     m_printerPainter->end();
     m_printerPainter.reset();
+    program.endJob();
     return true;
 }

@@ -565,6 +565,7 @@ bool fuvFrmPrintPreview::printRange(qint16 first, qint16 last)
     // A line the owner left pending belongs to the last printed page.
     m_painter->FlushText();
     media.endDoc();
+    program.endJob();
     program.resetPaper();
     m_canvas->setMedia(m_pageMedia.get());
     return printed;

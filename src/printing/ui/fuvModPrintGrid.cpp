@@ -263,7 +263,9 @@ void printGrid(QTableWidget* theGrid, const QString& theString)
     // keeps clear of the printer's minimum margins).
     QPrinter& device = program.printer();
     printGrid(theGrid, theString, device);
-    if (device.printerState() == QPrinter::Error)
+    const bool failed = device.printerState() == QPrinter::Error;
+    program.endJob();
+    if (failed)
         MessageBox::error(QStringLiteral("The printer reported an error while printing."));
 }
 
