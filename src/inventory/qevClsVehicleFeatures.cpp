@@ -128,18 +128,20 @@ void qevClsVehicleFeatures::fromVin(const QString& vin)
 
 bool qevClsVehicleFeatures::addToDB(const QString& vin, qevClsErrorMsgs& errors) const
 {
+    // Features are optional and many savers (a trade-in, a restock) carry a
+    // car whose features were never loaded: an empty list must not wipe the
+    // stored ones.
+    if (m_items.isEmpty())
+        return true;
     const bool nested = SaveRace::nested();
     try {
         TransactionScope tx;
         DbConnection& db = *tx.connection();
-        // An empty list clears the vehicle's features, as the colours do.
         db.execute(u"DELETE FROM tblCarFeature WHERE Vin = ?"_s, {vin});
-        if (!m_items.isEmpty()) {
-            qint64 nextId = NextId::of(db, u"tblCarFeature"_s, u"ID"_s);
-            for (const Item& feature : m_items)
-                db.execute(u"INSERT INTO tblCarFeature (ID, Vin, Feature_ID) VALUES (?, ?, ?)"_s,
-                           {nextId++, vin, feature->id()});
-        }
+        qint64 nextId = NextId::of(db, u"tblCarFeature"_s, u"ID"_s);
+        for (const Item& feature : m_items)
+            db.execute(u"INSERT INTO tblCarFeature (ID, Vin, Feature_ID) VALUES (?, ?, ?)"_s,
+                       {nextId++, vin, feature->id()});
         tx.commit();
         return true;
     } catch (const DbException& e) {

@@ -40,8 +40,8 @@ public:
 
     // Replaces the list by the stored features of the vehicle.
     void fromVin(const QString& vin);
-    // Replaces the stored features of the vehicle by the items (an empty list
-    // removes them), all or nothing.
+    // Replaces the stored features of the vehicle by the items, all or
+    // nothing. An empty list leaves the stored features as they are.
     bool addToDB(const QString& vin, qevClsErrorMsgs& errors) const;
     void copy(const qevClsVehicleFeatures& other);
 

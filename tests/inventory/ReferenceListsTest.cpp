@@ -195,11 +195,13 @@ TEST_F(StoredListsTest, ColoursAndFeaturesAreSavedAndLoadedByVin)
     EXPECT_EQ(loadedFeatures.Count(), 2);
     EXPECT_EQ(loadedFeatures.item(2)->Feature(), u"Tow Hitch"_s);
 
-    // Empty lists remove what was stored, for features as for colours.
+    // An empty colour list removes what was stored; an empty feature list
+    // leaves the stored features in place.
     ASSERT_TRUE(qevClsColorList().addToDB(vin, errors));
     ASSERT_TRUE(qevClsVehicleFeatures().addToDB(vin, errors));
     EXPECT_EQ(count(u"tblCarColor"_s), 0);
-    EXPECT_EQ(count(u"tblCarFeature"_s), 0);
+    EXPECT_EQ(count(u"tblCarFeature"_s), 2);
+    EXPECT_EQ(errors.Count(), 0);
 }
 
 TEST_F(StoredListsTest, RelatedColours)

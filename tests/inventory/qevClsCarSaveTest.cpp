@@ -91,6 +91,24 @@ TEST_F(CarSaveTest, CarThatComesBackGetsANewStayOnItsOwnCarRow)
     EXPECT_EQ(back->prevStock(), first);
 }
 
+TEST_F(CarSaveTest, CarSavedWithoutFeaturesKeepsTheStoredFeatures)
+{
+    // A traded-in car is built from the trade-in's fields: its feature list
+    // was never loaded, and saving it must not drop the vehicle's features.
+    const qint64 first = addCar(vinA);
+    setSaleType(first, 2);
+    setStatus(first, 9);
+    auto back = validCar(vinA);
+    back->Features().Clear();
+    EXPECT_EQ(addCar(*back), first + 1);
+    EXPECT_EQ(count(u"tblCarFeature"_s, u"Vin = ?"_s, {vinA}), 1);
+
+    qevClsCar loaded;
+    loaded.fromStock(first + 1);
+    ASSERT_EQ(loaded.Features().Count(), 1);
+    EXPECT_EQ(loaded.Features().item(1)->Feature(), u"Sunroof"_s);
+}
+
 TEST_F(CarSaveTest, UnknownMakeAndModelIsRefusedInsteadOfBorrowingAPair)
 {
     auto car = validCar(vinA);
