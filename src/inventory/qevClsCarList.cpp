@@ -86,9 +86,9 @@ void qevClsCarList::fillList()
 {
     auto db = Module1::getDatabase();
     if (!m_stockId.isEmpty() && m_vin.isEmpty()) {
-        const QVariant vin = db->scalar(
-            u"SELECT Vehicle_Identification_Number FROM tblDeal WHERE Old_System_ID = ?"_s,
-            {m_stockId});
+        const QVariant vin = db->scalar(u"SELECT Vehicle_Identification_Number FROM tblDeal "
+                                        u"WHERE lower(Old_System_ID) = lower(?)"_s,
+                                        {m_stockId});
         if (!DbValue::isNull(vin))
             m_vin = DbValue::toText(vin);
     }

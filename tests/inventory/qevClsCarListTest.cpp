@@ -75,6 +75,7 @@ TEST_F(CarListTest, Filters)
         {"colour blue", [](qevClsCarList& l) { l.setColor(u"blue"_s); }, {u"BB"_s}},
         {"in inventory", [](qevClsCarList& l) { l.setInINV(true); }, {u"AA"_s, u"CC"_s}},
         {"stock id", [](qevClsCarList& l) { l.setStockId(u"A1"_s); }, {u"AA"_s}},
+        {"stock id any case", [](qevClsCarList& l) { l.setStockId(u"a1"_s); }, {u"AA"_s}},
         {"unknown stock id",
          [](qevClsCarList& l) { l.setStockId(u"ZZ"_s); },
          {u"AA"_s, u"BB"_s, u"CC"_s}},
