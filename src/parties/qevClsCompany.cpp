@@ -383,7 +383,8 @@ void qevClsCompany::fillCombo(ComboSink& combo) const
     QString statement = u"SELECT ID, Company_Name FROM tblCompanies WHERE isCurrent = ?"_s;
     if (!roles.isEmpty())
         statement += u" AND ("_s + roles.join(u" OR "_s) + u")"_s;
-    Recordset rows(Module1::getDatabase(), statement + u" ORDER BY Company_Name"_s, values);
+    Recordset rows(Module1::getDatabase(),
+                   statement + u" ORDER BY lower(Company_Name), Company_Name"_s, values);
     for (; !rows.eof(); rows.moveNext())
         combo.addItem(rows.text(u"Company_Name"_s), rows.toInt(u"ID"_s));
 }

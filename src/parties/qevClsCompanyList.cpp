@@ -102,7 +102,7 @@ void qevClsCompanyList::fillcompanyList()
         conditions.append(u"ID > 1"_s);
     Recordset rows(Module1::getDatabase(),
                    u"SELECT * FROM tblCompanies WHERE "_s + conditions.join(u" AND "_s) +
-                       u" ORDER BY Company_Name"_s,
+                       u" ORDER BY lower(Company_Name), Company_Name"_s,
                    values);
     for (; !rows.eof(); rows.moveNext()) {
         qevClsCompany company;

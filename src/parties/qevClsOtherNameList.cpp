@@ -63,8 +63,9 @@ void qevClsOtherNameList::fillList()
     }
     Recordset rows(Module1::getDatabase(),
                    u"SELECT * FROM tblOtherName WHERE "_s + conditions.join(u" AND "_s) +
-                       u" ORDER BY COALESCE(LastName, ''), COALESCE(companyname, ''), "
-                       u"COALESCE(FirstName, '')"_s,
+                       u" ORDER BY lower(COALESCE(LastName, '')), COALESCE(LastName, ''), "
+                       u"lower(COALESCE(companyname, '')), COALESCE(companyname, ''), "
+                       u"lower(COALESCE(FirstName, '')), COALESCE(FirstName, '')"_s,
                    values);
     for (; !rows.eof(); rows.moveNext()) {
         qevClsOtherName otherName;

@@ -52,12 +52,15 @@ struct qevClsPersonList::Conditions {
 namespace {
 
 // Name columns in the order clause with a missing name sorting as an empty
-// one, so that every engine lists the same order.
+// one, so that every engine lists the same order; letter case plays no part
+// ("baker" stands between "Adams" and "Carter"), the stored text only breaks ties.
 QString nameOrder(const QString& columns)
 {
     QStringList parts;
-    for (const QString& column : columns.split(u", "_s))
-        parts.append(u"COALESCE("_s + column + u", '')"_s);
+    for (const QString& column : columns.split(u", "_s)) {
+        const QString name = u"COALESCE("_s + column + u", '')"_s;
+        parts.append(u"lower("_s + name + u"), "_s + name);
+    }
     return parts.join(u", "_s);
 }
 

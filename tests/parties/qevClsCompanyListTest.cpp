@@ -187,3 +187,20 @@ TEST_F(CompanyListTest, TextFormGridComboAndFlag)
     list.fillCombo(combo);
     EXPECT_EQ(combo.texts(), names(list));
 }
+
+TEST_F(CompanyListTest, NamesSortWithoutRegardToLetterCase)
+{
+    insert(4, u"eBay Motors"_s, u"isDealer"_s);
+    insert(5, u"Zeta Auto"_s, u"isDealer"_s);
+    insert(6, u"Alpha Auto"_s, u"isDealer"_s);
+    qevClsCompanyList list;
+    list.fillcompanyList();
+    EXPECT_EQ(names(list), (QStringList{u"Alpha Auto"_s, u"eBay Motors"_s, u"Internal Company"_s,
+                                        u"Zeta Auto"_s}));
+
+    FakeComboSink combo;
+    qevClsCompany dealers;
+    dealers.isDealer = true;
+    dealers.fillCombo(combo);
+    EXPECT_EQ(combo.texts(), (QStringList{u"Alpha Auto"_s, u"eBay Motors"_s, u"Zeta Auto"_s}));
+}

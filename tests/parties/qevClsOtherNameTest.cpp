@@ -214,3 +214,12 @@ TEST_F(OtherNameStorageTest, ListSearchGridAndBulkOperations)
     EXPECT_EQ(combo.texts(), (QStringList{u"Src"_s, u"Src"_s, u"L"_s}));
     EXPECT_EQ(list.qbidList(), (QStringList{u""_s, u""_s, u""_s}));
 }
+
+TEST_F(OtherNameStorageTest, ListSortsWithoutRegardToLetterCase)
+{
+    db.connect()->execute(u"INSERT INTO tblOtherName (ID, FirstName, LastName) VALUES "
+                          u"(1, 'Ann', 'baker'), (2, 'Bob', 'Adams'), (3, 'Cy', 'Evans')"_s);
+    qevClsOtherNameList list;
+    list.fillList();
+    EXPECT_EQ(fullNames(list), (QStringList{u"Adams, Bob"_s, u"baker, Ann"_s, u"Evans, Cy"_s}));
+}

@@ -270,3 +270,30 @@ TEST_F(PersonListTest, RemoveUnassignedAndXml)
     EXPECT_EQ(back.ToString(), list.ToString());
     EXPECT_EQ(qevClsPersonList().ToString(), u"<qevClsPersonList/>"_s);
 }
+
+TEST_F(PersonListTest, NamesSortWithoutRegardToLetterCase)
+{
+    // Customers typed in lower case belong among the others, not after "Z".
+    const QDate may(1980, 5, 1);
+    insert(11, u"baker"_s, u"A"_s, {}, may);
+    insert(12, u"Adams"_s, u"A"_s, {}, may);
+    insert(13, u"de la Cruz"_s, u"A"_s, {}, may);
+    insert(14, u"Evans"_s, u"A"_s, {}, may);
+    const QStringList sorted{u"Adams"_s, u"baker"_s, u"de la Cruz"_s, u"Evans"_s};
+
+    qevClsPersonList filled;
+    filled.fillPersonList();
+    EXPECT_EQ(lastNames(filled), (QStringList{u"Adams"_s, u"Administrator"_s, u"baker"_s,
+                                              u"de la Cruz"_s, u"Evans"_s}));
+
+    PersonSearchRec inMay;
+    inMay.birthday = PersonSearchRec::Birthday::InMonth;
+    inMay.birthMonth = 5;
+    PersonSearchRec byFirstName;
+    byFirstName.firstName = u"A"_s;
+    for (const PersonSearchRec& criteria : {inMay, byFirstName}) {
+        qevClsPersonList found;
+        EXPECT_TRUE(found.DBSearch(criteria));
+        EXPECT_EQ(lastNames(found), sorted);
+    }
+}
