@@ -136,7 +136,8 @@ int countDelimiters(const QString& text, const QString& delimiter)
 {
     if (text.isEmpty() || delimiter.isEmpty())
         return 0;
-    return int(text.count(delimiter));
+    // The parts of the split, not every (possibly overlapping) match.
+    return int(text.split(delimiter, Qt::KeepEmptyParts, Qt::CaseSensitive).size() - 1);
 }
 
 } // namespace fuvModString

@@ -1,5 +1,6 @@
 #include "printing/Module1Printing.h"
 
+#include "common/ValueText.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "printing/fuvClsPrintSurface.h"
@@ -114,7 +115,9 @@ void printAt(fuvClsPrintSurface& printer, const QVariant& value, int fontSize, d
              const QString& fontName, QTextStream* file, bool toPrinter, bool asIs)
 {
     Q_UNUSED(fontName) // callers set the printer's font themselves
-    QString text = value.toString();
+    // Dates, times and numbers as the printouts have always shown them
+    // ("3/15/2024", "0.3"), not in the variant's own ISO or shortest form.
+    QString text = ValueText::fromVariant(value);
     bool isNumber = false;
     const double number = text.trimmed().toDouble(&isNumber);
     if (isNumber && !asIs)

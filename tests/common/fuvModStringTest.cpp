@@ -86,6 +86,26 @@ TEST(fuvModString, CuttingHelpers)
     EXPECT_EQ(fuvModString::countDelimiters(QString(), s(u"\t")), 0);
 }
 
+TEST(fuvModString, CountDelimitersCountsThePartsOfTheSplit)
+{
+    struct Case {
+        const char16_t* text;
+        const char16_t* delimiter;
+        int count;
+    };
+    // A delimiter of two characters is counted as the split finds it, one
+    // occurrence after the other, never two overlapping ones.
+    const Case cases[] = {
+        {u"a^^^b", u"^^", 1},
+        {u"aaaa", u"aa", 2},
+        {u"1++++2", u"++", 2},
+        {u"a^^b^^c", u"^^", 2},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fuvModString::countDelimiters(s(c.text), s(c.delimiter)), c.count)
+            << s(c.text).toStdString();
+}
+
 TEST(fuvModString, AlphaNumericFilters)
 {
     QString keepBlanks = s(u"A1: b-2 c");

@@ -75,6 +75,33 @@ TEST(Module1Printing, PrintAtWritesTwoDecimalsOnTheSixthOfAnInchGrid)
     EXPECT_DOUBLE_EQ(printer.CurrentY(), 1440);
 }
 
+TEST(Module1Printing, PrintAtWritesDatesAndValuesAsThePrintoutsAlwaysShowedThem)
+{
+    QImage image(850, 1100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    fuvClsPrintSurface printer(&image);
+    struct Case {
+        QVariant value;
+        bool asIs;
+        const char* printed;
+    };
+    const Case cases[] = {
+        {QDate(2024, 3, 15), false, "3/15/2024"},
+        {QDate(2024, 3, 15), true, "3/15/2024"},
+        {QDateTime(QDate(2024, 3, 15), QTime(18, 30)), true, "3/15/2024 6:30:00 PM"},
+        {0.1 + 0.2, true, "0.3"},
+        {0.1 + 0.2, false, "0.30"},
+        {true, true, "True"},
+    };
+    for (const Case& c : cases) {
+        QString copy;
+        QTextStream file(&copy);
+        Module1::printAt(printer, c.value, 10, 1, 1, QString(), &file, false, c.asIs);
+        file.flush();
+        EXPECT_EQ(copy.toStdString(), std::string(c.printed) + "\r\n");
+    }
+}
+
 TEST(Module1Printing, NumberedCopyTakesTheFirstFreeNumber)
 {
     QTemporaryDir folder;

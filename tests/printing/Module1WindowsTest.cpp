@@ -39,6 +39,37 @@ TEST(Module1Windows, AutoCompleteCombo)
     EXPECT_EQ(combo.currentIndex(), -1);
 }
 
+TEST(Module1Windows, AutoCompleteOfTypedTextInAnEditableBox)
+{
+    struct Case {
+        int selectedBefore;
+        const char* typed;
+        bool select;
+        int position;
+        const char* textAfter;
+    };
+    const Case cases[] = {
+        // Typed text that is no item: no position, whatever was selected before.
+        {0, "Jo", false, -1, ""},
+        {1, "Jo", false, -1, ""},
+        // An item typed in other letter case is that item.
+        {0, "smith", false, 0, "Smith"},
+        {1, "smith", false, 0, "Smith"},
+        {0, "smythe", true, 1, "Smythe"},
+    };
+    for (const Case& c : cases) {
+        QComboBox combo;
+        combo.setEditable(true);
+        combo.addItems({QStringLiteral("Smith"), QStringLiteral("Smythe")});
+        combo.setCurrentIndex(c.selectedBefore);
+        combo.setEditText(QString::fromLatin1(c.typed)); // what typing into the box does
+        EXPECT_EQ(Module1::autoCompleteCombo(&combo, QString::fromLatin1(c.typed), c.select),
+                  c.position)
+            << c.typed << " after " << c.selectedBefore;
+        EXPECT_EQ(combo.currentText().toStdString(), c.textAfter) << c.typed;
+    }
+}
+
 TEST(Module1Windows, DisabledCloseKeepsFrameRequestsOut)
 {
     EXPECT_EQ(Module1::disableCloseMenu(nullptr, false), -1);

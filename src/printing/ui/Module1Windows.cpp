@@ -50,6 +50,17 @@ ListAccess accessOf(QComboBox* combo)
             }};
 }
 
+// The selected position as the box shows it: text typed into an editable box
+// that is not its current item's text leaves no item selected, although the
+// box still remembers the item chosen before the typing.
+int selectedPosition(const QComboBox* combo)
+{
+    const int index = combo->currentIndex();
+    if (index >= 0 && combo->isEditable() && combo->itemText(index) != combo->currentText())
+        return -1;
+    return index;
+}
+
 // Refuses close requests: they come from the frame (close button, system
 // menu, Alt+F4). The window leaves through its own buttons, which accept,
 // reject or hide it without a close request.
@@ -104,7 +115,7 @@ qint32 autoCompleteCombo(QComboBox* combo, const QString& text, bool select)
         return 0;
     findListItem(combo, text, select, false);
     if (combo->currentText().compare(text, Qt::CaseInsensitive) == 0) {
-        const int position = combo->currentIndex();
+        const int position = selectedPosition(combo);
         if (position == -1 && combo->isEditable())
             combo->setEditText(QString());
         return position;
