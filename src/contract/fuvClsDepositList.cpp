@@ -3,6 +3,9 @@
 #include "common/XmlListForm.h"
 #include "contract/ContractCommon.h"
 #include "contract/fuvClsDeposit.h"
+#include "contract/fuvClsPerson.h"
+
+#include <algorithm>
 
 fuvClsDepositList::fuvClsDepositList(QObject* parent) : QObject(parent) {}
 
@@ -49,10 +52,28 @@ void fuvClsDepositList::Append(const QSharedPointer<fuvClsDeposit>& deposit)
     emit Change();
 }
 
+namespace {
+
+QString depositorSsn(const fuvClsDeposit& deposit)
+{
+    return deposit.Depositor() ? deposit.Depositor()->SSN() : QString();
+}
+
+} // namespace
+
 void fuvClsDepositList::Remove(const QSharedPointer<fuvClsDeposit>& deposit)
 {
-    if (!deposit || !m_items.removeOne(deposit))
+    if (!deposit)
         return;
+    const auto same = [&deposit](const QSharedPointer<fuvClsDeposit>& item) {
+        return item->amount() == deposit->amount() &&
+               item->DepositDate() == deposit->DepositDate() &&
+               depositorSsn(*item) == depositorSsn(*deposit);
+    };
+    const auto found = std::find_if(m_items.begin(), m_items.end(), same);
+    if (found == m_items.end())
+        return;
+    m_items.erase(found);
     emit Change();
 }
 

@@ -23,8 +23,9 @@ public:
     const QList<QSharedPointer<fuvClsDeposit>>& NewEnum() const { return m_items; }
 
     void Append(const QSharedPointer<fuvClsDeposit>& deposit);
-    // Removes that very deposit: two deposits of the same amount, day and
-    // depositor are still two payments.
+    // Removes the first deposit of the same amount, day and depositor SSN,
+    // so a copy of a deposit (as windows hand them about) removes it too;
+    // of two such deposits only the first goes.
     void Remove(const QSharedPointer<fuvClsDeposit>& deposit);
     void Clear();
 

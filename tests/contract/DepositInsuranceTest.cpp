@@ -44,25 +44,30 @@ TEST(DepositTest, TotalCountsEveryDepositAndSelectedCopiesTheTicked)
     EXPECT_EQ(none.Selected()->Count(), 0);
 }
 
-TEST(DepositTest, RemoveTakesOutThatVeryDeposit)
+TEST(DepositTest, RemoveTakesOutTheFirstDepositOfTheSameAmountDayAndDepositor)
 {
-    // Two payments of the same amount on the same day by the same customer are
-    // still two payments: only the one named goes.
     fuvClsDepositList list;
     const auto first = deposit(200, QDate(2024, 3, 1), ssn);
     const auto second = deposit(200, QDate(2024, 3, 1), ssn);
+    const auto other = deposit(150, QDate(2024, 3, 1), ssn);
     list.Append(first);
+    list.Append(other);
     list.Append(second);
     QSignalSpy changes(&list, &fuvClsDepositList::Change);
 
-    list.Remove(deposit(200, QDate(2024, 3, 1), ssn));
-    EXPECT_EQ(list.Count(), 2) << "a look-alike is not in the list";
+    list.Remove(deposit(200, QDate(2024, 3, 2), ssn));
+    list.Remove(deposit(200.01, QDate(2024, 3, 1), ssn));
+    list.Remove(deposit(200, QDate(2024, 3, 1), QStringLiteral("987-65-4321")));
+    EXPECT_EQ(list.Count(), 3) << "no deposit of that amount, day and depositor";
     EXPECT_EQ(changes.count(), 0);
 
-    list.Remove(second);
-    ASSERT_EQ(list.Count(), 1);
-    EXPECT_EQ(list.Deposit(1), first);
+    // A copy handed about by a window removes the first look-alike only.
+    list.Remove(deposit(200, QDate(2024, 3, 1), ssn));
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.Deposit(1), other);
+    EXPECT_EQ(list.Deposit(2), second);
     EXPECT_EQ(changes.count(), 1);
+    EXPECT_DOUBLE_EQ(list.total(), 350);
 }
 
 TEST(DepositTest, NegativeAmountIsDroppedButStillRaisesChange)
