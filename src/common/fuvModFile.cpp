@@ -24,7 +24,8 @@ void writeWithMode(const QString& path, const QString& text, QIODevice::OpenMode
     if (!file.open(mode))
         accessError(path);
     const QByteArray bytes = Windows1252::fromUnicode(text);
-    if (file.write(bytes) != bytes.size())
+    // A full disk shows only when the written bytes leave the buffer.
+    if (file.write(bytes) != bytes.size() || !file.flush())
         accessError(path);
 }
 

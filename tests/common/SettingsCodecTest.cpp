@@ -178,6 +178,11 @@ TEST(fuvModFile, WriteAppendReadAndFind)
     EXPECT_TRUE(QFile::exists(missing));
     EXPECT_THROW(fuvModFile::writeTextFile(dir.filePath(QStringLiteral("no/such/x")), {}),
                  RaisedError);
+    // A device that takes the file but has no room for its bytes (a full disk).
+    if (QFile::exists(QStringLiteral("/dev/full"))) {
+        EXPECT_THROW(fuvModFile::appendTextFile(QStringLiteral("/dev/full"), QStringLiteral("x")),
+                     RaisedError);
+    }
 
     EXPECT_EQ(fuvModFile::findFile(dir.filePath(QStringLiteral("*.log"))),
               QStringLiteral("Errors.log"));
