@@ -239,7 +239,8 @@ bool clsQevDBLocker::isDealLocked(qint32 stockNumber) const
         return false;
 
     QStringList joins;
-    QStringList held;
+    // The deal's own row counts as much as the rows joined to it.
+    QStringList held{QStringLiteral("(d.Locked_By IS NOT NULL AND d.Locked_By <> ?)")};
     QVariantList values{stockNumber};
     int alias = 0;
     for (const DealTable& table : dealTables) {

@@ -217,6 +217,23 @@ TEST_F(LockerTest, DealIsLockedWhenAnyOfItsRowsIsHeldByAnother)
     EXPECT_FALSE(locker.isDealLocked(6));
 }
 
+TEST_F(LockerTest, DealIsLockedWhenItsOwnRowIsHeldByAnother)
+{
+    auto connection = db.connect();
+    const std::vector<std::tuple<bool, QString, bool>> cases = {
+        {false, QStringLiteral("0"), false},
+        {false, QStringLiteral("DESK-9"), true},
+        {true, QStringLiteral("DESK-1"), false},
+        {true, QStringLiteral("DESK-9"), true},
+    };
+    for (const auto& [nameMode, owner, locked] : cases) {
+        connection->execute(QStringLiteral("UPDATE tblDeal SET Locked_By = ?"), {owner});
+        clsQevDBLocker locker;
+        locker.setClientInfoOnly(nameMode);
+        EXPECT_EQ(locker.isDealLocked(5), locked) << owner.toStdString() << " " << nameMode;
+    }
+}
+
 TEST(clsQevDBLocker, NoticeNamesTheTableAfterTheLowerCaseFrom)
 {
     EXPECT_EQ(clsQevDBLocker::tableNameOf(QStringLiteral("SELECT * from tblDeal where x = 1")),
