@@ -57,7 +57,9 @@ void fuvModVersion::readSpanishSwitch()
 
 void fuvModVersion::readSpanishSwitch(const QStringList& arguments)
 {
-    setSpanish(arguments.join(QLatin1Char(' ')).contains(QStringLiteral("/Spanish")));
+    // The first argument is the program itself, whose path may well hold the
+    // text; only what the user typed after it counts.
+    setSpanish(arguments.mid(1).join(QLatin1Char(' ')).contains(QStringLiteral("/Spanish")));
 }
 
 void fuvModVersion::setSpanish(bool spanish)

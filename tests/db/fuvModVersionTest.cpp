@@ -126,6 +126,9 @@ TEST(fuvModVersion, SpanishSwitchIsFoundAnywhereInTheCommandLineInItsExactCase)
         {{QStringLiteral("dxm"), QStringLiteral("/Spanish")}, true},
         {{QStringLiteral("dxm"), QStringLiteral("x/Spanishy")}, true},
         {{QStringLiteral("dxm"), QStringLiteral("/spanish")}, false},
+        // The program's own path is not part of its command line.
+        {{QStringLiteral("/opt/SpanishLot/dxm")}, false},
+        {{QStringLiteral("/opt/SpanishLot/dxm"), QStringLiteral("/Spanish")}, true},
     };
     for (const auto& [arguments, spanish] : cases) {
         fuvModVersion::readSpanishSwitch(arguments);
