@@ -4,9 +4,11 @@
 #include "platform/DbConnection.h"
 #include "platform/NoticePrinter.h"
 #include "platform/Recordset.h"
+#include "platform/TransactionScope.h"
 #include "support/CapturedNotices.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -241,4 +243,32 @@ TEST(clsQevDBLocker, NoticeNamesTheTableAfterTheLowerCaseFrom)
     EXPECT_EQ(clsQevDBLocker::tableNameOf(QStringLiteral("SELECT * FROM tblDeal")),
               QStringLiteral("SELECT"));
     EXPECT_EQ(clsQevDBLocker::tableNameOf(QStringLiteral("SELECT * from")), QString());
+}
+
+// A long-running account has many rows in several of the deal's tables; the
+// check looks at each table once instead of at every combination of rows.
+TEST_F(LockerTest, DealCheckOfALongAccountIsQuick)
+{
+    {
+        TransactionScope transaction;
+        DbConnection* connection = transaction.connection().get();
+        int id = 1;
+        for (const QString& table :
+             {QStringLiteral("tblComments"), QStringLiteral("tblStatusChange"),
+              QStringLiteral("tblTitleProgress"), QStringLiteral("tblMiscContractCharges")}) {
+            for (int i = 0; i < 30; ++i)
+                connection->execute(
+                    QStringLiteral("INSERT INTO %1 (ID, Stock_Number) VALUES (?, 5)").arg(table),
+                    {id++});
+        }
+        for (int i = 0; i < 100; ++i)
+            connection->execute(QStringLiteral("INSERT INTO tblPaymentGroup VALUES (?, 5, NULL)"),
+                                {i + 1});
+        transaction.commit();
+    }
+    clsQevDBLocker locker;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(locker.isDealLocked(5));
+    EXPECT_LT(timer.elapsed(), 2000);
 }
