@@ -1,5 +1,6 @@
 #include "db/VehicleSearchStatement.h"
 
+#include "db/SchemaBuilder.h"
 #include "platform/LikePattern.h"
 
 #include <QRegularExpression>
@@ -7,12 +8,11 @@
 namespace {
 
 // Main's columns are plain names, or names with a dot ("tblBuyer1.Last_Name")
-// that the database knows in lower case inside quotes.
+// or named like a keyword ("transaction") that the database knows in lower
+// case inside quotes.
 QString sqlName(const QString& column)
 {
-    if (column.contains(QLatin1Char('.')) || column.contains(QLatin1Char(' ')))
-        return QLatin1Char('"') + column.toLower() + QLatin1Char('"');
-    return column;
+    return SchemaBuilder::identifier(column);
 }
 
 QString unquoted(QString name)

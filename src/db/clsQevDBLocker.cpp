@@ -238,26 +238,24 @@ bool clsQevDBLocker::isDealLocked(qint32 stockNumber) const
     if (name.isEmpty())
         return false;
 
-    QStringList joins;
-    QStringList held;
-    QVariantList values{stockNumber};
-    int alias = 0;
+    // The deal's own row counts as much as the rows of its other tables. Each
+    // table is asked on its own (whether it has a held row), so the rows of a
+    // long account are never multiplied with each other.
+    QStringList held{QStringLiteral("(d.Locked_By IS NOT NULL AND d.Locked_By <> ?)")};
     for (const DealTable& table : dealTables) {
-        if (m_clientInfoOnly && alias > 0)
-            break; // in name mode only the buyer rows count
-        const QString tableAlias = QStringLiteral("t%1").arg(alias++);
-        joins.append(QStringLiteral(" LEFT JOIN %1 %2 ON %2.%3 = d.Stock_Number")
-                         .arg(QString::fromUtf16(table.table), tableAlias,
-                              QString::fromUtf16(table.stockColumn)));
         held.append(
-            QStringLiteral("(%1.Locked_By IS NOT NULL AND %1.Locked_By <> ?)").arg(tableAlias));
+            QStringLiteral("EXISTS (SELECT 1 FROM %1 t WHERE t.%2 = d.Stock_Number AND "
+                           "t.Locked_By IS NOT NULL AND t.Locked_By <> ?)")
+                .arg(QString::fromUtf16(table.table), QString::fromUtf16(table.stockColumn)));
+        if (m_clientInfoOnly)
+            break; // in name mode only the buyer rows count
     }
+    QVariantList values{stockNumber};
     const QString owner = ownerValue(name).toString();
     for (int i = 0; i < held.size(); ++i)
         values.append(owner);
-    const QString statement = QStringLiteral("SELECT d.Stock_Number FROM tblDeal d") +
-                              joins.join(QString()) +
-                              QStringLiteral(" WHERE d.Stock_Number = ? AND (") +
+    const QString statement = QStringLiteral("SELECT d.Stock_Number FROM tblDeal d "
+                                             "WHERE d.Stock_Number = ? AND (") +
                               held.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     const Recordset found(Module1::getDatabase(), statement, values);
     return !found.isEmpty();

@@ -57,7 +57,9 @@ void fuvModVersion::readSpanishSwitch()
 
 void fuvModVersion::readSpanishSwitch(const QStringList& arguments)
 {
-    setSpanish(arguments.join(QLatin1Char(' ')).contains(QStringLiteral("/Spanish")));
+    // The first argument is the program itself, whose path may well hold the
+    // text; only what the user typed after it counts.
+    setSpanish(arguments.mid(1).join(QLatin1Char(' ')).contains(QStringLiteral("/Spanish")));
 }
 
 void fuvModVersion::setSpanish(bool spanish)
@@ -155,18 +157,18 @@ void fuvModVersion::ensurePlateColumn()
                   DbException::MissingColumn))
             return;
     }
-    // The rename, the new column and the copy are one unit: a rebuild that
-    // stops half-way must not leave the deal table without its plate column.
-    // The new column holds seven characters; a longer old plate keeps its
-    // full text in OLD_Plate.
+    // The old plates move to OLD_Plate and License_Plate_Number keeps the
+    // first seven characters of each. The plate column itself stays: the
+    // engines bind a renamed column to the saved queries that read it (or
+    // rename it inside them), so Main would go on showing the old plates, or
+    // lose its plate column, instead of the rebuilt one. The steps are one
+    // unit: a rebuild that stops half-way leaves the table as it was.
     TransactionScope transaction;
     DbConnection& connection = *transaction.connection();
-    connection.execute(
-        QStringLiteral("ALTER TABLE tblDeal RENAME COLUMN License_Plate_Number TO OLD_Plate"));
-    connection.execute(
-        QStringLiteral("ALTER TABLE tblDeal ADD COLUMN License_Plate_Number VARCHAR(7)"));
-    connection.execute(
-        QStringLiteral("UPDATE tblDeal set License_Plate_Number = SUBSTR(OLD_Plate, 1, 7)"));
+    connection.execute(QStringLiteral("ALTER TABLE tblDeal ADD COLUMN OLD_Plate TEXT"));
+    connection.execute(QStringLiteral("UPDATE tblDeal set OLD_Plate = License_Plate_Number"));
+    connection.execute(QStringLiteral(
+        "UPDATE tblDeal set License_Plate_Number = SUBSTR(License_Plate_Number, 1, 7)"));
     transaction.commit();
 }
 

@@ -15,6 +15,7 @@ namespace fuvModVersion {
 // The language switch: Spanish user texts when the command line holds
 // "/Spanish" anywhere (exact case), else English.
 void readSpanishSwitch();
+// The arguments as the program receives them, its own path first.
 void readSpanishSwitch(const QStringList& arguments);
 void setSpanish(bool spanish);
 bool isSpanish();

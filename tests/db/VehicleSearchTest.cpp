@@ -102,3 +102,15 @@ TEST(VehicleSearch, UnknownColumnsNeverReachTheStatement)
     auto rows = modMainForm::openVehicleSearch(filter);
     EXPECT_EQ(rows->fieldNames().size(), 2);
 }
+
+TEST(VehicleSearch, ColumnsNamedLikeKeywordsCanBeListedAndSorted)
+{
+    TestDatabase db;
+    addStock(*db.connect());
+    VehicleSearchFilter filter;
+    filter.columnList = QStringLiteral("Stock_Number, Transaction");
+    filter.sortColumn = QStringLiteral("transaction");
+    std::unique_ptr<Recordset> rows;
+    ASSERT_NO_THROW(rows = modMainForm::openVehicleSearch(filter));
+    EXPECT_EQ(rows->fieldNames().size(), 2);
+}

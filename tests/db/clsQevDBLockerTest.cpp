@@ -4,9 +4,11 @@
 #include "platform/DbConnection.h"
 #include "platform/NoticePrinter.h"
 #include "platform/Recordset.h"
+#include "platform/TransactionScope.h"
 #include "support/CapturedNotices.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -217,6 +219,23 @@ TEST_F(LockerTest, DealIsLockedWhenAnyOfItsRowsIsHeldByAnother)
     EXPECT_FALSE(locker.isDealLocked(6));
 }
 
+TEST_F(LockerTest, DealIsLockedWhenItsOwnRowIsHeldByAnother)
+{
+    auto connection = db.connect();
+    const std::vector<std::tuple<bool, QString, bool>> cases = {
+        {false, QStringLiteral("0"), false},
+        {false, QStringLiteral("DESK-9"), true},
+        {true, QStringLiteral("DESK-1"), false},
+        {true, QStringLiteral("DESK-9"), true},
+    };
+    for (const auto& [nameMode, owner, locked] : cases) {
+        connection->execute(QStringLiteral("UPDATE tblDeal SET Locked_By = ?"), {owner});
+        clsQevDBLocker locker;
+        locker.setClientInfoOnly(nameMode);
+        EXPECT_EQ(locker.isDealLocked(5), locked) << owner.toStdString() << " " << nameMode;
+    }
+}
+
 TEST(clsQevDBLocker, NoticeNamesTheTableAfterTheLowerCaseFrom)
 {
     EXPECT_EQ(clsQevDBLocker::tableNameOf(QStringLiteral("SELECT * from tblDeal where x = 1")),
@@ -224,4 +243,32 @@ TEST(clsQevDBLocker, NoticeNamesTheTableAfterTheLowerCaseFrom)
     EXPECT_EQ(clsQevDBLocker::tableNameOf(QStringLiteral("SELECT * FROM tblDeal")),
               QStringLiteral("SELECT"));
     EXPECT_EQ(clsQevDBLocker::tableNameOf(QStringLiteral("SELECT * from")), QString());
+}
+
+// A long-running account has many rows in several of the deal's tables; the
+// check looks at each table once instead of at every combination of rows.
+TEST_F(LockerTest, DealCheckOfALongAccountIsQuick)
+{
+    {
+        TransactionScope transaction;
+        DbConnection* connection = transaction.connection().get();
+        int id = 1;
+        for (const QString& table :
+             {QStringLiteral("tblComments"), QStringLiteral("tblStatusChange"),
+              QStringLiteral("tblTitleProgress"), QStringLiteral("tblMiscContractCharges")}) {
+            for (int i = 0; i < 30; ++i)
+                connection->execute(
+                    QStringLiteral("INSERT INTO %1 (ID, Stock_Number) VALUES (?, 5)").arg(table),
+                    {id++});
+        }
+        for (int i = 0; i < 100; ++i)
+            connection->execute(QStringLiteral("INSERT INTO tblPaymentGroup VALUES (?, 5, NULL)"),
+                                {i + 1});
+        transaction.commit();
+    }
+    clsQevDBLocker locker;
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_FALSE(locker.isDealLocked(5));
+    EXPECT_LT(timer.elapsed(), 2000);
 }

@@ -44,6 +44,41 @@ TEST(fuvModDatabase, PickListsComeInTheStatementsOrder)
     EXPECT_EQ(fuvModDatabase::getModelList(QStringLiteral("Nash"))->Count(), 0);
 }
 
+TEST(fuvModDatabase, PickListsSortWithoutRegardToCase)
+{
+    TestDatabase db;
+    auto connection = db.connect();
+    connection->execute(QStringLiteral(
+        "INSERT INTO tblMakes (Make_ID, Make_Type) VALUES (1, 'Ford'), (2, 'acura'), (3, 'BMW')"));
+    connection->execute(QStringLiteral(
+        "INSERT INTO tblModels (ID, Model) VALUES (1, 'Taurus'), (2, 'edge'), (3, 'F150')"));
+    connection->execute(QStringLiteral("INSERT INTO tblMakeModel (ID, Make_ID, Model_ID) VALUES "
+                                       "(1, 1, 1), (2, 1, 2), (3, 1, 3)"));
+    connection->execute(QStringLiteral(
+        "INSERT INTO tblBodys (ID, Body_Type) VALUES (1, 'Van'), (2, 'coupe'), (3, 'SUV')"));
+    connection->execute(QStringLiteral(
+        "INSERT INTO tblCarFeatures (ID, Feature) VALUES (1, 'Tilt'), (2, 'cd'), (3, 'AC')"));
+    connection->execute(QStringLiteral(
+        "INSERT INTO tblCarColors (ID, Color) VALUES (1, 'Red'), (2, 'blue'), (3, 'Black')"));
+
+    const QStringList models{QStringLiteral("2=edge"), QStringLiteral("3=F150"),
+                             QStringLiteral("1=Taurus")};
+    EXPECT_EQ(valuesOf(*fuvModDatabase::getMakeList()),
+              (QStringList{QStringLiteral("2=acura"), QStringLiteral("3=BMW"),
+                           QStringLiteral("1=Ford")}));
+    EXPECT_EQ(valuesOf(*fuvModDatabase::getModelList(QStringLiteral("Ford"))), models);
+    EXPECT_EQ(valuesOf(*fuvModDatabase::getModelList(QString())), models);
+    EXPECT_EQ(
+        valuesOf(*fuvModDatabase::getBodyList()),
+        (QStringList{QStringLiteral("2=coupe"), QStringLiteral("3=SUV"), QStringLiteral("1=Van")}));
+    EXPECT_EQ(
+        valuesOf(*fuvModDatabase::getFeatureList()),
+        (QStringList{QStringLiteral("3=AC"), QStringLiteral("2=cd"), QStringLiteral("1=Tilt")}));
+    EXPECT_EQ(valuesOf(*fuvModDatabase::getColorList()),
+              (QStringList{QStringLiteral("3=Black"), QStringLiteral("2=blue"),
+                           QStringLiteral("1=Red")}));
+}
+
 TEST(qevClsDBUpdater, NewMakesGetConsecutiveIdsAndDuplicatesAreRefused)
 {
     TestDatabase db;

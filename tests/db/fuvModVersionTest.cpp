@@ -26,7 +26,8 @@ void makeOldDatabase(DbConnection& db)
     db.execute(QStringLiteral("CREATE TABLE tblItemizedCodes (ID INTEGER PRIMARY KEY, "
                               "Description TEXT)"));
     db.execute(QStringLiteral("CREATE VIEW Main AS SELECT d.Stock_Number, d.Our_Sell_Day, "
-                              "d.Vehicle_Identification_Number FROM tblDeal d"));
+                              "d.Vehicle_Identification_Number, d.License_Plate_Number "
+                              "FROM tblDeal d"));
     db.execute(QStringLiteral("INSERT INTO tblItemizedCodes VALUES (1, 'Doc Fee')"));
     db.execute(QStringLiteral("INSERT INTO tblEmployee VALUES (1, 'pat')"));
     db.execute(QStringLiteral("INSERT INTO tblCar VALUES (1, 'VIN1')"));
@@ -96,6 +97,24 @@ TEST(fuvModVersion, OldDatabaseReachesTheCurrentSchemaInTwoStarts)
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
+TEST(fuvModVersion, MainShowsTheRebuiltPlateColumn)
+{
+    TestDatabase db(makeOldDatabase);
+    ScriptedMessageBox boxes;
+    fuvModVersion::ensurePlateColumn();
+    auto connection = db.connect();
+    const QString plateInMain =
+        QStringLiteral("SELECT License_Plate_Number FROM Main WHERE Stock_Number = 2");
+    EXPECT_EQ(connection->scalar(plateInMain), QStringLiteral("TOOLONG"));
+    // A plate written after the upgrade is the one the saved queries show.
+    connection->execute(
+        QStringLiteral("UPDATE tblDeal SET License_Plate_Number = 'NEW1' WHERE Stock_Number = 2"));
+    EXPECT_EQ(connection->scalar(plateInMain), QStringLiteral("NEW1"));
+    EXPECT_EQ(
+        connection->scalar(QStringLiteral("SELECT OLD_Plate FROM tblDeal WHERE Stock_Number = 2")),
+        QStringLiteral("TOOLONG99"));
+}
+
 TEST(fuvModVersion, SavedQueryStatementIsExactlyAsShipped)
 {
     EXPECT_EQ(fuvModVersion::mostRecentDealStatement().size(), 175);
@@ -126,6 +145,9 @@ TEST(fuvModVersion, SpanishSwitchIsFoundAnywhereInTheCommandLineInItsExactCase)
         {{QStringLiteral("dxm"), QStringLiteral("/Spanish")}, true},
         {{QStringLiteral("dxm"), QStringLiteral("x/Spanishy")}, true},
         {{QStringLiteral("dxm"), QStringLiteral("/spanish")}, false},
+        // The program's own path is not part of its command line.
+        {{QStringLiteral("/opt/SpanishLot/dxm")}, false},
+        {{QStringLiteral("/opt/SpanishLot/dxm"), QStringLiteral("/Spanish")}, true},
     };
     for (const auto& [arguments, spanish] : cases) {
         fuvModVersion::readSpanishSwitch(arguments);
