@@ -213,7 +213,18 @@ void fuvCtlComboBox::AddItem(const QString& item, int key)
 
 void fuvCtlComboBox::RemoveItem(int index)
 {
-    m_cboCombo->removeItem(index);
+    if (index < 0 || index != m_cboCombo->currentIndex()) {
+        m_cboCombo->removeItem(index);
+        return;
+    }
+    // The inner box would choose the neighbour of a removed current item and
+    // so bind the pair to a record nobody picked: nothing is chosen instead.
+    {
+        const QSignalBlocker blocker(m_cboCombo);
+        m_cboCombo->removeItem(index);
+        m_cboCombo->setCurrentIndex(-1);
+    }
+    selectionHandling();
 }
 
 void fuvCtlComboBox::Clear()

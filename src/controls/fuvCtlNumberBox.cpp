@@ -11,6 +11,7 @@
 #include <QMouseEvent>
 #include <QTimer>
 #include <QToolButton>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -280,6 +281,10 @@ void fuvCtlNumberBox::setToolTipText(const QString& text)
 
 void fuvCtlNumberBox::setValue(double value)
 {
+    // Like a text without a number, something that is no number counts as 0
+    // and is then brought into bounds; a NaN would slip past every bound.
+    if (std::isnan(value))
+        value = 0.0;
     if (value == m_value)
         return;
     double n = fuvModNumberText::limitValue(value, m_format, m_limitDecimals);

@@ -4,6 +4,7 @@
 
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QStyle>
@@ -109,12 +110,24 @@ bool qevCtrlDate::overlayKey(int keyAscii)
 bool qevCtrlDate::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_txtDate && event->type() == QEvent::KeyPress) {
-        const int keyAscii = fuvModControls::vbKeyAscii(static_cast<QKeyEvent*>(event));
+        // The overlay lies inside the picker, which would take Tab for a step
+        // between its own hidden fields: Tab leaves the blank control instead.
+        const auto* keyEvent = static_cast<QKeyEvent*>(event);
+        const int key = keyEvent->key();
+        const bool plain = !(keyEvent->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (plain && (key == Qt::Key_Tab || key == Qt::Key_Backtab))
+            return focusNextPrevChild(key == Qt::Key_Tab);
+        const int keyAscii = fuvModControls::vbKeyAscii(keyEvent);
         if (keyAscii != 0)
             return overlayKey(keyAscii);
     } else if (watched == m_dtpDate) {
         if (event->type() == QEvent::FocusIn && !m_txtDate->isHidden()) {
-            m_txtDate->setFocus(Qt::OtherFocusReason);
+            // Shift+Tab out of the overlay reaches the picker first; handing the
+            // focus back to the overlay would never let the user past it.
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::BacktabFocusReason)
+                focusNextPrevChild(false);
+            else
+                m_txtDate->setFocus(Qt::OtherFocusReason);
         } else if (event->type() == QEvent::KeyPress &&
                    static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace) {
             m_txtDate->clear();

@@ -180,3 +180,34 @@ TEST_F(ComboBox, AutoOpenDropsTheListOnEntry)
     EXPECT_TRUE(combo->innerBox()->view()->isVisible());
     combo->innerBox()->hidePopup();
 }
+
+TEST_F(ComboBox, RemovingItemsNeverChoosesAnotherOne)
+{
+    // The selection changes only through the user, ListIndex, Reset or the
+    // completion: removing the chosen item must not bind its neighbour.
+    const struct {
+        int selected;
+        int removed;
+        int listIndex;
+        int key;
+        QString text;
+    } cases[] = {
+        {0, 0, -1, -1, QString()}, // the chosen item goes: nothing chosen
+        {2, 2, -1, -1, QString()}, // the chosen last item goes
+        {2, 0, 1, 30, u"Honda"_s}, // an item before it goes: Honda stays
+        {0, 2, 0, 10, u"Ford"_s},  // an item after it goes
+    };
+    for (const auto& c : cases) {
+        combo->Clear();
+        combo->AddItem(u"Ford"_s, 10);
+        combo->AddItem(u"Fiat"_s, 20);
+        combo->AddItem(u"Honda"_s, 30);
+        combo->setListIndex(c.selected);
+        combo->RemoveItem(c.removed);
+        EXPECT_EQ(combo->ListIndex(), c.listIndex) << c.selected << " " << c.removed;
+        EXPECT_EQ(combo->key(), c.key);
+        EXPECT_EQ(combo->Text(), c.text);
+        EXPECT_EQ(combo->pairKey(), c.key);
+        EXPECT_EQ(combo->pairValue(), c.text);
+    }
+}

@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QToolButton>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -443,6 +444,32 @@ TEST_F(NumberBox, AssigningValueAndBoundsKeepsTheInvariant)
     box->setMin(-5);
     box->setValue(-10);
     EXPECT_DOUBLE_EQ(box->value(), -5);
+}
+
+TEST_F(NumberBox, AValueThatIsNoNumberIsBroughtIntoBounds)
+{
+    // A window's 0/0 or overflow must not leave a box that shows 0.00 but
+    // hands back a value outside Min..Max.
+    const struct {
+        double min;
+        double assigned;
+        double value;
+        QString text;
+    } cases[] = {
+        {0, std::numeric_limits<double>::quiet_NaN(), 0, u"0.00"_s},
+        {5, std::numeric_limits<double>::quiet_NaN(), 5, u"5.00"_s},
+        {0, std::numeric_limits<double>::infinity(), 1000, u"1,000.00"_s},
+        {-10, -std::numeric_limits<double>::infinity(), -10, u"-10.00"_s},
+    };
+    for (const auto& c : cases) {
+        make({money, c.min, 1000, 0, false, false, 7});
+        win.other->setFocus();
+        box->setValue(c.assigned);
+        EXPECT_DOUBLE_EQ(box->value(), c.value) << c.min;
+        EXPECT_EQ(box->Text(), c.text);
+        EXPECT_EQ(changes->count(), 1);
+        delete box;
+    }
 }
 
 TEST_F(NumberBox, PullingToABoundStillRaisesChange)

@@ -98,3 +98,27 @@ TEST_F(DateControl, OverlayCoversTheDateText)
     EXPECT_GT(overlay.width(), date->picker()->width() / 2);
     EXPECT_LT(overlay.right(), date->picker()->width() - 10); // the button stays free
 }
+
+TEST_F(DateControl, TabAndShiftTabLeaveABlankControl)
+{
+    // Tab in the blank overlay must not step through the hidden picker's
+    // fields, and a focus that comes backwards out of the overlay must go on
+    // to the control before it instead of being handed back to the overlay.
+    auto* before = new QLineEdit(win.window.get());
+    before->setGeometry(10, 50, 60, 20);
+    before->show();
+    QWidget::setTabOrder(before, date);
+    QWidget::setTabOrder(date->overlay(), win.other);
+    date->picker()->setCurrentSection(QDateTimeEdit::DaySection);
+    before->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_TRUE(date->overlay()->hasFocus());
+    QTest::keyClick(date->overlay(), Qt::Key_Tab);
+    EXPECT_TRUE(win.other->hasFocus());
+    QTest::keyClick(win.other, Qt::Key_Backtab, Qt::ShiftModifier);
+    ASSERT_TRUE(date->overlay()->hasFocus());
+    QTest::keyClick(date->overlay(), Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_TRUE(before->hasFocus());
+    EXPECT_FALSE(date->datepicked());
+    EXPECT_EQ(date->value(), QDate(2008, 12, 15));
+}
