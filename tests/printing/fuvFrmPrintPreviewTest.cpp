@@ -199,6 +199,20 @@ TEST(fuvFrmPrintPreview, CloseCanBeCancelledByTheOwner)
     EXPECT_EQ(owner.log.count(QStringLiteral("ClickClose")), 2);
 }
 
+TEST(fuvFrmPrintPreview, ClosingAWindowThatWasNeverShownTellsTheOwner)
+{
+    // An owner that prints without a preview closes the window afterwards and
+    // lets go of it in its ClickClose answer.
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window);
+    window.Painter();
+    owner.keepOpen = true;
+    EXPECT_FALSE(window.close());
+    owner.keepOpen = false;
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(owner.log.count(QStringLiteral("ClickClose")), 2);
+}
+
 TEST(fuvFrmPrintPreview, PrintingAsksForEveryPageThenRepaginatesTheScreen)
 {
     PdfPrinterScope pdf(QStringLiteral("preview-protocol.pdf"));
