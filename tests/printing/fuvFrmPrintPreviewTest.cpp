@@ -9,6 +9,7 @@
 #include "printing/fuvClsRectangle.h"
 #include "printing/fuvClsTablePainter.h"
 #include "printing/fuvCtlPainter.h"
+#include "printing/fuvModPrinting.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvModPrintingUi.h"
 #include "support/ScriptedMessageBox.h"
@@ -344,6 +345,27 @@ TEST(fuvFrmPrintPreview, PageSetupChangesReachTheOwner)
     EXPECT_TRUE(owner.log.contains(QStringLiteral("Paginate")));
     EXPECT_EQ(owner.log.last(), QStringLiteral("PaintPage 1"));
     EXPECT_EQ(owner.log.count(QStringLiteral("PaintPage 1")), 1); // one Paint for the whole change
+}
+
+TEST(fuvFrmPrintPreview, CancelledPageSetupLeavesThePrinterAsItWas)
+{
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    fuvClsProgramPrinter::instance().resetPaper();
+    const QPageLayout before = printer.pageLayout();
+    fuvClsCanvas canvas;
+    canvas.update(fuvModPrinting::paperLegal, fuvModPrinting::landscape);
+    canvas.Margins()->Adjust(720, 720, 720, 720);
+    fuvModPrinting::setPageSetupDialogHook([](QPageSetupDialog&) { return false; });
+    EXPECT_FALSE(fuvModPrinting::showPageSetupDialog(canvas, nullptr, false));
+    fuvModPrinting::setPageSetupDialogHook({});
+    // The next grid, notice or letter still prints on the printer's own sheet.
+    EXPECT_EQ(fuvModPrinting::printerPaperSize(), fuvModPrinting::paperLetter);
+    EXPECT_EQ(fuvModPrinting::printerOrientation(), fuvModPrinting::portrait);
+    EXPECT_TRUE(printer.pageLayout().isEquivalentTo(before));
+    EXPECT_EQ(printer.pageLayout().mode(), before.mode());
+    EXPECT_EQ(canvas.PaperSize(), fuvModPrinting::paperLegal);
+    EXPECT_EQ(canvas.Orientation(), fuvModPrinting::landscape);
+    EXPECT_DOUBLE_EQ(canvas.Margins()->Left(), 720);
 }
 
 TEST(fuvFrmPrintPreview, ZoomBoxTakesDigitsAndEnter)

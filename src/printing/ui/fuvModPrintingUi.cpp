@@ -120,6 +120,9 @@ bool showPageSetupDialog(fuvClsCanvas& canvas, QWidget* owner, bool returnDefaul
                       minimum.get(), canvas.Margins());
         return true;
     }
+    // The dialog works on the printer itself; a cancelled dialog must leave it
+    // as it was for whatever prints next.
+    const QPageLayout original = printer.pageLayout();
     printer.setPageSize(pageSizeOf(canvas.PaperSize()));
     printer.setPageOrientation(canvas.Orientation() == landscape ? QPageLayout::Landscape
                                                                  : QPageLayout::Portrait);
@@ -137,8 +140,10 @@ bool showPageSetupDialog(fuvClsCanvas& canvas, QWidget* owner, bool returnDefaul
     const bool confirmed = g_setupHook ? g_setupHook(dialog) : dialog.exec() == QDialog::Accepted;
     const QPageLayout layout = printer.pageLayout();
     printer.setFullPage(true);
-    if (!confirmed)
+    if (!confirmed) {
+        printer.setPageLayout(original);
         return false;
+    }
     const auto fromPoints = [scale](double points) {
         return fromThousandths(std::nearbyint(points / 0.072), scale);
     };
