@@ -368,6 +368,35 @@ TEST(fuvFrmPrintPreview, CancelledPageSetupLeavesThePrinterAsItWas)
     EXPECT_DOUBLE_EQ(canvas.Margins()->Left(), 720);
 }
 
+TEST(fuvFrmPrintPreview, PageSetupInInchesGivesTheCanvasItsMinimumMargins)
+{
+    // Page setup dialogs hand the printer back a layout in the user's units
+    // (inches here); the printer's unprintable band is a quarter inch.
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    const QPageLayout before = printer.pageLayout();
+    fuvClsCanvas canvas;
+    fuvModPrinting::setPageSetupDialogHook([](QPageSetupDialog& dialog) {
+        const QPageLayout chosen(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                 QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch,
+                                 QMarginsF(0.25, 0.25, 0.25, 0.25));
+        return dialog.printer()->setPageLayout(chosen);
+    });
+    const bool confirmed = fuvModPrinting::showPageSetupDialog(canvas, nullptr, false);
+    fuvModPrinting::setPageSetupDialogHook({});
+    const QPageLayout left = printer.pageLayout();
+    printer.setPageLayout(before);
+    ASSERT_TRUE(confirmed);
+    EXPECT_DOUBLE_EQ(canvas.MinMargins()->Left(), 360);
+    EXPECT_DOUBLE_EQ(canvas.MinMargins()->Bottom(), 360);
+    EXPECT_DOUBLE_EQ(canvas.Margins()->Top(), 720);
+
+    const QMarginsF points = fuvModPrinting::minimumMarginsPoints(left);
+    EXPECT_DOUBLE_EQ(points.left(), 18);
+    const QPageLayout metric(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
+                             QPageLayout::Millimeter, QMarginsF(25.4, 0, 0, 0));
+    EXPECT_NEAR(fuvModPrinting::minimumMarginsPoints(metric).left(), 72, 1e-9);
+}
+
 TEST(fuvFrmPrintPreview, ZoomBoxTakesDigitsAndEnter)
 {
     fuvFrmPrintPreview window;

@@ -148,7 +148,7 @@ bool showPageSetupDialog(fuvClsCanvas& canvas, QWidget* owner, bool returnDefaul
         return fromThousandths(std::nearbyint(points / 0.072), scale);
     };
     const QMarginsF chosen = layout.margins(QPageLayout::Point);
-    const QMarginsF floor = layout.minimumMargins();
+    const QMarginsF floor = minimumMarginsPoints(layout);
     fuvClsRectangle minimum;
     minimum.Adjust(fromPoints(floor.left()), fromPoints(floor.top()), fromPoints(floor.right()),
                    fromPoints(floor.bottom()));
@@ -159,6 +159,13 @@ bool showPageSetupDialog(fuvClsCanvas& canvas, QWidget* owner, bool returnDefaul
                   layout.orientation() == QPageLayout::Landscape ? landscape : portrait, &minimum,
                   &wanted);
     return true;
+}
+
+QMarginsF minimumMarginsPoints(const QPageLayout& layout)
+{
+    QPageLayout inPoints = layout;
+    inPoints.setUnits(QPageLayout::Point);
+    return inPoints.minimumMargins();
 }
 
 int printerPaperSize()
