@@ -59,7 +59,7 @@ quint32 fuvClsColor::rgb(int red, int green, int blue)
 
 quint32 fuvClsColor::translateColor(quint32 oleColor)
 {
-    if ((oleColor & systemColorFlag) == 0 || oleColor == systemColorFlag)
+    if ((oleColor & systemColorFlag) == 0)
         return oleColor;
     const QColor color = systemColor(oleColor & 0xFFFFu);
     return rgb(color.red(), color.green(), color.blue());
@@ -73,6 +73,7 @@ QColor fuvClsColor::toQColor(quint32 oleColor)
 
 void fuvClsColor::splitColor(int* red, int* green, int* blue)
 {
+    // A colour object has always kept the scroll-bar colour as its bare value.
     if (m_color != systemColorFlag)
         m_color = translateColor(m_color);
     if (red)

@@ -13,7 +13,17 @@ fuvClsPrintSurface::fuvClsPrintSurface(QPagedPaintDevice* device)
     const QPageLayout layout = device->pageLayout();
     m_paper = layout.fullRect(QPageLayout::Point);
     m_paper = QRectF(0, 0, m_paper.width() * 20, m_paper.height() * 20);
-    const QRectF paint = layout.paintRect(QPageLayout::Point);
+    // A device drawing on the whole sheet (the program's printer) still has an
+    // unprintable band: positions start at the corner of what it can print.
+    m_fullPage = layout.mode() == QPageLayout::FullPageMode;
+    QRectF paint = layout.paintRect(QPageLayout::Point);
+    if (m_fullPage && layout.fullRect().width() > 0) {
+        // The minimum margins come in the layout's own units.
+        const QRectF printable = layout.fullRect() - layout.minimumMargins();
+        const double toPoints =
+            layout.fullRect(QPageLayout::Point).width() / layout.fullRect().width();
+        paint = QRectF(printable.topLeft() * toPoints, printable.size() * toPoints);
+    }
     m_printable =
         QRectF(paint.left() * 20, paint.top() * 20, paint.width() * 20, paint.height() * 20);
 }

@@ -1,5 +1,6 @@
 #include "printing/fuvModPrinting.h"
 
+#include "common/fuvModMath.h"
 #include "printing/fuvClsPrintSurface.h"
 #include "printing/fuvClsPrinterPort.h"
 #include "printing/fuvClsRectangle.h"
@@ -50,7 +51,8 @@ const PaperRow* paperRow(int paperSize)
 QString formatCurrency(double value)
 {
     const QLocale us(QLocale::English, QLocale::UnitedStates);
-    const QString digits = us.toString(qAbs(value), 'f', 2);
+    // To the cent as every amount of the program, half a cent up.
+    const QString digits = us.toString(qAbs(fuvModMath::roundTo(value, 2)), 'f', 2);
     return (value < 0 ? QStringLiteral("-$") : QStringLiteral("$")) + digits;
 }
 

@@ -1,6 +1,8 @@
 #include "printing/fuvClsColor.h"
 #include "printing/fuvClsRectangle.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <gtest/gtest.h>
 
 namespace {
@@ -133,4 +135,17 @@ TEST(fuvClsColor, RoundsHalvesToEvenAndTranslatesSystemColours)
     system.setColor(0x8000000Cu); // application workspace
     system.Red();
     EXPECT_EQ(system.color() & 0x80000000u, 0u);
+}
+
+TEST(fuvClsColor, ScrollBarColourIsAColourOfItsOwnWhenDrawn)
+{
+    // Only a colour object keeps the value as it is; drawing in it, such as the
+    // unprintable band of the letters' sheet, uses the scroll-bar colour.
+    const QColor scrollBar = QGuiApplication::palette().color(QPalette::Mid);
+    ASSERT_NE(scrollBar, QColor(Qt::black));
+    EXPECT_EQ(fuvClsColor::toQColor(0x80000000u).rgb(), scrollBar.rgb());
+    fuvClsColor color;
+    color.setColor(0x80000000u);
+    EXPECT_EQ(color.Red(), 0);
+    EXPECT_EQ(color.Blue(), 0);
 }

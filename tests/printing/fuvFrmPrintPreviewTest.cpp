@@ -9,6 +9,7 @@
 #include "printing/fuvClsRectangle.h"
 #include "printing/fuvClsTablePainter.h"
 #include "printing/fuvCtlPainter.h"
+#include "printing/fuvModPrinting.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvModPrintingUi.h"
 #include "support/ScriptedMessageBox.h"
@@ -199,6 +200,20 @@ TEST(fuvFrmPrintPreview, CloseCanBeCancelledByTheOwner)
     EXPECT_EQ(owner.log.count(QStringLiteral("ClickClose")), 2);
 }
 
+TEST(fuvFrmPrintPreview, ClosingAWindowThatWasNeverShownTellsTheOwner)
+{
+    // An owner that prints without a preview closes the window afterwards and
+    // lets go of it in its ClickClose answer.
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window);
+    window.Painter();
+    owner.keepOpen = true;
+    EXPECT_FALSE(window.close());
+    owner.keepOpen = false;
+    EXPECT_TRUE(window.close());
+    EXPECT_EQ(owner.log.count(QStringLiteral("ClickClose")), 2);
+}
+
 TEST(fuvFrmPrintPreview, PrintingAsksForEveryPageThenRepaginatesTheScreen)
 {
     PdfPrinterScope pdf(QStringLiteral("preview-protocol.pdf"));
@@ -330,6 +345,56 @@ TEST(fuvFrmPrintPreview, PageSetupChangesReachTheOwner)
     EXPECT_TRUE(owner.log.contains(QStringLiteral("Paginate")));
     EXPECT_EQ(owner.log.last(), QStringLiteral("PaintPage 1"));
     EXPECT_EQ(owner.log.count(QStringLiteral("PaintPage 1")), 1); // one Paint for the whole change
+}
+
+TEST(fuvFrmPrintPreview, CancelledPageSetupLeavesThePrinterAsItWas)
+{
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    fuvClsProgramPrinter::instance().resetPaper();
+    const QPageLayout before = printer.pageLayout();
+    fuvClsCanvas canvas;
+    canvas.update(fuvModPrinting::paperLegal, fuvModPrinting::landscape);
+    canvas.Margins()->Adjust(720, 720, 720, 720);
+    fuvModPrinting::setPageSetupDialogHook([](QPageSetupDialog&) { return false; });
+    EXPECT_FALSE(fuvModPrinting::showPageSetupDialog(canvas, nullptr, false));
+    fuvModPrinting::setPageSetupDialogHook({});
+    // The next grid, notice or letter still prints on the printer's own sheet.
+    EXPECT_EQ(fuvModPrinting::printerPaperSize(), fuvModPrinting::paperLetter);
+    EXPECT_EQ(fuvModPrinting::printerOrientation(), fuvModPrinting::portrait);
+    EXPECT_TRUE(printer.pageLayout().isEquivalentTo(before));
+    EXPECT_EQ(printer.pageLayout().mode(), before.mode());
+    EXPECT_EQ(canvas.PaperSize(), fuvModPrinting::paperLegal);
+    EXPECT_EQ(canvas.Orientation(), fuvModPrinting::landscape);
+    EXPECT_DOUBLE_EQ(canvas.Margins()->Left(), 720);
+}
+
+TEST(fuvFrmPrintPreview, PageSetupInInchesGivesTheCanvasItsMinimumMargins)
+{
+    // Page setup dialogs hand the printer back a layout in the user's units
+    // (inches here); the printer's unprintable band is a quarter inch.
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    const QPageLayout before = printer.pageLayout();
+    fuvClsCanvas canvas;
+    fuvModPrinting::setPageSetupDialogHook([](QPageSetupDialog& dialog) {
+        const QPageLayout chosen(QPageSize(QPageSize::Letter), QPageLayout::Portrait,
+                                 QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch,
+                                 QMarginsF(0.25, 0.25, 0.25, 0.25));
+        return dialog.printer()->setPageLayout(chosen);
+    });
+    const bool confirmed = fuvModPrinting::showPageSetupDialog(canvas, nullptr, false);
+    fuvModPrinting::setPageSetupDialogHook({});
+    const QPageLayout left = printer.pageLayout();
+    printer.setPageLayout(before);
+    ASSERT_TRUE(confirmed);
+    EXPECT_DOUBLE_EQ(canvas.MinMargins()->Left(), 360);
+    EXPECT_DOUBLE_EQ(canvas.MinMargins()->Bottom(), 360);
+    EXPECT_DOUBLE_EQ(canvas.Margins()->Top(), 720);
+
+    const QMarginsF points = fuvModPrinting::minimumMarginsPoints(left);
+    EXPECT_DOUBLE_EQ(points.left(), 18);
+    const QPageLayout metric(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(),
+                             QPageLayout::Millimeter, QMarginsF(25.4, 0, 0, 0));
+    EXPECT_NEAR(fuvModPrinting::minimumMarginsPoints(metric).left(), 72, 1e-9);
 }
 
 TEST(fuvFrmPrintPreview, ZoomBoxTakesDigitsAndEnter)

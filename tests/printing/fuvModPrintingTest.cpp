@@ -1,10 +1,13 @@
 #include "printing/fuvModPrinting.h"
 
+#include "PdfText.h"
 #include "printing/fuvClsPrintSurface.h"
 #include "printing/fuvClsPrinterPort.h"
 #include "printing/fuvClsRectangle.h"
 
+#include <QFile>
 #include <QImage>
+#include <QPdfWriter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -172,4 +175,35 @@ TEST(fuvModPrinting, FormatsCurrencyAndPercent)
     EXPECT_NEAR(surface.CurrentX(), 6000 - surface.TextWidth(QStringLiteral(" $1,234.50 ")), 1e-6);
     fuvModPrinting::printPercentAt(surface, 0.125, 6000, 20000, QStringLiteral("right"));
     EXPECT_NEAR(surface.CurrentX(), 6000 - surface.TextWidth(QStringLiteral(" 12.50% ")), 1e-6);
+}
+
+TEST(fuvModPrinting, AmountsRoundToTheCentTheProgramsWay)
+{
+    // Half a cent goes up, as every amount of the program is rounded.
+    FakePrinterPort port;
+    PortScope scope(&port);
+    const QString path = PdfText::outputFolder() + QStringLiteral("/currency-at.pdf");
+    QFile::remove(path);
+    {
+        QPdfWriter writer(path);
+        writer.setPageSize(QPageSize(QPageSize::Letter));
+        fuvClsPrintSurface surface(&writer);
+        const double amounts[] = {1.005, 2.675, 1234.565, -1234.5};
+        double y = 1000;
+        for (double amount : amounts) {
+            fuvModPrinting::printCurrencyAt(surface, amount, 1000, y, QStringLiteral("left"));
+            y += 400;
+        }
+        surface.EndDoc();
+    }
+    if (!PdfText::available())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const QStringList printed = PdfText::text(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QStringList amounts;
+    for (const QString& line : printed) {
+        if (!line.trimmed().isEmpty())
+            amounts << line.trimmed();
+    }
+    EXPECT_EQ(amounts, (QStringList{QStringLiteral("$1.01"), QStringLiteral("$2.68"),
+                                    QStringLiteral("$1,234.57"), QStringLiteral("-$1,234.50")}));
 }

@@ -42,7 +42,7 @@ std::optional<QMarginsF> fuvClsProgramPrinter::minMarginsTwips()
     // The unprintable band the driver reports, for a portrait sheet.
     QPageLayout layout = m_printer->pageLayout();
     layout.setOrientation(QPageLayout::Portrait);
-    const QMarginsF points = layout.minimumMargins();
+    const QMarginsF points = fuvModPrinting::minimumMarginsPoints(layout);
     return QMarginsF(points.left() * 20, points.top() * 20, points.right() * 20,
                      points.bottom() * 20);
 }
@@ -55,7 +55,7 @@ double fuvClsProgramPrinter::widthTwips()
 double fuvClsProgramPrinter::scaleHeightTwips()
 {
     const QPageLayout layout = m_printer->pageLayout();
-    const QMarginsF minimum = layout.minimumMargins();
+    const QMarginsF minimum = fuvModPrinting::minimumMarginsPoints(layout);
     return (layout.fullRect(QPageLayout::Point).height() - minimum.top() - minimum.bottom()) * 20;
 }
 

@@ -148,7 +148,7 @@ void fuvCtlPrintPreview::readPrinterMetrics()
     const QPrinter& printer = fuvClsProgramPrinter::instance().printer();
     const QPageLayout layout = printer.pageLayout();
     const QRectF paper = layout.fullRect(QPageLayout::Inch);
-    QMarginsF minimum = layout.minimumMargins(); // points
+    QMarginsF minimum = fuvModPrinting::minimumMarginsPoints(layout);
     if (printer.outputFormat() == QPrinter::PdfFormat)
         minimum = QMarginsF();
     m_pageWidth = paper.width();
@@ -421,7 +421,7 @@ bool fuvCtlPrintPreview::PrintPage()
     }
     // Twips from the printable area's corner, on a printer drawing on the whole sheet.
     const QPageLayout layout = printer.pageLayout();
-    QMarginsF minimum = layout.minimumMargins();
+    QMarginsF minimum = fuvModPrinting::minimumMarginsPoints(layout);
     if (printer.outputFormat() == QPrinter::PdfFormat)
         minimum = QMarginsF();
     const double dpiX = printer.logicalDpiX();

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFrame>
@@ -631,6 +632,22 @@ void fuvFrmPrintPreview::done(int result)
     emit ClickClose(cancel);
     if (!cancel)
         QDialog::done(result);
+}
+
+void fuvFrmPrintPreview::closeEvent(QCloseEvent* event)
+{
+    if (isVisible()) {
+        QDialog::closeEvent(event); // through done(), which asks the owner
+        return;
+    }
+    // A window that printed without being shown is unloaded all the same: the
+    // owner hears of it and lets go of it, or keeps it by cancelling.
+    bool cancel = false;
+    emit ClickClose(cancel);
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
 }
 
 // ---- layout, zoom and placement ----

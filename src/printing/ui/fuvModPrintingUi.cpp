@@ -120,6 +120,9 @@ bool showPageSetupDialog(fuvClsCanvas& canvas, QWidget* owner, bool returnDefaul
                       minimum.get(), canvas.Margins());
         return true;
     }
+    // The dialog works on the printer itself; a cancelled dialog must leave it
+    // as it was for whatever prints next.
+    const QPageLayout original = printer.pageLayout();
     printer.setPageSize(pageSizeOf(canvas.PaperSize()));
     printer.setPageOrientation(canvas.Orientation() == landscape ? QPageLayout::Landscape
                                                                  : QPageLayout::Portrait);
@@ -137,13 +140,15 @@ bool showPageSetupDialog(fuvClsCanvas& canvas, QWidget* owner, bool returnDefaul
     const bool confirmed = g_setupHook ? g_setupHook(dialog) : dialog.exec() == QDialog::Accepted;
     const QPageLayout layout = printer.pageLayout();
     printer.setFullPage(true);
-    if (!confirmed)
+    if (!confirmed) {
+        printer.setPageLayout(original);
         return false;
+    }
     const auto fromPoints = [scale](double points) {
         return fromThousandths(std::nearbyint(points / 0.072), scale);
     };
     const QMarginsF chosen = layout.margins(QPageLayout::Point);
-    const QMarginsF floor = layout.minimumMargins();
+    const QMarginsF floor = minimumMarginsPoints(layout);
     fuvClsRectangle minimum;
     minimum.Adjust(fromPoints(floor.left()), fromPoints(floor.top()), fromPoints(floor.right()),
                    fromPoints(floor.bottom()));
@@ -154,6 +159,13 @@ bool showPageSetupDialog(fuvClsCanvas& canvas, QWidget* owner, bool returnDefaul
                   layout.orientation() == QPageLayout::Landscape ? landscape : portrait, &minimum,
                   &wanted);
     return true;
+}
+
+QMarginsF minimumMarginsPoints(const QPageLayout& layout)
+{
+    QPageLayout inPoints = layout;
+    inPoints.setUnits(QPageLayout::Point);
+    return inPoints.minimumMargins();
 }
 
 int printerPaperSize()

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QMarginsF>
 #include <functional>
 
 class QPrintDialog;
+class QPageLayout;
 class QPageSetupDialog;
 class QWidget;
 class fuvClsCanvas;
@@ -28,6 +30,10 @@ bool showPrintDialog(QWidget* owner, long flags, int& firstPage, int& lastPage);
 // updated in one step and true is returned. With returnDefaults no dialog is
 // shown: the canvas takes the printer's paper and minimum margins.
 bool showPageSetupDialog(fuvClsCanvas& canvas, QWidget* owner, bool returnDefaults);
+
+// A layout's unprintable band in points, whatever units the layout keeps
+// (a page-setup dialog leaves it in the user's inches or millimetres).
+QMarginsF minimumMarginsPoints(const QPageLayout& layout);
 
 // The program printer's paper as paper code and orientation (1 portrait,
 // 2 landscape), and setting it; a sheet the printer refuses is ignored.
