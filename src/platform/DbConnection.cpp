@@ -180,18 +180,25 @@ QSqlQuery DbConnection::run(const QString& statement, const QVariantList& values
     // statements such as CREATE DATABASE or BEGIN.
     if (values.isEmpty()) {
         if (!query.exec(text))
-            throw m_dialect.toException(query.lastError(), statement);
+            throw failure(query.lastError(), statement);
         observe(statement);
         return query;
     }
     if (!query.prepare(text))
-        throw m_dialect.toException(query.lastError(), statement);
+        throw failure(query.lastError(), statement);
     for (const QVariant& value : values)
         query.addBindValue(m_dialect.toBindValue(value));
     if (!query.exec())
-        throw m_dialect.toException(query.lastError(), statement);
+        throw failure(query.lastError(), statement);
     observe(statement);
     return query;
+}
+
+DbException DbConnection::failure(const QSqlError& error, const QString& statement)
+{
+    if (m_inTransaction && m_dialect.engine() == SqlEngine::Postgres)
+        m_transactionAbandoned = true;
+    return m_dialect.toException(error, statement);
 }
 
 void DbConnection::setStatementObserver(StatementObserver observer)
@@ -259,6 +266,12 @@ void DbConnection::begin()
 
 void DbConnection::commit()
 {
+    if (m_transactionAbandoned) {
+        rollback();
+        throw DbException(DbException::OtherEngineFailure,
+                          QStringLiteral("The changes were not saved because a step of the "
+                                         "operation failed."));
+    }
     try {
         execute(QStringLiteral("COMMIT"));
         m_inTransaction = false;
@@ -271,6 +284,7 @@ void DbConnection::commit()
 void DbConnection::rollback()
 {
     m_inTransaction = false;
+    m_transactionAbandoned = false;
     QSqlQuery query(database());
     query.exec(QStringLiteral("ROLLBACK"));
 }

@@ -8,7 +8,9 @@
 #include <QStringList>
 #include <QVariant>
 
+class DbException;
 class QSqlDatabase;
+class QSqlError;
 class QSqlQuery;
 class Recordset;
 
@@ -47,6 +49,12 @@ public:
     void rollback();
     bool inTransaction() const { return m_inTransaction; }
 
+    // The engine's error for a statement that failed on this connection. A
+    // server abandons a transaction at its first failed statement and then
+    // answers its COMMIT with a rollback, not an error; the connection keeps
+    // that in mind so commit() can say the work was not saved.
+    DbException failure(const QSqlError& error, const QString& statement);
+
     // Connections currently open in this process.
     static int openCount();
 
@@ -72,5 +80,6 @@ private:
     SqlDialect m_dialect;
     QString m_name;
     bool m_inTransaction = false;
+    bool m_transactionAbandoned = false;
     QList<Recordset*> m_streamingReaders;
 };

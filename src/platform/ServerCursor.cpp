@@ -74,7 +74,7 @@ QSqlQuery ServerCursor::exec(const QString& statement)
     // Each batch arrives whole, so no other statement can drop part of it.
     QSqlQuery query(m_connection.database());
     if (!query.exec(statement))
-        throw m_connection.dialect().toException(query.lastError(), statement);
+        throw m_connection.failure(query.lastError(), statement);
     return query;
 }
 

@@ -10,7 +10,10 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <functional>
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -303,4 +306,49 @@ TEST(TransactionScope, FailedInnerStepRollsBackTheWholeOperation)
         EXPECT_EQ(expectFailure([&] { outer.commit(); }), DbException::OtherEngineFailure);
     }
     EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT SUM(Miles) FROM tblCar")).toInt(), 300);
+}
+
+// An operation may catch a failed step and carry on (a duplicate id it
+// reports, a search that could not run). Whatever commit() then says must be
+// what the database holds: a server abandons the transaction at the failed
+// step and answers the COMMIT with a quiet rollback.
+TEST(TransactionScope, CommitNeverReportsWorkTheDatabaseDidNotKeep)
+{
+    const std::vector<std::pair<const char*, std::function<void()>>> failingSteps{
+        {"a statement",
+         [] {
+             Database::connect()->execute(
+                 QStringLiteral("INSERT INTO tblCar (ID, Miles) VALUES (1, 0)"));
+         }},
+        {"a read-only search",
+         [] {
+             Recordset rows(Database::connect(),
+                            QStringLiteral("SELECT 1 / (Miles - 7) AS Ratio FROM tblCar"), {},
+                            Recordset::Access::ReadOnly);
+             rows.moveLast();
+         }},
+    };
+    for (const auto& [name, failingStep] : failingSteps) {
+        SCOPED_TRACE(name);
+        TestDatabase db(makeCars);
+        bool saved = true;
+        {
+            TransactionScope transaction;
+            Database::connect()->execute(QStringLiteral("UPDATE tblCar SET Miles = 7"));
+            try {
+                failingStep();
+            } catch (const DbException&) {
+                // the operation reports it and goes on
+            }
+            try {
+                transaction.commit();
+            } catch (const DbException&) {
+                saved = false;
+            }
+        }
+        const int miles =
+            db.connect()->scalar(QStringLiteral("SELECT SUM(Miles) FROM tblCar")).toInt();
+        EXPECT_EQ(miles, saved ? 14 : 300);
+        EXPECT_EQ(TransactionScope::ambientConnection(), nullptr);
+    }
 }
