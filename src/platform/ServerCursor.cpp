@@ -138,7 +138,7 @@ QString ServerCursor::withValues(const DbConnection& connection, const QString& 
             if (next >= values.size())
                 throw DbException(DbException::OtherEngineFailure,
                                   QStringLiteral("Too few values for the statement."), statement);
-            const QVariant& value = values.at(next++);
+            const QVariant value = connection.dialect().toBindValue(values.at(next++));
             QSqlField field(QString(), value.metaType());
             field.setValue(value);
             text.append(driver->formatValue(field));

@@ -128,8 +128,16 @@ QString SqlDialect::prepare(const QString& statement) const
 
 QVariant SqlDialect::toBindValue(const QVariant& value) const
 {
-    if (m_engine != SqlEngine::Sqlite || value.isNull())
+    if (value.isNull())
         return value;
+    if (m_engine == SqlEngine::Postgres) {
+        // The server's driver would send a time as a moment in UTC, which the
+        // server turns into its own zone's clock time; the columns keep the
+        // workstation's clock time, as it reads back.
+        if (value.typeId() == QMetaType::QDateTime && value.toDateTime().isValid())
+            return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        return value;
+    }
     switch (value.typeId()) {
     case QMetaType::QDate:
         return value.toDate().toString(Qt::ISODate);

@@ -29,7 +29,8 @@ public:
     // ignore case is written ILIKE; SQLite's LIKE already ignores case.
     QString prepare(const QString& statement) const;
 
-    // Dates and times are stored by SQLite as ISO text that sorts correctly.
+    // Dates and times are stored by SQLite as ISO text that sorts correctly;
+    // times are the workstation's clock time on either engine.
     QVariant toBindValue(const QVariant& value) const;
 
     DbException toException(const QSqlError& error, const QString& statement) const;
