@@ -25,6 +25,7 @@ public:
         ItemNotFound = 3265,       // a field name the record set does not have
         UpdateWithoutEdit = 3020,  // update or set value without edit or add-new
         NotUpdatable = 3027,       // the record set cannot be written
+        RecordDeleted = 3167,      // the current row is no longer stored
         UnrecognizedFormat = 3343, // the file is not a database
         OtherEngineFailure = 3146, // any other failure of the engine
     };

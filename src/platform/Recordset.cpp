@@ -310,9 +310,14 @@ void Recordset::updateRow()
     }
     QString condition;
     values.append(keyValues(&condition));
-    m_connection->execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                              .arg(m_table, assignments.join(QStringLiteral(", ")), condition),
-                          values);
+    const int written =
+        m_connection->execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                                  .arg(m_table, assignments.join(QStringLiteral(", ")), condition),
+                              values);
+    // The row was deleted since it was read: nothing was saved.
+    if (written == 0)
+        throw DbException(DbException::RecordDeleted, QStringLiteral("Record is deleted."),
+                          m_statement);
     QVariantList& row = m_rows[m_current];
     for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
         row[it.key()] = it.value();

@@ -246,6 +246,25 @@ TEST(Recordset, EditsAddsAndDeletesRowsByTheirKey)
     EXPECT_EQ(connection->scalar(QStringLiteral("SELECT COUNT(*) FROM tblCar")).toInt(), 2);
 }
 
+// A save of a row that is no longer stored (another workstation deleted it,
+// or this set did) must fail rather than write nothing and report success.
+TEST(Recordset, SavingARowThatIsGoneFailsInsteadOfWritingNothing)
+{
+    TestDatabase db(makeCars);
+    Recordset car(Database::connect(), QStringLiteral("SELECT * FROM tblCar ORDER BY ID"));
+    db.connect()->execute(QStringLiteral("DELETE FROM tblCar WHERE ID = 1"));
+    car.edit();
+    car.setValue(QStringLiteral("Miles"), 150);
+    EXPECT_EQ(expectFailure([&] { car.update(); }), DbException::RecordDeleted);
+
+    car.moveNext();
+    car.deleteCurrent();
+    car.edit();
+    car.setValue(QStringLiteral("Miles"), 250);
+    EXPECT_EQ(expectFailure([&] { car.update(); }), DbException::RecordDeleted);
+    EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblCar")).toInt(), 0);
+}
+
 TEST(Recordset, SetsOverSeveralTablesOrWithoutKeyCannotBeWritten)
 {
     TestDatabase db(makeCars);
