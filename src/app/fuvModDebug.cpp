@@ -8,9 +8,13 @@ bool isDebug()
 {
     if (!QCoreApplication::instance())
         return false;
-    const QStringList arguments = QCoreApplication::arguments();
-    for (const QString& argument : arguments) {
-        if (argument.contains(QStringLiteral("/Debug"), Qt::CaseSensitive))
+    return isDebug(QCoreApplication::arguments());
+}
+
+bool isDebug(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        if (arguments.at(i).contains(QStringLiteral("/Debug"), Qt::CaseSensitive))
             return true;
     }
     return false;
