@@ -6,6 +6,7 @@
 #include "platform/ServerCursor.h"
 
 #include <QRegularExpression>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -67,11 +68,18 @@ bool Recordset::fetchOne()
     if (m_exhausted)
         return false;
     QVariantList row;
-    if (m_cursor ? !m_cursor->next(&row) : !m_query->next()) {
-        m_exhausted = true;
-        if (m_query)
-            m_query->finish();
-        m_connection->removeStreamingReader(this);
+    bool fetched = false;
+    try {
+        fetched = m_cursor ? m_cursor->next(&row) : m_query->next();
+        // SQLite reports a row that fails to compute as the end of the rows.
+        if (!fetched && m_query && m_query->lastError().isValid())
+            throw m_connection->failure(m_query->lastError(), m_statement);
+    } catch (const DbException&) {
+        finishReading();
+        throw;
+    }
+    if (!fetched) {
+        finishReading();
         return false;
     }
     if (m_query) {
@@ -81,6 +89,14 @@ bool Recordset::fetchOne()
     }
     m_rows.append(row);
     return true;
+}
+
+void Recordset::finishReading()
+{
+    m_exhausted = true;
+    if (m_query)
+        m_query->finish();
+    m_connection->removeStreamingReader(this);
 }
 
 void Recordset::fetchAll()

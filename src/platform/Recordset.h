@@ -87,6 +87,7 @@ private:
     enum class Mode { Browse, Edit, AddNew };
 
     bool fetchOne();
+    void finishReading();
     void fetchAll();
     int fieldIndex(const QString& name) const;
     void requireCurrent() const;

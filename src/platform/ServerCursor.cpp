@@ -87,7 +87,12 @@ bool ServerCursor::next(QVariantList* row)
             close();
             return false;
         }
-        fetchBatch();
+        try {
+            fetchBatch();
+        } catch (const DbException&) {
+            abandon();
+            throw;
+        }
         if (!m_batch->next()) {
             close();
             return false;
@@ -98,6 +103,20 @@ bool ServerCursor::next(QVariantList* row)
     for (int i = 0; i < m_fieldNames.size(); ++i)
         row->append(m_batch->value(i));
     return true;
+}
+
+// A failed FETCH has spoilt the transaction the cursor lives in. A read
+// transaction of the cursor's own ends here, so the connection serves the
+// operation's next statement; the cursor itself is gone with the failure.
+void ServerCursor::abandon()
+{
+    m_batch.reset();
+    m_open = false;
+    if (m_ownsTransaction) {
+        m_ownsTransaction = false;
+        QSqlQuery rollback(m_connection.database());
+        rollback.exec(QStringLiteral("ROLLBACK"));
+    }
 }
 
 void ServerCursor::close()

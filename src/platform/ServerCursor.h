@@ -32,6 +32,7 @@ public:
 
 private:
     void fetchBatch();
+    void abandon();
     QSqlQuery exec(const QString& statement);
 
     DbConnection& m_connection;

@@ -7,6 +7,7 @@
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace {
 
@@ -136,4 +137,33 @@ TEST(Recordset, FirstEditKeepsTheRowsNotYetRead)
     rows.setValue(QStringLiteral("Name"), QStringLiteral("First"));
     rows.update();
     EXPECT_EQ(idsOf(rows), oneTo(RowCount));
+}
+
+// A row that fails to compute part-way through the rows (here the 150th, in
+// the server's second batch) is an error, not the end of the rows: a report
+// must never add up half a search as if it were all of it. The connection
+// then goes on serving the operation's other statements.
+TEST(Recordset, RowThatFailsPartWayIsAnErrorNotTheEnd)
+{
+    const TestDatabase db(makeNames);
+    const QString failing150th =
+        QStringLiteral("SELECT ID, abs(CASE WHEN ID = 150 THEN -9223372036854775807 - 1 "
+                       "ELSE ID END) AS Size FROM tblName ORDER BY ID");
+    for (const auto access : {Recordset::Access::Editable, Recordset::Access::ReadOnly}) {
+        SCOPED_TRACE(access == Recordset::Access::ReadOnly ? "read-only" : "editable");
+        auto connection = Database::connect();
+        std::unique_ptr<Recordset> rows;
+        int read = 0;
+        try {
+            rows = std::make_unique<Recordset>(connection, failing150th, QVariantList{}, access);
+            for (; !rows->eof(); rows->moveNext())
+                ++read;
+            ADD_FAILURE() << "the rows ended after " << read << " without an error";
+        } catch (const DbException&) {
+            EXPECT_LT(read, 150);
+        }
+        EXPECT_EQ(
+            DbValue::toLong(connection->scalar(QStringLiteral("SELECT COUNT(*) FROM tblName"))),
+            RowCount);
+    }
 }
