@@ -108,7 +108,14 @@ double fuvCtlPainter::TextWidth(const QString& text, const std::optional<QFont>&
 
 double fuvCtlPainter::TextHeight(const QString& text, const std::optional<QFont>& font) const
 {
-    return fuvModFonts::textHeight(font.value_or(m_font), text);
+    // A line measures the font's whole-unit height, the same height a laid-out
+    // line advances by, so a text always fits in bounds as high as it measures.
+    const QFont& measured = font.value_or(m_font);
+    const double fractionalLine = fuvModFonts::lineHeight(measured);
+    if (fractionalLine <= 0)
+        return 0;
+    const double lines = std::round(fuvModFonts::textHeight(measured, text) / fractionalLine);
+    return lines * FontMetrics(measured).Height;
 }
 
 fuvClsFontMetrics fuvCtlPainter::FontMetrics(const std::optional<QFont>& font) const
@@ -495,7 +502,7 @@ void fuvCtlPainter::drawPiece(const Piece& piece, double& x, double baseline, do
     const double top = baseline - fuvModFonts::ascent(piece.font);
     const double measured = measureText(x, text, piece.font);
     const double stretched = stretch * measured;
-    const double height = fuvModFonts::textHeight(piece.font, text);
+    const double height = TextHeight(text, piece.font);
     fuvClsMedia* media = m_canvas->Media();
     const QRectF interior = m_canvas->interiorRect();
     const double startX = x;

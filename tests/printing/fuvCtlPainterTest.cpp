@@ -304,3 +304,20 @@ TEST(PainterOnPaper, ScreenOnlyTextAndOverflowingPiecesStayOffThePaper)
     EXPECT_FALSE(text.contains(QStringLiteral("ScreenOnly")));
     EXPECT_FALSE(text.contains(QStringLiteral("Overflowing")));
 }
+
+// A text of n lines fits in bounds as high as its own measured height, and the
+// height of one line is the whole-unit font height, whatever the font size.
+TEST_F(PainterTest, TextFitsInBoundsOfItsOwnMeasuredHeight)
+{
+    for (const double size : {7.0, 10.0, 12.0, 20.0, 24.0}) {
+        SCOPED_TRACE(size);
+        painter.Canvas()->Refresh();
+        painter.SetFont(QStringLiteral("Times New Roman"), size, false, false, false, false);
+        EXPECT_DOUBLE_EQ(painter.TextHeight(QStringLiteral("Q")), painter.FontMetrics().Height);
+        const QString cell = QStringLiteral("first\r\nsecond\r\nthird");
+        painter.TextBounds()->Move(0, 0, 5000, painter.TextHeight(cell));
+        QString text = cell;
+        painter.DrawText(text);
+        EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+    }
+}
