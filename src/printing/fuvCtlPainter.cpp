@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QStringList>
 #include <cmath>
 
 namespace {
@@ -525,8 +526,19 @@ void fuvCtlPainter::drawPiece(const Piece& piece, double& x, double baseline, do
     const double baselineY = m_textBounds->Top() + top + fuvModFonts::ascent(piece.font);
     // The device's own width of the piece: the same font in page units.
     const QFontMetricsF deviceMetrics(deviceFont, painter->device());
-    const double deviceWidth = deviceMetrics.horizontalAdvance(text);
     const qsizetype tabs = tabsOn() ? text.count(QLatin1Char('\t')) : 0;
+    double deviceWidth = 0;
+    if (tabs == 0) {
+        deviceWidth = deviceMetrics.horizontalAdvance(text);
+    } else {
+        // Each tab jumps to its stop on the device as it did in the layout.
+        const QStringList parts = text.split(QLatin1Char('\t'));
+        for (qsizetype i = 0; i < parts.size(); ++i) {
+            deviceWidth += deviceMetrics.horizontalAdvance(parts.at(i));
+            if (i + 1 < parts.size())
+                deviceWidth = nextTabStop(startX + deviceWidth) - startX;
+        }
+    }
     const double gap = (stretched - deviceWidth) / qMax<double>(double(text.size() - tabs) - 1, 1);
     if (tabs == 0 && std::abs(gap) < 0.5) {
         painter->drawText(QPointF(originX, baselineY), text);

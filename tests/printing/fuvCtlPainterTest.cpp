@@ -321,3 +321,31 @@ TEST_F(PainterTest, TextFitsInBoundsOfItsOwnMeasuredHeight)
         EXPECT_TRUE(text.isEmpty()) << text.toStdString();
     }
 }
+
+// With tab stops on, the letters around a tab keep their natural places: the
+// tab's jump is part of the width the device draws, not a gap between letters.
+TEST_F(PainterTest, LettersBeforeATabKeepTheirPlaces)
+{
+    painter.TextBounds()->Move(0, 0, 6000, 2000);
+    painter.setTabInterval(1440);
+    QString text = QStringLiteral("ab\tc");
+    painter.DrawText(text);
+    painter.FlushText();
+    const QImage& image = media.image();
+    int lastInkBeforeStop = -1;
+    int firstInkAfterStop = -1;
+    const int stopPixel = int((360 + 1440) / twipsPerPixel);
+    for (int y = int(360 / twipsPerPixel); y < int((360 + lineHeight()) / twipsPerPixel); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (qGray(image.pixel(x, y)) >= 160)
+                continue;
+            if (x < stopPixel - 2)
+                lastInkBeforeStop = qMax(lastInkBeforeStop, x);
+            else if (firstInkAfterStop < 0 || x < firstInkAfterStop)
+                firstInkAfterStop = x;
+        }
+    }
+    EXPECT_NEAR(toPage(lastInkBeforeStop), painter.TextWidth(QStringLiteral("ab")),
+                3 * twipsPerPixel);
+    EXPECT_NEAR(toPage(firstInkAfterStop), 1440, 3 * twipsPerPixel);
+}
