@@ -75,3 +75,42 @@ TEST_F(RefusedValuesTest, OtherNameSaveFailsWholeAndKeepsItsId)
     EXPECT_EQ(name.id(), -1);
     EXPECT_EQ(rowsOf(db, u"tblOtherName"_s), before);
 }
+
+TEST(PartyTableMissing, SavesReportTheirOwnOpeningMessageFirst)
+{
+    struct Case {
+        const char* table;
+        QString expected;
+        bool (*save)(qevClsErrorMsgs& errors);
+    };
+    const QList<Case> cases{
+        {"tblPerson", u"There was an error opening tblPerson "_s,
+         [](qevClsErrorMsgs& errors) {
+             qevClsPerson person;
+             person.setLastName(u"Doe"_s);
+             return person.addToDB(errors, false, true);
+         }},
+        {"tblOtherName", u"There was an error opening tblOtherName "_s,
+         [](qevClsErrorMsgs& errors) {
+             qevClsOtherName name;
+             name.setLastName(u"Doe"_s);
+             return name.addToDB(errors);
+         }},
+        {"tblCompanies", u"There was an error opening tblCompanines"_s,
+         [](qevClsErrorMsgs& errors) {
+             qevClsCompany company;
+             company.companyName = u"Acme"_s;
+             return company.addToDB(errors, false);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.table);
+        TestDatabase db;
+        db.connect()->execute(
+            u"ALTER TABLE %1 RENAME TO tblGone"_s.arg(QLatin1StringView(c.table)));
+        qevClsErrorMsgs errors;
+        EXPECT_FALSE(c.save(errors));
+        ASSERT_GE(errors.Count(), 1);
+        EXPECT_EQ(messagesOf(errors).first(), c.expected);
+    }
+}
