@@ -9,6 +9,8 @@
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 bool nameTakenByAnother(DbConnection& connection, const QString& name, qint32 id)
@@ -32,6 +34,13 @@ bool qevClsDBUpdater::addMakes(fuvClsDataPairList& makes, qevClsErrorMsgs& error
     qint64 nextId = NextId::of(connection, QStringLiteral("tblMakes"), QStringLiteral("Make_ID"));
     bool storedAny = false;
     QList<QSharedPointer<fuvClsDataPair>> added;
+    // A database error rolls the whole list back and reaches the caller; the
+    // new makes then give back the ids they were handed, which no row holds.
+    QList<QSharedPointer<fuvClsDataPair>> numbered;
+    auto giveIdsBack = qScopeGuard([&numbered] {
+        for (const auto& make : numbered)
+            make->setKey(-1);
+    });
 
     for (const auto& make : makes.NewEnum()) {
         const QString name = make->value().toString();
@@ -40,8 +49,10 @@ bool qevClsDBUpdater::addMakes(fuvClsDataPairList& makes, qevClsErrorMsgs& error
                        QStringLiteral(" already exists, please choose a unique name"));
             continue;
         }
-        if (make->key() == -1)
+        if (make->key() == -1) {
             make->setKey(qint32(nextId++));
+            numbered.append(make);
+        }
         Recordset row(transaction.connection(),
                       QStringLiteral("SELECT * FROM tblMakes WHERE Make_ID = ?"), {make->key()});
         if (row.isEmpty()) {
@@ -60,6 +71,7 @@ bool qevClsDBUpdater::addMakes(fuvClsDataPairList& makes, qevClsErrorMsgs& error
         storedAny = true;
     }
     transaction.commit();
+    giveIdsBack.dismiss();
     for (const auto& make : added)
         stored.Append(make);
     return storedAny;

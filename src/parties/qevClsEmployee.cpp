@@ -23,6 +23,7 @@
 #include "platform/TransactionScope.h"
 
 #include <QDomElement>
+#include <QScopeGuard>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -342,6 +343,11 @@ void qevClsEmployee::fromID(qint32 tid)
 bool qevClsEmployee::addToDB(qevClsErrorMsgs& errmsgs)
 {
     qevClsPerson& p = *person();
+    // The person is saved inside this unit of work: when the employee's save
+    // fails, the person row is rolled back with it and the record must not
+    // keep an id that was never stored (or that belongs to another employee).
+    const qint32 personBefore = p.id();
+    auto forgetPerson = qScopeGuard([&p, personBefore] { p.setId(personBefore); });
     try {
         TransactionScope tx;
         DbConnection& db = *tx.connection();
@@ -396,6 +402,7 @@ bool qevClsEmployee::addToDB(qevClsErrorMsgs& errmsgs)
         locker.unLockCurrentRecord(row, errmsgs, true);
         tx.commit();
         m_id = key;
+        forgetPerson.dismiss();
         return true;
     } catch (const DbException& e) {
         errmsgs.Add(e.message());

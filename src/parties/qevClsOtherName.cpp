@@ -250,8 +250,11 @@ bool qevClsOtherName::addToDB(qevClsErrorMsgs& errmsgs)
         m_id = target;
         return true;
     } catch (const DbException& e) {
+        // The save's own message stands alone; the engine's text follows it.
         errmsgs.Add(storing ? u"You have attempted to pass bad values to Other Name"_s
-                            : u"There was an error opening tblOtherName "_s + e.message());
+                            : u"There was an error opening tblOtherName "_s);
+        if (!storing)
+            errmsgs.Add(e.message());
         return false;
     }
 }

@@ -564,8 +564,11 @@ bool qevClsPerson::writeRow(qevClsErrorMsgs& errmsgs)
     } catch (const DbException& e) {
         if (nested && e.number() == DbException::DuplicateKey)
             throw;
+        // The save's own message stands alone; the engine's text follows it.
         errmsgs.Add(storing ? u"You have attempted to pass bad values to tblPerson"_s
-                            : u"There was an error opening tblPerson "_s + e.message());
+                            : u"There was an error opening tblPerson "_s);
+        if (!storing)
+            errmsgs.Add(e.message());
         return false;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "common/qevClsErrorMsgs.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "platform/NoticePrinter.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
@@ -271,4 +272,34 @@ TEST_F(LockerTest, DealCheckOfALongAccountIsQuick)
     timer.start();
     EXPECT_FALSE(locker.isDealLocked(5));
     EXPECT_LT(timer.elapsed(), 2000);
+}
+
+TEST_F(LockerTest, BuyerTableErrorsAreReportedAndNeverSavedWithTheOperation)
+{
+    CapturedNotices notices;
+    clsQevDBLocker locker;
+    qevClsErrorMsgs errors;
+    db.connect()->execute(QStringLiteral("ALTER TABLE tblBuyerDeals RENAME TO tblBuyersGone"));
+    {
+        // Inside an operation's unit of work the failed read must not let the
+        // operation's later commit report its work as saved.
+        TransactionScope tx;
+        EXPECT_FALSE(locker.lockBuyerTable(5, errors));
+        EXPECT_FALSE(locker.unlockBuyerTable(5, errors, true));
+        EXPECT_FALSE(locker.unlockBuyerTable(5, errors, false));
+        if (db.engine() == SqlEngine::Postgres) {
+            EXPECT_THROW(tx.commit(), DbException);
+        }
+    }
+    const QStringList expected{QStringLiteral("Table buyerDeals is open"),
+                               QStringLiteral("Error unlocking table"),
+                               QStringLiteral("Error unlocking table")};
+    ASSERT_EQ(errors.Count(), expected.size());
+    for (int i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(errors.item(i + 1)->ErrorMsg(), expected.at(i));
+    ASSERT_EQ(notices.printed.size(), 1);
+    EXPECT_EQ(notices.printed.first(),
+              (QStringList{QStringLiteral("Unable to unlock BuyerTable 5"),
+                           QStringLiteral("Please contact software distributer, please save this "
+                                          "message as a reference.")}));
 }

@@ -4,6 +4,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/qevClsDBUpdater.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -103,4 +104,46 @@ TEST(qevClsDBUpdater, NewMakesGetConsecutiveIdsAndDuplicatesAreRefused)
             ->scalar(QStringLiteral("SELECT COUNT(*) FROM tblMakes WHERE Locked_By IS NOT NULL"))
             .toInt(),
         0);
+}
+
+TEST(qevClsDBUpdater, ALockedMakeEndsTheListAndKeepsWhatWasStoredBefore)
+{
+    TestDatabase db;
+    addClassification(*db.connect());
+    db.connect()->execute(
+        QStringLiteral("UPDATE tblMakes SET Locked_By = 'DESK-9' WHERE Make_ID = 1"));
+    fuvClsDataPairList makes;
+    makes.Add(QStringLiteral("Dodge"), -1);
+    makes.Add(QStringLiteral("Ford Motor"), 1);
+    makes.Add(QStringLiteral("Jeep"), -1);
+    fuvClsDataPairList stored;
+    qevClsErrorMsgs errors;
+
+    EXPECT_TRUE(qevClsDBUpdater().addMakes(makes, errors, stored));
+    EXPECT_EQ(valuesOf(stored), QStringList{QStringLiteral("3=Dodge")});
+    ASSERT_EQ(errors.Count(), 1);
+    EXPECT_EQ(errors.item(1)->ErrorMsg(), QStringLiteral("Record is locked"));
+    EXPECT_EQ(valuesOf(*fuvModDatabase::getMakeList()),
+              (QStringList{QStringLiteral("2=Buick"), QStringLiteral("3=Dodge"),
+                           QStringLiteral("1=Ford")}));
+}
+
+TEST(qevClsDBUpdater, AMakeTheServerRefusesLeavesTheListsKeysAsTheyWere)
+{
+    TestDatabase db;
+    if (db.engine() != SqlEngine::Postgres)
+        GTEST_SKIP() << "only a database server refuses an over-long text";
+    addClassification(*db.connect());
+    fuvClsDataPairList makes;
+    makes.Add(QStringLiteral("Dodge"), -1);
+    makes.Add(QString(60, QLatin1Char('x')), -1);
+    fuvClsDataPairList stored;
+    qevClsErrorMsgs errors;
+
+    // Nothing of the list is stored, so no pair may carry an id that no row has.
+    EXPECT_THROW(qevClsDBUpdater().addMakes(makes, errors, stored), DbException);
+    EXPECT_EQ(makes.DataPair(1)->key(), -1);
+    EXPECT_EQ(makes.DataPair(2)->key(), -1);
+    EXPECT_EQ(stored.Count(), 0);
+    EXPECT_EQ(fuvModDatabase::getMakeList()->Count(), 2);
 }

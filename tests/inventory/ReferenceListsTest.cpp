@@ -300,3 +300,44 @@ TEST(TitleRecordTest, ValidationAndXml)
     EXPECT_EQ(read.ToString(), title.ToString());
     EXPECT_FALSE(read.clientInfoOnly());
 }
+
+TEST_F(ReferenceTest, FailedAddsKeepTheRowAndTheRecordsId)
+{
+    struct Case {
+        const char* what;
+        bool serverOnly;
+        QString name;
+        bool lockFirst;
+        QString message; // empty: the engine's own text
+    };
+    const QList<Case> cases{
+        {"held by another desk", false, u"Ford Motor"_s, true, u"Record is locked"_s},
+        {"longer than the column", true, QString(60, QLatin1Char('x')), false, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.serverOnly && db.engine() != SqlEngine::Postgres)
+            continue;
+        qevClsErrorMsgs errors;
+        qevClsCar stored;
+        stored.setMake(u"Ford"_s);
+        ASSERT_TRUE(stored.addMaketodb(errors));
+        const qint64 id = stored.makeid();
+        if (c.lockFirst)
+            db.connect()->execute(u"UPDATE tblMakes SET Locked_By = 'DESK-9' WHERE Make_ID = ?"_s,
+                                  {id});
+
+        qevClsCar renamed;
+        renamed.setMakeid(c.lockFirst ? id : -1);
+        renamed.setMake(c.name);
+        EXPECT_FALSE(renamed.addMaketodb(errors));
+        ASSERT_EQ(errors.Count(), 1);
+        if (!c.message.isEmpty()) {
+            EXPECT_EQ(errors.item(1)->ErrorMsg(), c.message);
+        }
+        EXPECT_EQ(renamed.makeid(), c.lockFirst ? id : -1);
+        EXPECT_EQ(db.connect()->scalar(u"SELECT COUNT(*) FROM tblMakes"_s).toInt(), 1);
+        EXPECT_EQ(db.connect()->scalar(u"SELECT Make_Type FROM tblMakes"_s).toString(), u"Ford"_s);
+        db.connect()->execute(u"DELETE FROM tblMakes"_s);
+    }
+}

@@ -302,3 +302,51 @@ TEST_F(EmployeeStorageTest, ComboAndRemoval)
     EXPECT_TRUE(
         db.connect()->scalar(u"SELECT ID FROM tblPerson WHERE ID = ?"_s, {personId}).isNull());
 }
+
+TEST_F(EmployeeStorageTest, ARefusedNewEmployeeKeepsItsPersonUnstored)
+{
+    auto first = newEmployee(u"jdoe"_s, u"123-45-6789"_s);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(first->addToDB(errors));
+    const qint32 firstPerson = first->personalInfo->id();
+
+    // Typed with the first employee's SSN by mistake: refused, and the record
+    // must not be left pointing at the first employee's person row.
+    auto typo = newEmployee(u"asmith"_s, u"123-45-6789"_s);
+    typo->personalInfo->setLastName(u"Smith"_s);
+    EXPECT_FALSE(typo->addToDB(errors));
+    EXPECT_EQ(messagesOf(errors),
+              QStringList{u"An employee with SSN 123-45-6789 already exists."_s});
+    EXPECT_EQ(typo->personalInfo->id(), -1);
+    EXPECT_EQ(typo->id(), -1);
+
+    errors.Clear();
+    typo->personalInfo->setSSN(u"987-65-4321"_s);
+    ASSERT_TRUE(typo->addToDB(errors)) << messagesOf(errors).join(u'|').toStdString();
+    EXPECT_NE(typo->personalInfo->id(), firstPerson);
+    EXPECT_EQ(db.connect()
+                  ->scalar(u"SELECT Last_Name FROM tblPerson WHERE ID = ?"_s, {firstPerson})
+                  .toString(),
+              u"Doe"_s);
+}
+
+TEST_F(EmployeeStorageTest, AValueTheServerRefusesLeavesNoPersonBehind)
+{
+    if (db.engine() != SqlEngine::Postgres)
+        GTEST_SKIP() << "only a database server refuses an over-long text";
+    auto employee = newEmployee(QString(40, QLatin1Char('x')), u"123-45-6789"_s);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(employee->addToDB(errors));
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_EQ(employee->personalInfo->id(), -1);
+    EXPECT_EQ(employee->id(), -1);
+    EXPECT_EQ(db.connect()
+                  ->scalar(u"SELECT COUNT(*) FROM tblPerson WHERE Social_Security_Number = ?"_s,
+                           {u"123-45-6789"_s})
+                  .toInt(),
+              0);
+
+    errors.Clear();
+    employee->setDisplay_ID(u"jdoe"_s);
+    ASSERT_TRUE(employee->addToDB(errors)) << messagesOf(errors).join(u'|').toStdString();
+}
