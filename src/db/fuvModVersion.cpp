@@ -36,6 +36,18 @@ bool probe(DbConnection& connection, const QString& statement, int missingNumber
     }
 }
 
+// Whether a statement that reads the column runs; any failure counts as
+// "missing", since the append that follows ignores its own failure anyway.
+bool hasColumn(DbConnection& connection, const QString& statement)
+{
+    try {
+        connection.run(statement + QStringLiteral(" WHERE 1 = 0"));
+        return true;
+    } catch (const DbException&) {
+        return false;
+    }
+}
+
 // Appends a column; a failure (for instance because it exists) is ignored,
 // as the upgrade wants.
 void tryAddColumn(DbConnection& connection, const QString& table, const QString& definition)
@@ -178,7 +190,12 @@ void fuvModVersion::ensureEmployeePrivileges()
     const QString table = QStringLiteral("tblEmployee");
     if (probe(*connection, QStringLiteral("SELECT privNoteDeal FROM tblEmployee"),
               DbException::MissingColumn)) {
-        tryAddColumn(*connection, table, QStringLiteral("PrivWindowSticker BOOLEAN"));
+        // Appending a column that is there fails anyway; asking first keeps a
+        // current database from being locked at every start, which on a
+        // server would wait for every workstation still reading employees
+        // and hold up everyone who reads them after.
+        if (!hasColumn(*connection, QStringLiteral("SELECT PrivWindowSticker FROM tblEmployee")))
+            tryAddColumn(*connection, table, QStringLiteral("PrivWindowSticker BOOLEAN"));
         return;
     }
     for (const QString& column : privilegeColumns())

@@ -6,6 +6,7 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <gtest/gtest.h>
@@ -113,6 +114,33 @@ TEST(fuvModVersion, MainShowsTheRebuiltPlateColumn)
     EXPECT_EQ(
         connection->scalar(QStringLiteral("SELECT OLD_Plate FROM tblDeal WHERE Stock_Number = 2")),
         QStringLiteral("TOOLONG99"));
+}
+
+TEST(fuvModVersion, CurrentDatabaseStartsWhileAnotherWorkstationHoldsTheEmployeeTable)
+{
+    TestDatabase db;
+    ScriptedMessageBox boxes;
+    if (db.engine() == SqlEngine::Postgres) {
+        // A start that waits for the table gives up after a while instead of
+        // hanging the test.
+        db.connect()->execute(QStringLiteral("ALTER DATABASE \"%1\" SET lock_timeout = '3s'")
+                                  .arg(db.config().databaseName));
+    }
+    // Another workstation is in the middle of its work: it writes (one
+    // engine) or still reads employees through an open result (the other).
+    auto other = db.connect();
+    other->begin();
+    other->run(QStringLiteral("SELECT * FROM tblEmployee"));
+    other->execute(QStringLiteral("UPDATE tblLocation SET Fax = Fax WHERE 1 = 0"));
+
+    QElapsedTimer clock;
+    clock.start();
+    fuvModVersion::runUpgrades();
+    // Every change is there already: the start neither waits for the
+    // employee table nor asks for it.
+    EXPECT_LT(clock.elapsed(), 1500);
+    other->rollback();
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 TEST(fuvModVersion, SavedQueryStatementIsExactlyAsShipped)
