@@ -207,5 +207,6 @@ QString qevClsCarList::ToString() const
 
 void qevClsCarList::FromString(const QString& text)
 {
-    ImportElements(fuvModXml::elementFromString(text));
+    Clear(); // a text that does not parse leaves the list empty and fails
+    ImportElements(fuvModXml::requiredElementFromString(text));
 }

@@ -167,3 +167,16 @@ TEST(CarListItemsTest, AddedCarsShareTheColourListAndBadPositionsRaise)
     list.Remove(1);
     EXPECT_EQ(list.Count(), 0);
 }
+
+TEST(CarListItemsTest, TextThatIsNoXmlFailsInsteadOfReadingAsNoCars)
+{
+    qevClsCar source;
+    source.setVin(u"VIN1"_s);
+    qevClsCarList list;
+    list.addCar(source);
+    const QString unreadable[] = {u"not xml"_s, QString(), u"<qevClsCarList><qevClsCar>"_s};
+    for (const QString& text : unreadable) {
+        EXPECT_THROW(list.FromString(text), RaisedError) << text.toStdString();
+        EXPECT_EQ(list.Count(), 0);
+    }
+}
