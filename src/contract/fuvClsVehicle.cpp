@@ -6,6 +6,7 @@
 #include "contract/ContractText.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -218,9 +219,14 @@ bool fuvClsVehicle::ImportElement(const QDomElement& element)
     if (!stock)
         return false;
     setStockNumber(qint32(*stock));
-    if (const std::optional<qint64> year =
-            ContractText::toInteger(fuvModXml::nodeText(element, u"Year"_s)))
-        setYear(int(std::clamp<qint64>(*year, -32768, 32767)));
+    // The year is a small whole number: a text that is none stops the read,
+    // only a readable year outside the model years is dropped.
+    const std::optional<qint64> year =
+        ContractText::toInteger(fuvModXml::nodeText(element, u"Year"_s));
+    if (!year || *year < std::numeric_limits<qint16>::min() ||
+        *year > std::numeric_limits<qint16>::max())
+        return false;
+    setYear(int(*year));
     const std::pair<QString, fuvClsDataPair*> pairs[] = {
         {u"Make"_s, m_make.data()}, {u"Model"_s, m_model.data()}, {u"Body"_s, m_body.data()}};
     for (const auto& [name, pair] : pairs) {

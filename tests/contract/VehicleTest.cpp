@@ -136,4 +136,30 @@ TEST(VehicleTest, XmlKeepsEverythingButStockIdAndFeatures)
     EXPECT_TRUE(read.SubsequentDeal());
 }
 
+TEST(VehicleTest, YearTextThatIsNoSmallWholeNumberStopsTheImport)
+{
+    struct Case {
+        const char* year;
+        bool reads;
+        int stored;
+    };
+    const int defaultYear = fuvClsVehicle().Year();
+    const Case cases[] = {{"1999", true, 1999},
+                          {"0", true, defaultYear},
+                          {"abc", false, defaultYear},
+                          {"40000", false, defaultYear}};
+    for (const Case& c : cases) {
+        fuvClsVehicle source;
+        source.setVin(QStringLiteral("VIN1"));
+        QDomElement element = source.ExportElement(QStringLiteral("Vehicle"));
+        element.firstChildElement(QStringLiteral("Year"))
+            .firstChild()
+            .setNodeValue(QString::fromLatin1(c.year));
+        fuvClsVehicle read;
+        EXPECT_EQ(read.ImportElement(element), c.reads) << c.year;
+        EXPECT_EQ(read.Year(), c.stored) << c.year;
+        EXPECT_EQ(read.Vin(), c.reads ? QStringLiteral("VIN1") : QString()) << c.year;
+    }
+}
+
 } // namespace
