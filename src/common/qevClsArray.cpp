@@ -5,6 +5,8 @@
 #include "common/ValueText.h"
 #include "platform/GridSink.h"
 
+#include <QDateTime>
+
 namespace {
 
 const QString& separator()
@@ -13,16 +15,51 @@ const QString& separator()
     return text;
 }
 
+bool isNoValue(const QVariant& value)
+{
+    return !value.isValid() || value.isNull();
+}
+
+// No value at all (an empty position) stands for the empty value of the other
+// side's kind: 0 beside a number, the zero day beside a date, otherwise the
+// empty text. Two empty values are equal.
+QVariant emptyBeside(const QVariant& other)
+{
+    switch (other.typeId()) {
+    case QMetaType::QDate:
+        return ValueText::zeroDate();
+    case QMetaType::QDateTime:
+        return QDateTime(ValueText::zeroDate(), QTime(0, 0));
+    case QMetaType::QString:
+        return QString();
+    default:
+        return 0;
+    }
+}
+
+QPartialOrdering compareValues(const QVariant& a, const QVariant& b)
+{
+    const bool aEmpty = isNoValue(a);
+    const bool bEmpty = isNoValue(b);
+    if (aEmpty && bEmpty)
+        return QPartialOrdering::Equivalent;
+    if (aEmpty)
+        return QVariant::compare(emptyBeside(b), b);
+    if (bEmpty)
+        return QVariant::compare(a, emptyBeside(a));
+    return QVariant::compare(a, b);
+}
+
 } // namespace
 
 bool qevClsArray::isEqual(const QVariant& a, const QVariant& b)
 {
-    return QVariant::compare(a, b) == QPartialOrdering::Equivalent;
+    return compareValues(a, b) == QPartialOrdering::Equivalent;
 }
 
 bool qevClsArray::isGreater(const QVariant& a, const QVariant& b)
 {
-    return QVariant::compare(a, b) == QPartialOrdering::Greater;
+    return compareValues(a, b) == QPartialOrdering::Greater;
 }
 
 bool qevClsArray::arrayContains(const QVariant& value) const

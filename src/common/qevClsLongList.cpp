@@ -78,12 +78,15 @@ void qevClsLongList::Sort(ProgressSink* progress, bool descending)
         progress->setValue(0);
         progress->setMaximum(count * count);
     }
-    QList<qint32> index(count);
-    for (qint32 i = 0; i < count; ++i)
+    // A number held under several keys is copied once, so the heap covers
+    // the working list rather than the original count.
+    const qint32 distinct = working.Count();
+    QList<qint32> index(distinct);
+    for (qint32 i = 0; i < distinct; ++i)
         index[i] = i + 1;
-    for (qint32 start = count / 2 - 1; start >= 0; --start)
-        siftDown(working, index, start, count, progress, descending);
-    for (qint32 end = count - 1; end >= 1; --end) {
+    for (qint32 start = distinct / 2 - 1; start >= 0; --start)
+        siftDown(working, index, start, distinct, progress, descending);
+    for (qint32 end = distinct - 1; end >= 1; --end) {
         qevClsDealDetailList::swapItems(index, 0, end);
         siftDown(working, index, 0, end, progress, descending);
     }

@@ -99,6 +99,37 @@ TEST(qevClsLongList, SortAscendingAndDescending)
     EXPECT_EQ(values(plain), (QList<qint32>{1, 2}));
 }
 
+TEST(qevClsLongList, SortOfARepeatedNumberInventsNoNumber)
+{
+    // Caller keys (or setAllTo) can leave one number under several keys; the
+    // sorted list keys every number by its text, so it holds it once.
+    struct Case {
+        QList<qint32> input;
+        bool descending;
+        QList<qint32> expected;
+    };
+    const Case cases[] = {
+        {{5, 5, 3}, false, {3, 5}},
+        {{5, 5, 3}, true, {5, 3}},
+        {{2, 9, 2, 9, 4}, false, {2, 4, 9}},
+    };
+    for (const Case& c : cases) {
+        qevClsLongList list;
+        qint32 key = 0;
+        for (qint32 v : c.input)
+            list.Add(v, QStringLiteral("k") + QString::number(++key));
+        FakeProgress progress;
+        list.Sort(&progress, c.descending);
+        EXPECT_EQ(values(list), c.expected);
+    }
+    qevClsLongList zeroed;
+    zeroed.Add(7);
+    zeroed.Add(8);
+    zeroed.setAllTo(0);
+    zeroed.Sort(nullptr, false);
+    EXPECT_EQ(values(zeroed), (QList<qint32>{0}));
+}
+
 TEST(qevClsLongList, XmlForm)
 {
     qevClsLongList list;

@@ -108,3 +108,30 @@ TEST(qevClsArray, SortLargestFirstAndGrid)
     list.addArray(other);
     EXPECT_EQ(list.getUpper(), 4);
 }
+
+TEST(qevClsArray, EmptyPositionsCompareAsTheEmptyValue)
+{
+    // The positions that addItemAtIndex leaves empty compare like no value at
+    // all: equal to each other, as 0 among numbers and as the empty text
+    // among texts.
+    qevClsArray numbers;
+    numbers.addItemAtIndex(3, 2);
+    numbers.AddItem(10);
+    numbers.Sort();
+    ASSERT_EQ(numbers.getUpper(), 4);
+    EXPECT_EQ(numbers.getItemAtIndex(0), QVariant(10));
+    EXPECT_EQ(numbers.getItemAtIndex(1), QVariant(3));
+    EXPECT_FALSE(numbers.getItemAtIndex(2).isValid());
+    EXPECT_FALSE(numbers.getItemAtIndex(3).isValid());
+    EXPECT_EQ(numbers.biggestItemIndex(), 0);
+    EXPECT_EQ(numbers.itemIndex(QVariant()), 2);
+
+    qevClsArray texts;
+    texts.addItemAtIndex(s(u"b"), 1);
+    texts.AddItem(s(u"a"));
+    EXPECT_EQ(texts.biggestItemIndex(), 1);
+    texts.RemoveItem(QVariant());
+    ASSERT_EQ(texts.getUpper(), 2);
+    EXPECT_EQ(texts.getItemAtIndex(0), QVariant(s(u"b")));
+    EXPECT_EQ(texts.getItemAtIndex(1), QVariant(s(u"a")));
+}
