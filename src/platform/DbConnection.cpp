@@ -230,8 +230,6 @@ QStringList DbConnection::primaryKey(const QString& table)
             return *found;
     }
     const QString engineName = m_config.engine == SqlEngine::Postgres ? table.toLower() : table;
-    // The driver asks the catalogue on this connection, like any statement.
-    drainStreamingReaders();
     const QSqlIndex index = database().primaryIndex(engineName);
     QStringList columns;
     for (int i = 0; i < index.count(); ++i)
