@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QDomElement;
+class qevClsTax;
+
+// A tax jurisdiction of tblTaxJurisdictions with its current inventory tax
+// rate, as a selling location carries it. Only what the location needs so
+// far.
+class qevClsTaxJurisdiction {
+public:
+    qevClsTaxJurisdiction();
+    ~qevClsTaxJurisdiction();
+    qevClsTaxJurisdiction(const qevClsTaxJurisdiction&) = delete;
+    qevClsTaxJurisdiction& operator=(const qevClsTaxJurisdiction&) = delete;
+
+    // The current inventory tax (type 3).
+    qevClsTax& invTax() const { return *m_invTax; }
+
+    qint32 id() const { return m_id; }
+    void setId(qint32 id) { m_id = id; }
+    const QString& JurisdictionName() const { return m_name; }
+    void setJurisdictionName(const QString& name) { m_name = name; }
+
+    QDomElement ExportElement(const QString& elementName) const;
+    void ImportElement(const QDomElement& element);
+
+private:
+    std::unique_ptr<qevClsTax> m_invTax;
+    qint32 m_id = -1;
+    QString m_name;
+};

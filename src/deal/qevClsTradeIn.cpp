@@ -1,0 +1,223 @@
+#include "deal/qevClsTradeIn.h"
+
+#include "common/ValueText.h"
+#include "common/fuvModMath.h"
+#include "common/fuvModXml.h"
+#include "common/qevClsErrorMsgs.h"
+#include "common/qevModMessages.h"
+#include "db/Module1.h"
+#include "db/NextId.h"
+#include "db/clsQevDBLocker.h"
+#include "inventory/qevClsCar.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "platform/DbValue.h"
+#include "platform/Recordset.h"
+#include "platform/TransactionScope.h"
+
+#include <QDomElement>
+
+namespace qevClsTradeInText {
+
+// The description of account status 9, with which a trade closes the
+// traded vehicle's earlier deal.
+QString tradeInStatus()
+{
+    return QStringLiteral("Trade In");
+}
+
+} // namespace qevClsTradeInText
+
+qevClsTradeIn::qevClsTradeIn() = default;
+qevClsTradeIn::~qevClsTradeIn() = default;
+
+qevClsCar& qevClsTradeIn::theTradeIn() const
+{
+    return *vehicle();
+}
+
+const std::shared_ptr<qevClsCar>& qevClsTradeIn::vehicle() const
+{
+    if (!m_theTradeIn)
+        m_theTradeIn = std::make_shared<qevClsCar>();
+    return m_theTradeIn;
+}
+
+void qevClsTradeIn::setTheTradeIn(std::shared_ptr<qevClsCar> car)
+{
+    if (car)
+        m_theTradeIn = std::move(car);
+}
+
+void qevClsTradeIn::setClientInfoOnly(bool value)
+{
+    m_clientInfoOnly = value;
+    theTradeIn().setClientInfoOnly(value);
+}
+
+QDomElement qevClsTradeIn::ExportElement(const QString& elementName) const
+{
+    using fuvModXml::newTextElement;
+    QDomElement element = newTextElement(elementName, QString());
+    element.appendChild(theTradeIn().ExportElement(QStringLiteral("qevClsCar")));
+    element.appendChild(
+        newTextElement(QStringLiteral("tradeincredit"), ValueText::fromDouble(m_tradeInCredit)));
+    element.appendChild(
+        newTextElement(QStringLiteral("removeCode"), ValueText::fromLong(m_removeCode)));
+    element.appendChild(
+        newTextElement(QStringLiteral("tradeInPayoff"), ValueText::fromDouble(m_tradeInPayoff)));
+    element.appendChild(
+        newTextElement(QStringLiteral("oldstatusid"), ValueText::fromLong(m_oldStatusId)));
+    element.appendChild(
+        newTextElement(QStringLiteral("blueBookVal"), ValueText::fromDouble(m_blueBookVal)));
+    element.appendChild(
+        newTextElement(QStringLiteral("paymentid"), ValueText::fromLong(m_paymentId)));
+    return element;
+}
+
+void qevClsTradeIn::ImportElement(const QDomElement& element)
+{
+    using fuvModXml::nodeText;
+    theTradeIn().ImportElement(
+        fuvModXml::childNode(element, QStringLiteral("qevClsCar")).toElement());
+    m_tradeInCredit = ValueText::toDouble(nodeText(element, QStringLiteral("tradeincredit")));
+    m_removeCode = ValueText::toInteger(nodeText(element, QStringLiteral("removeCode")));
+    m_tradeInPayoff = ValueText::toDouble(nodeText(element, QStringLiteral("tradeInPayoff")));
+    m_oldStatusId = ValueText::toLong(nodeText(element, QStringLiteral("oldstatusid")));
+    m_blueBookVal = ValueText::toDouble(nodeText(element, QStringLiteral("blueBookVal")));
+    m_paymentId = ValueText::toLong(nodeText(element, QStringLiteral("paymentid")));
+}
+
+QString qevClsTradeIn::ToString() const
+{
+    return fuvModXml::nodeToXml(ExportElement(QStringLiteral("qevClsTradeIn")));
+}
+
+void qevClsTradeIn::FromString(const QString& tStr)
+{
+    ImportElement(fuvModXml::requiredElementFromString(tStr));
+}
+
+qint16 qevClsTradeIn::getTradeInCode() const
+{
+    const QVariant count = Module1::getDatabase()->scalar(
+        QStringLiteral("SELECT COUNT(*) FROM tblDeal d JOIN currentStatus2 s"
+                       " ON s.Stock_Number = d.Stock_Number"
+                       " WHERE d.Stock_Number < ? AND d.Vehicle_Identification_Number = ?"
+                       " AND s.Note_Status = ?"),
+        {theTradeIn().stocknum(), theTradeIn().Vin(), qevClsTradeInText::tradeInStatus()});
+    return !DbValue::isNull(count) && DbValue::toLong(count) > 0 ? 2 : 0;
+}
+
+double qevClsTradeIn::getTradeInCredit(qint32 stocknum)
+{
+    const QVariant sum = Module1::getDatabase()->scalar(
+        QStringLiteral("SELECT SUM(Trade_In_Credit) FROM tblTradeIns WHERE Stock_Number = ?"),
+        {stocknum});
+    return DbValue::isNull(sum) ? 0 : sum.toDouble();
+}
+
+double qevClsTradeIn::getoldStatus() const
+{
+    const qint64 earlier = theTradeIn().prevStock();
+    if (earlier == -1)
+        return 0;
+    Recordset row(
+        Module1::getDatabase(),
+        QStringLiteral("SELECT New_status_Type FROM nextTolaststatus WHERE stock_number = ?"),
+        {earlier}, Recordset::Access::ReadOnly);
+    return row.eof() ? 1 : row.toDouble(QStringLiteral("New_status_Type"));
+}
+
+qint32 qevClsTradeIn::getPrevStock() const
+{
+    return qint32(theTradeIn().prevStock());
+}
+
+double qevClsTradeIn::NetCredit() const
+{
+    return fuvModMath::roundTo(m_tradeInCredit - m_tradeInPayoff, 2);
+}
+
+bool qevClsTradeIn::hasOpenDeal() const
+{
+    const QString statement =
+        m_clientInfoOnly
+            ? QStringLiteral("SELECT d.Stock_Number FROM tblDeal d JOIN tblCodes c"
+                             " ON c.ID = d.Note_Status"
+                             " WHERE d.Vehicle_Identification_Number = ? AND c.isClosed = FALSE")
+            : QStringLiteral("SELECT d.Stock_Number FROM tblDeal d JOIN currentStatus2 s"
+                             " ON s.Stock_Number = d.Stock_Number JOIN tblCodes c"
+                             " ON c.Description = s.Note_Status"
+                             " WHERE d.Vehicle_Identification_Number = ? AND c.isClosed = FALSE");
+    Recordset rows(Module1::getDatabase(), statement, {theTradeIn().Vin()},
+                   Recordset::Access::ReadOnly);
+    return !rows.eof();
+}
+
+void qevClsTradeIn::writeTradeRow(qint32 stocknum, qevClsErrorMsgs& errmsgs, bool& locked)
+{
+    const auto db = Module1::getDatabase();
+    const qint64 id = NextId::of(*db, QStringLiteral("tblTradeIns"), QStringLiteral("ID"));
+    db->execute(QStringLiteral("INSERT INTO tblTradeIns (ID) VALUES (?)"), {id});
+    Recordset row(db, QStringLiteral("SELECT * FROM tblTradeIns WHERE ID = ?"), {id});
+    clsQevDBLocker& locker = clsQevDBLocker::instance();
+    locked = locker.lockCurrentRecord(row, errmsgs);
+    if (!locked)
+        return;
+    row.edit();
+    row.setValue(QStringLiteral("Stock_Number"), stocknum);
+    row.setValue(QStringLiteral("Trade_Stock_Number"), theTradeIn().stocknum());
+    row.setValue(QStringLiteral("Trade_In_Credit"), m_tradeInCredit);
+    row.setValue(QStringLiteral("Trade_In_Payoff"), m_tradeInPayoff);
+    row.setValue(QStringLiteral("blueBook"), m_blueBookVal);
+    row.update();
+    locker.unLockCurrentRecord(row, errmsgs, true);
+}
+
+bool qevClsTradeIn::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs)
+{
+    m_removeCode = 0;
+    qevClsCar& car = theTradeIn();
+    car.setBuyAmount(m_tradeInCredit);
+    // A vehicle held at another location is not this workstation's to take
+    // in when only client information is kept.
+    const QString currentLocation = Module1::getCurrentLocationId();
+    if (m_clientInfoOnly && car.location() != currentLocation)
+        return true;
+    // Without a VIN there is no vehicle to take in: saying "saved" would
+    // leave a sale with a trade credit and no car behind it.
+    if (car.Vin().isEmpty()) {
+        errmsgs.Add(
+            qevModMessages::missingMessage(QStringLiteral("VIN"), QStringLiteral("Trade-in")));
+        return false;
+    }
+    const qint64 stockBefore = car.stocknum();
+    try {
+        TransactionScope tx;
+        if (hasOpenDeal()) {
+            // Closing the vehicle's own open deal belongs to the deal's save.
+            errmsgs.Add(QStringLiteral("This vehicle has an open deal. Close that deal before "
+                                       "taking the vehicle in trade."));
+            return false;
+        }
+        if (!car.addToDB(errmsgs, false, QString())) {
+            m_removeCode = 2;
+            return false;
+        }
+        if (!m_clientInfoOnly) {
+            bool locked = false;
+            writeTradeRow(stocknum, errmsgs, locked);
+            if (!locked) {
+                car.setStocknum(stockBefore); // the scope takes the stock record back
+                return false;
+            }
+        }
+        tx.commit();
+        return true;
+    } catch (const DbException& error) {
+        errmsgs.Add(error.message());
+        car.setStocknum(stockBefore);
+        return false;
+    }
+}
