@@ -162,8 +162,13 @@ bool qevClsBuyer::addToDB(qevClsErrorMsgs& errmsgs)
     };
     try {
         TransactionScope tx;
-        if (!Buyer1().addToDB(errmsgs, false, true) || !Buyer2().addToDB(errmsgs, false, false) ||
-            !Auction().addToDB(errmsgs, false))
+        // The customer save answers True for a first buyer without any name
+        // or SSN, with "Customer is Invalid." in the list: a sale must not
+        // go on without its buyer.
+        const qint32 messagesBefore = errmsgs.Count();
+        if (!Buyer1().addToDB(errmsgs, false, true) || errmsgs.Count() > messagesBefore)
+            return refused();
+        if (!Buyer2().addToDB(errmsgs, false, false) || !Auction().addToDB(errmsgs, false))
             return refused();
         tx.commit();
         return true;
