@@ -9,6 +9,20 @@
 void DealPartsTest::SetUp()
 {
     db = std::make_unique<TestDatabase>();
+    // The make, model and body the cars below are of.
+    qevClsErrorMsgs errors;
+    qevClsCar reference;
+    reference.setMake(QStringLiteral("Gamma"));
+    reference.setModel(QStringLiteral("Wagon"));
+    reference.setBody(QStringLiteral("Coupe"));
+    ASSERT_TRUE(reference.addMaketodb(errors)) << errors.Display().toStdString();
+    ASSERT_TRUE(reference.addModeltodb(errors)) << errors.Display().toStdString();
+    reference.setMakemodelid(-1);
+    ASSERT_TRUE(reference.addMakeModelCombo(errors)) << errors.Display().toStdString();
+    ASSERT_TRUE(reference.addbodytoDB(errors)) << errors.Display().toStdString();
+    makeId = reference.makeid();
+    modelId = reference.modelid();
+    bodyId = reference.bodyid();
 }
 
 qint64 DealPartsTest::count(const QString& table, const QString& condition,
@@ -30,14 +44,17 @@ void DealPartsTest::execute(const QString& statement, const QVariantList& values
     db->connect()->execute(statement, values);
 }
 
-std::shared_ptr<qevClsCar> DealPartsTest::newCar(const QString& vin)
+std::shared_ptr<qevClsCar> DealPartsTest::newCar(const QString& vin) const
 {
     auto car = std::make_shared<qevClsCar>();
     car->setVin(vin);
     car->setYear(2004);
     car->setMake(QStringLiteral("Gamma"));
+    car->setMakeid(makeId);
     car->setModel(QStringLiteral("Wagon"));
+    car->setModelid(modelId);
     car->setBody(QStringLiteral("Coupe"));
+    car->setBodyid(bodyId);
     car->setLocation(QStringLiteral("01"));
     car->setMileage(98765);
     car->setBuyDate(QDate(2024, 6, 3));

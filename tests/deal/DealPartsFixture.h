@@ -22,9 +22,10 @@ protected:
     void execute(const QString& statement, const QVariantList& values = {}) const;
 
     // A car that the vehicle save accepts, at location "01".
-    static std::shared_ptr<qevClsCar> newCar(const QString& vin);
+    std::shared_ptr<qevClsCar> newCar(const QString& vin) const;
     // Adds a status change of the stock number with the next Status_ID.
     void addStatus(qint64 stockNumber, int statusId, const QDate& date) const;
 
     std::unique_ptr<TestDatabase> db;
+    qint64 makeId = -1, modelId = -1, bodyId = -1;
 };
