@@ -1,0 +1,239 @@
+#include "deal/qevClsTradeInList.h"
+
+#include "DealPartsFixture.h"
+#include "common/RaisedError.h"
+#include "deal/qevClsTradeIn.h"
+#include "inventory/qevClsCar.h"
+
+#include <QSignalSpy>
+
+namespace qevClsTradeInListTestSupport {
+
+std::shared_ptr<qevClsCar> carOf(const QString& vin, qint64 stock = -1)
+{
+    auto car = std::make_shared<qevClsCar>();
+    car->setVin(vin);
+    car->setStocknum(stock);
+    return car;
+}
+
+qevClsTradeIn* addTo(qevClsTradeInList& list, const QString& vin, double credit, double payoff = 0,
+                     qint64 stock = -1)
+{
+    return list.Add(credit, false, false, carOf(vin, stock), payoff, 0, 0, 0, -1, -1, -1);
+}
+
+QStringList vinsOf(const qevClsTradeInList& list)
+{
+    QStringList vins;
+    for (const qevClsTradeIn* tradeIn : list.NewEnum())
+        vins.append(tradeIn->theTradeIn().Vin());
+    return vins;
+}
+
+} // namespace qevClsTradeInListTestSupport
+
+using qevClsTradeInListTestSupport::addTo;
+using qevClsTradeInListTestSupport::carOf;
+using qevClsTradeInListTestSupport::vinsOf;
+
+TEST(qevClsTradeInList, EmptyListTotals)
+{
+    qevClsTradeInList list;
+    EXPECT_EQ(list.TradeInCredit(), 0);
+    EXPECT_EQ(list.BlueBookVal(), 0);
+    EXPECT_FALSE(list.TradeInPayoff().has_value());
+    EXPECT_EQ(list.NetCredit(), 0);
+    qevClsErrorMsgs errors;
+    EXPECT_TRUE(list.verifyClass(true, errors));
+    EXPECT_TRUE(list.addToDB(12, errors));
+    EXPECT_EQ(errors.Count(), 0);
+}
+
+TEST(qevClsTradeInList, TotalsAddUnroundedAndNetCreditRoundsEachTradeFirst)
+{
+    qevClsTradeInList list;
+    addTo(list, QStringLiteral("A"), 0.004);
+    addTo(list, QStringLiteral("B"), 0.004);
+    EXPECT_NEAR(list.TradeInCredit(), 0.008, 1e-12);
+    EXPECT_EQ(list.NetCredit(), 0);
+    EXPECT_EQ(list.TradeInPayoff().value_or(-1), 0);
+
+    qevClsTradeInList priced;
+    addTo(priced, QStringLiteral("C"), 2500.10, 1200.05)->setBlueBookVal(2000);
+    addTo(priced, QStringLiteral("D"), 800, 1000)->setBlueBookVal(500.5);
+    EXPECT_NEAR(priced.NetCredit(), 1100.05, 0.001);
+    EXPECT_NEAR(priced.TradeInPayoff().value(), 2200.05, 0.001);
+    EXPECT_NEAR(priced.BlueBookVal(), 2500.5, 0.001);
+}
+
+TEST(qevClsTradeInList, KeysRefuseASecondUnstoredCarOfOneVin)
+{
+    qevClsTradeInList list;
+    qevClsTradeIn first;
+    first.setTheTradeIn(carOf(QStringLiteral("VIN1")));
+    EXPECT_FALSE(list.addTradeIn(first, -1, -1)); // added, but not stored yet
+    EXPECT_EQ(list.Count(), 1);
+    qevClsTradeIn again;
+    again.setTheTradeIn(carOf(QStringLiteral("vin1")));
+    EXPECT_FALSE(list.addTradeIn(again, -1, -1));
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_NE(list.item(QStringLiteral("VIN1 -1")), nullptr);
+
+    qevClsTradeIn stored;
+    stored.setTheTradeIn(carOf(QStringLiteral("VIN1"), 31));
+    EXPECT_TRUE(list.addTradeIn(stored, -1, -1));
+    EXPECT_EQ(list.Count(), 2);
+    // The list shares the vehicle it was given.
+    EXPECT_EQ(list.item(2)->vehicle(), stored.vehicle());
+}
+
+TEST(qevClsTradeInList, MovingTradeInsUpAndDown)
+{
+    qevClsTradeInList list;
+    for (const char* vin : {"A", "B", "C"})
+        addTo(list, QString::fromLatin1(vin), 1);
+    const auto moveTo = [&list](qint32 from, qint32 before, qint32 after) {
+        qevClsTradeIn moved;
+        moved.setTheTradeIn(list.item(from)->vehicle());
+        list.Remove(from);
+        list.addTradeIn(moved, before, after);
+    };
+    moveTo(3, 2, -1);
+    EXPECT_EQ(vinsOf(list),
+              (QStringList{QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("B")}));
+    moveTo(1, -1, 1);
+    EXPECT_EQ(vinsOf(list),
+              (QStringList{QStringLiteral("C"), QStringLiteral("A"), QStringLiteral("B")}));
+    // Positions outside the list add nothing.
+    const qevClsTradeIn* last = addTo(list, QStringLiteral("D"), 1, 0, -1);
+    EXPECT_EQ(last, list.item(4));
+    EXPECT_EQ(list.Add(1, false, false, carOf(QStringLiteral("E")), 0, 0, 0, 0, -1, 9, -1),
+              nullptr);
+    EXPECT_EQ(list.Add(1, false, false, carOf(QStringLiteral("E")), 0, 0, 0, 0, -1, -1, 0),
+              nullptr);
+    EXPECT_EQ(list.Count(), 4);
+}
+
+TEST(qevClsTradeInList, AddRaisesChangeAndReadsAndRemovalsDoNot)
+{
+    qevClsTradeInList list;
+    QSignalSpy changes(&list, &qevClsTradeInList::Change);
+    addTo(list, QStringLiteral("A"), 1);
+    EXPECT_EQ(changes.count(), 1);
+    addTo(list, QStringLiteral("A"), 1); // refused: no event
+    EXPECT_EQ(changes.count(), 1);
+    // A window that recomputes its figures on Change reads the totals again:
+    // a read that raised Change would start that over and over.
+    EXPECT_NE(list.item(1), nullptr);
+    list.TradeInCredit();
+    list.NetCredit();
+    EXPECT_EQ(changes.count(), 1);
+    list.Remove(1);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(list.item(1), nullptr);
+    EXPECT_THROW(list.Remove(1), RaisedError);
+    EXPECT_THROW(list.Remove(QStringLiteral("nope")), RaisedError);
+}
+
+TEST(qevClsTradeInList, FlagsReachThePresentTradeInsAndCopyDoesNothing)
+{
+    qevClsTradeInList list;
+    addTo(list, QStringLiteral("A"), 1);
+    list.setClientInfoOnly(true);
+    list.setLoadtradeIn(true);
+    EXPECT_TRUE(list.item(1)->clientInfoOnly());
+    EXPECT_TRUE(list.item(1)->theTradeIn().clientInfoOnly());
+    EXPECT_TRUE(list.item(1)->loadtradeIn());
+    EXPECT_FALSE(addTo(list, QStringLiteral("B"), 1)->clientInfoOnly());
+
+    qevClsTradeInList other;
+    other.copy(list);
+    EXPECT_EQ(other.Count(), 0);
+    EXPECT_EQ(list.Count(), 2);
+}
+
+TEST(qevClsTradeInList, XmlRoundTripKeepsOrderAndValues)
+{
+    qevClsTradeInList list;
+    addTo(list, QStringLiteral("A"), 100.5, 20);
+    addTo(list, QStringLiteral("B"), 200.25, 0)->setPaymentID(15);
+    const QString text = list.ToString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("<qevClsTradeInList><qevClsTradeIn>")));
+    qevClsTradeInList back;
+    addTo(back, QStringLiteral("Z"), 1);
+    back.FromString(text);
+    EXPECT_EQ(vinsOf(back), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(back.item(2)->paymentID(), 15);
+    EXPECT_NEAR(back.TradeInCredit(), 300.75, 0.001);
+    EXPECT_EQ(back.ToString(), text);
+}
+
+class qevClsTradeInListTest : public DealPartsTest {};
+
+TEST_F(qevClsTradeInListTest, FromStockLoadsTheSavedTradeInsInOrder)
+{
+    qevClsErrorMsgs errors;
+    qevClsTradeInList saved;
+    for (const char* vin : {"1FTRX18W1XKA10001", "1FTRX18W1XKA10002"}) {
+        qevClsTradeIn tradeIn;
+        tradeIn.setTheTradeIn(newCar(QString::fromLatin1(vin)));
+        tradeIn.setTradeInCredit(1000.5);
+        tradeIn.setTradeInPayoff(200.25);
+        tradeIn.setBlueBookVal(900);
+        saved.addTradeIn(tradeIn, -1, -1);
+    }
+    ASSERT_TRUE(saved.addToDB(60, errors)) << errors.Display().toStdString();
+    execute(QStringLiteral("UPDATE tblTradeIns SET blueBook = NULL WHERE ID = 2"));
+    execute(QStringLiteral("INSERT INTO tblTradeIns (ID, Stock_Number, Trade_Stock_Number, "
+                           "Trade_In_Credit, Trade_In_Payoff) VALUES (3, 60, 0, 5, 0)"));
+
+    qevClsTradeInList loaded;
+    loaded.setClientInfoOnly(true);
+    loaded.fromStock(60);
+    ASSERT_EQ(loaded.Count(), 2);
+    EXPECT_EQ(vinsOf(loaded), (QStringList{QStringLiteral("1FTRX18W1XKA10001"),
+                                           QStringLiteral("1FTRX18W1XKA10002")}));
+    EXPECT_NEAR(loaded.item(1)->TradeInCredit(), 1000.5, 0.001);
+    EXPECT_NEAR(loaded.item(1)->TradeInPayoff(), 200.25, 0.001);
+    EXPECT_NEAR(loaded.item(1)->BlueBookVal(), 900, 0.001);
+    EXPECT_EQ(loaded.item(2)->BlueBookVal(), 0);
+    EXPECT_EQ(loaded.item(1)->removeCode(), 0);
+    EXPECT_EQ(loaded.item(1)->oldStatusID(), 0);
+    EXPECT_EQ(loaded.item(1)->paymentID(), -1);
+    EXPECT_FALSE(loaded.item(1)->clientInfoOnly());
+    EXPECT_EQ(loaded.item(1)->theTradeIn().stocknum(), saved.item(1)->theTradeIn().stocknum());
+}
+
+TEST_F(qevClsTradeInListTest, ARefusedTradeInStoresNoneOfTheList)
+{
+    const qint64 stays = count(QStringLiteral("tblDeal"));
+    qevClsTradeInList list;
+    qevClsTradeIn good;
+    good.setTheTradeIn(newCar(QStringLiteral("1FTRX18W1XKA20001")));
+    good.setTradeInCredit(500);
+    list.addTradeIn(good, -1, -1);
+    qevClsTradeIn noVin;
+    noVin.setTheTradeIn(newCar(QString()));
+    list.addTradeIn(noVin, -1, -1);
+
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(list.addToDB(61, errors));
+    EXPECT_EQ(messagesOf(errors), QStringList{QStringLiteral("VIN is missing from Trade-in.")});
+    EXPECT_EQ(count(QStringLiteral("tblDeal")), stays);
+    EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 0);
+    EXPECT_EQ(list.item(1)->theTradeIn().stocknum(), -1);
+}
+
+TEST_F(qevClsTradeInListTest, VerifyClassCollectsTheMessagesOfEveryVehicle)
+{
+    qevClsTradeInList list;
+    list.Add(1, false, false, carOf(QStringLiteral("X1")), 0, 0, 0, 0, -1, -1, -1);
+    list.Add(1, false, false, carOf(QStringLiteral("X2")), 0, 0, 0, 0, -1, -1, -1);
+    qevClsErrorMsgs one;
+    list.item(1)->theTradeIn().verifyClass(true, one, false);
+    ASSERT_GT(one.Count(), 0);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(list.verifyClass(true, errors));
+    EXPECT_EQ(errors.Count(), 2 * one.Count());
+}
