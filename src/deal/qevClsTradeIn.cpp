@@ -8,10 +8,12 @@
 #include "db/Module1.h"
 #include "db/NextId.h"
 #include "db/clsQevDBLocker.h"
+#include "deal/TradeInDealSeam.h"
 #include "inventory/qevClsCar.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/DbValue.h"
+#include "platform/MessageBox.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
 
@@ -139,20 +141,22 @@ double qevClsTradeIn::NetCredit() const
     return fuvModMath::roundTo(m_tradeInCredit - m_tradeInPayoff, 2);
 }
 
-bool qevClsTradeIn::hasOpenDeal() const
+qint64 qevClsTradeIn::openDealStock() const
 {
     const QString statement =
         m_clientInfoOnly
             ? QStringLiteral("SELECT d.Stock_Number FROM tblDeal d JOIN tblCodes c"
                              " ON c.ID = d.Note_Status"
-                             " WHERE d.Vehicle_Identification_Number = ? AND c.isClosed = FALSE")
+                             " WHERE d.Vehicle_Identification_Number = ? AND c.isClosed = FALSE"
+                             " ORDER BY d.Stock_Number")
             : QStringLiteral("SELECT d.Stock_Number FROM tblDeal d JOIN currentStatus2 s"
                              " ON s.Stock_Number = d.Stock_Number JOIN tblCodes c"
                              " ON c.Description = s.Note_Status"
-                             " WHERE d.Vehicle_Identification_Number = ? AND c.isClosed = FALSE");
+                             " WHERE d.Vehicle_Identification_Number = ? AND c.isClosed = FALSE"
+                             " ORDER BY d.Stock_Number");
     Recordset rows(Module1::getDatabase(), statement, {theTradeIn().Vin()},
                    Recordset::Access::ReadOnly);
-    return !rows.eof();
+    return rows.eof() ? -1 : rows.toLong(QStringLiteral("Stock_Number"));
 }
 
 void qevClsTradeIn::writeTradeRow(qint32 stocknum, qevClsErrorMsgs& errmsgs, bool& locked)
@@ -175,7 +179,7 @@ void qevClsTradeIn::writeTradeRow(qint32 stocknum, qevClsErrorMsgs& errmsgs, boo
     locker.unLockCurrentRecord(row, errmsgs, true);
 }
 
-bool qevClsTradeIn::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs)
+bool qevClsTradeIn::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs, TradeInDealSeam& deal)
 {
     m_removeCode = 0;
     qevClsCar& car = theTradeIn();
@@ -193,16 +197,19 @@ bool qevClsTradeIn::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs)
         return false;
     }
     const qint64 stockBefore = car.stocknum();
+    bool payoffRefused = false;
     try {
         TransactionScope tx;
-        if (hasOpenDeal()) {
-            // Closing the vehicle's own open deal belongs to the deal's save.
-            errmsgs.Add(QStringLiteral("This vehicle has an open deal. Close that deal before "
-                                       "taking the vehicle in trade."));
-            return false;
+        const qint64 openStock = openDealStock();
+        if (openStock != -1) {
+            m_removeCode = 1;
+            if (!deal.closeOpenDeal(qint32(openStock), *this, errmsgs))
+                return false;
+            m_removeCode = 2;
         }
         if (!car.addToDB(errmsgs, false, QString())) {
-            m_removeCode = 2;
+            if (m_removeCode == 0)
+                m_removeCode = 2;
             return false;
         }
         if (!m_clientInfoOnly) {
@@ -212,12 +219,19 @@ bool qevClsTradeIn::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs)
                 car.setStocknum(stockBefore); // the scope takes the stock record back
                 return false;
             }
+            // Only a lien nobody here pays off through a closed deal needs a check.
+            if (openStock == -1 && m_tradeInPayoff > 0)
+                payoffRefused = !deal.queuePayoffCheck(*this, errmsgs);
         }
         tx.commit();
-        return true;
     } catch (const DbException& error) {
         errmsgs.Add(error.message());
         car.setStocknum(stockBefore);
         return false;
     }
+    // The trade stands without its check; the clerk is told (after the
+    // transaction, so no lock is held while the box is open).
+    if (payoffRefused)
+        MessageBox::inform(errmsgs.Display());
+    return true;
 }

@@ -5,6 +5,7 @@
 
 class QDomElement;
 class qevClsCar;
+class TradeInDealSeam;
 class qevClsErrorMsgs;
 
 // One vehicle the buyer of a deal hands over in trade: the vehicle, the
@@ -50,9 +51,11 @@ public:
 
     // 2 when an earlier deal of the VIN is closed as "Trade In", else 0.
     qint16 getTradeInCode() const;
-    // Takes the vehicle into inventory at the trade-in credit and writes
-    // the row that links it to the selling deal, in one transaction.
-    bool addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs);
+    // Takes the vehicle into inventory at the trade-in credit, closes its
+    // open deal here through the selling deal, and writes the row that
+    // links it to the selling deal, all in one transaction; a lien on a
+    // vehicle without an open deal here is queued for payoff.
+    bool addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs, TradeInDealSeam& deal);
     // Sum of the credits of the selling deal's trade-ins.
     static double getTradeInCredit(qint32 stocknum);
     // The status the vehicle's earlier deal had before its latest one: 0
@@ -63,7 +66,8 @@ public:
     double NetCredit() const;
 
 private:
-    bool hasOpenDeal() const;
+    // The stock number of the vehicle's open deal here, -1 when none.
+    qint64 openDealStock() const;
     void writeTradeRow(qint32 stocknum, qevClsErrorMsgs& errmsgs, bool& locked);
 
     mutable std::shared_ptr<qevClsCar> m_theTradeIn;

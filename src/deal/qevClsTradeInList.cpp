@@ -203,7 +203,7 @@ void qevClsTradeInList::FromString(const QString& tStr)
     ImportElements(fuvModXml::requiredElementFromString(tStr));
 }
 
-bool qevClsTradeInList::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs)
+bool qevClsTradeInList::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs, TradeInDealSeam& deal)
 {
     if (m_entries.empty())
         return true;
@@ -220,7 +220,7 @@ bool qevClsTradeInList::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs)
     try {
         TransactionScope tx;
         for (const Entry& entry : m_entries) {
-            if (!entry.tradeIn->addToDB(stocknum, errmsgs))
+            if (!entry.tradeIn->addToDB(stocknum, errmsgs, deal))
                 return refused();
         }
         tx.commit();

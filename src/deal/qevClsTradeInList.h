@@ -8,6 +8,7 @@
 #include <vector>
 
 class QDomElement;
+class TradeInDealSeam;
 class qevClsCar;
 class qevClsErrorMsgs;
 class qevClsTradeIn;
@@ -62,7 +63,7 @@ public:
 
     // Saves the trade-ins in list order and stops at the first refusal.
     // All of them are stored in one transaction: a refusal stores none.
-    bool addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs);
+    bool addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs, TradeInDealSeam& deal);
     // Validates every vehicle (all of them, so every message is shown).
     bool verifyClass(bool required, qevClsErrorMsgs& errmsgs) const;
     // Replaces the contents with the stored trade-ins of the selling deal.

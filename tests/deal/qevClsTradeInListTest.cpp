@@ -1,6 +1,7 @@
 #include "deal/qevClsTradeInList.h"
 
 #include "DealPartsFixture.h"
+#include "FakeTradeInDeal.h"
 #include "common/RaisedError.h"
 #include "deal/qevClsTradeIn.h"
 #include "inventory/qevClsCar.h"
@@ -39,6 +40,7 @@ using qevClsTradeInListTestSupport::vinsOf;
 
 TEST(qevClsTradeInList, EmptyListTotals)
 {
+    FakeTradeInDeal deal;
     qevClsTradeInList list;
     EXPECT_EQ(list.TradeInCredit(), 0);
     EXPECT_EQ(list.BlueBookVal(), 0);
@@ -46,7 +48,7 @@ TEST(qevClsTradeInList, EmptyListTotals)
     EXPECT_EQ(list.NetCredit(), 0);
     qevClsErrorMsgs errors;
     EXPECT_TRUE(list.verifyClass(true, errors));
-    EXPECT_TRUE(list.addToDB(12, errors));
+    EXPECT_TRUE(list.addToDB(12, errors, deal));
     EXPECT_EQ(errors.Count(), 0);
 }
 
@@ -169,7 +171,10 @@ TEST(qevClsTradeInList, XmlRoundTripKeepsOrderAndValues)
     EXPECT_EQ(back.ToString(), text);
 }
 
-class qevClsTradeInListTest : public DealPartsTest {};
+class qevClsTradeInListTest : public DealPartsTest {
+protected:
+    FakeTradeInDeal deal;
+};
 
 TEST_F(qevClsTradeInListTest, FromStockLoadsTheSavedTradeInsInOrder)
 {
@@ -183,7 +188,7 @@ TEST_F(qevClsTradeInListTest, FromStockLoadsTheSavedTradeInsInOrder)
         tradeIn.setBlueBookVal(900);
         saved.addTradeIn(tradeIn, -1, -1);
     }
-    ASSERT_TRUE(saved.addToDB(60, errors)) << errors.Display().toStdString();
+    ASSERT_TRUE(saved.addToDB(60, errors, deal)) << errors.Display().toStdString();
     execute(QStringLiteral("UPDATE tblTradeIns SET blueBook = NULL WHERE ID = 2"));
     execute(QStringLiteral("INSERT INTO tblTradeIns (ID, Stock_Number, Trade_Stock_Number, "
                            "Trade_In_Credit, Trade_In_Payoff) VALUES (3, 60, 0, 5, 0)"));
@@ -218,7 +223,7 @@ TEST_F(qevClsTradeInListTest, ARefusedTradeInStoresNoneOfTheList)
     list.addTradeIn(noVin, -1, -1);
 
     qevClsErrorMsgs errors;
-    EXPECT_FALSE(list.addToDB(61, errors));
+    EXPECT_FALSE(list.addToDB(61, errors, deal));
     EXPECT_EQ(messagesOf(errors), QStringList{QStringLiteral("VIN is missing from Trade-in.")});
     EXPECT_EQ(count(QStringLiteral("tblDeal")), stays);
     EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 0);
@@ -236,4 +241,30 @@ TEST_F(qevClsTradeInListTest, VerifyClassCollectsTheMessagesOfEveryVehicle)
     qevClsErrorMsgs errors;
     EXPECT_FALSE(list.verifyClass(true, errors));
     EXPECT_EQ(errors.Count(), 2 * one.Count());
+}
+
+TEST_F(qevClsTradeInListTest, OpenDealsOfTwoTradeInsAreClosedInListOrder)
+{
+    const QString vins[] = {QStringLiteral("1FTRX18W1XKA30001"),
+                            QStringLiteral("1FTRX18W1XKA30002")};
+    QList<qint32> open;
+    for (const QString& vin : vins) {
+        qevClsErrorMsgs errors;
+        const auto car = newCar(vin);
+        ASSERT_TRUE(car->addToDB(errors, false, QString())) << errors.Display().toStdString();
+        execute(QStringLiteral("UPDATE tblDeal SET Sale_Type = 1 WHERE Stock_Number = ?"),
+                {car->stocknum()});
+        addStatus(car->stocknum(), 1, QDate(2024, 5, 1));
+        open.prepend(qint32(car->stocknum()));
+    }
+    qevClsTradeInList list;
+    for (const qint32 stock : open) {
+        qevClsTradeIn tradeIn;
+        tradeIn.setTheTradeIn(newCar(stock == open.first() ? vins[1] : vins[0]));
+        list.addTradeIn(tradeIn, -1, -1);
+    }
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(list.addToDB(62, errors, deal)) << errors.Display().toStdString();
+    EXPECT_EQ(deal.closed, open);
+    EXPECT_EQ(count(QStringLiteral("tblTradeIns"), QStringLiteral("Stock_Number = 62")), 2);
 }

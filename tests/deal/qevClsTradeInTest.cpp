@@ -1,13 +1,17 @@
 #include "deal/qevClsTradeIn.h"
 
 #include "DealPartsFixture.h"
+#include "FakeTradeInDeal.h"
 #include "inventory/qevClsCar.h"
 #include "platform/DbValue.h"
+#include "support/ScriptedMessageBox.h"
 
 #include <QDate>
 
 class qevClsTradeInTest : public DealPartsTest {
 protected:
+    FakeTradeInDeal deal;
+
     // Stores a car and returns its stock number.
     qint64 store(const QString& vin) const
     {
@@ -133,7 +137,7 @@ TEST_F(qevClsTradeInTest, TakingACarInStoresItAtTheCreditAndLinksIt)
 {
     const auto tradeIn = tradeOf(QStringLiteral("1FTRX18W1XKA00001"), 3200.4, 0);
     qevClsErrorMsgs errors;
-    ASSERT_TRUE(tradeIn->addToDB(77, errors)) << errors.Display().toStdString();
+    ASSERT_TRUE(tradeIn->addToDB(77, errors, deal)) << errors.Display().toStdString();
     const qint64 stock = tradeIn->theTradeIn().stocknum();
     ASSERT_NE(stock, -1);
     EXPECT_EQ(tradeIn->removeCode(), 0);
@@ -157,7 +161,7 @@ TEST_F(qevClsTradeInTest, EmptyVinIsRefusedAndNothingIsWritten)
     const qint64 stays = count(QStringLiteral("tblDeal"));
     const auto tradeIn = tradeOf(QString(), 500, 0);
     qevClsErrorMsgs errors;
-    EXPECT_FALSE(tradeIn->addToDB(77, errors));
+    EXPECT_FALSE(tradeIn->addToDB(77, errors, deal));
     EXPECT_EQ(messagesOf(errors), QStringList{QStringLiteral("VIN is missing from Trade-in.")});
     EXPECT_EQ(tradeIn->removeCode(), 0);
     EXPECT_EQ(tradeIn->theTradeIn().stocknum(), -1);
@@ -171,7 +175,7 @@ TEST_F(qevClsTradeInTest, ClientInfoOnlyAtAnotherLocationWritesNothing)
     tradeIn->theTradeIn().setLocation(QStringLiteral("NA"));
     tradeIn->setClientInfoOnly(true);
     qevClsErrorMsgs errors;
-    EXPECT_TRUE(tradeIn->addToDB(77, errors));
+    EXPECT_TRUE(tradeIn->addToDB(77, errors, deal));
     EXPECT_EQ(errors.Count(), 0);
     EXPECT_EQ(tradeIn->theTradeIn().stocknum(), -1);
     EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 0);
@@ -182,23 +186,75 @@ TEST_F(qevClsTradeInTest, ClientInfoOnlyAtTheCurrentLocationStoresTheCarWithoutA
     const auto tradeIn = tradeOf(QStringLiteral("1FTRX18W1XKA00003"), 500, 0);
     tradeIn->setClientInfoOnly(true);
     qevClsErrorMsgs errors;
-    ASSERT_TRUE(tradeIn->addToDB(77, errors)) << errors.Display().toStdString();
+    ASSERT_TRUE(tradeIn->addToDB(77, errors, deal)) << errors.Display().toStdString();
     EXPECT_NE(tradeIn->theTradeIn().stocknum(), -1);
     EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 0);
 }
 
-TEST_F(qevClsTradeInTest, VehicleWithAnOpenDealHereIsRefusedAndNothingIsWritten)
+TEST_F(qevClsTradeInTest, OpenDealHereIsClosedThroughTheSaleAndNeedsNoCheck)
 {
     const QString vin = QStringLiteral("1FTRX18W1XKA00004");
-    soldStay(vin, 1);
-    const qint64 stays = count(QStringLiteral("tblDeal"));
+    const qint64 open = soldStay(vin, 1);
     const auto tradeIn = tradeOf(vin, 500, 100);
     qevClsErrorMsgs errors;
-    EXPECT_FALSE(tradeIn->addToDB(77, errors));
-    EXPECT_EQ(errors.Count(), 1);
+    ASSERT_TRUE(tradeIn->addToDB(77, errors, deal)) << errors.Display().toStdString();
+    EXPECT_EQ(deal.closed, QList<qint32>{qint32(open)});
+    EXPECT_EQ(deal.closedOnDate, QDate(2024, 6, 3)); // the vehicle's buy date
+    EXPECT_TRUE(deal.checks.isEmpty());
+    EXPECT_EQ(tradeIn->removeCode(), 2);
+    EXPECT_GT(tradeIn->theTradeIn().stocknum(), open);
+    EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 1);
+}
+
+TEST_F(qevClsTradeInTest, RefusedClosingStoresNothing)
+{
+    const QString vin = QStringLiteral("1FTRX18W1XKA00006");
+    soldStay(vin, 1);
+    const qint64 stays = count(QStringLiteral("tblDeal"));
+    deal.refuseClosing = true;
+    const auto tradeIn = tradeOf(vin, 500, 100);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(tradeIn->addToDB(77, errors, deal));
+    EXPECT_EQ(messagesOf(errors), QStringList{QStringLiteral("closing refused")});
+    EXPECT_EQ(tradeIn->removeCode(), 1);
+    EXPECT_EQ(tradeIn->theTradeIn().stocknum(), -1);
     EXPECT_EQ(count(QStringLiteral("tblDeal")), stays);
     EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 0);
-    EXPECT_EQ(tradeIn->theTradeIn().stocknum(), -1);
+}
+
+TEST_F(qevClsTradeInTest, LienOfAVehicleWithoutAnOpenDealIsQueuedForPayoff)
+{
+    const struct {
+        double payoff;
+        qsizetype checks;
+    } cases[] = {{0, 0}, {0.01, 1}};
+    int n = 0;
+    for (const auto& c : cases) {
+        FakeTradeInDeal sale;
+        const auto tradeIn =
+            tradeOf(QStringLiteral("1FTRX18W1XKA0010") + QString::number(n++), 900, c.payoff);
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(tradeIn->addToDB(77, errors, sale)) << errors.Display().toStdString();
+        ASSERT_EQ(sale.checks.size(), c.checks);
+        if (c.checks == 1) {
+            EXPECT_EQ(sale.checks.first().first, tradeIn->theTradeIn().stocknum());
+            EXPECT_NEAR(sale.checks.first().second, 0.01, 0.0001);
+        }
+        EXPECT_TRUE(sale.closed.isEmpty());
+    }
+}
+
+TEST_F(qevClsTradeInTest, RefusedPayoffCheckIsShownAndTheTradeStands)
+{
+    ScriptedMessageBox boxes;
+    deal.refuseCheck = true;
+    const auto tradeIn = tradeOf(QStringLiteral("1FTRX18W1XKA00007"), 900, 250);
+    qevClsErrorMsgs errors;
+    EXPECT_TRUE(tradeIn->addToDB(77, errors, deal));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().text, QStringLiteral("check refused"));
+    EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 1);
+    EXPECT_NE(tradeIn->theTradeIn().stocknum(), -1);
 }
 
 TEST_F(qevClsTradeInTest, VehicleWhoseEarlierDealIsClosedIsTakenIn)
@@ -208,7 +264,7 @@ TEST_F(qevClsTradeInTest, VehicleWhoseEarlierDealIsClosedIsTakenIn)
     addStatus(earlier, 8, QDate(2024, 6, 1)); // Loss of Vehicle: closed
     const auto tradeIn = tradeOf(vin, 700, 0);
     qevClsErrorMsgs errors;
-    ASSERT_TRUE(tradeIn->addToDB(77, errors)) << errors.Display().toStdString();
+    ASSERT_TRUE(tradeIn->addToDB(77, errors, deal)) << errors.Display().toStdString();
     EXPECT_GT(tradeIn->theTradeIn().stocknum(), earlier);
     EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 1);
 }
