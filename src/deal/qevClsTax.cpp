@@ -153,6 +153,8 @@ bool qevClsTax::addToDB(qevClsErrorMsgs& errmsgs)
                                                 .arg(rates->table, rates->rateColumn),
                                             {m_taxRate});
         if (!existing.isNull()) {
+            // Nothing written, but a caller's larger save must still commit.
+            tx.commit();
             m_taxId = existing.toInt();
             return true;
         }

@@ -3,6 +3,7 @@
 #include "DealPartsFixture.h"
 #include "common/RaisedError.h"
 #include "platform/DbException.h"
+#include "platform/TransactionScope.h"
 #include "support/FakeComboSink.h"
 
 #include <cmath>
@@ -40,6 +41,22 @@ TEST_F(qevClsTaxTest, NewRateTakesTheNextIdAndAnEqualRateReusesIt)
     EXPECT_EQ(second.TaxID(), 1);
     EXPECT_EQ(count(QStringLiteral("tblSalesTax")), 2); // the seeded row 0 and row 1
     EXPECT_EQ(errors.Count(), 0);
+}
+
+TEST_F(qevClsTaxTest, ReusedRateInsideALargerSaveLetsThatSaveCommit)
+{
+    // The fees of the preferences are saved together: a rate that is
+    // already stored must not roll the others back.
+    qevClsErrorMsgs errors;
+    {
+        TransactionScope tx;
+        qevClsTax reused = taxOf(2, 0);
+        ASSERT_TRUE(reused.addToDB(errors));
+        qevClsTax added = taxOf(1, 0.0625);
+        ASSERT_TRUE(added.addToDB(errors));
+        EXPECT_NO_THROW(tx.commit());
+    }
+    EXPECT_EQ(count(QStringLiteral("tblCarSalesTax"), QStringLiteral("Tax_Rate = ?"), {0.0625}), 1);
 }
 
 TEST_F(qevClsTaxTest, EmptyTableStartsAtOne)
