@@ -238,7 +238,7 @@ void qevClsAccountList::writeDetailed(GridSink& theGrid, ProgressSink* prgProgre
         const qevClsAccount& account = *item.account;
         if (prgProgress && tabCount == 0)
             prgProgress->setValue(++position);
-        auto label = [&account](qint32 tabs) {
+        auto label = [&account](qint32 tabs) -> QString {
             return QString(tabs * 5, u' ') + numberAndName(account, u" - "_s);
         };
         theGrid.setText(currentRow, 0, label(tabCount));

@@ -1,5 +1,7 @@
 #include "accounting/qevClsAccountType.h"
 #include "common/fuvModXml.h"
+
+#include <QDomElement>
 #include "common/qevClsErrorMsgs.h"
 #include "support/FakeComboSink.h"
 
