@@ -56,7 +56,8 @@ const std::shared_ptr<qevClsDetailedAccountEntryList>& qevClsAccount::detailedAc
     return m_entries;
 }
 
-void qevClsAccount::setDetailedAcctEntryList(std::shared_ptr<qevClsDetailedAccountEntryList> entries)
+void qevClsAccount::setDetailedAcctEntryList(
+    std::shared_ptr<qevClsDetailedAccountEntryList> entries)
 {
     m_entries = std::move(entries);
 }
@@ -90,7 +91,14 @@ bool qevClsAccount::showCurrentCheckNumber() const
 bool qevClsAccount::showOpeningBallance() const
 {
     switch (accountType()->accountType) {
-    case 2: case 4: case 5: case 7: case 9: case 11: case 12: case 13:
+    case 2:
+    case 4:
+    case 5:
+    case 7:
+    case 9:
+    case 11:
+    case 12:
+    case 13:
         return true;
     default:
         return false;
@@ -100,7 +108,15 @@ bool qevClsAccount::showOpeningBallance() const
 bool qevClsAccount::showNote() const
 {
     switch (accountType()->accountType) {
-    case 0: case 1: case 3: case 5: case 6: case 7: case 8: case 14: case 15:
+    case 0:
+    case 1:
+    case 3:
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 14:
+    case 15:
         return true;
     default:
         return false;
@@ -255,8 +271,7 @@ QString qevClsAccount::TabbedName(const qevClsAccountList& wholeTree, bool withC
         currentQbid = found->parentQBID;
         ++levels;
     }
-    const QString indent =
-        QString(levels * 5, u' ') + (withCheck ? u"* "_s : u"  "_s);
+    const QString indent = QString(levels * 5, u' ') + (withCheck ? u"* "_s : u"  "_s);
     const QString name = indent + FullName(&wholeTree, true, false);
     return name.left(25).leftJustified(25, u' ') + u' ' + topType;
 }

@@ -1,5 +1,4 @@
 #include "accounting/qevClsAccount.h"
-
 #include "accounting/qevClsAccountList.h"
 #include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsDetailedAccountEntryList.h"
@@ -18,8 +17,8 @@ QDomElement qevClsAccount::ExportElement(const QString& elementName) const
     element.appendChild(accountType()->ExportElement(u"qevClsAccountType"_s));
     element.appendChild(CardType()->ExportElement(u"qevClsCreditCardType"_s));
     element.appendChild(Children()->ExportElements(u"qevClsAccountList"_s, u"qevClsAccount"_s));
-    element.appendChild(detailedAcctEntryList()->ExportElements(
-        u"qevClsDetailedAccountEntryList"_s, u"qevClsDetailedAccountEntry"_s));
+    element.appendChild(detailedAcctEntryList()->ExportElements(u"qevClsDetailedAccountEntryList"_s,
+                                                                u"qevClsDetailedAccountEntry"_s));
     const std::pair<const char16_t*, QString> fields[] = {
         {u"AccountNumber", AccountNumber},
         {u"AccountName", acctName},

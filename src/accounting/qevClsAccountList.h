@@ -74,8 +74,8 @@ public:
     void fillCombo(ComboSink& cbo, QStringList& namelist, QString& parentName, qint32 tabCount,
                    qint32& Selected, qint32& itemtoSelect, const qevClsAccountList* wholeTree,
                    bool showASt, bool scrollToExpense);
-    void addToGrid(GridSink& theGrid, ProgressSink* prgProgress, bool doFormat,
-                   qint32& currentRow, qint32 tabCount) const;
+    void addToGrid(GridSink& theGrid, ProgressSink* prgProgress, bool doFormat, qint32& currentRow,
+                   qint32 tabCount) const;
     void AddToGridDetailed(GridSink& theGrid, ProgressSink* prgProgress, bool doFormat,
                            qint32& currentRow, qint32 tabCount) const;
 

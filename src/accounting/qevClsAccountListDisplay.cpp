@@ -1,6 +1,5 @@
-#include "accounting/qevClsAccountList.h"
-
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountList.h"
 #include "accounting/qevClsAccountQueue.h"
 #include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsDetailedAccountEntry.h"
@@ -136,8 +135,8 @@ void qevClsAccountList::fillCombo(ComboSink& cbo, QStringList& namelist, QString
         if (account.id == itemtoSelect && account.id != -1)
             Selected = cbo.count();
         const bool marked = showASt && Selected == cbo.count();
-        const QString lead = marked ? u"* "_s + QString(tabCount * 5, u' ')
-                                    : QString(tabCount * 5 + 2, u' ');
+        const QString lead =
+            marked ? u"* "_s + QString(tabCount * 5, u' ') : QString(tabCount * 5 + 2, u' ');
         const QString name = lead + qevClsAccountListDisplayText::numberAndName(account, u"-"_s);
         const QString text =
             name.leftJustified(40, u' ') + u' ' + account.accountType()->description();
@@ -184,8 +183,8 @@ void qevClsAccountList::addToGrid(GridSink& theGrid, ProgressSink* prgProgress, 
         theGrid.setText(currentRow, 0, QString::number(account.id));
         theGrid.setRowData(currentRow, account.id);
         theGrid.setText(currentRow, 1,
-                        QString(tabCount * 5, u' ')
-                            + qevClsAccountListDisplayText::numberAndName(account, u" - "_s));
+                        QString(tabCount * 5, u' ') +
+                            qevClsAccountListDisplayText::numberAndName(account, u" - "_s));
         theGrid.setText(currentRow, 2, account.accountType()->description());
         ++currentRow;
         if (account.Children()->Count() > 0)
@@ -210,7 +209,7 @@ void qevClsAccountList::AddToGridDetailed(GridSink& theGrid, ProgressSink* prgPr
         theGrid.setRowCount(0);
         theGrid.setRowCount(rows);
         theGrid.setColumnCount(8);
-        const char16_t* const headers[] = {u"Type", u"Date", u"Num",    u"Name",
+        const char16_t* const headers[] = {u"Type", u"Date",  u"Num",    u"Name",
                                            u"Memo", u"Split", u"Amount", u"Ballance"};
         for (int column = 0; column < 8; ++column) {
             theGrid.setColumnWidth(column, 2000);

@@ -1,6 +1,5 @@
-#include "accounting/qevClsAccountList.h"
-
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountList.h"
 #include "accounting/qevClsAccountQueue.h"
 #include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsAccountTypeList.h"
@@ -28,9 +27,9 @@ Balances balancesOn(const QDate& date)
                    u"WHERE postingDate <= ? GROUP BY id"_s,
                    {date}, Recordset::Access::ReadOnly);
     for (; !rows.eof(); rows.moveNext())
-        balances.insert(rows.toInt(u"id"_s),
-                        rows.isNull(u"current_ballance"_s) ? 0.0
-                                                           : rows.toDouble(u"current_ballance"_s));
+        balances.insert(rows.toInt(u"id"_s), rows.isNull(u"current_ballance"_s)
+                                                 ? 0.0
+                                                 : rows.toDouble(u"current_ballance"_s));
     return balances;
 }
 
@@ -161,9 +160,9 @@ void qevClsAccountList::fillList(const qevClsAccountTypeList* acctTypeList, bool
         term(u"lower(AccountName) = lower(?)"_s, {Name});
     if (!qbid.isEmpty())
         term(u"lower(accountqbid) = lower(?)"_s, {qbid});
-    mQuery = u"SELECT * FROM AccountsWithParents"_s + condition
-             + u" ORDER BY accounttypeid, CASE WHEN parentID IS NULL THEN 0 ELSE 1 END, "
-               u"parentID, accountName"_s;
+    mQuery = u"SELECT * FROM AccountsWithParents"_s + condition +
+             u" ORDER BY accounttypeid, CASE WHEN parentID IS NULL THEN 0 ELSE 1 END, "
+             u"parentID, accountName"_s;
     mQueryValues = values;
 
     const bool ignoreParent = acctid != -1 || !qbid.isEmpty();
@@ -179,8 +178,7 @@ void qevClsAccountList::fillList(const qevClsAccountTypeList* acctTypeList, bool
     placePending(*this, pending);
 }
 
-void qevClsAccountList::fillWithDetail(const QDate& StartDate, const QDate& EndDate,
-                                       qint32 acctid)
+void qevClsAccountList::fillWithDetail(const QDate& StartDate, const QDate& EndDate, qint32 acctid)
 {
     using namespace qevClsAccountListFillRows;
     const bool hasStart = isSet(StartDate);

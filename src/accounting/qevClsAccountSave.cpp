@@ -1,5 +1,4 @@
 #include "accounting/qevClsAccount.h"
-
 #include "accounting/qevClsAccountType.h"
 #include "admin/qevClsCreditCardType.h"
 #include "common/qevClsErrorMsgs.h"
@@ -49,18 +48,16 @@ QString notFound(qint32 id)
 bool qevClsAccount::checkUnique(DbConnection& db, qevClsErrorMsgs& errmsgs) const
 {
     bool unique = true;
-    if (!Number.isEmpty()
-        && db.scalar(u"SELECT COUNT(*) FROM tblAccounts WHERE lower(Number) = lower(?) AND ID <> ?"_s,
-                     {Number, id})
-                   .toLongLong()
-               > 0) {
+    if (!Number.isEmpty() &&
+        db.scalar(u"SELECT COUNT(*) FROM tblAccounts WHERE lower(Number) = lower(?) AND ID <> ?"_s,
+                  {Number, id})
+                .toLongLong() > 0) {
         errmsgs.Add(u"The account number "_s + Number + u" is already in use."_s);
         unique = false;
     }
     if (db.scalar(u"SELECT COUNT(*) FROM tblAccounts WHERE lower(Name) = lower(?) AND ID <> ?"_s,
                   {acctName, id})
-            .toLongLong()
-        > 0) {
+            .toLongLong() > 0) {
         errmsgs.Add(u"The account name "_s + acctName + u" is already in use."_s);
         unique = false;
     }
@@ -172,8 +169,8 @@ QString qevClsAccount::getNextCheckNumber(qevClsErrorMsgs& errmsgs, bool Increme
             }
             const QString stored = row.text(u"currentCheckNumber"_s);
             if (!isCheckNumber(stored.trimmed())) {
-                errmsgs.Add(u"The stored check number "_s + stored
-                            + u" is not a whole number, please set the check number."_s);
+                errmsgs.Add(u"The stored check number "_s + stored +
+                            u" is not a whole number, please set the check number."_s);
                 return {};
             }
             const QString next = QString::number(stored.trimmed().toLongLong() + 1);
@@ -205,8 +202,9 @@ bool qevClsAccount::setCheckNumber(const QString& checkNum, qevClsErrorMsgs& err
     if (!isCheckNumber(checkNum)) {
         const bool tooBig =
             checkNum.size() > checkNumberDigits && isCheckNumber(checkNum.left(checkNumberDigits));
-        errmsgs.Add(tooBig ? QString(u"Check Number not allowed, too big: "_s + checkNum)
-                           : QString(u"The check number "_s + checkNum + u" is not a whole number."_s));
+        errmsgs.Add(
+            tooBig ? QString(u"Check Number not allowed, too big: "_s + checkNum)
+                   : QString(u"The check number "_s + checkNum + u" is not a whole number."_s));
         return false;
     }
     try {

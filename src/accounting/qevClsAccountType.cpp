@@ -19,14 +19,22 @@ struct Row {
 };
 
 constexpr Row rows[] = {
-    {0, u"Accounts Payable", 6},      {1, u"Accounts Recievable", 2},
-    {2, u"Bank", 1},                  {3, u"Cost of Goods Sold", 12},
-    {4, u"Credit Card", 7},           {5, u"Equity", 10},
-    {6, u"Expense", 13},              {7, u"Fixed Asset", 4},
-    {8, u"Income", 11},               {9, u"Long Term Liability", 9},
-    {10, u"Non-Posting", 16},         {11, u"Other Asset", 5},
-    {12, u"Other Current Assets", 3}, {13, u"Other Current Liability", 8},
-    {14, u"Other Expense", 15},       {15, u"Other Income", 14},
+    {0, u"Accounts Payable", 6},
+    {1, u"Accounts Recievable", 2},
+    {2, u"Bank", 1},
+    {3, u"Cost of Goods Sold", 12},
+    {4, u"Credit Card", 7},
+    {5, u"Equity", 10},
+    {6, u"Expense", 13},
+    {7, u"Fixed Asset", 4},
+    {8, u"Income", 11},
+    {9, u"Long Term Liability", 9},
+    {10, u"Non-Posting", 16},
+    {11, u"Other Asset", 5},
+    {12, u"Other Current Assets", 3},
+    {13, u"Other Current Liability", 8},
+    {14, u"Other Expense", 15},
+    {15, u"Other Income", 14},
     {-1, u"Not Chosen", 0},
 };
 

@@ -138,11 +138,11 @@ bool qevClsBucket::addToDB(qevClsErrorMsgs& errmsgs)
     try {
         TransactionScope tx;
         DbConnection& db = *tx.connection();
-        if (db.scalar(u"SELECT COUNT(*) FROM tblAccounts WHERE ID = ?"_s, {accountId}).toLongLong()
-            == 0) {
-            errmsgs.Add(u"Account with id = "_s + QString::number(accountId)
-                        + u" Not found, please contact trevalin at "_s
-                        + qevClsBucketTable::supportPhone());
+        if (db.scalar(u"SELECT COUNT(*) FROM tblAccounts WHERE ID = ?"_s, {accountId})
+                .toLongLong() == 0) {
+            errmsgs.Add(u"Account with id = "_s + QString::number(accountId) +
+                        u" Not found, please contact trevalin at "_s +
+                        qevClsBucketTable::supportPhone());
             return false;
         }
         // The role moves: whichever account carried it gives it up first, so

@@ -144,8 +144,8 @@ void qevClsBucketList::addToGrid(GridSink& theGrid) const
         const auto& account = *bucket->associatedAccount();
         theGrid.setText(row, 0, bucket->description());
         theGrid.setText(row, 1,
-                        account.FullName(nullptr, true, true) + u' '
-                            + account.accountType()->description());
+                        account.FullName(nullptr, true, true) + u' ' +
+                            account.accountType()->description());
         ++row;
     }
 }

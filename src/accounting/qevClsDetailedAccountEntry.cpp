@@ -9,10 +9,10 @@ using namespace Qt::Literals::StringLiterals;
 
 QString qevClsDetailedAccountEntry::EntryTypeDescription() const
 {
-    static const char16_t* const names[] = {u"Invoice", u"Payment", u"General Journal",
-                                            u"Check", u"Credit Card Charge", u"Deposit",
-                                            u"Sales Receipt", u"Labor", u"Charge",
-                                            u"Principal", u"Repair Tax"};
+    static const char16_t* const names[] = {
+        u"Invoice",   u"Payment",       u"General Journal", u"Check",  u"Credit Card Charge",
+        u"Deposit",   u"Sales Receipt", u"Labor",           u"Charge", u"Principal",
+        u"Repair Tax"};
     if (EntryType < 1 || EntryType > qint16(std::size(names)))
         return {};
     return QString::fromUtf16(names[EntryType - 1]);

@@ -97,8 +97,8 @@ void readJournal(const qevClsAccountList& tree, const QDate& from, const QDate& 
                    u"FROM tblJournalEntryLines jl JOIN tblJournalEntry je ON je.id = jl.journalid "
                    u"JOIN tblAccounts a ON a.ID = jl.Accountid "
                    u"LEFT JOIN tblPerson p ON p.ID = jl.custid "
-                   u"LEFT JOIN tblCompanies c ON c.ID = jl.vendID"_s
-                       + where + u" ORDER BY je.id, jl.id"_s,
+                   u"LEFT JOIN tblCompanies c ON c.ID = jl.vendID"_s +
+                       where + u" ORDER BY je.id, jl.id"_s,
                    values, Recordset::Access::ReadOnly);
     qint32 entryId = -1;
     QDate date;
@@ -111,8 +111,7 @@ void readJournal(const qevClsAccountList& tree, const QDate& from, const QDate& 
             date = rows.toDate(u"entrydate"_s);
         }
         lines.append({rows.toInt(u"accountid"_s), rows.text(u"accountname"_s),
-                      rows.toBool(u"subtracted"_s), rows.toDouble(u"amount"_s),
-                      partyName(rows)});
+                      rows.toBool(u"subtracted"_s), rows.toDouble(u"amount"_s), partyName(rows)});
     }
     placeJournal(tree, entryId, date, lines);
 }
@@ -131,8 +130,8 @@ void readInvoices(const qevClsAccountList& tree, const QDate& from, const QDate&
                    u"FROM tblMiscInvoiceLines il JOIN tblMiscInvoices inv ON inv.id = il.invoiceID "
                    u"LEFT JOIN tblAccounts ta ON ta.ID = il.toAccount "
                    u"LEFT JOIN tblAccounts fa ON fa.ID = il.fromAccount "
-                   u"LEFT JOIN tblPerson p ON p.ID = inv.custID"_s
-                       + where + u" ORDER BY inv.id, il.id"_s,
+                   u"LEFT JOIN tblPerson p ON p.ID = inv.custID"_s +
+                       where + u" ORDER BY inv.id, il.id"_s,
                    values, Recordset::Access::ReadOnly);
     for (; !rows.eof(); rows.moveNext()) {
         const double amount = rows.toDouble(u"amount"_s);

@@ -50,13 +50,14 @@ void AccountingTest::addJournal(qint32 id, const QDate& date, qint32 debitAccoun
     const auto connection = db->connect();
     connection->execute(u"INSERT INTO tblJournalEntry (id, date, internal) VALUES (?, ?, ?)"_s,
                         {id, date, true});
-    const qint64 line = connection->scalar(u"SELECT COALESCE(MAX(id), 0) + 1 FROM "
-                                           u"tblJournalEntryLines"_s)
+    const qint64 line = connection
+                            ->scalar(u"SELECT COALESCE(MAX(id), 0) + 1 FROM "
+                                     u"tblJournalEntryLines"_s)
                             .toLongLong();
-    connection->execute(u"INSERT INTO tblJournalEntryLines (id, journalid, Accountid, amount, "
-                        u"subtracted) VALUES (?, ?, ?, ?, ?), (?, ?, ?, ?, ?)"_s,
-                        {line, id, debitAccount, amount, false, line + 1, id, creditAccount,
-                         amount, true});
+    connection->execute(
+        u"INSERT INTO tblJournalEntryLines (id, journalid, Accountid, amount, "
+        u"subtracted) VALUES (?, ?, ?, ?, ?), (?, ?, ?, ?, ?)"_s,
+        {line, id, debitAccount, amount, false, line + 1, id, creditAccount, amount, true});
 }
 
 qint64 AccountingTest::count(const QString& table, const QString& condition,

@@ -1,6 +1,7 @@
+#include "accounting/qevClsAccountList.h"
+
 #include "accounting/AccountingFixture.h"
 #include "accounting/qevClsAccount.h"
-#include "accounting/qevClsAccountList.h"
 #include "accounting/qevClsAccountQueue.h"
 #include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsAccountTypeList.h"
@@ -145,13 +146,13 @@ TEST(qevClsAccountListOrderTest, SortCountAndCopy)
     qevClsAccountList list;
     list.Sort();
     EXPECT_EQ(list.Count(), 0);
-    for (const auto& a : {make(1, u"Ten"_s, 2, -1, u"10"_s), make(2, u"Two"_s, 2, -1, u"2"_s),
-                          make(3, u"Plain"_s, 2), make(4, u"Income"_s, 8),
-                          make(5, u"Receivable"_s, 1)})
+    for (const auto& a :
+         {make(1, u"Ten"_s, 2, -1, u"10"_s), make(2, u"Two"_s, 2, -1, u"2"_s),
+          make(3, u"Plain"_s, 2), make(4, u"Income"_s, 8), make(5, u"Receivable"_s, 1)})
         list.addaccount(*a, false, false, nullptr, false);
     list.Sort();
-    EXPECT_EQ(names(list), QStringList({u"Plain"_s, u"Two"_s, u"Ten"_s, u"Receivable"_s,
-                                        u"Income"_s}));
+    EXPECT_EQ(names(list),
+              QStringList({u"Plain"_s, u"Two"_s, u"Ten"_s, u"Receivable"_s, u"Income"_s}));
 
     qevClsAccountList tree;
     for (const auto& a : {make(1, u"A"_s), make(2, u"B"_s), make(3, u"A1"_s, 2, 1),
@@ -177,16 +178,15 @@ TEST(qevClsAccountListDisplayTest, ComboLinesMarkAndSelect)
     qint32 toSelect = 2;
     tree.fillCombo(combo, fullNames, parent, 0, selected, toSelect, nullptr, true, false);
     ASSERT_EQ(combo.count(), 5);
-    EXPECT_EQ(combo.itemText(0),
-              u"  100-Assets"_s.leftJustified(40, u' ') + u" Bank"_s);
+    EXPECT_EQ(combo.itemText(0), u"  100-Assets"_s.leftJustified(40, u' ') + u" Bank"_s);
     EXPECT_EQ(combo.itemText(1), u"*      Bank"_s.leftJustified(40, u' ') + u" Bank"_s);
     EXPECT_EQ(combo.itemText(2), u"       Safe"_s.leftJustified(40, u' ') + u" Bank"_s);
     EXPECT_EQ(selected, 1);
     EXPECT_EQ(combo.currentIndex(), 1);
     EXPECT_EQ(combo.itemData(1).toInt(), 2);
     EXPECT_EQ(tree.findItem(3, {})->ListPosition, 2);
-    EXPECT_EQ(fullNames, QStringList({u"Assets"_s, u"Assets:Bank"_s, u"Assets:Safe"_s,
-                                      u"Rent"_s, u"Fuel"_s}));
+    EXPECT_EQ(fullNames,
+              QStringList({u"Assets"_s, u"Assets:Bank"_s, u"Assets:Safe"_s, u"Rent"_s, u"Fuel"_s}));
 
     qint32 none = -1;
     qint32 nothing = -1;

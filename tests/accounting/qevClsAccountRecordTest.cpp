@@ -36,8 +36,8 @@ TEST(qevClsAccountRecordTest, NewRecordMissesNameAndType)
     qevClsAccount fresh;
     qevClsErrorMsgs errors;
     EXPECT_FALSE(fresh.verifyClass(errors));
-    EXPECT_EQ(texts(errors),
-              QStringList({u"Name is missing from Account."_s, u"Type is missing from Account."_s}));
+    EXPECT_EQ(texts(errors), QStringList({u"Name is missing from Account."_s,
+                                          u"Type is missing from Account."_s}));
 }
 
 TEST(qevClsAccountRecordTest, FieldLimits)
@@ -111,8 +111,7 @@ TEST(qevClsAccountRecordTest, CompareOrdersByTypeNumberAndName)
     EXPECT_EQ(account(1, u"Z"_s, 2)->compare(*account(2, u"A"_s, 2, u"5"_s), 0, false), -1);
     EXPECT_EQ(account(1, u"A"_s, 2, u"2"_s)->compare(*account(2, u"A"_s, 2, u"10"_s), 0, false),
               -1);
-    EXPECT_EQ(account(1, u"A"_s, 2, u"10"_s)->compare(*account(2, u"A"_s, 2, u"2"_s), 0, false),
-              1);
+    EXPECT_EQ(account(1, u"A"_s, 2, u"10"_s)->compare(*account(2, u"A"_s, 2, u"2"_s), 0, false), 1);
     EXPECT_EQ(account(1, u"Bank"_s, 2)->compare(*account(2, u"bank"_s, 2), 0, false), -1);
     EXPECT_EQ(account(1, u"Bank"_s, 2)->compare(*account(2, u"Bank"_s, 2), 0, false), 0);
     EXPECT_EQ(account(1, u"Z"_s, 2)->compare(*account(2, u"A"_s, 1), 0, false), -1);

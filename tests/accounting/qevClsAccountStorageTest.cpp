@@ -94,7 +94,8 @@ TEST_F(AccountStorageTest, AParentThatWouldMakeALoopIsRefused)
                   QStringList(u"An account cannot be placed under itself or one of its own "
                               u"sub-accounts."_s));
     }
-    EXPECT_TRUE(value(u"SELECT ParentAccountID FROM tblAccounts WHERE ID = ?"_s, {assets}).isNull());
+    EXPECT_TRUE(
+        value(u"SELECT ParentAccountID FROM tblAccounts WHERE ID = ?"_s, {assets}).isNull());
 }
 
 TEST_F(AccountStorageTest, OpeningBalanceIsWrittenOnlyWhenNotEditing)
@@ -152,13 +153,13 @@ TEST_F(AccountStorageTest, NextCheckNumbers)
         setColumn(bank, u"currentCheckNumber"_s, QString::fromUtf16(c.stored));
         qevClsErrorMsgs errors;
         EXPECT_EQ(account.getNextCheckNumber(errors, false), QString::fromUtf16(c.next));
-        EXPECT_EQ(value(u"SELECT currentCheckNumber FROM tblAccounts WHERE ID = ?"_s, {bank})
-                      .toString(),
-                  QString::fromUtf16(c.stored));
+        EXPECT_EQ(
+            value(u"SELECT currentCheckNumber FROM tblAccounts WHERE ID = ?"_s, {bank}).toString(),
+            QString::fromUtf16(c.stored));
         EXPECT_EQ(account.getNextCheckNumber(errors, true), QString::fromUtf16(c.next));
-        EXPECT_EQ(value(u"SELECT currentCheckNumber FROM tblAccounts WHERE ID = ?"_s, {bank})
-                      .toString(),
-                  QString::fromUtf16(c.next));
+        EXPECT_EQ(
+            value(u"SELECT currentCheckNumber FROM tblAccounts WHERE ID = ?"_s, {bank}).toString(),
+            QString::fromUtf16(c.next));
         EXPECT_EQ(errors.Count(), 0);
     }
     // Claims one after another never hand out a number twice.
@@ -179,15 +180,17 @@ TEST_F(AccountStorageTest, CheckNumbersRefused)
 
     qevClsErrorMsgs unset;
     EXPECT_EQ(account.getNextCheckNumber(unset, true), QString());
-    EXPECT_EQ(messages(unset),
-              QStringList(u"Check Numbering for this account has not been set up, please set it."_s));
+    EXPECT_EQ(
+        messages(unset),
+        QStringList(u"Check Numbering for this account has not been set up, please set it."_s));
 
     setColumn(bank, u"currentCheckNumber"_s, u"99999999999"_s);
     qevClsErrorMsgs big;
     EXPECT_EQ(account.getNextCheckNumber(big, true), QString());
     EXPECT_EQ(messages(big), QStringList(u"Check Number not allowed, too big: 100000000000"_s));
-    EXPECT_EQ(value(u"SELECT currentCheckNumber FROM tblAccounts WHERE ID = ?"_s, {bank}).toString(),
-              u"99999999999"_s);
+    EXPECT_EQ(
+        value(u"SELECT currentCheckNumber FROM tblAccounts WHERE ID = ?"_s, {bank}).toString(),
+        u"99999999999"_s);
 
     setColumn(bank, u"currentCheckNumber"_s, u"12A"_s);
     qevClsErrorMsgs text;
@@ -227,8 +230,9 @@ TEST_F(AccountStorageTest, SetCheckNumber)
         EXPECT_FALSE(account.setCheckNumber(QString::fromUtf16(c.number), bad));
         EXPECT_EQ(messages(bad), QStringList(QString::fromUtf16(c.message)));
     }
-    EXPECT_EQ(value(u"SELECT currentCheckNumber FROM tblAccounts WHERE ID = ?"_s, {bank}).toString(),
-              u"500"_s);
+    EXPECT_EQ(
+        value(u"SELECT currentCheckNumber FROM tblAccounts WHERE ID = ?"_s, {bank}).toString(),
+        u"500"_s);
 
     qevClsAccount missing;
     missing.id = 77;

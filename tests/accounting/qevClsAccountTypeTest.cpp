@@ -1,7 +1,6 @@
 #include "accounting/qevClsAccountType.h"
-#include "common/fuvModXml.h"
 
-#include <QDomElement>
+#include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
 #include "support/FakeComboSink.h"
 
@@ -18,15 +17,24 @@ TEST(qevClsAccountTypeTest, TypeTableGivesNamesAndChartOrder)
         qint16 chartOrder;
     };
     const Case cases[] = {
-        {0, u"Accounts Payable", 6},      {1, u"Accounts Recievable", 2},
-        {2, u"Bank", 1},                  {3, u"Cost of Goods Sold", 12},
-        {4, u"Credit Card", 7},           {5, u"Equity", 10},
-        {6, u"Expense", 13},              {7, u"Fixed Asset", 4},
-        {8, u"Income", 11},               {9, u"Long Term Liability", 9},
-        {10, u"Non-Posting", 16},         {11, u"Other Asset", 5},
-        {12, u"Other Current Assets", 3}, {13, u"Other Current Liability", 8},
-        {14, u"Other Expense", 15},       {15, u"Other Income", 14},
-        {-1, u"Not Chosen", 0},           {16, u"", 0},
+        {0, u"Accounts Payable", 6},
+        {1, u"Accounts Recievable", 2},
+        {2, u"Bank", 1},
+        {3, u"Cost of Goods Sold", 12},
+        {4, u"Credit Card", 7},
+        {5, u"Equity", 10},
+        {6, u"Expense", 13},
+        {7, u"Fixed Asset", 4},
+        {8, u"Income", 11},
+        {9, u"Long Term Liability", 9},
+        {10, u"Non-Posting", 16},
+        {11, u"Other Asset", 5},
+        {12, u"Other Current Assets", 3},
+        {13, u"Other Current Liability", 8},
+        {14, u"Other Expense", 15},
+        {15, u"Other Income", 14},
+        {-1, u"Not Chosen", 0},
+        {16, u"", 0},
     };
     for (const Case& c : cases) {
         qevClsAccountType type;
@@ -41,13 +49,13 @@ TEST(qevClsAccountTypeTest, PickListOffersFifteenTypesWithBankSelected)
     FakeComboSink combo;
     combo.addItem(u"left over"_s, 99);
     qevClsAccountType::fillCombo(combo);
-    EXPECT_EQ(combo.texts(),
-              QStringList({u"Bank"_s, u"Other Current Assets"_s, u"Accounts Recievable"_s,
-                           u"Accounts Payable"_s, u"Other Current Liability"_s,
-                           u"Long Term Liability"_s, u"Equity"_s, u"Income"_s,
-                           u"Cost of Goods Sold"_s, u"Expense"_s, u"Fixed Asset"_s,
-                           u"Other Asset"_s, u"Other Income"_s, u"Other Expense"_s,
-                           u"Credit Card"_s}));
+    EXPECT_EQ(
+        combo.texts(),
+        QStringList({u"Bank"_s, u"Other Current Assets"_s, u"Accounts Recievable"_s,
+                     u"Accounts Payable"_s, u"Other Current Liability"_s, u"Long Term Liability"_s,
+                     u"Equity"_s, u"Income"_s, u"Cost of Goods Sold"_s, u"Expense"_s,
+                     u"Fixed Asset"_s, u"Other Asset"_s, u"Other Income"_s, u"Other Expense"_s,
+                     u"Credit Card"_s}));
     EXPECT_EQ(combo.currentIndex(), 0);
     EXPECT_EQ(combo.itemData(0).toInt(), 2);
     EXPECT_EQ(combo.itemData(14).toInt(), 4);

@@ -1,15 +1,16 @@
+#include "accounting/qevClsBucket.h"
+
 #include "accounting/AccountingFixture.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountType.h"
-#include "accounting/qevClsBucket.h"
 #include "accounting/qevClsBucketList.h"
 #include "common/fuvModXml.h"
-
-#include <QDomElement>
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "support/FakeComboSink.h"
 #include "support/FakeGridSink.h"
+
+#include <QDomElement>
 
 using namespace Qt::Literals::StringLiterals;
 

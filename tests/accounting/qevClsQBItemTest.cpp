@@ -1,10 +1,11 @@
-#include "accounting/AccountingFixture.h"
 #include "accounting/qevClsQBItem.h"
+
+#include "accounting/AccountingFixture.h"
 #include "accounting/qevClsQBItemList.h"
 #include "common/fuvModXml.h"
+#include "support/FakeGridSink.h"
 
 #include <QDomElement>
-#include "support/FakeGridSink.h"
 
 using namespace Qt::Literals::StringLiterals;
 
