@@ -1,8 +1,7 @@
-#include "accounting/qevClsInvoice.h"
-
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountList.h"
 #include "accounting/qevClsBucket.h"
+#include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsInvoiceLineList.h"
 #include "common/qevClsErrorMsgs.h"
 
@@ -71,16 +70,14 @@ bool qevClsInvoice::addTax(double amount, qevClsErrorMsgs& errmsgs)
                         u"Car Sales Tax account not setup."_s, -1, QString(), amount, errmsgs);
 }
 
-bool qevClsInvoice::addMiscFee(double amount, const QString& description,
-                               qevClsErrorMsgs& errmsgs)
+bool qevClsInvoice::addMiscFee(double amount, const QString& description, qevClsErrorMsgs& errmsgs)
 {
     using namespace qevClsInvoiceBuilderRoles;
     return addBuiltLine(accountsRecievable, arMissing(), 5, u"Misc Fee account not setup."_s, 23,
                         description, amount, errmsgs);
 }
 
-bool qevClsInvoice::addDeposit(double amount, const QString& description,
-                               qevClsErrorMsgs& errmsgs)
+bool qevClsInvoice::addDeposit(double amount, const QString& description, qevClsErrorMsgs& errmsgs)
 {
     using namespace qevClsInvoiceBuilderRoles;
     return addBuiltLine(accountsRecievable, arMissing(), 6, u"Deposit account not setup."_s, -1,
@@ -104,6 +101,6 @@ bool qevClsInvoice::addRepair(double amount, qevClsErrorMsgs& errmsgs, const QSt
 bool qevClsInvoice::addRepairTax(double amount, qevClsErrorMsgs& errmsgs)
 {
     using namespace qevClsInvoiceBuilderRoles;
-    return addBuiltLine(accountsRecievable, arMissing(), 4, u"Repair Tax account not setup."_s,
-                        25, u"repair Tax"_s, amount, errmsgs);
+    return addBuiltLine(accountsRecievable, arMissing(), 4, u"Repair Tax account not setup."_s, 25,
+                        u"repair Tax"_s, amount, errmsgs);
 }

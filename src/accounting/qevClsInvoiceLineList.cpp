@@ -19,11 +19,10 @@ void qevClsInvoiceLineList::addLine(const qevClsInvoiceLine& line)
     Add(line.amount, line.account(), line.bucket(), line.id, line.ForID, line.description);
 }
 
-qevClsInvoiceLineList::Item qevClsInvoiceLineList::Add(double amount,
-                                                       const std::shared_ptr<qevClsAccount>& account,
-                                                       const std::shared_ptr<qevClsBucket>& bucket,
-                                                       qint32 id, qint32 forID,
-                                                       const QString& description)
+qevClsInvoiceLineList::Item
+qevClsInvoiceLineList::Add(double amount, const std::shared_ptr<qevClsAccount>& account,
+                           const std::shared_ptr<qevClsBucket>& bucket, qint32 id, qint32 forID,
+                           const QString& description)
 {
     auto line = std::make_shared<qevClsInvoiceLine>();
     line->amount = amount;
@@ -79,8 +78,7 @@ QDomElement qevClsInvoiceLineList::ExportElements(const QString& ElementName,
 
 QString qevClsInvoiceLineList::ToString() const
 {
-    return fuvModXml::nodeToXml(
-        ExportElements(u"qevClsInvoiceLineList"_s, u"qevClsInvoiceLine"_s));
+    return fuvModXml::nodeToXml(ExportElements(u"qevClsInvoiceLineList"_s, u"qevClsInvoiceLine"_s));
 }
 
 void qevClsInvoiceLineList::FromString(const QString& tStr)

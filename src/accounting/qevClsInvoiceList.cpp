@@ -27,12 +27,13 @@ void qevClsInvoiceList::addInvoice(const qevClsInvoice& invoice)
         invoice.addedFromStatChange, invoice.dateToAdd);
 }
 
-qevClsInvoiceList::Item qevClsInvoiceList::Add(
-    const QDate& tDate, const std::shared_ptr<qevClsInvoiceLineList>& invoiceLineList,
-    qint32 invoiceId, qint32 tmiscID, bool isDeal, const QString& qbid, qint32 tgroupID,
-    const std::shared_ptr<qevClsPerson>& cust, const QDate& dueDate,
-    const std::shared_ptr<qevClsAccount>& accountTo, bool addedFromStatChange,
-    const QDate& dateToAdd)
+qevClsInvoiceList::Item
+qevClsInvoiceList::Add(const QDate& tDate,
+                       const std::shared_ptr<qevClsInvoiceLineList>& invoiceLineList,
+                       qint32 invoiceId, qint32 tmiscID, bool isDeal, const QString& qbid,
+                       qint32 tgroupID, const std::shared_ptr<qevClsPerson>& cust,
+                       const QDate& dueDate, const std::shared_ptr<qevClsAccount>& accountTo,
+                       bool addedFromStatChange, const QDate& dateToAdd)
 {
     auto invoice = std::make_shared<qevClsInvoice>();
     invoice->tDate = tDate;
@@ -112,8 +113,8 @@ void qevClsInvoiceList::fillList(bool& includeAllDealInv, bool ignoredeposits)
         u"FROM tblMiscInvoices inv JOIN tblMiscInvoiceLines il ON il.invoiceID = inv.id "
         u"JOIN tblPerson p ON p.ID = inv.custID "
         u"JOIN AccountsWithParents ta ON ta.accountid = il.toAccount "
-        u"JOIN AccountsWithParents fa ON fa.accountid = il.fromAccount"_s
-            + where + u" ORDER BY inv.id, il.id"_s,
+        u"JOIN AccountsWithParents fa ON fa.accountid = il.fromAccount"_s +
+            where + u" ORDER BY inv.id, il.id"_s,
         values, Recordset::Access::ReadOnly);
     Clear();
     auto text = [&rows](const QString& column) {

@@ -1,6 +1,5 @@
-#include "accounting/qevClsInvoice.h"
-
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsInvoiceLine.h"
 #include "accounting/qevClsInvoiceLineList.h"
 #include "accounting/qevClsInvoiceList.h"
@@ -25,8 +24,8 @@ QVariant idOrNull(qint32 value)
 
 bool accountExists(DbConnection& db, qint32 accountId)
 {
-    return db.scalar(u"SELECT COUNT(*) FROM tblAccounts WHERE ID = ?"_s, {accountId}).toLongLong()
-           > 0;
+    return db.scalar(u"SELECT COUNT(*) FROM tblAccounts WHERE ID = ?"_s, {accountId}).toLongLong() >
+           0;
 }
 
 } // namespace qevClsInvoiceSaveValues
@@ -38,8 +37,8 @@ bool qevClsInvoice::verifyLines(qevClsErrorMsgs& errmsgs) const
     for (const auto& line : invoiceLineList()->NewEnum()) {
         ++position;
         if (!std::isfinite(line->amount)) {
-            errmsgs.Add(u"The amount of invoice line "_s + QString::number(position)
-                        + u" is not a number."_s);
+            errmsgs.Add(u"The amount of invoice line "_s + QString::number(position) +
+                        u" is not a number."_s);
             valid = false;
         }
     }
@@ -61,17 +60,17 @@ bool qevClsInvoice::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs)
         TransactionScope tx;
         DbConnection& db = *tx.connection();
         if (!accountExists(db, accountTo()->id)) {
-            errmsgs.Add(u"The receivable account of the invoice does not exist (id "_s
-                        + QString::number(accountTo()->id) + u")."_s);
+            errmsgs.Add(u"The receivable account of the invoice does not exist (id "_s +
+                        QString::number(accountTo()->id) + u")."_s);
             return false;
         }
         qint32 position = 0;
         for (const auto& line : invoiceLineList()->NewEnum()) {
             ++position;
             if (!accountExists(db, line->account()->id)) {
-                errmsgs.Add(u"Invoice line "_s + QString::number(position)
-                            + u" names an account that does not exist (id "_s
-                            + QString::number(line->account()->id) + u")."_s);
+                errmsgs.Add(u"Invoice line "_s + QString::number(position) +
+                            u" names an account that does not exist (id "_s +
+                            QString::number(line->account()->id) + u")."_s);
                 return false;
             }
         }
@@ -86,11 +85,10 @@ bool qevClsInvoice::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs)
         // An invoice stored again keeps its id and its QuickBooks id; only
         // its values and lines are written anew.
         const bool stored =
-            id != -1
-            && db.execute(u"UPDATE tblMiscInvoices SET date = ?, dueDate = ?, custID = ?, "
-                          u"stockNum = ?, miscID = ?, groupID = ?, added = ? WHERE id = ?"_s,
-                          QVariantList(header) << id)
-                   > 0;
+            id != -1 &&
+            db.execute(u"UPDATE tblMiscInvoices SET date = ?, dueDate = ?, custID = ?, "
+                       u"stockNum = ?, miscID = ?, groupID = ?, added = ? WHERE id = ?"_s,
+                       QVariantList(header) << id) > 0;
         if (!stored) {
             if (target == -1)
                 target = qint32(NextId::of(db, u"tblMiscInvoices"_s, u"id"_s));
@@ -123,8 +121,7 @@ bool qevClsInvoice::updateQBID()
 {
     try {
         TransactionScope tx;
-        tx.connection()->execute(u"UPDATE tblMiscInvoices SET qbid = ? WHERE id = ?"_s,
-                                 {qbid, id});
+        tx.connection()->execute(u"UPDATE tblMiscInvoices SET qbid = ? WHERE id = ?"_s, {qbid, id});
         tx.commit();
         return true;
     } catch (const DbException&) {

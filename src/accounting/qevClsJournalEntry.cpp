@@ -113,8 +113,8 @@ bool qevClsJournalEntry::verifyLines(qevClsErrorMsgs& errmsgs) const
     for (const auto& line : list()->NewEnum()) {
         ++position;
         if (!std::isfinite(line->amount)) {
-            errmsgs.Add(u"The amount of line "_s + QString::number(position)
-                        + u" is not a number."_s);
+            errmsgs.Add(u"The amount of line "_s + QString::number(position) +
+                        u" is not a number."_s);
             valid = false;
         }
     }
@@ -124,9 +124,9 @@ bool qevClsJournalEntry::verifyLines(qevClsErrorMsgs& errmsgs) const
     // balancing the moment the entry is stored.
     const double difference = fuvModMath::roundTo(amtAdded() - amtSubtracted(), 2);
     if (difference != 0) {
-        errmsgs.Add(u"The journal entry does not balance: debits "_s
-                    + ValueText::fromDouble(fuvModMath::roundTo(amtAdded(), 2)) + u", credits "_s
-                    + ValueText::fromDouble(fuvModMath::roundTo(amtSubtracted(), 2)) + u"."_s);
+        errmsgs.Add(u"The journal entry does not balance: debits "_s +
+                    ValueText::fromDouble(fuvModMath::roundTo(amtAdded(), 2)) + u", credits "_s +
+                    ValueText::fromDouble(fuvModMath::roundTo(amtSubtracted(), 2)) + u"."_s);
         return false;
     }
     return true;
@@ -144,18 +144,16 @@ bool qevClsJournalEntry::addToDB(qevClsErrorMsgs& errmsgs)
             ++position;
             const qint32 accountId = line->account()->id;
             if (db.scalar(u"SELECT COUNT(*) FROM tblAccounts WHERE ID = ?"_s, {accountId})
-                    .toLongLong()
-                == 0) {
-                errmsgs.Add(u"Line "_s + QString::number(position)
-                            + u" names an account that does not exist (id "_s
-                            + QString::number(accountId) + u")."_s);
+                    .toLongLong() == 0) {
+                errmsgs.Add(u"Line "_s + QString::number(position) +
+                            u" names an account that does not exist (id "_s +
+                            QString::number(accountId) + u")."_s);
                 return false;
             }
         }
-        const qint32 target =
-            id == -1 ? qint32(NextId::of(db, u"tblJournalEntry"_s, u"id"_s)) : id;
-        if (db.scalar(u"SELECT COUNT(*) FROM tblJournalEntry WHERE id = ?"_s, {target}).toLongLong()
-            == 0)
+        const qint32 target = id == -1 ? qint32(NextId::of(db, u"tblJournalEntry"_s, u"id"_s)) : id;
+        if (db.scalar(u"SELECT COUNT(*) FROM tblJournalEntry WHERE id = ?"_s, {target})
+                .toLongLong() == 0)
             db.execute(u"INSERT INTO tblJournalEntry (id) VALUES (?)"_s, {target});
         Recordset row(tx.connection(), u"SELECT * FROM tblJournalEntry WHERE id = ?"_s, {target});
         clsQevDBLocker& locker = clsQevDBLocker::instance();
@@ -201,8 +199,7 @@ bool qevClsJournalEntry::removeFromDB(qint32 tid)
     try {
         TransactionScope tx;
         DbConnection& db = *tx.connection();
-        const QVariant stored =
-            db.scalar(u"SELECT qbid FROM tblJournalEntry WHERE id = ?"_s, {id});
+        const QVariant stored = db.scalar(u"SELECT qbid FROM tblJournalEntry WHERE id = ?"_s, {id});
         db.execute(u"DELETE FROM tblJournalEntryLines WHERE journalid = ?"_s, {id});
         db.execute(u"DELETE FROM tblJournalEntry WHERE id = ?"_s, {id});
         tx.commit();

@@ -19,10 +19,11 @@ void qevClsJournalEntryLineList::AddItem(const qevClsJournalEntryLine& line)
     Add(line.id, line.amount, line.subtracted, line.account(), line.cust(), line.vend(), line.memo);
 }
 
-qevClsJournalEntryLineList::Item qevClsJournalEntryLineList::Add(
-    qint32 id, double amount, bool subtracted, const std::shared_ptr<qevClsAccount>& account,
-    const std::shared_ptr<qevClsPerson>& cust, const std::shared_ptr<qevClsCompany>& vend,
-    const QString& memo)
+qevClsJournalEntryLineList::Item
+qevClsJournalEntryLineList::Add(qint32 id, double amount, bool subtracted,
+                                const std::shared_ptr<qevClsAccount>& account,
+                                const std::shared_ptr<qevClsPerson>& cust,
+                                const std::shared_ptr<qevClsCompany>& vend, const QString& memo)
 {
     auto line = std::make_shared<qevClsJournalEntryLine>();
     line->id = id;

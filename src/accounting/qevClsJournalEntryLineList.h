@@ -20,8 +20,8 @@ public:
     void AddItem(const qevClsJournalEntryLine& line);
     Item Add(qint32 id, double amount, bool subtracted,
              const std::shared_ptr<qevClsAccount>& account,
-             const std::shared_ptr<qevClsPerson>& cust,
-             const std::shared_ptr<qevClsCompany>& vend, const QString& memo);
+             const std::shared_ptr<qevClsPerson>& cust, const std::shared_ptr<qevClsCompany>& vend,
+             const QString& memo);
     // By 1-based position; nothing outside the list.
     Item item(qint32 position) const;
     qint32 Count() const { return qint32(m_items.size()); }

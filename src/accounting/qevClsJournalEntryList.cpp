@@ -25,13 +25,14 @@ void qevClsJournalEntryList::Clear()
 
 void qevClsJournalEntryList::AddItem(const qevClsJournalEntry& entry)
 {
-    Add(entry.id, entry.tDate, entry.qbid, entry.groupID, entry.reOpen, entry.toClose,
-        entry.list(), entry.internal);
+    Add(entry.id, entry.tDate, entry.qbid, entry.groupID, entry.reOpen, entry.toClose, entry.list(),
+        entry.internal);
 }
 
-qevClsJournalEntryList::Item qevClsJournalEntryList::Add(
-    qint32 entryId, const QDate& tDate, const QString& qbid, qint32 groupID, bool reOpen,
-    bool toClose, const std::shared_ptr<qevClsJournalEntryLineList>& list, bool internal)
+qevClsJournalEntryList::Item
+qevClsJournalEntryList::Add(qint32 entryId, const QDate& tDate, const QString& qbid, qint32 groupID,
+                            bool reOpen, bool toClose,
+                            const std::shared_ptr<qevClsJournalEntryLineList>& list, bool internal)
 {
     auto entry = std::make_shared<qevClsJournalEntry>();
     entry->id = entryId;
@@ -64,8 +65,8 @@ void qevClsJournalEntryList::fillList()
     QStringList terms;
     QVariantList values;
     auto lineTerm = [&](const QString& condition, const QVariant& value) {
-        terms.append(u"je.id IN (SELECT journalid FROM tblJournalEntryLines WHERE "_s + condition
-                     + u")"_s);
+        terms.append(u"je.id IN (SELECT journalid FROM tblJournalEntryLines WHERE "_s + condition +
+                     u")"_s);
         values.append(value);
     };
     if (id != -1) {
@@ -102,8 +103,8 @@ void qevClsJournalEntryList::fillList()
                    u"FROM tblJournalEntry je JOIN tblJournalEntryLines jl ON jl.journalid = je.id "
                    u"JOIN tblAccounts a ON a.ID = jl.Accountid "
                    u"LEFT JOIN tblPerson p ON p.ID = jl.custid "
-                   u"LEFT JOIN tblCompanies c ON c.ID = jl.vendID"_s
-                       + where + u" ORDER BY je.id, jl.id"_s,
+                   u"LEFT JOIN tblCompanies c ON c.ID = jl.vendID"_s +
+                       where + u" ORDER BY je.id, jl.id"_s,
                    values, Recordset::Access::ReadOnly);
     Clear();
     auto text = [&rows](const QString& column) {

@@ -33,8 +33,7 @@ public:
     // A new entry with the given entry's values sharing its very lines.
     void AddItem(const qevClsJournalEntry& entry);
     Item Add(qint32 entryId, const QDate& tDate, const QString& qbid, qint32 groupID, bool reOpen,
-             bool toClose, const std::shared_ptr<qevClsJournalEntryLineList>& list,
-             bool internal);
+             bool toClose, const std::shared_ptr<qevClsJournalEntryLineList>& list, bool internal);
     Item item(qint32 position) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Remove(qint32 position);

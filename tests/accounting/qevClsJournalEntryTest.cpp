@@ -1,6 +1,7 @@
+#include "accounting/qevClsJournalEntry.h"
+
 #include "accounting/AccountingFixture.h"
 #include "accounting/qevClsAccount.h"
-#include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLine.h"
 #include "accounting/qevClsJournalEntryLineList.h"
 #include "accounting/qevClsJournalEntryList.h"
@@ -169,8 +170,7 @@ TEST_F(JournalEntryStorageTest, RefusedEntriesStoreNothing)
              addLine(e, sales, 99.99, true);
          },
          u"The journal entry does not balance: debits 100, credits 99.99."},
-        {"one side only",
-         [this](qevClsJournalEntry& e) { addLine(e, bank, 5, false); },
+        {"one side only", [this](qevClsJournalEntry& e) { addLine(e, bank, 5, false); },
          u"The journal entry does not balance: debits 5, credits 0."},
         {"no account",
          [this](qevClsJournalEntry& e) {
@@ -241,8 +241,7 @@ TEST_F(JournalEntryStorageTest, StoringAgainAndRemovingTakeTheLinesAlong)
     ASSERT_TRUE(entry.addToDB(errors));
     ASSERT_TRUE(entry.updateQBID());
     EXPECT_EQ(entry.id, 1);
-    EXPECT_EQ(value(u"SELECT qbid FROM tblJournalEntry WHERE id = ?"_s, {1}).toString(),
-              u"QB-1"_s);
+    EXPECT_EQ(value(u"SELECT qbid FROM tblJournalEntry WHERE id = ?"_s, {1}).toString(), u"QB-1"_s);
 
     // A new entry that takes the id of a removed last entry inherits no lines.
     ASSERT_TRUE(entry.removeFromDB(-1));
