@@ -1,5 +1,6 @@
 #include "accounting/qevClsAccountList.h"
 
+#include "accounting/NullableValue.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountQueue.h"
 #include "accounting/qevClsAccountType.h"
@@ -234,9 +235,6 @@ bool qevClsAccountList::addToDB(qevClsErrorMsgs& errmsgs)
         TransactionScope tx;
         DbConnection& db = *tx.connection();
         qint32 nextId = qint32(NextId::of(db, u"tblAccounts"_s, u"ID"_s));
-        auto nullable = [](const QString& value) {
-            return value.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(value);
-        };
         for (qsizetype i = m_items.size() - 1; i >= 0; --i) {
             qevClsAccount& account = *m_items.at(i).account;
             std::unique_ptr<Recordset> row;
@@ -254,18 +252,16 @@ bool qevClsAccountList::addToDB(qevClsErrorMsgs& errmsgs)
             if (row->eof())
                 continue;
             row->edit();
-            row->setValue(u"number"_s, nullable(account.Number));
-            row->setValue(u"description"_s, nullable(account.description));
+            row->setValue(u"number"_s, NullableValue::text(account.Number));
+            row->setValue(u"description"_s, NullableValue::text(account.description));
             row->setValue(u"name"_s, account.acctName);
             if (!account.qbid.isEmpty()) {
                 row->setValue(u"qbid"_s, account.qbid);
                 row->setValue(u"editsequence"_s, account.EditSequence);
             }
             row->setValue(u"accounttypeid"_s, account.accountType()->accountType);
-            row->setValue(u"parentaccountid"_s, account.parentID == -1
-                                                    ? QVariant(QMetaType(QMetaType::Int))
-                                                    : QVariant(account.parentID));
-            row->setValue(u"accountNumber"_s, nullable(account.AccountNumber));
+            row->setValue(u"parentaccountid"_s, NullableValue::id(account.parentID));
+            row->setValue(u"accountNumber"_s, NullableValue::text(account.AccountNumber));
             row->update();
         }
         tx.commit();

@@ -1,3 +1,4 @@
+#include "accounting/NullableValue.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountType.h"
 #include "admin/qevClsCreditCardType.h"
@@ -16,16 +17,6 @@ using namespace Qt::Literals::StringLiterals;
 namespace qevClsAccountSaveRules {
 
 constexpr int checkNumberDigits = 11;
-
-QVariant textOrNull(const QString& value)
-{
-    return value.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(value);
-}
-
-QVariant idOrNull(qint32 value)
-{
-    return value == -1 ? QVariant(QMetaType(QMetaType::Int)) : QVariant(value);
-}
 
 // A check number is a whole number written with digits only.
 bool isCheckNumber(const QString& text)
@@ -110,20 +101,20 @@ bool qevClsAccount::addToDB(qevClsErrorMsgs& errmsgs, bool edit)
         if (!locker.lockCurrentRecord(row, errmsgs))
             return false;
         row.edit();
-        row.setValue(u"Number"_s, textOrNull(Number));
-        row.setValue(u"Description"_s, textOrNull(description));
+        row.setValue(u"Number"_s, NullableValue::text(Number));
+        row.setValue(u"Description"_s, NullableValue::text(description));
         row.setValue(u"Name"_s, acctName);
         if (!qbid.isEmpty()) {
             row.setValue(u"qbid"_s, qbid);
             row.setValue(u"editSequence"_s, EditSequence);
         }
         row.setValue(u"inactive"_s, inActive);
-        row.setValue(u"AccountNumber"_s, textOrNull(AccountNumber));
-        row.setValue(u"Note"_s, textOrNull(note));
+        row.setValue(u"AccountNumber"_s, NullableValue::text(AccountNumber));
+        row.setValue(u"Note"_s, NullableValue::text(note));
         if (!CurrentCheckNumber.isEmpty())
             row.setValue(u"currentCheckNumber"_s, CurrentCheckNumber);
-        row.setValue(u"cardTypeID"_s, idOrNull(CardType()->id));
-        row.setValue(u"ParentAccountID"_s, idOrNull(parentID));
+        row.setValue(u"cardTypeID"_s, NullableValue::id(CardType()->id));
+        row.setValue(u"ParentAccountID"_s, NullableValue::id(parentID));
         // Every reader takes the account's type from this column.
         row.setValue(u"accounttypeid"_s, accountType()->accountType);
         if (!edit) {

@@ -1,8 +1,10 @@
 #include "accounting/qevClsBucketList.h"
 
+#include "accounting/TwoColumnGrid.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsBucket.h"
+#include "common/XmlListForm.h"
 #include "common/fuvModXml.h"
 #include "db/Module1.h"
 #include "platform/ComboSink.h"
@@ -130,15 +132,7 @@ void qevClsBucketList::fillList(bool associatedOnly, const qevClsBucketList* noL
 
 void qevClsBucketList::addToGrid(GridSink& theGrid) const
 {
-    theGrid.setRowCount(0);
-    theGrid.setRowCount(Count() + 1);
-    theGrid.setColumnCount(2);
-    theGrid.setColumnWidth(0, 2500);
-    theGrid.setColumnWidth(1, 3000);
-    theGrid.setColumnAlignment(0, GridSink::Alignment::Left);
-    theGrid.setColumnAlignment(1, GridSink::Alignment::Left);
-    theGrid.setText(0, 0, u"Bucket"_s);
-    theGrid.setText(0, 1, u"Account"_s);
+    TwoColumnGrid::setUp(theGrid, Count(), u"Bucket"_s, u"Account"_s);
     int row = 1;
     for (const Item& bucket : m_items) {
         const auto& account = *bucket->associatedAccount();
@@ -171,10 +165,7 @@ void qevClsBucketList::ImportElements(const QDomElement& element)
 QDomElement qevClsBucketList::ExportElements(const QString& ElementName,
                                              const QString& ChildName) const
 {
-    QDomElement list = fuvModXml::newTextElement(ElementName, QString());
-    for (const Item& bucket : m_items)
-        list.appendChild(bucket->ExportElement(ChildName));
-    return list;
+    return XmlListForm::listElement(ElementName, ChildName, m_items);
 }
 
 QString qevClsBucketList::ToString() const

@@ -4,6 +4,7 @@
 #include "accounting/qevClsAccountList.h"
 #include "accounting/qevClsDetailedAccountEntry.h"
 #include "common/EmptyDates.h"
+#include "common/XmlListForm.h"
 #include "common/fuvModMath.h"
 #include "common/fuvModXml.h"
 #include "db/Module1.h"
@@ -197,10 +198,7 @@ void qevClsDetailedAccountEntryList::fillList(const qevClsAccountList& tree, con
 QDomElement qevClsDetailedAccountEntryList::ExportElements(const QString& listName,
                                                            const QString& itemName) const
 {
-    QDomElement list = fuvModXml::newTextElement(listName, QString());
-    for (const Item& entry : m_items)
-        list.appendChild(entry->ExportElement(itemName));
-    return list;
+    return XmlListForm::listElement(listName, itemName, m_items);
 }
 
 void qevClsDetailedAccountEntryList::ImportElements(const QDomElement& element)

@@ -1,3 +1,4 @@
+#include "accounting/NullableValue.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsInvoiceLine.h"
@@ -16,11 +17,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace qevClsInvoiceSaveValues {
-
-QVariant idOrNull(qint32 value)
-{
-    return value == -1 ? QVariant(QMetaType(QMetaType::Int)) : QVariant(value);
-}
 
 bool accountExists(DbConnection& db, qint32 accountId)
 {
@@ -77,9 +73,9 @@ bool qevClsInvoice::addToDB(qint32 stocknum, qevClsErrorMsgs& errmsgs)
         const QVariantList header{tDate,
                                   dueDate,
                                   cust()->id(),
-                                  idOrNull(stocknum),
-                                  idOrNull(miscID),
-                                  idOrNull(groupID),
+                                  NullableValue::id(stocknum),
+                                  NullableValue::id(miscID),
+                                  NullableValue::id(groupID),
                                   addedFromStatChange};
         qint32 target = id;
         // An invoice stored again keeps its id and its QuickBooks id; only

@@ -1,5 +1,6 @@
 #include "accounting/qevClsJournalEntry.h"
 
+#include "accounting/NullableValue.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsJournalEntryLine.h"
 #include "accounting/qevClsJournalEntryLineList.h"
@@ -177,8 +178,7 @@ bool qevClsJournalEntry::addToDB(qevClsErrorMsgs& errmsgs)
             db.execute(u"INSERT INTO tblJournalEntryLines (id, amount, Accountid, subtracted, "
                        u"journalid, custid, vendID) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
                        {nextLine, line->amount, line->account()->id, line->subtracted, target,
-                        custId == -1 ? QVariant(QMetaType(QMetaType::Int)) : QVariant(custId),
-                        vendId == -1 ? QVariant(QMetaType(QMetaType::Int)) : QVariant(vendId)});
+                        NullableValue::id(custId), NullableValue::id(vendId)});
             lineIds.append(nextLine++);
         }
         tx.commit();
@@ -215,9 +215,8 @@ bool qevClsJournalEntry::updateQBID()
 {
     try {
         TransactionScope tx;
-        tx.connection()->execute(
-            u"UPDATE tblJournalEntry SET qbid = ? WHERE id = ?"_s,
-            {qbid.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(qbid), id});
+        tx.connection()->execute(u"UPDATE tblJournalEntry SET qbid = ? WHERE id = ?"_s,
+                                 {NullableValue::text(qbid), id});
         tx.commit();
         return true;
     } catch (const DbException&) {

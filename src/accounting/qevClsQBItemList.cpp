@@ -1,6 +1,8 @@
 #include "accounting/qevClsQBItemList.h"
 
+#include "accounting/TwoColumnGrid.h"
 #include "accounting/qevClsQBItem.h"
+#include "common/XmlListForm.h"
 #include "common/fuvModXml.h"
 #include "db/Module1.h"
 #include "platform/ComboSink.h"
@@ -85,15 +87,7 @@ void qevClsQBItemList::fillList(bool associatedOnly, const qevClsQBItemList* noL
 
 void qevClsQBItemList::addToGrid(GridSink& theGrid) const
 {
-    theGrid.setRowCount(0);
-    theGrid.setRowCount(Count() + 1);
-    theGrid.setColumnCount(2);
-    theGrid.setColumnWidth(0, 2500);
-    theGrid.setColumnWidth(1, 3000);
-    theGrid.setColumnAlignment(0, GridSink::Alignment::Left);
-    theGrid.setColumnAlignment(1, GridSink::Alignment::Left);
-    theGrid.setText(0, 0, u"TrevalinDXM Item"_s);
-    theGrid.setText(0, 1, u"Quickbooks Item"_s);
+    TwoColumnGrid::setUp(theGrid, Count(), u"TrevalinDXM Item"_s, u"Quickbooks Item"_s);
     int row = 1;
     for (const Item& item : m_items) {
         theGrid.setText(row, 0, item->description());
@@ -123,10 +117,7 @@ void qevClsQBItemList::ImportElements(const QDomElement& element)
 QDomElement qevClsQBItemList::ExportElements(const QString& ElementName,
                                              const QString& ChildName) const
 {
-    QDomElement list = fuvModXml::newTextElement(ElementName, QString());
-    for (const Item& item : m_items)
-        list.appendChild(item->ExportElement(ChildName));
-    return list;
+    return XmlListForm::listElement(ElementName, ChildName, m_items);
 }
 
 QString qevClsQBItemList::ToString() const
