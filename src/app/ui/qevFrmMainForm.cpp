@@ -156,16 +156,23 @@ void qevFrmMainForm::buildPanel()
     auto* columns = new QHBoxLayout;
     outer->addLayout(columns);
 
-    const auto frame = [this](const QString& name, const QStringList& buttons, bool border) {
-        auto* box = new QGroupBox(this);
-        box->setObjectName(name);
-        box->setFlat(!border);
-        auto* layout = new QVBoxLayout(box);
-        for (const QString& button : buttons)
-            layout->addWidget(addButton(button, box));
-        if (!name.isEmpty())
+    const auto frame = [this](const QString& name, const QStringList& buttons,
+                              bool border) -> QWidget* {
+        QWidget* holder = nullptr;
+        if (border) {
+            auto* box = new QGroupBox(this);
             m_frames.insert(name, box);
-        return box;
+            holder = box;
+        } else {
+            holder = new QWidget(this);
+        }
+        holder->setObjectName(name);
+        auto* layout = new QVBoxLayout(holder);
+        if (!border)
+            layout->setContentsMargins(0, 0, 0, 0);
+        for (const QString& button : buttons)
+            layout->addWidget(addButton(button, holder));
+        return holder;
     };
 
     auto* left = new QVBoxLayout;
@@ -244,6 +251,7 @@ void qevFrmMainForm::buildPanel()
     m_cmdExit = new QPushButton(central);
     m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
     m_cmdExit->setAutoDefault(false);
+    m_buttons.insert(QStringLiteral("cmdExit"), m_cmdExit);
     connect(m_cmdExit, &QPushButton::clicked, this, &qevFrmMainForm::programEnds);
     status->addWidget(m_lblCurrentUser, 0, 0);
     status->addWidget(m_txtLoginID, 0, 1);
