@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QtGlobal>
 #include <memory>
@@ -20,3 +21,5 @@ public:
     QString txtLoginID;
     std::shared_ptr<qevClsEmployee> employee;
 };
+
+Q_DECLARE_METATYPE(LoginOutcome)

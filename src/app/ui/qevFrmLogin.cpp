@@ -15,6 +15,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -35,6 +36,9 @@ qevFrmLogin::qevFrmLogin(qevClsVoreClient& client, QWidget* parent)
     m_cboID->setObjectName(QStringLiteral("cboID"));
     m_cboID->setEditable(true);
     m_cboID->setInsertPolicy(QComboBox::NoInsert);
+    // Completion happens when the box is left, never while typing: Enter
+    // takes the text exactly as typed.
+    m_cboID->setCompleter(nullptr);
     m_cboID->setMinimumWidth(200);
     m_lblPassword = new QLabel(this);
     m_lblPassword->setObjectName(QStringLiteral("lblPassword"));
@@ -73,6 +77,7 @@ qevFrmLogin::qevFrmLogin(qevClsVoreClient& client, QWidget* parent)
     connect(m_cmdExit, &QPushButton::clicked, this, &qevFrmLogin::programEnds);
     connect(m_spanish, &QCheckBox::clicked, this, &qevFrmLogin::spanishClicked);
     m_cboID->installEventFilter(this);
+    m_cboID->lineEdit()->installEventFilter(this);
 
     setCaptions(fuvModVersion::isSpanish());
     fillUsers();
@@ -107,6 +112,15 @@ bool qevFrmLogin::eventFilter(QObject* watched, QEvent* event)
     // that fits, or empties it.
     if (watched == m_cboID && event->type() == QEvent::FocusOut)
         Module1::autoCompleteCombo(m_cboID, m_cboID->currentText(), true);
+    // Enter in the user box logs in with the text as typed, without the
+    // completion of leaving the box.
+    if (watched == m_cboID->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            checkLogin();
+            return true;
+        }
+    }
     return QDialog::eventFilter(watched, event);
 }
 

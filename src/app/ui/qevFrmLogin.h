@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/LoginOutcome.h"
+
 #include <QDialog>
 
 class QCheckBox;
@@ -7,7 +9,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class LoginOutcome;
 class qevClsVoreClient;
 
 // The login window: the current employees, the password, and the switch to
