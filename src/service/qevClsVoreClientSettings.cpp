@@ -1,5 +1,6 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
+#include "deal/qevClsTax.h"
 #include "parties/PasswordHash.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/DbConnection.h"
@@ -53,6 +54,17 @@ bool acceptableNewPassword(const QString& password, const QString& repeated,
         errmsgs.Add(QStringLiteral("The two passwords are not the same."));
         return false;
     }
+    return true;
+}
+
+// Writes one column of the settings row. The column comes from the fixed
+// statements below, never from a caller.
+bool storeSettingValue(const QString& statement, const QVariantList& values)
+{
+    DbConnection& connection = *TransactionScope::ambientConnection();
+    if (connection.execute(statement, values) != 1)
+        throw DbException(DbException::NoCurrentRecord,
+                          QStringLiteral("The settings row of the database is missing."));
     return true;
 }
 
@@ -171,6 +183,10 @@ bool qevClsVoreClient::logIn(qint32 employeeId, const QString& typedPassword, Lo
             outcome.SetPrivs = true;
         }
         transaction.commit();
+        if (outcome.isAdmin)
+            m_administrators.insert(employee->id());
+        else
+            m_administrators.remove(employee->id());
         outcome.numUserID = employee->id();
         outcome.txtLoginID = employee->Display_ID();
         outcome.employee = std::move(employee);
@@ -180,4 +196,53 @@ bool qevClsVoreClient::logIn(qint32 employeeId, const QString& typedPassword, Lo
         errmsgs.Add(failure.description());
         return false;
     }
+}
+
+bool qevClsVoreClient::editTitleFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs)
+{
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings, [&] {
+        return qevClsVoreClientSettings::storeSettingValue(
+            QStringLiteral("UPDATE tblInitialValues SET Title_Fee = ?"), {fee});
+    });
+}
+
+bool qevClsVoreClient::editdocFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs)
+{
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings, [&] {
+        return qevClsVoreClientSettings::storeSettingValue(
+            QStringLiteral("UPDATE tblInitialValues SET Document_Fee = ?"), {fee});
+    });
+}
+
+bool qevClsVoreClient::editlicenseFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs)
+{
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings, [&] {
+        return qevClsVoreClientSettings::storeSettingValue(
+            QStringLiteral("UPDATE tblInitialValues SET License_Fee = ?"), {fee});
+    });
+}
+
+bool qevClsVoreClient::updateACV(qint32 user, bool showPrice, bool showACV,
+                                 qevClsErrorMsgs& errmsgs)
+{
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings, [&] {
+        return qevClsVoreClientSettings::storeSettingValue(
+            QStringLiteral("UPDATE tblInitialValues SET showPrice = ?, showACV = ?"),
+            {showPrice, showACV});
+    });
+}
+
+bool qevClsVoreClient::addFees(qint32 user, qevClsTax& inventoryTax, qevClsTax& salesTax,
+                               qevClsTax& carSalesTax, double repoFee, qevClsErrorMsgs& errmsgs)
+{
+    // A rate of 0 is no rate: it leaves its table alone. The rates and the
+    // fee are stored together or not at all.
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings, [&] {
+        bool stored = true;
+        for (qevClsTax* tax : {&inventoryTax, &salesTax, &carSalesTax})
+            if (tax->TaxRate() != 0 && !tax->addToDB(errmsgs))
+                stored = false;
+        return stored && qevClsVoreClientSettings::storeSettingValue(
+                             QStringLiteral("UPDATE tblInitialValues SET Repo_Fee = ?"), {repoFee});
+    });
 }
