@@ -126,9 +126,7 @@ private:
                       double& contractChargeSum, double& code0Sum, MiscPaymentSeam& payments,
                       QList<MiscPaymentItem>& paidItems, const MiscInvoice& dealInvoice,
                       qint32 wayPaid) const;
-    // insertedAt receives the Number of the open row it added, -1 for none.
-    bool reversePayment(MiscLedger& ledger, qint32 number, qevClsErrorMsgs& errors,
-                        qint32& insertedAt) const;
+    void reversePayment(MiscLedger& ledger, qint32 number) const;
 
     qevClsDeferredCharges m_deferredCharges;
     double m_cashDealPayment = 0;

@@ -217,20 +217,8 @@ bool qevClsMiscTable::removepayment(double amt, const QDate& tPaymentDate, qevCl
             return false;
         }
         numbers->Sort(nullptr, true);
-        QList<qint32> pending;
         for (qint32 i = 1; i <= numbers->Count(); ++i)
-            pending.append(numbers->item(i)->value());
-        // Each reversal may insert an open row; the rows still to reverse
-        // that stand after it move up with it, so they are followed there.
-        for (qsizetype i = 0; i < pending.size(); ++i) {
-            qint32 insertedAt = -1;
-            if (!reversePayment(ledger, pending.at(i), errors, insertedAt))
-                return false;
-            for (qsizetype j = i + 1; j < pending.size(); ++j) {
-                if (insertedAt >= 0 && pending.at(j) >= insertedAt)
-                    pending[j] += 1;
-            }
-        }
+            reversePayment(ledger, numbers->item(i)->value());
         const double newDueSum = ledger.rows().last().dueSumOrZero();
         if (money(newDueSum - (oldDueSum + amt)) != 0) {
             errors.Add(u"Error removing misc payment"_s);
@@ -240,52 +228,33 @@ bool qevClsMiscTable::removepayment(double amt, const QDate& tPaymentDate, qevCl
     });
 }
 
-// Deletes paid row n and gives its charge back what it paid: the charge's
-// last row, when it is open, owes that much more; otherwise a new open row
-// after it does. The running sums from row n on rise by the amount.
-bool qevClsMiscTable::reversePayment(MiscLedger& ledger, qint32 number, qevClsErrorMsgs& errors,
-                                     qint32& insertedAt) const
+// Takes paid row n back. When the payment paid its row in part, the open
+// row it left right after it owes the amount again and the paid row goes;
+// otherwise the paid row itself becomes an open row of the amount. Either
+// way only the row the payment paid is given the amount back, never the
+// charge's later instalments, and the running sums from row n on rise by it.
+void qevClsMiscTable::reversePayment(MiscLedger& ledger, qint32 number) const
 {
-    insertedAt = -1;
-    const MiscLedgerRow removed = ledger.rowNumbered(number);
-    const double paid = removed.amountOrZero();
-    ledger.rows().removeAt(ledger.indexOfNumber(number));
-    for (MiscLedgerRow& row : ledger.rows()) {
-        if (row.number > number)
-            row.number -= 1;
-    }
-    qsizetype last = -1;
-    for (qsizetype i = 0; i < ledger.rows().size(); ++i) {
-        MiscLedgerRow& row = ledger.rows()[i];
-        if (row.id != removed.id)
-            continue;
-        if (row.number >= number)
-            row.duePayment = row.duePaymentOrZero() + paid;
-        last = i;
-    }
-    if (last < 0) {
-        errors.Add(u"Error removing misc payment"_s);
-        return false;
-    }
-    const MiscLedgerRow chargeLast = ledger.rows().at(last);
-    if (chargeLast.amountOrZero() != 0) {
+    const qsizetype index = ledger.indexOfNumber(number);
+    MiscLedgerRow& paidRow = ledger.rows()[index];
+    const double paid = paidRow.amountOrZero();
+    const qsizetype next = index + 1;
+    const bool leftRemainder =
+        next < ledger.rows().size() && ledger.rows().at(next).id == paidRow.id &&
+        ledger.rows().at(next).isOpen() && ledger.rows().at(next).dateDue == paidRow.dateDue;
+    if (leftRemainder) {
+        MiscLedgerRow& remainder = ledger.rows()[next];
+        remainder.duePayment = remainder.duePaymentOrZero() + paid;
+        ledger.rows().removeAt(index);
         for (MiscLedgerRow& row : ledger.rows()) {
-            if (row.number > chargeLast.number)
-                row.number += 1;
+            if (row.number > number)
+                row.number -= 1;
         }
-        MiscLedgerRow open;
-        open.number = chargeLast.number + 1;
-        open.id = removed.id;
-        open.forText = chargeLast.forText;
-        open.forId = chargeLast.forId;
-        open.dateDue = chargeLast.dateDue;
-        open.amount = 0.0;
-        open.duePayment = paid;
-        const bool keepRemoved = removed.totalOrZero() < chargeLast.totalOrZero();
-        open.total = keepRemoved ? removed.totalOrZero() : chargeLast.totalOrZero();
-        open.dueSum = keepRemoved ? removed.dueSumOrZero() : chargeLast.dueSumOrZero();
-        ledger.insertRow(open);
-        insertedAt = open.number;
+    } else {
+        paidRow.amount = 0.0;
+        paidRow.duePayment = paid;
+        paidRow.paymentDate.reset();
+        paidRow.datePosted.reset();
     }
     for (MiscLedgerRow& row : ledger.rows()) {
         if (row.number >= number) {
@@ -293,5 +262,4 @@ bool qevClsMiscTable::reversePayment(MiscLedger& ledger, qint32 number, qevClsEr
             row.total = row.totalOrZero() + paid;
         }
     }
-    return true;
 }
