@@ -5,13 +5,10 @@
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
-#include "db/NextId.h"
-#include "db/clsQevDBLocker.h"
+#include "deal/ContractChargeRows.h"
 #include "platform/DbConnection.h"
-#include "platform/DbException.h"
 #include "platform/DbValue.h"
 #include "platform/Recordset.h"
-#include "platform/TransactionScope.h"
 
 #include <QDomElement>
 
@@ -176,54 +173,15 @@ QDate qevClsDeferredCharges::getDeferredDueDate(qint32 stockNumber)
 
 bool qevClsDeferredCharges::addToDB(qint32 stockNumber, qevClsErrorMsgs& errors) const
 {
-    try {
-        TransactionScope tx;
-        for (const Code code : codes()) {
-            if (!storeRow(stockNumber, code, errors))
-                return false;
-        }
-        tx.commit();
-        return true;
-    } catch (const DbException& e) {
-        errors.Add(e.number() == DbException::DuplicateKey
-                       ? qevClsDeferredChargesForm::kLockedMessage
-                       : qevClsDeferredChargesForm::kBadDataMessage);
-        return false;
-    }
-}
-
-// One code's row: written when the amount is above zero (the row keeps the
-// due date it was first written with), removed when it is not.
-bool qevClsDeferredCharges::storeRow(qint32 stockNumber, Code code, qevClsErrorMsgs& errors) const
-{
-    const double value = amount(code);
-    Recordset rs(Module1::getDatabase(),
-                 u"SELECT * FROM tblDeferred WHERE Stock_Number = ? AND Deferred_Code = ?"_s,
-                 {stockNumber, qint32(code)});
-    clsQevDBLocker& locker = clsQevDBLocker::instance();
-    if (rs.eof()) {
-        if (value <= 0)
-            return true;
-        const qint64 id = NextId::of(rs.connection(), u"tblDeferred"_s, u"ID"_s);
-        rs.addNew();
-        rs.setValue(u"ID"_s, id);
-        rs.setValue(u"Stock_Number"_s, stockNumber);
-        rs.setValue(u"Deferred_Code"_s, qint32(code));
-        rs.setValue(u"Deferred_Amount"_s, value);
-        rs.setValue(u"Deferred_Date"_s, m_deferredDate);
-        rs.update();
-        return true;
-    }
-    if (!locker.lockCurrentRecord(rs, errors))
-        return false;
-    if (value <= 0) {
-        rs.deleteCurrent();
-        return true;
-    }
-    rs.edit();
-    rs.setValue(u"Deferred_Amount"_s, value);
-    rs.update();
-    return locker.unLockCurrentRecord(rs, errors, true);
+    static const ContractChargeRows::Table table{
+        u"tblDeferred"_s, u"Deferred_Code"_s, u"Deferred_Amount"_s,
+        qevClsDeferredChargesForm::kLockedMessage, qevClsDeferredChargesForm::kBadDataMessage};
+    QList<std::pair<qint32, double>> amounts;
+    for (const Code code : codes())
+        amounts.append({code, amount(code)});
+    // A stored row keeps the due date it was first written with.
+    return ContractChargeRows::store(table, stockNumber, amounts,
+                                     {{u"Deferred_Date"_s, m_deferredDate}}, errors);
 }
 
 void qevClsDeferredCharges::copy(const qevClsDeferredCharges& source)

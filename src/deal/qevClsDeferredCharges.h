@@ -71,8 +71,6 @@ public:
     void copy(const qevClsDeferredCharges& source);
 
 private:
-    bool storeRow(qint32 stockNumber, Code code, qevClsErrorMsgs& errors) const;
-
     QMap<qint16, double> m_amounts;
     QDate m_deferredDate;
 };

@@ -4,12 +4,9 @@
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
-#include "db/NextId.h"
-#include "db/clsQevDBLocker.h"
+#include "deal/ContractChargeRows.h"
 #include "platform/DbConnection.h"
-#include "platform/DbException.h"
 #include "platform/Recordset.h"
-#include "platform/TransactionScope.h"
 
 #include <QDomElement>
 
@@ -43,8 +40,6 @@ const QList<std::pair<QString, Code>>& xmlNames()
     };
     return names;
 }
-
-const QString kTable = u"tblMiscContractCharges"_s;
 
 } // namespace qevClsItemizedChargesForm
 
@@ -132,54 +127,14 @@ void qevClsItemizedCharges::fromStock(qint32 stockNumber)
 
 bool qevClsItemizedCharges::addToDB(qint32 stockNumber, qevClsErrorMsgs& errors) const
 {
-    try {
-        TransactionScope tx;
-        for (const Code code : storedCodes()) {
-            if (!storeRow(stockNumber, code, errors))
-                return false;
-        }
-        tx.commit();
-        return true;
-    } catch (const DbException& e) {
-        errors.Add(e.number() == DbException::DuplicateKey
-                       ? u"An duplicate primary Key was produced for tblMiscContractCharges."_s
-                       : u"You are attempting to add bad data to tblMiscContractCharges."_s);
-        return false;
-    }
-}
-
-// One code's row: written when the amount is above zero, removed when it is
-// not, so what is stored always matches the deal.
-bool qevClsItemizedCharges::storeRow(qint32 stockNumber, Code code, qevClsErrorMsgs& errors) const
-{
-    const double value = amount(code);
-    Recordset rs(
-        Module1::getDatabase(),
-        u"SELECT * FROM tblMiscContractCharges WHERE Stock_Number = ? AND Itemized_Code = ?"_s,
-        {stockNumber, qint32(code)});
-    clsQevDBLocker& locker = clsQevDBLocker::instance();
-    if (rs.eof()) {
-        if (value <= 0)
-            return true;
-        const qint64 id = NextId::of(rs.connection(), qevClsItemizedChargesForm::kTable, u"ID"_s);
-        rs.addNew();
-        rs.setValue(u"ID"_s, id);
-        rs.setValue(u"Stock_Number"_s, stockNumber);
-        rs.setValue(u"Itemized_Code"_s, qint32(code));
-        rs.setValue(u"Itemized_Amount"_s, value);
-        rs.update();
-        return true;
-    }
-    if (!locker.lockCurrentRecord(rs, errors))
-        return false;
-    if (value <= 0) {
-        rs.deleteCurrent();
-        return true;
-    }
-    rs.edit();
-    rs.setValue(u"Itemized_Amount"_s, value);
-    rs.update();
-    return locker.unLockCurrentRecord(rs, errors, true);
+    static const ContractChargeRows::Table table{
+        u"tblMiscContractCharges"_s, u"Itemized_Code"_s, u"Itemized_Amount"_s,
+        u"An duplicate primary Key was produced for tblMiscContractCharges."_s,
+        u"You are attempting to add bad data to tblMiscContractCharges."_s};
+    QList<std::pair<qint32, double>> amounts;
+    for (const Code code : storedCodes())
+        amounts.append({code, amount(code)});
+    return ContractChargeRows::store(table, stockNumber, amounts, {}, errors);
 }
 
 void qevClsItemizedCharges::copy(const qevClsItemizedCharges& source)

@@ -95,7 +95,6 @@ signals:
     void Change();
 
 private:
-    bool storeRow(qint32 stockNumber, Code code, qevClsErrorMsgs& errors) const;
     static double defaultFee(const QString& column);
 
     QMap<qint16, double> m_amounts;

@@ -77,14 +77,13 @@ bool qevClsMiscTable::postChargeToMisc(MiscInvoice& invoice, qevClsErrorMsgs& er
             return false;
         }
     }
-    if (!checkDueDate(dueDate, errors))
-        return false;
-
     MiscInvoice posted = invoice;
     if (qevClsMiscTableCharges::isEmptyDate(posted.tDate))
         posted.tDate = today;
     posted.dueDate = dueDate;
     const bool done = MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
+        if (!checkDueDate(dueDate, errors))
+            return false;
         for (qsizetype i = 0; i < lineCount; ++i) {
             const MiscInvoiceLine& line = posted.lines.at(i);
             const double amount = repair ? posted.total() : line.amount;
@@ -176,12 +175,14 @@ bool qevClsMiscTable::scheduleMiscCharge(qint32 number, qint32 id, const qevClsA
             errors.Add(u"Each instalment needs a due date."_s);
             return false;
         }
-        if (!checkDueDate(due, errors))
-            return false;
         sum += amount;
         instalments.append({amount, due});
     }
     return MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
+        for (const auto& instalment : instalments) {
+            if (!checkDueDate(instalment.second, errors))
+                return false;
+        }
         if (ledger.indexOfNumber(number) < 0) {
             errors.Add(u"Invalid misc charge."_s);
             return false;
@@ -234,22 +235,22 @@ bool qevClsMiscTable::editMiscCharge(qint32 number, const QDate& newDate, qevCls
         return false;
     bool done = true;
     if (!qevClsMiscTableCharges::isEmptyDate(newDate)) {
-        done = checkDueDate(newDate, errors) &&
-               MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
-                   if (ledger.indexOfNumber(number) < 0) {
-                       errors.Add(u"Invalid misc charge."_s);
-                       return false;
-                   }
-                   ledger.rowNumbered(number).dateDue = newDate;
-                   std::stable_sort(ledger.rows().begin(), ledger.rows().end(),
-                                    [](const MiscLedgerRow& a, const MiscLedgerRow& b) {
-                                        return a.dateDue.value_or(QDate()) <
-                                               b.dateDue.value_or(QDate());
-                                    });
-                   ledger.renumber();
-                   ledger.recomputeRunningSums();
-                   return true;
-               });
+        done = MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
+            if (!checkDueDate(newDate, errors))
+                return false;
+            if (ledger.indexOfNumber(number) < 0) {
+                errors.Add(u"Invalid misc charge."_s);
+                return false;
+            }
+            ledger.rowNumbered(number).dateDue = newDate;
+            std::stable_sort(ledger.rows().begin(), ledger.rows().end(),
+                             [](const MiscLedgerRow& a, const MiscLedgerRow& b) {
+                                 return a.dateDue.value_or(QDate()) < b.dateDue.value_or(QDate());
+                             });
+            ledger.renumber();
+            ledger.recomputeRunningSums();
+            return true;
+        });
     }
     if (!heldBefore) {
         if (!locker.unlockBuyerTable(m_stocknum, errors, false))

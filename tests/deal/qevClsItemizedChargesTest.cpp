@@ -129,3 +129,16 @@ TEST_F(ItemizedChargesTest, DefaultFeesComeFromTheInitialValues)
     EXPECT_EQ(qevClsItemizedCharges::getDefaultRepoFee(), 350);
     EXPECT_EQ(qevClsItemizedCharges::getDefaultLicenseFee(), 80);
 }
+
+TEST_F(ItemizedChargesTest, IdsGoPastTheOldSixteenBitLimit)
+{
+    db->connect()->execute(u"INSERT INTO tblMiscContractCharges (ID, Stock_Number, "
+                           u"Itemized_Code, Itemized_Amount) VALUES (32767, 7, 4, 1)"_s);
+    qevClsItemizedCharges charges;
+    charges.setAmount(Code::TitleFeeCode, 33);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(charges.addToDB(kStock, errors)) << errors.Display().toStdString();
+    EXPECT_EQ(DbValue::toLong(db->connect()->scalar(
+                  u"SELECT ID FROM tblMiscContractCharges WHERE Stock_Number = ?"_s, {kStock})),
+              32768);
+}
