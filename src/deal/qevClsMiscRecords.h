@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/KeyedCollection.h"
+#include "common/qevClsLongList.h"
 #include "deal/qevClsMiscRecord.h"
 
 #include <memory>
@@ -8,7 +9,6 @@
 class GridSink;
 class QDomElement;
 class qevClsArray;
-class qevClsLongList;
 
 // An ordered list of misc-ledger rows, each at a 1-based position and under
 // the decimal text of its Number, with the sums, look-ups and the search

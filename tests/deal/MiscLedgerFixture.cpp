@@ -62,6 +62,15 @@ MiscLedgerRow MiscLedgerTest::dueRow(qint32 number, qint32 id, qint32 forId, dou
     return row;
 }
 
+void MiscLedgerTest::addRowsInBulk(qint32 i)
+{
+    db->connect()->execute(
+        u"INSERT INTO tblcustacctsmisc (stocknum, Number, ID, \"for\", "
+        u"\"for id\", \"date due\", \"misc due payment\", "
+        u"\"misc due sum\", \"misc total\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
+        {kStock, i, i, u"Fee"_s, 23, day(4, 1).addDays(i), 10.0, 10.0 * (i + 1), 10.0 * (i + 1)});
+}
+
 std::optional<MiscLedgerRow> MiscLedgerTest::row(qint32 number, qint32 stock) const
 {
     for (const MiscLedgerRow& r : rows(stock)) {

@@ -29,6 +29,9 @@ protected:
     // An instalment or open row.
     static MiscLedgerRow dueRow(qint32 number, qint32 id, qint32 forId, double due,
                                 const QDate& dateDue, double dueSum, double total);
+    // Row i of a ledger of open rows of 10.00 each, due a day apart from
+    // 1 April, written straight to the table.
+    void addRowsInBulk(qint32 i);
     std::optional<MiscLedgerRow> row(qint32 number, qint32 stock = kStock) const;
     QList<MiscLedgerRow> rows(qint32 stock = kStock) const;
     qint64 count(const QString& table, const QString& condition = {},
