@@ -10,6 +10,18 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+QList<std::pair<qint32, double>> ContractChargeRows::load(const Table& table, qint32 stockNumber)
+{
+    Recordset rs(Module1::getDatabase(),
+                 u"SELECT %1, %2 FROM %3 WHERE Stock_Number = ? ORDER BY ID"_s.arg(
+                     table.codeColumn, table.amountColumn, table.name),
+                 {stockNumber}, Recordset::Access::ReadOnly);
+    QList<std::pair<qint32, double>> stored;
+    for (; !rs.eof(); rs.moveNext())
+        stored.append({rs.toInt(table.codeColumn), rs.toDouble(table.amountColumn)});
+    return stored;
+}
+
 bool ContractChargeRows::store(const Table& table, qint32 stockNumber,
                                const QList<std::pair<qint32, double>>& amounts,
                                const QVariantMap& newRowValues, qevClsErrorMsgs& errors)

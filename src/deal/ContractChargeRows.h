@@ -21,6 +21,8 @@ public:
         QString badDataMessage;      // any other failure of the database
     };
 
+    // The deal's stored (code, amount) pairs in the order they were written.
+    static QList<std::pair<qint32, double>> load(const Table& table, qint32 stockNumber);
     // newRowValues are written only into rows this save adds.
     static bool store(const Table& table, qint32 stockNumber,
                       const QList<std::pair<qint32, double>>& amounts,

@@ -8,7 +8,6 @@
 #include "deal/ContractChargeRows.h"
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
-#include "platform/Recordset.h"
 
 #include <QDomElement>
 
@@ -62,6 +61,14 @@ const QString kBadDataMessage =
     u"You have attempted to put bad data in the database, transaction aborted. "_s;
 
 } // namespace qevClsDeferredChargesForm
+
+const ContractChargeRows::Table& qevClsDeferredCharges::deferredTable()
+{
+    static const ContractChargeRows::Table table{
+        u"tblDeferred"_s, u"Deferred_Code"_s, u"Deferred_Amount"_s,
+        qevClsDeferredChargesForm::kLockedMessage, qevClsDeferredChargesForm::kBadDataMessage};
+    return table;
+}
 
 const QList<qevClsDeferredCharges::Code>& qevClsDeferredCharges::codes()
 {
@@ -150,16 +157,12 @@ void qevClsDeferredCharges::FromString(const QString& text)
 
 void qevClsDeferredCharges::fromStock(qint32 stockNumber)
 {
-    Recordset rs(Module1::getDatabase(),
-                 u"SELECT Deferred_Code, Deferred_Amount FROM tblDeferred WHERE Stock_Number = ? "
-                 u"ORDER BY ID"_s,
-                 {stockNumber}, Recordset::Access::ReadOnly);
-    if (rs.eof())
+    const auto stored = ContractChargeRows::load(deferredTable(), stockNumber);
+    if (stored.isEmpty())
         return;
-    for (; !rs.eof(); rs.moveNext()) {
-        const auto code = Code(rs.toInt(u"Deferred_Code"_s));
-        if (codes().contains(code))
-            setAmount(code, rs.toDouble(u"Deferred_Amount"_s));
+    for (const auto& [code, value] : stored) {
+        if (codes().contains(Code(code)))
+            setAmount(Code(code), value);
     }
     m_deferredDate = getDeferredDueDate(stockNumber);
 }
@@ -173,14 +176,11 @@ QDate qevClsDeferredCharges::getDeferredDueDate(qint32 stockNumber)
 
 bool qevClsDeferredCharges::addToDB(qint32 stockNumber, qevClsErrorMsgs& errors) const
 {
-    static const ContractChargeRows::Table table{
-        u"tblDeferred"_s, u"Deferred_Code"_s, u"Deferred_Amount"_s,
-        qevClsDeferredChargesForm::kLockedMessage, qevClsDeferredChargesForm::kBadDataMessage};
     QList<std::pair<qint32, double>> amounts;
     for (const Code code : codes())
         amounts.append({code, amount(code)});
     // A stored row keeps the due date it was first written with.
-    return ContractChargeRows::store(table, stockNumber, amounts,
+    return ContractChargeRows::store(deferredTable(), stockNumber, amounts,
                                      {{u"Deferred_Date"_s, m_deferredDate}}, errors);
 }
 

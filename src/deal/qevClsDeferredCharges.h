@@ -1,5 +1,7 @@
 #pragma once
 
+#include "deal/ContractChargeRows.h"
+
 #include <QDate>
 #include <QMap>
 #include <QString>
@@ -71,6 +73,8 @@ public:
     void copy(const qevClsDeferredCharges& source);
 
 private:
+    static const ContractChargeRows::Table& deferredTable();
+
     QMap<qint16, double> m_amounts;
     QDate m_deferredDate;
 };

@@ -43,6 +43,15 @@ const QList<std::pair<QString, Code>>& xmlNames()
 
 } // namespace qevClsItemizedChargesForm
 
+const ContractChargeRows::Table& qevClsItemizedCharges::itemizedTable()
+{
+    static const ContractChargeRows::Table table{
+        u"tblMiscContractCharges"_s, u"Itemized_Code"_s, u"Itemized_Amount"_s,
+        u"An duplicate primary Key was produced for tblMiscContractCharges."_s,
+        u"You are attempting to add bad data to tblMiscContractCharges."_s};
+    return table;
+}
+
 qevClsItemizedCharges::qevClsItemizedCharges(QObject* parent) : QObject(parent) {}
 
 const QList<qevClsItemizedCharges::Code>& qevClsItemizedCharges::storedCodes()
@@ -114,27 +123,18 @@ void qevClsItemizedCharges::FromString(const QString& text)
 
 void qevClsItemizedCharges::fromStock(qint32 stockNumber)
 {
-    Recordset rs(Module1::getDatabase(),
-                 u"SELECT Itemized_Code, Itemized_Amount FROM tblMiscContractCharges "
-                 u"WHERE Stock_Number = ? ORDER BY ID"_s,
-                 {stockNumber}, Recordset::Access::ReadOnly);
-    for (; !rs.eof(); rs.moveNext()) {
-        const auto code = Code(rs.toInt(u"Itemized_Code"_s));
-        if (storedCodes().contains(code))
-            setAmount(code, rs.toDouble(u"Itemized_Amount"_s));
+    for (const auto& [code, value] : ContractChargeRows::load(itemizedTable(), stockNumber)) {
+        if (storedCodes().contains(Code(code)))
+            setAmount(Code(code), value);
     }
 }
 
 bool qevClsItemizedCharges::addToDB(qint32 stockNumber, qevClsErrorMsgs& errors) const
 {
-    static const ContractChargeRows::Table table{
-        u"tblMiscContractCharges"_s, u"Itemized_Code"_s, u"Itemized_Amount"_s,
-        u"An duplicate primary Key was produced for tblMiscContractCharges."_s,
-        u"You are attempting to add bad data to tblMiscContractCharges."_s};
     QList<std::pair<qint32, double>> amounts;
     for (const Code code : storedCodes())
         amounts.append({code, amount(code)});
-    return ContractChargeRows::store(table, stockNumber, amounts, {}, errors);
+    return ContractChargeRows::store(itemizedTable(), stockNumber, amounts, {}, errors);
 }
 
 void qevClsItemizedCharges::copy(const qevClsItemizedCharges& source)

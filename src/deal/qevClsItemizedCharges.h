@@ -1,5 +1,7 @@
 #pragma once
 
+#include "deal/ContractChargeRows.h"
+
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -95,6 +97,7 @@ signals:
     void Change();
 
 private:
+    static const ContractChargeRows::Table& itemizedTable();
     static double defaultFee(const QString& column);
 
     QMap<qint16, double> m_amounts;
