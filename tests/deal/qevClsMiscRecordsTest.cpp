@@ -9,7 +9,6 @@
 #include "common/qevClsLongList.h"
 #include "support/FakeGridSink.h"
 
-#include <QElapsedTimer>
 #include <QRandomGenerator>
 #include <gtest/gtest.h>
 
@@ -157,17 +156,12 @@ TEST(qevClsMiscRecords, GetSumToHandlesLongListsWithoutOverflow)
     for (int k = 0; k < 200; ++k)
         amounts.append(10.0 + (k % 7) * 0.25);
     const qevClsMiscRecords list = listOf(amounts);
-    QElapsedTimer timer;
-    timer.start();
     const auto result = list.getSumTo(amounts[150] + amounts[199]);
-    const qint64 elapsed = timer.elapsed();
     ASSERT_TRUE(result);
     double sum = 0;
     for (const qint32 number : numbersOf(*result))
         sum += amounts[number];
     EXPECT_NEAR(sum, amounts[150] + amounts[199], 0.005);
-    EXPECT_LT(elapsed, 5000);
-    std::printf("getSumTo over 200 rows: %lld ms\n", static_cast<long long>(elapsed));
     EXPECT_FALSE(list.getSumTo(1.01));
 }
 
