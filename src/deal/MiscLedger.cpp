@@ -224,8 +224,10 @@ void MiscLedger::renumber()
 // The balance (Misc Total) runs over the money rows: a charge adds what it
 // charged, a paid row takes off what was paid, instalment and open rows only
 // move money already charged. The due sum runs over what is still due: every
-// open row adds its Misc Due Payment. A charge row that a payment took up
-// carries 0, since the open row after it carries its due amount.
+// open row adds its Misc Due Payment. As a payment leaves them, a row paid in
+// part also shows what it left due (its open remainder follows it), and a
+// charge row that a payment took up carries 0, since the open row after it
+// carries its due amount.
 void MiscLedger::recomputeRunningSums()
 {
     double balance = 0;
@@ -235,7 +237,8 @@ void MiscLedger::recomputeRunningSums()
         if (row.isOpen())
             due += row.duePaymentOrZero();
         const bool takenUp = row.isCharge() && !row.isOpen() && row.duePaymentOrZero() != 0;
+        const double leftDue = row.isPaid() ? row.duePaymentOrZero() : 0.0;
         row.total = MiscLedgerStorage::money(balance);
-        row.dueSum = takenUp ? 0.0 : MiscLedgerStorage::money(due);
+        row.dueSum = takenUp ? 0.0 : MiscLedgerStorage::money(due + leftDue);
     }
 }

@@ -242,3 +242,29 @@ TEST_F(MiscChargesTest, AfterARemovalInstalmentsKeepTheirRunningDueSums)
     ASSERT_TRUE(table.removeMiscCharge(0, errors, qbid)) << errors.Display().toStdString();
     expectSums({{0, 300}, {100, 300}, {200, 300}, {300, 300}});
 }
+
+TEST_F(MiscChargesTest, RemovingAnotherChargeKeepsThePaidRowsSums)
+{
+    addRow(charge(0, 0, 23, 50, day(4, 1), 50, 50));
+    qevClsErrorMsgs errors;
+    double contract = 0;
+    double code0 = 0;
+    MiscPaymentSeam payments;
+    QList<MiscPaymentItem> paid;
+    ASSERT_TRUE(table.makePayment(20, day(4, 2), contract, code0, payments, paid, MiscInvoice(), 1,
+                                  errors));
+    const auto paidLedger = rows();
+    ASSERT_EQ(paidLedger.size(), 3);
+    MiscInvoice fee;
+    fee.dueDate = day(6, 1);
+    fee.lines.append({30, -1, -1, -1, 23, u"Fee"_s});
+    ASSERT_TRUE(table.postChargeToMisc(fee, errors)) << errors.Display().toStdString();
+    QString qbid;
+    ASSERT_TRUE(table.removeMiscCharge(1, errors, qbid)) << errors.Display().toStdString();
+    const auto after = rows();
+    ASSERT_EQ(after.size(), paidLedger.size());
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].dueSum, paidLedger[i].dueSum) << "row " << i;
+        EXPECT_EQ(after[i].total, paidLedger[i].total) << "row " << i;
+    }
+}
