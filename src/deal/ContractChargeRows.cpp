@@ -10,8 +10,22 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-QList<std::pair<qint32, double>> ContractChargeRows::load(const Table& table, qint32 stockNumber)
+const ContractChargeRows::Table& ContractChargeRows::tableOf(Kind kind)
 {
+    static const Table itemized{
+        u"tblMiscContractCharges"_s, u"Itemized_Code"_s, u"Itemized_Amount"_s,
+        u"An duplicate primary Key was produced for tblMiscContractCharges."_s,
+        u"You are attempting to add bad data to tblMiscContractCharges."_s};
+    static const Table deferred{
+        u"tblDeferred"_s, u"Deferred_Code"_s, u"Deferred_Amount"_s,
+        u"Table tblDeferred is locked exclusivly by another user. Please try again later."_s,
+        u"You have attempted to put bad data in the database, transaction aborted. "_s};
+    return kind == Kind::Itemized ? itemized : deferred;
+}
+
+QList<std::pair<qint32, double>> ContractChargeRows::load(Kind kind, qint32 stockNumber)
+{
+    const Table& table = tableOf(kind);
     Recordset rs(Module1::getDatabase(),
                  u"SELECT %1, %2 FROM %3 WHERE Stock_Number = ? ORDER BY ID"_s.arg(
                      table.codeColumn, table.amountColumn, table.name),
@@ -22,10 +36,11 @@ QList<std::pair<qint32, double>> ContractChargeRows::load(const Table& table, qi
     return stored;
 }
 
-bool ContractChargeRows::store(const Table& table, qint32 stockNumber,
+bool ContractChargeRows::store(Kind kind, qint32 stockNumber,
                                const QList<std::pair<qint32, double>>& amounts,
                                const QVariantMap& newRowValues, qevClsErrorMsgs& errors)
 {
+    const Table& table = tableOf(kind);
     try {
         TransactionScope tx;
         for (const auto& [code, amount] : amounts) {
@@ -45,7 +60,7 @@ bool ContractChargeRows::storeRow(const Table& table, qint32 stockNumber, qint32
                                   double amount, const QVariantMap& newRowValues,
                                   qevClsErrorMsgs& errors)
 {
-    // The table and column names are the two fixed tables' own, never input.
+    // The table and column names come from tableOf, never from input.
     Recordset rs(
         Module1::getDatabase(),
         u"SELECT * FROM %1 WHERE Stock_Number = ? AND %2 = ?"_s.arg(table.name, table.codeColumn),

@@ -13,6 +13,17 @@ class qevClsErrorMsgs;
 // a refused or failed save stores nothing.
 class ContractChargeRows {
 public:
+    // The two tables; their names are the only ones the statements are built with.
+    enum class Kind { Itemized, Deferred };
+
+    // The deal's stored (code, amount) pairs in the order they were written.
+    static QList<std::pair<qint32, double>> load(Kind kind, qint32 stockNumber);
+    // newRowValues are written only into rows this save adds.
+    static bool store(Kind kind, qint32 stockNumber,
+                      const QList<std::pair<qint32, double>>& amounts,
+                      const QVariantMap& newRowValues, qevClsErrorMsgs& errors);
+
+private:
     struct Table {
         QString name;
         QString codeColumn;
@@ -20,15 +31,7 @@ public:
         QString duplicateKeyMessage; // when another workstation took the id
         QString badDataMessage;      // any other failure of the database
     };
-
-    // The deal's stored (code, amount) pairs in the order they were written.
-    static QList<std::pair<qint32, double>> load(const Table& table, qint32 stockNumber);
-    // newRowValues are written only into rows this save adds.
-    static bool store(const Table& table, qint32 stockNumber,
-                      const QList<std::pair<qint32, double>>& amounts,
-                      const QVariantMap& newRowValues, qevClsErrorMsgs& errors);
-
-private:
+    static const Table& tableOf(Kind kind);
     static bool storeRow(const Table& table, qint32 stockNumber, qint32 code, double amount,
                          const QVariantMap& newRowValues, qevClsErrorMsgs& errors);
 };

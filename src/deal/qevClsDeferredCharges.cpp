@@ -55,20 +55,7 @@ const Entry& entryOf(Code code)
     return entries().first();
 }
 
-const QString kLockedMessage =
-    u"Table tblDeferred is locked exclusivly by another user. Please try again later."_s;
-const QString kBadDataMessage =
-    u"You have attempted to put bad data in the database, transaction aborted. "_s;
-
 } // namespace qevClsDeferredChargesForm
-
-const ContractChargeRows::Table& qevClsDeferredCharges::deferredTable()
-{
-    static const ContractChargeRows::Table table{
-        u"tblDeferred"_s, u"Deferred_Code"_s, u"Deferred_Amount"_s,
-        qevClsDeferredChargesForm::kLockedMessage, qevClsDeferredChargesForm::kBadDataMessage};
-    return table;
-}
 
 const QList<qevClsDeferredCharges::Code>& qevClsDeferredCharges::codes()
 {
@@ -157,7 +144,7 @@ void qevClsDeferredCharges::FromString(const QString& text)
 
 void qevClsDeferredCharges::fromStock(qint32 stockNumber)
 {
-    const auto stored = ContractChargeRows::load(deferredTable(), stockNumber);
+    const auto stored = ContractChargeRows::load(ContractChargeRows::Kind::Deferred, stockNumber);
     if (stored.isEmpty())
         return;
     for (const auto& [code, value] : stored) {
@@ -180,7 +167,7 @@ bool qevClsDeferredCharges::addToDB(qint32 stockNumber, qevClsErrorMsgs& errors)
     for (const Code code : codes())
         amounts.append({code, amount(code)});
     // A stored row keeps the due date it was first written with.
-    return ContractChargeRows::store(deferredTable(), stockNumber, amounts,
+    return ContractChargeRows::store(ContractChargeRows::Kind::Deferred, stockNumber, amounts,
                                      {{u"Deferred_Date"_s, m_deferredDate}}, errors);
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "deal/ContractChargeRows.h"
-
 #include <QDate>
 #include <QMap>
 #include <QString>
@@ -73,8 +71,6 @@ public:
     void copy(const qevClsDeferredCharges& source);
 
 private:
-    static const ContractChargeRows::Table& deferredTable();
-
     QMap<qint16, double> m_amounts;
     QDate m_deferredDate;
 };

@@ -43,15 +43,6 @@ const QList<std::pair<QString, Code>>& xmlNames()
 
 } // namespace qevClsItemizedChargesForm
 
-const ContractChargeRows::Table& qevClsItemizedCharges::itemizedTable()
-{
-    static const ContractChargeRows::Table table{
-        u"tblMiscContractCharges"_s, u"Itemized_Code"_s, u"Itemized_Amount"_s,
-        u"An duplicate primary Key was produced for tblMiscContractCharges."_s,
-        u"You are attempting to add bad data to tblMiscContractCharges."_s};
-    return table;
-}
-
 qevClsItemizedCharges::qevClsItemizedCharges(QObject* parent) : QObject(parent) {}
 
 const QList<qevClsItemizedCharges::Code>& qevClsItemizedCharges::storedCodes()
@@ -123,7 +114,8 @@ void qevClsItemizedCharges::FromString(const QString& text)
 
 void qevClsItemizedCharges::fromStock(qint32 stockNumber)
 {
-    for (const auto& [code, value] : ContractChargeRows::load(itemizedTable(), stockNumber)) {
+    for (const auto& [code, value] :
+         ContractChargeRows::load(ContractChargeRows::Kind::Itemized, stockNumber)) {
         if (storedCodes().contains(Code(code)))
             setAmount(Code(code), value);
     }
@@ -134,7 +126,8 @@ bool qevClsItemizedCharges::addToDB(qint32 stockNumber, qevClsErrorMsgs& errors)
     QList<std::pair<qint32, double>> amounts;
     for (const Code code : storedCodes())
         amounts.append({code, amount(code)});
-    return ContractChargeRows::store(itemizedTable(), stockNumber, amounts, {}, errors);
+    return ContractChargeRows::store(ContractChargeRows::Kind::Itemized, stockNumber, amounts, {},
+                                     errors);
 }
 
 void qevClsItemizedCharges::copy(const qevClsItemizedCharges& source)

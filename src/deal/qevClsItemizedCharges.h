@@ -1,7 +1,5 @@
 #pragma once
 
-#include "deal/ContractChargeRows.h"
-
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -97,7 +95,6 @@ signals:
     void Change();
 
 private:
-    static const ContractChargeRows::Table& itemizedTable();
     static double defaultFee(const QString& column);
 
     QMap<qint16, double> m_amounts;
