@@ -3,6 +3,7 @@
 #include "common/fuvModMath.h"
 #include "common/qevClsArray.h"
 #include "common/qevClsErrorMsgs.h"
+#include "common/qevModMessages.h"
 #include "db/Module1.h"
 #include "db/clsQevDBLocker.h"
 #include "deal/MiscLedger.h"
@@ -35,6 +36,8 @@ double money(double value)
 {
     return fuvModMath::roundTo(value, 2);
 }
+
+constexpr qsizetype kForTextLength = 64;
 
 } // namespace qevClsMiscTableCharges
 
@@ -74,6 +77,13 @@ bool qevClsMiscTable::postChargeToMisc(MiscInvoice& invoice, qevClsErrorMsgs& er
         }
         if (!qevClsMiscTableCharges::isPostableCode(line.forId)) {
             errors.Add(u"Unknown misc charge code %1."_s.arg(line.forId));
+            return false;
+        }
+        // The ledger keeps a misc fee's text in a column of 64 characters.
+        if (line.forId == MiscFeeForId &&
+            line.description.size() > qevClsMiscTableCharges::kForTextLength) {
+            errors.Add(qevModMessages::tooLongMessage(
+                u"description"_s, QString::number(qevClsMiscTableCharges::kForTextLength)));
             return false;
         }
     }

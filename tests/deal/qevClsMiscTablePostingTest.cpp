@@ -182,6 +182,10 @@ TEST_F(MiscPostingTest, BadChargesAreRefusedAndTheLedgerStaysAsItWas)
         {10, 23, day(2, 28),
          u"A misc charge may not fall due before the date of the deal (3/1/2024)."_s},
     };
+    MiscInvoice longText = invoiceOf(10, 23, day(5, 2), QString(65, u'x'));
+    qevClsErrorMsgs tooLong;
+    EXPECT_FALSE(table.postChargeToMisc(longText, tooLong));
+    EXPECT_EQ(messages(tooLong), QStringList{u"Description must be 64 characters or less."_s});
     for (const Case& c : cases) {
         MiscInvoice invoice = invoiceOf(c.amount, c.forId, c.due);
         qevClsErrorMsgs errors;
