@@ -3,6 +3,8 @@
 #include "deal/MiscLedger.h"
 #include "deal/qevClsMiscTable.h"
 
+#include <QSignalSpy>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -260,4 +262,27 @@ TEST_F(MiscLedgerTest, AnOpenCopyOfARowIsInsertedAfterIt)
     ASSERT_TRUE(table.subtractPayment(5, 6, errors));
     EXPECT_MONEY(*row(6)->dueSum, 55);
     EXPECT_MONEY(*row(5)->dueSum, 50);
+}
+
+TEST(qevClsMiscTable, CopyTakesTheAmountsDatesAndStockNumber)
+{
+    qevClsMiscTable source;
+    source.setStocknum(42);
+    source.setCashDealPayment(500);
+    source.setCashDealPaymentDueDate(QDate(2024, 7, 15));
+    source.deferredCharges().setAmount(qevClsDeferredCharges::TitleFeeCode, 33);
+    source.deferredCharges().setDeferredDate(QDate(2024, 6, 10));
+    source.setLoadmisc(true);
+    qevClsMiscTable copy;
+    QSignalSpy changes(&copy, &qevClsMiscTable::Change);
+    copy.copy(source);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(copy.stocknum(), 42);
+    EXPECT_EQ(copy.cashDealPayment(), 500);
+    EXPECT_EQ(copy.cashDealPaymentDueDate(), QDate(2024, 7, 15));
+    EXPECT_EQ(copy.deferredCharges().TitleFee(), 33);
+    EXPECT_EQ(copy.deferredCharges().DeferredDate(), QDate(2024, 6, 10));
+    EXPECT_FALSE(copy.loadmisc());
+    copy.setCashDealPayment(500);
+    EXPECT_EQ(changes.count(), 2);
 }
