@@ -29,6 +29,7 @@ class qevClsEmployeeList;
 class qevClsErrorMsgs;
 class qevClsJournalEntry;
 class qevClsJournalEntryList;
+class qevClsMiscRecords;
 class qevClsOtherName;
 class qevClsOtherNameList;
 class qevClsPerson;
@@ -75,6 +76,7 @@ public:
         PostingRole,
         QuickBooksItem,
         JournalEntry,
+        MiscCharge,
         BuyerLock,
         Document,
         Comment,
@@ -228,6 +230,20 @@ public:
     bool getLateInfo(qint32 stockNumber, const QDate& compareDate, double& amtBehind,
                      QDate& lastDueDate, QDate& NextDueDate, double& NextDueAmount,
                      qevClsErrorMsgs& errmsgs, bool useLastpaymentdate) const;
+
+    // ---- misc charges (qevClsVoreClientMiscCharges.cpp) ----
+    // The misc-ledger rows of a stock number, repair rows included.
+    qevClsMiscRecords getMiscAccount(qint32 stockNumber, qevClsErrorMsgs& errmsgs) const;
+    // Moves the charge numbered PaymentNumber to newDate (a date of 0
+    // changes nothing); the ledger rows come back in miscAccount.
+    bool editMiscCharge(qint32 user, qint32 stockNumber, qint32 id, qint32 PaymentNumber,
+                        qint32 paymentNumberToAddTo, qint32 paymentIDtoAddto, double newAmt,
+                        const QDate& newDate, qevClsMiscRecords& miscAccount,
+                        qevClsErrorMsgs& errmsgs);
+    // Removes an unpaid late, misc or repossession fee with its invoice; the
+    // ledger rows come back in miscAccount whatever the result.
+    bool removeMiscCharge(qint32 user, qint32 stockNumber, qint32 PaymentNum,
+                          qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs);
 
     // ---- documents, comments and alerts (qevClsVoreClientDocuments.cpp) ----
     // Talks the user through scanning a document into the documents folder;

@@ -1,0 +1,117 @@
+#include "deal/qevClsTax.h"
+#include "inventory/qevClsColor.h"
+#include "inventory/qevClsVehicleFeature.h"
+#include "service/VoreClientFixture.h"
+
+// Settings and reference data go through the facade: each store is one unit
+// of work announced once.
+
+namespace {
+
+class VoreClientSettingsTest : public VoreClientFixture {
+protected:
+    double setting(const char* column) const
+    {
+        return value(QStringLiteral("SELECT %1 FROM tblInitialValues").arg(QLatin1String(column)))
+            .toDouble();
+    }
+    static qevClsTax tax(qint32 type, double rate)
+    {
+        qevClsTax made;
+        made.setTypeOfTax(type);
+        made.setTaxRate(rate);
+        return made;
+    }
+};
+
+} // namespace
+
+TEST_F(VoreClientSettingsTest, DefaultFeesAndThePriceFlagsAreStored)
+{
+    ASSERT_TRUE(client.editTitleFee(33.25, admin, errors)) << shownErrors();
+    ASSERT_TRUE(client.editdocFee(125, admin, errors));
+    ASSERT_TRUE(client.editlicenseFee(80.5, admin, errors));
+    ASSERT_TRUE(client.updateACV(admin, true, false, errors));
+    EXPECT_DOUBLE_EQ(setting("Title_Fee"), 33.25);
+    EXPECT_DOUBLE_EQ(setting("Document_Fee"), 125);
+    EXPECT_DOUBLE_EQ(setting("License_Fee"), 80.5);
+    EXPECT_TRUE(client.showsPrices(errors));
+    EXPECT_FALSE(value(QStringLiteral("SELECT showACV FROM tblInitialValues")).toBool());
+    EXPECT_EQ(takeChanges(), QList<Notice>(4, {Change::Settings, -1}));
+}
+
+TEST_F(VoreClientSettingsTest, AddFeesSkipsARateOfZeroAndStoresTheRepossessionFee)
+{
+    const qint64 salesRates = count(QStringLiteral("tblSalesTax"));
+    qevClsTax inventory = tax(3, 0.002);
+    qevClsTax sales = tax(2, 0);
+    qevClsTax carSales = tax(1, 0.0625);
+    ASSERT_TRUE(client.addFees(admin, inventory, sales, carSales, 350, errors)) << shownErrors();
+    EXPECT_EQ(count(QStringLiteral("tblSalesTax")), salesRates);
+    EXPECT_NE(inventory.TaxID(), -1);
+    EXPECT_NE(carSales.TaxID(), -1);
+    EXPECT_DOUBLE_EQ(setting("Repo_Fee"), 350);
+    EXPECT_EQ(takeChanges().size(), 1);
+}
+
+TEST_F(VoreClientSettingsTest, AddFeesWithABadRateStoresNothing)
+{
+    const double feeBefore = setting("Repo_Fee");
+    const qint64 carRates = count(QStringLiteral("tblCarSalesTax"));
+    qevClsTax inventory = tax(3, 0.002);
+    qevClsTax sales = tax(2, 8.25); // a percentage typed as a number
+    qevClsTax carSales = tax(1, 0.07);
+    EXPECT_FALSE(client.addFees(admin, inventory, sales, carSales, 350, errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("Tax rate must be between 0 and 100%."));
+    EXPECT_DOUBLE_EQ(setting("Repo_Fee"), feeBefore);
+    EXPECT_EQ(count(QStringLiteral("tblCarSalesTax")), carRates);
+    EXPECT_TRUE(takeChanges().isEmpty());
+}
+
+TEST_F(VoreClientSettingsTest, MakesAreFoundByNameOrAddedAndTheirIdsWrittenBack)
+{
+    qint64 first = -1;
+    ASSERT_TRUE(client.addMake(admin, QStringLiteral("Gamma"), first, errors)) << shownErrors();
+    EXPECT_GT(first, 0);
+    qint64 again = -1;
+    ASSERT_TRUE(client.addMake(admin, QStringLiteral("Gamma"), again, errors));
+    EXPECT_EQ(again, first);
+    qint64 second = -1;
+    ASSERT_TRUE(client.addMake(admin, QStringLiteral("Delta"), second, errors));
+    EXPECT_NE(second, first);
+    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::ReferenceData, first},
+                                             {Change::ReferenceData, first},
+                                             {Change::ReferenceData, second}}));
+
+    // Giving Delta the name Gamma would make two makes of one name.
+    qint64 renamed = second;
+    EXPECT_FALSE(client.addMake(admin, QStringLiteral("Gamma"), renamed, errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("The make Gamma already exists."));
+    EXPECT_EQ(renamed, second);
+    EXPECT_EQ(count(QStringLiteral("tblMakes"), QStringLiteral("Make_Type = ?"),
+                    {QStringLiteral("Delta")}),
+              1);
+    EXPECT_TRUE(takeChanges().isEmpty());
+}
+
+TEST_F(VoreClientSettingsTest, ModelsBodiesLinksColoursAndFeatures)
+{
+    qint64 make = -1, model = -1, body = -1, link = -1;
+    ASSERT_TRUE(client.addMake(admin, QStringLiteral("Gamma"), make, errors)) << shownErrors();
+    ASSERT_TRUE(client.addModel(admin, QStringLiteral("Wagon"), model, errors)) << shownErrors();
+    ASSERT_TRUE(client.addbody(admin, QStringLiteral("Coupe"), body, errors)) << shownErrors();
+    ASSERT_TRUE(client.addMakeModelCombo(admin, make, model, link, errors)) << shownErrors();
+    EXPECT_GT(model, 0);
+    EXPECT_GT(body, 0);
+    EXPECT_EQ(count(QStringLiteral("tblMakeModel"), QStringLiteral("ID = ?"), {link}), 1);
+
+    qevClsColor teal(QStringLiteral("Teal"), -1);
+    ASSERT_TRUE(client.addcolor(admin, teal, errors)) << shownErrors();
+    qevClsColor twin(QStringLiteral("Teal"), -1);
+    EXPECT_TRUE(client.addcolor(admin, twin, errors));
+    EXPECT_EQ(twin.id(), teal.id());
+    qevClsVehicleFeature roof(QStringLiteral("Moon Roof"), -1);
+    ASSERT_TRUE(client.addFeature(admin, roof, errors)) << shownErrors();
+    EXPECT_GT(roof.id(), 0);
+    EXPECT_EQ(takeChanges().size(), 7);
+}
