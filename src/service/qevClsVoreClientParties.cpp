@@ -1,3 +1,4 @@
+#include "common/qevClsErrorMsg.h"
 #include "common/qevClsErrorMsgs.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
@@ -43,7 +44,18 @@ bool qevClsVoreClient::addPerson(qint32 user, qevClsPerson& customer, qevClsErro
 {
     return write(
         user, partyAccess(), errmsgs, Change::Customer,
-        [&] { return customer.addToDB(errmsgs, false, true); }, [&] { return customer.id(); });
+        [&] {
+            // The person's save answers true for a customer without any
+            // name after saying it is invalid; that is a refusal. (A renamed
+            // company name is told too, and is no refusal.)
+            const qint32 before = errmsgs.Count();
+            const bool stored = customer.addToDB(errmsgs, false, true);
+            for (qint32 added = before + 1; added <= errmsgs.Count(); ++added)
+                if (errmsgs.item(added)->ErrorMsg() == QStringLiteral("Customer is Invalid."))
+                    return false;
+            return stored;
+        },
+        [&] { return customer.id(); });
 }
 
 bool qevClsVoreClient::addcompany(qint32 user, qevClsCompany& company, qevClsErrorMsgs& errmsgs)

@@ -80,8 +80,8 @@ TEST_F(VoreClientSettingsTest, MakesAreFoundByNameOrAddedAndTheirIdsWrittenBack)
     ASSERT_TRUE(client.addMake(admin, QStringLiteral("Delta"), second, errors));
     EXPECT_NE(second, first);
     EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::ReferenceData, first},
-                                             {Change::ReferenceData, first},
-                                             {Change::ReferenceData, second}}));
+                                            {Change::ReferenceData, first},
+                                            {Change::ReferenceData, second}}));
 
     // Giving Delta the name Gamma would make two makes of one name.
     qint64 renamed = second;
