@@ -5,6 +5,7 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/TestDatabase.h"
 
+#include <QDate>
 #include <QList>
 #include <QPair>
 #include <QSignalSpy>
@@ -31,6 +32,14 @@ protected:
     qint32 addClerk(const QString& displayId, const QStringList& privileges);
     qint32 addFormerEmployee();
 
+    // A car taken into inventory with the given title type (2 clear, 1
+    // salvage, ...); returns its stock number.
+    qint64 addCar(const QString& vin, qint64 titleType = 2);
+    // A status change of the stock number on the date.
+    void addStatus(qint64 stockNumber, int statusId, const QDate& date);
+    // Marks the stay as sold on the date, with the given deal type.
+    void markSold(qint64 stockNumber, int dealType, const QDate& sellDay);
+
     // The announced changes since the last call.
     QList<Notice> takeChanges();
     std::string shownErrors() const { return errors.Display().toStdString(); }
@@ -46,4 +55,7 @@ protected:
     qevClsVoreClient client;
     qevClsErrorMsgs errors;
     std::unique_ptr<QSignalSpy> spy;
+
+private:
+    qint64 m_make = -1, m_model = -1, m_body = -1;
 };
