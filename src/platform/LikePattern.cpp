@@ -43,3 +43,8 @@ QString LikePattern::startsWith(const QString& text)
 {
     return fromWildcards(text + QLatin1Char('*'));
 }
+
+QString LikePattern::literalStartsWith(const QString& text)
+{
+    return escapedLiteral(text) + QLatin1Char('%');
+}

@@ -14,6 +14,9 @@ public:
     static QString contains(const QString& text);
     static QString endsWith(const QString& text);
     static QString startsWith(const QString& text);
+    // Every character of the text matched literally ("*", "?", "%" and "_"
+    // included), followed by any run of characters.
+    static QString literalStartsWith(const QString& text);
     // The ESCAPE clause every LIKE built from these patterns carries.
     static QString escapeClause() { return QStringLiteral(" ESCAPE '\\'"); }
 };

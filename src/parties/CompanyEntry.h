@@ -1,0 +1,40 @@
+#pragma once
+
+#include "parties/CompanyRole.h"
+
+#include <QString>
+#include <memory>
+
+class qevClsCompany;
+class qevClsVoreClient;
+
+// What the company window holds when OK is pressed, and the save of it:
+// the checks against protected and duplicate companies, the question before
+// an existing company is changed, validation, the store through the facade
+// and the message that reports the result.
+class CompanyEntry {
+public:
+    qint32 companyId = -1; // -1 for a new company
+    QString name;
+    QString street1;
+    QString street2;
+    QString city;
+    QString state;
+    QString zip;   // the masked text; "_____" counts as empty
+    QString phone; // the masked text; an empty mask stores nothing
+    QString fax;
+    QString roleCode; // "Auction", "Dealer", "Investor", "Payee" or empty
+    CompanyRole role = CompanyRole::None;
+    bool useExisting = false; // "Use Existing company" ticked
+
+    // The two street lines as one text: line 1, a blank, line 2, trimmed.
+    static QString joinStreet(const QString& line1, const QString& line2);
+
+    std::shared_ptr<qevClsCompany> build() const;
+    // Stores the entry for the user; null (after telling the user why) when
+    // anything refused it, else the stored company with its id.
+    std::shared_ptr<qevClsCompany> save(qevClsVoreClient& client, qint32 user) const;
+
+private:
+    static qint32 idOfOnlyCurrentNamed(const QString& name, std::shared_ptr<qevClsCompany>* found);
+};

@@ -1,0 +1,85 @@
+#include "parties/ui/PartyBoxes.h"
+
+#include "common/EmptyDates.h"
+#include "controls/fuvModControls.h"
+#include "parties/qevClsAddress.h"
+#include "platform/ui/ComboBoxSink.h"
+#include "printing/ui/Module1Windows.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QLineEdit>
+
+namespace PartyBoxes {
+
+namespace {
+// Completes the state box's text when it loses the focus.
+class StateCompleter final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut)
+            if (auto* combo = qobject_cast<QComboBox*>(watched))
+                Module1::autoCompleteCombo(combo, combo->currentText(), true);
+        return false;
+    }
+};
+} // namespace
+
+QLineEdit* line(const QString& name, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    return box;
+}
+
+QLineEdit* masked(const QString& name, const QString& mask, QWidget* parent)
+{
+    QLineEdit* box = line(name, parent);
+    fuvModControls::makeMaskedBox(box, mask);
+    return box;
+}
+
+void fill(QLineEdit* box, const QString& text)
+{
+    if (text.isEmpty()) {
+        empty(box);
+        return;
+    }
+    if (!fuvModControls::isMaskComplete(fuvModControls::maskOf(box), QLatin1Char('_'), true, text))
+        return;
+    QString fitted = text;
+    fuvModControls::setMaskedText(box, fitted);
+}
+
+void empty(QLineEdit* box)
+{
+    box->clear(); // a masked box then shows its prompt characters
+}
+
+QComboBox* states(const QString& name, QWidget* parent)
+{
+    auto* combo = new QComboBox(parent);
+    combo->setObjectName(name);
+    combo->setEditable(true);
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    ComboBoxSink sink(combo);
+    qevClsAddress::fillComboWithStates(sink);
+    combo->installEventFilter(new StateCompleter(combo));
+    return combo;
+}
+
+QDateEdit* birthDate(const QString& name, QWidget* parent)
+{
+    auto* date = new QDateEdit(parent);
+    date->setObjectName(name);
+    date->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    date->setMinimumDate(EmptyDates::noDate());
+    date->setDate(EmptyDates::noDate());
+    date->setCalendarPopup(true);
+    return date;
+}
+
+} // namespace PartyBoxes

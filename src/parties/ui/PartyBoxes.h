@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QDate;
+class QDateEdit;
+class QLineEdit;
+class QWidget;
+
+// Small helpers the party entry windows share for their boxes.
+namespace PartyBoxes {
+
+inline const QString phoneMask = QStringLiteral("(999) ###-####");
+inline const QString ssnMask = QStringLiteral("###-##-####");
+inline const QString zipMask = QStringLiteral("#####");
+
+QLineEdit* line(const QString& name, QWidget* parent);
+QLineEdit* masked(const QString& name, const QString& mask, QWidget* parent);
+// Puts a stored text into a masked box; an empty text shows the empty mask,
+// a text that does not fit the mask is skipped and the box keeps its text.
+void fill(QLineEdit* box, const QString& text);
+// Shows the empty mask.
+void empty(QLineEdit* box);
+// The state list (fifty codes, "TX" selected), editable and completed
+// when the box is left.
+QComboBox* states(const QString& name, QWidget* parent);
+// A date box whose lowest value, 1/1/1900, stands for no date.
+QDateEdit* birthDate(const QString& name, QWidget* parent);
+
+} // namespace PartyBoxes

@@ -1,0 +1,163 @@
+#include "parties/ui/qevFrmAddCompany.h"
+
+#include "common/ui/modMainForm.h"
+#include "controls/fuvModControls.h"
+#include "parties/CompanyEntry.h"
+#include "parties/qevClsAddress.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsCompanyList.h"
+#include "parties/qevClsPhoneNumbers.h"
+#include "parties/ui/PartyBoxes.h"
+#include "platform/ui/ComboBoxSink.h"
+#include "printing/ui/Module1Windows.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+qevFrmAddCompany::qevFrmAddCompany(qevClsVoreClient& client, qint32 user, QWidget* parent)
+    : QDialog(parent), m_client(client), m_user(user)
+{
+    setObjectName(QStringLiteral("qevFrmAddCompany"));
+    setWindowTitle(QStringLiteral("Add Company"));
+    build();
+    modMainForm::installBusyCloseGuard(this);
+    m_companies = std::make_unique<qevClsCompanyList>();
+    m_companies->fillcompanyList();
+    ComboBoxSink names(m_cboCompany);
+    m_companies->fillCombo(names);
+    m_cboCompany->setCurrentIndex(-1);
+    connect(m_cboCompany, &QComboBox::activated, this, &qevFrmAddCompany::companyPicked);
+}
+
+qevFrmAddCompany::~qevFrmAddCompany() = default;
+
+void qevFrmAddCompany::build()
+{
+    using PartyBoxes::line;
+    m_fmeCompany = new QGroupBox(QStringLiteral("Company Information"), this);
+    m_fmeCompany->setObjectName(QStringLiteral("fmeCompany"));
+    auto* form = new QFormLayout(m_fmeCompany);
+    m_txtCompanyName = line(QStringLiteral("txtCompanyName"), m_fmeCompany);
+    m_txtCompanyStreet1 = line(QStringLiteral("txtCompanyStreet1"), m_fmeCompany);
+    m_txtCompanyStreet2 = line(QStringLiteral("txtCompanyStreet2"), m_fmeCompany);
+    m_txtCompanyCity = line(QStringLiteral("txtCompanyCity"), m_fmeCompany);
+    m_cboCompanyState = PartyBoxes::states(QStringLiteral("cboCompanyState"), m_fmeCompany);
+    m_mskCompanyZip =
+        PartyBoxes::masked(QStringLiteral("mskCompanyZip"), PartyBoxes::zipMask, m_fmeCompany);
+    m_mskCompanyPhone =
+        PartyBoxes::masked(QStringLiteral("mskCompanyPhone"), PartyBoxes::phoneMask, m_fmeCompany);
+    m_mskCompanyFax =
+        PartyBoxes::masked(QStringLiteral("mskCompanyFax"), PartyBoxes::phoneMask, m_fmeCompany);
+    m_chkUseExistingCompany = new QCheckBox(QStringLiteral("Use Existing company"), m_fmeCompany);
+    m_chkUseExistingCompany->setObjectName(QStringLiteral("chkUseExistingCompany"));
+    m_cboCompany = new QComboBox(m_fmeCompany);
+    m_cboCompany->setObjectName(QStringLiteral("cboCompany"));
+    m_cboCompany->setEditable(true);
+    form->addRow(QStringLiteral("Name"), m_txtCompanyName);
+    form->addRow(QStringLiteral("Street Address"), m_txtCompanyStreet1);
+    form->addRow(QString(), m_txtCompanyStreet2);
+    form->addRow(QStringLiteral("City"), m_txtCompanyCity);
+    form->addRow(QStringLiteral("State"), m_cboCompanyState);
+    form->addRow(QStringLiteral("Zip Code"), m_mskCompanyZip);
+    form->addRow(QStringLiteral("Phone Number"), m_mskCompanyPhone);
+    form->addRow(QStringLiteral("Fax"), m_mskCompanyFax);
+    form->addRow(m_chkUseExistingCompany, m_cboCompany);
+
+    auto* cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    cmdCancel->setAutoDefault(false);
+    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this, &qevFrmAddCompany::okClicked);
+    connect(cmdCancel, &QPushButton::clicked, this, &qevFrmAddCompany::cancelClicked);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdOK);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_fmeCompany);
+    layout->addLayout(buttons);
+}
+
+void qevFrmAddCompany::renameCompany(const QString& roleCode)
+{
+    if (roleCode.isEmpty())
+        return;
+    m_fmeCompany->setTitle(roleCode + QStringLiteral(" Information"));
+    setWindowTitle(QStringLiteral("Add ") + roleCode);
+}
+
+void qevFrmAddCompany::setCompanyName(const QString& name)
+{
+    m_txtCompanyName->setText(name);
+}
+
+void qevFrmAddCompany::clearFields()
+{
+    m_txtCompanyCity->clear();
+    m_txtCompanyName->clear();
+    m_txtCompanyStreet1->clear();
+    Module1::findListItem(m_cboCompanyState, QStringLiteral("TX"), false, false);
+    for (QLineEdit* box : {m_mskCompanyFax, m_mskCompanyPhone, m_mskCompanyZip})
+        PartyBoxes::empty(box);
+    m_companyId = -1;
+}
+
+void qevFrmAddCompany::companyPicked(int index)
+{
+    if (index < 0)
+        return;
+    clearFields();
+    m_chkUseExistingCompany->setChecked(true);
+    const auto company = m_companies->item(m_cboCompany->itemText(index));
+    m_txtCompanyCity->setText(company->address()->City());
+    m_txtCompanyName->setText(company->companyName);
+    m_txtCompanyStreet1->setText(company->address()->Street());
+    const int state = m_cboCompanyState->findText(company->address()->State());
+    if (state >= 0)
+        m_cboCompanyState->setCurrentIndex(state);
+    PartyBoxes::fill(m_mskCompanyFax, company->Fax()->Number());
+    PartyBoxes::fill(m_mskCompanyPhone, company->PhoneNumber()->Number());
+    PartyBoxes::fill(m_mskCompanyZip, company->address()->zip());
+    m_companyId = company->companyid;
+}
+
+void qevFrmAddCompany::okClicked()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    CompanyEntry entry;
+    entry.companyId = m_companyId;
+    entry.name = m_txtCompanyName->text();
+    entry.street1 = m_txtCompanyStreet1->text();
+    entry.street2 = m_txtCompanyStreet2->text();
+    entry.city = m_txtCompanyCity->text();
+    entry.state = m_cboCompanyState->currentText();
+    entry.zip = m_mskCompanyZip->displayText();
+    entry.phone = m_mskCompanyPhone->displayText();
+    entry.fax = m_mskCompanyFax->displayText();
+    entry.roleCode = m_roleCode;
+    entry.role = m_role;
+    entry.useExisting = m_chkUseExistingCompany->isChecked();
+    modMainForm::beginBusy(this);
+    std::shared_ptr<qevClsCompany> saved = entry.save(m_client, m_user);
+    modMainForm::endBusy(this);
+    if (!saved)
+        return;
+    m_saved = std::move(saved);
+    accept();
+}
+
+void qevFrmAddCompany::cancelClicked()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    reject();
+}

@@ -1,0 +1,232 @@
+#include "parties/ui/qevFrmChooseCompany.h"
+
+#include "common/LanguageSwitch.h"
+#include "common/ui/modMainForm.h"
+#include "parties/CompanyReceiver.h"
+#include "parties/SharedParties.h"
+#include "parties/qevClsAddress.h"
+#include "parties/qevClsCompany.h"
+#include "parties/ui/qevFrmAddCompany.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+qevFrmChooseCompany::qevFrmChooseCompany(qevClsVoreClient& client, qint32 user, QWidget* parent)
+    : QDialog(parent), m_client(client), m_user(user), m_company(std::make_shared<qevClsCompany>())
+{
+    setObjectName(QStringLiteral("qevFrmChooseCompany"));
+    build();
+    modMainForm::installBusyCloseGuard(this);
+    if (LanguageSwitch::isSpanish()) {
+        setWindowTitle(QStringLiteral("Seleccionar Comerciante"));
+        m_lblNameLike->setText(QStringLiteral("Buscar comerciante por nombre"));
+        m_lblChooseCompany->setText(QStringLiteral(
+            "Por favor seleccione un comerciante o haga click en nuevo comerciante"));
+        m_cmdReset->setText(QStringLiteral("Borrar"));
+    }
+}
+
+qevFrmChooseCompany::~qevFrmChooseCompany() = default;
+
+void qevFrmChooseCompany::build()
+{
+    setWindowTitle(QStringLiteral("Choose Company"));
+    m_lblNameLike = new QLabel(QStringLiteral("Search for Company With Name Like:"), this);
+    m_lblNameLike->setObjectName(QStringLiteral("lblNameLike"));
+    m_txtNameLike = new QLineEdit(this);
+    m_txtNameLike->setObjectName(QStringLiteral("txtNameLike"));
+    m_lblChooseCompany =
+        new QLabel(QStringLiteral("Please Choose a Company, or click Choose a New Company."), this);
+    m_lblChooseCompany->setObjectName(QStringLiteral("lblChooseCompany"));
+    m_DBGrid1 = new QTableWidget(0, CompanyChoiceQuery::headings().size(), this);
+    m_DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
+    m_DBGrid1->setHorizontalHeaderLabels(CompanyChoiceQuery::headings());
+    m_DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_DBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_DBGrid1->verticalHeader()->hide();
+    m_DBGrid1->setWordWrap(false);
+    m_DBGrid1->setColumnWidth(0, 50);
+    m_DBGrid1->setColumnWidth(1, 180);
+    m_cmdReset = new QPushButton(QStringLiteral("Reset"), this);
+    m_cmdReset->setObjectName(QStringLiteral("cmdReset"));
+    m_cmdAddNewCompany = new QPushButton(QStringLiteral("Add/Edit Company"), this);
+    m_cmdAddNewCompany->setObjectName(QStringLiteral("cmdAddNewCompany"));
+    m_cmdDone = new QPushButton(QStringLiteral("OK"), this);
+    m_cmdDone->setObjectName(QStringLiteral("cmdDone"));
+    m_cmdDone->setDefault(true);
+    for (QPushButton* button : {m_cmdReset, m_cmdAddNewCompany})
+        button->setAutoDefault(false);
+
+    connect(m_txtNameLike, &QLineEdit::textChanged, this, &qevFrmChooseCompany::typeAhead);
+    connect(m_cmdReset, &QPushButton::clicked, this, &qevFrmChooseCompany::resetClicked);
+    connect(m_cmdAddNewCompany, &QPushButton::clicked, this, &qevFrmChooseCompany::addClicked);
+    connect(m_cmdDone, &QPushButton::clicked, this, &qevFrmChooseCompany::okClicked);
+    connect(m_DBGrid1, &QTableWidget::cellDoubleClicked, this, &qevFrmChooseCompany::okClicked);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_cmdReset);
+    buttons->addWidget(m_cmdAddNewCompany);
+    buttons->addStretch();
+    buttons->addWidget(m_cmdDone);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_lblNameLike);
+    layout->addWidget(m_txtNameLike);
+    layout->addWidget(m_lblChooseCompany);
+    layout->addWidget(m_DBGrid1);
+    layout->addLayout(buttons);
+    setTabOrder(m_txtNameLike, m_DBGrid1);
+    setTabOrder(m_DBGrid1, m_cmdReset);
+    setTabOrder(m_cmdReset, m_cmdAddNewCompany);
+    setTabOrder(m_cmdAddNewCompany, m_cmdDone);
+    resize(760, 420);
+}
+
+void qevFrmChooseCompany::setMode(CompanyChooserMode::Mode mode)
+{
+    m_mode = mode;
+    m_cmdAddNewCompany->setEnabled(CompanyChooserMode::rules(mode).addAllowed);
+}
+
+void qevFrmChooseCompany::renameCompany(const QString& roleCode)
+{
+    if (LanguageSwitch::isSpanish()) {
+        QString w1, w2;
+        if (roleCode == QStringLiteral("Dealer")) {
+            w1 = QStringLiteral("Comerciante");
+            w2 = QStringLiteral("comerciante");
+        } else if (roleCode == QStringLiteral("Auction")) {
+            w1 = w2 = QStringLiteral("Subasta");
+        } else {
+            return;
+        }
+        m_cmdAddNewCompany->setText(QStringLiteral("Seleccionar ") + w1);
+        m_lblChooseCompany->setText(QStringLiteral("Por Favor seleccione un ") + w2 +
+                                    QStringLiteral(", o haga click en nuevo ") + w1 +
+                                    QLatin1Char('.'));
+        setWindowTitle(QStringLiteral("Seleccionar ") + w2);
+        m_lblNameLike->setText(QStringLiteral("Buscar ") + w2 + QStringLiteral(" por nombre :"));
+        return;
+    }
+    if (roleCode.isEmpty())
+        return;
+    m_cmdAddNewCompany->setText(QStringLiteral("Add New ") + roleCode);
+    m_lblChooseCompany->setText(QStringLiteral("Please Choose a ") + roleCode +
+                                QStringLiteral(", or click choose a new ") + roleCode +
+                                QLatin1Char('.'));
+    setWindowTitle(QStringLiteral("Choose ") + roleCode);
+    m_lblNameLike->setText(QStringLiteral("Search for ") + roleCode +
+                           QStringLiteral(" With Name Like:"));
+}
+
+void qevFrmChooseCompany::showRows(QList<CompanyChoiceRow> rows)
+{
+    m_rows = std::move(rows);
+    m_DBGrid1->setRowCount(int(m_rows.size()));
+    for (int r = 0; r < m_rows.size(); ++r) {
+        const CompanyChoiceRow& row = m_rows.at(r);
+        const QStringList cells{QString::number(row.id),
+                                row.name,
+                                row.street,
+                                row.city,
+                                row.state,
+                                row.zip,
+                                row.phone,
+                                row.fax};
+        for (int c = 0; c < cells.size(); ++c)
+            m_DBGrid1->setItem(r, c, new QTableWidgetItem(cells.at(c)));
+    }
+    if (!m_rows.isEmpty())
+        m_DBGrid1->setCurrentCell(0, 0);
+}
+
+void qevFrmChooseCompany::loadUpDB()
+{
+    showRows(CompanyChoiceQuery::rows(CompanyChooserMode::rules(m_mode).listed));
+}
+
+void qevFrmChooseCompany::setSearchText(const QString& text)
+{
+    m_txtNameLike->setText(text);
+    m_txtNameLike->selectAll();
+}
+
+void qevFrmChooseCompany::typeAhead(const QString& text)
+{
+    showRows(CompanyChoiceQuery::rows(CompanyChooserMode::rules(m_mode).listed, text));
+}
+
+void qevFrmChooseCompany::resetClicked()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    showRows(CompanyChoiceQuery::rows(CompanyRole::None));
+}
+
+void qevFrmChooseCompany::handTo(CompanyChooserMode::Target target)
+{
+    switch (target) {
+    case CompanyChooserMode::Target::Opener:
+        if (m_receiver)
+            m_receiver->receiveCompany(m_mode, m_company);
+        break;
+    case CompanyChooserMode::Target::SharedCompany:
+        SharedParties::program().sharedCompany = m_company;
+        break;
+    case CompanyChooserMode::Target::Nobody:
+        break;
+    }
+}
+
+void qevFrmChooseCompany::okClicked()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    if (m_rows.isEmpty()) {
+        if (m_txtNameLike->text().isEmpty())
+            reject();
+        else
+            addClicked();
+        return;
+    }
+    const int current = m_DBGrid1->currentRow() < 0 ? 0 : m_DBGrid1->currentRow();
+    const CompanyChoiceRow& row = m_rows.at(current);
+    m_company->companyid = row.id;
+    m_company->companyName = row.name;
+    m_company->address()->setState(row.state);
+    m_company->address()->setCity(row.city);
+    m_company->address()->setStreet(row.street);
+    m_company->address()->setZip(row.zip);
+    handTo(CompanyChooserMode::rules(m_mode).okTarget);
+    modMainForm::endBusy(this);
+    accept();
+}
+
+void qevFrmChooseCompany::addClicked()
+{
+    // Add/Edit stays off in the payee-transaction mode, also when OK on an
+    // empty list would press it.
+    if (modMainForm::isBusy(this) || !m_cmdAddNewCompany->isEnabled())
+        return;
+    modMainForm::beginBusy(this);
+    m_company = std::make_shared<qevClsCompany>();
+    qevFrmAddCompany companyWindow(m_client, m_user, this);
+    companyWindow.renameCompany(m_roleCode);
+    companyWindow.setRoleCode(m_roleCode);
+    companyWindow.setCompanyName(m_txtNameLike->text());
+    companyWindow.setRole(CompanyChooserMode::rules(m_mode).preset);
+    companyWindow.exec();
+    if (!companyWindow.savedCompany()) {
+        modMainForm::endBusy(this);
+        return;
+    }
+    m_company = companyWindow.savedCompany();
+    handTo(CompanyChooserMode::rules(m_mode).addTarget);
+    modMainForm::endBusy(this);
+    accept();
+}

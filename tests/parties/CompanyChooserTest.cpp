@@ -1,0 +1,241 @@
+#include "PartyWindowsFixture.h"
+#include "parties/CompanyChoiceQuery.h"
+#include "parties/CompanyChooserMode.h"
+#include "parties/CompanyReceiver.h"
+#include "parties/SharedParties.h"
+#include "parties/qevClsAddress.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsPhoneNumbers.h"
+#include "parties/ui/qevFrmAddCompany.h"
+#include "parties/ui/qevFrmChooseCompany.h"
+#include "platform/DbConnection.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// Stands in for the windows that open the chooser.
+class FakeCompanyReceiver final : public CompanyReceiver {
+public:
+    void receiveCompany(CompanyChooserMode::Mode mode,
+                        std::shared_ptr<qevClsCompany> company) override
+    {
+        modes.append(mode);
+        companies.append(std::move(company));
+    }
+    QList<CompanyChooserMode::Mode> modes;
+    QList<std::shared_ptr<qevClsCompany>> companies;
+};
+
+class CompanyChooserTest : public PartyWindowsFixture {
+protected:
+    void SetUp() override
+    {
+        SharedParties::program().reset();
+        addCompany(4, u"Alpha Auction"_s, u"isAuction"_s);
+        addCompany(5, u"Dan's Dealer"_s, u"isDealer isPayee"_s);
+        addCompany(6, u"Fix It Garage"_s, u"isRepairman"_s);
+        addCompany(7, u"Ivy Investors"_s, u"isInvestor"_s);
+        addCompany(8, u"Old Auction"_s, u"isAuction"_s, false);
+        addCompany(9, u"O'Neil Motors"_s, u"isDealer isPayee"_s);
+        addCompany(10, u"100% Cars"_s, u"isPayee"_s);
+        addCompany(11, u"A_B Sales"_s, u"isPayee"_s);
+        addCompany(12, u"AxB Sales"_s, u"isPayee"_s);
+    }
+
+    static QStringList names(const QList<CompanyChoiceRow>& rows)
+    {
+        QStringList result;
+        for (const CompanyChoiceRow& row : rows)
+            result.append(row.name);
+        return result;
+    }
+};
+
+} // namespace
+
+TEST_F(CompanyChooserTest, EachModeListsItsRolePresetsItAndNamesItsTargets)
+{
+    using M = CompanyChooserMode;
+    using R = CompanyRole;
+    using T = CompanyChooserMode::Target;
+    struct Case {
+        M::Mode mode;
+        R listed;
+        R preset;
+        T ok;
+        T add;
+        bool addAllowed;
+        bool loads;
+    };
+    const Case cases[] = {
+        {M::optNewAuction, R::Auction, R::Auction, T::Opener, T::Opener, true, true},
+        {M::optNewDealer, R::Dealer, R::Dealer, T::Opener, T::Opener, true, true},
+        {M::optBosAuction, R::Auction, R::Auction, T::Opener, T::Opener, true, true},
+        {M::optEditAuctionSource, R::Auction, R::None, T::Opener, T::Opener, true, true},
+        {M::optEditAuctionBuyer, R::Auction, R::None, T::Opener, T::Nobody, true, true},
+        {M::optEditDealerSource, R::Dealer, R::Dealer, T::Opener, T::Opener, true, true},
+        {M::optRepair, R::Repairman, R::Repairman, T::Opener, T::Opener, true, true},
+        {M::optAddInvestment, R::Investor, R::Investor, T::Opener, T::Opener, true, true},
+        {M::optEditInvestment, R::Investor, R::Investor, T::Opener, T::Opener, true, true},
+        {M::optEditTransaction, R::Payee, R::Payee, T::Opener, T::Opener, false, true},
+        {M::optJE, R::Payee, R::Payee, T::SharedCompany, T::SharedCompany, true, true},
+        {M::optTransaction, R::None, R::None, T::Opener, T::Opener, true, true},
+        {M::optFindCheck, R::None, R::None, T::Opener, T::Nobody, true, true},
+        {M::optBankDeposit, R::None, R::None, T::SharedCompany, T::SharedCompany, true, false},
+    };
+    ASSERT_EQ(std::size(cases), std::size_t(M::modeCount));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        const M::Rules rules = M::rules(c.mode);
+        EXPECT_EQ(rules.listed, c.listed);
+        EXPECT_EQ(rules.preset, c.preset);
+        EXPECT_EQ(rules.okTarget, c.ok);
+        EXPECT_EQ(rules.addTarget, c.add);
+        EXPECT_EQ(rules.addAllowed, c.addAllowed);
+        EXPECT_EQ(rules.loadsAtOpen, c.loads);
+    }
+}
+
+TEST_F(CompanyChooserTest, RoleListsHoldCurrentCompaniesOfTheRoleInNameOrder)
+{
+    EXPECT_EQ(names(CompanyChoiceQuery::rows(CompanyRole::Auction)),
+              QStringList{u"Alpha Auction"_s});
+    EXPECT_EQ(names(CompanyChoiceQuery::rows(CompanyRole::Dealer)),
+              (QStringList{u"Dan's Dealer"_s, u"O'Neil Motors"_s}));
+    EXPECT_EQ(names(CompanyChoiceQuery::rows(CompanyRole::Repairman)),
+              QStringList{u"Fix It Garage"_s});
+    EXPECT_EQ(names(CompanyChoiceQuery::rows(CompanyRole::Investor)),
+              QStringList{u"Ivy Investors"_s});
+    // Without a role every company above id 0 is listed, former ones too.
+    const QList<CompanyChoiceRow> all = CompanyChoiceQuery::rows(CompanyRole::None);
+    QList<qint32> ids;
+    for (const CompanyChoiceRow& row : all)
+        ids.append(row.id);
+    EXPECT_TRUE(ids.contains(8));
+    EXPECT_FALSE(ids.contains(0));
+    EXPECT_EQ(all.size(), count(u"tblCompanies WHERE ID > 0"_s));
+}
+
+TEST_F(CompanyChooserTest, TypedTextMatchesTheStartOfNamesLiterallyAndIgnoringCase)
+{
+    struct Case {
+        QString typed;
+        QStringList found;
+    };
+    const Case cases[] = {
+        {u"o'n"_s, {u"O'Neil Motors"_s}},
+        {u"O'N"_s, {u"O'Neil Motors"_s}},
+        {u"100%"_s, {u"100% Cars"_s}},
+        {u"1%"_s, {}},
+        {u"A_B"_s, {u"A_B Sales"_s}},
+        {u"Motors"_s, {}},
+        {u"*"_s, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        EXPECT_EQ(names(CompanyChoiceQuery::rows(CompanyRole::None, c.typed)), c.found);
+    }
+    EXPECT_EQ(names(CompanyChoiceQuery::rows(CompanyRole::Payee, u"a"_s)),
+              (QStringList{u"A_B Sales"_s, u"AxB Sales"_s}));
+}
+
+TEST_F(CompanyChooserTest, OkHandsTheFirstRowToTheOpenerWithAddressButNoPhone)
+{
+    db.connect()->execute(u"UPDATE tblCompanies SET Phone = ?, Street_Address = ? WHERE ID = 5"_s,
+                          {u"(512) 555-1212"_s, u"1 Main St"_s});
+    FakeCompanyReceiver receiver;
+    qevFrmChooseCompany chooser(client, admin);
+    chooser.setMode(CompanyChooserMode::optNewDealer);
+    chooser.setReceiver(&receiver);
+    chooser.renameCompany(u"Dealer"_s);
+    chooser.loadUpDB();
+    EXPECT_EQ(chooser.windowTitle(), u"Choose Dealer"_s);
+    chooser.show();
+    saveScreenshot(chooser, u"qevFrmChooseCompany.png"_s);
+    QTest::mouseClick(chooser.findChild<QPushButton*>(u"cmdDone"_s), Qt::LeftButton);
+    ASSERT_EQ(receiver.companies.size(), 1);
+    const auto& company = receiver.companies.first();
+    EXPECT_EQ(company->companyid, 5);
+    EXPECT_EQ(company->companyName, u"Dan's Dealer"_s);
+    EXPECT_EQ(company->address()->Street(), u"1 Main St"_s);
+    EXPECT_TRUE(company->PhoneNumber()->Number().isEmpty());
+    EXPECT_EQ(receiver.modes.first(), CompanyChooserMode::optNewDealer);
+}
+
+TEST_F(CompanyChooserTest, TypingNarrowsAndResetListsEveryCompanyKeepingTheText)
+{
+    qevFrmChooseCompany chooser(client, admin);
+    chooser.setMode(CompanyChooserMode::optNewDealer);
+    chooser.loadUpDB();
+    chooser.show();
+    QTest::keyClicks(chooser.findChild<QLineEdit*>(u"txtNameLike"_s), u"o'"_s);
+    EXPECT_EQ(names(chooser.rows()), QStringList{u"O'Neil Motors"_s});
+    QTest::mouseClick(chooser.findChild<QPushButton*>(u"cmdReset"_s), Qt::LeftButton);
+    EXPECT_EQ(chooser.rows().size(), count(u"tblCompanies WHERE ID > 0"_s));
+    EXPECT_EQ(chooser.findChild<QLineEdit*>(u"txtNameLike"_s)->text(), u"o'"_s);
+}
+
+TEST_F(CompanyChooserTest, BankDepositModeStartsEmptyAndOkClosesHandingNothing)
+{
+    qevFrmChooseCompany chooser(client, admin);
+    chooser.setMode(CompanyChooserMode::optBankDeposit);
+    chooser.show();
+    EXPECT_TRUE(chooser.rows().isEmpty());
+    QTest::mouseClick(chooser.findChild<QPushButton*>(u"cmdDone"_s), Qt::LeftButton);
+    EXPECT_FALSE(chooser.isVisible());
+    EXPECT_EQ(SharedParties::program().sharedCompany->companyid, -1);
+}
+
+TEST_F(CompanyChooserTest, OkOnAnEmptyListOpensTheCompanyWindowAndTheSavedCompanyGoesBack)
+{
+    FakeCompanyReceiver receiver;
+    qevFrmChooseCompany chooser(client, admin);
+    chooser.setMode(CompanyChooserMode::optNewDealer);
+    chooser.setReceiver(&receiver);
+    chooser.renameCompany(u"Dealer"_s);
+    chooser.setRoleCode(u"Dealer"_s);
+    chooser.loadUpDB();
+    chooser.setSearchText(u"Zed Motors"_s);
+    chooser.show();
+    EXPECT_TRUE(chooser.rows().isEmpty());
+    bool seen = false;
+    whenModal("qevFrmAddCompany", [&seen](QWidget* window) {
+        seen = true;
+        EXPECT_EQ(window->windowTitle(), u"Add Dealer"_s);
+        EXPECT_EQ(window->findChild<QLineEdit*>(u"txtCompanyName"_s)->text(), u"Zed Motors"_s);
+        saveScreenshot(*window, u"qevFrmAddCompany.png"_s);
+        QTest::mouseClick(window->findChild<QPushButton*>(u"cmdOK"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(chooser.findChild<QPushButton*>(u"cmdDone"_s), Qt::LeftButton);
+    EXPECT_TRUE(seen);
+    ASSERT_EQ(receiver.companies.size(), 1);
+    const auto& saved = receiver.companies.first();
+    EXPECT_GT(saved->companyid, 12);
+    EXPECT_EQ(shownBoxes().last(), u"Success!|Dealer Added."_s);
+    // A dealer is a payee too.
+    EXPECT_EQ(db.connect()
+                  ->scalar(u"SELECT COUNT(*) FROM tblCompanies WHERE ID = ? AND isDealer = ? AND "
+                           u"isPayee = ? AND isCurrent = ?"_s,
+                           {saved->companyid, true, true, true})
+                  .toInt(),
+              1);
+}
+
+TEST_F(CompanyChooserTest, PayeeTransactionModeKeepsAddOffEvenFromAnEmptyList)
+{
+    qevFrmChooseCompany chooser(client, admin);
+    chooser.setMode(CompanyChooserMode::optEditTransaction);
+    chooser.loadUpDB();
+    chooser.setSearchText(u"Nobody Like This"_s);
+    chooser.show();
+    EXPECT_FALSE(chooser.findChild<QPushButton*>(u"cmdAddNewCompany"_s)->isEnabled());
+    QTest::mouseClick(chooser.findChild<QPushButton*>(u"cmdDone"_s), Qt::LeftButton);
+    EXPECT_TRUE(chooser.isVisible());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
