@@ -242,8 +242,9 @@ TEST_F(EnterCustomerInfoTest, PassToCodesReachTheirReceivers)
         QTest::mouseClick(w.findChild<QPushButton*>(u"cmdOK"_s), Qt::LeftButton);
         EXPECT_FALSE(w.isVisible());
         EXPECT_EQ(fake.persons.size(), c.toReceiver ? 1 : 0);
-        if (c.toReceiver)
+        if (c.toReceiver) {
             EXPECT_EQ(fake.persons.first(), w.person()); // the object itself, not a copy
+        }
         EXPECT_EQ(SharedParties::program().sharedPerson->id(), c.toShared ? ann : -1);
     }
 }
