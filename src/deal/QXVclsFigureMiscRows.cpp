@@ -1,0 +1,31 @@
+#include "deal/QXVclsFigureMiscRows.h"
+
+#include "platform/DbConnection.h"
+#include "platform/DbValue.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+QXVclsFigureMiscRows QXVclsFigureMiscRows::read(const std::shared_ptr<DbConnection>& connection,
+                                                qint64 stockNumber)
+{
+    QXVclsFigureMiscRows result;
+    QSqlQuery query = connection->run(
+        QStringLiteral("SELECT \"For ID\", \"Amount Paid or Charged\", \"Date Posted\", "
+                       "\"Payment Date\", \"Date Due\", \"Misc Total\" "
+                       "FROM tblcustacctsmisc WHERE stocknum = ? ORDER BY \"Number\""),
+        {stockNumber});
+    while (query.next()) {
+        Row row;
+        row.forIdEmpty = DbValue::isNull(query.value(0));
+        row.forId = DbValue::toInt(query.value(0));
+        row.amountEmpty = DbValue::isNull(query.value(1));
+        row.amount = DbValue::toDouble(query.value(1));
+        row.posted = DbValue::toDate(query.value(2));
+        row.paid = DbValue::toDate(query.value(3));
+        row.due = DbValue::toDate(query.value(4));
+        row.miscTotal = DbValue::toDouble(query.value(5));
+        result.m_rows.append(row);
+    }
+    return result;
+}

@@ -1,0 +1,625 @@
+#include "deal/QXVmodReports.h"
+
+#include "common/fuvModMath.h"
+#include "db/Module1.h"
+#include "deal/QXVclsFigureDealStart.h"
+#include "deal/QXVclsFigureDownPayment.h"
+#include "deal/QXVclsFigureMiscRows.h"
+#include "deal/QXVclsFigureMonthBalances.h"
+#include "deal/QXVclsFigureMonthPayments.h"
+#include "deal/QXVclsFigureNoteRows.h"
+#include "deal/QXVclsFigurePayoff.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "platform/DbValue.h"
+#include "platform/Recordset.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+#include <cmath>
+
+namespace QXVmodReports {
+
+namespace {
+
+double itemizedStart(const Connection& connection, qint64 stockNumber)
+{
+    return QXVclsFigureDealStart::read(connection, stockNumber).itemizedPrincStart();
+}
+
+// The deal's rate row joined on its id, or nothing when either row is missing.
+QVariant dealRate(const QString& statement, qint64 stockNumber)
+{
+    return Module1::getDatabase()->scalar(statement, {stockNumber});
+}
+
+bool isSurchargeNear(qint64 stockNumber, const Connection& connection, double rate)
+{
+    const QVariant stored = connection->scalar(
+        QStringLiteral("SELECT c.\"Surcharge Rate\" FROM tblDeal d JOIN tblCar c "
+                       "ON c.Vehicle_Identification_Number = d.Vehicle_Identification_Number "
+                       "WHERE d.Stock_Number = ? ORDER BY c.ID"),
+        {stockNumber});
+    if (DbValue::isNull(stored))
+        return false;
+    return std::abs(DbValue::toDouble(stored) - rate) < 0.0001;
+}
+
+QList<qint64>& closedList()
+{
+    static QList<qint64> list{0};
+    return list;
+}
+
+QList<qint64> stockNumbers(Recordset& rows)
+{
+    QList<qint64> result;
+    for (; !rows.eof(); rows.moveNext())
+        result.append(rows.toLong(QStringLiteral("Stock_Number")));
+    return result;
+}
+
+} // namespace
+
+double getCarSalesTaxRate(qint64 stockNumber)
+{
+    return DbValue::toDouble(
+        dealRate(QStringLiteral("SELECT s.Tax_Rate FROM tblDeal d JOIN tblCarSalesTax s "
+                                "ON s.ID = d.Sales_Tax_Rate_ID WHERE d.Stock_Number = ?"),
+                 stockNumber));
+}
+
+int getInvTaxChargedFactor(qint64 stockNumber)
+{
+    return DbValue::toBool(
+               dealRate(QStringLiteral("SELECT invTaxChargedToCust FROM tblDeal "
+                                       "WHERE Stock_Number = ?"),
+                        stockNumber))
+               ? 1
+               : 0;
+}
+
+double getInventoryTaxRate(qint64 stockNumber)
+{
+    const double rate = DbValue::toDouble(
+        dealRate(QStringLiteral("SELECT i.Tax_Rate FROM tblDeal d JOIN tblInventoryTax i "
+                                "ON i.ID = d.Inventory_Tax_Rate_ID WHERE d.Stock_Number = ?"),
+                 stockNumber));
+    return rate == 0 ? 0.0 : rate * getInvTaxChargedFactor(stockNumber);
+}
+
+double getItemizedPrincStart(qint64 stockNumber, const Connection& connection)
+{
+    return itemizedStart(connection, stockNumber);
+}
+
+double getItemizedPrincStartForPayment(qint64 stockNumber, const Connection& connection)
+{
+    return QXVclsFigureDealStart::read(connection, stockNumber).itemizedPrincStartForPayment();
+}
+
+double getInvTaxBalStart(qint64 stockNumber, const Connection& connection)
+{
+    return QXVclsFigureDealStart::read(connection, stockNumber).invTaxBalStart();
+}
+
+double getItemizedPrincUnpaid(qint64 stockNumber, const Connection& connection)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    double received = 0;
+    bool any = false;
+    for (const auto& row : note.rows())
+        if (row.isPayment()) {
+            received += row.pmtAmt;
+            any = true;
+        }
+    if (!any)
+        return 0.0;
+    return fuvModMath::maxOf(itemizedStart(connection, stockNumber) - received, 0.0);
+}
+
+bool hasAccountRows(bool misc, qint64 stockNumber)
+{
+    const Connection connection = Module1::getDatabase();
+    const QString statement =
+        misc ? QStringLiteral("SELECT COUNT(*) FROM tblcustacctsmisc WHERE stocknum = ?")
+             : QStringLiteral("SELECT COUNT(*) FROM tblcustaccts WHERE stocknum = ?");
+    try {
+        return DbValue::toLong(connection->scalar(statement, {stockNumber})) > 0;
+    } catch (const DbException& error) {
+        // A database without the table has no rows in it; any other failure
+        // is a failure, not an answer.
+        if (error.number() == DbException::MissingTable)
+            return false;
+        throw;
+    }
+}
+
+double getSurchargeRate(qint64 stockNumber, const Connection& connection)
+{
+    const QString statement = QStringLiteral(
+        "SELECT c.\"Surcharge Rate\" FROM tblDeal d JOIN tblCar c "
+        "ON c.Vehicle_Identification_Number = d.Vehicle_Identification_Number "
+        "WHERE d.Stock_Number = ? ORDER BY c.ID");
+    QSqlQuery query = connection->run(statement, {stockNumber});
+    if (!query.next())
+        throw DbException(DbException::NoCurrentRecord, QStringLiteral("No current record."),
+                          statement);
+    return DbValue::toDouble(query.value(0));
+}
+
+bool isSurcharge25(qint64 stockNumber, const Connection& connection)
+{
+    return isSurchargeNear(stockNumber, connection, 0.025);
+}
+
+bool isSurcharge1(qint64 stockNumber, const Connection& connection)
+{
+    return isSurchargeNear(stockNumber, connection, 0.01);
+}
+
+double getInterestOwed(qint64 stockNumber, const QDate& date)
+{
+    return QXVclsFigurePayoff::interestOwed(Module1::getDatabase(), stockNumber, date);
+}
+
+double getTaxOwed(qint64 stockNumber)
+{
+    return QXVclsFigurePayoff::taxOwed(Module1::getDatabase(), stockNumber);
+}
+
+double getCarPrincOwed(qint64 stockNumber)
+{
+    return QXVclsFigurePayoff::carPrincOwed(Module1::getDatabase(), stockNumber);
+}
+
+std::optional<double> getMiscOwed(qint64 stockNumber, bool allRows)
+{
+    return QXVclsFigurePayoff::miscOwed(Module1::getDatabase(), stockNumber, allRows);
+}
+
+double getPayoffByVin(const QString& vin, const QDate& date)
+{
+    return QXVclsFigurePayoff::payoffByVin(Module1::getDatabase(), vin, date);
+}
+
+double getMiscPayoff(qint64 days, const QDate& baseDate, qint64 stockNumber)
+{
+    return QXVclsFigurePayoff::miscPayoff(Module1::getDatabase(), days, baseDate, stockNumber);
+}
+
+double getMiscCharged(qint64 stockNumber)
+{
+    return QXVclsFigurePayoff::miscCharged(Module1::getDatabase(), stockNumber);
+}
+
+double getMiscPaidInPeriod(qint64 stockNumber, const QDate& startDate, const QDate& endDate)
+{
+    return QXVclsFigurePayoff::miscPaidInPeriod(Module1::getDatabase(), stockNumber, startDate,
+                                                endDate);
+}
+
+double getCarPrincPaidOn(qint64 stockNumber, const Connection& connection, const QDate& date)
+{
+    return QXVclsFigurePayoff::carPrincPaidOn(connection, stockNumber, date);
+}
+
+double getShortIntBalA(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    if (note.isEmpty())
+        return 0.0;
+    const QXVclsFigureMiscRows noMisc;
+    const double start = 0.0;
+    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).ShortIntBalA();
+}
+
+double getShortIntBalS(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    if (note.isEmpty())
+        return 0.0;
+    const QXVclsFigureMiscRows noMisc;
+    const double start = 0.0;
+    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).ShortIntBalS();
+}
+
+double getShortIntBalZ(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    if (note.isEmpty())
+        return 0.0;
+    const QXVclsFigureMiscRows noMisc;
+    const double start = 0.0;
+    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).ShortIntBalZ();
+}
+
+double getIntBalA(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    if (note.isEmpty())
+        return 0.0;
+    const QXVclsFigureMiscRows noMisc;
+    const double start = 0.0;
+    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).IntBalA();
+}
+
+double getIntBalS(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    if (note.isEmpty())
+        return 0.0;
+    const QXVclsFigureMiscRows noMisc;
+    const double start = 0.0;
+    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).IntBalS();
+}
+
+double getIntBalZ(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    if (note.isEmpty())
+        return 0.0;
+    const QXVclsFigureMiscRows noMisc;
+    const double start = 0.0;
+    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).IntBalZ();
+}
+
+double getCarPrincBalA(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    if (note.isEmpty())
+        return 0.0;
+    const QXVclsFigureMiscRows noMisc;
+    const double start = itemizedStart(connection, stockNumber);
+    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).CarPrincBalA();
+}
+
+double getCarPrincBalS(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    if (note.isEmpty())
+        return 0.0;
+    const QXVclsFigureMiscRows noMisc;
+    const double start = itemizedStart(connection, stockNumber);
+    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).CarPrincBalS();
+}
+
+double getCarPrincBalZ(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    if (note.isEmpty())
+        return 0.0;
+    const QXVclsFigureMiscRows noMisc;
+    const double start = itemizedStart(connection, stockNumber);
+    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).CarPrincBalZ();
+}
+
+double getItemPrincBalA(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    if (note.isEmpty())
+        return 0.0;
+    const QXVclsFigureMiscRows noMisc;
+    const double start = itemizedStart(connection, stockNumber);
+    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).ItemPrincBalA();
+}
+
+double getItemPrincBalS(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    if (note.isEmpty())
+        return 0.0;
+    const QXVclsFigureMiscRows noMisc;
+    const double start = itemizedStart(connection, stockNumber);
+    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).ItemPrincBalS();
+}
+
+double getItemPrincBalZ(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    if (note.isEmpty())
+        return 0.0;
+    const QXVclsFigureMiscRows noMisc;
+    const double start = itemizedStart(connection, stockNumber);
+    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).ItemPrincBalZ();
+}
+
+double getTaxBalA(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    if (note.isEmpty())
+        return 0.0;
+    const QXVclsFigureMiscRows noMisc;
+    const double start = 0.0;
+    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).TaxBalA();
+}
+
+double getTaxBalS(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    if (note.isEmpty())
+        return 0.0;
+    const QXVclsFigureMiscRows noMisc;
+    const double start = 0.0;
+    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).TaxBalS();
+}
+
+double getTaxBalZ(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    if (note.isEmpty())
+        return 0.0;
+    const QXVclsFigureMiscRows noMisc;
+    const double start = 0.0;
+    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).TaxBalZ();
+}
+
+double getMiscBalA(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows noNote;
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    return QXVclsFigureMonthBalances(noNote, misc, 0.0, reportDate).MiscBalA();
+}
+
+double getMiscBalS(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows noNote;
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    return QXVclsFigureMonthBalances(noNote, misc, 0.0, reportDate).MiscBalS();
+}
+
+double getMiscBalZ(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows noNote;
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    return QXVclsFigureMonthBalances(noNote, misc, 0.0, reportDate).MiscBalZ();
+}
+
+double getLateFeeBalA(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows noNote;
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    return QXVclsFigureMonthBalances(noNote, misc, 0.0, reportDate).LateFeeBalA();
+}
+
+double getLateFeeBalS(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows noNote;
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    return QXVclsFigureMonthBalances(noNote, misc, 0.0, reportDate).LateFeeBalS();
+}
+
+double getLateFeeBalZ(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows noNote;
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    return QXVclsFigureMonthBalances(noNote, misc, 0.0, reportDate).LateFeeBalZ();
+}
+
+double getIntPmt(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    const double start = 0.0;
+    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
+    return QXVclsFigureMonthPayments(balances, note, misc, start).IntPmt();
+}
+
+double getCarPrincPmt(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    const double start = note.isEmpty() ? 0.0 : itemizedStart(connection, stockNumber);
+    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
+    return QXVclsFigureMonthPayments(balances, note, misc, start).CarPrincPmt();
+}
+
+double getItemPrincPmt(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    const double start = note.isEmpty() ? 0.0 : itemizedStart(connection, stockNumber);
+    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
+    return QXVclsFigureMonthPayments(balances, note, misc, start).ItemPrincPmt();
+}
+
+double getTaxPmt(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    const double start = 0.0;
+    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
+    return QXVclsFigureMonthPayments(balances, note, misc, start).TaxPmt();
+}
+
+double getMiscPmt(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    const double start = 0.0;
+    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
+    return QXVclsFigureMonthPayments(balances, note, misc, start).MiscPmt();
+}
+
+double getLateFeePmt(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    const double start = 0.0;
+    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
+    return QXVclsFigureMonthPayments(balances, note, misc, start).LateFeePmt();
+}
+
+double getNotePmt(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    const double start = 0.0;
+    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
+    return QXVclsFigureMonthPayments(balances, note, misc, start).NotePmt();
+}
+
+double getRTvsIdealBalA(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    const double start = 0.0;
+    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
+    return QXVclsFigureMonthPayments(balances, note, misc, start).RTvsIdealBalA();
+}
+
+double getRTvsIdealBalS(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    const double start = 0.0;
+    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
+    return QXVclsFigureMonthPayments(balances, note, misc, start).RTvsIdealBalS();
+}
+
+double getRTvsIdealBalZ(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    const double start = 0.0;
+    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
+    return QXVclsFigureMonthPayments(balances, note, misc, start).RTvsIdealBalZ();
+}
+
+double getNoteBalA(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    const double start = 0.0;
+    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
+    return QXVclsFigureMonthPayments(balances, note, misc, start).NoteBalA();
+}
+
+double getNoteBalS(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    const double start = 0.0;
+    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
+    return QXVclsFigureMonthPayments(balances, note, misc, start).NoteBalS();
+}
+
+double getNoteBalZ(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    const double start = 0.0;
+    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
+    return QXVclsFigureMonthPayments(balances, note, misc, start).NoteBalZ();
+}
+double getItemPrincDown(qint64 stockNumber, const Connection& connection, const QDate& date)
+{
+    return QXVclsFigureDownPayment::down(connection, stockNumber, date,
+                                        QXVclsFigureDownPayment::Piece::ItemPrinc);
+}
+
+double getInvTaxDown(qint64 stockNumber, const Connection& connection, const QDate& date)
+{
+    return QXVclsFigureDownPayment::down(connection, stockNumber, date,
+                                        QXVclsFigureDownPayment::Piece::InvTax);
+}
+
+double getTitleLicenseDown(qint64 stockNumber, const Connection& connection, const QDate& date)
+{
+    return QXVclsFigureDownPayment::down(connection, stockNumber, date,
+                                        QXVclsFigureDownPayment::Piece::TitleLicense);
+}
+
+double getCarPrincDown(qint64 stockNumber, const Connection& connection, const QDate& date)
+{
+    return QXVclsFigureDownPayment::down(connection, stockNumber, date,
+                                        QXVclsFigureDownPayment::Piece::CarPrinc);
+}
+
+double getTaxDown(qint64 stockNumber, const Connection& connection, const QDate& date)
+{
+    return QXVclsFigureDownPayment::down(connection, stockNumber, date,
+                                        QXVclsFigureDownPayment::Piece::Tax);
+}
+
+double getItemPrincDDP(qint64 stockNumber, const Connection& connection, const QDate& date)
+{
+    return QXVclsFigureDownPayment::deferred(connection, stockNumber, date,
+                                        QXVclsFigureDownPayment::Piece::ItemPrinc);
+}
+
+double getInvTaxDDP(qint64 stockNumber, const Connection& connection, const QDate& date)
+{
+    return QXVclsFigureDownPayment::deferred(connection, stockNumber, date,
+                                        QXVclsFigureDownPayment::Piece::InvTax);
+}
+
+double getTitleLicenseDDP(qint64 stockNumber, const Connection& connection, const QDate& date)
+{
+    return QXVclsFigureDownPayment::deferred(connection, stockNumber, date,
+                                        QXVclsFigureDownPayment::Piece::TitleLicense);
+}
+
+double getCarPrincDDP(qint64 stockNumber, const Connection& connection, const QDate& date)
+{
+    return QXVclsFigureDownPayment::deferred(connection, stockNumber, date,
+                                        QXVclsFigureDownPayment::Piece::CarPrinc);
+}
+
+double getTaxDDP(qint64 stockNumber, const Connection& connection, const QDate& date)
+{
+    return QXVclsFigureDownPayment::deferred(connection, stockNumber, date,
+                                        QXVclsFigureDownPayment::Piece::Tax);
+}
+
+double getTitleLicenseBalStart(qint64 stockNumber, const Connection& connection)
+{
+    return QXVclsFigureDownPayment::titleLicenseBalStart(connection, stockNumber);
+}
+
+double getTitleLicensePaidOn(qint64 stockNumber, const Connection& connection, const QDate& day)
+{
+    return QXVclsFigureDownPayment::titleLicensePaidOn(connection, stockNumber, day);
+}
+
+double getTaxDDPOwed(qint64 stockNumber)
+{
+    return QXVclsFigureDownPayment::taxDDPOwed(Module1::getDatabase(), stockNumber);
+}
+
+std::unique_ptr<Recordset> openStatusInProgress(const QDate& startDate, const QDate& endDate,
+                                                const Recordset& location)
+{
+    return std::make_unique<Recordset>(
+        Module1::getDatabase(),
+        QStringLiteral("SELECT Stock_Number FROM StatusINProgress WHERE LocID = ? "
+                       "AND InProgressFrom <= ? AND (InProgressTo IS NULL OR InProgressTo >= ?) "
+                       "ORDER BY Stock_Number"),
+        QVariantList{location.text(QStringLiteral("Location_ID")), endDate, startDate},
+        Recordset::Access::ReadOnly);
+}
+
+void buildClosedStockList(const QDate& firstDay, const QDate& lastDay, const Recordset& location)
+{
+    const QDate nextFirst = firstDay.addMonths(1);
+    const QDate nextLast = nextFirst.addMonths(1).addDays(-1);
+    const std::unique_ptr<Recordset> following =
+        openStatusInProgress(nextFirst, nextLast, location);
+    const std::unique_ptr<Recordset> month = openStatusInProgress(firstDay, lastDay, location);
+    const QList<qint64> stillOpen = stockNumbers(*following);
+    QList<qint64> closed;
+    // With no account in progress the following month, every account of the
+    // month has closed.
+    for (const qint64 stockNumber : stockNumbers(*month))
+        if (!stillOpen.contains(stockNumber))
+            closed.append(stockNumber);
+    closed.append(0);
+    closedList() = closed;
+}
+
+const QList<qint64>& closedStockList()
+{
+    return closedList();
+}
+
+} // namespace QXVmodReports
