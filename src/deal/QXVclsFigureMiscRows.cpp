@@ -11,9 +11,9 @@ QXVclsFigureMiscRows QXVclsFigureMiscRows::read(const std::shared_ptr<DbConnecti
 {
     QXVclsFigureMiscRows result;
     QSqlQuery query = connection->run(
-        QStringLiteral("SELECT \"For ID\", \"Amount Paid or Charged\", \"Date Posted\", "
-                       "\"Payment Date\", \"Date Due\", \"Misc Total\" "
-                       "FROM tblcustacctsmisc WHERE stocknum = ? ORDER BY \"Number\""),
+        QStringLiteral("SELECT \"for id\", \"amount paid or charged\", \"date posted\", "
+                       "\"payment date\", \"date due\", \"misc total\" "
+                       "FROM tblcustacctsmisc WHERE stocknum = ? ORDER BY Number"),
         {stockNumber});
     while (query.next()) {
         Row row;

@@ -12,10 +12,10 @@ QXVclsFigureNoteRows QXVclsFigureNoteRows::read(const std::shared_ptr<DbConnecti
     QXVclsFigureNoteRows result;
     QSqlQuery query = connection->run(
         QStringLiteral(
-            "SELECT \"Number\", \"Pmt Date\", \"Actual Pmt Date\", \"Pmt Amt\", \"Int Pmt\", "
-            "\"Princ Pmt\", \"Tax Pmt\", \"Principal\", \"Short Int\", \"Total Tax\", "
-            "\"Finance Charge Remaining\", \"IntTaxCar\", \"Ideal Cumlative Interest\" "
-            "FROM tblcustaccts WHERE stocknum = ? ORDER BY \"Number\""),
+            "SELECT Number, \"pmt date\", \"actual pmt date\", \"pmt amt\", \"int pmt\", "
+            "\"princ pmt\", \"tax pmt\", Principal, \"short int\", \"total tax\", "
+            "\"finance charge remaining\", IntTaxCar, \"ideal cumlative interest\" "
+            "FROM tblcustaccts WHERE stocknum = ? ORDER BY Number"),
         {stockNumber});
     while (query.next()) {
         Row row;

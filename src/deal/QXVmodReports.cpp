@@ -36,7 +36,7 @@ QVariant dealRate(const QString& statement, qint64 stockNumber)
 bool isSurchargeNear(qint64 stockNumber, const Connection& connection, double rate)
 {
     const QVariant stored = connection->scalar(
-        QStringLiteral("SELECT c.\"Surcharge Rate\" FROM tblDeal d JOIN tblCar c "
+        QStringLiteral("SELECT c.\"surcharge rate\" FROM tblDeal d JOIN tblCar c "
                        "ON c.Vehicle_Identification_Number = d.Vehicle_Identification_Number "
                        "WHERE d.Stock_Number = ? ORDER BY c.ID"),
         {stockNumber});
@@ -138,7 +138,7 @@ bool hasAccountRows(bool misc, qint64 stockNumber)
 double getSurchargeRate(qint64 stockNumber, const Connection& connection)
 {
     const QString statement = QStringLiteral(
-        "SELECT c.\"Surcharge Rate\" FROM tblDeal d JOIN tblCar c "
+        "SELECT c.\"surcharge rate\" FROM tblDeal d JOIN tblCar c "
         "ON c.Vehicle_Identification_Number = d.Vehicle_Identification_Number "
         "WHERE d.Stock_Number = ? ORDER BY c.ID");
     QSqlQuery query = connection->run(statement, {stockNumber});

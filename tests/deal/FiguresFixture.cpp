@@ -85,9 +85,9 @@ void FiguresTest::addNoteRow(qint64 stock, const NoteRow& row)
 {
     const auto n = figuresFixtureNumber;
     db->connect()->execute(
-        u"INSERT INTO tblcustaccts (stocknum, \"Number\", \"Pmt Date\", \"Actual Pmt Date\", "
-        "\"Pmt Amt\", \"Int Pmt\", \"Princ Pmt\", \"Tax Pmt\", \"Principal\", \"Short Int\", "
-        "\"Total Tax\", \"Finance Charge Remaining\", \"IntTaxCar\", \"Ideal Cumlative Interest\") "
+        u"INSERT INTO tblcustaccts (stocknum, Number, \"pmt date\", \"actual pmt date\", "
+        "\"pmt amt\", \"int pmt\", \"princ pmt\", \"tax pmt\", Principal, \"short int\", "
+        "\"total tax\", \"finance charge remaining\", IntTaxCar, \"ideal cumlative interest\") "
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
         {stock, row.number, figuresFixtureDate(row.due), figuresFixtureDate(row.paid),
          n(row.pmtAmt), n(row.intPmt), n(row.princPmt), n(row.taxPmt), n(row.principal),
@@ -98,9 +98,9 @@ void FiguresTest::addMiscRow(qint64 stock, const MiscRow& row)
 {
     const int number = ++m_miscNumber[stock];
     db->connect()->execute(
-        u"INSERT INTO tblcustacctsmisc (stocknum, \"Number\", \"For ID\", "
-        "\"Amount Paid or Charged\", \"Date Posted\", \"Payment Date\", \"Date Due\", "
-        "\"Misc Total\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+        u"INSERT INTO tblcustacctsmisc (stocknum, Number, \"for id\", "
+        "\"amount paid or charged\", \"date posted\", \"payment date\", \"date due\", "
+        "\"misc total\") VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
         {stock, number,
          row.forId.isValid() ? QVariant(row.forId.toInt()) : QVariant(QMetaType(QMetaType::Int)),
          row.amount, figuresFixtureDate(row.posted), figuresFixtureDate(row.paid),

@@ -98,8 +98,8 @@ TEST_F(DealStartFigures, ItemizedPrincipalUnpaid)
     addNoteRow(1, {.number = 0, .due = QDate(2024, 1, 15), .paid = QDate(2024, 1, 15)});
     addNoteRow(1, {.number = 1, .due = QDate(2024, 2, 15)});
     EXPECT_MONEY(QXVmodReports::getItemizedPrincUnpaid(1, c), 500.00);
-    c->execute(QStringLiteral("UPDATE tblcustaccts SET \"Pmt Amt\" = 180, \"Actual Pmt Date\" = ? "
-                              "WHERE \"Number\" = 1"),
+    c->execute(QStringLiteral("UPDATE tblcustaccts SET \"pmt amt\" = 180, \"actual pmt date\" = ? "
+                              "WHERE Number = 1"),
                {QDate(2024, 2, 15)});
     EXPECT_MONEY(QXVmodReports::getItemizedPrincUnpaid(1, c), 320.00);
 }
@@ -134,7 +134,7 @@ TEST_F(DealStartFigures, SurchargeRates)
         deal.vin = QStringLiteral("SUR%1").arg(stock);
         addDeal(deal);
         c->execute(QStringLiteral("INSERT INTO tblCar (Vehicle_Identification_Number, "
-                                  "\"Surcharge Rate\") VALUES (?, ?)"),
+                                  "\"surcharge rate\") VALUES (?, ?)"),
                    {deal.vin, t.rate.isValid() ? t.rate : QVariant(QMetaType(QMetaType::Double))});
         EXPECT_EQ(QXVmodReports::isSurcharge25(stock, c), t.is25) << t.rate.toDouble();
         EXPECT_EQ(QXVmodReports::isSurcharge1(stock, c), t.is1) << t.rate.toDouble();

@@ -57,8 +57,8 @@ TEST_F(PayoffFigures, InterestOwedEmptyCases)
 {
     EXPECT_DOUBLE_EQ(QXVmodReports::getInterestOwed(42, QDate(2024, 5, 1)), 0.0);
     addPaidOnce(12.0, 1000.0);
-    connection()->execute(QStringLiteral("UPDATE tblcustaccts SET \"Actual Pmt Date\" = ? "
-                                         "WHERE \"Number\" = 2"),
+    connection()->execute(QStringLiteral("UPDATE tblcustaccts SET \"actual pmt date\" = ? "
+                                         "WHERE Number = 2"),
                           {QDate(2024, 5, 1)});
     EXPECT_DOUBLE_EQ(QXVmodReports::getInterestOwed(1, QDate(2024, 6, 1)), 0.0);
     // Without a note rate nothing accrues beyond what was carried.
