@@ -4,8 +4,9 @@
 #include <memory>
 
 class DbConnection;
+class QSqlQuery;
 
-// What a deal started with, read in two statements: the price and rates of
+// What a deal started with, read in one statement: the price and rates of
 // the deal row, its itemized and deferred contract charges and its trade-in
 // payoffs. Every start figure of the account figures is computed from it.
 //
@@ -34,6 +35,10 @@ public:
     // number has no deal row.
     static QXVclsFigureDealStart read(const std::shared_ptr<DbConnection>& connection,
                                       qint64 stockNumber);
+    // The statement (four values: the stock number each time) and the deal
+    // it returned.
+    static QString statement();
+    static QXVclsFigureDealStart fromQuery(QSqlQuery& query);
 
     static bool onItemizedSide(int code);
     static bool onDeferredSide(int code);
@@ -72,6 +77,8 @@ private:
     static bool anyPrincipalCode(int) { return true; }
     static bool titleOrLicense(int code) { return code == TitleFee || code == LicenseFee; }
     double chargesOf(bool (*wanted)(int)) const;
+    // One charge row: side 0 itemized, 1 deferred, 2 trade-in payoff.
+    void add(int side, int code, double amount);
 
     double m_price = 0;
     double m_carSalesTaxRate = 0;

@@ -6,15 +6,23 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+QString QXVclsFigureMiscRows::statement()
+{
+    return QStringLiteral("SELECT \"for id\", \"amount paid or charged\", \"date posted\", "
+                       "\"payment date\", \"date due\", \"misc total\" "
+                       "FROM tblcustacctsmisc WHERE stocknum = ? ORDER BY Number");
+}
+
 QXVclsFigureMiscRows QXVclsFigureMiscRows::read(const std::shared_ptr<DbConnection>& connection,
                                                 qint64 stockNumber)
 {
+    QSqlQuery query = connection->run(statement(), {stockNumber});
+    return fromQuery(query);
+}
+
+QXVclsFigureMiscRows QXVclsFigureMiscRows::fromQuery(QSqlQuery& query)
+{
     QXVclsFigureMiscRows result;
-    QSqlQuery query = connection->run(
-        QStringLiteral("SELECT \"for id\", \"amount paid or charged\", \"date posted\", "
-                       "\"payment date\", \"date due\", \"misc total\" "
-                       "FROM tblcustacctsmisc WHERE stocknum = ? ORDER BY Number"),
-        {stockNumber});
     while (query.next()) {
         Row row;
         row.forIdEmpty = DbValue::isNull(query.value(0));

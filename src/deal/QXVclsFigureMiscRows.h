@@ -5,6 +5,7 @@
 #include <memory>
 
 class DbConnection;
+class QSqlQuery;
 
 // The misc ledger of one deal in ascending Number order, read once so that
 // the ledger figures filter it in memory. A negative amount is a charge, a
@@ -30,6 +31,9 @@ public:
 
     static QXVclsFigureMiscRows read(const std::shared_ptr<DbConnection>& connection,
                                      qint64 stockNumber);
+    // The statement (one value: the stock number) and the rows it returned.
+    static QString statement();
+    static QXVclsFigureMiscRows fromQuery(QSqlQuery& query);
 
     const QList<Row>& rows() const { return m_rows; }
     bool isEmpty() const { return m_rows.isEmpty(); }

@@ -1,6 +1,7 @@
 #include "deal/QXVclsFigureMonthBalances.h"
 
 #include "common/fuvModMath.h"
+#include "deal/QXVclsFigureAccountReader.h"
 #include "deal/QXVclsFigureDealStart.h"
 
 namespace QXVclsFigureMonthBalancesLocal {
@@ -24,12 +25,18 @@ QXVclsFigureMonthBalances::All
 QXVclsFigureMonthBalances::readAll(const std::shared_ptr<DbConnection>& connection,
                                    qint64 stockNumber, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    const double start = note.isEmpty()
-                             ? 0.0
-                             : QXVclsFigureDealStart::read(connection, stockNumber)
-                                   .itemizedPrincStart();
+    QXVclsFigureAccountReader reader(connection);
+    return readAll(reader, stockNumber, reportDate);
+}
+
+QXVclsFigureMonthBalances::All QXVclsFigureMonthBalances::readAll(QXVclsFigureAccountReader& reader,
+                                                                  qint64 stockNumber,
+                                                                  const QDate& reportDate)
+{
+    const QXVclsFigureNoteRows note = reader.noteRows(stockNumber);
+    const QXVclsFigureMiscRows misc = reader.miscRows(stockNumber);
+    const double start =
+        note.isEmpty() ? 0.0 : reader.dealStart(stockNumber).itemizedPrincStart();
     return QXVclsFigureMonthBalances(note, misc, start, reportDate).all();
 }
 

@@ -7,6 +7,7 @@
 #include <memory>
 
 class DbConnection;
+class QXVclsFigureAccountReader;
 
 // The 21 balances of one note account in one report month: seven
 // components (short interest, finance charge remaining, car principal,
@@ -31,6 +32,8 @@ public:
     // Every figure of the account for the month, from one reading of its
     // rows (the reports over many accounts use this).
     static All readAll(const std::shared_ptr<DbConnection>& connection, qint64 stockNumber,
+                       const QDate& reportDate);
+    static All readAll(QXVclsFigureAccountReader& reader, qint64 stockNumber,
                        const QDate& reportDate);
     All all() const;
 

@@ -6,17 +6,25 @@
 #include <QSqlQuery>
 #include <QVariant>
 
-QXVclsFigureNoteRows QXVclsFigureNoteRows::read(const std::shared_ptr<DbConnection>& connection,
-                                                qint64 stockNumber)
+QString QXVclsFigureNoteRows::statement()
 {
-    QXVclsFigureNoteRows result;
-    QSqlQuery query = connection->run(
-        QStringLiteral(
+    return QStringLiteral(
             "SELECT Number, \"pmt date\", \"actual pmt date\", \"pmt amt\", \"int pmt\", "
             "\"princ pmt\", \"tax pmt\", Principal, \"short int\", \"total tax\", "
             "\"finance charge remaining\", IntTaxCar, \"ideal cumlative interest\" "
-            "FROM tblcustaccts WHERE stocknum = ? ORDER BY Number"),
-        {stockNumber});
+            "FROM tblcustaccts WHERE stocknum = ? ORDER BY Number");
+}
+
+QXVclsFigureNoteRows QXVclsFigureNoteRows::read(const std::shared_ptr<DbConnection>& connection,
+                                                qint64 stockNumber)
+{
+    QSqlQuery query = connection->run(statement(), {stockNumber});
+    return fromQuery(query);
+}
+
+QXVclsFigureNoteRows QXVclsFigureNoteRows::fromQuery(QSqlQuery& query)
+{
+    QXVclsFigureNoteRows result;
     while (query.next()) {
         Row row;
         const auto number = [&query](int column) { return DbValue::toDouble(query.value(column)); };

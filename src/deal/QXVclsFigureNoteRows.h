@@ -5,6 +5,7 @@
 #include <memory>
 
 class DbConnection;
+class QSqlQuery;
 
 // The installment rows of one note, read once in ascending Number order so
 // that every figure of the account can choose its rows in memory. Empty
@@ -37,6 +38,9 @@ public:
 
     static QXVclsFigureNoteRows read(const std::shared_ptr<DbConnection>& connection,
                                      qint64 stockNumber);
+    // The statement (one value: the stock number) and the rows it returned.
+    static QString statement();
+    static QXVclsFigureNoteRows fromQuery(QSqlQuery& query);
 
     const QList<Row>& rows() const { return m_rows; }
     bool isEmpty() const { return m_rows.isEmpty(); }
