@@ -70,17 +70,16 @@ void fill()
                                "\"ideal cumlative interest\") "
                                "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                 {stock, n, due, paid ? QVariant(due) : QVariant(QMetaType(QMetaType::QDate)),
-                 payment, 80, 220, 20, paid ? principal : 0.0, 1.5, 500 - 10.0 * n,
-                 3000 - 80.0 * n, 11520 - 320.0 * n, n == 0 ? 0.0 : 80.0 * n});
+                 payment, 80, 220, 20, paid ? principal : 0.0, 1.5, 500 - 10.0 * n, 3000 - 80.0 * n,
+                 11520 - 320.0 * n, n == 0 ? 0.0 : 80.0 * n});
         }
         const QVariant noDate(QMetaType(QMetaType::QDate));
-        db.execute(
-            QStringLiteral("INSERT INTO tblcustacctsmisc (stocknum, Number, \"For ID\", "
-                           "\"Amount Paid or Charged\", \"date posted\", \"payment date\") "
-                           "VALUES (?, 1, 8, -300, ?, ?), (?, 2, 8, 150, ?, ?), "
-                           "(?, 3, 21, -15, ?, ?), (?, 4, 21, 15, ?, ?)"),
-            {stock, sold, noDate, stock, sold.addMonths(1), sold.addMonths(1), stock,
-             QDate(2024, 6, 3), noDate, stock, QDate(2024, 6, 9), QDate(2024, 6, 9)});
+        db.execute(QStringLiteral("INSERT INTO tblcustacctsmisc (stocknum, Number, \"For ID\", "
+                                  "\"Amount Paid or Charged\", \"date posted\", \"payment date\") "
+                                  "VALUES (?, 1, 8, -300, ?, ?), (?, 2, 8, 150, ?, ?), "
+                                  "(?, 3, 21, -15, ?, ?), (?, 4, 21, 15, ?, ?)"),
+                   {stock, sold, noDate, stock, sold.addMonths(1), sold.addMonths(1), stock,
+                    QDate(2024, 6, 3), noDate, stock, QDate(2024, 6, 9), QDate(2024, 6, 9)});
     }
     transaction.commit();
 }
@@ -107,9 +106,9 @@ void prepareSqlite()
 void reportPerAccount(benchmark::State& state)
 {
     state.counters["accounts"] = AccountCount;
-    state.counters["perAccount"] = benchmark::Counter(
-        double(AccountCount) * double(state.iterations()),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["perAccount"] =
+        benchmark::Counter(double(AccountCount) * double(state.iterations()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 // The reports' form: one reading of the account's rows gives all 21.
@@ -132,16 +131,16 @@ void allFiguresOneByOne(benchmark::State& state)
 {
     using Figure = double (*)(qint64, const QXVmodReports::Connection&, const QDate&);
     static const Figure figures[] = {
-        QXVmodReports::getShortIntBalA, QXVmodReports::getShortIntBalS,
-        QXVmodReports::getShortIntBalZ, QXVmodReports::getIntBalA,
-        QXVmodReports::getIntBalS,      QXVmodReports::getIntBalZ,
-        QXVmodReports::getCarPrincBalA, QXVmodReports::getCarPrincBalS,
-        QXVmodReports::getCarPrincBalZ, QXVmodReports::getItemPrincBalA,
+        QXVmodReports::getShortIntBalA,  QXVmodReports::getShortIntBalS,
+        QXVmodReports::getShortIntBalZ,  QXVmodReports::getIntBalA,
+        QXVmodReports::getIntBalS,       QXVmodReports::getIntBalZ,
+        QXVmodReports::getCarPrincBalA,  QXVmodReports::getCarPrincBalS,
+        QXVmodReports::getCarPrincBalZ,  QXVmodReports::getItemPrincBalA,
         QXVmodReports::getItemPrincBalS, QXVmodReports::getItemPrincBalZ,
-        QXVmodReports::getTaxBalA,      QXVmodReports::getTaxBalS,
-        QXVmodReports::getTaxBalZ,      QXVmodReports::getMiscBalA,
-        QXVmodReports::getMiscBalS,     QXVmodReports::getMiscBalZ,
-        QXVmodReports::getLateFeeBalA,  QXVmodReports::getLateFeeBalS,
+        QXVmodReports::getTaxBalA,       QXVmodReports::getTaxBalS,
+        QXVmodReports::getTaxBalZ,       QXVmodReports::getMiscBalA,
+        QXVmodReports::getMiscBalS,      QXVmodReports::getMiscBalZ,
+        QXVmodReports::getLateFeeBalA,   QXVmodReports::getLateFeeBalS,
         QXVmodReports::getLateFeeBalZ};
     const auto connection = Database::connect();
     for (auto _ : state) {

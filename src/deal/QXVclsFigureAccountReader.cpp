@@ -12,14 +12,12 @@
 
 QXVclsFigureAccountReader::QXVclsFigureAccountReader(std::shared_ptr<DbConnection> connection)
     : m_connection(std::move(connection))
-{
-}
+{}
 
 QXVclsFigureAccountReader::~QXVclsFigureAccountReader() = default;
 
 QSqlQuery& QXVclsFigureAccountReader::run(std::unique_ptr<QSqlQuery>& query,
-                                          const QString& statement, qint64 stockNumber,
-                                          int times)
+                                          const QString& statement, qint64 stockNumber, int times)
 {
     if (!query) {
         auto prepared = std::make_unique<QSqlQuery>(m_connection->database());

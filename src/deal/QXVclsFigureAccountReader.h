@@ -27,8 +27,8 @@ public:
     QXVclsFigureDealStart dealStart(qint64 stockNumber);
 
 private:
-    QSqlQuery& run(std::unique_ptr<QSqlQuery>& query, const QString& statement,
-                   qint64 stockNumber, int times);
+    QSqlQuery& run(std::unique_ptr<QSqlQuery>& query, const QString& statement, qint64 stockNumber,
+                   int times);
 
     std::shared_ptr<DbConnection> m_connection;
     std::unique_ptr<QSqlQuery> m_note;

@@ -113,8 +113,8 @@ double QXVclsFigureDealStart::chargesOf(bool (*wanted)(int)) const
 
 double QXVclsFigureDealStart::itemizedPrincStart() const
 {
-    const double value = fuvModMath::roundTo(inventoryTax(), 2) + itemizedCharges() +
-                         m_tradeIns - m_deferredTotal - m_downPayment;
+    const double value = fuvModMath::roundTo(inventoryTax(), 2) + itemizedCharges() + m_tradeIns -
+                         m_deferredTotal - m_downPayment;
     return fuvModMath::maxOf(value, 0.0);
 }
 

@@ -73,8 +73,7 @@ double QXVclsFigureDownPayment::down(const Connection& connection, qint64 stockN
 
     const QXVclsFigureDealStart start = QXVclsFigureDealStart::read(connection, stockNumber);
     const double paidDown = start.downPayment();
-    const double itemized =
-        start.inventoryTax() + start.itemizedCharges() + start.tradeInPayoffs();
+    const double itemized = start.inventoryTax() + start.itemizedCharges() + start.tradeInPayoffs();
     switch (piece) {
     case Piece::ItemPrinc:
         return fuvModMath::minOf(paidDown, itemized);
@@ -126,13 +125,13 @@ double QXVclsFigureDownPayment::titleLicenseBalStart(const Connection& connectio
                                                      qint64 stockNumber)
 {
     const QXVclsFigureDealStart start = QXVclsFigureDealStart::read(connection, stockNumber);
-    return QXVclsFigureDownPaymentLocal::notBelowZero(
-        fuvModMath::roundTo(start.inventoryTax(), 2) + start.titleLicense() -
-        start.deferredTotal() - start.downPayment());
+    return QXVclsFigureDownPaymentLocal::notBelowZero(fuvModMath::roundTo(start.inventoryTax(), 2) +
+                                                      start.titleLicense() - start.deferredTotal() -
+                                                      start.downPayment());
 }
 
-double QXVclsFigureDownPayment::titleLicensePaidOn(const Connection& connection,
-                                                   qint64 stockNumber, const QDate& day)
+double QXVclsFigureDownPayment::titleLicensePaidOn(const Connection& connection, qint64 stockNumber,
+                                                   const QDate& day)
 {
     const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
     const double left = QXVclsFigureDownPaymentLocal::notBelowZero(

@@ -9,8 +9,8 @@
 QString QXVclsFigureMiscRows::statement()
 {
     return QStringLiteral("SELECT \"for id\", \"amount paid or charged\", \"date posted\", "
-                       "\"payment date\", \"date due\", \"misc total\" "
-                       "FROM tblcustacctsmisc WHERE stocknum = ? ORDER BY Number");
+                          "\"payment date\", \"date due\", \"misc total\" "
+                          "FROM tblcustacctsmisc WHERE stocknum = ? ORDER BY Number");
 }
 
 QXVclsFigureMiscRows QXVclsFigureMiscRows::read(const std::shared_ptr<DbConnection>& connection,

@@ -20,9 +20,9 @@ public:
         int forId = 0;
         bool amountEmpty = true;
         double amount = 0;
-        QDate posted;  // Date Posted
-        QDate paid;    // Payment Date
-        QDate due;     // Date Due
+        QDate posted; // Date Posted
+        QDate paid;   // Payment Date
+        QDate due;    // Date Due
         double miscTotal = 0;
 
         bool isLateFee() const { return !forIdEmpty && forId == lateFeeCode; }

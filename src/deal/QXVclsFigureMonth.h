@@ -7,9 +7,9 @@
 class QXVclsFigureMonth {
 public:
     explicit QXVclsFigureMonth(const QDate& reportDate)
-        : m_first(reportDate.year(), reportDate.month(), 1), m_last(m_first.addMonths(1).addDays(-1))
-    {
-    }
+        : m_first(reportDate.year(), reportDate.month(), 1),
+          m_last(m_first.addMonths(1).addDays(-1))
+    {}
 
     const QDate& first() const { return m_first; }
     const QDate& last() const { return m_last; }

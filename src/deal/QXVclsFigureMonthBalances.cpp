@@ -18,8 +18,7 @@ QXVclsFigureMonthBalances::QXVclsFigureMonthBalances(const QXVclsFigureNoteRows&
                                                      double itemizedPrincStart,
                                                      const QDate& reportDate)
     : m_note(note), m_misc(misc), m_itemizedStart(itemizedPrincStart), m_month(reportDate)
-{
-}
+{}
 
 QXVclsFigureMonthBalances::All
 QXVclsFigureMonthBalances::readAll(const std::shared_ptr<DbConnection>& connection,
@@ -35,8 +34,7 @@ QXVclsFigureMonthBalances::All QXVclsFigureMonthBalances::readAll(QXVclsFigureAc
 {
     const QXVclsFigureNoteRows note = reader.noteRows(stockNumber);
     const QXVclsFigureMiscRows misc = reader.miscRows(stockNumber);
-    const double start =
-        note.isEmpty() ? 0.0 : reader.dealStart(stockNumber).itemizedPrincStart();
+    const double start = note.isEmpty() ? 0.0 : reader.dealStart(stockNumber).itemizedPrincStart();
     return QXVclsFigureMonthBalances(note, misc, start, reportDate).all();
 }
 

@@ -9,8 +9,7 @@ QXVclsFigureMonthPayments::QXVclsFigureMonthPayments(const QXVclsFigureMonthBala
                                                      const QXVclsFigureMiscRows& misc,
                                                      double itemizedPrincStart)
     : m_balances(balances), m_note(note), m_misc(misc), m_itemizedStart(itemizedPrincStart)
-{
-}
+{}
 
 double QXVclsFigureMonthPayments::IntPmt() const
 {
@@ -80,8 +79,8 @@ double QXVclsFigureMonthPayments::NotePmt() const
     return sum + MiscPmt() + LateFeePmt();
 }
 
-double QXVclsFigureMonthPayments::idealRemaining(const QDate& evaluation,
-                                                 const QDate& dueBoundary, bool startedOnly) const
+double QXVclsFigureMonthPayments::idealRemaining(const QDate& evaluation, const QDate& dueBoundary,
+                                                 bool startedOnly) const
 {
     const QXVclsFigureMonth& month = m_balances.month();
     // One calendar month after the last day keeps the day number, or takes

@@ -9,10 +9,10 @@
 QString QXVclsFigureNoteRows::statement()
 {
     return QStringLiteral(
-            "SELECT Number, \"pmt date\", \"actual pmt date\", \"pmt amt\", \"int pmt\", "
-            "\"princ pmt\", \"tax pmt\", Principal, \"short int\", \"total tax\", "
-            "\"finance charge remaining\", IntTaxCar, \"ideal cumlative interest\" "
-            "FROM tblcustaccts WHERE stocknum = ? ORDER BY Number");
+        "SELECT Number, \"pmt date\", \"actual pmt date\", \"pmt amt\", \"int pmt\", "
+        "\"princ pmt\", \"tax pmt\", Principal, \"short int\", \"total tax\", "
+        "\"finance charge remaining\", IntTaxCar, \"ideal cumlative interest\" "
+        "FROM tblcustaccts WHERE stocknum = ? ORDER BY Number");
 }
 
 QXVclsFigureNoteRows QXVclsFigureNoteRows::read(const std::shared_ptr<DbConnection>& connection,
@@ -27,8 +27,12 @@ QXVclsFigureNoteRows QXVclsFigureNoteRows::fromQuery(QSqlQuery& query)
     QXVclsFigureNoteRows result;
     while (query.next()) {
         Row row;
-        const auto number = [&query](int column) { return DbValue::toDouble(query.value(column)); };
-        const auto empty = [&query](int column) { return DbValue::isNull(query.value(column)); };
+        const auto number = [&query](int column) {
+            return DbValue::toDouble(query.value(column));
+        };
+        const auto empty = [&query](int column) {
+            return DbValue::isNull(query.value(column));
+        };
         row.number = number(0);
         row.due = DbValue::toDate(query.value(1));
         row.paid = DbValue::toDate(query.value(2));

@@ -19,8 +19,8 @@ double notBelowZero(double value)
 
 // Deferred payments (positive) and charges (negative, returned positive) in
 // the misc ledger: rows whose For ID is one of the deal's deferred codes.
-void deferredLedger(const QXVclsFigureMiscRows& misc, const QList<int>& deferredCodes,
-                    double* paid, double* charged)
+void deferredLedger(const QXVclsFigureMiscRows& misc, const QList<int>& deferredCodes, double* paid,
+                    double* charged)
 {
     *paid = 0;
     *charged = 0;
@@ -56,8 +56,7 @@ double QXVclsFigurePayoff::interestOwed(const Connection& connection, qint64 sto
         return 0.0;
     const double carried = last->shortInt; // empty counts as 0
     const double base = last->principal + carried + last->totalTax;
-    const double interest =
-        carried + base * ((double(days) / 365.0) * DbValue::toDouble(rate));
+    const double interest = carried + base * ((double(days) / 365.0) * DbValue::toDouble(rate));
     return QXVclsFigurePayoffLocal::notBelowZero(
         fuvModMath::minOf(interest, last->financeChargeRemaining));
 }
@@ -109,8 +108,8 @@ double QXVclsFigurePayoff::carPrincOwed(const Connection& connection, qint64 sto
                                                  start.itemizedPrincStart());
 }
 
-std::optional<double> QXVclsFigurePayoff::miscOwed(const Connection& connection,
-                                                   qint64 stockNumber, bool allRows)
+std::optional<double> QXVclsFigurePayoff::miscOwed(const Connection& connection, qint64 stockNumber,
+                                                   bool allRows)
 {
     const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
     double sum = 0;

@@ -15,14 +15,12 @@ public:
 
     // Interest carried and accrued since the last paid row, at the date;
     // never negative and never above the finance charge remaining.
-    static double interestOwed(const Connection& connection, qint64 stockNumber,
-                               const QDate& date);
+    static double interestOwed(const Connection& connection, qint64 stockNumber, const QDate& date);
     static double taxOwed(const Connection& connection, qint64 stockNumber);
     static double carPrincOwed(const Connection& connection, qint64 stockNumber);
     static std::optional<double> miscOwed(const Connection& connection, qint64 stockNumber,
                                           bool allRows);
-    static double payoffByVin(const Connection& connection, const QString& vin,
-                              const QDate& date);
+    static double payoffByVin(const Connection& connection, const QString& vin, const QDate& date);
     static double miscPayoff(const Connection& connection, qint64 days, const QDate& baseDate,
                              qint64 stockNumber);
     static double miscCharged(const Connection& connection, qint64 stockNumber);

@@ -12,10 +12,13 @@
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/DbValue.h"
+#include "platform/GridSink.h"
 #include "platform/Recordset.h"
 
+#include <QLocale>
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 #include <cmath>
 
 namespace QXVmodReports {
@@ -59,6 +62,22 @@ QList<qint64> stockNumbers(Recordset& rows)
     return result;
 }
 
+// A number as the user's locale writes it: a sign, thousands separators and
+// a currency sign are allowed, so the formatted amounts of the reports count.
+bool isNumericText(const QString& text)
+{
+    const QLocale locale;
+    QString bare = text;
+    bare.remove(locale.currencySymbol(QLocale::CurrencySymbol));
+    bare.remove(QLatin1Char('$'));
+    bare = bare.trimmed();
+    if (bare.isEmpty())
+        return false;
+    bool ok = false;
+    locale.toDouble(bare, &ok);
+    return ok;
+}
+
 } // namespace
 
 double getCarSalesTaxRate(qint64 stockNumber)
@@ -71,10 +90,9 @@ double getCarSalesTaxRate(qint64 stockNumber)
 
 int getInvTaxChargedFactor(qint64 stockNumber)
 {
-    return DbValue::toBool(
-               dealRate(QStringLiteral("SELECT invTaxChargedToCust FROM tblDeal "
-                                       "WHERE Stock_Number = ?"),
-                        stockNumber))
+    return DbValue::toBool(dealRate(QStringLiteral("SELECT invTaxChargedToCust FROM tblDeal "
+                                                   "WHERE Stock_Number = ?"),
+                                    stockNumber))
                ? 1
                : 0;
 }
@@ -137,10 +155,10 @@ bool hasAccountRows(bool misc, qint64 stockNumber)
 
 double getSurchargeRate(qint64 stockNumber, const Connection& connection)
 {
-    const QString statement = QStringLiteral(
-        "SELECT c.\"surcharge rate\" FROM tblDeal d JOIN tblCar c "
-        "ON c.Vehicle_Identification_Number = d.Vehicle_Identification_Number "
-        "WHERE d.Stock_Number = ? ORDER BY c.ID");
+    const QString statement =
+        QStringLiteral("SELECT c.\"surcharge rate\" FROM tblDeal d JOIN tblCar c "
+                       "ON c.Vehicle_Identification_Number = d.Vehicle_Identification_Number "
+                       "WHERE d.Stock_Number = ? ORDER BY c.ID");
     QSqlQuery query = connection->run(statement, {stockNumber});
     if (!query.next())
         throw DbException(DbException::NoCurrentRecord, QStringLiteral("No current record."),
@@ -515,61 +533,61 @@ double getNoteBalZ(qint64 stockNumber, const Connection& connection, const QDate
 double getItemPrincDown(qint64 stockNumber, const Connection& connection, const QDate& date)
 {
     return QXVclsFigureDownPayment::down(connection, stockNumber, date,
-                                        QXVclsFigureDownPayment::Piece::ItemPrinc);
+                                         QXVclsFigureDownPayment::Piece::ItemPrinc);
 }
 
 double getInvTaxDown(qint64 stockNumber, const Connection& connection, const QDate& date)
 {
     return QXVclsFigureDownPayment::down(connection, stockNumber, date,
-                                        QXVclsFigureDownPayment::Piece::InvTax);
+                                         QXVclsFigureDownPayment::Piece::InvTax);
 }
 
 double getTitleLicenseDown(qint64 stockNumber, const Connection& connection, const QDate& date)
 {
     return QXVclsFigureDownPayment::down(connection, stockNumber, date,
-                                        QXVclsFigureDownPayment::Piece::TitleLicense);
+                                         QXVclsFigureDownPayment::Piece::TitleLicense);
 }
 
 double getCarPrincDown(qint64 stockNumber, const Connection& connection, const QDate& date)
 {
     return QXVclsFigureDownPayment::down(connection, stockNumber, date,
-                                        QXVclsFigureDownPayment::Piece::CarPrinc);
+                                         QXVclsFigureDownPayment::Piece::CarPrinc);
 }
 
 double getTaxDown(qint64 stockNumber, const Connection& connection, const QDate& date)
 {
     return QXVclsFigureDownPayment::down(connection, stockNumber, date,
-                                        QXVclsFigureDownPayment::Piece::Tax);
+                                         QXVclsFigureDownPayment::Piece::Tax);
 }
 
 double getItemPrincDDP(qint64 stockNumber, const Connection& connection, const QDate& date)
 {
     return QXVclsFigureDownPayment::deferred(connection, stockNumber, date,
-                                        QXVclsFigureDownPayment::Piece::ItemPrinc);
+                                             QXVclsFigureDownPayment::Piece::ItemPrinc);
 }
 
 double getInvTaxDDP(qint64 stockNumber, const Connection& connection, const QDate& date)
 {
     return QXVclsFigureDownPayment::deferred(connection, stockNumber, date,
-                                        QXVclsFigureDownPayment::Piece::InvTax);
+                                             QXVclsFigureDownPayment::Piece::InvTax);
 }
 
 double getTitleLicenseDDP(qint64 stockNumber, const Connection& connection, const QDate& date)
 {
     return QXVclsFigureDownPayment::deferred(connection, stockNumber, date,
-                                        QXVclsFigureDownPayment::Piece::TitleLicense);
+                                             QXVclsFigureDownPayment::Piece::TitleLicense);
 }
 
 double getCarPrincDDP(qint64 stockNumber, const Connection& connection, const QDate& date)
 {
     return QXVclsFigureDownPayment::deferred(connection, stockNumber, date,
-                                        QXVclsFigureDownPayment::Piece::CarPrinc);
+                                             QXVclsFigureDownPayment::Piece::CarPrinc);
 }
 
 double getTaxDDP(qint64 stockNumber, const Connection& connection, const QDate& date)
 {
     return QXVclsFigureDownPayment::deferred(connection, stockNumber, date,
-                                        QXVclsFigureDownPayment::Piece::Tax);
+                                             QXVclsFigureDownPayment::Piece::Tax);
 }
 
 double getTitleLicenseBalStart(qint64 stockNumber, const Connection& connection)
@@ -620,6 +638,32 @@ void buildClosedStockList(const QDate& firstDay, const QDate& lastDay, const Rec
 const QList<qint64>& closedStockList()
 {
     return closedList();
+}
+
+void sizeGridColumns(GridSink& grid, qint64 firstRow)
+{
+    const int rows = grid.rowCount();
+    if (firstRow >= rows)
+        return;
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        const QString heading = grid.text(0, column).toUpper();
+        int width = 0;
+        for (int row = int(fuvModMath::maxOf(firstRow, qint64(0))); row < rows; ++row) {
+            const QString cell = grid.text(row, column);
+            width =
+                std::max(width, grid.textWidth(QStringLiteral("  ") + cell + QStringLiteral(" ")));
+            GridSink::Alignment alignment =
+                isNumericText(cell) ? GridSink::Alignment::Right : GridSink::Alignment::Left;
+            if (heading == QStringLiteral("VIN") ||
+                heading == QStringLiteral("VEHICLE IDENTIFICATION NUMBER") ||
+                heading == QStringLiteral("POLICY NUMBER"))
+                alignment = GridSink::Alignment::Right;
+            if (heading == QStringLiteral("MODEL"))
+                alignment = GridSink::Alignment::Left;
+            grid.setCellAlignment(row, column, alignment);
+        }
+        grid.setColumnWidth(column, width);
+    }
 }
 
 } // namespace QXVmodReports

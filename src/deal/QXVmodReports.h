@@ -7,6 +7,7 @@
 #include <optional>
 
 class DbConnection;
+class GridSink;
 class Recordset;
 
 // The account figures: stateless money questions about one deal, named by
@@ -107,5 +108,11 @@ std::unique_ptr<Recordset> openStatusInProgress(const QDate& startDate, const QD
 // in the following one, ended by a 0.
 void buildClosedStockList(const QDate& firstDay, const QDate& lastDay, const Recordset& location);
 const QList<qint64>& closedStockList();
+
+// Fits each column of a filled grid to its widest text from the first row to
+// measure on (1 leaves the headings of row 0 out) and aligns those cells:
+// numbers right, other texts left; under a VIN or policy number heading
+// right, under a model heading left, whatever the text.
+void sizeGridColumns(GridSink& grid, qint64 firstRow);
 
 } // namespace QXVmodReports

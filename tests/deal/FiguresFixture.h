@@ -22,8 +22,8 @@ protected:
     struct Deal {
         qint64 stock = 1;
         double price = 10000;
-        double carTaxRate = 0;    // 0: no sales tax row
-        double invTaxRate = 0;    // 0: no inventory tax row
+        double carTaxRate = 0; // 0: no sales tax row
+        double invTaxRate = 0; // 0: no inventory tax row
         bool invTaxCharged = false;
         QDate sold = QDate(2024, 1, 15);
         QString vin = QStringLiteral("VIN00000000000001");

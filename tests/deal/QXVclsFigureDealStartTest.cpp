@@ -1,5 +1,4 @@
 #include "FiguresFixture.h"
-
 #include "deal/QXVmodReports.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
@@ -125,8 +124,11 @@ TEST_F(DealStartFigures, SurchargeRates)
         QVariant rate;
         bool is25, is1;
     };
-    const Case cases[] = {{0.025, true, false},  {0.02505, true, false}, {0.0252, false, false},
-                          {0.01, false, true},   {QVariant(), false, false}};
+    const Case cases[] = {{0.025, true, false},
+                          {0.02505, true, false},
+                          {0.0252, false, false},
+                          {0.01, false, true},
+                          {QVariant(), false, false}};
     qint64 stock = 0;
     for (const Case& t : cases) {
         Deal deal;

@@ -1,6 +1,6 @@
-#include "FiguresFixture.h"
-
 #include "deal/QXVclsFigureMonthBalances.h"
+
+#include "FiguresFixture.h"
 #include "deal/QXVmodReports.h"
 #include "platform/DbConnection.h"
 
@@ -21,16 +21,17 @@ TEST_F(MonthBalanceFigures, ItemizedAndCarPrincipalBeforeTheMonth)
     struct Case {
         double payment, principalA, itemA, carA;
     };
-    const Case cases[] = {{150.0, 4000.0, 200.0, 3800.0},
-                          {300.0, 4000.0, 0.0, 4000.0},
-                          {150.0, 150.0, 200.0, 0.0}};
+    const Case cases[] = {
+        {150.0, 4000.0, 200.0, 3800.0}, {300.0, 4000.0, 0.0, 4000.0}, {150.0, 150.0, 200.0, 0.0}};
     for (const Case& c : cases) {
         freshDatabase();
         addDealWithItemized();
         addNoteRow(1, {.number = 0, .paid = QDate(2024, 1, 15), .principal = 5000.0});
-        addNoteRow(1, {.number = 1, .paid = QDate(2024, 2, 15), .pmtAmt = c.payment,
-                       .principal = 4500.0});
-        addNoteRow(1, {.number = 2, .paid = QDate(2024, 3, 15), .pmtAmt = c.payment,
+        addNoteRow(
+            1, {.number = 1, .paid = QDate(2024, 2, 15), .pmtAmt = c.payment, .principal = 4500.0});
+        addNoteRow(1, {.number = 2,
+                       .paid = QDate(2024, 3, 15),
+                       .pmtAmt = c.payment,
                        .principal = c.principalA});
         addNoteRow(1, {.number = 3});
         const auto conn = connection();
@@ -43,12 +44,28 @@ TEST_F(MonthBalanceFigures, ItemizedAndCarPrincipalBeforeTheMonth)
 TEST_F(MonthBalanceFigures, MonthWindowRowsAndStart)
 {
     addDealWithItemized(0.0);
-    addNoteRow(1, {.number = 0, .paid = QDate(2005, 2, 1), .principal = 5000.0, .shortInt = 0.0,
-                   .totalTax = 300.0, .fcr = 1200.0});
-    addNoteRow(1, {.number = 1, .paid = QDate(2005, 2, 28), .pmtAmt = 400.0, .princPmt = 250.0,
-                   .principal = 4750.0, .shortInt = 3.0, .totalTax = 285.0, .fcr = 1100.0});
-    addNoteRow(1, {.number = 2, .paid = QDate(2005, 3, 1), .pmtAmt = 400.0, .princPmt = 250.0,
-                   .principal = 4500.0, .shortInt = 4.0, .totalTax = 270.0, .fcr = 1000.0});
+    addNoteRow(1, {.number = 0,
+                   .paid = QDate(2005, 2, 1),
+                   .principal = 5000.0,
+                   .shortInt = 0.0,
+                   .totalTax = 300.0,
+                   .fcr = 1200.0});
+    addNoteRow(1, {.number = 1,
+                   .paid = QDate(2005, 2, 28),
+                   .pmtAmt = 400.0,
+                   .princPmt = 250.0,
+                   .principal = 4750.0,
+                   .shortInt = 3.0,
+                   .totalTax = 285.0,
+                   .fcr = 1100.0});
+    addNoteRow(1, {.number = 2,
+                   .paid = QDate(2005, 3, 1),
+                   .pmtAmt = 400.0,
+                   .princPmt = 250.0,
+                   .principal = 4500.0,
+                   .shortInt = 4.0,
+                   .totalTax = 270.0,
+                   .fcr = 1000.0});
     const auto conn = connection();
     for (const QDate& day : {QDate(2005, 2, 1), QDate(2005, 2, 28)}) {
         const auto all = QXVclsFigureMonthBalances::readAll(conn, 1, day);
@@ -87,7 +104,10 @@ TEST_F(MonthBalanceFigures, ItemizedPrincipalStartedAndAtTheEnd)
 {
     addDealWithItemized(500.0);
     addNoteRow(1, {.number = 0, .paid = QDate(2024, 1, 15), .principal = 5000.0});
-    addNoteRow(1, {.number = 1, .paid = QDate(2024, 1, 31), .pmtAmt = 300.0, .princPmt = 200.0,
+    addNoteRow(1, {.number = 1,
+                   .paid = QDate(2024, 1, 31),
+                   .pmtAmt = 300.0,
+                   .princPmt = 200.0,
                    .principal = 4800.0});
     const auto conn = connection();
     const QDate january(2024, 1, 1);
@@ -105,16 +125,16 @@ TEST_F(MonthBalanceFigures, MiscLedgerAndLateFees)
     const auto conn = connection();
     const QDate march(2024, 3, 10);
     addMiscRow(1, {.forId = 4, .amount = -100.0, .posted = QDate(2024, 2, 10)});
-    addMiscRow(1, {.forId = 4, .amount = 40.0, .posted = QDate(2024, 3, 2),
-                   .paid = QDate(2024, 2, 20)});
+    addMiscRow(
+        1, {.forId = 4, .amount = 40.0, .posted = QDate(2024, 3, 2), .paid = QDate(2024, 2, 20)});
     addMiscRow(1, {.forId = 21, .amount = -15.0, .posted = QDate(2024, 2, 5)});
     addMiscRow(1, {.forId = QVariant(), .amount = -999.0, .posted = QDate(2024, 2, 5)});
     EXPECT_MONEY(QXVmodReports::getMiscBalA(1, conn, march), 60.0);
     EXPECT_MONEY(QXVmodReports::getLateFeeBalA(1, conn, march), 15.0);
 
     addMiscRow(1, {.forId = 5, .amount = -100.0, .posted = QDate(2024, 3, 3)});
-    addMiscRow(1, {.forId = 5, .amount = 100.0, .posted = QDate(2024, 3, 4),
-                   .paid = QDate(2024, 3, 4)});
+    addMiscRow(
+        1, {.forId = 5, .amount = 100.0, .posted = QDate(2024, 3, 4), .paid = QDate(2024, 3, 4)});
     addMiscRow(1, {.forId = 21, .amount = -15.0, .posted = QDate(2024, 3, 6)});
     EXPECT_MONEY(QXVmodReports::getMiscBalS(1, conn, march), 100.0);
     EXPECT_MONEY(QXVmodReports::getLateFeeBalS(1, conn, march), 15.0);

@@ -1,5 +1,4 @@
 #include "FiguresFixture.h"
-
 #include "deal/QXVmodReports.h"
 #include "platform/DbConnection.h"
 
@@ -10,8 +9,12 @@ protected:
     void addIdealExample(const QDate& firstDue)
     {
         addDeal(Deal{});
-        addNoteRow(1, {.number = 0, .due = QDate(2024, 1, 15), .paid = QDate(2024, 1, 15),
-                       .pmtAmt = 250.0, .principal = 5000.0, .fcr = 1200.0});
+        addNoteRow(1, {.number = 0,
+                       .due = QDate(2024, 1, 15),
+                       .paid = QDate(2024, 1, 15),
+                       .pmtAmt = 250.0,
+                       .principal = 5000.0,
+                       .fcr = 1200.0});
         addNoteRow(1, {.number = 1, .due = firstDue, .ideal = 100.0});
         addNoteRow(1, {.number = 2, .due = firstDue.addMonths(1), .ideal = 190.0});
     }
@@ -39,12 +42,15 @@ TEST_F(MonthPaymentFigures, RealTimeVersusIdealWorkedExamples)
 TEST_F(MonthPaymentFigures, ExtraPaymentRowUsesItsInstallment)
 {
     addDeal(Deal{});
-    addNoteRow(1, {.number = 0, .due = QDate(2024, 1, 1), .paid = QDate(2024, 1, 1),
-                   .fcr = 1000.0});
-    addNoteRow(1, {.number = 1, .due = QDate(2024, 2, 1), .paid = QDate(2024, 2, 1),
-                   .fcr = 900.0, .ideal = 100.0});
-    addNoteRow(1, {.number = 1.1, .due = QDate(2024, 2, 10), .paid = QDate(2024, 2, 10),
-                   .fcr = 880.0});
+    addNoteRow(1,
+               {.number = 0, .due = QDate(2024, 1, 1), .paid = QDate(2024, 1, 1), .fcr = 1000.0});
+    addNoteRow(1, {.number = 1,
+                   .due = QDate(2024, 2, 1),
+                   .paid = QDate(2024, 2, 1),
+                   .fcr = 900.0,
+                   .ideal = 100.0});
+    addNoteRow(
+        1, {.number = 1.1, .due = QDate(2024, 2, 10), .paid = QDate(2024, 2, 10), .fcr = 880.0});
     addNoteRow(1, {.number = 2, .due = QDate(2024, 3, 1), .ideal = 190.0});
     // February: F is 1.1 (due 10 February), P installment 1, N installment 2.
     // Ideal at 1 March: 810 + 90 × 0 / 29 = 810; real-time 880.
@@ -67,8 +73,12 @@ TEST_F(MonthPaymentFigures, PrincipalSplitItemizedFirst)
         addItemized(1, 4, t.itemized);
         addNoteRow(1, {.number = 0, .paid = QDate(2024, 1, 15), .pmtAmt = 999.0});
         addNoteRow(1, {.number = 1, .paid = QDate(2024, 2, 15), .pmtAmt = t.paidBefore});
-        addNoteRow(1, {.number = 2, .paid = QDate(2024, 3, 1), .pmtAmt = 400.0, .intPmt = 60.0,
-                       .princPmt = t.principal, .taxPmt = 40.0});
+        addNoteRow(1, {.number = 2,
+                       .paid = QDate(2024, 3, 1),
+                       .pmtAmt = 400.0,
+                       .intPmt = 60.0,
+                       .princPmt = t.principal,
+                       .taxPmt = 40.0});
         const auto c = connection();
         const QDate march(2024, 3, 31);
         EXPECT_MONEY(QXVmodReports::getItemPrincPmt(1, c, march), t.itemPmt) << t.paidBefore;
@@ -81,10 +91,8 @@ TEST_F(MonthPaymentFigures, PrincipalSplitItemizedFirst)
 TEST_F(MonthPaymentFigures, MoneyReceivedAndNoteBalances)
 {
     addDeal(Deal{});
-    addNoteRow(1, {.number = 0, .paid = QDate(2024, 1, 15), .pmtAmt = 250.0,
-                   .intTaxCar = 6000.0});
-    addNoteRow(1, {.number = 1, .paid = QDate(2024, 1, 31), .pmtAmt = 250.0,
-                   .intTaxCar = 5750.0});
+    addNoteRow(1, {.number = 0, .paid = QDate(2024, 1, 15), .pmtAmt = 250.0, .intTaxCar = 6000.0});
+    addNoteRow(1, {.number = 1, .paid = QDate(2024, 1, 31), .pmtAmt = 250.0, .intTaxCar = 5750.0});
     addMiscRow(1, {.forId = 4, .amount = -100.0, .posted = QDate(2024, 1, 15)});
     addMiscRow(1, {.forId = 4, .amount = 30.0, .paid = QDate(2024, 1, 20)});
     addMiscRow(1, {.forId = 21, .amount = 10.0, .paid = QDate(2024, 1, 1)});

@@ -1,5 +1,4 @@
 #include "FiguresFixture.h"
-
 #include "deal/QXVmodReports.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
@@ -14,11 +13,23 @@ protected:
         deal.sold = QDate(2024, 3, 1);
         addDeal(deal);
         addNote(1, rate);
-        addNoteRow(1, {.number = 0, .due = QDate(2024, 3, 1), .paid = QDate(2024, 3, 1),
-                       .principal = 5200.0, .shortInt = 0.0, .totalTax = 320.0, .fcr = 1200.0});
-        addNoteRow(1, {.number = 1, .due = QDate(2024, 4, 1), .paid = QDate(2024, 4, 1),
-                       .pmtAmt = 300.0, .princPmt = 200.0, .taxPmt = 20.0, .principal = 5000.0,
-                       .shortInt = shortInt, .totalTax = 300.0, .fcr = fcr});
+        addNoteRow(1, {.number = 0,
+                       .due = QDate(2024, 3, 1),
+                       .paid = QDate(2024, 3, 1),
+                       .principal = 5200.0,
+                       .shortInt = 0.0,
+                       .totalTax = 320.0,
+                       .fcr = 1200.0});
+        addNoteRow(1, {.number = 1,
+                       .due = QDate(2024, 4, 1),
+                       .paid = QDate(2024, 4, 1),
+                       .pmtAmt = 300.0,
+                       .princPmt = 200.0,
+                       .taxPmt = 20.0,
+                       .principal = 5000.0,
+                       .shortInt = shortInt,
+                       .totalTax = 300.0,
+                       .fcr = fcr});
         addNoteRow(1, {.number = 2, .due = QDate(2024, 5, 1)});
     }
 };
@@ -86,10 +97,13 @@ TEST_F(PayoffFigures, TaxOwedFollowsCarPrincipalPaid)
     deal.carTaxRate = 0.0625;
     addDeal(deal);
     addItemized(1, 4, 100.0);
-    addNoteRow(1, {.number = 0, .paid = QDate(2024, 1, 15), .principal = 1100.0,
-                   .totalTax = 62.5});
-    addNoteRow(1, {.number = 1, .paid = QDate(2024, 2, 15), .princPmt = 300.0, .taxPmt = 10.0,
-                   .principal = 800.0, .totalTax = 52.5});
+    addNoteRow(1, {.number = 0, .paid = QDate(2024, 1, 15), .principal = 1100.0, .totalTax = 62.5});
+    addNoteRow(1, {.number = 1,
+                   .paid = QDate(2024, 2, 15),
+                   .princPmt = 300.0,
+                   .taxPmt = 10.0,
+                   .principal = 800.0,
+                   .totalTax = 52.5});
     addNoteRow(1, {.number = 2});
     // 52.5 + 10 - 0.0625 × (300 - 100) = 50.0
     EXPECT_MONEY(QXVmodReports::getTaxOwed(1), 50.0);
@@ -108,8 +122,7 @@ TEST_F(PayoffFigures, MiscOwedChargedAndPaid)
     EXPECT_MONEY(QXVmodReports::getMiscPaidInPeriod(1, QDate(2024, 2, 29), QDate(2024, 3, 31)),
                  25.0);
     // A payment on the start date is not in the period.
-    EXPECT_MONEY(QXVmodReports::getMiscPaidInPeriod(1, QDate(2024, 3, 1), QDate(2024, 3, 31)),
-                 0.0);
+    EXPECT_MONEY(QXVmodReports::getMiscPaidInPeriod(1, QDate(2024, 3, 1), QDate(2024, 3, 31)), 0.0);
     addMiscRow(1, {.forId = 4, .amount = 95.0, .paid = QDate(2024, 3, 9)});
     EXPECT_FALSE(QXVmodReports::getMiscOwed(1, false).has_value()); // a 20.00 credit
 }
@@ -126,8 +139,7 @@ TEST_F(PayoffFigures, MiscPayoffCountsRowsDueThroughTheDays)
 
 TEST_F(PayoffFigures, PayoffByVinUsesTheEarliestOpenSale)
 {
-    EXPECT_DOUBLE_EQ(QXVmodReports::getPayoffByVin(QStringLiteral("NOSUCHVIN"),
-                                                   QDate(2024, 5, 1)),
+    EXPECT_DOUBLE_EQ(QXVmodReports::getPayoffByVin(QStringLiteral("NOSUCHVIN"), QDate(2024, 5, 1)),
                      -1.0);
     Deal later;
     later.stock = 2;
@@ -137,9 +149,9 @@ TEST_F(PayoffFigures, PayoffByVinUsesTheEarliestOpenSale)
     addNoteRow(2, {.number = 1});
     addPaidOnce(12.0, 1000.0);
     // Interest 90.588..., car principal 5,000, tax 300 + 20 paid - 0.
-    EXPECT_MONEY(QXVmodReports::getPayoffByVin(QStringLiteral("VIN00000000000001"),
-                                               QDate(2024, 5, 1)),
-                 5090.59 + 320.0);
+    EXPECT_MONEY(
+        QXVmodReports::getPayoffByVin(QStringLiteral("VIN00000000000001"), QDate(2024, 5, 1)),
+        5090.59 + 320.0);
 }
 
 TEST_F(PayoffFigures, CarPrincipalPaidOnADay)

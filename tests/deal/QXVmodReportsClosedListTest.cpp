@@ -1,5 +1,4 @@
 #include "FiguresFixture.h"
-
 #include "deal/QXVmodReports.h"
 #include "platform/DbConnection.h"
 #include "platform/Recordset.h"
