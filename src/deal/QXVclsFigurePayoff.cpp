@@ -9,6 +9,7 @@
 
 #include <QSqlQuery>
 #include <QVariant>
+#include <algorithm>
 
 namespace QXVclsFigurePayoffLocal {
 
@@ -46,19 +47,24 @@ double QXVclsFigurePayoff::interestOwed(const Connection& connection, qint64 sto
         QStringLiteral("SELECT Annual_Percentage_Rate_Of_Interest_Plus_Tax FROM tblNote "
                        "WHERE Stock_Number = ?"),
         {stockNumber});
-    const auto* last = note.lastPaidBeforeFirstUnpaid();
+    // The same interest the note's payoff and its payment posting charge:
+    // simple interest on principal plus financed tax since the last paid row
+    // (the last row once all are paid), plus the short interest carried,
+    // which earns no interest itself; together never above the finance
+    // charge remaining.
+    const QXVclsFigureNoteRows::Row* last = note.lastPaidBeforeFirstUnpaid();
+    if (last == nullptr && note.firstUnpaid() == nullptr)
+        last = &note.rows().last();
     if (last == nullptr)
         return 0.0;
-    const qint64 days = last->paid.daysTo(date);
-    // A date before the last payment owes nothing more than was carried then;
-    // counting back would make the interest negative.
-    if (days < 0 || !date.isValid())
-        return 0.0;
+    // A date before the last payment accrues nothing; counting back would
+    // make the interest negative.
+    const qint64 days = date.isValid() ? std::max<qint64>(last->paid.daysTo(date), 0) : 0;
     const double carried = last->shortInt; // empty counts as 0
-    const double base = last->principal + carried + last->totalTax;
-    const double interest = carried + base * ((double(days) / 365.0) * DbValue::toDouble(rate));
+    const double accrued =
+        (last->principal + last->totalTax) * DbValue::toDouble(rate) * double(days) / 365.0;
     return QXVclsFigurePayoffLocal::notBelowZero(
-        fuvModMath::minOf(interest, last->financeChargeRemaining));
+        fuvModMath::minOf(carried + accrued, last->financeChargeRemaining));
 }
 
 double QXVclsFigurePayoff::taxOwed(const Connection& connection, qint64 stockNumber)

@@ -34,6 +34,8 @@ protected:
     }
 };
 
+// Simple interest on principal plus financed tax, the carried short interest
+// added without earning interest, capped at the finance charge remaining.
 TEST_F(PayoffFigures, InterestOwedWorkedExampleAndCap)
 {
     struct Case {
@@ -41,12 +43,13 @@ TEST_F(PayoffFigures, InterestOwedWorkedExampleAndCap)
         int days;
         double expected;
     };
-    // 12.00 + 5,312.00 × (30 ÷ 365 × 0.18) = 90.58849315...
-    const Case cases[] = {{1000.0, 30, 90.58849315068493},
+    // 12.00 + 5,300.00 × 0.18 × 30 ÷ 365 = 90.41095890...
+    const Case cases[] = {{1000.0, 30, 90.41095890410959},
                           {50.0, 30, 50.0},
                           {1000.0, 0, 12.0},
                           {5.0, 0, 5.0},
-                          {1000.0, -10, 0.0}};
+                          {1000.0, -10, 12.0},
+                          {1000.0, 366, 12.0 + 5300.0 * 0.18 * 366.0 / 365.0}};
     for (const Case& c : cases) {
         freshDatabase();
         addPaidOnce(12.0, c.fcr);
@@ -62,13 +65,19 @@ TEST_F(PayoffFigures, InterestOwedWithEmptyShortInterest)
     addPaidOnce(QVariant(), 1000.0);
     EXPECT_NEAR(QXVmodReports::getInterestOwed(1, QDate(2024, 5, 1)),
                 5300.0 * (30.0 / 365.0 * 0.18), 1e-9);
+    freshDatabase();
+    addPaidOnce(QVariant(), 50.0);
+    EXPECT_MONEY(QXVmodReports::getInterestOwed(1, QDate(2024, 5, 1)), 50.0);
 }
 
 TEST_F(PayoffFigures, InterestOwedEmptyCases)
 {
     EXPECT_DOUBLE_EQ(QXVmodReports::getInterestOwed(42, QDate(2024, 5, 1)), 0.0);
     addPaidOnce(12.0, 1000.0);
-    connection()->execute(QStringLiteral("UPDATE tblcustaccts SET \"actual pmt date\" = ? "
+    // Every row paid: the last row is the reference, with nothing left owing.
+    connection()->execute(QStringLiteral("UPDATE tblcustaccts SET \"actual pmt date\" = ?, "
+                                         "Principal = 0, \"total tax\" = 0, "
+                                         "\"short int\" = 0, \"finance charge remaining\" = 0 "
                                          "WHERE Number = 2"),
                           {QDate(2024, 5, 1)});
     EXPECT_DOUBLE_EQ(QXVmodReports::getInterestOwed(1, QDate(2024, 6, 1)), 0.0);
@@ -148,10 +157,10 @@ TEST_F(PayoffFigures, PayoffByVinUsesTheEarliestOpenSale)
     addNoteRow(2, {.number = 0, .paid = QDate(2024, 6, 1), .principal = 9000.0});
     addNoteRow(2, {.number = 1});
     addPaidOnce(12.0, 1000.0);
-    // Interest 90.588..., car principal 5,000, tax 300 + 20 paid - 0.
+    // Interest 90.41..., car principal 5,000, tax 300 + 20 paid - 0.
     EXPECT_MONEY(
         QXVmodReports::getPayoffByVin(QStringLiteral("VIN00000000000001"), QDate(2024, 5, 1)),
-        5090.59 + 320.0);
+        5090.41 + 320.0);
 }
 
 TEST_F(PayoffFigures, CarPrincipalPaidOnADay)
