@@ -30,6 +30,41 @@ double itemizedStart(const Connection& connection, qint64 stockNumber)
     return QXVclsFigureDealStart::read(connection, stockNumber).itemizedPrincStart();
 }
 
+enum class Start { Needed, NotNeeded };
+
+// One of the note figures of the month: 0 for an account without note rows.
+double noteBalance(qint64 stockNumber, const Connection& connection, const QDate& reportDate,
+                   double (QXVclsFigureMonthBalances::*figure)() const, Start start)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    if (note.isEmpty())
+        return 0.0;
+    const QXVclsFigureMiscRows noMisc;
+    const double itemized = start == Start::Needed ? itemizedStart(connection, stockNumber) : 0.0;
+    return (QXVclsFigureMonthBalances(note, noMisc, itemized, reportDate).*figure)();
+}
+
+// One of the misc-ledger or late-fee figures of the month.
+double ledgerBalance(qint64 stockNumber, const Connection& connection, const QDate& reportDate,
+                     double (QXVclsFigureMonthBalances::*figure)() const)
+{
+    const QXVclsFigureNoteRows noNote;
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    return (QXVclsFigureMonthBalances(noNote, misc, 0.0, reportDate).*figure)();
+}
+
+// One of the payment, real-time versus ideal or note-balance figures.
+double monthPayment(qint64 stockNumber, const Connection& connection, const QDate& reportDate,
+                    double (QXVclsFigureMonthPayments::*figure)() const, Start start)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    const double itemized =
+        start == Start::Needed && !note.isEmpty() ? itemizedStart(connection, stockNumber) : 0.0;
+    const QXVclsFigureMonthBalances balances(note, misc, itemized, reportDate);
+    return (QXVclsFigureMonthPayments(balances, note, misc, itemized).*figure)();
+}
+
 // The deal's rate row joined on its id, or nothing when either row is missing.
 QVariant dealRate(const QString& statement, qint64 stockNumber)
 {
@@ -224,312 +259,205 @@ double getCarPrincPaidOn(qint64 stockNumber, const Connection& connection, const
 
 double getShortIntBalA(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    if (note.isEmpty())
-        return 0.0;
-    const QXVclsFigureMiscRows noMisc;
-    const double start = 0.0;
-    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).ShortIntBalA();
+    return noteBalance(stockNumber, connection, reportDate,
+                       &QXVclsFigureMonthBalances::ShortIntBalA, Start::NotNeeded);
 }
 
 double getShortIntBalS(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    if (note.isEmpty())
-        return 0.0;
-    const QXVclsFigureMiscRows noMisc;
-    const double start = 0.0;
-    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).ShortIntBalS();
+    return noteBalance(stockNumber, connection, reportDate,
+                       &QXVclsFigureMonthBalances::ShortIntBalS, Start::NotNeeded);
 }
 
 double getShortIntBalZ(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    if (note.isEmpty())
-        return 0.0;
-    const QXVclsFigureMiscRows noMisc;
-    const double start = 0.0;
-    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).ShortIntBalZ();
+    return noteBalance(stockNumber, connection, reportDate,
+                       &QXVclsFigureMonthBalances::ShortIntBalZ, Start::NotNeeded);
 }
 
 double getIntBalA(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    if (note.isEmpty())
-        return 0.0;
-    const QXVclsFigureMiscRows noMisc;
-    const double start = 0.0;
-    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).IntBalA();
+    return noteBalance(stockNumber, connection, reportDate, &QXVclsFigureMonthBalances::IntBalA,
+                       Start::NotNeeded);
 }
 
 double getIntBalS(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    if (note.isEmpty())
-        return 0.0;
-    const QXVclsFigureMiscRows noMisc;
-    const double start = 0.0;
-    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).IntBalS();
+    return noteBalance(stockNumber, connection, reportDate, &QXVclsFigureMonthBalances::IntBalS,
+                       Start::NotNeeded);
 }
 
 double getIntBalZ(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    if (note.isEmpty())
-        return 0.0;
-    const QXVclsFigureMiscRows noMisc;
-    const double start = 0.0;
-    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).IntBalZ();
+    return noteBalance(stockNumber, connection, reportDate, &QXVclsFigureMonthBalances::IntBalZ,
+                       Start::NotNeeded);
 }
 
 double getCarPrincBalA(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    if (note.isEmpty())
-        return 0.0;
-    const QXVclsFigureMiscRows noMisc;
-    const double start = itemizedStart(connection, stockNumber);
-    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).CarPrincBalA();
+    return noteBalance(stockNumber, connection, reportDate,
+                       &QXVclsFigureMonthBalances::CarPrincBalA, Start::Needed);
 }
 
 double getCarPrincBalS(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    if (note.isEmpty())
-        return 0.0;
-    const QXVclsFigureMiscRows noMisc;
-    const double start = itemizedStart(connection, stockNumber);
-    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).CarPrincBalS();
+    return noteBalance(stockNumber, connection, reportDate,
+                       &QXVclsFigureMonthBalances::CarPrincBalS, Start::Needed);
 }
 
 double getCarPrincBalZ(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    if (note.isEmpty())
-        return 0.0;
-    const QXVclsFigureMiscRows noMisc;
-    const double start = itemizedStart(connection, stockNumber);
-    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).CarPrincBalZ();
+    return noteBalance(stockNumber, connection, reportDate,
+                       &QXVclsFigureMonthBalances::CarPrincBalZ, Start::Needed);
 }
 
 double getItemPrincBalA(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    if (note.isEmpty())
-        return 0.0;
-    const QXVclsFigureMiscRows noMisc;
-    const double start = itemizedStart(connection, stockNumber);
-    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).ItemPrincBalA();
+    return noteBalance(stockNumber, connection, reportDate,
+                       &QXVclsFigureMonthBalances::ItemPrincBalA, Start::Needed);
 }
 
 double getItemPrincBalS(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    if (note.isEmpty())
-        return 0.0;
-    const QXVclsFigureMiscRows noMisc;
-    const double start = itemizedStart(connection, stockNumber);
-    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).ItemPrincBalS();
+    return noteBalance(stockNumber, connection, reportDate,
+                       &QXVclsFigureMonthBalances::ItemPrincBalS, Start::Needed);
 }
 
 double getItemPrincBalZ(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    if (note.isEmpty())
-        return 0.0;
-    const QXVclsFigureMiscRows noMisc;
-    const double start = itemizedStart(connection, stockNumber);
-    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).ItemPrincBalZ();
+    return noteBalance(stockNumber, connection, reportDate,
+                       &QXVclsFigureMonthBalances::ItemPrincBalZ, Start::Needed);
 }
 
 double getTaxBalA(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    if (note.isEmpty())
-        return 0.0;
-    const QXVclsFigureMiscRows noMisc;
-    const double start = 0.0;
-    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).TaxBalA();
+    return noteBalance(stockNumber, connection, reportDate, &QXVclsFigureMonthBalances::TaxBalA,
+                       Start::NotNeeded);
 }
 
 double getTaxBalS(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    if (note.isEmpty())
-        return 0.0;
-    const QXVclsFigureMiscRows noMisc;
-    const double start = 0.0;
-    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).TaxBalS();
+    return noteBalance(stockNumber, connection, reportDate, &QXVclsFigureMonthBalances::TaxBalS,
+                       Start::NotNeeded);
 }
 
 double getTaxBalZ(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    if (note.isEmpty())
-        return 0.0;
-    const QXVclsFigureMiscRows noMisc;
-    const double start = 0.0;
-    return QXVclsFigureMonthBalances(note, noMisc, start, reportDate).TaxBalZ();
+    return noteBalance(stockNumber, connection, reportDate, &QXVclsFigureMonthBalances::TaxBalZ,
+                       Start::NotNeeded);
 }
 
 double getMiscBalA(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows noNote;
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    return QXVclsFigureMonthBalances(noNote, misc, 0.0, reportDate).MiscBalA();
+    return ledgerBalance(stockNumber, connection, reportDate, &QXVclsFigureMonthBalances::MiscBalA);
 }
 
 double getMiscBalS(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows noNote;
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    return QXVclsFigureMonthBalances(noNote, misc, 0.0, reportDate).MiscBalS();
+    return ledgerBalance(stockNumber, connection, reportDate, &QXVclsFigureMonthBalances::MiscBalS);
 }
 
 double getMiscBalZ(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows noNote;
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    return QXVclsFigureMonthBalances(noNote, misc, 0.0, reportDate).MiscBalZ();
+    return ledgerBalance(stockNumber, connection, reportDate, &QXVclsFigureMonthBalances::MiscBalZ);
 }
 
 double getLateFeeBalA(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows noNote;
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    return QXVclsFigureMonthBalances(noNote, misc, 0.0, reportDate).LateFeeBalA();
+    return ledgerBalance(stockNumber, connection, reportDate,
+                         &QXVclsFigureMonthBalances::LateFeeBalA);
 }
 
 double getLateFeeBalS(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows noNote;
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    return QXVclsFigureMonthBalances(noNote, misc, 0.0, reportDate).LateFeeBalS();
+    return ledgerBalance(stockNumber, connection, reportDate,
+                         &QXVclsFigureMonthBalances::LateFeeBalS);
 }
 
 double getLateFeeBalZ(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows noNote;
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    return QXVclsFigureMonthBalances(noNote, misc, 0.0, reportDate).LateFeeBalZ();
+    return ledgerBalance(stockNumber, connection, reportDate,
+                         &QXVclsFigureMonthBalances::LateFeeBalZ);
 }
 
 double getIntPmt(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    const double start = 0.0;
-    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
-    return QXVclsFigureMonthPayments(balances, note, misc, start).IntPmt();
+    return monthPayment(stockNumber, connection, reportDate, &QXVclsFigureMonthPayments::IntPmt,
+                        Start::NotNeeded);
 }
 
 double getCarPrincPmt(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    const double start = note.isEmpty() ? 0.0 : itemizedStart(connection, stockNumber);
-    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
-    return QXVclsFigureMonthPayments(balances, note, misc, start).CarPrincPmt();
+    return monthPayment(stockNumber, connection, reportDate,
+                        &QXVclsFigureMonthPayments::CarPrincPmt, Start::Needed);
 }
 
 double getItemPrincPmt(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    const double start = note.isEmpty() ? 0.0 : itemizedStart(connection, stockNumber);
-    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
-    return QXVclsFigureMonthPayments(balances, note, misc, start).ItemPrincPmt();
+    return monthPayment(stockNumber, connection, reportDate,
+                        &QXVclsFigureMonthPayments::ItemPrincPmt, Start::Needed);
 }
 
 double getTaxPmt(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    const double start = 0.0;
-    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
-    return QXVclsFigureMonthPayments(balances, note, misc, start).TaxPmt();
+    return monthPayment(stockNumber, connection, reportDate, &QXVclsFigureMonthPayments::TaxPmt,
+                        Start::NotNeeded);
 }
 
 double getMiscPmt(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    const double start = 0.0;
-    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
-    return QXVclsFigureMonthPayments(balances, note, misc, start).MiscPmt();
+    return monthPayment(stockNumber, connection, reportDate, &QXVclsFigureMonthPayments::MiscPmt,
+                        Start::NotNeeded);
 }
 
 double getLateFeePmt(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    const double start = 0.0;
-    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
-    return QXVclsFigureMonthPayments(balances, note, misc, start).LateFeePmt();
+    return monthPayment(stockNumber, connection, reportDate, &QXVclsFigureMonthPayments::LateFeePmt,
+                        Start::NotNeeded);
 }
 
 double getNotePmt(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    const double start = 0.0;
-    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
-    return QXVclsFigureMonthPayments(balances, note, misc, start).NotePmt();
+    return monthPayment(stockNumber, connection, reportDate, &QXVclsFigureMonthPayments::NotePmt,
+                        Start::NotNeeded);
 }
 
 double getRTvsIdealBalA(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    const double start = 0.0;
-    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
-    return QXVclsFigureMonthPayments(balances, note, misc, start).RTvsIdealBalA();
+    return monthPayment(stockNumber, connection, reportDate,
+                        &QXVclsFigureMonthPayments::RTvsIdealBalA, Start::NotNeeded);
 }
 
 double getRTvsIdealBalS(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    const double start = 0.0;
-    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
-    return QXVclsFigureMonthPayments(balances, note, misc, start).RTvsIdealBalS();
+    return monthPayment(stockNumber, connection, reportDate,
+                        &QXVclsFigureMonthPayments::RTvsIdealBalS, Start::NotNeeded);
 }
 
 double getRTvsIdealBalZ(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    const double start = 0.0;
-    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
-    return QXVclsFigureMonthPayments(balances, note, misc, start).RTvsIdealBalZ();
+    return monthPayment(stockNumber, connection, reportDate,
+                        &QXVclsFigureMonthPayments::RTvsIdealBalZ, Start::NotNeeded);
 }
 
 double getNoteBalA(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    const double start = 0.0;
-    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
-    return QXVclsFigureMonthPayments(balances, note, misc, start).NoteBalA();
+    return monthPayment(stockNumber, connection, reportDate, &QXVclsFigureMonthPayments::NoteBalA,
+                        Start::NotNeeded);
 }
 
 double getNoteBalS(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    const double start = 0.0;
-    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
-    return QXVclsFigureMonthPayments(balances, note, misc, start).NoteBalS();
+    return monthPayment(stockNumber, connection, reportDate, &QXVclsFigureMonthPayments::NoteBalS,
+                        Start::NotNeeded);
 }
 
 double getNoteBalZ(qint64 stockNumber, const Connection& connection, const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
-    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
-    const double start = 0.0;
-    const QXVclsFigureMonthBalances balances(note, misc, start, reportDate);
-    return QXVclsFigureMonthPayments(balances, note, misc, start).NoteBalZ();
+    return monthPayment(stockNumber, connection, reportDate, &QXVclsFigureMonthPayments::NoteBalZ,
+                        Start::NotNeeded);
 }
+
 double getItemPrincDown(qint64 stockNumber, const Connection& connection, const QDate& date)
 {
     return QXVclsFigureDownPayment::down(connection, stockNumber, date,
