@@ -139,13 +139,8 @@ double QXVclsFigureDownPayment::titleLicensePaidOn(const Connection& connection,
     if (note.isEmpty())
         throw DbException(DbException::NoCurrentRecord, QStringLiteral("No current record."),
                           QStringLiteral("tblcustaccts"));
-    double principal = 0;
     bool any = false;
-    for (const auto& row : note.rows())
-        if (row.isPaid() && row.paid == day && !row.princPmtEmpty) {
-            principal += row.princPmt;
-            any = true;
-        }
+    const double principal = note.principalPaidOn(day, &any);
     return any ? fuvModMath::minOf(principal, left) : 0.0;
 }
 

@@ -116,3 +116,15 @@ double QXVclsFigureNoteRows::paymentsOnOrBefore(const QDate& day, bool* any) con
 {
     return paymentsBefore(day.addDays(1), any);
 }
+
+double QXVclsFigureNoteRows::principalPaidOn(const QDate& day, bool* any) const
+{
+    double sum = 0;
+    *any = false;
+    for (const Row& row : m_rows)
+        if (row.isPaid() && row.paid == day && !row.princPmtEmpty) {
+            sum += row.princPmt;
+            *any = true;
+        }
+    return sum;
+}

@@ -62,6 +62,9 @@ public:
     // or before it; `any` tells whether a row qualified.
     double paymentsBefore(const QDate& day, bool* any = nullptr) const;
     double paymentsOnOrBefore(const QDate& day, bool* any = nullptr) const;
+    // The principal parts of the rows paid on the day, any Number; `any`
+    // tells whether a row paid that day has one.
+    double principalPaidOn(const QDate& day, bool* any) const;
 
 private:
     QList<Row> m_rows;

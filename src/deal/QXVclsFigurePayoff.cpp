@@ -194,12 +194,7 @@ double QXVclsFigurePayoff::carPrincPaidOn(const Connection& connection, qint64 s
     const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
     const double start = QXVclsFigureDealStart::read(connection, stockNumber).itemizedPrincStart();
     const double left = QXVclsFigurePayoffLocal::notBelowZero(start - note.paymentsBefore(date));
-    double principal = 0;
     bool any = false;
-    for (const auto& row : note.rows())
-        if (row.isPaid() && row.paid == date && !row.princPmtEmpty) {
-            principal += row.princPmt;
-            any = true;
-        }
+    const double principal = note.principalPaidOn(date, &any);
     return any ? QXVclsFigurePayoffLocal::notBelowZero(principal - left) : 0.0;
 }
