@@ -5,7 +5,7 @@
 
 namespace {
 
-FakeGridSink reportGrid(const QList<QStringList>& rows)
+FakeGridSink gridSizingGrid(const QList<QStringList>& rows)
 {
     FakeGridSink grid;
     for (const QStringList& row : rows)
@@ -17,7 +17,7 @@ FakeGridSink reportGrid(const QList<QStringList>& rows)
 
 TEST(QXVmodReportsGridSizing, HeadingRowAloneChangesNothing)
 {
-    FakeGridSink grid = reportGrid({{QStringLiteral("Stock"), QStringLiteral("Amount")}});
+    FakeGridSink grid = gridSizingGrid({{QStringLiteral("Stock"), QStringLiteral("Amount")}});
     QXVmodReports::sizeGridColumns(grid, 1);
     EXPECT_EQ(grid.columnWidth(0), -1);
     EXPECT_FALSE(grid.cellAlignment(0, 0).has_value());
@@ -25,7 +25,7 @@ TEST(QXVmodReportsGridSizing, HeadingRowAloneChangesNothing)
 
 TEST(QXVmodReportsGridSizing, ColumnsFitTheirDataAndAlignByContent)
 {
-    FakeGridSink grid = reportGrid({
+    FakeGridSink grid = gridSizingGrid({
         {QStringLiteral("Customer Name"), QStringLiteral("model"), QStringLiteral("vin"),
          QStringLiteral("Policy Number"), QStringLiteral("Amount")},
         {QStringLiteral("Ann"), QStringLiteral("300"), QStringLiteral("1FT7X2B6"),
@@ -51,14 +51,14 @@ TEST(QXVmodReportsGridSizing, ColumnsFitTheirDataAndAlignByContent)
         EXPECT_EQ(grid.cellAlignment(c.row, c.column), c.expected) << c.row << "," << c.column;
     EXPECT_FALSE(grid.cellAlignment(0, 0).has_value());
     // An empty cell is measured as its three blanks.
-    FakeGridSink empty = reportGrid({{QStringLiteral("Amount")}, {QString()}});
+    FakeGridSink empty = gridSizingGrid({{QStringLiteral("Amount")}, {QString()}});
     QXVmodReports::sizeGridColumns(empty, 1);
     EXPECT_EQ(empty.columnWidth(0), 300);
 }
 
 TEST(QXVmodReportsGridSizing, RowZeroMeasuredWhenAsked)
 {
-    FakeGridSink grid = reportGrid({{QStringLiteral("Amount")}, {QStringLiteral("5")}});
+    FakeGridSink grid = gridSizingGrid({{QStringLiteral("Amount")}, {QStringLiteral("5")}});
     QXVmodReports::sizeGridColumns(grid, 0);
     EXPECT_EQ(grid.columnWidth(0), 900);
     EXPECT_EQ(grid.cellAlignment(0, 0), GridSink::Alignment::Left);
