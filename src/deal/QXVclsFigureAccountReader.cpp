@@ -38,6 +38,12 @@ QXVclsFigureNoteRows QXVclsFigureAccountReader::noteRows(qint64 stockNumber)
         run(m_note, QXVclsFigureNoteRows::statement(), stockNumber, 1));
 }
 
+QXVclsFigureNoteRows QXVclsFigureAccountReader::paidNoteRows(qint64 stockNumber)
+{
+    return QXVclsFigureNoteRows::fromQuery(
+        run(m_paidNote, QXVclsFigureNoteRows::paidStatement(), stockNumber, 2));
+}
+
 QXVclsFigureMiscRows QXVclsFigureAccountReader::miscRows(qint64 stockNumber)
 {
     return QXVclsFigureMiscRows::fromQuery(

@@ -22,6 +22,8 @@ public:
     QXVclsFigureAccountReader& operator=(const QXVclsFigureAccountReader&) = delete;
 
     QXVclsFigureNoteRows noteRows(qint64 stockNumber);
+    // The paid rows and the first row (QXVclsFigureNoteRows::paidStatement).
+    QXVclsFigureNoteRows paidNoteRows(qint64 stockNumber);
     QXVclsFigureMiscRows miscRows(qint64 stockNumber);
     // Throws DbException (NoCurrentRecord) for a stock number without a deal.
     QXVclsFigureDealStart dealStart(qint64 stockNumber);
@@ -32,6 +34,7 @@ private:
 
     std::shared_ptr<DbConnection> m_connection;
     std::unique_ptr<QSqlQuery> m_note;
+    std::unique_ptr<QSqlQuery> m_paidNote;
     std::unique_ptr<QSqlQuery> m_misc;
     std::unique_ptr<QSqlQuery> m_deal;
 };

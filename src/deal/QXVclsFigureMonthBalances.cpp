@@ -32,7 +32,7 @@ QXVclsFigureMonthBalances::All QXVclsFigureMonthBalances::readAll(QXVclsFigureAc
                                                                   qint64 stockNumber,
                                                                   const QDate& reportDate)
 {
-    const QXVclsFigureNoteRows note = reader.noteRows(stockNumber);
+    const QXVclsFigureNoteRows note = reader.paidNoteRows(stockNumber);
     const QXVclsFigureMiscRows misc = reader.miscRows(stockNumber);
     const double start = note.isEmpty() ? 0.0 : reader.dealStart(stockNumber).itemizedPrincStart();
     return QXVclsFigureMonthBalances(note, misc, start, reportDate).all();

@@ -15,6 +15,16 @@ QString QXVclsFigureNoteRows::statement()
         "FROM tblcustaccts WHERE stocknum = ? ORDER BY Number");
 }
 
+QString QXVclsFigureNoteRows::paidStatement()
+{
+    return QStringLiteral(
+        "SELECT Number, \"pmt date\", \"actual pmt date\", \"pmt amt\", \"int pmt\", "
+        "\"princ pmt\", \"tax pmt\", Principal, \"short int\", \"total tax\", "
+        "\"finance charge remaining\", IntTaxCar, \"ideal cumlative interest\" "
+        "FROM tblcustaccts WHERE stocknum = ? AND (\"actual pmt date\" IS NOT NULL "
+        "OR Number = (SELECT MIN(Number) FROM tblcustaccts WHERE stocknum = ?)) ORDER BY Number");
+}
+
 QXVclsFigureNoteRows QXVclsFigureNoteRows::read(const std::shared_ptr<DbConnection>& connection,
                                                 qint64 stockNumber)
 {

@@ -40,6 +40,10 @@ public:
                                      qint64 stockNumber);
     // The statement (one value: the stock number) and the rows it returned.
     static QString statement();
+    // The paid rows only, and the first row whatever it holds so that a note
+    // still shows as having rows (two values: the stock number twice). The
+    // balances of a month never read an unpaid row.
+    static QString paidStatement();
     static QXVclsFigureNoteRows fromQuery(QSqlQuery& query);
 
     const QList<Row>& rows() const { return m_rows; }

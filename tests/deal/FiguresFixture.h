@@ -29,7 +29,7 @@ protected:
         QString vin = QStringLiteral("VIN00000000000001");
         QString location = QStringLiteral("01");
         int saleType = 3;
-        std::optional<QDate> closed;
+        std::optional<QDate> closed = std::nullopt;
     };
     void addDeal(const Deal& deal);
     void addItemized(qint64 stock, int code, double amount);

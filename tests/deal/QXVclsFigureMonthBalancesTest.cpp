@@ -152,3 +152,76 @@ TEST_F(MonthBalanceFigures, AccountWithoutRowsGivesZeros)
                          all.TaxBalS, all.MiscBalZ, all.LateFeeBalA})
         EXPECT_DOUBLE_EQ(value, 0.0);
 }
+
+// The one-reading form gives the same 21 figures as the single figures,
+// also for a note whose rows are all unpaid.
+TEST_F(MonthBalanceFigures, OneReadingMatchesTheSingleFigures)
+{
+    addDealWithItemized(500.0);
+    addDeal(Deal{.stock = 2, .vin = QStringLiteral("VIN2")});
+    addItemized(2, 4, 500.0);
+    addNoteRow(1, {.number = 0,
+                   .paid = QDate(2024, 1, 15),
+                   .pmtAmt = 250.0,
+                   .principal = 5000.0,
+                   .shortInt = 0.0,
+                   .totalTax = 300.0,
+                   .fcr = 1200.0});
+    addNoteRow(1, {.number = 1,
+                   .paid = QDate(2024, 2, 10),
+                   .pmtAmt = 300.0,
+                   .princPmt = 200.0,
+                   .principal = 4800.0,
+                   .shortInt = 2.0,
+                   .totalTax = 290.0,
+                   .fcr = 1120.0});
+    addNoteRow(1, {.number = 2,
+                   .paid = QDate(2024, 3, 12),
+                   .pmtAmt = 300.0,
+                   .princPmt = 210.0,
+                   .principal = 4590.0,
+                   .shortInt = 1.0,
+                   .totalTax = 280.0,
+                   .fcr = 1040.0});
+    addNoteRow(1, {.number = 3, .due = QDate(2024, 4, 15), .principal = 0.0});
+    addNoteRow(2, {.number = 0, .due = QDate(2024, 1, 15)});
+    addNoteRow(2, {.number = 1, .due = QDate(2024, 2, 15)});
+    for (qint64 stock : {1, 2})
+        addMiscRow(stock, {.forId = 21, .amount = -15.0, .posted = QDate(2024, 3, 2)});
+    const auto c = connection();
+    using Single = double (*)(qint64, const QXVmodReports::Connection&, const QDate&);
+    using Field = double QXVclsFigureMonthBalances::All::*;
+    using All = QXVclsFigureMonthBalances::All;
+    const std::pair<Single, Field> figures[] = {
+        {QXVmodReports::getShortIntBalA, &All::ShortIntBalA},
+        {QXVmodReports::getShortIntBalS, &All::ShortIntBalS},
+        {QXVmodReports::getShortIntBalZ, &All::ShortIntBalZ},
+        {QXVmodReports::getIntBalA, &All::IntBalA},
+        {QXVmodReports::getIntBalS, &All::IntBalS},
+        {QXVmodReports::getIntBalZ, &All::IntBalZ},
+        {QXVmodReports::getCarPrincBalA, &All::CarPrincBalA},
+        {QXVmodReports::getCarPrincBalS, &All::CarPrincBalS},
+        {QXVmodReports::getCarPrincBalZ, &All::CarPrincBalZ},
+        {QXVmodReports::getItemPrincBalA, &All::ItemPrincBalA},
+        {QXVmodReports::getItemPrincBalS, &All::ItemPrincBalS},
+        {QXVmodReports::getItemPrincBalZ, &All::ItemPrincBalZ},
+        {QXVmodReports::getTaxBalA, &All::TaxBalA},
+        {QXVmodReports::getTaxBalS, &All::TaxBalS},
+        {QXVmodReports::getTaxBalZ, &All::TaxBalZ},
+        {QXVmodReports::getMiscBalA, &All::MiscBalA},
+        {QXVmodReports::getMiscBalS, &All::MiscBalS},
+        {QXVmodReports::getMiscBalZ, &All::MiscBalZ},
+        {QXVmodReports::getLateFeeBalA, &All::LateFeeBalA},
+        {QXVmodReports::getLateFeeBalS, &All::LateFeeBalS},
+        {QXVmodReports::getLateFeeBalZ, &All::LateFeeBalZ},
+    };
+    for (qint64 stock : {1, 2})
+        for (const QDate& month : {QDate(2024, 1, 1), QDate(2024, 2, 1), QDate(2024, 3, 1)}) {
+            const All all = QXVclsFigureMonthBalances::readAll(c, stock, month);
+            for (std::size_t i = 0; i < std::size(figures); ++i)
+                EXPECT_DOUBLE_EQ(figures[i].first(stock, c, month), all.*figures[i].second)
+                    << "stock " << stock << " month " << month.month() << " figure " << i;
+        }
+    // All unpaid: the itemized principal at the end is the start figure.
+    EXPECT_MONEY(QXVclsFigureMonthBalances::readAll(c, 2, QDate(2024, 3, 1)).ItemPrincBalZ, 500.0);
+}
