@@ -21,12 +21,12 @@ double notBelowZero(double value)
 }
 
 // What is left over after the itemized part: car principal and its tax.
-double carOrTax(double excess, double rate, QXVclsFigureDownPayment::Piece piece)
+double carOrTax(double excess, double rate, QXVclsFigureDownPayment::Portion portion)
 {
     if (excess <= 0)
         return 0.0;
-    return piece == QXVclsFigureDownPayment::Piece::Tax ? excess * rate / (1.0 + rate)
-                                                        : excess / (1.0 + rate);
+    return portion == QXVclsFigureDownPayment::Portion::Tax ? excess * rate / (1.0 + rate)
+                                                            : excess / (1.0 + rate);
 }
 
 // Deferred down payment received in the month (positive rows paid in it), or
@@ -51,7 +51,7 @@ double deferredMoney(const QXVclsFigureMiscRows& misc, const QList<int>& codes,
 } // namespace QXVclsFigureDownPaymentLocal
 
 double QXVclsFigureDownPayment::down(const Connection& connection, qint64 stockNumber,
-                                     const QDate& date, Piece piece)
+                                     const QDate& date, Portion portion)
 {
     using namespace QXVclsFigureDownPaymentLocal;
     const QString statement =
@@ -74,22 +74,22 @@ double QXVclsFigureDownPayment::down(const Connection& connection, qint64 stockN
     const QXVclsFigureDealStart start = QXVclsFigureDealStart::read(connection, stockNumber);
     const double paidDown = start.downPayment();
     const double itemized = start.inventoryTax() + start.itemizedCharges() + start.tradeInPayoffs();
-    switch (piece) {
-    case Piece::ItemPrinc:
+    switch (portion) {
+    case Portion::ItemPrinc:
         return fuvModMath::minOf(paidDown, itemized);
-    case Piece::InvTax:
+    case Portion::InvTax:
         return fuvModMath::minOf(paidDown, start.inventoryTax());
-    case Piece::TitleLicense:
+    case Portion::TitleLicense:
         return fuvModMath::minOf(paidDown, start.inventoryTax() + start.titleLicense());
-    case Piece::CarPrinc:
-    case Piece::Tax:
-        return carOrTax(paidDown - itemized, start.carSalesTaxRate(), piece);
+    case Portion::CarPrinc:
+    case Portion::Tax:
+        return carOrTax(paidDown - itemized, start.carSalesTaxRate(), portion);
     }
     return 0.0;
 }
 
 double QXVclsFigureDownPayment::deferred(const Connection& connection, qint64 stockNumber,
-                                         const QDate& date, Piece piece)
+                                         const QDate& date, Portion portion)
 {
     using namespace QXVclsFigureDownPaymentLocal;
     const QXVclsFigureDealStart start = QXVclsFigureDealStart::read(connection, stockNumber);
@@ -103,19 +103,19 @@ double QXVclsFigureDownPayment::deferred(const Connection& connection, qint64 st
     }
     const double paidDown = start.downPayment();
     const double tax = start.inventoryTax();
-    switch (piece) {
-    case Piece::ItemPrinc:
+    switch (portion) {
+    case Portion::ItemPrinc:
         return fuvModMath::minOf(
             money, notBelowZero(tax + start.itemizedCharges() + start.tradeInPayoffs() - paidDown));
-    case Piece::InvTax:
+    case Portion::InvTax:
         return fuvModMath::minOf(money, notBelowZero(tax - paidDown));
-    case Piece::TitleLicense:
+    case Portion::TitleLicense:
         return fuvModMath::minOf(money, notBelowZero(tax + start.titleLicense() - paidDown));
-    case Piece::CarPrinc:
-    case Piece::Tax: {
+    case Portion::CarPrinc:
+    case Portion::Tax: {
         // The trade-in payoffs are not part of this remainder.
         const double left = notBelowZero(tax + start.itemizedCharges() - paidDown);
-        return carOrTax(money - left, start.carSalesTaxRate(), piece);
+        return carOrTax(money - left, start.carSalesTaxRate(), portion);
     }
     }
     return 0.0;

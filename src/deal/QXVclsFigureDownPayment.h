@@ -13,7 +13,7 @@ class QXVclsFigureDownPayment {
 public:
     using Connection = std::shared_ptr<DbConnection>;
 
-    enum class Piece {
+    enum class Portion {
         ItemPrinc,    // itemized principal
         InvTax,       // inventory tax
         TitleLicense, // title, license and inventory tax
@@ -21,14 +21,14 @@ public:
         Tax,          // car sales tax
     };
 
-    // The piece paid by the down payment of a deal sold in the period of the
+    // The portion paid by the down payment of a deal sold in the period of the
     // date (its month; the whole history for 1/1/1900); 0 when not sold then.
     static double down(const Connection& connection, qint64 stockNumber, const QDate& date,
-                       Piece piece);
-    // The piece paid by the deferred down payments received in the month of
+                       Portion portion);
+    // The portion paid by the deferred down payments received in the month of
     // the date, or charged in all for 1/1/1900.
     static double deferred(const Connection& connection, qint64 stockNumber, const QDate& date,
-                           Piece piece);
+                           Portion portion);
     static double titleLicenseBalStart(const Connection& connection, qint64 stockNumber);
     static double titleLicensePaidOn(const Connection& connection, qint64 stockNumber,
                                      const QDate& day);

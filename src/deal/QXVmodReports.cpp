@@ -461,61 +461,61 @@ double getNoteBalZ(qint64 stockNumber, const Connection& connection, const QDate
 double getItemPrincDown(qint64 stockNumber, const Connection& connection, const QDate& date)
 {
     return QXVclsFigureDownPayment::down(connection, stockNumber, date,
-                                         QXVclsFigureDownPayment::Piece::ItemPrinc);
+                                         QXVclsFigureDownPayment::Portion::ItemPrinc);
 }
 
 double getInvTaxDown(qint64 stockNumber, const Connection& connection, const QDate& date)
 {
     return QXVclsFigureDownPayment::down(connection, stockNumber, date,
-                                         QXVclsFigureDownPayment::Piece::InvTax);
+                                         QXVclsFigureDownPayment::Portion::InvTax);
 }
 
 double getTitleLicenseDown(qint64 stockNumber, const Connection& connection, const QDate& date)
 {
     return QXVclsFigureDownPayment::down(connection, stockNumber, date,
-                                         QXVclsFigureDownPayment::Piece::TitleLicense);
+                                         QXVclsFigureDownPayment::Portion::TitleLicense);
 }
 
 double getCarPrincDown(qint64 stockNumber, const Connection& connection, const QDate& date)
 {
     return QXVclsFigureDownPayment::down(connection, stockNumber, date,
-                                         QXVclsFigureDownPayment::Piece::CarPrinc);
+                                         QXVclsFigureDownPayment::Portion::CarPrinc);
 }
 
 double getTaxDown(qint64 stockNumber, const Connection& connection, const QDate& date)
 {
     return QXVclsFigureDownPayment::down(connection, stockNumber, date,
-                                         QXVclsFigureDownPayment::Piece::Tax);
+                                         QXVclsFigureDownPayment::Portion::Tax);
 }
 
 double getItemPrincDDP(qint64 stockNumber, const Connection& connection, const QDate& date)
 {
     return QXVclsFigureDownPayment::deferred(connection, stockNumber, date,
-                                             QXVclsFigureDownPayment::Piece::ItemPrinc);
+                                             QXVclsFigureDownPayment::Portion::ItemPrinc);
 }
 
 double getInvTaxDDP(qint64 stockNumber, const Connection& connection, const QDate& date)
 {
     return QXVclsFigureDownPayment::deferred(connection, stockNumber, date,
-                                             QXVclsFigureDownPayment::Piece::InvTax);
+                                             QXVclsFigureDownPayment::Portion::InvTax);
 }
 
 double getTitleLicenseDDP(qint64 stockNumber, const Connection& connection, const QDate& date)
 {
     return QXVclsFigureDownPayment::deferred(connection, stockNumber, date,
-                                             QXVclsFigureDownPayment::Piece::TitleLicense);
+                                             QXVclsFigureDownPayment::Portion::TitleLicense);
 }
 
 double getCarPrincDDP(qint64 stockNumber, const Connection& connection, const QDate& date)
 {
     return QXVclsFigureDownPayment::deferred(connection, stockNumber, date,
-                                             QXVclsFigureDownPayment::Piece::CarPrinc);
+                                             QXVclsFigureDownPayment::Portion::CarPrinc);
 }
 
 double getTaxDDP(qint64 stockNumber, const Connection& connection, const QDate& date)
 {
     return QXVclsFigureDownPayment::deferred(connection, stockNumber, date,
-                                             QXVclsFigureDownPayment::Piece::Tax);
+                                             QXVclsFigureDownPayment::Portion::Tax);
 }
 
 double getTitleLicenseBalStart(qint64 stockNumber, const Connection& connection)
