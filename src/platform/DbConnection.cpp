@@ -37,6 +37,23 @@ QHash<QString, QStringList>& keyCache()
     return cache;
 }
 
+// Sent with the sign-in, so they cost no statement of their own. Notices
+// such as "does not exist, skipping" are not for the user. A write waits for
+// another workstation's write lock as long as SQLite's busy wait, then fails
+// with the program's message; a transaction whose workstation stopped talking
+// is ended by the server so its locks are freed; keep-alives notice a
+// vanished workstation in well under a minute.
+QString serverConnectOptions(const DatabaseConfig& config)
+{
+    return QStringLiteral("options='-c client_min_messages=warning -c lock_timeout=%1 "
+                          "-c idle_in_transaction_session_timeout=%2';connect_timeout=%3;"
+                          "keepalives=1;keepalives_idle=10;keepalives_interval=5;"
+                          "keepalives_count=3")
+        .arg(config.busyTimeoutMs)
+        .arg(config.idleInTransactionTimeoutMs)
+        .arg(qMax(2, config.connectTimeoutSeconds));
+}
+
 } // namespace
 
 DbConnection::DbConnection(const DatabaseConfig& config)
@@ -112,8 +129,7 @@ void DbConnection::openPostgres()
     db.setDatabaseName(m_config.databaseName);
     db.setUserName(m_config.userName);
     db.setPassword(m_config.password);
-    // Notices such as "does not exist, skipping" are not for the user.
-    db.setConnectOptions(QStringLiteral("options='-c client_min_messages=warning'"));
+    db.setConnectOptions(serverConnectOptions(m_config));
     if (!db.open()) {
         DbException failure = m_dialect.toException(db.lastError(), QString());
         // The driver's text names the server and user, never the password,

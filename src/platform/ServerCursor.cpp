@@ -19,6 +19,12 @@ QAtomicInt cursorSerial;
 
 // A search is mostly looked at page by page: plan for its first rows.
 const QString FirstRowsPlanning = QStringLiteral("SET LOCAL cursor_tuple_fraction = 0.01");
+// A list may stay open on the screen for long between two batches; its read
+// transaction holds no write lock, so the server's end of idle transactions
+// (which frees the locks of a stopped workstation) must not cut it off.
+const QString ReadTransactionSettings =
+    QStringLiteral("SELECT set_config('cursor_tuple_fraction', '0.01', true), "
+                   "set_config('idle_in_transaction_session_timeout', '0', true)");
 
 } // namespace
 
@@ -35,7 +41,7 @@ ServerCursor::ServerCursor(DbConnection& connection, const QString& statement,
         m_ownsTransaction = true;
     }
     try {
-        m_connection.execute(FirstRowsPlanning);
+        m_connection.execute(m_ownsTransaction ? ReadTransactionSettings : FirstRowsPlanning);
         m_connection.execute(declaration);
         m_open = true;
         fetchBatch();

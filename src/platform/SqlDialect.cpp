@@ -160,7 +160,22 @@ DbException SqlDialect::toException(const QSqlError& error, const QString& state
     const QString native = error.nativeErrorCode();
     const int number =
         m_engine == SqlEngine::Sqlite ? sqliteNumber(native.toInt(), text) : postgresNumber(native);
+    // A server's text comes in lines with indentation ("ERROR:  ...", its
+    // code on a line of its own); one line reads better under a message.
+    if (m_engine == SqlEngine::Postgres)
+        text = text.simplified();
+    if (waitedOutWriteLock(native))
+        return DbException(number,
+                           DbException::databaseBusyText() + QLatin1Char('\n') + text.trimmed(),
+                           statement);
     return DbException(number, text.trimmed(), statement);
+}
+
+bool SqlDialect::waitedOutWriteLock(const QString& nativeCode) const
+{
+    if (m_engine == SqlEngine::Sqlite)
+        return (nativeCode.toInt() & 0xff) == 5;  // SQLITE_BUSY after the busy wait
+    return nativeCode == QStringLiteral("55P03"); // lock_timeout ran out
 }
 
 QString SqlDialect::tableCountStatement() const
