@@ -2,10 +2,12 @@
 
 #include "platform/DbException.h"
 #include "platform/Recordset.h"
+#include "platform/SqliteVfs.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -14,6 +16,7 @@
 #include <QSqlIndex>
 #include <QSqlQuery>
 #include <atomic>
+#include <cmath>
 #include <sqlite3.h>
 
 namespace {
@@ -52,6 +55,46 @@ QString serverConnectOptions(const DatabaseConfig& config)
         .arg(config.busyTimeoutMs)
         .arg(config.idleInTransactionTimeoutMs)
         .arg(qMax(2, config.connectTimeoutSeconds));
+}
+
+// A value as a quoted literal: the server gives it the type its place in the
+// statement asks for, as it does a bound value. Text, dates and bytes are
+// quoted by the driver; numbers and truth values are quoted here (the
+// driver would write a number with a type of its own attached).
+QString literalOf(const QSqlDriver& driver, const QVariant& value)
+{
+    if (value.isNull())
+        return QStringLiteral("NULL");
+    const auto quoted = [](const QString& text) -> QString {
+        return QLatin1Char('\'') + text + QLatin1Char('\'');
+    };
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return quoted(value.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return quoted(value.toString());
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        if (std::isnan(number))
+            return quoted(QStringLiteral("NaN"));
+        if (std::isinf(number))
+            return quoted(number < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity"));
+        return quoted(QString::number(number, 'g', QLocale::FloatingPointShortest));
+    }
+    default:
+        break;
+    }
+    QSqlField field(QString(), value.metaType());
+    field.setValue(value);
+    return driver.formatValue(field);
 }
 
 } // namespace
@@ -106,6 +149,7 @@ void DbConnection::openSqlite()
     if (!file.exists())
         throw DbException(DbException::FileNotFound,
                           QStringLiteral("Could not find file '%1'.").arg(m_config.sqliteFile));
+    SqliteVfs::install();
     QSqlDatabase db = database();
     db.setDatabaseName(m_config.sqliteFile);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_config.busyTimeoutMs));
@@ -160,9 +204,8 @@ void DbConnection::probe()
         }
         query.exec(m_config.durable ? QStringLiteral("PRAGMA synchronous = FULL")
                                     : QStringLiteral("PRAGMA synchronous = OFF"));
-    } else if (!query.exec(QStringLiteral("SELECT 1"))) {
-        throw m_dialect.toException(query.lastError(), QString());
     }
+    // A server connection that opened has answered already.
 }
 
 void DbConnection::addStreamingReader(Recordset* reader)
@@ -200,6 +243,13 @@ QSqlQuery DbConnection::run(const QString& statement, const QVariantList& values
         observe(statement);
         return query;
     }
+    if (m_dialect.engine() == SqlEngine::Postgres) {
+        const QString inlined = withValues(text, values);
+        if (!query.exec(inlined))
+            throw failure(query.lastError(), statement);
+        observe(statement);
+        return query;
+    }
     if (!query.prepare(text))
         throw failure(query.lastError(), statement);
     for (const QVariant& value : values)
@@ -208,6 +258,36 @@ QSqlQuery DbConnection::run(const QString& statement, const QVariantList& values
         throw failure(query.lastError(), statement);
     observe(statement);
     return query;
+}
+
+QString DbConnection::withValues(const QString& statement, const QVariantList& values) const
+{
+    const QSqlDriver* driver = database().driver();
+    QString text;
+    text.reserve(statement.size() + 16 * values.size());
+    qsizetype next = 0;
+    QChar quote; // inside a quoted literal or name while set
+    for (const QChar c : statement) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar(); // a doubled quote reopens at once
+            text.append(c);
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            text.append(c);
+        } else if (c == QLatin1Char('?')) {
+            if (next >= values.size())
+                throw DbException(DbException::OtherEngineFailure,
+                                  QStringLiteral("Too few values for the statement."), statement);
+            text.append(literalOf(*driver, m_dialect.toBindValue(values.at(next++))));
+        } else {
+            text.append(c);
+        }
+    }
+    if (next != values.size())
+        throw DbException(DbException::OtherEngineFailure,
+                          QStringLiteral("Too many values for the statement."), statement);
+    return text;
 }
 
 DbException DbConnection::failure(const QSqlError& error, const QString& statement)
@@ -266,12 +346,12 @@ bool DbConnection::hasTable(const QString& table)
 
 void DbConnection::begin()
 {
-    const QStringList statements = m_dialect.beginTransaction();
-    execute(statements.first());
+    // A transaction begun and then refused its lock in the same round trip
+    // is rolled back too.
     m_inTransaction = true;
     try {
-        for (qsizetype i = 1; i < statements.size(); ++i)
-            execute(statements.at(i));
+        for (const QString& statement : m_dialect.beginTransaction())
+            execute(statement);
     } catch (const DbException&) {
         rollback();
         throw;

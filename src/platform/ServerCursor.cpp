@@ -5,9 +5,7 @@
 
 #include <QAtomicInt>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -35,7 +33,7 @@ ServerCursor::ServerCursor(DbConnection& connection, const QString& statement,
 {
     const QString declaration =
         QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR ").arg(m_name) +
-        withValues(connection, connection.dialect().prepare(statement), values);
+        connection.withValues(connection.dialect().prepare(statement), values);
     if (!m_connection.inTransaction()) {
         m_connection.execute(QStringLiteral("BEGIN"));
         m_ownsTransaction = true;
@@ -141,38 +139,4 @@ void ServerCursor::close()
             throw;
         }
     }
-}
-
-QString ServerCursor::withValues(const DbConnection& connection, const QString& statement,
-                                 const QVariantList& values)
-{
-    const QSqlDriver* driver = connection.database().driver();
-    QString text;
-    text.reserve(statement.size() + 16 * values.size());
-    qsizetype next = 0;
-    QChar quote; // inside a quoted literal or name while set
-    for (const QChar c : statement) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar(); // a doubled quote reopens at once
-            text.append(c);
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            quote = c;
-            text.append(c);
-        } else if (c == QLatin1Char('?')) {
-            if (next >= values.size())
-                throw DbException(DbException::OtherEngineFailure,
-                                  QStringLiteral("Too few values for the statement."), statement);
-            const QVariant value = connection.dialect().toBindValue(values.at(next++));
-            QSqlField field(QString(), value.metaType());
-            field.setValue(value);
-            text.append(driver->formatValue(field));
-        } else {
-            text.append(c);
-        }
-    }
-    if (next != values.size())
-        throw DbException(DbException::OtherEngineFailure,
-                          QStringLiteral("Too many values for the statement."), statement);
-    return text;
 }

@@ -114,6 +114,8 @@ QStringList SqlDialect::beginTransaction() const
     if (m_engine == SqlEngine::Sqlite)
         return {QStringLiteral("BEGIN IMMEDIATE")};
     // An advisory lock of this database, released by COMMIT or ROLLBACK.
+    // Sent on its own: the driver would not report a lock refused in the
+    // same round trip as the BEGIN.
     return {QStringLiteral("BEGIN"),
             QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(WriterLockKey)};
 }
