@@ -47,6 +47,8 @@ public:
         config.sqliteFile = path;
         Database::configure(config);
         auto connection = Database::connectNew();
+        // As the program lays out a new database.
+        connection->execute(u"PRAGMA journal_mode = WAL"_s);
         QSqlDatabase db = connection->database();
         connection->begin();
         SchemaBuilder::create(db, SqlEngine::Sqlite);

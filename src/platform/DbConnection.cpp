@@ -15,8 +15,11 @@
 #include <QSqlField>
 #include <QSqlIndex>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
 #include <atomic>
 #include <cmath>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 namespace {
@@ -288,6 +291,28 @@ QString DbConnection::withValues(const QString& statement, const QVariantList& v
         throw DbException(DbException::OtherEngineFailure,
                           QStringLiteral("Too many values for the statement."), statement);
     return text;
+}
+
+QStringList DbConnection::fieldNames(const QSqlQuery& query) const
+{
+    QStringList names;
+    if (m_dialect.engine() == SqlEngine::Postgres && query.result()) {
+        const QVariant handle = query.result()->handle();
+        if (handle.isValid() && (qstrcmp(handle.typeName(), "pg_result*") == 0 ||
+                                 qstrcmp(handle.typeName(), "PGresult*") == 0)) {
+            const PGresult* result = *static_cast<PGresult* const*>(handle.constData());
+            if (result) {
+                const int count = PQnfields(result);
+                for (int i = 0; i < count; ++i)
+                    names.append(QString::fromUtf8(PQfname(result, i)));
+                return names;
+            }
+        }
+    }
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        names.append(record.fieldName(i));
+    return names;
 }
 
 DbException DbConnection::failure(const QSqlError& error, const QString& statement)

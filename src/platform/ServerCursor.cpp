@@ -47,9 +47,7 @@ ServerCursor::ServerCursor(DbConnection& connection, const QString& statement,
         close();
         throw;
     }
-    const QSqlRecord record = m_batch->record();
-    for (int i = 0; i < record.count(); ++i)
-        m_fieldNames.append(record.fieldName(i));
+    m_fieldNames = m_connection.fieldNames(*m_batch);
 }
 
 ServerCursor::~ServerCursor()

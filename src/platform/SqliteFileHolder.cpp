@@ -33,9 +33,24 @@ bool SqliteFileHolder::holdsSameFile(const QString& file) const
            device == m_device && inode == m_inode;
 }
 
+bool SqliteFileHolder::sqliteFileHolderInWal(sqlite3* handle)
+{
+    sqlite3_stmt* statement = nullptr;
+    bool wal = false;
+    if (sqlite3_prepare_v2(handle, "PRAGMA journal_mode", -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        const auto* mode = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        wal = mode && qstricmp(mode, "wal") == 0;
+    }
+    sqlite3_finalize(statement);
+    return wal;
+}
+
 void SqliteFileHolder::hold(const QString& file)
 {
-    if (holdsSameFile(file))
+    // A file held before it was switched to a write-ahead log is opened
+    // again, so the log is held open too.
+    if (holdsSameFile(file) && (m_wal || !QFile::exists(file + QStringLiteral("-wal"))))
         return;
     release();
     quint64 device = 0;
@@ -59,6 +74,7 @@ void SqliteFileHolder::hold(const QString& file)
         return;
     }
     m_handle = handle;
+    m_wal = sqliteFileHolderInWal(handle);
     m_file = file;
     m_device = device;
     m_inode = inode;

@@ -26,9 +26,11 @@ public:
 
 private:
     bool holdsSameFile(const QString& file) const;
+    static bool sqliteFileHolderInWal(sqlite3* handle);
 
     QString m_file;
     sqlite3* m_handle = nullptr;
+    bool m_wal = false;
     quint64 m_device = 0;
     quint64 m_inode = 0;
 };
