@@ -207,6 +207,11 @@ void DbConnection::probe()
         }
         query.exec(m_config.durable ? QStringLiteral("PRAGMA synchronous = FULL")
                                     : QStringLiteral("PRAGMA synchronous = OFF"));
+        // A connection per operation starts with an empty page cache; read
+        // through a memory map, its pages come straight from the system's
+        // cache instead of being copied in one by one (a search that scans
+        // the stock ran several times slower than on a connection kept open).
+        query.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
     }
     // A server connection that opened has answered already.
 }
