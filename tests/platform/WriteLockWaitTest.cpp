@@ -8,6 +8,9 @@
 #include "platform/TransactionScope.h"
 #include "support/TestDatabase.h"
 
+#include <QElapsedTimer>
+#include <QHostAddress>
+#include <QTcpServer>
 #include <QThread>
 #include <gtest/gtest.h>
 
@@ -81,4 +84,28 @@ TEST(WriteLockWait, ServerEndsAnIdleWriteTransactionAndFreesTheLock)
     }
     EXPECT_THROW(holder.commit(), DbException);
     EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT SUM(ID) FROM tblWaited")).toInt(), 1);
+}
+
+// A server address that takes the connection but never answers: the attempt
+// ends within the configured time with a failure to connect.
+TEST(WriteLockWait, ServerThatNeverAnswersFailsWithinTheConnectTime)
+{
+    QTcpServer silent; // never accepts: the system queues the connection
+    ASSERT_TRUE(silent.listen(QHostAddress::LocalHost));
+    DatabaseConfig config;
+    config.engine = SqlEngine::Postgres;
+    config.host = QStringLiteral("127.0.0.1");
+    config.port = silent.serverPort();
+    config.databaseName = QStringLiteral("dxm_silent");
+    config.userName = QStringLiteral("dxm");
+    config.connectTimeoutSeconds = 2;
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        DbConnection connection(config);
+        ADD_FAILURE() << "connected to a server that never answers";
+    } catch (const DbException& failure) {
+        EXPECT_EQ(failure.number(), DbException::CannotConnect) << failure.message().toStdString();
+    }
+    EXPECT_LT(clock.elapsed(), 8000);
 }
