@@ -146,7 +146,7 @@ TEST(Workstations, ServerEndsTheTransactionOfAStoppedWorkstation)
     if (TestDatabase::engineUnderTest() != SqlEngine::Postgres)
         GTEST_SKIP() << "a server's own limit";
     TestDatabase db(makeWriterTable);
-    constexpr int idleMs = 1500;
+    constexpr int idleMs = 5000; // well beyond the refused save's start, even on a busy machine
     auto holder = startStoppedHolder(db.config(), idleMs);
     QElapsedTimer clock;
     clock.start();
