@@ -1,0 +1,271 @@
+#include "parties/ui/yoxFrmCustList.h"
+
+#include "common/EmptyDates.h"
+#include "common/LanguageSwitch.h"
+#include "common/ui/modMainForm.h"
+#include "parties/qevClsAddress.h"
+#include "parties/qevClsPerson.h"
+#include "parties/qevClsPersonList.h"
+#include "parties/qevClsPhoneNumbers.h"
+#include "platform/MessageBox.h"
+#include "printing/ui/fuvModPrintGrid.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace yoxFrmCustListColumns {
+struct Column {
+    const char16_t* english;
+    const char16_t* spanish;
+    const char16_t* box; // the check box, null for fixed columns
+    const char16_t* boxText;
+    const char16_t* boxSpanish;
+    bool shown;
+};
+constexpr Column columns[yoxFrmCustList::columnCount] = {
+    {u"Cust ID", u"Cust ID", nullptr, nullptr, nullptr, false},
+    {u"MMDD", u"MMDD", nullptr, nullptr, nullptr, false},
+    {u"Last Name", u"Apellido", nullptr, nullptr, nullptr, true},
+    {u"First Name", u"Nombre", nullptr, nullptr, nullptr, true},
+    {u"Company", u"Compañía ", u"chkCompany", u"Company", u"Compañía", false},
+    {u"Address", u"Direccion", u"chkStreetAddress", u"Street Address", u"Direccion", false},
+    {u"City, State, ZIP", u"Ciudad, Estado, ZIP", u"chkCityStateZIP", u"City, State ZIP",
+     u"Ciuad, Estado, ZIP", true},
+    {u"Home Phone", u"Tel. Casa", u"chkHomePhone", u"Home Phone", u"Tel. Casa", true},
+    {u"Work Phone", u"Tel. Trabajo", u"chkWorkPhone", u"Work Phone", u"Tel. Trabajo", false},
+    {u"Other Phone", u"Otro Telephono", u"chkOtherPhone", u"Other Phone", u"Otro telefono", false},
+    {u"Fax", u"Fax", u"chkFax", u"Fax", u"Fax", false},
+    {u"SSN", u"SSN", u"chkSSN", u"SSN", u"SSN", true},
+    {u"DL #", u"DL #", u"chkDL", u"DL #", u"DL #", false},
+    {u"DOB", u"DOB", u"chkDOB", u"DOB", u"DOB", true},
+};
+constexpr int idColumn = 0;
+constexpr int monthDayColumn = 1;
+constexpr int birthColumn = 13;
+} // namespace yoxFrmCustListColumns
+
+yoxFrmCustList::yoxFrmCustList(QWidget* parent) : QDialog(parent)
+{
+    using yoxFrmCustListColumns::columns;
+    setObjectName(QStringLiteral("yoxFrmCustList"));
+    setWindowTitle(QStringLiteral("Customer List"));
+    const bool spanish = LanguageSwitch::isSpanish();
+    auto* label1 = new QLabel(spanish ? QStringLiteral("Resultados: ")
+                                      : QStringLiteral("Customer Search Results: (Double Click a "
+                                                       "row for details - Double Click a header "
+                                                       "Row to sort)"),
+                              this);
+    label1->setObjectName(QStringLiteral("Label1"));
+    auto* boxes = new QGridLayout;
+    int placed = 0;
+    for (int column = 0; column < columnCount; ++column) {
+        m_visible.at(std::size_t(column)) = columns[column].shown;
+        if (!columns[column].box)
+            continue;
+        auto* box = new QCheckBox(
+            QString::fromUtf16(spanish ? columns[column].boxSpanish : columns[column].boxText),
+            this);
+        box->setObjectName(QString::fromUtf16(columns[column].box));
+        box->setChecked(columns[column].shown);
+        connect(box, &QCheckBox::clicked, this,
+                [this, column](bool on) { on ? showCol(column) : hideCol(column); });
+        boxes->addWidget(box, placed / 5, placed % 5);
+        ++placed;
+    }
+    auto* cmdPrint =
+        new QPushButton(spanish ? QStringLiteral("Imprimir") : QStringLiteral("Print"), this);
+    cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
+    cmdPrint->setAutoDefault(false);
+    connect(cmdPrint, &QPushButton::clicked, this,
+            [this] { fuvModPrintGrid::printGrid(m_mfgCustList, title()); });
+    m_lblCount = new QLabel(QStringLiteral("# people"), this);
+    m_lblCount->setObjectName(QStringLiteral("lblCount"));
+    m_mfgCustList = new QTableWidget(0, columnCount, this);
+    m_mfgCustList->setObjectName(QStringLiteral("mfgCustList"));
+    m_mfgCustList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_mfgCustList->verticalHeader()->hide();
+    m_mfgCustList->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    m_mfgCustList->installEventFilter(this);
+    m_mfgCustList->viewport()->installEventFilter(this);
+    connect(m_mfgCustList->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
+            &yoxFrmCustList::sortBy);
+    connect(m_mfgCustList, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int) { showDetails(row); });
+    connect(m_mfgCustList, &QTableWidget::cellPressed, this, [this](int row, int column) {
+        m_anchorRow = row;
+        m_anchorCol = column;
+    });
+
+    auto* top = new QGridLayout;
+    top->addWidget(label1, 0, 0, 1, 2);
+    top->addLayout(boxes, 1, 0, 2, 1);
+    top->addWidget(cmdPrint, 1, 1);
+    top->addWidget(m_lblCount, 2, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(m_mfgCustList);
+    resize(900, 480);
+    setPersonList(qevClsPersonList());
+}
+
+QString yoxFrmCustList::title()
+{
+    return QStringLiteral("Customer List : ") +
+           QDate::currentDate().toString(QStringLiteral("MM/dd/yyyy"));
+}
+
+void yoxFrmCustList::setPersonList(const qevClsPersonList& persons)
+{
+    using yoxFrmCustListColumns::columns;
+    const bool spanish = LanguageSwitch::isSpanish();
+    QStringList headings;
+    for (const auto& column : columns)
+        headings.append(QString::fromUtf16(spanish ? column.spanish : column.english));
+    m_mfgCustList->clear();
+    m_mfgCustList->setHorizontalHeaderLabels(headings);
+    m_mfgCustList->setRowCount(0);
+    const QLocale locale;
+    for (const auto& person : persons.NewEnum()) {
+        const QDate born =
+            person->BirthDate().isValid() ? person->BirthDate() : EmptyDates::noDate();
+        const qevClsAddress& address = *person->address();
+        const QStringList cells{QString::number(person->id()),
+                                born.toString(QStringLiteral("MMdd")),
+                                person->LastName(),
+                                person->FirstName(),
+                                person->companyName(),
+                                address.Street(),
+                                address.City() + QStringLiteral(", ") + address.State() +
+                                    QLatin1Char(' ') + address.zip(),
+                                person->HomePhone()->Number(),
+                                person->WorkPhone()->Number(),
+                                person->OtherPhone()->Number(),
+                                person->Fax()->Number(),
+                                person->SSN(),
+                                person->DriversLicense(),
+                                locale.toString(born, QLocale::ShortFormat)};
+        const int row = m_mfgCustList->rowCount();
+        m_mfgCustList->insertRow(row);
+        for (int column = 0; column < columnCount; ++column) {
+            auto* item = new QTableWidgetItem(cells.at(column));
+            if (column >= 2)
+                item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+            m_mfgCustList->setItem(row, column, item);
+        }
+    }
+    const int count = m_mfgCustList->rowCount();
+    m_lblCount->setText(QStringLiteral("(") + QString::number(count) +
+                        (count == 1 ? QStringLiteral(" person)") : QStringLiteral(" people)")));
+    AutosizeCols();
+}
+
+void yoxFrmCustList::hideCol(int column)
+{
+    m_visible.at(std::size_t(column)) = false;
+    AutosizeCols();
+}
+
+void yoxFrmCustList::showCol(int column)
+{
+    m_visible.at(std::size_t(column)) = true;
+    AutosizeCols();
+}
+
+void yoxFrmCustList::AutosizeCols()
+{
+    const QFontMetrics metrics(m_mfgCustList->font());
+    for (int column = 0; column < columnCount; ++column) {
+        if (!m_visible.at(std::size_t(column))) {
+            m_mfgCustList->setColumnWidth(column, 0);
+            continue;
+        }
+        const QTableWidgetItem* header = m_mfgCustList->horizontalHeaderItem(column);
+        int widest = header ? metrics.horizontalAdvance(header->text()) : 0;
+        for (int row = 0; row < m_mfgCustList->rowCount(); ++row)
+            if (const QTableWidgetItem* item = m_mfgCustList->item(row, column))
+                widest = std::max(widest, metrics.horizontalAdvance(item->text()));
+        m_mfgCustList->setColumnWidth(column, widest + metrics.horizontalAdvance(QLatin1Char('W')));
+    }
+}
+
+void yoxFrmCustList::sortBy(int column)
+{
+    using namespace yoxFrmCustListColumns;
+    if (column <= idColumn || column >= columnCount)
+        return;
+    // Birthdays sort by month and day, whatever the year.
+    const int key = column == birthColumn ? monthDayColumn : column;
+    const bool descending = m_sortCount.at(std::size_t(column))++ % 2 == 1;
+    QList<QStringList> rows;
+    for (int row = 0; row < m_mfgCustList->rowCount(); ++row) {
+        QStringList cells;
+        for (int c = 0; c < columnCount; ++c)
+            cells.append(m_mfgCustList->item(row, c)->text());
+        rows.append(cells);
+    }
+    std::stable_sort(rows.begin(), rows.end(),
+                     [key, descending](const QStringList& a, const QStringList& b) {
+                         const int order = a.at(key).compare(b.at(key), Qt::CaseInsensitive);
+                         return descending ? order > 0 : order < 0;
+                     });
+    for (int row = 0; row < rows.size(); ++row)
+        for (int c = 0; c < columnCount; ++c)
+            m_mfgCustList->item(row, c)->setText(rows.at(row).at(c));
+}
+
+void yoxFrmCustList::showDetails(int row)
+{
+    if (row < 0 || row >= m_mfgCustList->rowCount())
+        return;
+    m_mfgCustList->setCurrentCell(row, yoxFrmCustListColumns::idColumn);
+    qevClsPerson person;
+    person.fromID(m_mfgCustList->item(row, yoxFrmCustListColumns::idColumn)->text().toInt());
+    const qevClsAddress& address = *person.address();
+    const QString crlf = QStringLiteral("\r\n");
+    const QDate born = person.BirthDate().isValid() ? person.BirthDate() : EmptyDates::noDate();
+    const QString text =
+        QStringLiteral("Name:") + crlf + person.FirstName() + QLatin1Char(' ') + person.LastName() +
+        crlf + crlf + QStringLiteral("Company: ") + person.companyName() + crlf + crlf +
+        QStringLiteral("Address: ") + crlf + address.Street() + crlf + address.City() +
+        QStringLiteral(", ") + address.State() + QLatin1Char(' ') + address.zip() + crlf + crlf +
+        QStringLiteral("Phone: ") + person.Phone()->Number() + crlf +
+        QStringLiteral("Home Phone: ") + person.HomePhone()->Number() + crlf +
+        QStringLiteral("Work Phone: ") + person.WorkPhone()->Number() + crlf +
+        QStringLiteral("Other Phone: ") + person.OtherPhone()->Number() + crlf +
+        QStringLiteral("Fax: ") + person.Fax()->Number() + crlf + crlf + QStringLiteral("SSN: ") +
+        person.SSN() + crlf + QStringLiteral("TX DL: ") + person.DriversLicense() + crlf +
+        QStringLiteral("DOB: ") + QLocale().toString(born, QLocale::ShortFormat) + crlf;
+    MessageBox::show(text, QStringLiteral("Customer Details"));
+}
+
+void yoxFrmCustList::printList(QPagedPaintDevice& device)
+{
+    fuvModPrintGrid::printGrid(m_mfgCustList, title(), device);
+}
+
+bool yoxFrmCustList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_mfgCustList && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers().testFlag(Qt::ControlModifier) && key->key() == Qt::Key_C) {
+            int row = m_anchorRow;
+            int column = m_anchorCol;
+            modMainForm::copyGridSelection(m_mfgCustList, row, column);
+            return true;
+        }
+        if (key->modifiers().testFlag(Qt::ControlModifier) && key->key() == Qt::Key_A) {
+            modMainForm::selectAllGridCells(m_mfgCustList);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}

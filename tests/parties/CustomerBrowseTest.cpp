@@ -1,0 +1,241 @@
+#include "PartyWindowsFixture.h"
+#include "parties/PersonSearchRec.h"
+#include "parties/qevClsPerson.h"
+#include "parties/qevClsPersonList.h"
+#include "parties/ui/yoxFrmCustList.h"
+#include "parties/ui/yoxFrmCustSearch.h"
+#include "platform/DbConnection.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class CustomerBrowseTest : public PartyWindowsFixture {
+protected:
+    void SetUp() override
+    {
+        add(u"Ann"_s, u"Smith"_s, QDate(1980, 12, 20), u"(512) 555-0101"_s, {});
+        add(u"Bo"_s, u"smalley"_s, QDate(1975, 1, 5), {}, {});
+        add(u"Cy"_s, u"Osmond"_s, QDate(1984, 2, 29), {}, u"(903) 555-7777"_s);
+        add(u"Di"_s, u"Nodate"_s, QDate(1900, 1, 1), {}, {});
+        add(u"Ed"_s, u"Feb"_s, QDate(1984, 2, 2), {}, {});
+        add(u"Flo"_s, u"June"_s, QDate(1990, 6, 15), {}, {});
+    }
+    void add(const QString& first, const QString& last, const QDate& born, const QString& work,
+             const QString& fax)
+    {
+        const qint32 id = addCustomer(first, last);
+        db.connect()->execute(
+            u"UPDATE tblPerson SET Date_of_Birth = ?, Work_Phone_Number = ?, fax = ? "
+            u"WHERE ID = ?"_s,
+            {born, work, fax, id});
+    }
+    static QStringList lastNames(const qevClsPersonList& list)
+    {
+        QStringList names;
+        for (const auto& person : list.NewEnum())
+            names.append(person->LastName());
+        return names;
+    }
+};
+
+} // namespace
+
+TEST_F(CustomerBrowseTest, TheSearchWindowsCriteriaFindTheRightCustomers)
+{
+    struct Case {
+        const char* what;
+        std::function<void(yoxFrmCustSearch&)> set;
+        QStringList found; // ordered by last name, then first name
+    };
+    auto box = [](yoxFrmCustSearch& w, const QString& name) {
+        return w.findChild<QLineEdit*>(name);
+    };
+    auto date = [](yoxFrmCustSearch& w, const QString& name) {
+        return w.findChild<QDateEdit*>(name);
+    };
+    auto choose = [](yoxFrmCustSearch& w, const QString& name) {
+        w.findChild<QRadioButton*>(name)->setChecked(true);
+    };
+    const QList<Case> cases{
+        // A new database holds an empty customer and the administrator's person.
+        {"nothing",
+         [](yoxFrmCustSearch&) {},
+         {QString(), u"Administrator"_s, u"Feb"_s, u"June"_s, u"Nodate"_s, u"Osmond"_s,
+          u"smalley"_s, u"Smith"_s}},
+        {"Sm",
+         [&](yoxFrmCustSearch& w) { box(w, u"txtLastName"_s)->setText(u"Sm"_s); },
+         {u"smalley"_s, u"Smith"_s}},
+        {"555 in a phone, not the fax",
+         [&](yoxFrmCustSearch& w) { box(w, u"txtPhone"_s)->setText(u"555"_s); },
+         {u"Smith"_s}},
+        {"20 Dec to 5 Jan wraps",
+         [&](yoxFrmCustSearch& w) {
+             choose(w, u"optBDBetween"_s);
+             date(w, u"dtpBirthdayFrom"_s)->setDate(QDate(2026, 12, 20));
+             date(w, u"dtpBirthdayTo"_s)->setDate(QDate(2027, 1, 5));
+         },
+         {u"smalley"_s, u"Smith"_s}},
+        {"29 Feb between 28 Feb and 1 Mar",
+         [&](yoxFrmCustSearch& w) {
+             choose(w, u"optBDBetween"_s);
+             date(w, u"dtpBirthdayFrom"_s)->setDate(QDate(2026, 2, 28));
+             date(w, u"dtpBirthdayTo"_s)->setDate(QDate(2026, 3, 1));
+         },
+         {u"Osmond"_s}},
+        {"During February, never without a birth date",
+         [&](yoxFrmCustSearch& w) {
+             w.findChild<QComboBox*>(u"cboMonth"_s)->setCurrentIndex(1);
+             choose(w, u"optBDMonth"_s);
+         },
+         {u"Feb"_s, u"Osmond"_s}},
+        {"During January excludes 1/1/1900",
+         [&](yoxFrmCustSearch& w) {
+             w.findChild<QComboBox*>(u"cboMonth"_s)->setCurrentIndex(0);
+             choose(w, u"optBDMonth"_s);
+         },
+         {u"smalley"_s}},
+        {"specific year span holding 1/1/1900",
+         [&](yoxFrmCustSearch& w) {
+             choose(w, u"optBDBetweenYear"_s);
+             date(w, u"dtpBirthdayYearFrom"_s)->setDate(QDate(1899, 12, 1));
+             date(w, u"dtpBirthdayYearTo"_s)->setDate(QDate(1900, 2, 1));
+         },
+         {u"Administrator"_s, u"Nodate"_s}},
+        {"specific year 2 Feb to 3 Oct 1984",
+         [&](yoxFrmCustSearch& w) {
+             choose(w, u"optBDBetweenYear"_s);
+             date(w, u"dtpBirthdayYearFrom"_s)->setDate(QDate(1984, 2, 2));
+             date(w, u"dtpBirthdayYearTo"_s)->setDate(QDate(1984, 10, 3));
+         },
+         {u"Feb"_s, u"Osmond"_s}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        yoxFrmCustSearch window;
+        c.set(window);
+        qevClsPersonList found;
+        ASSERT_TRUE(found.DBSearch(window.criteria()));
+        EXPECT_EQ(lastNames(found), c.found);
+    }
+}
+
+TEST_F(CustomerBrowseTest, FocusOnTheMonthListChoosesDuring)
+{
+    yoxFrmCustSearch window;
+    window.show();
+    QApplication::setActiveWindow(&window);
+    window.findChild<QComboBox*>(u"cboMonth"_s)->setFocus();
+    QApplication::processEvents();
+    EXPECT_TRUE(window.findChild<QRadioButton*>(u"optBDMonth"_s)->isChecked());
+    saveScreenshot(window, u"yoxFrmCustSearch.png"_s);
+}
+
+TEST_F(CustomerBrowseTest, SearchOpensTheListAndTheCriteriaStay)
+{
+    yoxFrmCustSearch window;
+    window.show();
+    window.findChild<QLineEdit*>(u"txtLastName"_s)->setText(u"Smith"_s);
+    QString count;
+    whenModal("yoxFrmCustList", [&count](QWidget* list) {
+        count = list->findChild<QLabel*>(u"lblCount"_s)->text();
+        list->close();
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>(u"btnSearch"_s), Qt::LeftButton);
+    EXPECT_EQ(count, u"(1 person)"_s);
+    EXPECT_EQ(window.findChild<QLineEdit*>(u"txtLastName"_s)->text(), u"Smith"_s);
+}
+
+TEST_F(CustomerBrowseTest, TheListShowsCountsBirthdaysSortsCopiesAndPrints)
+{
+    qevClsPersonList found;
+    ASSERT_TRUE(found.DBSearch(PersonSearchRec{}));
+    yoxFrmCustList list;
+    list.setPersonList(found);
+    list.show();
+    QTableWidget* grid = list.grid();
+    EXPECT_EQ(list.findChild<QLabel*>(u"lblCount"_s)->text(), u"(8 people)"_s);
+    EXPECT_EQ(grid->columnWidth(0), 0);
+    EXPECT_EQ(grid->columnWidth(1), 0);
+    const int smalley = 6; // "", Administrator, Feb, June, Nodate, Osmond, smalley, Smith
+    EXPECT_EQ(grid->item(smalley, 2)->text(), u"smalley"_s);
+    EXPECT_EQ(grid->item(smalley, 1)->text(), u"0105"_s);
+    EXPECT_EQ(grid->item(4, 1)->text(), u"0101"_s);
+    EXPECT_EQ(grid->item(smalley, 6)->text(), u", TX "_s);
+    saveScreenshot(list, u"yoxFrmCustList.png"_s);
+
+    list.sortBy(13); // DOB: by month and day, whatever the year
+    QStringList order;
+    for (int row = 0; row < grid->rowCount(); ++row)
+        order.append(grid->item(row, 2)->text());
+    EXPECT_EQ(order, (QStringList{QString(), u"Administrator"_s, u"Nodate"_s, u"smalley"_s,
+                                  u"Feb"_s, u"Osmond"_s, u"June"_s, u"Smith"_s}));
+    list.sortBy(13);
+    EXPECT_EQ(grid->item(0, 2)->text(), u"Smith"_s);
+
+    list.findChild<QCheckBox*>(u"chkSSN"_s)->click();
+    EXPECT_EQ(grid->columnWidth(11), 0);
+    list.findChild<QCheckBox*>(u"chkSSN"_s)->click();
+    EXPECT_GT(grid->columnWidth(11), 0);
+
+    grid->setFocus();
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines =
+        QApplication::clipboard()->text().split(u"\r\n"_s, Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 9);
+    EXPECT_TRUE(lines.first().startsWith(u"Last Name\tFirst Name"_s))
+        << lines.first().toStdString();
+    EXPECT_FALSE(lines.first().contains(u"Cust ID"_s));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(u"list.pdf"_s);
+    {
+        QPdfWriter writer(pdf);
+        list.printList(writer);
+    }
+    QProcess text;
+    text.start(u"pdftotext"_s, {u"-layout"_s, pdf, u"-"_s});
+    ASSERT_TRUE(text.waitForFinished(20000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(
+        printed.contains(u"Customer List : "_s + QDate::currentDate().toString(u"MM/dd/yyyy"_s)));
+    EXPECT_TRUE(printed.contains(u"smalley"_s));
+    EXPECT_FALSE(printed.contains(u"Cust ID"_s));
+    EXPECT_FALSE(printed.contains(u"MMDD"_s));
+}
+
+TEST_F(CustomerBrowseTest, DoubleClickingARowShowsThatCustomersDetails)
+{
+    qevClsPersonList found;
+    PersonSearchRec onlySmith;
+    onlySmith.lastName = u"Smith"_s;
+    ASSERT_TRUE(found.DBSearch(onlySmith));
+    yoxFrmCustList list;
+    list.setPersonList(found);
+    list.show();
+    EXPECT_EQ(list.findChild<QLabel*>(u"lblCount"_s)->text(), u"(1 person)"_s);
+    QTableWidget* grid = list.grid();
+    const QRect cell = grid->visualItemRect(grid->item(0, 2));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().title, u"Customer Details"_s);
+    EXPECT_TRUE(boxes.shown().first().text.startsWith(u"Name:\r\nAnn Smith\r\n"_s));
+    EXPECT_TRUE(boxes.shown().first().text.contains(u"Work Phone: (512) 555-0101\r\n"_s));
+}
