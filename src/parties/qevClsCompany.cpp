@@ -74,7 +74,7 @@ bool isTrue(const Recordset& row, const QString& column)
     return row.hasField(column) && !row.isNull(column) && row.toBool(column);
 }
 
-void setIfNotEmpty(Recordset& row, const QString& column, const QString& value)
+void companySetIfNotEmpty(Recordset& row, const QString& column, const QString& value)
 {
     if (!value.isEmpty())
         row.setValue(column, value);
@@ -311,12 +311,12 @@ bool qevClsCompany::store(qevClsErrorMsgs& errmsgs)
             return false;
         row->edit();
         row->setValue(u"Company_Name"_s, companyName);
-        setIfNotEmpty(*row, u"Street_Address"_s, m_address->Street());
-        setIfNotEmpty(*row, u"Zip"_s, m_address->zip());
-        setIfNotEmpty(*row, u"Phone"_s, m_phoneNumber->Number());
-        setIfNotEmpty(*row, u"State"_s, m_address->State());
-        setIfNotEmpty(*row, u"City"_s, m_address->City());
-        setIfNotEmpty(*row, u"Fax"_s, m_fax->Number());
+        companySetIfNotEmpty(*row, u"Street_Address"_s, m_address->Street());
+        companySetIfNotEmpty(*row, u"Zip"_s, m_address->zip());
+        companySetIfNotEmpty(*row, u"Phone"_s, m_phoneNumber->Number());
+        companySetIfNotEmpty(*row, u"State"_s, m_address->State());
+        companySetIfNotEmpty(*row, u"City"_s, m_address->City());
+        companySetIfNotEmpty(*row, u"Fax"_s, m_fax->Number());
         for (const Role& role : savedRoles)
             if (this->*role.flag)
                 row->setValue(name(role.column), true);

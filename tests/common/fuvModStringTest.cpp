@@ -1,4 +1,5 @@
 #include "common/fuvModString.h"
+#include "common/TestText.h"
 
 #include "common/RaisedError.h"
 #include "common/TextForm.h"
@@ -8,11 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString s(const char16_t* text)
-{
-    return QString::fromUtf16(text);
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "common/qevClsArray.h"
+#include "common/TestText.h"
 
 #include "common/RaisedError.h"
 #include "support/FakeGridSink.h"
@@ -7,11 +8,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString s(const char16_t* text)
-{
-    return QString::fromUtf16(text);
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "common/qevModMessages.h"
+#include "common/TestText.h"
 
 #include "common/LanguageSwitch.h"
 
@@ -7,11 +8,6 @@
 using namespace qevModMessages;
 
 namespace {
-
-QString s(const char16_t* text)
-{
-    return QString::fromUtf16(text);
-}
 
 class SpanishScope {
 public:

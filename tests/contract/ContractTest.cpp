@@ -16,9 +16,6 @@
 
 namespace {
 
-const ContractTerms usedCar = {"usedCar",          8995, 1000, 0.0625, 150, 2018,
-                               QDate(2024, 3, 15), 0,    24,   0,      0,   0};
-
 TEST(ContractTest, MaximumAddOnRateByVehicleAge)
 {
     const struct {

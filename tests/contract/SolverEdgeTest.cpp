@@ -12,9 +12,6 @@
 
 namespace {
 
-const ContractTerms usedCar = {"usedCar",          8995, 1000, 0.0625, 150, 2018,
-                               QDate(2024, 3, 15), 0,    24,   0,      0,   0};
-
 class CountingIndicator : public fuvClsProgressIndicator {
 public:
     int value() const override { return m_value; }
