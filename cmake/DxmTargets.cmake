@@ -46,6 +46,12 @@ function(dxm_unity_batches target base_dir)
         return()
     endif()
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    # GCC takes the sources a batch includes for headers and warns that a test
+    # fixture in an anonymous namespace is used by a class outside it; within
+    # one translation unit that is harmless.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
     get_target_property(sources ${target} SOURCES)
     set(folders "")
     foreach(source IN LISTS sources)

@@ -269,4 +269,28 @@ TEST_F(ContractDocumentTest, UnknownTargetInTheFileKeepsTheContractsTarget)
     EXPECT_FALSE(fuvClsContract().ImportDocument(dir.filePath(QStringLiteral("missing.xml"))));
 }
 
+TEST_F(ContractDocumentTest, ImportRefusesAmountsAndCountsThatAreNoNumbers)
+{
+    const auto contract = makeContract(usedCar);
+    ASSERT_TRUE(contract->Figure());
+    const struct {
+        const char* part;
+        const char* child;
+        const char* text;
+    } cases[] = {
+        {"AmountFinanced", "CashPrice", "NaN"},         {"AmountFinanced", "CashPrice", "inf"},
+        {"AmountFinanced", "CashPrice", "-Infinity"},   {"PaymentSchedule", "NumberOfPayments", "twelve"},
+        {"PaymentSchedule", "NumberOfPayments", "-3"},  {"PaymentSchedule", "NumberOfPayments", "NaN"},
+    };
+    for (const auto& c : cases) {
+        QDomElement element = contract->ExportElement(QStringLiteral("Contract"));
+        QDomElement part = element.firstChildElement(QString::fromLatin1(c.part));
+        ASSERT_FALSE(part.isNull()) << c.part;
+        QDomElement child = part.firstChildElement(QString::fromLatin1(c.child));
+        ASSERT_FALSE(child.isNull()) << c.child;
+        child.firstChild().setNodeValue(QString::fromLatin1(c.text));
+        EXPECT_FALSE(fuvClsContract().ImportElement(element)) << c.child << " " << c.text;
+    }
+}
+
 } // namespace
