@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 #include "platform/SettingsFile.h"
 #include "platform/ui/WidgetMessageBoxPort.h"
+#include "printing/fuvModFonts.h"
 #include "printing/ui/PrinterNoticePort.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv)
     PrinterNoticePort notices;
     NoticePrinter::setPort(&notices);
 
+    fuvModFonts::installSubstitutes();
     fuvModVersion::readSpanishSwitch();
 
     const QStringList arguments = QApplication::arguments();
