@@ -11,3 +11,9 @@ QString DbException::message() const
         return m_description;
     return m_description + QStringLiteral(" [") + m_statement + QStringLiteral("]");
 }
+
+QString DbException::fieldTooSmallText()
+{
+    return QStringLiteral("The field is too small to accept the amount of data you attempted to "
+                          "add. Try inserting or pasting less data.");
+}

@@ -5,6 +5,7 @@
 #include "inventory/qevClsVehicleFeature.h"
 #include "inventory/qevClsVehicleFeatures.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "platform/DbValue.h"
 #include "support/FakeComboSink.h"
 
@@ -55,6 +56,22 @@ TEST_F(ReferenceTest, AddRenameAndRefuseWithoutDuplicates)
     qevClsCar::fillMakeCombo(combo);
     EXPECT_EQ(combo.texts(), (QStringList{u"Chevrolet"_s, u"ford"_s, u"O'Brien"_s}));
     EXPECT_EQ(combo.itemData(2).toLongLong(), 12);
+}
+
+TEST_F(ReferenceTest, BodyNameLongerThanItsColumnIsRefusedWithOneMessage)
+{
+    qevClsErrorMsgs errors;
+    qevClsCar car;
+    car.setBody(u"Sedan2"_s); // one character more than the column keeps
+    EXPECT_FALSE(car.addbodytoDB(errors));
+    EXPECT_EQ(InventoryTest::messages(errors), QStringList{DbException::fieldTooSmallText()});
+    EXPECT_EQ(db.connect()
+                  ->scalar(u"SELECT COUNT(*) FROM tblBodys WHERE Body_Type = ?"_s, {u"Sedan2"_s})
+                  .toInt(),
+              0);
+    qevClsErrorMsgs none;
+    car.setBody(u"Sedan"_s);
+    EXPECT_TRUE(car.addbodytoDB(none));
 }
 
 TEST_F(ReferenceTest, MakeModelPairs)
