@@ -112,9 +112,10 @@ bool DatabaseBootstrap::adoptDatabase(const DatabaseConfig& config)
 // behind; a workstation that loses the race opens the winner's database.
 void DatabaseBootstrap::createSqliteDatabase(const QString& file)
 {
-    const QString building = QStringLiteral("%1.new-%2-%3")
-                                 .arg(file, QString::number(QCoreApplication::applicationPid()),
-                                      QString::number(QRandomGenerator::system()->generate64(), 16));
+    const QString building =
+        QStringLiteral("%1.new-%2-%3")
+            .arg(file, QString::number(QCoreApplication::applicationPid()),
+                 QString::number(QRandomGenerator::system()->generate64(), 16));
     const auto removeBuilding = [&building] {
         for (const char* suffix : {"", "-journal", "-wal", "-shm"})
             QFile::remove(building + QString::fromLatin1(suffix));

@@ -313,8 +313,10 @@ void fuvCtlCheckList::layoutList()
     m_picBorder->update();
     m_picBorder->setGeometry(0, 0, width(), h);
     const QRect inner = m_picBorder->contentsRect();
-    m_scrDropDown->setGeometry(inner.right() + 1 - checkListPx(255), inner.top(), checkListPx(255), inner.height());
-    m_lstCheckList->setGeometry(checkListPx(-30), checkListPy(-30), width() + checkListPx(30), checkListPy(rows * RowTwips + 60));
+    m_scrDropDown->setGeometry(inner.right() + 1 - checkListPx(255), inner.top(), checkListPx(255),
+                               inner.height());
+    m_lstCheckList->setGeometry(checkListPx(-30), checkListPy(-30), width() + checkListPx(30),
+                                checkListPy(rows * RowTwips + 60));
     m_picCheckList->setGeometry(0, h, width(), checkListPy(rows * RowTwips + 30));
 }
 

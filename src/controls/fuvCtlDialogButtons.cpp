@@ -82,7 +82,8 @@ fuvCtlDialogButtons::~fuvCtlDialogButtons() = default;
 QPushButton* fuvCtlDialogButtons::addButton(QWidget* set, int leftTwips)
 {
     auto* button = new QPushButton(set);
-    button->setGeometry(dialogButtonsPx(leftTwips), 0, dialogButtonsPx(ButtonWidthTwips), dialogButtonsPy(SetHeightTwips));
+    button->setGeometry(dialogButtonsPx(leftTwips), 0, dialogButtonsPx(ButtonWidthTwips),
+                        dialogButtonsPy(SetHeightTwips));
     button->setAutoDefault(false);
     return button;
 }
@@ -244,7 +245,8 @@ void fuvCtlDialogButtons::layoutBar(int widthPixels)
     // The bar frame reaches past the left, right and bottom edges, so only its
     // top border shows, as the separator.
     const int barTop = dialogButtonsPy(-45);
-    m_fraDialogBar->setGeometry(dialogButtonsPx(-60), barTop, qMax(widthPixels + dialogButtonsPx(120), 0),
+    m_fraDialogBar->setGeometry(dialogButtonsPx(-60), barTop,
+                                qMax(widthPixels + dialogButtonsPx(120), 0),
                                 qMax(dialogButtonsPy(750) - barTop, 0));
     for (QWidget* set : m_sets)
         set->move(m_fraDialogBar->width() - set->width(), dialogButtonsPy(240) - barTop);
@@ -294,5 +296,6 @@ void fuvCtlDialogButtons::dock()
         return;
     const QRect inner = m_frmParent->rect();
     layoutBar(inner.width());
-    setGeometry(0, inner.height() - dialogButtonsPy(BarHeightTwips), inner.width(), dialogButtonsPy(BarHeightTwips));
+    setGeometry(0, inner.height() - dialogButtonsPy(BarHeightTwips), inner.width(),
+                dialogButtonsPy(BarHeightTwips));
 }

@@ -117,7 +117,8 @@ void fuvCtlFrame::layoutFrame()
         const int left = framePx(15 * i);
         const int length = qMax(frameWidth - framePx(15) - framePx(15 * i) - left, 0);
         m_header[i]->setGeometry(left, m_header[i]->y(), length, 1);
-        const int footerY = m_fraFrame->height() - framePy(m_footerHeight) - framePy(30) + framePy(15 * i);
+        const int footerY =
+            m_fraFrame->height() - framePy(m_footerHeight) - framePy(30) + framePy(15 * i);
         m_footer[i]->setGeometry(left, footerY, length, 1);
     }
     emit Resize();

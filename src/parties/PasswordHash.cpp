@@ -37,8 +37,7 @@ bool parsePbkdf2(const QString& stored, Pbkdf2Parsed& parsed)
                                                      QByteArray::AbortOnBase64DecodingErrors);
     const auto digest = QByteArray::fromBase64Encoding(parts.at(3).toLatin1(),
                                                        QByteArray::AbortOnBase64DecodingErrors);
-    if (!salt || !digest || (*salt).isEmpty() ||
-        (*digest).size() != crypto_auth_hmacsha256_BYTES)
+    if (!salt || !digest || (*salt).isEmpty() || (*digest).size() != crypto_auth_hmacsha256_BYTES)
         return false;
     parsed.salt = *salt;
     parsed.digest = *digest;
@@ -106,8 +105,8 @@ QString PasswordHash::hash(const QString& password)
     ensureSodium();
     const QByteArray typed = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, typed.constData(), size_t(typed.size()), argon2Ops,
-                          argon2Memory) != 0)
+    if (crypto_pwhash_str(out, typed.constData(), size_t(typed.size()), argon2Ops, argon2Memory) !=
+        0)
         throw std::runtime_error("out of memory while hashing a password");
     return QString::fromLatin1(out);
 }

@@ -1,7 +1,7 @@
 #include "app/DatabaseBootstrap.h"
+
 #include "app/StartSwitches.h"
 #include "db/SchemaBuilder.h"
-
 #include "platform/DataFolder.h"
 #include "platform/Database.h"
 #include "platform/DbConnection.h"
@@ -139,7 +139,8 @@ TEST(DatabaseBootstrap, FileThatIsNoDatabaseFailsClearlyAndIsNotOverwritten)
     ASSERT_EQ(lines.size(), 2) << bootstrap.message().toStdString();
     EXPECT_TRUE(lines.at(0).contains(folder.databaseFile())) << lines.at(0).toStdString();
     EXPECT_TRUE(lines.at(0).contains(QStringLiteral("Restore the database from a backup")));
-    EXPECT_TRUE(lines.at(1).contains(QStringLiteral("not a database"))) << lines.at(1).toStdString();
+    EXPECT_TRUE(lines.at(1).contains(QStringLiteral("not a database")))
+        << lines.at(1).toStdString();
     QFile file(folder.databaseFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), text);
@@ -172,7 +173,8 @@ TEST(DatabaseBootstrap, FirstStartOnAFullDiskLeavesNothingAndSaysSo)
     EXPECT_EQ(bootstrap.prepare(folder), DatabaseBootstrap::Outcome::Failed);
     EXPECT_TRUE(bootstrap.message().startsWith(QStringLiteral("The disk that holds the database")))
         << bootstrap.message().toStdString();
-    EXPECT_TRUE(leftoversBeside(folder).isEmpty()) << leftoversBeside(folder).join(u' ').toStdString();
+    EXPECT_TRUE(leftoversBeside(folder).isEmpty())
+        << leftoversBeside(folder).join(u' ').toStdString();
 
     // With room again the next start makes a whole database.
     ASSERT_TRUE(disk.remount("size=16m"));

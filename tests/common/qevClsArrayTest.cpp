@@ -1,15 +1,13 @@
 #include "common/qevClsArray.h"
-#include "common/TestText.h"
 
 #include "common/RaisedError.h"
+#include "common/TestText.h"
 #include "support/FakeGridSink.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
 
-namespace {
-
-} // namespace
+namespace {} // namespace
 
 TEST(qevClsArray, UniqueAddsCompareWholeTextsIgnoringCase)
 {

@@ -1,7 +1,7 @@
 #include "common/qevModMessages.h"
-#include "common/TestText.h"
 
 #include "common/LanguageSwitch.h"
+#include "common/TestText.h"
 
 #include <gtest/gtest.h>
 

@@ -278,9 +278,12 @@ TEST_F(ContractDocumentTest, ImportRefusesAmountsAndCountsThatAreNoNumbers)
         const char* child;
         const char* text;
     } cases[] = {
-        {"AmountFinanced", "CashPrice", "NaN"},         {"AmountFinanced", "CashPrice", "inf"},
-        {"AmountFinanced", "CashPrice", "-Infinity"},   {"PaymentSchedule", "NumberOfPayments", "twelve"},
-        {"PaymentSchedule", "NumberOfPayments", "-3"},  {"PaymentSchedule", "NumberOfPayments", "NaN"},
+        {"AmountFinanced", "CashPrice", "NaN"},
+        {"AmountFinanced", "CashPrice", "inf"},
+        {"AmountFinanced", "CashPrice", "-Infinity"},
+        {"PaymentSchedule", "NumberOfPayments", "twelve"},
+        {"PaymentSchedule", "NumberOfPayments", "-3"},
+        {"PaymentSchedule", "NumberOfPayments", "NaN"},
     };
     for (const auto& c : cases) {
         QDomElement element = contract->ExportElement(QStringLiteral("Contract"));

@@ -320,8 +320,8 @@ TEST_F(SchemaBuilderTest, TextLongerThanItsColumnIsRefusedAlikeOnBothEngines)
                 continue;
             const QString check = u"CHECK (length(%1) <= %2)"_s.arg(
                 SchemaBuilder::identifier(column.name), QString::number(column.length));
-            EXPECT_TRUE(statement.contains(check)) << table.name.toStdString() << "."
-                                                   << column.name.toStdString();
+            EXPECT_TRUE(statement.contains(check))
+                << table.name.toStdString() << "." << column.name.toStdString();
             // Tables a new database already fills are written to for real.
             if (count(u"SELECT COUNT(*) FROM %1"_s.arg(SchemaBuilder::identifier(table.name))) <= 0)
                 continue;

@@ -180,7 +180,8 @@ TEST_F(EmployeeStorageTest, OlderHashedPasswordLogsInAndIsReplacedByArgon2id)
     qevClsEmployee refused;
     refused.fromID(employee->id());
     EXPECT_FALSE(refused.checkPassword(u"Password"_s));
-    EXPECT_EQ(column(employee->id(), u"Password"_s).toString(), older) << "a refusal changes nothing";
+    EXPECT_EQ(column(employee->id(), u"Password"_s).toString(), older)
+        << "a refusal changes nothing";
 
     qevClsEmployee loaded;
     loaded.fromID(employee->id());

@@ -32,8 +32,7 @@ TEST(SettingsFile, OnlyTheOwnerMayReadTheSettingsWithTheDatabasePassword)
         QSettings settings(fileName, QSettings::IniFormat);
         settings.setValue(QStringLiteral("Database/Password"), QStringLiteral("kept-here"));
     }
-    EXPECT_TRUE(settingsOwnerOnly(fileName))
-        << "writing the settings keeps the permissions";
+    EXPECT_TRUE(settingsOwnerOnly(fileName)) << "writing the settings keeps the permissions";
 
     // A file left readable by an earlier version is closed to others.
     const QString older = dir.filePath(QStringLiteral("older.conf"));
@@ -42,8 +41,8 @@ TEST(SettingsFile, OnlyTheOwnerMayReadTheSettingsWithTheDatabasePassword)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("[Database]\nPassword=old\n");
     }
-    ASSERT_TRUE(QFile::setPermissions(older, ownerOnly | QFileDevice::ReadGroup |
-                                                 QFileDevice::ReadOther));
+    ASSERT_TRUE(
+        QFile::setPermissions(older, ownerOnly | QFileDevice::ReadGroup | QFileDevice::ReadOther));
     ASSERT_TRUE(SettingsFile::keepPrivate(older));
     EXPECT_TRUE(settingsOwnerOnly(older));
     QFile kept(older);

@@ -223,7 +223,8 @@ void fuvFrmPrintPreview::buildControls()
         const QRect place(px(m_pageMedia->Left()), px(m_pageMedia->Top()), px(m_pageMedia->Width()),
                           px(m_pageMedia->Height()));
         m_picPage->setGeometry(place);
-        m_picShadow->setGeometry(place.translated(px(frmShadowOffsetTwips), px(frmShadowOffsetTwips)));
+        m_picShadow->setGeometry(
+            place.translated(px(frmShadowOffsetTwips), px(frmShadowOffsetTwips)));
     });
 
     m_dlgButtons = new fuvCtlDialogButtons(this);
