@@ -43,7 +43,7 @@ double NotePaymentPosting::room(const NoteRows& notes, int current) const
 }
 
 bool NotePaymentPosting::refused(double noteAmount, const QDate& paymentDate, const NoteRows& notes,
-                                 qevClsErrorMsgs& errors) const
+                                 double payoff, qevClsErrorMsgs& errors) const
 {
     using NotePaymentPostingFile::money;
     const QList<NoteRow>& rows = notes.rows();
@@ -60,9 +60,6 @@ bool NotePaymentPosting::refused(double noteAmount, const QDate& paymentDate, co
                    ValueText::fromDate(lastPayment) + u"."_s);
         return true;
     }
-    QDate date = paymentDate;
-    const double payoff =
-        fuvModMath::roundTo(NotePayoff::payoff(m_note, date, false, m_specialCredit), 2);
     if (noteAmount - payoff > 0.0049) {
         errors.Add(u"The payment of "_s + money(noteAmount) + u" is more than the payoff of "_s +
                    money(payoff) + u" on "_s + ValueText::fromDate(paymentDate) + u"."_s);
@@ -108,8 +105,12 @@ bool NotePaymentPosting::post(double noteAmount, QDate& paymentDate, double defe
 
     TransactionScope tx;
     NoteRows notes(tx.connection(), stock);
-    if (noteAmount > 0 && refused(noteAmount, date, notes, errors))
+    QDate payoffDate = date;
+    const double payoff =
+        fuvModMath::roundTo(NotePayoff::payoff(m_note, payoffDate, false, m_specialCredit), 2);
+    if (noteAmount > 0 && refused(noteAmount, date, notes, payoff, errors))
         return false;
+    const bool closesNote = noteAmount > 0 && noteAmount - payoff > -0.005;
 
     const NoteDealFigures& deal = m_note.dealFigures();
     m_itemizedStart = deal.itemizedPrincStart(stock);
@@ -119,7 +120,7 @@ bool NotePaymentPosting::post(double noteAmount, QDate& paymentDate, double defe
     NotePaymentFigures result = figures;
     double amount = noteAmount;
     while (amount > 0) {
-        const double excess = applyOnce(notes, amount, date, result);
+        const double excess = applyOnce(notes, amount, date, result, closesNote);
         if (excess < 0) {
             // A row that can take nothing would be offered the same money
             // for ever; the posting stops instead.
@@ -145,7 +146,7 @@ bool NotePaymentPosting::post(double noteAmount, QDate& paymentDate, double defe
 }
 
 double NotePaymentPosting::applyOnce(NoteRows& notes, double amount, const QDate& paymentDate,
-                                     NotePaymentFigures& figures) const
+                                     NotePaymentFigures& figures, bool closesNote) const
 {
     QList<NoteRow>& rows = notes.rows();
     const double itemizedLeft = fuvModMath::maxOf(m_itemizedStart - notes.paidOnNote(), 0.0);
@@ -183,12 +184,14 @@ double NotePaymentPosting::applyOnce(NoteRows& notes, double amount, const QDate
         double interest = due;
         const double carLeft = fuvModMath::maxOf(last.principal - itemizedLeft, 0.0);
         const double taxLeft = fuvModMath::maxOf(last.totalTax, 0.0);
-        if (car > carLeft || tax > taxLeft) {
-            // The last cents of a payoff, rounded up part by part: principal
-            // and tax never go below zero, and a special credit never pays
-            // tax; what they cannot take is the payoff's interest rounding.
-            car = fuvModMath::minOf(car, carLeft);
-            tax = r > 0 ? fuvModMath::minOf(rest - car, taxLeft) : 0.0;
+        const bool lastOfPayoff = closesNote && !(excess > 0);
+        if (lastOfPayoff || car > carLeft || tax > taxLeft) {
+            // The payoff pays the principal off whatever the split of the
+            // installments would leave; principal and tax never go below
+            // zero and a special credit never pays tax. What they cannot
+            // take is the payoff's rounding to cents, kept as interest.
+            car = lastOfPayoff ? carLeft : fuvModMath::minOf(car, carLeft);
+            tax = r > 0 ? fuvModMath::clamp(rest - car, 0.0, taxLeft) : 0.0;
             car = fuvModMath::minOf(rest - tax, carLeft);
             interest += rest - car - tax;
         }
