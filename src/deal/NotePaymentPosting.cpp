@@ -233,9 +233,9 @@ void NotePaymentPosting::splitDeferred(double deferredPaid, NotePaymentFigures& 
     // Every deferred-charge payment ever made, this one's included: the
     // deal posts the misc part first.
     const double allDeferred = DbValue::toDouble(Module1::getDatabase()->scalar(
-        u"SELECT SUM(m.\"Amount Paid or Charged\") FROM tblcustacctsmisc m JOIN tblDeferred d "
-        u"ON d.Stock_Number = m.stocknum AND d.Deferred_Code = m.\"For ID\" "
-        u"WHERE m.stocknum = ? AND m.\"Amount Paid or Charged\" > 0"_s,
+        u"SELECT SUM(m.\"amount paid or charged\") FROM tblcustacctsmisc m JOIN tblDeferred d "
+        u"ON d.Stock_Number = m.stocknum AND d.Deferred_Code = m.\"for id\" "
+        u"WHERE m.stocknum = ? AND m.\"amount paid or charged\" > 0"_s,
         {stock}));
     const double carried = m_note.dealFigures().itemizedPrincStartForPayment(stock);
     double car = (allDeferred - carried) / (1 + r);

@@ -46,10 +46,10 @@ NoteRows::NoteRows(std::shared_ptr<DbConnection> connection, qint64 stockNumber)
     : m_connection(std::move(connection)), m_stock(stockNumber)
 {
     QSqlQuery query = m_connection->run(
-        u"SELECT \"Number\", \"Pmt Date\", \"Actual Pmt Date\", \"Pmt Amt\", \"Int Pmt\", "
-        u"\"Princ Pmt\", \"Tax Pmt\", \"Principal\", \"Total Tax\", \"Finance Charge Remaining\", "
-        u"\"IntTaxCar\", \"Real Cumlative Interest\", \"Short Int\", \"Ideal Interest\", "
-        u"\"Ideal Cumlative Interest\" FROM tblcustaccts WHERE stocknum = ? ORDER BY \"Number\""_s,
+        u"SELECT Number, \"pmt date\", \"actual pmt date\", \"pmt amt\", \"int pmt\", "
+        u"\"princ pmt\", \"tax pmt\", Principal, \"total tax\", \"finance charge remaining\", "
+        u"IntTaxCar, \"real cumlative interest\", \"short int\", \"ideal interest\", "
+        u"\"ideal cumlative interest\" FROM tblcustaccts WHERE stocknum = ? ORDER BY Number"_s,
         {stockNumber});
     while (query.next()) {
         NoteRow row;
@@ -101,10 +101,10 @@ void NoteRows::saveRow(int position)
 {
     const NoteRow& row = m_rows[position];
     m_connection->execute(
-        u"UPDATE tblcustaccts SET \"Actual Pmt Date\" = ?, \"Pmt Amt\" = ?, \"Int Pmt\" = ?, "
-        u"\"Princ Pmt\" = ?, \"Tax Pmt\" = ?, \"Principal\" = ?, \"Total Tax\" = ?, "
-        u"\"Finance Charge Remaining\" = ?, \"IntTaxCar\" = ?, \"Real Cumlative Interest\" = ?, "
-        u"\"Short Int\" = ? WHERE stocknum = ? AND \"Number\" = ?"_s,
+        u"UPDATE tblcustaccts SET \"actual pmt date\" = ?, \"pmt amt\" = ?, \"int pmt\" = ?, "
+        u"\"princ pmt\" = ?, \"tax pmt\" = ?, Principal = ?, \"total tax\" = ?, "
+        u"\"finance charge remaining\" = ?, IntTaxCar = ?, \"real cumlative interest\" = ?, "
+        u"\"short int\" = ? WHERE stocknum = ? AND Number = ?"_s,
         {NoteRowsFile::dateOrNull(row.actualPmtDate), row.pmtAmt, row.intPmt, row.princPmt,
          row.taxPmt, row.principal, row.totalTax, row.financeChargeRemaining, row.intTaxCar,
          row.realCumlativeInterest, row.shortInt, m_stock, row.number});
@@ -116,8 +116,8 @@ int NoteRows::addExtraRow(int position)
     extra.number = extraRowNumber(m_rows[position].number);
     extra.pmtDate = m_rows[position].pmtDate;
     m_connection->execute(
-        u"INSERT INTO tblcustaccts (stocknum, \"Number\", \"Pmt Date\", \"Short Int\", "
-        u"\"Int Pmt\", \"Princ Pmt\", \"Tax Pmt\", \"Pmt Amt\") VALUES (?, ?, ?, 0, 0, 0, 0, 0)"_s,
+        u"INSERT INTO tblcustaccts (stocknum, Number, \"pmt date\", \"short int\", "
+        u"\"int pmt\", \"princ pmt\", \"tax pmt\", \"pmt amt\") VALUES (?, ?, ?, 0, 0, 0, 0, 0)"_s,
         {m_stock, extra.number, NoteRowsFile::dateOrNull(extra.pmtDate)});
     m_rows.insert(position + 1, extra);
     return position + 1;
@@ -125,7 +125,7 @@ int NoteRows::addExtraRow(int position)
 
 void NoteRows::deleteRow(int position)
 {
-    m_connection->execute(u"DELETE FROM tblcustaccts WHERE stocknum = ? AND \"Number\" = ?"_s,
+    m_connection->execute(u"DELETE FROM tblcustaccts WHERE stocknum = ? AND Number = ?"_s,
                           {m_stock, m_rows[position].number});
     m_rows.removeAt(position);
 }

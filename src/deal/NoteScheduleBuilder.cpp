@@ -112,17 +112,17 @@ bool NoteScheduleBuilder::build(const qevClsAccountTable& note, double down, dou
         ideal.append(row);
     }
 
-    db->execute(u"INSERT INTO tblcustaccts (stocknum, \"Number\", \"Pmt Date\", "
-                u"\"Actual Pmt Date\", \"Pmt Amt\", \"Int Pmt\", \"Principal\", \"Total Tax\", "
-                u"\"Finance Charge Remaining\", \"IntTaxCar\", \"Real Cumlative Interest\", "
-                u"\"Short Int\") VALUES (?, 0, ?, ?, ?, 0, ?, ?, ?, ?, 0, 0)"_s,
+    db->execute(u"INSERT INTO tblcustaccts (stocknum, Number, \"pmt date\", "
+                u"\"actual pmt date\", \"pmt amt\", \"int pmt\", Principal, \"total tax\", "
+                u"\"finance charge remaining\", IntTaxCar, \"real cumlative interest\", "
+                u"\"short int\") VALUES (?, 0, ?, ?, ?, 0, ?, ?, ?, ?, 0, 0)"_s,
                 {stock, note.ContractDate(), note.ContractDate(), note.paymentPT(), principal,
                  totalTax, financeCharge, intTaxCar});
     for (int k = 1; k <= n; ++k) {
         const IdealRow& row = ideal[k - 1];
-        db->execute(u"INSERT INTO tblcustaccts (stocknum, \"Number\", \"Pmt Date\", \"Pmt Amt\", "
-                    u"\"Princ Pmt\", \"Tax Pmt\", \"Principal\", \"Total Tax\", "
-                    u"\"Ideal Interest\", \"Ideal Cumlative Interest\") "
+        db->execute(u"INSERT INTO tblcustaccts (stocknum, Number, \"pmt date\", \"pmt amt\", "
+                    u"\"princ pmt\", \"tax pmt\", Principal, \"total tax\", "
+                    u"\"ideal interest\", \"ideal cumlative interest\") "
                     u"VALUES (?, ?, ?, 0, 0, 0, 0, 0, ?, ?)"_s,
                     {stock, double(k), row.dueDate.isValid() ? QVariant(row.dueDate) : QVariant(),
                      row.interest, row.cumulative});

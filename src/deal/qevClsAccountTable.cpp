@@ -457,8 +457,8 @@ double qevClsAccountTable::sumPaymentsBetween(qint32 n) const
 {
     // Installment n and its extra rows: n itself up to, not including, n + 1.
     return DbValue::toDouble(Module1::getDatabase()->scalar(
-        u"SELECT SUM(\"Pmt Amt\") FROM tblcustaccts WHERE stocknum = ? AND \"Number\" >= ? "
-        u"AND \"Number\" < ?"_s,
+        u"SELECT SUM(\"pmt amt\") FROM tblcustaccts WHERE stocknum = ? AND Number >= ? "
+        u"AND Number < ?"_s,
         {m_stocknum, double(n), double(n) + 1}));
 }
 
@@ -504,7 +504,7 @@ QDate qevClsAccountTable::getNextAllowablePaymentDate() const
 QDate qevClsAccountTable::getFirstPaymentPaidDate() const
 {
     const QVariant first = Module1::getDatabase()->scalar(
-        u"SELECT MIN(\"Paid\") FROM tblcustaccts WHERE stocknum = ?"_s, {m_stocknum});
+        u"SELECT MIN(Paid) FROM tblcustaccts WHERE stocknum = ?"_s, {m_stocknum});
     return DbValue::isNull(first) ? EmptyDates::noDate() : DbValue::toDate(first);
 }
 
@@ -533,7 +533,7 @@ double qevClsAccountTable::getRemainingPrincipal() const
 QDate qevClsAccountTable::getlastDueDate(const QDate& compareDate) const
 {
     const QVariant last = Module1::getDatabase()->scalar(
-        u"SELECT MAX(\"Pmt Date\") FROM tblcustaccts WHERE stocknum = ? AND \"Pmt Date\" <= ?"_s,
+        u"SELECT MAX(\"pmt date\") FROM tblcustaccts WHERE stocknum = ? AND \"pmt date\" <= ?"_s,
         {m_stocknum, compareDate});
     return DbValue::isNull(last) ? EmptyDates::noDate() : DbValue::toDate(last);
 }
@@ -584,10 +584,10 @@ void qevClsAccountTable::AddPaymentToAcct(qint16 x, double shortAmount)
     if (!last)
         return;
     const QVariant date =
-        db->scalar(u"SELECT \"Date\" FROM tblcustaccts WHERE stocknum = ? AND \"Number\" = ?"_s,
+        db->scalar(u"SELECT Date FROM tblcustaccts WHERE stocknum = ? AND Number = ?"_s,
                    {m_stocknum, double(x)});
-    db->execute(u"INSERT INTO tblcustaccts (stocknum, \"Number\", \"Date\", \"Payments\", "
-                u"\"Short\", \"Ideal Interest\") VALUES (?, ?, ?, 0, ?, 0)"_s,
+    db->execute(u"INSERT INTO tblcustaccts (stocknum, Number, Date, Payments, "
+                u"Short, \"ideal interest\") VALUES (?, ?, ?, 0, ?, 0)"_s,
                 {m_stocknum, NoteRows::extraRowNumber(last->number), date,
                  QString::number(fuvModMath::roundTo(shortAmount, 2), 'f', 2)});
 }
@@ -595,8 +595,8 @@ void qevClsAccountTable::AddPaymentToAcct(qint16 x, double shortAmount)
 double qevClsAccountTable::getBallance() const
 {
     Recordset rows(Module1::getDatabase(),
-                   u"SELECT \"Payments\", \"Loan Ballance Plus Tax\", \"IntTaxCar\" FROM "
-                   u"tblcustaccts WHERE stocknum = ? ORDER BY \"Number\""_s,
+                   u"SELECT Payments, \"loan ballance plus tax\", IntTaxCar FROM "
+                   u"tblcustaccts WHERE stocknum = ? ORDER BY Number"_s,
                    {m_stocknum}, Recordset::Access::ReadOnly);
     if (rows.eof())
         return 0;

@@ -84,8 +84,8 @@ qint32 qevClsLateHandler::getNextAllowableLate() const
 double qevClsLateHandler::getPaidOnInstallment(double installment) const
 {
     return DbValue::toDouble(Module1::getDatabase()->scalar(
-        u"SELECT SUM(\"Pmt Amt\") FROM tblcustaccts WHERE stocknum = ? AND \"Number\" > ? "
-        u"AND \"Number\" < ?"_s,
+        u"SELECT SUM(\"pmt amt\") FROM tblcustaccts WHERE stocknum = ? AND Number > ? "
+        u"AND Number < ?"_s,
         {m_stocknum, installment - 0.001, installment + 1}));
 }
 

@@ -156,8 +156,8 @@ TEST_F(NoteTest, DeferredAmountsSplitIntoCarPrincipalTaxAndItemizedPrincipal)
     figures->itemizedForPayment = 100;
     execute(u"INSERT INTO tblDeferred (ID, Stock_Number, Deferred_Code, Deferred_Amount) "
             u"VALUES (1, 101, 0, 500)"_s);
-    execute(u"INSERT INTO tblcustacctsmisc (stocknum, \"Number\", ID, \"For ID\", "
-            u"\"Amount Paid or Charged\") VALUES (101, 0, 1, 0, -500), (101, 1, 1, 0, 207)"_s);
+    execute(u"INSERT INTO tblcustacctsmisc (stocknum, Number, ID, \"for id\", "
+            u"\"amount paid or charged\") VALUES (101, 0, 1, 0, -500), (101, 1, 1, 0, 207)"_s);
     NotePaymentFigures paid;
     paid.deferredTax = 99; // set, not added
     QDate date = thirtyDaysLater;
@@ -247,7 +247,7 @@ TEST_F(NoteTest, AnInstallmentThatAlreadyHoldsItsAmountEndsThePostingInsteadOfLo
     auto note = addNote();
     pay(*note, 100, thirtyDaysLater);
     // The installment amount of row 0 no longer leaves room on the extra row.
-    execute(u"UPDATE tblcustaccts SET \"Pmt Amt\" = 100 WHERE stocknum = 101 AND \"Number\" = 0"_s);
+    execute(u"UPDATE tblcustaccts SET \"pmt amt\" = 100 WHERE stocknum = 101 AND Number = 0"_s);
     NotePaymentFigures paid;
     QDate date = thirtyDaysLater;
     qevClsErrorMsgs errors;

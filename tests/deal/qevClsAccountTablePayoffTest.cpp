@@ -121,8 +121,7 @@ TEST_F(NoteTest, UndoOfAPaymentOverTwoRowsClearsThemAndDeletesTheExtraRow)
     EXPECT_FALSE(row(101, 6).paid());
     EXPECT_EQ(row(101, 6).pmtAmt, 0.0);
     EXPECT_FALSE(row(101, 7).paid());
-    EXPECT_EQ(count(u"tblcustaccts"_s, u"stocknum = 101 AND \"Number\" > 7 AND \"Number\" < 8"_s),
-              0);
+    EXPECT_EQ(count(u"tblcustaccts"_s, u"stocknum = 101 AND Number > 7 AND Number < 8"_s), 0);
     // The note is back where the fifth payment left it, and its late counter
     // lets installments 6 and 7 be charged late again.
     QDate date = contract.addMonths(6);
@@ -142,8 +141,7 @@ TEST_F(NoteTest, UndoOfAPaymentOnAnExtraRowKeepsTheRowCleared)
     const NoteRow extra = row(101, 1.1);
     EXPECT_FALSE(extra.paid());
     EXPECT_EQ(extra.pmtAmt, 0.0);
-    EXPECT_EQ(
-        count(u"tblcustaccts"_s, u"stocknum = 101 AND \"Number\" > 1.15 AND \"Number\" < 2"_s), 0);
+    EXPECT_EQ(count(u"tblcustaccts"_s, u"stocknum = 101 AND Number > 1.15 AND Number < 2"_s), 0);
     EXPECT_TRUE(row(101, 1).paid());
 }
 
