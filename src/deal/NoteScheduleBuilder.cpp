@@ -87,7 +87,10 @@ bool NoteScheduleBuilder::build(const qevClsAccountTable& note, double down, dou
     if (period != -1)
         schedule.setPaymentPeriod(period);
     schedule.setPayment1Date(note.firstPaymentDate());
-    schedule.setPayment2Date(note.SecondPaymentDate());
+    // A note that holds no second due date keeps the one the schedule gives
+    // after the first; an empty date would put installment 2 a day after 1.
+    if (note.SecondPaymentDate().isValid() && note.SecondPaymentDate() > note.firstPaymentDate())
+        schedule.setPayment2Date(note.SecondPaymentDate());
 
     // Every installment paid in full on its due date: its interest runs from
     // the due date before, the rest of the installment splits between

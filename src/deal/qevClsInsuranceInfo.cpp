@@ -54,7 +54,10 @@ void qevClsInsuranceInfo::ImportElement(const QDomElement& element)
     m_companyPhone.setNumber(fuvModXml::nodeText(element, u"phone"_s));
     m_coverage = fuvModXml::nodeText(element, u"coverage"_s);
     const QString date = fuvModXml::nodeText(element, u"expDate"_s);
-    setExpirationDate(date == u"0"_s ? ValueText::zeroDate() : ValueText::toDate(date));
+    if (date.isEmpty())
+        setExpirationDate(QDate());
+    else
+        setExpirationDate(date == u"0"_s ? ValueText::zeroDate() : ValueText::toDate(date));
     m_policyNumber = fuvModXml::nodeText(element, u"policy"_s);
     m_coverageId = ValueText::toLong(fuvModXml::nodeText(element, u"coverageid"_s));
 }

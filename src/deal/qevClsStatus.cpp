@@ -39,7 +39,8 @@ void qevClsStatus::ImportElement(const QDomElement& element)
 {
     const QString date = fuvModXml::nodeText(element, u"statusDate"_s);
     // A missing date child reads as "0": the zero day, as the old form did.
-    m_statusDate = date == u"0"_s ? ValueText::zeroDate() : ValueText::toDate(date);
+    m_statusDate =
+        date == u"0"_s || date.isEmpty() ? ValueText::zeroDate() : ValueText::toDate(date);
     m_currentStatus = fuvModXml::nodeText(element, u"status"_s);
     m_statusCode = fuvModXml::nodeText(element, u"Code"_s);
     m_statusId = ValueText::toLong(fuvModXml::nodeText(element, u"id"_s));
