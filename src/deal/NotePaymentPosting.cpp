@@ -88,26 +88,26 @@ bool NotePaymentPosting::post(double noteAmount, QDate& paymentDate, double defe
                               qevClsErrorMsgs& errors)
 {
     const qint32 stock = m_note.stocknum();
-    if (!m_note.DoesTableExist()) {
+    if (noteAmount < 0) {
+        errors.Add(u"A payment on the note cannot be negative."_s);
+        return false;
+    }
+    TransactionScope tx;
+    NoteRows notes(tx.connection(), stock);
+    if (notes.isEmpty() || stock == -1) {
         if (noteAmount == 0)
             return true;
         errors.Add(u"Stock number "_s + ValueText::fromLong(stock) +
                    u" has no installment table to take a payment."_s);
         return false;
     }
-    if (noteAmount < 0) {
-        errors.Add(u"A payment on the note cannot be negative."_s);
-        return false;
-    }
     if (paymentDate == EmptyDates::noDate())
         paymentDate = QDate::currentDate();
     const QDate date = paymentDate;
 
-    TransactionScope tx;
-    NoteRows notes(tx.connection(), stock);
     QDate payoffDate = date;
-    const double payoff =
-        fuvModMath::roundTo(NotePayoff::payoff(m_note, payoffDate, false, m_specialCredit), 2);
+    const double payoff = fuvModMath::roundTo(
+        NotePayoff::payoff(m_note, notes, payoffDate, false, m_specialCredit), 2);
     if (noteAmount > 0 && refused(noteAmount, date, notes, payoff, errors))
         return false;
     const bool closesNote = noteAmount > 0 && noteAmount - payoff > -0.005;
@@ -138,7 +138,7 @@ bool NotePaymentPosting::post(double noteAmount, QDate& paymentDate, double defe
     else if (noteAmount != 0)
         result.deferredTax = 0;
 
-    if (!m_note.lateHandler().setNextLateNumber(errors))
+    if (!m_note.lateHandler().raiseLateNumberTo(qint16(notes.lastFullyPaidInstallment()), errors))
         return false;
     tx.commit();
     figures = result;

@@ -23,9 +23,17 @@ double NotePayoff::accruedInterest(const NoteRow& reference, double aprPT, const
 double NotePayoff::payoff(const qevClsAccountTable& note, QDate& payoffDate, bool fullAmount,
                           bool specialCredit)
 {
-    if (!note.DoesTableExist())
+    if (note.stocknum() == -1)
         return 0;
     const NoteRows notes(Module1::getDatabase(), note.stocknum());
+    return payoff(note, notes, payoffDate, fullAmount, specialCredit);
+}
+
+double NotePayoff::payoff(const qevClsAccountTable& note, const NoteRows& notes, QDate& payoffDate,
+                          bool fullAmount, bool specialCredit)
+{
+    if (notes.isEmpty())
+        return 0;
     double principalPaid = 0;
     double taxPaid = 0;
     for (const NoteRow& row : notes.rows()) {
@@ -99,16 +107,7 @@ bool NotePayoff::undo(qevClsAccountTable& note, double amount, qevClsErrorMsgs& 
     // Installments this payment had paid are open again: the late counter
     // goes back to the last installment still paid in full, so they can be
     // charged late once more.
-    int stillPaid = 0;
-    const int unpaid = notes.firstUnpaid();
-    if (unpaid > 0) {
-        int i = unpaid;
-        while (i > 0 && rows[i].installment() == rows[unpaid].installment())
-            --i;
-        stillPaid = rows[i].installment();
-    } else if (unpaid == -1) {
-        stillPaid = rows.last().installment();
-    }
+    const int stillPaid = notes.lastFullyPaidInstallment();
     qevClsLateHandler& late = note.lateHandler();
     if (late.getLateNumber() > stillPaid && late.setLateNumber(qint16(stillPaid), errors) != 0)
         return false;

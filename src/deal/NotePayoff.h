@@ -4,6 +4,7 @@
 
 class qevClsAccountTable;
 class qevClsErrorMsgs;
+class NoteRows;
 struct NoteRow;
 
 // What it takes to pay a note off at a date, and taking the last payment
@@ -18,6 +19,9 @@ public:
 
     static double payoff(const qevClsAccountTable& note, QDate& payoffDate, bool fullAmount,
                          bool specialCredit);
+    // The same from rows already read.
+    static double payoff(const qevClsAccountTable& note, const NoteRows& notes, QDate& payoffDate,
+                         bool fullAmount, bool specialCredit);
 
     // Clears the rows of the last payment when the amount matches them and
     // takes the late counter back with them, in one unit of work.

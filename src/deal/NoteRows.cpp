@@ -97,6 +97,19 @@ double NoteRows::paidOnNote() const
     return sum;
 }
 
+int NoteRows::lastFullyPaidInstallment() const
+{
+    if (m_rows.isEmpty())
+        return 0;
+    const int unpaid = firstUnpaid();
+    if (unpaid == -1 || m_rows[unpaid].number == 0)
+        return m_rows.last().installment();
+    int i = unpaid;
+    while (i >= 0 && m_rows[i].installment() == m_rows[unpaid].installment())
+        --i;
+    return i >= 0 ? m_rows[i].installment() : 0;
+}
+
 void NoteRows::saveRow(int position)
 {
     const NoteRow& row = m_rows[position];

@@ -49,6 +49,9 @@ public:
     int lastPaid() const;
     // Sum of Pmt Amt over the rows numbered above 0.
     double paidOnNote() const;
+    // The last installment whose rows are all paid (0 before any payment;
+    // the last installment when no row is unpaid).
+    int lastFullyPaidInstallment() const;
 
     // Writes the payment columns of the row at the position back.
     void saveRow(int position);

@@ -129,21 +129,14 @@ bool qevClsLateHandler::setNextLateNumber(qevClsErrorMsgs& errors)
     const NoteRows notes(Module1::getDatabase(), m_stocknum);
     if (notes.isEmpty())
         return true;
-    const QList<NoteRow>& rows = notes.rows();
-    const int unpaid = notes.firstUnpaid();
-    int candidate = rows.last().installment();
-    if (unpaid != -1 && rows[unpaid].number != 0) {
-        int i = unpaid;
-        while (i >= 0 && rows[i].installment() == rows[unpaid].installment())
-            --i;
-        if (i >= 0 && rows[i].number != 0)
-            candidate = rows[i].installment();
-        else if (i >= 0)
-            candidate = 0;
-    }
-    if (getLateNumber() >= candidate)
+    return raiseLateNumberTo(qint16(notes.lastFullyPaidInstallment()), errors);
+}
+
+bool qevClsLateHandler::raiseLateNumberTo(qint16 installment, qevClsErrorMsgs& errors)
+{
+    if (getLateNumber() >= installment)
         return true;
-    return setLateNumber(qint16(candidate), errors) == 0;
+    return setLateNumber(installment, errors) == 0;
 }
 
 double qevClsLateHandler::calculateLateFee(double paymentPerPeriod, QDate& paymentDate, bool charge,

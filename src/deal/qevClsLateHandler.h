@@ -30,6 +30,8 @@ public:
     // are all paid; never lowers it. False (with the lock's message) when
     // the counter row is held by another workstation.
     bool setNextLateNumber(qevClsErrorMsgs& errors);
+    // Raises the counter to the installment when it is below it.
+    bool raiseLateNumberTo(qint16 installment, qevClsErrorMsgs& errors);
 
     double getLateRate() const;
     double getChargeLateFees() const;
