@@ -361,43 +361,37 @@ QDate qevClsAccountTable::getlastPaymentDate() const
 
 namespace qevClsAccountTableFile {
 
-// The paid row with the highest number, or null when none is paid.
-const NoteRow* lastRowPaid(const NoteRows& notes)
+// The paid row with the highest number: row 0 before any payment; an empty
+// row when the note has no table.
+NoteRow lastRowPaid(const qevClsAccountTable& note)
 {
+    NoteRow none;
+    none.pmtDate = none.actualPmtDate = EmptyDates::noDate();
+    if (!note.DoesTableExist())
+        return none;
+    const NoteRows notes(Module1::getDatabase(), note.stocknum());
     const QList<NoteRow>& rows = notes.rows();
     for (qsizetype i = rows.size() - 1; i >= 0; --i)
         if (rows[i].paid())
-            return &rows[i];
-    return nullptr;
+            return rows[i];
+    return none;
 }
 
 } // namespace qevClsAccountTableFile
 
 QDate qevClsAccountTable::getlastpaymentDateMade() const
 {
-    if (!DoesTableExist())
-        return EmptyDates::noDate();
-    const NoteRows notes(Module1::getDatabase(), m_stocknum);
-    const NoteRow* row = qevClsAccountTableFile::lastRowPaid(notes);
-    return row ? row->pmtDate : EmptyDates::noDate();
+    return qevClsAccountTableFile::lastRowPaid(*this).pmtDate;
 }
 
 QDate qevClsAccountTable::getlastActualpaymentDate() const
 {
-    if (!DoesTableExist())
-        return EmptyDates::noDate();
-    const NoteRows notes(Module1::getDatabase(), m_stocknum);
-    const NoteRow* row = qevClsAccountTableFile::lastRowPaid(notes);
-    return row ? row->actualPmtDate : EmptyDates::noDate();
+    return qevClsAccountTableFile::lastRowPaid(*this).actualPmtDate;
 }
 
 double qevClsAccountTable::getIntTaxCar() const
 {
-    if (!DoesTableExist())
-        return 0;
-    const NoteRows notes(Module1::getDatabase(), m_stocknum);
-    const NoteRow* row = qevClsAccountTableFile::lastRowPaid(notes);
-    return row ? row->intTaxCar : 0;
+    return qevClsAccountTableFile::lastRowPaid(*this).intTaxCar;
 }
 
 QDate qevClsAccountTable::getNextPaymentDateAfterToday(QDate& date) const

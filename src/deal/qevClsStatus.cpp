@@ -58,30 +58,24 @@ void qevClsStatus::FromString(const QString& text)
 
 void qevClsStatus::fromStock(qint64 stockNumber)
 {
-    if (m_clientInfoOnly) {
-        const Recordset row(Module1::getDatabase(),
-                            u"SELECT c.Description, c.ID, c.Code, c.isClosed FROM tblDeal d "
-                            u"JOIN tblCodes c ON c.ID = d.Note_Status WHERE d.Stock_Number = ?"_s,
-                            {stockNumber}, Recordset::Access::ReadOnly);
-        if (row.eof())
-            return;
-        m_currentStatus = row.text(u"Description"_s);
-        m_statusId = row.toLong(u"ID"_s);
-        m_statusCode = row.text(u"Code"_s);
-        m_active = !row.toBool(u"isClosed"_s);
-        return;
-    }
-    const Recordset row(Module1::getDatabase(),
-                        u"SELECT c.Description, c.ID, c.Code, c.isClosed, sc.Date_of_Status_Change "
-                        u"FROM tblStatusChange sc JOIN tblCodes c ON c.ID = sc.New_Status_Type "
-                        u"WHERE sc.Stock_Number = ? ORDER BY sc.Status_ID DESC"_s,
-                        {stockNumber}, Recordset::Access::ReadOnly);
+    // Client-information-only mode reads the status kept on the deal row,
+    // which has no date; otherwise the newest change of the history.
+    const QString statement =
+        m_clientInfoOnly
+            ? u"SELECT c.Description, c.ID, c.Code, c.isClosed FROM tblDeal d "
+              u"JOIN tblCodes c ON c.ID = d.Note_Status WHERE d.Stock_Number = ?"_s
+            : u"SELECT c.Description, c.ID, c.Code, c.isClosed, sc.Date_of_Status_Change "
+              u"FROM tblStatusChange sc JOIN tblCodes c ON c.ID = sc.New_Status_Type "
+              u"WHERE sc.Stock_Number = ? ORDER BY sc.Status_ID DESC"_s;
+    const Recordset row(Module1::getDatabase(), statement, {stockNumber},
+                        Recordset::Access::ReadOnly);
     if (row.eof())
         return;
     m_currentStatus = row.text(u"Description"_s);
     m_statusId = row.toLong(u"ID"_s);
     m_statusCode = row.text(u"Code"_s);
-    m_statusDate = row.toDate(u"Date_of_Status_Change"_s);
+    if (!m_clientInfoOnly)
+        m_statusDate = row.toDate(u"Date_of_Status_Change"_s);
     m_active = !row.toBool(u"isClosed"_s);
 }
 
