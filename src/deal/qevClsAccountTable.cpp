@@ -263,7 +263,8 @@ bool qevClsAccountTable::saveNewNote(double down, double totalDeferred, double t
         return false;
     const auto db = Module1::getDatabase();
     const clsQevDBLocker& locker = clsQevDBLocker::instance();
-    {
+    std::unique_ptr<Recordset> row;
+    try {
         Recordset old(db, u"SELECT Stock_Number, Locked_By FROM tblNote WHERE Stock_Number = ?"_s,
                       {m_stocknum});
         if (!old.eof()) {
@@ -271,33 +272,38 @@ bool qevClsAccountTable::saveNewNote(double down, double totalDeferred, double t
                 return false;
             old.deleteCurrent();
         }
-    }
-    db->execute(u"INSERT INTO tblNote (Stock_Number, Frequency_ID) VALUES (?, ?)"_s,
-                {m_stocknum, frequencyId});
-    Recordset row(db,
-                  u"SELECT Stock_Number, Car_Payment_Due_Amount, First_Payment_Date, "
-                  u"Second_Payment_Date, Car_Payment_Plus_Tax_Payment, Initial_Principal, "
-                  u"Annual_Percentage_Rate_of_Interest, "
-                  u"Annual_Percentage_Rate_of_Interest_Plus_Tax, Add_On_Interest_Percentage_Rate, "
-                  u"Contracted_Number_of_Payments, Locked_By FROM tblNote WHERE Stock_Number = ?"_s,
-                  {m_stocknum});
-    if (!locker.lockCurrentRecord(row, errors))
+        db->execute(u"INSERT INTO tblNote (Stock_Number, Frequency_ID) VALUES (?, ?)"_s,
+                    {m_stocknum, frequencyId});
+        row = std::make_unique<Recordset>(
+            db,
+            u"SELECT Stock_Number, Car_Payment_Due_Amount, First_Payment_Date, "
+            u"Second_Payment_Date, Car_Payment_Plus_Tax_Payment, Initial_Principal, "
+            u"Annual_Percentage_Rate_of_Interest, Annual_Percentage_Rate_of_Interest_Plus_Tax, "
+            u"Add_On_Interest_Percentage_Rate, Contracted_Number_of_Payments, Locked_By "
+            u"FROM tblNote WHERE Stock_Number = ?"_s,
+            QVariantList{m_stocknum});
+        if (!locker.lockCurrentRecord(*row, errors))
+            return false;
+    } catch (const DbException& e) {
+        errors.Add(u"Table tblNote is Open in design mode.  Please close it."_s);
+        errors.Add(e.message());
         return false;
+    }
     const auto dateOrNull = [](const QDate& date) {
         return date.isValid() ? QVariant(date) : QVariant();
     };
-    row.edit();
-    row.setValue(u"Car_Payment_Due_Amount"_s, m_payment);
-    row.setValue(u"First_Payment_Date"_s, dateOrNull(m_firstPaymentDate));
-    row.setValue(u"Second_Payment_Date"_s, dateOrNull(m_secondPaymentDate));
-    row.setValue(u"Car_Payment_Plus_Tax_Payment"_s, m_paymentPT);
-    row.setValue(u"Initial_Principal"_s, m_amountFinanced);
-    row.setValue(u"Annual_Percentage_Rate_of_Interest"_s, m_apr);
-    row.setValue(u"Annual_Percentage_Rate_of_Interest_Plus_Tax"_s, m_aprPT);
-    row.setValue(u"Add_On_Interest_Percentage_Rate"_s, m_addOn);
-    row.setValue(u"Contracted_Number_of_Payments"_s, m_numberOfPayments);
-    row.update();
-    locker.unLockCurrentRecord(row, errors, true);
+    row->edit();
+    row->setValue(u"Car_Payment_Due_Amount"_s, m_payment);
+    row->setValue(u"First_Payment_Date"_s, dateOrNull(m_firstPaymentDate));
+    row->setValue(u"Second_Payment_Date"_s, dateOrNull(m_secondPaymentDate));
+    row->setValue(u"Car_Payment_Plus_Tax_Payment"_s, m_paymentPT);
+    row->setValue(u"Initial_Principal"_s, m_amountFinanced);
+    row->setValue(u"Annual_Percentage_Rate_of_Interest"_s, m_apr);
+    row->setValue(u"Annual_Percentage_Rate_of_Interest_Plus_Tax"_s, m_aprPT);
+    row->setValue(u"Add_On_Interest_Percentage_Rate"_s, m_addOn);
+    row->setValue(u"Contracted_Number_of_Payments"_s, m_numberOfPayments);
+    row->update();
+    locker.unLockCurrentRecord(*row, errors, true);
     return true;
 }
 
