@@ -138,3 +138,18 @@ TEST_F(NoteTest, StatusHistoryQueries)
     EXPECT_EQ(note->getNextToLastStatus(), 0);
     EXPECT_EQ(count(u"tblStatusChange"_s, u"Stock_Number = 102"_s), 1);
 }
+
+TEST_F(NoteTest, AmountBehindOrAheadWithTheLastInstallmentPaidComparesEveryPayment)
+{
+    NoteTerms terms;
+    terms.count = 3;
+    terms.paymentPT = 1800;
+    terms.payment = 1740;
+    auto note = addNote(terms);
+    pay(*note, 1800, QDate(2024, 2, 1));
+    pay(*note, 1800, QDate(2024, 3, 1));
+    pay(*note, 1000, QDate(2024, 3, 2)); // money on installment 3
+    QDate early(2024, 1, 15);
+    EXPECT_CENTS(note->getAmountBehindAhead(early, true), 4600.00 - 3 * 1800.00);
+    EXPECT_CENTS(note->getAmountBehindAhead(early, false), 4600.00);
+}
