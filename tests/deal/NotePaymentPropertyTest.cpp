@@ -10,7 +10,7 @@ namespace {
 
 // Money paid on the note's rows must be fully accounted for, and no balance
 // may go below zero, whatever the note and however the customer pays.
-void checkRows(const QList<NoteRow>& rows, const QString& context)
+void propertyCheckRows(const QList<NoteRow>& rows, const QString& context)
 {
     double received = 0;
     double parts = 0;
@@ -99,7 +99,7 @@ TEST_F(NoteTest, RandomNotesAndPaymentStreamsAccountForEveryCent)
                       fuvModMath::roundTo(amount, 2))
                 << context.toStdString();
             total.taxPaid += figuresOfPayment.taxPaid;
-            checkRows(rows(terms.stock), context);
+            propertyCheckRows(rows(terms.stock), context);
             if (amount == payoff) {
                 // Paid off: nothing of the principal is left.
                 const QList<NoteRow> all = rows(terms.stock);

@@ -4,8 +4,8 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-const QDate contract{2024, 1, 1};
-const QDate thirtyDaysLater = contract.addDays(30);
+const QDate paymentContract{2024, 1, 1};
+const QDate thirtyDaysLater = paymentContract.addDays(30);
 } // namespace
 
 TEST_F(NoteTest, OpeningRowHoldsTheWorkedExampleBalances)
@@ -17,7 +17,7 @@ TEST_F(NoteTest, OpeningRowHoldsTheWorkedExampleBalances)
     EXPECT_CENTS(opening.intTaxCar, 7200.00);
     EXPECT_CENTS(opening.financeChargeRemaining, 2200.00);
     EXPECT_CENTS(opening.pmtAmt, 300.00);
-    EXPECT_EQ(opening.actualPmtDate, contract);
+    EXPECT_EQ(opening.actualPmtDate, paymentContract);
     EXPECT_EQ(rows(101).size(), 25);
 }
 
@@ -214,7 +214,7 @@ TEST_F(NoteTest, RefusedPaymentsLeaveTheTableAsItWas)
         }
     };
     refused(-5, thirtyDaysLater.addDays(5), u"A payment on the note cannot be negative."_s);
-    refused(100, contract.addDays(-1),
+    refused(100, paymentContract.addDays(-1),
             u"The payment date 12/31/2023 is before the contract date"_s);
     refused(100, thirtyDaysLater.addDays(-1),
             u"The payment date 1/30/2024 is before the last payment"_s);
@@ -265,7 +265,7 @@ TEST_F(NoteTest, LatePayerNeverOwesMoreThanTheInstallmentsLeftAndCanPayTheNoteOf
     auto note = addNote(terms);
     // Years late, the interest stops at the finance charge: the payoff is
     // the two installments, which the rows can take.
-    QDate date = contract.addDays(2000);
+    QDate date = paymentContract.addDays(2000);
     EXPECT_CENTS(note->calculatePayoff(date, false, false), 5200.00);
     NotePaymentFigures paid;
     qevClsErrorMsgs errors;

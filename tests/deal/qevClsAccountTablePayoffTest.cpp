@@ -6,7 +6,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-const QDate contract{2024, 1, 1};
+const QDate payoffContract{2024, 1, 1};
 } // namespace
 
 TEST_F(NoteTest, PayoffOnTheContractDateIsTheAmountFinanced)
@@ -14,7 +14,7 @@ TEST_F(NoteTest, PayoffOnTheContractDateIsTheAmountFinanced)
     NoteTerms untaxed;
     untaxed.payment = 300;
     auto note = addNote(untaxed);
-    QDate date = contract;
+    QDate date = payoffContract;
     EXPECT_CENTS(note->calculatePayoff(date, false, false), 5000.00);
     EXPECT_CENTS(note->calculatePayoff(date, true, false), 7200.00) << "full amount";
 }
@@ -23,7 +23,7 @@ TEST_F(NoteTest, PayoffAddsSimpleInterestOnPrincipalPlusTaxByActualDays)
 {
     auto note = addNote();
     // 5,000 x 0.2 x 30 / 365 = 82.19; leap year or not, the year has 365 days.
-    QDate date = contract.addDays(30);
+    QDate date = payoffContract.addDays(30);
     EXPECT_CENTS(note->calculatePayoff(date, false, false), 5082.19);
     // Special credit: no financed tax.
     EXPECT_CENTS(note->calculatePayoff(date, false, true), 5082.19 - 327.10);
@@ -38,26 +38,26 @@ TEST_F(NoteTest, OneInterestRuleCarriedInterestIsNeverCompounded)
     reference.shortInt = 12;
     reference.totalTax = 300;
     reference.financeChargeRemaining = 1000;
-    reference.actualPmtDate = contract;
-    const double accrued = NotePayoff::accruedInterest(reference, 0.18, contract.addDays(30));
+    reference.actualPmtDate = payoffContract;
+    const double accrued = NotePayoff::accruedInterest(reference, 0.18, payoffContract.addDays(30));
     EXPECT_NEAR(12 + accrued, 90.41095890, 1e-8);
 
     // Carried and accrued never pass the finance charge still unpaid.
     reference.financeChargeRemaining = 50;
-    EXPECT_NEAR(12 + NotePayoff::accruedInterest(reference, 0.18, contract.addDays(30)), 50.0,
+    EXPECT_NEAR(12 + NotePayoff::accruedInterest(reference, 0.18, payoffContract.addDays(30)), 50.0,
                 1e-9);
 
     // A date before the payment accrues nothing (no negative interest).
     reference.financeChargeRemaining = 1000;
-    EXPECT_EQ(NotePayoff::accruedInterest(reference, 0.18, contract.addDays(-10)), 0.0);
+    EXPECT_EQ(NotePayoff::accruedInterest(reference, 0.18, payoffContract.addDays(-10)), 0.0);
 }
 
 TEST_F(NoteTest, PayoffBeforeTheLastPaymentGivesNoNegativeInterest)
 {
     auto note = addNote();
-    pay(*note, 300, contract.addDays(30));
-    QDate atPayment = contract.addDays(30);
-    QDate before = contract.addDays(10);
+    pay(*note, 300, payoffContract.addDays(30));
+    QDate atPayment = payoffContract.addDays(30);
+    QDate before = payoffContract.addDays(10);
     const double payoffAtPayment = note->calculatePayoff(atPayment, false, false);
     EXPECT_CENTS(note->calculatePayoff(before, false, false), payoffAtPayment);
     EXPECT_CENTS(payoffAtPayment, 5000.00 - 203.56 - 14.25);
@@ -66,8 +66,8 @@ TEST_F(NoteTest, PayoffBeforeTheLastPaymentGivesNoNegativeInterest)
 TEST_F(NoteTest, PayoffInterestIsCappedAtTheFinanceChargeLessCarriedInterest)
 {
     auto note = addNote();
-    pay(*note, 60, contract.addDays(30)); // 22.19 carried
-    QDate farLater = contract.addDays(5000);
+    pay(*note, 60, payoffContract.addDays(30)); // 22.19 carried
+    QDate farLater = payoffContract.addDays(5000);
     const NoteRow last = row(101, 1);
     EXPECT_CENTS(note->calculatePayoff(farLater, false, false),
                  last.principal + last.totalTax + last.financeChargeRemaining);
@@ -81,15 +81,15 @@ TEST_F(NoteTest, PayoffWithTheEmptyDateUsesToday)
     EXPECT_EQ(date, QDate::currentDate());
     auto none = noteOf({});
     none->setStocknum(999);
-    QDate other = contract;
+    QDate other = payoffContract;
     EXPECT_EQ(none->calculatePayoff(other, false, false), 0.0);
 }
 
 TEST_F(NoteTest, PayoffTakesOffTheTaxOnCarPrincipalPaidWithoutTax)
 {
     auto note = addNote();
-    pay(*note, 300, contract.addDays(30), true); // 217.81 principal, no tax
-    QDate date = contract.addDays(30);
+    pay(*note, 300, payoffContract.addDays(30), true); // 217.81 principal, no tax
+    QDate date = payoffContract.addDays(30);
     const NoteRow first = row(101, 1);
     // Tax owed is the opening tax less 7 % of the car principal paid.
     const double expected = 0 + first.principal + 0 + (327.10 - 0.07 * 217.81);
@@ -112,9 +112,9 @@ TEST_F(NoteTest, UndoOfAPaymentOverTwoRowsClearsThemAndDeletesTheExtraRow)
 {
     auto note = addNote();
     for (int i = 1; i <= 5; ++i)
-        pay(*note, 300, contract.addMonths(i));
+        pay(*note, 300, payoffContract.addMonths(i));
     const NoteRow fifth = row(101, 5);
-    pay(*note, 450, contract.addMonths(6)); // row 6 full, row 7 half, 7.1
+    pay(*note, 450, payoffContract.addMonths(6)); // row 6 full, row 7 half, 7.1
     EXPECT_EQ(note->lateHandler().getLateNumber(), 6);
     qevClsErrorMsgs errors;
     ASSERT_TRUE(note->UndoPayment(450, errors)) << errors.Display().toStdString();
@@ -124,18 +124,18 @@ TEST_F(NoteTest, UndoOfAPaymentOverTwoRowsClearsThemAndDeletesTheExtraRow)
     EXPECT_EQ(count(u"tblcustaccts"_s, u"stocknum = 101 AND Number > 7 AND Number < 8"_s), 0);
     // The note is back where the fifth payment left it, and its late counter
     // lets installments 6 and 7 be charged late again.
-    QDate date = contract.addMonths(6);
+    QDate date = payoffContract.addMonths(6);
     EXPECT_CENTS(note->calculatePayoff(date, false, false),
                  fifth.principal + fifth.totalTax +
-                     NotePayoff::accruedInterest(fifth, 0.2, contract.addMonths(6)));
+                     NotePayoff::accruedInterest(fifth, 0.2, payoffContract.addMonths(6)));
     EXPECT_EQ(note->lateHandler().getLateNumber(), 5);
 }
 
 TEST_F(NoteTest, UndoOfAPaymentOnAnExtraRowKeepsTheRowCleared)
 {
     auto note = addNote();
-    pay(*note, 100, contract.addDays(30)); // row 1 part, 1.1 waits
-    pay(*note, 50, contract.addDays(40));  // on 1.1, leaves 1.2
+    pay(*note, 100, payoffContract.addDays(30)); // row 1 part, 1.1 waits
+    pay(*note, 50, payoffContract.addDays(40));  // on 1.1, leaves 1.2
     qevClsErrorMsgs errors;
     ASSERT_TRUE(note->UndoPayment(50, errors));
     const NoteRow extra = row(101, 1.1);
@@ -148,7 +148,7 @@ TEST_F(NoteTest, UndoOfAPaymentOnAnExtraRowKeepsTheRowCleared)
 TEST_F(NoteTest, UndoTakesOffOnlyTheLastOfTwoPaymentsOnOneDay)
 {
     auto note = addNote();
-    const QDate day = contract.addDays(30);
+    const QDate day = payoffContract.addDays(30);
     pay(*note, 300, day);
     pay(*note, 300, day);
     qevClsErrorMsgs errors;
@@ -160,7 +160,7 @@ TEST_F(NoteTest, UndoTakesOffOnlyTheLastOfTwoPaymentsOnOneDay)
 TEST_F(NoteTest, UndoOfZeroChangesNothingAndAWrongAmountIsNotFound)
 {
     auto note = addNote();
-    pay(*note, 300, contract.addDays(30));
+    pay(*note, 300, payoffContract.addDays(30));
     qevClsErrorMsgs errors;
     EXPECT_TRUE(note->UndoPayment(0, errors));
     EXPECT_TRUE(row(101, 1).paid());

@@ -4,18 +4,18 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-const QDate contract{2024, 1, 1};
+const QDate queriesContract{2024, 1, 1};
 } // namespace
 
 TEST_F(NoteTest, QueriesOfANoteWithoutPayments)
 {
     auto note = addNote();
     EXPECT_TRUE(note->DoesTableExist());
-    EXPECT_EQ(note->getlastpaymentDateMade(), contract);
-    EXPECT_EQ(note->getlastActualpaymentDate(), contract);
+    EXPECT_EQ(note->getlastpaymentDateMade(), queriesContract);
+    EXPECT_EQ(note->getlastActualpaymentDate(), queriesContract);
     EXPECT_CENTS(note->getIntTaxCar(), 7200.00);
     EXPECT_EQ(note->getlastPaymentDate(), QDate(2026, 1, 1));
-    EXPECT_EQ(note->getNextAllowablePaymentDate(), contract);
+    EXPECT_EQ(note->getNextAllowablePaymentDate(), queriesContract);
     EXPECT_CENTS(note->getRemainingPrincipal(), 5000.00 - 327.10);
     EXPECT_EQ(note->getSecondPaymentDate(), QDate(2024, 3, 1));
     EXPECT_EQ(note->getlastDueDate(QDate(2024, 3, 15)), QDate(2024, 3, 1));
@@ -37,9 +37,9 @@ TEST_F(NoteTest, QueriesOfAStockNumberWithoutTable)
     EXPECT_EQ(note->getNextPaymentDateAfterToday(today), EmptyDates::noDate());
     EXPECT_EQ(today, QDate::currentDate());
     EXPECT_EQ(note->getRemainingPrincipal(), 0.0);
-    QDate date = contract;
+    QDate date = queriesContract;
     EXPECT_EQ(note->getAmountBehindAhead(date, false), 0.0);
-    EXPECT_EQ(note->calcNotePayment(contract), 0.0);
+    EXPECT_EQ(note->calcNotePayment(queriesContract), 0.0);
     qevClsErrorMsgs errors;
     EXPECT_EQ(note->calculateLateFee(date, true, true, errors), 0.0);
 }
@@ -131,7 +131,7 @@ TEST_F(NoteTest, StatusHistoryQueries)
     EXPECT_EQ(note->getNextToLastStatus(), 0);
     execute(u"INSERT INTO tblStatusChange (Status_ID, Stock_Number, New_Status_Type, "
             u"Date_of_Status_Change) VALUES (1, 101, 1, ?), (2, 101, 5, ?), (3, 102, 7, ?)"_s,
-            {contract, contract.addDays(9), contract});
+            {queriesContract, queriesContract.addDays(9), queriesContract});
     EXPECT_EQ(note->getNextToLastStatus(), 1);
     note->removeLastStatus();
     EXPECT_EQ(count(u"tblStatusChange"_s, u"Stock_Number = 101"_s), 1);

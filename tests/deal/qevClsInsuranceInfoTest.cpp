@@ -7,7 +7,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-qevClsInsuranceInfo validInsurance()
+qevClsInsuranceInfo noteValidInsurance()
 {
     qevClsInsuranceInfo insurance;
     insurance.setCoverageID(2);
@@ -23,7 +23,7 @@ qevClsInsuranceInfo validInsurance()
 
 TEST_F(NoteTest, InsuranceSaveStoresUnknownForAnEmptyAgentAndCoverageFiveForNone)
 {
-    qevClsInsuranceInfo insurance = validInsurance();
+    qevClsInsuranceInfo insurance = noteValidInsurance();
     insurance.setAgentName(QString());
     insurance.setCoverageID(-1);
     qevClsErrorMsgs errors;
@@ -39,7 +39,7 @@ TEST_F(NoteTest, InsuranceSaveStoresUnknownForAnEmptyAgentAndCoverageFiveForNone
     EXPECT_EQ(loaded.CoverageID(), 0) << "the deal loader sets the id";
 
     // A second save updates the row; an empty agency phone keeps the stored one.
-    qevClsInsuranceInfo second = validInsurance();
+    qevClsInsuranceInfo second = noteValidInsurance();
     second.AgentPhone().setNumber(u"(___) ___-____"_s);
     ASSERT_TRUE(second.addToDB(101, errors));
     EXPECT_EQ(count(u"tblInsurance"_s), 1);
@@ -53,7 +53,7 @@ TEST_F(NoteTest, InsuranceRowHeldByAnotherWorkstationIsNotSavedAndNoBareRowIsLef
 {
     execute(
         u"INSERT INTO tblInsurance (Stock_Number, Agency, Locked_By) VALUES (101, 'Old', 'OTHER-PC')"_s);
-    qevClsInsuranceInfo insurance = validInsurance();
+    qevClsInsuranceInfo insurance = noteValidInsurance();
     qevClsErrorMsgs errors;
     EXPECT_FALSE(insurance.addToDB(101, errors));
     EXPECT_EQ(errors.Count(), 1);
@@ -89,7 +89,7 @@ TEST_F(NoteTest, InsuranceValidationGivesOneMessagePerProblem)
          {u"Agent Name is missing."_s, u"Insurance Agency Phone is missing."_s}},
     };
     for (const Case& c : cases) {
-        qevClsInsuranceInfo insurance = validInsurance();
+        qevClsInsuranceInfo insurance = noteValidInsurance();
         c.change(insurance);
         qevClsErrorMsgs errors;
         EXPECT_EQ(insurance.verifyClass(errors), c.messages.isEmpty());
@@ -99,7 +99,7 @@ TEST_F(NoteTest, InsuranceValidationGivesOneMessagePerProblem)
 
 TEST_F(NoteTest, InsuranceExpiringBeforeTheNoteStartsIsRefused)
 {
-    qevClsInsuranceInfo insurance = validInsurance();
+    qevClsInsuranceInfo insurance = noteValidInsurance();
     insurance.setExpirationDate(QDate(2023, 12, 31));
     qevClsErrorMsgs errors;
     EXPECT_FALSE(insurance.verifyClass(errors, QDate(2024, 1, 1)));
@@ -112,7 +112,7 @@ TEST_F(NoteTest, InsuranceExpiringBeforeTheNoteStartsIsRefused)
 
     // Through the note's own check, which the deal's save runs first.
     auto note = noteOf({});
-    note->insuranceInfo().copy(validInsurance());
+    note->insuranceInfo().copy(noteValidInsurance());
     note->insuranceInfo().setExpirationDate(QDate(2023, 6, 1));
     qevClsErrorMsgs noteErrors;
     EXPECT_FALSE(note->verifyClass(noteErrors, false));
@@ -131,7 +131,7 @@ TEST_F(NoteTest, InsuranceLoadInClientModeTakesOnlyTheCoverage)
 
 TEST_F(NoteTest, InsuranceXmlCopyAndCoverageList)
 {
-    qevClsInsuranceInfo insurance = validInsurance();
+    qevClsInsuranceInfo insurance = noteValidInsurance();
     insurance.setCoverage(u"Full Coverage"_s);
     insurance.setCoverageCode(u"FULL"_s);
     qevClsInsuranceInfo back;
