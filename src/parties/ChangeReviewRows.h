@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 
+class qevClsCounty;
+class qevClsDealer;
+class qevClsEmployee;
 class qevClsOtherName;
 class qevClsPerson;
 
@@ -20,4 +23,11 @@ public:
     static QList<Row> customerRows(const qevClsPerson& oldCust, const qevClsPerson& newCust);
     static QList<Row> otherNameRows(const qevClsOtherName& oldOther,
                                     const qevClsOtherName& newOther);
+    // A changed password gets a row whose value cells stay empty: neither
+    // the stored hash nor the typed password is ever shown.
+    static QList<Row> locationRows(const qevClsDealer& oldLocation,
+                                   const qevClsDealer& newLocation);
+    static QList<Row> countyRows(const qevClsCounty& oldCounty, const qevClsCounty& newCounty);
+    static QList<Row> employeeRows(const qevClsEmployee& oldEmployee,
+                                   const qevClsEmployee& newEmployee);
 };

@@ -1,6 +1,8 @@
 #include "parties/ui/qevFrmConfirmEdit.h"
 
+#include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "platform/MessageBox.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -51,27 +53,52 @@ qevFrmConfirmEdit::qevFrmConfirmEdit(bool& confirmed, QWidget* parent)
 
 void qevFrmConfirmEdit::setCustomers(const qevClsPerson& oldCust, const qevClsPerson& newCust)
 {
-    m_oldOther = m_newOther = nullptr;
-    m_oldCust = &oldCust;
-    m_newCust = &newCust;
+    m_build = [&oldCust, &newCust] {
+        return ChangeReviewRows::customerRows(oldCust, newCust);
+    };
+    m_endStep = EndStep::None;
 }
 
 void qevFrmConfirmEdit::setOtherNames(const qevClsOtherName& oldOther,
                                       const qevClsOtherName& newOther)
 {
-    m_oldCust = m_newCust = nullptr;
-    m_oldOther = &oldOther;
-    m_newOther = &newOther;
+    m_build = [&oldOther, &newOther] {
+        return ChangeReviewRows::otherNameRows(oldOther, newOther);
+    };
+    m_endStep = EndStep::None;
+}
+
+void qevFrmConfirmEdit::setLocations(const qevClsDealer& oldLocation,
+                                     const qevClsDealer& newLocation)
+{
+    m_build = [&oldLocation, &newLocation] {
+        return ChangeReviewRows::locationRows(oldLocation, newLocation);
+    };
+    m_endStep = EndStep::NeedsChange;
+}
+
+void qevFrmConfirmEdit::setCounties(const qevClsCounty& oldCounty, const qevClsCounty& newCounty)
+{
+    m_build = [&oldCounty, &newCounty] {
+        return ChangeReviewRows::countyRows(oldCounty, newCounty);
+    };
+    m_endStep = EndStep::NeedsChange;
+}
+
+void qevFrmConfirmEdit::setEmployees(const qevClsEmployee& oldEmployee,
+                                     const qevClsEmployee& newEmployee)
+{
+    m_build = [&oldEmployee, &newEmployee] {
+        return ChangeReviewRows::employeeRows(oldEmployee, newEmployee);
+    };
+    m_endStep = EndStep::Always;
 }
 
 bool qevFrmConfirmEdit::FillGrid()
 {
-    if (m_oldCust)
-        m_rows = ChangeReviewRows::customerRows(*m_oldCust, *m_newCust);
-    else if (m_oldOther)
-        m_rows = ChangeReviewRows::otherNameRows(*m_oldOther, *m_newOther);
-    else
+    if (!m_build)
         return false;
+    m_rows = m_build();
     m_grdReview->setRowCount(int(m_rows.size()));
     for (int r = 0; r < m_rows.size(); ++r) {
         const ChangeReviewRows::Row& row = m_rows.at(r);
@@ -79,6 +106,14 @@ bool qevFrmConfirmEdit::FillGrid()
         for (int c = 0; c < 3; ++c)
             m_grdReview->setItem(r, c, new QTableWidgetItem(cells.at(c)));
     }
+    if (m_endStep == EndStep::NeedsChange && m_rows.isEmpty()) {
+        qevClsErrorMsgs errors;
+        errors.Add(QStringLiteral("No Changes to be made."));
+        MessageBox::error(errors.Display());
+        return false;
+    }
+    if (m_endStep != EndStep::None)
+        m_confirmed = true;
     return true;
 }
 

@@ -3,14 +3,18 @@
 #include "parties/ChangeReviewRows.h"
 
 #include <QDialog>
+#include <functional>
 
 class QTableWidget;
+class qevClsCounty;
+class qevClsDealer;
+class qevClsEmployee;
 class qevClsOtherName;
 class qevClsPerson;
 
-// Shows an edit of a stored customer or other name field by field (old and
-// new value) before it is saved. OK sets the opener's confirmed flag; Cancel
-// and the close box leave it alone.
+// Shows an edit of a stored customer, other name, location, county or
+// employee field by field (old and new value) before it is saved. OK sets
+// the opener's confirmed flag; Cancel and the close box leave it alone.
 class qevFrmConfirmEdit : public QDialog {
     Q_OBJECT
 public:
@@ -19,7 +23,13 @@ public:
     // Selects the kind of record and its old and new forms.
     void setCustomers(const qevClsPerson& oldCust, const qevClsPerson& newCust);
     void setOtherNames(const qevClsOtherName& oldOther, const qevClsOtherName& newOther);
-    // Fills the grid for the selected kind; false when no kind is selected.
+    void setLocations(const qevClsDealer& oldLocation, const qevClsDealer& newLocation);
+    void setCounties(const qevClsCounty& oldCounty, const qevClsCounty& newCounty);
+    void setEmployees(const qevClsEmployee& oldEmployee, const qevClsEmployee& newEmployee);
+    // Fills the grid for the selected kind; false when no kind is selected,
+    // and for a location or county without any change (after saying so).
+    // A location, county or employee with something to review sets the
+    // confirmed flag, which the opener clears again before showing the window.
     bool FillGrid();
 
     const QList<ChangeReviewRows::Row>& rows() const { return m_rows; }
@@ -29,10 +39,9 @@ private:
     void cancelClicked();
 
     bool& m_confirmed;
-    const qevClsPerson* m_oldCust = nullptr;
-    const qevClsPerson* m_newCust = nullptr;
-    const qevClsOtherName* m_oldOther = nullptr;
-    const qevClsOtherName* m_newOther = nullptr;
+    enum class EndStep { None, NeedsChange, Always };
+    std::function<QList<ChangeReviewRows::Row>()> m_build;
+    EndStep m_endStep = EndStep::None;
     QList<ChangeReviewRows::Row> m_rows;
     QTableWidget* m_grdReview = nullptr;
 };
