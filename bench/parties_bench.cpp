@@ -1,15 +1,17 @@
-// Browse search over 100,000 customers and one employee password check.
+// The customer browse search over 50,000 customers and one keystroke of the
+// company chooser's type-ahead over 5,000 companies, on SQLite in a
+// temporary folder. Run by hand: build/bench/parties_bench
+
 #include "db/SchemaBuilder.h"
-#include "parties/PasswordHash.h"
+#include "parties/CompanyChoiceQuery.h"
 #include "parties/PersonSearchRec.h"
-#include "parties/qevClsEmployee.h"
 #include "parties/qevClsPersonList.h"
 #include "platform/Database.h"
 #include "platform/DbConnection.h"
-#include "platform/TransactionScope.h"
 
+#include <QCoreApplication>
+#include <QDate>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -18,124 +20,96 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr int personCount = 100000;
+constexpr int customers = 50000;
+constexpr int companies = 5000;
 
-const QStringList& syllables()
-{
-    static const QStringList list =
-        u"har mon ley bra dan ken sto wel mar ton ril cas ber fin gal hol jac lin mor pet "
-        u"ram sel tur van wes yor zim qua nor ost"_s.split(u' ');
-    return list;
-}
-
-QString lastNameOf(int n)
-{
-    const QStringList& s = syllables();
-    QString name = s.at(n % 30) + s.at((n / 30) % 30) + s.at((n / 900) % 30);
-    name[0] = name.at(0).toUpper();
-    return name;
-}
-
-QString ssnOf(int n)
-{
-    return u"%1-%2-%3"_s.arg(100 + n % 800).arg(10 + (n / 800) % 90).arg(1000 + n % 9000);
-}
-
-// One database for the whole run, laid out by the program's schema.
-class BenchDatabase {
+class PartiesBenchDatabase {
 public:
-    BenchDatabase()
+    PartiesBenchDatabase()
     {
         DatabaseConfig config;
-        config.engine = SqlEngine::Sqlite;
-        config.sqliteFile = m_dir.filePath(u"serverdb.db"_s);
-        QFile file(config.sqliteFile);
-        file.open(QIODevice::WriteOnly);
-        file.close();
+        config.sqliteFile = m_folder.filePath(u"bench.db"_s);
+        QFile blank(config.sqliteFile);
+        blank.open(QIODevice::WriteOnly);
+        blank.close();
         Database::configure(config);
-        auto connection = Database::connect();
+        auto connection = Database::connectNew();
         connection->execute(u"PRAGMA journal_mode = WAL"_s);
         QSqlDatabase db = connection->database();
+        connection->begin();
         SchemaBuilder::create(db, SqlEngine::Sqlite);
-        TransactionScope tx;
-        for (int n = 2; n < personCount + 2; ++n)
-            tx.connection()->execute(
-                u"INSERT INTO tblPerson (ID, Social_Security_Number, First_Name, Last_Name, "
-                u"City, State, Zip_Code, Date_of_Birth, qbid, EditSequence) "
-                u"VALUES (?, ?, ?, ?, 'Dallas', 'TX', '75001', ?, '', 0)"_s,
-                {n, ssnOf(n), u"First%1"_s.arg(n % 500), lastNameOf(n),
-                 QDate(1940, 1, 1).addDays(n % 20000)});
-        tx.commit();
+        const QStringList lastNames{u"Smith"_s,   u"Jones"_s,  u"Garcia"_s, u"Brown"_s,
+                                    u"smalley"_s, u"Osmond"_s, u"Lee"_s,    u"Nguyen"_s};
+        for (int i = 1; i <= customers; ++i)
+            connection->execute(
+                u"INSERT INTO tblPerson (ID, First_Name, Last_Name, Social_Security_Number, "
+                u"Home_Phone_Number, City, State, Date_of_Birth) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"_s,
+                QVariantList{i + 10, u"First%1"_s.arg(i),
+                             QString(lastNames.at(i % lastNames.size()) + QString::number(i)),
+                             u"%1-%2-%3"_s.arg(i % 900 + 100).arg(i % 90 + 10).arg(i % 9000 + 1000),
+                             u"(512) %1-%2"_s.arg(i % 900 + 100).arg(i % 9000 + 1000), u"Austin"_s,
+                             u"TX"_s, QDate(1950, 1, 1).addDays(i % 20000)});
+        for (int i = 1; i <= companies; ++i)
+            connection->execute(
+                u"INSERT INTO tblCompanies (ID, Company_Name, isCurrent, isPayee) VALUES (?, ?, ?, ?)"_s,
+                QVariantList{i + 10, u"%1 Company %2"_s.arg(QChar(char16_t(u'A' + i % 26))).arg(i),
+                             true, i % 2 == 0});
+        connection->commit();
     }
 
 private:
-    QTemporaryDir m_dir;
+    QTemporaryDir m_folder;
 };
 
-BenchDatabase& database()
+PartiesBenchDatabase& benchDatabase()
 {
-    static BenchDatabase db;
-    return db;
+    static PartiesBenchDatabase database;
+    return database;
 }
 
-void BM_BrowseSearchByLastNamePrefix(benchmark::State& state)
+void BM_BrowseSearch(benchmark::State& state)
 {
-    database();
+    benchDatabase();
     PersonSearchRec criteria;
-    criteria.lastName = u"Marfi"_s; // "Mar" + "fi": about one name in 900
-    qint32 found = 0;
-    for (auto _ : state) {
-        qevClsPersonList list;
-        list.DBSearch(criteria);
-        found = list.Count();
-    }
-    state.counters["found"] = found;
-}
-BENCHMARK(BM_BrowseSearchByLastNamePrefix)->Unit(benchmark::kMillisecond);
-
-void BM_BrowseSearchBySsn(benchmark::State& state)
-{
-    database();
-    PersonSearchRec criteria;
-    criteria.ssn = ssnOf(54321);
-    qint32 found = 0;
-    for (auto _ : state) {
-        qevClsPersonList list;
-        list.DBSearch(criteria);
-        found = list.Count();
-    }
-    state.counters["found"] = found;
-}
-BENCHMARK(BM_BrowseSearchBySsn)->Unit(benchmark::kMillisecond);
-
-void BM_BrowseSearchByBirthdayOverNewYear(benchmark::State& state)
-{
-    database();
-    PersonSearchRec criteria;
+    criteria.lastName = u"Sm"_s;
+    criteria.phone = u"555"_s;
     criteria.birthday = PersonSearchRec::Birthday::DayRange;
-    criteria.fromDate = QDate(2024, 12, 30);
-    criteria.toDate = QDate(2025, 1, 2);
-    qint32 found = 0;
+    criteria.fromDate = QDate(2026, 12, 20);
+    criteria.toDate = QDate(2027, 1, 5);
     for (auto _ : state) {
-        qevClsPersonList list;
-        list.DBSearch(criteria);
-        found = list.Count();
+        qevClsPersonList found;
+        benchmark::DoNotOptimize(found.DBSearch(criteria));
     }
-    state.counters["found"] = found;
 }
-BENCHMARK(BM_BrowseSearchByBirthdayOverNewYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrowseSearch)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_PasswordCheck(benchmark::State& state)
+void BM_BrowseSearchEveryone(benchmark::State& state)
 {
-    qevClsEmployee employee;
-    employee.setPassword(u"correct horse"_s);
-    bool ok = false;
-    for (auto _ : state)
-        ok = employee.checkPassword(u"correct horse"_s);
-    state.counters["matched"] = ok ? 1 : 0;
+    benchDatabase();
+    for (auto _ : state) {
+        qevClsPersonList found;
+        benchmark::DoNotOptimize(found.DBSearch(PersonSearchRec{}));
+    }
 }
-BENCHMARK(BM_PasswordCheck)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_BrowseSearchEveryone)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_CompanyTypeAhead(benchmark::State& state)
+{
+    benchDatabase();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CompanyChoiceQuery::rows(CompanyRole::Payee, u"B"_s));
+}
+BENCHMARK(BM_CompanyTypeAhead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
