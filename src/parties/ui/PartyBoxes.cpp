@@ -8,8 +8,15 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace PartyBoxes {
 
@@ -80,6 +87,41 @@ QDateEdit* birthDate(const QString& name, QWidget* parent)
     date->setDate(EmptyDates::noDate());
     date->setCalendarPopup(true);
     return date;
+}
+
+void addRow(QGridLayout* grid, const QString& label, QWidget* box, QWidget* beside)
+{
+    const int row = grid->rowCount();
+    grid->addWidget(new QLabel(label, box->parentWidget()), row, 0);
+    grid->addWidget(box, row, 1);
+    if (beside)
+        grid->addWidget(beside, row, 2);
+}
+
+EntryButtons addEntryButtons(QDialog* window, QWidget* frame)
+{
+    auto button = [window](const QString& name, const QString& text) {
+        auto* b = new QPushButton(text, window);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        return b;
+    };
+    EntryButtons made{new QProgressBar(window),
+                      button(QStringLiteral("cmdReset"), QStringLiteral("Reset")),
+                      button(QStringLiteral("cmdLookUpCustomer"), QStringLiteral("Search")),
+                      button(QStringLiteral("cmdOK"), QStringLiteral("OK"))};
+    made.cmdOK->setDefault(true);
+    made.prgProgress->setObjectName(QStringLiteral("prgProgress"));
+    made.prgProgress->setTextVisible(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(made.prgProgress, 1);
+    buttons->addWidget(made.cmdReset);
+    buttons->addWidget(made.cmdLookUpCustomer);
+    buttons->addWidget(made.cmdOK);
+    auto* layout = new QVBoxLayout(window);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+    return made;
 }
 
 } // namespace PartyBoxes

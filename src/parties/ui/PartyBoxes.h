@@ -5,7 +5,11 @@
 class QComboBox;
 class QDate;
 class QDateEdit;
+class QDialog;
+class QGridLayout;
 class QLineEdit;
+class QProgressBar;
+class QPushButton;
 class QWidget;
 
 // Small helpers the party entry windows share for their boxes.
@@ -27,5 +31,18 @@ void empty(QLineEdit* box);
 QComboBox* states(const QString& name, QWidget* parent);
 // A date box whose lowest value, 1/1/1900, stands for no date.
 QDateEdit* birthDate(const QString& name, QWidget* parent);
+
+// Appends a row: the label, the box and, when given, a control beside it.
+void addRow(QGridLayout* grid, const QString& label, QWidget* box, QWidget* beside = nullptr);
+
+// The progress bar and the Reset, Search and OK buttons under the entry
+// frame of the party windows (OK is the default button).
+struct EntryButtons {
+    QProgressBar* prgProgress;
+    QPushButton* cmdReset;
+    QPushButton* cmdLookUpCustomer;
+    QPushButton* cmdOK;
+};
+EntryButtons addEntryButtons(QDialog* window, QWidget* frame);
 
 } // namespace PartyBoxes

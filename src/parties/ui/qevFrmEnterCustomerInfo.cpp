@@ -75,13 +75,8 @@ void qevFrmEnterCustomerInfo::build()
     m_mskPhone = masked(QStringLiteral("mskPhone"), PartyBoxes::phoneMask, f);
 
     auto* grid = new QGridLayout(m_fmeBuyer1);
-    int row = 0;
-    auto add = [&](const QString& label, QWidget* box, QWidget* beside = nullptr) {
-        grid->addWidget(new QLabel(label, f), row, 0);
-        grid->addWidget(box, row, 1);
-        if (beside)
-            grid->addWidget(beside, row, 2);
-        ++row;
+    auto add = [grid](const QString& label, QWidget* box, QWidget* beside = nullptr) {
+        PartyBoxes::addRow(grid, label, box, beside);
     };
     add(QStringLiteral("Company Name"), m_txtCustomerCompanyName, m_chkEditCompName);
     add(QStringLiteral("First Name"), m_txtBuyerFirstName);
@@ -100,26 +95,11 @@ void qevFrmEnterCustomerInfo::build()
     add(QStringLiteral("Fax"), m_mskFax);
     add(QStringLiteral("Phone (Phone)"), m_mskPhone);
 
-    auto* cmdReset = new QPushButton(QStringLiteral("Reset"), this);
-    cmdReset->setObjectName(QStringLiteral("cmdReset"));
-    auto* cmdLookUpCustomer = new QPushButton(QStringLiteral("Search"), this);
-    cmdLookUpCustomer->setObjectName(QStringLiteral("cmdLookUpCustomer"));
-    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    for (QPushButton* button : {cmdReset, cmdLookUpCustomer})
-        button->setAutoDefault(false);
-    m_prgProgress = new QProgressBar(this);
-    m_prgProgress->setObjectName(QStringLiteral("prgProgress"));
-    m_prgProgress->setTextVisible(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_prgProgress, 1);
-    buttons->addWidget(cmdReset);
-    buttons->addWidget(cmdLookUpCustomer);
-    buttons->addWidget(cmdOK);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_fmeBuyer1);
-    layout->addLayout(buttons);
+    const PartyBoxes::EntryButtons buttons = PartyBoxes::addEntryButtons(this, m_fmeBuyer1);
+    m_prgProgress = buttons.prgProgress;
+    QPushButton* cmdReset = buttons.cmdReset;
+    QPushButton* cmdLookUpCustomer = buttons.cmdLookUpCustomer;
+    QPushButton* cmdOK = buttons.cmdOK;
 
     for (QLineEdit* box : {m_txtBuyerFirstName, m_txtBuyerLastName, m_txtBuyer1Street1,
                            m_txtBuyerStreet2, m_txtBuyerCity, m_mskBuyerDL, m_mskBuyerZip,
@@ -196,14 +176,17 @@ void qevFrmEnterCustomerInfo::clearPerson()
     m_person = std::make_shared<qevClsPerson>();
 }
 
-void qevFrmEnterCustomerInfo::fillFrom(const qevClsPerson& customer)
+void qevFrmEnterCustomerInfo::fillBoxes(const qevClsPerson& customer, bool withCompany,
+                                        bool withSSN)
 {
     m_txtBuyer1Street1->setText(customer.address()->Street());
     m_txtBuyerCity->setText(customer.address()->City());
     m_txtBuyerFirstName->setText(customer.FirstName());
     m_txtBuyerLastName->setText(customer.LastName());
-    m_txtCustomerCompanyName->setText(customer.companyName());
-    PartyBoxes::fill(m_mskBuyerSSN, customer.SSN());
+    if (withCompany)
+        m_txtCustomerCompanyName->setText(customer.companyName());
+    if (withSSN)
+        PartyBoxes::fill(m_mskBuyerSSN, customer.SSN());
     m_mskBuyerDL->setText(customer.DriversLicense());
     PartyBoxes::fill(m_mskHomePhone, customer.HomePhone()->Number());
     PartyBoxes::fill(m_mskOtherPhone, customer.OtherPhone()->Number());
@@ -214,6 +197,11 @@ void qevFrmEnterCustomerInfo::fillFrom(const qevClsPerson& customer)
         m_calDateOfBirth->setDate(customer.BirthDate());
     PartyBoxes::fill(m_mskFax, customer.Fax()->Number());
     PartyBoxes::fill(m_mskPhone, customer.Phone()->Number());
+}
+
+void qevFrmEnterCustomerInfo::fillFrom(const qevClsPerson& customer)
+{
+    fillBoxes(customer, true, true);
     QCoreApplication::processEvents();
     m_filledFromSelection = true;
 }
@@ -270,23 +258,10 @@ void qevFrmEnterCustomerInfo::companyChanged()
     list.fillPersonList();
     if (list.Count() == 1) {
         const auto customer = list.item(1);
-        m_txtBuyer1Street1->setText(customer->address()->Street());
-        m_txtBuyerCity->setText(customer->address()->City());
-        m_txtBuyerFirstName->setText(customer->FirstName());
-        m_txtBuyerLastName->setText(customer->LastName());
-        if (!m_deletingText)
-            m_txtCustomerCompanyName->setText(customer->companyName());
+        // The completion is written unless the user just deleted text; the
+        // SSN box is left as it is.
+        fillBoxes(*customer, !m_deletingText, false);
         m_deletingText = false;
-        m_mskBuyerDL->setText(customer->DriversLicense());
-        PartyBoxes::fill(m_mskHomePhone, customer->HomePhone()->Number());
-        PartyBoxes::fill(m_mskOtherPhone, customer->OtherPhone()->Number());
-        PartyBoxes::fill(m_mskWorkPhone, customer->WorkPhone()->Number());
-        PartyBoxes::fill(m_mskBuyerZip, customer->address()->zip());
-        m_cboBuyerState->setEditText(customer->address()->State());
-        if (customer->BirthDate().isValid() && customer->BirthDate() >= EmptyDates::noDate())
-            m_calDateOfBirth->setDate(customer->BirthDate());
-        PartyBoxes::fill(m_mskFax, customer->Fax()->Number());
-        PartyBoxes::fill(m_mskPhone, customer->Phone()->Number());
         const int tail = int(m_txtCustomerCompanyName->text().size() - typed.size());
         if (tail > 0)
             m_txtCustomerCompanyName->setSelection(int(typed.size()), tail);

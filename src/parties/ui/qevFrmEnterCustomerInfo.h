@@ -53,6 +53,7 @@ private:
     void plainChange();
     void ssnChanged();
     void companyChanged();
+    void fillBoxes(const qevClsPerson& customer, bool withCompany, bool withSSN);
     void fillFrom(const qevClsPerson& customer);
     void clearFields(bool clearSSN, bool clearCompany);
     void searchClicked();

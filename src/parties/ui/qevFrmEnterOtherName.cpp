@@ -57,13 +57,8 @@ void qevFrmEnterOtherName::build()
     m_mskOtherPhone = masked(QStringLiteral("mskOtherPhone"), PartyBoxes::phoneMask, frame);
     m_mskFax = masked(QStringLiteral("mskFax"), PartyBoxes::phoneMask, frame);
     auto* grid = new QGridLayout(frame);
-    int row = 0;
-    auto add = [&](const QString& label, QWidget* box, QWidget* beside = nullptr) {
-        grid->addWidget(new QLabel(label, frame), row, 0);
-        grid->addWidget(box, row, 1);
-        if (beside)
-            grid->addWidget(beside, row, 2);
-        ++row;
+    auto add = [grid](const QString& label, QWidget* box, QWidget* beside = nullptr) {
+        PartyBoxes::addRow(grid, label, box, beside);
     };
     add(QStringLiteral("Company Name"), m_txtCustomerCompanyName, m_chkEditCompName);
     add(QStringLiteral("First Name"), m_txtBuyerFirstName);
@@ -76,28 +71,13 @@ void qevFrmEnterOtherName::build()
     add(QStringLiteral("Other Phone"), m_mskOtherPhone);
     add(QStringLiteral("Fax"), m_mskFax);
 
-    auto* cmdReset = new QPushButton(QStringLiteral("Reset"), this);
-    cmdReset->setObjectName(QStringLiteral("cmdReset"));
-    auto* cmdLookUpCustomer = new QPushButton(QStringLiteral("Search"), this);
-    cmdLookUpCustomer->setObjectName(QStringLiteral("cmdLookUpCustomer"));
+    const PartyBoxes::EntryButtons buttons = PartyBoxes::addEntryButtons(this, frame);
+    m_prgProgress = buttons.prgProgress;
+    QPushButton* cmdReset = buttons.cmdReset;
+    QPushButton* cmdLookUpCustomer = buttons.cmdLookUpCustomer;
+    QPushButton* cmdOK = buttons.cmdOK;
     cmdLookUpCustomer->setToolTip(
         QStringLiteral("Preforms search for person using the given first and last names."));
-    auto* cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    cmdOK->setDefault(true);
-    for (QPushButton* button : {cmdReset, cmdLookUpCustomer})
-        button->setAutoDefault(false);
-    m_prgProgress = new QProgressBar(this);
-    m_prgProgress->setObjectName(QStringLiteral("prgProgress"));
-    m_prgProgress->setTextVisible(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(m_prgProgress, 1);
-    buttons->addWidget(cmdReset);
-    buttons->addWidget(cmdLookUpCustomer);
-    buttons->addWidget(cmdOK);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(frame);
-    layout->addLayout(buttons);
 
     for (QLineEdit* box :
          {m_txtBuyer1Street1, m_txtBuyerCity, m_txtBuyerFirstName, m_txtBuyerLastName,
