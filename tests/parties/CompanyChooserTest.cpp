@@ -9,7 +9,10 @@
 #include "parties/ui/qevFrmAddCompany.h"
 #include "parties/ui/qevFrmChooseCompany.h"
 #include "platform/DbConnection.h"
+#include "platform/MessageBox.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -238,4 +241,43 @@ TEST_F(CompanyChooserTest, PayeeTransactionModeKeepsAddOffEvenFromAnEmptyList)
     QTest::mouseClick(chooser.findChild<QPushButton*>(u"cmdDone"_s), Qt::LeftButton);
     EXPECT_TRUE(chooser.isVisible());
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(CompanyChooserTest, PickingACompanyShowsItForEditingAndTheInternalOneIsRefused)
+{
+    db.connect()->execute(u"UPDATE tblCompanies SET Zip = ?, Phone = ? WHERE ID = 4"_s,
+                          {u"7870"_s, u"(512) 555-1212"_s});
+    qevFrmAddCompany window(client, admin);
+    window.show();
+    auto* names = window.findChild<QComboBox*>(u"cboCompany"_s);
+    const int alpha = names->findText(u"Alpha Auction"_s);
+    ASSERT_GE(alpha, 0);
+    names->setCurrentIndex(alpha);
+    emit names->activated(alpha);
+    EXPECT_TRUE(window.findChild<QCheckBox*>(u"chkUseExistingCompany"_s)->isChecked());
+    EXPECT_EQ(window.findChild<QLineEdit*>(u"txtCompanyName"_s)->text(), u"Alpha Auction"_s);
+    EXPECT_EQ(window.findChild<QLineEdit*>(u"txtCompanyCity"_s)->text(), u"Austin"_s);
+    EXPECT_EQ(window.findChild<QLineEdit*>(u"mskCompanyPhone"_s)->displayText(),
+              u"(512) 555-1212"_s);
+    // A stored ZIP that does not fit the mask is not shown, and so not overwritten.
+    EXPECT_EQ(window.findChild<QLineEdit*>(u"mskCompanyZip"_s)->displayText(), u"_____"_s);
+    QTest::mouseClick(window.findChild<QPushButton*>(u"cmdOK"_s), Qt::LeftButton);
+    EXPECT_EQ(shownBoxes().last(), MessageBox::programTitle() + u"|Company Edited"_s);
+    EXPECT_EQ(db.connect()->scalar(u"SELECT Zip FROM tblCompanies WHERE ID = 4"_s).toString(),
+              u"7870"_s);
+    ASSERT_TRUE(window.savedCompany());
+    EXPECT_EQ(window.savedCompany()->companyid, 4);
+
+    qevFrmAddCompany internal(client, admin);
+    internal.show();
+    auto* list = internal.findChild<QComboBox*>(u"cboCompany"_s);
+    const QString internalName =
+        db.connect()->scalar(u"SELECT Company_Name FROM tblCompanies WHERE ID = 1"_s).toString();
+    const int one = list->findText(internalName);
+    ASSERT_GE(one, 0);
+    emit list->activated(one);
+    QTest::mouseClick(internal.findChild<QPushButton*>(u"cmdOK"_s), Qt::LeftButton);
+    EXPECT_EQ(boxes.shown().last().text, u"This company cannot be edited"_s);
+    EXPECT_TRUE(internal.isVisible());
+    EXPECT_FALSE(internal.savedCompany());
 }

@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,6 +34,20 @@ qevFrmAddCompany::qevFrmAddCompany(qevClsVoreClient& client, qint32 user, QWidge
     m_companies->fillCombo(names);
     m_cboCompany->setCurrentIndex(-1);
     connect(m_cboCompany, &QComboBox::activated, this, &qevFrmAddCompany::companyPicked);
+    m_cboCompany->installEventFilter(this);
+}
+
+bool qevFrmAddCompany::eventFilter(QObject* watched, QEvent* event)
+{
+    // Leaving the list completes a typed name and loads that company.
+    if (watched == m_cboCompany && event->type() == QEvent::FocusOut) {
+        const int before = m_cboCompany->currentIndex();
+        Module1::autoCompleteCombo(m_cboCompany, m_cboCompany->currentText(), true);
+        const int picked = m_cboCompany->currentIndex();
+        if (picked >= 0 && picked != before)
+            companyPicked(picked);
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 qevFrmAddCompany::~qevFrmAddCompany() = default;

@@ -31,6 +31,9 @@ public:
     // The company stored by OK; null when the window closed without a save.
     std::shared_ptr<qevClsCompany> savedCompany() const { return m_saved; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void build();
     void clearFields();
