@@ -147,6 +147,18 @@ yoxFrmCustSearch::yoxFrmCustSearch(QWidget* parent) : QDialog(parent)
     layout->addLayout(fields);
     layout->addWidget(frame1);
     layout->addLayout(buttons);
+    const QList<QWidget*> tabOrder{m_txtFirstName,      m_txtLastName,
+                                   m_txtCompany,        m_txtSSN,
+                                   m_txtAddress,        m_txtCity,
+                                   m_txtState,          m_txtZIP,
+                                   m_txtPhone,          m_txtTXDL,
+                                   m_optBDNone,         m_optBDMonth,
+                                   m_cboMonth,          m_optBDBetween,
+                                   m_dtpBirthdayFrom,   m_dtpBirthdayTo,
+                                   m_optBDBetweenYear,  m_dtpBirthdayYearFrom,
+                                   m_dtpBirthdayYearTo, btnSearch};
+    for (qsizetype i = 1; i < tabOrder.size(); ++i)
+        setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
     m_txtFirstName->setFocus();
 }
 
