@@ -282,3 +282,34 @@ TEST_F(EnterCustomerInfoTest, ASecondStreetLineIsStoredJoinedToTheFirst)
                   .toString(),
               u"1 Main St Apt 2"_s);
 }
+
+TEST_F(EnterCustomerInfoTest, AnSsnAlreadyUsedByAnotherCustomerIsRefusedAndNothingChanges)
+{
+    const qint32 ann = addCustomer(u"Ann"_s, u"Smith"_s, u"123-45-6789"_s);
+    addCustomer(u"Bob"_s, u"Jones"_s, u"987-65-4321"_s);
+    window->show();
+    QTest::keyClicks(box(u"mskBuyerSSN"_s), u"123456789"_s);
+    ASSERT_EQ(window->person()->id(), ann);
+    window->findChild<QCheckBox*>(u"chkEditSSN"_s)->setChecked(true);
+    box(u"mskBuyerSSN"_s)->setText(u"987654321"_s);
+    whenModal("qevFrmConfirmEdit", [](QWidget* review) {
+        QTest::mouseClick(review->findChild<QPushButton*>(u"cmdOk"_s), Qt::LeftButton);
+    });
+    click(u"cmdOK"_s);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(receiver.persons.isEmpty());
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_TRUE(
+        boxes.shown().last().text.contains(u"Customer with SSN = 987-65-4321 already exists."_s))
+        << boxes.shown().last().text.toStdString();
+    EXPECT_EQ(window->person()->SSN(), u"123-45-6789"_s);
+    EXPECT_EQ(db.connect()
+                  ->scalar(u"SELECT Social_Security_Number FROM tblPerson WHERE ID = ?"_s, {ann})
+                  .toString(),
+              u"123-45-6789"_s);
+    EXPECT_EQ(db.connect()
+                  ->scalar(u"SELECT First_Name FROM tblPerson WHERE Social_Security_Number = ?"_s,
+                           {u"987-65-4321"_s})
+                  .toString(),
+              u"Bob"_s);
+}

@@ -384,6 +384,7 @@ void qevFrmEnterCustomerInfo::okClicked()
         return;
     }
     std::shared_ptr<qevClsPerson> entered = enteredPerson();
+    const std::shared_ptr<qevClsPerson> chosen = m_person;
     qint32 mode = m_action;
     if (!m_filledFromSelection && m_person->id() != -1) {
         if (!validate(*entered))
@@ -415,6 +416,7 @@ void qevFrmEnterCustomerInfo::okClicked()
             if (errors.isEmpty())
                 errors.Add(QStringLiteral("The customer was not stored."));
             MessageBox::error(errors.Display());
+            m_person = chosen; // still the customer as stored
             return;
         }
         m_person = entered;

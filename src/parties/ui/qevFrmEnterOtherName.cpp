@@ -248,6 +248,7 @@ void qevFrmEnterOtherName::okClicked()
         return;
     }
     std::shared_ptr<qevClsOtherName> entered = enteredOther();
+    const std::shared_ptr<qevClsOtherName> chosen = m_other;
     qint32 mode = m_action;
     if (m_other->id() != -1 && !m_filledFromSelection) {
         qevClsErrorMsgs errors;
@@ -281,6 +282,7 @@ void qevFrmEnterOtherName::okClicked()
             if (errors.isEmpty())
                 errors.Add(QStringLiteral("The other name was not stored."));
             MessageBox::error(errors.Display());
+            m_other = chosen; // still the other name as stored
             return;
         }
         m_other = entered;
