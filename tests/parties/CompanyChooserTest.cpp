@@ -1,4 +1,5 @@
 #include "PartyWindowsFixture.h"
+#include "common/LanguageSwitch.h"
 #include "parties/CompanyChoiceQuery.h"
 #include "parties/CompanyChooserMode.h"
 #include "parties/CompanyReceiver.h"
@@ -13,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -280,4 +282,56 @@ TEST_F(CompanyChooserTest, PickingACompanyShowsItForEditingAndTheInternalOneIsRe
     EXPECT_EQ(boxes.shown().last().text, u"This company cannot be edited"_s);
     EXPECT_TRUE(internal.isVisible());
     EXPECT_FALSE(internal.savedCompany());
+}
+
+TEST_F(CompanyChooserTest, CaptionsFollowTheRoleCodeAndTheLanguage)
+{
+    struct Case {
+        bool spanish;
+        QString role;
+        QString title;
+        QString add;
+        QString nameLike;
+    };
+    const Case cases[] = {
+        {false, QString(), u"Choose Company"_s, u"Add/Edit Company"_s,
+         u"Search for Company With Name Like:"_s},
+        {false, u"Dealer"_s, u"Choose Dealer"_s, u"Add New Dealer"_s,
+         u"Search for Dealer With Name Like:"_s},
+        {true, u"Dealer"_s, u"Seleccionar comerciante"_s, u"Seleccionar Comerciante"_s,
+         u"Buscar comerciante por nombre :"_s},
+        {true, u"Auction"_s, u"Seleccionar Subasta"_s, u"Seleccionar Subasta"_s,
+         u"Buscar Subasta por nombre :"_s},
+        // Other role codes keep the load-time Spanish captions.
+        {true, u"Investor"_s, u"Seleccionar Comerciante"_s, u"Add/Edit Company"_s,
+         u"Buscar comerciante por nombre"_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.role.toStdString() + (c.spanish ? " es" : " en"));
+        LanguageSwitch::setSpanish(c.spanish);
+        qevFrmChooseCompany chooser(client, admin);
+        chooser.renameCompany(c.role);
+        EXPECT_EQ(chooser.windowTitle(), c.title);
+        EXPECT_EQ(chooser.findChild<QPushButton*>(u"cmdAddNewCompany"_s)->text(), c.add);
+        EXPECT_EQ(chooser.findChild<QLabel*>(u"lblNameLike"_s)->text(), c.nameLike);
+    }
+    LanguageSwitch::setSpanish(false);
+}
+
+TEST_F(CompanyChooserTest, TheChooserCannotBeClosedWhileTheCompanyWindowIsOpen)
+{
+    qevFrmChooseCompany chooser(client, admin);
+    chooser.setMode(CompanyChooserMode::optNewAuction);
+    chooser.loadUpDB();
+    chooser.show();
+    bool closedWhileBusy = true;
+    whenModal("qevFrmAddCompany", [&chooser, &closedWhileBusy](QWidget* window) {
+        chooser.close();
+        closedWhileBusy = !chooser.isVisible();
+        QTest::mouseClick(window->findChild<QPushButton*>(u"cmdCancel"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(chooser.findChild<QPushButton*>(u"cmdAddNewCompany"_s), Qt::LeftButton);
+    EXPECT_FALSE(closedWhileBusy);
+    EXPECT_TRUE(chooser.isVisible());
+    EXPECT_EQ(chooser.tcompany()->companyid, -1);
 }

@@ -313,3 +313,19 @@ TEST_F(EnterCustomerInfoTest, AnSsnAlreadyUsedByAnotherCustomerIsRefusedAndNothi
                   .toString(),
               u"Bob"_s);
 }
+
+TEST_F(EnterCustomerInfoTest, ResetForgetsTheCustomerButKeepsTheCompanyName)
+{
+    const qint32 id = addCustomer({}, {}, {}, u"Acme Tools"_s, u"Waco"_s);
+    window->show();
+    QTest::keyClicks(box(u"txtCustomerCompanyName"_s), u"Ac"_s);
+    ASSERT_EQ(window->person()->id(), id);
+    click(u"cmdReset"_s);
+    EXPECT_EQ(window->person()->id(), -1);
+    EXPECT_EQ(box(u"txtCustomerCompanyName"_s)->text(), u"Acme Tools"_s);
+    EXPECT_TRUE(box(u"txtBuyerCity"_s)->text().isEmpty());
+    EXPECT_EQ(box(u"mskBuyerDL"_s)->text(), u"00000000"_s);
+    EXPECT_EQ(box(u"mskBuyerZip"_s)->displayText(), u"00000"_s);
+    EXPECT_TRUE(window->findChild<QComboBox*>(u"cboBuyerState"_s)->currentText().isEmpty());
+    EXPECT_EQ(box(u"mskBuyerSSN"_s)->displayText(), u"___-__-____"_s);
+}
