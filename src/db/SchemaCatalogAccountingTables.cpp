@@ -20,7 +20,8 @@ QList<TableDefinition> chartTables()
           integer(u"feeAccountID"_s), integer(u"interestAccountID"_s), lockedBy()},
          {u"ID"_s},
          {index(u"ix_tblAccounts_parent"_s, {u"ParentAccountID"_s}),
-          index(u"ix_tblAccounts_bucket"_s, {u"bucketid"_s})}},
+          // A posting role belongs to one account at most.
+          uniqueIndex(u"ux_tblAccounts_bucket"_s, {u"bucketid"_s})}},
         {u"tblAccountingType"_s,
          {integer(u"id"_s), text(u"description"_s), text(u"qbid"_s), integer(u"editsequence"_s)},
          {u"id"_s},

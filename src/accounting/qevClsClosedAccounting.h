@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <memory>
+
+class QDomElement;
+class qevClsAccount;
+class qevClsErrorMsgs;
+
+// An amount moved from one account to another for a deal on a date
+// (tblClosedAccounting), with the QuickBooks ids of its payment and entry.
+class qevClsClosedAccounting {
+public:
+    qevClsClosedAccounting();
+    ~qevClsClosedAccounting();
+    qevClsClosedAccounting(const qevClsClosedAccounting&) = delete;
+    qevClsClosedAccounting& operator=(const qevClsClosedAccounting&) = delete;
+
+    const std::shared_ptr<qevClsAccount>& toAccount() const;
+    const std::shared_ptr<qevClsAccount>& fromAccount() const;
+    // The deal's stock number (-1, a new deal's, when none is set).
+    qint32 dealStocknum = -1;
+
+    bool reOpen = false;
+    bool toClose = false;
+    QString journalQBID;
+    QString payQBID;
+    QDate tDate = QDate(1899, 12, 30);
+    double amount = 0;
+    qint32 id = 0;
+
+    // Inserts the record as a new row under a new id.
+    bool addToDB(qevClsErrorMsgs& errmsgs);
+    // Deletes every record of the deal's stock number.
+    bool removeFromDB(qevClsErrorMsgs& errmsgs);
+    QDomElement ExportElement(const QString& elementName) const;
+    void ImportElement(const QDomElement& element);
+    QString ToString() const;
+    void FromString(const QString& text);
+
+private:
+    mutable std::shared_ptr<qevClsAccount> m_to;
+    mutable std::shared_ptr<qevClsAccount> m_from;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class QDomElement;
+
+// One posting on an account as the account report shows it: its kind, date,
+// number, other party, the other account (or "-SPLIT-"), the amount and the
+// running balance after it.
+class qevClsDetailedAccountEntry {
+public:
+    enum Kind : qint16 {
+        Invoice = 1,
+        Payment = 2,
+        GeneralJournal = 3,
+        Check = 4,
+        CreditCardCharge = 5,
+        Deposit = 6,
+        SalesReceipt = 7,
+        Labor = 8,
+        Charge = 9,
+        Principal = 10,
+        RepairTax = 11,
+    };
+
+    qint16 EntryType = 0;
+    QDate tDate;
+    QString checkNum;
+    QString tName;
+    QString split;
+    double amount = 0;
+    double Balance = 0;
+
+    QString EntryTypeDescription() const;
+    QDomElement ExportElement(const QString& elementName) const;
+    void ImportElement(const QDomElement& element);
+};

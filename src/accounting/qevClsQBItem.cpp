@@ -1,0 +1,71 @@
+#include "accounting/qevClsQBItem.h"
+
+#include "common/ValueText.h"
+#include "common/fuvModXml.h"
+#include "common/qevClsErrorMsgs.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "platform/TransactionScope.h"
+
+#include <QDomElement>
+
+using namespace Qt::Literals::StringLiterals;
+
+QString qevClsQBItem::descriptionOf(qint32 type)
+{
+    static const char16_t* const names[] = {
+        u"Inventory Tax", u"Car Sales Tax", u"Repair Sales Tax", u"Repo Fee", u"Late Fee",
+        u"Misc Charge",   u"Deposit",       u"Vehicle",          u"Interest", u"Itemized",
+        u"Repair",        u"Cashed Check",  u"Trade In Over",    u"Trade In"};
+    if (type < 1 || type > qint32(std::size(names)))
+        return {};
+    return QString::fromUtf16(names[type - 1]);
+}
+
+QString qevClsQBItem::description() const
+{
+    return descriptionOf(itemType);
+}
+
+QDomElement qevClsQBItem::ExportElement(const QString& ElementName) const
+{
+    using fuvModXml::newTextElement;
+    QDomElement element = newTextElement(ElementName, QString());
+    element.appendChild(newTextElement(u"itemType"_s, ValueText::fromLong(itemType)));
+    element.appendChild(newTextElement(u"qbName"_s, qbName));
+    return element;
+}
+
+void qevClsQBItem::ImportElement(const QDomElement& element)
+{
+    itemType = ValueText::toInteger(fuvModXml::nodeText(element, u"itemType"_s));
+    qbName = fuvModXml::nodeText(element, u"qbName"_s);
+}
+
+QString qevClsQBItem::ToString() const
+{
+    return fuvModXml::nodeToXml(ExportElement(u"qevClsQBItem"_s));
+}
+
+void qevClsQBItem::FromString(const QString& tStr)
+{
+    ImportElement(fuvModXml::requiredElementFromString(tStr));
+}
+
+bool qevClsQBItem::addToDB(qevClsErrorMsgs& errmsgs)
+{
+    try {
+        TransactionScope tx;
+        const int written = tx.connection()->execute(
+            u"UPDATE tblQBItems SET qbname = ? WHERE id = ?"_s, {qbName, itemType});
+        if (written == 0) {
+            errmsgs.Add(u"Item not found"_s);
+            return false;
+        }
+        tx.commit();
+        return true;
+    } catch (const DbException& e) {
+        errmsgs.Add(e.message());
+        return false;
+    }
+}

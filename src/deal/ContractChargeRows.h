@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+
+class qevClsErrorMsgs;
+
+// Stores a deal's amounts by charge code in one of the two tables that hold
+// one row per stock number and code (the itemized and the deferred charges):
+// an amount above zero is written, a changed one replaces the stored one, an
+// amount of zero or below removes its row. All codes in one transaction, so
+// a refused or failed save stores nothing.
+class ContractChargeRows {
+public:
+    // The two tables; their names are the only ones the statements are built with.
+    enum class Kind { Itemized, Deferred };
+
+    // The deal's stored (code, amount) pairs in the order they were written.
+    static QList<std::pair<qint32, double>> load(Kind kind, qint32 stockNumber);
+    // newRowValues are written only into rows this save adds.
+    static bool store(Kind kind, qint32 stockNumber,
+                      const QList<std::pair<qint32, double>>& amounts,
+                      const QVariantMap& newRowValues, qevClsErrorMsgs& errors);
+
+private:
+    struct Table {
+        QString name;
+        QString codeColumn;
+        QString amountColumn;
+        QString duplicateKeyMessage; // when another workstation took the id
+        QString badDataMessage;      // any other failure of the database
+    };
+    static const Table& tableOf(Kind kind);
+    static bool storeRow(const Table& table, qint32 stockNumber, qint32 code, double amount,
+                         const QVariantMap& newRowValues, qevClsErrorMsgs& errors);
+};

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <QDate>
+#include <QMap>
+#include <QString>
+
+class QDomElement;
+class qevClsErrorMsgs;
+
+// The deferred down payment of a note deal, broken down by charge code,
+// with one due date for all of it; stored in tblDeferred.
+class qevClsDeferredCharges {
+public:
+    enum Code : qint16 {
+        otherDeferredCode = 0,
+        SalesTaxCode = 1,
+        DealersInventoryTaxCode = 2,
+        StateInspectionCode = 3,
+        DocumentaryFeeCode = 4,
+        DeputyServiceFeeCode = 5,
+        TitleFeeCode = 6,
+        LicenseFeeCode = 7,
+        VehicleInsuranceCode = 8,
+        CreditInsuranceCode = 9,
+        InvoluntaryUnempInsCode = 10,
+        GAPInsCode = 11,
+        TheftProtectionPlanCode = 12,
+        ServiceWaranteeCode = 13,
+        TaxOnPaymentsCode = 19,
+    };
+    // The fifteen codes in ascending order.
+    static const QList<Code>& codes();
+
+    qevClsDeferredCharges();
+
+    double amount(Code code) const { return m_amounts.value(code, 0.0); }
+    void setAmount(Code code, double value) { m_amounts.insert(code, value); }
+    const QDate& DeferredDate() const { return m_deferredDate; }
+    void setDeferredDate(const QDate& date) { m_deferredDate = date; }
+
+    double otherDeferred() const { return amount(otherDeferredCode); }
+    double SalesTax() const { return amount(SalesTaxCode); }
+    double DealersInventoryTax() const { return amount(DealersInventoryTaxCode); }
+    double DocumentaryFee() const { return amount(DocumentaryFeeCode); }
+    double TitleFee() const { return amount(TitleFeeCode); }
+    double VehicleInsurance() const { return amount(VehicleInsuranceCode); }
+    double TaxOnPayments() const { return amount(TaxOnPaymentsCode); }
+
+    // The words of the amounts above zero, blanks written as "_".
+    QString DeferredDescription() const;
+    // All fifteen amounts, not rounded.
+    double total() const;
+
+    QDomElement ExportElement(const QString& elementName) const;
+    // A missing amount reads as 0; a missing or unreadable date leaves
+    // DeferredDate as it was.
+    void ImportElement(const QDomElement& element);
+    QString ToString() const;
+    void FromString(const QString& text);
+
+    // Loads the deal's rows and the latest of their due dates; without rows
+    // nothing changes.
+    void fromStock(qint32 stockNumber);
+    // Stores every amount: above zero written (a changed amount replaces the
+    // stored one, whose due date stays), zero or below removes its row. One
+    // transaction: on failure nothing is stored.
+    bool addToDB(qint32 stockNumber, qevClsErrorMsgs& errors) const;
+    // The latest Deferred_Date of the deal, the date value 0 when none.
+    static QDate getDeferredDueDate(qint32 stockNumber);
+    // Copies the fifteen amounts and the due date.
+    void copy(const qevClsDeferredCharges& source);
+
+private:
+    QMap<qint16, double> m_amounts;
+    QDate m_deferredDate;
+};

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QMap>
+#include <QObject>
+#include <QString>
+
+class QDomElement;
+class qevClsErrorMsgs;
+
+// The itemized charges of one deal, one amount per charge code, stored in
+// tblMiscContractCharges (one row per stock number and code).
+class qevClsItemizedCharges : public QObject {
+    Q_OBJECT
+
+public:
+    // The charge codes that carry an itemized amount.
+    enum Code : qint16 {
+        StateInspectionCode = 3,
+        DocumentaryFeeCode = 4,
+        DeputyServiceFeeCode = 5,
+        TitleFeeCode = 6,
+        LicenseFeeCode = 7,
+        VehicleInsuranceCode = 8,
+        CreditInsuranceCode = 9,
+        InvoluntaryUnempInsCode = 10,
+        GAPInsCode = 11,
+        TheftProtectionPlanCode = 12,
+        ServiceWaranteeCode = 13,
+        OptionalEquipmentCode = 14,
+        LienCode = 15,
+        DownPaymentCode = 16,
+        CashToBuyerCode = 17,
+        ManufactuersRebateCode = 20,
+        EtagFeeCode = 26,
+    };
+
+    explicit qevClsItemizedCharges(QObject* parent = nullptr);
+
+    // Every amount is set through setAmount, which raises Change each time.
+    double amount(Code code) const { return m_amounts.value(code, 0.0); }
+    void setAmount(Code code, double value);
+
+    bool loadItemized() const { return m_loadItemized; }
+    void setLoadItemized(bool value) { m_loadItemized = value; }
+
+    double DocumentaryFee() const { return amount(DocumentaryFeeCode); }
+    double OptionalEquipmentAndAccessories() const { return amount(OptionalEquipmentCode); }
+    double Lien() const { return amount(LienCode); }
+    double TitleFee() const { return amount(TitleFeeCode); }
+    double LicenseFee() const { return amount(LicenseFeeCode); }
+    double EtagFee() const { return amount(EtagFeeCode); }
+    double ManufactuersRebate() const { return amount(ManufactuersRebateCode); }
+    double CashToBuyer() const { return amount(CashToBuyerCode); }
+    double DownPayment() const { return amount(DownPaymentCode); }
+    double VehicleInsurance() const { return amount(VehicleInsuranceCode); }
+    double TheftProtectionPlan() const { return amount(TheftProtectionPlanCode); }
+    double StateInspection() const { return amount(StateInspectionCode); }
+    double ServiceWarantee() const { return amount(ServiceWaranteeCode); }
+    double InvoluntaryUnempIns() const { return amount(InvoluntaryUnempInsCode); }
+    double GAPIns() const { return amount(GAPInsCode); }
+    double DeputyServiceFee() const { return amount(DeputyServiceFeeCode); }
+    double CreditInsurance() const { return amount(CreditInsuranceCode); }
+
+    // Codes 3 to 13 and 26, not rounded.
+    double TotalContractCharges() const;
+
+    QDomElement ExportElement(const QString& elementName) const;
+    // A missing child reads as 0; a child that is no number raises
+    // RaisedError TypeMismatch.
+    void ImportElement(const QDomElement& element);
+    QString ToString() const;
+    void FromString(const QString& text);
+
+    // Loads the deal's stored rows; codes without a row keep their amounts.
+    void fromStock(qint32 stockNumber);
+    // Stores every amount: an amount above zero is written (a changed one
+    // replaces the stored one), an amount of zero or below removes its row.
+    // One transaction: on failure nothing is stored.
+    bool addToDB(qint32 stockNumber, qevClsErrorMsgs& errors) const;
+    void copy(const qevClsItemizedCharges& source);
+
+    // The code's tblItemizedCodes description, "" when there is none.
+    static QString getItemizedDescription(qint32 code);
+    static double getDefaultDocumentFee();
+    static double getDefaultTitleFee();
+    static double getDefaultRepoFee();
+    static double getDefaultLicenseFee();
+    // The stored amount of code 18 of the deal; 0 when none or empty.
+    static double getCode18Amount(qint32 stockNumber);
+
+    // The codes in the order they are stored and their XML names.
+    static const QList<Code>& storedCodes();
+
+signals:
+    void Change();
+
+private:
+    static double defaultFee(const QString& column);
+
+    QMap<qint16, double> m_amounts;
+    bool m_loadItemized = false;
+};

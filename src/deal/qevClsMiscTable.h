@@ -1,0 +1,137 @@
+#pragma once
+
+#include "deal/MiscPaymentSeam.h"
+#include "deal/qevClsDeferredCharges.h"
+#include "deal/qevClsMiscRecords.h"
+
+#include <QDate>
+#include <QObject>
+
+class MiscLedger;
+class QDomElement;
+class qevClsArray;
+class qevClsErrorMsgs;
+
+// A deal's handle on its misc-charge ledger (tblcustacctsmisc): the charges
+// outside the note (deferred contract charges, a cash deal's later-due
+// payment, late, misc and repossession fees, repair bills), their
+// instalments and the payments against them. The object holds only the
+// stock number, the deferred charges and the cash deal's payment; every
+// operation reads the rows afresh, and every change runs in one
+// transaction, so a refused or failed change leaves the ledger as it was.
+class qevClsMiscTable : public QObject {
+    Q_OBJECT
+
+public:
+    explicit qevClsMiscTable(QObject* parent = nullptr);
+
+    // For ID codes the ledger itself uses.
+    enum ForIdCode : qint32 {
+        OtherDeferredForId = 0,
+        TaxOnPaymentsForId = 19,
+        LateFeeForId = 21,
+        CashDealPaymentForId = 22,
+        MiscFeeForId = 23,
+        RepoFeeForId = 24,
+        RepairForId = 25,
+    };
+
+    qevClsDeferredCharges& deferredCharges() { return m_deferredCharges; }
+    const qevClsDeferredCharges& deferredCharges() const { return m_deferredCharges; }
+    bool loadmisc() const { return m_loadmisc; }
+    void setLoadmisc(bool value) { m_loadmisc = value; }
+    const QDate& cashDealPaymentDueDate() const { return m_cashDealPaymentDueDate; }
+    void setCashDealPaymentDueDate(const QDate& date) { m_cashDealPaymentDueDate = date; }
+    double cashDealPayment() const { return m_cashDealPayment; }
+    // Raises Change on every call.
+    void setCashDealPayment(double amount);
+    qint32 stocknum() const { return m_stocknum; }
+    void setStocknum(qint32 stockNumber) { m_stocknum = stockNumber; }
+    // The sale date that no due date may come before. When it is not set,
+    // the deal's stored sell day is used (no check when there is none).
+    void setDealDate(const QDate& date) { m_dealDate = date; }
+
+    QDomElement ExportElement(const QString& elementName) const;
+    void ImportElement(const QDomElement& element);
+    QString ToString() const;
+    void FromString(const QString& text);
+    void fromStock(qint32 stockNumber);
+    void copy(const qevClsMiscTable& source);
+
+    // --- the ledger's rows and look-ups
+    qevClsMiscRecords getMiscTable(qevClsErrorMsgs& errors, bool noRepair) const;
+    bool DoesTableExist() const;
+    static QString getItemizedDescription(qint32 itemizedId);
+    // The stop row for a new row due on the date (the ledger must have rows).
+    qint32 getNumberForDueDate(const QDate& date) const;
+    double getDDPTotal() const;
+    QDate getDDPDueDate() const;
+
+    // --- row steps, each a change of its own
+    bool subtractPayment(double amount, qint32 number, qevClsErrorMsgs& errors);
+    bool AddNewPaymentToMisc(double remaining, qint32 number, qevClsErrorMsgs& errors);
+
+    // --- charges
+    // Writes one charge row per invoice line (a repair invoice: one row for
+    // its total) at the place its due date calls for, then stores the
+    // invoice. An invoice without lines posts nothing and succeeds.
+    bool postChargeToMisc(MiscInvoice& invoice, qevClsErrorMsgs& errors);
+    // The deal's save: posts the deferred charges and a cash deal's later
+    // payment, then stores the deferred charges.
+    bool addToDB(qevClsErrorMsgs& errors, const QDate& postDate);
+    bool scheduleMiscCharge(qint32 number, qint32 id, const qevClsArray& amounts,
+                            const qevClsArray& dates, qevClsErrorMsgs& errors);
+    // Moves a row to another due date. Takes the buyer-table lock and leaves
+    // it as it found it.
+    bool editMiscCharge(qint32 number, const QDate& newDate, qevClsErrorMsgs& errors);
+    qint32 getidFromNum(qint32 number, qevClsErrorMsgs& errors, bool check) const;
+    // Removes every row of the charge and its invoice with the invoice's
+    // lines; qbid receives the invoice's QuickBooks id.
+    bool removeMiscCharge(qint32 id, qevClsErrorMsgs& errors, QString& qbid);
+
+    // --- amounts due
+    double calcMiscPayment(qevClsMiscRecords& rows, QDate& date) const;
+    double calculatePayoff(const QDate& date) const;
+    QDate getNextPaymentDateAfterToday(QDate& date) const;
+
+    // --- payments
+    // Applies the misc share of a payment: late fees first, then the open
+    // rows in Number order. The sums grow by what was paid on the contract
+    // charges (codes 1 to 13, 19) and on code 0.
+    bool makePayment(double amount, const QDate& paymentDate, double& contractChargeSum,
+                     double& code0Sum, MiscPaymentSeam& payments, QList<MiscPaymentItem>& paidItems,
+                     const MiscInvoice& dealInvoice, qint32 wayPaid, qevClsErrorMsgs& errors);
+    // Takes back the paid rows of that day that make up the amount.
+    bool removepayment(double amt, const QDate& tPaymentDate, qevClsErrorMsgs& errors);
+
+    // --- queries
+    QDate getNextAllowablePaymentDate() const;
+    QDate getFirstPaymentPaidDate() const;
+    QDate getlastpaymentDateMade() const;
+    void buildPaymentDueList(QList<MiscPaymentItem>& paymentList) const;
+    void getMiscDealPayment();
+    void addclosedAmts(QList<MiscClosedAmount>& closedAmts) const;
+    bool isDDPPaid() const;
+    bool deleteTable(qint16& numOfDeleteAttempts);
+    double getMiscPaid(qint32 groupId) const;
+
+signals:
+    void Change();
+
+private:
+    QDate dealDate() const;
+    // Adds a message and returns false when the date is before the deal.
+    bool checkDueDate(const QDate& dueDate, qevClsErrorMsgs& errors) const;
+    bool applyPayment(MiscLedger& ledger, double amount, const QDate& paymentDate,
+                      double& contractChargeSum, double& code0Sum, MiscPaymentSeam& payments,
+                      QList<MiscPaymentItem>& paidItems, const MiscInvoice& dealInvoice,
+                      qint32 wayPaid) const;
+    void reversePayment(MiscLedger& ledger, qint32 number) const;
+
+    qevClsDeferredCharges m_deferredCharges;
+    double m_cashDealPayment = 0;
+    QDate m_cashDealPaymentDueDate;
+    qint32 m_stocknum = 0;
+    bool m_loadmisc = false;
+    QDate m_dealDate;
+};

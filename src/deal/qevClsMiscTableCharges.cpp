@@ -1,0 +1,327 @@
+#include "common/EmptyDates.h"
+#include "common/ValueText.h"
+#include "common/fuvModMath.h"
+#include "common/qevClsArray.h"
+#include "common/qevClsErrorMsgs.h"
+#include "common/qevModMessages.h"
+#include "db/Module1.h"
+#include "db/clsQevDBLocker.h"
+#include "deal/MiscLedger.h"
+#include "deal/qevClsMiscTable.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "platform/DbValue.h"
+#include "platform/TransactionScope.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qevClsMiscTableCharges {
+
+// The kinds of charge that reach the ledger: the deferred contract charges
+// and the ledger's own charges. The other codes only itemize a contract.
+bool isPostableCode(qint32 forId)
+{
+    return (forId >= 0 && forId <= 13) || forId == qevClsMiscTable::TaxOnPaymentsForId ||
+           (forId >= qevClsMiscTable::LateFeeForId && forId <= qevClsMiscTable::RepairForId);
+}
+
+bool isEmptyDate(const QDate& date)
+{
+    return !date.isValid() || date == EmptyDates::noDate() || date == ValueText::zeroDate();
+}
+
+double money(double value)
+{
+    return fuvModMath::roundTo(value, 2);
+}
+
+constexpr qsizetype kForTextLength = 64;
+
+} // namespace qevClsMiscTableCharges
+
+bool qevClsMiscTable::subtractPayment(double amount, qint32 number, qevClsErrorMsgs& errors)
+{
+    return MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
+        ledger.subtractPayment(amount, number);
+        return true;
+    });
+}
+
+bool qevClsMiscTable::AddNewPaymentToMisc(double remaining, qint32 number, qevClsErrorMsgs& errors)
+{
+    return MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
+        ledger.AddNewPaymentToMisc(remaining, number);
+        return true;
+    });
+}
+
+bool qevClsMiscTable::postChargeToMisc(MiscInvoice& invoice, qevClsErrorMsgs& errors)
+{
+    if (invoice.lines.isEmpty())
+        return true;
+    const QDate today = QDate::currentDate();
+    // A charge without a due date falls due the day it is written, and is
+    // placed by that day too, so the ledger stays in due-date order.
+    const QDate dueDate =
+        qevClsMiscTableCharges::isEmptyDate(invoice.dueDate) ? today : invoice.dueDate;
+    const bool repair = invoice.isRepair();
+    const qsizetype lineCount = repair ? 1 : invoice.lines.size();
+    for (qsizetype i = 0; i < lineCount; ++i) {
+        const MiscInvoiceLine& line = invoice.lines.at(i);
+        const double amount = repair ? invoice.total() : line.amount;
+        if (qevClsMiscTableCharges::money(amount) <= 0) {
+            errors.Add(u"A misc charge must be more than 0.00."_s);
+            return false;
+        }
+        if (!qevClsMiscTableCharges::isPostableCode(line.forId)) {
+            errors.Add(u"Unknown misc charge code %1."_s.arg(line.forId));
+            return false;
+        }
+        // The ledger keeps a misc fee's text in a column of 64 characters.
+        if (line.forId == MiscFeeForId &&
+            line.description.size() > qevClsMiscTableCharges::kForTextLength) {
+            errors.Add(qevModMessages::tooLongMessage(
+                u"description"_s, QString::number(qevClsMiscTableCharges::kForTextLength)));
+            return false;
+        }
+    }
+    MiscInvoice posted = invoice;
+    if (qevClsMiscTableCharges::isEmptyDate(posted.tDate))
+        posted.tDate = today;
+    posted.dueDate = dueDate;
+    const bool done = MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
+        if (!checkDueDate(dueDate, errors))
+            return false;
+        for (qsizetype i = 0; i < lineCount; ++i) {
+            const MiscInvoiceLine& line = posted.lines.at(i);
+            const double amount = repair ? posted.total() : line.amount;
+            MiscLedgerRow row;
+            const bool first = ledger.isEmpty();
+            if (first) {
+                row.number = 0;
+                row.id = 0;
+                row.dueSum = qevClsMiscTableCharges::money(amount);
+                row.total = qevClsMiscTableCharges::money(amount);
+            } else {
+                row.id = ledger.highestId() + 1;
+                const MiscLedger::Place place = ledger.placeFor(dueDate);
+                const MiscLedgerRow* base =
+                    place.baseIndex < 0 ? nullptr : &ledger.rows().at(place.baseIndex);
+                row.number = place.number;
+                row.dueSum =
+                    qevClsMiscTableCharges::money((base ? base->dueSumOrZero() : 0) + amount);
+                row.total =
+                    qevClsMiscTableCharges::money((base ? base->totalOrZero() : 0) + amount);
+                ledger.recalcMiscDueSum(place.number, amount);
+            }
+            row.forText =
+                line.forId == MiscFeeForId ? line.description : getItemizedDescription(line.forId);
+            row.forId = line.forId;
+            row.datePosted = posted.tDate;
+            row.dateDue = dueDate;
+            row.amount = -qevClsMiscTableCharges::money(amount);
+            row.duePayment = qevClsMiscTableCharges::money(amount);
+            ledger.insertRow(row);
+            posted.miscID = row.id;
+            if (!first)
+                ledger.recalcMiscTotal(amount, row.number);
+        }
+        return MiscInvoiceSeam::addToDB(posted, m_stocknum, errors);
+    });
+    if (done)
+        invoice = posted;
+    return done;
+}
+
+bool qevClsMiscTable::addToDB(qevClsErrorMsgs& errors, const QDate& postDate)
+{
+    using Code = qevClsDeferredCharges::Code;
+    MiscInvoice invoice;
+    invoice.dueDate = m_deferredCharges.DeferredDate();
+    invoice.tDate = postDate;
+    for (const Code code : qevClsDeferredCharges::codes()) {
+        const double amount = m_deferredCharges.amount(code);
+        if (amount > 0)
+            invoice.lines.append({amount, -1, -1, -1, qint32(code), QString()});
+    }
+    if (m_cashDealPayment > 0) {
+        invoice.dueDate = m_cashDealPaymentDueDate;
+        invoice.lines.append({m_cashDealPayment, -1, -1, -1, CashDealPaymentForId, QString()});
+    }
+    // The sale's own invoice books these; the ledger only carries them.
+    invoice.doNotAdd = true;
+    try {
+        TransactionScope tx;
+        if (!postChargeToMisc(invoice, errors) || !m_deferredCharges.addToDB(m_stocknum, errors))
+            return false;
+        tx.commit();
+        return true;
+    } catch (const DbException& e) {
+        errors.Add(e.message());
+        return false;
+    }
+}
+
+bool qevClsMiscTable::scheduleMiscCharge(qint32 number, qint32 id, const qevClsArray& amounts,
+                                         const qevClsArray& dates, qevClsErrorMsgs& errors)
+{
+    const int count = amounts.getUpper();
+    if (count == 0 || count != dates.getUpper()) {
+        errors.Add(u"Each instalment needs an amount and a due date."_s);
+        return false;
+    }
+    double sum = 0;
+    QList<std::pair<double, QDate>> instalments;
+    for (int i = 0; i < count; ++i) {
+        const double amount = amounts.getItemAtIndex(i).toDouble();
+        const QDate due = DbValue::toDate(dates.getItemAtIndex(i));
+        if (qevClsMiscTableCharges::money(amount) <= 0) {
+            errors.Add(u"A misc charge must be more than 0.00."_s);
+            return false;
+        }
+        if (qevClsMiscTableCharges::isEmptyDate(due)) {
+            errors.Add(u"Each instalment needs a due date."_s);
+            return false;
+        }
+        sum += amount;
+        instalments.append({amount, due});
+    }
+    return MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
+        for (const auto& instalment : instalments) {
+            if (!checkDueDate(instalment.second, errors))
+                return false;
+        }
+        if (ledger.indexOfNumber(number) < 0) {
+            errors.Add(u"Invalid misc charge."_s);
+            return false;
+        }
+        MiscLedgerRow& charge = ledger.rowNumbered(number);
+        if (charge.id != id) {
+            errors.Add(u"Payment Number does not match payment ID"_s);
+            return false;
+        }
+        const QString forText = charge.forText;
+        const qint32 forId = charge.forId;
+        charge.paymentDate = QDate::currentDate();
+        charge.duePayment = 0.0;
+        ledger.subtractPayment(sum, number);
+        for (qsizetype i = instalments.size() - 1; i >= 0; --i) {
+            const auto& [amount, due] = instalments.at(i);
+            const MiscLedger::Place place = ledger.placeFor(due);
+            const MiscLedgerRow* base =
+                place.baseIndex < 0 ? nullptr : &ledger.rows().at(place.baseIndex);
+            MiscLedgerRow row;
+            row.number = place.number;
+            row.id = id;
+            row.forText = forText;
+            row.forId = forId;
+            row.dateDue = due;
+            row.duePayment = amount;
+            row.dueSum = amount + (base ? base->dueSumOrZero() : 0);
+            row.total = base ? base->totalOrZero() : 0;
+            ledger.recalcMiscDueSum(place.number, amount);
+            ledger.insertRow(row);
+        }
+        return true;
+    });
+}
+
+bool qevClsMiscTable::editMiscCharge(qint32 number, const QDate& newDate, qevClsErrorMsgs& errors)
+{
+    // The lock is left as it was found: held when the deal already held it,
+    // free otherwise, whatever the outcome.
+    bool heldBefore = false;
+    try {
+        heldBefore = !DbValue::isNull(Module1::getDatabase()->scalar(
+            u"SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"_s, {m_stocknum}));
+    } catch (const DbException& e) {
+        errors.Add(e.message());
+        return false;
+    }
+    clsQevDBLocker& locker = clsQevDBLocker::instance();
+    if (!locker.lockBuyerTable(m_stocknum, errors))
+        return false;
+    bool done = true;
+    if (!qevClsMiscTableCharges::isEmptyDate(newDate)) {
+        done = MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
+            if (!checkDueDate(newDate, errors))
+                return false;
+            if (ledger.indexOfNumber(number) < 0) {
+                errors.Add(u"Invalid misc charge."_s);
+                return false;
+            }
+            ledger.rowNumbered(number).dateDue = newDate;
+            std::stable_sort(ledger.rows().begin(), ledger.rows().end(),
+                             [](const MiscLedgerRow& a, const MiscLedgerRow& b) {
+                                 return a.dateDue.value_or(QDate()) < b.dateDue.value_or(QDate());
+                             });
+            ledger.renumber();
+            ledger.recomputeRunningSums();
+            return true;
+        });
+    }
+    if (!heldBefore) {
+        if (!locker.unlockBuyerTable(m_stocknum, errors, false))
+            return false;
+    }
+    return done;
+}
+
+qint32 qevClsMiscTable::getidFromNum(qint32 number, qevClsErrorMsgs& errors, bool check) const
+{
+    if (!DoesTableExist()) {
+        errors.Add(u"Misc table does not exist."_s);
+        return -1;
+    }
+    const MiscLedger ledger = MiscLedger::load(m_stocknum);
+    const qsizetype index = ledger.indexOfNumber(number);
+    if (index < 0) {
+        errors.Add(u"Invalid misc charge."_s);
+        return -1;
+    }
+    const MiscLedgerRow& row = ledger.rows().at(index);
+    if (check && row.forId != LateFeeForId && row.forId != MiscFeeForId &&
+        row.forId != RepoFeeForId) {
+        errors.Add(u"This misc charge cannot be removed. \r\n"_s);
+        errors.Add(row.forId == RepairForId
+                       ? u"Repairs must be removed from the Remove Repair Screen."_s
+                       : u"This misc charge is associated with the contract."_s);
+        return -1;
+    }
+    for (const MiscLedgerRow& other : ledger.rows()) {
+        if (other.id == row.id && other.isPaid()) {
+            errors.Add(u"This payment has already been paid"_s);
+            return -1;
+        }
+    }
+    return row.id;
+}
+
+bool qevClsMiscTable::removeMiscCharge(qint32 id, qevClsErrorMsgs& errors, QString& qbid)
+{
+    if (!DoesTableExist()) {
+        errors.Add(u"Misc table is missing"_s);
+        return false;
+    }
+    MiscInvoice invoice;
+    QString foundQbid;
+    const bool done = MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
+        const bool known = std::any_of(ledger.rows().cbegin(), ledger.rows().cend(),
+                                       [id](const MiscLedgerRow& row) { return row.id == id; });
+        if (!known) {
+            errors.Add(u"Invalid misc charge."_s);
+            return false;
+        }
+        MiscInvoiceSeam::fromMiscID(m_stocknum, id, invoice);
+        foundQbid = invoice.qbid;
+        ledger.removeCharge(id);
+        ledger.recomputeRunningSums();
+        MiscInvoiceSeam::removeForCharge(m_stocknum, id);
+        return true;
+    });
+    if (done)
+        qbid = foundQbid;
+    return done;
+}

@@ -1,0 +1,265 @@
+#include "common/EmptyDates.h"
+#include "common/ValueText.h"
+#include "common/fuvModMath.h"
+#include "common/qevClsErrorMsgs.h"
+#include "common/qevClsLongList.h"
+#include "deal/MiscLedger.h"
+#include "deal/qevClsMiscTable.h"
+
+#include <algorithm>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qevClsMiscTablePayments {
+
+constexpr qint64 kDueWindowDays = 6;
+
+double money(double value)
+{
+    return fuvModMath::roundTo(value, 2);
+}
+
+bool isContractCharge(qint32 forId)
+{
+    return (forId >= 1 && forId <= 13) || forId == qevClsMiscTable::TaxOnPaymentsForId;
+}
+
+bool hasOwnInvoice(qint32 forId)
+{
+    return forId == qevClsMiscTable::LateFeeForId || forId == qevClsMiscTable::MiscFeeForId ||
+           forId == qevClsMiscTable::RepoFeeForId || forId == qevClsMiscTable::RepairForId;
+}
+
+} // namespace qevClsMiscTablePayments
+
+double qevClsMiscTable::calcMiscPayment(qevClsMiscRecords& rows, QDate& date) const
+{
+    if (date == EmptyDates::noDate())
+        date = QDate::currentDate();
+    rows.Clear();
+    if (!DoesTableExist())
+        return 0;
+    const MiscLedger ledger = MiscLedger::load(m_stocknum);
+    const QDate none = ValueText::zeroDate();
+    double sum = 0;
+    const auto take = [&](const MiscLedgerRow& row) {
+        rows.Add(row.duePaymentOrZero(), row.number, row.forText, row.dateDue.value_or(none),
+                 row.datePosted.value_or(none), row.forId, row.id, row.dueSumOrZero(), none);
+        sum += row.duePaymentOrZero();
+    };
+    const auto dueAtOnce = [](const MiscLedgerRow& row) {
+        return row.forId == LateFeeForId || row.forId == RepoFeeForId;
+    };
+    for (const MiscLedgerRow& row : ledger.rows()) {
+        if (row.isOpen() && dueAtOnce(row))
+            take(row);
+    }
+    for (const MiscLedgerRow& row : ledger.rows()) {
+        if (row.isOpen() && !dueAtOnce(row) && row.dateDue &&
+            date.daysTo(*row.dateDue) <= qevClsMiscTablePayments::kDueWindowDays)
+            take(row);
+    }
+    return sum;
+}
+
+double qevClsMiscTable::calculatePayoff(const QDate& date) const
+{
+    if (!DoesTableExist())
+        return 0;
+    const bool all = date == EmptyDates::noDate();
+    const QDate last = date.addDays(qevClsMiscTablePayments::kDueWindowDays);
+    double payoff = 0;
+    for (const MiscLedgerRow& row : MiscLedger::loadRows(m_stocknum)) {
+        if (all || (row.dateDue && *row.dateDue <= last))
+            payoff = row.totalOrZero();
+    }
+    return payoff;
+}
+
+QDate qevClsMiscTable::getNextPaymentDateAfterToday(QDate& date) const
+{
+    if (date == EmptyDates::noDate())
+        date = QDate::currentDate();
+    if (!DoesTableExist() || calculatePayoff(EmptyDates::noDate()) == 0)
+        return EmptyDates::noDate();
+    for (const MiscLedgerRow& row : MiscLedger::loadRows(m_stocknum)) {
+        if (row.isOpen() && row.dateDue && *row.dateDue > date)
+            return *row.dateDue;
+    }
+    return EmptyDates::noDate();
+}
+
+bool qevClsMiscTable::makePayment(double amount, const QDate& paymentDate,
+                                  double& contractChargeSum, double& code0Sum,
+                                  MiscPaymentSeam& payments, QList<MiscPaymentItem>& paidItems,
+                                  const MiscInvoice& dealInvoice, qint32 wayPaid,
+                                  qevClsErrorMsgs& errors)
+{
+    if (qevClsMiscTablePayments::money(amount) <= 0 || !DoesTableExist())
+        return true;
+    // The caller's lists and sums change only when the payment is stored.
+    double contract = contractChargeSum;
+    double code0 = code0Sum;
+    MiscPaymentSeam newPayments = payments;
+    QList<MiscPaymentItem> newItems = paidItems;
+    const bool done = MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
+        return applyPayment(ledger, amount, paymentDate, contract, code0, newPayments, newItems,
+                            dealInvoice, wayPaid);
+    });
+    if (done) {
+        contractChargeSum = contract;
+        code0Sum = code0;
+        payments = newPayments;
+        paidItems = newItems;
+    }
+    return done;
+}
+
+bool qevClsMiscTable::applyPayment(MiscLedger& ledger, double amount, const QDate& paymentDate,
+                                   double& contractChargeSum, double& code0Sum,
+                                   MiscPaymentSeam& payments, QList<MiscPaymentItem>& paidItems,
+                                   const MiscInvoice& dealInvoice, qint32 wayPaid) const
+{
+    using qevClsMiscTablePayments::money;
+    double remaining = amount;
+    bool lateFeesFirst = true;
+    const auto firstOpen = [&ledger](bool lateFeesOnly) -> qsizetype {
+        for (qsizetype i = 0; i < ledger.rows().size(); ++i) {
+            const MiscLedgerRow& row = ledger.rows().at(i);
+            if (row.isOpen() && (!lateFeesOnly || row.forId == LateFeeForId))
+                return i;
+        }
+        return -1;
+    };
+    while (money(remaining) > 0) {
+        qsizetype index = lateFeesFirst ? firstOpen(true) : -1;
+        if (index < 0) {
+            lateFeesFirst = false;
+            index = firstOpen(false);
+        }
+        // Money left after the last open row stays with the caller.
+        if (index < 0)
+            break;
+        MiscLedgerRow& row = ledger.rows()[index];
+        const qint32 number = row.number;
+        if (row.isCharge()) {
+            // A charge never scheduled is taken up: an open row of the same
+            // charge carries what is due on it and is paid next.
+            row.paymentDate = paymentDate;
+            if (row.forId == LateFeeForId)
+                lateFeesFirst = true;
+            const double due = row.duePaymentOrZero();
+            ledger.AddNewPaymentToMisc(due, number);
+            ledger.rowNumbered(number).dueSum = 0.0;
+            continue;
+        }
+        const double due = row.duePaymentOrZero();
+        const bool inPart = money(due - remaining) > 0;
+        const double paid = inPart ? remaining : due;
+        if (row.forId == OtherDeferredForId)
+            code0Sum += paid;
+        else if (qevClsMiscTablePayments::isContractCharge(row.forId))
+            contractChargeSum += paid;
+        paidItems.append({money(paid), row.dateDue.value_or(ValueText::zeroDate()),
+                          MiscPaymentItem::kMiscPaymentType, row.id, QString(), row.forText});
+        MiscInvoice invoice = dealInvoice;
+        if (qevClsMiscTablePayments::hasOwnInvoice(row.forId)) {
+            invoice = MiscInvoice();
+            MiscInvoiceSeam::fromMiscID(m_stocknum, row.id, invoice);
+        }
+        payments.addPayment(wayPaid, invoice.accountTo, {-1, money(paid), invoice});
+        row.paymentDate = paymentDate;
+        row.amount = money(paid);
+        row.duePayment = inPart ? money(due - paid) : 0.0;
+        row.total = money(row.totalOrZero() - paid);
+        ledger.subtractPayment(paid, number);
+        ledger.recalcMiscTotal(-paid, number);
+        remaining -= paid;
+        if (inPart) {
+            ledger.AddNewPaymentToMisc(due - paid, number);
+            remaining = 0;
+        }
+    }
+    return true;
+}
+
+bool qevClsMiscTable::removepayment(double amt, const QDate& tPaymentDate, qevClsErrorMsgs& errors)
+{
+    using qevClsMiscTablePayments::money;
+    if (amt == 0)
+        return true;
+    if (!DoesTableExist()) {
+        errors.Add(u"The misc table for %1has been deleted."_s.arg(m_stocknum));
+        return false;
+    }
+    return MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
+        const double oldDueSum = ledger.rows().last().dueSumOrZero();
+        qevClsMiscRecords paid;
+        double dayTotal = 0;
+        for (qsizetype i = ledger.rows().size() - 1; i >= 0; --i) {
+            const MiscLedgerRow& row = ledger.rows().at(i);
+            if (!row.isPaid() || row.paymentDate != tPaymentDate)
+                continue;
+            dayTotal += row.amountOrZero();
+            const QDate none = ValueText::zeroDate();
+            paid.Add(row.amountOrZero(), row.number, row.forText, row.dateDue.value_or(none),
+                     row.datePosted.value_or(none), row.forId, row.id, row.dueSumOrZero(),
+                     *row.paymentDate);
+        }
+        if (paid.Count() == 0 || money(dayTotal - amt) < 0) {
+            errors.Add(u"Misc amount not found"_s);
+            return false;
+        }
+        const std::unique_ptr<qevClsLongList> numbers = paid.getSumTo(amt);
+        if (!numbers || numbers->Count() == 0) {
+            errors.Add(u"No combination of the misc payments of %1 makes up %2."_s.arg(
+                ValueText::fromDate(tPaymentDate), ValueText::fromDouble(amt)));
+            return false;
+        }
+        numbers->Sort(nullptr, true);
+        for (qint32 i = 1; i <= numbers->Count(); ++i)
+            reversePayment(ledger, numbers->item(i)->value());
+        const double newDueSum = ledger.rows().last().dueSumOrZero();
+        if (money(newDueSum - (oldDueSum + amt)) != 0) {
+            errors.Add(u"Error removing misc payment"_s);
+            return false;
+        }
+        return true;
+    });
+}
+
+// Takes paid row n back. When the payment paid its row in part, the open
+// row it left right after it owes the amount again and the paid row goes;
+// otherwise the paid row itself becomes an open row of the amount. Either
+// way only the row the payment paid is given the amount back, never the
+// charge's later instalments, and the running sums from row n on rise by it.
+void qevClsMiscTable::reversePayment(MiscLedger& ledger, qint32 number) const
+{
+    const qsizetype index = ledger.indexOfNumber(number);
+    MiscLedgerRow& paidRow = ledger.rows()[index];
+    const double paid = paidRow.amountOrZero();
+    const qsizetype next = index + 1;
+    const bool leftRemainder =
+        next < ledger.rows().size() && ledger.rows().at(next).id == paidRow.id &&
+        ledger.rows().at(next).isOpen() && ledger.rows().at(next).dateDue == paidRow.dateDue;
+    if (leftRemainder) {
+        MiscLedgerRow& remainder = ledger.rows()[next];
+        remainder.duePayment = remainder.duePaymentOrZero() + paid;
+        ledger.rows().removeAt(index);
+        for (MiscLedgerRow& row : ledger.rows()) {
+            if (row.number > number)
+                row.number -= 1;
+        }
+    } else {
+        paidRow.amount = 0.0;
+        paidRow.duePayment = paid;
+        paidRow.paymentDate.reset();
+        paidRow.datePosted.reset();
+    }
+    for (MiscLedgerRow& row : ledger.rows()) {
+        if (row.number >= number) {
+            row.dueSum = row.dueSumOrZero() + paid;
+            row.total = row.totalOrZero() + paid;
+        }
+    }
+}

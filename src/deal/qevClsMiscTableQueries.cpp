@@ -1,0 +1,114 @@
+#include "common/EmptyDates.h"
+#include "common/ValueText.h"
+#include "common/fuvModMath.h"
+#include "db/Module1.h"
+#include "deal/MiscLedger.h"
+#include "deal/qevClsMiscTable.h"
+#include "platform/DbConnection.h"
+#include "platform/DbValue.h"
+
+#include <QMap>
+
+using namespace Qt::Literals::StringLiterals;
+
+QDate qevClsMiscTable::getNextAllowablePaymentDate() const
+{
+    QDate latest = EmptyDates::noDate();
+    bool found = false;
+    for (const MiscLedgerRow& row : MiscLedger::loadRows(m_stocknum)) {
+        if (row.isPaid() && row.paymentDate && (!found || *row.paymentDate > latest)) {
+            latest = *row.paymentDate;
+            found = true;
+        }
+    }
+    return latest;
+}
+
+QDate qevClsMiscTable::getFirstPaymentPaidDate() const
+{
+    QDate earliest = EmptyDates::noDate();
+    bool found = false;
+    for (const MiscLedgerRow& row : MiscLedger::loadRows(m_stocknum)) {
+        const bool counts = (row.isPaid() || !row.amount) && row.forId != LateFeeForId;
+        if (counts && row.paymentDate && (!found || *row.paymentDate < earliest)) {
+            earliest = *row.paymentDate;
+            found = true;
+        }
+    }
+    return earliest;
+}
+
+QDate qevClsMiscTable::getlastpaymentDateMade() const
+{
+    return getNextAllowablePaymentDate();
+}
+
+void qevClsMiscTable::buildPaymentDueList(QList<MiscPaymentItem>& paymentList) const
+{
+    for (const MiscLedgerRow& row : MiscLedger::loadRows(m_stocknum)) {
+        if (!row.isOpen())
+            continue;
+        const QDate due = row.dateDue ? row.dateDue->addDays(-6) : ValueText::zeroDate();
+        paymentList.append({row.duePaymentOrZero(), due, MiscPaymentItem::kMiscPaymentType, row.id,
+                            QString(), QString::number(row.forId)});
+    }
+}
+
+void qevClsMiscTable::getMiscDealPayment()
+{
+    for (const MiscLedgerRow& row : MiscLedger::loadRows(m_stocknum)) {
+        if (row.forId == CashDealPaymentForId && row.isCharge()) {
+            m_cashDealPaymentDueDate = row.dateDue.value_or(ValueText::zeroDate());
+            setCashDealPayment(-row.amountOrZero());
+            return;
+        }
+    }
+}
+
+void qevClsMiscTable::addclosedAmts(QList<MiscClosedAmount>& closedAmts) const
+{
+    QMap<qint32, double> open;
+    for (const MiscLedgerRow& row : MiscLedger::loadRows(m_stocknum)) {
+        if (row.forId >= LateFeeForId && row.amount)
+            open[row.id] += *row.amount;
+    }
+    for (auto it = open.cbegin(); it != open.cend(); ++it) {
+        if (it.value() >= -0.01)
+            continue;
+        MiscInvoice invoice;
+        MiscInvoiceSeam::fromMiscID(m_stocknum, it.key(), invoice);
+        closedAmts.append({-it.value(), invoice});
+    }
+}
+
+bool qevClsMiscTable::isDDPPaid() const
+{
+    bool any = false;
+    double sum = 0;
+    for (const MiscLedgerRow& row : MiscLedger::loadRows(m_stocknum)) {
+        const bool contract =
+            (row.forId >= 1 && row.forId <= 13) || row.forId == TaxOnPaymentsForId;
+        if (contract && row.amount) {
+            sum += *row.amount;
+            any = true;
+        }
+    }
+    return !any || fuvModMath::roundTo(sum, 2) >= 0;
+}
+
+bool qevClsMiscTable::deleteTable(qint16& numOfDeleteAttempts)
+{
+    numOfDeleteAttempts += 1;
+    Module1::getDatabase()->execute(u"DELETE FROM tblcustacctsmisc WHERE stocknum = ?"_s,
+                                    {m_stocknum});
+    return !DoesTableExist();
+}
+
+double qevClsMiscTable::getMiscPaid(qint32 groupId) const
+{
+    const QVariant value = Module1::getDatabase()->scalar(
+        u"SELECT b.MiscAmt FROM tblPaymentBreakDown b JOIN tblPaymentGroup g ON g.id = b.GroupID "
+        u"WHERE g.id = ? AND (g.removed IS NULL OR g.removed = FALSE) ORDER BY b.ID"_s,
+        {groupId});
+    return DbValue::isNull(value) ? 0.0 : DbValue::toDouble(value);
+}

@@ -1,0 +1,79 @@
+#include "accounting/qevClsQBItem.h"
+
+#include "accounting/AccountingFixture.h"
+#include "accounting/qevClsQBItemList.h"
+#include "common/fuvModXml.h"
+#include "support/FakeGridSink.h"
+
+#include <QDomElement>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QList<qint32> types(const qevClsQBItemList& list)
+{
+    QList<qint32> result;
+    for (const auto& item : list.NewEnum())
+        result.append(item->itemType);
+    return result;
+}
+
+} // namespace
+
+TEST(qevClsQBItemFormTest, NamesAndXml)
+{
+    EXPECT_EQ(qevClsQBItem::descriptionOf(12), u"Cashed Check"_s);
+    EXPECT_EQ(qevClsQBItem::descriptionOf(0), QString());
+    EXPECT_EQ(qevClsQBItem::descriptionOf(15), QString());
+    qevClsQBItem item;
+    item.itemType = 8;
+    item.qbName = u"Used Car"_s;
+    qevClsQBItem back;
+    back.FromString(item.ToString());
+    EXPECT_EQ(back.itemType, 8);
+    EXPECT_EQ(back.qbName, u"Used Car"_s);
+    qevClsQBItem noName;
+    noName.ImportElement(fuvModXml::elementFromString(u"<i><itemType>3</itemType></i>"_s));
+    EXPECT_EQ(noName.qbName, u"0"_s);
+}
+
+using QBItemStorageTest = AccountingTest;
+
+TEST_F(QBItemStorageTest, MappedUnmappedAndOffered)
+{
+    for (const qint32 type : {1, 2, 5}) {
+        qevClsQBItem item;
+        item.itemType = type;
+        item.qbName = u"Item "_s + QString::number(type);
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(item.addToDB(errors));
+    }
+    qevClsQBItemList mapped;
+    mapped.fillList(true);
+    EXPECT_EQ(types(mapped), QList<qint32>({1, 2, 5}));
+    qevClsQBItemList offered;
+    offered.fillList(false, &mapped);
+    EXPECT_EQ(types(offered), QList<qint32>({3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14}));
+    qevClsQBItemList unmappedNine;
+    unmappedNine.fillList(true, nullptr, false, 9);
+    EXPECT_EQ(unmappedNine.Count(), 0);
+    qevClsQBItemList nine;
+    nine.fillList(false, nullptr, false, 9);
+    EXPECT_EQ(types(nine), QList<qint32>({9}));
+    EXPECT_EQ(nine.item(u"9"_s)->qbName, QString());
+    EXPECT_EQ(nine.item(u"4"_s)->itemType, 0);
+
+    FakeGridSink grid;
+    mapped.addToGrid(grid);
+    EXPECT_EQ(grid.text(0, 0), u"TrevalinDXM Item"_s);
+    EXPECT_EQ(grid.text(0, 1), u"Quickbooks Item"_s);
+    EXPECT_EQ(grid.text(3, 0), u"Late Fee"_s);
+    EXPECT_EQ(grid.text(3, 1), u"Item 5"_s);
+
+    qevClsQBItem missing;
+    missing.itemType = 99;
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(missing.addToDB(errors));
+    EXPECT_EQ(messages(errors), QStringList(u"Item not found"_s));
+}

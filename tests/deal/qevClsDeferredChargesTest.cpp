@@ -1,0 +1,76 @@
+#include "deal/qevClsDeferredCharges.h"
+
+#include "MiscLedgerFixture.h"
+#include "common/ValueText.h"
+#include "platform/DbConnection.h"
+#include "platform/DbValue.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+using DeferredChargesTest = MiscLedgerTest;
+using DeferredCode = qevClsDeferredCharges::Code;
+
+TEST(qevClsDeferredCharges, TheDescriptionNamesTheAmountsAboveZero)
+{
+    qevClsDeferredCharges charges;
+    EXPECT_EQ(charges.DeferredDescription(), QString());
+    charges.setAmount(DeferredCode::VehicleInsuranceCode, 10);
+    EXPECT_EQ(charges.DeferredDescription(), u"Insurance_"_s);
+    charges.setAmount(DeferredCode::VehicleInsuranceCode, 0);
+    charges.setAmount(DeferredCode::DocumentaryFeeCode, 10);
+    charges.setAmount(DeferredCode::otherDeferredCode, 5);
+    charges.setAmount(DeferredCode::TaxOnPaymentsCode, -1);
+    EXPECT_EQ(charges.DeferredDescription(), u"OtherDeferred_DocFee_"_s);
+}
+
+TEST(qevClsDeferredCharges, TheTotalCountsAllFifteenAmounts)
+{
+    qevClsDeferredCharges charges;
+    double expected = 0;
+    for (const DeferredCode code : qevClsDeferredCharges::codes()) {
+        charges.setAmount(code, int(code) + 0.25);
+        expected += int(code) + 0.25;
+    }
+    EXPECT_MONEY(charges.total(), expected);
+    qevClsDeferredCharges copy;
+    copy.setDeferredDate(QDate(2024, 7, 15));
+    copy.FromString(charges.ToString());
+    EXPECT_MONEY(copy.total(), expected);
+    EXPECT_EQ(copy.DeferredDate(), ValueText::zeroDate());
+    copy.FromString(u"<qevClsDeferredCharges><date>nonsense</date></qevClsDeferredCharges>"_s);
+    EXPECT_EQ(copy.DeferredDate(), ValueText::zeroDate());
+    EXPECT_EQ(copy.total(), 0);
+}
+
+TEST_F(DeferredChargesTest, SavingUpdatesAmountsKeepsDatesAndRemovesZeroes)
+{
+    qevClsDeferredCharges charges;
+    charges.setDeferredDate(day(4, 1));
+    charges.setAmount(DeferredCode::DocumentaryFeeCode, 150);
+    charges.setAmount(DeferredCode::TitleFeeCode, 33);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(charges.addToDB(kStock, errors)) << errors.Display().toStdString();
+
+    charges.setDeferredDate(day(5, 1));
+    charges.setAmount(DeferredCode::DocumentaryFeeCode, 120);
+    charges.setAmount(DeferredCode::TitleFeeCode, 0);
+    charges.setAmount(DeferredCode::SalesTaxCode, 9);
+    ASSERT_TRUE(charges.addToDB(kStock, errors)) << errors.Display().toStdString();
+    EXPECT_EQ(count(u"tblDeferred"_s), 2);
+    EXPECT_EQ(DbValue::toDate(db->connect()->scalar(
+                  u"SELECT Deferred_Date FROM tblDeferred WHERE Deferred_Code = 4"_s)),
+              day(4, 1));
+
+    qevClsDeferredCharges loaded;
+    loaded.fromStock(kStock);
+    EXPECT_EQ(loaded.DocumentaryFee(), 120);
+    EXPECT_EQ(loaded.SalesTax(), 9);
+    EXPECT_EQ(loaded.TitleFee(), 0);
+    EXPECT_EQ(loaded.DeferredDate(), day(5, 1));
+    EXPECT_EQ(qevClsDeferredCharges::getDeferredDueDate(kStock + 1), ValueText::zeroDate());
+
+    qevClsDeferredCharges untouched;
+    untouched.setAmount(DeferredCode::GAPInsCode, 3);
+    untouched.fromStock(kStock + 1);
+    EXPECT_EQ(untouched.total(), 3);
+}

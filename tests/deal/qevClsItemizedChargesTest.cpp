@@ -1,0 +1,144 @@
+#include "deal/qevClsItemizedCharges.h"
+
+#include "MiscLedgerFixture.h"
+#include "platform/DbConnection.h"
+#include "platform/DbValue.h"
+
+#include <QSignalSpy>
+
+using namespace Qt::Literals::StringLiterals;
+
+using ItemizedChargesTest = MiscLedgerTest;
+using Code = qevClsItemizedCharges::Code;
+
+namespace {
+
+double storedAmount(const TestDatabase& db, qint32 code)
+{
+    const QVariant value = db.connect()->scalar(
+        u"SELECT Itemized_Amount FROM tblMiscContractCharges WHERE Stock_Number = ? AND "
+        u"Itemized_Code = ?"_s,
+        {MiscLedgerTest::kStock, code});
+    return DbValue::isNull(value) ? -1 : DbValue::toDouble(value);
+}
+
+} // namespace
+
+TEST(qevClsItemizedCharges, TheContractTotalCountsTheFeesAndInsurancesOnly)
+{
+    qevClsItemizedCharges charges;
+    for (const Code code :
+         {Code::DownPaymentCode, Code::CashToBuyerCode, Code::ManufactuersRebateCode,
+          Code::LienCode, Code::OptionalEquipmentCode})
+        charges.setAmount(code, 100);
+    EXPECT_EQ(charges.TotalContractCharges(), 0);
+    charges.setAmount(Code::VehicleInsuranceCode, 12.5);
+    charges.setAmount(Code::EtagFeeCode, 4.75);
+    charges.setAmount(Code::StateInspectionCode, 7);
+    EXPECT_MONEY(charges.TotalContractCharges(), 24.25);
+}
+
+TEST(qevClsItemizedCharges, EverySetRaisesChangeAndTheFormReadsBack)
+{
+    qevClsItemizedCharges charges;
+    QSignalSpy changes(&charges, &qevClsItemizedCharges::Change);
+    charges.setAmount(Code::DocumentaryFeeCode, 150);
+    charges.setAmount(Code::DocumentaryFeeCode, 150);
+    EXPECT_EQ(changes.count(), 2);
+    charges.setAmount(Code::CashToBuyerCode, 20.1);
+    charges.setAmount(Code::EtagFeeCode, 3.25);
+
+    qevClsItemizedCharges copy;
+    copy.FromString(charges.ToString());
+    for (const Code code : qevClsItemizedCharges::storedCodes())
+        EXPECT_MONEY(copy.amount(code), charges.amount(code));
+    EXPECT_TRUE(charges.ToString().startsWith(u"<qevClsItemizedCharges><cashToBuyer>20.1<"_s));
+
+    copy.FromString(u"<qevClsItemizedCharges/>"_s);
+    EXPECT_EQ(copy.DocumentaryFee(), 0);
+}
+
+TEST_F(ItemizedChargesTest, SavingStoresChangesAndRemovesZeroedAmounts)
+{
+    qevClsItemizedCharges charges;
+    charges.setAmount(Code::DocumentaryFeeCode, 150);
+    charges.setAmount(Code::VehicleInsuranceCode, 300);
+    charges.setAmount(Code::TitleFeeCode, 33);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(charges.addToDB(kStock, errors)) << errors.Display().toStdString();
+    EXPECT_EQ(count(u"tblMiscContractCharges"_s), 3);
+    EXPECT_EQ(storedAmount(*db, 8), 300);
+
+    charges.setAmount(Code::DocumentaryFeeCode, 175);
+    charges.setAmount(Code::TitleFeeCode, 0);
+    ASSERT_TRUE(charges.addToDB(kStock, errors)) << errors.Display().toStdString();
+    EXPECT_EQ(storedAmount(*db, 4), 175);
+    EXPECT_EQ(storedAmount(*db, 6), -1);
+    EXPECT_EQ(count(u"tblMiscContractCharges"_s), 2);
+    EXPECT_EQ(count(u"tblMiscContractCharges"_s, u"Locked_By IS NOT NULL"_s), 0);
+
+    qevClsItemizedCharges loaded;
+    loaded.setAmount(Code::TitleFeeCode, 9);
+    loaded.fromStock(kStock);
+    EXPECT_EQ(loaded.DocumentaryFee(), 175);
+    EXPECT_EQ(loaded.VehicleInsurance(), 300);
+    EXPECT_EQ(loaded.TitleFee(), 9);
+}
+
+TEST_F(ItemizedChargesTest, LoadingSkipsCodesWithoutAnItemizedAmount)
+{
+    const auto connection = db->connect();
+    for (const auto& [id, code] : {std::pair{1, 18}, {2, 1}, {3, 26}})
+        connection->execute(u"INSERT INTO tblMiscContractCharges (ID, Stock_Number, "
+                            u"Itemized_Code, Itemized_Amount) VALUES (?, ?, ?, ?)"_s,
+                            {id, kStock, code, 10.0 * code});
+    qevClsItemizedCharges charges;
+    charges.fromStock(kStock);
+    EXPECT_EQ(charges.EtagFee(), 260);
+    EXPECT_EQ(charges.TotalContractCharges(), 260);
+    EXPECT_EQ(qevClsItemizedCharges::getCode18Amount(kStock), 180);
+    EXPECT_EQ(qevClsItemizedCharges::getCode18Amount(kStock + 1), 0);
+    EXPECT_EQ(qevClsItemizedCharges::getItemizedDescription(26), u"Etag"_s);
+    EXPECT_EQ(qevClsItemizedCharges::getItemizedDescription(99), QString());
+}
+
+TEST_F(ItemizedChargesTest, ARowHeldByAnotherWorkstationStopsTheWholeSave)
+{
+    qevClsItemizedCharges charges;
+    charges.setAmount(Code::DocumentaryFeeCode, 150);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(charges.addToDB(kStock, errors));
+    db->connect()->execute(u"UPDATE tblMiscContractCharges SET Locked_By = 'OTHER'"_s);
+    charges.setAmount(Code::DocumentaryFeeCode, 200);
+    charges.setAmount(Code::TitleFeeCode, 33);
+    EXPECT_FALSE(charges.addToDB(kStock, errors));
+    EXPECT_FALSE(messages(errors).isEmpty());
+    EXPECT_EQ(storedAmount(*db, 4), 150);
+    EXPECT_EQ(count(u"tblMiscContractCharges"_s), 1);
+}
+
+TEST_F(ItemizedChargesTest, DefaultFeesComeFromTheInitialValues)
+{
+    const auto connection = db->connect();
+    connection->execute(u"DELETE FROM tblInitialValues"_s);
+    EXPECT_EQ(qevClsItemizedCharges::getDefaultRepoFee(), 0);
+    connection->execute(u"INSERT INTO tblInitialValues (Document_Fee, Title_Fee, Repo_Fee, "
+                        u"License_Fee) VALUES (125.5, 33, 350, 80)"_s);
+    EXPECT_EQ(qevClsItemizedCharges::getDefaultDocumentFee(), 125.5);
+    EXPECT_EQ(qevClsItemizedCharges::getDefaultTitleFee(), 33);
+    EXPECT_EQ(qevClsItemizedCharges::getDefaultRepoFee(), 350);
+    EXPECT_EQ(qevClsItemizedCharges::getDefaultLicenseFee(), 80);
+}
+
+TEST_F(ItemizedChargesTest, IdsGoPastTheOldSixteenBitLimit)
+{
+    db->connect()->execute(u"INSERT INTO tblMiscContractCharges (ID, Stock_Number, "
+                           u"Itemized_Code, Itemized_Amount) VALUES (32767, 7, 4, 1)"_s);
+    qevClsItemizedCharges charges;
+    charges.setAmount(Code::TitleFeeCode, 33);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(charges.addToDB(kStock, errors)) << errors.Display().toStdString();
+    EXPECT_EQ(DbValue::toLong(db->connect()->scalar(
+                  u"SELECT ID FROM tblMiscContractCharges WHERE Stock_Number = ?"_s, {kStock})),
+              32768);
+}

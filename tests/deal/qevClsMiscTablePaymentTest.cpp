@@ -1,0 +1,350 @@
+#include "MiscLedgerFixture.h"
+#include "common/EmptyDates.h"
+#include "common/ValueText.h"
+#include "deal/qevClsMiscTable.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class MiscPaymentTest : public MiscLedgerTest {
+protected:
+    static constexpr qint32 kCash = 1;
+
+    void SetUp() override
+    {
+        MiscLedgerTest::SetUp();
+        table.setStocknum(kStock);
+        dealInvoice.id = 500;
+        dealInvoice.accountTo = 11;
+    }
+
+    // Row 0 is a documentary fee of 100.00 scheduled into 50.00 due 1 April
+    // and 50.00 due 1 May; a late fee of 15.00 due 15 April was posted
+    // between the two instalments and never scheduled.
+    void layOutTheExampleLedger()
+    {
+        MiscLedgerRow scheduled = charge(0, 0, 4, 100, day(4, 1), 0, 100);
+        scheduled.paymentDate = day(3, 5);
+        scheduled.duePayment = 0.0;
+        addRow(scheduled);
+        addRow(dueRow(1, 0, 4, 50, day(4, 1), 50, 100));
+        addRow(charge(2, 1, 21, 15, day(4, 15), 65, 115));
+        addRow(dueRow(3, 0, 4, 50, day(5, 1), 115, 115));
+        addInvoice(1, 15, 12, u"QB-LATE"_s);
+    }
+
+    bool pay(double amount, const QDate& date)
+    {
+        qevClsErrorMsgs errors;
+        const bool done = table.makePayment(amount, date, contractSum, code0Sum, payments, paid,
+                                            dealInvoice, kCash, errors);
+        EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
+        return done;
+    }
+
+    double openDue() const
+    {
+        double due = 0;
+        for (const auto& r : rows()) {
+            if (r.isOpen())
+                due += r.duePaymentOrZero();
+        }
+        return due;
+    }
+
+    qevClsMiscTable table;
+    MiscInvoice dealInvoice;
+    double contractSum = 0;
+    double code0Sum = 0;
+    MiscPaymentSeam payments;
+    QList<MiscPaymentItem> paid;
+};
+
+} // namespace
+
+TEST_F(MiscPaymentTest, LateFeesArePaidFirstAndARowPaidInPartIsSplit)
+{
+    layOutTheExampleLedger();
+    ASSERT_TRUE(pay(40, day(5, 10)));
+    const auto all = rows();
+    ASSERT_EQ(all.size(), 6);
+    // 1 paid in part, 2 open, 3 the taken-up late fee, 4 the paid late fee, 5 open.
+    EXPECT_MONEY(*all[1].amount, 25);
+    EXPECT_MONEY(*all[1].duePayment, 25);
+    EXPECT_EQ(all[1].paymentDate, day(5, 10));
+    EXPECT_TRUE(all[2].isOpen());
+    EXPECT_EQ(all[2].id, 0);
+    EXPECT_EQ(all[2].dateDue, day(4, 1));
+    EXPECT_MONEY(*all[2].duePayment, 25);
+    EXPECT_EQ(all[3].forId, 21);
+    EXPECT_EQ(all[3].paymentDate, day(5, 10));
+    EXPECT_MONEY(*all[3].dueSum, 0);
+    EXPECT_MONEY(*all[3].amount, -15);
+    EXPECT_EQ(all[4].forId, 21);
+    EXPECT_MONEY(*all[4].amount, 15);
+    EXPECT_MONEY(*all[4].duePayment, 0);
+    EXPECT_TRUE(all[5].isOpen());
+    EXPECT_MONEY(*all[5].duePayment, 50);
+    EXPECT_MONEY(*all[5].dueSum, 75);
+    EXPECT_MONEY(*all[5].total, 75);
+
+    ASSERT_EQ(paid.size(), 2);
+    EXPECT_MONEY(paid[0].amount, 15);
+    EXPECT_EQ(paid[0].miscId, 1);
+    EXPECT_MONEY(paid[1].amount, 25);
+    EXPECT_EQ(paid[1].paymentType, 2);
+    EXPECT_MONEY(contractSum, 25);
+    EXPECT_MONEY(code0Sum, 0);
+    ASSERT_EQ(payments.payments().size(), 2);
+    EXPECT_EQ(payments.payments()[0].fromAccount, 12);
+    EXPECT_EQ(payments.payments()[0].lines[0].invoice.qbid, u"QB-LATE"_s);
+    EXPECT_EQ(payments.payments()[1].fromAccount, 11);
+    EXPECT_EQ(payments.payments()[1].lines[0].invoice.id, 500);
+    EXPECT_MONEY(payments.payments()[1].lines[0].amount, 25);
+}
+
+TEST_F(MiscPaymentTest, APaymentOfExactlyWhatIsDueAddsNoRemainder)
+{
+    addRow(dueRow(0, 0, 0, 30, day(4, 1), 30, 30));
+    addRow(dueRow(1, 1, 19, 20, day(4, 2), 50, 50));
+    ASSERT_TRUE(pay(50, day(4, 2)));
+    ASSERT_EQ(rows().size(), 2);
+    EXPECT_MONEY(openDue(), 0);
+    EXPECT_MONEY(code0Sum, 30);
+    EXPECT_MONEY(contractSum, 20);
+    // Two rows on the deal invoice: one payment, one line, two paid items.
+    ASSERT_EQ(payments.payments().size(), 1);
+    ASSERT_EQ(payments.payments()[0].lines.size(), 1);
+    EXPECT_MONEY(payments.payments()[0].lines[0].amount, 50);
+    EXPECT_EQ(paid.size(), 2);
+    EXPECT_MONEY(row(1)->totalOrZero(), 0);
+}
+
+TEST_F(MiscPaymentTest, NothingWorthACentChangesNothing)
+{
+    layOutTheExampleLedger();
+    const auto before = rows();
+    for (const double amount : {0.0, -5.0, 0.004}) {
+        ASSERT_TRUE(pay(amount, day(5, 10)));
+        EXPECT_EQ(rows().size(), before.size());
+    }
+    EXPECT_TRUE(paid.isEmpty());
+}
+
+TEST_F(MiscPaymentTest, MoneyBeyondTheOpenRowsIsNotWrittenAnywhere)
+{
+    addRow(dueRow(0, 0, 23, 30, day(4, 1), 30, 30));
+    ASSERT_TRUE(pay(45, day(4, 2)));
+    ASSERT_EQ(rows().size(), 1);
+    EXPECT_MONEY(*row(0)->amount, 30);
+    ASSERT_EQ(paid.size(), 1);
+}
+
+TEST_F(MiscPaymentTest, AmountDueTakesFeesFirstThenRowsDueWithinSixDays)
+{
+    addRow(dueRow(0, 0, 23, 10, day(3, 9), 10, 10));
+    addRow(dueRow(1, 1, 23, 20, day(3, 10), 30, 30));
+    addRow(dueRow(2, 2, 21, 15, day(4, 30), 45, 45));
+    MiscLedgerRow settled = dueRow(3, 3, 24, 0, day(3, 1), 45, 45);
+    settled.paymentDate = day(3, 2);
+    settled.amount = 5.0;
+    addRow(settled);
+    qevClsMiscRecords list;
+    QDate date = day(3, 3);
+    EXPECT_MONEY(table.calcMiscPayment(list, date), 25);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.item(1)->Number, 2);
+    EXPECT_EQ(list.item(2)->Number, 0);
+    EXPECT_EQ(list.item(2)->paymentDate, ValueText::zeroDate());
+
+    QDate none = EmptyDates::noDate();
+    table.calcMiscPayment(list, none);
+    EXPECT_EQ(none, QDate::currentDate());
+    EXPECT_MONEY(table.calculatePayoff(EmptyDates::noDate()), 45);
+    EXPECT_MONEY(table.calculatePayoff(day(3, 3)), 45);
+    EXPECT_MONEY(table.calculatePayoff(day(2, 1)), 0);
+    QDate after = day(3, 9);
+    EXPECT_EQ(table.getNextPaymentDateAfterToday(after), day(3, 10));
+
+    qevClsMiscTable other;
+    other.setStocknum(-1);
+    QDate date2 = day(3, 3);
+    EXPECT_EQ(other.calcMiscPayment(list, date2), 0);
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(other.calculatePayoff(EmptyDates::noDate()), 0);
+    EXPECT_EQ(other.getNextPaymentDateAfterToday(date2), EmptyDates::noDate());
+}
+
+TEST_F(MiscPaymentTest, RemovingAPaymentRestoresTheLedger)
+{
+    layOutTheExampleLedger();
+    const double dueBefore = openDue();
+    ASSERT_TRUE(pay(40, day(5, 10)));
+    const double lastDueSum = rows().last().dueSumOrZero();
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(table.removepayment(40, day(5, 10), errors)) << errors.Display().toStdString();
+    EXPECT_MONEY(rows().last().dueSumOrZero(), lastDueSum + 40);
+    EXPECT_MONEY(openDue(), dueBefore);
+    // The later instalment of the fee still owes its own 50.00.
+    EXPECT_MONEY(rows().last().duePaymentOrZero(), 50);
+    for (const auto& r : rows())
+        EXPECT_FALSE(r.isPaid());
+}
+
+TEST_F(MiscPaymentTest, OfTwoEqualPaymentsTheLaterOneIsRemoved)
+{
+    addRow(dueRow(0, 0, 23, 20, day(4, 1), 20, 20));
+    addRow(dueRow(1, 1, 23, 20, day(4, 2), 40, 40));
+    ASSERT_TRUE(pay(20, day(4, 5)));
+    ASSERT_TRUE(pay(20, day(4, 5)));
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(table.removepayment(20, day(4, 5), errors)) << errors.Display().toStdString();
+    EXPECT_TRUE(row(0)->isPaid());
+    EXPECT_TRUE(row(1)->isOpen());
+    EXPECT_MONEY(*row(1)->duePayment, 20);
+    EXPECT_MONEY(*row(1)->dueSum, 20);
+    EXPECT_MONEY(*row(1)->total, 20);
+}
+
+TEST_F(MiscPaymentTest, ARemovalThatMatchesNothingIsRefusedAndChangesNothing)
+{
+    addRow(dueRow(0, 0, 23, 30, day(4, 1), 30, 30));
+    addRow(dueRow(1, 1, 23, 20, day(4, 2), 50, 50));
+    ASSERT_TRUE(pay(30, day(4, 5)));
+    ASSERT_TRUE(pay(20, day(4, 5)));
+    const auto before = rows();
+    struct Case {
+        double amount;
+        QDate date;
+        QString message;
+    };
+    const Case cases[] = {
+        {60, day(4, 5), u"Misc amount not found"_s},
+        {10, day(4, 6), u"Misc amount not found"_s},
+        {25, day(4, 5), u"No combination of the misc payments of 4/5/2024 makes up 25."_s},
+        {-10, day(4, 5), u"No combination of the misc payments of 4/5/2024 makes up -10."_s},
+    };
+    for (const Case& c : cases) {
+        qevClsErrorMsgs errors;
+        EXPECT_FALSE(table.removepayment(c.amount, c.date, errors));
+        EXPECT_EQ(messages(errors), QStringList{c.message});
+        const auto after = rows();
+        ASSERT_EQ(after.size(), before.size());
+        for (qsizetype i = 0; i < after.size(); ++i) {
+            EXPECT_EQ(after[i].amount, before[i].amount);
+            EXPECT_EQ(after[i].dueSum, before[i].dueSum);
+        }
+    }
+    qevClsErrorMsgs errors;
+    EXPECT_TRUE(table.removepayment(0, day(4, 5), errors));
+    qevClsMiscTable other;
+    other.setStocknum(kStock + 1);
+    EXPECT_TRUE(other.removepayment(0, day(4, 5), errors));
+    EXPECT_FALSE(other.removepayment(5, day(4, 5), errors));
+    EXPECT_EQ(messages(errors), QStringList{u"The misc table for 101has been deleted."_s});
+}
+
+TEST_F(MiscPaymentTest, ContractChargesArePaidOnceTheirRowsAddUpToZero)
+{
+    struct Case {
+        QList<std::pair<qint32, double>> rows; // For ID, amount
+        bool paid;
+    };
+    const Case cases[] = {
+        {{}, true},
+        {{{4, -150}, {4, 150}}, true},
+        {{{4, -150}, {4, 160}}, true},
+        {{{4, -150}, {6, 149.99}}, false},
+        {{{0, -500}, {19, -0.004}}, true},
+        {{{0, -500}}, true},
+        {{{13, -10}, {21, 10}}, false},
+    };
+    qint32 stock = 200;
+    for (const Case& c : cases) {
+        qint32 number = 0;
+        for (const auto& [forId, amount] : c.rows) {
+            MiscLedgerRow r = dueRow(number, number, forId, 0, day(4, 1), 0, 0);
+            r.amount = amount;
+            ++number;
+            addRow(r, stock);
+        }
+        qevClsMiscTable ledger;
+        ledger.setStocknum(stock);
+        EXPECT_EQ(ledger.isDDPPaid(), c.paid) << stock;
+        ++stock;
+    }
+}
+
+TEST_F(MiscPaymentTest, QueriesAnswerPaymentDatesDueItemsAndClosedAmounts)
+{
+    MiscLedgerRow takenUp = charge(0, 0, 23, 100, day(3, 15), 0, 100);
+    takenUp.paymentDate = day(3, 20);
+    addRow(takenUp);
+    MiscLedgerRow part = dueRow(1, 0, 23, 60, day(3, 15), 60, 60);
+    part.amount = 40.0;
+    part.paymentDate = day(3, 20);
+    addRow(part);
+    addRow(dueRow(2, 0, 23, 60, day(3, 15), 60, 60));
+    addRow(charge(3, 1, 21, 15, day(4, 1), 75, 75));
+    MiscLedgerRow latePaid = dueRow(4, 1, 21, 0, day(4, 1), 60, 60);
+    latePaid.amount = 15.0;
+    latePaid.paymentDate = day(4, 2);
+    addRow(latePaid);
+    addRow(charge(5, 2, 24, 0.01, day(4, 3), 60.01, 60.01));
+    addInvoice(0, 100, 11, u"QB-FEE"_s);
+
+    EXPECT_EQ(table.getlastpaymentDateMade(), day(4, 2));
+    EXPECT_EQ(table.getNextAllowablePaymentDate(), day(4, 2));
+    EXPECT_EQ(table.getFirstPaymentPaidDate(), day(3, 20));
+
+    QList<MiscPaymentItem> due;
+    table.buildPaymentDueList(due);
+    ASSERT_EQ(due.size(), 3);
+    EXPECT_EQ(due[0].dateDue, day(3, 9));
+    EXPECT_MONEY(due[0].amount, 60);
+    EXPECT_EQ(due[0].description, u"23"_s);
+    EXPECT_EQ(due[0].miscId, 0);
+    EXPECT_EQ(due[1].miscId, 1);
+
+    QList<MiscClosedAmount> closed;
+    table.addclosedAmts(closed);
+    ASSERT_EQ(closed.size(), 1);
+    EXPECT_MONEY(closed[0].amount, 60);
+    EXPECT_EQ(closed[0].invoice.qbid, u"QB-FEE"_s);
+
+    qint16 attempts = 3;
+    EXPECT_TRUE(table.deleteTable(attempts));
+    EXPECT_EQ(attempts, 4);
+    EXPECT_FALSE(table.DoesTableExist());
+    EXPECT_EQ(table.getlastpaymentDateMade(), EmptyDates::noDate());
+    EXPECT_TRUE(table.isDDPPaid());
+}
+
+TEST_F(MiscPaymentTest, TheLedgerListShowsOpenRowsAsWhatIsDue)
+{
+    addRow(dueRow(0, 0, 23, 40, day(4, 1), 40, 40));
+    MiscLedgerRow paidRow = dueRow(1, 0, 25, 0, day(4, 1), 15, 15);
+    paidRow.amount = 25.0;
+    paidRow.paymentDate = day(4, 3);
+    addRow(paidRow);
+    qevClsErrorMsgs errors;
+    qevClsMiscRecords list = table.getMiscTable(errors, false);
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.stocknum, kStock);
+    EXPECT_MONEY(list.item(1)->amount, -40);
+    EXPECT_EQ(list.item(1)->paymentDate, ValueText::zeroDate());
+    EXPECT_MONEY(list.item(2)->amount, 25);
+    EXPECT_EQ(table.getMiscTable(errors, true).Count(), 1);
+
+    qevClsMiscTable copy;
+    copy.setStocknum(9);
+    table.setCashDealPayment(150);
+    table.setCashDealPaymentDueDate(day(6, 10));
+    table.deferredCharges().setAmount(qevClsDeferredCharges::DocumentaryFeeCode, 12);
+    copy.FromString(table.ToString());
+    EXPECT_EQ(copy.stocknum(), 9);
+    EXPECT_EQ(copy.cashDealPayment(), 150);
+    EXPECT_EQ(copy.cashDealPaymentDueDate(), day(6, 10));
+    EXPECT_EQ(copy.deferredCharges().DocumentaryFee(), 12);
+}
