@@ -1,14 +1,17 @@
 #include "app/DatabaseBootstrap.h"
 #include "app/DatabaseSetting.h"
-#include "app/ui/MainWindow.h"
+#include "app/SingleInstance.h"
+#include "app/ui/StartUpSequence.h"
 #include "db/fuvModVersion.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/WidgetMessageBoxPort.h"
 #include "printing/ui/PrinterNoticePort.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
+#include "service/qevClsVoreClient.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QSettings>
 
 int main(int argc, char** argv)
@@ -27,6 +30,14 @@ int main(int argc, char** argv)
 
     const QStringList arguments = QApplication::arguments();
     const DataFolder folder(DataFolder::choose(arguments));
+
+    // A second copy must not run the upgrades under the first one's feet.
+    SingleInstance instance(folder.path());
+    if (!instance.claim()) {
+        MessageBox::show(SingleInstance::message(), MessageBox::programTitle());
+        return 1;
+    }
+
     DatabaseConfig config;
     QString reason;
     if (!DatabaseSetting::choose(arguments, folder, QSettings(), &config, &reason)) {
@@ -45,7 +56,15 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    MainWindow window;
-    window.show();
+    qevClsVoreClient client;
+    // The feature windows are registered here as they become part of the
+    // program; until then their buttons say they are not available yet.
+    MainFormFeatures features;
+    StartUpSequence startUp(
+        client, features, {QDir::currentPath(), QApplication::applicationDirPath(), folder.path()});
+    QObject::connect(&startUp, &StartUpSequence::finished, &app, &QApplication::quit,
+                     Qt::QueuedConnection);
+    if (!startUp.start())
+        return 1;
     return QApplication::exec();
 }

@@ -4,6 +4,7 @@
 #include "common/fuvModHuffman.h"
 #include "common/fuvModRegistry.h"
 #include "platform/RegistryStore.h"
+#include "support/TemporaryRegistry.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -25,20 +26,6 @@ qint32 errorNumberOfDecode(const QString& packed)
     }
     return 0;
 }
-
-// Installs a registry store in a temporary file for the test's lifetime.
-class TemporaryRegistry {
-public:
-    TemporaryRegistry() : m_store(m_dir.filePath(QStringLiteral("registry.ini")))
-    {
-        RegistryStore::setCurrent(&m_store);
-    }
-    ~TemporaryRegistry() { RegistryStore::setCurrent(nullptr); }
-
-private:
-    QTemporaryDir m_dir;
-    RegistryStore m_store;
-};
 
 } // namespace
 

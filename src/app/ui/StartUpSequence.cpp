@@ -1,0 +1,48 @@
+#include "app/ui/StartUpSequence.h"
+
+#include "app/ui/QXVfrmSplash.h"
+#include "app/ui/qevFrmLogin.h"
+#include "app/ui/qevFrmMainForm.h"
+#include "app/ui/qevFrmSetAdminPassword.h"
+#include "common/qevClsErrorMsgs.h"
+#include "service/LoginOutcome.h"
+#include "service/qevClsVoreClient.h"
+
+#include <QTimer>
+
+StartUpSequence::StartUpSequence(qevClsVoreClient& client, MainFormFeatures features,
+                                 QStringList splashFolders)
+    : m_client(client), m_features(std::move(features)), m_splashFolders(std::move(splashFolders))
+{}
+
+StartUpSequence::~StartUpSequence() = default;
+
+bool StartUpSequence::start()
+{
+    // Nothing opens on an unprotected database: its administrator password
+    // is set first by the person at the keyboard.
+    qevClsErrorMsgs errmsgs;
+    if (!m_client.hasAdminPassword(errmsgs)) {
+        qevFrmSetAdminPassword ask(m_client);
+        if (ask.exec() != QDialog::Accepted)
+            return false;
+    }
+
+    m_login = std::make_unique<qevFrmLogin>(m_client);
+    connect(m_login.get(), &qevFrmLogin::programEnds, this, &StartUpSequence::finished);
+    connect(m_login.get(), &qevFrmLogin::loggedIn, this, &StartUpSequence::openMainForm);
+
+    QXVfrmSplash splash(m_splashFolders);
+    splash.exec();
+    m_login->show();
+    return true;
+}
+
+void StartUpSequence::openMainForm(const LoginOutcome& outcome)
+{
+    m_main = std::make_unique<qevFrmMainForm>(m_client, outcome, m_features);
+    connect(m_main.get(), &qevFrmMainForm::programEnds, this, &StartUpSequence::finished);
+    m_main->show();
+    // The login window has done its work.
+    QTimer::singleShot(0, this, [this] { m_login.reset(); });
+}

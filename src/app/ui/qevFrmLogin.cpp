@@ -1,0 +1,188 @@
+#include "app/ui/qevFrmLogin.h"
+
+#include "app/CountyImageSwap.h"
+#include "common/qevClsErrorMsgs.h"
+#include "db/fuvModVersion.h"
+#include "platform/DataFolder.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/ComboBoxSink.h"
+#include "printing/ui/Module1Windows.h"
+#include "service/LoginOutcome.h"
+#include "service/qevClsVoreClient.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+qevFrmLogin::qevFrmLogin(qevClsVoreClient& client, QWidget* parent)
+    : QDialog(parent), m_client(client)
+{
+    setObjectName(QStringLiteral("qevFrmLogin"));
+    m_lblLogin = new QLabel(this);
+    m_lblLogin->setObjectName(QStringLiteral("lblLogin"));
+    QFont heading = m_lblLogin->font();
+    heading.setPointSizeF(heading.pointSizeF() * 1.4);
+    heading.setBold(true);
+    m_lblLogin->setFont(heading);
+    m_lblID = new QLabel(this);
+    m_lblID->setObjectName(QStringLiteral("lblID"));
+    m_cboID = new QComboBox(this);
+    m_cboID->setObjectName(QStringLiteral("cboID"));
+    m_cboID->setEditable(true);
+    m_cboID->setInsertPolicy(QComboBox::NoInsert);
+    // Completion happens when the box is left, never while typing: Enter
+    // takes the text exactly as typed.
+    m_cboID->setCompleter(nullptr);
+    m_cboID->setMinimumWidth(200);
+    m_lblPassword = new QLabel(this);
+    m_lblPassword->setObjectName(QStringLiteral("lblPassword"));
+    m_txtPassword = new QLineEdit(this);
+    m_txtPassword->setObjectName(QStringLiteral("txtPassword"));
+    m_txtPassword->setEchoMode(QLineEdit::Password);
+    m_cmdLogin = new QPushButton(this);
+    m_cmdLogin->setObjectName(QStringLiteral("cmdLogin"));
+    m_cmdLogin->setDefault(true);
+    m_cmdExit = new QPushButton(this);
+    m_cmdExit->setObjectName(QStringLiteral("cmdExit"));
+    m_cmdExit->setAutoDefault(false);
+    m_spanish = new QCheckBox(this);
+    m_spanish->setObjectName(QStringLiteral("Spanish"));
+
+    m_lblID->setBuddy(m_cboID);
+    m_lblPassword->setBuddy(m_txtPassword);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(m_lblLogin, 0, 0, 1, 2, Qt::AlignHCenter);
+    layout->addWidget(m_lblID, 1, 0);
+    layout->addWidget(m_cboID, 1, 1);
+    layout->addWidget(m_lblPassword, 2, 0);
+    layout->addWidget(m_txtPassword, 2, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_spanish);
+    buttons->addStretch();
+    buttons->addWidget(m_cmdLogin);
+    buttons->addWidget(m_cmdExit);
+    layout->addLayout(buttons, 3, 0, 1, 2);
+    setTabOrder(m_cboID, m_txtPassword);
+    setTabOrder(m_txtPassword, m_cmdLogin);
+    setTabOrder(m_cmdLogin, m_cmdExit);
+    setTabOrder(m_cmdExit, m_spanish);
+
+    connect(m_cmdLogin, &QPushButton::clicked, this, &qevFrmLogin::checkLogin);
+    connect(m_cmdExit, &QPushButton::clicked, this, &qevFrmLogin::programEnds);
+    connect(m_spanish, &QCheckBox::clicked, this, &qevFrmLogin::spanishClicked);
+    m_cboID->installEventFilter(this);
+    m_cboID->lineEdit()->installEventFilter(this);
+
+    setCaptions(fuvModVersion::isSpanish());
+    fillUsers();
+    Module1::disableCloseMenu(this, true);
+
+    qevClsErrorMsgs errmsgs;
+    const bool protectedByPassword = m_client.hasAdminPassword(errmsgs);
+    m_lblPassword->setVisible(protectedByPassword);
+    m_txtPassword->setVisible(protectedByPassword);
+    if (!errmsgs.isEmpty())
+        MessageBox::error(errmsgs.Display());
+    m_cboID->setFocus();
+}
+
+qevFrmLogin::~qevFrmLogin() = default;
+
+void qevFrmLogin::fillUsers()
+{
+    const QString typed = m_cboID->currentText();
+    qevClsErrorMsgs errmsgs;
+    ComboBoxSink sink(m_cboID);
+    m_client.fillEmployeeCombo(sink, true, errmsgs);
+    m_cboID->setCurrentIndex(-1);
+    m_cboID->setEditText(typed);
+    if (!errmsgs.isEmpty())
+        MessageBox::error(errmsgs.Display());
+}
+
+bool qevFrmLogin::eventFilter(QObject* watched, QEvent* event)
+{
+    // Leaving the user box completes what was typed with the first user
+    // that fits, or empties it.
+    if (watched == m_cboID && event->type() == QEvent::FocusOut)
+        Module1::autoCompleteCombo(m_cboID, m_cboID->currentText(), true);
+    // Enter in the user box logs in with the text as typed, without the
+    // completion of leaving the box.
+    if (watched == m_cboID->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            checkLogin();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void qevFrmLogin::reject()
+{
+    // The window is left only through "Log In" or "Exit", not with Escape.
+}
+
+void qevFrmLogin::checkLogin()
+{
+    const QString typed = m_cboID->currentText();
+    int entry = -1;
+    for (int i = 0; i < m_cboID->count() && entry < 0; ++i) {
+        if (m_cboID->itemText(i).compare(typed, Qt::CaseInsensitive) == 0)
+            entry = i;
+    }
+    if (entry < 0) {
+        MessageBox::error(QStringLiteral("Please enter a valid login"));
+        return;
+    }
+    m_cboID->setCurrentIndex(entry);
+
+    qevClsErrorMsgs errmsgs;
+    LoginOutcome outcome;
+    const bool passed =
+        m_client.logIn(m_cboID->itemData(entry).toInt(), m_txtPassword->text(), outcome, errmsgs);
+    m_txtPassword->clear();
+    if (passed) {
+        accept();
+        emit loggedIn(outcome);
+        return;
+    }
+    if (outcome.passwordRefused && ++m_passwordFailures >= allowedPasswordFailures) {
+        MessageBox::show(errmsgs.Display(), MessageBox::programTitle());
+        emit programEnds();
+        return;
+    }
+    MessageBox::error(errmsgs.Display());
+    if (!outcome.passwordRefused)
+        fillUsers();
+    m_txtPassword->setFocus();
+}
+
+void qevFrmLogin::spanishClicked(bool spanish)
+{
+    fuvModVersion::setSpanish(spanish);
+    setCaptions(spanish);
+    const QString folder = DataFolder::current().path();
+    if (spanish)
+        CountyImageSwap::toSpanish(folder);
+    else
+        CountyImageSwap::toEnglish(folder);
+    m_cboID->setFocus();
+}
+
+void qevFrmLogin::setCaptions(bool spanish)
+{
+    setWindowTitle(spanish ? QStringLiteral("Entrar") : QStringLiteral("Login"));
+    m_lblID->setText(spanish ? QStringLiteral("Usuario") : QStringLiteral("User ID"));
+    m_cmdLogin->setText(spanish ? QStringLiteral("Entrar") : QStringLiteral("&Log In"));
+    m_cmdExit->setText(spanish ? QStringLiteral("Salir") : QStringLiteral("Exit"));
+    m_lblPassword->setText(spanish ? QStringLiteral("Contraseña") : QStringLiteral("Password"));
+    m_lblLogin->setText(spanish ? QStringLiteral("Entrar") : QStringLiteral("Please Login"));
+    m_spanish->setText(QStringLiteral("Español"));
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "service/LoginOutcome.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class qevClsVoreClient;
+
+// The login window: the current employees, the password, and the switch to
+// Spanish texts. A log-in is decided by the facade before the main window
+// opens; the typed password is cleared as soon as it has been checked. After
+// three refused passwords the program ends.
+class qevFrmLogin : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int allowedPasswordFailures = 3;
+
+    explicit qevFrmLogin(qevClsVoreClient& client, QWidget* parent = nullptr);
+    ~qevFrmLogin() override;
+
+    // Refills the user list from the database.
+    void fillUsers();
+
+signals:
+    // A log-in passed every check; the login window has closed.
+    void loggedIn(const LoginOutcome& outcome);
+    // "Exit", or too many refused passwords.
+    void programEnds();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void reject() override;
+
+private:
+    void checkLogin();
+    void spanishClicked(bool spanish);
+    void setCaptions(bool spanish);
+
+    qevClsVoreClient& m_client;
+    int m_passwordFailures = 0;
+    QComboBox* m_cboID = nullptr;
+    QLineEdit* m_txtPassword = nullptr;
+    QPushButton* m_cmdLogin = nullptr;
+    QPushButton* m_cmdExit = nullptr;
+    QCheckBox* m_spanish = nullptr;
+    QLabel* m_lblLogin = nullptr;
+    QLabel* m_lblID = nullptr;
+    QLabel* m_lblPassword = nullptr;
+};

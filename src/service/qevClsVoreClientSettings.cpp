@@ -1,0 +1,183 @@
+#include "common/qevClsErrorMsgs.h"
+#include "db/Module1.h"
+#include "parties/PasswordHash.h"
+#include "parties/qevClsEmployee.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "platform/Recordset.h"
+#include "platform/TransactionScope.h"
+#include "service/LoginOutcome.h"
+#include "service/qevClsVoreClient.h"
+
+namespace qevClsVoreClientSettings {
+
+// The stored administrator password of the settings row, read inside the
+// caller's unit of work so a change decided on it cannot race another desk.
+QString storedAdminPassword(DbConnection& connection)
+{
+    return connection.scalar(QStringLiteral("SELECT adminpwd FROM tblInitialValues")).toString();
+}
+
+void storeAdminPassword(DbConnection& connection, const QString& stored)
+{
+    if (connection.execute(QStringLiteral("UPDATE tblInitialValues SET adminpwd = ?"), {stored}) !=
+        1)
+        throw DbException(DbException::NoCurrentRecord,
+                          QStringLiteral("The settings row of the database is missing."));
+}
+
+// Whether the typed text is the stored administrator password. A value an
+// older database still keeps in clear matches once and is stored hashed.
+bool matchesAdminPassword(DbConnection& connection, const QString& stored, const QString& typed)
+{
+    if (stored.isEmpty())
+        return false;
+    if (PasswordHash::isHashed(stored))
+        return PasswordHash::verify(typed, stored);
+    if (stored != typed)
+        return false;
+    storeAdminPassword(connection, PasswordHash::hash(typed));
+    return true;
+}
+
+bool acceptableNewPassword(const QString& password, const QString& repeated,
+                           qevClsErrorMsgs& errmsgs)
+{
+    if (password.size() < qevClsVoreClient::minimumAdminPasswordLength) {
+        errmsgs.Add(QStringLiteral("The administrator password must be at least %1 characters "
+                                   "long.")
+                        .arg(qevClsVoreClient::minimumAdminPasswordLength));
+        return false;
+    }
+    if (password != repeated) {
+        errmsgs.Add(QStringLiteral("The two passwords are not the same."));
+        return false;
+    }
+    return true;
+}
+
+} // namespace qevClsVoreClientSettings
+
+bool qevClsVoreClient::hasAdminPassword(qevClsErrorMsgs& errmsgs) const
+{
+    try {
+        return !Module1::getAdminPassword().isEmpty();
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+        return true;
+    }
+}
+
+bool qevClsVoreClient::setFirstAdminPwd(const QString& password, const QString& repeated,
+                                        qevClsErrorMsgs& errmsgs)
+{
+    if (!qevClsVoreClientSettings::acceptableNewPassword(password, repeated, errmsgs))
+        return false;
+    try {
+        TransactionScope transaction;
+        DbConnection& connection = *transaction.connection();
+        if (!qevClsVoreClientSettings::storedAdminPassword(connection).isEmpty()) {
+            errmsgs.Add(QStringLiteral("An administrator password has been set meanwhile; log in "
+                                       "with it."));
+            return false;
+        }
+        qevClsVoreClientSettings::storeAdminPassword(connection, PasswordHash::hash(password));
+        transaction.commit();
+        return true;
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+        return false;
+    }
+}
+
+bool qevClsVoreClient::updateAdminPwd(qint32 user, const QString& currentPassword,
+                                      const QString& newPassword, qevClsErrorMsgs& errmsgs)
+{
+    if (!mayAct(user, &qevClsEmployee::PrivAdministration, errmsgs))
+        return false;
+    if (!qevClsVoreClientSettings::acceptableNewPassword(newPassword, newPassword, errmsgs))
+        return false;
+    try {
+        TransactionScope transaction;
+        DbConnection& connection = *transaction.connection();
+        const QString stored = qevClsVoreClientSettings::storedAdminPassword(connection);
+        if (!stored.isEmpty() &&
+            !qevClsVoreClientSettings::matchesAdminPassword(connection, stored, currentPassword)) {
+            errmsgs.Add(QStringLiteral("The current administrator password is not correct."));
+            return false;
+        }
+        qevClsVoreClientSettings::storeAdminPassword(connection, PasswordHash::hash(newPassword));
+        transaction.commit();
+        return true;
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+        return false;
+    }
+}
+
+QString qevClsVoreClient::getCurrentLocationId(qevClsErrorMsgs& errmsgs) const
+{
+    try {
+        return Module1::getCurrentLocationId();
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+        return {};
+    }
+}
+
+bool qevClsVoreClient::showsPrices(qevClsErrorMsgs& errmsgs) const
+{
+    try {
+        return Module1::getShowPriceSetting() == 2;
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+        return false;
+    }
+}
+
+bool qevClsVoreClient::logIn(qint32 employeeId, const QString& typedPassword, LoginOutcome& outcome,
+                             qevClsErrorMsgs& errmsgs)
+{
+    outcome = LoginOutcome();
+    try {
+        auto employee = std::make_shared<qevClsEmployee>();
+        employee->setId(employeeId);
+        GetEmployee(*employee, errmsgs);
+        if (!errmsgs.isEmpty())
+            return false;
+        // The list of the login window may be older than the employee table.
+        if (!employee->current_Employee() || employee->Display_ID().isEmpty()) {
+            errmsgs.Add(QStringLiteral("This user can no longer log in; choose another one."));
+            return false;
+        }
+        TransactionScope transaction;
+        DbConnection& connection = *transaction.connection();
+        const QString stored = qevClsVoreClientSettings::storedAdminPassword(connection);
+        if (stored.isEmpty()) {
+            outcome.isAdmin = true;
+        } else if (qevClsVoreClientSettings::matchesAdminPassword(connection, stored,
+                                                                  typedPassword)) {
+            outcome.isAdmin = true;
+            outcome.SetPrivs = true;
+        } else if (employee->Password().isEmpty()) {
+            errmsgs.Add(QStringLiteral("This user has no password yet; an administrator must "
+                                       "set one before the user can log in."));
+            return false;
+        } else if (!employee->checkPassword(typedPassword)) {
+            outcome.passwordRefused = true;
+            errmsgs.Add(QStringLiteral("Invalid Password"));
+            return false;
+        } else {
+            outcome.SetPrivs = true;
+        }
+        transaction.commit();
+        outcome.numUserID = employee->id();
+        outcome.txtLoginID = employee->Display_ID();
+        outcome.employee = std::move(employee);
+        return true;
+    } catch (const DbException& failure) {
+        outcome = LoginOutcome();
+        errmsgs.Add(failure.description());
+        return false;
+    }
+}

@@ -1,0 +1,265 @@
+#include "app/ui/qevFrmLogin.h"
+
+#include "AppWindowsFixture.h"
+#include "app/ui/StartUpSequence.h"
+#include "app/ui/qevFrmMainForm.h"
+#include "parties/PasswordHash.h"
+#include "parties/qevClsEmployee.h"
+#include "platform/DbConnection.h"
+#include "platform/MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+QComboBox* userBox(qevFrmLogin& login)
+{
+    return login.findChild<QComboBox*>(QStringLiteral("cboID"));
+}
+
+QLineEdit* passwordBox(QWidget& window)
+{
+    return window.findChild<QLineEdit*>(QStringLiteral("txtPassword"));
+}
+
+// Types into the user box, then the password, then presses Enter.
+void typeLogin(qevFrmLogin& login, const QString& user, const QString& password)
+{
+    QComboBox* users = userBox(login);
+    users->setFocus();
+    users->lineEdit()->clear();
+    QTest::keyClicks(users->lineEdit(), user);
+    QTest::keyClick(users, Qt::Key_Tab);
+    QTest::keyClicks(passwordBox(login), password);
+    QTest::keyClick(passwordBox(login), Qt::Key_Return);
+}
+
+} // namespace
+
+class LoginTest : public AppWindowsFixture {
+protected:
+    void SetUp() override
+    {
+        setAdminPassword(QStringLiteral("Admin#2024"));
+        sales = addEmployee(QStringLiteral("sales"), QStringLiteral("sales-pw"),
+                            {QStringLiteral("PrivCashDeal")});
+        addEmployee(QStringLiteral("former"), QStringLiteral("former-pw"), {}, false);
+    }
+
+    qint32 sales = -1;
+};
+
+TEST_F(LoginTest, CurrentEmployeesAreListedAndTheKeyboardLogsInAnEmployee)
+{
+    qevFrmLogin login(client);
+    QSignalSpy loggedIn(&login, &qevFrmLogin::loggedIn);
+    login.show();
+    QApplication::setActiveWindow(&login);
+    EXPECT_EQ(login.windowTitle(), QStringLiteral("Login"));
+    ASSERT_EQ(userBox(login)->count(), 2);
+    EXPECT_EQ(userBox(login)->itemText(0), QStringLiteral("Admin"));
+    EXPECT_EQ(userBox(login)->itemText(1), QStringLiteral("sales"));
+    EXPECT_TRUE(passwordBox(login)->isVisible());
+    EXPECT_EQ(passwordBox(login)->echoMode(), QLineEdit::Password);
+    saveScreenshot(login, QStringLiteral("login-window.png"));
+
+    // Leaving the box completes "SA" to the first user that begins with it.
+    typeLogin(login, QStringLiteral("SA"), QStringLiteral("sales-pw"));
+    ASSERT_EQ(loggedIn.count(), 1) << shownBoxes().join(u'\n').toStdString();
+    const auto outcome = loggedIn.at(0).at(0).value<LoginOutcome>();
+    EXPECT_FALSE(outcome.isAdmin);
+    EXPECT_EQ(outcome.numUserID, sales);
+    EXPECT_EQ(outcome.txtLoginID, QStringLiteral("sales"));
+    EXPECT_TRUE(passwordBox(login)->text().isEmpty()); // not kept after the check
+    EXPECT_FALSE(login.isVisible());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(LoginTest, UnknownUsersAndEnterInTheUserBoxNeedAnExactDisplayId)
+{
+    qevFrmLogin login(client);
+    QSignalSpy loggedIn(&login, &qevFrmLogin::loggedIn);
+    login.show();
+    QApplication::setActiveWindow(&login);
+
+    // Letters that no display id begins with empty the box.
+    typeLogin(login, QStringLiteral("zz"), QStringLiteral("Admin#2024"));
+    EXPECT_EQ(shownBoxes(), QStringList{QStringLiteral("Error.|Please enter a valid login")});
+    // A former employee is not listed and cannot log in.
+    boxes.clear();
+    typeLogin(login, QStringLiteral("former"), QStringLiteral("former-pw"));
+    EXPECT_EQ(shownBoxes(), QStringList{QStringLiteral("Error.|Please enter a valid login")});
+
+    // Enter in the box itself: a mere beginning is refused, the exact id in
+    // any case is taken; the administrator password makes an administrator.
+    boxes.clear();
+    QComboBox* users = userBox(login);
+    users->setFocus();
+    QTest::keyClicks(users->lineEdit(), QStringLiteral("adm"));
+    QTest::keyClick(users->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(shownBoxes(), QStringList{QStringLiteral("Error.|Please enter a valid login")});
+    EXPECT_EQ(loggedIn.count(), 0);
+    passwordBox(login)->setText(QStringLiteral("Admin#2024"));
+    users->setFocus();
+    users->lineEdit()->clear();
+    QTest::keyClicks(users->lineEdit(), QStringLiteral("ADMIN"));
+    QTest::keyClick(users->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(loggedIn.count(), 1);
+    EXPECT_TRUE(loggedIn.at(0).at(0).value<LoginOutcome>().isAdmin);
+}
+
+TEST_F(LoginTest, ThreeWrongPasswordsEndTheProgram)
+{
+    qevFrmLogin login(client);
+    QSignalSpy loggedIn(&login, &qevFrmLogin::loggedIn);
+    QSignalSpy ends(&login, &qevFrmLogin::programEnds);
+    login.show();
+    QApplication::setActiveWindow(&login);
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        typeLogin(login, QStringLiteral("sales"), QStringLiteral("guess"));
+        EXPECT_EQ(ends.count(), 0);
+        EXPECT_TRUE(login.isVisible());
+        EXPECT_TRUE(passwordBox(login)->text().isEmpty());
+    }
+    EXPECT_EQ(shownBoxes(), (QStringList{QStringLiteral("Error.|Invalid Password"),
+                                         QStringLiteral("Error.|Invalid Password")}));
+    typeLogin(login, QStringLiteral("sales"), QStringLiteral("guess"));
+    EXPECT_EQ(ends.count(), 1);
+    EXPECT_EQ(loggedIn.count(), 0);
+    EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Invalid Password"));
+    EXPECT_EQ(boxes.shown().last().title, MessageBox::programTitle());
+}
+
+TEST_F(LoginTest, AnEmployeeRemovedWhileTheWindowIsOpenCannotLogIn)
+{
+    const qint32 nopw = addEmployee(QStringLiteral("nopw"), QString(), {});
+    Q_UNUSED(nopw)
+    qevFrmLogin login(client);
+    QSignalSpy loggedIn(&login, &qevFrmLogin::loggedIn);
+    login.show();
+    QApplication::setActiveWindow(&login);
+    db.connect()->execute(
+        QStringLiteral("UPDATE tblEmployee SET Current_Employee = ? WHERE ID = ?"), {false, sales});
+
+    typeLogin(login, QStringLiteral("sales"), QStringLiteral("sales-pw"));
+    EXPECT_EQ(shownBoxes(), QStringList{QStringLiteral(
+                                "Error.|This user can no longer log in; choose another one.")});
+    EXPECT_EQ(userBox(login)->findText(QStringLiteral("sales")), -1); // the list is read again
+
+    // An employee without a password waits for an administrator to set one.
+    boxes.clear();
+    typeLogin(login, QStringLiteral("nopw"), QString());
+    EXPECT_EQ(shownBoxes(), QStringList{QStringLiteral(
+                                "Error.|This user has no password yet; an administrator must set "
+                                "one before the user can log in.")});
+    EXPECT_EQ(loggedIn.count(), 0);
+    EXPECT_TRUE(login.isVisible());
+}
+
+TEST_F(LoginTest, SpanishSwitchAndTheWindowIsLeftOnlyThroughItsButtons)
+{
+    qevFrmLogin login(client);
+    QSignalSpy ends(&login, &qevFrmLogin::programEnds);
+    login.show();
+    QApplication::setActiveWindow(&login);
+    auto* spanish = login.findChild<QCheckBox*>(QStringLiteral("Spanish"));
+    EXPECT_FALSE(spanish->isChecked());
+    spanish->setFocus();
+    QTest::keyClick(spanish, Qt::Key_Space);
+    EXPECT_TRUE(LanguageSwitch::isSpanish());
+    EXPECT_EQ(login.windowTitle(), QStringLiteral("Entrar"));
+    EXPECT_EQ(login.findChild<QLabel*>(QStringLiteral("lblPassword"))->text(),
+              QStringLiteral("Contraseña"));
+    EXPECT_EQ(login.findChild<QPushButton*>(QStringLiteral("cmdExit"))->text(),
+              QStringLiteral("Salir"));
+    saveScreenshot(login, QStringLiteral("login-window-spanish.png"));
+    spanish->setFocus();
+    QTest::keyClick(spanish, Qt::Key_Space);
+    EXPECT_FALSE(LanguageSwitch::isSpanish());
+    EXPECT_EQ(login.findChild<QPushButton*>(QStringLiteral("cmdLogin"))->text(),
+              QStringLiteral("&Log In"));
+
+    QTest::keyClick(&login, Qt::Key_Escape);
+    EXPECT_FALSE(login.close());
+    EXPECT_TRUE(login.isVisible());
+    QTest::mouseClick(login.findChild<QPushButton*>(QStringLiteral("cmdExit")), Qt::LeftButton);
+    EXPECT_EQ(ends.count(), 1);
+}
+
+TEST_F(LoginTest, WithoutAnAdministratorPasswordTheFieldIsHiddenAndEveryoneIsAnAdministrator)
+{
+    db.connect()->execute(QStringLiteral("UPDATE tblInitialValues SET adminpwd = ''"));
+    qevFrmLogin login(client);
+    QSignalSpy loggedIn(&login, &qevFrmLogin::loggedIn);
+    login.show();
+    QApplication::setActiveWindow(&login);
+    EXPECT_FALSE(passwordBox(login)->isVisible());
+    QComboBox* users = userBox(login);
+    users->setFocus();
+    QTest::keyClicks(users->lineEdit(), QStringLiteral("sales"));
+    QTest::keyClick(users->lineEdit(), Qt::Key_Return);
+    ASSERT_EQ(loggedIn.count(), 1);
+    EXPECT_TRUE(loggedIn.at(0).at(0).value<LoginOutcome>().isAdmin);
+}
+
+class FirstStartTest : public AppWindowsFixture {};
+
+TEST_F(FirstStartTest, ANewDatabaseAsksForTheAdministratorPasswordBeforeTheLogin)
+{
+    StartUpSequence startUp(client, recordingFeatures(), {});
+    whenModal("qevFrmSetAdminPassword", [this](QWidget* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Administrator Password"));
+        saveScreenshot(*dialog, QStringLiteral("first-start-password.png"));
+        // Too short first: refused, the dialog stays with empty fields.
+        auto* repeat = dialog->findChild<QLineEdit*>(QStringLiteral("txtRepeat"));
+        ASSERT_NE(repeat, nullptr);
+        QTest::keyClicks(passwordBox(*dialog), QStringLiteral("short"));
+        QTest::keyClicks(repeat, QStringLiteral("short"));
+        QTest::keyClick(repeat, Qt::Key_Return);
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(passwordBox(*dialog)->text().isEmpty());
+        passwordBox(*dialog)->setFocus();
+        QTest::keyClicks(passwordBox(*dialog), QStringLiteral("Dealer#2024"));
+        QTest::keyClicks(repeat, QStringLiteral("Dealer#2024"));
+        QTest::keyClick(repeat, Qt::Key_Return);
+    });
+    ASSERT_TRUE(startUp.start());
+    EXPECT_EQ(shownBoxes(),
+              QStringList{QStringLiteral(
+                  "Error.|The administrator password must be at least 8 characters long.")});
+    const QString stored =
+        db.connect()->scalar(QStringLiteral("SELECT adminpwd FROM tblInitialValues")).toString();
+    EXPECT_TRUE(PasswordHash::verify(QStringLiteral("Dealer#2024"), stored));
+
+    // The login now asks for a password, and the administrator's opens the
+    // main window with every button its features allow.
+    ASSERT_NE(startUp.login(), nullptr);
+    qevFrmLogin& login = *startUp.login();
+    EXPECT_TRUE(login.isVisible());
+    EXPECT_TRUE(passwordBox(login)->isVisible());
+    QApplication::setActiveWindow(&login);
+    typeLogin(login, QStringLiteral("Admin"), QStringLiteral("Dealer#2024"));
+    ASSERT_NE(startUp.mainForm(), nullptr);
+    EXPECT_TRUE(startUp.mainForm()->isVisible());
+    EXPECT_TRUE(startUp.mainForm()->isAdmin());
+    EXPECT_TRUE(startUp.mainForm()->button(QStringLiteral("cmdAccounting"))->isEnabled());
+}
+
+TEST_F(FirstStartTest, CancellingTheFirstPasswordEndsTheStartWithoutALogin)
+{
+    StartUpSequence startUp(client, MainFormFeatures(), {});
+    whenModal("qevFrmSetAdminPassword",
+              [](QWidget* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    EXPECT_FALSE(startUp.start());
+    EXPECT_EQ(startUp.login(), nullptr);
+    EXPECT_TRUE(db.connect()
+                    ->scalar(QStringLiteral("SELECT adminpwd FROM tblInitialValues"))
+                    .toString()
+                    .isEmpty());
+}

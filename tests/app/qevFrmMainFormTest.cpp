@@ -1,0 +1,223 @@
+#include "app/ui/qevFrmMainForm.h"
+
+#include "AppWindowsFixture.h"
+#include "app/ContractBackPrompt.h"
+#include "common/fuvModRegistry.h"
+#include "platform/MessageBox.h"
+
+#include <QGroupBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+// Types each answer into the next copies prompt and presses Enter.
+void answerCopies(QStringList answers)
+{
+    if (answers.isEmpty())
+        return;
+    AppWindowsFixture::whenModal("QInputDialog", [answers](QWidget* dialog) mutable {
+        auto* edit = dialog->findChild<QLineEdit*>();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->text(), ContractBackPrompt::defaultAnswer());
+        edit->selectAll();
+        QTest::keyClicks(edit, answers.takeFirst());
+        QTest::keyClick(edit, Qt::Key_Return);
+        answerCopies(answers);
+    });
+}
+
+} // namespace
+
+class MainFormTest : public AppWindowsFixture {};
+
+TEST_F(MainFormTest, AnAdministratorGetsEveryFeatureButtonAndTheStatusArea)
+{
+    setAdminPassword(QStringLiteral("Admin#2024"));
+    qevFrmMainForm form(client, logIn(1, QStringLiteral("Admin#2024")), recordingFeatures());
+    form.show();
+    for (const QString& name : qevFrmMainForm::featureButtons()) {
+        EXPECT_TRUE(form.button(name)->isEnabled()) << name.toStdString();
+        EXPECT_TRUE(form.button(name)->toolTip().isEmpty()) << name.toStdString();
+    }
+    EXPECT_EQ(qevFrmMainForm::featureButtons().size(), 33);
+    EXPECT_TRUE(form.isAdmin());
+    EXPECT_FALSE(form.hidePrices());
+    EXPECT_EQ(form.numUserID(), 1);
+    EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("txtLoginID"))->text(),
+              QStringLiteral("Admin"));
+    EXPECT_EQ(form.currentLocation(), QStringLiteral("01"));
+    // Without the test switch the demonstration buttons stay hidden.
+    EXPECT_FALSE(form.button(QStringLiteral("cmdPrintCheck"))->isVisible());
+    EXPECT_FALSE(form.button(QStringLiteral("cmdPrintChecks"))->isVisible());
+}
+
+TEST_F(MainFormTest, AnEmployeeGetsTheButtonsOfTheFlagsButNeverTheAccountingFrame)
+{
+    setAdminPassword(QStringLiteral("Admin#2024"));
+    const QStringList flags{QStringLiteral("PrivCashDeal"), QStringLiteral("PrivAccounting"),
+                            QStringLiteral("PrivAdministration"),
+                            QStringLiteral("PrivWindowSticker"), QStringLiteral("PrivReports")};
+    const qint32 clerk = addEmployee(QStringLiteral("clerk"), QStringLiteral("clerk-pw"), flags);
+    qevFrmMainForm form(client, logIn(clerk, QStringLiteral("clerk-pw")), recordingFeatures());
+    form.show();
+
+    EXPECT_FALSE(form.isAdmin());
+    EXPECT_TRUE(form.hidePrices());
+    const QStringList enabled{QStringLiteral("cmdCashDeal"), QStringLiteral("cmdAdministration"),
+                              QStringLiteral("jzp_projectearnings"), QStringLiteral("cmdReports")};
+    for (const QString& name : qevFrmMainForm::featureButtons()) {
+        EXPECT_EQ(form.button(name)->isEnabled(), enabled.contains(name)) << name.toStdString();
+    }
+    // The flag allows Accounting, but its frame is for administrators only.
+    EXPECT_TRUE(form.allowed(QStringLiteral("cmdAccounting")));
+    EXPECT_FALSE(form.findChild<QGroupBox*>(QStringLiteral("fmeAccounting"))->isEnabled());
+    QTest::mouseClick(form.button(QStringLiteral("cmdAccounting")), Qt::LeftButton);
+    EXPECT_TRUE(opened.isEmpty());
+
+    QTest::mouseClick(form.button(QStringLiteral("cmdReports")), Qt::LeftButton);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("cmdReports")});
+    EXPECT_FALSE(form.isBusy());
+}
+
+TEST_F(MainFormTest, ButtonsWhoseWindowsAreMissingAreDisabledWithATooltip)
+{
+    qevFrmMainForm form(client, logIn(1, QString()), MainFormFeatures());
+    form.show();
+    for (const QString& name : qevFrmMainForm::featureButtons()) {
+        QPushButton* button = form.button(name);
+        EXPECT_TRUE(button->isVisible()) << name.toStdString();
+        EXPECT_FALSE(button->isEnabled()) << name.toStdString();
+        EXPECT_EQ(button->toolTip(), QStringLiteral("This feature is not available yet."));
+    }
+    EXPECT_TRUE(form.button(QStringLiteral("cmdExit"))->isEnabled());
+}
+
+TEST_F(MainFormTest, CashDealWithAnUnboundRoleReportsItAndGoesOnWhileNoteDealStops)
+{
+    qevFrmMainForm form(client, logIn(1, QString()), recordingFeatures());
+    form.show();
+
+    QTest::mouseClick(form.button(QStringLiteral("cmdCashDeal")), Qt::LeftButton);
+    EXPECT_EQ(shownBoxes(),
+              QStringList{QStringLiteral("Error.|All Buckets have not yet been associated")});
+    // The message stays in the click's list for the car check that follows.
+    EXPECT_EQ(opened, QStringList{QStringLiteral("cmdCashDeal")});
+    EXPECT_EQ(openedWithErrors,
+              QStringList{QStringLiteral("All Buckets have not yet been associated")});
+    EXPECT_FALSE(form.isBusy());
+
+    boxes.clear();
+    opened.clear();
+    QTest::mouseClick(form.button(QStringLiteral("cmdNoteDeal")), Qt::LeftButton);
+    QTest::mouseClick(form.button(QStringLiteral("cmdMakePayment")), Qt::LeftButton);
+    QTest::mouseClick(form.button(QStringLiteral("cmdAddCarToInventory")), Qt::LeftButton);
+    EXPECT_EQ(boxes.shown().size(), 3);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_FALSE(form.isBusy());
+
+    bindAllPostingRoles();
+    boxes.clear();
+    for (const char* name :
+         {"cmdCashDeal", "cmdNoteDeal", "cmdMakePayment", "cmdAddCarToInventory"})
+        QTest::mouseClick(form.button(QString::fromUtf8(name)), Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("cmdCashDeal"), QStringLiteral("cmdNoteDeal"),
+                                   QStringLiteral("cmdMakePayment"),
+                                   QStringLiteral("cmdAddCarToInventory")}));
+}
+
+TEST_F(MainFormTest, ContractBacksAskForOneToTwentyCopies)
+{
+    qevFrmMainForm form(client, logIn(1, QString()), recordingFeatures());
+    form.show();
+
+    // 21 is refused; OK asks again, and 3 prints after the paper question.
+    answerCopies({QStringLiteral("21"), QStringLiteral("3")});
+    boxes.answerNext(MessageBox::Answer::Ok);
+    boxes.answerNext(MessageBox::Answer::Ok);
+    auto* button = form.button(QStringLiteral("cmdPreprintContracts"));
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(shownBoxes(), (QStringList{ContractBackPrompt::invalidCopiesTitle() +
+                                             QLatin1Char('|') + ContractBackPrompt::invalidCopies(),
+                                         ContractBackPrompt::insertPaperTitle() + QLatin1Char('|') +
+                                             ContractBackPrompt::insertPaper(3)}));
+    EXPECT_EQ(printedCopies, QList<int>{3});
+    EXPECT_FALSE(form.isBusy());
+
+    // A text that is no number ends quietly, and the window stays usable.
+    boxes.clear();
+    answerCopies({QStringLiteral("many")});
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(printedCopies, QList<int>{3});
+    EXPECT_FALSE(form.isBusy());
+}
+
+TEST_F(MainFormTest, ABusyWindowIgnoresClicksAndCannotBeClosedButExitStillEnds)
+{
+    qevFrmMainForm form(client, logIn(1, QString()), recordingFeatures());
+    QSignalSpy ends(&form, &qevFrmMainForm::programEnds);
+    form.show();
+    form.beginBusy();
+    QTest::mouseClick(form.button(QStringLiteral("cmdQueries")), Qt::LeftButton);
+    EXPECT_TRUE(opened.isEmpty());
+    // The window sticker may be printed meanwhile.
+    QTest::mouseClick(form.button(QStringLiteral("jzp_projectearnings")), Qt::LeftButton);
+    EXPECT_EQ(opened, QStringList{QStringLiteral("jzp_projectearnings")});
+    EXPECT_FALSE(form.close());
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(ends.count(), 0);
+
+    QTest::mouseClick(form.button(QStringLiteral("cmdExit")), Qt::LeftButton);
+    EXPECT_EQ(ends.count(), 1);
+    form.endBusy();
+    EXPECT_TRUE(form.close());
+    EXPECT_EQ(ends.count(), 2);
+}
+
+TEST_F(MainFormTest, PreferencesAreLoadedWithTheWindow)
+{
+    qevClsPreferences saved;
+    saved.setLastDepositAccount(42);
+    saved.setLastCheckAccount(-2);
+    saved.SaveReg(fuvModRegistry::RootKey::ClassesRoot, fuvModRegistry::programPreferencesKey(),
+                  qevClsPreferences::valueName(), true);
+    qevFrmMainForm form(client, logIn(1, QString()), MainFormFeatures());
+    EXPECT_EQ(form.prefs().lastDepositAccount(), 42);
+    EXPECT_EQ(form.prefs().lastCheckAccount(), -2);
+    EXPECT_EQ(form.prefs().lastCreditAccount(), 0);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(MainFormTest, SpanishCaptionsHaveNoAccessKeysAndBothLanguagesAreSaved)
+{
+    {
+        qevFrmMainForm english(client, logIn(1, QString()), MainFormFeatures());
+        english.resize(1000, 560);
+        english.show();
+        EXPECT_EQ(english.button(QStringLiteral("cmdCashDeal"))->text(),
+                  QStringLiteral("&Cash Deal"));
+        EXPECT_EQ(english.findChild<QGroupBox*>(QStringLiteral("fmeSellACar"))->title(),
+                  QStringLiteral("Sales"));
+        saveScreenshot(english, QStringLiteral("main-window-english.png"));
+    }
+    LanguageSwitch::setSpanish(true);
+    qevFrmMainForm spanish(client, logIn(1, QString()), MainFormFeatures());
+    spanish.resize(1000, 560);
+    spanish.show();
+    EXPECT_EQ(spanish.button(QStringLiteral("cmdCashDeal"))->text(),
+              QStringLiteral("Precio de Tienda"));
+    EXPECT_EQ(spanish.button(QStringLiteral("cmdQueries"))->text(), QStringLiteral("Información"));
+    EXPECT_EQ(spanish.findChild<QGroupBox*>(QStringLiteral("fmePayments"))->title(),
+              QStringLiteral("Pagos"));
+    for (QPushButton* button : spanish.findChildren<QPushButton*>())
+        EXPECT_FALSE(button->text().contains(QLatin1Char('&'))) << button->text().toStdString();
+    EXPECT_EQ(spanish.button(QStringLiteral("cmdNoteDeal"))->toolTip(),
+              QStringLiteral("Esta función todavía no está disponible."));
+    saveScreenshot(spanish, QStringLiteral("main-window-spanish.png"));
+}
