@@ -217,8 +217,6 @@ TEST_F(VoreClientTest, PostingRolesAreCheckedOneToTwentyFour)
     EXPECT_EQ(errors.Count(), 1);
 
     bindRoles(db, 24, 24);
-    db.connect()->execute(QStringLiteral("INSERT INTO tblAccounts (ID, Name, bucketid) VALUES "
-                                         "(200, 'Second', 7)"));
     errors.Clear();
     EXPECT_TRUE(client.checkBuckets(errors));
     EXPECT_TRUE(errors.isEmpty());
