@@ -20,7 +20,7 @@
 #include "parties/qevClsPhoneNumbers.h"
 #include "platform/DbException.h"
 #include "platform/Recordset.h"
-#include "platform/TransactionScope.h"
+#include "platform/SharedReadConnection.h"
 
 // Every column of the row is read with its Null rule written out: a column
 // that is Null either keeps the field (ifSet), gives a named default, or is
@@ -153,26 +153,23 @@ void qevClsDeal::fromStock(qint32 stockNumber, qevClsErrorMsgs& errmsgs, bool lo
         return;
     }
     try {
-        // One connection and one consistent view for the row and every part
-        // loaded from its own table (each part would otherwise open its own).
-        TransactionScope unit;
+        // One connection for the row and every part loaded from its own
+        // table (each part would otherwise open its own); a load takes no
+        // writers' lock.
+        const SharedReadConnection unit;
         Recordset row(unit.connection(),
                       QStringLiteral("SELECT * FROM MainAllColors WHERE Stock_Number = ?"),
                       {stockNumber}, Recordset::Access::ReadOnly);
         setStocknum(-1);
-        if (row.eof()) {
-            unit.commit();
+        if (row.eof())
             return;
-        }
         setStocknum(stockNumber);
         loadVehicleKeys(row);
         if (!m_clientInfoOnly)
             loadClosingAndSources(row);
         loadTitleAndType(row);
-        if (m_dealType == QStringLiteral("No Deal")) {
-            unit.commit();
+        if (m_dealType == QStringLiteral("No Deal"))
             return;
-        }
         loadCoverageAndStatus(row);
         if (!m_clientInfoOnly)
             loadSaleTerms(row);
@@ -186,7 +183,6 @@ void qevClsDeal::fromStock(qint32 stockNumber, qevClsErrorMsgs& errmsgs, bool lo
             setTaxAdvanced(qevClsDealLoad::boolOr(row, QStringLiteral("taxAdvanced"), false));
         }
         loadColorsAndFeatures(row);
-        unit.commit();
     } catch (const DbException& error) {
         errmsgs.Add(error.message());
     } catch (const RaisedError& error) {
