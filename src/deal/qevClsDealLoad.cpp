@@ -34,32 +34,33 @@ namespace qevClsDealLoad {
                       QStringLiteral("The deal row has no value in ") + column + QLatin1Char('.'));
 }
 
-QString requiredText(const Recordset& row, const QString& column)
+// The column read by the given reader; a Null is reported.
+template <typename T>
+T required(const Recordset& row, const QString& column, T (Recordset::*read)(const QString&) const)
 {
     if (row.isNull(column))
         missingValue(column);
-    return row.text(column);
+    return (row.*read)(column);
+}
+
+QString requiredText(const Recordset& row, const QString& column)
+{
+    return required(row, column, &Recordset::text);
 }
 
 qint32 requiredInt(const Recordset& row, const QString& column)
 {
-    if (row.isNull(column))
-        missingValue(column);
-    return row.toInt(column);
+    return required(row, column, &Recordset::toInt);
 }
 
 double requiredDouble(const Recordset& row, const QString& column)
 {
-    if (row.isNull(column))
-        missingValue(column);
-    return row.toDouble(column);
+    return required(row, column, &Recordset::toDouble);
 }
 
 QDate requiredDate(const Recordset& row, const QString& column)
 {
-    if (row.isNull(column))
-        missingValue(column);
-    return row.toDate(column);
+    return required(row, column, &Recordset::toDate);
 }
 
 // A Null gives the stated default.
