@@ -92,7 +92,8 @@ bool qevClsDeal::removalRefused(qevClsErrorMsgs& errmsgs) const
 bool qevClsDeal::removeFromDB(QList<qint32>& retTrades, const QList<qint32>& invoiceIds,
                               qevClsErrorMsgs& errmsgs, bool backToStock, QStringList* qbRefs)
 {
-    const QList<qint32> reopenedBefore = retTrades;
+    // The caller hears of reopened deals only once the removal is stored.
+    QList<qint32> reopened;
     try {
         TransactionScope tx;
         DbConnection& db = *tx.connection();
@@ -189,18 +190,17 @@ bool qevClsDeal::removeFromDB(QList<qint32>& retTrades, const QList<qint32>& inv
             if (!acctTable().deleteTable(attempts) || !m_miscTable->deleteTable(attempts))
                 return false;
         }
-        if (!undoTradeIns(retTrades, errmsgs))
+        if (!undoTradeIns(reopened, errmsgs))
             return false;
         tx.commit();
     } catch (const DbException& error) {
         errmsgs.Add(error.message());
-        retTrades = reopenedBefore;
         return false;
     } catch (const RaisedError& error) {
         errmsgs.Add(error.description());
-        retTrades = reopenedBefore;
         return false;
     }
+    retTrades.append(reopened);
     return true;
 }
 

@@ -165,3 +165,33 @@ TEST_F(qevClsDealRemoveTest, ATradeInClosedByTheSaleIsReopenedAndReported)
         value(QStringLiteral("SELECT restocked FROM tblDeal WHERE Stock_Number = ?"), {earlier})
             .toBool());
 }
+
+TEST_F(qevClsDealRemoveTest, ATradeInThatCannotBeUndoneFailsTheWholeRemoval)
+{
+    const QString tradedVin = QStringLiteral("3HGCM82633A004359");
+    const qint32 earlier = stockCar(tradedVin);
+    auto earlierSale = saleOf(earlier, 1);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*earlierSale, errors), 1) << errors.Display().toStdString();
+    const qint32 stock = stockCar(QStringLiteral("3HGCM82633A004360"));
+    auto sale = saleOf(stock, 1);
+    sale->TradeIn().Add(900, false, true, newCar(tradedVin), 0, 0, 0, 0, -1, -1, -1);
+    ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
+
+    // The payment that closed the earlier deal has been banked meanwhile.
+    execute(QStringLiteral("INSERT INTO tblPaymentGroup (id, stocknum, payType, removed) VALUES "
+                           "(70, ?, 3, ?)"),
+            {earlier, false});
+    execute(QStringLiteral("INSERT INTO tblPayment (id, paymentGroupID, totalPayment, depositid) "
+                           "VALUES (70, 70, 100, 5)"));
+    execute(QStringLiteral("UPDATE tblDeal SET closedpaymentid = 70 WHERE Stock_Number = ?"),
+            {earlier});
+    const QStringList before = snapshot();
+    QList<qint32> reopened;
+    qevClsErrorMsgs refused;
+    EXPECT_FALSE(sale->removeFromDB(reopened, {}, refused, true, nullptr));
+    EXPECT_TRUE(refused.Display().contains(QStringLiteral("please remove deposit 5")))
+        << refused.Display().toStdString();
+    EXPECT_TRUE(reopened.isEmpty());
+    EXPECT_EQ(snapshot(), before);
+}
