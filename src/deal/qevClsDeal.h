@@ -164,8 +164,9 @@ public:
 
     // --- loading
     // Fills the deal in place from the stored row of the stock number; the
-    // stock number is -1 afterwards when there is none. Raises DbException
-    // when a column cannot be read as what it holds.
+    // stock number is -1 afterwards when there is none. A column that must
+    // hold a value and is Null, or cannot be read, ends the load with a
+    // message in errmsgs.
     void fromStock(qint32 stockNumber, qevClsErrorMsgs& errmsgs, bool loadDetails);
     void loadPrevDeal(qint32 stockNumber);
     void getTradeInDeal(qint32 stockNumber);
