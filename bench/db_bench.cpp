@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -168,6 +169,23 @@ void rawSearch(benchmark::State& state, int engine, const QString& condition, co
     }
 }
 
+// The same statement on an open connection, reading every column of the
+// page's rows as a record set does for a grid.
+void rawSearchAllColumns(benchmark::State& state, int engine, const QString& condition,
+                         const QString& value)
+{
+    DbConnection open(engines().at(engine).config);
+    const QString statement = QStringLiteral("SELECT * FROM Main WHERE ") + condition;
+    for (auto _ : state) {
+        QSqlQuery query = open.run(statement, {value});
+        const int columns = query.record().count();
+        for (int i = 0; i < PageRows && query.next(); ++i) {
+            for (int column = 0; column < columns; ++column)
+                benchmark::DoNotOptimize(query.value(column));
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -187,6 +205,10 @@ int main(int argc, char** argv)
             QStringLiteral("%0012345"));
         benchmark::RegisterBenchmark((name + "/search/lastName").c_str(), searchByLastName, i);
         benchmark::RegisterBenchmark((name + "/raw/lastName").c_str(), rawSearch, i,
+                                     QStringLiteral("\"tblbuyer1.last_name\" ILIKE ? ESCAPE '\\'"),
+                                     QStringLiteral("%neil%"));
+        benchmark::RegisterBenchmark((name + "/raw/lastNameAllColumns").c_str(),
+                                     rawSearchAllColumns, i,
                                      QStringLiteral("\"tblbuyer1.last_name\" ILIKE ? ESCAPE '\\'"),
                                      QStringLiteral("%neil%"));
     }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts or stops a throwaway PostgreSQL cluster for the tests, on a Unix
-# socket in its own folder (no TCP port is opened).
+# socket in its own folder (no TCP port is opened). It counts the statements
+# it runs (pg_stat_statements), so tests can count a save's round trips.
 #   scripts/pg-test-cluster.sh start DIR   prints the URL the tests use
 #   scripts/pg-test-cluster.sh stop DIR
 set -euo pipefail
@@ -26,7 +27,9 @@ start)
     as_owner sh -c "printf 'local all dxm_signin scram-sha-256\n' | cat - '$dir/data/pg_hba.conf' > '$dir/data/pg_hba.new' && mv '$dir/data/pg_hba.new' '$dir/data/pg_hba.conf'"
     as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w start \
         -o "-c listen_addresses='' -c unix_socket_directories='$dir' -c fsync=off \
-            -c synchronous_commit=off -c full_page_writes=off -c max_connections=200" >/dev/null
+            -c synchronous_commit=off -c full_page_writes=off -c max_connections=200 \
+            -c shared_preload_libraries=pg_stat_statements" \
+        >/dev/null
     as_owner "$bin/createdb" -h "$dir" -U dxm dxm_test
     as_owner "$bin/psql" -q -h "$dir" -U dxm -d dxm_test \
         -c "CREATE ROLE dxm_signin LOGIN PASSWORD 'signin-test-password'" >/dev/null

@@ -2,6 +2,7 @@
 
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/SqliteFileHolder.h"
 #include "platform/TransactionScope.h"
 
 #include <QFileInfo>
@@ -13,6 +14,20 @@ namespace {
 QMutex configMutex;
 DatabaseConfig currentConfig;
 bool configured = false;
+// Guarded by configMutex.
+SqliteFileHolder& fileHolder()
+{
+    static SqliteFileHolder holder;
+    return holder;
+}
+
+void holdFileOf(const DatabaseConfig& config)
+{
+    if (config.engine == SqlEngine::Sqlite && !config.sqliteFile.isEmpty())
+        fileHolder().hold(config.sqliteFile);
+    else
+        fileHolder().release();
+}
 
 QString integrityResult(DbConnection& connection)
 {
@@ -44,6 +59,7 @@ void Database::configure(const DatabaseConfig& config)
     const QMutexLocker lock(&configMutex);
     currentConfig = config;
     configured = true;
+    holdFileOf(config);
 }
 
 const DatabaseConfig& Database::config()
@@ -70,13 +86,22 @@ std::shared_ptr<DbConnection> Database::connectNew()
         const QMutexLocker lock(&configMutex);
         config = currentConfig;
     }
+    std::shared_ptr<DbConnection> connection;
     try {
-        return std::make_shared<DbConnection>(config);
+        connection = std::make_shared<DbConnection>(config);
     } catch (const DbException& failure) {
         if (failure.number() != DbException::DatabaseInUse)
             repair(config);
     }
-    return std::make_shared<DbConnection>(config);
+    if (!connection)
+        connection = std::make_shared<DbConnection>(config);
+    // A file made or replaced after the configuration is held from now on.
+    if (config.engine == SqlEngine::Sqlite) {
+        const QMutexLocker lock(&configMutex);
+        if (currentConfig.sqliteFile == config.sqliteFile)
+            holdFileOf(config);
+    }
+    return connection;
 }
 
 void Database::repair(const DatabaseConfig& config)

@@ -11,6 +11,11 @@ struct DatabaseConfig {
     SqlEngine engine = SqlEngine::Sqlite;
     QString sqliteFile;        // full path of the database file
     int busyTimeoutMs = 10000; // how long a write waits for another program's write
+    // How long a server keeps a transaction whose workstation stopped talking
+    // before it ends it and frees its locks.
+    int idleInTransactionTimeoutMs = 60000;
+    // How long reaching a server may take before the attempt fails.
+    int connectTimeoutSeconds = 10;
     // Every commit reaches the disk before it returns. Only throwaway test
     // databases turn this off.
     bool durable = true;

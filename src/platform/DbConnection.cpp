@@ -2,10 +2,12 @@
 
 #include "platform/DbException.h"
 #include "platform/Recordset.h"
+#include "platform/SqliteVfs.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
 #include <QHash>
+#include <QLocale>
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -13,7 +15,11 @@
 #include <QSqlField>
 #include <QSqlIndex>
 #include <QSqlQuery>
+#include <QSqlRecord>
+#include <QSqlResult>
 #include <atomic>
+#include <cmath>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 namespace {
@@ -35,6 +41,63 @@ QHash<QString, QStringList>& keyCache()
 {
     static QHash<QString, QStringList> cache;
     return cache;
+}
+
+// Sent with the sign-in, so they cost no statement of their own. Notices
+// such as "does not exist, skipping" are not for the user. A write waits for
+// another workstation's write lock as long as SQLite's busy wait, then fails
+// with the program's message; a transaction whose workstation stopped talking
+// is ended by the server so its locks are freed; keep-alives notice a
+// vanished workstation in well under a minute.
+QString serverConnectOptions(const DatabaseConfig& config)
+{
+    return QStringLiteral("options='-c client_min_messages=warning -c lock_timeout=%1 "
+                          "-c idle_in_transaction_session_timeout=%2';connect_timeout=%3;"
+                          "keepalives=1;keepalives_idle=10;keepalives_interval=5;"
+                          "keepalives_count=3")
+        .arg(config.busyTimeoutMs)
+        .arg(config.idleInTransactionTimeoutMs)
+        .arg(qMax(2, config.connectTimeoutSeconds));
+}
+
+// A value as a quoted literal: the server gives it the type its place in the
+// statement asks for, as it does a bound value. Text, dates and bytes are
+// quoted by the driver; numbers and truth values are quoted here (the
+// driver would write a number with a type of its own attached).
+QString literalOf(const QSqlDriver& driver, const QVariant& value)
+{
+    if (value.isNull())
+        return QStringLiteral("NULL");
+    const auto quoted = [](const QString& text) -> QString {
+        return QLatin1Char('\'') + text + QLatin1Char('\'');
+    };
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return quoted(value.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return quoted(value.toString());
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double number = value.toDouble();
+        if (std::isnan(number))
+            return quoted(QStringLiteral("NaN"));
+        if (std::isinf(number))
+            return quoted(number < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity"));
+        return quoted(QString::number(number, 'g', QLocale::FloatingPointShortest));
+    }
+    default:
+        break;
+    }
+    QSqlField field(QString(), value.metaType());
+    field.setValue(value);
+    return driver.formatValue(field);
 }
 
 } // namespace
@@ -89,6 +152,7 @@ void DbConnection::openSqlite()
     if (!file.exists())
         throw DbException(DbException::FileNotFound,
                           QStringLiteral("Could not find file '%1'.").arg(m_config.sqliteFile));
+    SqliteVfs::install();
     QSqlDatabase db = database();
     db.setDatabaseName(m_config.sqliteFile);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_config.busyTimeoutMs));
@@ -112,8 +176,7 @@ void DbConnection::openPostgres()
     db.setDatabaseName(m_config.databaseName);
     db.setUserName(m_config.userName);
     db.setPassword(m_config.password);
-    // Notices such as "does not exist, skipping" are not for the user.
-    db.setConnectOptions(QStringLiteral("options='-c client_min_messages=warning'"));
+    db.setConnectOptions(serverConnectOptions(m_config));
     if (!db.open()) {
         DbException failure = m_dialect.toException(db.lastError(), QString());
         // The driver's text names the server and user, never the password,
@@ -144,9 +207,13 @@ void DbConnection::probe()
         }
         query.exec(m_config.durable ? QStringLiteral("PRAGMA synchronous = FULL")
                                     : QStringLiteral("PRAGMA synchronous = OFF"));
-    } else if (!query.exec(QStringLiteral("SELECT 1"))) {
-        throw m_dialect.toException(query.lastError(), QString());
+        // A connection per operation starts with an empty page cache; read
+        // through a memory map, its pages come straight from the system's
+        // cache instead of being copied in one by one (a search that scans
+        // the stock ran several times slower than on a connection kept open).
+        query.exec(QStringLiteral("PRAGMA mmap_size = 268435456"));
     }
+    // A server connection that opened has answered already.
 }
 
 void DbConnection::addStreamingReader(Recordset* reader)
@@ -184,6 +251,13 @@ QSqlQuery DbConnection::run(const QString& statement, const QVariantList& values
         observe(statement);
         return query;
     }
+    if (m_dialect.engine() == SqlEngine::Postgres) {
+        const QString inlined = withValues(text, values);
+        if (!query.exec(inlined))
+            throw failure(query.lastError(), statement);
+        observe(statement);
+        return query;
+    }
     if (!query.prepare(text))
         throw failure(query.lastError(), statement);
     for (const QVariant& value : values)
@@ -192,6 +266,58 @@ QSqlQuery DbConnection::run(const QString& statement, const QVariantList& values
         throw failure(query.lastError(), statement);
     observe(statement);
     return query;
+}
+
+QString DbConnection::withValues(const QString& statement, const QVariantList& values) const
+{
+    const QSqlDriver* driver = database().driver();
+    QString text;
+    text.reserve(statement.size() + 16 * values.size());
+    qsizetype next = 0;
+    QChar quote; // inside a quoted literal or name while set
+    for (const QChar c : statement) {
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar(); // a doubled quote reopens at once
+            text.append(c);
+        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            quote = c;
+            text.append(c);
+        } else if (c == QLatin1Char('?')) {
+            if (next >= values.size())
+                throw DbException(DbException::OtherEngineFailure,
+                                  QStringLiteral("Too few values for the statement."), statement);
+            text.append(literalOf(*driver, m_dialect.toBindValue(values.at(next++))));
+        } else {
+            text.append(c);
+        }
+    }
+    if (next != values.size())
+        throw DbException(DbException::OtherEngineFailure,
+                          QStringLiteral("Too many values for the statement."), statement);
+    return text;
+}
+
+QStringList DbConnection::fieldNames(const QSqlQuery& query) const
+{
+    QStringList names;
+    if (m_dialect.engine() == SqlEngine::Postgres && query.result()) {
+        const QVariant handle = query.result()->handle();
+        if (handle.isValid() && (qstrcmp(handle.typeName(), "pg_result*") == 0 ||
+                                 qstrcmp(handle.typeName(), "PGresult*") == 0)) {
+            const PGresult* result = *static_cast<PGresult* const*>(handle.constData());
+            if (result) {
+                const int count = PQnfields(result);
+                for (int i = 0; i < count; ++i)
+                    names.append(QString::fromUtf8(PQfname(result, i)));
+                return names;
+            }
+        }
+    }
+    const QSqlRecord record = query.record();
+    for (int i = 0; i < record.count(); ++i)
+        names.append(record.fieldName(i));
+    return names;
 }
 
 DbException DbConnection::failure(const QSqlError& error, const QString& statement)
@@ -250,12 +376,12 @@ bool DbConnection::hasTable(const QString& table)
 
 void DbConnection::begin()
 {
-    const QStringList statements = m_dialect.beginTransaction();
-    execute(statements.first());
+    // A transaction begun and then refused its lock in the same round trip
+    // is rolled back too.
     m_inTransaction = true;
     try {
-        for (qsizetype i = 1; i < statements.size(); ++i)
-            execute(statements.at(i));
+        for (const QString& statement : m_dialect.beginTransaction())
+            execute(statement);
     } catch (const DbException&) {
         rollback();
         throw;

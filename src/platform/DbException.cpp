@@ -11,3 +11,8 @@ QString DbException::message() const
         return m_description;
     return m_description + QStringLiteral(" [") + m_statement + QStringLiteral("]");
 }
+
+QString DbException::databaseBusyText()
+{
+    return QStringLiteral("The database is in use by another workstation; try again.");
+}

@@ -36,6 +36,10 @@ public:
     const QString& description() const { return m_description; }
     const QString& statement() const { return m_statement; }
 
+    // What a user is told when a write waited for another workstation's
+    // write as long as the settings allow.
+    static QString databaseBusyText();
+
     // The text the error list receives: the description, and the statement
     // when there is one.
     QString message() const;

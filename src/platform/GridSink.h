@@ -26,6 +26,17 @@ public:
     // The text colour of one cell, as 0xBBGGRR (255 is red), the way the
     // grids have always been given colours.
     virtual void setCellTextColour(int row, int column, int bgr) = 0;
+    // The alignment of one cell (report grids align cell by cell). A sink
+    // that cannot align single cells leaves the cell as it is.
+    virtual void setCellAlignment(int row, int column, Alignment alignment)
+    {
+        Q_UNUSED(row);
+        Q_UNUSED(column);
+        Q_UNUSED(alignment);
+    }
+    // The width, in the twips of setColumnWidth, that the text takes in the
+    // grid's font; without a font, an average character width of 120 twips.
+    virtual int textWidth(const QString& text) const { return int(text.size()) * 120; }
 
     // Appends a row holding the given cells and returns its index.
     int appendRow(const QStringList& cells, const QVariant& data = {})

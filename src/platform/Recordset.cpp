@@ -48,9 +48,7 @@ Recordset::Recordset(std::shared_ptr<DbConnection> connection, const QString& st
         m_fieldNames = m_cursor->fieldNames();
     } else {
         m_query = std::make_unique<QSqlQuery>(m_connection->run(statement, values));
-        const QSqlRecord record = m_query->record();
-        for (int i = 0; i < record.count(); ++i)
-            m_fieldNames.append(record.fieldName(i));
+        m_fieldNames = m_connection->fieldNames(*m_query);
     }
     for (int i = 0; i < m_fieldNames.size(); ++i)
         m_fieldIndex.insert(m_fieldNames.at(i).toLower(), i);

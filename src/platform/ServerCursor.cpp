@@ -5,9 +5,7 @@
 
 #include <QAtomicInt>
 #include <QSqlDatabase>
-#include <QSqlDriver>
 #include <QSqlError>
-#include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
@@ -19,6 +17,12 @@ QAtomicInt cursorSerial;
 
 // A search is mostly looked at page by page: plan for its first rows.
 const QString FirstRowsPlanning = QStringLiteral("SET LOCAL cursor_tuple_fraction = 0.01");
+// A list may stay open on the screen for long between two batches; its read
+// transaction holds no write lock, so the server's end of idle transactions
+// (which frees the locks of a stopped workstation) must not cut it off.
+const QString ReadTransactionSettings =
+    QStringLiteral("SELECT set_config('cursor_tuple_fraction', '0.01', true), "
+                   "set_config('idle_in_transaction_session_timeout', '0', true)");
 
 } // namespace
 
@@ -29,13 +33,13 @@ ServerCursor::ServerCursor(DbConnection& connection, const QString& statement,
 {
     const QString declaration =
         QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR ").arg(m_name) +
-        withValues(connection, connection.dialect().prepare(statement), values);
+        connection.withValues(connection.dialect().prepare(statement), values);
     if (!m_connection.inTransaction()) {
         m_connection.execute(QStringLiteral("BEGIN"));
         m_ownsTransaction = true;
     }
     try {
-        m_connection.execute(FirstRowsPlanning);
+        m_connection.execute(m_ownsTransaction ? ReadTransactionSettings : FirstRowsPlanning);
         m_connection.execute(declaration);
         m_open = true;
         fetchBatch();
@@ -43,9 +47,7 @@ ServerCursor::ServerCursor(DbConnection& connection, const QString& statement,
         close();
         throw;
     }
-    const QSqlRecord record = m_batch->record();
-    for (int i = 0; i < record.count(); ++i)
-        m_fieldNames.append(record.fieldName(i));
+    m_fieldNames = m_connection.fieldNames(*m_batch);
 }
 
 ServerCursor::~ServerCursor()
@@ -135,38 +137,4 @@ void ServerCursor::close()
             throw;
         }
     }
-}
-
-QString ServerCursor::withValues(const DbConnection& connection, const QString& statement,
-                                 const QVariantList& values)
-{
-    const QSqlDriver* driver = connection.database().driver();
-    QString text;
-    text.reserve(statement.size() + 16 * values.size());
-    qsizetype next = 0;
-    QChar quote; // inside a quoted literal or name while set
-    for (const QChar c : statement) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar(); // a doubled quote reopens at once
-            text.append(c);
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            quote = c;
-            text.append(c);
-        } else if (c == QLatin1Char('?')) {
-            if (next >= values.size())
-                throw DbException(DbException::OtherEngineFailure,
-                                  QStringLiteral("Too few values for the statement."), statement);
-            const QVariant value = connection.dialect().toBindValue(values.at(next++));
-            QSqlField field(QString(), value.metaType());
-            field.setValue(value);
-            text.append(driver->formatValue(field));
-        } else {
-            text.append(c);
-        }
-    }
-    if (next != values.size())
-        throw DbException(DbException::OtherEngineFailure,
-                          QStringLiteral("Too many values for the statement."), statement);
-    return text;
 }

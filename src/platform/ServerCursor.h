@@ -25,11 +25,6 @@ public:
     bool next(QVariantList* row);
     void close();
 
-    // The statement with each ? replaced by its value, written by the
-    // driver's own quoting (the server cannot take bound values for a cursor).
-    static QString withValues(const DbConnection& connection, const QString& statement,
-                              const QVariantList& values);
-
 private:
     void fetchBatch();
     void abandon();

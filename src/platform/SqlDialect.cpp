@@ -114,6 +114,8 @@ QStringList SqlDialect::beginTransaction() const
     if (m_engine == SqlEngine::Sqlite)
         return {QStringLiteral("BEGIN IMMEDIATE")};
     // An advisory lock of this database, released by COMMIT or ROLLBACK.
+    // Sent on its own: the driver would not report a lock refused in the
+    // same round trip as the BEGIN.
     return {QStringLiteral("BEGIN"),
             QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(WriterLockKey)};
 }
@@ -160,7 +162,22 @@ DbException SqlDialect::toException(const QSqlError& error, const QString& state
     const QString native = error.nativeErrorCode();
     const int number =
         m_engine == SqlEngine::Sqlite ? sqliteNumber(native.toInt(), text) : postgresNumber(native);
+    // A server's text comes in lines with indentation ("ERROR:  ...", its
+    // code on a line of its own); one line reads better under a message.
+    if (m_engine == SqlEngine::Postgres)
+        text = text.simplified();
+    if (waitedOutWriteLock(native))
+        return DbException(number,
+                           DbException::databaseBusyText() + QLatin1Char('\n') + text.trimmed(),
+                           statement);
     return DbException(number, text.trimmed(), statement);
+}
+
+bool SqlDialect::waitedOutWriteLock(const QString& nativeCode) const
+{
+    if (m_engine == SqlEngine::Sqlite)
+        return (nativeCode.toInt() & 0xff) == 5;  // SQLITE_BUSY after the busy wait
+    return nativeCode == QStringLiteral("55P03"); // lock_timeout ran out
 }
 
 QString SqlDialect::tableCountStatement() const

@@ -33,6 +33,9 @@ public:
     // times are the workstation's clock time on either engine.
     QVariant toBindValue(const QVariant& value) const;
 
+    // The engine's error as the program's. A write that waited out another
+    // workstation's write lock says so in the program's words first, with
+    // the engine's text as a second line.
     DbException toException(const QSqlError& error, const QString& statement) const;
 
     // Counts the tables of the database (not views, not the engine's own).
@@ -41,5 +44,7 @@ public:
     QString tableExistsStatement() const;
 
 private:
+    bool waitedOutWriteLock(const QString& nativeCode) const;
+
     SqlEngine m_engine;
 };

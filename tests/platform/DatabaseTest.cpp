@@ -157,6 +157,8 @@ TEST(Database, DatabaseHeldExclusivelyByAnotherProgramIs3045)
     if (!onSqlite())
         GTEST_SKIP() << "a database file of its own";
     TestDatabase db(makeCars);
+    // This program has closed the file, so the other can take it for itself.
+    Database::configure(DatabaseConfig{});
     {
         // Another program that holds the file exclusively.
         QSqlDatabase other =

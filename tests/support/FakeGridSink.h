@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <optional>
 
 // An in-memory grid for tests of addToGrid.
 class FakeGridSink : public GridSink {
@@ -27,6 +28,21 @@ public:
     void setCellTextColour(int row, int column, int bgr) override
     {
         m_colours[{row, column}] = bgr;
+    }
+
+    void setCellAlignment(int row, int column, Alignment alignment) override
+    {
+        m_cellAlignments[{row, column}] = alignment;
+    }
+    // 100 twips per character, so tests can tell widths exactly.
+    int textWidth(const QString& text) const override { return int(text.size()) * 100; }
+    // The alignment a cell was given, empty when none.
+    std::optional<Alignment> cellAlignment(int row, int column) const
+    {
+        const auto found = m_cellAlignments.constFind({row, column});
+        if (found == m_cellAlignments.constEnd())
+            return std::nullopt;
+        return *found;
     }
 
     // The colour a cell was given, -1 when none.
@@ -53,4 +69,5 @@ private:
     QHash<int, Alignment> m_alignments;
     QHash<int, QVariant> m_rowData;
     QHash<QPair<int, int>, int> m_colours;
+    QHash<QPair<int, int>, Alignment> m_cellAlignments;
 };

@@ -24,13 +24,14 @@ void record(const QString& statement)
 {
     // Only what the program itself runs on its real schema: reads and
     // writes of rows, not the tests' own tables, engine settings or the
-    // database layer's own catalogue questions and locks, which differ by
-    // engine.
+    // database layer's own catalogue questions, locks, server settings and
+    // the server's statement counts, which differ by engine.
     static const QRegularExpression rowStatement(
         QStringLiteral("^\\s*(SELECT|INSERT|UPDATE|DELETE)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression catalogue(
-        QStringLiteral("\\b(sqlite_master|information_schema|pg_advisory_xact_lock)\\b"),
+        QStringLiteral("\\b(sqlite_master|information_schema|pg_advisory_xact_lock|pg_stat_"
+                       "statements\\w*|set_config)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     if (!TestDatabase::fullSchemaInUse() || !rowStatement.match(statement).hasMatch() ||
         catalogue.match(statement).hasMatch())

@@ -1,5 +1,6 @@
 #include "platform/ui/TableWidgetGridSink.h"
 
+#include <QFontMetrics>
 #include <QTableWidget>
 
 namespace {
@@ -72,6 +73,17 @@ void TableWidgetGridSink::setColumnAlignment(int column, Alignment alignment)
 {
     for (int row = 0; row < m_table->rowCount(); ++row)
         itemAt(m_table, row, column)->setTextAlignment(toQt(alignment));
+}
+
+void TableWidgetGridSink::setCellAlignment(int row, int column, Alignment alignment)
+{
+    itemAt(m_table, row, column)->setTextAlignment(toQt(alignment));
+}
+
+int TableWidgetGridSink::textWidth(const QString& text) const
+{
+    const int pixels = QFontMetrics(m_table->font()).horizontalAdvance(text);
+    return pixels * TwipsPerInch / m_table->logicalDpiX();
 }
 
 QVariant TableWidgetGridSink::rowData(int row) const

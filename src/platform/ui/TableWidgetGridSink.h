@@ -20,6 +20,8 @@ public:
     QVariant rowData(int row) const override;
     void setRowData(int row, const QVariant& data) override;
     void setCellTextColour(int row, int column, int bgr) override;
+    void setCellAlignment(int row, int column, Alignment alignment) override;
+    int textWidth(const QString& text) const override;
 
 private:
     QTableWidget* m_table;

@@ -1,0 +1,57 @@
+#include "deal/QXVclsFigureAccountReader.h"
+
+#include "deal/QXVclsFigureDealStart.h"
+#include "deal/QXVclsFigureMiscRows.h"
+#include "deal/QXVclsFigureNoteRows.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+
+QXVclsFigureAccountReader::QXVclsFigureAccountReader(std::shared_ptr<DbConnection> connection)
+    : m_connection(std::move(connection))
+{}
+
+QXVclsFigureAccountReader::~QXVclsFigureAccountReader() = default;
+
+QSqlQuery& QXVclsFigureAccountReader::run(std::unique_ptr<QSqlQuery>& query,
+                                          const QString& statement, qint64 stockNumber, int times)
+{
+    if (!query) {
+        auto prepared = std::make_unique<QSqlQuery>(m_connection->database());
+        if (!prepared->prepare(m_connection->dialect().prepare(statement)))
+            throw m_connection->failure(prepared->lastError(), statement);
+        query = std::move(prepared);
+    }
+    for (int i = 0; i < times; ++i)
+        query->bindValue(i, stockNumber);
+    if (!query->exec())
+        throw m_connection->failure(query->lastError(), statement);
+    return *query;
+}
+
+QXVclsFigureNoteRows QXVclsFigureAccountReader::noteRows(qint64 stockNumber)
+{
+    return QXVclsFigureNoteRows::fromQuery(
+        run(m_note, QXVclsFigureNoteRows::statement(), stockNumber, 1));
+}
+
+QXVclsFigureNoteRows QXVclsFigureAccountReader::paidNoteRows(qint64 stockNumber)
+{
+    return QXVclsFigureNoteRows::fromQuery(
+        run(m_paidNote, QXVclsFigureNoteRows::paidStatement(), stockNumber, 2));
+}
+
+QXVclsFigureMiscRows QXVclsFigureAccountReader::miscRows(qint64 stockNumber)
+{
+    return QXVclsFigureMiscRows::fromQuery(
+        run(m_misc, QXVclsFigureMiscRows::statement(), stockNumber, 1));
+}
+
+QXVclsFigureDealStart QXVclsFigureAccountReader::dealStart(qint64 stockNumber)
+{
+    return QXVclsFigureDealStart::fromQuery(
+        run(m_deal, QXVclsFigureDealStart::statement(), stockNumber, 4));
+}

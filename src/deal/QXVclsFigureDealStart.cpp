@@ -1,0 +1,130 @@
+#include "deal/QXVclsFigureDealStart.h"
+
+#include "common/fuvModMath.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "platform/DbValue.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+
+QString QXVclsFigureDealStart::statement()
+{
+    // Side 3 is the deal row itself (charged flag, price, the two rates);
+    // sides 0, 1 and 2 its itemized charges, deferred charges and trade-ins.
+    return QStringLiteral(
+        "SELECT 3, CASE WHEN d.invTaxChargedToCust THEN 1 ELSE 0 END, d.Price, s.Tax_Rate, "
+        "i.Tax_Rate FROM tblDeal d "
+        "LEFT JOIN tblCarSalesTax s ON s.ID = d.Sales_Tax_Rate_ID "
+        "LEFT JOIN tblInventoryTax i ON i.ID = d.Inventory_Tax_Rate_ID "
+        "WHERE d.Stock_Number = ? "
+        "UNION ALL SELECT 0, Itemized_Code, Itemized_Amount, NULL, NULL "
+        "FROM tblMiscContractCharges WHERE Stock_Number = ? "
+        "UNION ALL SELECT 1, Deferred_Code, Deferred_Amount, NULL, NULL FROM tblDeferred "
+        "WHERE Stock_Number = ? "
+        "UNION ALL SELECT 2, 0, Trade_In_Payoff, NULL, NULL FROM tblTradeIns "
+        "WHERE Stock_Number = ?");
+}
+
+QXVclsFigureDealStart QXVclsFigureDealStart::read(const std::shared_ptr<DbConnection>& connection,
+                                                  qint64 stockNumber)
+{
+    QSqlQuery query =
+        connection->run(statement(), {stockNumber, stockNumber, stockNumber, stockNumber});
+    return fromQuery(query);
+}
+
+QXVclsFigureDealStart QXVclsFigureDealStart::fromQuery(QSqlQuery& query)
+{
+    QXVclsFigureDealStart start;
+    bool found = false;
+    while (query.next()) {
+        const int side = DbValue::toInt(query.value(0));
+        const int code = DbValue::toInt(query.value(1));
+        const double amount = DbValue::toDouble(query.value(2));
+        if (side == 3) {
+            found = true;
+            start.m_price = amount;
+            start.m_carSalesTaxRate = DbValue::toDouble(query.value(3));
+            start.m_inventoryTaxRate = code != 0 ? DbValue::toDouble(query.value(4)) : 0.0;
+        } else {
+            start.add(side, code, amount);
+        }
+    }
+    if (!found)
+        throw DbException(DbException::NoCurrentRecord, QStringLiteral("No current record."),
+                          statement());
+    return start;
+}
+
+void QXVclsFigureDealStart::add(int side, int code, double amount)
+{
+    if (side == 2) {
+        m_tradeIns += amount;
+        return;
+    }
+    if (side == 1) {
+        m_deferredTotal += amount;
+        if (!m_deferredCodes.contains(code))
+            m_deferredCodes.append(code);
+    } else if (code == DownPayment) {
+        m_downPayment += amount;
+    }
+    const bool counts = side == 0 ? onItemizedSide(code) : onDeferredSide(code);
+    if (!counts)
+        return;
+    auto found = std::find_if(m_charges.begin(), m_charges.end(),
+                              [code](const Charge& charge) { return charge.code == code; });
+    if (found == m_charges.end())
+        found = m_charges.insert(m_charges.end(), Charge{code});
+    if (side == 0) {
+        found->itemized += amount;
+        found->hasItemized = true;
+    } else {
+        found->deferred += amount;
+        found->hasDeferred = true;
+    }
+}
+
+bool QXVclsFigureDealStart::onItemizedSide(int code)
+{
+    return (code > 0 && code < 14) || code == CashToBuyer || code == EtagFee;
+}
+
+bool QXVclsFigureDealStart::onDeferredSide(int code)
+{
+    return (code > 2 && code < 14) || code == CashToBuyer || code == EtagFee;
+}
+
+double QXVclsFigureDealStart::chargesOf(bool (*wanted)(int)) const
+{
+    double total = 0;
+    for (const Charge& charge : m_charges) {
+        if (!wanted(charge.code))
+            continue;
+        if (charge.hasItemized && charge.hasDeferred)
+            total += fuvModMath::maxOf(charge.itemized, charge.deferred);
+        else
+            total += charge.hasItemized ? charge.itemized : charge.deferred;
+    }
+    return total;
+}
+
+double QXVclsFigureDealStart::itemizedPrincStart() const
+{
+    const double value = fuvModMath::roundTo(inventoryTax(), 2) + itemizedCharges() + m_tradeIns -
+                         m_deferredTotal - m_downPayment;
+    return fuvModMath::maxOf(value, 0.0);
+}
+
+double QXVclsFigureDealStart::itemizedPrincStartForPayment() const
+{
+    const double value = inventoryTax() + itemizedCharges() + m_tradeIns - m_downPayment;
+    return fuvModMath::minOf(fuvModMath::maxOf(value, 0.0), m_deferredTotal);
+}
+
+double QXVclsFigureDealStart::invTaxBalStart() const
+{
+    return fuvModMath::maxOf(inventoryTax() - m_deferredTotal - m_downPayment, 0.0);
+}

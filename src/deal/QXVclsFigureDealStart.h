@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QList>
+#include <memory>
+
+class DbConnection;
+class QSqlQuery;
+
+// What a deal started with, read in one statement: the price and rates of
+// the deal row, its itemized and deferred contract charges and its trade-in
+// payoffs. Every start figure of the account figures is computed from it.
+//
+// A charge code that stands both among the itemized charges and among the
+// deferred charges is one charge: the deferred flags of a contract defer a
+// whole itemized charge, so the deferred row repeats the itemized one. Such a
+// code counts once, at the larger of its two totals, whether or not the two
+// totals agree; this keeps a charge from counting once when the totals match
+// and twice when one of them was edited.
+class QXVclsFigureDealStart {
+public:
+    // Codes of the contract charges that the figures treat by name.
+    enum Code : int {
+        OtherDeferred = 0,
+        SalesTax = 1,
+        DealersInventoryTax = 2,
+        TitleFee = 6,
+        LicenseFee = 7,
+        DownPayment = 16,
+        CashToBuyer = 17,
+        TaxOnPayments = 19,
+        EtagFee = 26,
+    };
+
+    // Reads the deal; throws DbException (NoCurrentRecord) when the stock
+    // number has no deal row.
+    static QXVclsFigureDealStart read(const std::shared_ptr<DbConnection>& connection,
+                                      qint64 stockNumber);
+    // The statement (four values: the stock number each time) and the deal
+    // it returned.
+    static QString statement();
+    static QXVclsFigureDealStart fromQuery(QSqlQuery& query);
+
+    static bool onItemizedSide(int code);
+    static bool onDeferredSide(int code);
+
+    double price() const { return m_price; }
+    double carSalesTaxRate() const { return m_carSalesTaxRate; }
+    // The inventory tax rate the customer pays: 0 unless charged to them.
+    double inventoryTaxRate() const { return m_inventoryTaxRate; }
+    // The inventory tax on the price, not rounded.
+    double inventoryTax() const { return m_price * m_inventoryTaxRate; }
+    // The itemized principal charges, each code counted once.
+    double itemizedCharges() const { return chargesOf(&QXVclsFigureDealStart::anyPrincipalCode); }
+    // The title and license fees, each code counted once.
+    double titleLicense() const { return chargesOf(&QXVclsFigureDealStart::titleOrLicense); }
+    double deferredTotal() const { return m_deferredTotal; }
+    double downPayment() const { return m_downPayment; }
+    double tradeInPayoffs() const { return m_tradeIns; }
+    // The deferred codes of the deal (one row per code).
+    const QList<int>& deferredCodes() const { return m_deferredCodes; }
+
+    // Itemized principal financed at the start (inventory tax rounded to
+    // cents), never negative.
+    double itemizedPrincStart() const;
+    // The part of the itemized principal the deferred down payments carry.
+    double itemizedPrincStartForPayment() const;
+    double invTaxBalStart() const;
+
+private:
+    struct Charge {
+        int code = 0;
+        double itemized = 0;
+        bool hasItemized = false;
+        double deferred = 0;
+        bool hasDeferred = false;
+    };
+    static bool anyPrincipalCode(int) { return true; }
+    static bool titleOrLicense(int code) { return code == TitleFee || code == LicenseFee; }
+    double chargesOf(bool (*wanted)(int)) const;
+    // One charge row: side 0 itemized, 1 deferred, 2 trade-in payoff.
+    void add(int side, int code, double amount);
+
+    double m_price = 0;
+    double m_carSalesTaxRate = 0;
+    double m_inventoryTaxRate = 0;
+    double m_deferredTotal = 0;
+    double m_downPayment = 0;
+    double m_tradeIns = 0;
+    QList<Charge> m_charges;
+    QList<int> m_deferredCodes;
+};

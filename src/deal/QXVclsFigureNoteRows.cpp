@@ -1,0 +1,140 @@
+#include "deal/QXVclsFigureNoteRows.h"
+
+#include "platform/DbConnection.h"
+#include "platform/DbValue.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+
+QString QXVclsFigureNoteRows::statement()
+{
+    return QStringLiteral(
+        "SELECT Number, \"pmt date\", \"actual pmt date\", \"pmt amt\", \"int pmt\", "
+        "\"princ pmt\", \"tax pmt\", Principal, \"short int\", \"total tax\", "
+        "\"finance charge remaining\", IntTaxCar, \"ideal cumlative interest\" "
+        "FROM tblcustaccts WHERE stocknum = ? ORDER BY Number");
+}
+
+QString QXVclsFigureNoteRows::paidStatement()
+{
+    return QStringLiteral(
+        "SELECT Number, \"pmt date\", \"actual pmt date\", \"pmt amt\", \"int pmt\", "
+        "\"princ pmt\", \"tax pmt\", Principal, \"short int\", \"total tax\", "
+        "\"finance charge remaining\", IntTaxCar, \"ideal cumlative interest\" "
+        "FROM tblcustaccts WHERE stocknum = ? AND (\"actual pmt date\" IS NOT NULL "
+        "OR Number = (SELECT MIN(Number) FROM tblcustaccts WHERE stocknum = ?)) ORDER BY Number");
+}
+
+QXVclsFigureNoteRows QXVclsFigureNoteRows::read(const std::shared_ptr<DbConnection>& connection,
+                                                qint64 stockNumber)
+{
+    QSqlQuery query = connection->run(statement(), {stockNumber});
+    return fromQuery(query);
+}
+
+QXVclsFigureNoteRows QXVclsFigureNoteRows::fromQuery(QSqlQuery& query)
+{
+    QXVclsFigureNoteRows result;
+    while (query.next()) {
+        Row row;
+        const auto number = [&query](int column) {
+            return DbValue::toDouble(query.value(column));
+        };
+        const auto empty = [&query](int column) {
+            return DbValue::isNull(query.value(column));
+        };
+        row.number = number(0);
+        row.due = DbValue::toDate(query.value(1));
+        row.paid = DbValue::toDate(query.value(2));
+        row.pmtAmt = number(3);
+        row.intPmt = number(4);
+        row.princPmt = number(5);
+        row.princPmtEmpty = empty(5);
+        row.taxPmt = number(6);
+        row.principal = number(7);
+        row.shortInt = number(8);
+        row.shortIntEmpty = empty(8);
+        row.totalTax = number(9);
+        row.totalTaxEmpty = empty(9);
+        row.financeChargeRemaining = number(10);
+        row.intTaxCar = number(11);
+        row.idealCumulative = number(12);
+        row.idealEmpty = empty(12);
+        result.m_rows.append(row);
+    }
+    return result;
+}
+
+const QXVclsFigureNoteRows::Row* QXVclsFigureNoteRows::lastPaidBefore(const QDate& day) const
+{
+    const Row* found = nullptr;
+    for (const Row& row : m_rows)
+        if (row.isPaid() && row.paid < day)
+            found = &row;
+    return found;
+}
+
+const QXVclsFigureNoteRows::Row* QXVclsFigureNoteRows::lastPaidOnOrBefore(const QDate& day) const
+{
+    const Row* found = nullptr;
+    for (const Row& row : m_rows)
+        if (row.isPaid() && row.paid <= day)
+            found = &row;
+    return found;
+}
+
+const QXVclsFigureNoteRows::Row* QXVclsFigureNoteRows::firstUnpaid() const
+{
+    for (const Row& row : m_rows)
+        if (!row.isPaid())
+            return &row;
+    return nullptr;
+}
+
+const QXVclsFigureNoteRows::Row* QXVclsFigureNoteRows::lastPaidBeforeFirstUnpaid() const
+{
+    const Row* unpaid = firstUnpaid();
+    if (unpaid == nullptr || unpaid == &m_rows.first())
+        return nullptr;
+    return unpaid - 1;
+}
+
+const QXVclsFigureNoteRows::Row* QXVclsFigureNoteRows::openingRowIn(const QDate& first,
+                                                                    const QDate& last) const
+{
+    for (const Row& row : m_rows)
+        if (row.isPaid() && row.paid >= first && row.paid <= last)
+            return row.isOpening() ? &row : nullptr;
+    return nullptr;
+}
+
+double QXVclsFigureNoteRows::paymentsBefore(const QDate& day, bool* any) const
+{
+    double sum = 0;
+    bool found = false;
+    for (const Row& row : m_rows)
+        if (row.isPayment() && row.isPaid() && row.paid < day) {
+            sum += row.pmtAmt;
+            found = true;
+        }
+    if (any != nullptr)
+        *any = found;
+    return sum;
+}
+
+double QXVclsFigureNoteRows::paymentsOnOrBefore(const QDate& day, bool* any) const
+{
+    return paymentsBefore(day.addDays(1), any);
+}
+
+double QXVclsFigureNoteRows::principalPaidOn(const QDate& day, bool* any) const
+{
+    double sum = 0;
+    *any = false;
+    for (const Row& row : m_rows)
+        if (row.isPaid() && row.paid == day && !row.princPmtEmpty) {
+            sum += row.princPmt;
+            *any = true;
+        }
+    return sum;
+}

@@ -1,0 +1,200 @@
+#include "deal/QXVclsFigurePayoff.h"
+
+#include "common/fuvModMath.h"
+#include "deal/QXVclsFigureDealStart.h"
+#include "deal/QXVclsFigureMiscRows.h"
+#include "deal/QXVclsFigureNoteRows.h"
+#include "platform/DbConnection.h"
+#include "platform/DbValue.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+#include <algorithm>
+
+namespace QXVclsFigurePayoffLocal {
+
+double notBelowZero(double value)
+{
+    return fuvModMath::maxOf(value, 0.0);
+}
+
+// Deferred payments (positive) and charges (negative, returned positive) in
+// the misc ledger: rows whose For ID is one of the deal's deferred codes.
+void deferredLedger(const QXVclsFigureMiscRows& misc, const QList<int>& deferredCodes, double* paid,
+                    double* charged)
+{
+    *paid = 0;
+    *charged = 0;
+    for (const auto& row : misc.rows()) {
+        if (row.forIdEmpty || !deferredCodes.contains(row.forId))
+            continue;
+        if (row.amount > 0)
+            *paid += row.amount;
+        else if (row.amount < 0)
+            *charged -= row.amount;
+    }
+}
+
+} // namespace QXVclsFigurePayoffLocal
+
+double QXVclsFigurePayoff::interestOwed(const Connection& connection, qint64 stockNumber,
+                                        const QDate& date)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    if (note.isEmpty())
+        return 0.0;
+    const QVariant rate = connection->scalar(
+        QStringLiteral("SELECT Annual_Percentage_Rate_Of_Interest_Plus_Tax FROM tblNote "
+                       "WHERE Stock_Number = ?"),
+        {stockNumber});
+    // The same interest the note's payoff and its payment posting charge:
+    // simple interest on principal plus financed tax since the last paid row
+    // (the last row once all are paid), plus the short interest carried,
+    // which earns no interest itself; together never above the finance
+    // charge remaining.
+    const QXVclsFigureNoteRows::Row* last = note.lastPaidBeforeFirstUnpaid();
+    if (last == nullptr && note.firstUnpaid() == nullptr)
+        last = &note.rows().last();
+    if (last == nullptr)
+        return 0.0;
+    // A date before the last payment accrues nothing; counting back would
+    // make the interest negative.
+    const qint64 days = date.isValid() ? std::max<qint64>(last->paid.daysTo(date), 0) : 0;
+    const double carried = last->shortInt; // empty counts as 0
+    const double accrued =
+        (last->principal + last->totalTax) * DbValue::toDouble(rate) * double(days) / 365.0;
+    return QXVclsFigurePayoffLocal::notBelowZero(
+        fuvModMath::minOf(carried + accrued, last->financeChargeRemaining));
+}
+
+double QXVclsFigurePayoff::taxOwed(const Connection& connection, qint64 stockNumber)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    const QXVclsFigureDealStart start = QXVclsFigureDealStart::read(connection, stockNumber);
+    double owed = 0;
+    double principalPaid = 0;
+    double taxPaid = 0;
+    const auto& rows = note.rows();
+    if (!rows.isEmpty()) {
+        qsizetype chosen = rows.size() - 1;
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            if (rows[i].totalTaxEmpty || rows[i].totalTax == 0) {
+                chosen = rows[i].isOpening() ? rows.size() - 1 : i - 1;
+                break;
+            }
+        owed = rows[chosen].totalTax;
+    }
+    for (const auto& row : rows) {
+        principalPaid += row.princPmt;
+        taxPaid += row.taxPmt;
+    }
+    const double carPaid =
+        QXVclsFigurePayoffLocal::notBelowZero(principalPaid - start.itemizedPrincStart());
+    return QXVclsFigurePayoffLocal::notBelowZero(owed + taxPaid -
+                                                 start.carSalesTaxRate() * carPaid);
+}
+
+double QXVclsFigurePayoff::carPrincOwed(const Connection& connection, qint64 stockNumber)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    if (note.isEmpty())
+        return 0.0;
+    const auto* last = note.lastPaidBeforeFirstUnpaid();
+    const double remaining = last ? last->principal : 0.0;
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    if (misc.isEmpty())
+        return remaining;
+    const QXVclsFigureDealStart start = QXVclsFigureDealStart::read(connection, stockNumber);
+    double paid = 0, charged = 0;
+    QXVclsFigurePayoffLocal::deferredLedger(misc, start.deferredCodes(), &paid, &charged);
+    const double carried = start.itemizedPrincStartForPayment();
+    const double deferredCar =
+        (charged - (paid > carried ? paid : carried)) / (1.0 + start.carSalesTaxRate());
+    return QXVclsFigurePayoffLocal::notBelowZero(remaining + deferredCar -
+                                                 start.itemizedPrincStart());
+}
+
+std::optional<double> QXVclsFigurePayoff::miscOwed(const Connection& connection, qint64 stockNumber,
+                                                   bool allRows)
+{
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    double sum = 0;
+    bool any = false;
+    for (const auto& row : misc.rows()) {
+        if (row.amountEmpty)
+            continue;
+        if (!allRows && (row.forIdEmpty || row.forId >= QXVclsFigureMiscRows::lateFeeCode))
+            continue;
+        sum += row.amount;
+        any = true;
+    }
+    if (!any || sum >= 0)
+        return std::nullopt;
+    return -sum;
+}
+
+double QXVclsFigurePayoff::payoffByVin(const Connection& connection, const QString& vin,
+                                       const QDate& date)
+{
+    QSqlQuery open = connection->run(
+        QStringLiteral("SELECT stock_number FROM Main WHERE Vehicle_Identification_Number = ? "
+                       "AND (isClosed IS NULL OR isClosed = FALSE) AND Our_Sell_Day IS NOT NULL "
+                       "ORDER BY Our_Sell_Day, stock_number"),
+        {vin});
+    if (!open.next())
+        return -1.0;
+    const qint64 stockNumber = DbValue::toLong(open.value(0));
+    open.finish();
+    const double interest = interestOwed(connection, stockNumber, date);
+    const double misc = miscOwed(connection, stockNumber, false).value_or(0.0);
+    const double car = carPrincOwed(connection, stockNumber);
+    const double tax = taxOwed(connection, stockNumber);
+    return fuvModMath::roundTo(interest + misc + car, 2) + tax;
+}
+
+double QXVclsFigurePayoff::miscPayoff(const Connection& connection, qint64 days,
+                                      const QDate& baseDate, qint64 stockNumber)
+{
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    // The misc table's payoff looks six days past the date it is given, and
+    // it is given the base date plus the days less six: so the rows due up to
+    // the base date plus the days count.
+    const QDate through = baseDate.addDays(days);
+    double payoff = 0;
+    for (const auto& row : misc.rows())
+        if (row.due.isValid() && row.due <= through)
+            payoff = row.miscTotal;
+    return payoff;
+}
+
+double QXVclsFigurePayoff::miscCharged(const Connection& connection, qint64 stockNumber)
+{
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    double sum = 0;
+    for (const auto& row : misc.rows())
+        if (row.amount < 0)
+            sum += row.amount;
+    return sum;
+}
+
+double QXVclsFigurePayoff::miscPaidInPeriod(const Connection& connection, qint64 stockNumber,
+                                            const QDate& start, const QDate& end)
+{
+    const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    double sum = 0;
+    for (const auto& row : misc.rows())
+        if (row.amount > 0 && row.paid.isValid() && row.paid > start && row.paid <= end)
+            sum += row.amount;
+    return sum;
+}
+
+double QXVclsFigurePayoff::carPrincPaidOn(const Connection& connection, qint64 stockNumber,
+                                          const QDate& date)
+{
+    const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
+    const double start = QXVclsFigureDealStart::read(connection, stockNumber).itemizedPrincStart();
+    const double left = QXVclsFigurePayoffLocal::notBelowZero(start - note.paymentsBefore(date));
+    bool any = false;
+    const double principal = note.principalPaidOn(date, &any);
+    return any ? QXVclsFigurePayoffLocal::notBelowZero(principal - left) : 0.0;
+}

@@ -1,0 +1,177 @@
+#include "FiguresFixture.h"
+#include "deal/QXVmodReports.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+
+class PayoffFigures : public FiguresTest {
+protected:
+    // A note opened 1 March 2024 whose first installment was paid on
+    // 1 April 2024, leaving the given balances; installment 2 unpaid.
+    void addPaidOnce(const QVariant& shortInt, double fcr, double rate = 0.18)
+    {
+        Deal deal;
+        deal.sold = QDate(2024, 3, 1);
+        addDeal(deal);
+        addNote(1, rate);
+        addNoteRow(1, {.number = 0,
+                       .due = QDate(2024, 3, 1),
+                       .paid = QDate(2024, 3, 1),
+                       .principal = 5200.0,
+                       .shortInt = 0.0,
+                       .totalTax = 320.0,
+                       .fcr = 1200.0});
+        addNoteRow(1, {.number = 1,
+                       .due = QDate(2024, 4, 1),
+                       .paid = QDate(2024, 4, 1),
+                       .pmtAmt = 300.0,
+                       .princPmt = 200.0,
+                       .taxPmt = 20.0,
+                       .principal = 5000.0,
+                       .shortInt = shortInt,
+                       .totalTax = 300.0,
+                       .fcr = fcr});
+        addNoteRow(1, {.number = 2, .due = QDate(2024, 5, 1)});
+    }
+};
+
+// Simple interest on principal plus financed tax, the carried short interest
+// added without earning interest, capped at the finance charge remaining.
+TEST_F(PayoffFigures, InterestOwedWorkedExampleAndCap)
+{
+    struct Case {
+        double fcr;
+        int days;
+        double expected;
+    };
+    // 12.00 + 5,300.00 × 0.18 × 30 ÷ 365 = 90.41095890...
+    const Case cases[] = {{1000.0, 30, 90.41095890410959},
+                          {50.0, 30, 50.0},
+                          {1000.0, 0, 12.0},
+                          {5.0, 0, 5.0},
+                          {1000.0, -10, 12.0},
+                          {1000.0, 366, 12.0 + 5300.0 * 0.18 * 366.0 / 365.0}};
+    for (const Case& c : cases) {
+        freshDatabase();
+        addPaidOnce(12.0, c.fcr);
+        EXPECT_NEAR(QXVmodReports::getInterestOwed(1, QDate(2024, 4, 1).addDays(c.days)),
+                    c.expected, 1e-9)
+            << c.fcr << " " << c.days;
+    }
+}
+
+// An empty Short Int counts as 0 and the finance charge still caps.
+TEST_F(PayoffFigures, InterestOwedWithEmptyShortInterest)
+{
+    addPaidOnce(QVariant(), 1000.0);
+    EXPECT_NEAR(QXVmodReports::getInterestOwed(1, QDate(2024, 5, 1)),
+                5300.0 * (30.0 / 365.0 * 0.18), 1e-9);
+    freshDatabase();
+    addPaidOnce(QVariant(), 50.0);
+    EXPECT_MONEY(QXVmodReports::getInterestOwed(1, QDate(2024, 5, 1)), 50.0);
+}
+
+TEST_F(PayoffFigures, InterestOwedEmptyCases)
+{
+    EXPECT_DOUBLE_EQ(QXVmodReports::getInterestOwed(42, QDate(2024, 5, 1)), 0.0);
+    addPaidOnce(12.0, 1000.0);
+    // Every row paid: the last row is the reference, with nothing left owing.
+    connection()->execute(QStringLiteral("UPDATE tblcustaccts SET \"actual pmt date\" = ?, "
+                                         "Principal = 0, \"total tax\" = 0, "
+                                         "\"short int\" = 0, \"finance charge remaining\" = 0 "
+                                         "WHERE Number = 2"),
+                          {QDate(2024, 5, 1)});
+    EXPECT_DOUBLE_EQ(QXVmodReports::getInterestOwed(1, QDate(2024, 6, 1)), 0.0);
+    // Without a note rate nothing accrues beyond what was carried.
+    freshDatabase();
+    addPaidOnce(12.0, 1000.0);
+    connection()->execute(QStringLiteral("DELETE FROM tblNote"));
+    EXPECT_MONEY(QXVmodReports::getInterestOwed(1, QDate(2024, 9, 1)), 12.0);
+}
+
+TEST_F(PayoffFigures, TaxAndCarPrincipalOwed)
+{
+    addPaidOnce(0.0, 1000.0);
+    connection()->execute(QStringLiteral("UPDATE tblCarSalesTax SET Tax_Rate = 0"));
+    // Tax: the last row before the first empty Total Tax (row 1): 300, plus
+    // tax paid 20, less rate 0 × car principal paid.
+    EXPECT_MONEY(QXVmodReports::getTaxOwed(1), 320.0);
+    // No misc ledger: the last paid row's principal.
+    EXPECT_MONEY(QXVmodReports::getCarPrincOwed(1), 5000.0);
+    EXPECT_DOUBLE_EQ(QXVmodReports::getCarPrincOwed(42), 0.0);
+}
+
+TEST_F(PayoffFigures, TaxOwedFollowsCarPrincipalPaid)
+{
+    Deal deal;
+    deal.carTaxRate = 0.0625;
+    addDeal(deal);
+    addItemized(1, 4, 100.0);
+    addNoteRow(1, {.number = 0, .paid = QDate(2024, 1, 15), .principal = 1100.0, .totalTax = 62.5});
+    addNoteRow(1, {.number = 1,
+                   .paid = QDate(2024, 2, 15),
+                   .princPmt = 300.0,
+                   .taxPmt = 10.0,
+                   .principal = 800.0,
+                   .totalTax = 52.5});
+    addNoteRow(1, {.number = 2});
+    // 52.5 + 10 - 0.0625 × (300 - 100) = 50.0
+    EXPECT_MONEY(QXVmodReports::getTaxOwed(1), 50.0);
+}
+
+TEST_F(PayoffFigures, MiscOwedChargedAndPaid)
+{
+    addDeal(Deal{});
+    EXPECT_FALSE(QXVmodReports::getMiscOwed(1, true).has_value());
+    addMiscRow(1, {.forId = 4, .amount = -100.0, .posted = QDate(2024, 2, 1)});
+    addMiscRow(1, {.forId = 4, .amount = 25.0, .paid = QDate(2024, 3, 1)});
+    addMiscRow(1, {.forId = 21, .amount = -15.0, .posted = QDate(2024, 3, 5)});
+    EXPECT_MONEY(QXVmodReports::getMiscOwed(1, false).value_or(-1), 75.0);
+    EXPECT_MONEY(QXVmodReports::getMiscOwed(1, true).value_or(-1), 90.0);
+    EXPECT_MONEY(QXVmodReports::getMiscCharged(1), -115.0);
+    EXPECT_MONEY(QXVmodReports::getMiscPaidInPeriod(1, QDate(2024, 2, 29), QDate(2024, 3, 31)),
+                 25.0);
+    // A payment on the start date is not in the period.
+    EXPECT_MONEY(QXVmodReports::getMiscPaidInPeriod(1, QDate(2024, 3, 1), QDate(2024, 3, 31)), 0.0);
+    addMiscRow(1, {.forId = 4, .amount = 95.0, .paid = QDate(2024, 3, 9)});
+    EXPECT_FALSE(QXVmodReports::getMiscOwed(1, false).has_value()); // a 20.00 credit
+}
+
+TEST_F(PayoffFigures, MiscPayoffCountsRowsDueThroughTheDays)
+{
+    addDeal(Deal{});
+    EXPECT_DOUBLE_EQ(QXVmodReports::getMiscPayoff(30, QDate(2024, 3, 1), 1), 0.0);
+    addMiscRow(1, {.forId = 4, .amount = -50.0, .due = QDate(2024, 3, 15), .miscTotal = -50.0});
+    addMiscRow(1, {.forId = 4, .amount = -50.0, .due = QDate(2024, 3, 31), .miscTotal = -100.0});
+    addMiscRow(1, {.forId = 4, .amount = -50.0, .due = QDate(2024, 4, 1), .miscTotal = -150.0});
+    EXPECT_MONEY(QXVmodReports::getMiscPayoff(30, QDate(2024, 3, 1), 1), -100.0);
+}
+
+TEST_F(PayoffFigures, PayoffByVinUsesTheEarliestOpenSale)
+{
+    EXPECT_DOUBLE_EQ(QXVmodReports::getPayoffByVin(QStringLiteral("NOSUCHVIN"), QDate(2024, 5, 1)),
+                     -1.0);
+    Deal later;
+    later.stock = 2;
+    later.sold = QDate(2024, 6, 1);
+    addDeal(later);
+    addNoteRow(2, {.number = 0, .paid = QDate(2024, 6, 1), .principal = 9000.0});
+    addNoteRow(2, {.number = 1});
+    addPaidOnce(12.0, 1000.0);
+    // Interest 90.41..., car principal 5,000, tax 300 + 20 paid - 0.
+    EXPECT_MONEY(
+        QXVmodReports::getPayoffByVin(QStringLiteral("VIN00000000000001"), QDate(2024, 5, 1)),
+        5090.41 + 320.0);
+}
+
+TEST_F(PayoffFigures, CarPrincipalPaidOnADay)
+{
+    addDeal(Deal{});
+    addItemized(1, 4, 1000.0);
+    const auto c = connection();
+    addNoteRow(1, {.number = 0, .paid = QDate(2024, 1, 15), .pmtAmt = 999.0});
+    addNoteRow(1, {.number = 1, .paid = QDate(2024, 2, 15), .pmtAmt = 800.0, .princPmt = 700.0});
+    addNoteRow(1, {.number = 2, .paid = QDate(2024, 3, 15), .pmtAmt = 600.0, .princPmt = 500.0});
+    EXPECT_MONEY(QXVmodReports::getCarPrincPaidOn(1, c, QDate(2024, 3, 15)), 300.0);
+    EXPECT_MONEY(QXVmodReports::getCarPrincPaidOn(1, c, QDate(2024, 3, 16)), 0.0);
+    EXPECT_MONEY(QXVmodReports::getCarPrincPaidOn(1, c, QDate(2024, 2, 15)), 0.0);
+}

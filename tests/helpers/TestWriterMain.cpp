@@ -1,0 +1,84 @@
+// A program of its own that writes to a test database, for the tests of
+// several workstations writing at once (each workstation is a process).
+//   dxm_test_writer hold|save key=value...
+// Keys: engine (sqlite|postgres), file, host, port, database, user, busy
+// (ms), idle (ms), who (the text stored). "hold" takes the write lock,
+// writes its row, says "locked" and stops itself until continued, then
+// commits; "save" stores one row and exits 0, or prints the error and
+// exits 1.
+#include "db/NextId.h"
+#include "platform/Database.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "platform/TransactionScope.h"
+
+#include <QCoreApplication>
+#include <QHash>
+#include <csignal>
+#include <cstdio>
+
+namespace {
+
+QHash<QString, QString> testWriterArguments(const QStringList& arguments)
+{
+    QHash<QString, QString> values;
+    for (const QString& argument : arguments) {
+        const qsizetype equals = argument.indexOf(QLatin1Char('='));
+        if (equals > 0)
+            values.insert(argument.left(equals), argument.mid(equals + 1));
+    }
+    return values;
+}
+
+DatabaseConfig testWriterConfig(const QHash<QString, QString>& values)
+{
+    DatabaseConfig config;
+    config.durable = false;
+    if (values.value(QStringLiteral("engine")) == QStringLiteral("postgres")) {
+        config.engine = SqlEngine::Postgres;
+        config.host = values.value(QStringLiteral("host"));
+        config.port = values.value(QStringLiteral("port"), QStringLiteral("5432")).toInt();
+        config.databaseName = values.value(QStringLiteral("database"));
+        config.userName = values.value(QStringLiteral("user"));
+    } else {
+        config.sqliteFile = values.value(QStringLiteral("file"));
+    }
+    config.busyTimeoutMs = values.value(QStringLiteral("busy"), QStringLiteral("10000")).toInt();
+    config.idleInTransactionTimeoutMs =
+        values.value(QStringLiteral("idle"), QStringLiteral("60000")).toInt();
+    return config;
+}
+
+void testWriterStore(DbConnection& connection, const QString& who)
+{
+    const qint64 id = NextId::of(connection, QStringLiteral("tblWriter"), QStringLiteral("ID"));
+    connection.execute(QStringLiteral("INSERT INTO tblWriter (ID, Who) VALUES (?, ?)"), {id, who});
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList arguments = app.arguments().mid(1);
+    if (arguments.isEmpty())
+        return 2;
+    const QHash<QString, QString> values = testWriterArguments(arguments);
+    Database::configure(testWriterConfig(values));
+    const QString who = values.value(QStringLiteral("who"), QStringLiteral("writer"));
+    try {
+        TransactionScope transaction;
+        testWriterStore(*transaction.connection(), who);
+        if (arguments.first() == QStringLiteral("hold")) {
+            std::puts("locked");
+            std::fflush(stdout);
+            std::raise(SIGSTOP);
+        }
+        transaction.commit();
+    } catch (const DbException& failure) {
+        std::printf("%s\n", qPrintable(failure.message()));
+        return 1;
+    }
+    std::puts("saved");
+    return 0;
+}

@@ -1,0 +1,164 @@
+// Several workstations are several processes. One that stops while it holds
+// the write lock (a hung window, a laptop put to sleep) must never stop the
+// others for longer than the configured wait, and must leave nothing
+// half-written.
+#include "platform/Database.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "support/TestDatabase.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QThread>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <memory>
+#include <sys/types.h>
+
+namespace {
+
+void makeWriterTable(DbConnection& db)
+{
+    db.execute(QStringLiteral("CREATE TABLE tblWriter (ID INTEGER PRIMARY KEY, Who VARCHAR(20))"));
+}
+
+QStringList writerArguments(const DatabaseConfig& config, int busyMs, int idleMs,
+                            const QString& who)
+{
+    QStringList arguments{QStringLiteral("busy=%1").arg(busyMs),
+                          QStringLiteral("idle=%1").arg(idleMs), QStringLiteral("who=") + who};
+    if (config.engine == SqlEngine::Sqlite)
+        return arguments << QStringLiteral("engine=sqlite")
+                         << QStringLiteral("file=") + config.sqliteFile;
+    return arguments << QStringLiteral("engine=postgres") << QStringLiteral("host=") + config.host
+                     << QStringLiteral("port=%1").arg(config.port)
+                     << QStringLiteral("database=") + config.databaseName
+                     << QStringLiteral("user=") + config.userName;
+}
+
+std::unique_ptr<QProcess> startWriter(const QString& role, const QStringList& arguments)
+{
+    auto process = std::make_unique<QProcess>();
+    process->setProcessChannelMode(QProcess::MergedChannels);
+    process->start(QCoreApplication::applicationDirPath() + QStringLiteral("/dxm_test_writer"),
+                   QStringList{role} + arguments);
+    return process;
+}
+
+// Whether the process is stopped by a signal, as the kernel sees it.
+bool isStopped(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray text = stat.readAll();
+    const qsizetype close = text.lastIndexOf(')');
+    return close > 0 && text.mid(close + 2, 1) == "T";
+}
+
+// Starts a writer that takes the write lock, writes its row and stops
+// itself; waits (bounded) until it is stopped.
+std::unique_ptr<QProcess> startStoppedHolder(const DatabaseConfig& config, int idleMs)
+{
+    auto holder = startWriter(QStringLiteral("hold"),
+                              writerArguments(config, 10000, idleMs, QStringLiteral("holder")));
+    EXPECT_TRUE(holder->waitForStarted(10000));
+    QElapsedTimer deadline;
+    deadline.start();
+    while (!isStopped(holder->processId()) && deadline.elapsed() < 15000)
+        QThread::msleep(20);
+    EXPECT_TRUE(isStopped(holder->processId())) << holder->readAll().constData();
+    return holder;
+}
+
+struct SaveResult {
+    int exitCode = -1;
+    QString output;
+    qint64 elapsedMs = 0;
+};
+
+// Runs savers at once and waits for each, within a deadline.
+std::vector<SaveResult> saveAtOnce(const DatabaseConfig& config, int busyMs, int count)
+{
+    std::vector<std::unique_ptr<QProcess>> savers;
+    QElapsedTimer clock;
+    clock.start();
+    for (int i = 0; i < count; ++i)
+        savers.push_back(
+            startWriter(QStringLiteral("save"),
+                        writerArguments(config, busyMs, 60000, QStringLiteral("saver%1").arg(i))));
+    std::vector<SaveResult> results;
+    for (const auto& saver : savers) {
+        SaveResult result;
+        if (saver->waitForFinished(busyMs + 15000))
+            result.exitCode = saver->exitCode();
+        result.elapsedMs = clock.elapsed();
+        result.output = QString::fromUtf8(saver->readAll());
+        results.push_back(result);
+    }
+    return results;
+}
+
+QStringList storedWriters(const TestDatabase& db)
+{
+    QStringList who;
+    auto connection = db.connect();
+    QSqlQuery rows = connection->run(QStringLiteral("SELECT Who FROM tblWriter ORDER BY ID"));
+    while (rows.next())
+        who.append(rows.value(0).toString());
+    return who;
+}
+
+void expectRefusedWithTheProgramsMessage(const std::vector<SaveResult>& results, int busyMs)
+{
+    for (const SaveResult& result : results) {
+        EXPECT_EQ(result.exitCode, 1) << result.output.toStdString();
+        EXPECT_TRUE(result.output.startsWith(DbException::databaseBusyText() + QLatin1Char('\n')))
+            << result.output.toStdString();
+        // The wait is bounded by the setting, not by the stopped holder.
+        EXPECT_LT(result.elapsedMs, busyMs + 10000);
+    }
+}
+
+} // namespace
+
+TEST(Workstations, StoppedLockHolderStopsNobodyAndLeavesNothingOnceKilled)
+{
+    TestDatabase db(makeWriterTable);
+    constexpr int busyMs = 1000;
+    auto holder = startStoppedHolder(db.config(), 60000);
+
+    expectRefusedWithTheProgramsMessage(saveAtOnce(db.config(), busyMs, 3), busyMs);
+    EXPECT_TRUE(storedWriters(db).isEmpty());
+
+    ::kill(pid_t(holder->processId()), SIGKILL);
+    ASSERT_TRUE(holder->waitForFinished(10000));
+    const std::vector<SaveResult> after = saveAtOnce(db.config(), 10000, 1);
+    EXPECT_EQ(after.front().exitCode, 0) << after.front().output.toStdString();
+    EXPECT_EQ(storedWriters(db), QStringList{QStringLiteral("saver0")});
+}
+
+TEST(Workstations, ServerEndsTheTransactionOfAStoppedWorkstation)
+{
+    if (TestDatabase::engineUnderTest() != SqlEngine::Postgres)
+        GTEST_SKIP() << "a server's own limit";
+    TestDatabase db(makeWriterTable);
+    constexpr int idleMs = 5000; // well beyond the refused save's start, even on a busy machine
+    auto holder = startStoppedHolder(db.config(), idleMs);
+    QElapsedTimer clock;
+    clock.start();
+
+    const std::vector<SaveResult> during = saveAtOnce(db.config(), 300, 1);
+    expectRefusedWithTheProgramsMessage(during, 300);
+
+    // The holder is still stopped; the server ends its transaction once it
+    // has been idle for the limit, and the next save goes through.
+    QThread::msleep(quint64(qMax<qint64>(0, idleMs + 500 - clock.elapsed())));
+    const std::vector<SaveResult> after = saveAtOnce(db.config(), 10000, 1);
+    EXPECT_EQ(after.front().exitCode, 0) << after.front().output.toStdString();
+    EXPECT_TRUE(isStopped(holder->processId()));
+    EXPECT_EQ(storedWriters(db), QStringList{QStringLiteral("saver0")});
+}
