@@ -1,0 +1,137 @@
+#include "db/clsQevDBLocker.h"
+#include "deal/MiscInvoiceSeam.h"
+#include "deal/qevClsMiscRecord.h"
+#include "deal/qevClsMiscRecords.h"
+#include "deal/qevClsMiscTable.h"
+#include "platform/DbConnection.h"
+#include "service/VoreClientFixture.h"
+
+// The misc ledger of a deal as the misc-charge window works on it.
+
+namespace {
+
+constexpr qint32 kStock = 100;
+
+class VoreClientMiscChargesTest : public VoreClientFixture {
+protected:
+    void SetUp() override
+    {
+        VoreClientFixture::SetUp();
+        const auto connection = db.connect();
+        connection->execute(QStringLiteral("INSERT INTO tblDeal (Stock_Number, Our_Sell_Day) "
+                                           "VALUES (?, ?)"),
+                            {kStock, QDate(2024, 3, 1)});
+        connection->execute(QStringLiteral("INSERT INTO tblBuyerDeals (Stock_Number) VALUES (?)"),
+                            {kStock});
+        post(75, qevClsMiscTable::MiscFeeForId, QDate(2024, 5, 1));
+        post(120, qevClsMiscTable::RepairForId, QDate(2024, 6, 1));
+    }
+    static void post(double amount, qint32 forId, const QDate& due)
+    {
+        qevClsMiscTable table;
+        table.setStocknum(kStock);
+        MiscInvoice invoice;
+        invoice.tDate = QDate(2024, 4, 20);
+        invoice.dueDate = due;
+        invoice.accountTo = 11;
+        invoice.lines.append({amount, 40, -1, -1, forId, QStringLiteral("charge")});
+        qevClsErrorMsgs problems;
+        ASSERT_TRUE(table.postChargeToMisc(invoice, problems)) << problems.Display().toStdString();
+    }
+    // The Number of the ledger row with that For ID.
+    static qint32 numberOf(const qevClsMiscRecords& rows, qint32 forId)
+    {
+        for (const auto& row : rows.NewEnum())
+            if (row->ForID == forId)
+                return row->Number;
+        return -1;
+    }
+};
+
+} // namespace
+
+TEST_F(VoreClientMiscChargesTest, TheLedgerOfAStockNumberIsHandedBack)
+{
+    const qevClsMiscRecords rows = client.getMiscAccount(kStock, errors);
+    EXPECT_EQ(rows.Count(), 2);
+    EXPECT_NEAR(rows.total(), -195, 0.005);
+    EXPECT_EQ(client.getMiscAccount(555, errors).Count(), 0);
+    EXPECT_TRUE(errors.isEmpty()) << shownErrors();
+}
+
+TEST_F(VoreClientMiscChargesTest, AChargeIsMovedToAnotherDueDate)
+{
+    const qevClsMiscRecords before = client.getMiscAccount(kStock, errors);
+    const qint32 fee = numberOf(before, qevClsMiscTable::MiscFeeForId);
+    qevClsMiscRecords shown;
+    ASSERT_TRUE(
+        client.editMiscCharge(admin, kStock, -1, fee, -1, -1, 0, QDate(2024, 7, 1), shown, errors))
+        << shownErrors();
+    ASSERT_EQ(shown.Count(), 2);
+    EXPECT_EQ(shown.item(2)->ForID, qevClsMiscTable::MiscFeeForId);
+    EXPECT_EQ(shown.item(2)->DateDue, QDate(2024, 7, 1));
+    EXPECT_TRUE(value(QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"),
+                      {kStock})
+                    .isNull());
+    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::MiscCharge, kStock}}));
+
+    // Before the sale: refused by the ledger, the window's rows untouched.
+    qevClsMiscRecords untouched;
+    EXPECT_FALSE(client.editMiscCharge(admin, kStock, -1, 0, -1, -1, 0, QDate(2024, 2, 1),
+                                       untouched, errors));
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_EQ(untouched.Count(), 0);
+    EXPECT_EQ(client.getMiscAccount(kStock, errors).item(2)->DateDue, QDate(2024, 7, 1));
+    EXPECT_TRUE(takeChanges().isEmpty());
+}
+
+TEST_F(VoreClientMiscChargesTest, AFeeIsRemovedARepairIsNotAndTheRowsComeBackEitherWay)
+{
+    const qevClsMiscRecords before = client.getMiscAccount(kStock, errors);
+    qevClsMiscRecords shown;
+    EXPECT_FALSE(client.removeMiscCharge(
+        admin, kStock, numberOf(before, qevClsMiscTable::RepairForId), shown, errors));
+    EXPECT_EQ(errors.item(2)->ErrorMsg(),
+              QStringLiteral("Repairs must be removed from the Remove Repair Screen."));
+    EXPECT_EQ(shown.Count(), 2);
+    EXPECT_TRUE(takeChanges().isEmpty());
+
+    errors.Clear();
+    ASSERT_TRUE(client.removeMiscCharge(
+        admin, kStock, numberOf(before, qevClsMiscTable::MiscFeeForId), shown, errors))
+        << shownErrors();
+    ASSERT_EQ(shown.Count(), 1);
+    EXPECT_EQ(shown.item(1)->ForID, qevClsMiscTable::RepairForId);
+    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::MiscCharge, kStock}}));
+
+    protectWithAdminPassword();
+    const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivMakePayment")});
+    errors.Clear();
+    EXPECT_FALSE(client.removeMiscCharge(clerk, kStock, 0, shown, errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("clerk does not have the privilege to do this."));
+    EXPECT_EQ(shown.Count(), 1);
+}
+
+TEST_F(VoreClientMiscChargesTest, AWindowClosedWithoutPostingGivesTheBuyerRowsBack)
+{
+    ASSERT_TRUE(clsQevDBLocker::instance().lockBuyerTable(kStock, errors)) << shownErrors();
+    EXPECT_FALSE(value(QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"),
+                       {kStock})
+                     .isNull());
+    ASSERT_TRUE(client.unlockBuyerTable(kStock, errors)) << shownErrors();
+    EXPECT_TRUE(value(QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"),
+                      {kStock})
+                    .isNull());
+    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::BuyerLock, kStock}}));
+
+    // Another workstation's lock stays where it is.
+    db.connect()->execute(QStringLiteral("UPDATE tblBuyerDeals SET Locked_By = 'FRONTDESK' WHERE "
+                                         "Stock_Number = ?"),
+                          {kStock});
+    EXPECT_FALSE(client.unlockBuyerTable(kStock, errors));
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"),
+                    {kStock})
+                  .toString(),
+              QStringLiteral("FRONTDESK"));
+}
