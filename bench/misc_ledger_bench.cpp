@@ -3,6 +3,8 @@
 // every row, and a payment of many rows applied and taken back.
 // Run by hand: build/bench/misc_ledger_bench
 
+#include "accounting/qevClsInvoice.h"
+#include "accounting/qevClsInvoiceLineList.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/SchemaBuilder.h"
@@ -86,10 +88,10 @@ void BM_PostChargeAheadOfEveryRow(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         MiscBenchDatabase::layOut(1, rows);
-        MiscInvoice invoice;
+        qevClsInvoice invoice;
         invoice.tDate = QDate(2024, 3, 1);
         invoice.dueDate = QDate(2024, 3, 15);
-        invoice.lines.append({25, -1, -1, -1, 23, u"Fee"_s});
+        invoice.invoiceLineList()->Add(25, nullptr, nullptr, -1, 23, u"Fee"_s);
         invoice.doNotAdd = true;
         state.ResumeTiming();
         qevClsErrorMsgs errors;
@@ -113,8 +115,8 @@ void BM_PayThirtyRowsAndTakeThePaymentBack(benchmark::State& state)
         MiscPaymentSeam payments;
         QList<MiscPaymentItem> paid;
         qevClsErrorMsgs errors;
-        if (!table.makePayment(300, QDate(2024, 5, 1), contract, code0, payments, paid,
-                               MiscInvoice(), 1, errors) ||
+        if (!table.makePayment(300, QDate(2024, 5, 1), contract, code0, payments, paid, nullptr, 1,
+                               errors) ||
             !table.removepayment(300, QDate(2024, 5, 1), errors))
             throw std::runtime_error(errors.Display().toStdString());
     }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "deal/MiscInvoiceSeam.h"
-
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <memory>
+
+class qevClsInvoice;
 
 // What a misc payment hands back to the payment booking (items paid, and
 // the same items as the due list), and what a closed account still owes on
@@ -22,10 +23,12 @@ struct MiscPaymentItem {
     QString description;
 };
 
+// The line shares the invoice it pays, as the payment booking reads its
+// id and receivable account when it stores the payment.
 struct MiscPaymentLine {
     qint32 id = -1;
     double amount = 0;
-    MiscInvoice invoice;
+    std::shared_ptr<qevClsInvoice> invoice;
 };
 
 struct MiscPayment {
@@ -36,7 +39,7 @@ struct MiscPayment {
 
 struct MiscClosedAmount {
     double amount = 0;
-    MiscInvoice invoice;
+    std::shared_ptr<qevClsInvoice> invoice;
 };
 
 // The payments of one misc payment: one per way paid and receivable

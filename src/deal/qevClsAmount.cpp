@@ -1,12 +1,11 @@
 #include "deal/qevClsAmount.h"
 
+#include "accounting/qevClsAccountList.h"
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "payments/qevClsWayPaid.h"
-#include "platform/DbConnection.h"
-#include "platform/DbValue.h"
 #include "platform/Recordset.h"
 
 #include <QDomElement>
@@ -15,14 +14,13 @@
 namespace qevClsAmountRules {
 
 // The posting role of the clearing account through which sale payments pass.
-constexpr qint32 clearingAccountRole = 15;
+constexpr qint16 clearingAccountRole = 15;
 
 bool hasClearingAccount()
 {
-    const QVariant accounts = Module1::getDatabase()->scalar(
-        QStringLiteral("SELECT COUNT(*) FROM tblAccounts WHERE bucketid = ?"),
-        {clearingAccountRole});
-    return DbValue::toLong(accounts) > 0;
+    qevClsAccountList accounts;
+    accounts.fillList(nullptr, false, false, false, false, false, QDate(), -1, clearingAccountRole);
+    return accounts.Count() > 0;
 }
 
 } // namespace qevClsAmountRules

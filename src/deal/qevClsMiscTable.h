@@ -6,11 +6,13 @@
 
 #include <QDate>
 #include <QObject>
+#include <memory>
 
 class MiscLedger;
 class QDomElement;
 class qevClsArray;
 class qevClsErrorMsgs;
+class qevClsInvoice;
 
 // A deal's handle on its misc-charge ledger (tblcustacctsmisc): the charges
 // outside the note (deferred contract charges, a cash deal's later-due
@@ -74,8 +76,9 @@ public:
     // --- charges
     // Writes one charge row per invoice line (a repair invoice: one row for
     // its total) at the place its due date calls for, then stores the
-    // invoice. An invoice without lines posts nothing and succeeds.
-    bool postChargeToMisc(MiscInvoice& invoice, qevClsErrorMsgs& errors);
+    // invoice. An invoice without lines posts nothing and succeeds; a
+    // refused posting leaves the ledger and the invoice as they were.
+    bool postChargeToMisc(qevClsInvoice& invoice, qevClsErrorMsgs& errors);
     // The deal's save: posts the deferred charges and a cash deal's later
     // payment, then stores the deferred charges.
     bool addToDB(qevClsErrorMsgs& errors, const QDate& postDate);
@@ -97,10 +100,12 @@ public:
     // --- payments
     // Applies the misc share of a payment: late fees first, then the open
     // rows in Number order. The sums grow by what was paid on the contract
-    // charges (codes 1 to 13, 19) and on code 0.
+    // charges (codes 1 to 13, 19) and on code 0. Rows without an invoice of
+    // their own are paid on dealInvoice (an empty invoice when null).
     bool makePayment(double amount, const QDate& paymentDate, double& contractChargeSum,
                      double& code0Sum, MiscPaymentSeam& payments, QList<MiscPaymentItem>& paidItems,
-                     const MiscInvoice& dealInvoice, qint32 wayPaid, qevClsErrorMsgs& errors);
+                     const std::shared_ptr<qevClsInvoice>& dealInvoice, qint32 wayPaid,
+                     qevClsErrorMsgs& errors);
     // Takes back the paid rows of that day that make up the amount.
     bool removepayment(double amt, const QDate& tPaymentDate, qevClsErrorMsgs& errors);
 
@@ -124,8 +129,8 @@ private:
     bool checkDueDate(const QDate& dueDate, qevClsErrorMsgs& errors) const;
     bool applyPayment(MiscLedger& ledger, double amount, const QDate& paymentDate,
                       double& contractChargeSum, double& code0Sum, MiscPaymentSeam& payments,
-                      QList<MiscPaymentItem>& paidItems, const MiscInvoice& dealInvoice,
-                      qint32 wayPaid) const;
+                      QList<MiscPaymentItem>& paidItems,
+                      const std::shared_ptr<qevClsInvoice>& dealInvoice, qint32 wayPaid) const;
     void reversePayment(MiscLedger& ledger, qint32 number) const;
 
     qevClsDeferredCharges m_deferredCharges;

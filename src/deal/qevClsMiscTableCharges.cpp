@@ -1,3 +1,6 @@
+#include "accounting/qevClsInvoice.h"
+#include "accounting/qevClsInvoiceLine.h"
+#include "accounting/qevClsInvoiceLineList.h"
 #include "common/EmptyDates.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
@@ -11,6 +14,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/DbValue.h"
+#include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
 
 #include <algorithm>
@@ -39,6 +43,28 @@ double money(double value)
 
 constexpr qsizetype kForTextLength = 64;
 
+// Removes every invoice stored for the charge, each with its lines. The
+// ids are looked up by the charge rather than through the invoice list, so
+// an invoice that list cannot read (no customer row, an account gone) is
+// removed all the same. Runs inside the caller's transaction.
+bool removeInvoicesOfCharge(qint32 stockNumber, qint32 miscId, qevClsErrorMsgs& errors)
+{
+    QList<qint32> ids;
+    Recordset found(Module1::getDatabase(),
+                    u"SELECT id FROM tblMiscInvoices WHERE stockNum = ? AND miscID = ?"_s,
+                    {stockNumber, miscId}, Recordset::Access::ReadOnly);
+    for (; !found.eof(); found.moveNext())
+        ids.append(found.toInt(u"id"_s));
+    for (const qint32 invoiceId : ids) {
+        qevClsInvoice invoice;
+        if (!invoice.removeFromDB(invoiceId)) {
+            errors.Add(u"The invoice %1 of the misc charge could not be removed."_s.arg(invoiceId));
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace qevClsMiscTableCharges
 
 bool qevClsMiscTable::subtractPayment(double amount, qint32 number, qevClsErrorMsgs& errors)
@@ -57,9 +83,10 @@ bool qevClsMiscTable::AddNewPaymentToMisc(double remaining, qint32 number, qevCl
     });
 }
 
-bool qevClsMiscTable::postChargeToMisc(MiscInvoice& invoice, qevClsErrorMsgs& errors)
+bool qevClsMiscTable::postChargeToMisc(qevClsInvoice& invoice, qevClsErrorMsgs& errors)
 {
-    if (invoice.lines.isEmpty())
+    const QList<qevClsInvoiceLineList::Item> lines = invoice.invoiceLineList()->NewEnum();
+    if (lines.isEmpty())
         return true;
     const QDate today = QDate::currentDate();
     // A charge without a due date falls due the day it is written, and is
@@ -67,36 +94,44 @@ bool qevClsMiscTable::postChargeToMisc(MiscInvoice& invoice, qevClsErrorMsgs& er
     const QDate dueDate =
         qevClsMiscTableCharges::isEmptyDate(invoice.dueDate) ? today : invoice.dueDate;
     const bool repair = invoice.isRepair();
-    const qsizetype lineCount = repair ? 1 : invoice.lines.size();
+    const qsizetype lineCount = repair ? 1 : lines.size();
     for (qsizetype i = 0; i < lineCount; ++i) {
-        const MiscInvoiceLine& line = invoice.lines.at(i);
+        const qevClsInvoiceLine& line = *lines.at(i);
         const double amount = repair ? invoice.total() : line.amount;
         if (qevClsMiscTableCharges::money(amount) <= 0) {
             errors.Add(u"A misc charge must be more than 0.00."_s);
             return false;
         }
-        if (!qevClsMiscTableCharges::isPostableCode(line.forId)) {
-            errors.Add(u"Unknown misc charge code %1."_s.arg(line.forId));
+        if (!qevClsMiscTableCharges::isPostableCode(line.ForID)) {
+            errors.Add(u"Unknown misc charge code %1."_s.arg(line.ForID));
             return false;
         }
         // The ledger keeps a misc fee's text in a column of 64 characters.
-        if (line.forId == MiscFeeForId &&
+        if (line.ForID == MiscFeeForId &&
             line.description.size() > qevClsMiscTableCharges::kForTextLength) {
             errors.Add(qevModMessages::tooLongMessage(
                 u"description"_s, QString::number(qevClsMiscTableCharges::kForTextLength)));
             return false;
         }
     }
-    MiscInvoice posted = invoice;
-    if (qevClsMiscTableCharges::isEmptyDate(posted.tDate))
-        posted.tDate = today;
-    posted.dueDate = dueDate;
+    // What the posting changes on the invoice, put back when it fails so
+    // the caller's invoice is left as it was with the ledger.
+    const QDate oldTDate = invoice.tDate;
+    const QDate oldDueDate = invoice.dueDate;
+    const qint32 oldMiscID = invoice.miscID;
+    const qint32 oldId = invoice.id;
+    QList<qint32> oldLineIds;
+    for (const auto& line : lines)
+        oldLineIds.append(line->id);
+    if (qevClsMiscTableCharges::isEmptyDate(invoice.tDate))
+        invoice.tDate = today;
+    invoice.dueDate = dueDate;
     const bool done = MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
         if (!checkDueDate(dueDate, errors))
             return false;
         for (qsizetype i = 0; i < lineCount; ++i) {
-            const MiscInvoiceLine& line = posted.lines.at(i);
-            const double amount = repair ? posted.total() : line.amount;
+            const qevClsInvoiceLine& line = *lines.at(i);
+            const double amount = repair ? invoice.total() : line.amount;
             MiscLedgerRow row;
             const bool first = ledger.isEmpty();
             if (first) {
@@ -117,38 +152,45 @@ bool qevClsMiscTable::postChargeToMisc(MiscInvoice& invoice, qevClsErrorMsgs& er
                 ledger.recalcMiscDueSum(place.number, amount);
             }
             row.forText =
-                line.forId == MiscFeeForId ? line.description : getItemizedDescription(line.forId);
-            row.forId = line.forId;
-            row.datePosted = posted.tDate;
+                line.ForID == MiscFeeForId ? line.description : getItemizedDescription(line.ForID);
+            row.forId = line.ForID;
+            row.datePosted = invoice.tDate;
             row.dateDue = dueDate;
             row.amount = -qevClsMiscTableCharges::money(amount);
             row.duePayment = qevClsMiscTableCharges::money(amount);
             ledger.insertRow(row);
-            posted.miscID = row.id;
+            invoice.miscID = row.id;
             if (!first)
                 ledger.recalcMiscTotal(amount, row.number);
         }
-        return MiscInvoiceSeam::addToDB(posted, m_stocknum, errors);
+        return invoice.addToDB(m_stocknum, errors);
     });
-    if (done)
-        invoice = posted;
+    if (!done) {
+        invoice.tDate = oldTDate;
+        invoice.dueDate = oldDueDate;
+        invoice.miscID = oldMiscID;
+        invoice.id = oldId;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            lines.at(i)->id = oldLineIds.at(i);
+    }
     return done;
 }
 
 bool qevClsMiscTable::addToDB(qevClsErrorMsgs& errors, const QDate& postDate)
 {
     using Code = qevClsDeferredCharges::Code;
-    MiscInvoice invoice;
+    qevClsInvoice invoice;
     invoice.dueDate = m_deferredCharges.DeferredDate();
     invoice.tDate = postDate;
+    qevClsInvoiceLineList& lines = *invoice.invoiceLineList();
     for (const Code code : qevClsDeferredCharges::codes()) {
         const double amount = m_deferredCharges.amount(code);
         if (amount > 0)
-            invoice.lines.append({amount, -1, -1, -1, qint32(code), QString()});
+            lines.Add(amount, nullptr, nullptr, -1, qint32(code), QString());
     }
     if (m_cashDealPayment > 0) {
         invoice.dueDate = m_cashDealPaymentDueDate;
-        invoice.lines.append({m_cashDealPayment, -1, -1, -1, CashDealPaymentForId, QString()});
+        lines.Add(m_cashDealPayment, nullptr, nullptr, -1, CashDealPaymentForId, QString());
     }
     // The sale's own invoice books these; the ledger only carries them.
     invoice.doNotAdd = true;
@@ -305,7 +347,6 @@ bool qevClsMiscTable::removeMiscCharge(qint32 id, qevClsErrorMsgs& errors, QStri
         errors.Add(u"Misc table is missing"_s);
         return false;
     }
-    MiscInvoice invoice;
     QString foundQbid;
     const bool done = MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
         const bool known = std::any_of(ledger.rows().cbegin(), ledger.rows().cend(),
@@ -314,12 +355,12 @@ bool qevClsMiscTable::removeMiscCharge(qint32 id, qevClsErrorMsgs& errors, QStri
             errors.Add(u"Invalid misc charge."_s);
             return false;
         }
-        MiscInvoiceSeam::fromMiscID(m_stocknum, id, invoice);
+        qevClsInvoice invoice;
+        invoice.fromMiscID(m_stocknum, id);
         foundQbid = invoice.qbid;
         ledger.removeCharge(id);
         ledger.recomputeRunningSums();
-        MiscInvoiceSeam::removeForCharge(m_stocknum, id);
-        return true;
+        return qevClsMiscTableCharges::removeInvoicesOfCharge(m_stocknum, id, errors);
     });
     if (done)
         qbid = foundQbid;

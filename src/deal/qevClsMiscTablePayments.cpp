@@ -1,3 +1,5 @@
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsInvoice.h"
 #include "common/EmptyDates.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
@@ -92,7 +94,7 @@ QDate qevClsMiscTable::getNextPaymentDateAfterToday(QDate& date) const
 bool qevClsMiscTable::makePayment(double amount, const QDate& paymentDate,
                                   double& contractChargeSum, double& code0Sum,
                                   MiscPaymentSeam& payments, QList<MiscPaymentItem>& paidItems,
-                                  const MiscInvoice& dealInvoice, qint32 wayPaid,
+                                  const std::shared_ptr<qevClsInvoice>& dealInvoice, qint32 wayPaid,
                                   qevClsErrorMsgs& errors)
 {
     if (qevClsMiscTablePayments::money(amount) <= 0 || !DoesTableExist())
@@ -118,7 +120,8 @@ bool qevClsMiscTable::makePayment(double amount, const QDate& paymentDate,
 bool qevClsMiscTable::applyPayment(MiscLedger& ledger, double amount, const QDate& paymentDate,
                                    double& contractChargeSum, double& code0Sum,
                                    MiscPaymentSeam& payments, QList<MiscPaymentItem>& paidItems,
-                                   const MiscInvoice& dealInvoice, qint32 wayPaid) const
+                                   const std::shared_ptr<qevClsInvoice>& dealInvoice,
+                                   qint32 wayPaid) const
 {
     using qevClsMiscTablePayments::money;
     double remaining = amount;
@@ -162,12 +165,14 @@ bool qevClsMiscTable::applyPayment(MiscLedger& ledger, double amount, const QDat
             contractChargeSum += paid;
         paidItems.append({money(paid), row.dateDue.value_or(ValueText::zeroDate()),
                           MiscPaymentItem::kMiscPaymentType, row.id, QString(), row.forText});
-        MiscInvoice invoice = dealInvoice;
+        std::shared_ptr<qevClsInvoice> invoice = dealInvoice;
         if (qevClsMiscTablePayments::hasOwnInvoice(row.forId)) {
-            invoice = MiscInvoice();
-            MiscInvoiceSeam::fromMiscID(m_stocknum, row.id, invoice);
+            invoice = std::make_shared<qevClsInvoice>();
+            invoice->fromMiscID(m_stocknum, row.id);
+        } else if (!invoice) {
+            invoice = std::make_shared<qevClsInvoice>();
         }
-        payments.addPayment(wayPaid, invoice.accountTo, {-1, money(paid), invoice});
+        payments.addPayment(wayPaid, invoice->accountTo()->id, {-1, money(paid), invoice});
         row.paymentDate = paymentDate;
         row.amount = money(paid);
         row.duePayment = inPart ? money(due - paid) : 0.0;

@@ -1,3 +1,4 @@
+#include "accounting/qevClsInvoice.h"
 #include "common/EmptyDates.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
@@ -75,8 +76,8 @@ void qevClsMiscTable::addclosedAmts(QList<MiscClosedAmount>& closedAmts) const
     for (auto it = open.cbegin(); it != open.cend(); ++it) {
         if (it.value() >= -0.01)
             continue;
-        MiscInvoice invoice;
-        MiscInvoiceSeam::fromMiscID(m_stocknum, it.key(), invoice);
+        auto invoice = std::make_shared<qevClsInvoice>();
+        invoice->fromMiscID(m_stocknum, it.key());
         closedAmts.append({-it.value(), invoice});
     }
 }

@@ -9,7 +9,7 @@ class qevClsEmployee;
 
 // What a successful log-in hands to the main window: who works, and whether
 // as an administrator (every feature) or as an employee (the employee's
-// privilege flags). No password is ever part of it.
+// privilege flags). The typed password is never part of it.
 class LoginOutcome {
 public:
     bool isAdmin = false;

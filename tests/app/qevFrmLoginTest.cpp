@@ -217,17 +217,17 @@ TEST_F(FirstStartTest, ANewDatabaseAsksForTheAdministratorPasswordBeforeTheLogin
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Administrator Password"));
         saveScreenshot(*dialog, QStringLiteral("first-start-password.png"));
         // Too short first: refused, the dialog stays with empty fields.
+        auto* repeat = dialog->findChild<QLineEdit*>(QStringLiteral("txtRepeat"));
+        ASSERT_NE(repeat, nullptr);
         QTest::keyClicks(passwordBox(*dialog), QStringLiteral("short"));
-        QTest::keyClick(passwordBox(*dialog), Qt::Key_Tab);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("short"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(repeat, QStringLiteral("short"));
+        QTest::keyClick(repeat, Qt::Key_Return);
         EXPECT_TRUE(dialog->isVisible());
         EXPECT_TRUE(passwordBox(*dialog)->text().isEmpty());
         passwordBox(*dialog)->setFocus();
         QTest::keyClicks(passwordBox(*dialog), QStringLiteral("Dealer#2024"));
-        QTest::keyClick(passwordBox(*dialog), Qt::Key_Tab);
-        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Dealer#2024"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTest::keyClicks(repeat, QStringLiteral("Dealer#2024"));
+        QTest::keyClick(repeat, Qt::Key_Return);
     });
     ASSERT_TRUE(startUp.start());
     EXPECT_EQ(shownBoxes(),

@@ -1,6 +1,11 @@
 #include "MiscLedgerFixture.h"
 
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsBucket.h"
+#include "accounting/qevClsInvoice.h"
+#include "accounting/qevClsInvoiceLineList.h"
 #include "deal/MiscLedger.h"
+#include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
 
@@ -21,6 +26,32 @@ void MiscLedgerTest::SetUp()
     connection->execute(u"INSERT INTO tblDeal (Stock_Number, Our_Sell_Day) VALUES (?, ?)"_s,
                         {kStock, day(3, 1)});
     connection->execute(u"INSERT INTO tblBuyerDeals (Stock_Number) VALUES (?)"_s, {kStock});
+    connection->execute(u"INSERT INTO tblPerson (ID, Last_Name) VALUES (?, ?)"_s,
+                        {kCustomer, u"Buyer"_s});
+    for (const qint32 account :
+         {kReceivable, kLateFeeReceivable, kFeeAccount, kRepairAccount, kRepairTaxAccount})
+        connection->execute(u"INSERT INTO tblAccounts (ID, Name, accounttypeid) VALUES (?, ?, ?)"_s,
+                            {account, u"Account %1"_s.arg(account), 1});
+}
+
+std::unique_ptr<qevClsInvoice> MiscLedgerTest::newInvoice(const QDate& tDate, const QDate& dueDate)
+{
+    auto invoice = std::make_unique<qevClsInvoice>();
+    invoice->tDate = tDate;
+    invoice->dueDate = dueDate;
+    invoice->cust()->setId(kCustomer);
+    invoice->accountTo()->id = kReceivable;
+    return invoice;
+}
+
+void MiscLedgerTest::addLine(qevClsInvoice& invoice, double amount, qint32 account, qint32 role,
+                             qint32 forId, const QString& description)
+{
+    auto lineAccount = std::make_shared<qevClsAccount>();
+    lineAccount->id = account;
+    auto bucket = std::make_shared<qevClsBucket>();
+    bucket->bucket = role;
+    invoice.invoiceLineList()->Add(amount, lineAccount, bucket, -1, forId, description);
 }
 
 void MiscLedgerTest::addRow(const MiscLedgerRow& row, qint32 stock)
@@ -101,11 +132,11 @@ qint32 MiscLedgerTest::addInvoice(qint32 miscId, double amount, qint32 receivabl
     const qint32 id = qint32(DbValue::toLong(connection->scalar(
                           u"SELECT COALESCE(MAX(id), 0) FROM tblMiscInvoices"_s))) +
                       1;
-    connection->execute(u"INSERT INTO tblMiscInvoices (id, stockNum, miscID, qbid, date) VALUES "
-                        u"(?, ?, ?, ?, ?)"_s,
-                        {id, kStock, miscId, qbid, day(3, 1)});
+    connection->execute(u"INSERT INTO tblMiscInvoices (id, stockNum, miscID, qbid, date, custID) "
+                        u"VALUES (?, ?, ?, ?, ?, ?)"_s,
+                        {id, kStock, miscId, qbid, day(3, 1), kCustomer});
     connection->execute(u"INSERT INTO tblMiscInvoiceLines (id, toAccount, fromAccount, amount, "
                         u"invoiceID) VALUES (?, ?, ?, ?, ?)"_s,
-                        {id * 10, receivable, 40, amount, id});
+                        {id * 10, receivable, kFeeAccount, amount, id});
     return id;
 }

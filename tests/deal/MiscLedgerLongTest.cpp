@@ -1,4 +1,5 @@
 #include "MiscLedgerFixture.h"
+#include "accounting/qevClsInvoice.h"
 #include "deal/qevClsMiscTable.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -12,12 +13,10 @@ TEST_F(MiscLedgerTest, AThirtyRowPaymentOnALongLedgerIsTakenBack)
         addRowsInBulk(i);
     qevClsMiscTable table;
     table.setStocknum(kStock);
-    MiscInvoice invoice;
-    invoice.tDate = day(3, 2);
-    invoice.dueDate = QDate(2025, 6, 1);
-    invoice.lines.append({25, -1, -1, -1, 23, u"Fee"_s});
+    const auto invoice = newInvoice(day(3, 2), QDate(2025, 6, 1));
+    addLine(*invoice, 25, kFeeAccount, 0, 23, u"Fee"_s);
     qevClsErrorMsgs errors;
-    ASSERT_TRUE(table.postChargeToMisc(invoice, errors)) << errors.Display().toStdString();
+    ASSERT_TRUE(table.postChargeToMisc(*invoice, errors)) << errors.Display().toStdString();
     ASSERT_EQ(row(300)->id, 300);
     EXPECT_MONEY(*row(300)->dueSum, 3025);
 
@@ -25,8 +24,8 @@ TEST_F(MiscLedgerTest, AThirtyRowPaymentOnALongLedgerIsTakenBack)
     double code0 = 0;
     MiscPaymentSeam payments;
     QList<MiscPaymentItem> paid;
-    ASSERT_TRUE(table.makePayment(300, day(5, 1), contract, code0, payments, paid, MiscInvoice(), 1,
-                                  errors));
+    ASSERT_TRUE(
+        table.makePayment(300, day(5, 1), contract, code0, payments, paid, nullptr, 1, errors));
     ASSERT_EQ(paid.size(), 30);
     EXPECT_MONEY(rows().last().dueSumOrZero(), 2725);
     ASSERT_TRUE(table.removepayment(300, day(5, 1), errors)) << errors.Display().toStdString();

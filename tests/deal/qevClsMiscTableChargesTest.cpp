@@ -1,4 +1,6 @@
 #include "MiscLedgerFixture.h"
+#include "accounting/qevClsInvoice.h"
+#include "common/EmptyDates.h"
 #include "common/ValueText.h"
 #include "common/qevClsArray.h"
 #include "db/clsQevDBLocker.h"
@@ -208,8 +210,8 @@ TEST_F(MiscChargesTest, RemovingAChargeRemovesItsRowsAndItsInvoice)
     addRow(charge(0, 0, 23, 50, day(5, 1), 50, 50));
     addRow(charge(1, 1, 23, 30, day(5, 2), 80, 80));
     addRow(charge(2, 2, 23, 20, day(5, 3), 100, 100));
-    const qint32 invoice = addInvoice(1, 30, 11, u"QB-7"_s);
-    addInvoice(2, 20, 11, u"QB-8"_s);
+    const qint32 invoice = addInvoice(1, 30, kReceivable, u"QB-7"_s);
+    addInvoice(2, 20, kReceivable, u"QB-8"_s);
     qevClsErrorMsgs errors;
     QString qbid;
     ASSERT_TRUE(table.removeMiscCharge(1, errors, qbid)) << errors.Display().toStdString();
@@ -251,14 +253,13 @@ TEST_F(MiscChargesTest, RemovingAnotherChargeKeepsThePaidRowsSums)
     double code0 = 0;
     MiscPaymentSeam payments;
     QList<MiscPaymentItem> paid;
-    ASSERT_TRUE(table.makePayment(20, day(4, 2), contract, code0, payments, paid, MiscInvoice(), 1,
-                                  errors));
+    ASSERT_TRUE(
+        table.makePayment(20, day(4, 2), contract, code0, payments, paid, nullptr, 1, errors));
     const auto paidLedger = rows();
     ASSERT_EQ(paidLedger.size(), 3);
-    MiscInvoice fee;
-    fee.dueDate = day(6, 1);
-    fee.lines.append({30, -1, -1, -1, 23, u"Fee"_s});
-    ASSERT_TRUE(table.postChargeToMisc(fee, errors)) << errors.Display().toStdString();
+    const auto fee = newInvoice(EmptyDates::noDate(), day(6, 1));
+    addLine(*fee, 30, kFeeAccount, 0, 23, u"Fee"_s);
+    ASSERT_TRUE(table.postChargeToMisc(*fee, errors)) << errors.Display().toStdString();
     QString qbid;
     ASSERT_TRUE(table.removeMiscCharge(1, errors, qbid)) << errors.Display().toStdString();
     const auto after = rows();

@@ -1,4 +1,6 @@
 #include "MiscLedgerFixture.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsInvoice.h"
 #include "common/EmptyDates.h"
 #include "common/ValueText.h"
 #include "deal/qevClsMiscTable.h"
@@ -15,8 +17,8 @@ protected:
     {
         MiscLedgerTest::SetUp();
         table.setStocknum(kStock);
-        dealInvoice.id = 500;
-        dealInvoice.accountTo = 11;
+        dealInvoice->id = 500;
+        dealInvoice->accountTo()->id = kReceivable;
     }
 
     // Row 0 is a documentary fee of 100.00 scheduled into 50.00 due 1 April
@@ -31,7 +33,7 @@ protected:
         addRow(dueRow(1, 0, 4, 50, day(4, 1), 50, 100));
         addRow(charge(2, 1, 21, 15, day(4, 15), 65, 115));
         addRow(dueRow(3, 0, 4, 50, day(5, 1), 115, 115));
-        addInvoice(1, 15, 12, u"QB-LATE"_s);
+        addInvoice(1, 15, kLateFeeReceivable, u"QB-LATE"_s);
     }
 
     bool pay(double amount, const QDate& date)
@@ -54,7 +56,7 @@ protected:
     }
 
     qevClsMiscTable table;
-    MiscInvoice dealInvoice;
+    std::shared_ptr<qevClsInvoice> dealInvoice = std::make_shared<qevClsInvoice>();
     double contractSum = 0;
     double code0Sum = 0;
     MiscPaymentSeam payments;
@@ -97,10 +99,10 @@ TEST_F(MiscPaymentTest, LateFeesArePaidFirstAndARowPaidInPartIsSplit)
     EXPECT_MONEY(contractSum, 25);
     EXPECT_MONEY(code0Sum, 0);
     ASSERT_EQ(payments.payments().size(), 2);
-    EXPECT_EQ(payments.payments()[0].fromAccount, 12);
-    EXPECT_EQ(payments.payments()[0].lines[0].invoice.qbid, u"QB-LATE"_s);
-    EXPECT_EQ(payments.payments()[1].fromAccount, 11);
-    EXPECT_EQ(payments.payments()[1].lines[0].invoice.id, 500);
+    EXPECT_EQ(payments.payments()[0].fromAccount, kLateFeeReceivable);
+    EXPECT_EQ(payments.payments()[0].lines[0].invoice->qbid, u"QB-LATE"_s);
+    EXPECT_EQ(payments.payments()[1].fromAccount, kReceivable);
+    EXPECT_EQ(payments.payments()[1].lines[0].invoice->id, 500);
     EXPECT_MONEY(payments.payments()[1].lines[0].amount, 25);
 }
 
@@ -292,7 +294,7 @@ TEST_F(MiscPaymentTest, QueriesAnswerPaymentDatesDueItemsAndClosedAmounts)
     latePaid.paymentDate = day(4, 2);
     addRow(latePaid);
     addRow(charge(5, 2, 24, 0.01, day(4, 3), 60.01, 60.01));
-    addInvoice(0, 100, 11, u"QB-FEE"_s);
+    addInvoice(0, 100, kReceivable, u"QB-FEE"_s);
 
     EXPECT_EQ(table.getlastpaymentDateMade(), day(4, 2));
     EXPECT_EQ(table.getNextAllowablePaymentDate(), day(4, 2));
@@ -311,7 +313,7 @@ TEST_F(MiscPaymentTest, QueriesAnswerPaymentDatesDueItemsAndClosedAmounts)
     table.addclosedAmts(closed);
     ASSERT_EQ(closed.size(), 1);
     EXPECT_MONEY(closed[0].amount, 60);
-    EXPECT_EQ(closed[0].invoice.qbid, u"QB-FEE"_s);
+    EXPECT_EQ(closed[0].invoice->qbid, u"QB-FEE"_s);
 
     qint16 attempts = 3;
     EXPECT_TRUE(table.deleteTable(attempts));

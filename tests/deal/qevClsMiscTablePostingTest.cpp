@@ -1,7 +1,12 @@
 #include "MiscLedgerFixture.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsInvoice.h"
+#include "accounting/qevClsInvoiceLine.h"
+#include "accounting/qevClsInvoiceLineList.h"
 #include "common/EmptyDates.h"
 #include "deal/MiscLedger.h"
 #include "deal/qevClsMiscTable.h"
+#include "platform/DbConnection.h"
 
 #include <QSignalSpy>
 
@@ -17,21 +22,18 @@ protected:
         table.setStocknum(kStock);
     }
 
-    static MiscInvoice invoiceOf(double amount, qint32 forId, const QDate& due,
-                                 const QString& text = u"Lot fee"_s)
+    static std::unique_ptr<qevClsInvoice> invoiceOf(double amount, qint32 forId, const QDate& due,
+                                                    const QString& text = u"Lot fee"_s)
     {
-        MiscInvoice invoice;
-        invoice.tDate = QDate(2024, 4, 20);
-        invoice.dueDate = due;
-        invoice.accountTo = 11;
-        invoice.lines.append({amount, 40, -1, -1, forId, text});
+        auto invoice = newInvoice(QDate(2024, 4, 20), due);
+        addLine(*invoice, amount, kFeeAccount, 0, forId, text);
         return invoice;
     }
 
-    void post(MiscInvoice invoice)
+    void post(const std::unique_ptr<qevClsInvoice>& invoice)
     {
         qevClsErrorMsgs errors;
-        ASSERT_TRUE(table.postChargeToMisc(invoice, errors)) << errors.Display().toStdString();
+        ASSERT_TRUE(table.postChargeToMisc(*invoice, errors)) << errors.Display().toStdString();
     }
 
     void expectRow(qint32 number, qint32 id, qint32 forId, const QDate& due, double amount,
@@ -56,9 +58,9 @@ protected:
 
 TEST_F(MiscPostingTest, TheFirstChargeBecomesRowZero)
 {
-    MiscInvoice invoice = invoiceOf(75, qevClsMiscTable::MiscFeeForId, day(5, 1));
-    qevClsErrorMsgs errors;
-    ASSERT_TRUE(table.postChargeToMisc(invoice, errors)) << errors.Display().toStdString();
+    const auto stored = invoiceOf(75, qevClsMiscTable::MiscFeeForId, day(5, 1));
+    const qevClsInvoice& invoice = *stored;
+    post(stored);
     expectRow(0, 0, 23, day(5, 1), 75, 75, 75);
     EXPECT_EQ(row(0)->forText, u"Lot fee"_s);
     EXPECT_EQ(row(0)->datePosted, QDate(2024, 4, 20));
@@ -142,11 +144,11 @@ TEST_F(MiscPostingTest, NothingToSaveStillSavesTheDeferredCharges)
 
 TEST_F(MiscPostingTest, ARepairBillIsOneChargeOfItsTotal)
 {
-    MiscInvoice invoice;
-    invoice.tDate = day(4, 2);
-    invoice.dueDate = day(4, 30);
-    invoice.lines.append({100, 50, MiscInvoice::kRepairBucket, -1, 25, u"Repair"_s});
-    invoice.lines.append({8.25, 51, 7, -1, 25, u"Repair tax"_s});
+    constexpr qint32 repairRole = 12;
+    constexpr qint32 repairTaxRole = 4;
+    const auto invoice = newInvoice(day(4, 2), day(4, 30));
+    addLine(*invoice, 100, kRepairAccount, repairRole, 25, u"Repair"_s);
+    addLine(*invoice, 8.25, kRepairTaxAccount, repairTaxRole, 25, u"Repair tax"_s);
     post(invoice);
     ASSERT_EQ(rows().size(), 1);
     expectRow(0, 0, 25, day(4, 30), 108.25, 108.25, 108.25);
@@ -157,8 +159,8 @@ TEST_F(MiscPostingTest, AnInvoiceWithoutDatesIsPostedAndPlacedByToday)
     const QDate today = QDate::currentDate();
     post(invoiceOf(20, 23, today.addDays(-5)));
     post(invoiceOf(30, 23, today.addDays(30)));
-    MiscInvoice invoice = invoiceOf(12, 23, EmptyDates::noDate());
-    invoice.tDate = EmptyDates::noDate();
+    const auto invoice = invoiceOf(12, 23, EmptyDates::noDate());
+    invoice->tDate = EmptyDates::noDate();
     post(invoice);
     expectRow(1, 2, 23, today, 12, 32, 32);
     EXPECT_EQ(row(1)->datePosted, today);
@@ -184,19 +186,19 @@ TEST_F(MiscPostingTest, BadChargesAreRefusedAndTheLedgerStaysAsItWas)
         {10, 23, day(2, 28),
          u"A misc charge may not fall due before the date of the deal (3/1/2024)."_s},
     };
-    MiscInvoice longText = invoiceOf(10, 23, day(5, 2), QString(65, u'x'));
+    const auto longText = invoiceOf(10, 23, day(5, 2), QString(65, u'x'));
     qevClsErrorMsgs tooLong;
-    EXPECT_FALSE(table.postChargeToMisc(longText, tooLong));
+    EXPECT_FALSE(table.postChargeToMisc(*longText, tooLong));
     EXPECT_EQ(messages(tooLong), QStringList{u"Description must be 64 characters or less."_s});
     for (const Case& c : cases) {
-        MiscInvoice invoice = invoiceOf(c.amount, c.forId, c.due);
+        const auto invoice = invoiceOf(c.amount, c.forId, c.due);
         qevClsErrorMsgs errors;
-        EXPECT_FALSE(table.postChargeToMisc(invoice, errors));
+        EXPECT_FALSE(table.postChargeToMisc(*invoice, errors));
         EXPECT_EQ(messages(errors), QStringList{c.message});
         EXPECT_EQ(rows().size(), before.size());
     }
     EXPECT_EQ(count(u"tblMiscInvoices"_s), 1);
-    MiscInvoice empty;
+    qevClsInvoice empty;
     qevClsErrorMsgs errors;
     EXPECT_TRUE(table.postChargeToMisc(empty, errors));
     EXPECT_EQ(rows().size(), 1);
@@ -285,4 +287,40 @@ TEST(qevClsMiscTable, CopyTakesTheAmountsDatesAndStockNumber)
     EXPECT_FALSE(copy.loadmisc());
     copy.setCashDealPayment(500);
     EXPECT_EQ(changes.count(), 2);
+}
+
+TEST_F(MiscPostingTest, ARefusedInvoiceLeavesTheLedgerAndTheInvoiceAsTheyWere)
+{
+    post(invoiceOf(75, 23, day(5, 1)));
+    const auto before = rows();
+    const auto invoice = invoiceOf(20, 23, day(4, 1));
+    invoice->invoiceLineList()->item(1)->account()->id = 999; // no such account
+    invoice->tDate = EmptyDates::noDate();
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(table.postChargeToMisc(*invoice, errors));
+    EXPECT_EQ(messages(errors),
+              QStringList{u"Invoice line 1 names an account that does not exist (id 999)."_s});
+    const auto after = rows();
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after[0].id, before[0].id);
+    EXPECT_EQ(after[0].dueSum, before[0].dueSum);
+    EXPECT_EQ(count(u"tblMiscInvoices"_s), 1);
+    EXPECT_EQ(invoice->id, -1);
+    EXPECT_EQ(invoice->miscID, -1);
+    EXPECT_EQ(invoice->tDate, EmptyDates::noDate());
+    EXPECT_EQ(invoice->dueDate, day(4, 1));
+}
+
+TEST_F(MiscPostingTest, AStoredInvoicePostedAgainKeepsItsIdAndQuickBooksId)
+{
+    const auto invoice = invoiceOf(75, 23, day(5, 1));
+    post(invoice);
+    const qint32 id = invoice->id;
+    db->connect()->execute(u"UPDATE tblMiscInvoices SET qbid = ? WHERE id = ?"_s, {u"QB-1"_s, id});
+    post(invoice);
+    EXPECT_EQ(invoice->id, id);
+    EXPECT_EQ(invoice->miscID, 1);
+    EXPECT_EQ(count(u"tblMiscInvoices"_s), 1);
+    EXPECT_EQ(count(u"tblMiscInvoices"_s, u"id = ? AND miscID = 1 AND qbid = 'QB-1'"_s, {id}), 1);
+    EXPECT_EQ(count(u"tblMiscInvoiceLines"_s), 1);
 }

@@ -59,6 +59,13 @@ int QXVfrmSplash::dieFrom(double random)
     return static_cast<int>(std::nearbyint(random * 5.0 + 1.0));
 }
 
+int QXVfrmSplash::exec()
+{
+    if (!m_hasPicture)
+        return QDialog::Accepted;
+    return QDialog::exec();
+}
+
 void QXVfrmSplash::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

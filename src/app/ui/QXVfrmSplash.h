@@ -24,6 +24,9 @@ public:
     static int dieFrom(double random);
     bool hasPicture() const { return m_hasPicture; }
 
+    // Without the picture there is nothing to show: returns at once.
+    int exec() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -33,8 +33,7 @@ bool StartUpSequence::start()
     connect(m_login.get(), &qevFrmLogin::loggedIn, this, &StartUpSequence::openMainForm);
 
     QXVfrmSplash splash(m_splashFolders);
-    if (splash.hasPicture())
-        splash.exec();
+    splash.exec();
     m_login->show();
     return true;
 }

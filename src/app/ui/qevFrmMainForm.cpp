@@ -144,6 +144,7 @@ QPushButton* qevFrmMainForm::addButton(const QString& name, QWidget* parent)
     button->setObjectName(name);
     button->setAutoDefault(false);
     button->setMinimumHeight(34);
+    button->setMinimumWidth(210);
     m_buttons.insert(name, button);
     connect(button, &QPushButton::clicked, this, [this, name] { featureClicked(name); });
     return button;
