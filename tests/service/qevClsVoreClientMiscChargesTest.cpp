@@ -1,5 +1,8 @@
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsBucket.h"
+#include "accounting/qevClsInvoice.h"
+#include "accounting/qevClsInvoiceLineList.h"
 #include "db/clsQevDBLocker.h"
-#include "deal/MiscInvoiceSeam.h"
 #include "deal/qevClsMiscRecord.h"
 #include "deal/qevClsMiscRecords.h"
 #include "deal/qevClsMiscTable.h"
@@ -11,6 +14,8 @@
 namespace {
 
 constexpr qint32 kStock = 100;
+constexpr qint32 kReceivable = 11;
+constexpr qint32 kFeeAccount = 40;
 
 class VoreClientMiscChargesTest : public VoreClientFixture {
 protected:
@@ -23,6 +28,10 @@ protected:
                             {kStock, QDate(2024, 3, 1)});
         connection->execute(QStringLiteral("INSERT INTO tblBuyerDeals (Stock_Number) VALUES (?)"),
                             {kStock});
+        for (const qint32 account : {kReceivable, kFeeAccount})
+            connection->execute(QStringLiteral("INSERT INTO tblAccounts (ID, Name, accounttypeid) "
+                                               "VALUES (?, ?, 1)"),
+                                {account, QStringLiteral("Account %1").arg(account)});
         post(75, qevClsMiscTable::MiscFeeForId, QDate(2024, 5, 1));
         post(120, qevClsMiscTable::RepairForId, QDate(2024, 6, 1));
     }
@@ -30,11 +39,16 @@ protected:
     {
         qevClsMiscTable table;
         table.setStocknum(kStock);
-        MiscInvoice invoice;
+        qevClsInvoice invoice;
         invoice.tDate = QDate(2024, 4, 20);
         invoice.dueDate = due;
-        invoice.accountTo = 11;
-        invoice.lines.append({amount, 40, -1, -1, forId, QStringLiteral("charge")});
+        invoice.accountTo()->id = kReceivable;
+        auto lineAccount = std::make_shared<qevClsAccount>();
+        lineAccount->id = kFeeAccount;
+        auto role = std::make_shared<qevClsBucket>();
+        role->bucket = 5;
+        invoice.invoiceLineList()->Add(amount, lineAccount, role, -1, forId,
+                                       QStringLiteral("charge"));
         qevClsErrorMsgs problems;
         ASSERT_TRUE(table.postChargeToMisc(invoice, problems)) << problems.Display().toStdString();
     }
