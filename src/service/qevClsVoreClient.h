@@ -12,6 +12,7 @@
 class ComboSink;
 class LoginOutcome;
 class qevClsAccount;
+class qevClsAccountReport;
 class qevClsAlert;
 class qevClsAlertList;
 class qevClsBucket;
@@ -210,6 +211,13 @@ public:
                                                       const QDate& minDate, const QDate& maxDate,
                                                       qint32 companyId, qint32 customerId,
                                                       qint32 stockNumber) const;
+
+    // ---- reports (qevClsVoreClientReports.cpp) ----
+    // The account report of a period for one account (-1: all), in the
+    // chart's standard order; never a null report.
+    std::unique_ptr<qevClsAccountReport> getAccountReport(const QDate& startDate,
+                                                          const QDate& endDate, qint32 accountId,
+                                                          qevClsErrorMsgs& errmsgs) const;
 
     // ---- sales (qevClsVoreClientSales.cpp) ----
     // Warnings before a car is sold: a previous deal of the same car
