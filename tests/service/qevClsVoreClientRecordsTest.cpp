@@ -230,7 +230,7 @@ TEST_F(VoreClientRecordsTest, TheAccountReportComesInTheChartsStandardOrder)
         qint32 id;
         const char* name;
         const char* number;
-    } accounts[] = {{301, "Zeta", "200"}, {302, "Beta", ""}, {303, "Alpha", "30"}};
+    } accounts[] = {{301, "Alpha", "200"}, {302, "Beta", ""}, {303, "Zeta", "30"}};
     for (const auto& a : accounts)
         connection->execute(QStringLiteral("INSERT INTO tblAccounts (ID, Name, Number, "
                                            "accounttypeid) VALUES (?, ?, ?, 8)"),
@@ -244,7 +244,7 @@ TEST_F(VoreClientRecordsTest, TheAccountReportComesInTheChartsStandardOrder)
     // Numbers compare as numbers (30 before 200); where the account without
     // a number goes is the chart's own order.
     ASSERT_EQ(names.size(), 3);
-    EXPECT_LT(names.indexOf(QStringLiteral("Alpha")), names.indexOf(QStringLiteral("Zeta")));
+    EXPECT_LT(names.indexOf(QStringLiteral("Zeta")), names.indexOf(QStringLiteral("Alpha")));
     EXPECT_TRUE(names.contains(QStringLiteral("Beta")));
 
     const auto none = client.getAccountReport(QDate(2024, 1, 1), QDate(2024, 1, 31), 999, errors);
