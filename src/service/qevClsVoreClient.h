@@ -20,12 +20,15 @@ class qevClsBucketList;
 class qevClsCarList;
 class qevClsColor;
 class qevClsComment;
+class qevClsCounty;
 class qevClsCommentList;
 class qevClsCompany;
 class qevClsCompanyList;
 class qevClsDealer;
 class qevClsDoc;
 class qevClsEmployee;
+class qevClsHoliday;
+class qevClsholidays;
 class qevClsEmployeeList;
 class qevClsErrorMsgs;
 class qevClsJournalEntry;
@@ -39,6 +42,7 @@ class qevClsQBItem;
 class qevClsQBItemList;
 class qevClsStringList;
 class qevClsTax;
+class qevClsTaxJurisdiction;
 class qevClsVehicleFeature;
 
 // The data-service facade: the one object through which windows perform
@@ -153,6 +157,12 @@ public:
     bool addcolor(qint32 user, qevClsColor& color, qevClsErrorMsgs& errmsgs);
     bool addFeature(qint32 user, qevClsVehicleFeature& feature, qevClsErrorMsgs& errmsgs);
     bool addLocation(qint32 user, qevClsDealer& location, qevClsErrorMsgs& errmsgs);
+    bool addCounty(qint32 user, qevClsCounty& county, qevClsErrorMsgs& errmsgs);
+    bool addTaxJurisdiction(qint32 user, qevClsTaxJurisdiction& jurisdiction,
+                            qevClsErrorMsgs& errmsgs);
+    // Saves the holiday, then refills the holiday list whatever the save did.
+    bool addHoliday(qint32 user, qevClsHoliday& holiday, qevClsholidays& holidays,
+                    qevClsErrorMsgs& errmsgs);
 
     // ---- parties (qevClsVoreClientParties.cpp) ----
     // The display ids of the employees (current ones only when asked), each
