@@ -33,6 +33,8 @@ class qevClsEmployeeList;
 class qevClsErrorMsgs;
 class qevClsJournalEntry;
 class qevClsJournalEntryList;
+class qevClsLaborTrackingEntry;
+class qevClsLaborTrackingList;
 class qevClsMiscRecords;
 class qevClsOtherName;
 class qevClsOtherNameList;
@@ -86,6 +88,7 @@ public:
         Document,
         Comment,
         Alert,
+        Labor,
     };
     Q_ENUM(Change)
 
@@ -222,6 +225,11 @@ public:
                                                       qint32 companyId, qint32 customerId,
                                                       qint32 stockNumber) const;
 
+    std::unique_ptr<qevClsLaborTrackingList>
+    getLaborList(qevClsErrorMsgs& errmsgs, const QString& employee, const QDate& minDate,
+                 const QDate& maxDate, double minAmount, double maxAmount,
+                 qint32 stockNumber) const;
+
     // ---- reports (qevClsVoreClientReports.cpp) ----
     // The account report of a period for one account (-1: all), in the
     // chart's standard order; never a null report.
@@ -280,6 +288,11 @@ public:
                      qevClsErrorMsgs& errmsgs) const;
     bool getAlerts(qevClsAlertList& alerts, qint32 stockNumber, qint32 user,
                    qevClsErrorMsgs& errmsgs) const;
+
+    // Saves a line of the inside-labour log, then refills the list with the
+    // filters it holds whatever the save did.
+    bool addLabor(qevClsLaborTrackingEntry& entry, qevClsLaborTrackingList& entries, qint32 user,
+                  qevClsErrorMsgs& errmsgs);
 
     // ---- QuickBooks (qevClsVoreClientQuickBooks.cpp) ----
     // The stand-alone program has no QuickBooks link: each request adds its
