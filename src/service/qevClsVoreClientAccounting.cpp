@@ -70,7 +70,15 @@ bool qevClsVoreClient::associateItem(qint32 user, qevClsQBItem& item, qevClsQBIt
                                      qevClsErrorMsgs& errmsgs)
 {
     const bool stored = write(
-        user, {}, errmsgs, Change::QuickBooksItem, [&] { return item.addToDB(errmsgs); },
+        user, {}, errmsgs, Change::QuickBooksItem,
+        [&] {
+            // An empty name would read as "not mapped" and be offered again.
+            if (item.qbName.trimmed().isEmpty()) {
+                errmsgs.Add(QStringLiteral("Please enter the name of the Quickbooks item"));
+                return false;
+            }
+            return item.addToDB(errmsgs);
+        },
         [&] { return item.itemType; });
     try {
         items.fillList(true);
