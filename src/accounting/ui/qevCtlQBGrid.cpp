@@ -63,6 +63,7 @@ qevCtlQBGrid::qevCtlQBGrid(QWidget* parent)
         box->setDataFormat(u"0.00"_s);
         box->setAlignment(1);
         box->setShowText(false);
+        box->installEventFilter(this);
     }
     m_name = new QLineEdit(over);
     m_name->setObjectName(u"txtCust"_s);
@@ -462,6 +463,7 @@ void qevCtlQBGrid::debitChanged()
         setCell(m_editRow, 2, QString());
         // A row is a debit or a credit, never both.
         m_filling = true;
+        m_debit->setShowText(true);
         setBox(m_credit, 0, false);
         m_filling = false;
     } else {
@@ -477,7 +479,9 @@ void qevCtlQBGrid::creditChanged()
     if (value != 0) {
         setCell(m_editRow, 2, qevCtlQBGridText::money(value));
         setCell(m_editRow, 1, QString());
+        // A row is a debit or a credit, never both.
         m_filling = true;
+        m_credit->setShowText(true);
         setBox(m_debit, 0, false);
         m_filling = false;
     } else {
@@ -494,6 +498,12 @@ void qevCtlQBGrid::accountChosen()
 
 bool qevCtlQBGrid::eventFilter(QObject* watched, QEvent* event)
 {
+    if ((watched == m_debit || watched == m_credit) && event->type() == QEvent::FocusIn) {
+        auto* box = static_cast<fuvCtlNumberBox*>(watched);
+        box->setShowText(true);
+        box->setSelStart(0);
+        box->setSelLength(int(box->Text().size()));
+    }
     if (watched == m_name) {
         if (event->type() == QEvent::MouseButtonPress) {
             openChooser();
