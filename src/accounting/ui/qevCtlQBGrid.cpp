@@ -84,6 +84,9 @@ qevCtlQBGrid::qevCtlQBGrid(QWidget* parent)
             clearParty();
     });
 
+    // Rows as high as the editors laid over them.
+    m_grid->verticalHeader()->setDefaultSectionSize(
+        qMax(m_picker->sizeHint().height(), m_debit->sizeHint().height()));
     initGrid();
     m_filling = false;
 }
@@ -133,7 +136,10 @@ void qevCtlQBGrid::initGrid()
 
 void qevCtlQBGrid::sizeColumns()
 {
-    const int width = m_grid->viewport()->width();
+    // The viewport follows a resize only later; its width is worked out
+    // from the grid's own.
+    const int width = qMax(200, m_grid->width() - 2 * m_grid->frameWidth() -
+                                    m_grid->verticalScrollBar()->sizeHint().width());
     m_grid->setColumnWidth(0, width * 6 / 10);
     m_grid->setColumnWidth(1, width / 10);
     m_grid->setColumnWidth(2, width / 10);

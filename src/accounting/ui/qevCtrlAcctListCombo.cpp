@@ -46,15 +46,27 @@ qevCtrlAcctListCombo::qevCtrlAcctListCombo(QWidget* parent)
     connect(m_text, &QLineEdit::textEdited, this, &qevCtrlAcctListCombo::textEdited);
 
     acctList->fillList();
+    fillLines(-1, true);
+}
+
+void qevCtrlAcctListCombo::fillLines(qint32 itemtoSelect, bool showASt)
+{
+    // The combo chooses its first line by itself when lines arrive; only
+    // the line the fill selects counts as a choice.
+    m_entryKeys.clear();
     ComboBoxSink sink(m_combo);
     QString parentName;
     qint32 selected = -1;
-    qint32 none = -1;
     m_isBusy = true;
-    acctList->fillCombo(sink, m_entryKeys, parentName, 0, selected, none, nullptr, true, false);
+    m_combo->clear();
+    acctList->fillCombo(sink, m_entryKeys, parentName, 0, selected, itemtoSelect, nullptr, showASt,
+                        scrollToExpense);
+    const int target = m_combo->currentIndex() == selected ? selected : -1;
     m_combo->setCurrentIndex(-1);
     m_text->clear();
     m_isBusy = false;
+    if (target >= 0)
+        m_combo->setCurrentIndex(target);
 }
 
 qevCtrlAcctListCombo::~qevCtrlAcctListCombo() = default;
@@ -74,16 +86,7 @@ void qevCtrlAcctListCombo::fillCombo(qint32 itemtoSelect, bool showASt, bool ref
                            balDate, acctid, bucketID, Name, QString());
         acctList->Sort(0, nullptr, false, true, false);
     }
-    m_entryKeys.clear();
-    ComboBoxSink sink(m_combo);
-    QString parentName;
-    qint32 selected = -1;
-    const bool wasBusy = m_isBusy;
-    m_isBusy = true;
-    m_combo->clear();
-    m_isBusy = wasBusy;
-    acctList->fillCombo(sink, m_entryKeys, parentName, 0, selected, itemtoSelect, nullptr, showASt,
-                        scrollToExpense);
+    fillLines(itemtoSelect, showASt);
     QApplication::restoreOverrideCursor();
 }
 

@@ -72,6 +72,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void fillLines(qint32 itemtoSelect, bool showASt);
     void lineChosen();
     void textEdited(const QString& text);
     void findAccount(const QString& name, const QString& number);
