@@ -353,6 +353,9 @@ void qevFrmAccounts::fillParents(qint32 select)
     m_cboParentAccount->clear();
     m_parentAccountList->fillCombo(sink, m_parentNameList, parentName, 0, selected, select,
                                    nullptr, true, false);
+    // The combo picks its first entry by itself; only the fill's choice
+    // counts.
+    m_cboParentAccount->setCurrentIndex(selected);
     m_fillingParents = false;
     parentChosen();
 }
