@@ -50,6 +50,7 @@ QTableWidget* grid(const QString& name, QWidget* parent)
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->horizontalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
     table->verticalHeader()->hide();
     return table;
 }
