@@ -337,6 +337,8 @@ private:
     // add-car and edit-vehicle windows as well as the administration window.
     static Access vehicleReferenceAccess();
     static Access partyAccess();
+    // Refills a caller's list; a database failure is told in the list.
+    static void refill(qevClsErrorMsgs& errmsgs, const std::function<void()>& fill);
     static bool notAvailable(const QString& operation, qevClsErrorMsgs& errmsgs);
 
     QSet<qint32> m_administrators;
