@@ -58,11 +58,7 @@ bool qevClsVoreClient::associateAccountAndBucket(qint32 user, qevClsBucket& role
         [&] { return role.bucket; });
     if (!stored)
         return false;
-    try {
-        roles.fillList(true);
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-    }
+    refill(errmsgs, [&] { roles.fillList(true); });
     return true;
 }
 
@@ -80,11 +76,7 @@ bool qevClsVoreClient::associateItem(qint32 user, qevClsQBItem& item, qevClsQBIt
             return item.addToDB(errmsgs);
         },
         [&] { return item.itemType; });
-    try {
-        items.fillList(true);
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-    }
+    refill(errmsgs, [&] { items.fillList(true); });
     return stored;
 }
 
