@@ -11,12 +11,12 @@ using namespace Qt::Literals::StringLiterals;
 
 qevClsAccountLookup::qevClsAccountLookup(std::shared_ptr<DbConnection> connection)
     : m_connection(std::move(connection))
-{
-}
+{}
 
 bool qevClsAccountLookup::readsAsNumber(const QString& typed)
 {
-    static const QRegularExpression number(u"^\\s*[-+]?(\\d{1,3}(,\\d{3})+|\\d+)?(\\.\\d*)?\\s*$"_s);
+    static const QRegularExpression number(
+        u"^\\s*[-+]?(\\d{1,3}(,\\d{3})+|\\d+)?(\\.\\d*)?\\s*$"_s);
     const QString trimmed = typed.trimmed();
     return !trimmed.isEmpty() && trimmed.contains(QRegularExpression(u"\\d"_s)) &&
            number.match(typed).hasMatch();
@@ -35,8 +35,7 @@ QString qevClsAccountLookup::statement(const qevClsAccountList& list,
            u"parentID, accountName"_s;
 }
 
-QString qevClsAccountLookup::uniqueNumber(const qevClsAccountList& list,
-                                          const QString& typed) const
+QString qevClsAccountLookup::uniqueNumber(const qevClsAccountList& list, const QString& typed) const
 {
     if (list.mQuery.isEmpty())
         return {};

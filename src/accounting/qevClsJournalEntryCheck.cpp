@@ -14,7 +14,8 @@ using namespace Qt::Literals::StringLiterals;
 
 bool qevClsJournalEntryCheck::balances(const qevClsJournalEntry& entry)
 {
-    return fuvModMath::roundTo(entry.amtAdded(), 2) == fuvModMath::roundTo(entry.amtSubtracted(), 2);
+    return fuvModMath::roundTo(entry.amtAdded(), 2) ==
+           fuvModMath::roundTo(entry.amtSubtracted(), 2);
 }
 
 bool qevClsJournalEntryCheck::verify(const qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs)

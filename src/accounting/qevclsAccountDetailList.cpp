@@ -33,7 +33,9 @@ void qevclsAccountDetailList::addToGrid(GridSink& grid) const
                     u"Balance"_s});
     for (int column = 4; column < 7; ++column)
         grid.setColumnAlignment(column, GridSink::Alignment::Right);
-    auto money = [](double amount) { return QString::number(fuvModMath::roundTo(amount, 2), 'f', 2); };
+    auto money = [](double amount) {
+        return QString::number(fuvModMath::roundTo(amount, 2), 'f', 2);
+    };
     double balance = 0;
     for (const Item& line : m_items) {
         balance = fuvModMath::roundTo(balance + line->Deposit - line->Payment, 2);

@@ -202,7 +202,7 @@ public:
     // The register lines of an account; an empty list with the message of
     // an operation not kept here until the registers are.
     std::unique_ptr<qevclsAccountDetailList> getAccountDetails(qevClsErrorMsgs& errmsgs,
-                                                                qint32 accountId) const;
+                                                               qint32 accountId) const;
     // Binds the posting role to its account, which must be of the type the
     // role needs; on success the role list holds the bound roles.
     bool associateAccountAndBucket(qint32 user, qevClsBucket& role, qevClsBucketList& roles,

@@ -1,6 +1,7 @@
+#include "accounting/qevClsAccountLookup.h"
+
 #include "accounting/AccountingFixture.h"
 #include "accounting/qevClsAccountList.h"
-#include "accounting/qevClsAccountLookup.h"
 #include "accounting/qevClsAccountTypeList.h"
 
 // The picker's type-ahead look-up runs the list's own selection with the
@@ -27,7 +28,8 @@ TEST_F(AccountLookupTest, ANumberChoosesOnlyWhenOneAccountHasIt)
     addAccount(QStringLiteral("Checking"), 2, QStringLiteral("1010"));
     addAccount(QStringLiteral("Savings"), 2, QStringLiteral("1020"));
     // Older charts may share a number; the account save no longer allows it.
-    setColumn(addAccount(QStringLiteral("Fuel"), 6), QStringLiteral("Number"), QStringLiteral("1020"));
+    setColumn(addAccount(QStringLiteral("Fuel"), 6), QStringLiteral("Number"),
+              QStringLiteral("1020"));
     qevClsAccountList all;
     all.fillList();
     EXPECT_EQ(number(all, QStringLiteral("1010")), QStringLiteral("1010"));
@@ -68,9 +70,10 @@ TEST_F(AccountLookupTest, TypedWildcardsAndQuotesMatchOnlyThemselves)
         const char* typed;
         const char* found;
     } cases[] = {
-        {"100%", "100% Reserve"},       {"%", ""},       {"A_", "A_B Fund"},
-        {"_", ""},                       {"Dealer'", "Dealer's Pack"},
-        {"Dealer's", "Dealer's Pack"},   {"Dealers", "Dealers Pack"},
+        {"100%", "100% Reserve"},     {"%", ""},
+        {"A_", "A_B Fund"},           {"_", ""},
+        {"Dealer'", "Dealer's Pack"}, {"Dealer's", "Dealer's Pack"},
+        {"Dealers", "Dealers Pack"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(name(all, QString::fromUtf8(c.typed)), QString::fromUtf8(c.found)) << c.typed;

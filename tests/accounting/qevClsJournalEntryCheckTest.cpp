@@ -1,7 +1,8 @@
+#include "accounting/qevClsJournalEntryCheck.h"
+
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsJournalEntry.h"
-#include "accounting/qevClsJournalEntryCheck.h"
 #include "accounting/qevClsJournalEntryLine.h"
 #include "accounting/qevClsJournalEntryLineList.h"
 #include "common/qevClsErrorMsgs.h"
@@ -53,7 +54,7 @@ TEST(JournalEntryCheck, DebitsAndCreditsMustAgreeToTheCent)
         QList<double> credits;
         bool balanced;
     } cases[] = {
-        {{100.00}, {99.98}, false}, {{10.01}, {10.00}, false}, {{100.00}, {99.99}, false},
+        {{100.00}, {99.98}, false}, {{10.01}, {10.00}, false},         {{100.00}, {99.99}, false},
         {{0.1, 0.2}, {0.3}, true},  {{150.00}, {100.00, 50.00}, true},
     };
     for (const auto& c : cases) {

@@ -45,11 +45,8 @@ TEST_F(VoreClientAccountingTest, AnEntryMustBalanceToTheCent)
         double credit;
         bool stored;
     } cases[] = {
-        {{100.00}, 99.98, false},
-        {{10.01}, 10.00, false},
-        {{100.00}, 99.99, false},
-        {{0.1, 0.2}, 0.3, true},
-        {{250.50}, 250.50, true},
+        {{100.00}, 99.98, false}, {{10.01}, 10.00, false},  {{100.00}, 99.99, false},
+        {{0.1, 0.2}, 0.3, true},  {{250.50}, 250.50, true},
     };
     for (const auto& c : cases) {
         qevClsJournalEntry entry;
@@ -116,8 +113,9 @@ TEST_F(VoreClientAccountingTest, AnEmptyItemNameIsRefused)
     qevClsQBItemList items;
     EXPECT_FALSE(client.associateItem(admin, item, items, errors));
     EXPECT_EQ(errors.Count(), 1);
-    EXPECT_EQ(count(QStringLiteral("tblQBItems"), QStringLiteral("qbname IS NOT NULL AND qbname <> ''")),
-              0);
+    EXPECT_EQ(
+        count(QStringLiteral("tblQBItems"), QStringLiteral("qbname IS NOT NULL AND qbname <> ''")),
+        0);
 }
 
 TEST_F(VoreClientAccountingTest, RegisterLinesAreNotKeptYet)

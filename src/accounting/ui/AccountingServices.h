@@ -20,7 +20,7 @@ public:
     virtual ~AccountingServices() = default;
 
     virtual std::unique_ptr<qevclsAccountDetailList> getAccountDetails(qevClsErrorMsgs& errmsgs,
-                                                                        qint32 accountId) = 0;
+                                                                       qint32 accountId) = 0;
     virtual bool associateAccountAndBucket(qevClsBucket& role, qevClsBucketList& roles,
                                            qevClsErrorMsgs& errmsgs) = 0;
     virtual bool associateItem(qevClsQBItem& item, qevClsQBItemList& items,

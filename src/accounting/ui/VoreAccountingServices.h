@@ -9,11 +9,10 @@ class qevClsVoreClient;
 class VoreAccountingServices final : public AccountingServices {
 public:
     VoreAccountingServices(qevClsVoreClient& client, qint32 user) : m_client(client), m_user(user)
-    {
-    }
+    {}
 
     std::unique_ptr<qevclsAccountDetailList> getAccountDetails(qevClsErrorMsgs& errmsgs,
-                                                                qint32 accountId) override;
+                                                               qint32 accountId) override;
     bool associateAccountAndBucket(qevClsBucket& role, qevClsBucketList& roles,
                                    qevClsErrorMsgs& errmsgs) override;
     bool associateItem(qevClsQBItem& item, qevClsQBItemList& items,

@@ -33,10 +33,8 @@ constexpr int firstRows = 20; // the heading and 19 lines before the grid grows
 } // namespace qevCtlQBGridText
 
 qevCtlQBGrid::qevCtlQBGrid(QWidget* parent)
-    : QWidget(parent),
-      je(std::make_shared<qevClsJournalEntry>()),
-      m_person(std::make_shared<qevClsPerson>()),
-      m_company(std::make_shared<qevClsCompany>())
+    : QWidget(parent), je(std::make_shared<qevClsJournalEntry>()),
+      m_person(std::make_shared<qevClsPerson>()), m_company(std::make_shared<qevClsCompany>())
 {
     m_grid = new QTableWidget(this);
     m_grid->setObjectName(u"grdGrid"_s);
@@ -197,8 +195,8 @@ void qevCtlQBGrid::fromJE()
         const auto known = tree->findItem(line->account()->id, QString());
         // An account the picker does not list keeps its own name, so the
         // row still shows (and keeps) the line's account.
-        const QString name = known ? known->FullName(tree.get(), false, false)
-                                   : line->account()->acctName;
+        const QString name =
+            known ? known->FullName(tree.get(), false, false) : line->account()->acctName;
         setCell(i, 0, line->account()->id == -1 ? QString() : name);
         setCell(i, line->subtracted ? 2 : 1, ValueText::fromDouble(line->amount));
         if (line->cust()->id() != -1)

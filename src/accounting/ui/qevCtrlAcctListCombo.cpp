@@ -17,9 +17,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-qevCtrlAcctListCombo::qevCtrlAcctListCombo(QWidget* parent)
-    : QWidget(parent),
-      acctList(std::make_shared<qevClsAccountList>()),
+qevCtrlAcctListCombo::qevCtrlAcctListCombo(QWidget* parent, bool fillNow)
+    : QWidget(parent), acctList(std::make_shared<qevClsAccountList>()),
       m_lookup(std::make_unique<qevClsAccountLookup>(Module1::getDatabase()))
 {
     auto* layout = new QHBoxLayout(this);
@@ -45,6 +44,8 @@ qevCtrlAcctListCombo::qevCtrlAcctListCombo(QWidget* parent)
     connect(m_combo, &QComboBox::currentIndexChanged, this, [this] { lineChosen(); });
     connect(m_text, &QLineEdit::textEdited, this, &qevCtrlAcctListCombo::textEdited);
 
+    if (!fillNow)
+        return;
     acctList->fillList();
     fillLines(-1, true);
 }

@@ -22,7 +22,9 @@ class qevClsAccountLookup;
 class qevCtrlAcctListCombo : public QWidget {
     Q_OBJECT
 public:
-    explicit qevCtrlAcctListCombo(QWidget* parent = nullptr);
+    // A picker is filled with the whole chart when it is made, unless its
+    // host fills it with a selection of its own first (fillNow false).
+    explicit qevCtrlAcctListCombo(QWidget* parent = nullptr, bool fillNow = true);
     ~qevCtrlAcctListCombo() override;
 
     // The filter fields fillCombo reads (see qevClsAccountList::fillList).

@@ -62,8 +62,8 @@ qevFrmAccounting::qevFrmAccounting(Openers openers, QWidget* parent)
     int placed = 0;
     for (const auto& caption : qevFrmAccountingTexts::captions) {
         const QString name = QString::fromUtf16(caption.control);
-        auto* button = new QPushButton(
-            QString::fromUtf16(spanish ? caption.spanish : caption.english), this);
+        auto* button =
+            new QPushButton(QString::fromUtf16(spanish ? caption.spanish : caption.english), this);
         button->setObjectName(name);
         button->setAutoDefault(false);
         button->setMinimumSize(220, 36);

@@ -71,12 +71,9 @@ void errorBox(const qevClsErrorMsgs& errmsgs)
 
 qevFrmAccounts::qevFrmAccounts(AccountingServices& services, JournalPartyChooser* chooser,
                                QWidget* parent)
-    : QDialog(parent),
-      m_services(services),
-      m_chooser(chooser),
+    : QDialog(parent), m_services(services), m_chooser(chooser),
       m_details(std::make_shared<qevclsAccountDetailList>()),
-      m_roles(std::make_unique<qevClsBucketList>()),
-      m_items(std::make_unique<qevClsQBItemList>())
+      m_roles(std::make_unique<qevClsBucketList>()), m_items(std::make_unique<qevClsQBItemList>())
 {
     setObjectName(u"qevFrmAccounts"_s);
     setWindowTitle(u"Accounts"_s);
@@ -136,14 +133,15 @@ void qevFrmAccounts::buildAccountsTab(QWidget* tab)
     m_grdAccountList = qevFrmAccountsParts::grid(u"grdAccountList"_s, m_fmeAccountList);
     m_grdAccountList->setContextMenuPolicy(Qt::CustomContextMenu);
     list->addWidget(m_grdAccountList, 1);
-    m_cmdShowDetails = qevFrmAccountsParts::button(u"cmdShowDetails"_s, u"Show Details"_s,
-                                                   m_fmeAccountList);
+    m_cmdShowDetails =
+        qevFrmAccountsParts::button(u"cmdShowDetails"_s, u"Show Details"_s, m_fmeAccountList);
     list->addWidget(m_cmdShowDetails, 0, Qt::AlignRight);
     layout->addWidget(m_fmeAccountList, 1);
 
     m_menu = new QMenu(u"Account Optoins"_s, this);
     m_menu->setObjectName(u"mnuAccountOptions"_s);
-    m_menu->addAction(u"&New"_s, this, &qevFrmAccounts::newAccount)->setObjectName(u"mnuNewAccount"_s);
+    m_menu->addAction(u"&New"_s, this, &qevFrmAccounts::newAccount)
+        ->setObjectName(u"mnuNewAccount"_s);
     m_menu->addAction(u"&Edit"_s, this, &qevFrmAccounts::editAccount)->setObjectName(u"mnuEdit"_s);
     connect(m_grdAccountList, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         m_menu->popup(m_grdAccountList->viewport()->mapToGlobal(at));
@@ -226,8 +224,7 @@ void qevFrmAccounts::buildAccountsTab(QWidget* tab)
     m_fmeAddAccount->hide();
 
     connect(m_cboAccountType, &QComboBox::currentIndexChanged, this, [this] { typeChosen(); });
-    connect(m_cboParentAccount, &QComboBox::currentIndexChanged, this,
-            [this] { parentChosen(); });
+    connect(m_cboParentAccount, &QComboBox::currentIndexChanged, this, [this] { parentChosen(); });
     connect(m_chkHasParent, &QCheckBox::clicked, this, [this](bool ticked) {
         if (!ticked)
             m_cboParentAccount->setCurrentIndex(-1);
@@ -246,8 +243,8 @@ void qevFrmAccounts::buildBucketsTab(QWidget* tab)
     m_cboBucket = new QComboBox(frame);
     m_cboBucket->setObjectName(u"cboBucket"_s);
     form->addRow(u"Bucket"_s, m_cboBucket);
-    m_cboAccount = new qevCtrlAcctListCombo(frame);
-    m_cboAccount->Clear();
+    // Filled with the accounts of a role's type once a role is chosen.
+    m_cboAccount = new qevCtrlAcctListCombo(frame, false);
     form->addRow(u"Account"_s, m_cboAccount);
     auto* cmdAssociate = qevFrmAccountsParts::button(u"cmdAssociate"_s, u"Associate"_s, frame);
     form->addRow(QString(), cmdAssociate);
@@ -352,8 +349,8 @@ void qevFrmAccounts::fillParents(qint32 select)
     QString parentName;
     qint32 selected = -1;
     m_cboParentAccount->clear();
-    m_parentAccountList->fillCombo(sink, m_parentNameList, parentName, 0, selected, select,
-                                   nullptr, true, false);
+    m_parentAccountList->fillCombo(sink, m_parentNameList, parentName, 0, selected, select, nullptr,
+                                   true, false);
     // The combo picks its first entry by itself; only the fill's choice
     // counts.
     m_cboParentAccount->setCurrentIndex(selected);

@@ -7,9 +7,9 @@
 #include "support/ScriptedMessageBox.h"
 
 #include <QHash>
-#include <ostream>
 #include <QStringList>
 #include <functional>
+#include <ostream>
 
 class qevclsAccountDetailList;
 
@@ -24,7 +24,7 @@ inline void PrintTo(const QString& text, std::ostream* out)
 class FakeAccountingServices final : public AccountingServices {
 public:
     std::unique_ptr<qevclsAccountDetailList> getAccountDetails(qevClsErrorMsgs& errmsgs,
-                                                                qint32 accountId) override;
+                                                               qint32 accountId) override;
     bool associateAccountAndBucket(qevClsBucket& role, qevClsBucketList& roles,
                                    qevClsErrorMsgs& errmsgs) override;
     bool associateItem(qevClsQBItem& item, qevClsQBItemList& items,

@@ -1,19 +1,20 @@
+#include "accounting/ui/qevCtlQBGrid.h"
+
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountList.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLine.h"
 #include "accounting/qevClsJournalEntryLineList.h"
 #include "accounting/ui/AccountingWindowsFixture.h"
-#include "accounting/ui/qevCtlQBGrid.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "parties/qevClsPerson.h"
 #include "support/WindowScreenshot.h"
 
 #include <QLineEdit>
-#include <QTest>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 // The lines grid: rows and lines in step, the balancing proposal, debit and
 // credit exclusive, parties from the chooser.

@@ -1,7 +1,8 @@
+#include "accounting/ui/qevCtrlAcctListCombo.h"
+
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountList.h"
 #include "accounting/ui/AccountingWindowsFixture.h"
-#include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "support/WindowScreenshot.h"
 
 #include <QComboBox>

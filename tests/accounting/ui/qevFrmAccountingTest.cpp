@@ -1,6 +1,7 @@
+#include "accounting/ui/qevFrmAccounting.h"
+
 #include "accounting/ui/AccountingFeature.h"
 #include "accounting/ui/AccountingWindowsFixture.h"
-#include "accounting/ui/qevFrmAccounting.h"
 #include "common/LanguageSwitch.h"
 #include "common/ui/modMainForm.h"
 #include "support/WindowScreenshot.h"
@@ -65,9 +66,8 @@ TEST_F(AccountingHubTest, ButtonsOpenTheirWindowsAndTheRestWait)
     QStringList opened;
     QList<bool> busyWhileOpen;
     qevFrmAccounting::Openers openers;
-    for (const QString& name :
-         {QStringLiteral("cmdJournalEntry"), QStringLiteral("cmdMakePayment"),
-          QStringLiteral("cmdEdit(2)")})
+    for (const QString& name : {QStringLiteral("cmdJournalEntry"), QStringLiteral("cmdMakePayment"),
+                                QStringLiteral("cmdEdit(2)")})
         openers.insert(name, [&, name](QWidget* hub) {
             opened.append(name);
             busyWhileOpen.append(modMainForm::isBusy(hub));
@@ -81,8 +81,9 @@ TEST_F(AccountingHubTest, ButtonsOpenTheirWindowsAndTheRestWait)
     hub.button(QStringLiteral("cmdMakePayment"))->click();
     hub.button(QStringLiteral("cmdEdit(2)"))->click();
     hub.button(QStringLiteral("cmdDepositMoney"))->click();
-    EXPECT_EQ(opened, (QStringList{QStringLiteral("cmdJournalEntry"), QStringLiteral("cmdMakePayment"),
-                                   QStringLiteral("cmdEdit(2)")}));
+    EXPECT_EQ(opened,
+              (QStringList{QStringLiteral("cmdJournalEntry"), QStringLiteral("cmdMakePayment"),
+                           QStringLiteral("cmdEdit(2)")}));
     EXPECT_EQ(busyWhileOpen, (QList<bool>{false, true, false}));
     EXPECT_FALSE(modMainForm::isBusy(&hub));
 }
@@ -94,7 +95,8 @@ TEST_F(AccountingHubTest, TheBuiltWindowsOpenFromTheHub)
     EXPECT_TRUE(hub.button(QStringLiteral("cmdJournalEntry"))->isEnabled());
     EXPECT_TRUE(hub.button(QStringLiteral("cmdEditAccounts"))->isEnabled());
     QStringList titles;
-    for (const QString& name : {QStringLiteral("cmdJournalEntry"), QStringLiteral("cmdEditAccounts")}) {
+    for (const QString& name :
+         {QStringLiteral("cmdJournalEntry"), QStringLiteral("cmdEditAccounts")}) {
         auto* timer = new QTimer(&hub);
         timer->setInterval(10);
         QObject::connect(timer, &QTimer::timeout, [&titles, timer] {

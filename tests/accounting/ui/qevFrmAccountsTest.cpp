@@ -1,3 +1,5 @@
+#include "accounting/ui/qevFrmAccounts.h"
+
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountDetail.h"
 #include "accounting/qevClsBucket.h"
@@ -6,7 +8,6 @@
 #include "accounting/qevclsAccountDetailList.h"
 #include "accounting/ui/AccountingWindowsFixture.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
-#include "accounting/ui/qevFrmAccounts.h"
 #include "accounting/ui/qevFrmJournalEntry.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
@@ -74,7 +75,8 @@ protected:
     {
         auto entry = std::make_shared<qevClsJournalEntry>();
         entry->internal = false;
-        for (const auto& [account, credit] : {std::pair{debitAccount, false}, {creditAccount, true}}) {
+        for (const auto& [account, credit] :
+             {std::pair{debitAccount, false}, {creditAccount, true}}) {
             auto a = std::make_shared<qevClsAccount>();
             a->id = account;
             entry->list()->Add(-1, amount, credit, a, std::make_shared<qevClsPerson>(),
@@ -134,8 +136,9 @@ TEST_F(AccountsWindowTest, RebindingAnAccountOffersItsOldRoleAgain)
         window->cboAccount()->acct(QStringLiteral("Car Sales"))->ListPosition);
     window->associateClicked();
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Success!|Associated!")});
-    EXPECT_EQ(value(QStringLiteral("SELECT bucketid FROM tblAccounts WHERE ID = ?"), {sales}).toInt(),
-              10);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT bucketid FROM tblAccounts WHERE ID = ?"), {sales}).toInt(),
+        10);
     EXPECT_TRUE(comboTexts(window->cboBucket()).contains(role9));
     EXPECT_FALSE(comboTexts(window->cboBucket()).contains(role10));
     EXPECT_GE(rowOf(window->grdAssociatedAccounts(), role10, 0), 1);
@@ -227,7 +230,8 @@ TEST_F(AccountsWindowTest, EditWritesTheEditedAccountOnly)
     const qint32 fuel = addAccount(QStringLiteral("Fuel"), 6, QStringLiteral("6200"));
     setColumn(fuel, QStringLiteral("Note"), QStringLiteral("diesel"));
     auto window = openWindow();
-    window->grdAccountList()->setCurrentCell(rowOf(window->grdAccountList(), QStringLiteral("Fuel"), 1), 1);
+    window->grdAccountList()->setCurrentCell(
+        rowOf(window->grdAccountList(), QStringLiteral("Fuel"), 1), 1);
     window->editAccount();
     EXPECT_EQ(window->txtNumber()->text(), QStringLiteral("6200"));
     EXPECT_EQ(window->txtNote()->text(), QStringLiteral("diesel"));
@@ -235,8 +239,9 @@ TEST_F(AccountsWindowTest, EditWritesTheEditedAccountOnly)
     window->okClicked();
     EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(u'\n').toStdString();
     EXPECT_EQ(count(QStringLiteral("tblAccounts")), 2);
-    EXPECT_EQ(value(QStringLiteral("SELECT Number FROM tblAccounts WHERE ID = ?"), {fuel}).toString(),
-              QStringLiteral("6200"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT Number FROM tblAccounts WHERE ID = ?"), {fuel}).toString(),
+        QStringLiteral("6200"));
     EXPECT_EQ(value(QStringLiteral("SELECT Note FROM tblAccounts WHERE ID = ?"), {fuel}).toString(),
               QStringLiteral("diesel"));
     EXPECT_EQ(value(QStringLiteral("SELECT Description FROM tblAccounts WHERE ID = ?"), {fuel})

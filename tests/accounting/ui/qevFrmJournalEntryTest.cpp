@@ -1,3 +1,5 @@
+#include "accounting/ui/qevFrmJournalEntry.h"
+
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLine.h"
@@ -6,7 +8,6 @@
 #include "accounting/ui/VoreAccountingServices.h"
 #include "accounting/ui/qevCtlQBGrid.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
-#include "accounting/ui/qevFrmJournalEntry.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "platform/MessageBox.h"
@@ -91,7 +92,8 @@ TEST_F(JournalEntryWindowTest, OnlyAnEntryBalancedToTheCentIsSaved)
             EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Success!|Journal Entry Added")});
             EXPECT_EQ(window->grid()->je->list()->Count(), 0);
         } else {
-            EXPECT_EQ(shownTexts(), QStringList{MessageBox::programTitle() + u'|' + balanceMessage});
+            EXPECT_EQ(shownTexts(),
+                      QStringList{MessageBox::programTitle() + u'|' + balanceMessage});
             // The user's entry stays on screen.
             EXPECT_EQ(window->grid()->je->list()->Count(), c.debits.size() + 1);
         }
@@ -110,9 +112,9 @@ TEST_F(JournalEntryWindowTest, LineFaultsAreToldOnceEachInLineOrder)
     EXPECT_FALSE(window->saveNew());
     EXPECT_EQ(shownTexts().join(u'#').toStdString(),
               QString(MessageBox::programTitle() + u'|' +
-               QStringLiteral("Transactions to accounts recievable must include a "
-                              "customer\r\nJournal Transactions require an account on "
-                              "each line with an amount"))
+                      QStringLiteral("Transactions to accounts recievable must include a "
+                                     "customer\r\nJournal Transactions require an account on "
+                                     "each line with an amount"))
                   .toStdString());
     EXPECT_TRUE(services.calls.isEmpty());
 }
@@ -172,7 +174,8 @@ TEST_F(JournalEntryWindowTest, TheRealFacadeStoresReloadsAndDeletesAnEntry)
     VoreAccountingServices real(client, 1);
     auto window = openWindow(real);
     window->dateBox()->setDate(QDate(2024, 6, 3));
-    fill(*window, {{QStringLiteral("Checking"), 125.40, 0}, {QStringLiteral("Owner Equity"), 0, 125.40}});
+    fill(*window,
+         {{QStringLiteral("Checking"), 125.40, 0}, {QStringLiteral("Owner Equity"), 0, 125.40}});
     saveWindowScreenshot(*window, QStringLiteral("qevFrmJournalEntry.png"));
     ASSERT_TRUE(window->saveNew()) << shownTexts().join(u'\n').toStdString();
     EXPECT_EQ(count(QStringLiteral("tblJournalEntry")), 1);
