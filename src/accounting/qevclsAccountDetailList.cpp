@@ -31,8 +31,6 @@ void qevclsAccountDetailList::addToGrid(GridSink& grid) const
     grid.setColumnCount(7);
     grid.appendRow({u"Date"_s, u"Number"_s, u"Payee"_s, u"Account"_s, u"Payment"_s, u"Deposit"_s,
                     u"Balance"_s});
-    for (int column = 4; column < 7; ++column)
-        grid.setColumnAlignment(column, GridSink::Alignment::Right);
     auto money = [](double amount) {
         return QString::number(fuvModMath::roundTo(amount, 2), 'f', 2);
     };
@@ -44,4 +42,7 @@ void qevclsAccountDetailList::addToGrid(GridSink& grid) const
                         line->Deposit == 0 ? QString() : money(line->Deposit), money(balance)},
                        line->id);
     }
+    // Amounts line up on the right once every row is there.
+    for (int column = 4; column < 7; ++column)
+        grid.setColumnAlignment(column, GridSink::Alignment::Right);
 }

@@ -135,6 +135,7 @@ void qevFrmAccounts::buildAccountsTab(QWidget* tab)
     list->addWidget(m_grdAccountList, 1);
     m_cmdShowDetails =
         qevFrmAccountsParts::button(u"cmdShowDetails"_s, u"Show Details"_s, m_fmeAccountList);
+    m_cmdShowDetails->setMinimumWidth(120);
     list->addWidget(m_cmdShowDetails, 0, Qt::AlignRight);
     layout->addWidget(m_fmeAccountList, 1);
 
@@ -198,6 +199,7 @@ void qevFrmAccounts::buildAccountsTab(QWidget* tab)
     auto* number = new QHBoxLayout(m_fmeAccountNumber);
     m_lblAccountNumber = new QLabel(u"Bank Acct Num."_s, m_fmeAccountNumber);
     m_lblAccountNumber->setObjectName(u"lblAccountNumber"_s);
+    m_lblAccountNumber->setMinimumWidth(140);
     number->addWidget(m_lblAccountNumber);
     m_txtBankAcctNum = new QLineEdit(m_fmeAccountNumber);
     m_txtBankAcctNum->setObjectName(u"txtBankAcctNum"_s);
@@ -546,6 +548,7 @@ void qevFrmAccounts::gridDoubleClicked()
     TableWidgetGridSink sink(m_grdAccountList);
     m_details->addToGrid(sink);
     setViewMode(1);
+    m_grdAccountList->resizeColumnToContents(0);
 }
 
 qevFrmAccounts::DrillResult qevFrmAccounts::openJournalEntry(qevClsAccountDetail& line)

@@ -323,3 +323,33 @@ TEST_F(AccountsWindowTest, ADeletedEntrysLineIsDropped)
     EXPECT_EQ(window->grdAccountList()->rowCount(), 2);
     EXPECT_FALSE(services.entries.contains(removed));
 }
+
+TEST_F(AccountsWindowTest, AnItemIsMappedAndLeavesThePickList)
+{
+    auto window = openWindow();
+    const int before = window->cboDXMItem()->count();
+    ASSERT_GT(before, 0);
+    window->cboDXMItem()->setCurrentIndex(0);
+    window->txtQbItem()->setText(QStringLiteral("Doc Fee"));
+    window->associateItemsClicked();
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Success!|Associated!")});
+    EXPECT_EQ(window->cboDXMItem()->count(), before - 1);
+    EXPECT_EQ(window->grdAssociatedItem()->rowCount(), 2);
+    EXPECT_TRUE(window->txtQbItem()->text().isEmpty());
+}
+
+TEST_F(AccountsWindowTest, NextEmptiesThePageAndKeepsItShown)
+{
+    auto window = openWindow();
+    window->newAccount();
+    window->cboAccountType()->setCurrentIndex(
+        window->cboAccountType()->findText(QStringLiteral("Expense")));
+    window->txtAcctName()->setText(QStringLiteral("Fuel"));
+    window->txtNote()->setText(QStringLiteral("diesel"));
+    window->nextClicked();
+    EXPECT_FALSE(window->fmeAddAccount()->isHidden());
+    EXPECT_TRUE(window->txtAcctName()->text().isEmpty());
+    EXPECT_TRUE(window->txtNote()->text().isEmpty());
+    EXPECT_EQ(window->cboAccountType()->currentText(), QStringLiteral("Bank"));
+    EXPECT_EQ(count(QStringLiteral("tblAccounts")), 0);
+}
