@@ -56,9 +56,6 @@ TEST_F(AcctListComboTest, TheChartIsShownAsAnIndentedTree)
     EXPECT_TRUE(line.startsWith(QStringLiteral("       1510-Trucks"))) << line.toStdString();
     EXPECT_EQ(picker->ListIndex(), -1);
     EXPECT_EQ(picker->combo()->font().pointSizeF(), 8.25);
-    picker->combo()->showPopup();
-    saveWindowScreenshot(*picker, QStringLiteral("qevCtrlAcctListCombo.png"));
-    picker->combo()->hidePopup();
 }
 
 TEST_F(AcctListComboTest, AUniqueNumberChoosesItsAccountWithTheRestSelected)
@@ -96,6 +93,7 @@ TEST_F(AcctListComboTest, ASubAccountShowsItsPath)
     EXPECT_EQ(picker->textBox()->text(), QStringLiteral("Vehicles:1510 - Trucks"));
     EXPECT_EQ(picker->textBox()->selectedText(), QStringLiteral("ucks"));
     EXPECT_EQ(picker->acctName(), QStringLiteral("Vehicles:Trucks"));
+    saveWindowScreenshot(*picker, QStringLiteral("qevCtrlAcctListCombo.png"));
 }
 
 TEST_F(AcctListComboTest, BackspaceAndAChoiceInTheListResetTheTypedText)
