@@ -1,13 +1,57 @@
 #pragma once
 
+#include <QDate>
+#include <QObject>
+#include <QSet>
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class ComboSink;
-class qevClsEmployee;
-class qevClsErrorMsgs;
 class LoginOutcome;
+class qevClsAccount;
+class qevClsAccountReport;
+class qevclsAccountDetailList;
+class qevClsArray;
+class qevClsAlert;
+class qevClsAlertList;
+class qevClsBucket;
+class qevClsBucketList;
+class qevClsCarList;
+class qevClsColor;
+class qevClsComment;
+class qevClsCounty;
+class qevClsCommentList;
+class qevClsCompany;
+class qevClsCompanyList;
+class qevClsDealer;
+class qevClsDoc;
+class qevClsEmployee;
+class qevClsHoliday;
+class qevClsholidays;
+class qevClsEmployeeList;
+class qevClsErrorMsgs;
+class qevClsJournalEntry;
+class qevClsJournalEntryList;
+class qevClsLateHandler;
+class qevClsLocationList;
+class qevClsLaborTrackingEntry;
+class qevClsLaborTrackingList;
+class qevClsMiscRecords;
+class qevClsOtherName;
+class qevClsOtherNameList;
+class qevClsPerson;
+class qevClsPersonList;
+class qevClsPrintDays;
+class qevClsQBItem;
+class qevClsQBItemList;
+class qevClsReportDefaults;
+class qevClsStringList;
+class qevClsTax;
+class qevClsTaxJurisdiction;
+class qevClsVehicleFeature;
 
 // The data-service facade: the one object through which windows perform
 // business operations. It is created once at start-up and handed to the
@@ -18,15 +62,65 @@ class LoginOutcome;
 // where they change something, the caller's error list, and return true when
 // the work was done; a refusal adds one message per problem and returns
 // false. Database failures are reported in the list, never thrown.
-class qevClsVoreClient {
+//
+// Every operation that writes first checks that the acting employee exists,
+// is current and may use the main-window feature the operation belongs to
+// (a user logged in as administrator, or any user while no administrator
+// password is set, may use every feature); it then runs as one unit of work,
+// so a refusal or a failure leaves the database as it was. After the work is
+// stored the facade announces it with changed(), once per operation.
+//
+// Operations whose records this installation does not keep yet answer with
+// notAvailableMessage() in the error list and change nothing.
+class qevClsVoreClient : public QObject {
+    Q_OBJECT
 public:
+    // What a stored change concerns; the key is the changed record's id or
+    // stock number (-1 when the change has none).
+    enum class Change {
+        Settings,
+        ReferenceData,
+        Location,
+        Customer,
+        Company,
+        OtherName,
+        Employee,
+        Account,
+        PostingRole,
+        QuickBooksItem,
+        JournalEntry,
+        MiscCharge,
+        BuyerLock,
+        Document,
+        Comment,
+        Alert,
+        Labor,
+    };
+    Q_ENUM(Change)
+
     // Shortest administrator password accepted.
     static constexpr int minimumAdminPasswordLength = 8;
 
+    explicit qevClsVoreClient(QObject* parent = nullptr);
+    ~qevClsVoreClient() override;
+
+    // The message of an operation whose records are not kept here yet.
+    static QString notAvailableMessage(const QString& operation);
+
+    // ---- frame (qevClsVoreClientFrame.cpp) ----
     // Provider 1 is the local server, 2 the main server. This program works
     // stand-alone on its own database, so both always answer.
     bool isConnected(int provider) const;
-
+    // Releases this workstation's lock on the buyer rows of a stock number,
+    // taken when a payment, misc-charge or payoff window asked what is owed.
+    bool unlockBuyerTable(qint32 stockNumber, qevClsErrorMsgs& errmsgs);
+    // The stand-alone program has no server to bring up to date.
+    bool forceUpdate(qevClsErrorMsgs& errmsgs) const;
+    // Moving a car between installations needs the main server.
+    bool transferCar(qint32 user, qint32 stockNumber, const QString& location,
+                     qevClsErrorMsgs& errmsgs) const;
+    // The stored password of the current location, as the location keeps it.
+    QString getPassword() const;
     // The folders of scanned documents, receipt files and unsubmitted
     // contracts inside the program's data folder, each ending in a separator.
     QString getDocPath() const;
@@ -49,6 +143,51 @@ public:
     QString getCurrentLocationId(qevClsErrorMsgs& errmsgs) const;
     // True when users who are not administrators may see purchase prices.
     bool showsPrices(qevClsErrorMsgs& errmsgs) const;
+    // Default fees of new sales.
+    bool editTitleFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs);
+    bool editdocFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs);
+    bool editlicenseFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs);
+    // Whether users who are not administrators see purchase prices and the
+    // actual cash value.
+    bool updateACV(qint32 user, bool showPrice, bool showACV, qevClsErrorMsgs& errmsgs);
+    // The program-wide late-fee defaults.
+    bool editLateInfo(qint32 user, qevClsLateHandler& lateSettings, qevClsErrorMsgs& errmsgs);
+    // The thresholds of the good and bad credit reports.
+    bool updateReportDefaults(qint32 user, const qevClsReportDefaults& thresholds,
+                              qevClsErrorMsgs& errmsgs);
+    // Stores the weekly print schedule and whether holidays and schedule are
+    // overridden; the reset of all print tasks has no effect here.
+    bool updateErrorPrintingInfo(qint32 user, qevClsPrintDays& schedule,
+                                 bool overrideHolidaysAndTimes, bool resetAllPrintTasks,
+                                 qevClsErrorMsgs& errmsgs);
+    // What the preferences window shows: locations, holidays, the print
+    // schedule, the late-fee defaults and the override flag. Always true.
+    bool getEditPreferenceInfo(qevClsLateHandler& lateSettings, qevClsLocationList& locations,
+                               qevClsholidays& holidays, qevClsPrintDays& schedule,
+                               bool& overrideHolidaysAndTimes, qint32 user,
+                               qevClsErrorMsgs& errmsgs) const;
+    // Stores each tax rate that is not 0 and the default repossession fee.
+    bool addFees(qint32 user, qevClsTax& inventoryTax, qevClsTax& salesTax, qevClsTax& carSalesTax,
+                 double repoFee, qevClsErrorMsgs& errmsgs);
+
+    // ---- reference data (qevClsVoreClientReference.cpp) ----
+    // A make, model or body by name; a new one when the id is -1 and no
+    // stored one has that name. The stored id is written back.
+    bool addMake(qint32 user, const QString& make, qint64& makeId, qevClsErrorMsgs& errmsgs);
+    bool addModel(qint32 user, const QString& model, qint64& modelId, qevClsErrorMsgs& errmsgs);
+    bool addbody(qint32 user, const QString& body, qint64& bodyId, qevClsErrorMsgs& errmsgs);
+    // Links a make and a model; the link's id is written back.
+    bool addMakeModelCombo(qint32 user, qint64 makeId, qint64 modelId, qint64& makeModelId,
+                           qevClsErrorMsgs& errmsgs);
+    bool addcolor(qint32 user, qevClsColor& color, qevClsErrorMsgs& errmsgs);
+    bool addFeature(qint32 user, qevClsVehicleFeature& feature, qevClsErrorMsgs& errmsgs);
+    bool addLocation(qint32 user, qevClsDealer& location, qevClsErrorMsgs& errmsgs);
+    bool addCounty(qint32 user, qevClsCounty& county, qevClsErrorMsgs& errmsgs);
+    bool addTaxJurisdiction(qint32 user, qevClsTaxJurisdiction& jurisdiction,
+                            qevClsErrorMsgs& errmsgs);
+    // Saves the holiday, then refills the holiday list whatever the save did.
+    bool addHoliday(qint32 user, qevClsHoliday& holiday, qevClsholidays& holidays,
+                    qevClsErrorMsgs& errmsgs);
 
     // ---- parties (qevClsVoreClientParties.cpp) ----
     // The display ids of the employees (current ones only when asked), each
@@ -59,17 +198,190 @@ public:
     // Decides a log-in: the administrator password makes an administrator;
     // otherwise the typed text must be the employee's own password. An
     // employee without a password cannot log in while an administrator
-    // password is set. The typed text is used for the check only.
+    // password is set. The typed text is used for the check only. The
+    // facade remembers who logged in as administrator for its access checks.
     bool logIn(qint32 employeeId, const QString& typedPassword, LoginOutcome& outcome,
                qevClsErrorMsgs& errmsgs);
+    // A customer, which must be valid.
+    bool addPerson(qint32 user, qevClsPerson& customer, qevClsErrorMsgs& errmsgs);
+    // A company; the three companies the program itself keeps (ids 0 to 2)
+    // are not changed from here.
+    bool addcompany(qint32 user, qevClsCompany& company, qevClsErrorMsgs& errmsgs);
+    bool addOtherNAme(qint32 user, qevClsOtherName& otherName, qevClsErrorMsgs& errmsgs);
+    bool addEmployee(qint32 user, qevClsEmployee& employee, qevClsErrorMsgs& errmsgs);
 
     // ---- accounting (qevClsVoreClientAccounting.cpp) ----
     // Adds "All Buckets have not yet been associated" when a posting role
     // the program binds (1 to 24) has no account; true when all are bound.
     bool checkBuckets(qevClsErrorMsgs& errmsgs) const;
+    // A full save of an account, its opening balance and date included.
+    bool addaccount(qint32 user, qevClsAccount& account, qevClsErrorMsgs& errmsgs);
+    // The register lines of an account; an empty list with the message of
+    // an operation not kept here until the registers are.
+    std::unique_ptr<qevclsAccountDetailList> getAccountDetails(qevClsErrorMsgs& errmsgs,
+                                                               qint32 accountId) const;
+    // Binds the posting role to its account, which must be of the type the
+    // role needs; on success the role list holds the bound roles.
+    bool associateAccountAndBucket(qint32 user, qevClsBucket& role, qevClsBucketList& roles,
+                                   qevClsErrorMsgs& errmsgs);
+    // Saves the QuickBooks item of an item type, then refills the list with
+    // the mapped types whatever the save did.
+    bool associateItem(qint32 user, qevClsQBItem& item, qevClsQBItemList& items,
+                       qevClsErrorMsgs& errmsgs);
+    // Loads the entry by id; true when it was found.
+    bool loadJE(qint32 entryId, qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs) const;
+    // Stores the entry; refused without lines or when its debits and
+    // credits differ by a cent or more.
+    bool addJournalEntry(qint32 user, qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs);
+    // Removes an entry written by hand; the system's own entries stay.
+    bool deleteJE(qint32 user, qint32 entryId, qevClsErrorMsgs& errmsgs);
+    // The next check number of a bank account, empty when it has none.
+    QString loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs) const;
+    // Not available until checks are kept here.
+    bool deletePendingCheck(qint32 user, qint32 pendingCheckId, qevClsErrorMsgs& errmsgs);
+
+    // ---- lists (qevClsVoreClientLists.cpp) ----
+    // Each request makes a new list, sets the filters it is given (unset:
+    // -1, 1/1/1900, empty text, false) and fills it; never a null list.
+    std::unique_ptr<qevClsEmployeeList> GetEmployeeList(qevClsErrorMsgs& errmsgs) const;
+    std::unique_ptr<qevClsCarList> getCarList(const QString& vinEnding, const QString& make,
+                                              const QString& model, const QString& body,
+                                              qint16 year, const QString& color, bool inINV,
+                                              const QString& stockId,
+                                              qevClsErrorMsgs& errmsgs) const;
+    std::unique_ptr<qevClsJournalEntryList> getJEList(qevClsErrorMsgs& errmsgs, qint32 accountId,
+                                                      double minAmount, double maxAmount,
+                                                      const QDate& minDate, const QDate& maxDate,
+                                                      qint32 companyId, qint32 customerId,
+                                                      qint32 stockNumber) const;
+
+    std::unique_ptr<qevClsLaborTrackingList>
+    getLaborList(qevClsErrorMsgs& errmsgs, const QString& employee, const QDate& minDate,
+                 const QDate& maxDate, double minAmount, double maxAmount,
+                 qint32 stockNumber) const;
+
+    // ---- reports (qevClsVoreClientReports.cpp) ----
+    // The account report of a period for one account (-1: all), in the
+    // chart's standard order; never a null report.
+    std::unique_ptr<qevClsAccountReport> getAccountReport(const QDate& startDate,
+                                                          const QDate& endDate, qint32 accountId,
+                                                          qevClsErrorMsgs& errmsgs) const;
+
+    // ---- sales (qevClsVoreClientSales.cpp) ----
+    // Warnings before a car is sold: a previous deal of the same car
+    // repossessed less than 10 days ago (code 1) and a title that is neither
+    // type 2 nor 3 (code -1). Always true.
+    bool getDealWarnings(qevClsStringList& warnings, qint32 stockNumber, qint32 user,
+                         qevClsErrorMsgs& errmsgs) const;
+    bool removeDeal(qint32 stockNumber, qint32 user, qevClsErrorMsgs& errmsgs);
+    bool changeStatus(qint32 stockNumber, qint32 newStatus, bool restock, double repoFee,
+                      const QDate& newPlateExpiration, const QDate& newInspectionExpiration,
+                      const QString& newPlates, const QString& newLocation, qint32 newMileage,
+                      const QString& StockId, qint32 user, bool giveBack, const QDate& StatusDate,
+                      qevClsErrorMsgs& errmsgs, double BlueBookVal);
+    double getTradePayoff(const QString& vin, const QDate& payoffDate, qint32 user,
+                          qevClsErrorMsgs& errmsgs) const;
+
+    // ---- payments (qevClsVoreClientPayments.cpp) ----
+    bool getLateInfo(qint32 stockNumber, const QDate& compareDate, double& amtBehind,
+                     QDate& lastDueDate, QDate& NextDueDate, double& NextDueAmount,
+                     qevClsErrorMsgs& errmsgs, bool useLastpaymentdate) const;
+
+    // ---- misc charges (qevClsVoreClientMiscCharges.cpp) ----
+    // The misc-ledger rows of a stock number, repair rows included.
+    qevClsMiscRecords getMiscAccount(qint32 stockNumber, qevClsErrorMsgs& errmsgs) const;
+    // Moves the charge numbered PaymentNumber to newDate (a date of 0
+    // changes nothing); the ledger rows come back in miscAccount.
+    bool editMiscCharge(qint32 user, qint32 stockNumber, qint32 id, qint32 PaymentNumber,
+                        qint32 paymentNumberToAddTo, qint32 paymentIDtoAddto, double newAmt,
+                        const QDate& newDate, qevClsMiscRecords& miscAccount,
+                        qevClsErrorMsgs& errmsgs);
+    // Charges a misc fee to the account of a sold vehicle, due between the
+    // sale and the note's last installment, on an open account; every rule
+    // is checked before anything is posted. The ledger rows come back in
+    // miscTable whatever the result.
+    bool addMiscCharge(qint32 user, qint32 stockNumber, const QString& description, double amount,
+                       const QDate& dueDate, qevClsMiscRecords& miscTable,
+                       qevClsErrorMsgs& errmsgs);
+    // Splits the charge into parts due on the given dates; none may fall
+    // after the note's last installment. Rows come back whatever the result.
+    bool scheduleMiscCharge(qint32 user, qint32 stockNumber, qint32 id, qint32 PaymentNumber,
+                            const qevClsArray& dateArray, const qevClsArray& amtArray,
+                            qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs);
+    // Removes an unpaid late, misc or repossession fee with its invoice; the
+    // ledger rows come back in miscAccount whatever the result.
+    bool removeMiscCharge(qint32 user, qint32 stockNumber, qint32 PaymentNum,
+                          qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs);
+
+    // ---- documents, comments and alerts (qevClsVoreClientDocuments.cpp) ----
+    // Talks the user through scanning a document into the documents folder;
+    // an older file of that name is kept under a numbered backup name first.
+    bool addDocument(const QString& docType, qint32 stockNumber, qint32 user,
+                     qevClsErrorMsgs& errmsgs);
+    // Reads the document's file into the record.
+    bool getDoc(qevClsDoc& document, qevClsErrorMsgs& errmsgs) const;
+    // Saves the comment (alert) on the stock number, then refills the list
+    // whatever the save did.
+    bool addComment(qevClsComment& comment, qint32 stockNumber, qevClsCommentList& comments,
+                    qint32 user, qevClsErrorMsgs& errmsgs);
+    bool addAlert(qevClsAlert& alert, qint32 stockNumber, qevClsAlertList& alerts, qint32 user,
+                  qevClsErrorMsgs& errmsgs);
+    bool getComments(qevClsCommentList& comments, qint32 stockNumber, qint32 user,
+                     qevClsErrorMsgs& errmsgs) const;
+    bool getAlerts(qevClsAlertList& alerts, qint32 stockNumber, qint32 user,
+                   qevClsErrorMsgs& errmsgs) const;
+
+    // Saves a line of the inside-labour log, then refills the list with the
+    // filters it holds whatever the save did.
+    bool addLabor(qevClsLaborTrackingEntry& entry, qevClsLaborTrackingList& entries, qint32 user,
+                  qevClsErrorMsgs& errmsgs);
+
+    // ---- QuickBooks (qevClsVoreClientQuickBooks.cpp) ----
+    // The stand-alone program has no QuickBooks link: each request adds its
+    // one message, leaves its arguments alone and fails.
+    bool updatePersonList(qevClsPersonList& customers, qint32 user, qevClsErrorMsgs& errmsgs) const;
+    bool updateothernameList(qevClsOtherNameList& otherNames, qint32 user,
+                             qevClsErrorMsgs& errmsgs) const;
+    bool updateCompanyList(qevClsCompanyList& companies, qint32 user,
+                           qevClsErrorMsgs& errmsgs) const;
+    bool getUnsynchronizedCustomers(const QString& startsWith, const QString& endsWith,
+                                    qint32 maxRecords, qevClsErrorMsgs& errmsgs) const;
+    bool getUnsynchronizedothername(const QString& startsWith, const QString& endsWith,
+                                    qint32 maxRecords, qevClsErrorMsgs& errmsgs) const;
+    bool getUnsynchronizedCompanies(const QString& startsWith, const QString& endsWith,
+                                    qint32 maxRecords, qevClsErrorMsgs& errmsgs) const;
+    bool getUnsynchronizedAccounts(qevClsErrorMsgs& errmsgs) const;
+    bool synchronizeAccounts(qevClsErrorMsgs& errmsgs) const;
+
+signals:
+    void changed(qevClsVoreClient::Change what, qint64 key);
 
 private:
+    using Privilege = bool qevClsEmployee::*;
+    // The privileges of the main-window buttons that lead to an operation.
+    using Access = std::vector<Privilege>;
+
     // Whether the employee exists, is current and holds the privilege; adds
     // the refusal otherwise.
-    bool mayAct(qint32 user, bool qevClsEmployee::*privilege, qevClsErrorMsgs& errmsgs) const;
+    bool mayAct(qint32 user, Privilege privilege, qevClsErrorMsgs& errmsgs) const;
+    // The same for a feature reached from several buttons: any one of the
+    // privileges will do. With none given only an administrator may act.
+    bool mayAct(qint32 user, const Access& anyOf, qevClsErrorMsgs& errmsgs) const;
+    // Whether the employee works as an administrator in this program run.
+    bool actsAsAdministrator(qint32 user) const;
+    // Runs the work as one unit: it is stored only when the work returns
+    // true; a database failure is reported in the list.
+    static bool inOneTransaction(qevClsErrorMsgs& errmsgs, const std::function<bool()>& work);
+    // Access check, unit of work and change notice of one writing operation.
+    bool write(qint32 user, const Access& anyOf, qevClsErrorMsgs& errmsgs, Change what,
+               const std::function<bool()>& work, const std::function<qint64()>& key = {});
+    // Makes, models, bodies, colours and features are added from the
+    // add-car and edit-vehicle windows as well as the administration window.
+    static Access vehicleReferenceAccess();
+    static Access partyAccess();
+    // Refills a caller's list; a database failure is told in the list.
+    static void refill(qevClsErrorMsgs& errmsgs, const std::function<void()>& fill);
+    static bool notAvailable(const QString& operation, qevClsErrorMsgs& errmsgs);
+
+    QSet<qint32> m_administrators;
 };

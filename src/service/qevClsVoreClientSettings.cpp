@@ -1,11 +1,18 @@
+#include "admin/qevClsLocationList.h"
+#include "admin/qevClsPrintDays.h"
+#include "admin/qevClsholidays.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
+#include "db/modMainForm.h"
+#include "deal/qevClsLateHandler.h"
+#include "deal/qevClsTax.h"
 #include "parties/PasswordHash.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
+#include "reports/qevClsReportDefaults.h"
 #include "service/LoginOutcome.h"
 #include "service/qevClsVoreClient.h"
 
@@ -53,6 +60,17 @@ bool acceptableNewPassword(const QString& password, const QString& repeated,
         errmsgs.Add(QStringLiteral("The two passwords are not the same."));
         return false;
     }
+    return true;
+}
+
+// Writes one column of the settings row. The column comes from the fixed
+// statements below, never from a caller.
+bool storeSettingValue(const QString& statement, const QVariantList& values)
+{
+    DbConnection& connection = *TransactionScope::ambientConnection();
+    if (connection.execute(statement, values) != 1)
+        throw DbException(DbException::NoCurrentRecord,
+                          QStringLiteral("The settings row of the database is missing."));
     return true;
 }
 
@@ -171,6 +189,10 @@ bool qevClsVoreClient::logIn(qint32 employeeId, const QString& typedPassword, Lo
             outcome.SetPrivs = true;
         }
         transaction.commit();
+        if (outcome.isAdmin)
+            m_administrators.insert(employee->id());
+        else
+            m_administrators.remove(employee->id());
         outcome.numUserID = employee->id();
         outcome.txtLoginID = employee->Display_ID();
         outcome.employee = std::move(employee);
@@ -180,4 +202,95 @@ bool qevClsVoreClient::logIn(qint32 employeeId, const QString& typedPassword, Lo
         errmsgs.Add(failure.description());
         return false;
     }
+}
+
+bool qevClsVoreClient::editTitleFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs)
+{
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings, [&] {
+        return qevClsVoreClientSettings::storeSettingValue(
+            QStringLiteral("UPDATE tblInitialValues SET Title_Fee = ?"), {fee});
+    });
+}
+
+bool qevClsVoreClient::editdocFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs)
+{
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings, [&] {
+        return qevClsVoreClientSettings::storeSettingValue(
+            QStringLiteral("UPDATE tblInitialValues SET Document_Fee = ?"), {fee});
+    });
+}
+
+bool qevClsVoreClient::editlicenseFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs)
+{
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings, [&] {
+        return qevClsVoreClientSettings::storeSettingValue(
+            QStringLiteral("UPDATE tblInitialValues SET License_Fee = ?"), {fee});
+    });
+}
+
+bool qevClsVoreClient::updateACV(qint32 user, bool showPrice, bool showACV,
+                                 qevClsErrorMsgs& errmsgs)
+{
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings, [&] {
+        return qevClsVoreClientSettings::storeSettingValue(
+            QStringLiteral("UPDATE tblInitialValues SET showPrice = ?, showACV = ?"),
+            {showPrice, showACV});
+    });
+}
+
+bool qevClsVoreClient::addFees(qint32 user, qevClsTax& inventoryTax, qevClsTax& salesTax,
+                               qevClsTax& carSalesTax, double repoFee, qevClsErrorMsgs& errmsgs)
+{
+    // A rate of 0 is no rate: it leaves its table alone. The rates and the
+    // fee are stored together or not at all.
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings, [&] {
+        bool stored = true;
+        for (qevClsTax* tax : {&inventoryTax, &salesTax, &carSalesTax})
+            if (tax->TaxRate() != 0 && !tax->addToDB(errmsgs))
+                stored = false;
+        return stored && qevClsVoreClientSettings::storeSettingValue(
+                             QStringLiteral("UPDATE tblInitialValues SET Repo_Fee = ?"), {repoFee});
+    });
+}
+
+bool qevClsVoreClient::editLateInfo(qint32 user, qevClsLateHandler& lateSettings,
+                                    qevClsErrorMsgs& errmsgs)
+{
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings,
+                 [&] { return lateSettings.addToDB(errmsgs); });
+}
+
+bool qevClsVoreClient::updateErrorPrintingInfo(qint32 user, qevClsPrintDays& schedule,
+                                               bool overrideHolidaysAndTimes,
+                                               bool resetAllPrintTasks, qevClsErrorMsgs& errmsgs)
+{
+    // No print task keeps a state of its own here, so there is nothing to
+    // reset.
+    Q_UNUSED(resetAllPrintTasks)
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings,
+                 [&] { return schedule.update(overrideHolidaysAndTimes, errmsgs); });
+}
+
+bool qevClsVoreClient::getEditPreferenceInfo(qevClsLateHandler& lateSettings,
+                                             qevClsLocationList& locations,
+                                             qevClsholidays& holidays, qevClsPrintDays& schedule,
+                                             bool& overrideHolidaysAndTimes, qint32 user,
+                                             qevClsErrorMsgs& errmsgs) const
+{
+    Q_UNUSED(user)
+    refill(errmsgs, [&] {
+        locations.fillList();
+        holidays.fillList();
+        schedule.fillList();
+        lateSettings.fromDB();
+        overrideHolidaysAndTimes = modMainForm::getOverrideHolidaysSetting().toBool();
+    });
+    return true;
+}
+
+bool qevClsVoreClient::updateReportDefaults(qint32 user, const qevClsReportDefaults& thresholds,
+                                            qevClsErrorMsgs& errmsgs)
+{
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings,
+                 [&] { return thresholds.addToDB(errmsgs); });
 }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+class qevClsErrorMsgs;
+
+// The dated texts kept on a stock number: the comments of an account and its
+// alerts live in two tables of the same shape, so one store serves both.
+class StockRemarkStore {
+public:
+    enum class Kind { Comment, Alert };
+
+    struct Row {
+        qint32 id = -1;
+        qint32 stocknum = -1;
+        QDate date;
+        QString text;
+    };
+
+    explicit StockRemarkStore(Kind kind) : m_kind(kind) {}
+
+    // Inserts a new row (id = highest + 1) and returns its id; -1 with the
+    // database's message when it could not be stored.
+    qint32 add(qint32 stockNumber, const QDate& date, const QString& text,
+               qevClsErrorMsgs& errmsgs) const;
+    // The rows of the stock number, newest first (by date, then id).
+    QList<Row> rowsOf(qint32 stockNumber) const;
+
+private:
+    QString table() const;
+    QString textColumn() const;
+
+    Kind m_kind;
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class qevClsErrorMsgs;
+
+// A dated alert on a stock number, shown with the warnings of its account.
+class qevClsAlert {
+public:
+    static constexpr int maximumLength = 200;
+
+    qint32 id = -1;
+    QString Alert;
+    QDate tDate = QDate::currentDate();
+
+    // Stores the alert on the stock number with its date and takes the new
+    // row's id; an empty text is refused, and so is one longer
+    // than maximumLength.
+    bool addToDB(qint32 stockNumber, qevClsErrorMsgs& errmsgs);
+};

@@ -1,0 +1,24 @@
+#include "records/qevClsAlertList.h"
+
+#include "common/qevClsArray.h"
+#include "records/StockRemarkStore.h"
+#include "records/qevClsAlert.h"
+
+void qevClsAlertList::fillList()
+{
+    m_items.clear();
+    for (const StockRemarkStore::Row& row :
+         StockRemarkStore(StockRemarkStore::Kind::Alert).rowsOf(stocknum)) {
+        auto remark = std::make_shared<qevClsAlert>();
+        remark->id = row.id;
+        remark->tDate = row.date;
+        remark->Alert = row.text;
+        m_items.append(std::move(remark));
+    }
+}
+
+void qevClsAlertList::AddToWarning(qevClsArray& warnings) const
+{
+    for (const Item& alert : m_items)
+        warnings.AddItem(alert->Alert);
+}

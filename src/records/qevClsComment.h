@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class qevClsErrorMsgs;
+
+// A dated comment on the account of a stock number.
+class qevClsComment {
+public:
+    qint32 id = -1;
+    QString Comment;
+    QDate tDate = QDate::currentDate();
+
+    // Stores the comment on the stock number with its date and takes the new
+    // row's id; an empty text is refused.
+    bool addToDB(qint32 stockNumber, qevClsErrorMsgs& errmsgs);
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QtGlobal>
+
+class qevClsErrorMsgs;
+
+// A scanned document of a stock number: a file in the documents folder whose
+// name follows from the document's type and the stock number. Only what the
+// facade's document operations need is here so far.
+class qevClsDoc {
+public:
+    static constexpr qint32 noDoc = -1;
+
+    qint32 stocknum = -1;
+    qint32 docType = noDoc;
+    // The file's bytes once loaded.
+    QByteArray picture;
+
+    // Sets the type from its name, compared without regard to case; a name
+    // that is no document type leaves the type as it was and gives false.
+    bool StrToType(const QString& typeName);
+    // The type's name ("Title Front", ...); empty for no type.
+    QString typeText() const;
+    // The type's text, a blank and the stock number, then ".jpg" for the
+    // title's two sides and ".bmp" for every other type.
+    QString FileName() const;
+    // The document's path in the documents folder of this run.
+    QString filePath() const;
+    // The size of the document's file as the user reads it.
+    QString retFileSize() const;
+    // "999 bytes", "1.5 KB", "2.5 MB": bytes up to 1000, thousands below a
+    // million, millions above, with one decimal.
+    static QString sizeText(qint64 bytes);
+    // Reads the file into picture; "Document does not exist." when missing.
+    bool Load(qevClsErrorMsgs& errmsgs);
+    // Records the document in tblDocs under its stock number and type, the
+    // file name as its path; a stored row of the same pair is replaced.
+    bool addToDB(qevClsErrorMsgs& errmsgs) const;
+};

@@ -1,0 +1,102 @@
+#include "common/qevClsErrorMsgs.h"
+#include "common/qevClsStringList.h"
+#include "db/Module1.h"
+#include "deal/qevClsStatus.h"
+#include "inventory/qevClsCar.h"
+#include "inventory/qevClsTitle.h"
+#include "parties/qevClsEmployee.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "service/qevClsVoreClient.h"
+
+namespace qevClsVoreClientSales {
+
+constexpr qint64 repossessedStatus = 7;
+constexpr int daysBeforeARepossessedCarSells = 10;
+
+// The stock number of the latest earlier deal of the same car, -1 if none.
+qint64 previousStockOfVin(const QString& vin, qint32 stockNumber)
+{
+    const QVariant previous = Module1::getDatabase()->scalar(
+        QStringLiteral("SELECT MAX(Stock_Number) FROM tblDeal WHERE "
+                       "Vehicle_Identification_Number = ? AND Stock_Number < ?"),
+        {vin, stockNumber});
+    return previous.isNull() ? -1 : previous.toLongLong();
+}
+
+} // namespace qevClsVoreClientSales
+
+bool qevClsVoreClient::getDealWarnings(qevClsStringList& warnings, qint32 stockNumber, qint32 user,
+                                       qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, Access{&qevClsEmployee::PrivCashDeal, &qevClsEmployee::PrivNoteDeal},
+                errmsgs))
+        return true;
+    try {
+        qevClsCar car;
+        car.fromStock(stockNumber);
+        if (car.stocknum() == -1) {
+            errmsgs.Add(QStringLiteral("There is no car with stock number %1.").arg(stockNumber));
+            return true;
+        }
+        const qint64 previous = qevClsVoreClientSales::previousStockOfVin(car.Vin(), stockNumber);
+        if (previous != -1) {
+            qevClsStatus status;
+            status.fromStock(previous);
+            if (status.StatusID() == qevClsVoreClientSales::repossessedStatus &&
+                status.StatusDate() > QDate::currentDate().addDays(
+                                          -qevClsVoreClientSales::daysBeforeARepossessedCarSells))
+                warnings.Add(QStringLiteral("This deal was repossessed less than 10 days ago and "
+                                            "may not be sold."),
+                             1);
+        }
+        const qint64 titleType = car.Title().Title_ID();
+        if (titleType != 2 && titleType != 3)
+            warnings.Add(QStringLiteral("This deal has title : ") + car.Title().TitleType(), -1);
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+    }
+    return true;
+}
+
+bool qevClsVoreClient::removeDeal(qint32 stockNumber, qint32 user, qevClsErrorMsgs& errmsgs)
+{
+    Q_UNUSED(stockNumber)
+    Q_UNUSED(user)
+    return notAvailable(QStringLiteral("Removing a deal"), errmsgs);
+}
+
+bool qevClsVoreClient::changeStatus(qint32 stockNumber, qint32 newStatus, bool restock,
+                                    double repoFee, const QDate& newPlateExpiration,
+                                    const QDate& newInspectionExpiration, const QString& newPlates,
+                                    const QString& newLocation, qint32 newMileage,
+                                    const QString& StockId, qint32 user, bool giveBack,
+                                    const QDate& StatusDate, qevClsErrorMsgs& errmsgs,
+                                    double BlueBookVal)
+{
+    Q_UNUSED(stockNumber)
+    Q_UNUSED(newStatus)
+    Q_UNUSED(restock)
+    Q_UNUSED(repoFee)
+    Q_UNUSED(newPlateExpiration)
+    Q_UNUSED(newInspectionExpiration)
+    Q_UNUSED(newPlates)
+    Q_UNUSED(newLocation)
+    Q_UNUSED(newMileage)
+    Q_UNUSED(StockId)
+    Q_UNUSED(user)
+    Q_UNUSED(giveBack)
+    Q_UNUSED(StatusDate)
+    Q_UNUSED(BlueBookVal)
+    return notAvailable(QStringLiteral("Changing an account status"), errmsgs);
+}
+
+double qevClsVoreClient::getTradePayoff(const QString& vin, const QDate& payoffDate, qint32 user,
+                                        qevClsErrorMsgs& errmsgs) const
+{
+    Q_UNUSED(vin)
+    Q_UNUSED(payoffDate)
+    Q_UNUSED(user)
+    notAvailable(QStringLiteral("The payoff of a traded-in car"), errmsgs);
+    return -1;
+}

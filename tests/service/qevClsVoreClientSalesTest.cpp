@@ -1,0 +1,105 @@
+#include "common/qevClsString.h"
+#include "common/qevClsStringList.h"
+#include "service/VoreClientFixture.h"
+
+// What a salesperson is warned about before a car is sold, and the sale
+// operations this installation cannot run yet.
+
+namespace {
+
+class VoreClientSalesTest : public VoreClientFixture {
+protected:
+    // A car sold once, repossessed the given number of days ago and taken
+    // back into stock under a new stock number, which is returned.
+    qint64 carRepossessedDaysAgo(int days)
+    {
+        const qint64 first = addCar(QStringLiteral("1HGCM82633A004352"));
+        markSold(first, 3, QDate::currentDate().addDays(-200));
+        addStatus(first, 7, QDate::currentDate().addDays(-days));
+        return addCar(QStringLiteral("1HGCM82633A004352"));
+    }
+    QStringList warningsFor(qint64 stockNumber, QList<qint32>* codes = nullptr)
+    {
+        qevClsStringList warnings;
+        EXPECT_TRUE(client.getDealWarnings(warnings, qint32(stockNumber), admin, errors));
+        QStringList texts;
+        for (const auto& warning : warnings.NewEnum()) {
+            texts.append(warning->value());
+            if (codes)
+                codes->append(warning->id());
+        }
+        return texts;
+    }
+};
+
+} // namespace
+
+TEST_F(VoreClientSalesTest, ARepossessionNineDaysAgoWarnsTenDaysAgoDoesNot)
+{
+    const qint64 nineDays = carRepossessedDaysAgo(9);
+    ASSERT_GT(nineDays, 1);
+    QList<qint32> codes;
+    EXPECT_EQ(warningsFor(nineDays, &codes),
+              QStringList{QStringLiteral("This deal was repossessed less than 10 days ago and may "
+                                         "not be sold.")});
+    EXPECT_EQ(codes, QList<qint32>{1});
+    EXPECT_TRUE(errors.isEmpty()) << shownErrors();
+}
+
+TEST_F(VoreClientSalesTest, ARepossessionTenDaysAgoGivesNoWarning)
+{
+    EXPECT_TRUE(warningsFor(carRepossessedDaysAgo(10)).isEmpty());
+    EXPECT_TRUE(errors.isEmpty()) << shownErrors();
+}
+
+TEST_F(VoreClientSalesTest, ATitleOtherThanClearOrDuplicateIsNamed)
+{
+    const struct {
+        qint64 titleType;
+        QString warning;
+    } cases[] = {
+        {2, QString()},
+        {3, QString()},
+        {1, QStringLiteral("This deal has title : Salvage Title")},
+        {4, QStringLiteral("This deal has title : Out of State Title")},
+    };
+    int vin = 0;
+    for (const auto& c : cases) {
+        const qint64 stock = addCar(
+            QStringLiteral("2T1BR32E05C%1").arg(++vin, 6, 10, QLatin1Char('0')), c.titleType);
+        QList<qint32> codes;
+        const QStringList warnings = warningsFor(stock, &codes);
+        if (c.warning.isEmpty()) {
+            EXPECT_TRUE(warnings.isEmpty()) << c.titleType;
+        } else {
+            EXPECT_EQ(warnings, QStringList{c.warning});
+            EXPECT_EQ(codes, QList<qint32>{-1});
+        }
+    }
+}
+
+TEST_F(VoreClientSalesTest, AnUnknownStockNumberOrAnEmployeeWithoutTheRightIsTold)
+{
+    qevClsStringList warnings;
+    EXPECT_TRUE(client.getDealWarnings(warnings, 999, admin, errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("There is no car with stock number 999."));
+    EXPECT_EQ(warnings.Count(), 0);
+
+    protectWithAdminPassword();
+    const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivReports")});
+    errors.Clear();
+    client.getDealWarnings(warnings, 999, clerk, errors);
+    EXPECT_EQ(errors.Display(), QStringLiteral("clerk does not have the privilege to do this."));
+}
+
+TEST_F(VoreClientSalesTest, OperationsOfDealsNotKeptHereSaySo)
+{
+    EXPECT_FALSE(client.removeDeal(1, admin, errors));
+    EXPECT_DOUBLE_EQ(client.getTradePayoff(QStringLiteral("1HGCM82633A004352"),
+                                           QDate::currentDate(), admin, errors),
+                     -1);
+    EXPECT_EQ(errors.Count(), 2);
+    EXPECT_EQ(errors.item(1)->ErrorMsg(),
+              qevClsVoreClient::notAvailableMessage(QStringLiteral("Removing a deal")));
+    EXPECT_TRUE(takeChanges().isEmpty());
+}
