@@ -2,6 +2,8 @@
 
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
+#include "common/qevClsErrorMsgs.h"
+#include "db/IdRowStore.h"
 #include "deal/qevClsTax.h"
 
 #include <QDomElement>
@@ -29,4 +31,16 @@ void qevClsTaxJurisdiction::ImportElement(const QDomElement& element)
     m_invTax->ImportElement(fuvModXml::childNode(element, QStringLiteral("qevClsTax")).toElement());
     m_id = ValueText::toLong(nodeText(element, QStringLiteral("id")));
     m_name = nodeText(element, QStringLiteral("Name"));
+}
+
+bool qevClsTaxJurisdiction::addToDB(qevClsErrorMsgs& errmsgs)
+{
+    return IdRowStore::save(
+        QStringLiteral("tblTaxJurisdictions"), m_id,
+        {QStringLiteral("Tax_Jurisdiction"), QStringLiteral("Current_Inv_Tax_ID")},
+        [this] {
+            return QVariantList{m_name, m_invTax->TaxID()};
+        },
+        QStringLiteral("Cannot find Tax Jurisdiction to edit."), errmsgs,
+        [this, &errmsgs] { return m_invTax->addToDB(errmsgs); });
 }

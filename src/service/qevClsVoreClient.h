@@ -12,6 +12,9 @@
 class ComboSink;
 class LoginOutcome;
 class qevClsAccount;
+class qevClsAccountReport;
+class qevclsAccountDetailList;
+class qevClsArray;
 class qevClsAlert;
 class qevClsAlertList;
 class qevClsBucket;
@@ -19,25 +22,35 @@ class qevClsBucketList;
 class qevClsCarList;
 class qevClsColor;
 class qevClsComment;
+class qevClsCounty;
 class qevClsCommentList;
 class qevClsCompany;
 class qevClsCompanyList;
 class qevClsDealer;
 class qevClsDoc;
 class qevClsEmployee;
+class qevClsHoliday;
+class qevClsholidays;
 class qevClsEmployeeList;
 class qevClsErrorMsgs;
 class qevClsJournalEntry;
 class qevClsJournalEntryList;
+class qevClsLateHandler;
+class qevClsLocationList;
+class qevClsLaborTrackingEntry;
+class qevClsLaborTrackingList;
 class qevClsMiscRecords;
 class qevClsOtherName;
 class qevClsOtherNameList;
 class qevClsPerson;
 class qevClsPersonList;
+class qevClsPrintDays;
 class qevClsQBItem;
 class qevClsQBItemList;
+class qevClsReportDefaults;
 class qevClsStringList;
 class qevClsTax;
+class qevClsTaxJurisdiction;
 class qevClsVehicleFeature;
 
 // The data-service facade: the one object through which windows perform
@@ -81,6 +94,7 @@ public:
         Document,
         Comment,
         Alert,
+        Labor,
     };
     Q_ENUM(Change)
 
@@ -136,6 +150,22 @@ public:
     // Whether users who are not administrators see purchase prices and the
     // actual cash value.
     bool updateACV(qint32 user, bool showPrice, bool showACV, qevClsErrorMsgs& errmsgs);
+    // The program-wide late-fee defaults.
+    bool editLateInfo(qint32 user, qevClsLateHandler& lateSettings, qevClsErrorMsgs& errmsgs);
+    // The thresholds of the good and bad credit reports.
+    bool updateReportDefaults(qint32 user, const qevClsReportDefaults& thresholds,
+                              qevClsErrorMsgs& errmsgs);
+    // Stores the weekly print schedule and whether holidays and schedule are
+    // overridden; the reset of all print tasks has no effect here.
+    bool updateErrorPrintingInfo(qint32 user, qevClsPrintDays& schedule,
+                                 bool overrideHolidaysAndTimes, bool resetAllPrintTasks,
+                                 qevClsErrorMsgs& errmsgs);
+    // What the preferences window shows: locations, holidays, the print
+    // schedule, the late-fee defaults and the override flag. Always true.
+    bool getEditPreferenceInfo(qevClsLateHandler& lateSettings, qevClsLocationList& locations,
+                               qevClsholidays& holidays, qevClsPrintDays& schedule,
+                               bool& overrideHolidaysAndTimes, qint32 user,
+                               qevClsErrorMsgs& errmsgs) const;
     // Stores each tax rate that is not 0 and the default repossession fee.
     bool addFees(qint32 user, qevClsTax& inventoryTax, qevClsTax& salesTax, qevClsTax& carSalesTax,
                  double repoFee, qevClsErrorMsgs& errmsgs);
@@ -152,6 +182,12 @@ public:
     bool addcolor(qint32 user, qevClsColor& color, qevClsErrorMsgs& errmsgs);
     bool addFeature(qint32 user, qevClsVehicleFeature& feature, qevClsErrorMsgs& errmsgs);
     bool addLocation(qint32 user, qevClsDealer& location, qevClsErrorMsgs& errmsgs);
+    bool addCounty(qint32 user, qevClsCounty& county, qevClsErrorMsgs& errmsgs);
+    bool addTaxJurisdiction(qint32 user, qevClsTaxJurisdiction& jurisdiction,
+                            qevClsErrorMsgs& errmsgs);
+    // Saves the holiday, then refills the holiday list whatever the save did.
+    bool addHoliday(qint32 user, qevClsHoliday& holiday, qevClsholidays& holidays,
+                    qevClsErrorMsgs& errmsgs);
 
     // ---- parties (qevClsVoreClientParties.cpp) ----
     // The display ids of the employees (current ones only when asked), each
@@ -180,7 +216,12 @@ public:
     bool checkBuckets(qevClsErrorMsgs& errmsgs) const;
     // A full save of an account, its opening balance and date included.
     bool addaccount(qint32 user, qevClsAccount& account, qevClsErrorMsgs& errmsgs);
-    // Binds the posting role to its account; the role list is not touched.
+    // The register lines of an account; an empty list with the message of
+    // an operation not kept here until the registers are.
+    std::unique_ptr<qevclsAccountDetailList> getAccountDetails(qevClsErrorMsgs& errmsgs,
+                                                               qint32 accountId) const;
+    // Binds the posting role to its account, which must be of the type the
+    // role needs; on success the role list holds the bound roles.
     bool associateAccountAndBucket(qint32 user, qevClsBucket& role, qevClsBucketList& roles,
                                    qevClsErrorMsgs& errmsgs);
     // Saves the QuickBooks item of an item type, then refills the list with
@@ -189,7 +230,10 @@ public:
                        qevClsErrorMsgs& errmsgs);
     // Loads the entry by id; true when it was found.
     bool loadJE(qint32 entryId, qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs) const;
+    // Stores the entry; refused without lines or when its debits and
+    // credits differ by a cent or more.
     bool addJournalEntry(qint32 user, qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs);
+    // Removes an entry written by hand; the system's own entries stay.
     bool deleteJE(qint32 user, qint32 entryId, qevClsErrorMsgs& errmsgs);
     // The next check number of a bank account, empty when it has none.
     QString loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs) const;
@@ -210,6 +254,18 @@ public:
                                                       const QDate& minDate, const QDate& maxDate,
                                                       qint32 companyId, qint32 customerId,
                                                       qint32 stockNumber) const;
+
+    std::unique_ptr<qevClsLaborTrackingList>
+    getLaborList(qevClsErrorMsgs& errmsgs, const QString& employee, const QDate& minDate,
+                 const QDate& maxDate, double minAmount, double maxAmount,
+                 qint32 stockNumber) const;
+
+    // ---- reports (qevClsVoreClientReports.cpp) ----
+    // The account report of a period for one account (-1: all), in the
+    // chart's standard order; never a null report.
+    std::unique_ptr<qevClsAccountReport> getAccountReport(const QDate& startDate,
+                                                          const QDate& endDate, qint32 accountId,
+                                                          qevClsErrorMsgs& errmsgs) const;
 
     // ---- sales (qevClsVoreClientSales.cpp) ----
     // Warnings before a car is sold: a previous deal of the same car
@@ -240,6 +296,18 @@ public:
                         qint32 paymentNumberToAddTo, qint32 paymentIDtoAddto, double newAmt,
                         const QDate& newDate, qevClsMiscRecords& miscAccount,
                         qevClsErrorMsgs& errmsgs);
+    // Charges a misc fee to the account of a sold vehicle, due between the
+    // sale and the note's last installment, on an open account; every rule
+    // is checked before anything is posted. The ledger rows come back in
+    // miscTable whatever the result.
+    bool addMiscCharge(qint32 user, qint32 stockNumber, const QString& description, double amount,
+                       const QDate& dueDate, qevClsMiscRecords& miscTable,
+                       qevClsErrorMsgs& errmsgs);
+    // Splits the charge into parts due on the given dates; none may fall
+    // after the note's last installment. Rows come back whatever the result.
+    bool scheduleMiscCharge(qint32 user, qint32 stockNumber, qint32 id, qint32 PaymentNumber,
+                            const qevClsArray& dateArray, const qevClsArray& amtArray,
+                            qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs);
     // Removes an unpaid late, misc or repossession fee with its invoice; the
     // ledger rows come back in miscAccount whatever the result.
     bool removeMiscCharge(qint32 user, qint32 stockNumber, qint32 PaymentNum,
@@ -262,6 +330,11 @@ public:
                      qevClsErrorMsgs& errmsgs) const;
     bool getAlerts(qevClsAlertList& alerts, qint32 stockNumber, qint32 user,
                    qevClsErrorMsgs& errmsgs) const;
+
+    // Saves a line of the inside-labour log, then refills the list with the
+    // filters it holds whatever the save did.
+    bool addLabor(qevClsLaborTrackingEntry& entry, qevClsLaborTrackingList& entries, qint32 user,
+                  qevClsErrorMsgs& errmsgs);
 
     // ---- QuickBooks (qevClsVoreClientQuickBooks.cpp) ----
     // The stand-alone program has no QuickBooks link: each request adds its
@@ -306,6 +379,8 @@ private:
     // add-car and edit-vehicle windows as well as the administration window.
     static Access vehicleReferenceAccess();
     static Access partyAccess();
+    // Refills a caller's list; a database failure is told in the list.
+    static void refill(qevClsErrorMsgs& errmsgs, const std::function<void()>& fill);
     static bool notAvailable(const QString& operation, qevClsErrorMsgs& errmsgs);
 
     QSet<qint32> m_administrators;

@@ -8,6 +8,8 @@
 #include "records/qevClsComment.h"
 #include "records/qevClsCommentList.h"
 #include "records/qevClsDoc.h"
+#include "repairs/qevClsLaborTrackingEntry.h"
+#include "repairs/qevClsLaborTrackingList.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QClipboard>
@@ -158,11 +160,7 @@ bool qevClsVoreClient::getComments(qevClsCommentList& comments, qint32 stockNumb
 {
     Q_UNUSED(user)
     comments.stocknum = stockNumber;
-    try {
-        comments.fillList();
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-    }
+    refill(errmsgs, [&] { comments.fillList(); });
     return true;
 }
 
@@ -171,10 +169,16 @@ bool qevClsVoreClient::getAlerts(qevClsAlertList& alerts, qint32 stockNumber, qi
 {
     Q_UNUSED(user)
     alerts.stocknum = stockNumber;
-    try {
-        alerts.fillList();
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-    }
+    refill(errmsgs, [&] { alerts.fillList(); });
     return true;
+}
+
+bool qevClsVoreClient::addLabor(qevClsLaborTrackingEntry& entry, qevClsLaborTrackingList& entries,
+                                qint32 user, qevClsErrorMsgs& errmsgs)
+{
+    const bool stored = write(
+        user, Access{&qevClsEmployee::PrivTrackLabor}, errmsgs, Change::Labor,
+        [&] { return entry.addToDB(errmsgs); }, [&] { return entry.stocknum; });
+    refill(errmsgs, [&] { entries.fillList(); });
+    return stored;
 }

@@ -106,8 +106,11 @@ bool qevClsVoreClient::mayAct(qint32 user, const Access& anyOf, qevClsErrorMsgs&
 {
     qevClsEmployee employee;
     employee.setId(user);
+    // A caller's list may already hold messages; only a failed read of the
+    // employee counts here.
+    const qint32 before = errmsgs.Count();
     GetEmployee(employee, errmsgs);
-    if (!errmsgs.isEmpty())
+    if (errmsgs.Count() != before)
         return false;
     if (!employee.current_Employee() || employee.Display_ID().isEmpty()) {
         errmsgs.Add(QStringLiteral("The employee with id %1 cannot do this: there is no such "
@@ -158,4 +161,13 @@ bool qevClsVoreClient::write(qint32 user, const Access& anyOf, qevClsErrorMsgs& 
         return false;
     emit changed(what, key ? key() : -1);
     return true;
+}
+
+void qevClsVoreClient::refill(qevClsErrorMsgs& errmsgs, const std::function<void()>& fill)
+{
+    try {
+        fill();
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+    }
 }

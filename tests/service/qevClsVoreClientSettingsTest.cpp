@@ -1,6 +1,14 @@
+#include "admin/qevClsCounty.h"
+#include "admin/qevClsHoliday.h"
+#include "admin/qevClsLocationList.h"
+#include "admin/qevClsPrintDays.h"
+#include "admin/qevClsTaxJurisdiction.h"
+#include "admin/qevClsholidays.h"
+#include "deal/qevClsLateHandler.h"
 #include "deal/qevClsTax.h"
 #include "inventory/qevClsColor.h"
 #include "inventory/qevClsVehicleFeature.h"
+#include "reports/qevClsReportDefaults.h"
 #include "service/VoreClientFixture.h"
 
 // Settings and reference data go through the facade: each store is one unit
@@ -114,4 +122,102 @@ TEST_F(VoreClientSettingsTest, ModelsBodiesLinksColoursAndFeatures)
     ASSERT_TRUE(client.addFeature(admin, roof, errors)) << shownErrors();
     EXPECT_GT(roof.id(), 0);
     EXPECT_EQ(takeChanges().size(), 7);
+}
+
+TEST_F(VoreClientSettingsTest, CountiesJurisdictionsAndHolidays)
+{
+    qevClsCounty county;
+    county.setCountyName(QStringLiteral("Travis"));
+    county.setTaxAssesor(QStringLiteral("Bruce Elfant"));
+    ASSERT_TRUE(client.addCounty(admin, county, errors)) << shownErrors();
+    ASSERT_GT(county.id(), 0);
+    county.setCountyName(QStringLiteral("Travis County"));
+    ASSERT_TRUE(client.addCounty(admin, county, errors)) << shownErrors();
+    EXPECT_EQ(value(QStringLiteral("SELECT County FROM tblCounties WHERE ID = ?"), {county.id()})
+                  .toString(),
+              QStringLiteral("Travis County"));
+    qevClsCounty gone;
+    gone.setId(77);
+    gone.setCountyName(QStringLiteral("Nowhere"));
+    EXPECT_FALSE(client.addCounty(admin, gone, errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("Cannot find county to edit."));
+
+    errors.Clear();
+    qevClsTaxJurisdiction jurisdiction;
+    jurisdiction.setJurisdictionName(QStringLiteral("Austin ISD"));
+    jurisdiction.invTax().setTaxRate(0.0021);
+    ASSERT_TRUE(client.addTaxJurisdiction(admin, jurisdiction, errors)) << shownErrors();
+    EXPECT_EQ(value(QStringLiteral("SELECT Current_Inv_Tax_ID FROM tblTaxJurisdictions WHERE "
+                                   "ID = ?"),
+                    {jurisdiction.id()})
+                  .toInt(),
+              jurisdiction.invTax().TaxID());
+
+    // A refused holiday still refreshes the window's list.
+    qevClsholidays holidays;
+    qevClsHoliday christmas;
+    christmas.Description = QStringLiteral("Christmas");
+    christmas.StartDate = QDate(2024, 12, 25);
+    christmas.EndDate = QDate(2024, 12, 25);
+    christmas.Yearly = true;
+    ASSERT_TRUE(client.addHoliday(admin, christmas, holidays, errors)) << shownErrors();
+    EXPECT_EQ(holidays.Count(), 1);
+    qevClsHoliday unnamed;
+    qevClsholidays refreshed;
+    EXPECT_FALSE(client.addHoliday(admin, unnamed, refreshed, errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("Holdiay cannot be zero length."));
+    ASSERT_EQ(refreshed.Count(), 1);
+    EXPECT_TRUE(refreshed.item(1)->Yearly);
+    EXPECT_EQ(refreshed.item(1)->StartDate, QDate(2024, 12, 25));
+    EXPECT_EQ(takeChanges().size(), 4);
+}
+
+TEST_F(VoreClientSettingsTest, ThePreferencesWindowReadsAndStoresThePrintSchedule)
+{
+    qevClsLateHandler late;
+    qevClsLocationList locations;
+    qevClsholidays holidays;
+    qevClsPrintDays schedule;
+    bool overridden = true;
+    ASSERT_TRUE(client.getEditPreferenceInfo(late, locations, holidays, schedule, overridden, admin,
+                                             errors));
+    EXPECT_TRUE(errors.isEmpty()) << shownErrors();
+    EXPECT_EQ(locations.Count(), 1);
+    ASSERT_EQ(schedule.days.size(), 7);
+    EXPECT_FALSE(overridden);
+
+    schedule.days[0].donotprint = true;
+    schedule.days[1].minPrintTime = QTime(8, 30);
+    ASSERT_TRUE(client.updateErrorPrintingInfo(admin, schedule, true, true, errors))
+        << shownErrors();
+    qevClsPrintDays reread;
+    ASSERT_TRUE(
+        client.getEditPreferenceInfo(late, locations, holidays, reread, overridden, admin, errors));
+    EXPECT_TRUE(overridden);
+    EXPECT_TRUE(reread.days[0].donotprint);
+    EXPECT_EQ(reread.days[1].minPrintTime, QTime(8, 30));
+    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Settings, -1}}));
+}
+
+TEST_F(VoreClientSettingsTest, CreditReportThresholdsAreStoredAndANegativeOneRefused)
+{
+    qevClsReportDefaults thresholds;
+    thresholds.maxNumberOfPaymentsLateGood = 2;
+    thresholds.maxNumberOfPaymentsLateBad = 4;
+    thresholds.maxDaysLateperpaymentgood = 10;
+    thresholds.maxDaysLateperpaymentbad = 30;
+    thresholds.maxMonthsSinceContractDateGood = 6;
+    thresholds.maxMonthsSinceContractDateBad = 3;
+    ASSERT_TRUE(client.updateReportDefaults(admin, thresholds, errors)) << shownErrors();
+    qevClsReportDefaults stored;
+    stored.fromDB();
+    EXPECT_EQ(stored.maxDaysLateperpaymentbad, 30);
+    EXPECT_EQ(stored.maxMonthsSinceContractDateBad, 3);
+
+    thresholds.maxDaysLateperpaymentgood = -1;
+    EXPECT_FALSE(client.updateReportDefaults(admin, thresholds, errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("Credit report thresholds cannot be negative."));
+    stored.fromDB();
+    EXPECT_EQ(stored.maxDaysLateperpaymentgood, 10);
+    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Settings, -1}}));
 }
