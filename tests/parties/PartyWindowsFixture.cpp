@@ -1,9 +1,9 @@
 #include "PartyWindowsFixture.h"
 
 #include "platform/DbConnection.h"
+#include "support/WindowScreenshot.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTimer>
 #include <QWidget>
 
@@ -24,11 +24,7 @@ void PartyWindowsFixture::whenModal(const char* className, std::function<void(QW
 
 void PartyWindowsFixture::saveScreenshot(QWidget& window, const QString& fileName)
 {
-    QString folder = qEnvironmentVariable("DXM_TEST_OUTPUT");
-    if (folder.isEmpty())
-        folder = QDir::temp().filePath(QStringLiteral("dxm-test-output"));
-    QDir().mkpath(folder);
-    EXPECT_TRUE(window.grab().save(QDir(folder).filePath(fileName)));
+    saveWindowScreenshot(window, fileName);
 }
 
 qint32 PartyWindowsFixture::addCompany(qint32 id, const QString& name, const QString& roles,
