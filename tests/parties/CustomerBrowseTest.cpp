@@ -1,3 +1,4 @@
+#include "PartiesTestSupport.h"
 #include "PartyWindowsFixture.h"
 #include "parties/PersonSearchRec.h"
 #include "parties/qevClsPerson.h"
@@ -45,13 +46,7 @@ protected:
             u"WHERE ID = ?"_s,
             {born, work, fax, id});
     }
-    static QStringList lastNames(const qevClsPersonList& list)
-    {
-        QStringList names;
-        for (const auto& person : list.NewEnum())
-            names.append(person->LastName());
-        return names;
-    }
+    static QStringList lastNames(const qevClsPersonList& list) { return lastNamesOf(list); }
 };
 
 } // namespace

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/qevClsErrorMsgs.h"
+#include "parties/qevClsPerson.h"
+#include "parties/qevClsPersonList.h"
 
 #include <QStringList>
 #include <ostream>
@@ -18,4 +20,13 @@ inline QStringList messagesOf(const qevClsErrorMsgs& errors)
     for (const auto& message : errors.NewEnum())
         texts.append(message->ErrorMsg());
     return texts;
+}
+
+// The last names of a customer list, in order.
+inline QStringList lastNamesOf(const qevClsPersonList& list)
+{
+    QStringList names;
+    for (const auto& person : list.NewEnum())
+        names.append(person->LastName());
+    return names;
 }

@@ -31,13 +31,7 @@ protected:
              company.isEmpty() ? QVariant() : QVariant(company),
              u"(214) 555-%1"_s.arg(id, 4, 10, QLatin1Char('0'))});
     }
-    static QStringList lastNames(const qevClsPersonList& list)
-    {
-        QStringList names;
-        for (const auto& person : list.NewEnum())
-            names.append(person->LastName());
-        return names;
-    }
+    static QStringList lastNames(const qevClsPersonList& list) { return lastNamesOf(list); }
 };
 
 } // namespace
