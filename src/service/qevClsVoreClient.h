@@ -36,6 +36,8 @@ class qevClsPerson;
 class qevClsPersonList;
 class qevClsQBItem;
 class qevClsQBItemList;
+class qevClsRepair;
+class qevClsRepairList;
 class qevClsStringList;
 class qevClsTax;
 class qevClsVehicleFeature;
@@ -81,6 +83,7 @@ public:
         Document,
         Comment,
         Alert,
+        Repair,
     };
     Q_ENUM(Change)
 
@@ -244,6 +247,19 @@ public:
     // ledger rows come back in miscAccount whatever the result.
     bool removeMiscCharge(qint32 user, qint32 stockNumber, qint32 PaymentNum,
                           qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs);
+
+    // ---- repairs and labour (qevClsVoreClientRepairs.cpp) ----
+    // Checks the bill against its account (dates, status), stores it with its
+    // charge and gives the buyer rows back. The acting employee needs the
+    // Repair privilege.
+    bool addRepair(qint32 user, qevClsRepair& repair, qevClsErrorMsgs& errmsgs);
+    // Removes the stored bill with its invoice and the misc charge numbered
+    // PaymentNum (-1 for none).
+    bool removeRepair(qint32 user, qint32 PaymentNum, qevClsRepair& repair,
+                      qevClsErrorMsgs& errmsgs);
+    // The stored bills of the stock number; never a null list.
+    std::unique_ptr<qevClsRepairList> getRepairList(qint32 stockNumber,
+                                                    qevClsErrorMsgs& errmsgs) const;
 
     // ---- documents, comments and alerts (qevClsVoreClientDocuments.cpp) ----
     // Talks the user through scanning a document into the documents folder;
