@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -36,6 +37,8 @@ class qevClsPerson;
 class qevClsPersonList;
 class qevClsQBItem;
 class qevClsQBItemList;
+class qevClsLaborTrackingEntry;
+class qevClsLaborTrackingList;
 class qevClsRepair;
 class qevClsRepairList;
 class qevClsStringList;
@@ -84,6 +87,7 @@ public:
         Comment,
         Alert,
         Repair,
+        Labor,
     };
     Q_ENUM(Change)
 
@@ -260,6 +264,16 @@ public:
     // The stored bills of the stock number; never a null list.
     std::unique_ptr<qevClsRepairList> getRepairList(qint32 stockNumber,
                                                     qevClsErrorMsgs& errmsgs) const;
+    // Stores the labour entry (amount 0 removes it; a row another workstation
+    // holds is left alone), then refills the list with its own filters
+    // whatever the save did. Needs the Track Labor privilege.
+    bool addLabor(qevClsLaborTrackingEntry& entry, qevClsLaborTrackingList& laborlist, qint32 user,
+                  qevClsErrorMsgs& errmsgs);
+    // A new list with these filters (unset: empty, 1/1/1900 00:00, -1), filled.
+    std::unique_ptr<qevClsLaborTrackingList>
+    getLaborList(qevClsErrorMsgs& errmsgs, const QString& employee, const QDateTime& minDate,
+                 const QDateTime& maxDate, double minAmount, double maxAmount,
+                 qint32 stockNumber) const;
 
     // ---- documents, comments and alerts (qevClsVoreClientDocuments.cpp) ----
     // Talks the user through scanning a document into the documents folder;

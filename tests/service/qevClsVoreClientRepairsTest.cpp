@@ -1,7 +1,11 @@
 #include "deal/qevClsMiscRecords.h"
 #include "deal/qevClsMiscTable.h"
 #include "deal/qevClsTax.h"
+#include "inventory/qevClsCar.h"
+#include "parties/qevClsEmployee.h"
 #include "platform/DbConnection.h"
+#include "repairs/qevClsLaborTrackingEntry.h"
+#include "repairs/qevClsLaborTrackingList.h"
 #include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairList.h"
 #include "repairs/qevClsRepairParts.h"
@@ -154,4 +158,30 @@ TEST_F(VoreClientRepairsTest, ABillIsRemovedWithItsChargeThroughTheList)
 
     EXPECT_FALSE(client.removeRepair(admin, -1, *list->item(1), errors));
     EXPECT_EQ(errors.Display(), QStringLiteral("Repair not found."));
+}
+
+TEST_F(VoreClientRepairsTest, LabourIsLoggedByAnEmployeeWithTheTrackLaborPrivilege)
+{
+    const qint64 stock = addCar(QStringLiteral("1HGCM82633A004352"));
+    auto list = client.getLaborList(errors, QString(), QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
+                                    QDateTime(QDate(1900, 1, 1), QTime(0, 0)), -1, -1, -1);
+    EXPECT_EQ(list->Count(), 0);
+    qevClsLaborTrackingEntry entry;
+    entry.employee()->setId(admin);
+    entry.car()->setStocknum(stock);
+    entry.amount = 77.4975;
+    entry.LaborDate = QDateTime(QDate(2024, 3, 1), QTime(0, 0));
+    ASSERT_TRUE(client.addLabor(entry, *list, admin, errors)) << shownErrors();
+    // The list behind the window is refilled with its filters.
+    ASSERT_EQ(list->Count(), 1);
+    EXPECT_DOUBLE_EQ(list->item(1)->amount, 77.4975);
+    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Labor, entry.id}}));
+
+    protectWithAdminPassword();
+    const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivMakePayment")});
+    entry.amount = 0;
+    list->Clear();
+    EXPECT_FALSE(client.addLabor(entry, *list, clerk, errors));
+    EXPECT_EQ(list->Count(), 1); // refilled after a refusal too
+    EXPECT_EQ(count(QStringLiteral("tblLaborLog")), 1);
 }
