@@ -86,6 +86,22 @@ bool qevClsLaborTrackingEntry::addToDB(qevClsErrorMsgs& errmsgs)
 {
     TransactionScope tx;
     DbConnection& db = *tx.connection();
+    if (amount != 0) {
+        // A line no search could ever show (no such employee or car) is
+        // not written at all.
+        if (db.scalar(QStringLiteral("SELECT ID FROM tblEmployee WHERE ID = ?"), {m_employee->id()})
+                .isNull()) {
+            errmsgs.Add(QStringLiteral("Please choose the employee who did the work."));
+            return false;
+        }
+        if (db.scalar(QStringLiteral("SELECT Stock_Number FROM tblDeal WHERE Stock_Number = ?"),
+                      {m_car->stocknum()})
+                .isNull()) {
+            errmsgs.Add(
+                QStringLiteral("There is no car with stock number %1.").arg(m_car->stocknum()));
+            return false;
+        }
+    }
     qint32 rowId = id;
     {
         Recordset stored(tx.connection(),

@@ -121,7 +121,7 @@ void qevClsLaborTrackingList::fillList()
     QVariantList values;
     const QDateTime unset = qevClsLaborTrackingListForm::unsetDate();
     if (!employee.isEmpty()) {
-        statement += QStringLiteral(" AND e.Display_ID = ?");
+        statement += QStringLiteral(" AND lower(e.Display_ID) = lower(?)");
         values.append(employee);
     }
     if (minDate != unset) {

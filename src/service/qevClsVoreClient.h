@@ -13,6 +13,7 @@
 class ComboSink;
 class LoginOutcome;
 class qevClsAccount;
+class qevClsAccountReport;
 class qevClsAlert;
 class qevClsAlertList;
 class qevClsBucket;
@@ -20,16 +21,21 @@ class qevClsBucketList;
 class qevClsCarList;
 class qevClsColor;
 class qevClsComment;
+class qevClsCounty;
 class qevClsCommentList;
 class qevClsCompany;
 class qevClsCompanyList;
 class qevClsDealer;
 class qevClsDoc;
 class qevClsEmployee;
+class qevClsHoliday;
+class qevClsholidays;
 class qevClsEmployeeList;
 class qevClsErrorMsgs;
 class qevClsJournalEntry;
 class qevClsJournalEntryList;
+class qevClsLaborTrackingEntry;
+class qevClsLaborTrackingList;
 class qevClsMiscRecords;
 class qevClsOtherName;
 class qevClsOtherNameList;
@@ -37,12 +43,11 @@ class qevClsPerson;
 class qevClsPersonList;
 class qevClsQBItem;
 class qevClsQBItemList;
-class qevClsLaborTrackingEntry;
-class qevClsLaborTrackingList;
 class qevClsRepair;
 class qevClsRepairList;
 class qevClsStringList;
 class qevClsTax;
+class qevClsTaxJurisdiction;
 class qevClsVehicleFeature;
 
 // The data-service facade: the one object through which windows perform
@@ -86,8 +91,8 @@ public:
         Document,
         Comment,
         Alert,
-        Repair,
         Labor,
+        Repair,
     };
     Q_ENUM(Change)
 
@@ -159,6 +164,12 @@ public:
     bool addcolor(qint32 user, qevClsColor& color, qevClsErrorMsgs& errmsgs);
     bool addFeature(qint32 user, qevClsVehicleFeature& feature, qevClsErrorMsgs& errmsgs);
     bool addLocation(qint32 user, qevClsDealer& location, qevClsErrorMsgs& errmsgs);
+    bool addCounty(qint32 user, qevClsCounty& county, qevClsErrorMsgs& errmsgs);
+    bool addTaxJurisdiction(qint32 user, qevClsTaxJurisdiction& jurisdiction,
+                            qevClsErrorMsgs& errmsgs);
+    // Saves the holiday, then refills the holiday list whatever the save did.
+    bool addHoliday(qint32 user, qevClsHoliday& holiday, qevClsholidays& holidays,
+                    qevClsErrorMsgs& errmsgs);
 
     // ---- parties (qevClsVoreClientParties.cpp) ----
     // The display ids of the employees (current ones only when asked), each
@@ -218,6 +229,18 @@ public:
                                                       qint32 companyId, qint32 customerId,
                                                       qint32 stockNumber) const;
 
+    std::unique_ptr<qevClsLaborTrackingList>
+    getLaborList(qevClsErrorMsgs& errmsgs, const QString& employee, const QDate& minDate,
+                 const QDate& maxDate, double minAmount, double maxAmount,
+                 qint32 stockNumber) const;
+
+    // ---- reports (qevClsVoreClientReports.cpp) ----
+    // The account report of a period for one account (-1: all), in the
+    // chart's standard order; never a null report.
+    std::unique_ptr<qevClsAccountReport> getAccountReport(const QDate& startDate,
+                                                          const QDate& endDate, qint32 accountId,
+                                                          qevClsErrorMsgs& errmsgs) const;
+
     // ---- sales (qevClsVoreClientSales.cpp) ----
     // Warnings before a car is sold: a previous deal of the same car
     // repossessed less than 10 days ago (code 1) and a title that is neither
@@ -252,7 +275,7 @@ public:
     bool removeMiscCharge(qint32 user, qint32 stockNumber, qint32 PaymentNum,
                           qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs);
 
-    // ---- repairs and labour (qevClsVoreClientRepairs.cpp) ----
+    // ---- repairs (qevClsVoreClientRepairs.cpp) ----
     // Checks the bill against its account (dates, status), stores it with its
     // charge and gives the buyer rows back. The acting employee needs the
     // Repair privilege.
@@ -264,16 +287,6 @@ public:
     // The stored bills of the stock number; never a null list.
     std::unique_ptr<qevClsRepairList> getRepairList(qint32 stockNumber,
                                                     qevClsErrorMsgs& errmsgs) const;
-    // Stores the labour entry (amount 0 removes it; a row another workstation
-    // holds is left alone), then refills the list with its own filters
-    // whatever the save did. Needs the Track Labor privilege.
-    bool addLabor(qevClsLaborTrackingEntry& entry, qevClsLaborTrackingList& laborlist, qint32 user,
-                  qevClsErrorMsgs& errmsgs);
-    // A new list with these filters (unset: empty, 1/1/1900 00:00, -1), filled.
-    std::unique_ptr<qevClsLaborTrackingList>
-    getLaborList(qevClsErrorMsgs& errmsgs, const QString& employee, const QDateTime& minDate,
-                 const QDateTime& maxDate, double minAmount, double maxAmount,
-                 qint32 stockNumber) const;
 
     // ---- documents, comments and alerts (qevClsVoreClientDocuments.cpp) ----
     // Talks the user through scanning a document into the documents folder;
@@ -292,6 +305,11 @@ public:
                      qevClsErrorMsgs& errmsgs) const;
     bool getAlerts(qevClsAlertList& alerts, qint32 stockNumber, qint32 user,
                    qevClsErrorMsgs& errmsgs) const;
+
+    // Saves a line of the inside-labour log, then refills the list with the
+    // filters it holds whatever the save did.
+    bool addLabor(qevClsLaborTrackingEntry& entry, qevClsLaborTrackingList& entries, qint32 user,
+                  qevClsErrorMsgs& errmsgs);
 
     // ---- QuickBooks (qevClsVoreClientQuickBooks.cpp) ----
     // The stand-alone program has no QuickBooks link: each request adds its

@@ -5,8 +5,6 @@
 #include "parties/qevClsEmployee.h"
 #include "platform/DbException.h"
 #include "repairs/RepairDealFacts.h"
-#include "repairs/qevClsLaborTrackingEntry.h"
-#include "repairs/qevClsLaborTrackingList.h"
 #include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairList.h"
 #include "service/qevClsVoreClient.h"
@@ -81,42 +79,6 @@ std::unique_ptr<qevClsRepairList> qevClsVoreClient::getRepairList(qint32 stockNu
     list->stocknum = stockNumber;
     try {
         list->fillRepairList(-1);
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-    }
-    return list;
-}
-
-bool qevClsVoreClient::addLabor(qevClsLaborTrackingEntry& entry, qevClsLaborTrackingList& laborlist,
-                                qint32 user, qevClsErrorMsgs& errmsgs)
-{
-    const bool stored = write(
-        user, Access{&qevClsEmployee::PrivTrackLabor}, errmsgs, Change::Labor,
-        [&] { return entry.addToDB(errmsgs); }, [&] { return entry.id; });
-    // The list is refilled with its own filters whatever the save did, so a
-    // window never shows the log as it was before the attempt.
-    try {
-        laborlist.fillList();
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-    }
-    return stored;
-}
-
-std::unique_ptr<qevClsLaborTrackingList>
-qevClsVoreClient::getLaborList(qevClsErrorMsgs& errmsgs, const QString& employee,
-                               const QDateTime& minDate, const QDateTime& maxDate, double minAmount,
-                               double maxAmount, qint32 stockNumber) const
-{
-    auto list = std::make_unique<qevClsLaborTrackingList>();
-    list->employee = employee;
-    list->minDate = minDate;
-    list->maxDate = maxDate;
-    list->minAmount = minAmount;
-    list->maxAmount = maxAmount;
-    list->stocknum = stockNumber;
-    try {
-        list->fillList();
     } catch (const DbException& failure) {
         errmsgs.Add(failure.description());
     }

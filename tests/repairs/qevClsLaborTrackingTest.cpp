@@ -134,7 +134,7 @@ TEST_F(LaborTrackingTest, TheSearchAppliesEachFilterNewestFirst)
         QList<qint32> ids;
     };
     const Case cases[] = {
-        {"employee", [](auto& l) { l.employee = QStringLiteral("paint"); }, {}},
+        {"employee", [](auto& l) { l.employee = QStringLiteral("paint"); }, {2}},
         {"employee exact", [](auto& l) { l.employee = QStringLiteral("Paint"); }, {2}},
         {"same midnight",
          [&](auto& l) {
@@ -157,13 +157,7 @@ TEST_F(LaborTrackingTest, TheSearchAppliesEachFilterNewestFirst)
         QList<qint32> ids;
         for (const auto& found : filtered.NewEnum())
             ids.append(found->id);
-        // Display ids compare exactly on both engines only when the case
-        // matches; a differently cased name may or may not match, so that
-        // case is checked for "no more than the exact name finds".
-        if (QByteArray(c.name) == "employee")
-            EXPECT_LE(ids.size(), 1) << c.name;
-        else
-            EXPECT_EQ(ids, c.ids) << c.name;
+        EXPECT_EQ(ids, c.ids) << c.name;
     }
 
     FakeGridSink grid;

@@ -1,4 +1,6 @@
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountList.h"
+#include "accounting/qevClsAccountReport.h"
 #include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsBucket.h"
 #include "accounting/qevClsBucketList.h"
@@ -219,4 +221,33 @@ TEST_F(VoreClientRecordsTest, FrameAnswers)
     EXPECT_EQ(errors.Display(),
               QStringLiteral("This feature is not availble in the lite version."));
     EXPECT_TRUE(client.getPassword().isEmpty());
+}
+
+TEST_F(VoreClientRecordsTest, TheAccountReportComesInTheChartsStandardOrder)
+{
+    const auto connection = db.connect();
+    const struct {
+        qint32 id;
+        const char* name;
+        const char* number;
+    } accounts[] = {{301, "Alpha", "200"}, {302, "Beta", ""}, {303, "Zeta", "30"}};
+    for (const auto& a : accounts)
+        connection->execute(QStringLiteral("INSERT INTO tblAccounts (ID, Name, Number, "
+                                           "accounttypeid) VALUES (?, ?, ?, 8)"),
+                            {a.id, QString::fromUtf8(a.name), QString::fromUtf8(a.number)});
+    const auto report = client.getAccountReport(QDate(2024, 1, 1), QDate(2024, 1, 31), -1, errors);
+    ASSERT_TRUE(report);
+    EXPECT_TRUE(errors.isEmpty()) << shownErrors();
+    QStringList names;
+    for (const auto& account : report->detailedAccounts().NewEnum())
+        names.append(account->acctName);
+    // Numbers compare as numbers (30 before 200); where the account without
+    // a number goes is the chart's own order.
+    ASSERT_EQ(names.size(), 3);
+    EXPECT_LT(names.indexOf(QStringLiteral("Zeta")), names.indexOf(QStringLiteral("Alpha")));
+    EXPECT_TRUE(names.contains(QStringLiteral("Beta")));
+
+    const auto none = client.getAccountReport(QDate(2024, 1, 1), QDate(2024, 1, 31), 999, errors);
+    ASSERT_TRUE(none);
+    EXPECT_EQ(none->detailedAccounts().Count(), 0);
 }

@@ -163,8 +163,8 @@ TEST_F(VoreClientRepairsTest, ABillIsRemovedWithItsChargeThroughTheList)
 TEST_F(VoreClientRepairsTest, LabourIsLoggedByAnEmployeeWithTheTrackLaborPrivilege)
 {
     const qint64 stock = addCar(QStringLiteral("1HGCM82633A004352"));
-    auto list = client.getLaborList(errors, QString(), QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
-                                    QDateTime(QDate(1900, 1, 1), QTime(0, 0)), -1, -1, -1);
+    auto list =
+        client.getLaborList(errors, QString(), QDate(1900, 1, 1), QDate(1900, 1, 1), -1, -1, -1);
     EXPECT_EQ(list->Count(), 0);
     qevClsLaborTrackingEntry entry;
     entry.employee()->setId(admin);
@@ -175,7 +175,7 @@ TEST_F(VoreClientRepairsTest, LabourIsLoggedByAnEmployeeWithTheTrackLaborPrivile
     // The list behind the window is refilled with its filters.
     ASSERT_EQ(list->Count(), 1);
     EXPECT_DOUBLE_EQ(list->item(1)->amount, 77.4975);
-    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Labor, entry.id}}));
+    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Labor, stock}}));
 
     protectWithAdminPassword();
     const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivMakePayment")});
