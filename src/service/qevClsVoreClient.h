@@ -43,6 +43,7 @@ class qevClsPerson;
 class qevClsPersonList;
 class qevClsQBItem;
 class qevClsQBItemList;
+class QXVclsRepairSummary;
 class qevClsRepair;
 class qevClsRepairList;
 class qevClsStringList;
@@ -287,6 +288,9 @@ public:
     // The stored bills of the stock number; never a null list.
     std::unique_ptr<qevClsRepairList> getRepairList(qint32 stockNumber,
                                                     qevClsErrorMsgs& errmsgs) const;
+    // Computes the repair summary of the month starting at its report date;
+    // false with the message when the database could not be read.
+    bool getRepairSummaryReport(QXVclsRepairSummary& report, qevClsErrorMsgs& errmsgs) const;
 
     // ---- documents, comments and alerts (qevClsVoreClientDocuments.cpp) ----
     // Talks the user through scanning a document into the documents folder;

@@ -4,6 +4,7 @@
 #include "db/clsQevDBLocker.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/DbException.h"
+#include "repairs/QXVclsRepairSummary.h"
 #include "repairs/RepairDealFacts.h"
 #include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairList.h"
@@ -83,4 +84,17 @@ std::unique_ptr<qevClsRepairList> qevClsVoreClient::getRepairList(qint32 stockNu
         errmsgs.Add(failure.description());
     }
     return list;
+}
+
+bool qevClsVoreClient::getRepairSummaryReport(QXVclsRepairSummary& report,
+                                              qevClsErrorMsgs& errmsgs) const
+{
+    try {
+        report.CalculateAll();
+        return true;
+    } catch (const DbException& failure) {
+        // A report that could not be read is not handed back as an empty one.
+        errmsgs.Add(failure.description());
+        return false;
+    }
 }
