@@ -13,6 +13,7 @@ class qevClsInvoice;
 class qevClsRepairParts;
 class qevClsStringList;
 class qevClsTax;
+class fuvCtlPainter;
 class RepairPaymentGroup;
 
 // One repair bill on a vehicle (by stock number): labour, parts, services,
@@ -80,6 +81,10 @@ public:
     bool removeFromDB(qint32 miscChargeNumber, qevClsErrorMsgs& errmsgs);
     // The current location's sales-tax rate.
     void loadCurrentTax();
+    // Draws the repair order of the bill on one page: the blank form, then
+    // the buyer, the location, the vehicle, the parts, the services and the
+    // totals, read afresh from the database.
+    void RepairPaint(fuvCtlPainter& painter) const;
 
 private:
     std::shared_ptr<qevClsStringList> m_services;
