@@ -97,7 +97,11 @@ QRectF RepairOrderForm::fieldBox(const QString& field)
 
 void RepairOrderForm::draw(fuvCtlPainter& painter)
 {
-    using namespace RepairOrderFormLayout;
+    using RepairOrderFormLayout::caption;
+    using RepairOrderFormLayout::isTableColumn;
+    using RepairOrderFormLayout::kBlack;
+    using RepairOrderFormLayout::kTableBottom;
+    using RepairOrderFormLayout::kThin;
     painter.SetFont(QStringLiteral("Arial"), 14, true, false, false, false);
     painter.TextBounds()->Move(4000, 0, 2700, 330);
     painter.setAlignment(2);

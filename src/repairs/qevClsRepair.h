@@ -13,6 +13,7 @@ class qevClsInvoice;
 class qevClsRepairParts;
 class qevClsStringList;
 class qevClsTax;
+class fuvClsPrintSurface;
 class fuvCtlPainter;
 class RepairPaymentGroup;
 
@@ -85,6 +86,9 @@ public:
     // the buyer, the location, the vehicle, the parts, the services and the
     // totals, read afresh from the database.
     void RepairPaint(fuvCtlPainter& painter) const;
+    // Prints the repair order straight on a blank sheet of the printer,
+    // form and all; a failure is shown in a box "Error." and stops it.
+    void PrintRepairOrder(fuvClsPrintSurface& printer) const;
 
 private:
     std::shared_ptr<qevClsStringList> m_services;

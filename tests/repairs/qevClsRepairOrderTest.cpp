@@ -1,15 +1,19 @@
 #include "common/qevClsStringList.h"
 #include "deal/qevClsDealer.h"
 #include "deal/qevClsTax.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsEmployee.h"
 #include "platform/DbConnection.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvClsPagedMedia.h"
+#include "printing/fuvClsPrintSurface.h"
 #include "printing/fuvClsRectangle.h"
 #include "printing/fuvCtlPainter.h"
 #include "repairs/RepairFixture.h"
 #include "repairs/RepairOrderForm.h"
 #include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairParts.h"
+#include "support/ScriptedMessageBox.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,4 +105,47 @@ TEST_F(RepairOrderTest, AnEmptyBillShowsZeroTotals)
         GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_GE(text.count(QStringLiteral("0.00")), 5);
     EXPECT_TRUE(text.contains(QStringLiteral("Repair Order")));
+}
+
+TEST_F(RepairOrderTest, TheDirectPrintoutDrawsItsOwnFormAndHidesMostOfTheSsn)
+{
+    addDeal(401, 1, QDate(2024, 3, 1));
+    db.connect()->execute(QStringLiteral("INSERT INTO tblPerson (ID, First_Name, Last_Name, "
+                                         "Social_Security_Number) VALUES (5, 'Ann', 'Adams', "
+                                         "'123-45-6789')"));
+    auto bill = exampleBill(401, QDate(2024, 3, 10));
+    bill->laborCost = 123.4;
+    bill->ourRepairMan()->setDisplay_ID(QStringLiteral("Mike"));
+    bill->outsideRepairMan()->companyid = 0;
+    const QString path = outputFolder() + QStringLiteral("/repair-order-direct.pdf");
+    QFile::remove(path);
+    ScriptedMessageBox boxes;
+    {
+        QPdfWriter writer(path);
+        fuvClsPrintSurface surface(&writer);
+        bill->PrintRepairOrder(surface);
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    process.waitForFinished();
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    for (const char* expected : {"Repair Order", "***-**-6789", "Ann Adams", "TOTAL LABOR",
+                                 "123.40", "REPAIR DESCRIPTION", "Mike", "mechanic's lien"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+    EXPECT_FALSE(text.contains(QStringLiteral("123-45")));
+
+    // An amount too wide for its column stops the printout with a message.
+    bill->laborCost = 12345678901.0;
+    {
+        QPdfWriter writer(outputFolder() + QStringLiteral("/repair-order-refused.pdf"));
+        fuvClsPrintSurface surface(&writer);
+        bill->PrintRepairOrder(surface);
+    }
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(
+        boxes.shown().at(0).text.startsWith(QStringLiteral("Repair Order could not be printed: ")));
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Error."));
 }
