@@ -3,10 +3,12 @@
 #include "common/LanguageSwitch.h"
 #include "common/ValueText.h"
 #include "db/Module1.h"
+#include "platform/DbConnection.h"
+#include "platform/DbValue.h"
 #include "platform/GridSink.h"
-#include "platform/Recordset.h"
 
 #include <QHash>
+#include <QSqlQuery>
 
 namespace QXVclsRepairSummaryForm {
 
@@ -54,24 +56,22 @@ void QXVclsRepairSummary::CalculateAll()
     m_endDate = endOf(m_reportDate);
     const QVariantList period{m_reportDate, m_endDate};
     const auto db = Module1::getDatabase();
-    // The service lines of the period's bills, joined per bill in the order
-    // they were written.
+    // A month of a busy shop is tens of thousands of bills: the rows are
+    // read by position, straight from the query.
     QHash<qint32, QStringList> services;
     {
-        Recordset lines(db,
-                        QStringLiteral("SELECT rd.Repairid, rd.Repairmade FROM "
-                                       "tblRepairDescriptions rd JOIN tblRepairs r ON "
-                                       "r.Transaction_Number = rd.Repairid WHERE r.Date >= ? AND "
-                                       "r.Date <= ? ORDER BY rd.Repairid, rd.ID"),
-                        period, Recordset::Access::ReadOnly);
-        for (; !lines.eof(); lines.moveNext())
-            services[lines.toInt(QStringLiteral("Repairid"))].append(
-                lines.text(QStringLiteral("Repairmade")));
+        QSqlQuery lines =
+            db->run(QStringLiteral("SELECT rd.Repairid, rd.Repairmade FROM "
+                                   "tblRepairDescriptions rd JOIN tblRepairs r ON "
+                                   "r.Transaction_Number = rd.Repairid WHERE r.Date "
+                                   ">= ? AND r.Date <= ? ORDER BY rd.Repairid, rd.ID"),
+                    period);
+        while (lines.next())
+            services[DbValue::toInt(lines.value(0))].append(lines.value(1).toString());
     }
     // One row per bill: a bill with several service lines is counted once.
     // A bill without a tax row (not charged) has no tax on its parts.
-    Recordset rows(
-        db,
+    QSqlQuery rows = db->run(
         QStringLiteral(
             "SELECT r.Transaction_Number, d.Vehicle_Identification_Number, p.Last_Name, "
             "p.First_Name, r.Parts_Amount, r.Labor_Amount, r.Outside_Repair_Amount, r.towing, "
@@ -82,22 +82,20 @@ void QXVclsRepairSummary::CalculateAll()
             "WHERE r.Date <= ? AND r.Date >= ? "
             "ORDER BY COALESCE(p.Last_Name, ''), d.Vehicle_Identification_Number, "
             "r.Transaction_Number"),
-        {m_endDate, m_reportDate}, Recordset::Access::ReadOnly);
-    if (rows.eof())
-        return;
-    m_cells.clear();
-    for (; !rows.eof(); rows.moveNext()) {
-        const double parts = rows.toDouble(QStringLiteral("Parts_Amount"));
-        m_cells << rows.text(QStringLiteral("Vehicle_Identification_Number"))
-                << rows.text(QStringLiteral("Last_Name")) << rows.text(QStringLiteral("First_Name"))
-                << ValueText::fromDouble(parts)
-                << ValueText::fromDouble(parts * rows.toDouble(QStringLiteral("TaxRate")))
-                << ValueText::fromDouble(rows.toDouble(QStringLiteral("Labor_Amount")))
-                << ValueText::fromDouble(rows.toDouble(QStringLiteral("Outside_Repair_Amount")))
-                << ValueText::fromDouble(rows.toDouble(QStringLiteral("towing")))
-                << services.value(rows.toInt(QStringLiteral("Transaction_Number")))
-                       .join(QStringLiteral(", "));
+        {m_endDate, m_reportDate});
+    QStringList cells;
+    while (rows.next()) {
+        const double parts = DbValue::toDouble(rows.value(4));
+        cells << rows.value(1).toString() << rows.value(2).toString() << rows.value(3).toString()
+              << ValueText::fromDouble(parts)
+              << ValueText::fromDouble(parts * DbValue::toDouble(rows.value(8)))
+              << ValueText::fromDouble(DbValue::toDouble(rows.value(5)))
+              << ValueText::fromDouble(DbValue::toDouble(rows.value(6)))
+              << ValueText::fromDouble(DbValue::toDouble(rows.value(7)))
+              << services.value(DbValue::toInt(rows.value(0))).join(QStringLiteral(", "));
     }
+    if (!cells.isEmpty())
+        m_cells = std::move(cells);
 }
 
 void QXVclsRepairSummary::FillGrid(GridSink& grid) const

@@ -79,6 +79,14 @@ bool qevClsLaborTrackingEntry::verifyClass(qevClsErrorMsgs& errmsgs, bool edit) 
     if (info.size() > kInfoLength)
         errmsgs.Add(qevModMessages::tooLongMessage(QStringLiteral("Labor Description"),
                                                    QString::number(kInfoLength)));
+    // The separators of the entry's and the list's text forms would split
+    // the description when the entry travels as text.
+    for (const int code : {131, 132}) {
+        const QString separator = TextForm::separator(code);
+        if (info.contains(separator))
+            errmsgs.Add(QStringLiteral("Labor Description cannot contain the character ") +
+                        separator + QLatin1Char('.'));
+    }
     return errmsgs.Count() == 0;
 }
 

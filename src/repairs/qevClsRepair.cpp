@@ -2,9 +2,11 @@
 
 #include "accounting/qevClsInvoice.h"
 #include "common/RaisedError.h"
+#include "common/TextForm.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
 #include "common/fuvModXml.h"
+#include "common/qevClsErrorMsgs.h"
 #include "common/qevClsStringList.h"
 #include "deal/qevClsDealer.h"
 #include "deal/qevClsTax.h"
@@ -166,6 +168,30 @@ void qevClsRepair::ImportElement(const QDomElement& element)
     PickUpDate = ValueText::toDate(nodeText(element, QStringLiteral("pickupDate")));
     id = ValueText::toLong(nodeText(element, QStringLiteral("id")));
     salesReciept = ValueText::toBool(nodeText(element, QStringLiteral("salesReciept")));
+}
+
+bool qevClsRepair::verifyTexts(qevClsErrorMsgs& errmsgs) const
+{
+    const qint32 before = errmsgs.Count();
+    const QString listSeparator = TextForm::separator(140); // the repair list's
+    const QString summarySeparator = QStringLiteral("^^");
+    const auto check = [&](const QString& field, const QString& text) {
+        for (const QString& separator : {listSeparator, summarySeparator})
+            if (text.contains(separator)) {
+                errmsgs.Add(field + QStringLiteral(" cannot contain ") + separator +
+                            QLatin1Char('.'));
+                return;
+            }
+    };
+    check(QStringLiteral("Repair Made"), description);
+    check(QStringLiteral("Remarks"), remark);
+    for (const auto& service : m_services->NewEnum())
+        check(QStringLiteral("Service"), service->value());
+    for (const auto& part : m_parts->NewEnum()) {
+        check(QStringLiteral("Part Description"), part->partName());
+        check(QStringLiteral("PartNumber"), part->partNumber());
+    }
+    return errmsgs.Count() == before;
 }
 
 QString qevClsRepair::ToString() const

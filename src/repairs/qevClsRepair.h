@@ -68,6 +68,10 @@ public:
     QString ToString() const;
     void FromString(const QString& text);
 
+    // Refuses texts holding the separator of the repair list's text form
+    // (code 140) or of the repair summary ("^^"): one message per text.
+    bool verifyTexts(qevClsErrorMsgs& errmsgs) const;
+
     // Only the parts are taxed, and only on a bill the customer pays.
     double totalTax() const;
     // Labour + parts + towing + outside repair, not rounded.

@@ -3,8 +3,8 @@
 #include "accounting/qevClsInvoice.h"
 #include "common/EmptyDates.h"
 #include "common/RaisedError.h"
+#include "common/TextForm.h"
 #include "common/ValueText.h"
-#include "common/Windows1252.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsStringList.h"
 #include "db/Module1.h"
@@ -36,9 +36,9 @@ QString dollars(double amount)
 
 qevClsRepairList::qevClsRepairList() : tDate(EmptyDates::noDate()) {}
 
-QChar qevClsRepairList::separator()
+QString qevClsRepairList::separator()
 {
-    return Windows1252::toChar(qevClsRepairListText::kSeparatorCode);
+    return TextForm::separator(qevClsRepairListText::kSeparatorCode);
 }
 
 qevClsRepairList::Item qevClsRepairList::Add(const qevClsRepair& values)

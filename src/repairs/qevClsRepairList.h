@@ -44,7 +44,7 @@ public:
     // The bills' XML texts joined by the character of code 140.
     QString ToString() const;
     void FromString(const QString& text);
-    static QChar separator();
+    static QString separator();
 
 private:
     KeyedCollection<qevClsRepair> m_items;

@@ -18,6 +18,7 @@ bool billFitsTheAccount(const qevClsRepair& repair, const RepairDealFacts& deal,
                         qevClsErrorMsgs& errmsgs)
 {
     const qint32 before = errmsgs.Count();
+    repair.verifyTexts(errmsgs);
     // A bill paid at once is settled on the spot: no note limits its date.
     const bool paidAtOnce = repair.salesReciept && repair.stocknum == 0;
     const QDate lastDue = deal.isSold() ? deal.lastPaymentDate() : ValueText::zeroDate();

@@ -70,6 +70,12 @@ TEST_F(LaborTrackingTest, ValidationNamesEachProblemInOrder)
         EXPECT_EQ(fits->verifyClass(errors, false), good) << length;
     }
     EXPECT_EQ(errors.Display(), QStringLiteral("Labor Description must be 50 characters or less."));
+
+    // The separators of the text forms would split the entry on its way.
+    errors.Clear();
+    fits->info = QStringLiteral("a") + qevClsLaborTrackingList::separator() + QStringLiteral("b");
+    EXPECT_FALSE(fits->verifyClass(errors, false));
+    EXPECT_EQ(errors.Count(), 1);
 }
 
 TEST_F(LaborTrackingTest, EntriesAreStoredChangedAndRemoved)

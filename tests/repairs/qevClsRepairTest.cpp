@@ -2,7 +2,10 @@
 
 #include "accounting/qevClsInvoice.h"
 #include "common/RaisedError.h"
+#include "common/TextForm.h"
 #include "common/ValueText.h"
+#include "common/qevClsErrorMsg.h"
+#include "common/qevClsErrorMsgs.h"
 #include "common/qevClsStringList.h"
 #include "deal/qevClsTax.h"
 #include "parties/qevClsCompany.h"
@@ -150,4 +153,17 @@ TEST(qevClsRepairTest, ABillDocumentWithoutItsPartsIsRefused)
     qevClsRepair back;
     EXPECT_THROW(back.FromString(withoutParts), RaisedError);
     EXPECT_THROW(back.FromString(QStringLiteral("<qevClsRepair>")), RaisedError);
+}
+
+TEST(qevClsRepairTest, TextsHoldingASeparatorOfTheTextFormsAreRefused)
+{
+    qevClsRepair bill;
+    qevClsErrorMsgs errors;
+    EXPECT_TRUE(bill.verifyTexts(errors));
+    bill.description = QStringLiteral("Brakes ^^ rotors");
+    bill.services()->Add(QStringLiteral("Tested") + TextForm::separator(140), 1);
+    bill.parts()->Add(QString(), QStringLiteral("Pad"), 1, 1);
+    EXPECT_FALSE(bill.verifyTexts(errors));
+    ASSERT_EQ(errors.Count(), 2);
+    EXPECT_EQ(errors.item(1)->ErrorMsg(), QStringLiteral("Repair Made cannot contain ^^."));
 }

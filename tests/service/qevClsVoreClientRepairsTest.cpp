@@ -1,3 +1,4 @@
+#include "common/qevClsErrorMsg.h"
 #include "deal/qevClsMiscRecords.h"
 #include "deal/qevClsMiscTable.h"
 #include "deal/qevClsTax.h"
@@ -114,6 +115,17 @@ TEST_F(VoreClientRepairsTest, EveryFailingAccountCheckIsReportedAtOnce)
               QStringLiteral("Repair bills must be due after the vehicle was sold: 3/1/2024"));
     EXPECT_EQ(count(QStringLiteral("tblRepairs")), 0);
     EXPECT_TRUE(takeChanges().isEmpty());
+}
+
+TEST_F(VoreClientRepairsTest, ATextHoldingTheSummarySeparatorIsRefusedWithTheOtherChecks)
+{
+    addDeal(1);
+    auto repair = bill(kSold.addDays(-1));
+    repair->remark = QStringLiteral("see ^^ note");
+    EXPECT_FALSE(client.addRepair(admin, *repair, errors));
+    ASSERT_EQ(errors.Count(), 2);
+    EXPECT_EQ(errors.item(1)->ErrorMsg(), QStringLiteral("Remarks cannot contain ^^."));
+    EXPECT_EQ(count(QStringLiteral("tblRepairs")), 0);
 }
 
 TEST_F(VoreClientRepairsTest, OnlyACurrentEmployeeWithTheRepairPrivilegeMayAct)
