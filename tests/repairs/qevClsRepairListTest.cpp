@@ -16,15 +16,15 @@
 
 namespace {
 
-constexpr qint32 kStock = 300;
+constexpr qint32 kListStock = 300;
 
 class RepairListTest : public RepairFixture {
 protected:
     void SetUp() override
     {
         RepairFixture::SetUp();
-        addDeal(kStock, 1, QDate(2024, 3, 1));
-        addDeal(kStock + 1, 1, QDate(2024, 3, 1));
+        addDeal(kListStock, 1, QDate(2024, 3, 1));
+        addDeal(kListStock + 1, 1, QDate(2024, 3, 1));
     }
     // A bill that is not charged (tax id 0), so no charge rules apply.
     qint32 store(qint32 stockNumber, const QString& description, double labour)
@@ -45,23 +45,23 @@ protected:
 TEST_F(RepairListTest, BillsAreLoadedWithPartsServicesAndRepairmen)
 {
     qevClsRepairList empty;
-    empty.stocknum = kStock;
+    empty.stocknum = kListStock;
     empty.fillRepairList(-1);
     EXPECT_EQ(empty.Count(), 0);
 
     db.connect()->execute(
         QStringLiteral("INSERT INTO tblCompanies (ID, Company_Name) VALUES (?, ?)"),
         {20, QStringLiteral("Body Shop")});
-    auto charged = exampleBill(kStock, QDate(2024, 3, 5));
+    auto charged = exampleBill(kListStock, QDate(2024, 3, 5));
     charged->outsideRepairMan()->companyid = 20;
     ASSERT_TRUE(charged->addToDB(errors)) << shown();
-    const qint32 other = store(kStock + 1, QStringLiteral("Other car"), 5);
-    const qint32 plain = store(kStock, QStringLiteral("Oil"), 20);
+    const qint32 other = store(kListStock + 1, QStringLiteral("Other car"), 5);
+    const qint32 plain = store(kListStock, QStringLiteral("Oil"), 20);
 
     // A tax row of id 0 is not needed: the uncharged bill is listed, rate 0.
     db.connect()->execute(QStringLiteral("DELETE FROM tblSalesTax WHERE ID = 0"));
     qevClsRepairList list;
-    list.stocknum = kStock;
+    list.stocknum = kListStock;
     list.fillRepairList(-1);
     list.fillRepairList(-1);
     ASSERT_EQ(list.Count(), 2);
@@ -87,7 +87,7 @@ TEST_F(RepairListTest, BillsAreLoadedWithPartsServicesAndRepairmen)
 TEST_F(RepairListTest, TheGridShowsHeadingsAndCosts)
 {
     qevClsRepairList list;
-    list.stocknum = kStock;
+    list.stocknum = kListStock;
     FakeGridSink grid;
     list.addToGrid(grid);
     EXPECT_EQ(grid.rowCount(), 1);
@@ -96,7 +96,7 @@ TEST_F(RepairListTest, TheGridShowsHeadingsAndCosts)
     EXPECT_EQ(grid.columnWidth(0), 1000);
     EXPECT_EQ(grid.columnWidth(9), 1500);
 
-    store(kStock, QStringLiteral("Oil"), 1234.5);
+    store(kListStock, QStringLiteral("Oil"), 1234.5);
     list.fillRepairList(-1);
     list.addToGrid(grid);
     ASSERT_EQ(grid.rowCount(), 2);
@@ -115,9 +115,9 @@ TEST_F(RepairListTest, TheTextFormCarriesTheBillsInOrder)
     EXPECT_EQ(empty.Count(), 0);
 
     for (const char* what : {"One", "Two", "Three"})
-        store(kStock, QString::fromLatin1(what), 10);
+        store(kListStock, QString::fromLatin1(what), 10);
     qevClsRepairList list;
-    list.stocknum = kStock;
+    list.stocknum = kListStock;
     list.fillRepairList(-1);
     qevClsRepairList back;
     back.FromString(list.ToString());

@@ -14,9 +14,9 @@
 
 namespace {
 
-constexpr qint32 kRetail = 100;
-constexpr qint32 kNote = 200;
-const QDate kSold(2024, 3, 1);
+constexpr qint32 kStoreRetail = 100;
+constexpr qint32 kStoreNote = 200;
+const QDate kStoreSold(2024, 3, 1);
 
 class RepairStoreTest : public RepairFixture {
 protected:
@@ -46,8 +46,8 @@ protected:
 
 TEST_F(RepairStoreTest, AChargedBillBecomesAMiscChargeWithItsRepairAndTaxLines)
 {
-    addDeal(kRetail, 1, kSold);
-    auto bill = exampleBill(kRetail, QDate(2024, 3, 10));
+    addDeal(kStoreRetail, 1, kStoreSold);
+    auto bill = exampleBill(kStoreRetail, QDate(2024, 3, 10));
     bill->services()->Add(QStringLiteral("Replaced pads"), 1);
     bill->services()->Add(QStringLiteral("Road test"), 1);
     ASSERT_TRUE(bill->addToDB(errors)) << shown();
@@ -74,7 +74,7 @@ TEST_F(RepairStoreTest, AChargedBillBecomesAMiscChargeWithItsRepairAndTaxLines)
     EXPECT_EQ(DbValue::toLong(value(QStringLiteral("SELECT custID FROM tblMiscInvoices"))), 5);
 
     qevClsMiscTable table;
-    table.setStocknum(kRetail);
+    table.setStocknum(kStoreRetail);
     const qevClsMiscRecords rows = table.getMiscTable(errors, false);
     ASSERT_EQ(rows.Count(), 1);
     EXPECT_NEAR(rows.TotalDue(rows.item(1)->id), 110.71, 0.005);
@@ -83,8 +83,8 @@ TEST_F(RepairStoreTest, AChargedBillBecomesAMiscChargeWithItsRepairAndTaxLines)
 
 TEST_F(RepairStoreTest, ABillThatIsNotChargedOnlyRecordsTheCost)
 {
-    addDeal(kNote, 3, kSold, 7, QDate(2025, 3, 1)); // a repossessed note
-    auto bill = exampleBill(kNote, QDate(2024, 4, 1));
+    addDeal(kStoreNote, 3, kStoreSold, 7, QDate(2025, 3, 1)); // a repossessed note
+    auto bill = exampleBill(kStoreNote, QDate(2024, 4, 1));
     bill->charge = false;
     bill->tsalesTax()->setTaxID(0);
     bill->parts()->Add(QString(), QString(60, QLatin1Char('x')), 1, 1, QStringLiteral("long"));
@@ -102,9 +102,9 @@ TEST_F(RepairStoreTest, ABillThatIsNotChargedOnlyRecordsTheCost)
 
 TEST_F(RepairStoreTest, AChargeOnAClosedNoteIsRefusedAndNothingIsStored)
 {
-    addDeal(kNote, 3, kSold, 7, QDate(2025, 3, 1));
+    addDeal(kStoreNote, 3, kStoreSold, 7, QDate(2025, 3, 1));
     const QList<qint64> before = footprint();
-    auto bill = exampleBill(kNote, QDate(2024, 4, 1));
+    auto bill = exampleBill(kStoreNote, QDate(2024, 4, 1));
     EXPECT_FALSE(bill->addToDB(errors));
     EXPECT_EQ(errors.Display(), QStringLiteral("Repairs cannot be made to closed accounts."));
     EXPECT_EQ(footprint(), before);
@@ -113,10 +113,10 @@ TEST_F(RepairStoreTest, AChargeOnAClosedNoteIsRefusedAndNothingIsStored)
 
 TEST_F(RepairStoreTest, ARefusedPostingLeavesTheDatabaseAndTheBillAsTheyWere)
 {
-    addDeal(kRetail, 1, kSold);
+    addDeal(kStoreRetail, 1, kStoreSold);
     const QList<qint64> before = footprint();
     // Due more than 20 days after a cash sale.
-    auto bill = exampleBill(kRetail, QDate(2024, 5, 1));
+    auto bill = exampleBill(kStoreRetail, QDate(2024, 5, 1));
     EXPECT_FALSE(bill->addToDB(errors));
     EXPECT_EQ(errors.Display(), QStringLiteral("No misc charges can be due after 3/21/2024"));
     EXPECT_EQ(footprint(), before);
@@ -136,11 +136,11 @@ TEST_F(RepairStoreTest, ARefusedPostingLeavesTheDatabaseAndTheBillAsTheyWere)
 
 TEST_F(RepairStoreTest, RemovalTakesTheInvoiceItsLinesAndTheMiscChargeAlong)
 {
-    addDeal(kRetail, 1, kSold);
-    auto bill = exampleBill(kRetail, QDate(2024, 3, 10));
+    addDeal(kStoreRetail, 1, kStoreSold);
+    auto bill = exampleBill(kStoreRetail, QDate(2024, 3, 10));
     bill->services()->Add(QStringLiteral("Replaced pads"), 1);
     ASSERT_TRUE(bill->addToDB(errors)) << shown();
-    const qint32 number = miscNumberOfRepair(kRetail);
+    const qint32 number = miscNumberOfRepair(kStoreRetail);
     ASSERT_NE(number, -1);
 
     ASSERT_TRUE(bill->removeFromDB(number, errors)) << shown();
@@ -152,7 +152,7 @@ TEST_F(RepairStoreTest, RemovalTakesTheInvoiceItsLinesAndTheMiscChargeAlong)
     EXPECT_EQ(errors.Display(), QStringLiteral("Repair not found."));
 
     // The number of a removed last bill is given again, without its rows.
-    auto next = exampleBill(kRetail, QDate(2024, 3, 11));
+    auto next = exampleBill(kStoreRetail, QDate(2024, 3, 11));
     next->charge = false;
     next->parts()->Clear();
     ASSERT_TRUE(next->addToDB(errors)) << shown();
@@ -163,8 +163,8 @@ TEST_F(RepairStoreTest, RemovalTakesTheInvoiceItsLinesAndTheMiscChargeAlong)
 
 TEST_F(RepairStoreTest, AWrongMiscChargeStopsTheRemovalWithNothingRemoved)
 {
-    addDeal(kRetail, 1, kSold);
-    auto bill = exampleBill(kRetail, QDate(2024, 3, 10));
+    addDeal(kStoreRetail, 1, kStoreSold);
+    auto bill = exampleBill(kStoreRetail, QDate(2024, 3, 10));
     ASSERT_TRUE(bill->addToDB(errors)) << shown();
     const QList<qint64> before = footprint();
     EXPECT_FALSE(bill->removeFromDB(99, errors));

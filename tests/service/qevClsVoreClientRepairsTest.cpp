@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr qint32 kStock = 100;
-const QDate kSold(2024, 3, 1);
-const QDate kLastDue(2024, 12, 1);
+constexpr qint32 kRepairStock = 100;
+const QDate kRepairSold(2024, 3, 1);
+const QDate kRepairLastDue(2024, 12, 1);
 
 class VoreClientRepairsTest : public VoreClientFixture {
 protected:
@@ -33,25 +33,25 @@ protected:
                                 {id, QStringLiteral("Account %1").arg(id), role});
     }
     // A deal of the given type on the stock number, with an active status
-    // and, for a note, instalments up to kLastDue.
+    // and, for a note, instalments up to kRepairLastDue.
     void addDeal(qint32 saleType, qint32 status = 1)
     {
         const auto connection = db.connect();
         connection->execute(QStringLiteral("INSERT INTO tblDeal (Stock_Number, Sale_Type, "
                                            "Our_Sell_Day, Buyer_1) VALUES (?, ?, ?, 5)"),
-                            {kStock, saleType, kSold});
+                            {kRepairStock, saleType, kRepairSold});
         connection->execute(QStringLiteral("INSERT INTO tblBuyerDeals (Stock_Number) VALUES (?)"),
-                            {kStock});
-        addStatus(kStock, status, kSold);
+                            {kRepairStock});
+        addStatus(kRepairStock, status, kRepairSold);
         if (saleType == 3)
             connection->execute(QStringLiteral("INSERT INTO tblcustaccts (stocknum, Number, "
                                                "\"pmt date\") VALUES (?, 1, ?)"),
-                                {kStock, kLastDue});
+                                {kRepairStock, kRepairLastDue});
     }
     static std::unique_ptr<qevClsRepair> bill(const QDate& date, bool charge = true)
     {
         auto repair = std::make_unique<qevClsRepair>();
-        repair->stocknum = kStock;
+        repair->stocknum = kRepairStock;
         repair->repairDate = date;
         repair->PickUpDate = date;
         repair->laborCost = 40;
@@ -63,7 +63,7 @@ protected:
     bool buyerRowsLocked() const
     {
         return !value(QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"),
-                      {kStock})
+                      {kRepairStock})
                     .isNull();
     }
 };
@@ -73,7 +73,8 @@ protected:
 TEST_F(VoreClientRepairsTest, AChargedBillOnAStockedVehicleIsRefusedAnUnchargedOneIsKept)
 {
     db.connect()->execute(
-        QStringLiteral("INSERT INTO tblDeal (Stock_Number, Sale_Type) VALUES (?, 0)"), {kStock});
+        QStringLiteral("INSERT INTO tblDeal (Stock_Number, Sale_Type) VALUES (?, 0)"),
+        {kRepairStock});
     auto charged = bill(QDate(2024, 4, 1));
     EXPECT_FALSE(client.addRepair(admin, *charged, errors));
     EXPECT_EQ(errors.Display(),
@@ -84,18 +85,18 @@ TEST_F(VoreClientRepairsTest, AChargedBillOnAStockedVehicleIsRefusedAnUnchargedO
     auto cost = bill(QDate(2024, 4, 1), false);
     ASSERT_TRUE(client.addRepair(admin, *cost, errors)) << shownErrors();
     EXPECT_EQ(cost->id, 1);
-    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Repair, kStock}}));
+    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Repair, kRepairStock}}));
 }
 
 TEST_F(VoreClientRepairsTest, ANoteTakesBillsUpToItsLastDueDateAndGivesTheBuyerRowsBack)
 {
     addDeal(3);
-    auto onLastDue = bill(kLastDue);
+    auto onLastDue = bill(kRepairLastDue);
     ASSERT_TRUE(client.addRepair(admin, *onLastDue, errors)) << shownErrors();
     EXPECT_FALSE(buyerRowsLocked());
-    EXPECT_EQ(client.getMiscAccount(kStock, errors).Count(), 1);
+    EXPECT_EQ(client.getMiscAccount(kRepairStock, errors).Count(), 1);
 
-    auto dayAfter = bill(kLastDue.addDays(1));
+    auto dayAfter = bill(kRepairLastDue.addDays(1));
     EXPECT_FALSE(client.addRepair(admin, *dayAfter, errors));
     EXPECT_EQ(errors.Display(),
               QStringLiteral("Repair bill must be due before last payment due date."));
@@ -105,7 +106,7 @@ TEST_F(VoreClientRepairsTest, ANoteTakesBillsUpToItsLastDueDateAndGivesTheBuyerR
 TEST_F(VoreClientRepairsTest, EveryFailingAccountCheckIsReportedAtOnce)
 {
     addDeal(3, 7); // repossessed
-    auto early = bill(kSold.addDays(-1));
+    auto early = bill(kRepairSold.addDays(-1));
     EXPECT_FALSE(client.addRepair(admin, *early, errors));
     ASSERT_EQ(errors.Count(), 2);
     EXPECT_EQ(errors.item(1)->ErrorMsg(),
@@ -120,7 +121,7 @@ TEST_F(VoreClientRepairsTest, EveryFailingAccountCheckIsReportedAtOnce)
 TEST_F(VoreClientRepairsTest, ATextHoldingTheSummarySeparatorIsRefusedWithTheOtherChecks)
 {
     addDeal(1);
-    auto repair = bill(kSold.addDays(-1));
+    auto repair = bill(kRepairSold.addDays(-1));
     repair->remark = QStringLiteral("see ^^ note");
     EXPECT_FALSE(client.addRepair(admin, *repair, errors));
     ASSERT_EQ(errors.Count(), 2);
@@ -142,7 +143,7 @@ TEST_F(VoreClientRepairsTest, OnlyACurrentEmployeeWithTheRepairPrivilegeMayAct)
     const qint32 mechanic = addClerk(QStringLiteral("shop"), {QStringLiteral("PrivAddRepair")});
     errors.Clear();
     ASSERT_TRUE(client.addRepair(mechanic, *repair, errors)) << shownErrors();
-    const auto list = client.getRepairList(kStock, errors);
+    const auto list = client.getRepairList(kRepairStock, errors);
     ASSERT_EQ(list->Count(), 1);
     EXPECT_FALSE(client.removeRepair(clerk, -1, *list->item(1), errors));
     EXPECT_EQ(count(QStringLiteral("tblRepairs")), 1);
@@ -154,19 +155,19 @@ TEST_F(VoreClientRepairsTest, ABillIsRemovedWithItsChargeThroughTheList)
     auto repair = bill(QDate(2024, 3, 5));
     ASSERT_TRUE(client.addRepair(admin, *repair, errors)) << shownErrors();
     takeChanges();
-    const qevClsMiscRecords rows = client.getMiscAccount(kStock, errors);
+    const qevClsMiscRecords rows = client.getMiscAccount(kRepairStock, errors);
     ASSERT_EQ(rows.Count(), 1);
     EXPECT_NEAR(rows.TotalDue(rows.item(1)->id), 50, 0.005);
 
-    const auto list = client.getRepairList(kStock, errors);
+    const auto list = client.getRepairList(kRepairStock, errors);
     ASSERT_EQ(list->Count(), 1);
     ASSERT_TRUE(client.removeRepair(admin, rows.item(1)->Number, *list->item(1), errors))
         << shownErrors();
-    EXPECT_EQ(client.getMiscAccount(kStock, errors).Count(), 0);
+    EXPECT_EQ(client.getMiscAccount(kRepairStock, errors).Count(), 0);
     EXPECT_EQ(count(QStringLiteral("tblMiscInvoices")), 0);
     EXPECT_EQ(count(QStringLiteral("tblMiscInvoiceLines")), 0);
-    EXPECT_EQ(client.getRepairList(kStock, errors)->Count(), 0);
-    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Repair, kStock}}));
+    EXPECT_EQ(client.getRepairList(kRepairStock, errors)->Count(), 0);
+    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Repair, kRepairStock}}));
 
     EXPECT_FALSE(client.removeRepair(admin, -1, *list->item(1), errors));
     EXPECT_EQ(errors.Display(), QStringLiteral("Repair not found."));
