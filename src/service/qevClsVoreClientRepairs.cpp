@@ -49,8 +49,9 @@ bool qevClsVoreClient::addRepair(qint32 user, qevClsRepair& repair, qevClsErrorM
     }
     const bool stored = inOneTransaction(errmsgs, [&] { return repair.addToDB(errmsgs); });
     // Posting the charge takes the buyer rows; they are given back whether
-    // the bill was stored or not.
-    if (repair.stocknum != 0) {
+    // the bill was stored or not. A bill that is not charged never took
+    // them, and another desk may hold them meanwhile.
+    if (repair.charge && repair.stocknum != 0) {
         try {
             clsQevDBLocker::instance().unlockBuyerTable(repair.stocknum, errmsgs, false);
         } catch (const DbException& failure) {

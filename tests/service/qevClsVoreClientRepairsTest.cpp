@@ -82,8 +82,14 @@ TEST_F(VoreClientRepairsTest, AChargedBillOnAStockedVehicleIsRefusedAnUnchargedO
     EXPECT_EQ(count(QStringLiteral("tblRepairs")), 0);
 
     errors.Clear();
+    // Another desk holds the buyer rows meanwhile: a cost-only bill does
+    // not touch them and reports nothing about them.
+    db.connect()->execute(QStringLiteral("INSERT INTO tblBuyerDeals (Stock_Number, Locked_By) "
+                                         "VALUES (?, '77')"),
+                          {kRepairStock});
     auto cost = bill(QDate(2024, 4, 1), false);
     ASSERT_TRUE(client.addRepair(admin, *cost, errors)) << shownErrors();
+    EXPECT_TRUE(errors.isEmpty()) << shownErrors();
     EXPECT_EQ(cost->id, 1);
     EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Repair, kRepairStock}}));
 }
