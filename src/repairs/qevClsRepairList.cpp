@@ -219,9 +219,9 @@ void qevClsRepairList::FromString(const QString& text)
     Clear();
     if (text.isEmpty())
         return;
-    for (const QString& piece : text.split(separator())) {
+    for (const QString& billText : text.split(separator())) {
         qevClsRepair bill;
-        bill.FromString(piece);
+        bill.FromString(billText);
         addRepair(bill);
     }
 }
