@@ -1,3 +1,4 @@
+#include "accounting/ui/AccountingFeature.h"
 #include "app/DatabaseBootstrap.h"
 #include "app/DatabaseSetting.h"
 #include "app/SingleInstance.h"
@@ -75,6 +76,7 @@ int main(int argc, char** argv)
     // The feature windows are registered here as they become part of the
     // program; until then their buttons say they are not available yet.
     MainFormFeatures features;
+    features.add(QStringLiteral("cmdAccounting"), AccountingFeature::opener());
     StartUpSequence startUp(
         client, features, {QDir::currentPath(), QApplication::applicationDirPath(), folder.path()});
     QObject::connect(&startUp, &StartUpSequence::finished, &app, &QApplication::quit,
