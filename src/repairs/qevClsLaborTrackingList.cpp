@@ -1,56 +1,196 @@
 #include "repairs/qevClsLaborTrackingList.h"
 
+#include "common/RaisedError.h"
+#include "common/TextForm.h"
+#include "common/ValueText.h"
 #include "db/Module1.h"
+#include "inventory/qevClsCar.h"
+#include "parties/qevClsEmployee.h"
+#include "platform/GridSink.h"
 #include "platform/Recordset.h"
-#include "repairs/qevClsLaborTrackingEntry.h"
 
-#include <QStringList>
+namespace qevClsLaborTrackingListForm {
+
+constexpr int kSeparatorCode = 132;
+
+RaisedError missingEntry()
+{
+    return RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"),
+                       QStringLiteral("qevClsLaborTrackingList"));
+}
+
+QDateTime unsetDate()
+{
+    return QDateTime(QDate(1900, 1, 1), QTime(0, 0));
+}
+
+} // namespace qevClsLaborTrackingListForm
+
+qevClsLaborTrackingList::qevClsLaborTrackingList()
+    : maxDate(qevClsLaborTrackingListForm::unsetDate()),
+      minDate(qevClsLaborTrackingListForm::unsetDate())
+{}
+
+QString qevClsLaborTrackingList::separator()
+{
+    return TextForm::separator(qevClsLaborTrackingListForm::kSeparatorCode);
+}
+
+qevClsLaborTrackingList::Item qevClsLaborTrackingList::Add(double amount,
+                                                           const QDateTime& laborDate, qint32 id,
+                                                           std::shared_ptr<qevClsEmployee> employee,
+                                                           std::shared_ptr<qevClsCar> car,
+                                                           const QString& description)
+{
+    auto entry = Item::create();
+    entry->amount = amount;
+    entry->LaborDate = laborDate;
+    entry->id = id;
+    entry->setEmployee(std::move(employee));
+    entry->setCar(std::move(car));
+    entry->info = description;
+    if (!m_items.add(entry, QString::number(id)))
+        throw RaisedError(RaisedError::DuplicateKey,
+                          QStringLiteral("This key is already associated with an element of "
+                                         "this collection"),
+                          QStringLiteral("qevClsLaborTrackingList"));
+    return entry;
+}
+
+qevClsLaborTrackingList::Item
+qevClsLaborTrackingList::addLaborTrackingEntry(const qevClsLaborTrackingEntry& entry)
+{
+    return Add(entry.amount, entry.LaborDate, entry.id, entry.employee(), entry.car(), entry.info);
+}
+
+qevClsLaborTrackingList::Item qevClsLaborTrackingList::item(qint32 position) const
+{
+    const Item found = m_items.at(position);
+    if (found.isNull())
+        throw qevClsLaborTrackingListForm::missingEntry();
+    return found;
+}
+
+qevClsLaborTrackingList::Item qevClsLaborTrackingList::item(const QString& key) const
+{
+    const Item found = m_items.byKey(key);
+    if (found.isNull())
+        throw qevClsLaborTrackingListForm::missingEntry();
+    return found;
+}
+
+void qevClsLaborTrackingList::Remove(qint32 position)
+{
+    if (!m_items.removeAt(position))
+        throw qevClsLaborTrackingListForm::missingEntry();
+}
+
+void qevClsLaborTrackingList::Remove(const QString& key)
+{
+    if (!m_items.removeKey(key))
+        throw qevClsLaborTrackingListForm::missingEntry();
+}
+
+QString qevClsLaborTrackingList::ToString() const
+{
+    QStringList texts;
+    for (const Item& entry : m_items.items())
+        texts.append(entry->ToString());
+    return TextForm::join(texts, separator());
+}
+
+void qevClsLaborTrackingList::FromString(const QString& text)
+{
+    Clear();
+    for (const QString& part : TextForm::split(text, separator())) {
+        qevClsLaborTrackingEntry entry;
+        entry.FromString(part);
+        addLaborTrackingEntry(entry);
+    }
+}
 
 void qevClsLaborTrackingList::fillList()
 {
-    m_items.clear();
-    QStringList conditions;
+    QString statement = QStringLiteral(
+        "SELECT l.ID AS LaborID, l.Amount, l.Date, l.Description, e.ID AS EmployeeRowID, "
+        "e.Display_ID, d.Stock_Number AS DealStock, d.Vehicle_Identification_Number AS DealVin, "
+        "d.Old_System_ID, d.License_plate_number, c.Make, c.Model, c.Body, c.Year_of_Vehicle "
+        "FROM tblLaborLog l JOIN tblDeal d ON d.Stock_Number = l.Stock_Number "
+        "JOIN CarDescription c ON c.Vehicle_Identification_Number = "
+        "d.Vehicle_Identification_Number JOIN tblEmployee e ON e.ID = l.Employeeid WHERE 1 = 1");
     QVariantList values;
+    const QDateTime unset = qevClsLaborTrackingListForm::unsetDate();
     if (!employee.isEmpty()) {
-        conditions.append(QStringLiteral("lower(e.Display_ID) = lower(?)"));
+        statement += QStringLiteral(" AND lower(e.Display_ID) = lower(?)");
         values.append(employee);
     }
-    if (minDate != EmptyDates::noDate()) {
-        conditions.append(QStringLiteral("l.Date >= ?"));
+    if (minDate != unset) {
+        statement += QStringLiteral(" AND l.Date >= ?");
         values.append(minDate);
     }
-    if (maxDate != EmptyDates::noDate()) {
-        conditions.append(QStringLiteral("l.Date <= ?"));
+    if (maxDate != unset) {
+        statement += QStringLiteral(" AND l.Date <= ?");
         values.append(maxDate);
     }
-    if (minAmount != -1) {
-        conditions.append(QStringLiteral("l.Amount >= ?"));
-        values.append(minAmount);
-    }
     if (maxAmount != -1) {
-        conditions.append(QStringLiteral("l.Amount <= ?"));
+        statement += QStringLiteral(" AND l.Amount <= ?");
         values.append(maxAmount);
     }
+    if (minAmount != -1) {
+        statement += QStringLiteral(" AND l.Amount >= ?");
+        values.append(minAmount);
+    }
     if (stocknum != -1) {
-        conditions.append(QStringLiteral("l.Stock_Number = ?"));
+        statement += QStringLiteral(" AND d.Stock_Number = ?");
         values.append(stocknum);
     }
-    QString statement = QStringLiteral(
-        "SELECT l.ID, l.Amount, l.Stock_Number, l.Date, l.Employeeid, l.Description, "
-        "e.Display_ID FROM tblLaborLog l LEFT JOIN tblEmployee e ON e.ID = l.Employeeid");
-    if (!conditions.isEmpty())
-        statement += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
     statement += QStringLiteral(" ORDER BY l.Date DESC, l.ID DESC");
-    Recordset rows(Module1::getDatabase(), statement, values);
+    Recordset rows(Module1::getDatabase(), statement, values, Recordset::Access::ReadOnly);
+    Clear();
     for (; !rows.eof(); rows.moveNext()) {
-        auto entry = std::make_shared<qevClsLaborTrackingEntry>();
-        entry->id = rows.toInt(QStringLiteral("ID"));
-        entry->amount = rows.toDouble(QStringLiteral("Amount"));
-        entry->stocknum = rows.toInt(QStringLiteral("Stock_Number"));
-        entry->tDate = rows.toDate(QStringLiteral("Date"));
-        entry->employeeId = rows.toInt(QStringLiteral("Employeeid"));
-        entry->employee = rows.text(QStringLiteral("Display_ID"));
-        entry->description = rows.text(QStringLiteral("Description"));
-        m_items.append(std::move(entry));
+        const qint32 id = rows.toInt(QStringLiteral("LaborID"));
+        if (m_items.containsKey(QString::number(id)))
+            continue;
+        auto car = std::make_shared<qevClsCar>();
+        car->setMake(rows.text(QStringLiteral("Make")));
+        car->setModel(rows.text(QStringLiteral("Model")));
+        car->setBody(rows.text(QStringLiteral("Body")));
+        car->setYear(qint16(rows.toInt(QStringLiteral("Year_of_Vehicle"))));
+        car->setStockId(rows.text(QStringLiteral("Old_System_ID")));
+        car->setVin(rows.text(QStringLiteral("DealVin")));
+        car->setStocknum(rows.toLong(QStringLiteral("DealStock")));
+        car->setLicensePlateNumber(rows.text(QStringLiteral("License_plate_number")));
+        auto worker = std::make_shared<qevClsEmployee>();
+        worker->setDisplay_ID(rows.text(QStringLiteral("Display_ID")));
+        worker->setId(rows.toInt(QStringLiteral("EmployeeRowID")));
+        Add(rows.toDouble(QStringLiteral("Amount")), rows.toDateTime(QStringLiteral("Date")), id,
+            worker, car, rows.text(QStringLiteral("Description")));
+    }
+}
+
+void qevClsLaborTrackingList::addToGrid(GridSink& grid) const
+{
+    constexpr int kColumns = 6;
+    grid.setRowCount(0);
+    grid.setRowCount(Count() + 1);
+    grid.setColumnCount(kColumns);
+    const int widths[kColumns] = {0, 1500, 1500, 2500, 1500, 1500};
+    const QStringList headings{QStringLiteral("ID"),       QStringLiteral("Date"),
+                               QStringLiteral("Amount"),   QStringLiteral("Vehicle"),
+                               QStringLiteral("Employee"), QStringLiteral("Description")};
+    for (int column = 0; column < kColumns; ++column) {
+        grid.setColumnWidth(column, widths[column]);
+        grid.setColumnAlignment(column, GridSink::Alignment::Left);
+        grid.setText(0, column, headings.at(column));
+    }
+    for (qint32 row = 1; row <= Count(); ++row) {
+        const Item entry = m_items.at(row);
+        grid.setText(row, 0, QString::number(entry->id));
+        grid.setText(row, 1, ValueText::fromDateTime(entry->LaborDate));
+        grid.setText(row, 2, ValueText::fromDouble(entry->amount));
+        grid.setText(row, 3, entry->car()->carInfo());
+        grid.setText(row, 4, entry->employee()->Display_ID());
+        grid.setText(row, 5, entry->info);
+        grid.setRowData(row, entry->id);
     }
 }

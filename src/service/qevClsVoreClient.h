@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -26,6 +27,7 @@ class qevClsCounty;
 class qevClsCommentList;
 class qevClsCompany;
 class qevClsCompanyList;
+class qevClsDeal;
 class qevClsDealer;
 class qevClsDoc;
 class qevClsEmployee;
@@ -47,6 +49,9 @@ class qevClsPersonList;
 class qevClsPrintDays;
 class qevClsQBItem;
 class qevClsQBItemList;
+class QXVclsRepairSummary;
+class qevClsRepair;
+class qevClsRepairList;
 class qevClsReportDefaults;
 class qevClsStringList;
 class qevClsTax;
@@ -89,12 +94,14 @@ public:
         PostingRole,
         QuickBooksItem,
         JournalEntry,
+        Deal,
         MiscCharge,
         BuyerLock,
         Document,
         Comment,
         Alert,
         Labor,
+        Repair,
     };
     Q_ENUM(Change)
 
@@ -273,7 +280,12 @@ public:
     // type 2 nor 3 (code -1). Always true.
     bool getDealWarnings(qevClsStringList& warnings, qint32 stockNumber, qint32 user,
                          qevClsErrorMsgs& errmsgs) const;
+    // Takes a sale back (its car returns to stock) unless a car traded in on
+    // it has been sold again.
     bool removeDeal(qint32 stockNumber, qint32 user, qevClsErrorMsgs& errmsgs);
+    // Stores the changes of a stored deal; true only when they were stored.
+    bool editDeal(qevClsDeal& deal, const QString& oldvin, qint32 SalesPerson, qint32 user,
+                  qevClsErrorMsgs& errmsgs);
     bool changeStatus(qint32 stockNumber, qint32 newStatus, bool restock, double repoFee,
                       const QDate& newPlateExpiration, const QDate& newInspectionExpiration,
                       const QString& newPlates, const QString& newLocation, qint32 newMileage,
@@ -312,6 +324,22 @@ public:
     // ledger rows come back in miscAccount whatever the result.
     bool removeMiscCharge(qint32 user, qint32 stockNumber, qint32 PaymentNum,
                           qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs);
+
+    // ---- repairs (qevClsVoreClientRepairs.cpp) ----
+    // Checks the bill against its account (dates, status), stores it with its
+    // charge and gives the buyer rows back. The acting employee needs the
+    // Repair privilege.
+    bool addRepair(qint32 user, qevClsRepair& repair, qevClsErrorMsgs& errmsgs);
+    // Removes the stored bill with its invoice and the misc charge numbered
+    // PaymentNum (-1 for none).
+    bool removeRepair(qint32 user, qint32 PaymentNum, qevClsRepair& repair,
+                      qevClsErrorMsgs& errmsgs);
+    // The stored bills of the stock number; never a null list.
+    std::unique_ptr<qevClsRepairList> getRepairList(qint32 stockNumber,
+                                                    qevClsErrorMsgs& errmsgs) const;
+    // Computes the repair summary of the month starting at its report date;
+    // false with the message when the database could not be read.
+    bool getRepairSummaryReport(QXVclsRepairSummary& report, qevClsErrorMsgs& errmsgs) const;
 
     // ---- documents, comments and alerts (qevClsVoreClientDocuments.cpp) ----
     // Talks the user through scanning a document into the documents folder;

@@ -178,7 +178,7 @@ bool qevClsVoreClient::addLabor(qevClsLaborTrackingEntry& entry, qevClsLaborTrac
 {
     const bool stored = write(
         user, Access{&qevClsEmployee::PrivTrackLabor}, errmsgs, Change::Labor,
-        [&] { return entry.addToDB(errmsgs); }, [&] { return entry.stocknum; });
+        [&] { return entry.addToDB(errmsgs); }, [&] { return entry.car()->stocknum(); });
     refill(errmsgs, [&] { entries.fillList(); });
     return stored;
 }

@@ -74,8 +74,9 @@ qevClsVoreClient::getLaborList(qevClsErrorMsgs& errmsgs, const QString& employee
 {
     auto list = std::make_unique<qevClsLaborTrackingList>();
     list->employee = employee;
-    list->minDate = minDate;
-    list->maxDate = maxDate;
+    // The log keeps the time of day: a bound is the start of its day.
+    list->minDate = minDate.startOfDay();
+    list->maxDate = maxDate.startOfDay();
     list->minAmount = minAmount;
     list->maxAmount = maxAmount;
     list->stocknum = stockNumber;

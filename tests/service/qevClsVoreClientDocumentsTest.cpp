@@ -1,3 +1,5 @@
+#include "inventory/qevClsCar.h"
+#include "parties/qevClsEmployee.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
 #include "records/qevClsAlert.h"
@@ -262,21 +264,21 @@ TEST_F(VoreClientDocumentsTest, InsideLaborIsLoggedAndSearchedNewestFirst)
     for (const auto& line : lines) {
         qevClsLaborTrackingEntry entry;
         entry.amount = line.amount;
-        entry.tDate = line.date;
-        entry.stocknum = qint32(stock);
-        entry.employeeId = mechanic;
-        entry.description = QString::fromUtf8(line.text);
+        entry.LaborDate = line.date.startOfDay();
+        entry.car()->setStocknum(stock);
+        entry.employee()->setId(mechanic);
+        entry.info = QString::fromUtf8(line.text);
         ASSERT_TRUE(client.addLabor(entry, shown, mechanic, errors)) << shownErrors();
     }
     ASSERT_EQ(shown.Count(), 2);
-    EXPECT_EQ(shown.item(1)->description, QStringLiteral("Timing belt"));
-    EXPECT_EQ(shown.item(1)->employee, QStringLiteral("mike"));
+    EXPECT_EQ(shown.item(1)->info, QStringLiteral("Timing belt"));
+    EXPECT_EQ(shown.item(1)->employee()->Display_ID(), QStringLiteral("mike"));
 
     // A line on a car that does not exist is refused; the list is refilled.
     qevClsLaborTrackingEntry stray;
     stray.amount = 10;
-    stray.stocknum = 999;
-    stray.employeeId = mechanic;
+    stray.car()->setStocknum(999);
+    stray.employee()->setId(mechanic);
     qevClsLaborTrackingList refreshed;
     refreshed.employee = QStringLiteral("MIKE");
     EXPECT_FALSE(client.addLabor(stray, refreshed, mechanic, errors));

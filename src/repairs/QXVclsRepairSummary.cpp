@@ -1,0 +1,157 @@
+#include "repairs/QXVclsRepairSummary.h"
+
+#include "common/LanguageSwitch.h"
+#include "common/ValueText.h"
+#include "db/Module1.h"
+#include "platform/DbConnection.h"
+#include "platform/DbValue.h"
+#include "platform/GridSink.h"
+
+#include <QHash>
+#include <QSqlQuery>
+
+namespace QXVclsRepairSummaryForm {
+
+const QString kSeparator = QStringLiteral("^^");
+constexpr int kFirstAmount = 3;
+constexpr int kLastAmount = 7;
+constexpr int kRepairsMade = 8;
+
+QStringList headings()
+{
+    if (LanguageSwitch::isSpanish())
+        return {QStringLiteral("VIN"),
+                QStringLiteral("Apellido"),
+                QStringLiteral("Nombre"),
+                QStringLiteral("Partes"),
+                QStringLiteral("Impuesto en venta departes"),
+                QStringLiteral("Trabajo"),
+                QStringLiteral("Reparacion Contratada"),
+                QStringLiteral("Cuota por Remolque"),
+                QStringLiteral("Reparaciones Hechas")};
+    return {QStringLiteral("VIN"),
+            QStringLiteral("Last Name"),
+            QStringLiteral("First Name"),
+            QStringLiteral("Parts"),
+            QStringLiteral("Sales Tax on Parts"),
+            QStringLiteral("Labor"),
+            QStringLiteral("Outside Repairs"),
+            QStringLiteral("Towing Fees"),
+            QStringLiteral("Repairs Made")};
+}
+
+} // namespace QXVclsRepairSummaryForm
+
+QXVclsRepairSummary::QXVclsRepairSummary()
+    : m_reportDate(ValueText::zeroDate()), m_endDate(ValueText::zeroDate())
+{}
+
+QDate QXVclsRepairSummary::endOf(const QDate& reportDate)
+{
+    return reportDate.addMonths(1).addDays(-1);
+}
+
+void QXVclsRepairSummary::CalculateAll()
+{
+    m_endDate = endOf(m_reportDate);
+    const QVariantList period{m_reportDate, m_endDate};
+    const auto db = Module1::getDatabase();
+    // A month of a busy shop is tens of thousands of bills: the rows are
+    // read by position, straight from the query.
+    QHash<qint32, QStringList> services;
+    {
+        QSqlQuery lines =
+            db->run(QStringLiteral("SELECT rd.Repairid, rd.Repairmade FROM "
+                                   "tblRepairDescriptions rd JOIN tblRepairs r ON "
+                                   "r.Transaction_Number = rd.Repairid WHERE r.Date "
+                                   ">= ? AND r.Date <= ? ORDER BY rd.Repairid, rd.ID"),
+                    period);
+        while (lines.next())
+            services[DbValue::toInt(lines.value(0))].append(lines.value(1).toString());
+    }
+    // One row per bill: a bill with several service lines is counted once.
+    // A bill without a tax row (not charged) has no tax on its parts.
+    QSqlQuery rows = db->run(
+        QStringLiteral(
+            "SELECT r.Transaction_Number, d.Vehicle_Identification_Number, p.Last_Name, "
+            "p.First_Name, r.Parts_Amount, r.Labor_Amount, r.Outside_Repair_Amount, r.towing, "
+            "COALESCE(t.Sales_Tax_Rate, 0) AS TaxRate FROM tblRepairs r "
+            "LEFT JOIN tblDeal d ON d.Stock_Number = r.Stock_Number "
+            "LEFT JOIN tblPerson p ON p.ID = d.Buyer_1 "
+            "LEFT JOIN tblSalesTax t ON t.ID = r.Sales_Tax_ID "
+            "WHERE r.Date <= ? AND r.Date >= ? "
+            "ORDER BY COALESCE(p.Last_Name, ''), d.Vehicle_Identification_Number, "
+            "r.Transaction_Number"),
+        {m_endDate, m_reportDate});
+    QStringList cells;
+    while (rows.next()) {
+        const double parts = DbValue::toDouble(rows.value(4));
+        cells << rows.value(1).toString() << rows.value(2).toString() << rows.value(3).toString()
+              << ValueText::fromDouble(parts)
+              << ValueText::fromDouble(parts * DbValue::toDouble(rows.value(8)))
+              << ValueText::fromDouble(DbValue::toDouble(rows.value(5)))
+              << ValueText::fromDouble(DbValue::toDouble(rows.value(6)))
+              << ValueText::fromDouble(DbValue::toDouble(rows.value(7)))
+              << services.value(DbValue::toInt(rows.value(0))).join(QStringLiteral(", "));
+    }
+    if (!cells.isEmpty())
+        m_cells = std::move(cells);
+}
+
+void QXVclsRepairSummary::FillGrid(GridSink& grid) const
+{
+    using QXVclsRepairSummaryForm::headings;
+    using QXVclsRepairSummaryForm::kFirstAmount;
+    using QXVclsRepairSummaryForm::kLastAmount;
+    using QXVclsRepairSummaryForm::kRepairsMade;
+    grid.setRowCount(0);
+    grid.setColumnCount(kColumns);
+    grid.setRowCount(1);
+    const QStringList titles = headings();
+    for (int column = 0; column < kColumns; ++column)
+        grid.setText(0, column, titles.at(column));
+    QStringList previous;
+    for (qsizetype start = 0; start + kColumns <= m_cells.size(); start += kColumns) {
+        QStringList row = m_cells.mid(start, kColumns);
+        const int last = grid.rowCount() - 1;
+        // Bills of one vehicle that come out next to each other are one row;
+        // bills without a vehicle (no deal) are never run together.
+        if (!previous.isEmpty() && !row.at(0).isEmpty() && row.at(0) == previous.at(0)) {
+            for (int column = kFirstAmount; column <= kLastAmount; ++column)
+                row[column] = ValueText::fromDouble(ValueText::toDouble(previous.at(column)) +
+                                                    ValueText::toDouble(row.at(column)));
+            const QStringList made{previous.at(kRepairsMade), row.at(kRepairsMade)};
+            QStringList nonEmpty;
+            for (const QString& text : made)
+                if (!text.isEmpty())
+                    nonEmpty.append(text);
+            row[kRepairsMade] = nonEmpty.join(QStringLiteral(", "));
+            for (int column = 0; column < kColumns; ++column)
+                grid.setText(last, column, row.at(column));
+        } else {
+            grid.appendRow(row);
+        }
+        previous = row;
+    }
+}
+
+QString QXVclsRepairSummary::ToString() const
+{
+    using QXVclsRepairSummaryForm::kSeparator;
+    QString text = ValueText::fromDate(m_reportDate) + kSeparator +
+                   QString::number(m_cells.size()) + kSeparator;
+    for (const QString& cell : m_cells)
+        text += cell + kSeparator;
+    return text + ValueText::fromDate(m_endDate) + kSeparator;
+}
+
+void QXVclsRepairSummary::FromString(const QString& text)
+{
+    using QXVclsRepairSummaryForm::kSeparator;
+    const QStringList fields = text.split(kSeparator);
+    m_reportDate = ValueText::toDate(fields.value(0));
+    const qsizetype count = fields.value(1).toLongLong();
+    if (count > 0)
+        m_cells = fields.mid(2, count);
+    m_endDate = ValueText::toDate(fields.value(2 + count));
+}

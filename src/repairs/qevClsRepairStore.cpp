@@ -1,0 +1,159 @@
+#include "accounting/qevClsInvoice.h"
+#include "common/RaisedError.h"
+#include "common/fuvModMath.h"
+#include "common/qevClsErrorMsgs.h"
+#include "common/qevClsStringList.h"
+#include "db/NextId.h"
+#include "deal/qevClsMiscTable.h"
+#include "deal/qevClsTax.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsEmployee.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "platform/Recordset.h"
+#include "platform/TransactionScope.h"
+#include "repairs/RepairDealFacts.h"
+#include "repairs/RepairPaymentGroup.h"
+#include "repairs/qevClsRepair.h"
+#include "repairs/qevClsRepairParts.h"
+
+namespace qevClsRepairStore {
+
+// tblRepairParts keeps a part's description in 50 characters.
+constexpr qsizetype kPartNameLength = 50;
+
+QVariant textOrNull(const QString& text)
+{
+    return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+} // namespace qevClsRepairStore
+
+bool qevClsRepair::addToDB(qevClsErrorMsgs& errmsgs)
+{
+    // The charge is built on an invoice of its own and handed to the bill
+    // only once everything is stored, so a refused save can be tried again
+    // without the invoice carrying the lines of the first attempt.
+    auto charged = std::make_shared<qevClsInvoice>();
+    const qint32 oldRepairman = m_ourRepairMan->id();
+    try {
+        TransactionScope tx;
+        DbConnection& db = *tx.connection();
+        const bool paidAtOnce = salesReciept && stocknum == 0;
+        const RepairDealFacts deal = RepairDealFacts::load(stocknum);
+        if (charge && !paidAtOnce && deal.saleType() == RepairDealFacts::Note && !deal.active()) {
+            errmsgs.Add(QStringLiteral("Repairs cannot be made to closed accounts."));
+            return false;
+        }
+        if (charge) {
+            if (paidAtOnce) {
+                // Taking the payment of such a bill needs the payment desk's
+                // payment groups, which this version does not keep yet.
+                errmsgs.Add(QStringLiteral(
+                    "A repair bill paid at once cannot be stored in this version of the "
+                    "program."));
+                return false;
+            }
+            const double tax = totalTax();
+            if (!charged->addRepair(fuvModMath::roundTo(total() - tax, 2), errmsgs, QString()))
+                return false;
+            charged->dueDate = repairDate;
+            charged->tDate = repairDate;
+            if (!charged->addRepairTax(fuvModMath::roundTo(tax, 2), errmsgs))
+                return false;
+            if (stocknum != 0 && !deal.addMiscCharge(*charged, errmsgs))
+                return false;
+        }
+        const auto number = qint32(
+            NextId::of(db, QStringLiteral("tblRepairs"), QStringLiteral("Transaction_Number")));
+        if (m_ourRepairMan->id() == -1)
+            m_ourRepairMan->setId(0);
+        const bool storedCharge = charge && stocknum != 0;
+        db.execute(QStringLiteral(
+                       "INSERT INTO tblRepairs (Transaction_Number, Stock_Number, Date, "
+                       "Repair_Made, Parts_Amount, Labor_Amount, Outside_Repair_Amount, towing, "
+                       "Sales_Tax_ID, Our_Repairman, Outside_Repairman, Remarks, Charged, "
+                       "Pickupdate, salesReciept, invoiceID, groupID) VALUES (?, ?, ?, ?, ?, ?, "
+                       "?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+                   {number, stocknum, repairDate, description, m_parts->total(), laborCost,
+                    outSideCost, towingCost, m_tsalesTax->TaxID(), m_ourRepairMan->id(),
+                    m_outsideRepairMan->companyid, remark, charge, PickUpDate, salesReciept,
+                    storedCharge ? charged->id : -1, m_payment->id});
+        for (const auto& service : m_services->NewEnum())
+            db.execute(QStringLiteral("INSERT INTO tblRepairDescriptions (Repairid, Repairmade) "
+                                      "VALUES (?, ?)"),
+                       {number, service->value()});
+        auto partId =
+            qint32(NextId::of(db, QStringLiteral("tblRepairParts"), QStringLiteral("Part_ID")));
+        for (const auto& part : m_parts->NewEnum())
+            db.execute(QStringLiteral("INSERT INTO tblRepairParts (Part_ID, Repair_ID, "
+                                      "Part_number, Part_Description, Part_Price, Quanity) "
+                                      "VALUES (?, ?, ?, ?, ?, ?)"),
+                       {partId++, number, qevClsRepairStore::textOrNull(part->partNumber()),
+                        part->partName().left(qevClsRepairStore::kPartNameLength),
+                        part->partprice(), part->quantity()});
+        tx.commit();
+        id = number;
+        if (storedCharge)
+            m_invoice = charged;
+        return true;
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.message());
+    } catch (const RaisedError& failure) {
+        errmsgs.Add(failure.description());
+    }
+    m_ourRepairMan->setId(oldRepairman);
+    return false;
+}
+
+bool qevClsRepair::removeFromDB(qint32 miscChargeNumber, qevClsErrorMsgs& errmsgs)
+{
+    try {
+        TransactionScope tx;
+        DbConnection& db = *tx.connection();
+        qint32 invoiceId = m_invoice->id;
+        {
+            Recordset stored(tx.connection(),
+                             QStringLiteral("SELECT invoiceID, groupID FROM tblRepairs WHERE "
+                                            "Transaction_Number = ?"),
+                             {id});
+            if (stored.eof()) {
+                errmsgs.Add(QStringLiteral("Repair not found."));
+                return false;
+            }
+            if (stored.toInt(QStringLiteral("groupID")) > 0 || m_payment->id > 0) {
+                errmsgs.Add(QStringLiteral("A repair bill paid at once cannot be removed in "
+                                           "this version of the program."));
+                return false;
+            }
+            // The bill's own row names its invoice.
+            if (!stored.isNull(QStringLiteral("invoiceID")))
+                invoiceId = stored.toInt(QStringLiteral("invoiceID"));
+        }
+        // The lines go with the invoice, so no line is left behind pointing
+        // at an invoice that is gone.
+        if (invoiceId != -1) {
+            db.execute(QStringLiteral("DELETE FROM tblMiscInvoiceLines WHERE invoiceID = ?"),
+                       {invoiceId});
+            db.execute(QStringLiteral("DELETE FROM tblMiscInvoices WHERE id = ?"), {invoiceId});
+        }
+        if (miscChargeNumber != -1 && stocknum != 0) {
+            qevClsMiscTable table;
+            table.setStocknum(stocknum);
+            const qint32 rowId = table.getidFromNum(miscChargeNumber, errmsgs, false);
+            QString qbid;
+            if (rowId == -1 || !table.removeMiscCharge(rowId, errmsgs, qbid))
+                return false;
+        }
+        db.execute(QStringLiteral("DELETE FROM tblRepairParts WHERE Repair_ID = ?"), {id});
+        db.execute(QStringLiteral("DELETE FROM tblRepairDescriptions WHERE Repairid = ?"), {id});
+        db.execute(QStringLiteral("DELETE FROM tblRepairs WHERE Transaction_Number = ?"), {id});
+        tx.commit();
+        return true;
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.message());
+    } catch (const RaisedError& failure) {
+        errmsgs.Add(failure.description());
+    }
+    return false;
+}

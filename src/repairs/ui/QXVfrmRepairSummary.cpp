@@ -1,0 +1,258 @@
+#include "repairs/ui/QXVfrmRepairSummary.h"
+
+#include "common/LanguageSwitch.h"
+#include "common/ValueText.h"
+#include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
+#include "deal/QXVmodReports.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/TableWidgetGridSink.h"
+#include "printing/fuvClsCanvas.h"
+#include "printing/fuvClsRectangle.h"
+#include "printing/fuvClsTablePainter.h"
+#include "printing/fuvCtlPainter.h"
+#include "printing/ui/fuvFrmPrintPreview.h"
+#include "repairs/QXVclsRepairSummary.h"
+#include "service/qevClsVoreClient.h"
+
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace QXVfrmRepairSummaryLayout {
+
+constexpr double kTableMargin = 270;
+constexpr double kPageMargin = 360;
+
+// "Standard": digit grouping and two decimals; other texts stay as they are.
+QString standard(const QString& text)
+{
+    bool isNumber = false;
+    const double value = text.toDouble(&isNumber);
+    if (!isNumber)
+        return text;
+    return QLocale().toString(value, 'f', 2);
+}
+
+} // namespace QXVfrmRepairSummaryLayout
+
+QXVfrmRepairSummary::QXVfrmRepairSummary(qevClsVoreClient& client, QWidget* parent)
+    : QDialog(parent), m_client(client)
+{
+    setObjectName(QStringLiteral("QXVfrmRepairSummary"));
+    m_grid = new QTableWidget(this);
+    m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
+    m_grid->setColumnCount(QXVclsRepairSummary::kColumns);
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_label1 = new QLabel(this);
+    m_label2 = new QLabel(this);
+    m_start = new QDateEdit(this);
+    m_start->setObjectName(QStringLiteral("DTPicker1"));
+    m_start->setCalendarPopup(true);
+    m_end = new QDateEdit(this);
+    m_end->setObjectName(QStringLiteral("DTPicker2"));
+    // The period always ends a month after its start, less a day: the box
+    // shows that end and is not edited.
+    m_end->setReadOnly(true);
+    m_end->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    m_end->setFocusPolicy(Qt::NoFocus);
+    m_calculate = new QPushButton(this);
+    m_calculate->setObjectName(QStringLiteral("cmbCalculate"));
+    m_print = new QPushButton(this);
+    m_print->setObjectName(QStringLiteral("cmbPrint"));
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("prgProgress"));
+    m_progress->setTextVisible(false);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(m_grid, 0, 0, 1, 6);
+    layout->addWidget(m_label1, 1, 0);
+    layout->addWidget(m_start, 1, 1);
+    layout->addWidget(m_label2, 1, 2);
+    layout->addWidget(m_end, 1, 3);
+    layout->addWidget(m_calculate, 1, 4);
+    layout->addWidget(m_print, 1, 5);
+    layout->addWidget(m_progress, 2, 0, 1, 6);
+    layout->setRowStretch(0, 1);
+    resize(900, 520);
+
+    connect(m_start, &QDateEdit::dateChanged, this,
+            [this](const QDate& date) { m_end->setDate(QXVclsRepairSummary::endOf(date)); });
+    connect(m_calculate, &QPushButton::clicked, this, &QXVfrmRepairSummary::Calculate);
+    connect(m_print, &QPushButton::clicked, this, &QXVfrmRepairSummary::Print);
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        m_clickRow = row;
+        m_clickCol = column;
+    });
+    setTexts();
+    resetDates();
+}
+
+QXVfrmRepairSummary::~QXVfrmRepairSummary() = default;
+
+QString QXVfrmRepairSummary::title()
+{
+    return (LanguageSwitch::isSpanish() ? QStringLiteral("Sumario de Reparacion -- ")
+                                        : QStringLiteral("Repair Summary -- ")) +
+           ValueText::fromDate(QDate::currentDate());
+}
+
+void QXVfrmRepairSummary::setTexts()
+{
+    const bool spanish = LanguageSwitch::isSpanish();
+    setWindowTitle(spanish ? QStringLiteral("Sumario de Reparacion")
+                           : QStringLiteral("Repair Summary"));
+    m_label1->setText(spanish ? QStringLiteral("Comenzar en") : QStringLiteral("Start Date:"));
+    m_label2->setText(spanish ? QStringLiteral("Terminar en") : QStringLiteral("End Date:"));
+    m_calculate->setText(spanish ? QStringLiteral("Calcular") : QStringLiteral("Calculate"));
+    m_print->setText(spanish ? QStringLiteral("Imprimir") : QStringLiteral("Print"));
+}
+
+void QXVfrmRepairSummary::resetDates()
+{
+    const QDate lastMonth = QDate::currentDate().addMonths(-1);
+    m_start->setDate(QDate(lastMonth.year(), lastMonth.month(), 1));
+    m_end->setDate(QXVclsRepairSummary::endOf(m_start->date()));
+}
+
+bool QXVfrmRepairSummary::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        resetDates();
+        setTexts();
+    }
+    return QDialog::event(event);
+}
+
+void QXVfrmRepairSummary::setBusy(bool busy)
+{
+    m_disabled = busy;
+    if (busy)
+        setCursor(Qt::WaitCursor);
+    else
+        unsetCursor();
+}
+
+void QXVfrmRepairSummary::Calculate()
+{
+    if (m_disabled)
+        return;
+    setBusy(true);
+    QXVclsRepairSummary report;
+    report.setReportdate(m_start->date());
+    qevClsErrorMsgs errors;
+    if (m_client.getRepairSummaryReport(report, errors)) {
+        TableWidgetGridSink grid(m_grid);
+        report.FillGrid(grid);
+        for (int row = 1; row < m_grid->rowCount(); ++row)
+            for (int column = 2; column <= 7; ++column)
+                if (QTableWidgetItem* cell = m_grid->item(row, column))
+                    cell->setText(QXVfrmRepairSummaryLayout::standard(cell->text()));
+        QXVmodReports::sizeGridColumns(grid, 0);
+    } else {
+        MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
+    }
+    setBusy(false);
+}
+
+void QXVfrmRepairSummary::Print()
+{
+    if (m_preview) {
+        m_preview->activateWindow();
+        return;
+    }
+    m_tablePainter = std::make_unique<fuvClsTablePainter>();
+    m_tablePainter->setFont(QFont(QStringLiteral("Tahoma"), 8));
+    const double tableMargin = QXVfrmRepairSummaryLayout::kTableMargin;
+    m_tablePainter->Margins()->Adjust(0, tableMargin, 0, tableMargin);
+    m_tablePainter->setRows(m_grid->rowCount());
+    m_tablePainter->setCols(m_grid->columnCount());
+    m_tablePainter->setFixedRows(1);
+    m_tablePainter->setFixedCols(0);
+    for (int row = 0; row < m_grid->rowCount(); ++row)
+        for (int column = 0; column < m_grid->columnCount(); ++column) {
+            const QTableWidgetItem* cell = m_grid->item(row, column);
+            m_tablePainter->setTextMatrix(row, column, cell ? cell->text() : QString());
+        }
+    auto* preview = new fuvFrmPrintPreview(this);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    m_preview = preview;
+    preview->setWindowTitle(title());
+    preview->setEnableEdit(QStringLiteral("False"));
+    fuvClsCanvas* canvas = preview->Painter()->Canvas();
+    canvas->setPaperSize(1);
+    const double margin = QXVfrmRepairSummaryLayout::kPageMargin;
+    canvas->MinMargins()->Adjust(margin, margin, margin, margin);
+    connect(preview, &fuvFrmPrintPreview::Paginate, this, [this, preview](fuvCtlPainter* painter) {
+        m_tablePainter->Paginate(*painter);
+        preview->setPageCount(m_tablePainter->PageCount());
+    });
+    connect(preview, &fuvFrmPrintPreview::PaintPage, this, &QXVfrmRepairSummary::paintPage,
+            Qt::DirectConnection);
+    connect(preview, &fuvFrmPrintPreview::ClickClose, this, &QXVfrmRepairSummary::closePreview,
+            Qt::DirectConnection);
+    preview->Display(std::nullopt, std::nullopt, std::nullopt, std::nullopt, this, true);
+}
+
+void QXVfrmRepairSummary::paintPage(qint16 page, fuvCtlPainter* painter)
+{
+    const auto interior = painter->Canvas()->Interior();
+    const double margin = QXVfrmRepairSummaryLayout::kTableMargin;
+    painter->TextBounds()->Move(interior->Left(), interior->Top(), interior->Width(), margin);
+    painter->setAlignment(2);
+    painter->SetFont(QStringLiteral("Tahoma"), 10, false, false, false, false);
+    QString heading = title();
+    painter->DrawText(heading);
+    painter->FlushText();
+    painter->setAlignment(0);
+    m_tablePainter->Paint(page, *painter);
+    if (m_tablePainter->PageCount() > 1) {
+        painter->TextBounds()->Move(interior->Left(), interior->Top() + interior->Height() - margin,
+                                    interior->Width(), margin);
+        painter->setAlignment(2);
+        painter->SetFont(QStringLiteral("Tahoma"), 10, false, false, false, false);
+        QString footer = QStringLiteral("Page ") + QString::number(page);
+        painter->DrawText(footer);
+        painter->FlushText();
+        painter->setAlignment(0);
+    }
+}
+
+void QXVfrmRepairSummary::closePreview(bool& cancel)
+{
+    if (cancel)
+        return;
+    m_preview = nullptr;
+}
+
+void QXVfrmRepairSummary::keyPressEvent(QKeyEvent* event)
+{
+    if (event->matches(QKeySequence::Copy)) {
+        modMainForm::copyGridSelection(m_grid, m_clickRow, m_clickCol);
+        return;
+    }
+    if (event->matches(QKeySequence::SelectAll)) {
+        m_grid->selectAll();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void QXVfrmRepairSummary::closeEvent(QCloseEvent* event)
+{
+    if (m_disabled) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}

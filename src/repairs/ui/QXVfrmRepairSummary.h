@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class QDateEdit;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class fuvClsTablePainter;
+class fuvCtlPainter;
+class fuvFrmPrintPreview;
+class qevClsVoreClient;
+
+// The repair summary window: pick the first day of a month, calculate the
+// report into the grid and print the grid through the print preview. The
+// period always ends one month after the start less one day; the end-date
+// box shows that end and cannot be edited.
+class QXVfrmRepairSummary : public QDialog {
+    Q_OBJECT
+public:
+    explicit QXVfrmRepairSummary(qevClsVoreClient& client, QWidget* parent = nullptr);
+    ~QXVfrmRepairSummary() override;
+
+    QDateEdit* DTPicker1() const { return m_start; }
+    QDateEdit* DTPicker2() const { return m_end; }
+    QPushButton* cmbCalculate() const { return m_calculate; }
+    QPushButton* cmbPrint() const { return m_print; }
+    QTableWidget* MSFlexGrid1() const { return m_grid; }
+    fuvFrmPrintPreview* frmPrintPreview() const { return m_preview; }
+    bool disabled() const { return m_disabled; }
+
+    void Calculate();
+    void Print();
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setTexts();
+    void resetDates();
+    void setBusy(bool busy);
+    void paintPage(qint16 page, fuvCtlPainter* painter);
+    void closePreview(bool& cancel);
+    static QString title();
+
+    qevClsVoreClient& m_client;
+    QLabel* m_label1 = nullptr;
+    QLabel* m_label2 = nullptr;
+    QDateEdit* m_start = nullptr;
+    QDateEdit* m_end = nullptr;
+    QPushButton* m_calculate = nullptr;
+    QPushButton* m_print = nullptr;
+    QProgressBar* m_progress = nullptr;
+    QTableWidget* m_grid = nullptr;
+    fuvFrmPrintPreview* m_preview = nullptr;
+    std::unique_ptr<fuvClsTablePainter> m_tablePainter;
+    bool m_disabled = false;
+    int m_clickRow = 0;
+    int m_clickCol = 0;
+};

@@ -1,0 +1,102 @@
+#include "accounting/qevClsInvoice.h"
+#include "common/ValueText.h"
+#include "common/qevClsErrorMsgs.h"
+#include "db/clsQevDBLocker.h"
+#include "parties/qevClsEmployee.h"
+#include "platform/DbException.h"
+#include "repairs/QXVclsRepairSummary.h"
+#include "repairs/RepairDealFacts.h"
+#include "repairs/qevClsRepair.h"
+#include "repairs/qevClsRepairList.h"
+#include "service/qevClsVoreClient.h"
+
+namespace qevClsVoreClientRepairs {
+
+// The account checks made before a bill is stored; every failing check adds
+// its message, so one answer names all the problems.
+bool billFitsTheAccount(const qevClsRepair& repair, const RepairDealFacts& deal,
+                        qevClsErrorMsgs& errmsgs)
+{
+    const qint32 before = errmsgs.Count();
+    repair.verifyTexts(errmsgs);
+    // A bill paid at once is settled on the spot: no note limits its date.
+    const bool paidAtOnce = repair.salesReciept && repair.stocknum == 0;
+    const QDate lastDue = deal.isSold() ? deal.lastPaymentDate() : ValueText::zeroDate();
+    if (repair.charge && !paidAtOnce && repair.repairDate > lastDue)
+        errmsgs.Add(QStringLiteral("Repair bill must be due before last payment due date."));
+    if (deal.isSold() && !deal.active())
+        errmsgs.Add(QStringLiteral("Repair bills cannot be added to closed accounts, reopen this "
+                                   "account and try again."));
+    if (deal.isSold() && repair.repairDate < deal.sellDate())
+        errmsgs.Add(QStringLiteral("Repair bills must be due after the vehicle was sold: ") +
+                    ValueText::fromDate(deal.sellDate()));
+    return errmsgs.Count() == before;
+}
+
+} // namespace qevClsVoreClientRepairs
+
+bool qevClsVoreClient::addRepair(qint32 user, qevClsRepair& repair, qevClsErrorMsgs& errmsgs)
+{
+    if (!mayAct(user, &qevClsEmployee::PrivAddRepair, errmsgs))
+        return false;
+    try {
+        const RepairDealFacts deal = RepairDealFacts::load(repair.stocknum);
+        if (!qevClsVoreClientRepairs::billFitsTheAccount(repair, deal, errmsgs))
+            return false;
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+        return false;
+    }
+    const bool stored = inOneTransaction(errmsgs, [&] { return repair.addToDB(errmsgs); });
+    // Posting the charge takes the buyer rows; they are given back whether
+    // the bill was stored or not. A bill that is not charged never took
+    // them, and another desk may hold them meanwhile.
+    if (repair.charge && repair.stocknum != 0) {
+        try {
+            clsQevDBLocker::instance().unlockBuyerTable(repair.stocknum, errmsgs, false);
+        } catch (const DbException& failure) {
+            errmsgs.Add(failure.description());
+        }
+    }
+    if (stored)
+        emit changed(Change::Repair, repair.stocknum);
+    return stored;
+}
+
+bool qevClsVoreClient::removeRepair(qint32 user, qint32 PaymentNum, qevClsRepair& repair,
+                                    qevClsErrorMsgs& errmsgs)
+{
+    return write(
+        user, Access{&qevClsEmployee::PrivAddRepair}, errmsgs, Change::Repair,
+        [&] {
+            repair.invoice()->fromID();
+            return repair.removeFromDB(PaymentNum, errmsgs);
+        },
+        [&] { return repair.stocknum; });
+}
+
+std::unique_ptr<qevClsRepairList> qevClsVoreClient::getRepairList(qint32 stockNumber,
+                                                                  qevClsErrorMsgs& errmsgs) const
+{
+    auto list = std::make_unique<qevClsRepairList>();
+    list->stocknum = stockNumber;
+    try {
+        list->fillRepairList(-1);
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+    }
+    return list;
+}
+
+bool qevClsVoreClient::getRepairSummaryReport(QXVclsRepairSummary& report,
+                                              qevClsErrorMsgs& errmsgs) const
+{
+    try {
+        report.CalculateAll();
+        return true;
+    } catch (const DbException& failure) {
+        // A report that could not be read is not handed back as an empty one.
+        errmsgs.Add(failure.description());
+        return false;
+    }
+}

@@ -1,0 +1,124 @@
+#include "repairs/QXVclsRepairSummary.h"
+
+#include "common/qevClsStringList.h"
+#include "deal/qevClsTax.h"
+#include "platform/DbConnection.h"
+#include "repairs/RepairFixture.h"
+#include "repairs/qevClsRepair.h"
+#include "repairs/qevClsRepairParts.h"
+#include "support/FakeGridSink.h"
+
+// The repair summary of a month: its period, one row per bill, merged rows
+// of one vehicle, and its text form.
+
+namespace {
+
+class RepairSummaryTest : public RepairFixture {
+protected:
+    void SetUp() override
+    {
+        RepairFixture::SetUp();
+        const auto connection = db.connect();
+        connection->execute(QStringLiteral("INSERT INTO tblPerson (ID, Last_Name, First_Name) "
+                                           "VALUES (5, 'Adams', 'Ann'), (6, 'Baker', 'Bob')"));
+        addDeal(1, 1, QDate(2024, 2, 1));
+        addDeal(2, 1, QDate(2024, 2, 1));
+        connection->execute(
+            QStringLiteral("UPDATE tblDeal SET Buyer_1 = 6 WHERE Stock_Number = 2"));
+    }
+    // A bill that is not charged, so the charge rules stay out of the way.
+    void store(qint32 stock, const QDate& date, double parts, qint32 taxId,
+               const QStringList& services)
+    {
+        qevClsRepair bill;
+        bill.stocknum = stock;
+        bill.repairDate = date;
+        bill.charge = false;
+        bill.laborCost = 10;
+        bill.towingCost = 5;
+        bill.tsalesTax()->setTaxID(taxId);
+        bill.parts()->Add(QString(), QStringLiteral("part"), parts, 1);
+        for (const QString& service : services)
+            bill.services()->Add(service, 1);
+        ASSERT_TRUE(bill.addToDB(errors)) << shown();
+    }
+};
+
+} // namespace
+
+TEST(QXVclsRepairSummaryPeriodTest, ThePeriodIsAMonthLessADay)
+{
+    const std::pair<QDate, QDate> cases[] = {
+        {QDate(2024, 3, 1), QDate(2024, 3, 31)},
+        {QDate(2024, 3, 15), QDate(2024, 4, 14)},
+        {QDate(2023, 1, 31), QDate(2023, 2, 27)},
+        {QDate(2024, 1, 31), QDate(2024, 2, 28)},
+    };
+    for (const auto& [start, end] : cases)
+        EXPECT_EQ(QXVclsRepairSummary::endOf(start), end) << start.toString().toStdString();
+}
+
+TEST_F(RepairSummaryTest, EachBillIsOneRowAndAVehiclesRowsAreSummed)
+{
+    store(1, QDate(2024, 3, 15), 100, kTaxId, {QStringLiteral("Pads"), QStringLiteral("Rotors")});
+    store(1, QDate(2024, 4, 14), 20, 0, {});
+    store(2, QDate(2024, 4, 1), 50, 99, {QStringLiteral("Oil")}); // no such tax row
+    store(2, QDate(2024, 4, 15), 70, kTaxId, {QStringLiteral("Too late")});
+
+    QXVclsRepairSummary report;
+    report.setReportdate(QDate(2024, 3, 15));
+    report.setEndDate(QDate(2030, 1, 1));
+    report.CalculateAll();
+    EXPECT_EQ(report.EndDate(), QDate(2024, 4, 14));
+    ASSERT_EQ(report.cells().size(), 27);
+    EXPECT_EQ(
+        report.cells().mid(0, 9),
+        (QStringList{QStringLiteral("VIN1"), QStringLiteral("Adams"), QStringLiteral("Ann"),
+                     QStringLiteral("100"), QStringLiteral("7"), QStringLiteral("10"),
+                     QStringLiteral("0"), QStringLiteral("5"), QStringLiteral("Pads, Rotors")}));
+    EXPECT_EQ(report.cells().at(22), QStringLiteral("0")); // tax without a tax row
+
+    FakeGridSink grid;
+    report.FillGrid(grid);
+    ASSERT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.text(0, 4), QStringLiteral("Sales Tax on Parts"));
+    EXPECT_EQ(grid.text(1, 3), QStringLiteral("120"));
+    EXPECT_EQ(grid.text(1, 5), QStringLiteral("20"));
+    EXPECT_EQ(grid.text(1, 8), QStringLiteral("Pads, Rotors"));
+    EXPECT_EQ(grid.text(2, 1), QStringLiteral("Baker"));
+    EXPECT_EQ(grid.text(2, 8), QStringLiteral("Oil"));
+}
+
+TEST_F(RepairSummaryTest, AnEmptyPeriodShowsTheHeadingsOnly)
+{
+    QXVclsRepairSummary report;
+    report.setReportdate(QDate(2024, 3, 1));
+    report.CalculateAll();
+    EXPECT_TRUE(report.cells().isEmpty());
+    FakeGridSink grid;
+    report.FillGrid(grid);
+    EXPECT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(grid.columnCount(), 9);
+}
+
+TEST_F(RepairSummaryTest, TheTextFormCarriesTheCountAndEveryCell)
+{
+    store(1, QDate(2024, 3, 2), 10, kTaxId, {QStringLiteral("Belt")});
+    store(2, QDate(2024, 3, 3), 10, kTaxId, {});
+    QXVclsRepairSummary report;
+    report.setReportdate(QDate(2024, 3, 1));
+    report.CalculateAll();
+    const QString text = report.ToString();
+    EXPECT_TRUE(text.startsWith(QStringLiteral("3/1/2024^^18^^VIN1^^")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("^^3/31/2024^^")));
+    QXVclsRepairSummary back;
+    back.FromString(text);
+    EXPECT_EQ(back.Reportdate(), QDate(2024, 3, 1));
+    EXPECT_EQ(back.EndDate(), QDate(2024, 3, 31));
+    EXPECT_EQ(back.cells(), report.cells());
+
+    QXVclsRepairSummary request;
+    request.setReportdate(QDate(2024, 3, 1));
+    back.FromString(request.ToString());
+    EXPECT_EQ(back.cells(), report.cells()); // a count of 0 leaves the cells alone
+}

@@ -1,0 +1,84 @@
+#include "repairs/ui/QXVfrmRepairSummary.h"
+
+#include "common/qevClsStringList.h"
+#include "deal/qevClsTax.h"
+#include "platform/DbConnection.h"
+#include "printing/ui/fuvFrmPrintPreview.h"
+#include "repairs/QXVclsRepairSummary.h"
+#include "repairs/RepairFixture.h"
+#include "repairs/qevClsRepair.h"
+#include "repairs/qevClsRepairParts.h"
+#include "service/qevClsVoreClient.h"
+
+#include <QApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+// The repair summary window offscreen on a fresh database.
+
+namespace {
+
+class RepairSummaryWindowTest : public RepairFixture {
+protected:
+    static QString screenshotFolder()
+    {
+        const QString folder = qEnvironmentVariable("DXM_TEST_OUTPUT", QDir::tempPath());
+        QDir().mkpath(folder);
+        return folder;
+    }
+};
+
+} // namespace
+
+TEST_F(RepairSummaryWindowTest, CalculateFillsTheGridForTheMonthTheEndBoxShows)
+{
+    addDeal(1, 1, QDate(2024, 2, 1));
+    db.connect()->execute(QStringLiteral("INSERT INTO tblPerson (ID, Last_Name, First_Name) "
+                                         "VALUES (5, 'Adams', 'Ann')"));
+    for (const QDate& date : {QDate(2024, 3, 15), QDate(2024, 4, 14), QDate(2024, 4, 15)}) {
+        qevClsRepair bill;
+        bill.stocknum = 1;
+        bill.repairDate = date;
+        bill.charge = false;
+        bill.laborCost = 1234.5;
+        bill.tsalesTax()->setTaxID(kTaxId);
+        bill.parts()->Add(QString(), QStringLiteral("part"), 100, 1);
+        bill.services()->Add(QStringLiteral("Work of ") + date.toString(Qt::ISODate), 1);
+        ASSERT_TRUE(bill.addToDB(errors)) << shown();
+    }
+    qevClsVoreClient client;
+    QXVfrmRepairSummary window(client);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.DTPicker1()->date().day(), 1);
+    EXPECT_TRUE(window.DTPicker2()->isReadOnly());
+
+    window.DTPicker1()->setDate(QDate(2024, 3, 15));
+    EXPECT_EQ(window.DTPicker2()->date(), QDate(2024, 4, 14));
+    QTest::mouseClick(window.cmbCalculate(), Qt::LeftButton);
+    QTableWidget* grid = window.MSFlexGrid1();
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(0, 0)->text(), QStringLiteral("VIN"));
+    EXPECT_EQ(grid->item(1, 1)->text(), QStringLiteral("Adams"));
+    EXPECT_EQ(grid->item(1, 3)->text(), QLocale().toString(200.0, 'f', 2));
+    EXPECT_EQ(grid->item(1, 5)->text(), QLocale().toString(2469.0, 'f', 2));
+    EXPECT_TRUE(grid->item(1, 8)->text().contains(QStringLiteral("2024-04-14")));
+    window.grab().save(screenshotFolder() + QStringLiteral("/QXVfrmRepairSummary.png"));
+
+    // Print opens one preview; a second click only brings it forward.
+    QTimer::singleShot(0, [&window] {
+        fuvFrmPrintPreview* preview = window.frmPrintPreview();
+        ASSERT_NE(preview, nullptr);
+        window.Print();
+        EXPECT_EQ(window.frmPrintPreview(), preview);
+        preview->grab().save(screenshotFolder() +
+                             QStringLiteral("/QXVfrmRepairSummary-preview.png"));
+        preview->close();
+    });
+    QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
+    EXPECT_EQ(window.frmPrintPreview(), nullptr);
+}

@@ -1,0 +1,151 @@
+#include "common/qevClsStringList.h"
+#include "deal/qevClsDealer.h"
+#include "deal/qevClsTax.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsEmployee.h"
+#include "platform/DbConnection.h"
+#include "printing/fuvClsCanvas.h"
+#include "printing/fuvClsPagedMedia.h"
+#include "printing/fuvClsPrintSurface.h"
+#include "printing/fuvClsRectangle.h"
+#include "printing/fuvCtlPainter.h"
+#include "repairs/RepairFixture.h"
+#include "repairs/RepairOrderForm.h"
+#include "repairs/qevClsRepair.h"
+#include "repairs/qevClsRepairParts.h"
+#include "support/ScriptedMessageBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QStandardPaths>
+
+// The repair order painted on paper: the drawn form and the bill's data.
+
+namespace {
+
+class RepairOrderTest : public RepairFixture {
+protected:
+    static QString outputFolder()
+    {
+        const QString folder = qEnvironmentVariable("DXM_TEST_OUTPUT", QDir::tempPath());
+        QDir().mkpath(folder);
+        return folder;
+    }
+    // Paints the bill on one PDF page and returns the page's text.
+    static QString paintedText(const qevClsRepair& bill, const QString& name)
+    {
+        const QString path = outputFolder() + QLatin1Char('/') + name;
+        QFile::remove(path);
+        {
+            QPdfWriter writer(path);
+            fuvCtlPainter painter;
+            fuvClsPagedMedia media(&writer);
+            media.setPaper(1, 1);
+            painter.Canvas()->setMedia(&media);
+            EXPECT_TRUE(media.beginPage());
+            bill.RepairPaint(painter);
+            media.endPage();
+            media.endDoc();
+        }
+        if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+            return {};
+        QProcess process;
+        process.start(QStringLiteral("pdftotext"),
+                      {QStringLiteral("-layout"), path, QStringLiteral("-")});
+        process.waitForFinished();
+        return QString::fromUtf8(process.readAllStandardOutput());
+    }
+};
+
+} // namespace
+
+TEST_F(RepairOrderTest, TheFormCarriesACaptionedBoxForEveryField)
+{
+    QStringList fields;
+    for (const auto& field : RepairOrderForm::fields()) {
+        EXPECT_FALSE(field.caption.isEmpty()) << field.field.toStdString();
+        EXPECT_FALSE(field.box.isEmpty()) << field.field.toStdString();
+        fields.append(field.field);
+    }
+    EXPECT_EQ(fields.removeDuplicates(), 0);
+    EXPECT_EQ(RepairOrderForm::fieldBox(QStringLiteral("labor")), QRectF(10380, 11940, 1020, 330));
+}
+
+TEST_F(RepairOrderTest, TheBillsDataIsPrintedOverTheDrawnForm)
+{
+    addDeal(400, 1, QDate(2024, 3, 1));
+    const auto connection = db.connect();
+    connection->execute(QStringLiteral("INSERT INTO tblPerson (ID, First_Name, Last_Name, "
+                                       "Street_Address, City, State, Zip_Code) VALUES (5, 'Ann', "
+                                       "'Adams', '12 Elm St', 'Springfield', 'IL', '62701')"));
+    connection->execute(QStringLiteral("INSERT INTO tblCar (Vehicle_Identification_Number, "
+                                       "Year_of_Vehicle) VALUES ('VIN400', 2005)"));
+    auto bill = exampleBill(400, QDate(2024, 3, 10));
+    bill->parts()->Add(QStringLiteral("X9"), QStringLiteral("Alternator"), 1234.5, 2);
+    bill->services()->Add(QStringLiteral("Charging system tested"), 1);
+    const QString text = paintedText(*bill, QStringLiteral("repair-order.pdf"));
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (const char* expected :
+         {"Repair Order", "Customer",    "Dealer",         "VIN",
+          "Part No.",     "Services",    "Outside repair", "3/10/2024",
+          "Ann Adams",    "Springfield", "62701",          "VIN400",
+          "Alternator",   "1,234.50",    "2,469.00",       "Charging system tested",
+          "100.00",       "2,479.01",    "173.53",         "2,752.54"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+}
+
+TEST_F(RepairOrderTest, AnEmptyBillShowsZeroTotals)
+{
+    const qevClsRepair bill;
+    const QString text = paintedText(bill, QStringLiteral("repair-order-empty.pdf"));
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_GE(text.count(QStringLiteral("0.00")), 5);
+    EXPECT_TRUE(text.contains(QStringLiteral("Repair Order")));
+}
+
+TEST_F(RepairOrderTest, TheDirectPrintoutDrawsItsOwnFormAndHidesMostOfTheSsn)
+{
+    addDeal(401, 1, QDate(2024, 3, 1));
+    db.connect()->execute(QStringLiteral("INSERT INTO tblPerson (ID, First_Name, Last_Name, "
+                                         "Social_Security_Number) VALUES (5, 'Ann', 'Adams', "
+                                         "'123-45-6789')"));
+    auto bill = exampleBill(401, QDate(2024, 3, 10));
+    bill->laborCost = 123.4;
+    bill->ourRepairMan()->setDisplay_ID(QStringLiteral("Mike"));
+    bill->outsideRepairMan()->companyid = 0;
+    const QString path = outputFolder() + QStringLiteral("/repair-order-direct.pdf");
+    QFile::remove(path);
+    ScriptedMessageBox boxes;
+    {
+        QPdfWriter writer(path);
+        fuvClsPrintSurface surface(&writer);
+        bill->PrintRepairOrder(surface);
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    process.waitForFinished();
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    for (const char* expected : {"Repair Order", "***-**-6789", "Ann Adams", "TOTAL LABOR",
+                                 "123.40", "REPAIR DESCRIPTION", "Mike", "mechanic's lien"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+    EXPECT_FALSE(text.contains(QStringLiteral("123-45")));
+
+    // An amount too wide for its column stops the printout with a message.
+    bill->laborCost = 12345678901.0;
+    {
+        QPdfWriter writer(outputFolder() + QStringLiteral("/repair-order-refused.pdf"));
+        fuvClsPrintSurface surface(&writer);
+        bill->PrintRepairOrder(surface);
+    }
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(
+        boxes.shown().at(0).text.startsWith(QStringLiteral("Repair Order could not be printed: ")));
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Error."));
+}
