@@ -1,14 +1,13 @@
 // The dealership-wide part of the contract settings: the row of
 // tblInitialValues, the deferred defaults of tblItemizedCodes and, read only,
 // the current location's seller and tax rates.
-#include "contract/fuvClsContractWizCfg.h"
-
 #include "common/fuvClsDataPair.h"
 #include "common/qevClsErrorMsgs.h"
 #include "contract/fuvClsAddress.h"
 #include "contract/fuvClsAmountFinanced.h"
 #include "contract/fuvClsCompany.h"
 #include "contract/fuvClsContract.h"
+#include "contract/fuvClsContractWizCfg.h"
 #include "contract/fuvClsDeferredDownpayment.h"
 #include "contract/fuvClsPhone.h"
 #include "db/Module1.h"
@@ -64,15 +63,15 @@ QVariant required(const Recordset& row, const QString& column)
     return row.value(column);
 }
 
-QSharedPointer<fuvClsDataPair> taxPair(qint32 kind, bool charged)
+// The pair is set in place: the cash-sale rate must survive the amount
+// financed's rule that zeroes the rate of a sale not charged on finance.
+void setTaxPair(fuvClsDataPair& pair, qint32 kind, bool charged)
 {
     qevClsTax tax;
     tax.setTypeOfTax(kind);
     tax.loadFromCurrentTax();
-    auto pair = QSharedPointer<fuvClsDataPair>::create();
-    pair->setKey(tax.TaxID());
-    pair->setValue(charged ? tax.TaxRate() : 0.0);
-    return pair;
+    pair.setValue(charged ? tax.TaxRate() : 0.0);
+    pair.setKey(tax.TaxID());
 }
 
 } // namespace fuvClsContractWizCfgDb
@@ -95,10 +94,10 @@ bool fuvClsContractWizCfg::loadDB(bool suppressMessage, bool cashSale)
             required(values, QStringLiteral("chargeInvTaxToCustFinanced")).toBool());
         amount->setInvTaxChargedToCustomerCash(
             required(values, QStringLiteral("chargeInvTaxToCustCash")).toBool());
-        const bool charged = cashSale ? amount->invTaxChargedToCustomerCash()
-                                      : amount->invTaxChargedToCustomer();
-        amount->setDealersInventoryTaxRate(fuvClsContractWizCfgDb::taxPair(3, charged));
-        amount->setSalesTaxRate(fuvClsContractWizCfgDb::taxPair(1, true));
+        const bool charged =
+            cashSale ? amount->invTaxChargedToCustomerCash() : amount->invTaxChargedToCustomer();
+        fuvClsContractWizCfgDb::setTaxPair(*amount->DealersInventoryTaxRate(), 3, charged);
+        fuvClsContractWizCfgDb::setTaxPair(*amount->SalesTaxRate(), 1, true);
         if (cashSale)
             return true;
 
@@ -109,19 +108,20 @@ bool fuvClsContractWizCfg::loadDB(bool suppressMessage, bool cashSale)
         setContractType(required(values, QStringLiteral("Contract_Type_ID")).toInt());
         setEnableContractType(required(values, QStringLiteral("Enable_Contract_Type")).toBool());
         setShowDeferredOptions(required(values, QStringLiteral("Show_Deferred_Options")).toBool());
-        setContractCopies(
-            static_cast<qint16>(required(values, QStringLiteral("Default_Contract_Copies")).toInt()));
+        setContractCopies(static_cast<qint16>(
+            required(values, QStringLiteral("Default_Contract_Copies")).toInt()));
 
         const QSharedPointer<fuvClsDeferredDownpayment> deferred = amount->DeferredDownpayment();
         Recordset codes(db, QStringLiteral("SELECT ID, Default_Deferred FROM tblItemizedCodes"), {},
                         Recordset::Access::ReadOnly);
         for (; !codes.eof(); codes.moveNext())
-            if (const auto item = fuvClsContractWizCfgDb::deferredItem(codes.toInt(QStringLiteral("ID"))))
+            if (const auto item =
+                    fuvClsContractWizCfgDb::deferredItem(codes.toInt(QStringLiteral("ID"))))
                 deferred->setDeferred(*item, codes.toBool(QStringLiteral("Default_Deferred")));
 
-        const Recordset location(db,
-                                 QStringLiteral("SELECT * FROM tblLocation WHERE isCurrentLocation = ?"),
-                                 {true}, Recordset::Access::ReadOnly);
+        const Recordset location(
+            db, QStringLiteral("SELECT * FROM tblLocation WHERE isCurrentLocation = ?"), {true},
+            Recordset::Access::ReadOnly);
         if (!location.eof()) {
             const QSharedPointer<fuvClsCompany> seller = m_contract->Seller();
             const QSharedPointer<fuvClsAddress> address = seller->address();
@@ -169,8 +169,9 @@ bool fuvClsContractWizCfg::saveDB(qevClsErrorMsgs& errmsgs) const
                     amount->DocumentaryFee(), amount->LicenseFee(),
                     amount->invTaxChargedToCustomer(), amount->invTaxChargedToCustomerCash()});
         for (const auto& [id, item] : fuvClsContractWizCfgDb::kDeferredRows)
-            db.execute(QStringLiteral("UPDATE tblItemizedCodes SET Default_Deferred = ? WHERE ID = ?"),
-                       {deferred->isDeferred(item), id});
+            db.execute(
+                QStringLiteral("UPDATE tblItemizedCodes SET Default_Deferred = ? WHERE ID = ?"),
+                {deferred->isDeferred(item), id});
         scope.commit();
         return true;
     } catch (const DbException& failure) {

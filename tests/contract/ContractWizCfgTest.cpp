@@ -5,7 +5,6 @@
 #include "support/TemporaryRegistry.h"
 
 #include <QSignalSpy>
-
 #include <gtest/gtest.h>
 
 namespace ContractWizCfgTest {
@@ -66,11 +65,13 @@ TEST(ContractWizCfg, TheSettingsTextKeepsNoPasswordAndUsesTheFixedNumberForm)
 
 TEST(ContractWizCfg, ReadingTheSettingsText)
 {
-    const QString fullTrue = kHeader + QStringLiteral(
-        "Password=old\r\nOverRideGlobalSettings=True\r\nContractFilePath=\r\n"
-        "ContractPrinter=Back=Office\r\nContractPrinterType=0\r\nContractPrinterXOffset=0.5\r\n"
-        "ContractPrinterYOffset=-0.25\r\nContractCopies=4\r\nInstallDate=3/15/2024\r\n"
-        "ContractType=0\r\n");
+    const QString fullTrue =
+        kHeader +
+        QStringLiteral(
+            "Password=old\r\nOverRideGlobalSettings=True\r\nContractFilePath=\r\n"
+            "ContractPrinter=Back=Office\r\nContractPrinterType=0\r\nContractPrinterXOffset=0.5\r\n"
+            "ContractPrinterYOffset=-0.25\r\nContractCopies=4\r\nInstallDate=3/15/2024\r\n"
+            "ContractType=0\r\n");
     struct Case {
         const char* name;
         QString text;
@@ -81,27 +82,34 @@ TEST(ContractWizCfg, ReadingTheSettingsText)
         qint16 copies;
     };
     const Case cases[] = {
-        {"other header", QStringLiteral("Program Preferences File v.1\r\nPassword=\r\n"
-                                        "OverRideGlobalSettings=True\r\n"),
+        {"other header",
+         QStringLiteral("Program Preferences File v.1\r\nPassword=\r\n"
+                        "OverRideGlobalSettings=True\r\n"),
          true, false, QStringLiteral("Front Desk"), 1, 3},
-        {"short text, False", kHeader + QStringLiteral("Password=\r\nOverRideGlobalSettings=False\r\n"),
-         true, false, QStringLiteral("Front Desk"), 1, 3},
-        {"short text, True", kHeader + QStringLiteral("Password=\r\nOverRideGlobalSettings=True\r\n"),
-         false, true, QStringLiteral("Front Desk"), 1, 3},
+        {"short text, False",
+         kHeader + QStringLiteral("Password=\r\nOverRideGlobalSettings=False\r\n"), true, false,
+         QStringLiteral("Front Desk"), 1, 3},
+        {"short text, True",
+         kHeader + QStringLiteral("Password=\r\nOverRideGlobalSettings=True\r\n"), false, true,
+         QStringLiteral("Front Desk"), 1, 3},
         {"override on", fullTrue, true, true, QStringLiteral("Back=Office"), 0, 4},
-        {"override off", QString(fullTrue).replace(QStringLiteral("=True"), QStringLiteral("=False")),
-         true, false, QStringLiteral("Front Desk"), 1, 3},
+        {"override off",
+         QString(fullTrue).replace(QStringLiteral("=True"), QStringLiteral("=False")), true, false,
+         QStringLiteral("Front Desk"), 1, 3},
         {"no contract type line", QString(fullTrue).remove(QStringLiteral("ContractType=0\r\n")),
          true, true, QStringLiteral("Back=Office"), 1, 4},
-        {"misspelt keys", QString(fullTrue)
-                              .replace(QStringLiteral("OverRideGlobal"), QStringLiteral("Overide"))
-                              .replace(QStringLiteral("ContractCopies"), QStringLiteral("Copys")),
+        {"misspelt keys",
+         QString(fullTrue)
+             .replace(QStringLiteral("OverRideGlobal"), QStringLiteral("Overide"))
+             .replace(QStringLiteral("ContractCopies"), QStringLiteral("Copys")),
          true, true, QStringLiteral("Back=Office"), 0, 4},
         {"printer line without =",
-         QString(fullTrue).replace(QStringLiteral("ContractPrinter=Back=Office"), QStringLiteral("Printer")),
+         QString(fullTrue).replace(QStringLiteral("ContractPrinter=Back=Office"),
+                                   QStringLiteral("Printer")),
          true, true, QString(), 0, 4},
-        {"copies 0", QString(fullTrue).replace(QStringLiteral("Copies=4"), QStringLiteral("Copies=0")),
-         true, true, QStringLiteral("Back=Office"), 0, 3},
+        {"copies 0",
+         QString(fullTrue).replace(QStringLiteral("Copies=4"), QStringLiteral("Copies=0")), true,
+         true, QStringLiteral("Back=Office"), 0, 3},
         {"bad switch", QString(fullTrue).replace(QStringLiteral("=True"), QStringLiteral("=Maybe")),
          false, false, QStringLiteral("Front Desk"), 1, 3},
         {"bad number", QString(fullTrue).replace(QStringLiteral("=0.5"), QStringLiteral("=half")),
