@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include <memory>
 
 class fuvClsContract;
 class qevClsErrorMsgs;
@@ -69,6 +70,10 @@ public:
     // the charging flags and the tax rates.
     bool loadDB(bool suppressMessage, bool cashSale);
     bool saveDB(qevClsErrorMsgs& errmsgs) const;
+
+    // Settings as a wizard starts with them: the database first (its failure
+    // shown), then this workstation's settings text.
+    static std::unique_ptr<fuvClsContractWizCfg> loadForWizard();
 
     // The registry value the wizard and the settings window share.
     static QString registryValueName();
