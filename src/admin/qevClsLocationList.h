@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QList>
+#include <memory>
+
+class qevClsDealer;
+
+// Every selling location of the dealership with its county, jurisdiction
+// and rates, the placeholder location "NA" left out.
+class qevClsLocationList {
+public:
+    using Item = std::shared_ptr<qevClsDealer>;
+
+    void fillList();
+    // By position from 1; empty when there is no such position.
+    Item item(qint32 position) const;
+    qint32 Count() const { return qint32(m_items.size()); }
+    const QList<Item>& NewEnum() const { return m_items; }
+
+private:
+    QList<Item> m_items;
+};
