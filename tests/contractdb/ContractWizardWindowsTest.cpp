@@ -17,6 +17,7 @@
 #include "support/TestDatabase.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -119,10 +120,18 @@ TEST_F(ContractWizardWindows, NoteDealOpensTheWizardAndClosingItReturnsToTheMain
     // Back on the first page goes nowhere.
     click(page, "cmdBack");
     EXPECT_EQ(shownWindow(QStringLiteral("Contract Wizard")), page);
-    // Closing on the first page asks nothing and writes nothing.
-    click(page, "cmdClose");
+    // Next without a salesperson stays; Cancel asks and closes.
+    click(page, "cmdNext");
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("No Salesperson Selected"));
+    EXPECT_EQ(shownWindow(QStringLiteral("Contract Wizard")), page);
+    boxes.answerNext(Answer::No);
+    click(page, "cmdCancel");
+    EXPECT_EQ(shownWindow(QStringLiteral("Contract Wizard")), page);
+    boxes.answerNext(Answer::Yes);
+    click(page, "cmdCancel");
     QApplication::processEvents();
-    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.shown().at(1).title, QStringLiteral("Cancel Contract Wizard?"));
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(form->isBusy());
     EXPECT_EQ(shownWindow(QStringLiteral("Contract Wizard")), nullptr);
@@ -132,6 +141,9 @@ TEST_F(ContractWizardWindows, EscapeOnAPageIsTheCloseBoxAndSaveCancelKeepsTheWiz
 {
     click(form.get(), "cmdNoteDeal");
     QWidget* first = shownWindow(QStringLiteral("Contract Wizard"));
+    auto* salesperson = first->findChild<QComboBox*>(QStringLiteral("cboSalespersonId"));
+    ASSERT_GT(salesperson->count(), 1);
+    salesperson->setCurrentIndex(1);
     click(first, "cmdNext");
     QWidget* second = shownWindow(QStringLiteral("Contract Wizard"));
     ASSERT_NE(second, nullptr);
@@ -174,7 +186,8 @@ TEST_F(ContractWizardWindows, UnsubmittedContractsListsReopensAndDeletes)
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(window->isVisible());
     // Read-only: Cancel on the first page finishes without a question.
-    click(page, "cmdClose");
+    EXPECT_TRUE(page->findChild<QPushButton*>(QStringLiteral("cmdEditContract"))->isVisible());
+    click(page, "cmdCancel");
     QApplication::processEvents();
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(form->isVisible());

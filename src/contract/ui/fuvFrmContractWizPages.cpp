@@ -2,12 +2,12 @@
 
 #include "contract/ui/fuvFrmPlaceholderPage.h"
 #include "contract/ui/fuvFrmPrintContractPlaceholder.h"
+#include "contract/ui/fuvFrmSalesperson.h"
 #include "contract/ui/fuvFrmSelectVehiclePlaceholder.h"
 
 std::unique_ptr<fuvClsContractWizPage> fuvFrmContractWizPages::createSalesperson()
 {
-    return std::make_unique<fuvFrmPlaceholderPage<fuvClsContractWizPage>>(
-        QStringLiteral("Salesperson"));
+    return std::make_unique<fuvFrmSalesperson>();
 }
 
 std::unique_ptr<fuvClsContractWizPage> fuvFrmContractWizPages::createSelectBuyer()
