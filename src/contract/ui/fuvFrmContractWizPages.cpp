@@ -1,8 +1,8 @@
 #include "contract/ui/fuvFrmContractWizPages.h"
 
-#include "contract/ui/fuvFrmPlaceholderPage.h"
 #include "contract/ui/fuvFrmPrintContractPlaceholder.h"
 #include "contract/ui/fuvFrmSalesperson.h"
+#include "contract/ui/fuvFrmSelectBuyer.h"
 #include "contract/ui/fuvFrmSelectVehiclePlaceholder.h"
 
 std::unique_ptr<fuvClsContractWizPage> fuvFrmContractWizPages::createSalesperson()
@@ -12,8 +12,7 @@ std::unique_ptr<fuvClsContractWizPage> fuvFrmContractWizPages::createSalesperson
 
 std::unique_ptr<fuvClsContractWizPage> fuvFrmContractWizPages::createSelectBuyer()
 {
-    return std::make_unique<fuvFrmPlaceholderPage<fuvClsContractWizPage>>(
-        QStringLiteral("Customer And Insurance"));
+    return std::make_unique<fuvFrmSelectBuyer>();
 }
 
 std::unique_ptr<fuvClsSelectVehiclePage> fuvFrmContractWizPages::createSelectVehicle()

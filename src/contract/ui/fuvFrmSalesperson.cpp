@@ -105,6 +105,13 @@ void fuvFrmSalesperson::salespersonSelected(int index)
     m_updating = false;
 }
 
+fuvFrmSalesperson::~fuvFrmSalesperson()
+{
+    // Closing the window moves the focus, and a field left then would write
+    // into the contract and redraw a page that is going away.
+    QObject::disconnect(m_changeConnection);
+}
+
 void fuvFrmSalesperson::contractChanged()
 {
     QObject::disconnect(m_changeConnection);

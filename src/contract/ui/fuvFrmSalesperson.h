@@ -15,6 +15,7 @@ class fuvFrmSalesperson : public fuvFrmWizardPageWindow<fuvClsContractWizPage> {
     Q_OBJECT
 public:
     explicit fuvFrmSalesperson(QWidget* parent = nullptr);
+    ~fuvFrmSalesperson() override;
 
     void setReadOnly(bool readOnly) override;
     bool ReadOnly() const { return m_readOnly; }
