@@ -220,6 +220,7 @@ TEST_F(ContractWizardWindows, TheStandAloneHostStoresNothingAndKeepsContractXmlI
     EXPECT_TRUE(QFile::exists(QDir(db.folder()).filePath(QStringLiteral("Contract.xml"))));
     while (wizard.pageShown() < fuvClsContractWizDb::ContractSummaryPage)
         wizard.ShowNext();
+    boxes.clear();
     boxes.answerNext(Answer::Ok);
     boxes.answerNext(Answer::No);
     wizard.ShowNext();

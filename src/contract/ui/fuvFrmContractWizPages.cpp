@@ -3,7 +3,7 @@
 #include "contract/ui/fuvFrmPrintContractPlaceholder.h"
 #include "contract/ui/fuvFrmSalesperson.h"
 #include "contract/ui/fuvFrmSelectBuyer.h"
-#include "contract/ui/fuvFrmSelectVehiclePlaceholder.h"
+#include "contract/ui/fuvFrmSelectVehicle.h"
 
 std::unique_ptr<fuvClsContractWizPage> fuvFrmContractWizPages::createSalesperson()
 {
@@ -17,7 +17,7 @@ std::unique_ptr<fuvClsContractWizPage> fuvFrmContractWizPages::createSelectBuyer
 
 std::unique_ptr<fuvClsSelectVehiclePage> fuvFrmContractWizPages::createSelectVehicle()
 {
-    return std::make_unique<fuvFrmSelectVehiclePlaceholder>();
+    return std::make_unique<fuvFrmSelectVehicle>();
 }
 
 std::unique_ptr<fuvClsPrintContractPage> fuvFrmContractWizPages::createPrintContract()
