@@ -24,10 +24,3 @@ void qevClsLocationList::fillList()
         m_items.append(std::move(location));
     }
 }
-
-qevClsLocationList::Item qevClsLocationList::item(qint32 position) const
-{
-    if (position < 1 || position > Count())
-        return {};
-    return m_items.at(position - 1);
-}

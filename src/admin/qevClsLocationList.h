@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/RecordList.h"
+
 #include <QList>
 #include <memory>
 
@@ -7,16 +9,7 @@ class qevClsDealer;
 
 // Every selling location of the dealership with its county, jurisdiction
 // and rates, the placeholder location "NA" left out.
-class qevClsLocationList {
+class qevClsLocationList : public RecordList<qevClsDealer> {
 public:
-    using Item = std::shared_ptr<qevClsDealer>;
-
     void fillList();
-    // By position from 1; empty when there is no such position.
-    Item item(qint32 position) const;
-    qint32 Count() const { return qint32(m_items.size()); }
-    const QList<Item>& NewEnum() const { return m_items; }
-
-private:
-    QList<Item> m_items;
 };

@@ -46,6 +46,7 @@ class qevClsPersonList;
 class qevClsPrintDays;
 class qevClsQBItem;
 class qevClsQBItemList;
+class qevClsReportDefaults;
 class qevClsStringList;
 class qevClsTax;
 class qevClsTaxJurisdiction;
@@ -150,6 +151,9 @@ public:
     bool updateACV(qint32 user, bool showPrice, bool showACV, qevClsErrorMsgs& errmsgs);
     // The program-wide late-fee defaults.
     bool editLateInfo(qint32 user, qevClsLateHandler& lateSettings, qevClsErrorMsgs& errmsgs);
+    // The thresholds of the good and bad credit reports.
+    bool updateReportDefaults(qint32 user, const qevClsReportDefaults& thresholds,
+                              qevClsErrorMsgs& errmsgs);
     // Stores the weekly print schedule and whether holidays and schedule are
     // overridden; the reset of all print tasks has no effect here.
     bool updateErrorPrintingInfo(qint32 user, qevClsPrintDays& schedule,

@@ -12,6 +12,7 @@
 #include "platform/DbException.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
+#include "reports/qevClsReportDefaults.h"
 #include "service/LoginOutcome.h"
 #include "service/qevClsVoreClient.h"
 
@@ -285,4 +286,11 @@ bool qevClsVoreClient::getEditPreferenceInfo(qevClsLateHandler& lateSettings,
         overrideHolidaysAndTimes = modMainForm::getOverrideHolidaysSetting().toBool();
     });
     return true;
+}
+
+bool qevClsVoreClient::updateReportDefaults(qint32 user, const qevClsReportDefaults& thresholds,
+                                            qevClsErrorMsgs& errmsgs)
+{
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings,
+                 [&] { return thresholds.addToDB(errmsgs); });
 }

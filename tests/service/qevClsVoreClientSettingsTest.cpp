@@ -8,6 +8,7 @@
 #include "deal/qevClsTax.h"
 #include "inventory/qevClsColor.h"
 #include "inventory/qevClsVehicleFeature.h"
+#include "reports/qevClsReportDefaults.h"
 #include "service/VoreClientFixture.h"
 
 // Settings and reference data go through the facade: each store is one unit
@@ -195,5 +196,28 @@ TEST_F(VoreClientSettingsTest, ThePreferencesWindowReadsAndStoresThePrintSchedul
     EXPECT_TRUE(overridden);
     EXPECT_TRUE(reread.days[0].donotprint);
     EXPECT_EQ(reread.days[1].minPrintTime, QTime(8, 30));
+    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Settings, -1}}));
+}
+
+TEST_F(VoreClientSettingsTest, CreditReportThresholdsAreStoredAndANegativeOneRefused)
+{
+    qevClsReportDefaults thresholds;
+    thresholds.maxNumberOfPaymentsLateGood = 2;
+    thresholds.maxNumberOfPaymentsLateBad = 4;
+    thresholds.maxDaysLateperpaymentgood = 10;
+    thresholds.maxDaysLateperpaymentbad = 30;
+    thresholds.maxMonthsSinceContractDateGood = 6;
+    thresholds.maxMonthsSinceContractDateBad = 3;
+    ASSERT_TRUE(client.updateReportDefaults(admin, thresholds, errors)) << shownErrors();
+    qevClsReportDefaults stored;
+    stored.fromDB();
+    EXPECT_EQ(stored.maxDaysLateperpaymentbad, 30);
+    EXPECT_EQ(stored.maxMonthsSinceContractDateBad, 3);
+
+    thresholds.maxDaysLateperpaymentgood = -1;
+    EXPECT_FALSE(client.updateReportDefaults(admin, thresholds, errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("Credit report thresholds cannot be negative."));
+    stored.fromDB();
+    EXPECT_EQ(stored.maxDaysLateperpaymentgood, 10);
     EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Settings, -1}}));
 }
