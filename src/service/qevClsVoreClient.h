@@ -25,6 +25,7 @@ class qevClsCounty;
 class qevClsCommentList;
 class qevClsCompany;
 class qevClsCompanyList;
+class qevClsDeal;
 class qevClsDealer;
 class qevClsDoc;
 class qevClsEmployee;
@@ -88,6 +89,7 @@ public:
         PostingRole,
         QuickBooksItem,
         JournalEntry,
+        Deal,
         MiscCharge,
         BuyerLock,
         Document,
@@ -264,7 +266,12 @@ public:
     // type 2 nor 3 (code -1). Always true.
     bool getDealWarnings(qevClsStringList& warnings, qint32 stockNumber, qint32 user,
                          qevClsErrorMsgs& errmsgs) const;
+    // Takes a sale back (its car returns to stock) unless a car traded in on
+    // it has been sold again.
     bool removeDeal(qint32 stockNumber, qint32 user, qevClsErrorMsgs& errmsgs);
+    // Stores the changes of a stored deal; true only when they were stored.
+    bool editDeal(qevClsDeal& deal, const QString& oldvin, qint32 SalesPerson, qint32 user,
+                  qevClsErrorMsgs& errmsgs);
     bool changeStatus(qint32 stockNumber, qint32 newStatus, bool restock, double repoFee,
                       const QDate& newPlateExpiration, const QDate& newInspectionExpiration,
                       const QString& newPlates, const QString& newLocation, qint32 newMileage,
