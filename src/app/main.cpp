@@ -1,3 +1,4 @@
+#include "accounting/ui/AccountingFeature.h"
 #include "app/DatabaseBootstrap.h"
 #include "app/DatabaseSetting.h"
 #include "app/SingleInstance.h"
@@ -76,6 +77,7 @@ int main(int argc, char** argv)
     // The feature windows are registered here as they become part of the
     // program; until then their buttons say they are not available yet.
     MainFormFeatures features;
+    features.add(QStringLiteral("cmdAccounting"), AccountingFeature::opener());
     features.add(QStringLiteral("cmdNoteDeal"), &fuvClsMainFormWizardHost::openNoteDeal);
     features.add(QStringLiteral("cmdUnsubmittedContracts"),
                  &fuvClsMainFormWizardHost::openUnsubmitted);

@@ -13,6 +13,7 @@ class ComboSink;
 class LoginOutcome;
 class qevClsAccount;
 class qevClsAccountReport;
+class qevclsAccountDetailList;
 class qevClsArray;
 class qevClsAlert;
 class qevClsAlertList;
@@ -217,7 +218,12 @@ public:
     bool checkBuckets(qevClsErrorMsgs& errmsgs) const;
     // A full save of an account, its opening balance and date included.
     bool addaccount(qint32 user, qevClsAccount& account, qevClsErrorMsgs& errmsgs);
-    // Binds the posting role to its account; the role list is not touched.
+    // The register lines of an account; an empty list with the message of
+    // an operation not kept here until the registers are.
+    std::unique_ptr<qevclsAccountDetailList> getAccountDetails(qevClsErrorMsgs& errmsgs,
+                                                               qint32 accountId) const;
+    // Binds the posting role to its account, which must be of the type the
+    // role needs; on success the role list holds the bound roles.
     bool associateAccountAndBucket(qint32 user, qevClsBucket& role, qevClsBucketList& roles,
                                    qevClsErrorMsgs& errmsgs);
     // Saves the QuickBooks item of an item type, then refills the list with
@@ -226,7 +232,10 @@ public:
                        qevClsErrorMsgs& errmsgs);
     // Loads the entry by id; true when it was found.
     bool loadJE(qint32 entryId, qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs) const;
+    // Stores the entry; refused without lines or when its debits and
+    // credits differ by a cent or more.
     bool addJournalEntry(qint32 user, qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs);
+    // Removes an entry written by hand; the system's own entries stay.
     bool deleteJE(qint32 user, qint32 entryId, qevClsErrorMsgs& errmsgs);
     // The next check number of a bank account, empty when it has none.
     QString loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs) const;
