@@ -39,18 +39,7 @@ fuvFrmSelectBuyer::fuvFrmSelectBuyer(QWidget* parent)
 
     for (fuvFrmBuyerPanel* panel : {m_buyer1, m_buyer2})
         connect(panel, &fuvFrmBuyerPanel::nextIsDefault, m_nav.cmdNext, &QPushButton::setDefault);
-    connect(m_nav.cmdBack, &QPushButton::clicked, this, [this] {
-        if (contractWizard())
-            contractWizard()->ShowPrev();
-    });
-    connect(m_nav.cmdNext, &QPushButton::clicked, this, [this] {
-        if (contractWizard())
-            contractWizard()->ShowNext();
-    });
-    connect(m_nav.cmdCancel, &QPushButton::clicked, this, [this] {
-        if (contractWizard())
-            contractWizard()->Finish();
-    });
+    fuvModWizardPageLook::connectNavigation(m_nav, this, [this] { return contractWizard(); });
     connect(m_nav.cmdEditContract, &QPushButton::clicked, this, &fuvFrmSelectBuyer::editContract);
 
     fillCoverageList();

@@ -92,18 +92,7 @@ fuvFrmSelectVehicle::fuvFrmSelectVehicle(QWidget* parent)
     resize(720, 520);
 
     connect(m_cmdSearch, &QPushButton::clicked, this, &fuvFrmSelectVehicle::searchInventory);
-    connect(m_nav.cmdBack, &QPushButton::clicked, this, [this] {
-        if (contractWizard())
-            contractWizard()->ShowPrev();
-    });
-    connect(m_nav.cmdNext, &QPushButton::clicked, this, [this] {
-        if (contractWizard())
-            contractWizard()->ShowNext();
-    });
-    connect(m_nav.cmdCancel, &QPushButton::clicked, this, [this] {
-        if (contractWizard())
-            contractWizard()->Finish();
-    });
+    fuvModWizardPageLook::connectNavigation(m_nav, this, [this] { return contractWizard(); });
     connect(m_nav.cmdEditContract, &QPushButton::clicked, this, [this] {
         if (contractWizard())
             contractWizard()->setReadOnly(false);

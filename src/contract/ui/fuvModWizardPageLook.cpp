@@ -1,5 +1,7 @@
 #include "contract/ui/fuvModWizardPageLook.h"
 
+#include "contract/fuvClsContractWizDb.h"
+
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
@@ -67,6 +69,23 @@ NavigationRow addNavigationRow(QBoxLayout* layout, QWidget* page, const QString&
     buttons->addWidget(row.cmdCancel);
     layout->addLayout(buttons);
     return row;
+}
+
+void connectNavigation(const NavigationRow& row, QObject* page,
+                       const std::function<fuvClsContractWizDb*()>& wizard)
+{
+    QObject::connect(row.cmdBack, &QPushButton::clicked, page, [wizard] {
+        if (fuvClsContractWizDb* controller = wizard())
+            controller->ShowPrev();
+    });
+    QObject::connect(row.cmdNext, &QPushButton::clicked, page, [wizard] {
+        if (fuvClsContractWizDb* controller = wizard())
+            controller->ShowNext();
+    });
+    QObject::connect(row.cmdCancel, &QPushButton::clicked, page, [wizard] {
+        if (fuvClsContractWizDb* controller = wizard())
+            controller->Finish();
+    });
 }
 
 void showEditable(QWidget* control, bool editable)

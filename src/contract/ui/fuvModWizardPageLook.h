@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QBoxLayout;
+class QObject;
+class fuvClsContractWizDb;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -23,6 +26,10 @@ QLabel* addInstructionBand(QBoxLayout* layout, QWidget* page, const QString& nam
                            const QString& text);
 QLabel* sectionHeader(QWidget* page, const QString& name, const QString& text);
 NavigationRow addNavigationRow(QBoxLayout* layout, QWidget* page, const QString& closeCaption);
+// Back, Next and Close (Finish) of pages 2 onwards call the controller the
+// page holds; wizard gives it when a button is clicked (none before).
+void connectNavigation(const NavigationRow& row, QObject* page,
+                       const std::function<fuvClsContractWizDb*()>& wizard);
 // Button face for a control that may not change, window background otherwise.
 void showEditable(QWidget* control, bool editable);
 
