@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QPageLayout>
 #include <QPdfWriter>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 namespace PrintContractTest {
@@ -112,6 +113,26 @@ TEST(PrintContract, AFixtureContractPrintsItsFieldsOverTheDrawnForm)
     EXPECT_TRUE(text.contains(QStringLiteral("A12345")));
     EXPECT_FALSE(text.contains(QStringLiteral("A123456")));
     EXPECT_TRUE(text.contains(QStringLiteral("Itemization of Amount Financed")));
+
+    // Fields sit at their twips positions (20 twips a point): the fixed
+    // amount ends at x 11200, the payoff line starts at 1800 plus its blank.
+    const QString boxes = PdfText::run(QStringLiteral("pdftotext"),
+                                       {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const auto wordAt = [&](const QString& word) {
+        const QRegularExpression pattern(
+            QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\"[^>]*>") +
+            QRegularExpression::escape(word) + QLatin1Char('<'));
+        return pattern.match(boxes);
+    };
+    const QRegularExpressionMatch fixed = wordAt(QStringLiteral("$500.00"));
+    ASSERT_TRUE(fixed.hasMatch());
+    EXPECT_LT(fixed.captured(3).toDouble() * 20, 11200);
+    EXPECT_GT(fixed.captured(3).toDouble() * 20, 11200 - 300);
+    EXPECT_NEAR(fixed.captured(2).toDouble() * 20, 14430, 200);
+    const QRegularExpressionMatch lienholder = wordAt(QStringLiteral("Lienholder"));
+    ASSERT_TRUE(lienholder.hasMatch());
+    EXPECT_NEAR(lienholder.captured(1).toDouble() * 20, 1800 + 120, 120);
+    EXPECT_NEAR(lienholder.captured(2).toDouble() * 20, 8540, 200);
 }
 
 TEST(PrintContract, AFailingFormIsReportedOncePerPrinterAndTheDataStillPrints)
