@@ -66,22 +66,16 @@ bool qevClsVoreClient::getUnsynchronizedothername(const QString& startsWith,
                                                   const QString& endsWith, qint32 maxRecords,
                                                   qevClsErrorMsgs& errmsgs) const
 {
-    Q_UNUSED(startsWith)
-    Q_UNUSED(endsWith)
-    Q_UNUSED(maxRecords)
-    return qevClsVoreClientQuickBooks::refuse(qevClsVoreClientQuickBooks::unsynchronizedMessage(),
-                                              errmsgs);
+    // The three comparisons answer alike.
+    return getUnsynchronizedCustomers(startsWith, endsWith, maxRecords, errmsgs);
 }
 
 bool qevClsVoreClient::getUnsynchronizedCompanies(const QString& startsWith,
                                                   const QString& endsWith, qint32 maxRecords,
                                                   qevClsErrorMsgs& errmsgs) const
 {
-    Q_UNUSED(startsWith)
-    Q_UNUSED(endsWith)
-    Q_UNUSED(maxRecords)
-    return qevClsVoreClientQuickBooks::refuse(qevClsVoreClientQuickBooks::unsynchronizedMessage(),
-                                              errmsgs);
+    // The three comparisons answer alike.
+    return getUnsynchronizedCustomers(startsWith, endsWith, maxRecords, errmsgs);
 }
 
 bool qevClsVoreClient::getUnsynchronizedAccounts(qevClsErrorMsgs& errmsgs) const
