@@ -4,6 +4,7 @@
 #include "app/SingleInstance.h"
 #include "app/StartSwitches.h"
 #include "app/ui/StartUpSequence.h"
+#include "contract/ui/fuvClsMainFormWizardHost.h"
 #include "db/fuvModVersion.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
@@ -77,6 +78,9 @@ int main(int argc, char** argv)
     // program; until then their buttons say they are not available yet.
     MainFormFeatures features;
     features.add(QStringLiteral("cmdAccounting"), AccountingFeature::opener());
+    features.add(QStringLiteral("cmdNoteDeal"), &fuvClsMainFormWizardHost::openNoteDeal);
+    features.add(QStringLiteral("cmdUnsubmittedContracts"),
+                 &fuvClsMainFormWizardHost::openUnsubmitted);
     StartUpSequence startUp(
         client, features, {QDir::currentPath(), QApplication::applicationDirPath(), folder.path()});
     QObject::connect(&startUp, &StartUpSequence::finished, &app, &QApplication::quit,

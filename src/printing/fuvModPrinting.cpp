@@ -89,6 +89,11 @@ void printTextAt(fuvClsPrintSurface& surface, const QString& text, double x, dou
         surface.Print(padded);
 }
 
+QString currencyText(double value)
+{
+    return formatCurrency(value);
+}
+
 void printCurrencyAt(fuvClsPrintSurface& surface, double value, double x, double y,
                      const QString& align)
 {

@@ -36,6 +36,8 @@ void printCurrencyAt(fuvClsPrintSurface& surface, double value, double x, double
                      const QString& align);
 void printPercentAt(fuvClsPrintSurface& surface, double value, double x, double y,
                     const QString& align);
+// "$#,##0.00" as the printouts write amounts inside their own texts.
+QString currencyText(double value);
 // The remembered offsets, and a way to put them back to 0 (a new printout).
 double xOffset();
 double yOffset();

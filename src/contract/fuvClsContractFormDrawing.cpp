@@ -1,0 +1,108 @@
+#include "contract/fuvClsContractFormDrawing.h"
+
+#include "printing/fuvClsPrintSurface.h"
+
+#include <QFont>
+
+namespace fuvClsContractFormDrawingParts {
+
+constexpr double kWidth = 11340;
+constexpr double kFrontHeight = 19260;
+constexpr double kBackHeight = 19245;
+
+void caption(fuvClsPrintSurface& surface, const QString& text, double x, double y)
+{
+    surface.setCurrentX(x);
+    surface.setCurrentY(y);
+    surface.Print(text);
+}
+
+void box(fuvClsPrintSurface& surface, double left, double top, double width, double height)
+{
+    surface.Line(left, top, left + width, top);
+    surface.Line(left + width, top, left + width, top + height);
+    surface.Line(left + width, top + height, left, top + height);
+    surface.Line(left, top + height, left, top);
+}
+
+} // namespace fuvClsContractFormDrawingParts
+
+void fuvClsContractFormDrawing::paintFront(fuvClsPrintSurface& surface, int contractType,
+                                           double left, double top)
+{
+    using namespace fuvClsContractFormDrawingParts;
+    const QFont data = surface.font();
+    QFont small(QStringLiteral("Arial"));
+    small.setPointSizeF(6);
+    surface.setFont(small);
+    box(surface, left, top, kWidth, kFrontHeight);
+    // Captions sit just above or left of the data they name.
+    const struct {
+        const char* text;
+        double x;
+        double y;
+    } captions[] = {
+        {"Contract Date", 60, 40},
+        {"Buyer", 60, 300},
+        {"Seller", 5800, 300},
+        {"Stock", 180, 2480},
+        {"Year", 900, 2480},
+        {"Make", 1950, 2480},
+        {"Model", 3600, 2480},
+        {"Vehicle Identification Number", 5000, 2480},
+        {"Plates", 7000, 2480},
+        {"New/Used", 8450, 2480},
+        {"Trade-in", 60, 2950},
+        {"Annual Percentage Rate", 700, 4050},
+        {"Finance Charge", 3300, 4050},
+        {"Amount Financed", 5100, 4050},
+        {"Total of Payments", 7100, 4050},
+        {"Total Sale Price", 9400, 4050},
+        {"Number of Payments", 300, 5000},
+        {"Amount of Payments", 1800, 5000},
+        {"When Payments Are Due", 2970, 5000},
+        {"Deferred Down Payment", 7000, 6400},
+        {"Itemization of Amount Financed", 60, 7300},
+        {"Cash Price", 600, 7460},
+        {"Cash Down Payment", 600, 7820},
+        {"Deferred Down Payment", 600, 8010},
+        {"Manufacturer's Rebate", 600, 8180},
+        {"Trade-in Allowance", 600, 8370},
+        {"Paid to", 600, 8540},
+        {"Net Trade-in", 600, 8730},
+        {"Total Down Payment", 600, 8900},
+        {"Unpaid Balance of Cash Price", 600, 9070},
+        {"Other Charges", 600, 9300},
+        {"Vehicle Insurance", 600, 9660},
+        {"Credit Insurance", 600, 10000},
+        {"Dealer's Inventory Tax", 600, 10525},
+        {"Sales Tax", 600, 10695},
+        {"License Fees", 600, 11030},
+        {"Title Fee", 600, 11205},
+        {"State Inspection", 600, 11380},
+        {"Deputy Service Fee", 600, 11555},
+        {"Documentary Fee", 600, 12080},
+        {"Total Other Charges", 600, 13105},
+        {"Amount Financed", 600, 13395},
+        {"Late Charge", 60, 14430},
+    };
+    for (const auto& c : captions)
+        caption(surface, QString::fromLatin1(c.text), left + c.x, top + c.y);
+    if (contractType == 0)
+        caption(surface, QStringLiteral("Loan Annual Percentage Rate"), left + 3800, top + 15500);
+    for (const double rule : {2400.0, 3350.0, 4000.0, 4900.0, 7250.0, 13700.0})
+        surface.Line(left, top + rule, left + kWidth, top + rule);
+    surface.setFont(data);
+}
+
+void fuvClsContractFormDrawing::paintBack(fuvClsPrintSurface& surface)
+{
+    using namespace fuvClsContractFormDrawingParts;
+    box(surface, 0, 0, kWidth, kBackHeight);
+    QFont small(QStringLiteral("Arial"));
+    small.setPointSizeF(8);
+    const QFont before = surface.font();
+    surface.setFont(small);
+    caption(surface, QStringLiteral("Additional Terms of This Contract"), 300, 200);
+    surface.setFont(before);
+}

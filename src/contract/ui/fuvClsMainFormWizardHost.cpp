@@ -1,0 +1,114 @@
+#include "contract/ui/fuvClsMainFormWizardHost.h"
+
+#include "app/ui/qevFrmMainForm.h"
+#include "common/qevClsErrorMsgs.h"
+#include "contract/fuvClsCompanionProgram.h"
+#include "contract/fuvClsContractWizCfg.h"
+#include "contract/fuvClsContractWizDb.h"
+#include "contract/ui/fuvFrmSubmitContracts.h"
+#include "platform/MessageBox.h"
+#include "service/qevClsVoreClient.h"
+
+#include <QPointer>
+#include <QTableWidget>
+
+fuvClsMainFormWizardHost::fuvClsMainFormWizardHost(qevFrmMainForm& form)
+    : QObject(&form), m_form(form)
+{
+    m_wizard =
+        std::make_unique<fuvClsContractWizDb>(fuvClsContractWizCfg::loadForWizard(), m_pages, *this,
+                                              form.client().getUnsubmittedContractPath());
+    m_wizard->setAppTitle(QStringLiteral("Contract Wizard"));
+}
+
+fuvClsMainFormWizardHost::~fuvClsMainFormWizardHost() = default;
+
+MainFormFeatures::After fuvClsMainFormWizardHost::openNoteDeal(qevFrmMainForm& form,
+                                                               qevClsErrorMsgs&)
+{
+    auto* host = new fuvClsMainFormWizardHost(form); // owned by the main window
+    host->m_wizard->Show();
+    form.hide();
+    return MainFormFeatures::After::StayBusy;
+}
+
+MainFormFeatures::After fuvClsMainFormWizardHost::openUnsubmitted(qevFrmMainForm& form,
+                                                                  qevClsErrorMsgs&)
+{
+    auto* window = new fuvFrmSubmitContracts(form, form.client().getUnsubmittedContractPath());
+    window->show();
+    window->grid()->setFocus();
+    form.hide();
+    return MainFormFeatures::After::StayBusy;
+}
+
+bool fuvClsMainFormWizardHost::reopen(qevFrmMainForm& form, const QString& path,
+                                      fuvFrmSubmitContracts* returnTo)
+{
+    auto* host = new fuvClsMainFormWizardHost(form);
+    if (!host->m_wizard->ImportContractFile(path)) {
+        host->deleteLater();
+        return false;
+    }
+    host->m_returnTo = returnTo;
+    host->m_wizard->setReadOnly(true);
+    host->m_wizard->Show();
+    return true;
+}
+
+void fuvClsMainFormWizardHost::returnToMainForm(qevFrmMainForm& form)
+{
+    form.endBusy();
+    form.show();
+}
+
+qint32 fuvClsMainFormWizardHost::submitContract(fuvClsContractWizDb&)
+{
+    // Storing needs the conversion of the contract into a deal, which the
+    // program does not have yet; the contract's backup file is kept.
+    MessageBox::error(QStringLiteral("This contract cannot be stored as a deal in this version of "
+                                     "the program."));
+    return 0;
+}
+
+qint32 fuvClsMainFormWizardHost::removeContract(fuvClsContractWizDb&, qint32 stockNumber)
+{
+    qevClsErrorMsgs errmsgs;
+    if (m_form.client().removeDeal(stockNumber, m_form.numUserID(), errmsgs)) {
+        MessageBox::success(QStringLiteral("Deal removed from database!"));
+        if (m_storedStock == stockNumber)
+            m_storedStock = 0;
+        return 1;
+    }
+    MessageBox::error(QStringLiteral("Deal NOT removed, an error has occurred: ") +
+                      errmsgs.Display());
+    return -3;
+}
+
+bool fuvClsMainFormWizardHost::queryUnload(fuvClsContractWizDb&)
+{
+    return false;
+}
+
+void fuvClsMainFormWizardHost::unload(fuvClsContractWizDb&)
+{
+    const qint32 stored = m_storedStock;
+    if (m_returnTo) {
+        m_returnTo->contractWizardClosed();
+        m_returnTo->Reload();
+    } else {
+        returnToMainForm(m_form);
+    }
+    if (stored > 0)
+        startCompanionProgram(stored);
+    // The wizard is still inside its own call: let it return first.
+    deleteLater();
+}
+
+void fuvClsMainFormWizardHost::startCompanionProgram(qint32 stockNumber) const
+{
+    QString reason;
+    if (!fuvClsCompanionProgram(fuvClsCompanionProgram::configuredPath())
+             .start(stockNumber, &reason))
+        MessageBox::error(reason);
+}

@@ -1,0 +1,26 @@
+#include "contract/ui/fuvFrmContractWizPages.h"
+
+#include "contract/ui/fuvFrmPrintContractPlaceholder.h"
+#include "contract/ui/fuvFrmSalesperson.h"
+#include "contract/ui/fuvFrmSelectBuyer.h"
+#include "contract/ui/fuvFrmSelectVehicle.h"
+
+std::unique_ptr<fuvClsContractWizPage> fuvFrmContractWizPages::createSalesperson()
+{
+    return std::make_unique<fuvFrmSalesperson>();
+}
+
+std::unique_ptr<fuvClsContractWizPage> fuvFrmContractWizPages::createSelectBuyer()
+{
+    return std::make_unique<fuvFrmSelectBuyer>();
+}
+
+std::unique_ptr<fuvClsSelectVehiclePage> fuvFrmContractWizPages::createSelectVehicle()
+{
+    return std::make_unique<fuvFrmSelectVehicle>();
+}
+
+std::unique_ptr<fuvClsPrintContractPage> fuvFrmContractWizPages::createPrintContract()
+{
+    return std::make_unique<fuvFrmPrintContractPlaceholder>();
+}

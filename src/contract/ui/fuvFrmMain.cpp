@@ -1,0 +1,75 @@
+#include "contract/ui/fuvFrmMain.h"
+
+#include "contract/fuvClsContractWizCfg.h"
+#include "contract/fuvClsContractWizDb.h"
+#include "platform/MessageBox.h"
+
+#include <QDir>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QTimer>
+
+fuvFrmMain::fuvFrmMain(std::unique_ptr<fuvClsContractWizCfg> settings, QString dataFolder,
+                       QWidget* parent)
+    : QMainWindow(parent), m_dataFolder(std::move(dataFolder))
+{
+    setWindowTitle(QStringLiteral("fuvFrmMain"));
+    m_txtText = new QPlainTextEdit(this);
+    m_txtText->setObjectName(QStringLiteral("txtText"));
+    setCentralWidget(m_txtText);
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->addAction(QStringLiteral("Export XML"), this, &fuvFrmMain::exportXml)
+        ->setObjectName(QStringLiteral("mnuExportXml"));
+    file->addAction(QStringLiteral("Import XML"), this, &fuvFrmMain::importXml)
+        ->setObjectName(QStringLiteral("mnuImportXml"));
+    setGeometry(0, 0, 640, 480);
+    m_wizard = std::make_unique<fuvClsContractWizDb>(
+        std::move(settings), m_pages, *this,
+        QDir(m_dataFolder).filePath(QStringLiteral("Contracts")));
+    m_wizard->setAppTitle(QStringLiteral("Contract Wizard"));
+    m_wizard->Show();
+}
+
+fuvFrmMain::~fuvFrmMain() = default;
+
+QString fuvFrmMain::contractFile() const
+{
+    // Kept in the data folder: the current directory may be anywhere, even
+    // a folder other users can write to.
+    return QDir(m_dataFolder).filePath(QStringLiteral("Contract.xml"));
+}
+
+void fuvFrmMain::exportXml()
+{
+    QString path = contractFile();
+    m_wizard->ExportContractFile(path);
+}
+
+void fuvFrmMain::importXml()
+{
+    m_wizard->ImportContractFile(contractFile());
+}
+
+qint32 fuvFrmMain::submitContract(fuvClsContractWizDb&)
+{
+    MessageBox::show(QStringLiteral("Submit Contract Here."), QStringLiteral("Submit Contract"));
+    // Nothing was stored: the wizard keeps the contract's backup file.
+    return 0;
+}
+
+qint32 fuvFrmMain::removeContract(fuvClsContractWizDb&, qint32)
+{
+    MessageBox::show(QStringLiteral("Remove Contract Here."), QStringLiteral("Remove Contract"));
+    return 1;
+}
+
+bool fuvFrmMain::queryUnload(fuvClsContractWizDb&)
+{
+    return false;
+}
+
+void fuvFrmMain::unload(fuvClsContractWizDb&)
+{
+    // The wizard is still inside its own call: close once it has returned.
+    QTimer::singleShot(0, this, &QWidget::close);
+}

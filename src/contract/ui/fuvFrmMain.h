@@ -1,0 +1,37 @@
+#pragma once
+
+#include "contract/fuvClsContractWizHost.h"
+#include "contract/ui/fuvFrmContractWizPages.h"
+
+#include <QMainWindow>
+#include <memory>
+
+class QPlainTextEdit;
+class fuvClsContractWizCfg;
+
+// A host of the contract wizard that needs nothing else of the program: it
+// opens the wizard at once, stores nothing when asked to, and exchanges the
+// wizard's contract through "Contract.xml" in the data folder.
+class fuvFrmMain : public QMainWindow, public fuvClsContractWizHost {
+    Q_OBJECT
+public:
+    fuvFrmMain(std::unique_ptr<fuvClsContractWizCfg> settings, QString dataFolder,
+               QWidget* parent = nullptr);
+    ~fuvFrmMain() override;
+
+    fuvClsContractWizDb* wizard() const { return m_wizard.get(); }
+    QString contractFile() const;
+    void exportXml();
+    void importXml();
+
+    qint32 submitContract(fuvClsContractWizDb& wizard) override;
+    qint32 removeContract(fuvClsContractWizDb& wizard, qint32 stockNumber) override;
+    bool queryUnload(fuvClsContractWizDb& wizard) override;
+    void unload(fuvClsContractWizDb& wizard) override;
+
+private:
+    QString m_dataFolder;
+    fuvFrmContractWizPages m_pages;
+    std::unique_ptr<fuvClsContractWizDb> m_wizard;
+    QPlainTextEdit* m_txtText = nullptr;
+};

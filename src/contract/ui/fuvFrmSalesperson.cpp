@@ -1,0 +1,171 @@
+#include "contract/ui/fuvFrmSalesperson.h"
+
+#include "common/fuvClsDataPair.h"
+#include "contract/fuvClsContract.h"
+#include "controls/fuvModControls.h"
+#include "db/fuvModVersion.h"
+#include "platform/MessageBox.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+fuvFrmSalesperson::fuvFrmSalesperson(QWidget* parent)
+    : fuvFrmWizardPageWindow<fuvClsContractWizPage>(parent)
+{
+    setWindowTitle(QStringLiteral("Salesperson"));
+    auto* layout = new QVBoxLayout(this);
+    m_lblBuyerDetails =
+        fuvModWizardPageLook::addInstructionBand(layout, this, QStringLiteral("lblBuyerDetails"),
+                                                 QStringLiteral("Enter your salesperson ID."));
+    m_lblBuyer1 = fuvModWizardPageLook::sectionHeader(this, QStringLiteral("lblBuyer1"),
+                                                      QStringLiteral(" Salesperson"));
+    layout->addWidget(m_lblBuyer1);
+    auto* grid = new QGridLayout;
+    m_lblSalespersonID = new QLabel(QStringLiteral(" Salesperson ID"), this);
+    m_lblSalespersonID->setObjectName(QStringLiteral("lblSalespersonID"));
+    m_cboSalespersonId = new QComboBox(this);
+    m_cboSalespersonId->setObjectName(QStringLiteral("cboSalespersonId"));
+    m_cboSalespersonId->setEditable(true);
+    m_cboSalespersonId->setInsertPolicy(QComboBox::NoInsert);
+    fuvModControls::installComboTypeAhead(m_cboSalespersonId);
+    auto* nameFrame = new QFrame(this);
+    nameFrame->setObjectName(QStringLiteral("fraSalespersonName"));
+    nameFrame->setEnabled(false);
+    auto* nameLayout = new QVBoxLayout(nameFrame);
+    nameLayout->setContentsMargins(0, 0, 0, 0);
+    m_txtSalespersonName = new QLineEdit(nameFrame);
+    m_txtSalespersonName->setObjectName(QStringLiteral("txtSalespersonName"));
+    nameLayout->addWidget(m_txtSalespersonName);
+    grid->addWidget(m_lblSalespersonID, 0, 0);
+    grid->addWidget(m_cboSalespersonId, 0, 1);
+    grid->addWidget(nameFrame, 0, 2);
+    grid->setColumnStretch(2, 1);
+    layout->addLayout(grid);
+    layout->addStretch(1);
+    m_nav = fuvModWizardPageLook::addNavigationRow(layout, this, QStringLiteral("&Cancel"));
+    m_nav.cmdBack->setEnabled(false);
+    setBackButton(m_nav.cmdBack);
+    resize(600, 420);
+
+    connect(m_cboSalespersonId, &QComboBox::currentIndexChanged, this,
+            &fuvFrmSalesperson::salespersonSelected);
+    connect(m_nav.cmdNext, &QPushButton::clicked, this, &fuvFrmSalesperson::next);
+    connect(m_nav.cmdCancel, &QPushButton::clicked, this, [this] { cancelOrFinish(nullptr); });
+    connect(m_nav.cmdEditContract, &QPushButton::clicked, this, [this] {
+        if (contractWizard())
+            contractWizard()->setReadOnly(false);
+    });
+
+    if (fuvModVersion::isSpanish())
+        setSpanish();
+    setReadOnly(false);
+    fillSalespersonList();
+}
+
+void fuvFrmSalesperson::setSpanish()
+{
+    m_lblBuyerDetails->setText(QStringLiteral("Entre su clave Vendedor"));
+    m_lblBuyer1->setText(QStringLiteral("Vendedor"));
+    m_lblSalespersonID->setText(QStringLiteral("Vendedor"));
+    m_nav.cmdBack->setText(QStringLiteral("Regresar"));
+    m_nav.cmdNext->setText(QStringLiteral("Siguiente"));
+    m_nav.cmdCancel->setText(QStringLiteral("Cancelar"));
+    m_nav.cmdEditContract->setText(QStringLiteral("Editar Contrato"));
+}
+
+void fuvFrmSalesperson::fillSalespersonList()
+{
+    m_list.load();
+    const QSignalBlocker blocker(m_cboSalespersonId);
+    m_cboSalespersonId->clear();
+    m_cboSalespersonId->addItem(QString());
+    for (const auto& entry : m_list.entries())
+        m_cboSalespersonId->addItem(entry.idPair->value().toString());
+    m_cboSalespersonId->setCurrentIndex(0);
+    m_txtSalespersonName->clear();
+}
+
+void fuvFrmSalesperson::salespersonSelected(int index)
+{
+    if (contract().isNull() || m_updating)
+        return;
+    m_updating = true;
+    if (index <= 0) {
+        contract()->setSalesPerson(QSharedPointer<fuvClsDataPair>::create());
+        m_txtSalespersonName->clear();
+    } else {
+        const auto& entry = m_list.entries()[static_cast<size_t>(index - 1)];
+        contract()->setSalesPerson(entry.idPair);
+        m_txtSalespersonName->setText(QLatin1Char(' ') + entry.name);
+    }
+    m_updating = false;
+}
+
+fuvFrmSalesperson::~fuvFrmSalesperson()
+{
+    // Closing the window moves the focus, and a field left then would write
+    // into the contract and redraw a page that is going away.
+    QObject::disconnect(m_changeConnection);
+}
+
+void fuvFrmSalesperson::contractChanged()
+{
+    QObject::disconnect(m_changeConnection);
+    if (contract().isNull())
+        return;
+    m_changeConnection =
+        connect(contract().data(), &fuvClsContract::Change, this, &fuvFrmSalesperson::refresh);
+    refresh();
+}
+
+void fuvFrmSalesperson::refresh()
+{
+    if (m_updating || contract().isNull())
+        return;
+    const int found = m_list.indexOfKey(contract()->SalesPerson()->key());
+    // A salesperson no longer listed stays in the contract; the list keeps
+    // whatever it shows.
+    if (found < 0 || m_cboSalespersonId->currentIndex() == found + 1)
+        return;
+    m_cboSalespersonId->setCurrentIndex(found + 1);
+}
+
+void fuvFrmSalesperson::next()
+{
+    if (contract()->SalesPerson()->value().toString().isEmpty()) {
+        MessageBox::show(QStringLiteral("Please select your Salesperson ID   \r\nfrom the List."),
+                         QStringLiteral("No Salesperson Selected"));
+        if (m_cboSalespersonId->isEnabled())
+            m_cboSalespersonId->setFocus();
+        return;
+    }
+    if (contractWizard())
+        contractWizard()->ShowNext();
+}
+
+void fuvFrmSalesperson::cancelOrFinish(bool* cancel)
+{
+    if (!contractWizard())
+        return;
+    if (m_readOnly)
+        contractWizard()->Finish(cancel);
+    else
+        contractWizard()->Cancel(cancel);
+}
+
+void fuvFrmSalesperson::closeRequested(bool* cancel)
+{
+    cancelOrFinish(cancel);
+}
+
+void fuvFrmSalesperson::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    m_nav.cmdEditContract->setVisible(readOnly);
+    m_cboSalespersonId->setEnabled(!readOnly);
+    fuvModWizardPageLook::showEditable(m_cboSalespersonId, !readOnly);
+}

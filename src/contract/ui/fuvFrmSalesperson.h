@@ -1,0 +1,46 @@
+#pragma once
+
+#include "contract/fuvClsContractWizPage.h"
+#include "contract/fuvClsSalespersonList.h"
+#include "contract/ui/fuvFrmWizardPageWindow.h"
+#include "contract/ui/fuvModWizardPageLook.h"
+
+class QComboBox;
+class QLineEdit;
+class fuvClsDataPair;
+
+// Page 1 of the contract wizard: the salesperson of the note deal, chosen by
+// salesperson ID from the current employees.
+class fuvFrmSalesperson : public fuvFrmWizardPageWindow<fuvClsContractWizPage> {
+    Q_OBJECT
+public:
+    explicit fuvFrmSalesperson(QWidget* parent = nullptr);
+    ~fuvFrmSalesperson() override;
+
+    void setReadOnly(bool readOnly) override;
+    bool ReadOnly() const { return m_readOnly; }
+    const fuvClsSalespersonList& salespeople() const { return m_list; }
+
+protected:
+    void contractChanged() override;
+    void closeRequested(bool* cancel) override;
+
+private:
+    void fillSalespersonList();
+    void salespersonSelected(int index);
+    void refresh();
+    void next();
+    void cancelOrFinish(bool* cancel);
+    void setSpanish();
+
+    fuvClsSalespersonList m_list;
+    QComboBox* m_cboSalespersonId = nullptr;
+    QLineEdit* m_txtSalespersonName = nullptr;
+    fuvModWizardPageLook::NavigationRow m_nav;
+    QLabel* m_lblBuyerDetails = nullptr;
+    QLabel* m_lblBuyer1 = nullptr;
+    QLabel* m_lblSalespersonID = nullptr;
+    QMetaObject::Connection m_changeConnection;
+    bool m_readOnly = false;
+    bool m_updating = false;
+};

@@ -1,0 +1,251 @@
+#include "contract/ui/fuvFrmSelectBuyer.h"
+
+#include "common/fuvClsDataPair.h"
+#include "contract/fuvClsCompany.h"
+#include "contract/fuvClsContract.h"
+#include "contract/fuvClsInsurance.h"
+#include "contract/fuvClsPhone.h"
+#include "contract/ui/fuvFrmBuyerPanel.h"
+#include "controls/fuvModControls.h"
+#include "db/fuvModVersion.h"
+#include "platform/MessageBox.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+fuvFrmSelectBuyer::fuvFrmSelectBuyer(QWidget* parent)
+    : fuvFrmWizardPageWindow<fuvClsContractWizPage>(parent)
+{
+    setWindowTitle(QStringLiteral("Customer And Insurance"));
+    auto* layout = new QVBoxLayout(this);
+    m_lblBuyerDetails = fuvModWizardPageLook::addInstructionBand(
+        layout, this, QStringLiteral("lblBuyerDetails"),
+        QStringLiteral("Please enter customer information."));
+    m_buyer1 = new fuvFrmBuyerPanel(1, m_updating, this);
+    m_buyer2 = new fuvFrmBuyerPanel(2, m_updating, this);
+    layout->addWidget(m_buyer1);
+    layout->addWidget(m_buyer2);
+    m_insurance = buildInsurance();
+    layout->addWidget(m_insurance);
+    m_nav = fuvModWizardPageLook::addNavigationRow(layout, this, QStringLiteral("&Close"));
+    m_nav.cmdCancel->setObjectName(QStringLiteral("cmdClose"));
+    setBackButton(m_nav.cmdBack);
+    resize(720, 640);
+
+    for (fuvFrmBuyerPanel* panel : {m_buyer1, m_buyer2})
+        connect(panel, &fuvFrmBuyerPanel::nextIsDefault, m_nav.cmdNext, &QPushButton::setDefault);
+    fuvModWizardPageLook::connectNavigation(m_nav, this, [this] { return contractWizard(); });
+    connect(m_nav.cmdEditContract, &QPushButton::clicked, this, &fuvFrmSelectBuyer::editContract);
+
+    fillCoverageList();
+    m_expiration->setDate(QDate::currentDate());
+    if (fuvModVersion::isSpanish())
+        setSpanish();
+}
+
+QFrame* fuvFrmSelectBuyer::buildInsurance()
+{
+    auto* frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("fraInsurance"));
+    auto* grid = new QGridLayout(frame);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->addWidget(fuvModWizardPageLook::sectionHeader(frame, QStringLiteral("lblInsurance"),
+                                                        QStringLiteral(" Insurance")),
+                    0, 0, 1, 4);
+    const auto label = [&](const QString& name, const QString& text, int row, int column) {
+        auto* caption = new QLabel(text, frame);
+        caption->setObjectName(name);
+        grid->addWidget(caption, row, column);
+    };
+    const auto box = [&](const QString& name, int maxLength, int row, int column) {
+        auto* edit = new QLineEdit(frame);
+        edit->setObjectName(name);
+        if (maxLength > 0)
+            edit->setMaxLength(maxLength);
+        grid->addWidget(edit, row, column);
+        return edit;
+    };
+    label(QStringLiteral("lblInsuranceCoverage"), QStringLiteral(" Coverage"), 1, 0);
+    m_coverage = new QComboBox(frame);
+    m_coverage->setObjectName(QStringLiteral("cboInsuranceCoverage"));
+    grid->addWidget(m_coverage, 1, 1);
+    label(QStringLiteral("lblInsurancePolicyNumber"), QStringLiteral(" Policy Number"), 1, 2);
+    m_policyNumber = box(QStringLiteral("txtInsurancePolicyNumber"), 15, 1, 3);
+    label(QStringLiteral("lblInsuranceExpiration"), QStringLiteral(" Expiration"), 2, 0);
+    m_expiration = new QDateEdit(frame);
+    m_expiration->setObjectName(QStringLiteral("dtpInsuranceExpiration"));
+    m_expiration->setCalendarPopup(true);
+    grid->addWidget(m_expiration, 2, 1);
+    label(QStringLiteral("lblInsuranceCompany"), QStringLiteral(" Company"), 3, 0);
+    m_company = box(QStringLiteral("txtInsuranceCompany"), 30, 3, 1);
+    label(QStringLiteral("lblInsuranceCompanyPhone"), QStringLiteral(" Phone"), 3, 2);
+    m_companyPhone = box(QStringLiteral("mskInsuranceCompanyPhone"), 0, 3, 3);
+    fuvModControls::makeMaskedBox(m_companyPhone, QStringLiteral("(###) ###-####"));
+    label(QStringLiteral("lblInsuranceAgent"), QStringLiteral(" Agent"), 4, 0);
+    m_agent = box(QStringLiteral("txtInsuranceAgent"), 30, 4, 1);
+    label(QStringLiteral("lblInsuranceAgentPhone"), QStringLiteral(" Phone"), 4, 2);
+    m_agentPhone = box(QStringLiteral("mskInsuranceAgentPhone"), 0, 4, 3);
+    fuvModControls::makeMaskedBox(m_agentPhone, QStringLiteral("(###) ###-####"));
+
+    connect(m_coverage, &QComboBox::currentIndexChanged, this,
+            &fuvFrmSelectBuyer::coverageSelected);
+    for (QLineEdit* edit : {m_policyNumber, m_company, m_companyPhone, m_agent, m_agentPhone}) {
+        connect(edit, &QLineEdit::textEdited, this, [this, edit] { writeInsurance(edit, true); });
+        connect(edit, &QLineEdit::editingFinished, this,
+                [this, edit] { writeInsurance(edit, false); });
+    }
+    connect(m_expiration, &QDateEdit::editingFinished, this,
+            [this] { writeInsurance(m_expiration, false); });
+    return frame;
+}
+
+void fuvFrmSelectBuyer::fillCoverageList()
+{
+    QString reason;
+    if (!m_coverages.load(&reason))
+        MessageBox::error(reason);
+    const QSignalBlocker blocker(m_coverage);
+    m_coverage->clear();
+    m_coverage->addItem(QString());
+    for (const auto& pair : m_coverages.entries())
+        m_coverage->addItem(pair->value().toString());
+    m_coverage->setCurrentIndex(0);
+}
+
+fuvFrmSelectBuyer::~fuvFrmSelectBuyer()
+{
+    // Closing the window moves the focus, and a field left then would write
+    // into the contract and redraw a page that is going away.
+    QObject::disconnect(m_changeConnection);
+    m_buyer1->setContract(nullptr);
+    m_buyer2->setContract(nullptr);
+}
+
+void fuvFrmSelectBuyer::contractChanged()
+{
+    QObject::disconnect(m_changeConnection);
+    if (contract().isNull())
+        return;
+    m_buyer1->setContract(contract());
+    m_buyer2->setContract(contract());
+    m_changeConnection =
+        connect(contract().data(), &fuvClsContract::Change, this, &fuvFrmSelectBuyer::refresh);
+    refresh();
+}
+
+void fuvFrmSelectBuyer::refresh()
+{
+    if (m_updating || contract().isNull())
+        return;
+    m_buyer1->refresh();
+    m_buyer2->refresh();
+    showInsurance();
+}
+
+void fuvFrmSelectBuyer::showInsurance()
+{
+    const QSharedPointer<fuvClsInsurance> insurance = contract()->Insurance();
+    const qint32 key = insurance->Coverage()->key();
+    int found = -1;
+    for (const auto& pair : m_coverages.entries())
+        if (pair->key() == key)
+            found = fuvModControls::findComboText(m_coverage, pair->value().toString());
+    if (found >= 0 && found != m_coverage->currentIndex())
+        m_coverage->setCurrentIndex(found);
+    m_policyNumber->setText(insurance->PolicyNumber());
+    m_expiration->setDate(insurance->Expiration());
+    m_company->setText(insurance->Company()->Name());
+    QString companyPhone = insurance->Company()->Phone()->Number();
+    fuvModControls::setMaskedText(m_companyPhone, companyPhone);
+    m_agent->setText(insurance->Agent()->Name());
+    QString agentPhone = insurance->Agent()->Phone()->Number();
+    fuvModControls::setMaskedText(m_agentPhone, agentPhone);
+}
+
+void fuvFrmSelectBuyer::coverageSelected()
+{
+    if (contract().isNull())
+        return;
+    m_updating = true;
+    const int index = m_coverage->currentIndex();
+    contract()->Insurance()->setCoverage(
+        index <= 0 ? QSharedPointer<fuvClsDataPair>::create()
+                   : m_coverages.entries()[static_cast<size_t>(index - 1)]);
+    m_updating = false;
+}
+
+void fuvFrmSelectBuyer::writeInsurance(QObject* control, bool quiet)
+{
+    if (contract().isNull())
+        return;
+    const bool was = m_updating;
+    if (quiet)
+        m_updating = true;
+    const QSharedPointer<fuvClsInsurance> insurance = contract()->Insurance();
+    if (control == m_policyNumber)
+        insurance->setPolicyNumber(m_policyNumber->text());
+    else if (control == m_company)
+        insurance->Company()->setName(m_company->text());
+    else if (control == m_agent)
+        insurance->Agent()->setName(m_agent->text());
+    else if (control == m_companyPhone)
+        insurance->Company()->Phone()->setNumber(m_companyPhone->displayText());
+    else if (control == m_agentPhone)
+        insurance->Agent()->Phone()->setNumber(m_agentPhone->displayText());
+    else if (control == m_expiration)
+        insurance->setExpiration(m_expiration->date());
+    m_updating = was;
+}
+
+void fuvFrmSelectBuyer::editContract()
+{
+    if (contractWizard())
+        contractWizard()->setReadOnly(false);
+    m_buyer1->showEditBox();
+    m_buyer2->showEditBox();
+}
+
+void fuvFrmSelectBuyer::closeRequested(bool* cancel)
+{
+    contractWizard()->Finish(cancel);
+}
+
+void fuvFrmSelectBuyer::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    m_nav.cmdEditContract->setVisible(readOnly);
+    m_buyer1->setReadOnly(readOnly);
+    m_buyer2->setReadOnly(readOnly);
+    m_insurance->setEnabled(!readOnly);
+    for (QWidget* box : std::initializer_list<QWidget*>{m_coverage, m_policyNumber, m_company,
+                                                        m_companyPhone, m_agent, m_agentPhone})
+        fuvModWizardPageLook::showEditable(box, !readOnly);
+}
+
+void fuvFrmSelectBuyer::setSpanish()
+{
+    m_lblBuyerDetails->setText(QStringLiteral("Por favor entre la informacion del Cliente"));
+    m_buyer1->setSpanish();
+    m_buyer2->setSpanish();
+    const QList<std::pair<QString, QString>> captions{
+        {QStringLiteral("lblInsurance"), QStringLiteral("Seguro")},
+        {QStringLiteral("lblInsuranceCoverage"), QStringLiteral("Cobertura")},
+        {QStringLiteral("lblInsurancePolicyNumber"), QStringLiteral("Numero de Poliza")},
+        {QStringLiteral("lblInsuranceExpiration"), QStringLiteral("Expiración")},
+        {QStringLiteral("lblInsuranceCompany"), QStringLiteral("Compañía")},
+        {QStringLiteral("lblInsuranceCompanyPhone"), QStringLiteral("Teléfono")},
+        {QStringLiteral("lblInsuranceAgentPhone"), QStringLiteral("Teléfono")},
+        {QStringLiteral("lblInsuranceAgent"), QStringLiteral("Agente")}};
+    for (const auto& [name, caption] : captions)
+        if (auto* label = findChild<QLabel*>(name))
+            label->setText(caption);
+    m_nav.cmdBack->setText(QStringLiteral("Regresar"));
+    m_nav.cmdNext->setText(QStringLiteral("Siguiente"));
+    m_nav.cmdCancel->setText(QStringLiteral("Cerrar"));
+    m_nav.cmdEditContract->setText(QStringLiteral("Editar Contrato"));
+}

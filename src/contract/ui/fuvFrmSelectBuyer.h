@@ -1,0 +1,57 @@
+#pragma once
+
+#include "contract/fuvClsContractWizPage.h"
+#include "contract/fuvClsCoverageList.h"
+#include "contract/ui/fuvFrmWizardPageWindow.h"
+#include "contract/ui/fuvModWizardPageLook.h"
+
+class QComboBox;
+class QDateEdit;
+class QLineEdit;
+class QFrame;
+class fuvFrmBuyerPanel;
+
+// Page 2 of the contract wizard: buyer 1, optionally buyer 2, and the
+// insurance of the financed vehicle, all edited in the contract in place.
+class fuvFrmSelectBuyer : public fuvFrmWizardPageWindow<fuvClsContractWizPage> {
+    Q_OBJECT
+public:
+    explicit fuvFrmSelectBuyer(QWidget* parent = nullptr);
+    ~fuvFrmSelectBuyer() override;
+
+    void setReadOnly(bool readOnly) override;
+    bool ReadOnly() const { return m_readOnly; }
+    const fuvClsCoverageList& CoverageList() const { return m_coverages; }
+    fuvFrmBuyerPanel* buyerPanel(int buyer) const { return buyer == 1 ? m_buyer1 : m_buyer2; }
+
+protected:
+    void contractChanged() override;
+    void closeRequested(bool* cancel) override;
+
+private:
+    QFrame* buildInsurance();
+    void fillCoverageList();
+    void refresh();
+    void showInsurance();
+    void coverageSelected();
+    void writeInsurance(QObject* control, bool quiet);
+    void editContract();
+    void setSpanish();
+
+    fuvClsCoverageList m_coverages;
+    fuvFrmBuyerPanel* m_buyer1 = nullptr;
+    fuvFrmBuyerPanel* m_buyer2 = nullptr;
+    QFrame* m_insurance = nullptr;
+    QComboBox* m_coverage = nullptr;
+    QLineEdit* m_policyNumber = nullptr;
+    QDateEdit* m_expiration = nullptr;
+    QLineEdit* m_company = nullptr;
+    QLineEdit* m_companyPhone = nullptr;
+    QLineEdit* m_agent = nullptr;
+    QLineEdit* m_agentPhone = nullptr;
+    QLabel* m_lblBuyerDetails = nullptr;
+    fuvModWizardPageLook::NavigationRow m_nav;
+    QMetaObject::Connection m_changeConnection;
+    bool m_readOnly = false;
+    bool m_updating = false;
+};

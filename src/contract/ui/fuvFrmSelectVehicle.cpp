@@ -1,0 +1,223 @@
+#include "contract/ui/fuvFrmSelectVehicle.h"
+
+#include "common/EmptyDates.h"
+#include "common/ValueText.h"
+#include "common/fuvClsDataPair.h"
+#include "common/fuvClsDataPairList.h"
+#include "contract/fuvClsContract.h"
+#include "contract/fuvClsDepositList.h"
+#include "contract/fuvClsVehicle.h"
+#include "db/fuvModVersion.h"
+#include "platform/MessageBox.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+namespace fuvFrmSelectVehicleText {
+
+QString joinedValues(const fuvClsDataPairList& list)
+{
+    QStringList values;
+    for (const auto& pair : list.NewEnum())
+        values << pair->value().toString();
+    return values.join(QStringLiteral(", "));
+}
+
+QString dateOrUnavailable(const QDate& date)
+{
+    return date == EmptyDates::noDate() ? QStringLiteral("Unavailable") : ValueText::fromDate(date);
+}
+
+} // namespace fuvFrmSelectVehicleText
+
+fuvFrmSelectVehicle::fuvFrmSelectVehicle(QWidget* parent)
+    : fuvFrmWizardPageWindow<fuvClsSelectVehiclePage>(parent)
+{
+    setWindowTitle(QStringLiteral("Select Vehicle"));
+    auto* layout = new QVBoxLayout(this);
+    m_lblBuyerDetails = fuvModWizardPageLook::addInstructionBand(
+        layout, this, QStringLiteral("lblBuyerDetails"),
+        QStringLiteral("Select a vehicle from inventory and check all deposits to be credited to "
+                       "the Cash Downpayment."));
+    m_lblVehicle = fuvModWizardPageLook::sectionHeader(this, QStringLiteral("lblVehicle"),
+                                                       QStringLiteral(" Vehicle Details"));
+    layout->addWidget(m_lblVehicle);
+    m_noVehicle = new QLabel(
+        QStringLiteral(" No vehicle selected.  Click Search Inventory to select a vehicle."), this);
+    m_noVehicle->setObjectName(QStringLiteral("lblNoVehicle"));
+    layout->addWidget(m_noVehicle);
+    m_details = new QFrame(this);
+    m_details->setObjectName(QStringLiteral("fraVehicleDetails"));
+    new QGridLayout(m_details);
+    addDetail(QStringLiteral("numVehicleYear"), QStringLiteral("lblTradeInYear"),
+              QStringLiteral(" Year"), 0, 0);
+    addDetail(QStringLiteral("txtVehicleMake"), QStringLiteral("lblVehicleMake"),
+              QStringLiteral(" Make"), 0, 2);
+    addDetail(QStringLiteral("txtVehicleModel"), QStringLiteral("lblVehicleModel"),
+              QStringLiteral(" Model"), 1, 0);
+    addDetail(QStringLiteral("txtVehicleBody"), QStringLiteral("lblTradeInBody"),
+              QStringLiteral(" Body"), 1, 2);
+    addDetail(QStringLiteral("txtVehicleColors"), QStringLiteral("lblVehicleColors"),
+              QStringLiteral(" Colors"), 2, 0);
+    addDetail(QStringLiteral("txtVehicleFeatures"), QStringLiteral("lblVehicleFeatures"),
+              QStringLiteral(" Features"), 2, 2);
+    addDetail(QStringLiteral("txtVehiclePlates"), QStringLiteral("lblVehiclePlates"),
+              QStringLiteral(" Plates"), 3, 0);
+    addDetail(QStringLiteral("txtVehicleVin"), QStringLiteral("lblVehicleVin"),
+              QStringLiteral(" VIN"), 3, 2);
+    addDetail(QStringLiteral("txtVehicleTitle"), QStringLiteral("lblVehicleTitle"),
+              QStringLiteral(" Title"), 4, 0);
+    addDetail(QStringLiteral("txtVehicleTitleRemarks"), QStringLiteral("lblVehicleTitleRemarks"),
+              QStringLiteral(" Title Remarks"), 4, 2);
+    addDetail(QStringLiteral("txtVehicleRegistration"), QStringLiteral("lblTradeInRegistration"),
+              QStringLiteral(" Registration"), 5, 0);
+    addDetail(QStringLiteral("txtVehicleInspection"), QStringLiteral("lblTradeInInspection"),
+              QStringLiteral(" Inspection"), 5, 2);
+    addDetail(QStringLiteral("numVehicleMileage"), QStringLiteral("lblTradeInMileage"),
+              QStringLiteral(" Mileage"), 6, 0);
+    addDetail(QStringLiteral("txtVehicleStockId"), QStringLiteral("lblVehicleStockId"),
+              QStringLiteral(" Stock ID"), 6, 2);
+    m_details->setEnabled(false);
+    layout->addWidget(m_details);
+    m_cmdSearch = new QPushButton(QStringLiteral("&Search Inventory"), this);
+    m_cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    layout->addWidget(m_cmdSearch, 0, Qt::AlignLeft);
+    layout->addStretch(1);
+    m_nav = fuvModWizardPageLook::addNavigationRow(layout, this, QStringLiteral("&Close"));
+    m_nav.cmdCancel->setObjectName(QStringLiteral("cmdClose"));
+    setBackButton(m_nav.cmdBack);
+    resize(720, 520);
+
+    connect(m_cmdSearch, &QPushButton::clicked, this, &fuvFrmSelectVehicle::searchInventory);
+    fuvModWizardPageLook::connectNavigation(m_nav, this, [this] { return contractWizard(); });
+    connect(m_nav.cmdEditContract, &QPushButton::clicked, this, [this] {
+        if (contractWizard())
+            contractWizard()->setReadOnly(false);
+    });
+    if (fuvModVersion::isSpanish())
+        setSpanish();
+}
+
+fuvFrmSelectVehicle::~fuvFrmSelectVehicle()
+{
+    QObject::disconnect(m_changeConnection);
+}
+
+QLineEdit* fuvFrmSelectVehicle::addDetail(const QString& box, const QString& label,
+                                          const QString& caption, int row, int column)
+{
+    auto* grid = static_cast<QGridLayout*>(m_details->layout());
+    auto* text = new QLabel(caption, m_details);
+    text->setObjectName(label);
+    auto* edit = new QLineEdit(m_details);
+    edit->setObjectName(box);
+    edit->setReadOnly(true);
+    grid->addWidget(text, row, column);
+    grid->addWidget(edit, row, column + 1);
+    m_boxes.insert(box, edit);
+    return edit;
+}
+
+void fuvFrmSelectVehicle::contractChanged()
+{
+    QObject::disconnect(m_changeConnection);
+    if (contract().isNull())
+        return;
+    m_changeConnection =
+        connect(contract().data(), &fuvClsContract::Change, this, &fuvFrmSelectVehicle::refresh);
+    refresh();
+}
+
+void fuvFrmSelectVehicle::refresh()
+{
+    const QSharedPointer<fuvClsVehicle> car = contract()->vehicle();
+    const bool shown = !car->Make()->value().toString().isEmpty();
+    m_details->setVisible(shown);
+    m_noVehicle->setVisible(!shown);
+    if (!shown)
+        return;
+    const bool described =
+        !car->Make()->value().toString().isEmpty() || !car->Model()->value().toString().isEmpty();
+    m_boxes[QStringLiteral("numVehicleYear")]->setText(described ? QString::number(car->Year())
+                                                                 : QString());
+    m_boxes[QStringLiteral("txtVehicleMake")]->setText(car->Make()->value().toString());
+    m_boxes[QStringLiteral("txtVehicleModel")]->setText(car->Model()->value().toString());
+    m_boxes[QStringLiteral("txtVehicleBody")]->setText(car->body()->value().toString());
+    m_boxes[QStringLiteral("txtVehicleColors")]->setText(
+        fuvFrmSelectVehicleText::joinedValues(*car->Colors()));
+    m_boxes[QStringLiteral("txtVehicleFeatures")]->setText(
+        fuvFrmSelectVehicleText::joinedValues(*car->Features()));
+    m_boxes[QStringLiteral("txtVehiclePlates")]->setText(car->Plates());
+    m_boxes[QStringLiteral("txtVehicleVin")]->setText(car->Vin());
+    m_boxes[QStringLiteral("txtVehicleTitle")]->setText(car->Title()->value().toString());
+    m_boxes[QStringLiteral("txtVehicleTitleRemarks")]->setText(QStringLiteral("Unavailable"));
+    m_boxes[QStringLiteral("txtVehicleRegistration")]->setText(
+        fuvFrmSelectVehicleText::dateOrUnavailable(car->Registration()));
+    m_boxes[QStringLiteral("txtVehicleInspection")]->setText(
+        fuvFrmSelectVehicleText::dateOrUnavailable(car->Inspection()));
+    m_boxes[QStringLiteral("numVehicleMileage")]->setText(
+        described ? ValueText::fromDouble(car->Mileage()) : QString());
+    QLineEdit* stockId = m_boxes[QStringLiteral("txtVehicleStockId")];
+    stockId->setText(car->StockId());
+    stockId->setVisible(!car->StockId().isEmpty());
+    m_details->findChild<QLabel*>(QStringLiteral("lblVehicleStockId"))
+        ->setVisible(!car->StockId().isEmpty());
+}
+
+void fuvFrmSelectVehicle::setDepositList(QSharedPointer<fuvClsDepositList> deposits)
+{
+    m_deposits = std::move(deposits);
+}
+
+void fuvFrmSelectVehicle::searchInventory()
+{
+    // Choosing the car needs the inventory finder of the note deal, which
+    // the program does not have yet; the contract keeps its vehicle.
+    MessageBox::inform(QStringLiteral("Searching the inventory for a note deal is not available in "
+                                      "this version of the program."));
+}
+
+void fuvFrmSelectVehicle::closeRequested(bool* cancel)
+{
+    contractWizard()->Finish(cancel);
+}
+
+void fuvFrmSelectVehicle::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    m_nav.cmdEditContract->setVisible(readOnly);
+    m_cmdSearch->setEnabled(!readOnly);
+}
+
+void fuvFrmSelectVehicle::setSpanish()
+{
+    m_lblBuyerDetails->setText(
+        QStringLiteral("Seleccione un vehiculo del inventario y revice los "
+                       "depositos para ser acreditado a Enganche en Efectivo."));
+    m_lblVehicle->setText(QStringLiteral("Datos del Vehiculo"));
+    const QList<std::pair<QString, QString>> captions{
+        {QStringLiteral("lblTradeInYear"), QStringLiteral("Año")},
+        {QStringLiteral("lblVehicleMake"), QStringLiteral("Marca")},
+        {QStringLiteral("lblVehicleModel"), QStringLiteral("Modelo")},
+        {QStringLiteral("lblTradeInBody"), QStringLiteral("Carroceria")},
+        {QStringLiteral("lblVehicleColors"), QStringLiteral("Color(es)")},
+        {QStringLiteral("lblVehicleFeatures"), QStringLiteral("Caracteristicas")},
+        {QStringLiteral("lblVehiclePlates"), QStringLiteral("Placas")},
+        {QStringLiteral("lblVehicleTitle"), QStringLiteral("Titulo")},
+        {QStringLiteral("lblVehicleTitleRemarks"), QStringLiteral("Titulo - Comentarios")},
+        {QStringLiteral("lblTradeInRegistration"), QStringLiteral("Registro")},
+        {QStringLiteral("lblTradeInInspection"), QStringLiteral("Inspeccion")},
+        {QStringLiteral("lblTradeInMileage"), QStringLiteral("Millas")},
+        {QStringLiteral("lblVehicleStockId"), QStringLiteral("Acción de ID")}};
+    for (const auto& [name, caption] : captions)
+        if (auto* label = findChild<QLabel*>(name))
+            label->setText(caption);
+    m_cmdSearch->setText(QStringLiteral("Buscar en Inventario"));
+    m_nav.cmdBack->setText(QStringLiteral("Regresar"));
+    m_nav.cmdNext->setText(QStringLiteral("Siguiente"));
+    m_nav.cmdCancel->setText(QStringLiteral("Cerrar"));
+    m_nav.cmdEditContract->setText(QStringLiteral("Editar Contrato"));
+}

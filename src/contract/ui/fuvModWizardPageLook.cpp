@@ -1,0 +1,99 @@
+#include "contract/ui/fuvModWizardPageLook.h"
+
+#include "contract/fuvClsContractWizDb.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+namespace fuvModWizardPageLook {
+
+QLabel* addInstructionBand(QBoxLayout* layout, QWidget* page, const QString& name,
+                           const QString& text)
+{
+    auto* band = new QFrame(page);
+    band->setObjectName(QStringLiteral("fraInstructions"));
+    band->setAutoFillBackground(true);
+    QPalette palette = band->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    band->setPalette(palette);
+    auto* bandLayout = new QVBoxLayout(band);
+    auto* label = new QLabel(text, band);
+    label->setObjectName(name);
+    label->setWordWrap(true);
+    QFont font(QStringLiteral("Tahoma"), 8);
+    font.setBold(true);
+    label->setFont(font);
+    bandLayout->addWidget(label);
+    layout->addWidget(band);
+    return label;
+}
+
+QLabel* sectionHeader(QWidget* page, const QString& name, const QString& text)
+{
+    auto* label = new QLabel(text, page);
+    label->setObjectName(name);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Highlight));
+    palette.setColor(QPalette::WindowText,
+                     palette.color(QPalette::Active, QPalette::HighlightedText));
+    label->setPalette(palette);
+    QFont font(QStringLiteral("Tahoma"), 10);
+    font.setBold(true);
+    label->setFont(font);
+    return label;
+}
+
+NavigationRow addNavigationRow(QBoxLayout* layout, QWidget* page, const QString& closeCaption)
+{
+    NavigationRow row;
+    auto* buttons = new QHBoxLayout;
+    const auto make = [&](const QString& name, const QString& text) {
+        auto* button = new QPushButton(text, page);
+        button->setObjectName(name);
+        return button;
+    };
+    row.cmdEditContract = make(QStringLiteral("cmdEditContract"), QStringLiteral("&Edit Contract"));
+    row.cmdBack = make(QStringLiteral("cmdBack"), QStringLiteral("< &Back "));
+    row.cmdNext = make(QStringLiteral("cmdNext"), QStringLiteral("&Next >"));
+    row.cmdCancel = make(QStringLiteral("cmdCancel"), closeCaption);
+    row.cmdNext->setDefault(true);
+    row.cmdEditContract->hide();
+    buttons->addWidget(row.cmdEditContract);
+    buttons->addStretch(1);
+    buttons->addWidget(row.cmdBack);
+    buttons->addWidget(row.cmdNext);
+    buttons->addWidget(row.cmdCancel);
+    layout->addLayout(buttons);
+    return row;
+}
+
+void connectNavigation(const NavigationRow& row, QObject* page,
+                       const std::function<fuvClsContractWizDb*()>& wizard)
+{
+    QObject::connect(row.cmdBack, &QPushButton::clicked, page, [wizard] {
+        if (fuvClsContractWizDb* controller = wizard())
+            controller->ShowPrev();
+    });
+    QObject::connect(row.cmdNext, &QPushButton::clicked, page, [wizard] {
+        if (fuvClsContractWizDb* controller = wizard())
+            controller->ShowNext();
+    });
+    QObject::connect(row.cmdCancel, &QPushButton::clicked, page, [wizard] {
+        if (fuvClsContractWizDb* controller = wizard())
+            controller->Finish();
+    });
+}
+
+void showEditable(QWidget* control, bool editable)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, editable ? palette.color(QPalette::Active, QPalette::Base)
+                                              : palette.color(QPalette::Active, QPalette::Button));
+    control->setPalette(palette);
+}
+
+} // namespace fuvModWizardPageLook

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QBoxLayout;
+class QObject;
+class fuvClsContractWizDb;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+// The look the first wizard pages share: a white instruction band at the top,
+// section headers in the active title-bar colours, and a navigation row
+// (Edit Contract, Back, Next, Cancel or Close).
+namespace fuvModWizardPageLook {
+
+struct NavigationRow {
+    QPushButton* cmdEditContract = nullptr;
+    QPushButton* cmdBack = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdCancel = nullptr;
+};
+
+QLabel* addInstructionBand(QBoxLayout* layout, QWidget* page, const QString& name,
+                           const QString& text);
+QLabel* sectionHeader(QWidget* page, const QString& name, const QString& text);
+NavigationRow addNavigationRow(QBoxLayout* layout, QWidget* page, const QString& closeCaption);
+// Back, Next and Close (Finish) of pages 2 onwards call the controller the
+// page holds; wizard gives it when a button is clicked (none before).
+void connectNavigation(const NavigationRow& row, QObject* page,
+                       const std::function<fuvClsContractWizDb*()>& wizard);
+// Button face for a control that may not change, window background otherwise.
+void showEditable(QWidget* control, bool editable);
+
+} // namespace fuvModWizardPageLook

@@ -1,0 +1,224 @@
+#include "contract/fuvClsAmountFinanced.h"
+#include "contract/fuvClsContract.h"
+#include "contract/fuvClsContractWizCfg.h"
+#include "contract/fuvClsDeferredDownpayment.h"
+#include "support/TemporaryRegistry.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+namespace ContractWizCfgTest {
+
+const QString kHeader = QStringLiteral("Manual Contract Settings File v.1\r\n");
+
+// Settings as the database left them, for the override cases.
+void loadDatabaseValues(fuvClsContractWizCfg& cfg)
+{
+    cfg.setContractPrinter(QStringLiteral("Front Desk"));
+    cfg.setContractType(1);
+    cfg.setContractCopies(3);
+}
+
+TEST(ContractWizCfg, NewSettingsHoldTheCreationValues)
+{
+    const fuvClsContractWizCfg cfg;
+    EXPECT_EQ(cfg.ContractCopies(), 2);
+    EXPECT_EQ(cfg.ContractPrinterType(), 1);
+    EXPECT_EQ(cfg.ContractPrinterXOffset(), 0.0);
+    EXPECT_EQ(cfg.ContractType(), 0);
+    EXPECT_TRUE(cfg.ShowDeferredOptions());
+    EXPECT_TRUE(cfg.EnableContractType());
+    EXPECT_FALSE(cfg.OverRideGlobalSettings());
+    EXPECT_EQ(cfg.InstallDate(), QDate::currentDate());
+}
+
+TEST(ContractWizCfg, AssignmentsThatAreIgnored)
+{
+    fuvClsContractWizCfg cfg;
+    QSignalSpy changes(&cfg, &fuvClsContractWizCfg::Change);
+    cfg.setContractCopies(0);
+    cfg.setContractCopies(-1);
+    cfg.setContractType(0);
+    cfg.setInstallDate(QDate(1899, 12, 30));
+    EXPECT_EQ(changes.count(), 0);
+    EXPECT_EQ(cfg.ContractCopies(), 2);
+    cfg.setContractCopies(3);
+    cfg.setContractType(5);
+    EXPECT_EQ(changes.count(), 2);
+    EXPECT_EQ(cfg.ContractCopies(), 3);
+    EXPECT_EQ(cfg.ContractType(), 5);
+}
+
+TEST(ContractWizCfg, TheSettingsTextKeepsNoPasswordAndUsesTheFixedNumberForm)
+{
+    fuvClsContractWizCfg cfg;
+    cfg.setPassword(QStringLiteral("secret"));
+    cfg.setContractPrinterXOffset(0.25);
+    cfg.setInstallDate(QDate(2024, 3, 15));
+    const QString text = cfg.settingsText();
+    EXPECT_FALSE(text.contains(QStringLiteral("secret")));
+    EXPECT_TRUE(text.startsWith(kHeader + QStringLiteral("Password=\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("ContractPrinterXOffset=0.25\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("InstallDate=3/15/2024\r\n")));
+    EXPECT_EQ(text.count(QStringLiteral("\r\n")), 11);
+}
+
+TEST(ContractWizCfg, ReadingTheSettingsText)
+{
+    const QString fullTrue =
+        kHeader +
+        QStringLiteral(
+            "Password=old\r\nOverRideGlobalSettings=True\r\nContractFilePath=\r\n"
+            "ContractPrinter=Back=Office\r\nContractPrinterType=0\r\nContractPrinterXOffset=0.5\r\n"
+            "ContractPrinterYOffset=-0.25\r\nContractCopies=4\r\nInstallDate=3/15/2024\r\n"
+            "ContractType=0\r\n");
+    struct Case {
+        const char* name;
+        QString text;
+        bool result;
+        bool overRide;
+        QString printer;
+        qint32 type;
+        qint16 copies;
+    };
+    const Case cases[] = {
+        {"other header",
+         QStringLiteral("Program Preferences File v.1\r\nPassword=\r\n"
+                        "OverRideGlobalSettings=True\r\n"),
+         true, false, QStringLiteral("Front Desk"), 1, 3},
+        {"short text, False",
+         kHeader + QStringLiteral("Password=\r\nOverRideGlobalSettings=False\r\n"), true, false,
+         QStringLiteral("Front Desk"), 1, 3},
+        {"short text, True",
+         kHeader + QStringLiteral("Password=\r\nOverRideGlobalSettings=True\r\n"), false, true,
+         QStringLiteral("Front Desk"), 1, 3},
+        {"override on", fullTrue, true, true, QStringLiteral("Back=Office"), 0, 4},
+        {"override off",
+         QString(fullTrue).replace(QStringLiteral("=True"), QStringLiteral("=False")), true, false,
+         QStringLiteral("Front Desk"), 1, 3},
+        {"no contract type line", QString(fullTrue).remove(QStringLiteral("ContractType=0\r\n")),
+         true, true, QStringLiteral("Back=Office"), 1, 4},
+        {"misspelt keys",
+         QString(fullTrue)
+             .replace(QStringLiteral("OverRideGlobal"), QStringLiteral("Overide"))
+             .replace(QStringLiteral("ContractCopies"), QStringLiteral("Copys")),
+         true, true, QStringLiteral("Back=Office"), 0, 4},
+        {"printer line without =",
+         QString(fullTrue).replace(QStringLiteral("ContractPrinter=Back=Office"),
+                                   QStringLiteral("Printer")),
+         true, true, QString(), 0, 4},
+        {"copies 0",
+         QString(fullTrue).replace(QStringLiteral("Copies=4"), QStringLiteral("Copies=0")), true,
+         true, QStringLiteral("Back=Office"), 0, 3},
+        {"bad switch", QString(fullTrue).replace(QStringLiteral("=True"), QStringLiteral("=Maybe")),
+         false, false, QStringLiteral("Front Desk"), 1, 3},
+        {"bad number", QString(fullTrue).replace(QStringLiteral("=0.5"), QStringLiteral("=half")),
+         false, true, QStringLiteral("Back=Office"), 1, 3},
+    };
+    for (const Case& c : cases) {
+        fuvClsContractWizCfg cfg;
+        loadDatabaseValues(cfg);
+        EXPECT_EQ(cfg.readSettingsText(c.text, false, false), c.result) << c.name;
+        EXPECT_EQ(cfg.OverRideGlobalSettings(), c.overRide) << c.name;
+        EXPECT_EQ(cfg.ContractPrinter(), c.printer) << c.name;
+        EXPECT_EQ(cfg.ContractType(), c.type) << c.name;
+        EXPECT_EQ(cfg.ContractCopies(), c.copies) << c.name;
+        EXPECT_TRUE(cfg.Password().isEmpty()) << c.name;
+    }
+}
+
+TEST(ContractWizCfg, AnInstallDateOfTheFirstOf1900BecomesToday)
+{
+    fuvClsContractWizCfg cfg;
+    cfg.setOverRideGlobalSettings(true);
+    cfg.setInstallDate(QDate(2024, 3, 15));
+    QString text = cfg.settingsText();
+    text.replace(QStringLiteral("3/15/2024"), QStringLiteral("1/1/1900"));
+    ASSERT_TRUE(cfg.readSettingsText(text, false, false));
+    EXPECT_EQ(cfg.InstallDate(), QDate::currentDate());
+}
+
+TEST(ContractWizCfg, KeepGlobalAndForceLocal)
+{
+    fuvClsContractWizCfg local;
+    local.setContractPrinter(QStringLiteral("Desk Two"));
+    const QString text = local.settingsText(); // override line False
+    fuvClsContractWizCfg kept;
+    loadDatabaseValues(kept);
+    EXPECT_TRUE(kept.readSettingsText(text, false, true));
+    EXPECT_EQ(kept.ContractPrinter(), QStringLiteral("Desk Two"));
+    fuvClsContractWizCfg global;
+    loadDatabaseValues(global);
+    local.setOverRideGlobalSettings(true);
+    EXPECT_TRUE(global.readSettingsText(local.settingsText(), true, false));
+    EXPECT_EQ(global.ContractPrinter(), QStringLiteral("Front Desk"));
+    EXPECT_TRUE(global.OverRideGlobalSettings());
+}
+
+TEST(ContractWizCfg, TheRegistryValueRoundTripsAndAMissingOrDamagedOneChangesNothing)
+{
+    TemporaryRegistry registry;
+    const auto root = fuvModRegistry::RootKey::ClassesRoot;
+    const QString key = fuvModRegistry::contractSettingsKey();
+    const QString name = fuvClsContractWizCfg::registryValueName();
+    fuvClsContractWizCfg fresh;
+    loadDatabaseValues(fresh);
+    EXPECT_FALSE(fresh.LoadReg(root, key, name, true));
+    EXPECT_EQ(fresh.ContractPrinter(), QStringLiteral("Front Desk"));
+
+    fuvClsContractWizCfg saved;
+    saved.setOverRideGlobalSettings(true);
+    saved.setContractPrinter(QStringLiteral("Desk Two"));
+    saved.setContractPrinterYOffset(-1.5);
+    saved.SaveReg(root, key, name, true);
+    fuvClsContractWizCfg loaded;
+    loadDatabaseValues(loaded);
+    EXPECT_TRUE(loaded.LoadReg(root, key, name, true));
+    EXPECT_EQ(loaded.ContractPrinter(), QStringLiteral("Desk Two"));
+    EXPECT_DOUBLE_EQ(loaded.ContractPrinterYOffset(), -1.5);
+
+    fuvModRegistry::writeValue(root, key, name, QStringLiteral("not packed at all"));
+    fuvClsContractWizCfg damaged;
+    loadDatabaseValues(damaged);
+    EXPECT_FALSE(damaged.LoadReg(root, key, name, false));
+    EXPECT_EQ(damaged.ContractPrinter(), QStringLiteral("Front Desk"));
+}
+
+TEST(ContractWizCfg, TheSeparatedFormCarries28FieldsAndReadsBack)
+{
+    fuvClsContractWizCfg cfg;
+    cfg.setContractPrinter(QStringLiteral("HP Laser Jet"));
+    cfg.setContractPrinterXOffset(0.1234);
+    cfg.setContractType(1);
+    cfg.setShowDeferredOptions(false);
+    const auto amount = cfg.Contract()->AmountFinanced();
+    amount->setInvTaxChargedToCustomer(true);
+    amount->setInvTaxChargedToCustomerCash(false);
+    amount->setLicenseFee(65.5);
+    amount->setTitleFee(33);
+    amount->setDocumentaryFee(150.25);
+    amount->DeferredDownpayment()->setGapInsurance(true);
+    const QString text = cfg.ToString();
+    const QStringList fields = text.split(QChar(0x20AC));
+    ASSERT_EQ(fields.size(), 28);
+    EXPECT_EQ(fields[1], QStringLiteral("HP\u00FELaser\u00FEJet"));
+
+    fuvClsContractWizCfg back;
+    ASSERT_TRUE(back.FromString(text));
+    EXPECT_EQ(back.ContractPrinter(), QStringLiteral("HP Laser Jet"));
+    EXPECT_DOUBLE_EQ(back.ContractPrinterXOffset(), 0.1234);
+    EXPECT_EQ(back.ContractType(), 1);
+    EXPECT_FALSE(back.ShowDeferredOptions());
+    const auto backAmount = back.Contract()->AmountFinanced();
+    EXPECT_TRUE(backAmount->invTaxChargedToCustomer());
+    EXPECT_FALSE(backAmount->invTaxChargedToCustomerCash());
+    EXPECT_NEAR(backAmount->LicenseFee(), 65.50, 0.005);
+    EXPECT_NEAR(backAmount->TitleFee(), 33.00, 0.005);
+    EXPECT_NEAR(backAmount->DocumentaryFee(), 150.25, 0.005);
+    EXPECT_TRUE(backAmount->DeferredDownpayment()->GapInsurance());
+    EXPECT_EQ(back.ToString(), text);
+
+    EXPECT_FALSE(back.FromString(fields.mid(0, 27).join(QChar(0x20AC))));
+}
+
+} // namespace ContractWizCfgTest

@@ -1,0 +1,159 @@
+#include "common/RaisedError.h"
+#include "common/fuvClsDataPair.h"
+#include "contract/fuvClsAmountFinanced.h"
+#include "contract/fuvClsContract.h"
+#include "contract/fuvClsContractFormDrawing.h"
+#include "contract/fuvClsPaymentSchedule.h"
+#include "contract/fuvClsPerson.h"
+#include "contract/fuvClsTradeIn.h"
+#include "contract/fuvClsTradeInList.h"
+#include "contract/fuvClsVehicle.h"
+#include "contract/fuvModPrintContract.h"
+#include "printing/PdfText.h"
+#include "printing/fuvClsPrintSurface.h"
+#include "support/ScriptedMessageBox.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace PrintContractTest {
+
+// A monthly contract of 36 payments from 15 March 2005 with one trade-in
+// whose payoff and cash to the buyer are printed on the payoff line.
+QSharedPointer<fuvClsContract> fixtureContract()
+{
+    auto contract = QSharedPointer<fuvClsContract>::create();
+    contract->setSuppressUsRuleMsgBox(true);
+    contract->Buyer1()->setFirstName(QStringLiteral("Ana"));
+    contract->Buyer1()->setLastName(QStringLiteral("Smith"));
+    contract->Buyer2()->setFirstName(QStringLiteral("Joe"));
+    contract->Buyer2()->setLastName(QStringLiteral("Smith"));
+    const auto schedule = contract->PaymentSchedule();
+    schedule->setContractDate(QDate(2005, 2, 15));
+    schedule->setPaymentPeriod(0);
+    schedule->setNumberOfPayments(36);
+    schedule->setPayment1Date(QDate(2005, 3, 15));
+    contract->vehicle()->setStockId(QStringLiteral("A1234567"));
+    auto tradeIn = QSharedPointer<fuvClsTradeIn>::create();
+    tradeIn->setCredit(5000);
+    tradeIn->setPayoff(3250);
+    contract->TradeInList()->Append(tradeIn);
+    contract->AmountFinanced()->setCashPrice(8995);
+    contract->AmountFinanced()->setCashToBuyer(150);
+    return contract;
+}
+
+// A form that cannot be drawn, as a printer without the resources would fail.
+class FailingForm : public fuvClsContractFormPainter {
+public:
+    int fronts = 0;
+    void paintFront(fuvClsPrintSurface&, int, double, double) override
+    {
+        ++fronts;
+        throw RaisedError(481, QStringLiteral("Invalid picture"), QStringLiteral("form"));
+    }
+    void paintBack(fuvClsPrintSurface&) override
+    {
+        throw RaisedError(481, QStringLiteral("Invalid picture"), QStringLiteral("form"));
+    }
+};
+
+QString printToPdf(const QString& name, const fuvClsContract& contract,
+                   fuvClsContractFormPainter& form, int printerType = 0)
+{
+    const QString path = PdfText::outputFolder() + QLatin1Char('/') + name;
+    QFile::remove(path);
+    QPdfWriter writer(path);
+    writer.setPageLayout(
+        QPageLayout(QPageSize(QPageSize::Legal), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+    fuvClsPrintSurface surface(&writer);
+    fuvModPrintContract::printContractPage(&surface, &contract, false, printerType, 0, 0, form,
+                                           QStringLiteral("Office"));
+    surface.EndDoc();
+    return path;
+}
+
+TEST(PrintContract, TheTextsOfTheFrontPage)
+{
+    const auto contract = fixtureContract();
+    EXPECT_EQ(fuvModPrintContract::paymentDatesText(*contract),
+              QStringLiteral("Monthly payments beginning 3/15/2005 and ending 2/15/2008."));
+    EXPECT_EQ(fuvModPrintContract::buyerNameLine(*contract), QStringLiteral("Ana & Joe Smith"));
+    contract->Buyer2()->setLastName(QStringLiteral("Brown"));
+    EXPECT_EQ(fuvModPrintContract::buyerNameLine(*contract),
+              QStringLiteral("Ana Smith & Joe Brown"));
+    contract->Buyer2()->setFirstName(QString());
+    EXPECT_EQ(fuvModPrintContract::buyerNameLine(*contract), QStringLiteral("Ana Smith"));
+    struct Case {
+        double payoff;
+        double cash;
+        const char* line;
+    };
+    for (const Case& c : {Case{3250, 150, "Lienholder ($3,250.00), Buyer ($150.00)"},
+                          Case{0.004, 0, "---"}, Case{0, 20, "Buyer ($20.00)"}})
+        EXPECT_EQ(fuvModPrintContract::payoffRecipients(c.payoff, c.cash),
+                  QString::fromLatin1(c.line));
+}
+
+TEST(PrintContract, AFixtureContractPrintsItsFieldsOverTheDrawnForm)
+{
+    fuvModPrintContract::resetLastErrorPrinter();
+    fuvClsContractFormDrawing form;
+    const QString pdf = printToPdf(QStringLiteral("contract-front.pdf"), *fixtureContract(), form);
+    if (!PdfText::available())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const QString text = PdfText::text(pdf);
+    EXPECT_TRUE(text.contains(
+        QStringLiteral("Monthly payments beginning 3/15/2005 and ending 2/15/2008.")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Lienholder ($3,250.00), Buyer ($150.00)")));
+    EXPECT_TRUE(text.contains(QStringLiteral("$500.00")));
+    EXPECT_TRUE(text.contains(QStringLiteral("A12345")));
+    EXPECT_FALSE(text.contains(QStringLiteral("A123456")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Itemization of Amount Financed")));
+
+    // Fields sit at their twips positions (20 twips a point): the fixed
+    // amount ends at x 11200, the payoff line starts at 1800 plus its blank.
+    const QString boxes = PdfText::run(QStringLiteral("pdftotext"),
+                                       {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    const auto wordAt = [&](const QString& word) {
+        const QRegularExpression pattern(
+            QStringLiteral("xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\"[^>]*>") +
+            QRegularExpression::escape(word) + QLatin1Char('<'));
+        return pattern.match(boxes);
+    };
+    const QRegularExpressionMatch fixed = wordAt(QStringLiteral("$500.00"));
+    ASSERT_TRUE(fixed.hasMatch());
+    EXPECT_LT(fixed.captured(3).toDouble() * 20, 11200);
+    EXPECT_GT(fixed.captured(3).toDouble() * 20, 11200 - 300);
+    EXPECT_NEAR(fixed.captured(2).toDouble() * 20, 14430, 200);
+    const QRegularExpressionMatch lienholder = wordAt(QStringLiteral("Lienholder"));
+    ASSERT_TRUE(lienholder.hasMatch());
+    EXPECT_NEAR(lienholder.captured(1).toDouble() * 20, 1800 + 120, 120);
+    EXPECT_NEAR(lienholder.captured(2).toDouble() * 20, 8540, 200);
+}
+
+TEST(PrintContract, AFailingFormIsReportedOncePerPrinterAndTheDataStillPrints)
+{
+    fuvModPrintContract::resetLastErrorPrinter();
+    ScriptedMessageBox boxes;
+    FailingForm form;
+    const auto contract = fixtureContract();
+    const QString first = printToPdf(QStringLiteral("contract-no-form.pdf"), *contract, form);
+    printToPdf(QStringLiteral("contract-no-form-again.pdf"), *contract, form);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Printer Error"));
+    EXPECT_TRUE(
+        boxes.shown().at(0).text.contains(QStringLiteral("Only contract data will be printed.")));
+    EXPECT_EQ(form.fronts, 2);
+    // Data-only printing never asks for the form.
+    printToPdf(QStringLiteral("contract-data-only.pdf"), *contract, form, 1);
+    EXPECT_EQ(form.fronts, 2);
+    if (!PdfText::available())
+        GTEST_SKIP() << "poppler-utils not installed";
+    EXPECT_TRUE(PdfText::text(first).contains(QStringLiteral("$500.00")));
+}
+
+} // namespace PrintContractTest

@@ -1,0 +1,233 @@
+#include "app/ui/qevFrmMainForm.h"
+#include "common/qevClsErrorMsgs.h"
+#include "contract/fuvClsContract.h"
+#include "contract/fuvClsContractWizCfg.h"
+#include "contract/fuvClsContractWizDb.h"
+#include "contract/fuvClsPerson.h"
+#include "contract/fuvClsVehicle.h"
+#include "contract/ui/fuvClsMainFormWizardHost.h"
+#include "contract/ui/fuvFrmMain.h"
+#include "contract/ui/fuvFrmSubmitContracts.h"
+#include "platform/DataFolder.h"
+#include "platform/DbConnection.h"
+#include "service/LoginOutcome.h"
+#include "service/qevClsVoreClient.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/TemporaryRegistry.h"
+#include "support/TestDatabase.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace ContractWizardWindowsTest {
+
+using Answer = MessageBoxPort::Answer;
+
+void screenshot(QWidget& window, const QString& fileName)
+{
+    QString folder = qEnvironmentVariable("DXM_TEST_OUTPUT");
+    if (folder.isEmpty())
+        folder = QDir::temp().filePath(QStringLiteral("dxm-test-output"));
+    QDir().mkpath(folder);
+    EXPECT_TRUE(window.grab().save(QDir(folder).filePath(fileName)));
+}
+
+// The visible top-level window with that title, if any.
+QWidget* shownWindow(const QString& title)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->isVisible() && widget->windowTitle() == title)
+            return widget;
+    return nullptr;
+}
+
+void click(QWidget* window, const char* button)
+{
+    ASSERT_NE(window, nullptr);
+    auto* target = window->findChild<QPushButton*>(QString::fromLatin1(button));
+    ASSERT_NE(target, nullptr) << button;
+    QTest::mouseClick(target, Qt::LeftButton);
+}
+
+class ContractWizardWindows : public ::testing::Test {
+protected:
+    TestDatabase db;
+    ScriptedMessageBox boxes;
+    TemporaryRegistry registry;
+    DataFolder previous = DataFolder::current();
+    qevClsVoreClient client;
+    std::unique_ptr<qevFrmMainForm> form;
+
+    void SetUp() override
+    {
+        DataFolder::setCurrent(db.folder());
+        const auto c = db.connect();
+        c->execute(QStringLiteral("UPDATE tblInitialValues SET contractPrinter = ''"));
+        // Note Deal checks that every posting role has its account.
+        for (int role = 1; role <= 24; ++role)
+            c->execute(
+                QStringLiteral("INSERT INTO tblAccounts (ID, Name, bucketid) VALUES (?, ?, ?)"),
+                {role, QStringLiteral("Account %1").arg(role), role});
+        LoginOutcome login;
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(client.logIn(1, QString(), login, errors)) << errors.Display().toStdString();
+        MainFormFeatures features;
+        features.add(QStringLiteral("cmdNoteDeal"), &fuvClsMainFormWizardHost::openNoteDeal);
+        features.add(QStringLiteral("cmdUnsubmittedContracts"),
+                     &fuvClsMainFormWizardHost::openUnsubmitted);
+        form = std::make_unique<qevFrmMainForm>(client, login, features);
+        form->show();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        DataFolder::setCurrent(previous.path());
+    }
+    QString contractsFolder() const { return client.getUnsubmittedContractPath(); }
+    void saveContract(const QString& name, qint32 stock, const QString& buyer) const
+    {
+        fuvClsContract contract;
+        contract.vehicle()->setStockNumber(stock);
+        contract.vehicle()->setVin(QStringLiteral("1FTRX18W1XKA12345"));
+        contract.Buyer1()->setFirstName(buyer);
+        contract.Buyer1()->setLastName(QStringLiteral("Garza"));
+        QDir().mkpath(contractsFolder());
+        ASSERT_TRUE(contract.ExportDocument(QDir(contractsFolder()).filePath(name)));
+    }
+    void writeFile(const QString& name, const QByteArray& bytes) const
+    {
+        QDir().mkpath(contractsFolder());
+        QFile file(QDir(contractsFolder()).filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+};
+
+TEST_F(ContractWizardWindows, NoteDealOpensTheWizardAndClosingItReturnsToTheMainWindow)
+{
+    click(form.get(), "cmdNoteDeal");
+    QWidget* page = shownWindow(QStringLiteral("Contract Wizard"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(form->isBusy());
+    screenshot(*page, QStringLiteral("contract-wizard-first-page.png"));
+    // Back on the first page goes nowhere.
+    click(page, "cmdBack");
+    EXPECT_EQ(shownWindow(QStringLiteral("Contract Wizard")), page);
+    // Next without a salesperson stays; Cancel asks and closes.
+    click(page, "cmdNext");
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("No Salesperson Selected"));
+    EXPECT_EQ(shownWindow(QStringLiteral("Contract Wizard")), page);
+    boxes.answerNext(Answer::No);
+    click(page, "cmdCancel");
+    EXPECT_EQ(shownWindow(QStringLiteral("Contract Wizard")), page);
+    boxes.answerNext(Answer::Yes);
+    click(page, "cmdCancel");
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.shown().at(1).title, QStringLiteral("Cancel Contract Wizard?"));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->isBusy());
+    EXPECT_EQ(shownWindow(QStringLiteral("Contract Wizard")), nullptr);
+}
+
+TEST_F(ContractWizardWindows, EscapeOnAPageIsTheCloseBoxAndSaveCancelKeepsTheWizardOpen)
+{
+    click(form.get(), "cmdNoteDeal");
+    QWidget* first = shownWindow(QStringLiteral("Contract Wizard"));
+    auto* salesperson = first->findChild<QComboBox*>(QStringLiteral("cboSalespersonId"));
+    ASSERT_GT(salesperson->count(), 1);
+    salesperson->setCurrentIndex(1);
+    click(first, "cmdNext");
+    QWidget* second = shownWindow(QStringLiteral("Contract Wizard"));
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first);
+    boxes.answerNext(Answer::Cancel);
+    QTest::keyClick(second, Qt::Key_Escape);
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Save Before Closing?"));
+    EXPECT_TRUE(second->isVisible());
+    boxes.answerNext(Answer::No);
+    QTest::keyClick(second, Qt::Key_Escape);
+    QApplication::processEvents();
+    EXPECT_FALSE(second->isVisible());
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(ContractWizardWindows, UnsubmittedContractsListsReopensAndDeletes)
+{
+    saveContract(QStringLiteral("123.xml"), 123, QStringLiteral("Ana"));
+    saveContract(QStringLiteral("124.xml"), 124, QStringLiteral("Luis"));
+    writeFile(QStringLiteral("notes.xml"), "<Letter/>");
+    click(form.get(), "cmdUnsubmittedContracts");
+    auto* window =
+        qobject_cast<fuvFrmSubmitContracts*>(shownWindow(QStringLiteral("Unsubmitted Contracts")));
+    ASSERT_NE(window, nullptr);
+    // The foreign file is reported and left out.
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().at(0).text.contains(QStringLiteral("notes.xml")));
+    ASSERT_EQ(window->grid()->rowCount(), 2);
+    EXPECT_EQ(window->grid()->item(0, 1)->text(), QStringLiteral("Ana Garza"));
+    screenshot(*window, QStringLiteral("unsubmitted-contracts.png"));
+
+    boxes.answerNext(Answer::Yes);
+    click(window, "cmdRemoveContract");
+    EXPECT_FALSE(QFile::exists(QDir(contractsFolder()).filePath(QStringLiteral("123.xml"))));
+    ASSERT_EQ(window->grid()->rowCount(), 1);
+
+    window->grid()->setCurrentCell(0, 0);
+    click(window, "cmdNext");
+    QWidget* page = shownWindow(QStringLiteral("Contract Wizard"));
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(window->isVisible());
+    // Read-only: Cancel on the first page finishes without a question.
+    EXPECT_TRUE(page->findChild<QPushButton*>(QStringLiteral("cmdEditContract"))->isVisible());
+    click(page, "cmdCancel");
+    QApplication::processEvents();
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(window->grid()->rowCount(), 1);
+    click(window, "cmdCancel");
+    QApplication::processEvents();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->isBusy());
+}
+
+TEST_F(ContractWizardWindows, AnEmptyFolderSaysSoAndOffersNothingToOpen)
+{
+    click(form.get(), "cmdUnsubmittedContracts");
+    auto* window = shownWindow(QStringLiteral("Unsubmitted Contracts"));
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->findChild<QPushButton*>(QStringLiteral("cmdNext"))->isEnabled());
+    EXPECT_FALSE(window->findChild<QPushButton*>(QStringLiteral("cmdRemoveContract"))->isEnabled());
+    click(window, "cmdCancel");
+    QApplication::processEvents();
+    EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(ContractWizardWindows, TheStandAloneHostStoresNothingAndKeepsContractXmlInTheDataFolder)
+{
+    fuvFrmMain host(std::make_unique<fuvClsContractWizCfg>(), db.folder());
+    host.show();
+    fuvClsContractWizDb& wizard = *host.wizard();
+    wizard.Contract()->vehicle()->setStockNumber(88);
+    host.exportXml();
+    EXPECT_TRUE(QFile::exists(QDir(db.folder()).filePath(QStringLiteral("Contract.xml"))));
+    while (wizard.pageShown() < fuvClsContractWizDb::ContractSummaryPage)
+        wizard.ShowNext();
+    boxes.clear();
+    boxes.answerNext(Answer::Ok);
+    boxes.answerNext(Answer::No);
+    wizard.ShowNext();
+    EXPECT_EQ(boxes.shown().at(0).text, QStringLiteral("Submit Contract Here."));
+    EXPECT_EQ(boxes.shown().at(1).title, QStringLiteral("Continue Without Submitting Contract?"));
+    EXPECT_FALSE(wizard.Submitted());
+    screenshot(host, QStringLiteral("contract-wizard-standalone-host.png"));
+}
+
+} // namespace ContractWizardWindowsTest

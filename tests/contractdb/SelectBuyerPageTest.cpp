@@ -1,0 +1,134 @@
+#include "common/fuvClsDataPair.h"
+#include "contract/fuvClsContract.h"
+#include "contract/fuvClsInsurance.h"
+#include "contract/fuvClsPerson.h"
+#include "contract/ui/fuvFrmBuyerPanel.h"
+#include "contract/ui/fuvFrmSelectBuyer.h"
+#include "platform/DbConnection.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/TestDatabase.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFrame>
+#include <QLineEdit>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace SelectBuyerPageTest {
+
+using Answer = MessageBoxPort::Answer;
+
+class SelectBuyerPage : public ::testing::Test {
+protected:
+    TestDatabase db;
+    ScriptedMessageBox boxes;
+    fuvFrmSelectBuyer page;
+    QSharedPointer<fuvClsContract> contract = QSharedPointer<fuvClsContract>::create();
+
+    void SetUp() override
+    {
+        db.connect()->execute(QStringLiteral(
+            "INSERT INTO tblPerson (ID, Social_Security_Number, First_Name, Last_Name, City, "
+            "State, Zip_Code, EditSequence) VALUES (41, '123-45-6789', 'ANA', 'GARZA', 'TYLER', "
+            "'TX', '75701', 3)"));
+        page.setContract(contract);
+        page.show();
+        page.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&page));
+    }
+    QLineEdit* box(const char* name) const
+    {
+        return page.findChild<QLineEdit*>(QString::fromLatin1(name));
+    }
+    void typeSsn(const char* boxName, const char* digits) const
+    {
+        QLineEdit* ssn = box(boxName);
+        ssn->setFocus();
+        ssn->selectAll();
+        QTest::keyClicks(ssn, QString::fromLatin1(digits));
+    }
+};
+
+TEST_F(SelectBuyerPage, CoveragesAreOfferedNoneThenLiabilityThenFull)
+{
+    auto* coverage = page.findChild<QComboBox*>(QStringLiteral("cboInsuranceCoverage"));
+    QStringList items;
+    for (int i = 0; i < coverage->count(); ++i)
+        items << coverage->itemText(i);
+    EXPECT_EQ(items, QStringList({QString(), QStringLiteral("None"), QStringLiteral("Liability"),
+                                  QStringLiteral("Full")}));
+    coverage->setCurrentIndex(3);
+    EXPECT_EQ(contract->Insurance()->Coverage()->key(), 2);
+    coverage->setCurrentIndex(0);
+    EXPECT_EQ(contract->Insurance()->Coverage()->key(), -1);
+}
+
+TEST_F(SelectBuyerPage, AStoredCustomerIsTakenOverLockedAndANewOneOpensForEntry)
+{
+    typeSsn("mskBuyer1SSN", "123456789");
+    EXPECT_EQ(contract->Buyer1()->id(), 41);
+    EXPECT_EQ(contract->Buyer1()->FirstName(), QStringLiteral("Ana"));
+    EXPECT_EQ(box("txtBuyer1LastName")->text(), QStringLiteral("Garza"));
+    auto* edit = page.findChild<QCheckBox*>(QStringLiteral("chkBuyer1Edit"));
+    EXPECT_TRUE(edit->isVisible());
+    EXPECT_FALSE(edit->isChecked());
+    EXPECT_TRUE(page.buyerPanel(1)->locked());
+    QDir().mkpath(qEnvironmentVariable("DXM_TEST_OUTPUT"));
+    page.grab().save(QDir(qEnvironmentVariable("DXM_TEST_OUTPUT"))
+                         .filePath(QStringLiteral("contract-wizard-buyers-page.png")));
+
+    // Ticking Edit Customer asks first; No keeps the lock.
+    boxes.answerNext(Answer::No);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Edit Customer Information?"));
+    EXPECT_TRUE(page.buyerPanel(1)->locked());
+
+    typeSsn("mskBuyer2SSN", "987654321");
+    EXPECT_EQ(contract->Buyer2()->id(), -1);
+    EXPECT_EQ(contract->Buyer2()->SSN(), QStringLiteral("987-65-4321"));
+    EXPECT_FALSE(page.buyerPanel(2)->locked());
+    EXPECT_FALSE(page.findChild<QCheckBox*>(QStringLiteral("chkBuyer2Edit"))->isVisible());
+}
+
+TEST_F(SelectBuyerPage, TheSameNumberForBothBuyersIsRefusedOnLeaving)
+{
+    typeSsn("mskBuyer1SSN", "123456789");
+    typeSsn("mskBuyer2SSN", "123456789");
+    box("mskBuyer1SSN")->setFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Invalid Social Security Number   "));
+    // One message, for the box being left; the focus goes back to it.
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().last().text.startsWith(QStringLiteral("Buyer 1 and Customer 2")));
+    EXPECT_EQ(QApplication::focusWidget(), box("mskBuyer2SSN"));
+}
+
+TEST_F(SelectBuyerPage, NamesAreKeptByTheContractsRulesAndLimitedToWhatTheDealTakes)
+{
+    typeSsn("mskBuyer1SSN", "555443333");
+    QLineEdit* first = box("txtBuyer1FirstName");
+    first->setFocus();
+    QTest::keyClicks(first, QStringLiteral("mary  ann"));
+    EXPECT_EQ(first->text(), QStringLiteral("mary  ann")); // not redrawn while typing
+    box("txtBuyer1City")->setFocus();
+    EXPECT_EQ(first->text(), QStringLiteral("Mary Ann"));
+    EXPECT_EQ(box("txtBuyer1LastName")->maxLength(), 25);
+    EXPECT_EQ(box("txtBuyer1City")->maxLength(), 31);
+}
+
+TEST_F(SelectBuyerPage, ReadOnlyLocksBothBuyersAndTheInsurance)
+{
+    page.setReadOnly(true);
+    EXPECT_FALSE(page.buyerPanel(1)->isEnabled());
+    EXPECT_FALSE(page.findChild<QFrame*>(QStringLiteral("fraInsurance"))->isEnabled());
+    EXPECT_TRUE(page.findChild<QPushButton*>(QStringLiteral("cmdEditContract"))->isVisible());
+    page.setReadOnly(false);
+    EXPECT_TRUE(page.buyerPanel(1)->isEnabled());
+    EXPECT_TRUE(page.buyerPanel(1)->locked());
+}
+
+} // namespace SelectBuyerPageTest
