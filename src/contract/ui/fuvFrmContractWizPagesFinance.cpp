@@ -1,0 +1,25 @@
+#include "contract/ui/fuvFrmAmountFinancedPlaceholder.h"
+#include "contract/ui/fuvFrmContractSummaryPlaceholder.h"
+#include "contract/ui/fuvFrmContractWizPages.h"
+#include "contract/ui/fuvFrmPaymentSchedulePlaceholder.h"
+#include "contract/ui/fuvFrmTradeInPlaceholder.h"
+
+std::unique_ptr<fuvClsContractWizPage> fuvFrmContractWizPages::createEnterTradeIn()
+{
+    return std::make_unique<fuvFrmTradeInPlaceholder>();
+}
+
+std::unique_ptr<fuvClsAmountFinancedPage> fuvFrmContractWizPages::createAmountFinanced()
+{
+    return std::make_unique<fuvFrmAmountFinancedPlaceholder>();
+}
+
+std::unique_ptr<fuvClsPaymentSchedulePage> fuvFrmContractWizPages::createPaymentSchedule()
+{
+    return std::make_unique<fuvFrmPaymentSchedulePlaceholder>();
+}
+
+std::unique_ptr<fuvClsContractSummaryPage> fuvFrmContractWizPages::createContractSummary()
+{
+    return std::make_unique<fuvFrmContractSummaryPlaceholder>();
+}
