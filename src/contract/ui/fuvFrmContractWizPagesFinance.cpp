@@ -1,7 +1,7 @@
 #include "contract/ui/fuvFrmAmountFinancedPlaceholder.h"
 #include "contract/ui/fuvFrmContractSummaryPlaceholder.h"
 #include "contract/ui/fuvFrmContractWizPages.h"
-#include "contract/ui/fuvFrmPaymentSchedulePlaceholder.h"
+#include "contract/ui/fuvFrmPaymentSchedule.h"
 #include "contract/ui/fuvFrmTradeInPlaceholder.h"
 
 std::unique_ptr<fuvClsContractWizPage> fuvFrmContractWizPages::createEnterTradeIn()
@@ -16,7 +16,7 @@ std::unique_ptr<fuvClsAmountFinancedPage> fuvFrmContractWizPages::createAmountFi
 
 std::unique_ptr<fuvClsPaymentSchedulePage> fuvFrmContractWizPages::createPaymentSchedule()
 {
-    return std::make_unique<fuvFrmPaymentSchedulePlaceholder>();
+    return std::make_unique<fuvFrmPaymentSchedule>();
 }
 
 std::unique_ptr<fuvClsContractSummaryPage> fuvFrmContractWizPages::createContractSummary()
