@@ -20,8 +20,8 @@ protected:
     void SetUp() override
     {
         const QDate today = QDate::currentDate();
-        const ContractTerms terms = {"tenThousand", 10000, 0, 0, 0, today.year(), today, 0,
-                                     12,            0,     0, 0};
+        const ContractTerms terms = {"tenThousand", 10000, 0,  0, 0, today.year(),
+                                     today,         0,     12, 0, 0, 0};
         contract = makeContract(terms);
         page.setContract(contract);
         page.show();

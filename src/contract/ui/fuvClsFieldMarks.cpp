@@ -10,8 +10,7 @@ bool fuvClsFieldMarks::markField(QWidget* control, bool valid)
         return valid;
     QPalette palette = control->palette();
     const QPalette system = QApplication::palette();
-    palette.setColor(QPalette::Window,
-                     valid ? system.color(QPalette::Button) : QColor(192, 0, 0));
+    palette.setColor(QPalette::Window, valid ? system.color(QPalette::Button) : QColor(192, 0, 0));
     palette.setColor(QPalette::WindowText,
                      valid ? system.color(QPalette::WindowText) : QColor(Qt::white));
     control->setAutoFillBackground(true);

@@ -1,5 +1,5 @@
 #include "contract/ui/fuvFrmAmountFinancedPlaceholder.h"
-#include "contract/ui/fuvFrmContractSummaryPlaceholder.h"
+#include "contract/ui/fuvFrmContractSummary.h"
 #include "contract/ui/fuvFrmContractWizPages.h"
 #include "contract/ui/fuvFrmPaymentSchedule.h"
 #include "contract/ui/fuvFrmTradeInPlaceholder.h"
@@ -21,5 +21,5 @@ std::unique_ptr<fuvClsPaymentSchedulePage> fuvFrmContractWizPages::createPayment
 
 std::unique_ptr<fuvClsContractSummaryPage> fuvFrmContractWizPages::createContractSummary()
 {
-    return std::make_unique<fuvFrmContractSummaryPlaceholder>();
+    return std::make_unique<fuvFrmContractSummary>();
 }

@@ -114,10 +114,9 @@ void fuvFrmPaymentSchedule::buildWindow()
     auto* inputs = new QGridLayout;
     cboPaymentPeriod = new QComboBox(this);
     cboPaymentPeriod->setObjectName(QStringLiteral("cboPaymentPeriod"));
-    cboPaymentPeriod->addItems({QStringLiteral(" Monthly payment(s)"),
-                                QStringLiteral(" Semimonthly payment(s)"),
-                                QStringLiteral(" Biweekly payment(s)"),
-                                QStringLiteral(" Weekly payment(s)")});
+    cboPaymentPeriod->addItems(
+        {QStringLiteral(" Monthly payment(s)"), QStringLiteral(" Semimonthly payment(s)"),
+         QStringLiteral(" Biweekly payment(s)"), QStringLiteral(" Weekly payment(s)")});
     optPaymentAmountLimit = new QRadioButton(QStringLiteral("  Payment Amount Limit"), this);
     optPaymentAmountLimit->setObjectName(QStringLiteral("optPaymentAmountLimit"));
     optNumberOfPayments = new QRadioButton(QStringLiteral("  Number Of Payments"), this);
@@ -282,9 +281,9 @@ QWidget* fuvFrmPaymentSchedule::buildAprTab()
     auto* box = new QVBoxLayout(tab);
     flxAprTable = new QTableWidget(m_aprTable.rows(), 5, tab);
     flxAprTable->setObjectName(QStringLiteral("flxAprTable"));
-    flxAprTable->setHorizontalHeaderLabels({QStringLiteral(" Months"), QStringLiteral(" New "),
-                                            QStringLiteral("1-2 years"), QStringLiteral("3-4 years"),
-                                            QStringLiteral("5+ years")});
+    flxAprTable->setHorizontalHeaderLabels(
+        {QStringLiteral(" Months"), QStringLiteral(" New "), QStringLiteral("1-2 years"),
+         QStringLiteral("3-4 years"), QStringLiteral("5+ years")});
     flxAprTable->verticalHeader()->setVisible(false);
     flxAprTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     flxAprTable->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -295,8 +294,8 @@ QWidget* fuvFrmPaymentSchedule::buildAprTab()
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             flxAprTable->setItem(r, c, item);
         }
-    auto* rates = new QLabel(QStringLiteral("Max Add-On: 7.50%  10.00%  12.50%  15.00%   Max APR"),
-                             tab);
+    auto* rates =
+        new QLabel(QStringLiteral("Max Add-On: 7.50%  10.00%  12.50%  15.00%   Max APR"), tab);
     box->addWidget(rates);
     box->addWidget(flxAprTable);
     return tab;
@@ -452,12 +451,11 @@ void fuvFrmPaymentSchedule::fillSchedule(QTableWidget* grid, bool loan)
         c->makePayment(n, payment, days, interest, balance, apr);
         totalDays += int(days);
         const QDate due = schedule->paymentDate(n);
-        const QStringList cells{
-            QString::number(n),
-            loan ? QLocale().toString(due, QLocale::ShortFormat)
-                 : due.toString(QStringLiteral("M/d/yyyy")),
-            QLocale().toString(int(days)), locale.toString(interest, 'f', 2),
-            locale.toString(balance, 'f', 2)};
+        const QStringList cells{QString::number(n),
+                                loan ? QLocale().toString(due, QLocale::ShortFormat)
+                                     : due.toString(QStringLiteral("M/d/yyyy")),
+                                QLocale().toString(int(days)), locale.toString(interest, 'f', 2),
+                                locale.toString(balance, 'f', 2)};
         for (int col = 0; col < 5; ++col) {
             auto* item = new QTableWidgetItem(cells.at(col));
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -466,11 +464,11 @@ void fuvFrmPaymentSchedule::fillSchedule(QTableWidget* grid, bool loan)
     }
     grid->setUpdatesEnabled(true);
     QLabel* totals = loan ? lblLoanTotals : lblContractTotals;
-    totals->setText(QStringLiteral("Days %1   Interest %2   Balance %3")
-                        .arg(totalDays)
-                        .arg(fuvClsSummaryText::money(loan ? c->LoanInterest()
-                                                           : c->ContractInterest()),
-                             fuvClsSummaryText::money(balance)));
+    totals->setText(
+        QStringLiteral("Days %1   Interest %2   Balance %3")
+            .arg(totalDays)
+            .arg(fuvClsSummaryText::money(loan ? c->LoanInterest() : c->ContractInterest()),
+                 fuvClsSummaryText::money(balance)));
 }
 
 void fuvFrmPaymentSchedule::selectOption(bool limit)
@@ -765,10 +763,9 @@ void fuvFrmPaymentSchedule::printTable(bool showPreview)
                      [this, &preview](fuvCtlPainter* painter) {
                          preview.setPageCount(m_print->paginate(*painter));
                      });
-    QObject::connect(&preview, &fuvFrmPrintPreview::PaintPage, &preview,
-                     [this](qint16 page, fuvCtlPainter* painter) {
-                         m_print->paintPage(page, *painter);
-                     });
+    QObject::connect(
+        &preview, &fuvFrmPrintPreview::PaintPage, &preview,
+        [this](qint16 page, fuvCtlPainter* painter) { m_print->paintPage(page, *painter); });
     preview.Painter()->Canvas()->setPaperSize(1);
     preview.Painter()->Canvas()->MinMargins()->Adjust(360, 360, 360, 360);
     if (showPreview) {
