@@ -1,12 +1,14 @@
 #include "contract/ui/fuvFrmAmountFinancedPlaceholder.h"
 #include "contract/ui/fuvFrmContractSummary.h"
 #include "contract/ui/fuvFrmContractWizPages.h"
+#include "contract/ui/fuvFrmEnterTradeIn.h"
 #include "contract/ui/fuvFrmPaymentSchedule.h"
-#include "contract/ui/fuvFrmTradeInPlaceholder.h"
 
 std::unique_ptr<fuvClsContractWizPage> fuvFrmContractWizPages::createEnterTradeIn()
 {
-    return std::make_unique<fuvFrmTradeInPlaceholder>();
+    auto page = std::make_unique<fuvFrmEnterTradeIn>();
+    page->loadReferenceLists();
+    return page;
 }
 
 std::unique_ptr<fuvClsAmountFinancedPage> fuvFrmContractWizPages::createAmountFinanced()
