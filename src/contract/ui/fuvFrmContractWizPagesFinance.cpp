@@ -1,4 +1,4 @@
-#include "contract/ui/fuvFrmAmountFinancedPlaceholder.h"
+#include "contract/ui/fuvFrmAmountFinanced.h"
 #include "contract/ui/fuvFrmContractSummary.h"
 #include "contract/ui/fuvFrmContractWizPages.h"
 #include "contract/ui/fuvFrmEnterTradeIn.h"
@@ -13,7 +13,7 @@ std::unique_ptr<fuvClsContractWizPage> fuvFrmContractWizPages::createEnterTradeI
 
 std::unique_ptr<fuvClsAmountFinancedPage> fuvFrmContractWizPages::createAmountFinanced()
 {
-    return std::make_unique<fuvFrmAmountFinancedPlaceholder>();
+    return std::make_unique<fuvFrmAmountFinanced>();
 }
 
 std::unique_ptr<fuvClsPaymentSchedulePage> fuvFrmContractWizPages::createPaymentSchedule()
