@@ -38,19 +38,13 @@ protected:
     template <class T>
     T* child(const QString& name)
     {
-        auto* widget = page.findChild<T*>(name);
-        EXPECT_NE(widget, nullptr) << name.toStdString();
-        return widget;
+        return wizardChild<T>(page, name);
     }
 
     void typeAmount(const char* item, const QString& text)
     {
-        QLineEdit* box =
-            child<fuvCtlNumberBox>(QStringLiteral("num") + QLatin1String(item))->textBox();
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
+        typeAndLeave(child<fuvCtlNumberBox>(QStringLiteral("num") + QLatin1String(item))->textBox(),
+                     text);
     }
 
     bool isRed(const char* item)

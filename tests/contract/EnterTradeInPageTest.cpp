@@ -68,9 +68,7 @@ protected:
     template <class T>
     T* child(const char* name)
     {
-        auto* widget = page.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return wizardChild<T>(page, QString::fromLatin1(name));
     }
 
     void choose(const char* combo, int steps)
@@ -83,20 +81,12 @@ protected:
 
     void typeText(const char* name, const QString& text)
     {
-        auto* box = child<QLineEdit>(name);
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
+        typeAndLeave(child<QLineEdit>(name), text);
     }
 
     void typeNumber(const char* name, const QString& text)
     {
-        QLineEdit* box = child<fuvCtlNumberBox>(name)->textBox();
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
+        typeAndLeave(child<fuvCtlNumberBox>(name)->textBox(), text);
     }
 
     // Every required field of a trade-in, typed in as a clerk would.

@@ -31,19 +31,13 @@ protected:
     template <class T>
     T* child(const char* name)
     {
-        auto* widget = page.findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return wizardChild<T>(page, QString::fromLatin1(name));
     }
 
     // Types a value into a number box the way a clerk does, then leaves it.
     void typeInto(const char* name, const QString& text)
     {
-        QLineEdit* box = child<fuvCtlNumberBox>(name)->textBox();
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, text);
-        QTest::keyClick(box, Qt::Key_Tab);
+        typeAndLeave(child<fuvCtlNumberBox>(name)->textBox(), text);
     }
 
     ScriptedMessageBox boxes;
@@ -150,4 +144,17 @@ TEST_F(PaymentSchedulePage, SemimonthlyPaymentsAndTheMarkedAprCell)
     auto* apr = child<QTableWidget>("flxAprTable");
     EXPECT_EQ(apr->rowCount(), 70);
     EXPECT_EQ(apr->currentColumn(), 1);
+}
+
+TEST_F(PaymentSchedulePage, LeavingReadOnlyHonoursTheContractTypeSetting)
+{
+    auto* type = child<QComboBox>("cboContractType");
+    for (const bool enable : {false, true}) {
+        page.setEnableContractType(enable);
+        page.setReadOnly(true);
+        EXPECT_FALSE(type->isEnabled());
+        EXPECT_TRUE(child<QPushButton>("cmdEditContract")->isVisible());
+        page.setReadOnly(false);
+        EXPECT_EQ(type->isEnabled(), enable);
+    }
 }

@@ -11,6 +11,7 @@
 #include "contract/fuvClsTradeIn.h"
 #include "contract/fuvClsTradeInList.h"
 #include "contract/ui/fuvClsFieldMarks.h"
+#include "contract/ui/fuvFrmWizardNavigation.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "platform/MessageBox.h"
 
@@ -250,21 +251,12 @@ void fuvFrmAmountFinanced::buildWindow()
     right->setRowStretch(rightRow, 1);
     fraHeader = m_items.last().box;
 
-    auto* navigation = new QHBoxLayout;
-    cmdEditContract = new QPushButton(QStringLiteral("&Edit Contract"), this);
-    cmdEditContract->setObjectName(QStringLiteral("cmdEditContract"));
-    cmdEditContract->setVisible(false);
-    cmdBack = new QPushButton(QStringLiteral("< &Back "), this);
-    cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    cmdNext = new QPushButton(QStringLiteral("&Next >"), this);
-    cmdNext->setObjectName(QStringLiteral("cmdNext"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    navigation->addWidget(cmdEditContract);
-    navigation->addStretch(1);
-    for (QPushButton* button : {cmdBack, cmdNext, cmdClose})
-        navigation->addWidget(button);
-    layout->addLayout(navigation);
+    const fuvFrmWizardNavigation navigation(this, QStringLiteral("&Next >"));
+    cmdEditContract = navigation.cmdEditContract;
+    cmdBack = navigation.cmdBack;
+    cmdNext = navigation.cmdNext;
+    cmdClose = navigation.cmdClose;
+    layout->addLayout(navigation.row);
     setBackButton(cmdBack);
     resize(900, 620);
     buildDeferredPanel();

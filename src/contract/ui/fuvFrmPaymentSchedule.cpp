@@ -10,6 +10,7 @@
 #include "contract/fuvClsProgressIndicator.h"
 #include "contract/fuvClsSummaryText.h"
 #include "contract/fuvClsVehicle.h"
+#include "contract/ui/fuvFrmWizardNavigation.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "platform/MessageBox.h"
 #include "printing/fuvClsCanvas.h"
@@ -193,23 +194,15 @@ void fuvFrmPaymentSchedule::buildWindow()
     prgProgress->setVisible(false);
     layout->addWidget(prgProgress);
 
-    auto* navigation = new QHBoxLayout;
+    const fuvFrmWizardNavigation navigation(this, QStringLiteral("&Figure"));
+    cmdEditContract = navigation.cmdEditContract;
+    cmdBack = navigation.cmdBack;
+    cmdNext = navigation.cmdNext;
+    cmdClose = navigation.cmdClose;
     cmdPrintTable = new QPushButton(QStringLiteral("Print Table"), this);
     cmdPrintTable->setObjectName(QStringLiteral("cmdPrintTable"));
-    cmdEditContract = new QPushButton(QStringLiteral("&Edit Contract"), this);
-    cmdEditContract->setObjectName(QStringLiteral("cmdEditContract"));
-    cmdEditContract->setVisible(false);
-    cmdBack = new QPushButton(QStringLiteral("< &Back "), this);
-    cmdBack->setObjectName(QStringLiteral("cmdBack"));
-    cmdNext = new QPushButton(QStringLiteral("&Figure"), this);
-    cmdNext->setObjectName(QStringLiteral("cmdNext"));
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    navigation->addWidget(cmdPrintTable);
-    navigation->addStretch(1);
-    for (QPushButton* button : {cmdEditContract, cmdBack, cmdNext, cmdClose})
-        navigation->addWidget(button);
-    layout->addLayout(navigation);
+    navigation.row->insertWidget(0, cmdPrintTable);
+    layout->addLayout(navigation.row);
     setBackButton(cmdBack);
     resize(980, 560);
 
@@ -695,7 +688,8 @@ void fuvFrmPaymentSchedule::selectContractType(qint32 type)
 
 void fuvFrmPaymentSchedule::setEnableContractType(bool enable)
 {
-    cboContractType->setEnabled(enable);
+    m_enableContractType = enable;
+    cboContractType->setEnabled(enable && !m_readOnly);
 }
 
 void fuvFrmPaymentSchedule::selectNumberOfPayments()
@@ -727,6 +721,7 @@ void fuvFrmPaymentSchedule::setReadOnly(bool readOnly)
         cboContractType->setEnabled(false);
     } else {
         // Leaving read-only mode honours the wizard's contract-type setting.
+        cboContractType->setEnabled(m_enableContractType);
         selectOption(optPaymentAmountLimit->isChecked());
         refresh();
     }

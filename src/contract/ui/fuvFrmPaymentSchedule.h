@@ -76,6 +76,7 @@ private:
     bool m_validatingLimit = false;
     bool m_readOnly = false;
     bool m_enableFigure = true;
+    bool m_enableContractType = true;
     double m_lastAmountFinanced = 0;
     int m_maxContractYears = 5;
 
