@@ -250,7 +250,9 @@ QWidget* fuvFrmEnterTradeIn::buildDetails()
 
     connect(numTradeInYear, &fuvCtlNumberBox::Change, this, [this] { yearChanged(); });
     cboTradeInMake->installEventFilter(this);
-    connect(mskTradeInVin, &QLineEdit::textChanged, this, [this](const QString& text) {
+    // Marked as the user types; the page's own refresh of an empty trade-in
+    // does not paint the VIN red before anything was entered.
+    connect(mskTradeInVin, &QLineEdit::textEdited, this, [this](const QString& text) {
         fuvClsFieldMarks::markField(lblTradeInVin, m_tradeIn->vehicle()->ValidVin(text));
     });
     connect(mskTradeInVin, &QLineEdit::editingFinished, this, [this] { vinLeft(); });
