@@ -1,5 +1,6 @@
 #include "ContractFixture.h"
 #include "WizardPageShots.h"
+#include "common/LanguageSwitch.h"
 #include "contract/fuvClsCompany.h"
 #include "contract/fuvClsTradeIn.h"
 #include "contract/fuvClsTradeInList.h"
@@ -244,4 +245,24 @@ TEST(EnterTradeInPayoffCheck, ASavedContractsChangedPayoffIsUpdatedOnce)
     page.hide();
     page.show();
     EXPECT_EQ(payoffs.asked, 3);
+}
+
+TEST(EnterTradeInSpanish, CaptionsFollowTheLanguageSwitch)
+{
+    LanguageSwitch::setSpanish(true);
+    fuvFrmEnterTradeIn page;
+    LanguageSwitch::setSpanish(false);
+    const struct {
+        const char* name;
+        QString text;
+    } captions[] = {{"lblTradeInMileage", QStringLiteral("Millas")},
+                    {"lblTradeInPayoff", QStringLiteral("Saldo")},
+                    {"lblTradeInYear", QStringLiteral("A\u00f1o")},
+                    {"lblTradeInVin", QStringLiteral(" VIN")}};
+    for (const auto& c : captions)
+        EXPECT_EQ(wizardChild<QLabel>(page, QString::fromLatin1(c.name))->text(), c.text);
+    EXPECT_EQ(wizardChild<QPushButton>(page, QStringLiteral("cmdPayoffCompany"))->text(),
+              QStringLiteral("&Payoff to"));
+    EXPECT_EQ(wizardChild<QPushButton>(page, QStringLiteral("cmdNext"))->text(),
+              QStringLiteral("Siguiente"));
 }

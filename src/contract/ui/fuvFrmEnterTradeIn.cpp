@@ -1,5 +1,6 @@
 #include "contract/ui/fuvFrmEnterTradeIn.h"
 
+#include "common/LanguageSwitch.h"
 #include "common/fuvClsDataPair.h"
 #include "common/qevClsErrorMsgs.h"
 #include "contract/fuvClsCompany.h"
@@ -63,8 +64,64 @@ fuvFrmEnterTradeIn::fuvFrmEnterTradeIn(QWidget* parent)
         return QSharedPointer<fuvClsDataPairList>::create();
     };
     buildWindow();
+    if (LanguageSwitch::isSpanish())
+        setSpanish();
     setContract(QSharedPointer<fuvClsContract>::create());
     setTradeIn({});
+}
+
+void fuvFrmEnterTradeIn::setSpanish()
+{
+    const struct {
+        const char* name;
+        const char* text;
+    } captions[] = {
+        {"lblBuyerDetails", "Entre datos de cada uno de los intercambios.  Los datos del Primer "
+                            "Intercambio se imprimiran en el contrato"},
+        {"fraTradeInDetails", "Datos del Intercambio"},
+        {"lblTradeInYear", "A\u00f1o"},
+        {"lblTradeInMake", "Marca"},
+        {"lblTradeInModel", "Modelo"},
+        {"lblTradeInBody", "Carroceria"},
+        {"lblTradeInColors", "Color(es)"},
+        {"lblTradeInFeatures", "Caracteristicas"},
+        {"lblTradeInPlates", "Placas"},
+        {"lblTradeInTitle", "Titulo"},
+        {"lblTradeInTitleRemarks", "Titulo - Comentarios"},
+        {"lblTradeInRegistration", "Registro"},
+        {"lblTradeInInspection", "Inspecci\u00f3n"},
+        {"lblTradeInMileage", "Millas"},
+        {"lblTradeInStockId", "Acci\u00f3n de ID"},
+        {"lblBlueBook", "Libro Azul"},
+        {"lblTradeInCredit", "Credito"},
+        {"lblTradeInPayoff", "Saldo"},
+        {"lblNetTradeInCredit", "Credito Neto"},
+        {"cmdAddTradeIn", "Agregar a Intercambio"},
+        {"fraTradeInList", "Lista de Intercambios"},
+        {"lblNetCredit", "Credito Neto"},
+        {"cmdEditTradeIn", "Editar"},
+        {"cmdRemoveTradeIn", "Borrar"},
+        {"cmdMoveUp", "Arriba"},
+        {"cmdMoveDown", "Abajo"},
+        {"cmdBack", "Regresar"},
+        {"cmdNext", "Siguiente"},
+        {"cmdClose", "Cerrar"},
+        {"cmdEditContract", "Editar Contrato"},
+    };
+    for (const auto& caption : captions) {
+        const QString text = QString::fromUtf8(caption.text);
+        QWidget* control = findChild<QWidget*>(QString::fromLatin1(caption.name));
+        if (auto* label = qobject_cast<QLabel*>(control))
+            label->setText(text);
+        else if (auto* button = qobject_cast<QPushButton*>(control))
+            button->setText(text);
+        else if (auto* frame = qobject_cast<QGroupBox*>(control))
+            frame->setTitle(text);
+    }
+    flxTradeInList->setHorizontalHeaderLabels(
+        {QString::fromUtf8("A\u00f1o"), QStringLiteral("Marca"), QStringLiteral("Modelo"),
+         QStringLiteral("Color(es)"), QStringLiteral("Placas"), QStringLiteral(" VIN"),
+         QStringLiteral("Credito Neto")});
 }
 
 fuvFrmEnterTradeIn::~fuvFrmEnterTradeIn()
@@ -295,7 +352,9 @@ QWidget* fuvFrmEnterTradeIn::buildList()
     box->addWidget(flxTradeInList, 1);
     auto* total = new QHBoxLayout;
     total->addStretch(1);
-    total->addWidget(new QLabel(QStringLiteral("Net Credit"), frame));
+    auto* netCredit = new QLabel(QStringLiteral("Net Credit"), frame);
+    netCredit->setObjectName(QStringLiteral("lblNetCredit"));
+    total->addWidget(netCredit);
     numNetCredit =
         enterTradeInNumberBox(frame, "numNetCredit", QStringLiteral("#,##0.00"), 9999999);
     numNetCredit->setMin(-9999999);

@@ -53,6 +53,7 @@ protected:
 
 private:
     void buildWindow();
+    void setSpanish();
     QWidget* buildDetails();
     QWidget* buildList();
     void fillCombo(QComboBox* combo, const QSharedPointer<fuvClsDataPairList>& list);
