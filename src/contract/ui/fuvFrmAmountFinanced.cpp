@@ -257,6 +257,7 @@ void fuvFrmAmountFinanced::buildWindow()
     cmdNext = navigation.cmdNext;
     cmdClose = navigation.cmdClose;
     layout->addLayout(navigation.row);
+    navigation.connectEditContract(this, [this] { return contractWizard(); });
     setBackButton(cmdBack);
     resize(900, 620);
     buildDeferredPanel();
@@ -279,10 +280,6 @@ void fuvFrmAmountFinanced::buildWindow()
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         if (auto* wizard = contractWizard())
             wizard->Finish();
-    });
-    connect(cmdEditContract, &QPushButton::clicked, this, [this] {
-        if (auto* wizard = contractWizard())
-            wizard->setReadOnly(false);
     });
 }
 

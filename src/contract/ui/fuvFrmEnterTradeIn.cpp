@@ -149,6 +149,7 @@ void fuvFrmEnterTradeIn::buildWindow()
     cmdNext = navigation.cmdNext;
     cmdClose = navigation.cmdClose;
     layout->addLayout(navigation.row);
+    navigation.connectEditContract(this, [this] { return contractWizard(); });
     setBackButton(cmdBack);
     resize(1000, 600);
 
@@ -168,10 +169,6 @@ void fuvFrmEnterTradeIn::buildWindow()
         clearMarks();
         if (auto* wizard = contractWizard())
             wizard->Finish();
-    });
-    connect(cmdEditContract, &QPushButton::clicked, this, [this] {
-        if (auto* wizard = contractWizard())
-            wizard->setReadOnly(false);
     });
 }
 

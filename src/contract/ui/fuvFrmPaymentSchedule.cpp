@@ -203,6 +203,7 @@ void fuvFrmPaymentSchedule::buildWindow()
     cmdPrintTable->setObjectName(QStringLiteral("cmdPrintTable"));
     navigation.row->insertWidget(0, cmdPrintTable);
     layout->addLayout(navigation.row);
+    navigation.connectEditContract(this, [this] { return contractWizard(); });
     setBackButton(cmdBack);
     resize(980, 560);
 
@@ -261,10 +262,6 @@ void fuvFrmPaymentSchedule::buildWindow()
         focusAmountField();
         if (auto* wizard = contractWizard())
             wizard->Finish();
-    });
-    connect(cmdEditContract, &QPushButton::clicked, this, [this] {
-        if (auto* wizard = contractWizard())
-            wizard->setReadOnly(false);
     });
 }
 

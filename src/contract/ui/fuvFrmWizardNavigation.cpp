@@ -1,5 +1,7 @@
 #include "contract/ui/fuvFrmWizardNavigation.h"
 
+#include "contract/fuvClsContractWizDb.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 
@@ -24,4 +26,13 @@ fuvFrmWizardNavigation::fuvFrmWizardNavigation(QWidget* page, const QString& nex
     row->addStretch(1);
     for (QPushButton* button : {cmdBack, cmdNext, cmdClose})
         row->addWidget(button);
+}
+
+void fuvFrmWizardNavigation::connectEditContract(
+    QWidget* page, const std::function<fuvClsContractWizDb*()>& wizard) const
+{
+    QObject::connect(cmdEditContract, &QPushButton::clicked, page, [wizard] {
+        if (auto* controller = wizard())
+            controller->setReadOnly(false);
+    });
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QHBoxLayout;
+class fuvClsContractWizDb;
 class QPushButton;
 class QWidget;
 
@@ -10,6 +12,9 @@ class QWidget;
 // page is read-only) on the left, then Back, Next and Close on the right.
 struct fuvFrmWizardNavigation {
     fuvFrmWizardNavigation(QWidget* page, const QString& nextCaption);
+    // "&Edit Contract" asks the wizard to leave read-only mode.
+    void connectEditContract(QWidget* page,
+                             const std::function<fuvClsContractWizDb*()>& wizard) const;
 
     QHBoxLayout* row;
     QPushButton* cmdEditContract;
