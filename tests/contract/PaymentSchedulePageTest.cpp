@@ -144,6 +144,8 @@ TEST_F(PaymentSchedulePage, SemimonthlyPaymentsAndTheMarkedAprCell)
     auto* apr = child<QTableWidget>("flxAprTable");
     EXPECT_EQ(apr->rowCount(), 70);
     EXPECT_EQ(apr->currentColumn(), 1);
+    EXPECT_EQ(apr->currentRow(), 11); // 24 semimonthly payments run 12 months
+    EXPECT_TRUE(saveWizardPageShot(page, QStringLiteral("wizard-page6-apr-table.png")));
 }
 
 TEST_F(PaymentSchedulePage, LeavingReadOnlyHonoursTheContractTypeSetting)

@@ -284,6 +284,10 @@ QWidget* fuvFrmPaymentSchedule::buildAprTab()
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             flxAprTable->setItem(r, c, item);
         }
+    flxAprTable->setColumnWidth(0, 52);
+    for (int c = 1; c < 5; ++c)
+        flxAprTable->setColumnWidth(c, 66);
+    flxAprTable->verticalHeader()->setDefaultSectionSize(22);
     auto* rates =
         new QLabel(QStringLiteral("Max Add-On: 7.50%  10.00%  12.50%  15.00%   Max APR"), tab);
     box->addWidget(rates);
@@ -352,6 +356,7 @@ void fuvFrmPaymentSchedule::refresh()
     static const int targetEntries[] = {0, 2, 1};
     if (c->selectedTarget() >= 0 && c->selectedTarget() <= 2)
         cboTargetValue->setCurrentIndex(targetEntries[c->selectedTarget()]);
+    numTargetValue->setEnabled(cboTargetValue->currentIndex() != 0 && !m_readOnly);
     numTargetValue->setMax(c->MaxLegalApr());
     numTargetValue->setValue(c->targetValue());
     numNumberOfPayments->setMax(maxPayments());
