@@ -1,25 +1,27 @@
-#include "contract/ui/fuvFrmAmountFinancedPlaceholder.h"
-#include "contract/ui/fuvFrmContractSummaryPlaceholder.h"
+#include "contract/ui/fuvFrmAmountFinanced.h"
+#include "contract/ui/fuvFrmContractSummary.h"
 #include "contract/ui/fuvFrmContractWizPages.h"
-#include "contract/ui/fuvFrmPaymentSchedulePlaceholder.h"
-#include "contract/ui/fuvFrmTradeInPlaceholder.h"
+#include "contract/ui/fuvFrmEnterTradeIn.h"
+#include "contract/ui/fuvFrmPaymentSchedule.h"
 
 std::unique_ptr<fuvClsContractWizPage> fuvFrmContractWizPages::createEnterTradeIn()
 {
-    return std::make_unique<fuvFrmTradeInPlaceholder>();
+    auto page = std::make_unique<fuvFrmEnterTradeIn>();
+    page->loadReferenceLists();
+    return page;
 }
 
 std::unique_ptr<fuvClsAmountFinancedPage> fuvFrmContractWizPages::createAmountFinanced()
 {
-    return std::make_unique<fuvFrmAmountFinancedPlaceholder>();
+    return std::make_unique<fuvFrmAmountFinanced>();
 }
 
 std::unique_ptr<fuvClsPaymentSchedulePage> fuvFrmContractWizPages::createPaymentSchedule()
 {
-    return std::make_unique<fuvFrmPaymentSchedulePlaceholder>();
+    return std::make_unique<fuvFrmPaymentSchedule>();
 }
 
 std::unique_ptr<fuvClsContractSummaryPage> fuvFrmContractWizPages::createContractSummary()
 {
-    return std::make_unique<fuvFrmContractSummaryPlaceholder>();
+    return std::make_unique<fuvFrmContractSummary>();
 }

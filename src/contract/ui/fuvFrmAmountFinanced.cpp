@@ -1,0 +1,616 @@
+#include "contract/ui/fuvFrmAmountFinanced.h"
+
+#include "common/fuvClsDataPair.h"
+#include "common/fuvModConstructors.h"
+#include "common/fuvModMath.h"
+#include "contract/fuvClsAmountFinanced.h"
+#include "contract/fuvClsContract.h"
+#include "contract/fuvClsDeferredDownpayment.h"
+#include "contract/fuvClsDepositList.h"
+#include "contract/fuvClsSummaryText.h"
+#include "contract/fuvClsTradeIn.h"
+#include "contract/fuvClsTradeInList.h"
+#include "contract/ui/fuvClsFieldMarks.h"
+#include "contract/ui/fuvFrmWizardNavigation.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "platform/MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <functional>
+
+namespace {
+const QString amountFinancedCrLf = QStringLiteral("\r\n");
+constexpr double amountFinancedEtagFee = 5.00;
+} // namespace
+
+struct fuvFrmAmountFinanced::Item {
+    const char* name;
+    QString caption;
+    std::function<double(const fuvClsAmountFinanced&)> shown;
+    // Empty for a box that only shows a figure.
+    std::function<void(double)> write;
+    // Empty for an item that is never marked.
+    std::function<bool(const fuvClsAmountFinanced&)> valid;
+    bool signedRange = false;
+    QLabel* label = nullptr;
+    fuvCtlNumberBox* box = nullptr;
+};
+
+fuvFrmAmountFinanced::fuvFrmAmountFinanced(QWidget* parent)
+    : fuvFrmWizardPageWindow<fuvClsAmountFinancedPage>(parent)
+{
+    setWindowTitle(QStringLiteral("Amount Financed"));
+    buildWindow();
+    setContract(QSharedPointer<fuvClsContract>::create());
+}
+
+fuvFrmAmountFinanced::~fuvFrmAmountFinanced()
+{
+    disconnect(m_changeConnection);
+}
+
+fuvClsAmountFinanced& fuvFrmAmountFinanced::af() const
+{
+    return *contract()->AmountFinanced();
+}
+
+void fuvFrmAmountFinanced::buildWindow()
+{
+    using AF = fuvClsAmountFinanced;
+    const auto set = [this](void (AF::*setter)(double)) {
+        return [this, setter](double value) {
+            (af().*setter)(value);
+        };
+    };
+    const auto tradeIn = [this](void (fuvClsTradeIn::*setter)(double)) {
+        return [this, setter](double value) {
+            const auto first = contract()->TradeInList()->First();
+            if (!m_tradeInBoxesEnabled || !first)
+                return;
+            ((*first).*setter)(value);
+            contract()->Reset();
+        };
+    };
+#define DXM_AF_VALID(f)                                                                            \
+    [](const AF& a) {                                                                              \
+        return a.f();                                                                              \
+    }
+    m_items = {
+        {"CashPrice", QStringLiteral(" Cash Price"), &AF::CashPrice, set(&AF::setCashPrice),
+         DXM_AF_VALID(ValidCashPrice)},
+        {"CashDownpayment", QStringLiteral(" Cash Downpayment"), &AF::CashDownpayment,
+         [this](double value) {
+             if (value >= af().DepositList()->total())
+                 af().setCashDownpayment(value);
+         },
+         DXM_AF_VALID(ValidCashDownpayment)},
+        {"DeferredDownpayment",
+         QStringLiteral(" Deferred Downpayment"),
+         [](const AF& a) { return a.DeferredDownpayment()->DeferredDownpayment(); },
+         {},
+         DXM_AF_VALID(ValidDeferredDownpayment)},
+        {"ManufacturersRebate", QStringLiteral(" Manufacturer's Rebate"), &AF::ManufacturersRebate,
+         set(&AF::setManufacturersRebate), DXM_AF_VALID(ValidManufacturersRebate)},
+        {"DownpaymentPlusRebate",
+         QStringLiteral(" Downpayment Plus Rebate"),
+         &AF::DownpaymentPlusRebate,
+         {},
+         {},
+         true},
+        {"TradeInCredit", QStringLiteral(" Trade-In Credit"), &AF::TradeInCredit,
+         tradeIn(&fuvClsTradeIn::setCredit), DXM_AF_VALID(ValidTradeInCredit)},
+        {"CashToBuyer", QStringLiteral(" Cash to Buyer"), &AF::CashToBuyer,
+         set(&AF::setCashToBuyer), DXM_AF_VALID(ValidCashToBuyer)},
+        {"TradeInPayoff", QStringLiteral(" Trade-In Payoff"), &AF::TradeInPayoff,
+         tradeIn(&fuvClsTradeIn::setPayoff), DXM_AF_VALID(ValidTradeInPayoff)},
+        {"NetTradeInCredit",
+         QStringLiteral(" Net Trade-In Credit"),
+         &AF::NetTradeInCredit,
+         {},
+         {},
+         true},
+        {"UnpaidBalanceOfCashPrice",
+         QStringLiteral(" Unpaid Balance of Cash Price"),
+         &AF::UnpaidBalanceOfCashPrice,
+         {},
+         {},
+         true},
+        {"DealersInventoryTax",
+         QStringLiteral(" Dealer's Inventory Tax"),
+         &AF::DealersInventoryTax,
+         {},
+         {}},
+        {"StateInspection", QStringLiteral(" State Inspection"), &AF::StateInspection,
+         set(&AF::setStateInspection), DXM_AF_VALID(ValidStateInspection)},
+        {"DocumentaryFee", QStringLiteral(" Docmentary Fee"), &AF::DocumentaryFee,
+         set(&AF::setDocumentaryFee), DXM_AF_VALID(ValidDocumentaryFee)},
+        {"DeputyServiceFee", QStringLiteral(" Deputy Service Fee"), &AF::DeputyServiceFee,
+         set(&AF::setDeputyServiceFee), DXM_AF_VALID(ValidDeputyServiceFee)},
+        {"TitleFee", QStringLiteral(" Title Fee"), &AF::TitleFee, set(&AF::setTitleFee),
+         DXM_AF_VALID(ValidTitleFee)},
+        {"LicenseFee", QStringLiteral(" License Fee"), &AF::LicenseFee, set(&AF::setLicenseFee),
+         DXM_AF_VALID(ValidLicenseFee)},
+        {"VehicleInsurance", QStringLiteral(" Vehicle Insurance"), &AF::VehicleInsurance,
+         set(&AF::setVehicleInsurance), DXM_AF_VALID(ValidVehicleInsurance)},
+        {"CreditInsurance", QStringLiteral(" Credit Insurance"), &AF::CreditInsurance,
+         set(&AF::setCreditInsurance), DXM_AF_VALID(ValidCreditInsurance)},
+        {"UnemploymentInsurance", QStringLiteral(" Involuntary Unemployment Insurance"),
+         &AF::UnemploymentInsurance, set(&AF::setUnemploymentInsurance),
+         DXM_AF_VALID(ValidUnemploymentInsurance)},
+        {"GapInsurance", QStringLiteral(" GAP Insurance"), &AF::GapInsurance,
+         set(&AF::setGapInsurance), DXM_AF_VALID(ValidGapInsurance)},
+        {"TheftProtectionPlan", QStringLiteral(" Theft Protection Plan"), &AF::TheftProtectionPlan,
+         set(&AF::setTheftProtectionPlan), DXM_AF_VALID(ValidTheftProtectionPlan)},
+        {"ServiceWarranteeContract", QStringLiteral(" Service/Warranty Contract"),
+         &AF::ServiceWarranteeContract, set(&AF::setServiceWarranteeContract),
+         DXM_AF_VALID(ValidServiceWarranteeContract)},
+        {"TotalItemizedCharges",
+         QStringLiteral(" Total Itemized Charges"),
+         &AF::TotalItemizedCharges,
+         {},
+         {}},
+        {"UnpaidBalancePlusItemizedCharges",
+         QStringLiteral(" Unpaid Balance Plus Itemized Charges"),
+         &AF::UnpaidBalancePlusItemizedCharges,
+         {},
+         {},
+         true},
+        {"TotalSalesTax", QStringLiteral(" Total Sales Tax"), &AF::TotalSalesTax, {}, {}, true},
+        {"AmountFinanced", QStringLiteral(" Amount Financed"), &AF::AmountFinanced, {}, {}, true},
+    };
+#undef DXM_AF_VALID
+
+    auto* layout = new QVBoxLayout(this);
+    auto* instructions = new QLabel(QStringLiteral("Enter amounts for the cash price, downpayment "
+                                                   "information, and itemized charges."),
+                                    this);
+    instructions->setObjectName(QStringLiteral("lblInstructions"));
+    layout->addWidget(instructions);
+    auto* columns = new QHBoxLayout;
+    auto* left = new QGridLayout;
+    auto* right = new QGridLayout;
+    columns->addLayout(left, 1);
+    columns->addSpacing(24);
+    columns->addLayout(right, 1);
+    layout->addLayout(columns);
+    left->addWidget(new QLabel(QStringLiteral(" Itemization of Amount Financed"), this), 0, 0, 1,
+                    3);
+    right->addWidget(new QLabel(QStringLiteral(" Itemized Charges"), this), 0, 0, 1, 3);
+
+    cboSalesTaxRate = new QComboBox(this);
+    cboSalesTaxRate->setObjectName(QStringLiteral("cboSalesTaxRate"));
+    cboLicenseFee = new QComboBox(this);
+    cboLicenseFee->setObjectName(QStringLiteral("cboLicenseFee"));
+    chkChargeEtagFee = new QCheckBox(QStringLiteral("Etag fee"), this);
+    chkChargeEtagFee->setObjectName(QStringLiteral("chkChargeEtagFee"));
+    chkChargeEtagFee->setChecked(true);
+    cmdDeferredOptions = new QPushButton(QStringLiteral("&Options   "), this);
+    cmdDeferredOptions->setObjectName(QStringLiteral("cmdDeferredOptions"));
+    cmdDeferredOptions->setToolTip(
+        QStringLiteral("These options will assist you in figuring the Deferred Downpayment."));
+
+    int leftRow = 1;
+    int rightRow = 1;
+    const QStringList leftItems{QStringLiteral("CashPrice"),
+                                QStringLiteral("CashDownpayment"),
+                                QStringLiteral("DeferredDownpayment"),
+                                QStringLiteral("ManufacturersRebate"),
+                                QStringLiteral("DownpaymentPlusRebate"),
+                                QStringLiteral("TradeInCredit"),
+                                QStringLiteral("CashToBuyer"),
+                                QStringLiteral("TradeInPayoff"),
+                                QStringLiteral("NetTradeInCredit"),
+                                QStringLiteral("UnpaidBalanceOfCashPrice"),
+                                QStringLiteral("UnpaidBalancePlusItemizedCharges"),
+                                QStringLiteral("TotalSalesTax")};
+    for (Item& item : m_items) {
+        const QString name = QString::fromLatin1(item.name);
+        item.label = new QLabel(item.caption, this);
+        item.label->setObjectName(QStringLiteral("lbl") + name);
+        item.box = new fuvCtlNumberBox(this);
+        item.box->setObjectName(QStringLiteral("num") + name);
+        item.box->setDataFormat(name == QStringLiteral("LicenseFee") ? QStringLiteral("0.00")
+                                                                     : QStringLiteral("#,##0.00"));
+        item.box->setMin(item.signedRange ? -999999 : 0);
+        item.box->setMax(name == QStringLiteral("DeputyServiceFee") ? 10 : 999999);
+        item.box->setFixedHeight(24);
+        item.box->setEnabled(bool(item.write));
+        const bool onLeft = leftItems.contains(name);
+        QGridLayout* grid = onLeft ? left : right;
+        int& row = onLeft ? leftRow : rightRow;
+        grid->addWidget(item.label, row, 0);
+        grid->addWidget(item.box, row, 1);
+        if (name == QStringLiteral("DeferredDownpayment"))
+            grid->addWidget(cmdDeferredOptions, row, 2);
+        else if (name == QStringLiteral("TotalSalesTax"))
+            grid->addWidget(cboSalesTaxRate, row, 2);
+        else if (name == QStringLiteral("LicenseFee"))
+            grid->addWidget(cboLicenseFee, row, 2);
+        ++row;
+        if (name == QStringLiteral("LicenseFee"))
+            grid->addWidget(chkChargeEtagFee, row++, 1);
+        if (item.write) {
+            const QString key = name;
+            connect(item.box, &fuvCtlNumberBox::Change, this, [this, key] {
+                for (const Item& it : std::as_const(m_items))
+                    if (QString::fromLatin1(it.name) == key)
+                        itemChanged(it);
+            });
+        }
+    }
+    left->setRowStretch(leftRow, 1);
+    right->setRowStretch(rightRow, 1);
+    fraHeader = m_items.last().box;
+
+    const fuvFrmWizardNavigation navigation(this, QStringLiteral("&Next >"));
+    cmdEditContract = navigation.cmdEditContract;
+    cmdBack = navigation.cmdBack;
+    cmdNext = navigation.cmdNext;
+    cmdClose = navigation.cmdClose;
+    layout->addLayout(navigation.row);
+    navigation.connectEditContract(this, [this] { return contractWizard(); });
+    setBackButton(cmdBack);
+    resize(900, 620);
+    buildDeferredPanel();
+
+    cboSalesTaxRate->addItems({QStringLiteral(" Texas"), QStringLiteral(" None")});
+    cboLicenseFee->addItems(
+        {QStringLiteral(" None"), QStringLiteral(" Default"), QStringLiteral(" Other...")});
+    cboLicenseFee->setCurrentIndex(-1);
+    connect(cboSalesTaxRate, &QComboBox::activated, this, [this] { applySalesTaxChoice(); });
+    connect(cboLicenseFee, &QComboBox::activated, this, [this] { applyLicenseFeeChoice(); });
+    connect(chkChargeEtagFee, &QCheckBox::clicked, this, [this] { markInvalidItems(); });
+    connect(cmdDeferredOptions, &QPushButton::clicked, this, [this] { toggleDeferredOptions(); });
+    connect(m_items.at(1).box->textBox(), &QLineEdit::editingFinished, this,
+            [this] { checkCashDownpayment(); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { clickNext(); });
+    connect(cmdBack, &QPushButton::clicked, this, [this] {
+        if (auto* wizard = contractWizard())
+            wizard->ShowPrev();
+    });
+    connect(cmdClose, &QPushButton::clicked, this, [this] {
+        if (auto* wizard = contractWizard())
+            wizard->Finish();
+    });
+}
+
+QWidget* fuvFrmAmountFinanced::buildDeferredPanel()
+{
+    fraDeferredOptions = new QFrame(this);
+    fraDeferredOptions->setObjectName(QStringLiteral("fraDeferredOptions"));
+    fraDeferredOptions->setFrameShape(QFrame::Box);
+    fraDeferredOptions->setAutoFillBackground(true);
+    auto* box = new QVBoxLayout(fraDeferredOptions);
+    box->addWidget(new QLabel(QStringLiteral("Deferred Downpayment"), fraDeferredOptions));
+    lstDeferredDownpayment = new QListWidget(fraDeferredOptions);
+    lstDeferredDownpayment->setObjectName(QStringLiteral("lstDeferredDownpayment"));
+    const char* const rows[] = {" Sales Tax On Cash Downpayment",
+                                " Sales Tax After Cash Downpayment",
+                                " Dealer's Inventory Tax",
+                                " State Inspection",
+                                " Documentary Fee",
+                                " Deputy Service Fee",
+                                " Title Fee",
+                                " License Fee",
+                                " Vehicle Insurance",
+                                " Credit Insurance",
+                                " Involuntary Unemployment Insurance",
+                                " GAP Insurance",
+                                " Theft Protection Plan",
+                                " Service/Warrantee Contract"};
+    for (const char* text : rows) {
+        auto* row = new QListWidgetItem(QString::fromLatin1(text), lstDeferredDownpayment);
+        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
+        row->setCheckState(Qt::Unchecked);
+    }
+    box->addWidget(lstDeferredDownpayment);
+    auto* other = new QHBoxLayout;
+    auto* otherLabel = new QLabel(QStringLiteral(" Other Deferred"), fraDeferredOptions);
+    otherLabel->setObjectName(QStringLiteral("lblOtherDeferred"));
+    numOtherDeferred = new fuvCtlNumberBox(fraDeferredOptions);
+    numOtherDeferred->setObjectName(QStringLiteral("numOtherDeferred"));
+    numOtherDeferred->setDataFormat(QStringLiteral("#,##0.00"));
+    numOtherDeferred->setMin(0);
+    numOtherDeferred->setMax(999999);
+    numOtherDeferred->setFixedHeight(24);
+    other->addWidget(otherLabel);
+    other->addWidget(numOtherDeferred);
+    box->addLayout(other);
+    fraDeferredOptions->setVisible(false);
+    connect(lstDeferredDownpayment, &QListWidget::itemChanged, this, [this](QListWidgetItem* row) {
+        if (m_refreshing || m_readOnly || !contract())
+            return;
+        af().DeferredDownpayment()->setDeferred(
+            fuvClsDeferredDownpayment::Item(lstDeferredDownpayment->row(row)),
+            row->checkState() == Qt::Checked);
+    });
+    connect(numOtherDeferred, &fuvCtlNumberBox::Change, this, [this] {
+        if (!m_refreshing && contract())
+            af().DeferredDownpayment()->setOtherDeferred(numOtherDeferred->value());
+    });
+    return fraDeferredOptions;
+}
+
+void fuvFrmAmountFinanced::toggleDeferredOptions()
+{
+    if (fraDeferredOptions->isVisible()) {
+        fraDeferredOptions->hide();
+        return;
+    }
+    // Dropped down just under the deferred down payment row.
+    const QWidget* anchor = m_items.at(2).box;
+    const QPoint below = anchor->mapTo(this, QPoint(0, anchor->height()));
+    fraDeferredOptions->setGeometry(m_items.at(2).label->mapTo(this, QPoint(0, 0)).x(), below.y(),
+                                    420, 330);
+    refreshDeferredPanel();
+    fraDeferredOptions->raise();
+    fraDeferredOptions->show();
+}
+
+void fuvFrmAmountFinanced::refreshDeferredPanel()
+{
+    const auto deferred = af().DeferredDownpayment();
+    using AF = fuvClsAmountFinanced;
+    static double (AF::*const amounts[])() const = {&AF::SalesTaxOnCashDownpayment,
+                                                    &AF::SalesTaxAfterCashDownpayment,
+                                                    &AF::DealersInventoryTax,
+                                                    &AF::StateInspection,
+                                                    &AF::DocumentaryFee,
+                                                    &AF::DeputyServiceFee,
+                                                    &AF::TitleFee,
+                                                    &AF::LicenseFee,
+                                                    &AF::VehicleInsurance,
+                                                    &AF::CreditInsurance,
+                                                    &AF::UnemploymentInsurance,
+                                                    &AF::GapInsurance,
+                                                    &AF::TheftProtectionPlan,
+                                                    &AF::ServiceWarranteeContract};
+    const bool refreshing = m_refreshing;
+    m_refreshing = true;
+    for (int row = 0; row < lstDeferredDownpayment->count(); ++row) {
+        const auto item = fuvClsDeferredDownpayment::Item(row);
+        QListWidgetItem* line = lstDeferredDownpayment->item(row);
+        line->setCheckState(deferred->isDeferred(item) ? Qt::Checked : Qt::Unchecked);
+        const QString caption = line->text().section(QLatin1Char('\t'), 0, 0);
+        line->setText(caption + QLatin1Char('\t') +
+                      fuvClsSummaryText::money((af().*amounts[row])()));
+    }
+    numOtherDeferred->setValue(deferred->otherDeferred());
+    lstDeferredDownpayment->setEnabled(!m_readOnly);
+    numOtherDeferred->setEnabled(!m_readOnly);
+    m_refreshing = refreshing;
+}
+
+void fuvFrmAmountFinanced::contractChanged()
+{
+    disconnect(m_changeConnection);
+    m_watched = contract();
+    if (!m_watched)
+        return;
+    m_changeConnection =
+        connect(m_watched.data(), &fuvClsContract::Change, this, [this] { refresh(); });
+    // The Etag box follows the contract handed over: a contract without the
+    // fee is not charged it behind the user's back.
+    chkChargeEtagFee->setChecked(af().EtagFee() > 0);
+    refresh();
+    markInvalidItems(false);
+}
+
+void fuvFrmAmountFinanced::refresh()
+{
+    if (!contract())
+        return;
+    m_refreshing = true;
+    for (const Item& item : std::as_const(m_items))
+        item.box->setValue(item.shown(af()));
+    const auto rate = af().SalesTaxRate();
+    if ((!rate || rate->value().toDouble() == 0) && cboSalesTaxRate->currentIndex() == 0)
+        cboSalesTaxRate->setCurrentIndex(1);
+    if (af().EtagFee() > 0)
+        chkChargeEtagFee->setChecked(true);
+    const bool priced = af().CashPrice() > 0;
+    m_items.at(22).box->setVisible(priced);
+    m_items.at(25).box->setVisible(priced);
+    if (fraDeferredOptions->isVisible())
+        refreshDeferredPanel();
+    m_refreshing = false;
+}
+
+void fuvFrmAmountFinanced::itemChanged(const Item& item)
+{
+    if (m_refreshing || !contract() || m_readOnly)
+        return;
+    item.write(item.box->value());
+    markInvalidItems();
+}
+
+QWidget* fuvFrmAmountFinanced::markInvalidItems(std::optional<bool> marking)
+{
+    if (marking)
+        m_marking = *marking;
+    if (!contract())
+        return nullptr;
+    // Written only when it differs, so that a refresh does not overwrite a
+    // box the user is still typing in.
+    const double etag = chkChargeEtagFee->isChecked() ? amountFinancedEtagFee : 0;
+    if (af().EtagFee() != etag)
+        af().setEtagFee(etag);
+    if (!m_marking)
+        return nullptr;
+    QWidget* focus = m_items.first().box;
+    for (auto it = m_items.crbegin(); it != m_items.crend(); ++it)
+        if (it->valid && !fuvClsFieldMarks::markField(it->label, it->valid(af())))
+            focus = it->box;
+    return focus;
+}
+
+bool fuvFrmAmountFinanced::checkCashDownpayment()
+{
+    const double deposits = af().DepositList()->total();
+    fuvCtlNumberBox* box = m_items.at(1).box;
+    if (box->value() >= deposits) {
+        if (!m_readOnly)
+            af().setCashDownpayment(box->value());
+        markInvalidItems();
+        return true;
+    }
+    MessageBox::show(QStringLiteral("The Cash Downpayment may not be less than ") +
+                         fuvClsSummaryText::money(deposits) + QStringLiteral(",  ") +
+                         amountFinancedCrLf +
+                         QStringLiteral("the Total Deposits Credited to Cash Downpayment.  "),
+                     QStringLiteral("Insufficient Cash Downpayment"));
+    box->setValue(deposits);
+    af().setCashDownpayment(deposits);
+    box->setFocus();
+    return false;
+}
+
+bool fuvFrmAmountFinanced::checkLicenseFee()
+{
+    if (cboLicenseFee->currentIndex() >= 0)
+        return true;
+    const QStringList lines{QStringLiteral("Please select the appropriate License Fee  "),
+                            QStringLiteral("for this vehicle."),
+                            QString(),
+                            QStringLiteral("Note: License Fee should be charged only   "),
+                            QStringLiteral("if the vehicle registration will be paid by"),
+                            QStringLiteral("the seller.")};
+    MessageBox::show(lines.join(amountFinancedCrLf), QStringLiteral("Unspecified License Fee"));
+    if (!m_readOnly)
+        cboLicenseFee->setFocus();
+    return false;
+}
+
+void fuvFrmAmountFinanced::clickNext()
+{
+    if (!contract() || !checkCashDownpayment() || !checkLicenseFee())
+        return;
+    if (af().Valid() || m_readOnly) {
+        if (auto* wizard = contractWizard())
+            wizard->ShowNext();
+        return;
+    }
+    QWidget* focus = markInvalidItems(true);
+    MessageBox::show(QStringLiteral("Please check the items indicated in red.  "),
+                     QStringLiteral("Negative Unpaid Balance"));
+    if (focus != nullptr)
+        focus->setFocus();
+}
+
+void fuvFrmAmountFinanced::applySalesTaxChoice()
+{
+    if (!contract())
+        return;
+    const auto rate = af().SalesTaxRate();
+    const double held = rate ? rate->value().toDouble() : 0;
+    if (cboSalesTaxRate->currentIndex() <= 0 && cboSalesTaxRate->currentIndex() != 0) {
+        if (held != 0)
+            af().setSalesTaxRate(fuvModConstructors::newDataPair(0, 0.0));
+    } else if (cboSalesTaxRate->currentIndex() == 1) {
+        if (held != 0)
+            af().setSalesTaxRate(fuvModConstructors::newDataPair(0, 0.0));
+    } else if (held != m_defaultSalesTaxRate) {
+        af().setSalesTaxRate(fuvModConstructors::newDataPair(1, m_defaultSalesTaxRate));
+    }
+    markInvalidItems();
+}
+
+void fuvFrmAmountFinanced::applyLicenseFeeChoice()
+{
+    fuvCtlNumberBox* box = m_items.at(15).box;
+    const int choice = cboLicenseFee->currentIndex();
+    const bool other = choice == 2 && !m_readOnly;
+    box->setEnabled(other);
+    box->setFocusPolicy(other ? Qt::StrongFocus : Qt::NoFocus);
+    if (!contract())
+        return;
+    if (choice <= 0) {
+        box->setValue(0);
+        af().setLicenseFee(0);
+    } else if (choice == 1) {
+        box->setValue(m_defaultLicenseFee);
+        af().setLicenseFee(m_defaultLicenseFee);
+    } else if (other && box->isVisible()) {
+        box->setFocus();
+    }
+    markInvalidItems();
+}
+
+void fuvFrmAmountFinanced::setDefaultLicenseFee(double fee)
+{
+    m_defaultLicenseFee = fee < 0 ? 0 : fuvModMath::truncateTo(fee, 2);
+    cboLicenseFee->setCurrentIndex(-1);
+    applyLicenseFeeChoice();
+}
+
+void fuvFrmAmountFinanced::setDefaultInventoryTaxRate(double rate)
+{
+    m_defaultInventoryTaxRate = rate < 0 || rate > 1 ? 0 : rate;
+}
+
+void fuvFrmAmountFinanced::setDefaultSalesTaxRate(double rate)
+{
+    m_defaultSalesTaxRate = rate < 0 || rate > 1 ? 0 : rate;
+    cboSalesTaxRate->setCurrentIndex(0);
+    applySalesTaxChoice();
+}
+
+void fuvFrmAmountFinanced::setShowDeferredOptions(bool show)
+{
+    cmdDeferredOptions->setVisible(show);
+    if (!show)
+        fraDeferredOptions->hide();
+}
+
+void fuvFrmAmountFinanced::setShowDealersInventoryTaxRate(bool)
+{
+    // The wizard shows the inventory tax from the contract's own rate; the
+    // choice of another rate is not offered on this page.
+}
+
+void fuvFrmAmountFinanced::setTradeInBoxesEnabled(bool enabled)
+{
+    m_tradeInBoxesEnabled = enabled;
+    m_items.at(5).box->setEnabled(enabled && !m_readOnly);
+    m_items.at(7).box->setEnabled(enabled && !m_readOnly);
+}
+
+void fuvFrmAmountFinanced::displayLicenseFee()
+{
+    const double fee = m_items.at(15).box->value();
+    cboLicenseFee->setCurrentIndex(fee == 0 ? 0 : fee == m_defaultLicenseFee ? 1 : 2);
+    applyLicenseFeeChoice();
+}
+
+void fuvFrmAmountFinanced::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    cmdEditContract->setVisible(readOnly);
+    if (readOnly)
+        displayLicenseFee();
+    for (const Item& item : std::as_const(m_items))
+        if (item.write)
+            item.box->setEnabled(!readOnly);
+    setTradeInBoxesEnabled(m_tradeInBoxesEnabled);
+    m_items.at(15).box->setEnabled(!readOnly && cboLicenseFee->currentIndex() == 2);
+    cboSalesTaxRate->setEnabled(!readOnly);
+    cboLicenseFee->setEnabled(!readOnly);
+    chkChargeEtagFee->setEnabled(!readOnly);
+    if (fraDeferredOptions->isVisible())
+        refreshDeferredPanel();
+}
+
+void fuvFrmAmountFinanced::closeRequested(bool* cancel)
+{
+    if (auto* wizard = contractWizard())
+        wizard->Finish(cancel);
+}

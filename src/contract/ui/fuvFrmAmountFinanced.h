@@ -1,0 +1,81 @@
+#pragma once
+
+#include "contract/fuvClsAmountFinancedPage.h"
+#include "contract/ui/fuvFrmWizardPageWindow.h"
+
+#include <QList>
+#include <QMetaObject>
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class fuvClsAmountFinanced;
+class fuvCtlNumberBox;
+
+// Page 5 of the contract wizard: the itemization of the amount financed,
+// with the sales-tax and licence-fee choices, the Etag fee, the red marking
+// of invalid items and the deferred-options panel.
+class fuvFrmAmountFinanced : public fuvFrmWizardPageWindow<fuvClsAmountFinancedPage> {
+public:
+    explicit fuvFrmAmountFinanced(QWidget* parent = nullptr);
+    ~fuvFrmAmountFinanced() override;
+
+    void setDefaultLicenseFee(double fee) override;
+    double DefaultLicenseFee() const { return m_defaultLicenseFee; }
+    void setDefaultInventoryTaxRate(double rate) override;
+    void setDefaultSalesTaxRate(double rate) override;
+    double DefaultSalesTaxRate() const { return m_defaultSalesTaxRate; }
+    void setShowDeferredOptions(bool show) override;
+    void setShowDealersInventoryTaxRate(bool show) override;
+    void setTradeInBoxesEnabled(bool enabled) override;
+    void displayLicenseFee() override;
+    void setReadOnly(bool readOnly) override;
+    // Opens or closes the deferred-options panel over the deferred row.
+    void toggleDeferredOptions();
+
+protected:
+    void contractChanged() override;
+    void closeRequested(bool* cancel) override;
+
+private:
+    struct Item;
+
+    void buildWindow();
+    QWidget* buildDeferredPanel();
+    fuvClsAmountFinanced& af() const;
+    void refresh();
+    void refreshDeferredPanel();
+    void itemChanged(const Item& item);
+    QWidget* markInvalidItems(std::optional<bool> marking = std::nullopt);
+    bool checkCashDownpayment();
+    bool checkLicenseFee();
+    void applySalesTaxChoice();
+    void applyLicenseFeeChoice();
+    void clickNext();
+
+    QSharedPointer<fuvClsContract> m_watched;
+    QMetaObject::Connection m_changeConnection;
+    QList<Item> m_items;
+    bool m_marking = false;
+    bool m_readOnly = false;
+    bool m_refreshing = false;
+    bool m_tradeInBoxesEnabled = false;
+    double m_defaultLicenseFee = 0;
+    double m_defaultInventoryTaxRate = 0;
+    double m_defaultSalesTaxRate = 0;
+
+    QComboBox* cboSalesTaxRate = nullptr;
+    QComboBox* cboLicenseFee = nullptr;
+    QCheckBox* chkChargeEtagFee = nullptr;
+    QWidget* fraHeader = nullptr;
+    QPushButton* cmdDeferredOptions = nullptr;
+    QFrame* fraDeferredOptions = nullptr;
+    QListWidget* lstDeferredDownpayment = nullptr;
+    fuvCtlNumberBox* numOtherDeferred = nullptr;
+    QPushButton* cmdBack = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QPushButton* cmdEditContract = nullptr;
+};

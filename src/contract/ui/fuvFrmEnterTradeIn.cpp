@@ -1,0 +1,857 @@
+#include "contract/ui/fuvFrmEnterTradeIn.h"
+
+#include "common/LanguageSwitch.h"
+#include "common/fuvClsDataPair.h"
+#include "common/qevClsErrorMsgs.h"
+#include "contract/fuvClsCompany.h"
+#include "contract/fuvClsContract.h"
+#include "contract/fuvClsPaymentSchedule.h"
+#include "contract/fuvClsTradeIn.h"
+#include "contract/fuvClsTradeInKeys.h"
+#include "contract/fuvClsTradeInList.h"
+#include "contract/fuvClsTradeInReference.h"
+#include "contract/fuvClsTradePayoffSource.h"
+#include "contract/fuvClsVehicle.h"
+#include "contract/ui/fuvClsFieldMarks.h"
+#include "contract/ui/fuvFrmPayoffCompany.h"
+#include "contract/ui/fuvFrmWizardNavigation.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+const QString enterTradeInCrLf = QStringLiteral("\r\n");
+
+fuvCtlNumberBox* enterTradeInNumberBox(QWidget* parent, const char* name, const QString& format,
+                                       double max)
+{
+    auto* box = new fuvCtlNumberBox(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setDataFormat(format);
+    box->setMin(0);
+    box->setMax(max);
+    box->setFixedHeight(24);
+    box->setMinimumWidth(90);
+    return box;
+}
+
+} // namespace
+
+fuvFrmEnterTradeIn::fuvFrmEnterTradeIn(QWidget* parent)
+    : fuvFrmWizardPageWindow<fuvClsContractWizPage>(parent)
+{
+    setWindowTitle(QStringLiteral("Enter Trade-In Data"));
+    for (auto* list : {&m_makes, &m_models, &m_bodies, &m_colors, &m_features, &m_titles})
+        *list = QSharedPointer<fuvClsDataPairList>::create();
+    m_loadModels = [](const QString&) {
+        return QSharedPointer<fuvClsDataPairList>::create();
+    };
+    buildWindow();
+    if (LanguageSwitch::isSpanish())
+        setSpanish();
+    setContract(QSharedPointer<fuvClsContract>::create());
+    setTradeIn({});
+}
+
+void fuvFrmEnterTradeIn::setSpanish()
+{
+    const struct {
+        const char* name;
+        const char* text;
+    } captions[] = {
+        {"lblBuyerDetails", "Entre datos de cada uno de los intercambios.  Los datos del Primer "
+                            "Intercambio se imprimiran en el contrato"},
+        {"fraTradeInDetails", "Datos del Intercambio"},
+        {"lblTradeInYear", "A\u00f1o"},
+        {"lblTradeInMake", "Marca"},
+        {"lblTradeInModel", "Modelo"},
+        {"lblTradeInBody", "Carroceria"},
+        {"lblTradeInColors", "Color(es)"},
+        {"lblTradeInFeatures", "Caracteristicas"},
+        {"lblTradeInPlates", "Placas"},
+        {"lblTradeInTitle", "Titulo"},
+        {"lblTradeInTitleRemarks", "Titulo - Comentarios"},
+        {"lblTradeInRegistration", "Registro"},
+        {"lblTradeInInspection", "Inspecci\u00f3n"},
+        {"lblTradeInMileage", "Millas"},
+        {"lblTradeInStockId", "Acci\u00f3n de ID"},
+        {"lblBlueBook", "Libro Azul"},
+        {"lblTradeInCredit", "Credito"},
+        {"lblTradeInPayoff", "Saldo"},
+        {"lblNetTradeInCredit", "Credito Neto"},
+        {"cmdAddTradeIn", "Agregar a Intercambio"},
+        {"fraTradeInList", "Lista de Intercambios"},
+        {"lblNetCredit", "Credito Neto"},
+        {"cmdEditTradeIn", "Editar"},
+        {"cmdRemoveTradeIn", "Borrar"},
+        {"cmdMoveUp", "Arriba"},
+        {"cmdMoveDown", "Abajo"},
+        {"cmdBack", "Regresar"},
+        {"cmdNext", "Siguiente"},
+        {"cmdClose", "Cerrar"},
+        {"cmdEditContract", "Editar Contrato"},
+    };
+    for (const auto& caption : captions) {
+        const QString text = QString::fromUtf8(caption.text);
+        QWidget* control = findChild<QWidget*>(QString::fromLatin1(caption.name));
+        if (auto* label = qobject_cast<QLabel*>(control))
+            label->setText(text);
+        else if (auto* button = qobject_cast<QPushButton*>(control))
+            button->setText(text);
+        else if (auto* frame = qobject_cast<QGroupBox*>(control))
+            frame->setTitle(text);
+    }
+    flxTradeInList->setHorizontalHeaderLabels(
+        {QString::fromUtf8("A\u00f1o"), QStringLiteral("Marca"), QStringLiteral("Modelo"),
+         QStringLiteral("Color(es)"), QStringLiteral("Placas"), QStringLiteral(" VIN"),
+         QStringLiteral("Credito Neto")});
+}
+
+fuvFrmEnterTradeIn::~fuvFrmEnterTradeIn()
+{
+    disconnect(m_tradeInConnection);
+    disconnect(m_listConnection);
+}
+
+void fuvFrmEnterTradeIn::buildWindow()
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* instructions = new QLabel(QStringLiteral("Enter details for each Trade-In.  Details of "
+                                                   "the first listed Trade-In will be printed on "
+                                                   "the contract."),
+                                    this);
+    instructions->setObjectName(QStringLiteral("lblBuyerDetails"));
+    layout->addWidget(instructions);
+    auto* body = new QHBoxLayout;
+    body->addWidget(buildDetails(), 3);
+    body->addWidget(buildList(), 2);
+    layout->addLayout(body, 1);
+    const fuvFrmWizardNavigation navigation(this, QStringLiteral("&Next >"));
+    cmdEditContract = navigation.cmdEditContract;
+    cmdBack = navigation.cmdBack;
+    cmdNext = navigation.cmdNext;
+    cmdClose = navigation.cmdClose;
+    layout->addLayout(navigation.row);
+    navigation.connectEditContract(this, [this] { return contractWizard(); });
+    setBackButton(cmdBack);
+    resize(1000, 600);
+
+    connect(cmdBack, &QPushButton::clicked, this, [this] {
+        clearMarks();
+        if (auto* wizard = contractWizard())
+            wizard->ShowPrev();
+    });
+    connect(cmdNext, &QPushButton::clicked, this, [this] {
+        if (offerToAddTradeIn())
+            return;
+        clearMarks();
+        if (auto* wizard = contractWizard())
+            wizard->ShowNext();
+    });
+    connect(cmdClose, &QPushButton::clicked, this, [this] {
+        clearMarks();
+        if (auto* wizard = contractWizard())
+            wizard->Finish();
+    });
+}
+
+QWidget* fuvFrmEnterTradeIn::buildDetails()
+{
+    auto* frame = new QGroupBox(QStringLiteral(" Trade-In Details"), this);
+    frame->setObjectName(QStringLiteral("fraTradeInDetails"));
+    fraTradeInDetails = frame;
+    auto* grid = new QGridLayout(frame);
+    int row = 0;
+    const auto label = [&](const char* name, const QString& caption) {
+        auto* l = new QLabel(caption, frame);
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
+    };
+    const auto place = [&](QLabel* caption, QWidget* input, int column = 0) {
+        grid->addWidget(caption, row, column);
+        grid->addWidget(input, row, column + 1);
+    };
+    const auto combo = [&](const char* name) {
+        auto* c = new QComboBox(frame);
+        c->setObjectName(QString::fromLatin1(name));
+        connect(c, &QComboBox::activated, this, [this, c] { comboClicked(c); });
+        return c;
+    };
+    numTradeInYear = enterTradeInNumberBox(frame, "numTradeInYear", QStringLiteral("yyyy"), 9999);
+    numTradeInYear->setMax(QDate::currentDate().year() + 1);
+    cboTradeInMake = combo("cboTradeInMake");
+    cboTradeInModel = combo("cboTradeInModel");
+    cboTradeInBody = combo("cboTradeInBody");
+    cboTradeInTitle = combo("cboTradeInTitle");
+    lblTradeInMake = label("lblTradeInMake", QStringLiteral(" Make"));
+    lblTradeInModel = label("lblTradeInModel", QStringLiteral(" Model"));
+    lblTradeInBody = label("lblTradeInBody", QStringLiteral(" Body"));
+    lblTradeInTitle = label("lblTradeInTitle", QStringLiteral(" Title"));
+    lblTradeInColors = label("lblTradeInColors", QStringLiteral(" Colors"));
+    lblTradeInVin = label("lblTradeInVin", QStringLiteral(" VIN"));
+    lblTradeInMileage = label("lblTradeInMileage", QStringLiteral(" Mileage"));
+    place(label("lblTradeInYear", QStringLiteral(" Year")), numTradeInYear);
+    place(lblTradeInMake, cboTradeInMake, 2);
+    ++row;
+    place(lblTradeInModel, cboTradeInModel);
+    place(lblTradeInBody, cboTradeInBody, 2);
+    ++row;
+    lstTradeInColors = new QListWidget(frame);
+    lstTradeInColors->setObjectName(QStringLiteral("lstTradeInColors"));
+    lstTradeInFeatures = new QListWidget(frame);
+    lstTradeInFeatures->setObjectName(QStringLiteral("lstTradeInFeatures"));
+    for (QListWidget* checks : {lstTradeInColors, lstTradeInFeatures}) {
+        checks->setMaximumHeight(90);
+        connect(checks, &QListWidget::itemChanged, this,
+                [this, checks](QListWidgetItem* item) { checkChanged(checks, checks->row(item)); });
+    }
+    place(lblTradeInColors, lstTradeInColors);
+    place(label("lblTradeInFeatures", QStringLiteral(" Features")), lstTradeInFeatures, 2);
+    ++row;
+    mskTradeInPlates = new QLineEdit(frame);
+    mskTradeInPlates->setObjectName(QStringLiteral("mskTradeInPlates"));
+    mskTradeInPlates->setMaxLength(7);
+    mskTradeInVin = new QLineEdit(frame);
+    mskTradeInVin->setObjectName(QStringLiteral("mskTradeInVin"));
+    mskTradeInVin->setMaxLength(17);
+    for (QLineEdit* box : {mskTradeInPlates, mskTradeInVin})
+        box->installEventFilter(this);
+    place(label("lblTradeInPlates", QStringLiteral(" Plates")), mskTradeInPlates);
+    place(lblTradeInVin, mskTradeInVin, 2);
+    ++row;
+    txtTradeInTitleRemarks = new QLineEdit(frame);
+    txtTradeInTitleRemarks->setObjectName(QStringLiteral("txtTradeInTitleRemarks"));
+    place(lblTradeInTitle, cboTradeInTitle);
+    place(label("lblTradeInTitleRemarks", QStringLiteral(" Title Remarks")), txtTradeInTitleRemarks,
+          2);
+    ++row;
+    dtpTradeInRegistration = new QDateEdit(frame);
+    dtpTradeInRegistration->setObjectName(QStringLiteral("dtpTradeInRegistration"));
+    dtpTradeInInspection = new QDateEdit(frame);
+    dtpTradeInInspection->setObjectName(QStringLiteral("dtpTradeInInspection"));
+    for (QDateEdit* picker : {dtpTradeInRegistration, dtpTradeInInspection}) {
+        picker->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+        picker->setCalendarPopup(true);
+        connect(picker, &QDateEdit::editingFinished, this, [this, picker] {
+            // The picker's own parser takes a half-typed field.
+            picker->interpretText();
+            m_updating = true;
+            if (picker == dtpTradeInRegistration)
+                m_tradeIn->vehicle()->setRegistration(picker->date());
+            else
+                m_tradeIn->vehicle()->setInspection(picker->date());
+            m_updating = false;
+        });
+    }
+    place(label("lblTradeInRegistration", QStringLiteral(" Registration")), dtpTradeInRegistration);
+    place(label("lblTradeInInspection", QStringLiteral(" Inspection")), dtpTradeInInspection, 2);
+    ++row;
+    numTradeInMileage =
+        enterTradeInNumberBox(frame, "numTradeInMileage", QStringLiteral("#,##0"), 9999999);
+    txtTradeInStockId = new QLineEdit(frame);
+    txtTradeInStockId->setObjectName(QStringLiteral("txtTradeInStockId"));
+    place(lblTradeInMileage, numTradeInMileage);
+    place(label("lblTradeInStockId", QStringLiteral(" Stock ID")), txtTradeInStockId, 2);
+    ++row;
+    numTradeInBlueBook =
+        enterTradeInNumberBox(frame, "numTradeInBlueBook", QStringLiteral("#,##0.00"), 999999);
+    numTradeInCredit =
+        enterTradeInNumberBox(frame, "numTradeInCredit", QStringLiteral("#,##0.00"), 999999);
+    place(label("lblBlueBook", QStringLiteral(" Blue Book")), numTradeInBlueBook);
+    place(label("lblTradeInCredit", QStringLiteral(" Credit")), numTradeInCredit, 2);
+    ++row;
+    numTradeInPayoff =
+        enterTradeInNumberBox(frame, "numTradeInPayoff", QStringLiteral("#,##0.00"), 999999);
+    numNetTradeInCredit =
+        enterTradeInNumberBox(frame, "numNetTradeInCredit", QStringLiteral("#,##0.00"), 999999);
+    numNetTradeInCredit->setMin(-999999);
+    numNetTradeInCredit->setEnabled(false);
+    place(label("lblTradeInPayoff", QStringLiteral(" Payoff")), numTradeInPayoff);
+    place(label("lblNetTradeInCredit", QStringLiteral(" Net Credit")), numNetTradeInCredit, 2);
+    ++row;
+    cmdPayoffCompany = new QPushButton(QStringLiteral("&Payoff to"), frame);
+    cmdPayoffCompany->setObjectName(QStringLiteral("cmdPayoffCompany"));
+    txtPayoffCompany = new QLineEdit(frame);
+    txtPayoffCompany->setObjectName(QStringLiteral("txtPayoffCompany"));
+    txtPayoffCompany->setReadOnly(true);
+    cboPayoffAccount = new QComboBox(frame);
+    cboPayoffAccount->setObjectName(QStringLiteral("cboPayoffAccount"));
+    grid->addWidget(cmdPayoffCompany, row, 0);
+    grid->addWidget(txtPayoffCompany, row, 1);
+    grid->addWidget(new QLabel(QStringLiteral("from"), frame), row, 2);
+    grid->addWidget(cboPayoffAccount, row++, 3);
+    cmdAddTradeIn = new QPushButton(QStringLiteral("&Add to Trade-In List"), frame);
+    cmdAddTradeIn->setObjectName(QStringLiteral("cmdAddTradeIn"));
+    grid->addWidget(cmdAddTradeIn, row++, 3);
+    grid->setRowStretch(row, 1);
+
+    connect(numTradeInYear, &fuvCtlNumberBox::Change, this, [this] { yearChanged(); });
+    cboTradeInMake->installEventFilter(this);
+    // Marked as the user types; the page's own refresh of an empty trade-in
+    // does not paint the VIN red before anything was entered.
+    connect(mskTradeInVin, &QLineEdit::textEdited, this, [this](const QString& text) {
+        fuvClsFieldMarks::markField(lblTradeInVin, m_tradeIn->vehicle()->ValidVin(text));
+    });
+    connect(mskTradeInVin, &QLineEdit::editingFinished, this, [this] { vinLeft(); });
+    connect(mskTradeInPlates, &QLineEdit::editingFinished, this, [this] { platesLeft(); });
+    connect(txtTradeInTitleRemarks, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_tradeIn->vehicle()->setTitleRemarks(text); });
+    connect(txtTradeInStockId, &QLineEdit::textEdited, this,
+            [this](const QString& text) { m_tradeIn->vehicle()->setStockId(text); });
+    connect(numTradeInMileage, &fuvCtlNumberBox::Change, this,
+            [this] { m_tradeIn->vehicle()->setMileage(numTradeInMileage->value()); });
+    connect(numTradeInBlueBook, &fuvCtlNumberBox::Change, this,
+            [this] { m_tradeIn->setBlueBook(numTradeInBlueBook->value()); });
+    connect(numTradeInCredit, &fuvCtlNumberBox::Change, this,
+            [this] { m_tradeIn->setCredit(numTradeInCredit->value()); });
+    connect(numTradeInPayoff, &fuvCtlNumberBox::Change, this, [this] { payoffChanged(); });
+    connect(cmdPayoffCompany, &QPushButton::clicked, this, [this] { askPayoffCompany(); });
+    connect(cboPayoffAccount, &QComboBox::activated, this, [this](int index) {
+        m_tradeIn->setPayoffAccountKey(index < 0 ? -1 : cboPayoffAccount->itemData(index).toInt());
+    });
+    connect(cmdAddTradeIn, &QPushButton::clicked, this, [this] { addTradeIn(); });
+    return frame;
+}
+
+QWidget* fuvFrmEnterTradeIn::buildList()
+{
+    auto* frame = new QGroupBox(QStringLiteral(" Trade-In List"), this);
+    frame->setObjectName(QStringLiteral("fraTradeInList"));
+    fraTradeInList = frame;
+    auto* box = new QVBoxLayout(frame);
+    flxTradeInList = new QTableWidget(0, 7, frame);
+    flxTradeInList->setObjectName(QStringLiteral("flxTradeInList"));
+    flxTradeInList->setHorizontalHeaderLabels({QStringLiteral("Year"), QStringLiteral(" Make"),
+                                               QStringLiteral(" Model"), QStringLiteral(" Colors"),
+                                               QStringLiteral(" Plates"), QStringLiteral(" VIN"),
+                                               QStringLiteral("Net Credit")});
+    flxTradeInList->verticalHeader()->setVisible(false);
+    flxTradeInList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    flxTradeInList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    flxTradeInList->setSelectionMode(QAbstractItemView::SingleSelection);
+    box->addWidget(flxTradeInList, 1);
+    auto* total = new QHBoxLayout;
+    total->addStretch(1);
+    auto* netCredit = new QLabel(QStringLiteral("Net Credit"), frame);
+    netCredit->setObjectName(QStringLiteral("lblNetCredit"));
+    total->addWidget(netCredit);
+    numNetCredit =
+        enterTradeInNumberBox(frame, "numNetCredit", QStringLiteral("#,##0.00"), 9999999);
+    numNetCredit->setMin(-9999999);
+    numNetCredit->setEnabled(false);
+    total->addWidget(numNetCredit);
+    box->addLayout(total);
+    auto* buttons = new QHBoxLayout;
+    const auto button = [&](QPushButton*& target, const char* name, const QString& caption) {
+        target = new QPushButton(caption, frame);
+        target->setObjectName(QString::fromLatin1(name));
+        buttons->addWidget(target);
+    };
+    button(cmdEditTradeIn, "cmdEditTradeIn", QStringLiteral("&Edit"));
+    button(cmdRemoveTradeIn, "cmdRemoveTradeIn", QStringLiteral("&Remove"));
+    button(cmdMoveUp, "cmdMoveUp", QStringLiteral("Move &Up"));
+    button(cmdMoveDown, "cmdMoveDown", QStringLiteral("Move &Down"));
+    box->addLayout(buttons);
+    connect(cmdEditTradeIn, &QPushButton::clicked, this, [this] {
+        const int row = currentListRow();
+        if (row < 0)
+            return;
+        const auto taken = m_list->TradeIn(row + 1);
+        setTradeIn(taken);
+        m_list->Remove(taken);
+    });
+    connect(cmdRemoveTradeIn, &QPushButton::clicked, this, [this] {
+        const int row = currentListRow();
+        if (row >= 0)
+            m_list->Remove(m_list->TradeIn(row + 1));
+    });
+    connect(cmdMoveUp, &QPushButton::clicked, this, [this] {
+        const int row = currentListRow();
+        if (row >= 0)
+            m_list->MoveUp(m_list->TradeIn(row + 1));
+    });
+    connect(cmdMoveDown, &QPushButton::clicked, this, [this] {
+        const int row = currentListRow();
+        if (row >= 0)
+            m_list->MoveDown(m_list->TradeIn(row + 1));
+    });
+    return frame;
+}
+
+void fuvFrmEnterTradeIn::loadReferenceLists()
+{
+    setReferenceLists(fuvClsTradeInReference::makes(), fuvClsTradeInReference::bodies(),
+                      fuvClsTradeInReference::colors(), fuvClsTradeInReference::features(),
+                      fuvClsTradeInReference::titles(),
+                      [](const QString& make) { return fuvClsTradeInReference::models(make); });
+}
+
+void fuvFrmEnterTradeIn::setReferenceLists(QSharedPointer<fuvClsDataPairList> makes,
+                                           QSharedPointer<fuvClsDataPairList> bodies,
+                                           QSharedPointer<fuvClsDataPairList> colors,
+                                           QSharedPointer<fuvClsDataPairList> features,
+                                           QSharedPointer<fuvClsDataPairList> titles,
+                                           ListLoader models)
+{
+    m_makes = std::move(makes);
+    m_bodies = std::move(bodies);
+    m_colors = std::move(colors);
+    m_features = std::move(features);
+    m_titles = std::move(titles);
+    m_loadModels = std::move(models);
+    m_models = m_loadModels(cboTradeInMake->currentText());
+    m_updating = true;
+    fillCombo(cboTradeInMake, m_makes);
+    fillCombo(cboTradeInModel, m_models);
+    fillCombo(cboTradeInBody, m_bodies);
+    fillCombo(cboTradeInTitle, m_titles);
+    fillChecks(lstTradeInColors, m_colors);
+    fillChecks(lstTradeInFeatures, m_features);
+    m_updating = false;
+}
+
+void fuvFrmEnterTradeIn::fillCombo(QComboBox* combo, const QSharedPointer<fuvClsDataPairList>& list)
+{
+    combo->clear();
+    combo->addItem(QString());
+    for (const auto& pair : list->NewEnum())
+        combo->addItem(pair->value().toString(), pair->key());
+    combo->setCurrentIndex(0);
+}
+
+void fuvFrmEnterTradeIn::fillChecks(QListWidget* checks,
+                                    const QSharedPointer<fuvClsDataPairList>& list)
+{
+    checks->clear();
+    for (const auto& pair : list->NewEnum()) {
+        auto* item = new QListWidgetItem(pair->value().toString(), checks);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+}
+
+void fuvFrmEnterTradeIn::contractChanged()
+{
+    if (contract())
+        holdList(contract()->TradeInList());
+}
+
+void fuvFrmEnterTradeIn::holdList(QSharedPointer<fuvClsTradeInList> list)
+{
+    disconnect(m_listConnection);
+    m_list = list ? list : QSharedPointer<fuvClsTradeInList>::create();
+    m_listConnection =
+        connect(m_list.data(), &fuvClsTradeInList::Change, this, [this] { listChanged(); });
+    listChanged();
+}
+
+void fuvFrmEnterTradeIn::setTradeIn(QSharedPointer<fuvClsTradeIn> tradeIn)
+{
+    disconnect(m_tradeInConnection);
+    m_tradeIn = tradeIn ? tradeIn : QSharedPointer<fuvClsTradeIn>::create();
+    m_tradeInConnection = connect(m_tradeIn.data(), &fuvClsTradeIn::Change, this, [this] {
+        markInvalidFields();
+        if (!m_updating)
+            showTradeIn();
+    });
+    showTradeIn();
+    showChecks();
+}
+
+void fuvFrmEnterTradeIn::showTradeIn()
+{
+    markInvalidFields();
+    const bool updating = m_updating;
+    m_updating = true;
+    const auto vehicle = m_tradeIn->vehicle();
+    numTradeInYear->setValue(vehicle->Year());
+    const auto pick = [](QComboBox* combo, const QSharedPointer<fuvClsDataPair>& pair) {
+        const int index = combo->findText(pair->value().toString());
+        combo->setCurrentIndex(index < 0 ? 0 : index);
+    };
+    pick(cboTradeInMake, vehicle->Make());
+    pick(cboTradeInModel, vehicle->Model());
+    pick(cboTradeInBody, vehicle->body());
+    pick(cboTradeInTitle, vehicle->Title());
+    mskTradeInVin->setText(vehicle->Vin());
+    mskTradeInPlates->setText(vehicle->Plates());
+    txtTradeInTitleRemarks->setText(vehicle->TitleRemarks());
+    dtpTradeInRegistration->setDate(vehicle->Registration());
+    dtpTradeInInspection->setDate(vehicle->Inspection());
+    numTradeInMileage->setValue(vehicle->Mileage());
+    txtTradeInStockId->setText(vehicle->StockId());
+    numTradeInBlueBook->setValue(m_tradeIn->BlueBook());
+    numTradeInCredit->setValue(m_tradeIn->Credit());
+    numTradeInPayoff->setValue(m_tradeIn->Payoff());
+    txtPayoffCompany->setText(m_tradeIn->Payoff() != 0 ? m_tradeIn->PayoffCompany()->Name()
+                                                       : QString());
+    cboPayoffAccount->setCurrentIndex(-1);
+    if (m_tradeIn->PayoffAccountKey() >= 0)
+        cboPayoffAccount->setCurrentIndex(
+            cboPayoffAccount->findData(m_tradeIn->PayoffAccountKey()));
+    numNetTradeInCredit->setValue(m_tradeIn->NetCredit());
+    m_updating = updating;
+}
+
+void fuvFrmEnterTradeIn::showChecks()
+{
+    m_updating = true;
+    const auto vehicle = m_tradeIn->vehicle();
+    const auto check = [](QListWidget* checks, const QSharedPointer<fuvClsDataPairList>& source,
+                          const QSharedPointer<fuvClsDataPairList>& held) {
+        for (int i = 0; i < checks->count(); ++i) {
+            const auto pair = source->DataPair(qint16(i + 1));
+            const bool on = pair && held->FindKey(qint16(pair->key())) > 0;
+            checks->item(i)->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+        }
+    };
+    check(lstTradeInColors, m_colors, vehicle->Colors());
+    check(lstTradeInFeatures, m_features, vehicle->Features());
+    m_updating = false;
+}
+
+void fuvFrmEnterTradeIn::comboClicked(QComboBox* combo)
+{
+    m_updating = true;
+    const int index = combo->currentIndex();
+    const auto pairAt = [index](const QSharedPointer<fuvClsDataPairList>& list) {
+        if (index <= 0)
+            return QSharedPointer<fuvClsDataPair>::create();
+        return list->DataPair(qint16(index))->copy();
+    };
+    const auto vehicle = m_tradeIn->vehicle();
+    if (combo == cboTradeInMake) {
+        if (combo->currentText() != m_lastMake) {
+            cboTradeInModel->setCurrentIndex(0);
+            vehicle->setModel(QSharedPointer<fuvClsDataPair>::create());
+            m_lastMake = combo->currentText();
+            // The models of the chosen make are offered at once.
+            m_models = m_loadModels(m_lastMake);
+            fillCombo(cboTradeInModel, m_models);
+        }
+        vehicle->setMake(pairAt(m_makes));
+    } else if (combo == cboTradeInModel) {
+        vehicle->setModel(pairAt(m_models));
+    } else if (combo == cboTradeInBody) {
+        vehicle->setBody(pairAt(m_bodies));
+    } else if (combo == cboTradeInTitle) {
+        vehicle->setTitle(pairAt(m_titles));
+    }
+    m_updating = false;
+}
+
+void fuvFrmEnterTradeIn::checkChanged(QListWidget* checks, int row)
+{
+    if (m_updating || row < 0)
+        return;
+    const bool colors = checks == lstTradeInColors;
+    const auto source = colors ? m_colors : m_features;
+    const auto held = colors ? m_tradeIn->vehicle()->Colors() : m_tradeIn->vehicle()->Features();
+    const auto pair = source->DataPair(qint16(row + 1));
+    if (!pair)
+        return;
+    if (checks->item(row)->checkState() == Qt::Checked) {
+        held->Append(pair->copy());
+    } else {
+        const qint16 position = held->FindKey(qint16(pair->key()));
+        if (position > 0)
+            held->Remove(position);
+    }
+}
+
+bool fuvFrmEnterTradeIn::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress &&
+        (watched == mskTradeInVin || watched == mskTradeInPlates)) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (text.size() == 1 && text.at(0).isPrint()) {
+            const auto mapped = watched == mskTradeInVin ? fuvClsTradeInKeys::vinKey(text.at(0))
+                                                         : fuvClsTradeInKeys::plateKey(text.at(0));
+            if (mapped)
+                static_cast<QLineEdit*>(watched)->insert(QString(*mapped));
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusOut && watched == cboTradeInMake) {
+        m_models = m_loadModels(cboTradeInMake->currentText());
+        m_updating = true;
+        const QString kept = cboTradeInModel->currentText();
+        fillCombo(cboTradeInModel, m_models);
+        const int index = cboTradeInModel->findText(kept);
+        cboTradeInModel->setCurrentIndex(index < 0 ? 0 : index);
+        m_updating = false;
+    }
+    return fuvFrmWizardPageWindow<fuvClsContractWizPage>::eventFilter(watched, event);
+}
+
+void fuvFrmEnterTradeIn::yearChanged()
+{
+    if (m_updating)
+        return;
+    if (numTradeInYear->value() == 0) {
+        numTradeInYear->setValue(QDate::currentDate().year() + 1);
+        return;
+    }
+    const int length = int(numTradeInYear->Text().trimmed().size());
+    if (length == 4 || (length == 2 && numTradeInYear->value() > 20)) {
+        const auto vehicle = m_tradeIn->vehicle();
+        vehicle->setYear(int(std::lround(numTradeInYear->value())));
+        if (numTradeInYear->value() != vehicle->Year())
+            numTradeInYear->setValue(vehicle->Year());
+    }
+}
+
+void fuvFrmEnterTradeIn::platesLeft()
+{
+    m_tradeIn->vehicle()->setPlates(mskTradeInPlates->text());
+    const QStringList warnings = fuvClsTradeInKeys::plateWarnings(mskTradeInPlates->text());
+    if (!warnings.isEmpty())
+        MessageBox::show(warnings.join(enterTradeInCrLf), QStringLiteral("Warning"));
+}
+
+void fuvFrmEnterTradeIn::vinLeft()
+{
+    const QString text = mskTradeInVin->text();
+    const auto vehicle = m_tradeIn->vehicle();
+    if (text.isEmpty() || text == vehicle->Vin())
+        return;
+    vehicle->setVin(text);
+    markInvalidFields();
+    if (m_payoffSource == nullptr || !contract())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const double payoff =
+        m_payoffSource->tradePayoff(vehicle->Vin(), contract()->PaymentSchedule()->ContractDate());
+    QApplication::restoreOverrideCursor();
+    if (payoff >= 0.001) {
+        numTradeInPayoff->setEnabled(false);
+        numTradeInPayoff->setFocusPolicy(Qt::NoFocus);
+        numTradeInPayoff->setValue(payoff);
+    } else {
+        numTradeInPayoff->setEnabled(!m_readOnly);
+        numTradeInPayoff->setFocusPolicy(Qt::StrongFocus);
+    }
+}
+
+void fuvFrmEnterTradeIn::payoffChanged()
+{
+    if (!m_updating)
+        m_tradeIn->setPayoff(numTradeInPayoff->value());
+    const bool owed = m_tradeIn->Payoff() != 0;
+    cmdPayoffCompany->setEnabled(owed && !m_readOnly);
+    cboPayoffAccount->setEnabled(owed && !m_readOnly);
+    if (!owed)
+        txtPayoffCompany->clear();
+}
+
+void fuvFrmEnterTradeIn::askPayoffCompany()
+{
+    // The lien holder is typed by the user; Cancel leaves the trade-in as it was.
+    fuvFrmPayoffCompany entry(this);
+    entry.showCompany(*m_tradeIn->PayoffCompany());
+    if (entry.exec() != QDialog::Accepted)
+        return;
+    m_tradeIn->setPayoffCompany(entry.company());
+    txtPayoffCompany->setText(m_tradeIn->PayoffCompany()->Name());
+}
+
+bool fuvFrmEnterTradeIn::validTradeIn() const
+{
+    const auto vehicle = m_tradeIn->vehicle();
+    return vehicle->ValidMake() && vehicle->ValidModel() && vehicle->ValidBody() &&
+           vehicle->ValidTitle() && vehicle->ValidColors() && vehicle->ValidVin() &&
+           vehicle->Mileage() > 0;
+}
+
+QWidget* fuvFrmEnterTradeIn::markInvalidFields(std::optional<bool> marking)
+{
+    if (marking)
+        m_marking = *marking;
+    const auto vehicle = m_tradeIn->vehicle();
+    const struct {
+        QLabel* label;
+        bool valid;
+        QWidget* input;
+    } fields[] = {{lblTradeInMileage, vehicle->Mileage() > 0, numTradeInMileage},
+                  {lblTradeInTitle, vehicle->ValidTitle(), cboTradeInTitle},
+                  {lblTradeInVin, vehicle->ValidVin(), mskTradeInVin},
+                  {lblTradeInColors, vehicle->ValidColors(), lstTradeInColors},
+                  {lblTradeInBody, vehicle->ValidBody(), cboTradeInBody},
+                  {lblTradeInModel, vehicle->ValidModel(), cboTradeInModel},
+                  {lblTradeInMake, vehicle->ValidMake(), cboTradeInMake}};
+    QWidget* focus = numTradeInYear;
+    for (const auto& field : fields)
+        if (!fuvClsFieldMarks::markField(field.label, !m_marking || field.valid))
+            focus = field.input;
+    return m_marking ? focus : nullptr;
+}
+
+void fuvFrmEnterTradeIn::clearMarks()
+{
+    markInvalidFields(false);
+    if (!m_readOnly)
+        numTradeInYear->setFocus();
+}
+
+bool fuvFrmEnterTradeIn::confirmCredit()
+{
+    if (m_tradeIn->Credit() != 0)
+        return true;
+    const QString text = QStringLiteral("You have not entered a Credit   ") + enterTradeInCrLf +
+                         QStringLiteral("amount for this Trade-In.   ") + enterTradeInCrLf +
+                         QStringLiteral("Would you like to enter the   ") + enterTradeInCrLf +
+                         QStringLiteral("Trade-In Credit now?   ");
+    if (MessageBox::show(text, QStringLiteral("Enter Trade-In Credit?"),
+                         MessageBox::Buttons::YesNo) == MessageBox::Answer::Yes) {
+        numTradeInCredit->setFocus();
+        return false;
+    }
+    return true;
+}
+
+void fuvFrmEnterTradeIn::addTradeIn()
+{
+    if (!validTradeIn()) {
+        QWidget* focus = markInvalidFields(true);
+        MessageBox::show(QStringLiteral("Please correct the items indicated in red.  "),
+                         QStringLiteral("Invalid Entry"));
+        if (focus != nullptr)
+            focus->setFocus();
+        return;
+    }
+    if (!confirmCredit())
+        return;
+    markInvalidFields(false);
+    // A refused trade-in (its VIN is listed already) stays in the details
+    // area, so nothing the user typed is lost.
+    if (!m_list->Append(m_tradeIn))
+        return;
+    setTradeIn({});
+    clearMarks();
+}
+
+bool fuvFrmEnterTradeIn::offerToAddTradeIn()
+{
+    if (!m_tradeIn->vehicle()->ValidMake())
+        return false;
+    const QString text = QStringLiteral("You have entered some details   ") + enterTradeInCrLf +
+                         QStringLiteral("for a Trade-In.   ") + enterTradeInCrLf +
+                         QStringLiteral("Would you like to add these   ") + enterTradeInCrLf +
+                         QStringLiteral("details to the Trade-In List?   ");
+    if (MessageBox::show(text, QStringLiteral("Add to Trade-In List?"),
+                         MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
+        return false;
+    addTradeIn();
+    return true;
+}
+
+void fuvFrmEnterTradeIn::listChanged()
+{
+    m_updating = true;
+    const int count = m_list->Count();
+    flxTradeInList->setRowCount(count);
+    const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    for (int r = 0; r < count; ++r) {
+        const auto tradeIn = m_list->TradeIn(r + 1);
+        const auto vehicle = tradeIn->vehicle();
+        QStringList colors;
+        for (const auto& pair : vehicle->Colors()->NewEnum())
+            colors << pair->value().toString();
+        const QStringList cells{QString::number(vehicle->Year()) + QLatin1Char(' '),
+                                vehicle->Make()->value().toString(),
+                                vehicle->Model()->value().toString(),
+                                colors.join(QStringLiteral(", ")),
+                                vehicle->Plates(),
+                                vehicle->Vin(),
+                                locale.toString(tradeIn->NetCredit(), 'f', 2)};
+        for (int c = 0; c < 7; ++c) {
+            auto* item = new QTableWidgetItem(cells.at(c));
+            item->setTextAlignment((c == 6 ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+            flxTradeInList->setItem(r, c, item);
+        }
+    }
+    numNetCredit->setValue(m_list->NetCredit());
+    if (count > 0)
+        flxTradeInList->selectRow(count - 1);
+    const bool any = count > 0 && !m_readOnly;
+    for (QPushButton* button : {cmdEditTradeIn, cmdRemoveTradeIn, cmdMoveUp, cmdMoveDown})
+        button->setEnabled(any);
+    m_updating = false;
+}
+
+int fuvFrmEnterTradeIn::currentListRow() const
+{
+    const int row = flxTradeInList->currentRow();
+    return row >= 0 && row < m_list->Count() ? row : -1;
+}
+
+void fuvFrmEnterTradeIn::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    cmdEditContract->setVisible(readOnly);
+    fraTradeInDetails->setEnabled(!readOnly);
+    fraTradeInList->setEnabled(!readOnly);
+    if (!readOnly)
+        listChanged();
+}
+
+void fuvFrmEnterTradeIn::showEvent(QShowEvent* event)
+{
+    fuvFrmWizardPageWindow<fuvClsContractWizPage>::showEvent(event);
+    if (m_painted)
+        return;
+    m_painted = true;
+    confirmStoredPayoffs();
+}
+
+void fuvFrmEnterTradeIn::confirmStoredPayoffs()
+{
+    if (!m_list->UnsubmittedTradeInList || !m_readOnly || m_list->Count() == 0 ||
+        m_payoffSource == nullptr || !contract())
+        return;
+    bool changed = false;
+    const QDate date = contract()->PaymentSchedule()->ContractDate();
+    for (const auto& tradeIn : m_list->NewEnum()) {
+        const double payoff = m_payoffSource->tradePayoff(tradeIn->vehicle()->Vin(), date);
+        if (payoff != tradeIn->Payoff() && payoff > 0.001) {
+            tradeIn->setPayoff(payoff);
+            changed = true;
+        }
+    }
+    if (!changed)
+        return;
+    if (auto* wizard = contractWizard())
+        wizard->setReadOnly(false);
+    listChanged();
+    contract()->Reset();
+    MessageBox::show(
+        QStringLiteral("One or more trade-in payoff amounts were   ") + enterTradeInCrLf +
+            QStringLiteral("inconsistent with values in the database.   ") + enterTradeInCrLf +
+            QStringLiteral("The values have been updated.  This contract   ") + enterTradeInCrLf +
+            QStringLiteral("must be refigured before it can be submitted   "),
+        QStringLiteral("Trade-In Payoff Updated"));
+}
+
+void fuvFrmEnterTradeIn::closeRequested(bool* cancel)
+{
+    if (auto* wizard = contractWizard())
+        wizard->Finish(cancel);
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "common/fuvClsDataPairList.h"
+#include "contract/fuvClsContractWizPage.h"
+#include "contract/ui/fuvFrmWizardPageWindow.h"
+
+#include <QMetaObject>
+#include <functional>
+
+class QComboBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QTableWidget;
+class fuvClsTradeIn;
+class fuvClsTradeInList;
+class fuvClsTradePayoffSource;
+class fuvCtlNumberBox;
+
+// Page 4 of the contract wizard: the vehicles the buyer trades in, each with
+// its credit, payoff and lien holder, kept in the contract's ordered list
+// (the first one is printed on the contract).
+class fuvFrmEnterTradeIn : public fuvFrmWizardPageWindow<fuvClsContractWizPage> {
+public:
+    using ListLoader = std::function<QSharedPointer<fuvClsDataPairList>(const QString&)>;
+
+    explicit fuvFrmEnterTradeIn(QWidget* parent = nullptr);
+    ~fuvFrmEnterTradeIn() override;
+
+    // Reads the reference lists from the vehicle tables.
+    void loadReferenceLists();
+    // The lists behind the boxes; models are read for each make chosen.
+    void setReferenceLists(QSharedPointer<fuvClsDataPairList> makes,
+                           QSharedPointer<fuvClsDataPairList> bodies,
+                           QSharedPointer<fuvClsDataPairList> colors,
+                           QSharedPointer<fuvClsDataPairList> features,
+                           QSharedPointer<fuvClsDataPairList> titles, ListLoader models);
+    // Where payoffs are looked up (not owned); none leaves the payoff typed.
+    void setPayoffSource(fuvClsTradePayoffSource* source) { m_payoffSource = source; }
+
+    void setReadOnly(bool readOnly) override;
+    bool readOnly() const { return m_readOnly; }
+    QSharedPointer<fuvClsTradeIn> TradeIn() const { return m_tradeIn; }
+    void setTradeIn(QSharedPointer<fuvClsTradeIn> tradeIn);
+
+protected:
+    void contractChanged() override;
+    void closeRequested(bool* cancel) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    void setSpanish();
+    QWidget* buildDetails();
+    QWidget* buildList();
+    void fillCombo(QComboBox* combo, const QSharedPointer<fuvClsDataPairList>& list);
+    void fillChecks(QListWidget* checks, const QSharedPointer<fuvClsDataPairList>& list);
+    void showTradeIn();
+    void showChecks();
+    QWidget* markInvalidFields(std::optional<bool> marking = std::nullopt);
+    void clearMarks();
+    bool validTradeIn() const;
+    bool confirmCredit();
+    void addTradeIn();
+    bool offerToAddTradeIn();
+    void listChanged();
+    int currentListRow() const;
+    void comboClicked(QComboBox* combo);
+    void checkChanged(QListWidget* checks, int row);
+    void vinLeft();
+    void platesLeft();
+    void yearChanged();
+    void payoffChanged();
+    void askPayoffCompany();
+    void confirmStoredPayoffs();
+    void holdList(QSharedPointer<fuvClsTradeInList> list);
+
+    QSharedPointer<fuvClsTradeIn> m_tradeIn;
+    QSharedPointer<fuvClsTradeInList> m_list;
+    QMetaObject::Connection m_tradeInConnection;
+    QMetaObject::Connection m_listConnection;
+    fuvClsTradePayoffSource* m_payoffSource = nullptr;
+    ListLoader m_loadModels;
+    QSharedPointer<fuvClsDataPairList> m_makes, m_models, m_bodies, m_colors, m_features, m_titles;
+    bool m_updating = false;
+    bool m_marking = false;
+    bool m_readOnly = false;
+    bool m_painted = false;
+    QString m_lastMake;
+
+    QWidget* fraTradeInDetails = nullptr;
+    QWidget* fraTradeInList = nullptr;
+    fuvCtlNumberBox* numTradeInYear = nullptr;
+    QComboBox* cboTradeInMake = nullptr;
+    QComboBox* cboTradeInModel = nullptr;
+    QComboBox* cboTradeInBody = nullptr;
+    QComboBox* cboTradeInTitle = nullptr;
+    QListWidget* lstTradeInColors = nullptr;
+    QListWidget* lstTradeInFeatures = nullptr;
+    QLineEdit* mskTradeInPlates = nullptr;
+    QLineEdit* mskTradeInVin = nullptr;
+    QLineEdit* txtTradeInTitleRemarks = nullptr;
+    QDateEdit* dtpTradeInRegistration = nullptr;
+    QDateEdit* dtpTradeInInspection = nullptr;
+    fuvCtlNumberBox* numTradeInMileage = nullptr;
+    QLineEdit* txtTradeInStockId = nullptr;
+    fuvCtlNumberBox* numTradeInBlueBook = nullptr;
+    fuvCtlNumberBox* numTradeInCredit = nullptr;
+    fuvCtlNumberBox* numTradeInPayoff = nullptr;
+    fuvCtlNumberBox* numNetTradeInCredit = nullptr;
+    QPushButton* cmdPayoffCompany = nullptr;
+    QLineEdit* txtPayoffCompany = nullptr;
+    QComboBox* cboPayoffAccount = nullptr;
+    QPushButton* cmdAddTradeIn = nullptr;
+    QLabel* lblTradeInMileage = nullptr;
+    QLabel* lblTradeInTitle = nullptr;
+    QLabel* lblTradeInVin = nullptr;
+    QLabel* lblTradeInColors = nullptr;
+    QLabel* lblTradeInBody = nullptr;
+    QLabel* lblTradeInModel = nullptr;
+    QLabel* lblTradeInMake = nullptr;
+    QTableWidget* flxTradeInList = nullptr;
+    fuvCtlNumberBox* numNetCredit = nullptr;
+    QPushButton* cmdEditTradeIn = nullptr;
+    QPushButton* cmdRemoveTradeIn = nullptr;
+    QPushButton* cmdMoveUp = nullptr;
+    QPushButton* cmdMoveDown = nullptr;
+    QPushButton* cmdBack = nullptr;
+    QPushButton* cmdNext = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QPushButton* cmdEditContract = nullptr;
+};

@@ -1,0 +1,776 @@
+#include "contract/ui/fuvFrmPaymentSchedule.h"
+
+#include "common/fuvModMath.h"
+#include "contract/fuvClsAmountFinanced.h"
+#include "contract/fuvClsContract.h"
+#include "contract/fuvClsFigureLoop.h"
+#include "contract/fuvClsHalfTablePrint.h"
+#include "contract/fuvClsPaymentLimits.h"
+#include "contract/fuvClsPaymentSchedule.h"
+#include "contract/fuvClsProgressIndicator.h"
+#include "contract/fuvClsSummaryText.h"
+#include "contract/fuvClsVehicle.h"
+#include "contract/ui/fuvFrmWizardNavigation.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "platform/MessageBox.h"
+#include "printing/fuvClsCanvas.h"
+#include "printing/fuvClsRectangle.h"
+#include "printing/fuvCtlPainter.h"
+#include "printing/ui/fuvFrmPrintPreview.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+namespace {
+
+// The page's progress bar as the finance engine sees it.
+class fuvFrmPaymentScheduleProgress final : public fuvClsProgressIndicator {
+public:
+    explicit fuvFrmPaymentScheduleProgress(QProgressBar* bar) : m_bar(bar) {}
+    int value() const override { return m_bar->value(); }
+    void setValue(int value) override { m_bar->setValue(value); }
+    int minimum() const override { return m_bar->minimum(); }
+    int maximum() const override { return m_bar->maximum(); }
+
+private:
+    QProgressBar* m_bar;
+};
+
+const QString paymentScheduleCrLf = QStringLiteral("\r\n");
+
+QDateEdit* paymentScheduleDatePicker(QWidget* parent, const QString& name)
+{
+    auto* picker = new QDateEdit(parent);
+    picker->setObjectName(name);
+    picker->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    picker->setCalendarPopup(true);
+    return picker;
+}
+
+fuvCtlNumberBox* paymentScheduleNumberBox(QWidget* parent, const QString& name,
+                                          const QString& format, double min, double max)
+{
+    auto* box = new fuvCtlNumberBox(parent);
+    box->setObjectName(name);
+    box->setDataFormat(format);
+    box->setMin(min);
+    box->setMax(max);
+    box->setFixedHeight(24);
+    box->setMinimumWidth(90);
+    return box;
+}
+
+} // namespace
+
+fuvFrmPaymentSchedule::fuvFrmPaymentSchedule(QWidget* parent)
+    : fuvFrmWizardPageWindow<fuvClsPaymentSchedulePage>(parent)
+{
+    setWindowTitle(QStringLiteral("Payment Schedule"));
+    buildWindow();
+    setContract(QSharedPointer<fuvClsContract>::create());
+}
+
+fuvFrmPaymentSchedule::~fuvFrmPaymentSchedule()
+{
+    disconnect(m_changeConnection);
+}
+
+void fuvFrmPaymentSchedule::buildWindow()
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* instructions = new QLabel(
+        QStringLiteral("Specify the payment period and financing information, then click Figure."),
+        this);
+    instructions->setObjectName(QStringLiteral("lblInstructions"));
+    layout->addWidget(instructions);
+
+    fraHeader = new QWidget(this);
+    auto* header = new QHBoxLayout(fraHeader);
+    numAnnualPercentageRate = paymentScheduleNumberBox(
+        fraHeader, QStringLiteral("numAnnualPercentageRate"), QStringLiteral("0.00%"), 0, 100);
+    numFinanceCharge = paymentScheduleNumberBox(fraHeader, QStringLiteral("numFinanceCharge"),
+                                                QStringLiteral("#,##0.00"), 0, 9999999);
+    numAnnualPercentageRate->setEnabled(false);
+    numFinanceCharge->setEnabled(false);
+    header->addWidget(new QLabel(QStringLiteral(" Annual Percentage Rate (APR)"), fraHeader));
+    header->addWidget(numAnnualPercentageRate);
+    header->addWidget(new QLabel(QStringLiteral(" Finance Charge"), fraHeader));
+    header->addWidget(numFinanceCharge);
+    layout->addWidget(fraHeader);
+
+    auto* inputs = new QGridLayout;
+    cboPaymentPeriod = new QComboBox(this);
+    cboPaymentPeriod->setObjectName(QStringLiteral("cboPaymentPeriod"));
+    cboPaymentPeriod->addItems(
+        {QStringLiteral(" Monthly payment(s)"), QStringLiteral(" Semimonthly payment(s)"),
+         QStringLiteral(" Biweekly payment(s)"), QStringLiteral(" Weekly payment(s)")});
+    optPaymentAmountLimit = new QRadioButton(QStringLiteral("  Payment Amount Limit"), this);
+    optPaymentAmountLimit->setObjectName(QStringLiteral("optPaymentAmountLimit"));
+    optNumberOfPayments = new QRadioButton(QStringLiteral("  Number Of Payments"), this);
+    optNumberOfPayments->setObjectName(QStringLiteral("optNumberOfPayments"));
+    numPaymentAmountLimit = paymentScheduleNumberBox(this, QStringLiteral("numPaymentAmountLimit"),
+                                                     QStringLiteral("$#,##0.00"), 1, 999999);
+    numNumberOfPayments = paymentScheduleNumberBox(this, QStringLiteral("numNumberOfPayments"),
+                                                   QStringLiteral("0"), 1, 520);
+    dtpContractDate = paymentScheduleDatePicker(this, QStringLiteral("dtpContractDate"));
+    dtpDeferredDate = paymentScheduleDatePicker(this, QStringLiteral("dtpDeferredDate"));
+    dtpPayment1Date = paymentScheduleDatePicker(this, QStringLiteral("dtpPayment1Date"));
+    dtpPayment2Date = paymentScheduleDatePicker(this, QStringLiteral("dtpPayment2Date"));
+    cboContractType = new QComboBox(this);
+    cboContractType->setObjectName(QStringLiteral("cboContractType"));
+    cboContractType->addItems(
+        {QStringLiteral(" Sales Tax Deferred\u00B7Acturial Method of Earnings"),
+         QStringLiteral(" Sales Tax Advanced\u00B7Acturial Method of Earnings")});
+    cboTargetValue = new QComboBox(this);
+    cboTargetValue->setObjectName(QStringLiteral("cboTargetValue"));
+    cboTargetValue->addItems({QStringLiteral(" Maximum APR Limit"),
+                              QStringLiteral(" Custom APR Limit"),
+                              QStringLiteral(" Custom Effective Rate Limit")});
+    numTargetValue = paymentScheduleNumberBox(this, QStringLiteral("numTargetValue"),
+                                              QStringLiteral("0.00%"), 0, 1);
+    numVehicleYear = paymentScheduleNumberBox(this, QStringLiteral("numVehicleYear"),
+                                              QStringLiteral("yyyy"), 0, 9999);
+    int row = 0;
+    const auto addRow = [&](const QString& caption, QWidget* input, QWidget* second = nullptr) {
+        if (!caption.isEmpty())
+            inputs->addWidget(new QLabel(caption, this), row, 0);
+        inputs->addWidget(input, row, 1);
+        if (second != nullptr)
+            inputs->addWidget(second, row, 2);
+        ++row;
+    };
+    addRow(QStringLiteral(" Payment Period"), cboPaymentPeriod);
+    inputs->addWidget(optPaymentAmountLimit, row, 0);
+    addRow(QString(), numPaymentAmountLimit);
+    inputs->addWidget(optNumberOfPayments, row, 0);
+    addRow(QString(), numNumberOfPayments);
+    addRow(QStringLiteral(" Contract Date"), dtpContractDate);
+    addRow(QStringLiteral(" Deferred Payment Date"), dtpDeferredDate);
+    addRow(QStringLiteral(" First Payment Date"), dtpPayment1Date);
+    addRow(QStringLiteral(" Second Payment Date"), dtpPayment2Date);
+    addRow(QStringLiteral(" Contract Type"), cboContractType);
+    addRow(QStringLiteral(" APR Limit"), cboTargetValue, numTargetValue);
+    addRow(QStringLiteral(" Vehicle Year"), numVehicleYear);
+    inputs->setRowStretch(row, 1);
+
+    auto* body = new QHBoxLayout;
+    body->addLayout(inputs);
+    tabSchedule = new QTabWidget(this);
+    tabSchedule->setObjectName(QStringLiteral("tabSchedule"));
+    tabSchedule->addTab(buildAprTab(), QStringLiteral("APR Table"));
+    flxContractSchedule = buildScheduleGrid(QStringLiteral("flxContractSchedule"));
+    flxLoanSchedule = buildScheduleGrid(QStringLiteral("flxLoanSchedule"));
+    const auto scheduleTab = [this](QTableWidget* grid, QLabel*& totals) {
+        auto* tab = new QWidget(this);
+        auto* box = new QVBoxLayout(tab);
+        box->addWidget(grid);
+        totals = new QLabel(tab);
+        box->addWidget(totals);
+        return tab;
+    };
+    tabSchedule->addTab(scheduleTab(flxContractSchedule, lblContractTotals),
+                        QStringLiteral("Contract Schedule"));
+    tabSchedule->addTab(scheduleTab(flxLoanSchedule, lblLoanTotals),
+                        QStringLiteral("Loan Schedule"));
+    body->addWidget(tabSchedule, 1);
+    layout->addLayout(body, 1);
+
+    prgProgress = new QProgressBar(this);
+    prgProgress->setObjectName(QStringLiteral("prgProgress"));
+    prgProgress->setVisible(false);
+    layout->addWidget(prgProgress);
+
+    const fuvFrmWizardNavigation navigation(this, QStringLiteral("&Figure"));
+    cmdEditContract = navigation.cmdEditContract;
+    cmdBack = navigation.cmdBack;
+    cmdNext = navigation.cmdNext;
+    cmdClose = navigation.cmdClose;
+    cmdPrintTable = new QPushButton(QStringLiteral("Print Table"), this);
+    cmdPrintTable->setObjectName(QStringLiteral("cmdPrintTable"));
+    navigation.row->insertWidget(0, cmdPrintTable);
+    layout->addLayout(navigation.row);
+    navigation.connectEditContract(this, [this] { return contractWizard(); });
+    setBackButton(cmdBack);
+    resize(980, 560);
+
+    optPaymentAmountLimit->setChecked(true);
+    selectOption(true);
+    connect(cboPaymentPeriod, &QComboBox::activated, this, [this](int i) { periodClicked(i); });
+    connect(optPaymentAmountLimit, &QRadioButton::clicked, this, [this] { selectOption(true); });
+    connect(optNumberOfPayments, &QRadioButton::clicked, this, [this] { selectOption(false); });
+    connect(numPaymentAmountLimit, &fuvCtlNumberBox::Change, this, [this] { limitChanged(); });
+    connect(numNumberOfPayments, &fuvCtlNumberBox::Change, this, [this] { countChanged(); });
+    for (QDateEdit* picker : {dtpContractDate, dtpDeferredDate, dtpPayment1Date, dtpPayment2Date})
+        connect(picker, &QDateEdit::editingFinished, this, [this, picker] { dateLeft(picker); });
+    connect(cboContractType, &QComboBox::activated, this, [this](int index) {
+        if (!m_refreshing && contract())
+            contract()->setContractType(index);
+    });
+    connect(cboTargetValue, &QComboBox::activated, this, [this](int i) { targetClicked(i); });
+    connect(numTargetValue, &fuvCtlNumberBox::Change, this, [this] {
+        if (!m_refreshing && contract())
+            showFigured(numTargetValue->value() == contract()->targetValue());
+    });
+    connect(numTargetValue->textBox(), &QLineEdit::editingFinished, this, [this] {
+        if (m_refreshing || !contract())
+            return;
+        if (cboTargetValue->currentIndex() == 1)
+            contract()->setTargetContractApr(numTargetValue->value());
+        else if (cboTargetValue->currentIndex() == 2)
+            contract()->setTargetLoanApr(numTargetValue->value());
+    });
+    connect(numVehicleYear, &fuvCtlNumberBox::Change, this, [this] {
+        if (!contract())
+            return;
+        const auto vehicle = contract()->vehicle();
+        if (numVehicleYear->value() == 0) {
+            numVehicleYear->setValue(QDate::currentDate().year() + 1);
+            return;
+        }
+        const int length = int(numVehicleYear->Text().trimmed().size());
+        if (length == 4 || (length == 2 && numVehicleYear->value() > 20)) {
+            vehicle->setYear(int(numVehicleYear->value()));
+            if (numVehicleYear->value() != vehicle->Year())
+                numVehicleYear->setValue(vehicle->Year());
+        }
+    });
+    connect(numPaymentAmountLimit->textBox(), &QLineEdit::editingFinished, this,
+            [this] { validateLimit(); });
+    connect(flxAprTable, &QTableWidget::cellClicked, this, [this] { showMaxApr(); });
+    connect(cmdPrintTable, &QPushButton::clicked, this, [this] { printTable(); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { clickNext(); });
+    connect(cmdBack, &QPushButton::clicked, this, [this] {
+        focusAmountField();
+        if (auto* wizard = contractWizard())
+            wizard->ShowPrev();
+    });
+    connect(cmdClose, &QPushButton::clicked, this, [this] {
+        focusAmountField();
+        if (auto* wizard = contractWizard())
+            wizard->Finish();
+    });
+}
+
+QWidget* fuvFrmPaymentSchedule::buildAprTab()
+{
+    auto* tab = new QWidget(this);
+    auto* box = new QVBoxLayout(tab);
+    flxAprTable = new QTableWidget(m_aprTable.rows(), 5, tab);
+    flxAprTable->setObjectName(QStringLiteral("flxAprTable"));
+    flxAprTable->setHorizontalHeaderLabels(
+        {QStringLiteral(" Months"), QStringLiteral(" New "), QStringLiteral("1-2 years"),
+         QStringLiteral("3-4 years"), QStringLiteral("5+ years")});
+    flxAprTable->verticalHeader()->setVisible(false);
+    flxAprTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    flxAprTable->setSelectionMode(QAbstractItemView::SingleSelection);
+    flxAprTable->setSelectionBehavior(QAbstractItemView::SelectItems);
+    for (int r = 0; r < m_aprTable.rows(); ++r)
+        for (int c = 0; c < 5; ++c) {
+            auto* item = new QTableWidgetItem(m_aprTable.text(r, c));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            flxAprTable->setItem(r, c, item);
+        }
+    flxAprTable->setColumnWidth(0, 52);
+    for (int c = 1; c < 5; ++c)
+        flxAprTable->setColumnWidth(c, 66);
+    flxAprTable->verticalHeader()->setDefaultSectionSize(22);
+    auto* rates =
+        new QLabel(QStringLiteral("Max Add-On: 7.50%  10.00%  12.50%  15.00%   Max APR"), tab);
+    box->addWidget(rates);
+    box->addWidget(flxAprTable);
+    return tab;
+}
+
+QTableWidget* fuvFrmPaymentSchedule::buildScheduleGrid(const QString& name)
+{
+    auto* grid = new QTableWidget(0, 5, this);
+    grid->setObjectName(name);
+    grid->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral(" Date"),
+                                     QStringLiteral(" Days"), QStringLiteral("Interest"),
+                                     QStringLiteral("Balance")});
+    grid->verticalHeader()->setVisible(false);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return grid;
+}
+
+void fuvFrmPaymentSchedule::contractChanged()
+{
+    disconnect(m_changeConnection);
+    m_watched = contract();
+    if (!m_watched)
+        return;
+    m_watched->setSuppressUsRuleMsgBox(true);
+    m_changeConnection =
+        connect(m_watched.data(), &fuvClsContract::Change, this, [this] { refresh(); });
+    refresh();
+}
+
+int fuvFrmPaymentSchedule::maxPayments() const
+{
+    if (!contract())
+        return 60;
+    return int(std::lround(m_maxContractYears * contract()->PaymentSchedule()->PaymentsPerYear()));
+}
+
+double fuvFrmPaymentSchedule::paymentForCount(int count) const
+{
+    return fuvClsPaymentLimits::forContract(*contract(), m_maxContractYears).paymentForCount(count);
+}
+
+double fuvFrmPaymentSchedule::minimumPaymentLimit() const
+{
+    return fuvClsPaymentLimits::forContract(*contract(), m_maxContractYears).minimumPaymentLimit();
+}
+
+int fuvFrmPaymentSchedule::paymentsForLimit(double limit) const
+{
+    return fuvClsPaymentLimits::forContract(*contract(), m_maxContractYears)
+        .paymentsForLimit(limit);
+}
+
+void fuvFrmPaymentSchedule::refresh()
+{
+    const auto c = contract();
+    if (!c)
+        return;
+    m_refreshing = true;
+    const auto schedule = c->PaymentSchedule();
+    numFinanceCharge->setValue(c->FinanceCharge());
+    numAnnualPercentageRate->setValue(c->ContractApr());
+    if (c->ContractType() == 0 || c->ContractType() == 1)
+        cboContractType->setCurrentIndex(c->ContractType());
+    static const int targetEntries[] = {0, 2, 1};
+    if (c->selectedTarget() >= 0 && c->selectedTarget() <= 2)
+        cboTargetValue->setCurrentIndex(targetEntries[c->selectedTarget()]);
+    numTargetValue->setEnabled(cboTargetValue->currentIndex() != 0 && !m_readOnly);
+    numTargetValue->setMax(c->MaxLegalApr());
+    numTargetValue->setValue(c->targetValue());
+    numNumberOfPayments->setMax(maxPayments());
+    const double af = c->AmountFinanced()->AmountFinanced();
+    if (af != m_lastAmountFinanced) {
+        m_lastAmountFinanced = af;
+        const int count = m_readOnly ? schedule->NumberOfPayments()
+                                     : int(std::lround(schedule->PaymentsPerYear()));
+        numPaymentAmountLimit->setValue(fuvModMath::roundTo(paymentForCount(count), 2));
+    }
+    numVehicleYear->setEnabled(!m_readOnly && c->vehicle()->Make()->value().toString().isEmpty());
+    numVehicleYear->setValue(c->vehicle()->Year());
+    numNumberOfPayments->setValue(schedule->NumberOfPayments());
+    cboPaymentPeriod->setCurrentIndex(schedule->PaymentPeriod());
+    dtpContractDate->setDate(schedule->ContractDate());
+    dtpDeferredDate->setDate(schedule->DeferredDate());
+    dtpPayment1Date->setDate(schedule->Payment1Date());
+    dtpPayment2Date->setDate(schedule->Payment2Date());
+    dtpPayment2Date->setEnabled(!m_readOnly &&
+                                schedule->PaymentPeriod() == fuvClsPaymentSchedule::Semimonthly);
+    showMaxApr();
+    showFigured(c->Figured() && cmdNext->isEnabled());
+    m_refreshing = false;
+}
+
+bool fuvFrmPaymentSchedule::figureState() const
+{
+    return cmdNext->text() == QStringLiteral("&Figure");
+}
+
+void fuvFrmPaymentSchedule::showFigured(bool figured)
+{
+    QFont font = cmdNext->font();
+    font.setBold(!figured);
+    cmdNext->setFont(font);
+    cmdNext->setText(figured ? QStringLiteral("&Next >") : QStringLiteral("&Figure"));
+    cmdNext->setEnabled(figured || m_enableFigure);
+    if (figured) {
+        fillSchedule(flxContractSchedule, false);
+        fillSchedule(flxLoanSchedule, true);
+    } else {
+        clearSchedule(flxContractSchedule);
+        clearSchedule(flxLoanSchedule);
+    }
+    fraHeader->setVisible(figured);
+    tabSchedule->setCurrentIndex(figured ? 1 : 0);
+}
+
+void fuvFrmPaymentSchedule::showMaxApr()
+{
+    if (!contract())
+        return;
+    const auto cell = m_aprTable.markedCell(*contract());
+    flxAprTable->clearSelection();
+    if (!cell) {
+        flxAprTable->setCurrentItem(nullptr);
+        flxAprTable->scrollToItem(flxAprTable->item(m_aprTable.rows() - 1, 0));
+        return;
+    }
+    flxAprTable->setCurrentCell(cell->row, cell->column);
+    flxAprTable->scrollToItem(flxAprTable->item(cell->row, cell->column),
+                              QAbstractItemView::PositionAtCenter);
+}
+
+void fuvFrmPaymentSchedule::clearSchedule(QTableWidget* grid)
+{
+    grid->setRowCount(0);
+    QLabel* totals = grid == flxContractSchedule ? lblContractTotals : lblLoanTotals;
+    totals->setText(QStringLiteral("Days 0   Interest $0.00   Balance $0.00"));
+}
+
+void fuvFrmPaymentSchedule::fillSchedule(QTableWidget* grid, bool loan)
+{
+    const auto c = contract();
+    const auto schedule = c->PaymentSchedule();
+    const double payment = loan ? c->LoanPayment() : c->ContractPayment();
+    const double apr = loan ? c->LoanApr() : c->ContractApr();
+    double balance = loan ? c->LoanPrincipal() : c->AmountFinanced()->AmountFinanced();
+    const int count = schedule->NumberOfPayments();
+    grid->setUpdatesEnabled(false);
+    grid->setRowCount(count);
+    const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    int totalDays = 0;
+    for (int n = 1; n <= count; ++n) {
+        double days = 0;
+        double interest = 0;
+        c->makePayment(n, payment, days, interest, balance, apr);
+        totalDays += int(days);
+        const QDate due = schedule->paymentDate(n);
+        const QStringList cells{QString::number(n),
+                                loan ? QLocale().toString(due, QLocale::ShortFormat)
+                                     : due.toString(QStringLiteral("M/d/yyyy")),
+                                QLocale().toString(int(days)), locale.toString(interest, 'f', 2),
+                                locale.toString(balance, 'f', 2)};
+        for (int col = 0; col < 5; ++col) {
+            auto* item = new QTableWidgetItem(cells.at(col));
+            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            grid->setItem(n - 1, col, item);
+        }
+    }
+    grid->setUpdatesEnabled(true);
+    QLabel* totals = loan ? lblLoanTotals : lblContractTotals;
+    totals->setText(
+        QStringLiteral("Days %1   Interest %2   Balance %3")
+            .arg(totalDays)
+            .arg(fuvClsSummaryText::money(loan ? c->LoanInterest() : c->ContractInterest()),
+                 fuvClsSummaryText::money(balance)));
+}
+
+void fuvFrmPaymentSchedule::selectOption(bool limit)
+{
+    if (m_readOnly)
+        return;
+    fuvCtlNumberBox* own = limit ? numPaymentAmountLimit : numNumberOfPayments;
+    fuvCtlNumberBox* other = limit ? numNumberOfPayments : numPaymentAmountLimit;
+    other->setEnabled(false);
+    other->setFocusPolicy(Qt::NoFocus);
+    own->setEnabled(true);
+    own->setFocusPolicy(Qt::StrongFocus);
+    if (isVisible())
+        own->setFocus();
+}
+
+void fuvFrmPaymentSchedule::periodClicked(int index)
+{
+    if (m_refreshing || !contract())
+        return;
+    contract()->PaymentSchedule()->setPaymentPeriod(index);
+    numNumberOfPayments->setMax(maxPayments());
+    const int perYear = int(std::lround(contract()->PaymentSchedule()->PaymentsPerYear()));
+    numNumberOfPayments->setValue(perYear);
+    numPaymentAmountLimit->setValue(fuvModMath::roundTo(paymentForCount(perYear), 2));
+    showMaxApr();
+}
+
+void fuvFrmPaymentSchedule::limitChanged()
+{
+    if (!optPaymentAmountLimit->isChecked() || !contract())
+        return;
+    showFigured(false);
+    const int count = paymentsForLimit(numPaymentAmountLimit->value());
+    if (count != int(numNumberOfPayments->value()) && !m_readOnly)
+        numNumberOfPayments->setValue(count);
+}
+
+void fuvFrmPaymentSchedule::countChanged()
+{
+    if (!contract())
+        return;
+    const int count = int(std::lround(numNumberOfPayments->value()));
+    contract()->PaymentSchedule()->setNumberOfPayments(count);
+    showMaxApr();
+    if (optNumberOfPayments->isChecked())
+        numPaymentAmountLimit->setValue(fuvModMath::roundTo(paymentForCount(count), 2));
+}
+
+bool fuvFrmPaymentSchedule::validateLimit()
+{
+    if (m_validatingLimit || !contract() || !numPaymentAmountLimit->isEnabled())
+        return true;
+    m_validatingLimit = true;
+    const double minimum = minimumPaymentLimit();
+    bool accepted = true;
+    if (numPaymentAmountLimit->value() < minimum) {
+        MessageBox::show(QStringLiteral("The minimum payment amount limit for this   ") +
+                             paymentScheduleCrLf + QStringLiteral("contract is ") +
+                             fuvClsSummaryText::money(minimum) + QStringLiteral(".   "),
+                         QStringLiteral("Payment Amount Limit Too Low"));
+        numPaymentAmountLimit->setValue(minimum);
+        numPaymentAmountLimit->setFocus();
+        accepted = false;
+    }
+    m_validatingLimit = false;
+    return accepted;
+}
+
+void fuvFrmPaymentSchedule::dateLeft(QDateEdit* picker)
+{
+    if (m_refreshing || !contract())
+        return;
+    // A half-typed field is taken by the picker's own parser before reading.
+    picker->interpretText();
+    const QDate date = picker->date();
+    const auto schedule = contract()->PaymentSchedule();
+    QStringList broken;
+    QString title;
+    if (picker == dtpDeferredDate) {
+        title = QStringLiteral("Deferred Payment Date");
+        if (date < schedule->ContractDate())
+            broken << QStringLiteral("The Deferred Payment Date may not   ") + paymentScheduleCrLf +
+                          QStringLiteral("be before the Contract Date.");
+        if (date >= schedule->Payment2Date())
+            broken << QStringLiteral("The Deferred Payment Date must be   ") + paymentScheduleCrLf +
+                          QStringLiteral("before the Second Payment Date.    ");
+    } else if (picker == dtpPayment1Date) {
+        title = QStringLiteral("First Payment Date");
+        if (date < schedule->ContractDate())
+            broken << QStringLiteral("The First Payment Date may not   ") + paymentScheduleCrLf +
+                          QStringLiteral("be before the Contract Date.");
+    } else if (picker == dtpPayment2Date) {
+        title = QStringLiteral("Second Payment Date");
+        if (date < schedule->Payment1Date())
+            broken << QStringLiteral("The Second Payment Date must be   ") + paymentScheduleCrLf +
+                          QStringLiteral("after the First Payment Date.");
+        if (date > schedule->MaxPayment2Date())
+            broken << QStringLiteral("The Second Payment Date must be   ") + paymentScheduleCrLf +
+                          QStringLiteral("before the third payment.    ");
+    }
+    for (const QString& text : broken)
+        MessageBox::show(text, title);
+    // Passing through a picker without changing it must not put the later
+    // dates back to their defaults.
+    const QDate held = picker == dtpContractDate   ? schedule->ContractDate()
+                       : picker == dtpDeferredDate ? schedule->DeferredDate()
+                       : picker == dtpPayment1Date ? schedule->Payment1Date()
+                                                   : schedule->Payment2Date();
+    if (date == held && broken.isEmpty())
+        return;
+    if (picker == dtpContractDate)
+        schedule->setContractDate(date);
+    else if (picker == dtpDeferredDate)
+        schedule->setDeferredDate(date);
+    else if (picker == dtpPayment1Date)
+        schedule->setPayment1Date(date);
+    else
+        schedule->setPayment2Date(date);
+    refresh();
+    if (!broken.isEmpty())
+        picker->setFocus();
+}
+
+void fuvFrmPaymentSchedule::targetClicked(int index)
+{
+    if (!contract())
+        return;
+    const bool custom = index != 0 && !m_readOnly;
+    numTargetValue->setEnabled(custom);
+    static const int targets[] = {0, 2, 1};
+    contract()->setSelectedTarget(targets[qBound(0, index, 2)]);
+    if (custom && numTargetValue->isVisible())
+        numTargetValue->setFocus();
+}
+
+void fuvFrmPaymentSchedule::clickNext()
+{
+    if (numPaymentAmountLimit->isEnabled() && !validateLimit())
+        return;
+    if (!cmdNext->isEnabled() || !contract())
+        return;
+    cmdNext->setFocus();
+    QApplication::processEvents();
+    if (contract()->PaymentSchedule()->ContractDate() > QDate::currentDate()) {
+        MessageBox::show(QStringLiteral("Contract date cannot be in the future."),
+                         MessageBox::programTitle());
+        dtpContractDate->setFocus();
+        return;
+    }
+    if (!figureState()) {
+        focusAmountField();
+        if (auto* wizard = contractWizard())
+            wizard->ShowNext();
+        return;
+    }
+    if (!m_enableFigure) {
+        cmdNext->setEnabled(false);
+        return;
+    }
+    for (QWidget* frame : std::initializer_list<QWidget*>{tabSchedule, cmdBack, cmdClose})
+        frame->setEnabled(false);
+    prgProgress->setVisible(true);
+    figureContract();
+    prgProgress->setVisible(false);
+    for (QWidget* frame : std::initializer_list<QWidget*>{tabSchedule, cmdBack, cmdClose})
+        frame->setEnabled(true);
+    focusAmountField();
+    checkUsRule();
+}
+
+void fuvFrmPaymentSchedule::figureContract()
+{
+    cmdNext->setEnabled(false);
+    fuvFrmPaymentScheduleProgress progress(prgProgress);
+    fuvClsFigureLoop loop(*contract(), maxPayments());
+    if (optNumberOfPayments->isChecked())
+        loop.figureOnce(&progress);
+    else
+        loop.figureToLimit(numPaymentAmountLimit->value(), &progress);
+    cmdNext->setEnabled(true);
+    // A contract the U.S. Rule refuses is not figured: the page stays in the
+    // Figure state so that Next cannot move on with it.
+    showFigured(contract()->Figured());
+}
+
+void fuvFrmPaymentSchedule::checkUsRule()
+{
+    if (!contract()->UsRuleViolation())
+        return;
+    const QStringList lines{QStringLiteral("The First Payment Date has   "),
+                            QStringLiteral("been overextended.  Please   "),
+                            QStringLiteral("choose a First Payment Date   "),
+                            QStringLiteral("closer to the Contract Date.   "),
+                            QString(),
+                            QStringLiteral("The US rule states that the   "),
+                            QStringLiteral("interest accrued between the   "),
+                            QStringLiteral("Contract Date and the First   "),
+                            QStringLiteral("Payment Date should not   "),
+                            QStringLiteral("exceed the payment amount.   ")};
+    MessageBox::show(lines.join(paymentScheduleCrLf), QStringLiteral("U.S. Rule"));
+    showFigured(false);
+    dtpPayment1Date->setFocus();
+}
+
+void fuvFrmPaymentSchedule::focusAmountField()
+{
+    if (!isVisible() || !cboPaymentPeriod->isEnabled())
+        return;
+    if (optPaymentAmountLimit->isChecked())
+        numPaymentAmountLimit->setFocus();
+    else
+        numNumberOfPayments->setFocus();
+}
+
+void fuvFrmPaymentSchedule::selectContractType(qint32 type)
+{
+    if (type < 0 || type > 1)
+        return;
+    cboContractType->setCurrentIndex(type);
+    if (contract())
+        contract()->setContractType(type);
+}
+
+void fuvFrmPaymentSchedule::setEnableContractType(bool enable)
+{
+    m_enableContractType = enable;
+    cboContractType->setEnabled(enable && !m_readOnly);
+}
+
+void fuvFrmPaymentSchedule::selectNumberOfPayments()
+{
+    optNumberOfPayments->setChecked(true);
+    selectOption(false);
+}
+
+void fuvFrmPaymentSchedule::setEnableFigure(bool enable)
+{
+    m_enableFigure = enable;
+    if (figureState())
+        cmdNext->setEnabled(enable);
+}
+
+void fuvFrmPaymentSchedule::setReadOnly(bool readOnly)
+{
+    m_readOnly = readOnly;
+    cmdEditContract->setVisible(readOnly);
+    for (QWidget* input : std::initializer_list<QWidget*>{
+             cboPaymentPeriod, optPaymentAmountLimit, optNumberOfPayments, dtpContractDate,
+             dtpDeferredDate, dtpPayment1Date, cboTargetValue, numTargetValue, numVehicleYear})
+        input->setEnabled(!readOnly);
+    if (readOnly) {
+        numPaymentAmountLimit->setEnabled(false);
+        numNumberOfPayments->setEnabled(false);
+        dtpPayment2Date->setEnabled(false);
+        optNumberOfPayments->setChecked(true);
+        cboContractType->setEnabled(false);
+    } else {
+        // Leaving read-only mode honours the wizard's contract-type setting.
+        cboContractType->setEnabled(m_enableContractType);
+        selectOption(optPaymentAmountLimit->isChecked());
+        refresh();
+    }
+}
+
+void fuvFrmPaymentSchedule::closeRequested(bool* cancel)
+{
+    if (auto* wizard = contractWizard())
+        wizard->Finish(cancel);
+}
+
+void fuvFrmPaymentSchedule::printTable(bool showPreview)
+{
+    const int tab = tabSchedule->currentIndex();
+    static const char* const titles[] = {"APR Table", "Contract Schedule", "Loan Schedule"};
+    QTableWidget* grid = tab == 0 ? flxAprTable : tab == 1 ? flxContractSchedule : flxLoanSchedule;
+    QVector<QStringList> rows;
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < grid->columnCount(); ++c)
+            cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
+        rows << cells;
+    }
+    const QStringList headings =
+        tab == 0 ? QStringList{QStringLiteral("Months")}
+                 : QStringList{QStringLiteral("#"), QStringLiteral("Date"), QStringLiteral("Days"),
+                               QStringLiteral("Interest"), QStringLiteral("Balance")};
+    m_print = std::make_unique<fuvClsHalfTablePrint>(QString::fromLatin1(titles[tab]), rows,
+                                                     headings, tab == 0);
+    fuvFrmPrintPreview preview;
+    preview.setWindowTitle(QStringLiteral("Print Preview - ") + QString::fromLatin1(titles[tab]));
+    preview.setEnableEdit(QStringLiteral("False"));
+    QObject::connect(&preview, &fuvFrmPrintPreview::Paginate, &preview,
+                     [this, &preview](fuvCtlPainter* painter) {
+                         preview.setPageCount(m_print->paginate(*painter));
+                     });
+    QObject::connect(
+        &preview, &fuvFrmPrintPreview::PaintPage, &preview,
+        [this](qint16 page, fuvCtlPainter* painter) { m_print->paintPage(page, *painter); });
+    preview.Painter()->Canvas()->setPaperSize(1);
+    preview.Painter()->Canvas()->MinMargins()->Adjust(360, 360, 360, 360);
+    if (showPreview) {
+        preview.Display(std::nullopt, std::nullopt, std::nullopt, std::nullopt, this, true);
+    } else {
+        qint16 last = 0;
+        preview.PageCount();
+        preview.PrintDocument(1, last);
+    }
+    m_print.reset();
+}

@@ -1,0 +1,169 @@
+#include "ContractFixture.h"
+#include "WizardPageShots.h"
+#include "common/fuvModMath.h"
+#include "contract/fuvClsDeferredDownpayment.h"
+#include "contract/fuvClsDeposit.h"
+#include "contract/fuvClsDepositList.h"
+#include "contract/ui/fuvFrmAmountFinanced.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "support/ScriptedMessageBox.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class AmountFinancedPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ContractTerms terms = usedCar;
+        terms.cashPrice = 8000;
+        terms.documentaryFee = 150;
+        contract = makeContract(terms);
+        contract->AmountFinanced()->setEtagFee(5.00);
+        page.setContract(contract);
+        page.setDefaultSalesTaxRate(0.0625);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    }
+
+    template <class T>
+    T* child(const QString& name)
+    {
+        return wizardChild<T>(page, name);
+    }
+
+    void typeAmount(const char* item, const QString& text)
+    {
+        typeAndLeave(child<fuvCtlNumberBox>(QStringLiteral("num") + QLatin1String(item))->textBox(),
+                     text);
+    }
+
+    bool isRed(const char* item)
+    {
+        return child<QLabel>(QStringLiteral("lbl") + QLatin1String(item))
+                   ->palette()
+                   .color(QPalette::Window) == QColor(192, 0, 0);
+    }
+
+    void chooseLicenseFee(int entry)
+    {
+        auto* choice = child<QComboBox>(QStringLiteral("cboLicenseFee"));
+        choice->setCurrentIndex(entry);
+        emit choice->activated(entry);
+    }
+
+    ScriptedMessageBox boxes;
+    QSharedPointer<fuvClsContract> contract;
+    fuvFrmAmountFinanced page;
+};
+
+} // namespace
+
+TEST_F(AmountFinancedPage, ANegativeUnpaidBalanceMarksSixItems)
+{
+    chooseLicenseFee(0);
+    typeAmount("CashPrice", QStringLiteral("10000"));
+    typeAmount("CashDownpayment", QStringLiteral("11000"));
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdNext")), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Negative Unpaid Balance"));
+    const char* red[] = {"CashDownpayment", "DeferredDownpayment", "ManufacturersRebate",
+                         "TradeInCredit",   "CashToBuyer",         "TradeInPayoff"};
+    for (const char* item : red)
+        EXPECT_TRUE(isRed(item)) << item;
+    EXPECT_FALSE(isRed("CashPrice"));
+    EXPECT_FALSE(isRed("DocumentaryFee"));
+    EXPECT_EQ(QApplication::focusWidget(),
+              child<fuvCtlNumberBox>(QStringLiteral("numCashDownpayment"))->textBox());
+    EXPECT_TRUE(saveWizardPageShot(page, QStringLiteral("wizard-page5-amount-financed.png")));
+
+    typeAmount("CashDownpayment", QStringLiteral("2000"));
+    for (const char* item : red)
+        EXPECT_FALSE(isRed(item)) << item;
+}
+
+TEST_F(AmountFinancedPage, ADownPaymentBelowTheDepositsIsRestored)
+{
+    auto deposit = QSharedPointer<fuvClsDeposit>::create();
+    deposit->setAmount(750);
+    contract->AmountFinanced()->DepositList()->Append(deposit);
+    typeAmount("CashDownpayment", QStringLiteral("500"));
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Insufficient Cash Downpayment"));
+    EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("$750.00")));
+    EXPECT_DOUBLE_EQ(contract->AmountFinanced()->CashDownpayment(), 750.00);
+    EXPECT_DOUBLE_EQ(child<fuvCtlNumberBox>(QStringLiteral("numCashDownpayment"))->value(), 750.00);
+}
+
+TEST_F(AmountFinancedPage, NextAsksForTheLicenseFeeChoice)
+{
+    QTest::mouseClick(child<QPushButton>(QStringLiteral("cmdNext")), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Unspecified License Fee"));
+}
+
+TEST_F(AmountFinancedPage, DeferringTheDocumentaryFeeLowersTheAmountFinanced)
+{
+    const auto af = contract->AmountFinanced();
+    const double before = af->AmountFinanced();
+    page.toggleDeferredOptions();
+    auto* rows = child<QListWidget>(QStringLiteral("lstDeferredDownpayment"));
+    ASSERT_EQ(rows->count(), 14);
+    EXPECT_TRUE(rows->item(0)->text().endsWith(
+        QStringLiteral("$") + QString::number(af->SalesTaxOnCashDownpayment(), 'f', 2)));
+    rows->item(fuvClsDeferredDownpayment::DocumentaryFeeItem)->setCheckState(Qt::Checked);
+    EXPECT_DOUBLE_EQ(af->DeferredDownpayment()->DeferredDownpayment(), 150.00);
+    EXPECT_DOUBLE_EQ(fuvModMath::roundTo(before - af->AmountFinanced(), 2), 150.00);
+    EXPECT_DOUBLE_EQ(child<fuvCtlNumberBox>(QStringLiteral("numDeferredDownpayment"))->value(),
+                     150.00);
+}
+
+TEST_F(AmountFinancedPage, SalesTaxRowsSplitTheTaxOnTheDownPayment)
+{
+    const auto af = contract->AmountFinanced();
+    EXPECT_DOUBLE_EQ(fuvModMath::roundTo(af->SalesTaxOnCashDownpayment(), 2), 62.50);
+    EXPECT_DOUBLE_EQ(fuvModMath::roundTo(af->SalesTaxAfterCashDownpayment(), 2), 437.50);
+    page.toggleDeferredOptions();
+    auto* rows = child<QListWidget>(QStringLiteral("lstDeferredDownpayment"));
+    EXPECT_TRUE(rows->item(0)->text().endsWith(QStringLiteral("$62.50")));
+    EXPECT_TRUE(rows->item(1)->text().endsWith(QStringLiteral("$437.50")));
+}
+
+TEST_F(AmountFinancedPage, DefaultsAndTheLicenseFeeChoice)
+{
+    const struct {
+        double given, kept;
+    } fees[] = {{-5, 0}, {12.349, 12.34}, {45, 45}};
+    for (const auto& f : fees) {
+        page.setDefaultLicenseFee(f.given);
+        EXPECT_DOUBLE_EQ(page.DefaultLicenseFee(), f.kept) << f.given;
+    }
+    chooseLicenseFee(1);
+    EXPECT_DOUBLE_EQ(contract->AmountFinanced()->LicenseFee(), 45.00);
+    chooseLicenseFee(0);
+    EXPECT_DOUBLE_EQ(contract->AmountFinanced()->LicenseFee(), 0.00);
+    EXPECT_FALSE(child<fuvCtlNumberBox>(QStringLiteral("numLicenseFee"))->isEnabled());
+    page.setDefaultSalesTaxRate(1.5);
+    EXPECT_DOUBLE_EQ(page.DefaultSalesTaxRate(), 0.0);
+}
+
+TEST_F(AmountFinancedPage, TheEtagBoxFollowsTheContractItIsGiven)
+{
+    EXPECT_TRUE(child<QCheckBox>(QStringLiteral("chkChargeEtagFee"))->isChecked());
+    EXPECT_DOUBLE_EQ(contract->AmountFinanced()->EtagFee(), 5.00);
+    const auto loaded = makeContract(usedCar); // saved without an Etag fee
+    const double financed = loaded->AmountFinanced()->AmountFinanced();
+    page.setContract(loaded);
+    EXPECT_FALSE(child<QCheckBox>(QStringLiteral("chkChargeEtagFee"))->isChecked());
+    EXPECT_DOUBLE_EQ(loaded->AmountFinanced()->EtagFee(), 0.00);
+    EXPECT_DOUBLE_EQ(loaded->AmountFinanced()->AmountFinanced(), financed);
+}

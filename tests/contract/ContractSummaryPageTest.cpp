@@ -1,0 +1,76 @@
+#include "ContractFixture.h"
+#include "WizardPageShots.h"
+#include "contract/fuvClsAddress.h"
+#include "contract/fuvClsCompany.h"
+#include "contract/fuvClsPerson.h"
+#include "contract/fuvClsTradeIn.h"
+#include "contract/fuvClsTradeInList.h"
+#include "contract/ui/fuvFrmContractSummary.h"
+#include "support/ScriptedMessageBox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString summaryText(fuvFrmContractSummary& page, const char* name)
+{
+    const auto* label = page.findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("<missing>");
+}
+
+} // namespace
+
+TEST(ContractSummaryPage, ReadsTheContractBackAndTakesSellerCorrections)
+{
+    ScriptedMessageBox boxes;
+    ContractTerms terms = usedCar;
+    terms.contractDate = QDate::currentDate();
+    const auto contract = makeContract(terms);
+    contract->Buyer1()->setFirstName(QStringLiteral("Ann"));
+    contract->Buyer1()->setLastName(QStringLiteral("Lee"));
+    contract->Buyer2()->setFirstName(QStringLiteral("Bob"));
+    contract->Buyer2()->setLastName(QStringLiteral("Lee"));
+    contract->Seller()->setName(QStringLiteral("Prairie Motors"));
+    contract->Seller()->address()->setCity(QStringLiteral("Springfield"));
+    contract->Seller()->address()->setState(QStringLiteral("IL"));
+    contract->Seller()->address()->setZipCode(QStringLiteral("62701"));
+    auto tradeIn = QSharedPointer<fuvClsTradeIn>::create();
+    tradeIn->vehicle()->setVin(QStringLiteral("1HGCM82633A004352"));
+    tradeIn->setCredit(1000);
+    tradeIn->setPayoff(2500);
+    ASSERT_TRUE(contract->TradeInList()->Append(tradeIn));
+    contract->Figure();
+    ASSERT_TRUE(contract->Figured());
+
+    fuvFrmContractSummary page;
+    page.setContract(contract);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+
+    EXPECT_TRUE(summaryText(page, "lblPaymentPeriod")
+                    .startsWith(QStringLiteral(" 24 Monthly Payments of $")));
+    EXPECT_EQ(summaryText(page, "lblContractDate"), QStringLiteral("Today"));
+    EXPECT_EQ(summaryText(page, "lblBuyerName"), QStringLiteral(" Ann & Bob Lee"));
+    // A negative net trade-in shows as it is.
+    EXPECT_EQ(summaryText(page, "numNetTradeInCredit"), QStringLiteral("-$1,500.00"));
+    auto* city = page.findChild<QLineEdit*>(QStringLiteral("lblSellerCityState"));
+    ASSERT_NE(city, nullptr);
+    EXPECT_EQ(city->text(), QStringLiteral(" Springfield, IL 62701"));
+    EXPECT_EQ(page.findChild<QPushButton*>(QStringLiteral("cmdNext"))->text(),
+              QStringLiteral("&Submit"));
+    EXPECT_TRUE(saveWizardPageShot(page, QStringLiteral("wizard-page7-summary.png")));
+
+    city->setFocus();
+    city->selectAll();
+    QTest::keyClicks(city, QStringLiteral("Des Moines, IA 50309"));
+    QTest::keyClick(city, Qt::Key_Tab);
+    const auto address = contract->Seller()->address();
+    EXPECT_EQ(address->City(), QStringLiteral("Des Moines"));
+    EXPECT_EQ(address->State(), QStringLiteral("IA"));
+    EXPECT_EQ(address->ZipCode(), QStringLiteral("50309"));
+    EXPECT_EQ(city->text(), QStringLiteral(" Des Moines, IA 50309"));
+}

@@ -1,0 +1,268 @@
+#include "ContractFixture.h"
+#include "WizardPageShots.h"
+#include "common/LanguageSwitch.h"
+#include "contract/fuvClsCompany.h"
+#include "contract/fuvClsTradeIn.h"
+#include "contract/fuvClsTradeInList.h"
+#include "contract/fuvClsTradePayoffSource.h"
+#include "contract/ui/fuvFrmEnterTradeIn.h"
+#include "contract/ui/fuvFrmPayoffCompany.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "platform/MessageBox.h"
+#include "support/ScriptedMessageBox.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMap>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Payoffs as the facade would give them: -1 for a VIN without an open sale.
+class FakeTradePayoffs final : public fuvClsTradePayoffSource {
+public:
+    double tradePayoff(const QString& vin, const QDate&) override
+    {
+        ++asked;
+        return owed.value(vin, -1);
+    }
+    QMap<QString, double> owed;
+    int asked = 0;
+};
+
+QSharedPointer<fuvClsDataPairList> pairList(const QStringList& values)
+{
+    auto list = QSharedPointer<fuvClsDataPairList>::create();
+    for (int i = 0; i < values.size(); ++i)
+        list->Add(values.at(i), qint16(i + 1));
+    return list;
+}
+
+class EnterTradeInPage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        contract = makeContract(usedCar);
+        page.setReferenceLists(pairList({QStringLiteral("Ford"), QStringLiteral("Honda")}),
+                               pairList({QStringLiteral("Sedan"), QStringLiteral("Truck")}),
+                               pairList({QStringLiteral("Blue"), QStringLiteral("Red")}),
+                               pairList({QStringLiteral("Air")}),
+                               pairList({QStringLiteral("Clear"), QStringLiteral("Salvage")}),
+                               [](const QString& make) {
+                                   return make == QStringLiteral("Honda")
+                                              ? pairList({QStringLiteral("Accord")})
+                                              : pairList({QStringLiteral("F150")});
+                               });
+        page.setPayoffSource(&payoffs);
+        page.setContract(contract);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    }
+
+    template <class T>
+    T* child(const char* name)
+    {
+        return wizardChild<T>(page, QString::fromLatin1(name));
+    }
+
+    void choose(const char* combo, int steps)
+    {
+        auto* box = child<QComboBox>(combo);
+        box->setFocus();
+        for (int i = 0; i < steps; ++i)
+            QTest::keyClick(box, Qt::Key_Down);
+    }
+
+    void typeText(const char* name, const QString& text)
+    {
+        typeAndLeave(child<QLineEdit>(name), text);
+    }
+
+    void typeNumber(const char* name, const QString& text)
+    {
+        typeAndLeave(child<fuvCtlNumberBox>(name)->textBox(), text);
+    }
+
+    // Every required field of a trade-in, typed in as a clerk would.
+    void enterValidTradeIn(const QString& vin)
+    {
+        choose("cboTradeInMake", 2); // Honda
+        choose("cboTradeInModel", 1);
+        choose("cboTradeInBody", 1);
+        choose("cboTradeInTitle", 1);
+        auto* colors = child<QListWidget>("lstTradeInColors");
+        colors->item(0)->setCheckState(Qt::Checked);
+        typeText("mskTradeInVin", vin);
+        typeNumber("numTradeInMileage", QStringLiteral("85000"));
+    }
+
+    QColor labelBackground(const char* name)
+    {
+        return child<QLabel>(name)->palette().color(QPalette::Window);
+    }
+
+    ScriptedMessageBox boxes;
+    FakeTradePayoffs payoffs;
+    QSharedPointer<fuvClsContract> contract;
+    fuvFrmEnterTradeIn page;
+};
+
+} // namespace
+
+TEST_F(EnterTradeInPage, AnIncompleteAddIsRefusedWithRedMarks)
+{
+    QTest::mouseClick(child<QPushButton>("cmdAddTradeIn"), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Invalid Entry"));
+    EXPECT_EQ(labelBackground("lblTradeInMake"), QColor(192, 0, 0));
+    EXPECT_EQ(QApplication::focusWidget(), child<QComboBox>("cboTradeInMake"));
+    EXPECT_EQ(contract->TradeInList()->Count(), 0);
+    // Putting the make right takes its mark away at once.
+    choose("cboTradeInMake", 1);
+    EXPECT_EQ(labelBackground("lblTradeInMake"), QApplication::palette().color(QPalette::Button));
+    EXPECT_EQ(labelBackground("lblTradeInModel"), QColor(192, 0, 0));
+}
+
+TEST_F(EnterTradeInPage, AddingListsTheTradeInAndADuplicateKeepsTheDetails)
+{
+    enterValidTradeIn(QStringLiteral("1hgcm82633a0o4352"));
+    EXPECT_EQ(page.TradeIn()->vehicle()->Vin(), QStringLiteral("1HGCM82633A004352"));
+    typeNumber("numTradeInPayoff", QStringLiteral("1200"));
+    boxes.answerNext(MessageBox::Answer::No); // no credit
+    QTest::mouseClick(child<QPushButton>("cmdAddTradeIn"), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Enter Trade-In Credit?"));
+    ASSERT_EQ(contract->TradeInList()->Count(), 1);
+    EXPECT_DOUBLE_EQ(contract->TradeInList()->NetCredit(), -1200.00);
+    EXPECT_DOUBLE_EQ(child<fuvCtlNumberBox>("numNetCredit")->value(), -1200.00);
+    EXPECT_TRUE(page.TradeIn()->vehicle()->Vin().isEmpty());
+
+    boxes.clear();
+    enterValidTradeIn(QStringLiteral("1HGCM82633A004352"));
+    typeNumber("numTradeInCredit", QStringLiteral("500"));
+    QTest::mouseClick(child<QPushButton>("cmdAddTradeIn"), Qt::LeftButton);
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Duplicate Trade-In"));
+    EXPECT_EQ(contract->TradeInList()->Count(), 1);
+    EXPECT_EQ(page.TradeIn()->vehicle()->Vin(), QStringLiteral("1HGCM82633A004352"));
+    EXPECT_DOUBLE_EQ(page.TradeIn()->Credit(), 500.00);
+    EXPECT_EQ(child<QLineEdit>("mskTradeInVin")->text(), QStringLiteral("1HGCM82633A004352"));
+    EXPECT_EQ(child<QTableWidget>("flxTradeInList")->rowCount(), 1);
+    EXPECT_TRUE(saveWizardPageShot(page, QStringLiteral("wizard-page4-trade-in.png")));
+}
+
+TEST_F(EnterTradeInPage, PlatesWithIAndOAreWarnedAbout)
+{
+    typeText("mskTradeInPlates", QStringLiteral("o1 i"));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Warning"));
+    EXPECT_EQ(boxes.shown().first().text,
+              QStringLiteral("License plate contains a I\r\nLicense plate contains a O"));
+    EXPECT_EQ(page.TradeIn()->vehicle()->Plates(), QStringLiteral("O1I"));
+}
+
+TEST_F(EnterTradeInPage, AnOwedPayoffFillsAndLocksTheBox)
+{
+    payoffs.owed.insert(QStringLiteral("2T1BR32E54C123456"), 3456.78);
+    typeText("mskTradeInVin", QStringLiteral("2T1BR32E54C123456"));
+    auto* payoff = child<fuvCtlNumberBox>("numTradeInPayoff");
+    EXPECT_FALSE(payoff->isEnabled());
+    EXPECT_DOUBLE_EQ(page.TradeIn()->Payoff(), 3456.78);
+    EXPECT_TRUE(child<QPushButton>("cmdPayoffCompany")->isEnabled());
+
+    // A VIN without an open sale unlocks the box and keeps the amount.
+    typeText("mskTradeInVin", QStringLiteral("3FAHP0HA7AR123456"));
+    EXPECT_TRUE(payoff->isEnabled());
+    EXPECT_DOUBLE_EQ(page.TradeIn()->Payoff(), 3456.78);
+    EXPECT_EQ(payoffs.asked, 2);
+}
+
+TEST_F(EnterTradeInPage, PayoffToTakesTheLienHolderTypedAndCancelChangesNothing)
+{
+    typeNumber("numTradeInPayoff", QStringLiteral("900"));
+    const auto fill = [](bool accept) {
+        QTimer::singleShot(0, [accept] {
+            auto* entry = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(entry, nullptr);
+            entry->findChild<QLineEdit*>(QStringLiteral("txtName"))
+                ->setText(QStringLiteral("First County Bank"));
+            if (accept)
+                entry->accept();
+            else
+                entry->reject();
+        });
+    };
+    fill(false);
+    QTest::mouseClick(child<QPushButton>("cmdPayoffCompany"), Qt::LeftButton);
+    EXPECT_TRUE(page.TradeIn()->PayoffCompany()->Name().isEmpty());
+    fill(true);
+    QTest::mouseClick(child<QPushButton>("cmdPayoffCompany"), Qt::LeftButton);
+    EXPECT_EQ(page.TradeIn()->PayoffCompany()->Name(), QStringLiteral("First County Bank"));
+    EXPECT_EQ(child<QLineEdit>("txtPayoffCompany")->text(), QStringLiteral("First County Bank"));
+}
+
+TEST(EnterTradeInPayoffCheck, ASavedContractsChangedPayoffIsUpdatedOnce)
+{
+    ScriptedMessageBox boxes;
+    FakeTradePayoffs payoffs;
+    const auto contract = makeContract(usedCar);
+    const struct {
+        const char* vin;
+        double stored;
+        double owed;
+    } tradeIns[] = {{"1HGCM82633A004352", 800, 950.25}, // changed in the records
+                    {"2T1BR32E54C123456", 400, -1},     // no open sale: kept
+                    {"3FAHP0HA7AR123456", 300, 0}};     // nothing owed now: kept
+    for (const auto& t : tradeIns) {
+        auto tradeIn = QSharedPointer<fuvClsTradeIn>::create();
+        tradeIn->vehicle()->setVin(QString::fromLatin1(t.vin));
+        tradeIn->setPayoff(t.stored);
+        ASSERT_TRUE(contract->TradeInList()->Append(tradeIn));
+        payoffs.owed.insert(QString::fromLatin1(t.vin), t.owed);
+    }
+    contract->TradeInList()->UnsubmittedTradeInList = true;
+    contract->Figure();
+    fuvFrmEnterTradeIn page;
+    page.setPayoffSource(&payoffs);
+    page.setContract(contract);
+    page.setReadOnly(true);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_EQ(payoffs.asked, 3);
+    EXPECT_DOUBLE_EQ(contract->TradeInList()->TradeIn(1)->Payoff(), 950.25);
+    EXPECT_DOUBLE_EQ(contract->TradeInList()->TradeIn(2)->Payoff(), 400.00);
+    EXPECT_DOUBLE_EQ(contract->TradeInList()->TradeIn(3)->Payoff(), 300.00);
+    EXPECT_FALSE(contract->Figured());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Trade-In Payoff Updated"));
+    page.hide();
+    page.show();
+    EXPECT_EQ(payoffs.asked, 3);
+}
+
+TEST(EnterTradeInSpanish, CaptionsFollowTheLanguageSwitch)
+{
+    LanguageSwitch::setSpanish(true);
+    fuvFrmEnterTradeIn page;
+    LanguageSwitch::setSpanish(false);
+    const struct {
+        const char* name;
+        QString text;
+    } captions[] = {{"lblTradeInMileage", QStringLiteral("Millas")},
+                    {"lblTradeInPayoff", QStringLiteral("Saldo")},
+                    {"lblTradeInYear", QStringLiteral("A\u00f1o")},
+                    {"lblTradeInVin", QStringLiteral(" VIN")}};
+    for (const auto& c : captions)
+        EXPECT_EQ(wizardChild<QLabel>(page, QString::fromLatin1(c.name))->text(), c.text);
+    EXPECT_EQ(wizardChild<QPushButton>(page, QStringLiteral("cmdPayoffCompany"))->text(),
+              QStringLiteral("&Payoff to"));
+    EXPECT_EQ(wizardChild<QPushButton>(page, QStringLiteral("cmdNext"))->text(),
+              QStringLiteral("Siguiente"));
+}

@@ -1,0 +1,162 @@
+#include "ContractFixture.h"
+#include "WizardPageShots.h"
+#include "contract/ui/fuvFrmPaymentSchedule.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "support/ScriptedMessageBox.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class PaymentSchedulePage : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const QDate today = QDate::currentDate();
+        const ContractTerms terms = {"tenThousand", 10000, 0,  0, 0, today.year(),
+                                     today,         0,     12, 0, 0, 0};
+        contract = makeContract(terms);
+        page.setContract(contract);
+        page.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    }
+
+    template <class T>
+    T* child(const char* name)
+    {
+        return wizardChild<T>(page, QString::fromLatin1(name));
+    }
+
+    // Types a value into a number box the way a clerk does, then leaves it.
+    void typeInto(const char* name, const QString& text)
+    {
+        typeAndLeave(child<fuvCtlNumberBox>(name)->textBox(), text);
+    }
+
+    ScriptedMessageBox boxes;
+    QSharedPointer<fuvClsContract> contract;
+    fuvFrmPaymentSchedule page;
+};
+
+} // namespace
+
+TEST_F(PaymentSchedulePage, LimitBelowTheMinimumIsReplacedAndALimitSetsTheLength)
+{
+    auto* limit = child<fuvCtlNumberBox>("numPaymentAmountLimit");
+    EXPECT_DOUBLE_EQ(limit->value(), 895.83); // one year of payments
+    EXPECT_EQ(contract->PaymentSchedule()->NumberOfPayments(), 12);
+
+    typeInto("numPaymentAmountLimit", QStringLiteral("200"));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Payment Amount Limit Too Low"));
+    EXPECT_TRUE(boxes.shown().first().text.contains(QStringLiteral("$229.17")));
+    EXPECT_DOUBLE_EQ(limit->value(), 229.17);
+    boxes.clear();
+
+    typeInto("numPaymentAmountLimit", QStringLiteral("300"));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(contract->PaymentSchedule()->NumberOfPayments(), 42);
+
+    child<QRadioButton>("optNumberOfPayments")->click();
+    typeInto("numNumberOfPayments", QStringLiteral("12"));
+    EXPECT_DOUBLE_EQ(limit->value(), 895.83);
+}
+
+TEST_F(PaymentSchedulePage, FigureThenNextWithALimit)
+{
+    typeInto("numPaymentAmountLimit", QStringLiteral("300"));
+    auto* next = child<QPushButton>("cmdNext");
+    EXPECT_EQ(next->text(), QStringLiteral("&Figure"));
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_TRUE(contract->Figured());
+    EXPECT_LE(contract->ContractPayment(), 300.99);
+    EXPECT_EQ(next->text(), QStringLiteral("&Next >"));
+    auto* grid = child<QTableWidget>("flxContractSchedule");
+    EXPECT_EQ(grid->rowCount(), contract->PaymentSchedule()->NumberOfPayments());
+    EXPECT_TRUE(saveWizardPageShot(page, QStringLiteral("wizard-page6-payment-schedule.png")));
+
+    // Any change of an input returns the page to the Figure state.
+    typeInto("numPaymentAmountLimit", QStringLiteral("400"));
+    EXPECT_EQ(next->text(), QStringLiteral("&Figure"));
+}
+
+TEST_F(PaymentSchedulePage, AUsRuleViolationKeepsTheFigureState)
+{
+    ContractTerms terms = usedCar;
+    terms.payments = 2;
+    contract = makeContract(terms);
+    page.setContract(contract);
+    page.selectNumberOfPayments();
+    contract->PaymentSchedule()->setPayment1Date(QDate(2034, 3, 15));
+    auto* next = child<QPushButton>("cmdNext");
+    QTest::mouseClick(next, Qt::LeftButton);
+    ASSERT_FALSE(boxes.shown().isEmpty())
+        << contract->PaymentSchedule()->NumberOfPayments() << " "
+        << contract->PaymentSchedule()->Payment1Date().toString().toStdString() << " "
+        << contract->ContractPayment() << " " << next->text().toStdString();
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("U.S. Rule"));
+    EXPECT_TRUE(boxes.shown().last().text.startsWith(QStringLiteral("The First Payment Date has")));
+    EXPECT_EQ(next->text(), QStringLiteral("&Figure"));
+    EXPECT_FALSE(contract->Figured());
+    // Next again figures again; it never moves on with an unfigured contract.
+    boxes.clear();
+    QTest::mouseClick(next, Qt::LeftButton);
+    EXPECT_EQ(next->text(), QStringLiteral("&Figure"));
+    EXPECT_EQ(boxes.shown().size(), 1);
+}
+
+TEST_F(PaymentSchedulePage, AContractDateInTheFutureIsRefused)
+{
+    contract->PaymentSchedule()->setContractDate(QDate::currentDate().addDays(1));
+    QTest::mouseClick(child<QPushButton>("cmdNext"), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().text, QStringLiteral("Contract date cannot be in the future."));
+    EXPECT_FALSE(contract->Figured());
+}
+
+TEST_F(PaymentSchedulePage, DatesOutOfOrderAreCorrectedWithTheirMessage)
+{
+    auto* deferred = child<QDateEdit>("dtpDeferredDate");
+    deferred->setFocus();
+    deferred->setDate(contract->PaymentSchedule()->ContractDate().addDays(-3));
+    emit deferred->editingFinished();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Deferred Payment Date"));
+    EXPECT_EQ(deferred->date(), contract->PaymentSchedule()->ContractDate());
+}
+
+TEST_F(PaymentSchedulePage, SemimonthlyPaymentsAndTheMarkedAprCell)
+{
+    auto* period = child<QComboBox>("cboPaymentPeriod");
+    period->setFocus();
+    QTest::keyClick(period, Qt::Key_Down);
+    EXPECT_EQ(contract->PaymentSchedule()->PaymentPeriod(), 1);
+    EXPECT_EQ(child<fuvCtlNumberBox>("numNumberOfPayments")->Max(), 120);
+    EXPECT_TRUE(child<QDateEdit>("dtpPayment2Date")->isEnabled());
+
+    auto* apr = child<QTableWidget>("flxAprTable");
+    EXPECT_EQ(apr->rowCount(), 70);
+    EXPECT_EQ(apr->currentColumn(), 1);
+    EXPECT_EQ(apr->currentRow(), 11); // 24 semimonthly payments run 12 months
+    EXPECT_TRUE(saveWizardPageShot(page, QStringLiteral("wizard-page6-apr-table.png")));
+}
+
+TEST_F(PaymentSchedulePage, LeavingReadOnlyHonoursTheContractTypeSetting)
+{
+    auto* type = child<QComboBox>("cboContractType");
+    for (const bool enable : {false, true}) {
+        page.setEnableContractType(enable);
+        page.setReadOnly(true);
+        EXPECT_FALSE(type->isEnabled());
+        EXPECT_TRUE(child<QPushButton>("cmdEditContract")->isVisible());
+        page.setReadOnly(false);
+        EXPECT_EQ(type->isEnabled(), enable);
+    }
+}
