@@ -13,7 +13,6 @@
 #include "parties/qevClsPerson.h"
 #include "support/WindowScreenshot.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
