@@ -1,9 +1,11 @@
 #include "accounting/ui/AccountingFeature.h"
+#include "accounting/ui/PartyWindowsJournalChooser.h"
 #include "app/DatabaseBootstrap.h"
 #include "app/DatabaseSetting.h"
 #include "app/SingleInstance.h"
 #include "app/StartSwitches.h"
 #include "app/ui/StartUpSequence.h"
+#include "app/ui/qevFrmMainForm.h"
 #include "contract/ui/fuvClsMainFormWizardHost.h"
 #include "db/fuvModVersion.h"
 #include "platform/DataFolder.h"
@@ -74,15 +76,22 @@ int main(int argc, char** argv)
     }
 
     qevClsVoreClient client;
+    // The journal lines' party windows act for whoever is logged in when
+    // they open; the main window that knows it comes later.
+    const StartUpSequence* running = nullptr;
+    PartyWindowsJournalChooser journalParties(client, [&running] {
+        return running && running->mainForm() ? running->mainForm()->numUserID() : -1;
+    });
     // The feature windows are registered here as they become part of the
     // program; until then their buttons say they are not available yet.
     MainFormFeatures features;
-    features.add(QStringLiteral("cmdAccounting"), AccountingFeature::opener());
+    features.add(QStringLiteral("cmdAccounting"), AccountingFeature::opener(&journalParties));
     features.add(QStringLiteral("cmdNoteDeal"), &fuvClsMainFormWizardHost::openNoteDeal);
     features.add(QStringLiteral("cmdUnsubmittedContracts"),
                  &fuvClsMainFormWizardHost::openUnsubmitted);
     StartUpSequence startUp(
         client, features, {QDir::currentPath(), QApplication::applicationDirPath(), folder.path()});
+    running = &startUp;
     QObject::connect(&startUp, &StartUpSequence::finished, &app, &QApplication::quit,
                      Qt::QueuedConnection);
     if (!startUp.start())

@@ -11,6 +11,9 @@
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 
+#include <QApplication>
+#include <QTimer>
+
 std::unique_ptr<qevclsAccountDetailList>
 FakeAccountingServices::getAccountDetails(qevClsErrorMsgs& errmsgs, qint32 accountId)
 {
@@ -117,6 +120,20 @@ bool FakePartyChooser::chooseVendor(QWidget* parent, qevClsCompany& company)
     company.companyid = 70 + opened;
     company.companyName = nextVendor;
     return true;
+}
+
+void AccountingWindowsTest::whenModal(std::function<void(QWidget*)> action)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            timer->stop();
+            timer->deleteLater();
+            action(modal);
+        }
+    });
+    timer->start();
 }
 
 QStringList AccountingWindowsTest::shownTexts() const

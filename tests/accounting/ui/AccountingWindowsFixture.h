@@ -62,6 +62,8 @@ public:
 
 class AccountingWindowsTest : public AccountingTest {
 protected:
+    // Runs the action on the next modal window once it is up.
+    static void whenModal(std::function<void(QWidget*)> action);
     QStringList shownTexts() const;
     void clearBoxes() { boxes.clear(); }
 

@@ -13,7 +13,6 @@
 #include "parties/qevClsPerson.h"
 #include "support/WindowScreenshot.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -21,7 +20,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 
 // The Accounts window: the chart, an account's register lines and what a
 // double click on one opens, the account page, roles and items.
@@ -49,20 +47,6 @@ protected:
             if (grid->item(row, column) && grid->item(row, column)->text().contains(text))
                 return row;
         return -1;
-    }
-    // Runs the action on the next modal window once it is up.
-    static void whenModal(std::function<void(QWidget*)> action)
-    {
-        auto* timer = new QTimer;
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, [timer, action] {
-            if (QWidget* modal = QApplication::activeModalWidget()) {
-                timer->stop();
-                timer->deleteLater();
-                action(modal);
-            }
-        });
-        timer->start();
     }
     void showDetailsOf(qevFrmAccounts& window, qint32 accountId)
     {

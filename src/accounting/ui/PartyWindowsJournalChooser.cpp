@@ -1,0 +1,61 @@
+#include "accounting/ui/PartyWindowsJournalChooser.h"
+
+#include "parties/CompanyChooserMode.h"
+#include "parties/SharedParties.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsPerson.h"
+#include "parties/ui/qevFrmChooseCompany.h"
+#include "parties/ui/qevFrmEnterCustomerInfo.h"
+
+#include <memory>
+
+namespace {
+// The customer window hands its choice to the shared slot under this code.
+constexpr qint32 partyWindowsJournalPassTo = 6;
+constexpr qint32 partyWindowsSelectAction = 1;
+// A journal line's customer needs a full name and an address, phone or SSN.
+constexpr int partyWindowsFullNameCheck = 1;
+constexpr int partyWindowsReachableCheck = 7;
+} // namespace
+
+PartyWindowsJournalChooser::PartyWindowsJournalChooser(qevClsVoreClient& client,
+                                                       std::function<qint32()> actingUser)
+    : m_client(client), m_actingUser(std::move(actingUser))
+{}
+
+bool PartyWindowsJournalChooser::chooseCustomer(QWidget* parent, qevClsPerson& person)
+{
+    SharedParties& shared = SharedParties::program();
+    shared.sharedPerson = std::make_shared<qevClsPerson>();
+    qevFrmEnterCustomerInfo window(m_client, m_actingUser(), parent);
+    window.setAction(partyWindowsSelectAction);
+    window.setPassTo(partyWindowsJournalPassTo);
+    window.setValidation(partyWindowsFullNameCheck, true);
+    window.setValidation(partyWindowsReachableCheck, true);
+    auto start = std::make_shared<qevClsPerson>();
+    start->copy(person);
+    window.setPerson(start);
+    window.fromPerson();
+    window.exec();
+    const std::shared_ptr<qevClsPerson> chosen = shared.sharedPerson;
+    if (!chosen || chosen->id() == -1)
+        return false;
+    person.copy(*chosen);
+    return true;
+}
+
+bool PartyWindowsJournalChooser::chooseVendor(QWidget* parent, qevClsCompany& company)
+{
+    SharedParties& shared = SharedParties::program();
+    shared.sharedCompany = std::make_shared<qevClsCompany>();
+    qevFrmChooseCompany window(m_client, m_actingUser(), parent);
+    window.setMode(CompanyChooserMode::optJE);
+    window.loadUpDB();
+    window.setSearchText(company.companyName);
+    window.exec();
+    const std::shared_ptr<qevClsCompany> chosen = shared.sharedCompany;
+    if (!chosen || chosen->companyid == -1)
+        return false;
+    company.copy(*chosen);
+    return true;
+}
