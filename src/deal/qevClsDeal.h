@@ -232,6 +232,24 @@ public:
     // has that status).
     bool addANewStatusChange(const QDate& entryDate, const QDate& changeDate, qint32 newStatus,
                              qint32 employeeId, qevClsErrorMsgs& errmsgs);
+    // Books a new sale: the sale invoice and the trade-in, write-down,
+    // cost-of-goods and deposits entries; refuses before writing when a
+    // posting role it needs has no account. Runs inside the sale's
+    // transaction, so a failure leaves nothing.
+    bool addOpeningAccountingInfo(qevClsErrorMsgs& errmsgs);
+    // Opening figures of a note deal (the whole history of the stock number).
+    double openingInv() const;
+    double openingCarPrinc() const;
+    double openingInterest() const;
+    double openingTax() const;
+    double openingItemized() const;
+    // The down payment's share of the sales tax: it carries the one-cent
+    // difference between the rounded parts and the rounded whole.
+    static double openingTaxShare(double downTax, double deferredTax);
+    // True when the cost of goods booked for the sale agrees with the cost
+    // recomputed from the books within a cent; cogs receives the latter.
+    bool cogsVerified(double& cogs) const;
+    static bool cogsAgree(double booked, double computed);
 
     // --- bill of sale
     double calcSalesTax() const;
@@ -274,6 +292,9 @@ private:
     // The deposits stored for the stock number (payment type 7, not removed).
     double depositHistoryTotal() const;
     void probe(SaveStep step) const;
+    // Deal accounting helpers.
+    double computeCogs() const;
+    void getCogsBooked(double& amount) const;
 
     // Load helpers (one per block of the row).
     void loadVehicleKeys(const Recordset& row);

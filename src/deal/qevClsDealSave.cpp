@@ -183,6 +183,8 @@ qint16 qevClsDeal::saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsg
         return 0;
     if (!m_clientInfoOnly) {
         probe(SaveStep::OpeningAccounting);
+        if (!addOpeningAccountingInfo(errmsgs))
+            return 0;
         probe(SaveStep::Payment);
         qevClsPaymentGroup& payment = dealPayment();
         if (!payment.paymentList.isEmpty()) {
