@@ -251,6 +251,37 @@ public:
     bool cogsVerified(double& cogs) const;
     static bool cogsAgree(double booked, double computed);
 
+    // What is still open in the books: the note's interest not yet billed,
+    // the sales tax not yet billed, and the open balance of the receivable
+    // invoices (only the sale invoice; or every invoice of the stock number
+    // owed on the note, with arToo also those owed into other receivables).
+    double intBal() const;
+    double taxBal() const;
+    double invoiceBal(bool princpalOnly, bool arToo) const;
+
+    // A change of the account status with what a restock needs.
+    struct StatusChange {
+        qint32 newStatus = 0;
+        QDate updateDate;
+        qint32 updater = -1;
+        bool restock = false;
+        double repoFee = 0;
+        QDate newPlateExpiration;
+        QDate newInspectionExpiration;
+        QString newPlates;
+        QString newLocation;
+        qint64 newMileage = 0;
+        QString StockId;
+        double BlueBookVal = 0;
+        bool useDiscount = false;
+    };
+    // Records the change with its accounting in one transaction: a closing
+    // books its closing entries, a restock re-enters the car under a new
+    // stock number (newStock), a reopening removes the closing entries. A
+    // refusal or failure leaves the database as it was.
+    bool ChangeAccountStatus(const StatusChange& change, qint32& newStock,
+                             qevClsErrorMsgs& errmsgs);
+
     // --- bill of sale
     double calcSalesTax() const;
     double calcInvTax() const;
@@ -295,6 +326,12 @@ private:
     // Deal accounting helpers.
     double computeCogs() const;
     void getCogsBooked(double& amount) const;
+    bool restockCar(const StatusChange& change, qint32& newStock, qevClsErrorMsgs& errmsgs);
+    bool writeClosedDate(qint32 newStatus, bool closed, const QDate& updateDate);
+    bool addStatusChangeAccounting(qevClsErrorMsgs& errmsgs, const QDate& refDate, bool closing,
+                                   double blueBookVal, bool isRepo, bool useDiscount);
+    bool reopenAccounting();
+    void updateClosedJEID();
 
     // Load helpers (one per block of the row).
     void loadVehicleKeys(const Recordset& row);
