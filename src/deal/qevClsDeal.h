@@ -23,7 +23,9 @@ class qevClsErrorMsgs;
 class qevClsInvoice;
 class qevClsItemizedCharges;
 class qevClsJournalEntry;
+class qevClsMiscRecords;
 class qevClsMiscTable;
+struct MiscPaymentItem;
 class qevClsPaymentGroup;
 class qevClsPaymentGroupList;
 class qevClsTradeInList;
@@ -258,6 +260,34 @@ public:
     double intBal() const;
     double taxBal() const;
     double invoiceBal(bool princpalOnly, bool arToo) const;
+
+    // --- what is due
+    // Nothing owed (a credit or an amount under half a cent counts as paid
+    // off); an empty date becomes today, also in the caller's variable.
+    bool AccountPaidOff(QDate& refDate) const;
+    double calculatePayoff(QDate& thisDate, bool fullamt, bool specialCredit) const;
+    double getAmountDue(QDate& tDate, qevClsMiscRecords& miscList) const;
+    double getAmountBehindAhead(QDate& tDate, bool lstPayment) const;
+    void getPaymentDue(QDate& refDate, double& amtbehindahead, double& NoteAmtCurrentlyDue,
+                       qevClsMiscRecords& miscList, QDate& futureDuedate, double& futureNoteAmtDue,
+                       qevClsMiscRecords& futureMiscList) const;
+    // Leaves at most one installment in the amount due; every installment
+    // taken off it is taken off the amount behind or ahead too.
+    static void foldInstallments(double& amountDue, double& behindAhead, double paymentPT);
+    // The part of a payment that goes to misc charges.
+    double getMiscPaymentDue(double payAmount, const QDate& refDate) const;
+    // Orders a due list for the date: late fees, repossession fees, misc
+    // charges already due, then by date (a misc charge before an
+    // installment of the same date).
+    static void sortDueList(QList<MiscPaymentItem>& items, const QDate& refDate);
+    // Spends the payment on the due list in order; what lands on misc.
+    static double miscShareOf(double payAmount, const QList<MiscPaymentItem>& items);
+    // The late fee owed at the payment date; when charged and saved it is
+    // booked on a late-fee invoice in the misc ledger (miscID receives its
+    // misc id). A fee that cannot be booked is reported and returned as 0:
+    // it was not charged.
+    double calcLateFee(qevClsErrorMsgs& errmsgs, QDate& pmtDate, bool chargeFees, qint32& miscID,
+                       bool SaveLateNumber);
 
     // A change of the account status with what a restock needs.
     struct StatusChange {
