@@ -362,6 +362,8 @@ private:
                                    double blueBookVal, bool isRepo, bool useDiscount);
     bool reopenAccounting();
     void updateClosedJEID();
+    // The closing and trade-in entry columns of tblDeal with the ids held.
+    QList<std::pair<QString, qint32>> closingLinks() const;
 
     // Load helpers (one per block of the row).
     void loadVehicleKeys(const Recordset& row);

@@ -10,6 +10,7 @@
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
+#include "deal/DealPostingRoles.h"
 #include "deal/QXVmodReports.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
@@ -22,26 +23,9 @@
 #include <QMap>
 #include <cmath>
 
-// The invoice builders already find the account of a posting role; the sale
-// uses the same rule (the first account the role filter lists).
-namespace qevClsInvoiceBuilderRoles {
-qevClsAccountList::Item accountOfRole(qint32 role);
-}
-
 namespace qevClsDealAccountingRoles {
 
-constexpr qint32 inventory = 1;
-constexpr qint32 carTax = 2;
-constexpr qint32 invTax = 3;
-constexpr qint32 miscCharge = 5;
-constexpr qint32 deposit = 6;
-constexpr qint32 itemPrincipal = 7;
-constexpr qint32 carPrincipal = 8;
-constexpr qint32 interest = 11;
-constexpr qint32 costOfGoods = 13;
-constexpr qint32 badDebtTradeIn = 16;
-constexpr qint32 notesRecievable = 22;
-constexpr qint32 tradeInOver = 23;
+using namespace DealPostingRoles;
 
 // The date that takes every sale and payment date of the figure queries.
 QDate wholeHistory()
@@ -62,7 +46,7 @@ public:
         for (const qint32 role :
              {itemPrincipal, carPrincipal, inventory, costOfGoods, notesRecievable, deposit, carTax,
               invTax, miscCharge, tradeInOver, badDebtTradeIn})
-            m_accounts.insert(role, qevClsInvoiceBuilderRoles::accountOfRole(role));
+            m_accounts.insert(role, DealPostingRoles::accountOf(role));
     }
     qevClsAccountList::Item of(qint32 role) const { return m_accounts.value(role); }
     // One message per unbound role, in the order the dealer reads them.
@@ -211,7 +195,7 @@ bool qevClsDeal::addOpeningAccountingInfo(qevClsErrorMsgs& errmsgs)
     const bool note = isNoteDeal();
     if (!note && !(calcActualBOSTotal() > 0))
         return true;
-    if (note && !qevClsInvoiceBuilderRoles::accountOfRole(roles::interest))
+    if (note && !DealPostingRoles::accountOf(roles::interest))
         errmsgs.Add(QStringLiteral("Interest account has not been setup."));
     const roles::SaleRoles accounts;
     accounts.check(errmsgs);
@@ -318,8 +302,7 @@ bool qevClsDeal::cogsVerified(double& cogs) const
 void qevClsDeal::getCogsBooked(double& amount) const
 {
     amount = 0;
-    const auto account =
-        qevClsInvoiceBuilderRoles::accountOfRole(qevClsDealAccountingRoles::costOfGoods);
+    const auto account = DealPostingRoles::accountOf(qevClsDealAccountingRoles::costOfGoods);
     if (cogsJE().id == -1 || !account)
         return;
     qevClsJournalEntry entry;
@@ -330,7 +313,7 @@ void qevClsDeal::getCogsBooked(double& amount) const
 double qevClsDeal::computeCogs() const
 {
     namespace roles = qevClsDealAccountingRoles;
-    const auto inventoryAccount = qevClsInvoiceBuilderRoles::accountOfRole(roles::inventory);
+    const auto inventoryAccount = DealPostingRoles::accountOf(roles::inventory);
     if (!inventoryAccount)
         return 0;
     const qint32 inv = inventoryAccount->id;

@@ -16,10 +16,6 @@
 
 #include <algorithm>
 
-namespace qevClsInvoiceBuilderRoles {
-qevClsAccountList::Item accountOfRole(qint32 role);
-}
-
 namespace qevClsDealAccountingDue {
 
 double cents(double amount)

@@ -7,6 +7,7 @@
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
+#include "deal/DealPostingRoles.h"
 #include "deal/MiscPaymentSeam.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
@@ -23,20 +24,10 @@
 
 #include <QDateTime>
 
-namespace qevClsInvoiceBuilderRoles {
-qevClsAccountList::Item accountOfRole(qint32 role);
-}
-
 namespace qevClsDealAccountingStatus {
 
 constexpr qint32 repossessed = 7;
-constexpr qint32 inventory = 1;
-constexpr qint32 carTax = 2;
-constexpr qint32 interest = 11;
-constexpr qint32 accountsRecievable = 17;
-constexpr qint32 notesRecievable = 22;
-constexpr qint32 badDebtClosed = 24;
-constexpr qint32 noteDiscount = 25;
+using namespace DealPostingRoles;
 
 double cents(double amount)
 {
@@ -52,7 +43,7 @@ double sumOf(const QString& statement, const QVariantList& values)
 // The amount billed on the role's account under the stock number.
 double billedOnRole(qint32 stocknum, qint32 role)
 {
-    const auto account = qevClsInvoiceBuilderRoles::accountOfRole(role);
+    const auto account = DealPostingRoles::accountOf(role);
     if (!account)
         return 0;
     return sumOf(QStringLiteral("SELECT SUM(l.amount) FROM tblMiscInvoiceLines l JOIN "
@@ -117,7 +108,7 @@ double qevClsDeal::taxBal() const
 double qevClsDeal::invoiceBal(bool princpalOnly, bool arToo) const
 {
     namespace st = qevClsDealAccountingStatus;
-    const auto notes = qevClsInvoiceBuilderRoles::accountOfRole(st::notesRecievable);
+    const auto notes = DealPostingRoles::accountOf(st::notesRecievable);
     const qint32 notesId = notes ? notes->id : -1;
     double billed = 0;
     double paid = 0;
@@ -288,11 +279,11 @@ bool qevClsDeal::addStatusChangeAccounting(qevClsErrorMsgs& errmsgs, const QDate
     namespace st = qevClsDealAccountingStatus;
     if (!closing)
         return true;
-    const auto badDebt = qevClsInvoiceBuilderRoles::accountOfRole(useDiscount ? st::noteDiscount
-                                                                              : st::badDebtClosed);
-    const auto receivables = qevClsInvoiceBuilderRoles::accountOfRole(st::accountsRecievable);
-    const auto inventoryAccount = qevClsInvoiceBuilderRoles::accountOfRole(st::inventory);
-    const auto notes = qevClsInvoiceBuilderRoles::accountOfRole(st::notesRecievable);
+    const auto badDebt =
+        DealPostingRoles::accountOf(useDiscount ? st::noteDiscount : st::badDebtClosed);
+    const auto receivables = DealPostingRoles::accountOf(st::accountsRecievable);
+    const auto inventoryAccount = DealPostingRoles::accountOf(st::inventory);
+    const auto notes = DealPostingRoles::accountOf(st::notesRecievable);
     if (!badDebt)
         errmsgs.Add(QStringLiteral("Bad Debt account has not been setup."));
     if (!receivables)
@@ -374,15 +365,20 @@ bool qevClsDeal::reopenAccounting()
     return true;
 }
 
-void qevClsDeal::updateClosedJEID()
+QList<std::pair<QString, qint32>> qevClsDeal::closingLinks() const
 {
-    const QList<std::pair<QString, qint32>> links{
+    return {
         {QStringLiteral("closedjenoteid"), closedJEnote().id},
         {QStringLiteral("closedjearid"), closedjear().id},
         {QStringLiteral("bluebookid"), BlueBook().id},
         {QStringLiteral("tradeinid"), tradeJE().id},
         {QStringLiteral("tradebadid"), tradeBad().id},
     };
+}
+
+void qevClsDeal::updateClosedJEID()
+{
+    const QList<std::pair<QString, qint32>> links = closingLinks();
     DbConnection& db = *Module1::getDatabase();
     for (const auto& [column, id] : links)
         db.execute(QStringLiteral("UPDATE tblDeal SET ") + column +

@@ -33,6 +33,15 @@ double DealTest::journalSum() const
     return sum.isNull() ? 0 : sum.toDouble();
 }
 
+double DealTest::posted(qint32 accountId) const
+{
+    const QVariant sum =
+        value(QStringLiteral("SELECT SUM(CASE WHEN subtracted = ? THEN -amount ELSE amount END) "
+                             "FROM tblJournalEntryLines WHERE Accountid = ?"),
+              {true, accountId});
+    return sum.isNull() ? 0 : sum.toDouble();
+}
+
 qint32 DealTest::stockCar(const QString& vin)
 {
     auto car = newCar(vin);

@@ -19,6 +19,8 @@ protected:
     // The sum of every journal line, debits positive: zero when the books
     // balance.
     double journalSum() const;
+    // The net debit the journal lines put on the account.
+    double posted(qint32 accountId) const;
     // Takes a car into inventory; its stock number.
     qint32 stockCar(const QString& vin);
     // A customer the person check accepts.

@@ -26,15 +26,6 @@ protected:
             {stock, accountId});
         return amount.isNull() ? -1 : amount.toDouble();
     }
-    // The net debit the journal lines put on the account.
-    double posted(qint32 accountId) const
-    {
-        const QVariant sum = value(
-            QStringLiteral("SELECT SUM(CASE WHEN subtracted = ? THEN -amount ELSE amount END) "
-                           "FROM tblJournalEntryLines WHERE Accountid = ?"),
-            {true, accountId});
-        return sum.isNull() ? 0 : sum.toDouble();
-    }
     std::unique_ptr<qevClsDeal> sold(qint32 stock) const
     {
         auto deal = std::make_unique<qevClsDeal>();

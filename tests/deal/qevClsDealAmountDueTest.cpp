@@ -19,7 +19,23 @@ MiscPaymentItem dueItem(qint32 type, double amount, const QDate& due, const QStr
 
 } // namespace qevClsDealAmountDueTestItems
 
-class qevClsDealAmountDueTest : public DealTest {};
+class qevClsDealAmountDueTest : public DealTest {
+protected:
+    // A note sold on the stock number whose note charges 5 % late fees from
+    // the first day.
+    std::unique_ptr<qevClsDeal> lateNoteDeal(qint32 stock)
+    {
+        auto deal = saleOf(stock, 3);
+        qevClsErrorMsgs errors;
+        EXPECT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
+        qevClsAccountTable& note = deal->acctTable();
+        note.setChargeLateFees(true);
+        note.setLateRate(0.05);
+        note.setMinLateDays(0);
+        note.setMinLateAmount(0);
+        return deal;
+    }
+};
 
 TEST_F(qevClsDealAmountDueTest, AtMostOneInstallmentStaysDueAndTheRestIsBehind)
 {
@@ -71,14 +87,8 @@ TEST_F(qevClsDealAmountDueTest, TheDueListPutsFeesFirstAndChargesBeforeInstallme
 TEST_F(qevClsDealAmountDueTest, ALateFeeThatCannotBeBookedIsNotCharged)
 {
     const qint32 stock = stockCar(QStringLiteral("1HGCM82633A204352"));
-    auto deal = saleOf(stock, 3);
+    auto deal = lateNoteDeal(stock);
     qevClsErrorMsgs errors;
-    ASSERT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
-    qevClsAccountTable& note = deal->acctTable();
-    note.setChargeLateFees(true);
-    note.setLateRate(0.05);
-    note.setMinLateDays(0);
-    note.setMinLateAmount(0);
     unbindRole(9);
     const QStringList before = snapshot();
     QDate late = QDate::currentDate().addMonths(4);
@@ -106,14 +116,8 @@ TEST_F(qevClsDealAmountDueTest, AFreshNoteSaleIsNotPaidOffAndAnEmptyDateBecomesT
 TEST_F(qevClsDealAmountDueTest, ALateFeeChargedIsBookedInTheMiscLedger)
 {
     const qint32 stock = stockCar(QStringLiteral("3HGCM82633A204352"));
-    auto deal = saleOf(stock, 3);
+    auto deal = lateNoteDeal(stock);
     qevClsErrorMsgs errors;
-    ASSERT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
-    qevClsAccountTable& note = deal->acctTable();
-    note.setChargeLateFees(true);
-    note.setLateRate(0.05);
-    note.setMinLateDays(0);
-    note.setMinLateAmount(0);
     QDate late = QDate::currentDate().addMonths(4);
     qint32 miscId = -7;
     const double fee = deal->calcLateFee(errors, late, true, miscId, true);

@@ -14,14 +14,6 @@ protected:
         EXPECT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
         return deal;
     }
-    double posted(qint32 accountId) const
-    {
-        const QVariant sum = value(
-            QStringLiteral("SELECT SUM(CASE WHEN subtracted = ? THEN -amount ELSE amount END) "
-                           "FROM tblJournalEntryLines WHERE Accountid = ?"),
-            {true, accountId});
-        return sum.isNull() ? 0 : sum.toDouble();
-    }
     qint32 currentStatus(qint32 stock) const
     {
         return value(QStringLiteral("SELECT New_Status_Type FROM tblStatusChange WHERE Status_ID "
