@@ -138,3 +138,32 @@ TEST_F(qevClsDealStatusChangeTest, RefusedChangesLeaveNothing)
         EXPECT_EQ(snapshot(), before) << c.message.toStdString();
     }
 }
+
+TEST_F(qevClsDealStatusChangeTest, AReopenedNoteIsOpenAgainUntil2075AndTheSameStatusWritesNothing)
+{
+    auto deal = soldDeal(QStringLiteral("5HGCM82633A104352"), 3);
+    const qint32 stock = deal->stocknum();
+    qint32 newStock = -1;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(deal->ChangeAccountStatus(changeTo(8), newStock, errors))
+        << errors.Display().toStdString();
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT closed_date FROM tblDeal WHERE Stock_Number = ?"), {stock})
+            .toDate(),
+        QDate::currentDate());
+    EXPECT_NEAR(journalSum(), 0, 0.005);
+    const QStringList closed = snapshot();
+    ASSERT_TRUE(deal->ChangeAccountStatus(changeTo(8), newStock, errors));
+    EXPECT_EQ(snapshot(), closed);
+    ASSERT_TRUE(deal->ChangeAccountStatus(changeTo(1), newStock, errors))
+        << errors.Display().toStdString();
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT closed_date FROM tblDeal WHERE Stock_Number = ?"), {stock})
+            .toDate(),
+        QDate(2075, 1, 1));
+    EXPECT_EQ(
+        count(QStringLiteral("tblJournalEntry"), QStringLiteral("id IN (SELECT closedjenoteid "
+                                                                "FROM tblDeal)")),
+        0);
+    EXPECT_NEAR(journalSum(), 0, 0.005);
+}
