@@ -169,3 +169,17 @@ TEST_F(qevClsDealAccountingTest, AnUnsoldCarPassesTheCostCheckUntouched)
     EXPECT_TRUE(sold(stock)->cogsVerified(cogs));
     EXPECT_EQ(cogs, -1);
 }
+
+TEST_F(qevClsDealAccountingTest, ANoteWhosePriceEqualsTheCreditStillOwesACarPrincipalOfZero)
+{
+    const qint32 stock = stockCar(QStringLiteral("2FTCM82633A004352"));
+    auto deal = saleOf(stock, 3);
+    deal->TradeIn().Add(10000, false, true, newCar(QStringLiteral("3FTCM82633A004352")), 0, 0, 0,
+                        10000, -1, -1, -1);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
+    EXPECT_NEAR(invoiceLine(stock, 108), 0.00, 0.001);
+    EXPECT_NEAR(invoiceLine(stock, 123), 10000.00, 0.001);
+    EXPECT_NEAR(posted(116), 0, 0.001); // carried at its credit: nothing written down
+    EXPECT_NEAR(journalSum(), 0, 0.005);
+}
