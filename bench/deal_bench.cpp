@@ -39,6 +39,11 @@ public:
         connection->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
         QSqlDatabase db = connection->database();
         SchemaBuilder::create(db, SqlEngine::Sqlite);
+        // A sale books its accounting, so every posting role needs an account.
+        for (qint32 role = 1; role <= 26; ++role)
+            connection->execute(
+                QStringLiteral("INSERT INTO tblAccounts (ID, Name, bucketid) VALUES (?, ?, ?)"),
+                {100 + role, QStringLiteral("Role %1").arg(role), role});
         qevClsErrorMsgs errors;
         qevClsCar reference;
         reference.setMake(QStringLiteral("Gamma"));

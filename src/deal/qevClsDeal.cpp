@@ -7,6 +7,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "db/NextId.h"
+#include "deal/QXVclsNoteDealFigures.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsItemizedCharges.h"
@@ -72,6 +73,7 @@ qevClsAccountTable& qevClsDeal::acctTable() const
     if (!m_acctTable) {
         m_acctTable = std::make_unique<qevClsAccountTable>();
         m_acctTable->setLoadAcct(m_loadAcct);
+        m_acctTable->setDealFigures(std::make_shared<QXVclsNoteDealFigures>());
     }
     return *m_acctTable;
 }

@@ -23,7 +23,9 @@ class qevClsErrorMsgs;
 class qevClsInvoice;
 class qevClsItemizedCharges;
 class qevClsJournalEntry;
+class qevClsMiscRecords;
 class qevClsMiscTable;
+struct MiscPaymentItem;
 class qevClsPaymentGroup;
 class qevClsPaymentGroupList;
 class qevClsTradeInList;
@@ -232,6 +234,83 @@ public:
     // has that status).
     bool addANewStatusChange(const QDate& entryDate, const QDate& changeDate, qint32 newStatus,
                              qint32 employeeId, qevClsErrorMsgs& errmsgs);
+    // Books a new sale: the sale invoice and the trade-in, write-down,
+    // cost-of-goods and deposits entries; refuses before writing when a
+    // posting role it needs has no account. Runs inside the sale's
+    // transaction, so a failure leaves nothing.
+    bool addOpeningAccountingInfo(qevClsErrorMsgs& errmsgs);
+    // Opening figures of a note deal (the whole history of the stock number).
+    double openingInv() const;
+    double openingCarPrinc() const;
+    double openingInterest() const;
+    double openingTax() const;
+    double openingItemized() const;
+    // The down payment's share of the sales tax: it carries the one-cent
+    // difference between the rounded parts and the rounded whole.
+    static double openingTaxShare(double downTax, double deferredTax);
+    // True when the cost of goods booked for the sale agrees with the cost
+    // recomputed from the books within a cent; cogs receives the latter.
+    bool cogsVerified(double& cogs) const;
+    static bool cogsAgree(double booked, double computed);
+
+    // What is still open in the books: the note's interest not yet billed,
+    // the sales tax not yet billed, and the open balance of the receivable
+    // invoices (only the sale invoice; or every invoice of the stock number
+    // owed on the note, with arToo also those owed into other receivables).
+    double intBal() const;
+    double taxBal() const;
+    double invoiceBal(bool princpalOnly, bool arToo) const;
+
+    // --- what is due
+    // Nothing owed (a credit or an amount under half a cent counts as paid
+    // off); an empty date becomes today, also in the caller's variable.
+    bool AccountPaidOff(QDate& refDate) const;
+    double calculatePayoff(QDate& thisDate, bool fullamt, bool specialCredit) const;
+    double getAmountDue(QDate& tDate, qevClsMiscRecords& miscList) const;
+    double getAmountBehindAhead(QDate& tDate, bool lstPayment) const;
+    void getPaymentDue(QDate& refDate, double& amtbehindahead, double& NoteAmtCurrentlyDue,
+                       qevClsMiscRecords& miscList, QDate& futureDuedate, double& futureNoteAmtDue,
+                       qevClsMiscRecords& futureMiscList) const;
+    // Leaves at most one installment in the amount due; every installment
+    // taken off it is taken off the amount behind or ahead too.
+    static void foldInstallments(double& amountDue, double& behindAhead, double paymentPT);
+    // The part of a payment that goes to misc charges.
+    double getMiscPaymentDue(double payAmount, const QDate& refDate) const;
+    // Orders a due list for the date: late fees, repossession fees, misc
+    // charges already due, then by date (a misc charge before an
+    // installment of the same date).
+    static void sortDueList(QList<MiscPaymentItem>& items, const QDate& refDate);
+    // Spends the payment on the due list in order; what lands on misc.
+    static double miscShareOf(double payAmount, const QList<MiscPaymentItem>& items);
+    // The late fee owed at the payment date; when charged and saved it is
+    // booked on a late-fee invoice in the misc ledger (miscID receives its
+    // misc id). A fee that cannot be booked is reported and returned as 0:
+    // it was not charged.
+    double calcLateFee(qevClsErrorMsgs& errmsgs, QDate& pmtDate, bool chargeFees, qint32& miscID,
+                       bool SaveLateNumber);
+
+    // A change of the account status with what a restock needs.
+    struct StatusChange {
+        qint32 newStatus = 0;
+        QDate updateDate;
+        qint32 updater = -1;
+        bool restock = false;
+        double repoFee = 0;
+        QDate newPlateExpiration;
+        QDate newInspectionExpiration;
+        QString newPlates;
+        QString newLocation;
+        qint64 newMileage = 0;
+        QString StockId;
+        double BlueBookVal = 0;
+        bool useDiscount = false;
+    };
+    // Records the change with its accounting in one transaction: a closing
+    // books its closing entries, a restock re-enters the car under a new
+    // stock number (newStock), a reopening removes the closing entries. A
+    // refusal or failure leaves the database as it was.
+    bool ChangeAccountStatus(const StatusChange& change, qint32& newStock,
+                             qevClsErrorMsgs& errmsgs);
 
     // --- bill of sale
     double calcSalesTax() const;
@@ -274,6 +353,17 @@ private:
     // The deposits stored for the stock number (payment type 7, not removed).
     double depositHistoryTotal() const;
     void probe(SaveStep step) const;
+    // Deal accounting helpers.
+    double computeCogs() const;
+    void getCogsBooked(double& amount) const;
+    bool restockCar(const StatusChange& change, qint32& newStock, qevClsErrorMsgs& errmsgs);
+    bool writeClosedDate(qint32 newStatus, bool closed, const QDate& updateDate);
+    bool addStatusChangeAccounting(qevClsErrorMsgs& errmsgs, const QDate& refDate, bool closing,
+                                   double blueBookVal, bool isRepo, bool useDiscount);
+    bool reopenAccounting();
+    void updateClosedJEID();
+    // The closing and trade-in entry columns of tblDeal with the ids held.
+    QList<std::pair<QString, qint32>> closingLinks() const;
 
     // Load helpers (one per block of the row).
     void loadVehicleKeys(const Recordset& row);

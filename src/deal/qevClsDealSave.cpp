@@ -183,6 +183,8 @@ qint16 qevClsDeal::saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsg
         return 0;
     if (!m_clientInfoOnly) {
         probe(SaveStep::OpeningAccounting);
+        if (!addOpeningAccountingInfo(errmsgs))
+            return 0;
         probe(SaveStep::Payment);
         qevClsPaymentGroup& payment = dealPayment();
         if (!payment.paymentList.isEmpty()) {
@@ -299,14 +301,8 @@ void qevClsDeal::writeJournalLinks()
     if (row.eof())
         return;
     row.edit();
-    const QList<std::pair<QString, qint32>> links{
-        {QStringLiteral("closedjenoteid"), closedJEnote().id},
-        {QStringLiteral("closedjearid"), closedjear().id},
-        {QStringLiteral("bluebookid"), BlueBook().id},
-        {QStringLiteral("tradeinid"), tradeJE().id},
-        {QStringLiteral("tradebadid"), tradeBad().id},
-        {QStringLiteral("cogsjeid"), cogsJE().id},
-    };
+    QList<std::pair<QString, qint32>> links = closingLinks();
+    links.append({QStringLiteral("cogsjeid"), cogsJE().id});
     for (const auto& [column, id] : links) {
         if (id != -1)
             row.setValue(column, id);

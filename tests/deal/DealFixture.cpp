@@ -11,6 +11,37 @@
 #include "platform/DbConnection.h"
 #include "platform/Recordset.h"
 
+void DealTest::SetUp()
+{
+    DealPartsTest::SetUp();
+    for (qint32 role = 1; role <= 26; ++role)
+        execute(QStringLiteral("INSERT INTO tblAccounts (ID, Name, bucketid) VALUES (?, ?, ?)"),
+                {100 + role, QStringLiteral("Role %1").arg(role), role});
+}
+
+void DealTest::unbindRole(qint32 role) const
+{
+    execute(QStringLiteral("UPDATE tblAccounts SET bucketid = NULL WHERE bucketid = ?"), {role});
+}
+
+double DealTest::journalSum() const
+{
+    const QVariant sum = value(
+        QStringLiteral("SELECT SUM(CASE WHEN subtracted = ? THEN -amount ELSE amount END) FROM "
+                       "tblJournalEntryLines"),
+        {true});
+    return sum.isNull() ? 0 : sum.toDouble();
+}
+
+double DealTest::posted(qint32 accountId) const
+{
+    const QVariant sum =
+        value(QStringLiteral("SELECT SUM(CASE WHEN subtracted = ? THEN -amount ELSE amount END) "
+                             "FROM tblJournalEntryLines WHERE Accountid = ?"),
+              {true, accountId});
+    return sum.isNull() ? 0 : sum.toDouble();
+}
+
 qint32 DealTest::stockCar(const QString& vin)
 {
     auto car = newCar(vin);

@@ -12,6 +12,15 @@ class qevClsPerson;
 // snapshot of every table a sale, an edit or a removal writes.
 class DealTest : public DealPartsTest {
 protected:
+    // Every posting role bound to an account of its own (id 100 + role), so
+    // that a sale can be booked.
+    void SetUp() override;
+    void unbindRole(qint32 role) const;
+    // The sum of every journal line, debits positive: zero when the books
+    // balance.
+    double journalSum() const;
+    // The net debit the journal lines put on the account.
+    double posted(qint32 accountId) const;
     // Takes a car into inventory; its stock number.
     qint32 stockCar(const QString& vin);
     // A customer the person check accepts.

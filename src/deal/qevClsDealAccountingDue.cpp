@@ -1,0 +1,195 @@
+#include "accounting/qevClsAccountList.h"
+#include "accounting/qevClsInvoice.h"
+#include "common/EmptyDates.h"
+#include "common/fuvModMath.h"
+#include "common/qevClsErrorMsgs.h"
+#include "deal/MiscPaymentSeam.h"
+#include "deal/QXVmodReports.h"
+#include "deal/qevClsAccountTable.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsMiscRecords.h"
+#include "deal/qevClsMiscTable.h"
+#include "parties/qevClsPerson.h"
+#include "platform/DbException.h"
+#include "platform/TransactionScope.h"
+
+#include <algorithm>
+
+namespace qevClsDealAccountingDue {
+
+double cents(double amount)
+{
+    return fuvModMath::roundTo(amount, 2);
+}
+
+bool isEmptyDate(const QDate& date)
+{
+    return !date.isValid() || date == EmptyDates::noDate();
+}
+
+// The rank of a due item in the order a payment is spent on them.
+int rankOf(const MiscPaymentItem& item, const QDate& refDate)
+{
+    if (item.description == QStringLiteral("21"))
+        return 0;
+    if (item.description == QStringLiteral("24"))
+        return 1;
+    if (item.paymentType == MiscPaymentItem::kMiscPaymentType && item.dateDue <= refDate)
+        return 2;
+    return 3;
+}
+
+} // namespace qevClsDealAccountingDue
+
+bool qevClsDeal::AccountPaidOff(QDate& refDate) const
+{
+    if (qevClsDealAccountingDue::isEmptyDate(refDate))
+        refDate = QDate::currentDate();
+    const double owed = invoiceBal(false, true) + QXVmodReports::getTaxOwed(m_stocknum) +
+                        QXVmodReports::getInterestOwed(m_stocknum, refDate);
+    return !(qevClsDealAccountingDue::cents(owed) > 0);
+}
+
+double qevClsDeal::calculatePayoff(QDate& thisDate, bool fullamt, bool specialCredit) const
+{
+    const double note =
+        isNoteDeal() ? acctTable().calculatePayoff(thisDate, fullamt, specialCredit) : 0;
+    return note + m_miscTable->calculatePayoff(EmptyDates::noDate());
+}
+
+double qevClsDeal::getAmountDue(QDate& tDate, qevClsMiscRecords& miscList) const
+{
+    m_miscTable->calcMiscPayment(miscList, tDate);
+    if (!isNoteDeal())
+        return 0;
+    const double note = acctTable().calcNotePayment(tDate);
+    const double payoff = acctTable().calculatePayoff(tDate, false, false);
+    return note > payoff ? payoff : note;
+}
+
+double qevClsDeal::getAmountBehindAhead(QDate& tDate, bool lstPayment) const
+{
+    if (!isNoteDeal())
+        return 0;
+    const double amount = acctTable().getAmountBehindAhead(tDate, lstPayment);
+    const double payoff = acctTable().calculatePayoff(tDate, false, false);
+    return amount < 0 && -amount > payoff ? -payoff : amount;
+}
+
+void qevClsDeal::foldInstallments(double& amountDue, double& behindAhead, double paymentPT)
+{
+    if (!(paymentPT > 0))
+        return;
+    while (qevClsDealAccountingDue::cents(amountDue - paymentPT) > 0) {
+        amountDue -= paymentPT;
+        behindAhead -= paymentPT;
+    }
+}
+
+void qevClsDeal::getPaymentDue(QDate& refDate, double& amtbehindahead, double& NoteAmtCurrentlyDue,
+                               qevClsMiscRecords& miscList, QDate& futureDuedate,
+                               double& futureNoteAmtDue, qevClsMiscRecords& futureMiscList) const
+{
+    using qevClsDealAccountingDue::cents;
+    const QDate next = getNextPaymentDateAfterToday(refDate);
+    amtbehindahead =
+        cents(getAmountBehindAhead(refDate, qevClsDealAccountingDue::isEmptyDate(next)));
+    futureDuedate = EmptyDates::noDate();
+    NoteAmtCurrentlyDue = cents(getAmountDue(refDate, miscList));
+    const double paymentPT = isNoteDeal() ? acctTable().paymentPT() : 0;
+    if (miscList.total() + NoteAmtCurrentlyDue != 0) {
+        NoteAmtCurrentlyDue += amtbehindahead;
+        foldInstallments(NoteAmtCurrentlyDue, amtbehindahead, paymentPT);
+        return;
+    }
+    futureDuedate = getNextPaymentDateAfterToday(refDate);
+    futureNoteAmtDue = cents(getAmountDue(futureDuedate, futureMiscList)) + amtbehindahead;
+    foldInstallments(futureNoteAmtDue, amtbehindahead, paymentPT);
+}
+
+void qevClsDeal::sortDueList(QList<MiscPaymentItem>& items, const QDate& refDate)
+{
+    std::stable_sort(items.begin(), items.end(),
+                     [&refDate](const MiscPaymentItem& a, const MiscPaymentItem& b) {
+                         const int rankA = qevClsDealAccountingDue::rankOf(a, refDate);
+                         const int rankB = qevClsDealAccountingDue::rankOf(b, refDate);
+                         if (rankA != rankB)
+                             return rankA < rankB;
+                         if (a.dateDue != b.dateDue)
+                             return a.dateDue < b.dateDue;
+                         return a.paymentType > b.paymentType;
+                     });
+}
+
+double qevClsDeal::miscShareOf(double payAmount, const QList<MiscPaymentItem>& items)
+{
+    using qevClsDealAccountingDue::cents;
+    double left = payAmount;
+    double misc = 0;
+    for (const MiscPaymentItem& item : items) {
+        if (item.paymentType == MiscPaymentItem::kMiscPaymentType) {
+            if (cents(left - item.amount) > 0.001) {
+                misc += item.amount;
+                left -= item.amount;
+            } else {
+                misc += left;
+                left = 0;
+            }
+        } else {
+            left -= item.amount;
+        }
+        if (cents(left) <= 0.001)
+            break;
+    }
+    return misc;
+}
+
+double qevClsDeal::getMiscPaymentDue(double payAmount, const QDate& refDate) const
+{
+    // The due list: the misc ledger's unpaid charges and, for a note, the
+    // installments due by the date as one item.
+    QList<MiscPaymentItem> items;
+    m_miscTable->buildPaymentDueList(items);
+    if (isNoteDeal()) {
+        MiscPaymentItem note;
+        note.paymentType = 1;
+        note.dateDue = refDate;
+        note.amount = acctTable().calcNotePayment(refDate);
+        if (note.amount > 0)
+            items.append(note);
+    }
+    sortDueList(items, refDate);
+    return miscShareOf(payAmount, items);
+}
+
+double qevClsDeal::calcLateFee(qevClsErrorMsgs& errmsgs, QDate& pmtDate, bool chargeFees,
+                               qint32& miscID, bool SaveLateNumber)
+{
+    try {
+        TransactionScope tx;
+        const double fee = qevClsDealAccountingDue::cents(
+            acctTable().calculateLateFee(pmtDate, chargeFees, SaveLateNumber, errmsgs));
+        if (fee > 0 && chargeFees && SaveLateNumber) {
+            qevClsInvoice lateInvoice;
+            const bool added = lateInvoice.addLateFee(fee, errmsgs);
+            lateInvoice.dueDate = pmtDate;
+            lateInvoice.tDate = pmtDate;
+            lateInvoice.setCust(
+                std::shared_ptr<qevClsPerson>(&buyer().Buyer1(), [](qevClsPerson*) {}));
+            // A fee that cannot be booked is not charged: the customer must
+            // not be told of a fee the books do not hold.
+            if (!added || !m_miscTable->postChargeToMisc(lateInvoice, errmsgs)) {
+                errmsgs.Add(QStringLiteral("The late fee was not charged."));
+                return 0;
+            }
+            miscID = lateInvoice.miscID;
+        }
+        tx.commit();
+        return fee;
+    } catch (const DbException& error) {
+        errmsgs.Add(error.message());
+        errmsgs.Add(QStringLiteral("The late fee was not charged."));
+        return 0;
+    }
+}

@@ -1,0 +1,387 @@
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountList.h"
+#include "accounting/qevClsInvoice.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsJournalEntryLineList.h"
+#include "common/EmptyDates.h"
+#include "common/fuvModMath.h"
+#include "common/qevClsErrorMsgs.h"
+#include "db/Module1.h"
+#include "deal/DealPostingRoles.h"
+#include "deal/MiscPaymentSeam.h"
+#include "deal/qevClsAccountTable.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsMiscTable.h"
+#include "deal/qevClsStatus.h"
+#include "deal/qevClsTradeInList.h"
+#include "inventory/qevClsCar.h"
+#include "parties/qevClsPerson.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "platform/Recordset.h"
+#include "platform/TransactionScope.h"
+
+#include <QDateTime>
+
+namespace qevClsDealAccountingStatus {
+
+constexpr qint32 repossessed = 7;
+using namespace DealPostingRoles;
+
+double cents(double amount)
+{
+    return fuvModMath::roundTo(amount, 2);
+}
+
+double sumOf(const QString& statement, const QVariantList& values)
+{
+    const QVariant sum = Module1::getDatabase()->scalar(statement, values);
+    return sum.isValid() && !sum.isNull() ? sum.toDouble() : 0;
+}
+
+// The amount billed on the role's account under the stock number.
+double billedOnRole(qint32 stocknum, qint32 role)
+{
+    const auto account = DealPostingRoles::accountOf(role);
+    if (!account)
+        return 0;
+    return sumOf(QStringLiteral("SELECT SUM(l.amount) FROM tblMiscInvoiceLines l JOIN "
+                                "tblMiscInvoices i ON i.id = l.invoiceID WHERE i.stockNum = ? AND "
+                                "l.fromAccount = ?"),
+                 {stocknum, account->id});
+}
+
+// Paid on invoices: payment lines whose group was not removed.
+QString paidLines()
+{
+    return QStringLiteral("SELECT SUM(pl.amount) FROM tblPaymentLines pl JOIN tblPayment p ON "
+                          "p.id = pl.paymentID JOIN tblPaymentGroup g ON g.id = p.paymentGroupID "
+                          "WHERE (g.removed IS NULL OR g.removed = ?) AND ");
+}
+
+double netOnAccount(qint32 entryId, qint32 accountId)
+{
+    if (entryId == -1)
+        return 0;
+    qevClsJournalEntry entry;
+    entry.fromID(entryId);
+    return entry.AmountForAccount(accountId);
+}
+
+bool bookClosingEntry(qevClsJournalEntry& entry, const QDate& date, double amount,
+                      const qevClsAccountList::Item& debit, const qevClsAccountList::Item& credit,
+                      const std::shared_ptr<qevClsPerson>& creditCust, qevClsErrorMsgs& errmsgs)
+{
+    entry.list()->Clear();
+    entry.tDate = date;
+    entry.toClose = true;
+    entry.list()->Add(-1, amount, false, debit, nullptr, nullptr, QString());
+    entry.list()->Add(-1, amount, true, credit, creditCust, nullptr, QString());
+    return entry.addToDB(errmsgs);
+}
+
+} // namespace qevClsDealAccountingStatus
+
+double qevClsDeal::intBal() const
+{
+    namespace st = qevClsDealAccountingStatus;
+    if (Module1::getDatabase()
+            ->scalar(QStringLiteral("SELECT COUNT(*) FROM tblcustaccts WHERE stocknum = ?"),
+                     {m_stocknum})
+            .toLongLong() == 0)
+        return 0;
+    const double charge = st::sumOf(QStringLiteral("SELECT \"finance charge remaining\" FROM "
+                                                   "tblcustaccts WHERE stocknum = ? AND "
+                                                   "Number = 0"),
+                                    {m_stocknum});
+    return st::cents(st::cents(charge) - st::billedOnRole(m_stocknum, st::interest));
+}
+
+double qevClsDeal::taxBal() const
+{
+    namespace st = qevClsDealAccountingStatus;
+    return st::cents(m_salesTaxRate * (m_price - m_tradeIn->TradeInCredit()) -
+                     st::billedOnRole(m_stocknum, st::carTax));
+}
+
+double qevClsDeal::invoiceBal(bool princpalOnly, bool arToo) const
+{
+    namespace st = qevClsDealAccountingStatus;
+    const auto notes = DealPostingRoles::accountOf(st::notesRecievable);
+    const qint32 notesId = notes ? notes->id : -1;
+    double billed = 0;
+    double paid = 0;
+    double entries = 0;
+    if (princpalOnly) {
+        billed = st::sumOf(
+            QStringLiteral("SELECT SUM(amount) FROM tblMiscInvoiceLines WHERE invoiceID = ?"),
+            {invoice().id});
+        paid =
+            st::sumOf(st::paidLines() + QStringLiteral("pl.invoiceID = ?"), {false, invoice().id});
+        for (const qevClsJournalEntry* entry : {&depositJE(), &tradeBad(), &tradeJE()})
+            entries += st::netOnAccount(entry->id, notesId);
+    } else {
+        const QString invoices =
+            arToo ? QStringLiteral("SELECT id FROM tblMiscInvoices WHERE stockNum = ?")
+                  : QStringLiteral("SELECT id FROM tblMiscInvoices WHERE stockNum = ? AND id IN "
+                                   "(SELECT invoiceID FROM tblMiscInvoiceLines WHERE toAccount = "
+                                   "?)");
+        const QVariantList keys =
+            arToo ? QVariantList{m_stocknum} : QVariantList{m_stocknum, notesId};
+        billed = st::sumOf(QStringLiteral("SELECT SUM(amount) FROM tblMiscInvoiceLines WHERE "
+                                          "invoiceID IN (") +
+                               invoices + QLatin1Char(')'),
+                           keys);
+        paid = st::sumOf(st::paidLines() + QStringLiteral("pl.invoiceID IN (") + invoices +
+                             QLatin1Char(')'),
+                         QVariantList{false} + keys);
+        const Recordset links(Module1::getDatabase(),
+                              QStringLiteral("SELECT depositjeid, tradebadid, tradeinid FROM "
+                                             "tblDeal WHERE Stock_Number = ?"),
+                              {m_stocknum}, Recordset::Access::ReadOnly);
+        if (!links.eof()) {
+            for (const QString& column :
+                 {QStringLiteral("depositjeid"), QStringLiteral("tradebadid"),
+                  QStringLiteral("tradeinid")}) {
+                const QVariant id = links.value(column);
+                if (!id.isNull())
+                    entries += st::netOnAccount(id.toInt(), notesId);
+            }
+        }
+    }
+    return st::cents(billed - paid + entries);
+}
+
+// --- status changes
+
+bool qevClsDeal::ChangeAccountStatus(const StatusChange& change, qint32& newStock,
+                                     qevClsErrorMsgs& errmsgs)
+{
+    newStock = -1;
+    qevClsStatus target;
+    target.fromID(change.newStatus);
+    qevClsStatus current;
+    current.setClientInfoOnly(m_clientInfoOnly);
+    try {
+        TransactionScope tx;
+        current.fromStock(m_stocknum);
+        const bool reopen = current.StatusID() != 0 && !current.Active() && target.Active();
+        const bool closing = current.StatusID() != 0 && current.Active() && !target.Active();
+        bool booked = true;
+        if (change.restock) {
+            if (!restockCar(change, newStock, errmsgs))
+                return false;
+            m_restocked = true;
+            booked = addStatusChangeAccounting(errmsgs, change.updateDate, closing,
+                                               change.BlueBookVal, true, change.useDiscount);
+            Module1::getDatabase()->execute(
+                QStringLiteral("UPDATE tblDeal SET restocked = ? WHERE Stock_Number = ?"),
+                {true, m_stocknum});
+        } else {
+            if (!addANewStatusChange(QDate::currentDate(), change.updateDate, change.newStatus,
+                                     change.updater == -1 ? 0 : change.updater, errmsgs))
+                return false;
+            if (!writeClosedDate(change.newStatus, !target.Active(), change.updateDate)) {
+                errmsgs.Add(QStringLiteral("No car can be found with Stock Number = ") +
+                            QString::number(m_stocknum));
+                return false;
+            }
+            if (reopen)
+                booked = reopenAccounting();
+            else if (current.StatusID() != 0 && !m_clientInfoOnly)
+                booked = addStatusChangeAccounting(errmsgs, change.updateDate, closing, 0,
+                                                   change.newStatus ==
+                                                       qevClsDealAccountingStatus::repossessed,
+                                                   change.useDiscount);
+        }
+        if (!booked) {
+            newStock = -1;
+            return false;
+        }
+        tx.commit();
+    } catch (const DbException& error) {
+        errmsgs.Add(error.message());
+        newStock = -1;
+        return false;
+    }
+    acctTable().Status().fromStock(m_stocknum);
+    return true;
+}
+
+bool qevClsDeal::writeClosedDate(qint32 newStatus, bool closed, const QDate& updateDate)
+{
+    DbConnection& db = *Module1::getDatabase();
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblDeal WHERE Stock_Number = ?"),
+                  {m_stocknum})
+            .toLongLong() == 0)
+        return false;
+    QVariant closedOn = closed ? QVariant(updateDate)
+                               : (isNoteDeal() ? QVariant(EmptyDates::notSet())
+                                               : QVariant(QMetaType(QMetaType::QDate)));
+    db.execute(QStringLiteral("UPDATE tblDeal SET closed_date = ? WHERE Stock_Number = ?"),
+               {closedOn, m_stocknum});
+    if (m_clientInfoOnly)
+        db.execute(QStringLiteral("UPDATE tblDeal SET note_Status = ? WHERE Stock_Number = ?"),
+                   {newStatus, m_stocknum});
+    if (closed)
+        m_closedDate = updateDate;
+    return true;
+}
+
+bool qevClsDeal::restockCar(const StatusChange& change, qint32& newStock, qevClsErrorMsgs& errmsgs)
+{
+    qevClsStatus target;
+    target.fromID(change.newStatus);
+    if (target.Active()) {
+        errmsgs.Add(QStringLiteral("You cannot restock a car with an active status."));
+        return false;
+    }
+    if (!addANewStatusChange(QDate::currentDate(), change.updateDate, change.newStatus,
+                             change.updater, errmsgs) ||
+        !writeClosedDate(change.newStatus, true, change.updateDate))
+        return false;
+    const std::shared_ptr<qevClsPerson> buyer1(&buyer().Buyer1(), [](qevClsPerson*) {});
+    m_car->setPlateExirationDate(change.newPlateExpiration);
+    m_car->setLicensePlateNumber(change.newPlates);
+    m_car->setMileage(change.newMileage);
+    m_car->setLocation(change.newLocation);
+    m_car->setStockId(change.StockId);
+    m_car->setInspectionExpirationDate(change.newInspectionExpiration);
+    const qint64 soldStock = m_car->stocknum();
+    m_car->setStocknum(-1);
+    m_car->setIndividualSource(buyer1);
+    if (!m_car->addToDB(errmsgs, false, QString())) {
+        m_car->setStocknum(soldStock);
+        return false;
+    }
+    if (change.newStatus == qevClsDealAccountingStatus::repossessed) {
+        // A fee that cannot be charged fails the restock: the dealer would
+        // otherwise lose it without a word.
+        qevClsInvoice repoInvoice;
+        const bool charged = repoInvoice.addRepoFee(change.repoFee, errmsgs);
+        repoInvoice.dueDate = change.updateDate;
+        repoInvoice.tDate = change.updateDate;
+        repoInvoice.setCust(buyer1);
+        if (!charged || !m_miscTable->postChargeToMisc(repoInvoice, errmsgs)) {
+            m_car->setStocknum(soldStock);
+            return false;
+        }
+    }
+    newStock = qint32(m_car->stocknum());
+    return true;
+}
+
+bool qevClsDeal::addStatusChangeAccounting(qevClsErrorMsgs& errmsgs, const QDate& refDate,
+                                           bool closing, double blueBookVal, bool isRepo,
+                                           bool useDiscount)
+{
+    namespace st = qevClsDealAccountingStatus;
+    if (!closing)
+        return true;
+    const auto badDebt =
+        DealPostingRoles::accountOf(useDiscount ? st::noteDiscount : st::badDebtClosed);
+    const auto receivables = DealPostingRoles::accountOf(st::accountsRecievable);
+    const auto inventoryAccount = DealPostingRoles::accountOf(st::inventory);
+    const auto notes = DealPostingRoles::accountOf(st::notesRecievable);
+    if (!badDebt)
+        errmsgs.Add(QStringLiteral("Bad Debt account has not been setup."));
+    if (!receivables)
+        errmsgs.Add(QStringLiteral("Accounts Recivable account has not been setup."));
+    if (!inventoryAccount)
+        errmsgs.Add(QStringLiteral("Inventory Asset account has not been setup."));
+    if (!notes)
+        errmsgs.Add(QStringLiteral("Notes Recievable account has not been setup."));
+    if (errmsgs.Count() > 0)
+        return false;
+
+    // What is still open: the sale invoice's principal and the misc charges.
+    double onNote = 0;
+    double onReceivables = 0;
+    double open = 0;
+    const double principal = invoiceBal(true, false);
+    if (principal > 0) {
+        onNote += principal;
+        open += principal;
+    }
+    QList<MiscClosedAmount> charges;
+    m_miscTable->addclosedAmts(charges);
+    for (const MiscClosedAmount& charge : charges) {
+        open += charge.amount;
+        const auto to = charge.invoice ? charge.invoice->accountTo() : nullptr;
+        if (to && to->id == notes->id)
+            onNote += charge.amount;
+        else if (to && to->id == receivables->id)
+            onReceivables += charge.amount;
+    }
+    open = st::cents(open);
+    if (open == 0)
+        return true;
+    const std::shared_ptr<qevClsPerson> buyer1(&buyer().Buyer1(), [](qevClsPerson*) {});
+    const auto& debit = isRepo ? inventoryAccount : badDebt;
+    if (onNote >= 0.01 && !st::bookClosingEntry(closedJEnote(), refDate, st::cents(onNote), debit,
+                                                notes, buyer1, errmsgs))
+        return false;
+    if (onReceivables >= 0.01 &&
+        !st::bookClosingEntry(closedjear(), refDate, st::cents(onReceivables), debit, receivables,
+                              buyer1, errmsgs))
+        return false;
+    if (m_restocked && blueBookVal < open &&
+        !st::bookClosingEntry(BlueBook(), refDate, st::cents(open - blueBookVal), badDebt,
+                              inventoryAccount, nullptr, errmsgs))
+        return false;
+    updateClosedJEID();
+    if (m_restocked)
+        Module1::getDatabase()->execute(
+            QStringLiteral("UPDATE tblDeal SET restocked = ? WHERE Stock_Number = ?"),
+            {true, m_stocknum});
+    return true;
+}
+
+bool qevClsDeal::reopenAccounting()
+{
+    DbConnection& db = *Module1::getDatabase();
+    db.execute(QStringLiteral("UPDATE tblDeal SET restocked = ? WHERE Stock_Number = ?"),
+               {false, m_stocknum});
+    closedJEnote().reOpen = true;
+    for (qevClsJournalEntry* entry : {&closedJEnote(), &closedjear(), &BlueBook()}) {
+        if (entry->id != -1 && !entry->removeFromDB(entry->id))
+            return false;
+        entry->id = -1;
+    }
+    updateClosedJEID();
+    Recordset rows(Module1::getDatabase(),
+                   QStringLiteral("SELECT id FROM tblMiscInvoices WHERE stockNum = ? AND "
+                                  "added = ?"),
+                   {m_stocknum, true}, Recordset::Access::ReadOnly);
+    QList<qint32> ids;
+    for (; !rows.eof(); rows.moveNext())
+        ids.append(rows.toInt(QStringLiteral("id")));
+    for (const qint32 id : ids) {
+        qevClsInvoice invoice;
+        if (!invoice.removeFromDB(id))
+            return false;
+    }
+    return true;
+}
+
+QList<std::pair<QString, qint32>> qevClsDeal::closingLinks() const
+{
+    return {
+        {QStringLiteral("closedjenoteid"), closedJEnote().id},
+        {QStringLiteral("closedjearid"), closedjear().id},
+        {QStringLiteral("bluebookid"), BlueBook().id},
+        {QStringLiteral("tradeinid"), tradeJE().id},
+        {QStringLiteral("tradebadid"), tradeBad().id},
+    };
+}
+
+void qevClsDeal::updateClosedJEID()
+{
+    const QList<std::pair<QString, qint32>> links = closingLinks();
+    DbConnection& db = *Module1::getDatabase();
+    for (const auto& [column, id] : links)
+        db.execute(QStringLiteral("UPDATE tblDeal SET ") + column +
+                       QStringLiteral(" = ? WHERE Stock_Number = ?"),
+                   {id == -1 ? QVariant(QMetaType(QMetaType::Int)) : QVariant(id), m_stocknum});
+}

@@ -1,0 +1,185 @@
+#include "DealFixture.h"
+#include "accounting/qevClsInvoice.h"
+#include "accounting/qevClsInvoiceLineList.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "common/qevClsErrorMsg.h"
+#include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsTradeInList.h"
+
+class qevClsDealAccountingTest : public DealTest {
+protected:
+    // A register payment of the car drawn on the inventory account.
+    void payForCar(qint32 stock, double amount) const
+    {
+        execute(QStringLiteral("INSERT INTO tblTransactionLines (transactionID, stockNum, amount, "
+                               "accountid) VALUES (?, ?, ?, ?)"),
+                {stock, stock, amount, 101});
+    }
+    // The amount of the stored invoice line of the sale on the account.
+    double invoiceLine(qint32 stock, qint32 accountId) const
+    {
+        const QVariant amount = value(
+            QStringLiteral("SELECT SUM(l.amount) FROM tblMiscInvoiceLines l JOIN tblMiscInvoices i "
+                           "ON i.id = l.invoiceID JOIN tblDeal d ON d.invoiceID = i.id WHERE "
+                           "d.Stock_Number = ? AND l.fromAccount = ?"),
+            {stock, accountId});
+        return amount.isNull() ? -1 : amount.toDouble();
+    }
+    std::unique_ptr<qevClsDeal> sold(qint32 stock) const
+    {
+        auto deal = std::make_unique<qevClsDeal>();
+        qevClsErrorMsgs errors;
+        deal->fromStock(stock, errors, false);
+        return deal;
+    }
+};
+
+TEST_F(qevClsDealAccountingTest, CashSaleBooksItsInvoiceAndCostOfGoods)
+{
+    const qint32 stock = stockCar(QStringLiteral("1HGCM82633A004352"));
+    payForCar(stock, 4000);
+    auto deal = saleOf(stock, 1);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
+    EXPECT_NEAR(invoiceLine(stock, 108), 10000.00, 0.001); // car principal
+    EXPECT_NEAR(posted(113), 4000.00, 0.001);              // cost of goods
+    EXPECT_NEAR(posted(101), -4000.00, 0.001);             // out of inventory
+    EXPECT_EQ(count(QStringLiteral("tblDeal"), QStringLiteral("Stock_Number = ? AND cogsjeid > 0"),
+                    {stock}),
+              1);
+    EXPECT_NEAR(journalSum(), 0, 0.005);
+}
+
+TEST_F(qevClsDealAccountingTest, NoteSaleBooksCarPrincipalAndTradeInEntries)
+{
+    const qint32 stock = stockCar(QStringLiteral("2HGCM82633A004352"));
+    auto deal = saleOf(stock, 3);
+    // Credit 1,500 over a payoff of 400 with a blue-book value of 1,200.
+    deal->TradeIn().Add(1500, false, true, newCar(QStringLiteral("3HGCM82633A004352")), 400, 0, 0,
+                        1200, -1, -1, -1);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
+    EXPECT_NEAR(invoiceLine(stock, 108), 8500.00, 0.001); // price less the credit
+    EXPECT_NEAR(invoiceLine(stock, 123), 1100.00, 0.001); // over-allowance
+    EXPECT_NEAR(posted(122), -1100.00, 0.001);            // customer credited
+    EXPECT_NEAR(posted(116), 300.00, 0.001);              // written down
+    EXPECT_NEAR(posted(101), 1100.00 - 300.00, 0.001);
+    EXPECT_NEAR(journalSum(), 0, 0.005);
+}
+
+TEST_F(qevClsDealAccountingTest, CashSaleWithNegativeEquityOwesItAndBooksNoTradeInEntry)
+{
+    const qint32 stock = stockCar(QStringLiteral("4HGCM82633A004352"));
+    auto deal = saleOf(stock, 1);
+    deal->TradeIn().Add(500, false, true, newCar(QStringLiteral("5HGCM82633A004352")), 800, 0, 0,
+                        500, -1, -1, -1);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
+    EXPECT_NEAR(invoiceLine(stock, 101), 300.00, 0.001);
+    EXPECT_EQ(count(QStringLiteral("tblJournalEntry")), 0);
+    EXPECT_NEAR(journalSum(), 0, 0.005);
+}
+
+TEST_F(qevClsDealAccountingTest, UnboundRolesAreNamedInOrderAndTheSaleLeavesNothing)
+{
+    const qint32 stock = stockCar(QStringLiteral("6HGCM82633A004352"));
+    unbindRole(22);
+    unbindRole(7);
+    unbindRole(11);
+    struct Case {
+        qint32 type;
+        QStringList messages;
+    };
+    const QList<Case> cases{
+        {1,
+         {QStringLiteral("Itemized account has not been setup."),
+          QStringLiteral("Notes recievable has not been setup.")}},
+        {3,
+         {QStringLiteral("Interest account has not been setup."),
+          QStringLiteral("Itemized account has not been setup."),
+          QStringLiteral("Notes recievable has not been setup.")}},
+    };
+    for (const Case& c : cases) {
+        const QStringList before = snapshot();
+        auto deal = saleOf(stock, c.type);
+        qevClsErrorMsgs errors;
+        EXPECT_EQ(sell(*deal, errors), 0);
+        QStringList got;
+        for (qint32 i = 1; i <= errors.Count(); ++i)
+            got.append(errors.item(i)->ErrorMsg());
+        EXPECT_EQ(got, c.messages) << c.type;
+        EXPECT_EQ(snapshot(), before) << c.type;
+    }
+}
+
+TEST_F(qevClsDealAccountingTest, AWriteDownWithoutTheBadDebtRoleRefusesTheSale)
+{
+    const qint32 stock = stockCar(QStringLiteral("7HGCM82633A004352"));
+    unbindRole(16);
+    auto deal = saleOf(stock, 1);
+    deal->TradeIn().Add(900, false, true, newCar(QStringLiteral("8HGCM82633A004352")), 0, 0, 0, 0,
+                        -1, -1, -1);
+    const QStringList before = snapshot();
+    qevClsErrorMsgs errors;
+    EXPECT_EQ(sell(*deal, errors), 0);
+    EXPECT_TRUE(errors.Display().contains(QStringLiteral("Bad Debt Trade In")));
+    EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(qevClsDealAccountingTest, TheDownPaymentsTaxCarriesTheOneCentDifference)
+{
+    struct Case {
+        double down, deferred, booked;
+    };
+    const QList<Case> cases{
+        {10.005, 10.005, 10.00}, {10.004, 10.004, 10.01}, {10.00, 5.00, 10.00}, {0, 0, 0}};
+    for (const Case& c : cases)
+        EXPECT_NEAR(qevClsDeal::openingTaxShare(c.down, c.deferred), c.booked, 0.0001)
+            << c.down << " + " << c.deferred;
+}
+
+TEST_F(qevClsDealAccountingTest, TheCostCheckAllowsACent)
+{
+    EXPECT_TRUE(qevClsDeal::cogsAgree(4000.00, 4000.005));
+    EXPECT_FALSE(qevClsDeal::cogsAgree(4000.00, 4000.02));
+    EXPECT_FALSE(qevClsDeal::cogsAgree(4000.02, 4000.00));
+}
+
+TEST_F(qevClsDealAccountingTest, TheCostCheckComparesTheBooksWithTheEntry)
+{
+    const qint32 stock = stockCar(QStringLiteral("9HGCM82633A004352"));
+    payForCar(stock, 4000);
+    auto deal = saleOf(stock, 1);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
+    double cogs = -1;
+    EXPECT_TRUE(sold(stock)->cogsVerified(cogs));
+    EXPECT_NEAR(cogs, 4000.00, 0.001);
+    // A later register line of 0.02 on the car makes the books disagree.
+    payForCar(stock, 0.02);
+    EXPECT_FALSE(sold(stock)->cogsVerified(cogs));
+    EXPECT_NEAR(cogs, 4000.02, 0.001);
+}
+
+TEST_F(qevClsDealAccountingTest, AnUnsoldCarPassesTheCostCheckUntouched)
+{
+    const qint32 stock = stockCar(QStringLiteral("1FTCM82633A004352"));
+    double cogs = -1;
+    EXPECT_TRUE(sold(stock)->cogsVerified(cogs));
+    EXPECT_EQ(cogs, -1);
+}
+
+TEST_F(qevClsDealAccountingTest, ANoteWhosePriceEqualsTheCreditStillOwesACarPrincipalOfZero)
+{
+    const qint32 stock = stockCar(QStringLiteral("2FTCM82633A004352"));
+    auto deal = saleOf(stock, 3);
+    deal->TradeIn().Add(10000, false, true, newCar(QStringLiteral("3FTCM82633A004352")), 0, 0, 0,
+                        10000, -1, -1, -1);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
+    EXPECT_NEAR(invoiceLine(stock, 108), 0.00, 0.001);
+    EXPECT_NEAR(invoiceLine(stock, 123), 10000.00, 0.001);
+    EXPECT_NEAR(posted(116), 0, 0.001); // carried at its credit: nothing written down
+    EXPECT_NEAR(journalSum(), 0, 0.005);
+}

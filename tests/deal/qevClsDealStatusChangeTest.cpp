@@ -1,0 +1,169 @@
+#include "DealFixture.h"
+#include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
+
+class qevClsDealStatusChangeTest : public DealTest {
+protected:
+    // A sold deal and its stock number.
+    std::unique_ptr<qevClsDeal> soldDeal(const QString& vin, qint32 type)
+    {
+        const qint32 stock = stockCar(vin);
+        auto deal = saleOf(stock, type);
+        qevClsErrorMsgs errors;
+        EXPECT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
+        return deal;
+    }
+    qint32 currentStatus(qint32 stock) const
+    {
+        return value(QStringLiteral("SELECT New_Status_Type FROM tblStatusChange WHERE Status_ID "
+                                    "= (SELECT MAX(Status_ID) FROM tblStatusChange WHERE "
+                                    "Stock_Number = ?)"),
+                     {stock})
+            .toInt();
+    }
+    static qevClsDeal::StatusChange changeTo(qint32 status)
+    {
+        qevClsDeal::StatusChange change;
+        change.newStatus = status;
+        change.updateDate = QDate::currentDate();
+        change.updater = 1;
+        return change;
+    }
+};
+
+TEST_F(qevClsDealStatusChangeTest, AWriteOffClosesTheBalanceAndAReopenTakesItBack)
+{
+    auto deal = soldDeal(QStringLiteral("1HGCM82633A104352"), 1);
+    const qint32 stock = deal->stocknum();
+    EXPECT_NEAR(deal->invoiceBal(true, false), 10000.00, 0.001);
+    qint32 newStock = 0;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(deal->ChangeAccountStatus(changeTo(12), newStock, errors))
+        << errors.Display().toStdString();
+    EXPECT_EQ(newStock, -1);
+    EXPECT_EQ(currentStatus(stock), 12);
+    EXPECT_NEAR(posted(124), 10000.00, 0.001); // bad debt
+    EXPECT_NEAR(posted(122), -10000.00, 0.001);
+    EXPECT_EQ(count(QStringLiteral("tblDeal"),
+                    QStringLiteral("Stock_Number = ? AND closedjenoteid IS NOT NULL"), {stock}),
+              1);
+    EXPECT_NEAR(journalSum(), 0, 0.005);
+
+    ASSERT_TRUE(deal->ChangeAccountStatus(changeTo(1), newStock, errors))
+        << errors.Display().toStdString();
+    EXPECT_EQ(currentStatus(stock), 1);
+    EXPECT_NEAR(posted(124), 0, 0.001);
+    EXPECT_EQ(count(QStringLiteral("tblDeal"),
+                    QStringLiteral("Stock_Number = ? AND closedjenoteid IS NULL AND closed_date "
+                                   "IS NULL"),
+                    {stock}),
+              1);
+    EXPECT_NEAR(journalSum(), 0, 0.005);
+}
+
+TEST_F(qevClsDealStatusChangeTest, ARepossessionRestocksUnderANewNumberWithItsFee)
+{
+    auto deal = soldDeal(QStringLiteral("2HGCM82633A104352"), 3);
+    const qint32 stock = deal->stocknum();
+    auto change = changeTo(7);
+    change.restock = true;
+    change.repoFee = 250;
+    change.BlueBookVal = 3000;
+    change.newLocation = QStringLiteral("Back lot");
+    qint32 newStock = -1;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(deal->ChangeAccountStatus(change, newStock, errors))
+        << errors.Display().toStdString();
+    EXPECT_GT(newStock, stock);
+    EXPECT_EQ(count(QStringLiteral("tblDeal"), QStringLiteral("Stock_Number = ? AND Sale_Type = 0"),
+                    {newStock}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("tblDeal"), QStringLiteral("Stock_Number = ? AND restocked = ?"),
+                    {stock, true}),
+              1);
+    EXPECT_EQ(currentStatus(stock), 7);
+    EXPECT_NEAR(value(QStringLiteral("SELECT SUM(l.amount) FROM tblMiscInvoiceLines l JOIN "
+                                     "tblMiscInvoices i ON i.id = l.invoiceID WHERE i.stockNum = ? "
+                                     "AND l.fromAccount = ?"),
+                      {stock, 110})
+                    .toDouble(),
+                250.00, 0.001);
+    EXPECT_GT(posted(101), 0); // the open balance came back into inventory
+    EXPECT_GT(posted(124), 0); // less the blue-book write-down
+    EXPECT_NEAR(journalSum(), 0, 0.005);
+}
+
+TEST_F(qevClsDealStatusChangeTest, ARestockThatCannotChargeItsFeeLeavesNothing)
+{
+    auto deal = soldDeal(QStringLiteral("3HGCM82633A104352"), 3);
+    unbindRole(10);
+    auto change = changeTo(7);
+    change.restock = true;
+    change.repoFee = 250;
+    const QStringList before = snapshot();
+    qint32 newStock = -1;
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(deal->ChangeAccountStatus(change, newStock, errors));
+    EXPECT_EQ(newStock, -1);
+    EXPECT_TRUE(errors.Display().contains(QStringLiteral("Repo Fee account not setup.")));
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_NEAR(journalSum(), 0, 0.005);
+}
+
+TEST_F(qevClsDealStatusChangeTest, RefusedChangesLeaveNothing)
+{
+    auto deal = soldDeal(QStringLiteral("4HGCM82633A104352"), 1);
+    struct Case {
+        qevClsDeal::StatusChange change;
+        qint32 unbound;
+        QString message;
+    };
+    auto activeRestock = changeTo(2);
+    activeRestock.restock = true;
+    const QList<Case> cases{
+        {activeRestock, 0, QStringLiteral("You cannot restock a car with an active status.")},
+        {changeTo(12), 24, QStringLiteral("Bad Debt account has not been setup.")},
+        {changeTo(12), 17, QStringLiteral("Accounts Recivable account has not been setup.")},
+    };
+    for (const Case& c : cases) {
+        if (c.unbound)
+            unbindRole(c.unbound);
+        const QStringList before = snapshot();
+        qint32 newStock = -1;
+        qevClsErrorMsgs errors;
+        EXPECT_FALSE(deal->ChangeAccountStatus(c.change, newStock, errors))
+            << c.message.toStdString();
+        EXPECT_TRUE(errors.Display().contains(c.message)) << errors.Display().toStdString();
+        EXPECT_EQ(snapshot(), before) << c.message.toStdString();
+    }
+}
+
+TEST_F(qevClsDealStatusChangeTest, AReopenedNoteIsOpenAgainUntil2075AndTheSameStatusWritesNothing)
+{
+    auto deal = soldDeal(QStringLiteral("5HGCM82633A104352"), 3);
+    const qint32 stock = deal->stocknum();
+    qint32 newStock = -1;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(deal->ChangeAccountStatus(changeTo(8), newStock, errors))
+        << errors.Display().toStdString();
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT closed_date FROM tblDeal WHERE Stock_Number = ?"), {stock})
+            .toDate(),
+        QDate::currentDate());
+    EXPECT_NEAR(journalSum(), 0, 0.005);
+    const QStringList closed = snapshot();
+    ASSERT_TRUE(deal->ChangeAccountStatus(changeTo(8), newStock, errors));
+    EXPECT_EQ(snapshot(), closed);
+    ASSERT_TRUE(deal->ChangeAccountStatus(changeTo(1), newStock, errors))
+        << errors.Display().toStdString();
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT closed_date FROM tblDeal WHERE Stock_Number = ?"), {stock})
+            .toDate(),
+        QDate(2075, 1, 1));
+    EXPECT_EQ(
+        count(QStringLiteral("tblJournalEntry"), QStringLiteral("id IN (SELECT closedjenoteid "
+                                                                "FROM tblDeal)")),
+        0);
+    EXPECT_NEAR(journalSum(), 0, 0.005);
+}
