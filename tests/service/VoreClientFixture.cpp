@@ -108,3 +108,12 @@ void VoreClientFixture::markSold(qint64 stockNumber, int dealType, const QDate& 
                                          "WHERE Stock_Number = ?"),
                           {dealType, sellDay, stockNumber});
 }
+
+void VoreClientFixture::bindEveryPostingRole()
+{
+    const auto connection = db.connect();
+    for (qint32 role = 1; role <= 26; ++role)
+        connection->execute(
+            QStringLiteral("INSERT INTO tblAccounts (ID, Name, bucketid) VALUES (?, ?, ?)"),
+            {100 + role, QStringLiteral("Role %1").arg(role), role});
+}

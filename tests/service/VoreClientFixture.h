@@ -39,6 +39,9 @@ protected:
     void addStatus(qint64 stockNumber, int statusId, const QDate& date);
     // Marks the stay as sold on the date, with the given deal type.
     void markSold(qint64 stockNumber, int dealType, const QDate& sellDay);
+    // Every posting role bound to an account of its own (id 100 + role), as
+    // a sale books its opening entries on them.
+    void bindEveryPostingRole();
 
     // The announced changes since the last call.
     QList<Notice> takeChanges();

@@ -136,6 +136,7 @@ TEST_F(VoreClientSalesTest, OperationsOfRecordsNotKeptHereSaySo)
 
 TEST_F(VoreClientSalesTest, ASaleIsEditedAndTakenBackWithItsCarReturningToStock)
 {
+    bindEveryPostingRole();
     const qint32 stock = qint32(addCar(QStringLiteral("3VWFE21C04M000001")));
     qevClsDeal sale;
     sale.fromStock(stock, errors, false);
