@@ -1,0 +1,202 @@
+#include "deal/qevClsDealList.h"
+
+#include "DealFixture.h"
+#include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsAccountTable.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
+#include "inventory/qevClsColorList.h"
+#include "inventory/qevClsVehicleFeatures.h"
+#include "parties/qevClsPerson.h"
+#include "platform/ProgressSink.h"
+
+namespace {
+
+class DealListProgress : public ProgressSink {
+public:
+    void setMaximum(int maximum) override { this->maximum = maximum; }
+    int value() const override { return current; }
+    void setValue(int value) override
+    {
+        current = value;
+        highest = std::max(highest, value);
+    }
+    void setVisible(bool visible) override
+    {
+        this->visible = visible;
+        ++visibilityChanges;
+    }
+    int maximum = -1;
+    int current = -1;
+    int highest = -1;
+    bool visible = false;
+    int visibilityChanges = 0;
+};
+
+QStringList dealListStocks(const qevClsDealList& list)
+{
+    QStringList stocks;
+    for (qint32 i = 1; i <= list.Count(); ++i)
+        stocks.append(QString::number(list.item(i).stocknum()));
+    return stocks;
+}
+
+} // namespace
+
+class qevClsDealListTest : public DealTest {
+protected:
+    // Sells the stocked car of the VIN on a retail deal to a buyer of the
+    // last name; its stock number.
+    qint32 soldTo(const QString& vin, const QString& lastName, const QString& ssn)
+    {
+        const qint32 stock = stockCar(vin);
+        auto deal = saleOf(stock, 1);
+        deal->buyer().setBuyer1(customer(lastName, ssn));
+        qevClsErrorMsgs errors;
+        EXPECT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
+        return stock;
+    }
+
+    QStringList found(const std::function<void(qevClsDealListFilter&)>& set)
+    {
+        qevClsDealList list;
+        set(list.filter());
+        list.fillDealList();
+        return dealListStocks(list);
+    }
+};
+
+TEST_F(qevClsDealListTest, SearchTextsFindOnlyWhatTheyLiterallySay)
+{
+    const qint32 rivera = soldTo(QStringLiteral("1FTEX1111AAA11111"), QStringLiteral("Rivera"),
+                                 QStringLiteral("111-22-3333"));
+    const qint32 oneil = soldTo(QStringLiteral("1FTEX2222AAA22222"), QStringLiteral("O'Ne_il"),
+                                QStringLiteral("222-33-4444"));
+    const QString r = QString::number(rivera);
+    const QString o = QString::number(oneil);
+    EXPECT_EQ(found([](auto& f) { f.BuyerLastName = QStringLiteral("ri"); }), QStringList{r});
+    EXPECT_EQ(found([](auto& f) { f.BuyerLastName = QStringLiteral("O'Ne_"); }), QStringList{o});
+    EXPECT_TRUE(found([](auto& f) { f.BuyerLastName = QStringLiteral("R_v"); }).isEmpty());
+    EXPECT_TRUE(found([](auto& f) { f.BuyerLastName = QStringLiteral("%"); }).isEmpty());
+    EXPECT_TRUE(found([](auto& f) { f.BuyerLastName = QStringLiteral("\\"); }).isEmpty());
+    EXPECT_EQ(found([](auto& f) { f.BuyerLastName = QStringLiteral("*ver"); }), QStringList{r});
+    EXPECT_EQ(found([](auto& f) { f.Vin = QStringLiteral("2222"); }), QStringList{o});
+    EXPECT_TRUE(found([](auto& f) { f.Vin = QStringLiteral("2%"); }).isEmpty());
+    EXPECT_EQ(found([](auto& f) { f.buyer = QStringLiteral("111-22-3333"); }), QStringList{r});
+    EXPECT_EQ(found([](auto& f) {
+                  f.isSold = true;
+                  f.DealType = QStringLiteral("retail");
+              }),
+              (QStringList{r, o}));
+    EXPECT_TRUE(found([](auto& f) {
+                    f.isSold = true;
+                    f.inInventory = true;
+                }).isEmpty());
+}
+
+TEST_F(qevClsDealListTest, RowsLoadTheDealAndTwoDigitYears)
+{
+    const qint32 sold = soldTo(QStringLiteral("1FTEX3333AAA33333"), QStringLiteral("Rivera"),
+                               QStringLiteral("111-22-3333"));
+    const QList<std::pair<int, int>> years{{98, 1998}, {49, 2049}, {50, 1950},
+                                           {5, 2005},  {0, 0},     {2003, 2003}};
+    for (const auto& [stored, loaded] : years) {
+        execute(QStringLiteral("UPDATE tblCar SET Year_of_Vehicle = ? WHERE "
+                               "Vehicle_Identification_Number = ?"),
+                {stored, QStringLiteral("1FTEX3333AAA33333")});
+        qevClsDealList list;
+        list.fillDealList();
+        ASSERT_EQ(list.Count(), 1);
+        const qevClsDeal& deal = list.item(1);
+        EXPECT_EQ(deal.car().Year(), loaded) << stored;
+        EXPECT_EQ(deal.stocknum(), sold);
+        EXPECT_EQ(deal.DealType(), QStringLiteral("Retail"));
+        EXPECT_EQ(deal.buyer().Buyer1().LastName(), QStringLiteral("Rivera"));
+        // A buyer 2 that the deal does not have stays empty.
+        EXPECT_EQ(deal.buyer().Buyer2().id(), -1);
+        EXPECT_EQ(deal.car().Vin(), QStringLiteral("1FTEX3333AAA33333"));
+        EXPECT_EQ(list.item(QString::number(sold)), &deal);
+    }
+}
+
+TEST_F(qevClsDealListTest, TheColourRunOfAStockNumberMakesOneDeal)
+{
+    const QString first = QStringLiteral("1FTEX4444AAA44444");
+    const QString second = QStringLiteral("1FTEX5555AAA55555");
+    const qint32 a = stockCar(first);
+    const qint32 b = stockCar(second);
+    execute(QStringLiteral("INSERT INTO tblCarColors (ID, Color) VALUES (903, 'Red'), (905, "
+                           "'Blue')"));
+    execute(QStringLiteral("INSERT INTO tblCarFeatures (ID, Feature) VALUES (909, 'Sunroof'), "
+                           "(910, 'Tow Package'), (911, 'Alloy Wheels')"));
+    execute(QStringLiteral("INSERT INTO tblCarColor (ID, Vin, Color_ID) VALUES (801, ?, 903), "
+                           "(802, ?, 905), (803, ?, 905)"),
+            {first, first, second});
+    execute(QStringLiteral("INSERT INTO tblCarFeature (ID, Vin, Feature_ID) VALUES (701, ?, 909), "
+                           "(702, ?, 910), (703, ?, 911)"),
+            {first, first, first});
+    qevClsDealList list;
+    list.filter().useAllColor = true;
+    DealListProgress progress;
+    list.fillDealList(&progress);
+    ASSERT_EQ(dealListStocks(list), (QStringList{QString::number(a), QString::number(b)}));
+    EXPECT_EQ(list.item(1).car().color().Count(), 2);
+    EXPECT_EQ(list.item(1).car().Features().Count(), 3);
+    EXPECT_EQ(list.item(2).car().color().Count(), 1);
+    EXPECT_EQ(list.item(2).car().Features().Count(), 0);
+    // Six rows of the first car and one of the second.
+    EXPECT_EQ(progress.maximum, 8);
+    EXPECT_EQ(progress.highest, 2);
+    EXPECT_EQ(progress.current, 0);
+    EXPECT_FALSE(progress.visible);
+
+    qevClsDealList blue;
+    blue.filter().color = QStringLiteral("blue");
+    blue.fillDealList();
+    EXPECT_EQ(dealListStocks(blue), (QStringList{QString::number(a), QString::number(b)}));
+}
+
+TEST_F(qevClsDealListTest, NoMatchLeavesTheProgressBarAlone)
+{
+    qevClsDealList list;
+    list.filter().Vin = QStringLiteral("ZZZZ");
+    DealListProgress progress;
+    list.fillDealList(&progress);
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(progress.visibilityChanges, 0);
+    EXPECT_EQ(progress.maximum, -1);
+    EXPECT_DOUBLE_EQ(list.remainingPrincipal(), 0);
+}
+
+TEST_F(qevClsDealListTest, TheTextFormSurvivesASeparatorInsideABuyerName)
+{
+    const QString awkward = QStringLiteral("Kova") + qevClsDealList::separator() + u'c';
+    const qint32 first =
+        soldTo(QStringLiteral("1FTEX6666AAA66666"), awkward, QStringLiteral("111-22-3333"));
+    const qint32 second = soldTo(QStringLiteral("1FTEX7777AAA77777"), QStringLiteral("Rivera"),
+                                 QStringLiteral("222-33-4444"));
+    qevClsDealList list;
+    list.fillDealList();
+    ASSERT_EQ(list.Count(), 2);
+    const QString text = list.ToString(false, false);
+    EXPECT_EQ(text.count(qevClsDealList::separator()), 1);
+
+    qevClsDealList copy;
+    DealListProgress progress;
+    copy.FromString(text, &progress);
+    ASSERT_EQ(dealListStocks(copy), dealListStocks(list));
+    EXPECT_EQ(copy.item(QString::number(first))->buyer().Buyer1().LastName(), awkward);
+    EXPECT_EQ(copy.item(QString::number(second))->buyer().Buyer1().LastName(),
+              QStringLiteral("Rivera"));
+    EXPECT_EQ(progress.maximum, 2);
+    EXPECT_FALSE(progress.visible);
+
+    // Reading it again adds nothing: the stock numbers are already there.
+    copy.FromString(text);
+    EXPECT_EQ(copy.Count(), 2);
+    qevClsDealList empty;
+    EXPECT_EQ(empty.ToString(false, false), QString());
+    empty.FromString(QString(), &progress);
+    EXPECT_EQ(empty.Count(), 0);
+}
