@@ -1,15 +1,21 @@
 #include "deal/qevClsDealList.h"
 
 #include "common/RaisedError.h"
+#include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealDetailList.h"
 #include "deal/qevClsDealListStatement.h"
 #include "deal/qevClsMiscTable.h"
 #include "deal/qevClsTradeInList.h"
+#include "deal/qevModDealList.h"
 #include "inventory/qevClsColorList.h"
+#include "platform/GridSink.h"
 #include "platform/ProgressSink.h"
 #include "platform/Recordset.h"
+#include "platform/TransactionScope.h"
+#include "records/StockRemarkStore.h"
 
 qevClsDealList::qevClsDealList()
 {
@@ -162,4 +168,124 @@ void qevClsDealList::setColumnShown(qint32 index, bool shown)
         throw RaisedError(RaisedError::SubscriptOutOfRange,
                           QStringLiteral("Subscript out of range"));
     m_columns.at(std::size_t(index)) = shown;
+}
+
+void qevClsDealList::Remove(qint32 position)
+{
+    const qevClsDeal& deal = item(position);
+    for (auto it = m_byKey.begin(); it != m_byKey.end(); ++it) {
+        if (it.value() == &deal) {
+            m_byKey.erase(it);
+            break;
+        }
+    }
+    m_deals.erase(m_deals.begin() + (position - 1));
+}
+
+void qevClsDealList::Sort(qint32 sortCode, ProgressSink* progress)
+{
+    const qint32 n = Count();
+    if (n == 0)
+        return;
+    if (progress) {
+        progress->setMaximum(n * n);
+        progress->setVisible(true);
+        progress->setValue(0);
+    }
+    QList<qint32> index;
+    for (qint32 k = 0; k < n; ++k)
+        index.append(k);
+    for (qint32 i = n / 2 - 1; i >= 0; --i)
+        siftDown(index, i, n, sortCode, progress);
+    for (qint32 m = n - 1; m >= 1; --m) {
+        qevClsDealDetailList::swapItems(index, 0, m);
+        siftDown(index, 0, m, sortCode, progress);
+    }
+    std::vector<std::unique_ptr<qevClsDeal>> sorted;
+    sorted.reserve(m_deals.size());
+    for (const qint32 k : index)
+        sorted.push_back(std::move(m_deals.at(std::size_t(k))));
+    m_deals = std::move(sorted);
+    if (progress) {
+        progress->setValue(0);
+        progress->setVisible(false);
+    }
+}
+
+void qevClsDealList::siftDown(QList<qint32>& index, qint32 from, qint32 count, qint32 sortCode,
+                              ProgressSink* progress) const
+{
+    const auto deal = [&](qint32 at) -> const qevClsDeal& {
+        return *m_deals.at(std::size_t(index.at(at)));
+    };
+    qint32 a = from;
+    while (a < count / 2) {
+        qint32 c = 2 * a + 1;
+        if (2 * a + 2 < count) {
+            if (deal(c).compare(deal(2 * a + 2), sortCode) < 0)
+                c = 2 * a + 2;
+            if (progress)
+                progress->setValue(progress->value() + 1);
+        }
+        if (deal(a).compare(deal(c), sortCode) >= 0)
+            return;
+        qevClsDealDetailList::swapItems(index, a, c);
+        a = c;
+    }
+}
+
+QString qevClsDealList::CellValue(qint32 position, qint16 column) const
+{
+    return item(position).Column(column);
+}
+
+void qevClsDealList::addToGrid(GridSink& grid) const
+{
+    const QList<fuvClsColumn>& headings = qevModDealList::getColumnHeadings();
+    QList<qint16> shown;
+    for (qint16 index = 0; index < qint16(headings.size()); ++index) {
+        if (m_columns.at(std::size_t(index)))
+            shown.append(index);
+    }
+    const int rows = Count() + 1;
+    grid.setRowCount(0);
+    grid.setColumnCount(0);
+    grid.setRowCount(rows);
+    grid.setColumnCount(int(shown.size()));
+    for (int j = 0; j < shown.size(); ++j) {
+        grid.setColumnAlignment(j, GridSink::Alignment::Left);
+        int width = 0;
+        for (int r = 0; r < rows; ++r) {
+            const QString text = r == 0 ? headings.at(shown.at(j)).Text : CellValue(r, shown.at(j));
+            grid.setText(r, j, text);
+            width = std::max(width, grid.textWidth(text) + 90);
+        }
+        grid.setColumnWidth(j, width);
+    }
+}
+
+bool qevClsDealList::addComment(const QString& comment, const QDate& date,
+                                qevClsErrorMsgs& errmsgs) const
+{
+    if (comment.isEmpty()) {
+        errmsgs.Add(QStringLiteral("Comment cannot be zero length"));
+        return false;
+    }
+    if (comment.size() > 200) {
+        errmsgs.Add(QStringLiteral("Comment cannot be longer than 200 characters"));
+        return false;
+    }
+    if (!date.isValid()) {
+        errmsgs.Add(QStringLiteral("Comment needs a date"));
+        return false;
+    }
+    // All deals get the comment or none does.
+    TransactionScope scope;
+    const StockRemarkStore store(StockRemarkStore::Kind::Comment);
+    for (const auto& deal : m_deals) {
+        if (store.add(deal->stocknum(), date, comment, errmsgs) == -1)
+            return false;
+    }
+    scope.commit();
+    return true;
 }

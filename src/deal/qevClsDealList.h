@@ -9,8 +9,10 @@
 #include <memory>
 #include <vector>
 
+class GridSink;
 class ProgressSink;
 class qevClsDeal;
+class qevClsErrorMsgs;
 
 // The deal search and the list of deals it finds, keyed by stock number.
 // Set the filters, call fillDealList, then read the deals in order.
@@ -40,6 +42,20 @@ public:
     qevClsDeal* item(const QString& key) const;
     qint32 Count() const { return qint32(m_deals.size()); }
     void Clear();
+    // Removes the deal at the 1-based position; RaisedError outside the list.
+    void Remove(qint32 position);
+
+    // --- order and display
+    // Ascending order of qevClsDeal::compare with the sort code (a heap sort;
+    // equal deals keep no particular order).
+    void Sort(qint32 sortCode, ProgressSink* progress = nullptr);
+    // A heading row and one row per deal with the switched-on columns.
+    void addToGrid(GridSink& grid) const;
+    // The text of one column of the deal at the 1-based position.
+    QString CellValue(qint32 position, qint16 column) const;
+    // Stores the comment on every listed deal, all or none; false with the
+    // reason in the error list.
+    bool addComment(const QString& comment, const QDate& date, qevClsErrorMsgs& errmsgs) const;
 
     // --- the text form (the wire form of a list)
     // Each deal's text, joined with separator(). A separator character inside
@@ -59,6 +75,8 @@ public:
 
 private:
     void runLoadOptions(qevClsDeal& deal) const;
+    void siftDown(QList<qint32>& index, qint32 from, qint32 count, qint32 sortCode,
+                  ProgressSink* progress) const;
 
     qevClsDealListFilter m_filter;
     std::vector<std::unique_ptr<qevClsDeal>> m_deals;

@@ -10,6 +10,7 @@
 #include "inventory/qevClsVehicleFeatures.h"
 #include "parties/qevClsPerson.h"
 #include "platform/ProgressSink.h"
+#include "support/FakeGridSink.h"
 
 namespace {
 
@@ -199,4 +200,80 @@ TEST_F(qevClsDealListTest, TheTextFormSurvivesASeparatorInsideABuyerName)
     EXPECT_EQ(empty.ToString(false, false), QString());
     empty.FromString(QString(), &progress);
     EXPECT_EQ(empty.Count(), 0);
+}
+
+namespace {
+
+std::unique_ptr<qevClsDeal> dealListDealOf(qint32 stock, qint16 year)
+{
+    auto deal = std::make_unique<qevClsDeal>();
+    deal->setStocknum(stock);
+    deal->car().setYear(year);
+    return deal;
+}
+
+} // namespace
+
+TEST(qevClsDealListCollectionTest, SortingByYearPutsTheOldestFirst)
+{
+    qevClsDealList list;
+    const QList<std::pair<qint32, qint16>> deals{{1, 2003}, {2, 1999}, {3, 2003}, {4, 2001}};
+    for (const auto& [stock, year] : deals)
+        list.addDeal(dealListDealOf(stock, year), QString::number(stock));
+    // A second deal under a key already there is left out.
+    list.addDeal(dealListDealOf(2, 1980), QStringLiteral("2"));
+    ASSERT_EQ(list.Count(), 4);
+    DealListProgress progress;
+    list.Sort(1, &progress);
+    QList<qint16> years;
+    for (qint32 i = 1; i <= list.Count(); ++i)
+        years.append(list.item(i).car().Year());
+    EXPECT_EQ(years, (QList<qint16>{1999, 2001, 2003, 2003}));
+    EXPECT_EQ(list.item(QStringLiteral("4"))->car().Year(), 2001);
+    EXPECT_FALSE(progress.visible);
+
+    qevClsDealList empty;
+    DealListProgress untouched;
+    empty.Sort(1, &untouched);
+    empty.Sort(1);
+    EXPECT_EQ(untouched.visibilityChanges, 0);
+}
+
+TEST(qevClsDealListCollectionTest, TheGridShowsTheSwitchedOnColumns)
+{
+    qevClsDealList list;
+    list.addDeal(dealListDealOf(17, 2004), QStringLiteral("17"));
+    for (const qint32 off : {1, 2})
+        list.setColumnShown(off, false);
+    FakeGridSink grid;
+    list.addToGrid(grid);
+    ASSERT_EQ(grid.columnCount(), 2);
+    ASSERT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.text(0, 0), QStringLiteral("Stock ID"));
+    EXPECT_EQ(grid.text(0, 1), QStringLiteral("Deal Status"));
+    EXPECT_EQ(grid.text(1, 0), list.item(1).Column(0));
+    EXPECT_EQ(grid.columnWidth(0), 8 * 100 + 90);
+
+    qevClsDealList empty;
+    FakeGridSink headingOnly;
+    empty.addToGrid(headingOnly);
+    EXPECT_EQ(headingOnly.rowCount(), 1);
+    EXPECT_EQ(headingOnly.columnCount(), 4);
+}
+
+TEST_F(qevClsDealListTest, ACommentGoesOnEveryListedDealOrNone)
+{
+    qevClsDealList list;
+    for (const qint32 stock : {11, 12, 13})
+        list.addDeal(dealListDealOf(stock, 2004), QString::number(stock));
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(list.addComment(QString(201, u'x'), QDate(2026, 3, 1), errors));
+    EXPECT_EQ(count(QStringLiteral("tblComments")), 0);
+    EXPECT_TRUE(list.addComment(QStringLiteral("Called about the tag"), QDate(2026, 3, 1), errors))
+        << errors.Display().toStdString();
+    EXPECT_EQ(count(QStringLiteral("tblComments")), 3);
+    EXPECT_EQ(value(QStringLiteral("SELECT MAX(id) FROM tblComments")).toInt(), 3);
+    qevClsDealList empty;
+    EXPECT_TRUE(empty.addComment(QStringLiteral("Nothing"), QDate(2026, 3, 1), errors));
+    EXPECT_EQ(count(QStringLiteral("tblComments")), 3);
 }
