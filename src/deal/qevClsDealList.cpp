@@ -184,54 +184,20 @@ void qevClsDealList::Remove(qint32 position)
 
 void qevClsDealList::Sort(qint32 sortCode, ProgressSink* progress)
 {
-    const qint32 n = Count();
-    if (n == 0)
+    if (m_deals.empty())
         return;
-    if (progress) {
-        progress->setMaximum(n * n);
-        progress->setVisible(true);
-        progress->setValue(0);
-    }
-    QList<qint32> index;
-    for (qint32 k = 0; k < n; ++k)
-        index.append(k);
-    for (qint32 i = n / 2 - 1; i >= 0; --i)
-        siftDown(index, i, n, sortCode, progress);
-    for (qint32 m = n - 1; m >= 1; --m) {
-        qevClsDealDetailList::swapItems(index, 0, m);
-        siftDown(index, 0, m, sortCode, progress);
-    }
+    const QList<qint32> order = qevClsDealDetailList::sortedOrder(
+        Count(),
+        [this, sortCode](qint32 a, qint32 b) {
+            return qint32(
+                m_deals.at(std::size_t(a))->compare(*m_deals.at(std::size_t(b)), sortCode));
+        },
+        progress);
     std::vector<std::unique_ptr<qevClsDeal>> sorted;
     sorted.reserve(m_deals.size());
-    for (const qint32 k : index)
+    for (const qint32 k : order)
         sorted.push_back(std::move(m_deals.at(std::size_t(k))));
     m_deals = std::move(sorted);
-    if (progress) {
-        progress->setValue(0);
-        progress->setVisible(false);
-    }
-}
-
-void qevClsDealList::siftDown(QList<qint32>& index, qint32 from, qint32 count, qint32 sortCode,
-                              ProgressSink* progress) const
-{
-    const auto deal = [&](qint32 at) -> const qevClsDeal& {
-        return *m_deals.at(std::size_t(index.at(at)));
-    };
-    qint32 a = from;
-    while (a < count / 2) {
-        qint32 c = 2 * a + 1;
-        if (2 * a + 2 < count) {
-            if (deal(c).compare(deal(2 * a + 2), sortCode) < 0)
-                c = 2 * a + 2;
-            if (progress)
-                progress->setValue(progress->value() + 1);
-        }
-        if (deal(a).compare(deal(c), sortCode) >= 0)
-            return;
-        qevClsDealDetailList::swapItems(index, a, c);
-        a = c;
-    }
 }
 
 QString qevClsDealList::CellValue(qint32 position, qint16 column) const

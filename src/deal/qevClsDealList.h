@@ -75,8 +75,6 @@ public:
 
 private:
     void runLoadOptions(qevClsDeal& deal) const;
-    void siftDown(QList<qint32>& index, qint32 from, qint32 count, qint32 sortCode,
-                  ProgressSink* progress) const;
 
     qevClsDealListFilter m_filter;
     std::vector<std::unique_ptr<qevClsDeal>> m_deals;
