@@ -6,6 +6,7 @@
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
+#include "db/SchemaBuilder.h"
 #include "db/fuvModVersion.h"
 #include "deal/QXVmodReports.h"
 #include "deal/qevClsDeal.h"
@@ -29,6 +30,31 @@ double round2(double value)
 QDateTime dayOf(const QDate& date)
 {
     return QDateTime(date, QTime(0, 0));
+}
+
+QString miscColumn(const char* name)
+{
+    return SchemaBuilder::identifier(QString::fromLatin1(name));
+}
+
+// The misc-ledger amounts of the stock above 0 whose kind the condition
+// picks, summed per payment date, earliest first.
+QList<std::pair<QDate, double>> paymentsByDate(qint32 stock, const QString& kinds)
+{
+    const QString paid = miscColumn("Payment Date");
+    const QString amount = miscColumn("Amount Paid or Charged");
+    Recordset rows(Module1::getDatabase(),
+                   QStringLiteral("SELECT ") + paid + QStringLiteral(" AS paid, SUM(") + amount +
+                       QStringLiteral(") AS total FROM tblcustacctsmisc WHERE stocknum = ? AND ") +
+                       amount + QStringLiteral(" > 0 AND (") + kinds +
+                       QStringLiteral(") GROUP BY ") + paid + QStringLiteral(" ORDER BY ") + paid,
+                   {stock}, Recordset::Access::ReadOnly);
+    QList<std::pair<QDate, double>> groups;
+    for (; !rows.eof(); rows.moveNext())
+        groups.append(
+            {rows.isNull(QStringLiteral("paid")) ? QDate() : rows.toDate(QStringLiteral("paid")),
+             rows.toDouble(QStringLiteral("total"))});
+    return groups;
 }
 
 } // namespace qevClsVehicleValueMemberListParts
@@ -162,12 +188,31 @@ void qevClsVehicleValueMemberList::addStayLines(
         if (deal.DealTypeID() == 3) {
             const double fees = round2(titleFee + licenseFee + invTax);
             const double down = deal.itemized().DownPayment();
-            if (down > fees)
+            if (down > fees) {
                 lines.Add(sold, fees, QStringLiteral("Deal fees paid from down"), types.at(8));
-            else if (down > 0)
-                lines.Add(sold, down, QStringLiteral("Deal fees paid from down"), types.at(8));
+            } else {
+                double left = fees;
+                if (down > 0) {
+                    left -= down;
+                    lines.Add(sold, down, QStringLiteral("Deal fees paid from down"), types.at(8));
+                }
+                const QString kind = qevClsVehicleValueMemberListParts::miscColumn("For ID");
+                const auto deferred = qevClsVehicleValueMemberListParts::paymentsByDate(
+                    stock, kind + QStringLiteral(" <= 13 OR ") + kind + QStringLiteral(" = 19"));
+                for (const auto& [date, sum] : deferred) {
+                    if (left <= 0)
+                        break;
+                    if (!date.isValid())
+                        continue;
+                    const double part = left < sum ? left : sum;
+                    lines.Add(dayOf(date), part, QStringLiteral("Deal fees paid from ddp"),
+                              types.at(8));
+                    left = left < sum ? 0 : left - sum;
+                }
+            }
         }
     }
+    addChecksAndLedger(stock, lines, types);
     const bool restocked =
         !row.isNull(QStringLiteral("restocked")) && row.toBool(QStringLiteral("restocked"));
     if (restocked && !detailed) {
@@ -176,6 +221,53 @@ void qevClsVehicleValueMemberList::addStayLines(
         if (owed > 0)
             lines.Add(dayOf(deal.closedDate()), round2(-owed), QStringLiteral("Closed Bal"),
                       types.at(0));
+    }
+}
+
+void qevClsVehicleValueMemberList::addChecksAndLedger(
+    qint32 stock, qevClsDealDetailList& lines,
+    const QList<std::shared_ptr<qevClsDealDetailType>>& types) const
+{
+    using qevClsVehicleValueMemberListParts::dayOf;
+    using qevClsVehicleValueMemberListParts::miscColumn;
+    // A check that pays for several cars counts under each car only with
+    // the lines written for that car.
+    Recordset checks(Module1::getDatabase(),
+                     QStringLiteral("SELECT r.ID, r.transaction_Date, r.memo, SUM(l.amount) AS own "
+                                    "FROM tblTransactionRegister r JOIN tblTransactionLines l ON "
+                                    "l.transactionID = r.ID WHERE l.stockNum = ? GROUP BY r.ID, "
+                                    "r.transaction_Date, r.memo ORDER BY r.transaction_Date DESC"),
+                     {stock}, Recordset::Access::ReadOnly);
+    for (; !checks.eof(); checks.moveNext())
+        lines.Add(dayOf(checks.toDate(QStringLiteral("transaction_Date"))),
+                  -checks.toDouble(QStringLiteral("own")),
+                  checks.isNull(QStringLiteral("memo")) ? QString()
+                                                        : checks.text(QStringLiteral("memo")),
+                  types.at(4));
+
+    const QString kind = miscColumn("For ID");
+    const QString amount = miscColumn("Amount Paid or Charged");
+    Recordset charges(Module1::getDatabase(),
+                      QStringLiteral("SELECT ") + miscColumn("Date Due") +
+                          QStringLiteral(" AS due, ") + miscColumn("For") +
+                          QStringLiteral(" AS what, ") + amount +
+                          QStringLiteral(" AS charged FROM tblcustacctsmisc WHERE "
+                                         "stocknum = ? AND ") +
+                          kind + QStringLiteral(" IN (23, 24) AND ") + amount +
+                          QStringLiteral(" < 0 ORDER BY ") + miscColumn("Number"),
+                      {stock}, Recordset::Access::ReadOnly);
+    for (; !charges.eof(); charges.moveNext())
+        lines.Add(dayOf(charges.isNull(QStringLiteral("due"))
+                            ? QDate()
+                            : charges.toDate(QStringLiteral("due"))),
+                  charges.toDouble(QStringLiteral("charged")),
+                  charges.isNull(QStringLiteral("what")) ? QString()
+                                                         : charges.text(QStringLiteral("what")),
+                  types.at(5));
+    for (const auto& [date, sum] : qevClsVehicleValueMemberListParts::paymentsByDate(
+             stock, kind + QStringLiteral(" IN (23, 24, 25)"))) {
+        if (date.isValid())
+            lines.Add(dayOf(date), sum, QString(), types.at(8));
     }
 }
 

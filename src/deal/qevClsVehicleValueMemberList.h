@@ -48,6 +48,8 @@ public:
 private:
     void addStayLines(const Recordset& row, qevClsDealDetailList& lines, bool detailed,
                       const QList<std::shared_ptr<qevClsDealDetailType>>& types) const;
+    void addChecksAndLedger(qint32 stock, qevClsDealDetailList& lines,
+                            const QList<std::shared_ptr<qevClsDealDetailType>>& types) const;
 
     QList<Item> m_members;
 };

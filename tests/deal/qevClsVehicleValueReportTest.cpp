@@ -4,6 +4,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealDetailList.h"
+#include "deal/qevClsDealDetailType.h"
 #include "deal/qevClsDetailedDealList.h"
 #include "deal/qevClsVehicleValueMemberList.h"
 #include "support/FakeGridSink.h"
@@ -113,4 +114,36 @@ TEST_F(qevClsVehicleValueReportDbTest, AMemberEndsWhereTheVinChanges)
     one.fill();
     ASSERT_EQ(one.list().Count(), 1);
     EXPECT_EQ(one.list().item(1).firststock(), first);
+}
+
+TEST_F(qevClsVehicleValueReportDbTest, ACheckForTwoCarsCountsOnlyEachCarsOwnLines)
+{
+    const QString vin = QStringLiteral("1FTEX1212AAA12121");
+    const qint32 first = stockCar(vin);
+    const qint32 second = stockCar(QStringLiteral("1FTEX3434AAA34343"));
+    execute(QStringLiteral("INSERT INTO tblTransactionRegister (ID, AccountID, transaction_Date, "
+                           "memo) VALUES (71, 1, ?, 'Body shop')"),
+            {QDate(2025, 7, 1)});
+    execute(QStringLiteral("INSERT INTO tblTransactionLines (transactionID, stockNum, amount) "
+                           "VALUES (71, ?, 300), (71, ?, 200)"),
+            {first, second});
+    execute(QStringLiteral("INSERT INTO tblcustacctsmisc (stocknum, Number, \"for id\", \"for\", "
+                           "\"date due\", \"payment date\", \"amount paid or charged\") VALUES "
+                           "(?, 1, 23, 'Misc fee', ?, NULL, -40), (?, 2, 23, 'Misc fee', NULL, ?, "
+                           "25), (?, 3, 25, 'Repair', NULL, ?, 15)"),
+            {first, QDate(2025, 7, 2), first, QDate(2025, 7, 3), first, QDate(2025, 7, 3)});
+    qevClsVehicleValueReport report;
+    report.Vin = vin;
+    report.fill();
+    ASSERT_EQ(report.list().Count(), 1);
+    const qevClsDealDetailList& lines = report.list().item(1).detailedDeals().item(1).details();
+    ASSERT_EQ(lines.Count(), 3);
+    EXPECT_EQ(lines.item(1).tType().description(), QStringLiteral("Check"));
+    EXPECT_NEAR(lines.item(1).amount(), -300, 0.005);
+    EXPECT_EQ(lines.item(1).description(), QStringLiteral("Body shop"));
+    EXPECT_EQ(lines.item(2).tType().description(), QStringLiteral("Charge"));
+    EXPECT_NEAR(lines.item(2).amount(), -40, 0.005);
+    EXPECT_EQ(lines.item(3).tType().description(), QStringLiteral("Recieved Payment"));
+    EXPECT_NEAR(lines.item(3).amount(), 40, 0.005);
+    EXPECT_NEAR(report.list().Balance(1, 1, 3), -300, 0.005);
 }
