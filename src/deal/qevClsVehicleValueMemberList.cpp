@@ -213,6 +213,31 @@ void qevClsVehicleValueMemberList::addStayLines(
         }
     }
     addChecksAndLedger(stock, lines, types);
+    if (detailed && deal.DealTypeID() == 3) {
+        const auto db = Module1::getDatabase();
+        Recordset paid(db,
+                       QStringLiteral("SELECT DISTINCT ") +
+                           qevClsVehicleValueMemberListParts::miscColumn("Actual Pmt Date") +
+                           QStringLiteral(" AS paid FROM tblcustaccts WHERE stocknum = ? AND ") +
+                           qevClsVehicleValueMemberListParts::miscColumn("Number") +
+                           QStringLiteral(" > 0 ORDER BY 1"),
+                       {stock}, Recordset::Access::ReadOnly);
+        for (; !paid.eof(); paid.moveNext()) {
+            if (paid.isNull(QStringLiteral("paid")))
+                continue;
+            const QDate day = paid.toDate(QStringLiteral("paid"));
+            const double principal = round2(QXVmodReports::getCarPrincPaidOn(stock, db, day) +
+                                            QXVmodReports::getTitleLicensePaidOn(stock, db, day));
+            if (principal > 0)
+                lines.Add(dayOf(day), principal, QStringLiteral("principal payment"), types.at(8));
+        }
+        const QDate allDates(1900, 1, 1);
+        const double fromDown = round2(QXVmodReports::getCarPrincDown(stock, db, allDates) +
+                                       QXVmodReports::getTitleLicenseDown(stock, db, allDates));
+        if (fromDown > 0)
+            lines.Add(dayOf(deal.SellDate()), fromDown,
+                      QStringLiteral("Principal/TTL/Inv Tax from Down"), types.at(8));
+    }
     const bool restocked =
         !row.isNull(QStringLiteral("restocked")) && row.toBool(QStringLiteral("restocked"));
     if (restocked && !detailed) {

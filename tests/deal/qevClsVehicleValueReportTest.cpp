@@ -147,3 +147,23 @@ TEST_F(qevClsVehicleValueReportDbTest, ACheckForTwoCarsCountsOnlyEachCarsOwnLine
     EXPECT_NEAR(lines.item(3).amount(), 40, 0.005);
     EXPECT_NEAR(report.list().Balance(1, 1, 3), -300, 0.005);
 }
+
+TEST_F(qevClsVehicleValueReportDbTest, TheDetailedFormShowsNotePaymentsInsteadOfTheSale)
+{
+    const QString vin = QStringLiteral("1FTEX5656AAA56565");
+    auto sale = saleOf(stockCar(vin), 3);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
+    const auto descriptions = [&vin](bool detailed) {
+        qevClsVehicleValueReport report;
+        report.Vin = vin;
+        report.detailed = detailed;
+        report.fill();
+        QStringList texts;
+        for (const auto& line : report.list().item(1).detailedDeals().item(1).details().NewEnum())
+            texts.append(line->description());
+        return texts;
+    };
+    EXPECT_TRUE(descriptions(false).contains(QStringLiteral("Car Sold")));
+    EXPECT_FALSE(descriptions(true).contains(QStringLiteral("Car Sold")));
+}
