@@ -54,11 +54,21 @@ void qevClsDealList::fillDealList(ProgressSink* progress)
         auto deal = std::make_unique<qevClsDeal>();
         deal->loadSearchRow(rows, m_filter.clientInfoOnly, allColors);
         runLoadOptions(*deal);
-        const QString key = QString::number(deal->stocknum());
-        addDeal(std::move(deal), key);
-        if (progress)
-            progress->setValue(progress->value() + 1);
+        addStepped(std::move(deal), progress);
     }
+    resetProgress(progress);
+}
+
+void qevClsDealList::addStepped(std::unique_ptr<qevClsDeal> deal, ProgressSink* progress)
+{
+    const QString key = QString::number(deal->stocknum());
+    addDeal(std::move(deal), key);
+    if (progress)
+        progress->setValue(progress->value() + 1);
+}
+
+void qevClsDealList::resetProgress(ProgressSink* progress)
+{
     if (progress) {
         progress->setValue(0);
         progress->setVisible(false);
@@ -135,15 +145,9 @@ void qevClsDealList::FromString(const QString& text, ProgressSink* progress)
     for (const QString& part : parts) {
         auto deal = std::make_unique<qevClsDeal>();
         deal->FromString(part);
-        const QString key = QString::number(deal->stocknum());
-        addDeal(std::move(deal), key);
-        if (progress)
-            progress->setValue(progress->value() + 1);
+        addStepped(std::move(deal), progress);
     }
-    if (progress) {
-        progress->setValue(0);
-        progress->setVisible(false);
-    }
+    resetProgress(progress);
 }
 
 double qevClsDealList::remainingPrincipal() const

@@ -75,6 +75,9 @@ public:
 
 private:
     void runLoadOptions(qevClsDeal& deal) const;
+    // Adds the deal under its stock number and steps the bar.
+    void addStepped(std::unique_ptr<qevClsDeal> deal, ProgressSink* progress);
+    static void resetProgress(ProgressSink* progress);
 
     qevClsDealListFilter m_filter;
     std::vector<std::unique_ptr<qevClsDeal>> m_deals;
