@@ -5,11 +5,14 @@
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealListPrintout.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsColorList.h"
 #include "inventory/qevClsVehicleFeatures.h"
 #include "parties/qevClsPerson.h"
 #include "platform/ProgressSink.h"
+#include "printing/fuvClsCanvas.h"
+#include "printing/fuvCtlPainter.h"
 #include "support/FakeGridSink.h"
 
 namespace {
@@ -276,4 +279,27 @@ TEST_F(qevClsDealListTest, ACommentGoesOnEveryListedDealOrNone)
     qevClsDealList empty;
     EXPECT_TRUE(empty.addComment(QStringLiteral("Nothing"), QDate(2026, 3, 1), errors));
     EXPECT_EQ(count(QStringLiteral("tblComments")), 3);
+}
+
+TEST(qevClsDealListCollectionTest, ThePrintoutTakesAPagePerScreenOfDeals)
+{
+    qevClsDealList empty;
+    fuvCtlPainter painter;
+    qevClsDealListPrintout::setUpPage(painter);
+    EXPECT_EQ(painter.Canvas()->PaperSize(), 1);
+    qevClsDealListPrintout nothing(empty);
+    EXPECT_EQ(nothing.Paginate(painter), 1);
+    nothing.PaintPage(1, painter);
+
+    qevClsDealList many;
+    for (qint32 stock = 1; stock <= 300; ++stock)
+        many.addDeal(dealListDealOf(stock, 2004), QString::number(stock));
+    qevClsDealListPrintout printout(many);
+    const int pages = printout.Paginate(painter);
+    EXPECT_GT(pages, 1);
+    for (int page = 1; page <= pages; ++page)
+        printout.PaintPage(page, painter);
+    // The printout keeps the texts of the moment it was made.
+    many.Clear();
+    EXPECT_EQ(printout.Paginate(painter), pages);
 }
