@@ -170,6 +170,11 @@ public:
     // hold a value and is Null, or cannot be read, ends the load with a
     // message in errmsgs.
     void fromStock(qint32 stockNumber, qevClsErrorMsgs& errmsgs, bool loadDetails);
+    // Fills the deal from the current row of a deal search (no part is read
+    // from its own table; a Null that must hold a value raises DbException).
+    // With allColors the row set moves past every row of this stock number,
+    // taking in their colours and features; otherwise to the next row.
+    void loadSearchRow(Recordset& row, bool clientInfoOnly, bool allColors);
     void loadPrevDeal(qint32 stockNumber);
     void getTradeInDeal(qint32 stockNumber);
 
@@ -374,6 +379,7 @@ private:
     void loadBuyers(const Recordset& row);
     void loadAuctionBuyer(const Recordset& row);
     void loadColorsAndFeatures(Recordset& row);
+    void loadColorRun(Recordset& row);
 
     // Save helpers.
     qint16 saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs);

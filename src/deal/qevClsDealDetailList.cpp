@@ -1,13 +1,152 @@
 #include "deal/qevClsDealDetailList.h"
 
 #include "common/RaisedError.h"
+#include "common/fuvModXml.h"
+#include "platform/ProgressSink.h"
+
+#include <QDomElement>
+
+namespace qevClsDealDetailListSort {
+
+[[noreturn]] void outOfRange()
+{
+    throw RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+}
+
+void siftDown(QList<qint32>& index, qint32 a, qint32 count,
+              const std::function<qint32(qint32, qint32)>& compare, ProgressSink* progress)
+{
+    while (a < count / 2) {
+        qint32 c = 2 * a + 1;
+        if (2 * a + 2 < count) {
+            if (compare(index.at(c), index.at(2 * a + 2)) < 0)
+                c = 2 * a + 2;
+            if (progress)
+                progress->setValue(progress->value() + 1);
+        }
+        if (compare(index.at(a), index.at(c)) >= 0)
+            return;
+        qevClsDealDetailList::swapItems(index, a, c);
+        a = c;
+    }
+}
+
+} // namespace qevClsDealDetailListSort
 
 void qevClsDealDetailList::swapItems(QList<qint32>& index, qint32 a, qint32 b)
 {
     if (a < 0 || b < 0 || a >= index.size() || b >= index.size())
-        throw RaisedError(RaisedError::SubscriptOutOfRange,
-                          QStringLiteral("Subscript out of range"));
+        qevClsDealDetailListSort::outOfRange();
     const qint32 kept = index.at(a);
     index[a] = index.at(b);
     index[b] = kept;
+}
+
+QList<qint32> qevClsDealDetailList::sortedOrder(
+    qint32 count, const std::function<qint32(qint32, qint32)>& compare, ProgressSink* progress)
+{
+    QList<qint32> index;
+    for (qint32 k = 0; k < count; ++k)
+        index.append(k);
+    if (progress) {
+        progress->setMaximum(count * count);
+        progress->setVisible(true);
+        progress->setValue(0);
+    }
+    for (qint32 i = count / 2 - 1; i >= 0; --i)
+        qevClsDealDetailListSort::siftDown(index, i, count, compare, progress);
+    for (qint32 m = count - 1; m >= 1; --m) {
+        swapItems(index, 0, m);
+        qevClsDealDetailListSort::siftDown(index, 0, m, compare, progress);
+    }
+    if (progress) {
+        progress->setValue(0);
+        progress->setVisible(false);
+    }
+    return index;
+}
+
+qevClsDealDetailList::Line qevClsDealDetailList::Add(const QDateTime& date, double amount,
+                                                     const QString& description,
+                                                     std::shared_ptr<qevClsDealDetailType> type)
+{
+    auto line = std::make_shared<qevClsDealDetail>();
+    line->setTDate(date);
+    line->setAmount(amount);
+    line->setDescription(description);
+    line->setType(std::move(type));
+    m_lines.append(line);
+    return line;
+}
+
+qevClsDealDetailList::Line qevClsDealDetailList::AddItem(qevClsDealDetail& line)
+{
+    return Add(line.tDate(), line.amount(), line.description(), line.sharedType());
+}
+
+double qevClsDealDetailList::Balance(qint16 position) const
+{
+    if (position > Count())
+        qevClsDealDetailListSort::outOfRange();
+    double total = 0;
+    for (qint32 k = 0; k < position; ++k)
+        total += m_lines.at(k)->amount();
+    return total;
+}
+
+qevClsDealDetail& qevClsDealDetailList::item(qint32 position) const
+{
+    if (position < 1 || position > Count())
+        qevClsDealDetailListSort::outOfRange();
+    return *m_lines.at(position - 1);
+}
+
+void qevClsDealDetailList::Remove(qint32 position)
+{
+    item(position);
+    m_lines.removeAt(position - 1);
+}
+
+void qevClsDealDetailList::Sort(ProgressSink* progress)
+{
+    if (m_lines.isEmpty())
+        return;
+    const QList<qint32> order = sortedOrder(
+        Count(), [this](qint32 a, qint32 b) { return m_lines.at(a)->compare(*m_lines.at(b)); },
+        progress);
+    const QList<Line> former = m_lines;
+    Clear();
+    for (const qint32 k : order)
+        AddItem(*former.at(k));
+}
+
+QDomElement qevClsDealDetailList::ExportElements(const QString& name,
+                                                 const QString& childName) const
+{
+    QDomElement element = fuvModXml::newTextElement(name, QString());
+    for (const Line& line : m_lines)
+        element.appendChild(line->ExportElement(childName));
+    return element;
+}
+
+void qevClsDealDetailList::ImportElements(const QDomElement& element)
+{
+    Clear();
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        qevClsDealDetail line;
+        line.ImportElement(child);
+        AddItem(line);
+    }
+}
+
+QString qevClsDealDetailList::ToString() const
+{
+    return fuvModXml::nodeToXml(
+        ExportElements(QStringLiteral("qevClsDealDetailList"), QStringLiteral("qevClsDealDetail")));
+}
+
+void qevClsDealDetailList::FromString(const QString& text)
+{
+    ImportElements(fuvModXml::requiredElementFromString(text));
 }

@@ -416,7 +416,15 @@ void qevClsDeal::loadAuctionBuyer(const Recordset& row)
 
 void qevClsDeal::loadColorsAndFeatures(Recordset& row)
 {
-    for (row.moveFirst(); !row.eof(); row.moveNext()) {
+    row.moveFirst();
+    loadColorRun(row);
+}
+
+// Takes in the colour and feature of every following row of this stock
+// number; stops on the first row of another one or past the last row.
+void qevClsDeal::loadColorRun(Recordset& row)
+{
+    for (; !row.eof() && row.toInt(QStringLiteral("Stock_Number")) == m_stocknum; row.moveNext()) {
         if (!row.isNull(QStringLiteral("Color")))
             m_car->color().Add(row.text(QStringLiteral("Color")),
                                qevClsDealLoad::idOrMinusOne(row, QStringLiteral("ColorID")));
@@ -424,6 +432,31 @@ void qevClsDeal::loadColorsAndFeatures(Recordset& row)
             m_car->Features().Add(row.text(QStringLiteral("Feature")),
                                   qevClsDealLoad::idOrMinusOne(row, QStringLiteral("FeatureID")));
     }
+}
+
+void qevClsDeal::loadSearchRow(Recordset& row, bool clientInfoOnly, bool allColors)
+{
+    // The list runs its own load options; the row alone fills the deal.
+    m_clientInfoOnly = clientInfoOnly;
+    m_loadtradeIn = false;
+    m_loadItemized = false;
+    m_loadmisc = false;
+    loadVehicleKeys(row);
+    if (!m_clientInfoOnly)
+        loadClosingAndSources(row);
+    loadTitleAndType(row);
+    loadCoverageAndStatus(row);
+    if (!m_clientInfoOnly) {
+        loadSaleTerms(row);
+        setTaxAdvanced(qevClsDealLoad::boolOr(row, QStringLiteral("taxAdvanced"), false));
+    }
+    loadBuyers(row);
+    if (!m_clientInfoOnly)
+        loadAuctionBuyer(row);
+    if (allColors)
+        loadColorRun(row);
+    else
+        row.moveNext();
 }
 
 void qevClsDeal::loadPrevDeal(qint32 stockNumber)

@@ -1,6 +1,8 @@
 #include "deal/qevClsDealDetailList.h"
 
 #include "common/RaisedError.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsDetailedDealList.h"
 
 #include <gtest/gtest.h>
 
@@ -40,4 +42,85 @@ TEST(qevClsDealDetailList, SwapItemsOutsideTheArrayRaisesAndChangesNothing)
     }
     QList<qint32> empty;
     EXPECT_THROW(qevClsDealDetailList::swapItems(empty, 0, 0), RaisedError);
+}
+
+namespace {
+
+std::shared_ptr<qevClsDealDetailType> detailListTypeOf(qint32 id)
+{
+    auto type = std::make_shared<qevClsDealDetailType>();
+    type->id = id;
+    return type;
+}
+
+QStringList detailListOrder(const qevClsDealDetailList& lines)
+{
+    QStringList order;
+    for (const auto& line : lines.NewEnum())
+        order.append(line->description());
+    return order;
+}
+
+} // namespace
+
+TEST(qevClsDealDetailList, LinesSortByDateThenKindThenAmountThenText)
+{
+    using namespace Qt::Literals::StringLiterals;
+    const QDateTime day(QDate(2025, 4, 10), QTime(0, 0));
+    qevClsDealDetailList lines;
+    lines.Add(day, 100, QStringLiteral("charge"), detailListTypeOf(5));
+    lines.Add(day, 500, QStringLiteral("check"), detailListTypeOf(4));
+    lines.Add(day.addDays(-1), 900, QStringLiteral("earlier"), detailListTypeOf(8));
+    lines.Add(day, 500, QStringLiteral("own kind"), detailListTypeOf(2));
+    lines.Add(day, 500, QStringLiteral("check"), detailListTypeOf(4));
+    lines.Add(day, 500, QStringLiteral("Check"), detailListTypeOf(4));
+    lines.Sort();
+    EXPECT_EQ(detailListOrder(lines), (QStringList{u"earlier"_s, u"own kind"_s, u"Check"_s,
+                                                   u"check"_s, u"check"_s, u"charge"_s}));
+    EXPECT_EQ(lines.item(2).tType().description(), QString());
+    EXPECT_EQ(lines.item(3).tType().description(), QStringLiteral("Check"));
+    EXPECT_NEAR(lines.Balance(0), 0, 0.005);
+    EXPECT_NEAR(lines.Balance(2), 1400, 0.005);
+    EXPECT_NEAR(lines.Balance(qint16(lines.Count())), 3000, 0.005);
+    EXPECT_THROW(lines.Balance(7), RaisedError);
+}
+
+TEST(qevClsDealDetailList, LinesAndDetailedDealsRoundTripTheirText)
+{
+    using namespace Qt::Literals::StringLiterals;
+    qevClsDealDetail line;
+    line.setTDate(QDateTime(QDate(2025, 4, 10), QTime(14, 30)));
+    line.setAmount(-1234.56);
+    line.setDescription(QStringLiteral("Brake pads <front>"));
+    line.tType().id = 6;
+    qevClsDealDetail back;
+    back.FromString(line.ToString());
+    EXPECT_EQ(back.tDate(), line.tDate());
+    EXPECT_NEAR(back.amount(), -1234.56, 0.005);
+    EXPECT_EQ(back.description(), line.description());
+    EXPECT_EQ(back.tType().id, 6);
+
+    auto details = std::make_shared<qevClsDealDetailList>();
+    details->AddItem(line);
+    details->AddItem(line);
+    details->AddItem(line);
+    qevClsDetailedDealList deals;
+    auto deal = std::make_shared<qevClsDeal>();
+    deal->setStocknum(41);
+    deals.Add(details, deal);
+    deals.Add(std::make_shared<qevClsDealDetailList>(), std::make_shared<qevClsDeal>());
+    EXPECT_EQ(deals.linecount(), 5);
+    EXPECT_EQ(&deals.item(1).deal(), deal.get());
+
+    qevClsDetailedDealList read;
+    read.FromString(deals.ToString());
+    ASSERT_EQ(read.Count(), 2);
+    EXPECT_EQ(read.item(1).deal().stocknum(), 41);
+    EXPECT_EQ(read.item(1).details().Count(), 3);
+    EXPECT_EQ(read.linecount(), 5);
+
+    // Children of any name are read as lines.
+    qevClsDealDetailList renamed;
+    renamed.FromString(details->ToString().replace(u"qevClsDealDetail>"_s, u"line>"_s));
+    EXPECT_EQ(renamed.Count(), 3);
 }

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "deal/qevClsDealListFilter.h"
+
+#include <QChar>
+#include <QHash>
+#include <QString>
+#include <array>
+#include <memory>
+#include <vector>
+
+class GridSink;
+class ProgressSink;
+class qevClsDeal;
+class qevClsErrorMsgs;
+
+// The deal search and the list of deals it finds, keyed by stock number.
+// Set the filters, call fillDealList, then read the deals in order.
+class qevClsDealList {
+public:
+    qevClsDealList();
+    ~qevClsDealList();
+    qevClsDealList(const qevClsDealList&) = delete;
+    qevClsDealList& operator=(const qevClsDealList&) = delete;
+
+    // The filters and load options; they keep their values across fills.
+    qevClsDealListFilter& filter() { return m_filter; }
+    const qevClsDealListFilter& filter() const { return m_filter; }
+
+    // Empties the list and fills it with one deal per matching stock number,
+    // in the order of the search. A failure reaches the caller; the deals
+    // added before it stay.
+    void fillDealList(ProgressSink* progress = nullptr);
+
+    // --- the collection
+    // Adds the deal under the key; a key already in the list adds nothing.
+    // An empty key adds the deal without a key.
+    void addDeal(std::unique_ptr<qevClsDeal> deal, const QString& key);
+    // 1-based position; RaisedError SubscriptOutOfRange outside the list.
+    qevClsDeal& item(qint32 position) const;
+    // nullptr when no deal has the key.
+    qevClsDeal* item(const QString& key) const;
+    qint32 Count() const { return qint32(m_deals.size()); }
+    void Clear();
+    // Removes the deal at the 1-based position; RaisedError outside the list.
+    void Remove(qint32 position);
+
+    // --- order and display
+    // Ascending order of qevClsDeal::compare with the sort code (a heap sort;
+    // equal deals keep no particular order).
+    void Sort(qint32 sortCode, ProgressSink* progress = nullptr);
+    // A heading row and one row per deal with the switched-on columns.
+    void addToGrid(GridSink& grid) const;
+    // The text of one column of the deal at the 1-based position.
+    QString CellValue(qint32 position, qint16 column) const;
+    // Stores the comment on every listed deal, all or none; false with the
+    // reason in the error list.
+    bool addComment(const QString& comment, const QDate& date, qevClsErrorMsgs& errmsgs) const;
+
+    // --- the text form (the wire form of a list)
+    // Each deal's text, joined with separator(). A separator character inside
+    // a deal's text is written as an XML character reference, so a part can
+    // never be cut in two.
+    QString ToString(bool includeMisc, bool includeTradeIns) const;
+    // Adds the deals of the text (the list is not emptied first).
+    void FromString(const QString& text, ProgressSink* progress = nullptr);
+    static QChar separator() { return QChar(0x0160); }
+
+    // The total remaining note principal stored in the listed deals.
+    double remainingPrincipal() const;
+
+    // Column switches 0 to 15 (0, 1, 2 and 8 on in a new list).
+    bool columnShown(qint32 index) const;
+    void setColumnShown(qint32 index, bool shown);
+
+private:
+    void runLoadOptions(qevClsDeal& deal) const;
+    // Adds the deal under its stock number and steps the bar.
+    void addStepped(std::unique_ptr<qevClsDeal> deal, ProgressSink* progress);
+    static void resetProgress(ProgressSink* progress);
+
+    qevClsDealListFilter m_filter;
+    std::vector<std::unique_ptr<qevClsDeal>> m_deals;
+    QHash<QString, qevClsDeal*> m_byKey;
+    std::array<bool, 16> m_columns{};
+};

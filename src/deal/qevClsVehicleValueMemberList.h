@@ -1,0 +1,55 @@
+#pragma once
+
+#include "deal/qevClsVehicleValueMember.h"
+
+#include <QList>
+#include <memory>
+
+class GridSink;
+class ProgressSink;
+class Recordset;
+class qevClsDealDetailList;
+class qevClsDealDetailType;
+
+// The members of the vehicle value report: filled from the database, put in
+// order, shown in a grid with a running balance.
+class qevClsVehicleValueMemberList {
+public:
+    using Item = std::shared_ptr<qevClsVehicleValueMember>;
+
+    // Grid rows the body needs below the heading row, as counted from the
+    // lines (a stay without lines uses one row more than it counts).
+    qint16 linecount() const;
+    void Clear() { m_members.clear(); }
+    Item AddItem(qevClsVehicleValueMember& member);
+    Item Add(std::shared_ptr<qevClsDetailedDealList> deals);
+    // 1-based; RaisedError SubscriptOutOfRange outside the list.
+    qevClsVehicleValueMember& item(qint32 position) const;
+    qint32 Count() const { return qint32(m_members.size()); }
+    void Remove(qint32 position);
+    const QList<Item>& NewEnum() const { return m_members; }
+
+    // The rounded sum of every line up to and including line k of stay j of
+    // member i (all 1-based), across members.
+    double Balance(qint32 member, qint32 stay, qint32 line) const;
+
+    // Builds the members of the VIN (every car when empty) from the stays
+    // of Main; a member ends after a sale for cash or wholesale, a stay that
+    // was not restocked, or the last stay of its VIN.
+    void fill(const QString& vin, bool detailed, bool inInventoryOnly);
+    void Sort(ProgressSink* progress = nullptr);
+    void addToGrid(GridSink& grid, int gridWidth) const;
+
+    QDomElement ExportElements(const QString& name, const QString& childName) const;
+    void ImportElements(const QDomElement& element);
+    QString ToString() const;
+    void FromString(const QString& text);
+
+private:
+    void addStayLines(const Recordset& row, qevClsDealDetailList& lines, bool detailed,
+                      const QList<std::shared_ptr<qevClsDealDetailType>>& types) const;
+    void addChecksAndLedger(qint32 stock, qevClsDealDetailList& lines,
+                            const QList<std::shared_ptr<qevClsDealDetailType>>& types) const;
+
+    QList<Item> m_members;
+};

@@ -1,0 +1,305 @@
+#include "deal/qevClsDealList.h"
+
+#include "DealFixture.h"
+#include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsAccountTable.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsDealListPrintout.h"
+#include "inventory/qevClsCar.h"
+#include "inventory/qevClsColorList.h"
+#include "inventory/qevClsVehicleFeatures.h"
+#include "parties/qevClsPerson.h"
+#include "platform/ProgressSink.h"
+#include "printing/fuvClsCanvas.h"
+#include "printing/fuvCtlPainter.h"
+#include "support/FakeGridSink.h"
+
+namespace {
+
+class DealListProgress : public ProgressSink {
+public:
+    void setMaximum(int maximum) override { this->maximum = maximum; }
+    int value() const override { return current; }
+    void setValue(int value) override
+    {
+        current = value;
+        highest = std::max(highest, value);
+    }
+    void setVisible(bool visible) override
+    {
+        this->visible = visible;
+        ++visibilityChanges;
+    }
+    int maximum = -1;
+    int current = -1;
+    int highest = -1;
+    bool visible = false;
+    int visibilityChanges = 0;
+};
+
+QStringList dealListStocks(const qevClsDealList& list)
+{
+    QStringList stocks;
+    for (qint32 i = 1; i <= list.Count(); ++i)
+        stocks.append(QString::number(list.item(i).stocknum()));
+    return stocks;
+}
+
+} // namespace
+
+class qevClsDealListTest : public DealTest {
+protected:
+    // Sells the stocked car of the VIN on a retail deal to a buyer of the
+    // last name; its stock number.
+    qint32 soldTo(const QString& vin, const QString& lastName, const QString& ssn)
+    {
+        const qint32 stock = stockCar(vin);
+        auto deal = saleOf(stock, 1);
+        deal->buyer().setBuyer1(customer(lastName, ssn));
+        qevClsErrorMsgs errors;
+        EXPECT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
+        return stock;
+    }
+
+    QStringList found(const std::function<void(qevClsDealListFilter&)>& set)
+    {
+        qevClsDealList list;
+        set(list.filter());
+        list.fillDealList();
+        return dealListStocks(list);
+    }
+};
+
+TEST_F(qevClsDealListTest, SearchTextsFindOnlyWhatTheyLiterallySay)
+{
+    const qint32 rivera = soldTo(QStringLiteral("1FTEX1111AAA11111"), QStringLiteral("Rivera"),
+                                 QStringLiteral("111-22-3333"));
+    const qint32 oneil = soldTo(QStringLiteral("1FTEX2222AAA22222"), QStringLiteral("O'Ne_il"),
+                                QStringLiteral("222-33-4444"));
+    const QString r = QString::number(rivera);
+    const QString o = QString::number(oneil);
+    EXPECT_EQ(found([](auto& f) { f.BuyerLastName = QStringLiteral("ri"); }), QStringList{r});
+    EXPECT_EQ(found([](auto& f) { f.BuyerLastName = QStringLiteral("O'Ne_"); }), QStringList{o});
+    EXPECT_TRUE(found([](auto& f) { f.BuyerLastName = QStringLiteral("R_v"); }).isEmpty());
+    EXPECT_TRUE(found([](auto& f) { f.BuyerLastName = QStringLiteral("%"); }).isEmpty());
+    EXPECT_TRUE(found([](auto& f) { f.BuyerLastName = QStringLiteral("\\"); }).isEmpty());
+    EXPECT_EQ(found([](auto& f) { f.BuyerLastName = QStringLiteral("*ver"); }), QStringList{r});
+    EXPECT_EQ(found([](auto& f) { f.Vin = QStringLiteral("2222"); }), QStringList{o});
+    EXPECT_TRUE(found([](auto& f) { f.Vin = QStringLiteral("2%"); }).isEmpty());
+    EXPECT_EQ(found([](auto& f) { f.buyer = QStringLiteral("111-22-3333"); }), QStringList{r});
+    EXPECT_EQ(found([](auto& f) {
+                  f.isSold = true;
+                  f.DealType = QStringLiteral("retail");
+              }),
+              (QStringList{r, o}));
+    EXPECT_TRUE(found([](auto& f) {
+                    f.isSold = true;
+                    f.inInventory = true;
+                }).isEmpty());
+}
+
+TEST_F(qevClsDealListTest, RowsLoadTheDealAndTwoDigitYears)
+{
+    const qint32 sold = soldTo(QStringLiteral("1FTEX3333AAA33333"), QStringLiteral("Rivera"),
+                               QStringLiteral("111-22-3333"));
+    const QList<std::pair<int, int>> years{{98, 1998}, {49, 2049}, {50, 1950},
+                                           {5, 2005},  {0, 0},     {2003, 2003}};
+    for (const auto& [stored, loaded] : years) {
+        execute(QStringLiteral("UPDATE tblCar SET Year_of_Vehicle = ? WHERE "
+                               "Vehicle_Identification_Number = ?"),
+                {stored, QStringLiteral("1FTEX3333AAA33333")});
+        qevClsDealList list;
+        list.fillDealList();
+        ASSERT_EQ(list.Count(), 1);
+        const qevClsDeal& deal = list.item(1);
+        EXPECT_EQ(deal.car().Year(), loaded) << stored;
+        EXPECT_EQ(deal.stocknum(), sold);
+        EXPECT_EQ(deal.DealType(), QStringLiteral("Retail"));
+        EXPECT_EQ(deal.buyer().Buyer1().LastName(), QStringLiteral("Rivera"));
+        // A buyer 2 that the deal does not have stays empty.
+        EXPECT_EQ(deal.buyer().Buyer2().id(), -1);
+        EXPECT_EQ(deal.car().Vin(), QStringLiteral("1FTEX3333AAA33333"));
+        EXPECT_EQ(list.item(QString::number(sold)), &deal);
+    }
+}
+
+TEST_F(qevClsDealListTest, TheColourRunOfAStockNumberMakesOneDeal)
+{
+    const QString first = QStringLiteral("1FTEX4444AAA44444");
+    const QString second = QStringLiteral("1FTEX5555AAA55555");
+    const qint32 a = stockCar(first);
+    const qint32 b = stockCar(second);
+    execute(QStringLiteral("INSERT INTO tblCarColors (ID, Color) VALUES (903, 'Red'), (905, "
+                           "'Blue')"));
+    execute(QStringLiteral("INSERT INTO tblCarFeatures (ID, Feature) VALUES (909, 'Sunroof'), "
+                           "(910, 'Tow Package'), (911, 'Alloy Wheels')"));
+    execute(QStringLiteral("INSERT INTO tblCarColor (ID, Vin, Color_ID) VALUES (801, ?, 903), "
+                           "(802, ?, 905), (803, ?, 905)"),
+            {first, first, second});
+    execute(QStringLiteral("INSERT INTO tblCarFeature (ID, Vin, Feature_ID) VALUES (701, ?, 909), "
+                           "(702, ?, 910), (703, ?, 911)"),
+            {first, first, first});
+    qevClsDealList list;
+    list.filter().useAllColor = true;
+    DealListProgress progress;
+    list.fillDealList(&progress);
+    ASSERT_EQ(dealListStocks(list), (QStringList{QString::number(a), QString::number(b)}));
+    EXPECT_EQ(list.item(1).car().color().Count(), 2);
+    EXPECT_EQ(list.item(1).car().Features().Count(), 3);
+    EXPECT_EQ(list.item(2).car().color().Count(), 1);
+    EXPECT_EQ(list.item(2).car().Features().Count(), 0);
+    // Six rows of the first car and one of the second.
+    EXPECT_EQ(progress.maximum, 8);
+    EXPECT_EQ(progress.highest, 2);
+    EXPECT_EQ(progress.current, 0);
+    EXPECT_FALSE(progress.visible);
+
+    qevClsDealList blue;
+    blue.filter().color = QStringLiteral("blue");
+    blue.fillDealList();
+    EXPECT_EQ(dealListStocks(blue), (QStringList{QString::number(a), QString::number(b)}));
+}
+
+TEST_F(qevClsDealListTest, NoMatchLeavesTheProgressBarAlone)
+{
+    qevClsDealList list;
+    list.filter().Vin = QStringLiteral("ZZZZ");
+    DealListProgress progress;
+    list.fillDealList(&progress);
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_EQ(progress.visibilityChanges, 0);
+    EXPECT_EQ(progress.maximum, -1);
+    EXPECT_DOUBLE_EQ(list.remainingPrincipal(), 0);
+}
+
+TEST_F(qevClsDealListTest, TheTextFormSurvivesASeparatorInsideABuyerName)
+{
+    const QString awkward = QStringLiteral("Kova") + qevClsDealList::separator() + u'c';
+    const qint32 first =
+        soldTo(QStringLiteral("1FTEX6666AAA66666"), awkward, QStringLiteral("111-22-3333"));
+    const qint32 second = soldTo(QStringLiteral("1FTEX7777AAA77777"), QStringLiteral("Rivera"),
+                                 QStringLiteral("222-33-4444"));
+    qevClsDealList list;
+    list.fillDealList();
+    ASSERT_EQ(list.Count(), 2);
+    const QString text = list.ToString(false, false);
+    EXPECT_EQ(text.count(qevClsDealList::separator()), 1);
+
+    qevClsDealList copy;
+    DealListProgress progress;
+    copy.FromString(text, &progress);
+    ASSERT_EQ(dealListStocks(copy), dealListStocks(list));
+    EXPECT_EQ(copy.item(QString::number(first))->buyer().Buyer1().LastName(), awkward);
+    EXPECT_EQ(copy.item(QString::number(second))->buyer().Buyer1().LastName(),
+              QStringLiteral("Rivera"));
+    EXPECT_EQ(progress.maximum, 2);
+    EXPECT_FALSE(progress.visible);
+
+    // Reading it again adds nothing: the stock numbers are already there.
+    copy.FromString(text);
+    EXPECT_EQ(copy.Count(), 2);
+    qevClsDealList empty;
+    EXPECT_EQ(empty.ToString(false, false), QString());
+    empty.FromString(QString(), &progress);
+    EXPECT_EQ(empty.Count(), 0);
+}
+
+namespace {
+
+std::unique_ptr<qevClsDeal> dealListDealOf(qint32 stock, qint16 year)
+{
+    auto deal = std::make_unique<qevClsDeal>();
+    deal->setStocknum(stock);
+    deal->car().setYear(year);
+    return deal;
+}
+
+} // namespace
+
+TEST(qevClsDealListCollectionTest, SortingByYearPutsTheOldestFirst)
+{
+    qevClsDealList list;
+    const QList<std::pair<qint32, qint16>> deals{{1, 2003}, {2, 1999}, {3, 2003}, {4, 2001}};
+    for (const auto& [stock, year] : deals)
+        list.addDeal(dealListDealOf(stock, year), QString::number(stock));
+    // A second deal under a key already there is left out.
+    list.addDeal(dealListDealOf(2, 1980), QStringLiteral("2"));
+    ASSERT_EQ(list.Count(), 4);
+    DealListProgress progress;
+    list.Sort(1, &progress);
+    QList<qint16> years;
+    for (qint32 i = 1; i <= list.Count(); ++i)
+        years.append(list.item(i).car().Year());
+    EXPECT_EQ(years, (QList<qint16>{1999, 2001, 2003, 2003}));
+    EXPECT_EQ(list.item(QStringLiteral("4"))->car().Year(), 2001);
+    EXPECT_FALSE(progress.visible);
+
+    qevClsDealList empty;
+    DealListProgress untouched;
+    empty.Sort(1, &untouched);
+    empty.Sort(1);
+    EXPECT_EQ(untouched.visibilityChanges, 0);
+}
+
+TEST(qevClsDealListCollectionTest, TheGridShowsTheSwitchedOnColumns)
+{
+    qevClsDealList list;
+    list.addDeal(dealListDealOf(17, 2004), QStringLiteral("17"));
+    for (const qint32 off : {1, 2})
+        list.setColumnShown(off, false);
+    FakeGridSink grid;
+    list.addToGrid(grid);
+    ASSERT_EQ(grid.columnCount(), 2);
+    ASSERT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.text(0, 0), QStringLiteral("Stock ID"));
+    EXPECT_EQ(grid.text(0, 1), QStringLiteral("Deal Status"));
+    EXPECT_EQ(grid.text(1, 0), list.item(1).Column(0));
+    EXPECT_EQ(grid.columnWidth(0), 8 * 100 + 90);
+
+    qevClsDealList empty;
+    FakeGridSink headingOnly;
+    empty.addToGrid(headingOnly);
+    EXPECT_EQ(headingOnly.rowCount(), 1);
+    EXPECT_EQ(headingOnly.columnCount(), 4);
+}
+
+TEST_F(qevClsDealListTest, ACommentGoesOnEveryListedDealOrNone)
+{
+    qevClsDealList list;
+    for (const qint32 stock : {11, 12, 13})
+        list.addDeal(dealListDealOf(stock, 2004), QString::number(stock));
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(list.addComment(QString(201, u'x'), QDate(2026, 3, 1), errors));
+    EXPECT_EQ(count(QStringLiteral("tblComments")), 0);
+    EXPECT_TRUE(list.addComment(QStringLiteral("Called about the tag"), QDate(2026, 3, 1), errors))
+        << errors.Display().toStdString();
+    EXPECT_EQ(count(QStringLiteral("tblComments")), 3);
+    EXPECT_EQ(value(QStringLiteral("SELECT MAX(id) FROM tblComments")).toInt(), 3);
+    qevClsDealList empty;
+    EXPECT_TRUE(empty.addComment(QStringLiteral("Nothing"), QDate(2026, 3, 1), errors));
+    EXPECT_EQ(count(QStringLiteral("tblComments")), 3);
+}
+
+TEST(qevClsDealListCollectionTest, ThePrintoutTakesAPagePerScreenOfDeals)
+{
+    qevClsDealList empty;
+    fuvCtlPainter painter;
+    qevClsDealListPrintout::setUpPage(painter);
+    EXPECT_EQ(painter.Canvas()->PaperSize(), 1);
+    qevClsDealListPrintout nothing(empty);
+    EXPECT_EQ(nothing.Paginate(painter), 1);
+    nothing.PaintPage(1, painter);
+
+    qevClsDealList many;
+    for (qint32 stock = 1; stock <= 300; ++stock)
+        many.addDeal(dealListDealOf(stock, 2004), QString::number(stock));
+    qevClsDealListPrintout printout(many);
+    const int pages = printout.Paginate(painter);
+    EXPECT_GT(pages, 1);
+    for (int page = 1; page <= pages; ++page)
+        printout.PaintPage(page, painter);
+    // The printout keeps the texts of the moment it was made.
+    many.Clear();
+    EXPECT_EQ(printout.Paginate(painter), pages);
+}

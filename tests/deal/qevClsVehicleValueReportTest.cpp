@@ -1,0 +1,169 @@
+#include "deal/qevClsVehicleValueReport.h"
+
+#include "DealFixture.h"
+#include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsDealDetailList.h"
+#include "deal/qevClsDealDetailType.h"
+#include "deal/qevClsDetailedDealList.h"
+#include "deal/qevClsVehicleValueMemberList.h"
+#include "support/FakeGridSink.h"
+
+namespace {
+
+// A member whose stays hold lines on the given dates (amount 10 each).
+std::shared_ptr<qevClsDetailedDealList> valueReportStays(const QList<QList<QDate>>& stays,
+                                                         qint32 firstStock)
+{
+    auto type = std::make_shared<qevClsDealDetailType>();
+    type->id = 4;
+    auto list = std::make_shared<qevClsDetailedDealList>();
+    qint32 stock = firstStock;
+    for (const QList<QDate>& dates : stays) {
+        auto lines = std::make_shared<qevClsDealDetailList>();
+        for (const QDate& date : dates)
+            lines->Add(QDateTime(date, QTime(0, 0)), 10, QStringLiteral("line"), type);
+        auto deal = std::make_shared<qevClsDeal>();
+        deal->setStocknum(stock++);
+        list->Add(lines, deal);
+    }
+    return list;
+}
+
+} // namespace
+
+TEST(qevClsVehicleValueReportTest, MembersOrderByTheirLastLineDateAndTheBalanceRunsAcrossThem)
+{
+    qevClsVehicleValueMemberList members;
+    members.Add(valueReportStays(
+        {{QDate(2004, 2, 1), QDate(2005, 3, 5)}, {QDate(2005, 1, 10), QDate(2005, 1, 20)}}, 1));
+    members.Add(valueReportStays({{QDate(2004, 6, 1)}}, 7));
+    members.Add(valueReportStays({{}}, 9));
+    EXPECT_EQ(members.item(1).firstDetailDate(), QDate(2005, 1, 20));
+    EXPECT_EQ(members.item(3).firstDetailDate(), QDate(2075, 1, 1));
+    EXPECT_EQ(members.item(1).firststock(), 2);
+    members.Sort();
+    EXPECT_EQ(members.item(1).firststock(), 7);
+    EXPECT_EQ(members.item(2).firststock(), 2);
+    EXPECT_EQ(members.item(3).firststock(), 9);
+    // The first line of the second member already counts the first member.
+    EXPECT_NEAR(members.Balance(2, 1, 1), 20, 0.005);
+    EXPECT_NEAR(members.Balance(2, 2, 2), 50, 0.005);
+
+    qevClsVehicleValueReport report;
+    report.Vin = QStringLiteral("X");
+    report.list().Add(valueReportStays({{QDate(2004, 6, 1)}, {}}, 3));
+    qevClsVehicleValueReport back;
+    back.FromString(report.ToString());
+    ASSERT_EQ(back.list().Count(), 1);
+    EXPECT_EQ(back.list().item(1).detailedDeals().Count(), 2);
+    EXPECT_EQ(back.list().item(1).detailedDeals().item(1).details().Count(), 1);
+    EXPECT_EQ(back.Vin, QString());
+}
+
+TEST(qevClsVehicleValueReportTest, StaysWithoutLinesNeverWritePastTheLastGridRow)
+{
+    qevClsVehicleValueMemberList members;
+    members.Add(valueReportStays({{}, {}, {}, {}, {}}, 1));
+    FakeGridSink grid;
+    members.addToGrid(grid, 12000);
+    // Heading, five stays of two rows each, the member's blank row.
+    EXPECT_EQ(grid.rowCount(), 12);
+    EXPECT_TRUE(grid.text(9, 0).startsWith(QStringLiteral("5 ")));
+    EXPECT_EQ(grid.text(0, 0), QStringLiteral("Deal"));
+    EXPECT_EQ(grid.columnWidth(0), 3000);
+    EXPECT_EQ(grid.columnWidth(1), 1000);
+
+    qevClsVehicleValueMemberList empty;
+    FakeGridSink headingOnly;
+    empty.addToGrid(headingOnly, 1200);
+    EXPECT_EQ(headingOnly.rowCount(), 2);
+}
+
+class qevClsVehicleValueReportDbTest : public DealTest {};
+
+TEST_F(qevClsVehicleValueReportDbTest, AMemberEndsWhereTheVinChanges)
+{
+    const qint32 first = stockCar(QStringLiteral("1FTEX8888AAA88888"));
+    const qint32 second = stockCar(QStringLiteral("1FTEX9999AAA99999"));
+    execute(QStringLiteral("UPDATE tblDeal SET restocked = ? WHERE Stock_Number = ?"),
+            {true, first});
+    auto sale = saleOf(second, 1);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
+
+    qevClsVehicleValueReport report;
+    report.fill();
+    ASSERT_EQ(report.list().Count(), 2);
+    qevClsDetailedDealList* sold = nullptr;
+    for (qint32 i = 1; i <= 2; ++i) {
+        qevClsDetailedDealList& stays = report.list().item(i).detailedDeals();
+        ASSERT_EQ(stays.Count(), 1);
+        if (stays.item(1).deal().stocknum() == second)
+            sold = &stays;
+    }
+    ASSERT_NE(sold, nullptr);
+    const qevClsDealDetailList& lines = sold->item(1).details();
+    ASSERT_GE(lines.Count(), 1);
+    EXPECT_EQ(lines.item(1).description(), QStringLiteral("Car Sold"));
+    EXPECT_NEAR(lines.item(1).amount(), 10000, 0.005);
+
+    qevClsVehicleValueReport one;
+    one.Vin = QStringLiteral("1FTEX8888AAA88888");
+    one.inINV = true;
+    one.fill();
+    ASSERT_EQ(one.list().Count(), 1);
+    EXPECT_EQ(one.list().item(1).firststock(), first);
+}
+
+TEST_F(qevClsVehicleValueReportDbTest, ACheckForTwoCarsCountsOnlyEachCarsOwnLines)
+{
+    const QString vin = QStringLiteral("1FTEX1212AAA12121");
+    const qint32 first = stockCar(vin);
+    const qint32 second = stockCar(QStringLiteral("1FTEX3434AAA34343"));
+    execute(QStringLiteral("INSERT INTO tblTransactionRegister (ID, AccountID, transaction_Date, "
+                           "memo) VALUES (71, 1, ?, 'Body shop')"),
+            {QDate(2025, 7, 1)});
+    execute(QStringLiteral("INSERT INTO tblTransactionLines (transactionID, stockNum, amount) "
+                           "VALUES (71, ?, 300), (71, ?, 200)"),
+            {first, second});
+    execute(QStringLiteral("INSERT INTO tblcustacctsmisc (stocknum, Number, \"for id\", \"for\", "
+                           "\"date due\", \"payment date\", \"amount paid or charged\") VALUES "
+                           "(?, 1, 23, 'Misc fee', ?, NULL, -40), (?, 2, 23, 'Misc fee', NULL, ?, "
+                           "25), (?, 3, 25, 'Repair', NULL, ?, 15)"),
+            {first, QDate(2025, 7, 2), first, QDate(2025, 7, 3), first, QDate(2025, 7, 3)});
+    qevClsVehicleValueReport report;
+    report.Vin = vin;
+    report.fill();
+    ASSERT_EQ(report.list().Count(), 1);
+    const qevClsDealDetailList& lines = report.list().item(1).detailedDeals().item(1).details();
+    ASSERT_EQ(lines.Count(), 3);
+    EXPECT_EQ(lines.item(1).tType().description(), QStringLiteral("Check"));
+    EXPECT_NEAR(lines.item(1).amount(), -300, 0.005);
+    EXPECT_EQ(lines.item(1).description(), QStringLiteral("Body shop"));
+    EXPECT_EQ(lines.item(2).tType().description(), QStringLiteral("Charge"));
+    EXPECT_NEAR(lines.item(2).amount(), -40, 0.005);
+    EXPECT_EQ(lines.item(3).tType().description(), QStringLiteral("Recieved Payment"));
+    EXPECT_NEAR(lines.item(3).amount(), 40, 0.005);
+    EXPECT_NEAR(report.list().Balance(1, 1, 3), -300, 0.005);
+}
+
+TEST_F(qevClsVehicleValueReportDbTest, TheDetailedFormShowsNotePaymentsInsteadOfTheSale)
+{
+    const QString vin = QStringLiteral("1FTEX5656AAA56565");
+    auto sale = saleOf(stockCar(vin), 3);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
+    const auto descriptions = [&vin](bool detailed) {
+        qevClsVehicleValueReport report;
+        report.Vin = vin;
+        report.detailed = detailed;
+        report.fill();
+        QStringList texts;
+        for (const auto& line : report.list().item(1).detailedDeals().item(1).details().NewEnum())
+            texts.append(line->description());
+        return texts;
+    };
+    EXPECT_TRUE(descriptions(false).contains(QStringLiteral("Car Sold")));
+    EXPECT_FALSE(descriptions(true).contains(QStringLiteral("Car Sold")));
+}
