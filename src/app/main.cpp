@@ -3,6 +3,7 @@
 #include "app/SingleInstance.h"
 #include "app/ui/StartUpSequence.h"
 #include "db/fuvModVersion.h"
+#include "inventory/ui/qevFrmAddVehicleToInventory.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/WidgetMessageBoxPort.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
     // The feature windows are registered here as they become part of the
     // program; until then their buttons say they are not available yet.
     MainFormFeatures features;
+    features.add(QStringLiteral("cmdAddCarToInventory"), qevFrmAddVehicleToInventory::opener());
     StartUpSequence startUp(
         client, features, {QDir::currentPath(), QApplication::applicationDirPath(), folder.path()});
     QObject::connect(&startUp, &StartUpSequence::finished, &app, &QApplication::quit,
