@@ -5,6 +5,7 @@
 
 class QDomElement;
 class qevClsAddress;
+class qevClsErrorMsgs;
 class qevClsPhoneNumbers;
 
 // A county of tblCounties as a selling location carries it: its id, name
@@ -35,6 +36,10 @@ public:
 
     QDomElement ExportElement(const QString& elementName) const;
     void ImportElement(const QDomElement& element);
+
+    // Inserts the county (id -1: highest + 1) or updates its row; "Cannot
+    // find county to edit." when the row to update is gone.
+    bool addToDB(qevClsErrorMsgs& errmsgs);
 
 private:
     mutable std::unique_ptr<qevClsAddress> m_assessorAddress;

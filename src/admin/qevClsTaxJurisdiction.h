@@ -4,6 +4,7 @@
 #include <memory>
 
 class QDomElement;
+class qevClsErrorMsgs;
 class qevClsTax;
 
 // A tax jurisdiction of tblTaxJurisdictions with its current inventory tax
@@ -26,6 +27,11 @@ public:
 
     QDomElement ExportElement(const QString& elementName) const;
     void ImportElement(const QDomElement& element);
+
+    // Stores the current inventory tax rate (reusing a stored one), then
+    // inserts (id -1: highest + 1) or updates the jurisdiction; "Cannot find
+    // Tax Jurisdiction to edit." when the row to update is gone.
+    bool addToDB(qevClsErrorMsgs& errmsgs);
 
 private:
     std::unique_ptr<qevClsTax> m_invTax;

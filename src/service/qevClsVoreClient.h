@@ -21,16 +21,21 @@ class qevClsCar;
 class qevClsCarList;
 class qevClsColor;
 class qevClsComment;
+class qevClsCounty;
 class qevClsCommentList;
 class qevClsCompany;
 class qevClsCompanyList;
 class qevClsDealer;
 class qevClsDoc;
 class qevClsEmployee;
+class qevClsHoliday;
+class qevClsholidays;
 class qevClsEmployeeList;
 class qevClsErrorMsgs;
 class qevClsJournalEntry;
 class qevClsJournalEntryList;
+class qevClsLaborTrackingEntry;
+class qevClsLaborTrackingList;
 class qevClsMiscRecords;
 class qevClsOtherName;
 class qevClsOtherNameList;
@@ -40,6 +45,7 @@ class qevClsQBItem;
 class qevClsQBItemList;
 class qevClsStringList;
 class qevClsTax;
+class qevClsTaxJurisdiction;
 class qevClsVehicleFeature;
 
 // The data-service facade: the one object through which windows perform
@@ -83,6 +89,7 @@ public:
         Document,
         Comment,
         Alert,
+        Labor,
     };
     Q_ENUM(Change)
 
@@ -154,6 +161,12 @@ public:
     bool addcolor(qint32 user, qevClsColor& color, qevClsErrorMsgs& errmsgs);
     bool addFeature(qint32 user, qevClsVehicleFeature& feature, qevClsErrorMsgs& errmsgs);
     bool addLocation(qint32 user, qevClsDealer& location, qevClsErrorMsgs& errmsgs);
+    bool addCounty(qint32 user, qevClsCounty& county, qevClsErrorMsgs& errmsgs);
+    bool addTaxJurisdiction(qint32 user, qevClsTaxJurisdiction& jurisdiction,
+                            qevClsErrorMsgs& errmsgs);
+    // Saves the holiday, then refills the holiday list whatever the save did.
+    bool addHoliday(qint32 user, qevClsHoliday& holiday, qevClsholidays& holidays,
+                    qevClsErrorMsgs& errmsgs);
 
     // ---- parties (qevClsVoreClientParties.cpp) ----
     // The display ids of the employees (current ones only when asked), each
@@ -212,6 +225,11 @@ public:
                                                       const QDate& minDate, const QDate& maxDate,
                                                       qint32 companyId, qint32 customerId,
                                                       qint32 stockNumber) const;
+
+    std::unique_ptr<qevClsLaborTrackingList>
+    getLaborList(qevClsErrorMsgs& errmsgs, const QString& employee, const QDate& minDate,
+                 const QDate& maxDate, double minAmount, double maxAmount,
+                 qint32 stockNumber) const;
 
     // ---- reports (qevClsVoreClientReports.cpp) ----
     // The account report of a period for one account (-1: all), in the
@@ -277,6 +295,11 @@ public:
                      qevClsErrorMsgs& errmsgs) const;
     bool getAlerts(qevClsAlertList& alerts, qint32 stockNumber, qint32 user,
                    qevClsErrorMsgs& errmsgs) const;
+
+    // Saves a line of the inside-labour log, then refills the list with the
+    // filters it holds whatever the save did.
+    bool addLabor(qevClsLaborTrackingEntry& entry, qevClsLaborTrackingList& entries, qint32 user,
+                  qevClsErrorMsgs& errmsgs);
 
     // ---- QuickBooks (qevClsVoreClientQuickBooks.cpp) ----
     // The stand-alone program has no QuickBooks link: each request adds its

@@ -8,6 +8,8 @@
 #include "records/qevClsComment.h"
 #include "records/qevClsCommentList.h"
 #include "records/qevClsDoc.h"
+#include "repairs/qevClsLaborTrackingEntry.h"
+#include "repairs/qevClsLaborTrackingList.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QClipboard>
@@ -177,4 +179,18 @@ bool qevClsVoreClient::getAlerts(qevClsAlertList& alerts, qint32 stockNumber, qi
         errmsgs.Add(failure.description());
     }
     return true;
+}
+
+bool qevClsVoreClient::addLabor(qevClsLaborTrackingEntry& entry, qevClsLaborTrackingList& entries,
+                                qint32 user, qevClsErrorMsgs& errmsgs)
+{
+    const bool stored = write(
+        user, Access{&qevClsEmployee::PrivTrackLabor}, errmsgs, Change::Labor,
+        [&] { return entry.addToDB(errmsgs); }, [&] { return entry.stocknum; });
+    try {
+        entries.fillList();
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+    }
+    return stored;
 }

@@ -3,6 +3,7 @@
 #include "inventory/qevClsCarList.h"
 #include "parties/qevClsEmployeeList.h"
 #include "platform/DbException.h"
+#include "repairs/qevClsLaborTrackingList.h"
 #include "service/qevClsVoreClient.h"
 
 namespace qevClsVoreClientLists {
@@ -64,4 +65,20 @@ qevClsVoreClient::getJEList(qevClsErrorMsgs& errmsgs, qint32 accountId, double m
     list->stocknum = stockNumber;
     return qevClsVoreClientLists::filled(
         std::move(list), errmsgs, [](qevClsJournalEntryList& entries) { entries.fillList(); });
+}
+
+std::unique_ptr<qevClsLaborTrackingList>
+qevClsVoreClient::getLaborList(qevClsErrorMsgs& errmsgs, const QString& employee,
+                               const QDate& minDate, const QDate& maxDate, double minAmount,
+                               double maxAmount, qint32 stockNumber) const
+{
+    auto list = std::make_unique<qevClsLaborTrackingList>();
+    list->employee = employee;
+    list->minDate = minDate;
+    list->maxDate = maxDate;
+    list->minAmount = minAmount;
+    list->maxAmount = maxAmount;
+    list->stocknum = stockNumber;
+    return qevClsVoreClientLists::filled(
+        std::move(list), errmsgs, [](qevClsLaborTrackingList& entries) { entries.fillList(); });
 }

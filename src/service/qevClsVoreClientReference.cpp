@@ -1,9 +1,14 @@
+#include "admin/qevClsCounty.h"
+#include "admin/qevClsHoliday.h"
+#include "admin/qevClsTaxJurisdiction.h"
+#include "admin/qevClsholidays.h"
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsDealer.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsColor.h"
 #include "inventory/qevClsVehicleFeature.h"
 #include "parties/qevClsEmployee.h"
+#include "platform/DbException.h"
 #include "service/qevClsVoreClient.h"
 
 qevClsVoreClient::Access qevClsVoreClient::vehicleReferenceAccess()
@@ -88,4 +93,33 @@ bool qevClsVoreClient::addLocation(qint32 user, qevClsDealer& location, qevClsEr
 {
     return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Location,
                  [&] { return location.addToDB(errmsgs); });
+}
+
+bool qevClsVoreClient::addCounty(qint32 user, qevClsCounty& county, qevClsErrorMsgs& errmsgs)
+{
+    return write(
+        user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::ReferenceData,
+        [&] { return county.addToDB(errmsgs); }, [&] { return county.id(); });
+}
+
+bool qevClsVoreClient::addTaxJurisdiction(qint32 user, qevClsTaxJurisdiction& jurisdiction,
+                                          qevClsErrorMsgs& errmsgs)
+{
+    return write(
+        user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::ReferenceData,
+        [&] { return jurisdiction.addToDB(errmsgs); }, [&] { return jurisdiction.id(); });
+}
+
+bool qevClsVoreClient::addHoliday(qint32 user, qevClsHoliday& holiday, qevClsholidays& holidays,
+                                  qevClsErrorMsgs& errmsgs)
+{
+    const bool stored = write(
+        user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::ReferenceData,
+        [&] { return holiday.addToDB(errmsgs); }, [&] { return holiday.id; });
+    try {
+        holidays.fillList();
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+    }
+    return stored;
 }

@@ -5,6 +5,8 @@
 #include "records/qevClsComment.h"
 #include "records/qevClsCommentList.h"
 #include "records/qevClsDoc.h"
+#include "repairs/qevClsLaborTrackingEntry.h"
+#include "repairs/qevClsLaborTrackingList.h"
 #include "service/VoreClientFixture.h"
 
 #include <QDir>
@@ -245,4 +247,49 @@ TEST_F(VoreClientDocumentsTest, CommentsAndAlertsAreStoredNewestFirstAndTheListR
     qevClsAlertList read;
     EXPECT_TRUE(client.getAlerts(read, qint32(stock), admin, errors));
     EXPECT_EQ(read.Count(), 1);
+}
+
+TEST_F(VoreClientDocumentsTest, InsideLaborIsLoggedAndSearchedNewestFirst)
+{
+    const qint32 mechanic = addClerk(QStringLiteral("mike"), {QStringLiteral("PrivTrackLabor")});
+    qevClsLaborTrackingList shown;
+    shown.stocknum = qint32(stock);
+    const struct {
+        double amount;
+        QDate date;
+        const char* text;
+    } lines[] = {{45.50, QDate(2024, 3, 1), "Brakes"}, {120.00, QDate(2024, 3, 9), "Timing belt"}};
+    for (const auto& line : lines) {
+        qevClsLaborTrackingEntry entry;
+        entry.amount = line.amount;
+        entry.tDate = line.date;
+        entry.stocknum = qint32(stock);
+        entry.employeeId = mechanic;
+        entry.description = QString::fromUtf8(line.text);
+        ASSERT_TRUE(client.addLabor(entry, shown, mechanic, errors)) << shownErrors();
+    }
+    ASSERT_EQ(shown.Count(), 2);
+    EXPECT_EQ(shown.item(1)->description, QStringLiteral("Timing belt"));
+    EXPECT_EQ(shown.item(1)->employee, QStringLiteral("mike"));
+
+    // A line on a car that does not exist is refused; the list is refilled.
+    qevClsLaborTrackingEntry stray;
+    stray.amount = 10;
+    stray.stocknum = 999;
+    stray.employeeId = mechanic;
+    qevClsLaborTrackingList refreshed;
+    refreshed.employee = QStringLiteral("MIKE");
+    EXPECT_FALSE(client.addLabor(stray, refreshed, mechanic, errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("There is no car with stock number 999."));
+    EXPECT_EQ(refreshed.Count(), 2);
+
+    const auto cheap =
+        client.getLaborList(errors, QString(), QDate(1900, 1, 1), QDate(1900, 1, 1), -1, 100, -1);
+    ASSERT_TRUE(cheap);
+    ASSERT_EQ(cheap->Count(), 1);
+    EXPECT_NEAR(cheap->item(1)->amount, 45.50, 0.005);
+    const auto march = client.getLaborList(errors, QString(), QDate(2024, 3, 2), QDate(2024, 3, 31),
+                                           -1, -1, qint32(stock));
+    EXPECT_EQ(march->Count(), 1);
+    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Labor, stock}, {Change::Labor, stock}}));
 }

@@ -1,3 +1,7 @@
+#include "admin/qevClsCounty.h"
+#include "admin/qevClsHoliday.h"
+#include "admin/qevClsTaxJurisdiction.h"
+#include "admin/qevClsholidays.h"
 #include "deal/qevClsTax.h"
 #include "inventory/qevClsColor.h"
 #include "inventory/qevClsVehicleFeature.h"
@@ -114,4 +118,52 @@ TEST_F(VoreClientSettingsTest, ModelsBodiesLinksColoursAndFeatures)
     ASSERT_TRUE(client.addFeature(admin, roof, errors)) << shownErrors();
     EXPECT_GT(roof.id(), 0);
     EXPECT_EQ(takeChanges().size(), 7);
+}
+
+TEST_F(VoreClientSettingsTest, CountiesJurisdictionsAndHolidays)
+{
+    qevClsCounty county;
+    county.setCountyName(QStringLiteral("Travis"));
+    county.setTaxAssesor(QStringLiteral("Bruce Elfant"));
+    ASSERT_TRUE(client.addCounty(admin, county, errors)) << shownErrors();
+    ASSERT_GT(county.id(), 0);
+    county.setCountyName(QStringLiteral("Travis County"));
+    ASSERT_TRUE(client.addCounty(admin, county, errors)) << shownErrors();
+    EXPECT_EQ(value(QStringLiteral("SELECT County FROM tblCounties WHERE ID = ?"), {county.id()})
+                  .toString(),
+              QStringLiteral("Travis County"));
+    qevClsCounty gone;
+    gone.setId(77);
+    gone.setCountyName(QStringLiteral("Nowhere"));
+    EXPECT_FALSE(client.addCounty(admin, gone, errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("Cannot find county to edit."));
+
+    errors.Clear();
+    qevClsTaxJurisdiction jurisdiction;
+    jurisdiction.setJurisdictionName(QStringLiteral("Austin ISD"));
+    jurisdiction.invTax().setTaxRate(0.0021);
+    ASSERT_TRUE(client.addTaxJurisdiction(admin, jurisdiction, errors)) << shownErrors();
+    EXPECT_EQ(value(QStringLiteral("SELECT Current_Inv_Tax_ID FROM tblTaxJurisdictions WHERE "
+                                   "ID = ?"),
+                    {jurisdiction.id()})
+                  .toInt(),
+              jurisdiction.invTax().TaxID());
+
+    // A refused holiday still refreshes the window's list.
+    qevClsholidays holidays;
+    qevClsHoliday christmas;
+    christmas.Description = QStringLiteral("Christmas");
+    christmas.StartDate = QDate(2024, 12, 25);
+    christmas.EndDate = QDate(2024, 12, 25);
+    christmas.Yearly = true;
+    ASSERT_TRUE(client.addHoliday(admin, christmas, holidays, errors)) << shownErrors();
+    EXPECT_EQ(holidays.Count(), 1);
+    qevClsHoliday unnamed;
+    qevClsholidays refreshed;
+    EXPECT_FALSE(client.addHoliday(admin, unnamed, refreshed, errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("Holdiay cannot be zero length."));
+    ASSERT_EQ(refreshed.Count(), 1);
+    EXPECT_TRUE(refreshed.item(1)->Yearly);
+    EXPECT_EQ(refreshed.item(1)->StartDate, QDate(2024, 12, 25));
+    EXPECT_EQ(takeChanges().size(), 4);
 }

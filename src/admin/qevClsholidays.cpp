@@ -1,0 +1,29 @@
+#include "admin/qevClsholidays.h"
+
+#include "admin/qevClsHoliday.h"
+#include "db/Module1.h"
+#include "platform/Recordset.h"
+
+void qevClsholidays::fillList()
+{
+    m_items.clear();
+    Recordset rows(Module1::getDatabase(),
+                   QStringLiteral("SELECT ID, Description, StartDate, Enddate, Yearly FROM "
+                                  "tblHolidays ORDER BY StartDate, ID"));
+    for (; !rows.eof(); rows.moveNext()) {
+        auto holiday = std::make_shared<qevClsHoliday>();
+        holiday->id = rows.toInt(QStringLiteral("ID"));
+        holiday->Description = rows.text(QStringLiteral("Description"));
+        holiday->StartDate = rows.toDate(QStringLiteral("StartDate"));
+        holiday->EndDate = rows.toDate(QStringLiteral("Enddate"));
+        holiday->Yearly = rows.toBool(QStringLiteral("Yearly"));
+        m_items.append(std::move(holiday));
+    }
+}
+
+qevClsholidays::Item qevClsholidays::item(qint32 position) const
+{
+    if (position < 1 || position > Count())
+        return {};
+    return m_items.at(position - 1);
+}
