@@ -3,6 +3,7 @@
 #include "app/SingleInstance.h"
 #include "app/ui/StartUpSequence.h"
 #include "db/fuvModVersion.h"
+#include "inventory/ui/frmTransferVehicle.h"
 #include "inventory/ui/qevFrmAddVehicleToInventory.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
     // program; until then their buttons say they are not available yet.
     MainFormFeatures features;
     features.add(QStringLiteral("cmdAddCarToInventory"), qevFrmAddVehicleToInventory::opener());
+    features.add(QStringLiteral("cmdTransferVehicleLocation"), frmTransferVehicle::opener());
     StartUpSequence startUp(
         client, features, {QDir::currentPath(), QApplication::applicationDirPath(), folder.path()});
     QObject::connect(&startUp, &StartUpSequence::finished, &app, &QApplication::quit,
