@@ -32,3 +32,41 @@ function(dxm_refresh_autogen target sources)
         file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
     endif()
 endfunction()
+
+# Unity builds: the sources of one folder are compiled a few at a time as one
+# translation unit, which saves parsing the same Qt headers again for every
+# file. Batches never mix folders, so a file-local helper only has to be unique
+# within its own folder (see docs/building.md), and a new file only reshuffles
+# the batches of its own folder.
+option(DXM_UNITY_BUILD "Compile each folder's sources in batches" ON)
+set(DXM_UNITY_BATCH_SIZE 8 CACHE STRING "How many sources of one folder are compiled together")
+
+function(dxm_unity_batches target base_dir)
+    if(NOT DXM_UNITY_BUILD)
+        return()
+    endif()
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+    # GCC takes the sources a batch includes for headers and warns that a test
+    # fixture in an anonymous namespace is used by a class outside it; within
+    # one translation unit that is harmless.
+    if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+        target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+    endif()
+    get_target_property(sources ${target} SOURCES)
+    set(folders "")
+    foreach(source IN LISTS sources)
+        if(NOT source MATCHES "\\.cpp$")
+            continue()
+        endif()
+        file(RELATIVE_PATH rel ${base_dir} ${source})
+        get_filename_component(folder "${rel}" DIRECTORY)
+        string(MAKE_C_IDENTIFIER "f_${folder}" key)
+        if(NOT key IN_LIST folders)
+            list(APPEND folders ${key})
+            set(count_${key} 0)
+        endif()
+        math(EXPR batch "${count_${key}} / ${DXM_UNITY_BATCH_SIZE}")
+        set_source_files_properties(${source} PROPERTIES UNITY_GROUP ${key}_${batch})
+        math(EXPR count_${key} "${count_${key}} + 1")
+    endforeach()
+endfunction()

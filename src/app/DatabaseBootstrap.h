@@ -35,6 +35,7 @@ public:
     const QString& message() const { return m_message; }
 
 private:
+    Outcome prepareInFolder(const DataFolder& folder, const DatabaseConfig& config);
     void createSqliteDatabase(const QString& file);
     bool adoptDatabase(const DatabaseConfig& config);
 

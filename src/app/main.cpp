@@ -1,13 +1,16 @@
 #include "app/DatabaseBootstrap.h"
 #include "app/DatabaseSetting.h"
 #include "app/SingleInstance.h"
+#include "app/StartSwitches.h"
 #include "app/ui/StartUpSequence.h"
 #include "db/fuvModVersion.h"
 #include "inventory/ui/frmTransferVehicle.h"
 #include "inventory/ui/qevFrmAddVehicleToInventory.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
+#include "platform/SettingsFile.h"
 #include "platform/ui/WidgetMessageBoxPort.h"
+#include "printing/fuvModFonts.h"
 #include "printing/ui/PrinterNoticePort.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "service/qevClsVoreClient.h"
@@ -28,9 +31,22 @@ int main(int argc, char** argv)
     PrinterNoticePort notices;
     NoticePrinter::setPort(&notices);
 
+    fuvModFonts::installSubstitutes();
     fuvModVersion::readSpanishSwitch();
 
     const QStringList arguments = QApplication::arguments();
+    QString reason;
+    if (!StartSwitches::check(arguments, &reason)) {
+        MessageBox::error(reason);
+        return 1;
+    }
+    const QSettings settings;
+    if (!SettingsFile::keepPrivate(settings.fileName())) {
+        MessageBox::error(QStringLiteral("The settings file '%1' cannot be made private to this "
+                                         "user. Check the permissions of its folder.")
+                              .arg(settings.fileName()));
+        return 1;
+    }
     const DataFolder folder(DataFolder::choose(arguments));
 
     // A second copy must not run the upgrades under the first one's feet.
@@ -41,8 +57,7 @@ int main(int argc, char** argv)
     }
 
     DatabaseConfig config;
-    QString reason;
-    if (!DatabaseSetting::choose(arguments, folder, QSettings(), &config, &reason)) {
+    if (!DatabaseSetting::choose(arguments, folder, settings, &config, &reason)) {
         MessageBox::error(reason);
         return 1;
     }

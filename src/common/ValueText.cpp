@@ -137,7 +137,9 @@ double ValueText::toDouble(const QString& text)
 {
     bool ok = false;
     const double value = QLocale::c().toDouble(text.trimmed(), &ok);
-    if (!ok)
+    // "NaN", "inf" and "-Infinity" read as numbers but no amount or count is
+    // one: they are refused like any other text that is no number.
+    if (!ok || !std::isfinite(value))
         typeMismatch();
     return value;
 }

@@ -64,6 +64,37 @@ void incrementDigits(std::string& digits)
     digits.insert(digits.begin(), '1');
 }
 
+// x at two decimals, a half cent toward positive infinity, decided from the
+// 15 decimal digits the number shows: a nudge added to the binary value is
+// lost at millions, where the decimal digits still show the half cent.
+double roundHalfCentUp(double x)
+{
+    if (x == 0.0)
+        return x;
+    const DecimalDigits decimal = decimalDigits(std::fabs(x));
+    // Digits down to the cent; none beyond it means nothing to round.
+    const int keep = decimal.exponent + 1 + 2;
+    if (keep >= kSignificantDigits)
+        return x;
+    std::string kept = "0";
+    if (keep >= 0) {
+        if (keep > 0)
+            kept = decimal.digits.substr(0, std::size_t(keep));
+        const std::string rest = decimal.digits.substr(std::size_t(keep));
+        const bool exactHalf =
+            rest[0] == '5' && rest.find_first_not_of('0', 1) == std::string::npos;
+        const bool up = x > 0 ? rest[0] >= '5' : (rest[0] > '5' || (rest[0] == '5' && !exactHalf));
+        if (up)
+            incrementDigits(kept);
+    }
+    kept += "e-2";
+    double magnitude = 0.0;
+    std::from_chars(kept.data(), kept.data() + kept.size(), magnitude);
+    if (magnitude == 0.0)
+        return 0.0;
+    return x < 0 ? -magnitude : magnitude;
+}
+
 } // namespace
 
 namespace fuvModMath {
@@ -73,9 +104,10 @@ double roundTo(double x, int n)
     requireDecimals(n);
     if (!std::isfinite(x))
         return x;
-    const double biased = n == 2 ? x + 0.000000001 : x;
+    if (n == 2)
+        return roundHalfCentUp(x);
     const double scale = std::pow(10.0, n);
-    const double scaled = biased * scale;
+    const double scaled = x * scale;
     // At this size every double is already a whole number of the scale.
     if (!std::isfinite(scaled) || std::fabs(scaled) >= 4503599627370496.0)
         return x;

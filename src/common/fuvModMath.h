@@ -55,8 +55,9 @@ T minPreferNonNegative(const T& a, const T& b)
     return minOf(a, b);
 }
 
-// x rounded to n decimals, an exact half to even; with n = 2 the value is
-// first raised by 0.000000001 so every half cent goes up whatever the sign.
+// x rounded to n decimals, an exact half to even; with n = 2 every half cent
+// the number's decimal digits show goes up (toward positive infinity), at
+// every size.
 double roundTo(double x, int n);
 
 // x cut to n decimals toward zero, after rounding away the noise of binary

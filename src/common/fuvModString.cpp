@@ -9,7 +9,7 @@
 
 namespace {
 
-[[noreturn]] void invalidArgument()
+[[noreturn]] void stringInvalidArgument()
 {
     throw RaisedError(RaisedError::InvalidArgument,
                       QStringLiteral("Invalid procedure call or argument"));
@@ -85,7 +85,7 @@ QString ascOf(const QVariant& value)
 {
     const QString text = ValueText::fromVariant(value);
     if (text.isEmpty())
-        invalidArgument();
+        stringInvalidArgument();
     const int byte = Windows1252::toByte(text.at(0));
     return QString::number(byte < 0 ? int('?') : byte);
 }
@@ -93,14 +93,14 @@ QString ascOf(const QVariant& value)
 QString chrOf(int code)
 {
     if (code < 0 || code > 255)
-        invalidArgument();
+        stringInvalidArgument();
     return QString(Windows1252::toChar(quint8(code)));
 }
 
 QString cutLeft(QString& text, int count)
 {
     if (count < 0)
-        invalidArgument();
+        stringInvalidArgument();
     const QString head = text.left(count);
     text = text.mid(head.size());
     return head;

@@ -9,7 +9,7 @@ namespace {
 
 constexpr qsizetype kDisplayLimit = 800;
 
-[[noreturn]] void invalidArgument()
+[[noreturn]] void errorMsgsInvalidArgument()
 {
     throw RaisedError(RaisedError::InvalidArgument,
                       QStringLiteral("Invalid procedure call or argument"));
@@ -45,7 +45,7 @@ qevClsErrorMsgs::Item qevClsErrorMsgs::item(const QString& key) const
 void qevClsErrorMsgs::Remove(qint32 position)
 {
     if (position < 1 || position > Count())
-        invalidArgument();
+        errorMsgsInvalidArgument();
     m_entries.removeAt(position - 1);
 }
 
@@ -53,7 +53,7 @@ void qevClsErrorMsgs::Remove(const QString& key)
 {
     const qsizetype index = indexOfKey(key);
     if (index < 0)
-        invalidArgument();
+        errorMsgsInvalidArgument();
     m_entries.removeAt(index);
 }
 

@@ -67,7 +67,7 @@ fuvClsContract::fuvClsContract(QObject* parent) : QObject(parent)
     holdPart(m_Buyer2, {}, this, &fuvClsContract::relayChange);
     holdPart(m_Insurance, {}, this, &fuvClsContract::relayChange);
     holdPart(m_Vehicle, {}, this, &fuvClsContract::m_Vehicle_Change);
-    holdPart(m_TradeInList, {}, this, &fuvClsContract::m_TradeInList_Change);
+    holdTradeInList({});
     setAmountFinanced({});
     setPaymentSchedule({});
 }
@@ -172,7 +172,7 @@ void fuvClsContract::setVehicle(QSharedPointer<fuvClsVehicle> vehicle)
 
 void fuvClsContract::setTradeInList(QSharedPointer<fuvClsTradeInList> list)
 {
-    holdPart(m_TradeInList, std::move(list), this, &fuvClsContract::m_TradeInList_Change);
+    holdTradeInList(std::move(list));
     m_TradeInList_Change();
     emit Change();
 }
@@ -345,6 +345,23 @@ void fuvClsContract::m_Vehicle_Change()
     else
         emit Change();
     m_lastMaxAddOnRate = rate;
+}
+
+void fuvClsContract::holdTradeInList(QSharedPointer<fuvClsTradeInList> list)
+{
+    if (m_TradeInList)
+        disconnect(m_TradeInList.data(), &fuvClsTradeInList::TradeInChange, this, nullptr);
+    holdPart(m_TradeInList, std::move(list), this, &fuvClsContract::m_TradeInList_Change);
+    connect(m_TradeInList.data(), &fuvClsTradeInList::TradeInChange, this,
+            &fuvClsContract::m_TradeInList_TradeInChange);
+}
+
+// A trade-in edited inside the list clears the figures, whatever it changed:
+// a contract must never print figures from before the edit.
+void fuvClsContract::m_TradeInList_TradeInChange()
+{
+    m_lastAmountFinanced = m_AmountFinanced ? m_AmountFinanced->AmountFinanced() : 0;
+    Reset();
 }
 
 void fuvClsContract::m_TradeInList_Change()

@@ -126,6 +126,8 @@ private:
 
     void m_Vehicle_Change();
     void m_TradeInList_Change();
+    void m_TradeInList_TradeInChange();
+    void holdTradeInList(QSharedPointer<fuvClsTradeInList> list);
     void relayChange() { emit Change(); }
     void stepProgress(fuvClsProgressIndicator* progress);
     bool zeroInterestAdjust();

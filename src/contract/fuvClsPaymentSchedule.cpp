@@ -290,9 +290,12 @@ bool fuvClsPaymentSchedule::ImportElement(const QDomElement& element)
 {
     if (const auto days = ContractText::toNumber(fuvModXml::nodeText(element, u"DaysPerYear"_s)))
         setDaysPerYear(*days);
-    if (const auto count =
-            ContractText::toInteger(fuvModXml::nodeText(element, u"NumberOfPayments"_s)))
-        setNumberOfPayments(int(std::clamp<qint64>(*count, 0, 32767)));
+    // A count that cannot be read, or is below zero, would figure another
+    // payment than the one sent: the import fails instead.
+    const auto count = ContractText::toInteger(fuvModXml::nodeText(element, u"NumberOfPayments"_s));
+    if (!count || *count < 0)
+        return false;
+    setNumberOfPayments(int(std::min<qint64>(*count, 32767)));
     const QDomElement period = contractChild(element, u"PaymentPeriod"_s);
     if (period.isNull())
         return false;

@@ -55,8 +55,19 @@ bool fuvClsTradeInList::Append(const QSharedPointer<fuvClsTradeIn>& tradeIn)
         return false;
     }
     m_items.append(tradeIn);
+    hold(tradeIn);
     emit Change();
     return true;
+}
+
+void fuvClsTradeInList::hold(const QSharedPointer<fuvClsTradeIn>& tradeIn)
+{
+    connect(tradeIn.data(), &fuvClsTradeIn::Change, this, &fuvClsTradeInList::TradeInChange);
+}
+
+void fuvClsTradeInList::release(const QSharedPointer<fuvClsTradeIn>& tradeIn)
+{
+    disconnect(tradeIn.data(), &fuvClsTradeIn::Change, this, nullptr);
 }
 
 void fuvClsTradeInList::Remove(const QSharedPointer<fuvClsTradeIn>& tradeIn)
@@ -64,12 +75,15 @@ void fuvClsTradeInList::Remove(const QSharedPointer<fuvClsTradeIn>& tradeIn)
     const int position = tradeIn ? positionOfVin(tradeIn, 1, Count()) : 0;
     if (position == 0)
         return;
+    release(m_items.at(position - 1));
     m_items.removeAt(position - 1);
     emit Change();
 }
 
 void fuvClsTradeInList::Clear()
 {
+    for (const auto& tradeIn : std::as_const(m_items))
+        release(tradeIn);
     m_items.clear();
 }
 
@@ -78,8 +92,9 @@ void fuvClsTradeInList::MoveUp(const QSharedPointer<fuvClsTradeIn>& tradeIn)
     const int position = Count() < 2 || !tradeIn ? 0 : positionOfVin(tradeIn, 2, Count());
     if (position == 0)
         return;
-    m_items.removeAt(position - 1);
+    release(m_items.takeAt(position - 1));
     m_items.insert(position - 2, tradeIn);
+    hold(tradeIn);
     emit Change();
 }
 
@@ -88,8 +103,9 @@ void fuvClsTradeInList::MoveDown(const QSharedPointer<fuvClsTradeIn>& tradeIn)
     const int position = Count() < 2 || !tradeIn ? 0 : positionOfVin(tradeIn, 1, Count() - 1);
     if (position == 0)
         return;
-    m_items.removeAt(position - 1);
+    release(m_items.takeAt(position - 1));
     m_items.insert(position, tradeIn);
+    hold(tradeIn);
     emit Change();
 }
 

@@ -41,8 +41,13 @@ public:
 
 signals:
     void Change();
+    // A trade-in held in the list was edited (an amount, its vehicle, its
+    // payoff company): the owner's figures no longer stand.
+    void TradeInChange();
 
 private:
+    void hold(const QSharedPointer<fuvClsTradeIn>& tradeIn);
+    void release(const QSharedPointer<fuvClsTradeIn>& tradeIn);
     int positionOfVin(const QSharedPointer<fuvClsTradeIn>& tradeIn, int from, int to) const;
 
     QList<QSharedPointer<fuvClsTradeIn>> m_items;

@@ -18,11 +18,11 @@ constexpr int ListTwips = MaxRows * RowTwips + 30;
 constexpr quint32 SystemHighlight = 0x8000000D;
 constexpr quint32 SystemHighlightText = 0x8000000E;
 
-int px(int twips)
+int checkListPx(int twips)
 {
     return fuvModControls::twipsToPixelsX(twips);
 }
-int py(int twips)
+int checkListPy(int twips)
 {
     return fuvModControls::twipsToPixelsY(twips);
 }
@@ -81,7 +81,7 @@ fuvCtlCheckList::fuvCtlCheckList(QWidget* parent)
     setAppearance(1);
     setBackColor(m_backColor);
     setForeColor(m_foreColor);
-    resize(px(2400), py(315));
+    resize(checkListPx(2400), checkListPy(315));
 }
 
 fuvCtlCheckList::~fuvCtlCheckList()
@@ -98,7 +98,7 @@ QWidget* fuvCtlCheckList::box() const
 
 int fuvCtlCheckList::boxHeight() const
 {
-    return py(m_borderStyle == 1 ? 315 : 255);
+    return checkListPy(m_borderStyle == 1 ? 315 : 255);
 }
 
 // --- Properties -----------------------------------------------------------------
@@ -202,7 +202,7 @@ void fuvCtlCheckList::AddItem(const QString& item, int index)
     auto* entry = new QListWidgetItem(item);
     entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
     entry->setCheckState(Qt::Unchecked);
-    entry->setSizeHint(QSize(0, py(RowTwips)));
+    entry->setSizeHint(QSize(0, checkListPy(RowTwips)));
     const int position = (index < 0 || index > ListCount()) ? ListCount() : index;
     // Entries of checked items after the new one move down a position.
     for (auto& entryOf : m_checkedItems) {
@@ -305,7 +305,7 @@ void fuvCtlCheckList::layoutList()
     const int h = boxHeight();
     const bool open = m_showList;
     m_picCheckList->setVisible(open);
-    const int wanted = open ? h + py(ListTwips) : h;
+    const int wanted = open ? h + checkListPy(ListTwips) : h;
     if (open)
         raise(); // the dropped list lies over the controls below
     if (height() != wanted)
@@ -313,9 +313,11 @@ void fuvCtlCheckList::layoutList()
     m_picBorder->update();
     m_picBorder->setGeometry(0, 0, width(), h);
     const QRect inner = m_picBorder->contentsRect();
-    m_scrDropDown->setGeometry(inner.right() + 1 - px(255), inner.top(), px(255), inner.height());
-    m_lstCheckList->setGeometry(px(-30), py(-30), width() + px(30), py(rows * RowTwips + 60));
-    m_picCheckList->setGeometry(0, h, width(), py(rows * RowTwips + 30));
+    m_scrDropDown->setGeometry(inner.right() + 1 - checkListPx(255), inner.top(), checkListPx(255),
+                               inner.height());
+    m_lstCheckList->setGeometry(checkListPx(-30), checkListPy(-30), width() + checkListPx(30),
+                                checkListPy(rows * RowTwips + 60));
+    m_picCheckList->setGeometry(0, h, width(), checkListPy(rows * RowTwips + 30));
 }
 
 void fuvCtlCheckList::resizeEvent(QResizeEvent* event)

@@ -17,7 +17,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-int px(int twips)
+int comboBoxPx(int twips)
 {
     return fuvModControls::twipsToPixelsX(twips);
 }
@@ -73,7 +73,7 @@ fuvCtlComboBox::fuvCtlComboBox(QWidget* parent)
     m_cboCombo->setCurrentIndex(-1);
     m_cboCombo->lineEdit()->clear();
     applyColors();
-    resize(px(2400), m_cboCombo->sizeHint().height());
+    resize(comboBoxPx(2400), m_cboCombo->sizeHint().height());
 }
 
 fuvCtlComboBox::~fuvCtlComboBox()
@@ -460,9 +460,9 @@ void fuvCtlComboBox::layoutParts()
     const int h = m_cboCombo->sizeHint().height();
     int height = h;
     if (m_borderStyle == 0)
-        height = h - px(75);
+        height = h - comboBoxPx(75);
     else if (m_appearance == 0)
-        height = h - px(45);
+        height = h - comboBoxPx(45);
     if (this->height() != height)
         resize(width(), height);
     m_picBorder->setGeometry(0, 0, width(), height);

@@ -17,11 +17,11 @@ constexpr int SetWidthsTwips[3] = {2655, 3930, 3780};
 constexpr int SetHeightTwips = 345;
 constexpr int ButtonWidthTwips = 1125;
 
-int px(int twips)
+int dialogButtonsPx(int twips)
 {
     return fuvModControls::twipsToPixelsX(twips);
 }
-int py(int twips)
+int dialogButtonsPy(int twips)
 {
     return fuvModControls::twipsToPixelsY(twips);
 }
@@ -35,7 +35,7 @@ fuvCtlDialogButtons::fuvCtlDialogButtons(QWidget* parent) : QWidget(parent)
     for (int k = 0; k < 3; ++k) {
         m_sets[k] = new QWidget(m_fraDialogBar);
         m_sets[k]->setObjectName(u"fraDialogButtons%1"_s.arg(k + 1));
-        m_sets[k]->resize(px(SetWidthsTwips[k]), py(SetHeightTwips));
+        m_sets[k]->resize(dialogButtonsPx(SetWidthsTwips[k]), dialogButtonsPy(SetHeightTwips));
     }
     m_cmdOk[0] = addButton(m_sets[0], 0);
     m_cmdCancel[0] = addButton(m_sets[0], 1275);
@@ -74,7 +74,7 @@ fuvCtlDialogButtons::fuvCtlDialogButtons(QWidget* parent) : QWidget(parent)
     setCaptionCancel(u"Cancel"_s);
     setCaptionOk(u"Ok"_s);
     setCaptionNext(u"Next"_s);
-    resize(px(4800), py(BarHeightTwips));
+    resize(dialogButtonsPx(4800), dialogButtonsPy(BarHeightTwips));
 }
 
 fuvCtlDialogButtons::~fuvCtlDialogButtons() = default;
@@ -82,7 +82,8 @@ fuvCtlDialogButtons::~fuvCtlDialogButtons() = default;
 QPushButton* fuvCtlDialogButtons::addButton(QWidget* set, int leftTwips)
 {
     auto* button = new QPushButton(set);
-    button->setGeometry(px(leftTwips), 0, px(ButtonWidthTwips), py(SetHeightTwips));
+    button->setGeometry(dialogButtonsPx(leftTwips), 0, dialogButtonsPx(ButtonWidthTwips),
+                        dialogButtonsPy(SetHeightTwips));
     button->setAutoDefault(false);
     return button;
 }
@@ -243,11 +244,12 @@ void fuvCtlDialogButtons::layoutBar(int widthPixels)
 {
     // The bar frame reaches past the left, right and bottom edges, so only its
     // top border shows, as the separator.
-    const int barTop = py(-45);
-    m_fraDialogBar->setGeometry(px(-60), barTop, qMax(widthPixels + px(120), 0),
-                                qMax(py(750) - barTop, 0));
+    const int barTop = dialogButtonsPy(-45);
+    m_fraDialogBar->setGeometry(dialogButtonsPx(-60), barTop,
+                                qMax(widthPixels + dialogButtonsPx(120), 0),
+                                qMax(dialogButtonsPy(750) - barTop, 0));
     for (QWidget* set : m_sets)
-        set->move(m_fraDialogBar->width() - set->width(), py(240) - barTop);
+        set->move(m_fraDialogBar->width() - set->width(), dialogButtonsPy(240) - barTop);
 }
 
 // The etched separator line across the top of the bar.
@@ -263,8 +265,8 @@ void fuvCtlDialogButtons::paintEvent(QPaintEvent*)
 void fuvCtlDialogButtons::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (height() != py(BarHeightTwips)) {
-        resize(width(), py(BarHeightTwips));
+    if (height() != dialogButtonsPy(BarHeightTwips)) {
+        resize(width(), dialogButtonsPy(BarHeightTwips));
         return;
     }
     layoutBar(width());
@@ -294,5 +296,6 @@ void fuvCtlDialogButtons::dock()
         return;
     const QRect inner = m_frmParent->rect();
     layoutBar(inner.width());
-    setGeometry(0, inner.height() - py(BarHeightTwips), inner.width(), py(BarHeightTwips));
+    setGeometry(0, inner.height() - dialogButtonsPy(BarHeightTwips), inner.width(),
+                dialogButtonsPy(BarHeightTwips));
 }

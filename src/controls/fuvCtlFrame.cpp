@@ -14,11 +14,11 @@ constexpr quint32 SystemActiveTitleText = 0x80000009;
 constexpr quint32 SystemButtonShadow = 0x80000010;
 constexpr quint32 SystemHighlight3D = 0x80000014;
 
-int px(int twips)
+int framePx(int twips)
 {
     return fuvModControls::twipsToPixelsX(twips);
 }
-int py(int twips)
+int framePy(int twips)
 {
     return fuvModControls::twipsToPixelsY(twips);
 }
@@ -68,16 +68,16 @@ fuvCtlFrame::fuvCtlFrame(QWidget* parent) : QWidget(parent)
     m_fraFrame->lower();
     m_picCaption = new CaptionStrip(this, m_fraFrame);
     m_picCaption->setObjectName(u"picCaption"_s);
-    m_picCaption->move(px(30), py(120));
-    m_picCaption->resize(0, py(255));
+    m_picCaption->move(framePx(30), framePy(120));
+    m_picCaption->resize(0, framePy(255));
     for (int i = 0; i < 2; ++i) {
         const quint32 color = i == 0 ? SystemButtonShadow : SystemHighlight3D;
         m_header[i] = makeLine(m_fraFrame, color);
-        m_header[i]->move(0, py(390 + 15 * i));
+        m_header[i]->move(0, framePy(390 + 15 * i));
         m_footer[i] = makeLine(m_fraFrame, color);
     }
     setCaption(u"Caption"_s);
-    resize(px(3000), px(2000));
+    resize(framePx(3000), framePx(2000));
 }
 
 fuvCtlFrame::~fuvCtlFrame() = default;
@@ -110,14 +110,15 @@ void fuvCtlFrame::setFooterHeight(int twips)
 
 void fuvCtlFrame::layoutFrame()
 {
-    m_fraFrame->setGeometry(0, py(-90), width(), height() + py(90));
+    m_fraFrame->setGeometry(0, framePy(-90), width(), height() + framePy(90));
     const int frameWidth = m_fraFrame->width();
-    m_picCaption->resize(qMax(frameWidth - px(75), 0), m_picCaption->height());
+    m_picCaption->resize(qMax(frameWidth - framePx(75), 0), m_picCaption->height());
     for (int i = 0; i < 2; ++i) {
-        const int left = px(15 * i);
-        const int length = qMax(frameWidth - px(15) - px(15 * i) - left, 0);
+        const int left = framePx(15 * i);
+        const int length = qMax(frameWidth - framePx(15) - framePx(15 * i) - left, 0);
         m_header[i]->setGeometry(left, m_header[i]->y(), length, 1);
-        const int footerY = m_fraFrame->height() - py(m_footerHeight) - py(30) + py(15 * i);
+        const int footerY =
+            m_fraFrame->height() - framePy(m_footerHeight) - framePy(30) + framePy(15 * i);
         m_footer[i]->setGeometry(left, footerY, length, 1);
     }
     emit Resize();

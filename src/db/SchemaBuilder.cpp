@@ -177,6 +177,11 @@ QString columnDeclaration(const ColumnDefinition& column, SqlEngine engine)
         declaration += u" NOT NULL"_s;
     if (!column.defaultValue.isEmpty())
         declaration += u" DEFAULT "_s + column.defaultValue;
+    // SQLite keeps any length in a VARCHAR(n) column, PostgreSQL refuses a
+    // longer text: the check makes both engines refuse the same texts.
+    if (engine == SqlEngine::Sqlite && column.type == ColumnType::Text && column.length > 0)
+        declaration += u" CHECK (length(%1) <= %2)"_s.arg(SchemaBuilder::identifier(column.name))
+                           .arg(column.length);
     return declaration;
 }
 

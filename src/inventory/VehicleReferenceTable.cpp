@@ -62,7 +62,12 @@ bool VehicleReferenceTable::add(const QString& name, qint64& id, const QString& 
         return true;
     } catch (const DbException& e) {
         // Another workstation stored the same name or id a moment earlier.
-        errors.Add(e.number() == DbException::DuplicateKey ? refusal : e.message());
+        if (e.number() == DbException::DuplicateKey)
+            errors.Add(refusal);
+        else if (e.number() == DbException::FieldTooSmall)
+            errors.Add(e.description()); // the same text on every engine
+        else
+            errors.Add(e.message());
         return false;
     }
 }

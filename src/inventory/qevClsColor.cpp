@@ -16,7 +16,7 @@ const VehicleReferenceTable& colorTable()
     static const VehicleReferenceTable table(u"tblCarColors"_s, u"ID"_s, u"Color"_s);
     return table;
 }
-constexpr int maxNameLength = 50;
+constexpr int maxColorLength = 50;
 } // namespace
 
 bool qevClsColor::verifyClass(qevClsErrorMsgs& errors) const
@@ -26,8 +26,8 @@ bool qevClsColor::verifyClass(qevClsErrorMsgs& errors) const
         errors.Add(qevModMessages::missingMessage(u"Color"_s, QString()));
         valid = false;
     }
-    if (m_color.size() > maxNameLength) {
-        errors.Add(qevModMessages::tooLongMessage(u"Color"_s, QString::number(maxNameLength)));
+    if (m_color.size() > maxColorLength) {
+        errors.Add(qevModMessages::tooLongMessage(u"Color"_s, QString::number(maxColorLength)));
         valid = false;
     }
     return valid;

@@ -16,13 +16,13 @@ const VehicleReferenceTable& featureTable()
     static const VehicleReferenceTable table(u"tblCarFeatures"_s, u"ID"_s, u"Feature"_s);
     return table;
 }
-constexpr int maxNameLength = 50;
+constexpr int maxFeatureLength = 50;
 } // namespace
 
 bool qevClsVehicleFeature::verifyClass(qevClsErrorMsgs& errors) const
 {
-    if (m_feature.size() > maxNameLength) {
-        errors.Add(qevModMessages::tooLongMessage(u"Feature"_s, QString::number(maxNameLength)));
+    if (m_feature.size() > maxFeatureLength) {
+        errors.Add(qevModMessages::tooLongMessage(u"Feature"_s, QString::number(maxFeatureLength)));
         return false;
     }
     if (m_feature.isEmpty()) {

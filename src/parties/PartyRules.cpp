@@ -2,6 +2,8 @@
 
 #include "common/EmptyDates.h"
 #include "common/ValueText.h"
+#include "parties/qevClsPhoneNumbers.h"
+#include "platform/Recordset.h"
 
 namespace PartyRules {
 
@@ -37,6 +39,17 @@ QDate dateFromText(const QString& text)
 QString textFromDate(const QDate& date)
 {
     return ValueText::fromDate(date);
+}
+
+void setIfNotEmpty(Recordset& row, const QString& column, const QString& value)
+{
+    if (!value.isEmpty())
+        row.setValue(column, value);
+}
+
+std::shared_ptr<qevClsPhoneNumbers> phoneOrNew(std::shared_ptr<qevClsPhoneNumbers> phone)
+{
+    return phone ? std::move(phone) : std::make_shared<qevClsPhoneNumbers>();
 }
 
 } // namespace PartyRules

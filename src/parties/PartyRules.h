@@ -2,6 +2,10 @@
 
 #include <QDate>
 #include <QString>
+#include <memory>
+
+class Recordset;
+class qevClsPhoneNumbers;
 
 // Small rules shared by the party records.
 namespace PartyRules {
@@ -16,5 +20,12 @@ bool isCompletePhone(const QString& number);
 // A date read from a form: "0" (a missing element) reads as no date.
 QDate dateFromText(const QString& text);
 QString textFromDate(const QDate& date);
+
+// Writes the value into the row's column unless it is empty (an empty text
+// leaves what the row holds).
+void setIfNotEmpty(Recordset& row, const QString& column, const QString& value);
+
+// The phone numbers given, or new empty ones: a record never lacks them.
+std::shared_ptr<qevClsPhoneNumbers> phoneOrNew(std::shared_ptr<qevClsPhoneNumbers> phone);
 
 } // namespace PartyRules

@@ -1,110 +1,89 @@
 #include "parties/PasswordHash.h"
 
 #include <QByteArray>
-#include <QCryptographicHash>
-#include <QList>
-#include <QRandomGenerator>
 #include <QStringList>
-#include <cstring>
+#include <sodium.h>
+#include <stdexcept>
 
 namespace {
 
-constexpr int saltBytes = 16;
-constexpr int blockBytes = 64; // SHA-256 block
-constexpr int maxIterations = 10000000;
+constexpr int maxPbkdf2Iterations = 10000000;
+constexpr unsigned long long argon2Ops = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+constexpr size_t argon2Memory = crypto_pwhash_MEMLIMIT_INTERACTIVE;
 
-struct Parsed {
+void ensureSodium()
+{
+    static const int ready = sodium_init();
+    if (ready < 0)
+        throw std::runtime_error("libsodium cannot be initialised");
+}
+
+struct Pbkdf2Parsed {
     int iterations = 0;
     QByteArray salt;
     QByteArray digest;
 };
 
-// HMAC-SHA256 keyed once, evaluated many times without reallocating.
-class Hmac {
-public:
-    explicit Hmac(QByteArray key)
-    {
-        if (key.size() > blockBytes)
-            key = QCryptographicHash::hash(key, QCryptographicHash::Sha256);
-        key.resize(blockBytes, '\0');
-        m_inner = key;
-        m_outer = key;
-        for (int i = 0; i < blockBytes; ++i) {
-            m_inner[i] = char(m_inner[i] ^ 0x36);
-            m_outer[i] = char(m_outer[i] ^ 0x5c);
-        }
-    }
-
-    // The MAC of the message, written into out (32 bytes).
-    void mac(QByteArrayView message, QByteArray& out)
-    {
-        m_hash.reset();
-        m_hash.addData(m_inner);
-        m_hash.addData(message);
-        const QByteArrayView inner = m_hash.resultView();
-        std::memcpy(m_innerDigest, inner.data(), sizeof m_innerDigest);
-        m_hash.reset();
-        m_hash.addData(m_outer);
-        m_hash.addData(QByteArrayView(m_innerDigest, sizeof m_innerDigest));
-        const QByteArrayView outer = m_hash.resultView();
-        out.resize(outer.size());
-        std::memcpy(out.data(), outer.data(), size_t(outer.size()));
-    }
-
-private:
-    QCryptographicHash m_hash{QCryptographicHash::Sha256};
-    QByteArray m_inner;
-    QByteArray m_outer;
-    char m_innerDigest[32] = {};
-};
-
-// PBKDF2 (RFC 8018) with one 32-byte output block.
-QByteArray pbkdf2(const QString& password, const QByteArray& salt, int iterations)
-{
-    Hmac hmac(password.toUtf8());
-    QByteArray block = salt;
-    block.append(char(0)).append(char(0)).append(char(0)).append(char(1));
-    QByteArray u;
-    hmac.mac(block, u);
-    QByteArray result = u;
-    char* sum = result.data();
-    for (int i = 1; i < iterations; ++i) {
-        hmac.mac(u, u);
-        const char* next = u.constData();
-        for (qsizetype b = 0; b < result.size(); ++b)
-            sum[b] = char(sum[b] ^ next[b]);
-    }
-    return result;
-}
-
-bool parse(const QString& stored, Parsed& parsed)
+bool parsePbkdf2(const QString& stored, Pbkdf2Parsed& parsed)
 {
     const QStringList parts = stored.split(QLatin1Char('$'));
     if (parts.size() != 4 || parts.at(0) != PasswordHash::marker())
         return false;
     bool ok = false;
     parsed.iterations = parts.at(1).toInt(&ok);
-    if (!ok || parsed.iterations < 1 || parsed.iterations > maxIterations)
+    if (!ok || parsed.iterations < 1 || parsed.iterations > maxPbkdf2Iterations)
         return false;
     const auto salt = QByteArray::fromBase64Encoding(parts.at(2).toLatin1(),
                                                      QByteArray::AbortOnBase64DecodingErrors);
     const auto digest = QByteArray::fromBase64Encoding(parts.at(3).toLatin1(),
                                                        QByteArray::AbortOnBase64DecodingErrors);
-    if (!salt || !digest || (*salt).isEmpty() || (*digest).size() != 32)
+    if (!salt || !digest || (*salt).isEmpty() || (*digest).size() != crypto_auth_hmacsha256_BYTES)
         return false;
     parsed.salt = *salt;
     parsed.digest = *digest;
     return true;
 }
 
-bool equalInConstantTime(const QByteArray& a, const QByteArray& b)
+// PBKDF2 (RFC 8018) with one 32-byte output block, on libsodium's
+// HMAC-SHA256; the keyed state is made once and copied for every round.
+QByteArray pbkdf2(const QString& password, const Pbkdf2Parsed& parsed)
 {
-    if (a.size() != b.size())
+    const QByteArray key = password.toUtf8();
+    crypto_auth_hmacsha256_state keyed;
+    crypto_auth_hmacsha256_init(&keyed, reinterpret_cast<const unsigned char*>(key.constData()),
+                                size_t(key.size()));
+    unsigned char u[crypto_auth_hmacsha256_BYTES];
+    unsigned char sum[crypto_auth_hmacsha256_BYTES];
+    const unsigned char blockIndex[4] = {0, 0, 0, 1};
+    crypto_auth_hmacsha256_state state = keyed;
+    crypto_auth_hmacsha256_update(&state,
+                                  reinterpret_cast<const unsigned char*>(parsed.salt.constData()),
+                                  size_t(parsed.salt.size()));
+    crypto_auth_hmacsha256_update(&state, blockIndex, sizeof blockIndex);
+    crypto_auth_hmacsha256_final(&state, u);
+    std::copy(std::begin(u), std::end(u), std::begin(sum));
+    for (int i = 1; i < parsed.iterations; ++i) {
+        state = keyed;
+        crypto_auth_hmacsha256_update(&state, u, sizeof u);
+        crypto_auth_hmacsha256_final(&state, u);
+        for (size_t b = 0; b < sizeof sum; ++b)
+            sum[b] ^= u[b];
+    }
+    sodium_memzero(&keyed, sizeof keyed);
+    sodium_memzero(&state, sizeof state);
+    sodium_memzero(u, sizeof u);
+    return QByteArray(reinterpret_cast<const char*>(sum), sizeof sum);
+}
+
+// An Argon2id string libsodium can parse (needs_rehash answers -1 for one
+// it cannot).
+bool isArgon2(const QString& stored)
+{
+    if (!stored.startsWith(PasswordHash::argon2Marker()) || stored.size() >= crypto_pwhash_STRBYTES)
         return false;
-    unsigned char difference = 0;
-    for (qsizetype i = 0; i < a.size(); ++i)
-        difference |= static_cast<unsigned char>(a[i] ^ b[i]);
-    return difference == 0;
+    ensureSodium();
+    const QByteArray hashed = stored.toLatin1();
+    return crypto_pwhash_str_needs_rehash(hashed.constData(), argon2Ops, argon2Memory) != -1;
 }
 
 } // namespace
@@ -114,31 +93,53 @@ QString PasswordHash::marker()
     return QStringLiteral("pbkdf2-sha256");
 }
 
-QString PasswordHash::hash(const QString& password, int iterations)
+QString PasswordHash::argon2Marker()
+{
+    return QStringLiteral("$argon2id$");
+}
+
+QString PasswordHash::hash(const QString& password)
 {
     if (password.isEmpty())
         return QString();
-    QByteArray salt(saltBytes, Qt::Uninitialized);
-    QList<quint32> words(saltBytes / 4);
-    QRandomGenerator::system()->fillRange(words.data(), words.size());
-    for (int i = 0; i < saltBytes; ++i)
-        salt[i] = char((words.at(i / 4) >> ((i % 4) * 8)) & 0xff);
-    const QByteArray digest = pbkdf2(password, salt, iterations);
-    return marker() + QLatin1Char('$') + QString::number(iterations) + QLatin1Char('$') +
-           QString::fromLatin1(salt.toBase64()) + QLatin1Char('$') +
-           QString::fromLatin1(digest.toBase64());
+    ensureSodium();
+    const QByteArray typed = password.toUtf8();
+    char out[crypto_pwhash_STRBYTES];
+    if (crypto_pwhash_str(out, typed.constData(), size_t(typed.size()), argon2Ops, argon2Memory) !=
+        0)
+        throw std::runtime_error("out of memory while hashing a password");
+    return QString::fromLatin1(out);
 }
 
 bool PasswordHash::isHashed(const QString& stored)
 {
-    Parsed parsed;
-    return parse(stored, parsed);
+    if (isArgon2(stored))
+        return true;
+    Pbkdf2Parsed parsed;
+    return parsePbkdf2(stored, parsed);
 }
 
 bool PasswordHash::verify(const QString& password, const QString& stored)
 {
-    Parsed parsed;
-    if (!parse(stored, parsed))
+    ensureSodium();
+    if (isArgon2(stored)) {
+        const QByteArray hashed = stored.toLatin1();
+        const QByteArray typed = password.toUtf8();
+        return crypto_pwhash_str_verify(hashed.constData(), typed.constData(),
+                                        size_t(typed.size())) == 0;
+    }
+    Pbkdf2Parsed parsed;
+    if (!parsePbkdf2(stored, parsed))
         return false;
-    return equalInConstantTime(pbkdf2(password, parsed.salt, parsed.iterations), parsed.digest);
+    const QByteArray computed = pbkdf2(password, parsed);
+    return sodium_memcmp(computed.constData(), parsed.digest.constData(),
+                         size_t(computed.size())) == 0;
+}
+
+bool PasswordHash::needsRehash(const QString& stored)
+{
+    if (!isArgon2(stored))
+        return isHashed(stored);
+    const QByteArray hashed = stored.toLatin1();
+    return crypto_pwhash_str_needs_rehash(hashed.constData(), argon2Ops, argon2Memory) != 0;
 }

@@ -2,23 +2,30 @@
 
 #include <QString>
 
-// Stored form of a password: PBKDF2-HMAC-SHA256 with a random salt of its
-// own, written "pbkdf2-sha256$<iterations>$<salt base64>$<digest base64>".
-// The marker tells a hashed value from a password that an older database
-// still keeps as plain text. Typed passwords never leave this class.
+// Stored form of a password. New passwords are hashed with Argon2id through
+// libsodium ("$argon2id$v=19$m=...,t=...,p=...$<salt>$<hash>"), at its
+// interactive limits: costly to guess, one check well under a quarter of a
+// second. Older installations stored PBKDF2-HMAC-SHA256, written
+// "pbkdf2-sha256$<iterations>$<salt base64>$<digest base64>"; that form is
+// still checked, and needsRehash tells the caller to store the new form
+// after a successful check. The forms tell a hashed value from a password
+// that an older database still keeps as plain text. Typed passwords never
+// leave this class.
 class PasswordHash {
 public:
-    // Iterations of a new hash: costly enough to slow guessing, cheap enough
-    // for one check at login.
-    static constexpr int defaultIterations = 60000;
-
     // A new stored form with a fresh salt; empty text gives the empty text.
-    static QString hash(const QString& password, int iterations = defaultIterations);
-    // True when the stored value carries the marker and parses.
+    static QString hash(const QString& password);
+    // True when the stored value is in one of the hashed forms.
     static bool isHashed(const QString& stored);
-    // Compares the typed text with a hashed stored value in constant time;
+    // Checks the typed text against a hashed stored value (in constant time);
     // false for a value that is not in hashed form.
     static bool verify(const QString& password, const QString& stored);
+    // True when a hashed value is in the older form or below today's
+    // limits: after a successful check it is replaced by hash().
+    static bool needsRehash(const QString& stored);
 
+    // The marker of the older PBKDF2 form.
     static QString marker();
+    // The start of the Argon2id form.
+    static QString argon2Marker();
 };

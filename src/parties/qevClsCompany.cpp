@@ -9,6 +9,7 @@
 #include "db/NextId.h"
 #include "db/clsQevDBLocker.h"
 #include "parties/PartyReferences.h"
+#include "parties/PartyRules.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "platform/ComboSink.h"
@@ -72,12 +73,6 @@ QString name(const char16_t* text)
 bool isTrue(const Recordset& row, const QString& column)
 {
     return row.hasField(column) && !row.isNull(column) && row.toBool(column);
-}
-
-void setIfNotEmpty(Recordset& row, const QString& column, const QString& value)
-{
-    if (!value.isEmpty())
-        row.setValue(column, value);
 }
 
 } // namespace
@@ -311,12 +306,12 @@ bool qevClsCompany::store(qevClsErrorMsgs& errmsgs)
             return false;
         row->edit();
         row->setValue(u"Company_Name"_s, companyName);
-        setIfNotEmpty(*row, u"Street_Address"_s, m_address->Street());
-        setIfNotEmpty(*row, u"Zip"_s, m_address->zip());
-        setIfNotEmpty(*row, u"Phone"_s, m_phoneNumber->Number());
-        setIfNotEmpty(*row, u"State"_s, m_address->State());
-        setIfNotEmpty(*row, u"City"_s, m_address->City());
-        setIfNotEmpty(*row, u"Fax"_s, m_fax->Number());
+        PartyRules::setIfNotEmpty(*row, u"Street_Address"_s, m_address->Street());
+        PartyRules::setIfNotEmpty(*row, u"Zip"_s, m_address->zip());
+        PartyRules::setIfNotEmpty(*row, u"Phone"_s, m_phoneNumber->Number());
+        PartyRules::setIfNotEmpty(*row, u"State"_s, m_address->State());
+        PartyRules::setIfNotEmpty(*row, u"City"_s, m_address->City());
+        PartyRules::setIfNotEmpty(*row, u"Fax"_s, m_fax->Number());
         for (const Role& role : savedRoles)
             if (this->*role.flag)
                 row->setValue(name(role.column), true);

@@ -223,16 +223,27 @@ bool qevClsEmployee::checkPassword(const QString& typed)
 {
     if (m_password.isEmpty())
         return typed.isEmpty();
-    if (PasswordHash::isHashed(m_password))
-        return PasswordHash::verify(typed, m_password);
+    if (PasswordHash::isHashed(m_password)) {
+        if (!PasswordHash::verify(typed, m_password))
+            return false;
+        // An older hashed form is replaced by today's on a successful check.
+        if (PasswordHash::needsRehash(m_password))
+            replaceStoredPassword(typed);
+        return true;
+    }
     // A plain value from an older database: accepted once, then stored hashed.
     if (!equalInConstantTime(m_password, typed))
         return false;
-    const QString plain = m_password;
+    replaceStoredPassword(typed);
+    return true;
+}
+
+void qevClsEmployee::replaceStoredPassword(const QString& typed)
+{
+    const QString previous = m_password;
     setPassword(typed);
     if (!savePassword())
-        setStoredPassword(plain); // the plain value stays for the next check
-    return true;
+        setStoredPassword(previous); // the old value stays for the next check
 }
 
 bool qevClsEmployee::savePassword()

@@ -111,8 +111,8 @@ public:
 
     // Stores the salted hash of a typed password (empty: no password).
     void setPassword(const QString& typed);
-    // Whether the typed text matches; a plain stored value that matches is
-    // replaced by its hash at once.
+    // Whether the typed text matches; a plain stored value, or a hash in an
+    // older form, that matches is replaced by today's hash at once.
     bool checkPassword(const QString& typed);
     // Writes the Password column alone.
     bool savePassword();
@@ -131,6 +131,9 @@ public:
 
 private:
     std::shared_ptr<qevClsPerson> person();
+    // Stores and saves the hash of a typed password that just matched; the
+    // old stored value stays when the save fails.
+    void replaceStoredPassword(const QString& typed);
 
     QString m_password;
     bool m_passwordKnown = false; // set, loaded or imported: a save writes it

@@ -9,6 +9,7 @@
 #include "db/NextId.h"
 #include "db/clsQevDBLocker.h"
 #include "parties/PartyReferences.h"
+#include "parties/PartyRules.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "platform/DbConnection.h"
@@ -19,21 +20,6 @@
 #include <QDomElement>
 
 using namespace Qt::Literals::StringLiterals;
-
-namespace {
-
-std::shared_ptr<qevClsPhoneNumbers> orNew(std::shared_ptr<qevClsPhoneNumbers> phone)
-{
-    return phone ? std::move(phone) : std::make_shared<qevClsPhoneNumbers>();
-}
-
-void setIfNotEmpty(Recordset& row, const QString& column, const QString& value)
-{
-    if (!value.isEmpty())
-        row.setValue(column, value);
-}
-
-} // namespace
 
 qevClsOtherName::qevClsOtherName()
     : m_phone(std::make_shared<qevClsPhoneNumbers>()),
@@ -46,15 +32,15 @@ qevClsOtherName::~qevClsOtherName() = default;
 
 void qevClsOtherName::setPhone(std::shared_ptr<qevClsPhoneNumbers> phone)
 {
-    m_phone = orNew(std::move(phone));
+    m_phone = PartyRules::phoneOrNew(std::move(phone));
 }
 void qevClsOtherName::setFax(std::shared_ptr<qevClsPhoneNumbers> fax)
 {
-    m_fax = orNew(std::move(fax));
+    m_fax = PartyRules::phoneOrNew(std::move(fax));
 }
 void qevClsOtherName::setOtherPhone(std::shared_ptr<qevClsPhoneNumbers> phone)
 {
-    m_otherPhone = orNew(std::move(phone));
+    m_otherPhone = PartyRules::phoneOrNew(std::move(phone));
 }
 void qevClsOtherName::setAddress(std::shared_ptr<qevClsAddress> address)
 {
@@ -232,15 +218,15 @@ bool qevClsOtherName::addToDB(qevClsErrorMsgs& errmsgs)
         row.edit();
         row.setValue(u"companyname"_s,
                      m_companyName.isEmpty() ? QVariant() : QVariant(m_companyName));
-        setIfNotEmpty(row, u"FirstName"_s, m_firstName);
-        setIfNotEmpty(row, u"LastName"_s, m_lastName);
-        setIfNotEmpty(row, u"Street"_s, m_address->Street());
-        setIfNotEmpty(row, u"City"_s, m_address->City());
-        setIfNotEmpty(row, u"State"_s, m_address->State());
-        setIfNotEmpty(row, u"Zip"_s, m_address->zip());
-        setIfNotEmpty(row, u"OtherPhone"_s, m_otherPhone->Number());
-        setIfNotEmpty(row, u"phone"_s, m_phone->Number());
-        setIfNotEmpty(row, u"fax"_s, m_fax->Number());
+        PartyRules::setIfNotEmpty(row, u"FirstName"_s, m_firstName);
+        PartyRules::setIfNotEmpty(row, u"LastName"_s, m_lastName);
+        PartyRules::setIfNotEmpty(row, u"Street"_s, m_address->Street());
+        PartyRules::setIfNotEmpty(row, u"City"_s, m_address->City());
+        PartyRules::setIfNotEmpty(row, u"State"_s, m_address->State());
+        PartyRules::setIfNotEmpty(row, u"Zip"_s, m_address->zip());
+        PartyRules::setIfNotEmpty(row, u"OtherPhone"_s, m_otherPhone->Number());
+        PartyRules::setIfNotEmpty(row, u"phone"_s, m_phone->Number());
+        PartyRules::setIfNotEmpty(row, u"fax"_s, m_fax->Number());
         row.setValue(u"QBID"_s, m_qbid.isNull() ? u""_s : m_qbid); // empty text, not Null
         row.setValue(u"EditSequence"_s, m_editSequence);
         storing = true;

@@ -68,12 +68,6 @@ QList<StoredMatch> otherRowsWith(const std::shared_ptr<DbConnection>& db, qint32
     return matches;
 }
 
-void setIfNotEmpty(Recordset& row, const QString& column, const QString& value)
-{
-    if (!value.isEmpty())
-        row.setValue(column, value);
-}
-
 } // namespace
 
 qevClsPerson::qevClsPerson()
@@ -92,32 +86,25 @@ void qevClsPerson::setAddress(std::shared_ptr<qevClsAddress> address)
     m_address = address ? std::move(address) : std::make_shared<qevClsAddress>();
 }
 
-namespace {
-std::shared_ptr<qevClsPhoneNumbers> orNew(std::shared_ptr<qevClsPhoneNumbers> phone)
-{
-    return phone ? std::move(phone) : std::make_shared<qevClsPhoneNumbers>();
-}
-} // namespace
-
 void qevClsPerson::setHomePhone(std::shared_ptr<qevClsPhoneNumbers> phone)
 {
-    m_homePhone = orNew(std::move(phone));
+    m_homePhone = PartyRules::phoneOrNew(std::move(phone));
 }
 void qevClsPerson::setWorkPhone(std::shared_ptr<qevClsPhoneNumbers> phone)
 {
-    m_workPhone = orNew(std::move(phone));
+    m_workPhone = PartyRules::phoneOrNew(std::move(phone));
 }
 void qevClsPerson::setOtherPhone(std::shared_ptr<qevClsPhoneNumbers> phone)
 {
-    m_otherPhone = orNew(std::move(phone));
+    m_otherPhone = PartyRules::phoneOrNew(std::move(phone));
 }
 void qevClsPerson::setFax(std::shared_ptr<qevClsPhoneNumbers> phone)
 {
-    m_fax = orNew(std::move(phone));
+    m_fax = PartyRules::phoneOrNew(std::move(phone));
 }
 void qevClsPerson::setPhone(std::shared_ptr<qevClsPhoneNumbers> phone)
 {
-    m_phone = orNew(std::move(phone));
+    m_phone = PartyRules::phoneOrNew(std::move(phone));
 }
 
 void qevClsPerson::setSSN(const QString& ssn)
@@ -537,21 +524,21 @@ bool qevClsPerson::writeRow(qevClsErrorMsgs& errmsgs)
         if (!locker.lockCurrentRecord(row, errmsgs))
             return false;
         row.edit();
-        setIfNotEmpty(row, u"Social_Security_Number"_s, m_ssn);
+        PartyRules::setIfNotEmpty(row, u"Social_Security_Number"_s, m_ssn);
         row.setValue(u"CompanyName"_s,
                      m_companyName.isEmpty() ? QVariant() : QVariant(m_companyName));
-        setIfNotEmpty(row, u"First_Name"_s, m_firstName);
-        setIfNotEmpty(row, u"Last_Name"_s, m_lastName);
-        setIfNotEmpty(row, u"Street_Address"_s, m_address->Street());
-        setIfNotEmpty(row, u"City"_s, m_address->City());
-        setIfNotEmpty(row, u"State"_s, m_address->State());
-        setIfNotEmpty(row, u"Zip_Code"_s, m_address->zip());
-        setIfNotEmpty(row, u"Home_Phone_Number"_s, m_homePhone->Number());
-        setIfNotEmpty(row, u"Work_Phone_Number"_s, m_workPhone->Number());
-        setIfNotEmpty(row, u"Other_Phone_Number"_s, m_otherPhone->Number());
-        setIfNotEmpty(row, u"phone"_s, m_phone->Number());
-        setIfNotEmpty(row, u"fax"_s, m_fax->Number());
-        setIfNotEmpty(row, u"Texas_Drivers_License_Number"_s, m_driversLicense);
+        PartyRules::setIfNotEmpty(row, u"First_Name"_s, m_firstName);
+        PartyRules::setIfNotEmpty(row, u"Last_Name"_s, m_lastName);
+        PartyRules::setIfNotEmpty(row, u"Street_Address"_s, m_address->Street());
+        PartyRules::setIfNotEmpty(row, u"City"_s, m_address->City());
+        PartyRules::setIfNotEmpty(row, u"State"_s, m_address->State());
+        PartyRules::setIfNotEmpty(row, u"Zip_Code"_s, m_address->zip());
+        PartyRules::setIfNotEmpty(row, u"Home_Phone_Number"_s, m_homePhone->Number());
+        PartyRules::setIfNotEmpty(row, u"Work_Phone_Number"_s, m_workPhone->Number());
+        PartyRules::setIfNotEmpty(row, u"Other_Phone_Number"_s, m_otherPhone->Number());
+        PartyRules::setIfNotEmpty(row, u"phone"_s, m_phone->Number());
+        PartyRules::setIfNotEmpty(row, u"fax"_s, m_fax->Number());
+        PartyRules::setIfNotEmpty(row, u"Texas_Drivers_License_Number"_s, m_driversLicense);
         row.setValue(u"Date_of_Birth"_s, m_birthDate);
         row.setValue(u"qbid"_s, m_qbid.isNull() ? u""_s : m_qbid); // empty text, not Null
         row.setValue(u"EditSequence"_s, m_editSequence);

@@ -50,6 +50,15 @@ bool DataFolder::ensureExists(QString* reason) const
     return true;
 }
 
+bool DataFolder::ensureRootExists(QString* reason) const
+{
+    if (QDir().mkpath(m_path))
+        return true;
+    if (reason)
+        *reason = QStringLiteral("The folder '%1' cannot be created.").arg(m_path);
+    return false;
+}
+
 QString DataFolder::path() const
 {
     return m_path;

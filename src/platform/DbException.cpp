@@ -16,3 +16,9 @@ QString DbException::databaseBusyText()
 {
     return QStringLiteral("The database is in use by another workstation; try again.");
 }
+
+QString DbException::fieldTooSmallText()
+{
+    return QStringLiteral("The field is too small to accept the amount of data you attempted to "
+                          "add. Try inserting or pasting less data.");
+}

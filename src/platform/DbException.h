@@ -27,10 +27,14 @@ public:
         NotUpdatable = 3027,       // the record set cannot be written
         RecordDeleted = 3167,      // the current row is no longer stored
         UnrecognizedFormat = 3343, // the file is not a database
+        FieldTooSmall = 3163,      // a text longer than its column keeps
         OtherEngineFailure = 3146, // any other failure of the engine
     };
 
     DbException(int number, const QString& description, const QString& statement = {});
+
+    // The one text both engines give for a text longer than its column.
+    static QString fieldTooSmallText();
 
     int number() const { return m_number; }
     const QString& description() const { return m_description; }

@@ -30,7 +30,7 @@ HeadlessMessageBoxPort& headlessPort()
     return port;
 }
 
-MessageBoxPort* installedPort = nullptr;
+MessageBoxPort* installedMessagePort = nullptr;
 
 } // namespace
 
@@ -68,10 +68,10 @@ void MessageBox::inform(const QString& text)
 
 void MessageBox::setPort(MessageBoxPort* newPort)
 {
-    installedPort = newPort;
+    installedMessagePort = newPort;
 }
 
 MessageBoxPort* MessageBox::port()
 {
-    return installedPort ? installedPort : &headlessPort();
+    return installedMessagePort ? installedMessagePort : &headlessPort();
 }

@@ -3,7 +3,7 @@
 #include <QTextStream>
 
 namespace {
-NoticePrinterPort* installedPort = nullptr;
+NoticePrinterPort* installedNoticePort = nullptr;
 }
 
 void NoticePrinter::print(const QStringList& lines)
@@ -17,8 +17,8 @@ void NoticePrinter::print(const QStringList& lines)
 
 void NoticePrinter::print(const QList<NoticeLine>& lines)
 {
-    if (installedPort) {
-        installedPort->printNotice(lines);
+    if (installedNoticePort) {
+        installedNoticePort->printNotice(lines);
         return;
     }
     QTextStream err(stderr);
@@ -28,5 +28,5 @@ void NoticePrinter::print(const QList<NoticeLine>& lines)
 
 void NoticePrinter::setPort(NoticePrinterPort* port)
 {
-    installedPort = port;
+    installedNoticePort = port;
 }

@@ -65,6 +65,8 @@ int sqliteNumber(int code, const QString& text)
     case 14: // SQLITE_CANTOPEN
         return DbException::NoPermission;
     case 19: // SQLITE_CONSTRAINT
+        if (text.contains(QStringLiteral("CHECK constraint failed: length(")))
+            return DbException::FieldTooSmall; // the schema's length checks
         return DbException::DuplicateKey;
     case 26: // SQLITE_NOTADB
         return DbException::UnrecognizedFormat;
@@ -86,6 +88,8 @@ int postgresNumber(const QString& state)
         return DbException::MissingColumn;
     if (state == QStringLiteral("23505"))
         return DbException::DuplicateKey;
+    if (state == QStringLiteral("22001")) // string data right truncation
+        return DbException::FieldTooSmall;
     if (state == QStringLiteral("40001") || state == QStringLiteral("40P01") ||
         state == QStringLiteral("55P03"))
         return DbException::RecordLocked;
@@ -162,6 +166,8 @@ DbException SqlDialect::toException(const QSqlError& error, const QString& state
     const QString native = error.nativeErrorCode();
     const int number =
         m_engine == SqlEngine::Sqlite ? sqliteNumber(native.toInt(), text) : postgresNumber(native);
+    if (number == DbException::FieldTooSmall)
+        return DbException(number, DbException::fieldTooSmallText(), statement);
     // A server's text comes in lines with indentation ("ERROR:  ...", its
     // code on a line of its own); one line reads better under a message.
     if (m_engine == SqlEngine::Postgres)

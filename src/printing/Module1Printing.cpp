@@ -1,5 +1,6 @@
 #include "printing/Module1Printing.h"
 
+#include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
@@ -88,7 +89,7 @@ QString amountInWords(double amount, bool fractionForm)
     if (!(amount > 0))
         return QString();
     if (amount >= largestAmountInWords)
-        throw std::overflow_error("amount too large to write in words");
+        throw RaisedError(RaisedError::Overflow, QStringLiteral("Overflow"));
     qint64 dollars = static_cast<qint64>(std::floor(amount));
     // The fraction as the amount's decimal text shows it (15 significant digits).
     const double fraction = QString::number(amount, 'g', 15).toDouble() - double(dollars);
@@ -100,7 +101,7 @@ QString amountInWords(double amount, bool fractionForm)
         cents = static_cast<int>(std::lround(roundedFraction * 100));
     }
     if (dollars >= qint64(largestAmountInWords))
-        throw std::overflow_error("amount too large to write in words");
+        throw RaisedError(RaisedError::Overflow, QStringLiteral("Overflow"));
     QString words = dollarsInWords(dollars);
     words[0] = words.at(0).toUpper();
     if (fractionForm) {

@@ -16,7 +16,8 @@ namespace Module1 {
 // The amount in words of checks and receipts, such as "One thousand, two
 // hundred thirty-four dollars and 56/100" (fraction form) or "... and 56
 // cents". Empty for amounts not greater than zero. Amounts from one billion
-// dollars on are refused with std::overflow_error: no check carries them.
+// dollars on are refused with the numbered overflow error (6) the program's
+// error handling shows: no check carries them.
 QString amountInWords(double amount, bool fractionForm);
 QString tensInWords(int tens, int ones);
 QString digitInWords(int digit);

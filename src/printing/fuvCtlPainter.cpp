@@ -367,8 +367,12 @@ void fuvCtlPainter::layoutText(QString& text)
 {
     if (text.isEmpty())
         return;
-    if (TextHeight(QStringLiteral("Q")) + m_baseline > m_textBounds->Height())
+    if (TextHeight(QStringLiteral("Q")) + m_baseline > m_textBounds->Height()) {
+        // Bounds that cannot hold one line hold nothing, now or later.
+        if (m_baseline == 0 && m_lineItems.isEmpty())
+            m_textLeftOut.append(text);
         return;
+    }
     const double width = m_textBounds->Width();
     const bool hasBreak = text.contains(lineBreak);
     if (!hasBreak &&
@@ -511,8 +515,11 @@ void fuvCtlPainter::drawPiece(const Piece& piece, double& x, double baseline, do
     if (!media)
         return;
     if (media->isPrinter() && (m_textBounds->Top() + top + height > interior.bottom() ||
-                               m_textBounds->Left() + startX + stretched > interior.right()))
-        return; // the printer leaves out what would cross the interior's edge
+                               m_textBounds->Left() + startX + stretched > interior.right())) {
+        // The printer leaves out what would cross the interior's edge.
+        m_textLeftOut.append(text);
+        return;
+    }
     if (piece.fillMode == 2 && !isMasked(std::nullopt))
         fillRect(startX, top, stretched, height, piece.fillColor);
     QPainter* painter = media->painter();

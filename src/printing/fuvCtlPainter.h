@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 
@@ -102,6 +103,13 @@ public:
     double nextTabStop(double position) const;
     void drawTabGuides(std::optional<int> mask = std::nullopt);
 
+    // Texts the painter had to leave out: a text whose bounds are lower than
+    // one of its lines, or a piece the printer leaves out at the edge of the
+    // printable area. A form laid out for other font widths shows up here
+    // instead of a line silently missing from the paper.
+    const QStringList& textLeftOut() const { return m_textLeftOut; }
+    void clearTextLeftOut() { m_textLeftOut.clear(); }
+
 private:
     struct Piece {
         quint32 drawColor;
@@ -127,6 +135,7 @@ private:
     double measureText(double x, const QString& text, const QFont& font) const;
     void clearLine();
 
+    QStringList m_textLeftOut;
     std::unique_ptr<fuvClsCanvas> m_canvas;
     std::unique_ptr<fuvClsRectangle> m_textBounds;
     QFont m_font;

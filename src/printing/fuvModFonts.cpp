@@ -8,6 +8,14 @@
 
 namespace fuvModFonts {
 
+void installSubstitutes()
+{
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
+    QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans"));
+    QFont::insertSubstitution(QStringLiteral("Courier New"), QStringLiteral("Liberation Mono"));
+}
+
 namespace {
 
 // One twip per pixel: 1440 dots per inch.

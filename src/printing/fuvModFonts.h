@@ -9,6 +9,13 @@
 // on screen, on paper and in a PDF, whatever the screen.
 namespace fuvModFonts {
 
+// The forms ask for Times New Roman, Arial and Courier New, which a Linux
+// machine rarely has; left to the system, whatever is installed stands in
+// with other widths and a form no longer fits its boxes. These are asked for
+// the metric-compatible Liberation families instead (Liberation Serif, Sans
+// and Mono, installed with the program). Called once at start-up.
+void installSubstitutes();
+
 // Times New Roman 12, no style: the kit's default font.
 QFont defaultFont();
 QFont newFont(const QString& name, double size, bool bold = false, bool italic = false,

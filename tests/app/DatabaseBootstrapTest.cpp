@@ -1,5 +1,7 @@
 #include "app/DatabaseBootstrap.h"
 
+#include "app/StartSwitches.h"
+#include "db/SchemaBuilder.h"
 #include "platform/DataFolder.h"
 #include "platform/Database.h"
 #include "platform/DbConnection.h"
@@ -8,8 +10,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <unistd.h>
 
 namespace {
@@ -35,6 +39,47 @@ public:
 private:
     DatabaseConfig m_config;
 };
+
+// A folder on a disk of its own with little room, made by mounting a small
+// memory disk (possible for the administrator only).
+class SmallDisk {
+public:
+    explicit SmallDisk(const char* size)
+    {
+        const QByteArray options = QByteArray("size=") + size;
+        m_mounted = ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0,
+                            options.constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    bool mounted() const { return m_mounted; }
+    QString path() const { return m_dir.path(); }
+    bool remount(const char* options)
+    {
+        return ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs", MS_REMOUNT,
+                       options) == 0;
+    }
+    bool remountReadOnly()
+    {
+        return ::mount("tmpfs", QFile::encodeName(m_dir.path()).constData(), "tmpfs",
+                       MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
+QStringList leftoversBeside(const DataFolder& folder)
+{
+    return QDir(folder.path()).entryList({QStringLiteral("serverdb.db*")}, QDir::Files);
+}
 
 } // namespace
 
@@ -90,10 +135,130 @@ TEST(DatabaseBootstrap, FileThatIsNoDatabaseFailsClearlyAndIsNotOverwritten)
     }
     DatabaseBootstrap bootstrap;
     EXPECT_EQ(bootstrap.prepare(folder), DatabaseBootstrap::Outcome::Failed);
-    EXPECT_FALSE(bootstrap.message().isEmpty());
+    const QStringList lines = bootstrap.message().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << bootstrap.message().toStdString();
+    EXPECT_TRUE(lines.at(0).contains(folder.databaseFile())) << lines.at(0).toStdString();
+    EXPECT_TRUE(lines.at(0).contains(QStringLiteral("Restore the database from a backup")));
+    EXPECT_TRUE(lines.at(1).contains(QStringLiteral("not a database")))
+        << lines.at(1).toStdString();
     QFile file(folder.databaseFile());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), text);
+}
+
+TEST(DatabaseBootstrap, FailedStartMakesNoFoldersForLettersAndDocuments)
+{
+    RestoreDatabase restore;
+    QTemporaryDir parent;
+    const DataFolder folder(parent.path());
+    {
+        QFile file(folder.databaseFile());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("plain text, no database\n").repeated(50));
+    }
+    EXPECT_EQ(DatabaseBootstrap().prepare(folder), DatabaseBootstrap::Outcome::Failed);
+    for (const QString& sub : {QStringLiteral("Letters"), QStringLiteral("DOC"),
+                               QStringLiteral("REC"), QStringLiteral("Contracts")})
+        EXPECT_FALSE(QDir(folder.path() + sub).exists()) << sub.toStdString();
+}
+
+TEST(DatabaseBootstrap, FirstStartOnAFullDiskLeavesNothingAndSaysSo)
+{
+    RestoreDatabase restore;
+    SmallDisk disk("96k");
+    if (!disk.mounted())
+        GTEST_SKIP() << "a small disk can only be mounted by the administrator";
+    const DataFolder folder(disk.path());
+    DatabaseBootstrap bootstrap;
+    EXPECT_EQ(bootstrap.prepare(folder), DatabaseBootstrap::Outcome::Failed);
+    EXPECT_TRUE(bootstrap.message().startsWith(QStringLiteral("The disk that holds the database")))
+        << bootstrap.message().toStdString();
+    EXPECT_TRUE(leftoversBeside(folder).isEmpty())
+        << leftoversBeside(folder).join(u' ').toStdString();
+
+    // With room again the next start makes a whole database.
+    ASSERT_TRUE(disk.remount("size=16m"));
+    DatabaseBootstrap again;
+    ASSERT_EQ(again.prepare(folder), DatabaseBootstrap::Outcome::Ready)
+        << again.message().toStdString();
+    EXPECT_EQ(leftoversBeside(folder), QStringList{DataFolder::databaseFileName()});
+    DatabaseConfig config;
+    config.sqliteFile = folder.databaseFile();
+    EXPECT_EQ(DbConnection(config).scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
+              QStringLiteral("ok"));
+}
+
+TEST(DatabaseBootstrap, ReadOnlyDiskNamesTheDatabaseAndWhatToDo)
+{
+    RestoreDatabase restore;
+    SmallDisk disk("16m");
+    if (!disk.mounted())
+        GTEST_SKIP() << "a small disk can only be mounted by the administrator";
+    const DataFolder folder(disk.path());
+    ASSERT_EQ(DatabaseBootstrap().prepare(folder), DatabaseBootstrap::Outcome::Ready);
+    ASSERT_TRUE(disk.remountReadOnly());
+    DatabaseBootstrap bootstrap;
+    EXPECT_EQ(bootstrap.prepare(folder), DatabaseBootstrap::Outcome::Failed);
+    const QStringList lines = bootstrap.message().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << bootstrap.message().toStdString();
+    EXPECT_TRUE(lines.at(0).contains(folder.databaseFile()));
+    EXPECT_TRUE(lines.at(0).contains(QStringLiteral("write access")));
+}
+
+TEST(DatabaseBootstrap, WorkstationThatLosesTheRaceToCreateOpensTheWinnersDatabase)
+{
+    RestoreDatabase restore;
+    QTemporaryDir parent;
+    const DataFolder folder(parent.path());
+    // While this workstation builds its new database, another one finishes
+    // its own and puts it in place first.
+    DatabaseBootstrap loser([&folder](DbConnection& connection) {
+        QSqlDatabase db = connection.database();
+        SchemaBuilder::create(db, connection.dialect().engine());
+        DatabaseBootstrap winner;
+        ASSERT_EQ(winner.prepare(folder), DatabaseBootstrap::Outcome::Ready)
+            << winner.message().toStdString();
+        DatabaseConfig config;
+        config.sqliteFile = folder.databaseFile();
+        DbConnection(config).execute(QStringLiteral("UPDATE tblLocation SET Phone_1 = 'winner'"));
+    });
+    ASSERT_EQ(loser.prepare(folder), DatabaseBootstrap::Outcome::Ready)
+        << loser.message().toStdString();
+    EXPECT_EQ(leftoversBeside(folder), QStringList{DataFolder::databaseFileName()});
+    EXPECT_EQ(Database::connect()
+                  ->scalar(QStringLiteral("SELECT MIN(Phone_1) FROM tblLocation"))
+                  .toString(),
+              QStringLiteral("winner"));
+}
+
+TEST(StartSwitches, ASwitchWithoutItsValueIsAnError)
+{
+    const struct {
+        QStringList arguments;
+        bool accepted;
+    } cases[] = {
+        {{QStringLiteral("dxm")}, true},
+        {{QStringLiteral("dxm"), QStringLiteral("--data-dir"), QStringLiteral("/srv/dxm")}, true},
+        {{QStringLiteral("dxm"), QStringLiteral("--data-dir=/srv/dxm")}, true},
+        {{QStringLiteral("dxm"), QStringLiteral("--data-dir")}, false},
+        {{QStringLiteral("dxm"), QStringLiteral("--data-dir=")}, false},
+        {{QStringLiteral("dxm"), QStringLiteral("--data-dir"), QStringLiteral("--database"),
+          QStringLiteral("postgresql://clerk@host/dealer")},
+         false},
+        {{QStringLiteral("dxm"), QStringLiteral("--database")}, false},
+        {{QStringLiteral("dxm"), QStringLiteral("/Spanish"), QStringLiteral("--database"),
+          QString()},
+         false},
+    };
+    for (const auto& c : cases) {
+        QString reason;
+        EXPECT_EQ(StartSwitches::check(c.arguments, &reason), c.accepted)
+            << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(reason.isEmpty(), c.accepted);
+    }
+    QString reason;
+    StartSwitches::check({QStringLiteral("dxm"), QStringLiteral("--data-dir")}, &reason);
+    EXPECT_EQ(reason, QStringLiteral("The switch --data-dir needs a value: --data-dir FOLDER"));
 }
 
 TEST(DatabaseBootstrap, DataFolderThatCannotBeMadeFailsClearly)

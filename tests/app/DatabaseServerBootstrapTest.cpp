@@ -67,7 +67,11 @@ TEST(DatabaseBootstrap, UnreachableServerFailsWithoutShowingThePassword)
     DatabaseBootstrap bootstrap;
     EXPECT_EQ(bootstrap.prepare(config), DatabaseBootstrap::Outcome::Failed);
     Database::configure(previous);
-    EXPECT_FALSE(bootstrap.message().isEmpty());
+    const QStringList lines = bootstrap.message().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 2) << bootstrap.message().toStdString();
+    EXPECT_TRUE(lines.at(0).contains(QStringLiteral("cannot be reached")));
+    EXPECT_TRUE(lines.at(0).contains(config.displayName()));
+    EXPECT_EQ(lines.at(1), lines.at(1).simplified()) << "the engine's text on one line";
     EXPECT_FALSE(bootstrap.message().contains(QStringLiteral("s3cret-Pa55")));
 }
 

@@ -1,4 +1,5 @@
 #include "common/RaisedError.h"
+#include "common/TestText.h"
 #include "common/fuvClsColumn.h"
 #include "common/fuvClsDataPairList.h"
 #include "common/fuvModConstructors.h"
@@ -8,15 +9,6 @@
 #include <QFont>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
-
-namespace {
-
-QString s(const char16_t* text)
-{
-    return QString::fromUtf16(text);
-}
-
-} // namespace
 
 TEST(fuvClsDataPair, ValidityAndRealChangesOnly)
 {

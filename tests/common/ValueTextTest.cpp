@@ -79,3 +79,15 @@ TEST(ValueText, BooleansAndWholeNumbers)
     EXPECT_THROW(ValueText::toInteger(QStringLiteral("40000")), RaisedError);
     EXPECT_THROW(ValueText::toDouble(QString()), RaisedError);
 }
+
+TEST(ValueText, TextsThatAreNoFiniteNumberAreRefused)
+{
+    for (const char* text : {"NaN", "nan", "inf", "-inf", "Infinity", "-Infinity", "1e400"}) {
+        try {
+            ValueText::toDouble(QString::fromLatin1(text));
+            ADD_FAILURE() << "no error for " << text;
+        } catch (const RaisedError& e) {
+            EXPECT_EQ(e.number(), RaisedError::TypeMismatch) << text;
+        }
+    }
+}

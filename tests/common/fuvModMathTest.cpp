@@ -26,6 +26,23 @@ TEST(fuvModMath, RoundToTwoDecimalsSendsEveryHalfCentUp)
         EXPECT_DOUBLE_EQ(fuvModMath::roundTo(c.x, c.n), c.expected) << c.x;
 }
 
+TEST(fuvModMath, RoundToTwoDecimalsSendsHalfCentsUpAtEverySize)
+{
+    const RoundCase cases[] = {
+        {1.005, 2, 1.01},
+        {1000.005, 2, 1000.01},
+        {5368709.225, 2, 5368709.23},
+        {123456789.125, 2, 123456789.13},
+        {999999999.995, 2, 1000000000.00},
+        {1000000000.005, 2, 1000000000.01},
+        {-123456789.125, 2, -123456789.12},
+        {123456789.124, 2, 123456789.12},
+        {1e15, 2, 1e15},
+    };
+    for (const auto& c : cases)
+        EXPECT_DOUBLE_EQ(fuvModMath::roundTo(c.x, c.n), c.expected) << std::fixed << c.x;
+}
+
 TEST(fuvModMath, RoundToOtherDecimalsGoesHalfToEven)
 {
     const RoundCase cases[] = {

@@ -1,20 +1,14 @@
 #include "common/fuvModString.h"
 
 #include "common/RaisedError.h"
+#include "common/TestText.h"
 #include "common/TextForm.h"
 #include "common/Windows1252.h"
 
 #include <QVariant>
 #include <gtest/gtest.h>
 
-namespace {
-
-QString s(const char16_t* text)
-{
-    return QString::fromUtf16(text);
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(fuvModString, SeparatorCodesAreTheirWindows1252Characters)
 {

@@ -1,19 +1,13 @@
 #include "common/qevClsArray.h"
 
 #include "common/RaisedError.h"
+#include "common/TestText.h"
 #include "support/FakeGridSink.h"
 
 #include <QDate>
 #include <gtest/gtest.h>
 
-namespace {
-
-QString s(const char16_t* text)
-{
-    return QString::fromUtf16(text);
-}
-
-} // namespace
+namespace {} // namespace
 
 TEST(qevClsArray, UniqueAddsCompareWholeTextsIgnoringCase)
 {

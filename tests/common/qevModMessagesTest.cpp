@@ -1,17 +1,13 @@
 #include "common/qevModMessages.h"
 
 #include "common/LanguageSwitch.h"
+#include "common/TestText.h"
 
 #include <gtest/gtest.h>
 
 using namespace qevModMessages;
 
 namespace {
-
-QString s(const char16_t* text)
-{
-    return QString::fromUtf16(text);
-}
 
 class SpanishScope {
 public:

@@ -25,6 +25,10 @@ struct ContractTerms {
     double targetValue;
 };
 
+// A used car sold with a down payment over two years: the contract most tests start from.
+inline const ContractTerms usedCar = {"usedCar",          8995, 1000, 0.0625, 150, 2018,
+                                      QDate(2024, 3, 15), 0,    24,   0,      0,   0};
+
 inline QSharedPointer<fuvClsContract> makeContract(const ContractTerms& terms)
 {
     auto contract = QSharedPointer<fuvClsContract>::create();

@@ -12,12 +12,10 @@
 #include "support/ScriptedMessageBox.h"
 
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
-
-const ContractTerms usedCar = {"usedCar",          8995, 1000, 0.0625, 150, 2018,
-                               QDate(2024, 3, 15), 0,    24,   0,      0,   0};
 
 TEST(ContractTest, MaximumAddOnRateByVehicleAge)
 {
@@ -130,6 +128,37 @@ TEST(ContractTest, OnlyChangesThatMoveTheFiguresClearThem)
     credited->setCredit(500);
     contract->TradeInList()->Append(credited);
     EXPECT_FALSE(contract->Figured());
+}
+
+TEST(ContractTest, TradeInEditedInsideTheListClearsTheFigures)
+{
+    ScriptedMessageBox boxes;
+    const auto contract = makeContract(usedCar);
+    auto tradeIn = QSharedPointer<fuvClsTradeIn>::create();
+    tradeIn->vehicle()->setVin(QStringLiteral("T1"));
+    tradeIn->setCredit(500);
+    contract->TradeInList()->Append(tradeIn);
+    const std::function<void(fuvClsTradeIn&)> edits[] = {
+        [](fuvClsTradeIn& t) { t.setCredit(750); },
+        [](fuvClsTradeIn& t) { t.setPayoff(200); },
+        [](fuvClsTradeIn& t) { t.setBlueBook(900); },
+        [](fuvClsTradeIn& t) { t.vehicle()->setYear(2012); },
+    };
+    for (const auto& edit : edits) {
+        ASSERT_TRUE(contract->Figure());
+        ASSERT_TRUE(contract->Figured());
+        QSignalSpy changes(contract.data(), &fuvClsContract::Change);
+        edit(*contract->TradeInList()->TradeIn(1));
+        EXPECT_FALSE(contract->Figured());
+        EXPECT_DOUBLE_EQ(contract->ContractPayment(), 0);
+        EXPECT_EQ(changes.count(), 1);
+    }
+    // A trade-in taken out of the list no longer speaks for the contract.
+    ASSERT_TRUE(contract->Figure());
+    contract->TradeInList()->Remove(tradeIn);
+    ASSERT_TRUE(contract->Figure());
+    tradeIn->setCredit(100);
+    EXPECT_TRUE(contract->Figured());
 }
 
 TEST(ContractTest, ChangeSignalsDoNotCascade)

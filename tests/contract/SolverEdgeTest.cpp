@@ -12,9 +12,6 @@
 
 namespace {
 
-const ContractTerms usedCar = {"usedCar",          8995, 1000, 0.0625, 150, 2018,
-                               QDate(2024, 3, 15), 0,    24,   0,      0,   0};
-
 class CountingIndicator : public fuvClsProgressIndicator {
 public:
     int value() const override { return m_value; }
@@ -270,6 +267,33 @@ TEST_F(ContractDocumentTest, UnknownTargetInTheFileKeepsTheContractsTarget)
     element.removeChild(element.firstChildElement(QStringLiteral("Vehicle")));
     EXPECT_FALSE(fuvClsContract().ImportElement(element));
     EXPECT_FALSE(fuvClsContract().ImportDocument(dir.filePath(QStringLiteral("missing.xml"))));
+}
+
+TEST_F(ContractDocumentTest, ImportRefusesAmountsAndCountsThatAreNoNumbers)
+{
+    const auto contract = makeContract(usedCar);
+    ASSERT_TRUE(contract->Figure());
+    const struct {
+        const char* part;
+        const char* child;
+        const char* text;
+    } cases[] = {
+        {"AmountFinanced", "CashPrice", "NaN"},
+        {"AmountFinanced", "CashPrice", "inf"},
+        {"AmountFinanced", "CashPrice", "-Infinity"},
+        {"PaymentSchedule", "NumberOfPayments", "twelve"},
+        {"PaymentSchedule", "NumberOfPayments", "-3"},
+        {"PaymentSchedule", "NumberOfPayments", "NaN"},
+    };
+    for (const auto& c : cases) {
+        QDomElement element = contract->ExportElement(QStringLiteral("Contract"));
+        QDomElement part = element.firstChildElement(QString::fromLatin1(c.part));
+        ASSERT_FALSE(part.isNull()) << c.part;
+        QDomElement child = part.firstChildElement(QString::fromLatin1(c.child));
+        ASSERT_FALSE(child.isNull()) << c.child;
+        child.firstChild().setNodeValue(QString::fromLatin1(c.text));
+        EXPECT_FALSE(fuvClsContract().ImportElement(element)) << c.child << " " << c.text;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "db/SchemaCatalog.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "support/TestDatabase.h"
 
 #include <QDate>
@@ -306,3 +307,36 @@ TEST_F(SchemaBuilderTest, AFailingStatementIsReportedWithItsText)
 }
 
 } // namespace
+
+// SQLite keeps any length in a VARCHAR(n) column where PostgreSQL refuses a
+// longer text; every limited text column refuses it alike, with one message.
+TEST_F(SchemaBuilderTest, TextLongerThanItsColumnIsRefusedAlikeOnBothEngines)
+{
+    int checked = 0;
+    for (const TableDefinition& table : SchemaCatalog::tables()) {
+        const QString statement = SchemaBuilder::createTableStatement(table, SqlEngine::Sqlite);
+        for (const ColumnDefinition& column : table.columns) {
+            if (column.type != ColumnType::Text || column.length <= 0)
+                continue;
+            const QString check = u"CHECK (length(%1) <= %2)"_s.arg(
+                SchemaBuilder::identifier(column.name), QString::number(column.length));
+            EXPECT_TRUE(statement.contains(check))
+                << table.name.toStdString() << "." << column.name.toStdString();
+            // Tables a new database already fills are written to for real.
+            if (count(u"SELECT COUNT(*) FROM %1"_s.arg(SchemaBuilder::identifier(table.name))) <= 0)
+                continue;
+            const QString update = u"UPDATE %1 SET %2 = ?"_s.arg(
+                SchemaBuilder::identifier(table.name), SchemaBuilder::identifier(column.name));
+            try {
+                connection->execute(update, {QString(column.length + 1, u'x')});
+                ADD_FAILURE() << "kept a long text in " << table.name.toStdString() << "."
+                              << column.name.toStdString();
+            } catch (const DbException& failure) {
+                EXPECT_EQ(failure.number(), DbException::FieldTooSmall) << update.toStdString();
+                EXPECT_EQ(failure.description(), DbException::fieldTooSmallText());
+            }
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0);
+}

@@ -151,6 +151,9 @@ TEST(SchemaBuilderStatements, AddColumnForTheUpgrades)
         SchemaCatalog::findColumn(u"tblDeal"_s, u"License_Plate_Number"_s);
     ASSERT_NE(plate, nullptr);
     EXPECT_EQ(SchemaBuilder::addColumnStatement(u"tblDeal"_s, *plate, SqlEngine::Sqlite),
+              u"ALTER TABLE tblDeal ADD COLUMN License_Plate_Number VARCHAR(7) "
+              u"CHECK (length(License_Plate_Number) <= 7)"_s);
+    EXPECT_EQ(SchemaBuilder::addColumnStatement(u"tblDeal"_s, *plate, SqlEngine::Postgres),
               u"ALTER TABLE tblDeal ADD COLUMN License_Plate_Number VARCHAR(7)"_s);
 
     EXPECT_EQ(SchemaBuilder::renameColumnStatement(u"tblDeal"_s, u"License_Plate_Number"_s,

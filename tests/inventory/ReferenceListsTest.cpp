@@ -5,13 +5,14 @@
 #include "inventory/qevClsVehicleFeature.h"
 #include "inventory/qevClsVehicleFeatures.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "platform/DbValue.h"
 #include "support/FakeComboSink.h"
 
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-const QString vin = u"1HGCM82633A004352"_s;
+const QString referenceVin = u"1HGCM82633A004352"_s;
 }
 
 class ReferenceTest : public ::testing::Test {
@@ -55,6 +56,22 @@ TEST_F(ReferenceTest, AddRenameAndRefuseWithoutDuplicates)
     qevClsCar::fillMakeCombo(combo);
     EXPECT_EQ(combo.texts(), (QStringList{u"Chevrolet"_s, u"ford"_s, u"O'Brien"_s}));
     EXPECT_EQ(combo.itemData(2).toLongLong(), 12);
+}
+
+TEST_F(ReferenceTest, BodyNameLongerThanItsColumnIsRefusedWithOneMessage)
+{
+    qevClsErrorMsgs errors;
+    qevClsCar car;
+    car.setBody(u"Sedan2"_s); // one character more than the column keeps
+    EXPECT_FALSE(car.addbodytoDB(errors));
+    EXPECT_EQ(InventoryTest::messages(errors), QStringList{DbException::fieldTooSmallText()});
+    EXPECT_EQ(db.connect()
+                  ->scalar(u"SELECT COUNT(*) FROM tblBodys WHERE Body_Type = ?"_s, {u"Sedan2"_s})
+                  .toInt(),
+              0);
+    qevClsErrorMsgs none;
+    car.setBody(u"Sedan"_s);
+    EXPECT_TRUE(car.addbodytoDB(none));
 }
 
 TEST_F(ReferenceTest, MakeModelPairs)
@@ -172,14 +189,14 @@ TEST_F(StoredListsTest, ColoursAndFeaturesAreSavedAndLoadedByVin)
     colors.Add(u"Red"_s, red);
     colors.Add(u"Blue"_s, blue);
     colors.Add(u"Dark Red"_s, darkRed);
-    ASSERT_TRUE(colors.addToDB(vin, errors));
+    ASSERT_TRUE(colors.addToDB(referenceVin, errors));
     EXPECT_EQ(DbValue::toText(value(u"SELECT MIN(ID) || '-' || MAX(ID) FROM tblCarColor"_s)),
               u"1-3"_s);
     EXPECT_EQ(count(u"tblCarColor"_s, u"Locked_By IS NULL"_s), 3);
 
     qevClsColorList loaded;
     loaded.Add(u"Silver"_s, 99);
-    loaded.fromVin(vin);
+    loaded.fromVin(referenceVin);
     EXPECT_EQ(loaded.Count(), 4);
     EXPECT_EQ(loaded.item(2)->color(), u"Red"_s);
     loaded.fromVin(u"1HGCM82633A00435_"_s); // no pattern: finds nothing
@@ -188,17 +205,17 @@ TEST_F(StoredListsTest, ColoursAndFeaturesAreSavedAndLoadedByVin)
     qevClsVehicleFeatures features;
     features.Add(u"Sunroof"_s, sunroof);
     features.Add(u"Tow Hitch"_s, towHitch);
-    ASSERT_TRUE(features.addToDB(vin, errors));
+    ASSERT_TRUE(features.addToDB(referenceVin, errors));
     qevClsVehicleFeatures loadedFeatures;
     loadedFeatures.Add(u"Other"_s, 99);
-    loadedFeatures.fromVin(vin);
+    loadedFeatures.fromVin(referenceVin);
     EXPECT_EQ(loadedFeatures.Count(), 2);
     EXPECT_EQ(loadedFeatures.item(2)->Feature(), u"Tow Hitch"_s);
 
     // An empty colour list removes what was stored; an empty feature list
     // leaves the stored features in place.
-    ASSERT_TRUE(qevClsColorList().addToDB(vin, errors));
-    ASSERT_TRUE(qevClsVehicleFeatures().addToDB(vin, errors));
+    ASSERT_TRUE(qevClsColorList().addToDB(referenceVin, errors));
+    ASSERT_TRUE(qevClsVehicleFeatures().addToDB(referenceVin, errors));
     EXPECT_EQ(count(u"tblCarColor"_s), 0);
     EXPECT_EQ(count(u"tblCarFeature"_s), 2);
     EXPECT_EQ(errors.Count(), 0);

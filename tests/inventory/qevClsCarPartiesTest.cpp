@@ -21,7 +21,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QString vin = u"1HGCM82633A004352"_s;
+const QString partiesVin = u"1HGCM82633A004352"_s;
 const QString sellerSsn = u"123-45-6789"_s;
 
 void fillSeller(qevClsPerson& person)
@@ -79,7 +79,7 @@ TEST_F(CarPartiesTest, FromStockLoadsTheSourcesAndTheBuyer)
 {
     const qint32 dealer = storeCompany(u"Lone Star Dealers"_s, true, false);
     const qint32 auction = storeCompany(u"Metro Auction"_s, false, true);
-    auto stored = validCar(vin);
+    auto stored = validCar(partiesVin);
     stored->setDealerSourceId(dealer);
     stored->setAuctionSourceId(auction);
     fillSeller(stored->IndividualSource());
@@ -131,7 +131,7 @@ TEST_F(CarPartiesTest, FromStockLoadsTheSourcesAndTheBuyer)
 TEST_F(CarPartiesTest, LoadFlagsAndTheClientSideLoadLeaveTheSourcesAlone)
 {
     const qint32 dealer = storeCompany(u"Lone Star Dealers"_s, true, false);
-    auto stored = validCar(vin);
+    auto stored = validCar(partiesVin);
     stored->setDealerSourceId(dealer);
     stored->setAuctionSourceId(dealer);
     fillSeller(stored->IndividualSource());
@@ -175,7 +175,7 @@ TEST_F(CarPartiesTest, LoadFlagsAndTheClientSideLoadLeaveTheSourcesAlone)
 
 TEST_F(CarPartiesTest, AStayWithoutSourcesKeepsTheRecordsParties)
 {
-    auto stored = validCar(vin);
+    auto stored = validCar(partiesVin);
     stored->setDealerSourceId(-1);
     const qint64 stock = addCar(*stored);
     qevClsCar car;
@@ -196,7 +196,7 @@ TEST_F(CarPartiesTest, AStayWithoutSourcesKeepsTheRecordsParties)
 TEST_F(CarPartiesTest, ASaveStoresTheSellerOnceAndNamesItOnTheStay)
 {
     const qint64 personsBefore = count(u"tblPerson"_s);
-    auto car = validCar(vin);
+    auto car = validCar(partiesVin);
     fillSeller(car->IndividualSource());
     const qint64 stock = addCar(*car);
     ASSERT_NE(car->individualSourceId(), -1);
@@ -228,7 +228,7 @@ TEST_F(CarPartiesTest, ASellerWithAStoredSsnIsThatPerson)
     qevClsErrorMsgs errors;
     ASSERT_TRUE(customer.addToDB(errors, false, false)) << errors.Display().toStdString();
 
-    auto car = validCar(vin);
+    auto car = validCar(partiesVin);
     fillSeller(car->IndividualSource());
     const qint64 stock = addCar(*car);
     EXPECT_EQ(persons(sellerSsn), 1);
@@ -270,7 +270,7 @@ TEST_F(CarPartiesTest, AFailedSaveLeavesTheDatabaseAsItWas)
     for (const Case& testCase : cases) {
         db.reset();
         SetUp();
-        auto car = validCar(vin);
+        auto car = validCar(partiesVin);
         fillSeller(car->IndividualSource());
         testCase.setUp(*db->connect(), *car);
         QMap<QString, qint64> before;
@@ -296,7 +296,7 @@ namespace {
 std::unique_ptr<qevClsCar> carForSourceChecks()
 {
     auto car = std::make_unique<qevClsCar>();
-    car->setVin(vin);
+    car->setVin(partiesVin);
     car->setLocation(u"01"_s);
     car->setMileage(10);
     car->setBody(u"4 Door"_s);
@@ -426,7 +426,7 @@ TEST(CarSourceValidationTest, SourceChecksReportStoredPartiesInOrder)
 TEST(CarPartiesFormTest, RoundTripCarriesEveryParty)
 {
     qevClsCar car;
-    car.setVin(vin);
+    car.setVin(partiesVin);
     car.setStocknum(42);
     fillSeller(car.IndividualSource());
     car.IndividualSource().setId(17);

@@ -1,5 +1,6 @@
 #include "InventoryFixture.h"
 #include "common/LanguageSwitch.h"
+#include "common/RaisedError.h"
 #include "inventory/qevClsColorList.h"
 #include "inventory/qevClsTitle.h"
 #include "inventory/qevClsVehicleFeatures.h"
@@ -317,6 +318,28 @@ TEST(CarXmlTest, MissingChildrenReadAsZero)
     EXPECT_EQ(car.buyDate(), QDate(1900, 1, 1));
     EXPECT_FALSE(car.chargeInvTax());
     EXPECT_EQ(car.color().Count(), 0);
+}
+
+TEST(CarXmlTest, AmountsThatAreNoFiniteNumbersAreRefused)
+{
+    const QString form = exampleCar()->ToString();
+    for (const QString& element : {u"acv"_s, u"buyAmount"_s, u"SurchargeRate"_s, u"mileage"_s}) {
+        for (const QString& text : {u"NaN"_s, u"inf"_s, u"-Infinity"_s}) {
+            QString bad = form;
+            const QString open = u"<"_s + element + u">"_s;
+            const qsizetype start = bad.indexOf(open);
+            ASSERT_GE(start, 0) << element.toStdString();
+            const qsizetype end = bad.indexOf(u"</"_s + element + u">"_s, start);
+            bad.replace(start + open.size(), end - start - open.size(), text);
+            qevClsCar car;
+            try {
+                car.FromString(bad);
+                ADD_FAILURE() << "read " << text.toStdString() << " as " << element.toStdString();
+            } catch (const RaisedError& error) {
+                EXPECT_EQ(error.number(), RaisedError::TypeMismatch);
+            }
+        }
+    }
 }
 
 using CarLoadTest = InventoryTest;

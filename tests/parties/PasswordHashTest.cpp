@@ -7,16 +7,27 @@ using namespace Qt::Literals::StringLiterals;
 
 TEST(PasswordHashTest, SaltedHashesDifferAndBothVerify)
 {
-    const QString first = PasswordHash::hash(u"Secret-1"_s, 1000);
-    const QString second = PasswordHash::hash(u"Secret-1"_s, 1000);
+    const QString first = PasswordHash::hash(u"Secret-1"_s);
+    const QString second = PasswordHash::hash(u"Secret-1"_s);
     EXPECT_NE(first, second);
-    EXPECT_TRUE(first.startsWith(u"pbkdf2-sha256$1000$"_s));
+    EXPECT_TRUE(first.startsWith(u"$argon2id$"_s)) << first.toStdString();
+    EXPECT_FALSE(first.contains(u"Secret-1"_s));
     EXPECT_TRUE(PasswordHash::isHashed(first));
+    EXPECT_FALSE(PasswordHash::needsRehash(first));
     EXPECT_TRUE(PasswordHash::verify(u"Secret-1"_s, first));
     EXPECT_TRUE(PasswordHash::verify(u"Secret-1"_s, second));
     EXPECT_FALSE(PasswordHash::verify(u"secret-1"_s, first));
     EXPECT_FALSE(PasswordHash::verify(u""_s, first));
     EXPECT_TRUE(PasswordHash::hash(QString()).isEmpty());
+}
+
+TEST(PasswordHashTest, OneCheckTakesLessThanAQuarterOfASecond)
+{
+    const QString stored = PasswordHash::hash(u"Secret-1"_s);
+    QElapsedTimer timer;
+    timer.start();
+    EXPECT_TRUE(PasswordHash::verify(u"Secret-1"_s, stored));
+    EXPECT_LT(timer.elapsed(), 250);
 }
 
 TEST(PasswordHashTest, KnownVector)
@@ -27,14 +38,18 @@ TEST(PasswordHashTest, KnownVector)
         QString::fromLatin1(QByteArray::fromHex("ae4d0c95af6b46d32d0adff928f06dd0"
                                                 "2a303f8ef3c251dfd6e2d85a95474c43")
                                 .toBase64());
+    EXPECT_TRUE(PasswordHash::isHashed(stored));
     EXPECT_TRUE(PasswordHash::verify(u"password"_s, stored));
+    EXPECT_FALSE(PasswordHash::verify(u"Password"_s, stored));
+    EXPECT_TRUE(PasswordHash::needsRehash(stored)) << "the older form is replaced";
 }
 
 TEST(PasswordHashTest, PlainAndMalformedValuesAreNotHashes)
 {
     for (const QString& value :
          {u"0"_s, u"secret"_s, u"pbkdf2-sha256$x$AAAA$AAAA"_s, u"pbkdf2-sha256$10$$"_s,
-          u"md5$1$AAAA$AAAA"_s, u"pbkdf2-sha256$0$c2FsdA==$AAAA"_s}) {
+          u"md5$1$AAAA$AAAA"_s, u"pbkdf2-sha256$0$c2FsdA==$AAAA"_s, u"$argon2id$x"_s,
+          u"$argon2id$v=19$m=65536,t=2,p=1$$"_s}) {
         EXPECT_FALSE(PasswordHash::isHashed(value)) << value.toStdString();
         EXPECT_FALSE(PasswordHash::verify(value, value)) << value.toStdString();
     }

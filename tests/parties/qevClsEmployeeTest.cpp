@@ -10,6 +10,7 @@
 #include "support/FakeComboSink.h"
 #include "support/TestDatabase.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -160,6 +161,61 @@ protected:
 };
 
 } // namespace
+
+TEST_F(EmployeeStorageTest, OlderHashedPasswordLogsInAndIsReplacedByArgon2id)
+{
+    auto employee = newEmployee(u"oldhash"_s, u"123-45-6780"_s);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(employee->addToDB(errors)) << messagesOf(errors).join(u'|').toStdString();
+    // PBKDF2-HMAC-SHA256 of "password" with the salt "salt" in two rounds,
+    // as an older installation stored it.
+    const QString older =
+        u"pbkdf2-sha256$2$c2FsdA==$"_s +
+        QString::fromLatin1(QByteArray::fromHex("ae4d0c95af6b46d32d0adff928f06dd0"
+                                                "2a303f8ef3c251dfd6e2d85a95474c43")
+                                .toBase64());
+    db.connect()->execute(u"UPDATE tblEmployee SET Password = ? WHERE ID = ?"_s,
+                          {older, employee->id()});
+
+    qevClsEmployee refused;
+    refused.fromID(employee->id());
+    EXPECT_FALSE(refused.checkPassword(u"Password"_s));
+    EXPECT_EQ(column(employee->id(), u"Password"_s).toString(), older)
+        << "a refusal changes nothing";
+
+    qevClsEmployee loaded;
+    loaded.fromID(employee->id());
+    EXPECT_TRUE(loaded.checkPassword(u"password"_s));
+    const QString stored = column(employee->id(), u"Password"_s).toString();
+    EXPECT_TRUE(stored.startsWith(PasswordHash::argon2Marker())) << stored.toStdString();
+    EXPECT_FALSE(PasswordHash::needsRehash(stored));
+
+    qevClsEmployee again;
+    again.fromID(employee->id());
+    EXPECT_TRUE(again.checkPassword(u"password"_s));
+    EXPECT_FALSE(again.checkPassword(u"Password"_s));
+    EXPECT_EQ(column(employee->id(), u"Password"_s).toString(), stored);
+
+    // No typed password is found anywhere in the stored rows.
+    const QString typed = u"Typed-Secret-77"_s;
+    again.setPassword(typed);
+    ASSERT_TRUE(again.savePassword());
+    auto connection = db.connect();
+    EXPECT_EQ(connection
+                  ->scalar(u"SELECT COUNT(*) FROM tblEmployee WHERE Password LIKE ?"_s,
+                           QVariantList{QString(u"%"_s + typed + u"%"_s)})
+                  .toInt(),
+              0);
+    if (connection->dialect().engine() == SqlEngine::Sqlite) {
+        connection.reset();
+        for (const QString& name : QStringList{db.file(), db.file() + u"-wal"_s}) {
+            QFile file(name);
+            if (file.open(QIODevice::ReadOnly)) {
+                EXPECT_FALSE(file.readAll().contains(typed.toUtf8())) << name.toStdString();
+            }
+        }
+    }
+}
 
 TEST_F(EmployeeStorageTest, SaveLoadAndTheLegacyPlainPassword)
 {

@@ -1,5 +1,6 @@
 #include "printing/Module1Printing.h"
 
+#include "common/RaisedError.h"
 #include "common/qevClsErrorMsgs.h"
 #include "printing/fuvClsPrintSurface.h"
 
@@ -41,8 +42,18 @@ TEST(Module1Printing, AmountInWords)
     for (const Case& c : cases)
         EXPECT_EQ(Module1::amountInWords(c.amount, c.fraction), QString::fromLatin1(c.words))
             << c.amount;
-    EXPECT_THROW(Module1::amountInWords(1e9, true), std::overflow_error);
-    EXPECT_THROW(Module1::amountInWords(999999999.999, true), std::overflow_error);
+}
+
+TEST(Module1Printing, AmountTooLargeForWordsRaisesTheOverflowError)
+{
+    for (const double amount : {1e9, 1000000000.00, 999999999.999}) {
+        try {
+            Module1::amountInWords(amount, true);
+            ADD_FAILURE() << "no error for " << amount;
+        } catch (const RaisedError& error) {
+            EXPECT_EQ(error.number(), RaisedError::Overflow) << amount;
+        }
+    }
 }
 
 TEST(Module1Printing, TensAndDigits)

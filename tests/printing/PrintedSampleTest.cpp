@@ -3,10 +3,13 @@
 #include "printing/fuvClsRectangle.h"
 #include "printing/fuvClsTablePainter.h"
 #include "printing/fuvCtlPainter.h"
+#include "printing/fuvModFonts.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvFrmPrintPreview.h"
 
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -93,6 +96,22 @@ private:
 
 } // namespace
 
+TEST(PrintedSample, FormFontsAreTheMetricCompatibleLiberationFamilies)
+{
+    ASSERT_TRUE(QFontDatabase::families().contains(QStringLiteral("Liberation Serif")))
+        << "fonts-liberation2 is missing (scripts/install-deps.sh installs it)";
+    const struct {
+        const char* asked;
+        const char* used;
+    } families[] = {{"Times New Roman", "Liberation Serif"},
+                    {"Arial", "Liberation Sans"},
+                    {"Courier New", "Liberation Mono"}};
+    for (const auto& family : families) {
+        const QFont font = fuvModFonts::newFont(QString::fromLatin1(family.asked), 12);
+        EXPECT_EQ(QFontInfo(font).family(), QString::fromLatin1(family.used)) << family.asked;
+    }
+}
+
 TEST(PrintedSample, PreviewPrintsEveryPageIntoAPdf)
 {
     const QString path = PdfText::outputFolder() + QStringLiteral("/printed-sample.pdf");
@@ -108,9 +127,12 @@ TEST(PrintedSample, PreviewPrintsEveryPageIntoAPdf)
     ASSERT_GE(owner.tablePages(), 3); // the table really is banded
     EXPECT_EQ(pages, 1 + owner.tablePages());
     qint16 last = 0;
+    window.Painter()->clearTextLeftOut();
     window.PrintDocument(1, last);
     printer.setOutputFileName(QString());
     ASSERT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(window.Painter()->textLeftOut().isEmpty())
+        << "left out: " << window.Painter()->textLeftOut().join(u'|').toStdString();
 
     if (!PdfText::available())
         GTEST_SKIP() << "poppler-utils not installed";

@@ -1,3 +1,4 @@
+#include "printing/fuvModFonts.h"
 #include "support/StatementLog.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("TrevalinTest"));
     QApplication::setApplicationName(QStringLiteral("DXM-tests"));
+    fuvModFonts::installSubstitutes();
     ::testing::InitGoogleTest(&argc, argv);
     StatementLog::installFromEnvironment();
     const int result = RUN_ALL_TESTS();

@@ -41,7 +41,7 @@ constexpr double twipsPerPixel = fuvClsImageMedia::twipsPerPixel;
 constexpr double windowWidthTwips = 11250;
 constexpr double windowHeightTwips = 8250;
 constexpr double toolbarHeightTwips = 720;
-constexpr double shadowOffsetTwips = 45;
+constexpr double frmShadowOffsetTwips = 45;
 const char* const zoomLevels[] = {"25%", "50%", "75%", "100%", "150%", "200%", "300%"};
 
 int px(double twips)
@@ -223,7 +223,8 @@ void fuvFrmPrintPreview::buildControls()
         const QRect place(px(m_pageMedia->Left()), px(m_pageMedia->Top()), px(m_pageMedia->Width()),
                           px(m_pageMedia->Height()));
         m_picPage->setGeometry(place);
-        m_picShadow->setGeometry(place.translated(px(shadowOffsetTwips), px(shadowOffsetTwips)));
+        m_picShadow->setGeometry(
+            place.translated(px(frmShadowOffsetTwips), px(frmShadowOffsetTwips)));
     });
 
     m_dlgButtons = new fuvCtlDialogButtons(this);
