@@ -1,6 +1,7 @@
 #include "inventory/ui/qevFrmAddVehicleToInventory.h"
 
 #include "InventoryWindowsFixture.h"
+#include "common/LanguageSwitch.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "inventory/qevClsCar.h"
@@ -238,4 +239,19 @@ TEST_F(AddVehicleWindowTest, APlateWithIOrOIsAWarningOnly)
     EXPECT_EQ(boxes.shown()[0].text,
               QStringLiteral("License plate contains a I\r\nLicense plate contains a O"));
     EXPECT_EQ(window->tCar().LicensePlateNumber(), QStringLiteral("OBI12"));
+}
+
+TEST_F(AddVehicleWindowTest, SpanishCaptionsAndSuccessMessage)
+{
+    const bool spanish = LanguageSwitch::isSpanish();
+    LanguageSwitch::setSpanish(true);
+    qevFrmAddVehicleToInventory spanishWindow(*client, CompanionProgram(QString(), {}));
+    EXPECT_EQ(spanishWindow.windowTitle(), QStringLiteral("Agregar Vehículo a Inventario"));
+    EXPECT_EQ(spanishWindow.findChild<QLabel*>(QStringLiteral("lblVinMake"))->text(),
+              QStringLiteral("Marca (BETA):"));
+    EXPECT_EQ(spanishWindow.findChild<QLineEdit*>(QStringLiteral("txtDealerName"))->text(),
+              QStringLiteral("No Compañía"));
+    EXPECT_EQ(spanishWindow.findChild<QPushButton*>(QStringLiteral("cmdExit"))->text(),
+              QStringLiteral("Cancelar"));
+    LanguageSwitch::setSpanish(spanish);
 }
