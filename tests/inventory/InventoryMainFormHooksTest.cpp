@@ -65,9 +65,8 @@ TEST_F(InventoryMainFormHooksTest, TransferFirstAsksForACarInStock)
             static_cast<QDialog*>(window)->reject();
         });
         grid->setCurrentCell(0, 0);
-        QTest::mouseClick(
-            chooser->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
-            Qt::LeftButton);
+        QTest::mouseClick(chooser->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+                          Qt::LeftButton);
     });
     QTest::mouseClick(form->button(QStringLiteral("cmdTransferVehicleLocation")), Qt::LeftButton);
     EXPECT_TRUE(transferShown);

@@ -47,3 +47,11 @@ void InventoryWindowsTest::activate(QWidget& window)
     QApplication::setActiveWindow(&window);
     EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
+
+void InventoryWindowsTest::typeAndLeave(QWidget* widget, const QString& text)
+{
+    widget->setFocus();
+    QTest::keyClicks(widget, text);
+    QTest::keyClick(widget, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+}

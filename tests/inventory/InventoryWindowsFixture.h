@@ -5,8 +5,7 @@
 #include "support/ScriptedMessageBox.h"
 
 #include <QStringList>
-
-class QWidget;
+#include <QWidget>
 
 // The inventory windows on a fresh database through the real facade: the
 // reference rows of InventoryTest, a buyer, a dealer company, a second lot,
@@ -15,6 +14,16 @@ class InventoryWindowsTest : public InventoryTest {
 public:
     // Shows the window and makes it the active one, so focus moves with keys.
     static void activate(QWidget& window);
+    // The window's control of that name; fails the test when there is none.
+    template <typename Widget>
+    static Widget* child(const QWidget& window, const char* name)
+    {
+        auto* widget = window.findChild<Widget*>(QString::fromLatin1(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    // Types into a box and leaves it with Tab.
+    static void typeAndLeave(QWidget* widget, const QString& text);
 
 protected:
     void SetUp() override;

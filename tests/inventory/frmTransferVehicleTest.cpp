@@ -41,9 +41,7 @@ protected:
     template <typename Widget>
     Widget* box(const char* name) const
     {
-        auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
+        return child<Widget>(*window, name);
     }
 
     void take(qint64 stockNumber)

@@ -44,18 +44,7 @@ protected:
     template <typename Widget>
     Widget* box(const char* name) const
     {
-        auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
-    // Types into a box and leaves it with Tab.
-    void typeAndLeave(QWidget* widget, const QString& text)
-    {
-        widget->setFocus();
-        QTest::keyClicks(widget, text);
-        QTest::keyClick(widget, Qt::Key_Tab);
-        QCoreApplication::processEvents();
+        return child<Widget>(*window, name);
     }
 
     void typeVin(const QString& keys)

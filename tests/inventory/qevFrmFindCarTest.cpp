@@ -35,16 +35,7 @@ protected:
     template <typename Widget>
     Widget* box(const char* name) const
     {
-        auto* widget = window->findChild<Widget*>(QString::fromLatin1(name));
-        EXPECT_NE(widget, nullptr) << name;
-        return widget;
-    }
-
-    void typeAndLeave(QWidget* widget, const QString& text)
-    {
-        widget->setFocus();
-        QTest::keyClicks(widget, text);
-        QTest::keyClick(widget, Qt::Key_Tab);
+        return child<Widget>(*window, name);
     }
 
     void clickSearch() { QTest::mouseClick(box<QPushButton>("cmdSearch"), Qt::LeftButton); }

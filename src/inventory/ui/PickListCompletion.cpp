@@ -1,5 +1,7 @@
 #include "inventory/ui/PickListCompletion.h"
 
+#include "platform/ui/ComboBoxSink.h"
+
 #include <QComboBox>
 
 namespace PickListCompletion {
@@ -34,6 +36,13 @@ void addEmptyTop(QComboBox* combo)
 {
     combo->insertItem(0, QString());
     combo->setCurrentIndex(0);
+}
+
+void fillWithEmptyTop(QComboBox* combo, void (*fill)(ComboSink&))
+{
+    ComboBoxSink sink(combo);
+    fill(sink);
+    addEmptyTop(combo);
 }
 
 } // namespace PickListCompletion

@@ -1,5 +1,6 @@
 #pragma once
 
+class ComboSink;
 class QComboBox;
 
 // Completes the text typed into an editable pick list when the box is left.
@@ -13,5 +14,7 @@ int complete(QComboBox* combo, bool exactOnly);
 
 // Puts an empty entry at the top and selects it.
 void addEmptyTop(QComboBox* combo);
+// Fills the box through a record list's fill and adds the empty top entry.
+void fillWithEmptyTop(QComboBox* combo, void (*fill)(ComboSink&));
 
 } // namespace PickListCompletion

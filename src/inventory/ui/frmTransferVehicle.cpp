@@ -8,6 +8,7 @@
 #include "inventory/VehicleDeposits.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/ui/InventoryCarChooser.h"
+#include "inventory/ui/WidgetNames.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
@@ -32,13 +33,6 @@ namespace frmTransferVehicleParts {
 QString errorOccurred()
 {
     return QStringLiteral("An Error Has Occured: ");
-}
-
-template <typename Widget>
-Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
 }
 
 } // namespace frmTransferVehicleParts
@@ -74,7 +68,6 @@ frmTransferVehicle::frmTransferVehicle(qevClsVoreClient& client, CarChooser choo
     : QDialog(parent), m_client(client), m_chooser(std::move(chooser)),
       m_car(std::make_unique<qevClsCar>()), m_deposits(std::make_unique<VehicleDeposits>())
 {
-    using frmTransferVehicleParts::named;
     setObjectName(QStringLiteral("frmTransferVehicle"));
     setWindowTitle(QStringLiteral("Transfer Vehicle Location"));
 
@@ -142,6 +135,7 @@ frmTransferVehicle::frmTransferVehicle(qevClsVoreClient& client, CarChooser choo
         MessageBox::error(failure.description());
     }
     m_cboTransferTo->setCurrentIndex(-1);
+    modMainForm::installBusyCloseGuard(this);
 }
 
 frmTransferVehicle::~frmTransferVehicle() = default;
@@ -256,13 +250,4 @@ void frmTransferVehicle::reject()
 {
     if (!modMainForm::isBusy(this))
         QDialog::reject();
-}
-
-void frmTransferVehicle::closeEvent(QCloseEvent* event)
-{
-    if (modMainForm::isBusy(this)) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }

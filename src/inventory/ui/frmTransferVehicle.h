@@ -45,7 +45,6 @@ public:
 
 protected:
     void reject() override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void findCar();

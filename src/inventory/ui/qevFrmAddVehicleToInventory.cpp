@@ -21,6 +21,7 @@
 #include "inventory/qevClsVehicleFeature.h"
 #include "inventory/qevClsVehicleFeatures.h"
 #include "inventory/ui/PickListCompletion.h"
+#include "inventory/ui/WidgetNames.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
 #include "parties/ui/qevFrmChooseCompany.h"
@@ -60,13 +61,6 @@ QLabel* label(const char* name, const QString& text, QWidget* parent)
     return caption;
 }
 
-template <typename Widget>
-Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 QDate plateDefault()
 {
     return {2006, 1, 1};
@@ -97,10 +91,8 @@ qevFrmAddVehicleToInventory::qevFrmAddVehicleToInventory(qevClsVoreClient& clien
     columns->addLayout(left);
     columns->addLayout(right);
 
-    m_cmdOK = qevFrmAddVehicleToInventoryTexts::named(new QPushButton(QStringLiteral("OK"), this),
-                                                      "cmdOK");
-    m_cmdExit = qevFrmAddVehicleToInventoryTexts::named(
-        new QPushButton(QStringLiteral("Cancel"), this), "cmdExit");
+    m_cmdOK = named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
+    m_cmdExit = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdExit");
     m_cmdOK->setDefault(true);
     m_cmdOK->setAutoDefault(true);
     m_cmdExit->setAutoDefault(false);
@@ -126,6 +118,7 @@ qevFrmAddVehicleToInventory::qevFrmAddVehicleToInventory(qevClsVoreClient& clien
                               (VinRules::length + 1));
     for (QLineEdit* name : {m_txtAuctionName, m_txtDealerName})
         name->setMinimumWidth(m_mskVin->minimumWidth());
+    modMainForm::installBusyCloseGuard(this);
     load();
 }
 
@@ -146,7 +139,7 @@ MainFormFeatures::Opener qevFrmAddVehicleToInventory::opener()
 
 void qevFrmAddVehicleToInventory::buildVehicleFrame(QWidget* parent)
 {
-    using namespace qevFrmAddVehicleToInventoryTexts;
+    using qevFrmAddVehicleToInventoryTexts::label;
     m_fmeVehicleDescription = named(new QGroupBox(QStringLiteral("Vehicle Description"), parent),
                                     "fmeVehicleDescription");
     auto* grid = new QGridLayout(m_fmeVehicleDescription);
@@ -231,7 +224,7 @@ void qevFrmAddVehicleToInventory::buildVehicleFrame(QWidget* parent)
 
 void qevFrmAddVehicleToInventory::buildVinFrame(QWidget* parent)
 {
-    using namespace qevFrmAddVehicleToInventoryTexts;
+    using qevFrmAddVehicleToInventoryTexts::label;
     m_frame1 = named(new QGroupBox(QStringLiteral("Vin Information"), parent), "Frame1");
     auto* grid = new QGridLayout(m_frame1);
     m_txtMake = named(new QLineEdit(m_frame1), "txtMake");
@@ -249,7 +242,7 @@ void qevFrmAddVehicleToInventory::buildVinFrame(QWidget* parent)
 
 void qevFrmAddVehicleToInventory::buildSourceFrame(QWidget* parent)
 {
-    using namespace qevFrmAddVehicleToInventoryTexts;
+    using qevFrmAddVehicleToInventoryTexts::label;
     m_fmeSourceInformation =
         named(new QGroupBox(QStringLiteral("Source Information"), parent), "fmeSourceInformation");
     auto* grid = new QGridLayout(m_fmeSourceInformation);
@@ -275,7 +268,7 @@ void qevFrmAddVehicleToInventory::buildSourceFrame(QWidget* parent)
 
 void qevFrmAddVehicleToInventory::buildPurchaseFrame(QWidget* parent)
 {
-    using namespace qevFrmAddVehicleToInventoryTexts;
+    using qevFrmAddVehicleToInventoryTexts::label;
     m_fmeBuyInformation =
         named(new QGroupBox(QStringLiteral("Purchase Information"), parent), "fmeBuyInformation");
     auto* frame = m_fmeBuyInformation;
@@ -339,15 +332,9 @@ void qevFrmAddVehicleToInventory::load()
         for (int i = 0; i < featureNames.count(); ++i)
             m_lstFeatures->AddItem(featureNames.item(i)->text());
 
-        ComboBoxSink locations(m_cboSalesLocation);
-        qevClsDealer::fillLocationCombo(locations);
-        PickListCompletion::addEmptyTop(m_cboSalesLocation);
-        ComboBoxSink makes(m_cboMake);
-        qevClsCar::fillMakeCombo(makes);
-        PickListCompletion::addEmptyTop(m_cboMake);
-        ComboBoxSink bodies(m_cboBody);
-        qevClsCar::fillBodyCombo(bodies);
-        PickListCompletion::addEmptyTop(m_cboBody);
+        PickListCompletion::fillWithEmptyTop(m_cboSalesLocation, &qevClsDealer::fillLocationCombo);
+        PickListCompletion::fillWithEmptyTop(m_cboMake, &qevClsCar::fillMakeCombo);
+        PickListCompletion::fillWithEmptyTop(m_cboBody, &qevClsCar::fillBodyCombo);
         ComboBoxSink titleTypes(m_cboTitleType);
         qevClsTitle::fillTitleCombo(titleTypes);
         m_cboTitleType->setCurrentIndex(-1);
@@ -722,13 +709,4 @@ void qevFrmAddVehicleToInventory::reject()
 {
     if (!modMainForm::isBusy(this))
         QDialog::reject();
-}
-
-void qevFrmAddVehicleToInventory::closeEvent(QCloseEvent* event)
-{
-    if (modMainForm::isBusy(this)) {
-        event->ignore();
-        return;
-    }
-    QDialog::closeEvent(event);
 }

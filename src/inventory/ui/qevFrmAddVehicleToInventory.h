@@ -47,7 +47,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void buildVehicleFrame(QWidget* parent);

@@ -8,6 +8,7 @@
 #include "inventory/qevClsCarList.h"
 #include "inventory/qevClsColor.h"
 #include "inventory/ui/PickListCompletion.h"
+#include "inventory/ui/WidgetNames.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
@@ -31,13 +32,6 @@
 
 namespace qevFrmFindCarParts {
 
-template <typename Widget>
-Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
 // The grid's width in twips at the screen's usual 15 twips a pixel.
 constexpr int twipsPerPixel = 15;
 
@@ -46,7 +40,6 @@ constexpr int twipsPerPixel = 15;
 qevFrmFindCar::qevFrmFindCar(qevClsVoreClient& client, QWidget* parent)
     : QDialog(parent), m_client(client)
 {
-    using qevFrmFindCarParts::named;
     setObjectName(QStringLiteral("qevFrmFindCar"));
     setWindowTitle(QStringLiteral("Find Vehicle"));
 
@@ -152,18 +145,10 @@ void qevFrmFindCar::load()
     m_carList = std::make_unique<qevClsCarList>();
     showList();
     try {
-        ComboBoxSink makes(m_cboMake);
-        qevClsCar::fillMakeCombo(makes);
-        PickListCompletion::addEmptyTop(m_cboMake);
-        ComboBoxSink colors(m_cboColor);
-        qevClsColor::fillColorCombo(colors);
-        PickListCompletion::addEmptyTop(m_cboColor);
-        ComboBoxSink bodies(m_cboBody);
-        qevClsCar::fillBodyCombo(bodies);
-        PickListCompletion::addEmptyTop(m_cboBody);
-        ComboBoxSink models(m_cboModel);
-        qevClsCar::fillModelCombo(models);
-        PickListCompletion::addEmptyTop(m_cboModel);
+        PickListCompletion::fillWithEmptyTop(m_cboMake, &qevClsCar::fillMakeCombo);
+        PickListCompletion::fillWithEmptyTop(m_cboColor, &qevClsColor::fillColorCombo);
+        PickListCompletion::fillWithEmptyTop(m_cboBody, &qevClsCar::fillBodyCombo);
+        PickListCompletion::fillWithEmptyTop(m_cboModel, &qevClsCar::fillModelCombo);
     } catch (const DbException& failure) {
         MessageBox::error(failure.description());
     }
