@@ -1,13 +1,11 @@
 #include "admin/qevClsCounty.h"
 
-#include "admin/AdminRowStore.h"
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
+#include "db/IdRowStore.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPhoneNumbers.h"
-#include "platform/DbException.h"
-#include "platform/TransactionScope.h"
 
 #include <QDomElement>
 
@@ -78,31 +76,31 @@ void qevClsCounty::ImportElement(const QDomElement& element)
 
 bool qevClsCounty::addToDB(qevClsErrorMsgs& errmsgs)
 {
-    qint32 id = m_id;
-    try {
-        TransactionScope tx;
-        if (!AdminRowStore::store(
-                *tx.connection(), QStringLiteral("tblCounties"), id,
-                {QStringLiteral("County"), QStringLiteral("Tax_Assessor"),
-                 QStringLiteral("Tax_Office_Phone"), QStringLiteral("Tax_Assessor_Street"),
-                 QStringLiteral("Tax_Assessor_City"), QStringLiteral("Tax_Assessor_State"),
-                 QStringLiteral("Tax_Assessor_Zip"), QStringLiteral("Appraisal_District_Name"),
-                 QStringLiteral("Appraisal_District_Account_Number"),
-                 QStringLiteral("Appraisal_District_Phone"), QStringLiteral("Tax_Appraiser_Street"),
-                 QStringLiteral("Tax_Appraiser_City"), QStringLiteral("Tax_Appraiser_State"),
-                 QStringLiteral("Tax_Appraiser_Zip")},
-                {m_countyName, m_assessor, TaxOfficePhone().Number(), assessorAddress().Street(),
-                 assessorAddress().City(), assessorAddress().State(), assessorAddress().zip(),
-                 m_district, m_districtAccount, AppraisalDistrictPhone().Number(),
-                 appraisalAddress().Street(), appraisalAddress().City(), appraisalAddress().State(),
-                 appraisalAddress().zip()},
-                QStringLiteral("Cannot find county to edit."), errmsgs))
-            return false;
-        tx.commit();
-        m_id = id;
-        return true;
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-        return false;
-    }
+    return IdRowStore::save(
+        QStringLiteral("tblCounties"), m_id,
+        {QStringLiteral("County"), QStringLiteral("Tax_Assessor"),
+         QStringLiteral("Tax_Office_Phone"), QStringLiteral("Tax_Assessor_Street"),
+         QStringLiteral("Tax_Assessor_City"), QStringLiteral("Tax_Assessor_State"),
+         QStringLiteral("Tax_Assessor_Zip"), QStringLiteral("Appraisal_District_Name"),
+         QStringLiteral("Appraisal_District_Account_Number"),
+         QStringLiteral("Appraisal_District_Phone"), QStringLiteral("Tax_Appraiser_Street"),
+         QStringLiteral("Tax_Appraiser_City"), QStringLiteral("Tax_Appraiser_State"),
+         QStringLiteral("Tax_Appraiser_Zip")},
+        [this] {
+            return QVariantList{m_countyName,
+                                m_assessor,
+                                TaxOfficePhone().Number(),
+                                assessorAddress().Street(),
+                                assessorAddress().City(),
+                                assessorAddress().State(),
+                                assessorAddress().zip(),
+                                m_district,
+                                m_districtAccount,
+                                AppraisalDistrictPhone().Number(),
+                                appraisalAddress().Street(),
+                                appraisalAddress().City(),
+                                appraisalAddress().State(),
+                                appraisalAddress().zip()};
+        },
+        QStringLiteral("Cannot find county to edit."), errmsgs);
 }

@@ -1,9 +1,7 @@
 #include "admin/qevClsHoliday.h"
 
-#include "admin/AdminRowStore.h"
 #include "common/qevClsErrorMsgs.h"
-#include "platform/DbException.h"
-#include "platform/TransactionScope.h"
+#include "db/IdRowStore.h"
 
 bool qevClsHoliday::addToDB(qevClsErrorMsgs& errmsgs)
 {
@@ -11,20 +9,12 @@ bool qevClsHoliday::addToDB(qevClsErrorMsgs& errmsgs)
         errmsgs.Add(QStringLiteral("Holdiay cannot be zero length."));
         return false;
     }
-    qint32 storedId = id;
-    try {
-        TransactionScope tx;
-        if (!AdminRowStore::store(*tx.connection(), QStringLiteral("tblHolidays"), storedId,
-                                  {QStringLiteral("Description"), QStringLiteral("StartDate"),
-                                   QStringLiteral("Enddate"), QStringLiteral("Yearly")},
-                                  {Description, StartDate, EndDate, Yearly},
-                                  QStringLiteral("Cannot find holiday to edit."), errmsgs))
-            return false;
-        tx.commit();
-        id = storedId;
-        return true;
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-        return false;
-    }
+    return IdRowStore::save(
+        QStringLiteral("tblHolidays"), id,
+        {QStringLiteral("Description"), QStringLiteral("StartDate"), QStringLiteral("Enddate"),
+         QStringLiteral("Yearly")},
+        [this] {
+            return QVariantList{Description, StartDate, EndDate, Yearly};
+        },
+        QStringLiteral("Cannot find holiday to edit."), errmsgs);
 }

@@ -1,12 +1,10 @@
 #include "admin/qevClsTaxJurisdiction.h"
 
-#include "admin/AdminRowStore.h"
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
+#include "db/IdRowStore.h"
 #include "deal/qevClsTax.h"
-#include "platform/DbException.h"
-#include "platform/TransactionScope.h"
 
 #include <QDomElement>
 
@@ -37,22 +35,12 @@ void qevClsTaxJurisdiction::ImportElement(const QDomElement& element)
 
 bool qevClsTaxJurisdiction::addToDB(qevClsErrorMsgs& errmsgs)
 {
-    qint32 id = m_id;
-    try {
-        TransactionScope tx;
-        if (!m_invTax->addToDB(errmsgs))
-            return false;
-        if (!AdminRowStore::store(
-                *tx.connection(), QStringLiteral("tblTaxJurisdictions"), id,
-                {QStringLiteral("Tax_Jurisdiction"), QStringLiteral("Current_Inv_Tax_ID")},
-                {m_name, m_invTax->TaxID()},
-                QStringLiteral("Cannot find Tax Jurisdiction to edit."), errmsgs))
-            return false;
-        tx.commit();
-        m_id = id;
-        return true;
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-        return false;
-    }
+    return IdRowStore::save(
+        QStringLiteral("tblTaxJurisdictions"), m_id,
+        {QStringLiteral("Tax_Jurisdiction"), QStringLiteral("Current_Inv_Tax_ID")},
+        [this] {
+            return QVariantList{m_name, m_invTax->TaxID()};
+        },
+        QStringLiteral("Cannot find Tax Jurisdiction to edit."), errmsgs,
+        [this, &errmsgs] { return m_invTax->addToDB(errmsgs); });
 }

@@ -1,9 +1,8 @@
 #include "repairs/qevClsLaborTrackingEntry.h"
 
 #include "common/qevClsErrorMsgs.h"
-#include "db/NextId.h"
+#include "db/IdRowStore.h"
 #include "platform/DbConnection.h"
-#include "platform/DbException.h"
 #include "platform/TransactionScope.h"
 
 namespace qevClsLaborTrackingEntryRules {
@@ -25,37 +24,27 @@ bool qevClsLaborTrackingEntry::addToDB(qevClsErrorMsgs& errmsgs)
                         .arg(descriptionLength));
         return false;
     }
-    try {
-        TransactionScope tx;
-        DbConnection& db = *tx.connection();
-        if (!exists(db, QStringLiteral("SELECT ID FROM tblEmployee WHERE ID = ?"), employeeId)) {
-            errmsgs.Add(QStringLiteral("Please choose the employee who did the work."));
-            return false;
-        }
-        if (!exists(db, QStringLiteral("SELECT Stock_Number FROM tblDeal WHERE Stock_Number = ?"),
-                    stocknum)) {
-            errmsgs.Add(QStringLiteral("There is no car with stock number %1.").arg(stocknum));
-            return false;
-        }
-        const QVariantList values{amount, stocknum, tDate, employeeId, description};
-        qint32 storedId = id;
-        if (storedId == -1) {
-            storedId = qint32(NextId::of(db, QStringLiteral("tblLaborLog"), QStringLiteral("ID")));
-            db.execute(QStringLiteral("INSERT INTO tblLaborLog (ID, Amount, Stock_Number, Date, "
-                                      "Employeeid, Description) VALUES (?, ?, ?, ?, ?, ?)"),
-                       QVariantList{storedId} + values);
-        } else if (db.execute(QStringLiteral("UPDATE tblLaborLog SET Amount = ?, Stock_Number = "
-                                             "?, Date = ?, Employeeid = ?, Description = ? WHERE "
-                                             "ID = ?"),
-                              values + QVariantList{storedId}) != 1) {
-            errmsgs.Add(QStringLiteral("Cannot find the labor entry to edit."));
-            return false;
-        }
-        tx.commit();
-        id = storedId;
-        return true;
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-        return false;
-    }
+    return IdRowStore::save(
+        QStringLiteral("tblLaborLog"), id,
+        {QStringLiteral("Amount"), QStringLiteral("Stock_Number"), QStringLiteral("Date"),
+         QStringLiteral("Employeeid"), QStringLiteral("Description")},
+        [this] {
+            return QVariantList{amount, stocknum, tDate, employeeId, description};
+        },
+        QStringLiteral("Cannot find the labor entry to edit."), errmsgs,
+        [this, &errmsgs] {
+            DbConnection& db = *TransactionScope::ambientConnection();
+            if (!exists(db, QStringLiteral("SELECT ID FROM tblEmployee WHERE ID = ?"),
+                        employeeId)) {
+                errmsgs.Add(QStringLiteral("Please choose the employee who did the work."));
+                return false;
+            }
+            if (!exists(db,
+                        QStringLiteral("SELECT Stock_Number FROM tblDeal WHERE Stock_Number = ?"),
+                        stocknum)) {
+                errmsgs.Add(QStringLiteral("There is no car with stock number %1.").arg(stocknum));
+                return false;
+            }
+            return true;
+        });
 }

@@ -13,6 +13,7 @@ class ComboSink;
 class LoginOutcome;
 class qevClsAccount;
 class qevClsAccountReport;
+class qevClsArray;
 class qevClsAlert;
 class qevClsAlertList;
 class qevClsBucket;
@@ -34,6 +35,7 @@ class qevClsEmployeeList;
 class qevClsErrorMsgs;
 class qevClsJournalEntry;
 class qevClsJournalEntryList;
+class qevClsLateHandler;
 class qevClsLaborTrackingEntry;
 class qevClsLaborTrackingList;
 class qevClsMiscRecords;
@@ -145,6 +147,8 @@ public:
     // Whether users who are not administrators see purchase prices and the
     // actual cash value.
     bool updateACV(qint32 user, bool showPrice, bool showACV, qevClsErrorMsgs& errmsgs);
+    // The program-wide late-fee defaults.
+    bool editLateInfo(qint32 user, qevClsLateHandler& lateSettings, qevClsErrorMsgs& errmsgs);
     // Stores each tax rate that is not 0 and the default repossession fee.
     bool addFees(qint32 user, qevClsTax& inventoryTax, qevClsTax& salesTax, qevClsTax& carSalesTax,
                  double repoFee, qevClsErrorMsgs& errmsgs);
@@ -273,6 +277,18 @@ public:
                         qint32 paymentNumberToAddTo, qint32 paymentIDtoAddto, double newAmt,
                         const QDate& newDate, qevClsMiscRecords& miscAccount,
                         qevClsErrorMsgs& errmsgs);
+    // Charges a misc fee to the account of a sold vehicle, due between the
+    // sale and the note's last installment, on an open account; every rule
+    // is checked before anything is posted. The ledger rows come back in
+    // miscTable whatever the result.
+    bool addMiscCharge(qint32 user, qint32 stockNumber, const QString& description, double amount,
+                       const QDate& dueDate, qevClsMiscRecords& miscTable,
+                       qevClsErrorMsgs& errmsgs);
+    // Splits the charge into parts due on the given dates; none may fall
+    // after the note's last installment. Rows come back whatever the result.
+    bool scheduleMiscCharge(qint32 user, qint32 stockNumber, qint32 id, qint32 PaymentNumber,
+                            const qevClsArray& dateArray, const qevClsArray& amtArray,
+                            qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs);
     // Removes an unpaid late, misc or repossession fee with its invoice; the
     // ledger rows come back in miscAccount whatever the result.
     bool removeMiscCharge(qint32 user, qint32 stockNumber, qint32 PaymentNum,
@@ -344,6 +360,8 @@ private:
     // add-car and edit-vehicle windows as well as the administration window.
     static Access vehicleReferenceAccess();
     static Access partyAccess();
+    // Refills a caller's list; a database failure is told in the list.
+    static void refill(qevClsErrorMsgs& errmsgs, const std::function<void()>& fill);
     static bool notAvailable(const QString& operation, qevClsErrorMsgs& errmsgs);
 
     QSet<qint32> m_administrators;

@@ -55,11 +55,7 @@ bool qevClsVoreClient::associateItem(qint32 user, qevClsQBItem& item, qevClsQBIt
     const bool stored = write(
         user, {}, errmsgs, Change::QuickBooksItem, [&] { return item.addToDB(errmsgs); },
         [&] { return item.itemType; });
-    try {
-        items.fillList(true);
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-    }
+    refill(errmsgs, [&] { items.fillList(true); });
     return stored;
 }
 

@@ -160,11 +160,7 @@ bool qevClsVoreClient::getComments(qevClsCommentList& comments, qint32 stockNumb
 {
     Q_UNUSED(user)
     comments.stocknum = stockNumber;
-    try {
-        comments.fillList();
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-    }
+    refill(errmsgs, [&] { comments.fillList(); });
     return true;
 }
 
@@ -173,11 +169,7 @@ bool qevClsVoreClient::getAlerts(qevClsAlertList& alerts, qint32 stockNumber, qi
 {
     Q_UNUSED(user)
     alerts.stocknum = stockNumber;
-    try {
-        alerts.fillList();
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-    }
+    refill(errmsgs, [&] { alerts.fillList(); });
     return true;
 }
 
@@ -187,10 +179,6 @@ bool qevClsVoreClient::addLabor(qevClsLaborTrackingEntry& entry, qevClsLaborTrac
     const bool stored = write(
         user, Access{&qevClsEmployee::PrivTrackLabor}, errmsgs, Change::Labor,
         [&] { return entry.addToDB(errmsgs); }, [&] { return entry.stocknum; });
-    try {
-        entries.fillList();
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-    }
+    refill(errmsgs, [&] { entries.fillList(); });
     return stored;
 }

@@ -162,3 +162,12 @@ bool qevClsVoreClient::write(qint32 user, const Access& anyOf, qevClsErrorMsgs& 
     emit changed(what, key ? key() : -1);
     return true;
 }
+
+void qevClsVoreClient::refill(qevClsErrorMsgs& errmsgs, const std::function<void()>& fill)
+{
+    try {
+        fill();
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+    }
+}

@@ -1,8 +1,20 @@
+#include "accounting/qevClsAccountList.h"
+#include "accounting/qevClsInvoice.h"
+#include "common/EmptyDates.h"
+#include "common/ValueText.h"
+#include "common/qevClsArray.h"
 #include "common/qevClsErrorMsgs.h"
+#include "db/Module1.h"
+#include "deal/qevClsAccountTable.h"
+#include "deal/qevClsBuyer.h"
 #include "deal/qevClsMiscRecords.h"
 #include "deal/qevClsMiscTable.h"
+#include "deal/qevClsStatus.h"
 #include "parties/qevClsEmployee.h"
+#include "parties/qevClsPerson.h"
+#include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/DbValue.h"
 #include "service/qevClsVoreClient.h"
 
 namespace qevClsVoreClientMiscCharges {
@@ -19,6 +31,54 @@ qevClsMiscRecords ledgerRows(qint32 stockNumber, qevClsErrorMsgs& errmsgs)
         errmsgs.Add(failure.description());
         return {};
     }
+}
+
+constexpr qint32 accountsRecievableRole = 17;
+constexpr qint32 miscChargeRole = 5;
+
+bool hasAccountForRole(qint32 role)
+{
+    qevClsAccountList accounts;
+    accounts.fillList(nullptr, false, false, false, false, false, {}, -1, qint16(role));
+    return accounts.Count() > 0;
+}
+
+// What the date rules of a charge need to know of the deal on a stock
+// number: its sale date, whether its account is open, and the due date of
+// the note's last installment (1/1/2075 when the deal has no note).
+struct DealDates {
+    bool exists = false;
+    QDate sellDay;
+    bool active = false;
+    QDate lastNoteDueDate;
+};
+
+DealDates dealDatesOf(qint32 stockNumber)
+{
+    DealDates dates;
+    const QVariant sellDay = Module1::getDatabase()->scalar(
+        QStringLiteral("SELECT Our_Sell_Day FROM tblDeal WHERE Stock_Number = ? AND Sale_Type "
+                       "<> 0"),
+        {stockNumber});
+    if (DbValue::isNull(sellDay))
+        return dates;
+    dates.exists = true;
+    dates.sellDay = DbValue::toDate(sellDay);
+    qevClsStatus status;
+    status.fromStock(stockNumber);
+    dates.active = status.Active();
+    qevClsAccountTable note;
+    note.setStocknum(stockNumber);
+    dates.lastNoteDueDate = note.getlastPaymentDate();
+    return dates;
+}
+
+bool refuseUnknownDeal(const DealDates& dates, qint32 stockNumber, qevClsErrorMsgs& errmsgs)
+{
+    if (dates.exists)
+        return false;
+    errmsgs.Add(QStringLiteral("There is no sold vehicle with stock number %1.").arg(stockNumber));
+    return true;
 }
 
 } // namespace qevClsVoreClientMiscCharges
@@ -68,4 +128,79 @@ bool qevClsVoreClient::removeMiscCharge(qint32 user, qint32 stockNumber, qint32 
         [&] { return stockNumber; });
     miscAccount = qevClsVoreClientMiscCharges::ledgerRows(stockNumber, errmsgs);
     return removed;
+}
+
+bool qevClsVoreClient::addMiscCharge(qint32 user, qint32 stockNumber, const QString& description,
+                                     double amount, const QDate& dueDate,
+                                     qevClsMiscRecords& miscTable, qevClsErrorMsgs& errmsgs)
+{
+    using namespace qevClsVoreClientMiscCharges;
+    const bool added = write(
+        user, Access{&qevClsEmployee::PrivAddMiscCharge}, errmsgs, Change::MiscCharge,
+        [&] {
+            // Every rule is checked before anything is posted, so one answer
+            // names all that is wrong with the charge.
+            const qint32 before = errmsgs.Count();
+            if (!hasAccountForRole(accountsRecievableRole))
+                errmsgs.Add(QStringLiteral("Accounts Recievable not setup."));
+            if (!hasAccountForRole(miscChargeRole))
+                errmsgs.Add(QStringLiteral("Misc Charge Account not setup"));
+            const DealDates deal = dealDatesOf(stockNumber);
+            if (refuseUnknownDeal(deal, stockNumber, errmsgs))
+                return false;
+            if (dueDate > deal.lastNoteDueDate)
+                errmsgs.Add(QStringLiteral("Misc charges must be due before ") +
+                            ValueText::fromDate(deal.lastNoteDueDate) +
+                            QStringLiteral(", the last payment due date on the note."));
+            if (dueDate < deal.sellDay)
+                errmsgs.Add(QStringLiteral("Misc charges must be due on or after ") +
+                            ValueText::fromDate(deal.sellDay));
+            if (!deal.active)
+                errmsgs.Add(QStringLiteral("Misc charges can only be added to an active "
+                                           "account, this account is closed."));
+            if (errmsgs.Count() != before)
+                return false;
+            qevClsInvoice invoice;
+            invoice.tDate = QDate::currentDate();
+            invoice.dueDate = dueDate;
+            qevClsBuyer buyers;
+            buyers.fromStock(stockNumber);
+            invoice.cust()->setId(buyers.Buyer1().id());
+            if (!invoice.addMiscFee(amount, description, errmsgs))
+                return false;
+            qevClsMiscTable table;
+            table.setStocknum(stockNumber);
+            return table.postChargeToMisc(invoice, errmsgs);
+        },
+        [&] { return stockNumber; });
+    miscTable = ledgerRows(stockNumber, errmsgs);
+    return added;
+}
+
+bool qevClsVoreClient::scheduleMiscCharge(qint32 user, qint32 stockNumber, qint32 id,
+                                          qint32 PaymentNumber, const qevClsArray& dateArray,
+                                          const qevClsArray& amtArray,
+                                          qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs)
+{
+    using namespace qevClsVoreClientMiscCharges;
+    const bool scheduled = write(
+        user, Access{&qevClsEmployee::PrivAddMiscCharge}, errmsgs, Change::MiscCharge,
+        [&] {
+            const DealDates deal = dealDatesOf(stockNumber);
+            if (refuseUnknownDeal(deal, stockNumber, errmsgs))
+                return false;
+            for (int part = 0; part < dateArray.getUpper(); ++part)
+                if (DbValue::toDate(dateArray.getItemAtIndex(part)) > deal.lastNoteDueDate) {
+                    errmsgs.Add(QStringLiteral("No misc charges can be due after the last "
+                                               "payment is due on the account, ") +
+                                ValueText::fromDate(deal.lastNoteDueDate));
+                    return false;
+                }
+            qevClsMiscTable table;
+            table.setStocknum(stockNumber);
+            return table.scheduleMiscCharge(PaymentNumber, id, amtArray, dateArray, errmsgs);
+        },
+        [&] { return stockNumber; });
+    miscAccount = ledgerRows(stockNumber, errmsgs);
+    return scheduled;
 }

@@ -116,10 +116,6 @@ bool qevClsVoreClient::addHoliday(qint32 user, qevClsHoliday& holiday, qevClshol
     const bool stored = write(
         user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::ReferenceData,
         [&] { return holiday.addToDB(errmsgs); }, [&] { return holiday.id; });
-    try {
-        holidays.fillList();
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-    }
+    refill(errmsgs, [&] { holidays.fillList(); });
     return stored;
 }

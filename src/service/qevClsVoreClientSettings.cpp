@@ -1,5 +1,6 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
+#include "deal/qevClsLateHandler.h"
 #include "deal/qevClsTax.h"
 #include "parties/PasswordHash.h"
 #include "parties/qevClsEmployee.h"
@@ -245,4 +246,11 @@ bool qevClsVoreClient::addFees(qint32 user, qevClsTax& inventoryTax, qevClsTax& 
         return stored && qevClsVoreClientSettings::storeSettingValue(
                              QStringLiteral("UPDATE tblInitialValues SET Repo_Fee = ?"), {repoFee});
     });
+}
+
+bool qevClsVoreClient::editLateInfo(qint32 user, qevClsLateHandler& lateSettings,
+                                    qevClsErrorMsgs& errmsgs)
+{
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings,
+                 [&] { return lateSettings.addToDB(errmsgs); });
 }

@@ -2,7 +2,9 @@
 #include "accounting/qevClsBucket.h"
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsInvoiceLineList.h"
+#include "common/qevClsArray.h"
 #include "db/clsQevDBLocker.h"
+#include "deal/qevClsLateHandler.h"
 #include "deal/qevClsMiscRecord.h"
 #include "deal/qevClsMiscRecords.h"
 #include "deal/qevClsMiscTable.h"
@@ -23,15 +25,23 @@ protected:
     {
         VoreClientFixture::SetUp();
         const auto connection = db.connect();
-        connection->execute(QStringLiteral("INSERT INTO tblDeal (Stock_Number, Our_Sell_Day) "
-                                           "VALUES (?, ?)"),
+        connection->execute(QStringLiteral("INSERT INTO tblDeal (Stock_Number, Our_Sell_Day, "
+                                           "Sale_Type) VALUES (?, ?, 3)"),
                             {kStock, QDate(2024, 3, 1)});
+        // A note of two rows whose last installment is due 1 September.
+        for (const auto& [number, due] :
+             {std::pair{0, QDate(2024, 3, 1)}, std::pair{1, QDate(2024, 9, 1)}})
+            connection->execute(QStringLiteral("INSERT INTO tblcustaccts (stocknum, Number, "
+                                               "\"pmt date\") VALUES (?, ?, ?)"),
+                                {kStock, number, due});
+        addStatus(kStock, 1, QDate(2024, 3, 1));
         connection->execute(QStringLiteral("INSERT INTO tblBuyerDeals (Stock_Number) VALUES (?)"),
                             {kStock});
         for (const qint32 account : {kReceivable, kFeeAccount})
-            connection->execute(QStringLiteral("INSERT INTO tblAccounts (ID, Name, accounttypeid) "
-                                               "VALUES (?, ?, 1)"),
-                                {account, QStringLiteral("Account %1").arg(account)});
+            connection->execute(QStringLiteral("INSERT INTO tblAccounts (ID, Name, accounttypeid, "
+                                               "bucketid) VALUES (?, ?, 1, ?)"),
+                                {account, QStringLiteral("Account %1").arg(account),
+                                 account == kReceivable ? 17 : 5});
         post(75, qevClsMiscTable::MiscFeeForId, QDate(2024, 5, 1));
         post(120, qevClsMiscTable::RepairForId, QDate(2024, 6, 1));
     }
@@ -148,4 +158,96 @@ TEST_F(VoreClientMiscChargesTest, AWindowClosedWithoutPostingGivesTheBuyerRowsBa
                     {kStock})
                   .toString(),
               QStringLiteral("FRONTDESK"));
+}
+
+TEST_F(VoreClientMiscChargesTest, AChargeMayFallDueOnTheNotesLastDueDateButNotADayLater)
+{
+    qevClsMiscRecords shown;
+    ASSERT_TRUE(client.addMiscCharge(admin, kStock, QStringLiteral("Key copy"), 35.5,
+                                     QDate(2024, 9, 1), shown, errors))
+        << shownErrors();
+    ASSERT_EQ(shown.Count(), 3);
+    EXPECT_NEAR(shown.total(), -230.5, 0.005);
+    EXPECT_EQ(count(QStringLiteral("tblMiscInvoices")), 3);
+    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::MiscCharge, kStock}}));
+
+    EXPECT_FALSE(client.addMiscCharge(admin, kStock, QStringLiteral("Key copy"), 35.5,
+                                      QDate(2024, 9, 2), shown, errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("Misc charges must be due before 9/1/2024, the "
+                                               "last payment due date on the note."));
+    EXPECT_EQ(shown.Count(), 3);
+    EXPECT_EQ(count(QStringLiteral("tblMiscInvoices")), 3);
+    EXPECT_TRUE(takeChanges().isEmpty());
+}
+
+TEST_F(VoreClientMiscChargesTest, EveryBrokenRuleOfAChargeIsNamedAtOnce)
+{
+    addStatus(kStock, 9, QDate(2024, 4, 1));
+    qevClsMiscRecords shown;
+    EXPECT_FALSE(client.addMiscCharge(admin, kStock, QStringLiteral("Late title"), 20,
+                                      QDate(2024, 2, 28), shown, errors));
+    EXPECT_EQ(errors.Display(),
+              QStringLiteral("Misc charges must be due on or after 3/1/2024\r\n"
+                             "Misc charges can only be added to an active account, this account "
+                             "is closed."));
+    EXPECT_EQ(shown.Count(), 2);
+
+    db.connect()->execute(QStringLiteral("UPDATE tblAccounts SET bucketid = NULL"));
+    errors.Clear();
+    EXPECT_FALSE(client.addMiscCharge(admin, 555, QStringLiteral("Late title"), 20,
+                                      QDate(2024, 5, 1), shown, errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("Accounts Recievable not setup.\r\n"
+                                               "Misc Charge Account not setup\r\n"
+                                               "There is no sold vehicle with stock number 555."));
+    EXPECT_EQ(count(QStringLiteral("tblMiscInvoices")), 2);
+    EXPECT_TRUE(takeChanges().isEmpty());
+}
+
+TEST_F(VoreClientMiscChargesTest, AScheduledPartMayNotFallAfterTheNotesLastDueDate)
+{
+    const qevClsMiscRecords before = client.getMiscAccount(kStock, errors);
+    qint32 fee = -1, feeId = -1;
+    for (const auto& row : before.NewEnum())
+        if (row->ForID == qevClsMiscTable::MiscFeeForId) {
+            fee = row->Number;
+            feeId = row->id;
+        }
+    qevClsArray dates;
+    qevClsArray amounts;
+    dates.AddItem(QDate(2024, 6, 1));
+    dates.AddItem(QDate(2024, 9, 15));
+    amounts.AddItem(40.0);
+    amounts.AddItem(35.0);
+    qevClsMiscRecords shown;
+    EXPECT_FALSE(
+        client.scheduleMiscCharge(admin, kStock, feeId, fee, dates, amounts, shown, errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("No misc charges can be due after the last payment "
+                                               "is due on the account, 9/1/2024"));
+    EXPECT_EQ(shown.Count(), 2);
+
+    qevClsArray inTime;
+    inTime.AddItem(QDate(2024, 6, 1));
+    inTime.AddItem(QDate(2024, 8, 1));
+    errors.Clear();
+    ASSERT_TRUE(
+        client.scheduleMiscCharge(admin, kStock, feeId, fee, inTime, amounts, shown, errors))
+        << shownErrors();
+    QList<QDate> dueDates;
+    for (const auto& row : shown.NewEnum())
+        dueDates.append(row->DateDue);
+    EXPECT_TRUE(dueDates.contains(QDate(2024, 6, 1)));
+    EXPECT_TRUE(dueDates.contains(QDate(2024, 8, 1)));
+    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::MiscCharge, kStock}}));
+}
+
+TEST_F(VoreClientMiscChargesTest, LateFeeDefaultsAreStored)
+{
+    qevClsLateHandler late;
+    late.fromDB();
+    late.lateRate = 0.05;
+    late.chargeLateFees = true;
+    ASSERT_TRUE(client.editLateInfo(admin, late, errors)) << shownErrors();
+    EXPECT_NEAR(value(QStringLiteral("SELECT Late_Rate FROM tblInitialValues")).toDouble(), 0.05,
+                1e-9);
+    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Settings, -1}}));
 }

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "deal/NotePaymentFigures.h"
+
+#include <QDate>
+
+class NoteRows;
+class qevClsAccountTable;
+class qevClsErrorMsgs;
+
+// Applies the note part of one received payment to the installment rows by
+// simple interest on actual days: itemized principal first, then interest,
+// then car principal with its sales tax; a payment larger than the current
+// installment flows on to the next ones, a smaller one leaves an extra row
+// for the rest. One posting is one unit of work.
+class NotePaymentPosting {
+public:
+    NotePaymentPosting(qevClsAccountTable& note, bool specialCredit);
+
+    bool post(double noteAmount, QDate& paymentDate, double deferredFeesPaid,
+              double otherDeferredPaid, NotePaymentFigures& figures, qevClsErrorMsgs& errors);
+
+private:
+    bool refused(double noteAmount, const QDate& paymentDate, const NoteRows& notes, double payoff,
+                 qevClsErrorMsgs& errors) const;
+    // One application to the first unpaid row; returns the excess that the
+    // row could not take, or -1 when the row can take nothing at all.
+    // With closesNote the payment is the payoff: its last application pays
+    // whatever principal and tax the payoff covers instead of splitting.
+    double applyOnce(NoteRows& notes, double amount, const QDate& paymentDate,
+                     NotePaymentFigures& figures, bool closesNote) const;
+    void splitDeferred(double deferredPaid, NotePaymentFigures& figures) const;
+    double room(const NoteRows& notes, int current) const;
+
+    qevClsAccountTable& m_note;
+    bool m_specialCredit;
+    double m_itemizedStart = 0;
+    double m_taxRate = 0;
+};

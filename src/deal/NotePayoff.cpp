@@ -1,0 +1,116 @@
+#include "deal/NotePayoff.h"
+
+#include "common/EmptyDates.h"
+#include "common/fuvModMath.h"
+#include "common/qevClsErrorMsgs.h"
+#include "db/Module1.h"
+#include "deal/NoteDealFigures.h"
+#include "deal/NoteRows.h"
+#include "deal/qevClsAccountTable.h"
+#include "platform/TransactionScope.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+double NotePayoff::accruedInterest(const NoteRow& reference, double aprPT, const QDate& date)
+{
+    const qint64 days = fuvModMath::maxOf<qint64>(reference.actualPmtDate.daysTo(date), 0);
+    double interest = (reference.principal + reference.totalTax) * aprPT * double(days) / 365.0;
+    if (reference.shortInt + interest > reference.financeChargeRemaining)
+        interest = reference.financeChargeRemaining - reference.shortInt;
+    return interest;
+}
+
+double NotePayoff::payoff(const qevClsAccountTable& note, QDate& payoffDate, bool fullAmount,
+                          bool specialCredit)
+{
+    if (note.stocknum() == -1)
+        return 0;
+    const NoteRows notes(Module1::getDatabase(), note.stocknum());
+    return payoff(note, notes, payoffDate, fullAmount, specialCredit);
+}
+
+double NotePayoff::payoff(const qevClsAccountTable& note, const NoteRows& notes, QDate& payoffDate,
+                          bool fullAmount, bool specialCredit)
+{
+    if (notes.isEmpty())
+        return 0;
+    double principalPaid = 0;
+    double taxPaid = 0;
+    for (const NoteRow& row : notes.rows()) {
+        principalPaid += row.princPmt;
+        taxPaid += row.taxPmt;
+    }
+    if (payoffDate == EmptyDates::noDate())
+        payoffDate = QDate::currentDate();
+    const NoteRow& reference = notes.rows()[notes.lastPaid()];
+    if (fullAmount)
+        return reference.intTaxCar;
+
+    const double interest = accruedInterest(reference, note.AprPT(), payoffDate);
+    double result = fuvModMath::roundTo(interest, 2) + fuvModMath::roundTo(reference.principal, 2) +
+                    fuvModMath::roundTo(reference.shortInt, 2);
+    if (specialCredit)
+        return result;
+    result += fuvModMath::roundTo(reference.totalTax, 2);
+    if (note.chargesTaxOnPayments()) {
+        // The tax owed is the opening tax less the car sales tax on the car
+        // principal already paid, whatever the tax column shows after
+        // payments that paid principal without tax.
+        auto& figures = note.dealFigures();
+        const double carPrincipalPaid =
+            fuvModMath::maxOf(principalPaid - figures.itemizedPrincStart(note.stocknum()), 0.0);
+        const double adjustment =
+            figures.carSalesTaxRate(note.stocknum()) * carPrincipalPaid - taxPaid;
+        result -= adjustment;
+    }
+    return result;
+}
+
+bool NotePayoff::undo(qevClsAccountTable& note, double amount, qevClsErrorMsgs& errors)
+{
+    if (!note.DoesTableExist() || amount == 0)
+        return true;
+    TransactionScope tx;
+    NoteRows notes(tx.connection(), note.stocknum());
+    QList<NoteRow>& rows = notes.rows();
+    // Row 0 never takes part.
+    const int last = notes.lastPaid();
+    if (last < 1) {
+        errors.Add(u"Acct Payment not found."_s);
+        return false;
+    }
+    const QDate paymentDate = rows[last].actualPmtDate;
+    double sum = 0;
+    int first = last + 1;
+    for (int i = last; i >= 1; --i) {
+        if (rows[i].actualPmtDate != paymentDate || !(amount - sum > 0.0049))
+            break;
+        sum += rows[i].pmtAmt;
+        first = i;
+    }
+    if (sum - amount > 0.0049 || first > last) {
+        errors.Add(u"Acct Payment not found."_s);
+        return false;
+    }
+    for (int i = first; i < rows.size() && rows[i].paid(); ++i) {
+        NoteRow& row = rows[i];
+        row.actualPmtDate = QDate();
+        row.pmtAmt = row.shortInt = row.princPmt = row.taxPmt = row.intPmt = 0;
+        row.principal = row.totalTax = row.financeChargeRemaining = row.intTaxCar = 0;
+        row.realCumlativeInterest = 0;
+        notes.saveRow(i);
+    }
+    for (int i = int(rows.size()) - 1; i >= 1; --i)
+        if (rows[i].isExtraRow() && !rows[i - 1].paid())
+            notes.deleteRow(i);
+
+    // Installments this payment had paid are open again: the late counter
+    // goes back to the last installment still paid in full, so they can be
+    // charged late once more.
+    const int stillPaid = notes.lastFullyPaidInstallment();
+    qevClsLateHandler& late = note.lateHandler();
+    if (late.getLateNumber() > stillPaid && late.setLateNumber(qint16(stillPaid), errors) != 0)
+        return false;
+    tx.commit();
+    return true;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDate>
+
+class qevClsAccountTable;
+class qevClsErrorMsgs;
+class NoteRows;
+struct NoteRow;
+
+// What it takes to pay a note off at a date, and taking the last payment
+// off the installment table again.
+class NotePayoff {
+public:
+    // The interest accrued since the reference row's payment up to the date:
+    // simple interest on its principal plus tax by actual days over 365,
+    // never for days before that payment, and never more than the finance
+    // charge still unpaid less the interest already carried.
+    static double accruedInterest(const NoteRow& reference, double aprPT, const QDate& date);
+
+    static double payoff(const qevClsAccountTable& note, QDate& payoffDate, bool fullAmount,
+                         bool specialCredit);
+    // The same from rows already read.
+    static double payoff(const qevClsAccountTable& note, const NoteRows& notes, QDate& payoffDate,
+                         bool fullAmount, bool specialCredit);
+
+    // Clears the rows of the last payment when the amount matches them and
+    // takes the late counter back with them, in one unit of work.
+    static bool undo(qevClsAccountTable& note, double amount, qevClsErrorMsgs& errors);
+};

@@ -1,0 +1,155 @@
+#include "deal/NoteRows.h"
+
+#include "common/fuvModMath.h"
+#include "platform/DbConnection.h"
+#include "platform/DbValue.h"
+
+#include <QSqlQuery>
+#include <QVariant>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace NoteRowsFile {
+
+QVariant dateOrNull(const QDate& date)
+{
+    return date.isValid() ? QVariant(date) : QVariant(QMetaType(QMetaType::QDate));
+}
+
+double moneyOf(const QSqlQuery& query, int column)
+{
+    return DbValue::toDouble(query.value(column));
+}
+
+QDate dateOf(const QSqlQuery& query, int column)
+{
+    const QVariant value = query.value(column);
+    return DbValue::isNull(value) ? QDate() : DbValue::toDate(value);
+}
+
+} // namespace NoteRowsFile
+
+int NoteRow::installment() const
+{
+    // Numbers are written as n + 0.1 steps; a tiny tolerance keeps 5.999...
+    // of a binary fraction from reading as installment 5 when it means 6.
+    return int(std::floor(number + 1e-9));
+}
+
+bool NoteRow::isExtraRow() const
+{
+    return std::fabs(number - std::round(number)) > 1e-9;
+}
+
+NoteRows::NoteRows(std::shared_ptr<DbConnection> connection, qint64 stockNumber)
+    : m_connection(std::move(connection)), m_stock(stockNumber)
+{
+    QSqlQuery query = m_connection->run(
+        u"SELECT Number, \"pmt date\", \"actual pmt date\", \"pmt amt\", \"int pmt\", "
+        u"\"princ pmt\", \"tax pmt\", Principal, \"total tax\", \"finance charge remaining\", "
+        u"IntTaxCar, \"real cumlative interest\", \"short int\", \"ideal interest\", "
+        u"\"ideal cumlative interest\" FROM tblcustaccts WHERE stocknum = ? ORDER BY Number"_s,
+        {stockNumber});
+    while (query.next()) {
+        NoteRow row;
+        row.number = NoteRowsFile::moneyOf(query, 0);
+        row.pmtDate = NoteRowsFile::dateOf(query, 1);
+        row.actualPmtDate = NoteRowsFile::dateOf(query, 2);
+        row.pmtAmt = NoteRowsFile::moneyOf(query, 3);
+        row.intPmt = NoteRowsFile::moneyOf(query, 4);
+        row.princPmt = NoteRowsFile::moneyOf(query, 5);
+        row.taxPmt = NoteRowsFile::moneyOf(query, 6);
+        row.principal = NoteRowsFile::moneyOf(query, 7);
+        row.totalTax = NoteRowsFile::moneyOf(query, 8);
+        row.financeChargeRemaining = NoteRowsFile::moneyOf(query, 9);
+        row.intTaxCar = NoteRowsFile::moneyOf(query, 10);
+        row.realCumlativeInterest = NoteRowsFile::moneyOf(query, 11);
+        row.shortInt = NoteRowsFile::moneyOf(query, 12);
+        row.idealInterest = NoteRowsFile::moneyOf(query, 13);
+        row.idealCumlativeInterest = NoteRowsFile::moneyOf(query, 14);
+        m_rows.append(row);
+    }
+}
+
+int NoteRows::firstUnpaid() const
+{
+    for (int i = 0; i < m_rows.size(); ++i)
+        if (m_rows[i].unpaid())
+            return i;
+    return -1;
+}
+
+int NoteRows::lastPaid() const
+{
+    const int unpaid = firstUnpaid();
+    if (unpaid == -1)
+        return int(m_rows.size()) - 1;
+    return unpaid - 1;
+}
+
+double NoteRows::paidOnNote() const
+{
+    double sum = 0;
+    for (const NoteRow& row : m_rows)
+        if (row.number > 0)
+            sum += row.pmtAmt;
+    return sum;
+}
+
+int NoteRows::lastFullyPaidInstallment() const
+{
+    if (m_rows.isEmpty())
+        return 0;
+    const int unpaid = firstUnpaid();
+    if (unpaid == -1 || m_rows[unpaid].number == 0)
+        return m_rows.last().installment();
+    int i = unpaid;
+    while (i >= 0 && m_rows[i].installment() == m_rows[unpaid].installment())
+        --i;
+    return i >= 0 ? m_rows[i].installment() : 0;
+}
+
+void NoteRows::saveRow(int position)
+{
+    const NoteRow& row = m_rows[position];
+    m_connection->execute(
+        u"UPDATE tblcustaccts SET \"actual pmt date\" = ?, \"pmt amt\" = ?, \"int pmt\" = ?, "
+        u"\"princ pmt\" = ?, \"tax pmt\" = ?, Principal = ?, \"total tax\" = ?, "
+        u"\"finance charge remaining\" = ?, IntTaxCar = ?, \"real cumlative interest\" = ?, "
+        u"\"short int\" = ? WHERE stocknum = ? AND Number = ?"_s,
+        {NoteRowsFile::dateOrNull(row.actualPmtDate), row.pmtAmt, row.intPmt, row.princPmt,
+         row.taxPmt, row.principal, row.totalTax, row.financeChargeRemaining, row.intTaxCar,
+         row.realCumlativeInterest, row.shortInt, m_stock, row.number});
+}
+
+int NoteRows::addExtraRow(int position)
+{
+    NoteRow extra;
+    extra.number = extraRowNumber(m_rows[position].number);
+    extra.pmtDate = m_rows[position].pmtDate;
+    m_connection->execute(
+        u"INSERT INTO tblcustaccts (stocknum, Number, \"pmt date\", \"short int\", "
+        u"\"int pmt\", \"princ pmt\", \"tax pmt\", \"pmt amt\") VALUES (?, ?, ?, 0, 0, 0, 0, 0)"_s,
+        {m_stock, extra.number, NoteRowsFile::dateOrNull(extra.pmtDate)});
+    m_rows.insert(position + 1, extra);
+    return position + 1;
+}
+
+void NoteRows::deleteRow(int position)
+{
+    m_connection->execute(u"DELETE FROM tblcustaccts WHERE stocknum = ? AND Number = ?"_s,
+                          {m_stock, m_rows[position].number});
+    m_rows.removeAt(position);
+}
+
+double NoteRows::extraRowNumber(double number)
+{
+    const double next = std::floor(number + 1e-9) + 1;
+    const double stepped = number + 0.1;
+    // A tenth partial payment on one installment would otherwise be numbered
+    // as the next installment and collide with its row.
+    if (fuvModMath::roundTo(next - stepped, 8) > 0)
+        return stepped;
+    return number + (next - number) / 2;
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+class qevClsErrorMsgs;
+
+// The late part of one note: the late-fee terms copied in by the note before
+// each computation, the late counter of its stock number (tblLate: the last
+// installment already counted late, so none is charged twice) and the
+// program-wide late defaults and legal limits of tblInitialValues.
+class qevClsLateHandler {
+public:
+    double lateRate = 0;
+    qint16 minLateDays = 0;
+    double minlateAmout = 0;
+    bool chargeLateFees = false;
+
+    qint32 stocknum() const { return m_stocknum; }
+    void setStocknum(qint32 stockNumber) { m_stocknum = stockNumber; }
+
+    // Writes the counter under the row's record lock: 0 when written, 1 when
+    // another workstation holds the row (nothing written; the lock's message
+    // goes to the given list).
+    qint16 setLateNumber(qint16 counter, qevClsErrorMsgs& errors);
+    qint32 getNextAllowableLate() const;
+    // Sets the counter of an existing row in one statement; False on failure.
+    bool setLate(qint16 counter);
+    // After a payment: raises the counter to the last installment whose rows
+    // are all paid; never lowers it. False (with the lock's message) when
+    // the counter row is held by another workstation.
+    bool setNextLateNumber(qevClsErrorMsgs& errors);
+    // Raises the counter to the installment when it is below it.
+    bool raiseLateNumberTo(qint16 installment, qevClsErrorMsgs& errors);
+
+    double getLateRate() const;
+    double getChargeLateFees() const;
+    qint32 getMinLateCount() const;
+    double getleagallaterate() const;
+    double getLeagalLateDays() const;
+    double getLateLimit() const;
+
+    // The late fee owed at the payment date (1/1/1900 = today, handed back).
+    // With the save flag the last installment counted becomes the counter;
+    // a refused counter write is reported in the list and the fee still
+    // returned.
+    double calculateLateFee(double paymentPerPeriod, QDate& paymentDate, bool charge, bool save,
+                            qevClsErrorMsgs& errors);
+
+    QString ToString() const;
+    void FromString(const QString& text);
+    // Loads the four settings from the program-wide defaults.
+    void fromDB();
+    bool addToDB(qevClsErrorMsgs& errors);
+
+    qint16 getLateNumber() const;
+    double getPaidOnInstallment(double installment) const;
+
+private:
+    double initialValue(const QString& column) const;
+
+    qint32 m_stocknum = -1;
+};

@@ -1,0 +1,175 @@
+#include "NoteFixture.h"
+#include "common/EmptyDates.h"
+#include "common/fuvModMath.h"
+#include "deal/NotePayoff.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+const QDate payoffContract{2024, 1, 1};
+} // namespace
+
+TEST_F(NoteTest, PayoffOnTheContractDateIsTheAmountFinanced)
+{
+    NoteTerms untaxed;
+    untaxed.payment = 300;
+    auto note = addNote(untaxed);
+    QDate date = payoffContract;
+    EXPECT_CENTS(note->calculatePayoff(date, false, false), 5000.00);
+    EXPECT_CENTS(note->calculatePayoff(date, true, false), 7200.00) << "full amount";
+}
+
+TEST_F(NoteTest, PayoffAddsSimpleInterestOnPrincipalPlusTaxByActualDays)
+{
+    auto note = addNote();
+    // 5,000 x 0.2 x 30 / 365 = 82.19; leap year or not, the year has 365 days.
+    QDate date = payoffContract.addDays(30);
+    EXPECT_CENTS(note->calculatePayoff(date, false, false), 5082.19);
+    // Special credit: no financed tax.
+    EXPECT_CENTS(note->calculatePayoff(date, false, true), 5082.19 - 327.10);
+}
+
+TEST_F(NoteTest, OneInterestRuleCarriedInterestIsNeverCompounded)
+{
+    // Last paid row: P 5,000, S 12, T 300, rate 0.18, 30 days later:
+    // 12 + 5,300 x 30/365 x 0.18 = 90.41095890 (not 90.588 on P + S + T).
+    NoteRow reference;
+    reference.principal = 5000;
+    reference.shortInt = 12;
+    reference.totalTax = 300;
+    reference.financeChargeRemaining = 1000;
+    reference.actualPmtDate = payoffContract;
+    const double accrued = NotePayoff::accruedInterest(reference, 0.18, payoffContract.addDays(30));
+    EXPECT_NEAR(12 + accrued, 90.41095890, 1e-8);
+
+    // Carried and accrued never pass the finance charge still unpaid.
+    reference.financeChargeRemaining = 50;
+    EXPECT_NEAR(12 + NotePayoff::accruedInterest(reference, 0.18, payoffContract.addDays(30)), 50.0,
+                1e-9);
+
+    // A date before the payment accrues nothing (no negative interest).
+    reference.financeChargeRemaining = 1000;
+    EXPECT_EQ(NotePayoff::accruedInterest(reference, 0.18, payoffContract.addDays(-10)), 0.0);
+}
+
+TEST_F(NoteTest, PayoffBeforeTheLastPaymentGivesNoNegativeInterest)
+{
+    auto note = addNote();
+    pay(*note, 300, payoffContract.addDays(30));
+    QDate atPayment = payoffContract.addDays(30);
+    QDate before = payoffContract.addDays(10);
+    const double payoffAtPayment = note->calculatePayoff(atPayment, false, false);
+    EXPECT_CENTS(note->calculatePayoff(before, false, false), payoffAtPayment);
+    EXPECT_CENTS(payoffAtPayment, 5000.00 - 203.56 - 14.25);
+}
+
+TEST_F(NoteTest, PayoffInterestIsCappedAtTheFinanceChargeLessCarriedInterest)
+{
+    auto note = addNote();
+    pay(*note, 60, payoffContract.addDays(30)); // 22.19 carried
+    QDate farLater = payoffContract.addDays(5000);
+    const NoteRow last = row(101, 1);
+    EXPECT_CENTS(note->calculatePayoff(farLater, false, false),
+                 last.principal + last.totalTax + last.financeChargeRemaining);
+}
+
+TEST_F(NoteTest, PayoffWithTheEmptyDateUsesToday)
+{
+    auto note = addNote();
+    QDate date = EmptyDates::noDate();
+    note->calculatePayoff(date, false, false);
+    EXPECT_EQ(date, QDate::currentDate());
+    auto none = noteOf({});
+    none->setStocknum(999);
+    QDate other = payoffContract;
+    EXPECT_EQ(none->calculatePayoff(other, false, false), 0.0);
+}
+
+TEST_F(NoteTest, PayoffTakesOffTheTaxOnCarPrincipalPaidWithoutTax)
+{
+    auto note = addNote();
+    pay(*note, 300, payoffContract.addDays(30), true); // 217.81 principal, no tax
+    QDate date = payoffContract.addDays(30);
+    const NoteRow first = row(101, 1);
+    // Tax owed is the opening tax less 7 % of the car principal paid.
+    const double expected = 0 + first.principal + 0 + (327.10 - 0.07 * 217.81);
+    EXPECT_CENTS(note->calculatePayoff(date, false, false), expected);
+
+    // Paying that payoff closes the note: no balance below zero, and the
+    // tax forgiven with the special credit is what stays in the column.
+    pay(*note, note->calculatePayoff(date, false, false), date);
+    const QList<NoteRow> all = rows(101);
+    const NoteRow* lastPaid = nullptr;
+    for (const NoteRow& r : all)
+        if (r.paid())
+            lastPaid = &r;
+    ASSERT_TRUE(lastPaid);
+    EXPECT_CENTS(lastPaid->principal, 0);
+    EXPECT_EQ(fuvModMath::roundTo(lastPaid->totalTax, 2), fuvModMath::roundTo(0.07 * 217.81, 2));
+}
+
+TEST_F(NoteTest, UndoOfAPaymentOverTwoRowsClearsThemAndDeletesTheExtraRow)
+{
+    auto note = addNote();
+    for (int i = 1; i <= 5; ++i)
+        pay(*note, 300, payoffContract.addMonths(i));
+    const NoteRow fifth = row(101, 5);
+    pay(*note, 450, payoffContract.addMonths(6)); // row 6 full, row 7 half, 7.1
+    EXPECT_EQ(note->lateHandler().getLateNumber(), 6);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(note->UndoPayment(450, errors)) << errors.Display().toStdString();
+    EXPECT_FALSE(row(101, 6).paid());
+    EXPECT_EQ(row(101, 6).pmtAmt, 0.0);
+    EXPECT_FALSE(row(101, 7).paid());
+    EXPECT_EQ(count(u"tblcustaccts"_s, u"stocknum = 101 AND Number > 7 AND Number < 8"_s), 0);
+    // The note is back where the fifth payment left it, and its late counter
+    // lets installments 6 and 7 be charged late again.
+    QDate date = payoffContract.addMonths(6);
+    EXPECT_CENTS(note->calculatePayoff(date, false, false),
+                 fifth.principal + fifth.totalTax +
+                     NotePayoff::accruedInterest(fifth, 0.2, payoffContract.addMonths(6)));
+    EXPECT_EQ(note->lateHandler().getLateNumber(), 5);
+}
+
+TEST_F(NoteTest, UndoOfAPaymentOnAnExtraRowKeepsTheRowCleared)
+{
+    auto note = addNote();
+    pay(*note, 100, payoffContract.addDays(30)); // row 1 part, 1.1 waits
+    pay(*note, 50, payoffContract.addDays(40));  // on 1.1, leaves 1.2
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(note->UndoPayment(50, errors));
+    const NoteRow extra = row(101, 1.1);
+    EXPECT_FALSE(extra.paid());
+    EXPECT_EQ(extra.pmtAmt, 0.0);
+    EXPECT_EQ(count(u"tblcustaccts"_s, u"stocknum = 101 AND Number > 1.15 AND Number < 2"_s), 0);
+    EXPECT_TRUE(row(101, 1).paid());
+}
+
+TEST_F(NoteTest, UndoTakesOffOnlyTheLastOfTwoPaymentsOnOneDay)
+{
+    auto note = addNote();
+    const QDate day = payoffContract.addDays(30);
+    pay(*note, 300, day);
+    pay(*note, 300, day);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(note->UndoPayment(300, errors));
+    EXPECT_TRUE(row(101, 1).paid());
+    EXPECT_FALSE(row(101, 2).paid());
+}
+
+TEST_F(NoteTest, UndoOfZeroChangesNothingAndAWrongAmountIsNotFound)
+{
+    auto note = addNote();
+    pay(*note, 300, payoffContract.addDays(30));
+    qevClsErrorMsgs errors;
+    EXPECT_TRUE(note->UndoPayment(0, errors));
+    EXPECT_TRUE(row(101, 1).paid());
+    EXPECT_FALSE(note->UndoPayment(250, errors));
+    EXPECT_EQ(messages(errors), QStringList{u"Acct Payment not found."_s});
+    EXPECT_TRUE(row(101, 1).paid());
+
+    auto fresh = addNote({.stock = 102});
+    qevClsErrorMsgs none;
+    EXPECT_FALSE(fresh->UndoPayment(100, none)) << "nothing has been paid";
+    EXPECT_EQ(messages(none), QStringList{u"Acct Payment not found."_s});
+}

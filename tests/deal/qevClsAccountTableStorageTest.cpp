@@ -1,0 +1,258 @@
+#include "NoteFixture.h"
+#include "common/EmptyDates.h"
+#include "common/ValueText.h"
+
+#include <QDomElement>
+
+using namespace Qt::Literals::StringLiterals;
+
+TEST_F(NoteTest, OpeningRowTaxFollowsTheShareOfTheAmountFinanced)
+{
+    struct Case {
+        double down, deferred, itemized, tradeInPayoff, payment, expectedTax;
+    };
+    // Financed 10,000, sales tax amount 600. Itemized 1,000 + trade-in
+    // payoff 200 = 1,200, of it 800 covered by down and deferred: 400
+    // uncovered, so the tax is (10,000 - 400) / 9,600 of 600.
+    const Case cases[] = {
+        {500, 300, 1000, 200, 400, 600.00},
+        {1000, 300, 1000, 0, 400, 600 * 10000.0 / 10300.0},
+        {0, 0, 0, 0, 412, 0},
+    };
+    qint32 stock = 300;
+    for (const Case& c : cases) {
+        if (c.tradeInPayoff > 0)
+            execute(u"INSERT INTO tblTradeIns (ID, Stock_Number, Trade_Stock_Number, "
+                    u"Trade_In_Payoff) VALUES (?, ?, 9, ?)"_s,
+                    {stock, stock, c.tradeInPayoff});
+        NoteTerms terms;
+        terms.stock = stock;
+        terms.amountFinanced = 10000;
+        terms.paymentPT = 412;
+        terms.payment = c.payment;
+        terms.salesTax = 600;
+        terms.down = c.down;
+        terms.deferred = c.deferred;
+        terms.itemized = c.itemized;
+        addNote(terms);
+        const NoteRow opening = row(stock, 0);
+        EXPECT_CENTS(opening.totalTax, c.expectedTax) << stock;
+        EXPECT_CENTS(opening.principal + opening.totalTax, 10000.00) << stock;
+        ++stock;
+    }
+}
+
+TEST_F(NoteTest, IdealInterestRunsFromDueDateToDueDate)
+{
+    addNote();
+    const QList<NoteRow> all = rows(101);
+    ASSERT_EQ(all.size(), 25);
+    // Installment 1: 31 days on 5,000 at 20 %.
+    EXPECT_CENTS(all[1].idealInterest, 5000 * 0.2 * 31 / 365);
+    EXPECT_CENTS(all[1].idealCumlativeInterest, all[1].idealInterest);
+    EXPECT_CENTS(all[2].idealCumlativeInterest, all[1].idealInterest + all[2].idealInterest);
+    for (qsizetype i = 1; i < all.size(); ++i) {
+        EXPECT_FALSE(all[i].paid());
+        EXPECT_EQ(all[i].pmtAmt, 0.0);
+        EXPECT_EQ(all[i].principal, 0.0);
+        EXPECT_EQ(all[i].pmtDate, QDate(2024, 1, 1).addMonths(int(i)));
+    }
+}
+
+TEST_F(NoteTest, SaveRefusesTermsThatCannotGiveATableAndStoresNothing)
+{
+    struct Case {
+        qint16 count, perYear;
+        double amountFinanced;
+        QString message;
+    };
+    const Case cases[] = {
+        {0, 12, 5000, u"Number of payments cannot be 0"_s},
+        {24, 13, 5000, u"Payments per year must be 12, 24, 26 or 52."_s},
+        {24, 12, 0, u"Principal cannot be 0 "_s},
+    };
+    for (const Case& c : cases) {
+        NoteTerms terms;
+        terms.count = c.count;
+        terms.perYear = c.perYear;
+        terms.amountFinanced = c.amountFinanced;
+        terms.payment = terms.paymentPT; // no tax: principal is the amount
+        auto note = noteOf(terms);
+        qevClsErrorMsgs errors;
+        EXPECT_FALSE(note->addToDB(0, 0, 0, 0, errors, false));
+        EXPECT_EQ(messages(errors), QStringList{c.message});
+        EXPECT_EQ(count(u"tblcustaccts"_s), 0);
+        EXPECT_EQ(count(u"tblNote"_s), 0);
+    }
+}
+
+TEST_F(NoteTest, SavedNoteLoadsBackAndASecondSaveReplacesIt)
+{
+    NoteTerms terms;
+    terms.perYear = 26;
+    auto note = addNote(terms);
+    auto paid = addNote(); // the same stock number again, monthly now
+    pay(*paid, 300, QDate(2024, 2, 1));
+    auto again = addNote();
+    EXPECT_EQ(count(u"tblNote"_s), 1);
+    EXPECT_EQ(count(u"tblcustaccts"_s), 25);
+    EXPECT_FALSE(row(101, 1).paid()) << "a full save starts the table again";
+
+    qevClsAccountTable loaded;
+    loaded.fromStock(101);
+    EXPECT_EQ(loaded.stocknum(), 101);
+    EXPECT_EQ(loaded.lateHandler().stocknum(), 101);
+    EXPECT_EQ(loaded.PaymentsPerYear(), 12);
+    EXPECT_EQ(loaded.NumberOfPayments(), 24);
+    EXPECT_CENTS(loaded.paymentPT(), 300.00);
+    EXPECT_CENTS(loaded.Payment(), 290.00);
+    EXPECT_CENTS(loaded.AmountFinanced(), 5000.00);
+    EXPECT_EQ(loaded.AprPT(), 0.2);
+    EXPECT_EQ(loaded.firstPaymentDate(), QDate(2024, 2, 1));
+}
+
+TEST_F(NoteTest, StoredNoteWithAnUnknownFrequencyStillLoads)
+{
+    addNote();
+    execute(u"UPDATE tblNote SET Frequency_ID = 77 WHERE Stock_Number = 101"_s);
+    qevClsAccountTable loaded;
+    loaded.setPaymentsPerYear(26);
+    loaded.fromStock(101);
+    EXPECT_EQ(loaded.stocknum(), 101);
+    EXPECT_CENTS(loaded.AmountFinanced(), 5000.00);
+    EXPECT_EQ(loaded.PaymentsPerYear(), 26) << "kept as it was";
+
+    qevClsAccountTable missing;
+    missing.setStocknum(55);
+    missing.fromStock(999);
+    EXPECT_EQ(missing.stocknum(), 55);
+}
+
+TEST_F(NoteTest, SaveOverANoteRowHeldByAnotherWorkstationChangesNothing)
+{
+    addNote();
+    execute(u"UPDATE tblNote SET Locked_By = 'OTHER-PC' WHERE Stock_Number = 101"_s);
+    NoteTerms terms;
+    terms.count = 12;
+    auto note = noteOf(terms);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(note->addToDB(0, 0, 0, 327.10, errors, false));
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_EQ(count(u"tblcustaccts"_s), 25) << "the old table stays";
+}
+
+TEST_F(NoteTest, EditSaveWritesLateSettingsAndInsuranceOnly)
+{
+    auto note = addNote();
+    note->setLateRate(0.04);
+    note->setMinLateDays(16);
+    note->setMinLateAmount(25);
+    note->setChargeLateFees(true);
+    note->setAmountFinanced(1);
+    note->insuranceInfo().setAgentName(u"Ann Agent"_s);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(note->addToDB(0, 0, 0, 0, errors, true)) << errors.Display().toStdString();
+    EXPECT_EQ(count(u"tblNote"_s, u"Late_rate = 0.04 AND Late_Day_Count = 16 AND "
+                                  u"Min_Due_Late_Amt = 25 AND Initial_Principal = 5000"_s),
+              1);
+    EXPECT_EQ(count(u"tblInsurance"_s, u"Stock_Number = 101 AND Agency = 'Ann Agent'"_s), 1);
+
+    auto stray = noteOf({.stock = 404});
+    qevClsErrorMsgs refused;
+    EXPECT_FALSE(stray->addToDB(0, 0, 0, 0, refused, true));
+    EXPECT_EQ(messages(refused), QStringList{u"There is no note stored for stock number 404."_s});
+    EXPECT_EQ(count(u"tblInsurance"_s, u"Stock_Number = 404"_s), 0);
+}
+
+TEST_F(NoteTest, VerifyChecksInsuranceThenTheLegalLateLimits)
+{
+    auto note = noteOf({});
+    note->insuranceInfo().setAgentName(u"Ann"_s);
+    note->insuranceInfo().AgentPhone().setNumber(u"(555) 123-4567"_s);
+    struct Case {
+        double rate;
+        qint16 days;
+        QStringList messages;
+    };
+    const Case cases[] = {
+        {0.05, 15, {}},
+        {0.0501, 15, {u"Late rate must be less than 0.05"_s}},
+        {0.05, 14, {u"Late fees cannot accrue until 15 days late."_s}},
+        {0.06,
+         3,
+         {u"Late rate must be less than 0.05"_s, u"Late fees cannot accrue until 15 days late."_s}},
+    };
+    for (const Case& c : cases) {
+        note->setLateRate(c.rate);
+        note->setMinLateDays(c.days);
+        qevClsErrorMsgs errors;
+        EXPECT_EQ(note->verifyClass(errors, true), c.messages.isEmpty());
+        EXPECT_EQ(messages(errors), c.messages);
+        qevClsErrorMsgs unchecked;
+        EXPECT_TRUE(note->verifyClass(unchecked, false));
+    }
+    // Legal days stored as 2.5 and 3.5 are taken as 2 and 4.
+    execute(u"UPDATE tblInitialValues SET legalLateDays = 2.5"_s);
+    note->setLateRate(0);
+    note->setMinLateDays(2);
+    qevClsErrorMsgs errors;
+    EXPECT_TRUE(note->verifyClass(errors, true));
+    execute(u"UPDATE tblInitialValues SET legalLateDays = 3.5"_s);
+    note->setMinLateDays(3);
+    EXPECT_FALSE(note->verifyClass(errors, true));
+}
+
+TEST_F(NoteTest, XmlFormCarriesTermsLateSettingsStatusAndInsurance)
+{
+    auto note = noteOf({});
+    note->setSecondPaymentDate(QDate(2024, 2, 15));
+    note->setAddOn(0.1);
+    note->setFrequencyID(1);
+    note->setRemainingPrincipal(4321.5);
+    note->setLateRate(0.05);
+    note->setMinLateAmount(10);
+    note->setMinLateDays(12);
+    note->setChargeLateFees(true);
+    note->setLoadAcct(true);
+    note->Status().setStatusID(7);
+    note->Status().setCurrentStatus(u"Repossessed"_s);
+    note->insuranceInfo().setPolicyNumber(u"P-1"_s);
+    const QString text = note->ToString();
+    EXPECT_TRUE(text.startsWith(u"<qevClsAcctTable><qevClsInsuranceInfo>"_s)) << text.toStdString();
+
+    qevClsAccountTable back;
+    back.FromString(text);
+    EXPECT_EQ(back.ToString(), text);
+    EXPECT_EQ(back.stocknum(), 101);
+    EXPECT_EQ(back.lateHandler().stocknum(), 101);
+    EXPECT_EQ(back.SecondPaymentDate(), QDate(2024, 2, 15));
+    EXPECT_EQ(back.Status().StatusID(), 7);
+    EXPECT_EQ(back.insuranceInfo().PolicyNumber(), u"P-1"_s);
+    EXPECT_FALSE(back.loadAcct()) << "not carried";
+
+    qevClsAccountTable sparse;
+    sparse.FromString(u"<x><aprPT>0.25</aprPT></x>"_s);
+    EXPECT_EQ(sparse.AprPT(), 0.25);
+    EXPECT_EQ(sparse.AmountFinanced(), 0.0);
+    EXPECT_FALSE(sparse.chargeLateFees());
+}
+
+TEST_F(NoteTest, CopyLeavesLateSettingsFrequencyAndRemainingPrincipal)
+{
+    auto source = noteOf({});
+    source->setLateRate(0.05);
+    source->setFrequencyID(3);
+    source->setRemainingPrincipal(99);
+    source->setClientInfoOnly(true);
+    qevClsAccountTable target;
+    target.setLateRate(0.01);
+    target.copy(*source);
+    EXPECT_EQ(target.lateRate(), 0.01);
+    EXPECT_EQ(target.FrequencyID(), 0);
+    EXPECT_EQ(target.remainingPrincipal(), 0.0);
+    EXPECT_EQ(target.stocknum(), 101);
+    EXPECT_EQ(target.lateHandler().stocknum(), 101);
+    EXPECT_TRUE(target.Status().clientInfoOnly());
+    EXPECT_TRUE(target.insuranceInfo().clientInfoOnly());
+    EXPECT_CENTS(target.paymentPT(), 300.00);
+}

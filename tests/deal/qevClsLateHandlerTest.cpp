@@ -1,0 +1,155 @@
+#include "deal/qevClsLateHandler.h"
+
+#include "NoteFixture.h"
+#include "common/EmptyDates.h"
+#include "common/Windows1252.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+class LateFeeTest : public NoteTest {
+protected:
+    const QDate paymentDate{2024, 6, 15};
+
+    std::unique_ptr<qevClsAccountTable> lateNote()
+    {
+        auto note = addNote();
+        pay(*note, 300, QDate(2024, 2, 1));
+        pay(*note, 300, QDate(2024, 3, 1));
+        const std::pair<double, int> due[] = {{3, 40}, {4, 25}, {5, 5}};
+        for (const auto& [number, days] : due)
+            execute(
+                u"UPDATE tblcustaccts SET \"pmt date\" = ? WHERE stocknum = 101 AND Number = ?"_s,
+                {paymentDate.addDays(-days), number});
+        execute(u"UPDATE tblcustaccts SET \"pmt date\" = ? WHERE stocknum = 101 AND Number > 5"_s,
+                {paymentDate.addDays(10)});
+        note->setMinLateDays(10);
+        note->setLateRate(0.05);
+        note->setMinLateAmount(100);
+        note->setChargeLateFees(true);
+        return note;
+    }
+};
+
+TEST_F(LateFeeTest, WalkCountsTheConsecutiveLateInstallmentsAndMovesTheCounter)
+{
+    auto note = lateNote();
+    ASSERT_EQ(note->lateHandler().getLateNumber(), 2);
+    QDate date = paymentDate;
+    qevClsErrorMsgs errors;
+    // Installments 3 and 4 count (600 unpaid); 5 is only 5 days late.
+    EXPECT_CENTS(note->calculateLateFee(date, true, false, errors), 30.00);
+    EXPECT_EQ(note->lateHandler().getLateNumber(), 2) << "no save flag";
+    EXPECT_CENTS(note->calculateLateFee(date, true, true, errors), 30.00);
+    EXPECT_EQ(note->lateHandler().getLateNumber(), 4);
+    EXPECT_CENTS(note->calculateLateFee(date, true, true, errors), 0) << "never charged twice";
+    EXPECT_TRUE(errors.isEmpty());
+}
+
+TEST_F(LateFeeTest, PartPaymentsCountAgainstTheUnpaidInstallment)
+{
+    auto note = lateNote();
+    pay(*note, 100, paymentDate.addDays(-1)); // on installment 3, leaves 3.1
+    QDate date = paymentDate;
+    qevClsErrorMsgs errors;
+    EXPECT_CENTS(note->calculateLateFee(date, true, false, errors), 0.05 * 500);
+}
+
+TEST_F(LateFeeTest, TotalEqualToTheMinimumGivesNoFeeAndLeavesTheCounter)
+{
+    auto note = lateNote();
+    const std::pair<double, double> cases[] = {{600, 0}, {599.99, 30.00}};
+    for (const auto& [minimum, fee] : cases) {
+        note->setMinLateAmount(minimum);
+        QDate date = paymentDate;
+        qevClsErrorMsgs errors;
+        EXPECT_CENTS(note->calculateLateFee(date, true, false, errors), fee) << minimum;
+    }
+    note->setMinLateAmount(600);
+    QDate date = paymentDate;
+    qevClsErrorMsgs errors;
+    note->calculateLateFee(date, true, true, errors);
+    EXPECT_EQ(note->lateHandler().getLateNumber(), 2);
+}
+
+TEST_F(LateFeeTest, ChargeOffWithSaveGivesNoFeeButMovesTheCounter)
+{
+    auto note = lateNote();
+    QDate date = paymentDate;
+    qevClsErrorMsgs errors;
+    EXPECT_EQ(note->calculateLateFee(date, false, true, errors), 0.0);
+    EXPECT_EQ(note->lateHandler().getLateNumber(), 4);
+}
+
+TEST_F(LateFeeTest, CounterHeldByAnotherWorkstationIsReportedAndTheFeeStillGiven)
+{
+    auto note = lateNote();
+    execute(u"UPDATE tblLate SET Locked_By = 'OTHER-PC' WHERE Stock_Number = 101"_s);
+    QDate date = paymentDate;
+    qevClsErrorMsgs errors;
+    EXPECT_CENTS(note->calculateLateFee(date, true, true, errors), 30.00);
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_EQ(note->lateHandler().getLateNumber(), 2);
+}
+
+TEST_F(LateFeeTest, RefusedCounterWriteAfterAPaymentRefusesThePayment)
+{
+    auto note = lateNote();
+    execute(u"UPDATE tblLate SET Locked_By = 'OTHER-PC' WHERE Stock_Number = 101"_s);
+    NotePaymentFigures paid;
+    QDate date = paymentDate;
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(note->makePayment(300, date, 0, 0, paid, false, errors));
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_FALSE(row(101, 3).paid()) << "the payment is not half stored";
+}
+
+TEST_F(NoteTest, NextLateNumberRisesToTheLastInstallmentFullyPaidAndNeverFalls)
+{
+    auto note = addNote();
+    qevClsLateHandler& late = note->lateHandler();
+    for (int i = 1; i <= 4; ++i)
+        pay(*note, 300, QDate(2024, 1, 1).addMonths(i));
+    qevClsErrorMsgs errors;
+    late.setLateNumber(2, errors);
+    ASSERT_TRUE(late.setNextLateNumber(errors));
+    EXPECT_EQ(late.getLateNumber(), 4);
+    late.setLateNumber(6, errors);
+    ASSERT_TRUE(late.setNextLateNumber(errors));
+    EXPECT_EQ(late.getLateNumber(), 6);
+    EXPECT_EQ(late.getNextAllowableLate(), 7);
+    EXPECT_TRUE(late.setLate(0));
+    EXPECT_EQ(late.getNextAllowableLate(), 1);
+    qevClsLateHandler none;
+    none.setStocknum(999);
+    EXPECT_EQ(none.getNextAllowableLate(), 0);
+}
+
+TEST_F(NoteTest, LateSettingsTextFormAndProgramDefaults)
+{
+    qevClsLateHandler late;
+    late.chargeLateFees = true;
+    late.minlateAmout = 10;
+    late.lateRate = 0.05;
+    late.minLateDays = 10;
+    const QChar sep = Windows1252::toChar(128);
+    EXPECT_EQ(late.ToString(), u"True"_s + sep + u"10"_s + sep + u"0.05"_s + sep + u"10"_s);
+    qevClsLateHandler back;
+    back.FromString(late.ToString());
+    EXPECT_TRUE(back.chargeLateFees);
+    EXPECT_EQ(back.minlateAmout, 10.0);
+    EXPECT_EQ(back.lateRate, 0.05);
+    EXPECT_EQ(back.minLateDays, 10);
+
+    qevClsErrorMsgs errors;
+    late.lateRate = 0.04;
+    ASSERT_TRUE(late.addToDB(errors));
+    qevClsLateHandler defaults;
+    defaults.fromDB();
+    EXPECT_EQ(defaults.lateRate, 0.04);
+    EXPECT_EQ(defaults.minlateAmout, 10.0);
+    EXPECT_TRUE(defaults.chargeLateFees);
+    EXPECT_EQ(defaults.getChargeLateFees(), -1.0);
+    EXPECT_EQ(defaults.getMinLateCount(), 10);
+    EXPECT_EQ(defaults.getleagallaterate(), 0.05);
+    EXPECT_EQ(defaults.getLeagalLateDays(), 15.0);
+}
