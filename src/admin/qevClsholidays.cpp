@@ -20,10 +20,3 @@ void qevClsholidays::fillList()
         m_items.append(std::move(holiday));
     }
 }
-
-qevClsholidays::Item qevClsholidays::item(qint32 position) const
-{
-    if (position < 1 || position > Count())
-        return {};
-    return m_items.at(position - 1);
-}

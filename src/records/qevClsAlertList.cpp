@@ -17,13 +17,6 @@ void qevClsAlertList::fillList()
     }
 }
 
-qevClsAlertList::Item qevClsAlertList::item(qint32 position) const
-{
-    if (position < 1 || position > Count())
-        return {};
-    return m_items.at(position - 1);
-}
-
 void qevClsAlertList::AddToWarning(qevClsArray& warnings) const
 {
     for (const Item& alert : m_items)

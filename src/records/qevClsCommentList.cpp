@@ -15,10 +15,3 @@ void qevClsCommentList::fillList()
         m_items.append(std::move(remark));
     }
 }
-
-qevClsCommentList::Item qevClsCommentList::item(qint32 position) const
-{
-    if (position < 1 || position > Count())
-        return {};
-    return m_items.at(position - 1);
-}

@@ -54,10 +54,3 @@ void qevClsLaborTrackingList::fillList()
         m_items.append(std::move(entry));
     }
 }
-
-qevClsLaborTrackingList::Item qevClsLaborTrackingList::item(qint32 position) const
-{
-    if (position < 1 || position > Count())
-        return {};
-    return m_items.at(position - 1);
-}

@@ -36,6 +36,7 @@ class qevClsErrorMsgs;
 class qevClsJournalEntry;
 class qevClsJournalEntryList;
 class qevClsLateHandler;
+class qevClsLocationList;
 class qevClsLaborTrackingEntry;
 class qevClsLaborTrackingList;
 class qevClsMiscRecords;
@@ -43,8 +44,10 @@ class qevClsOtherName;
 class qevClsOtherNameList;
 class qevClsPerson;
 class qevClsPersonList;
+class qevClsPrintDays;
 class qevClsQBItem;
 class qevClsQBItemList;
+class qevClsReportDefaults;
 class qevClsStringList;
 class qevClsTax;
 class qevClsTaxJurisdiction;
@@ -149,6 +152,20 @@ public:
     bool updateACV(qint32 user, bool showPrice, bool showACV, qevClsErrorMsgs& errmsgs);
     // The program-wide late-fee defaults.
     bool editLateInfo(qint32 user, qevClsLateHandler& lateSettings, qevClsErrorMsgs& errmsgs);
+    // The thresholds of the good and bad credit reports.
+    bool updateReportDefaults(qint32 user, const qevClsReportDefaults& thresholds,
+                              qevClsErrorMsgs& errmsgs);
+    // Stores the weekly print schedule and whether holidays and schedule are
+    // overridden; the reset of all print tasks has no effect here.
+    bool updateErrorPrintingInfo(qint32 user, qevClsPrintDays& schedule,
+                                 bool overrideHolidaysAndTimes, bool resetAllPrintTasks,
+                                 qevClsErrorMsgs& errmsgs);
+    // What the preferences window shows: locations, holidays, the print
+    // schedule, the late-fee defaults and the override flag. Always true.
+    bool getEditPreferenceInfo(qevClsLateHandler& lateSettings, qevClsLocationList& locations,
+                               qevClsholidays& holidays, qevClsPrintDays& schedule,
+                               bool& overrideHolidaysAndTimes, qint32 user,
+                               qevClsErrorMsgs& errmsgs) const;
     // Stores each tax rate that is not 0 and the default repossession fee.
     bool addFees(qint32 user, qevClsTax& inventoryTax, qevClsTax& salesTax, qevClsTax& carSalesTax,
                  double repoFee, qevClsErrorMsgs& errmsgs);

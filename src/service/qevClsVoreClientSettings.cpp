@@ -1,5 +1,9 @@
+#include "admin/qevClsLocationList.h"
+#include "admin/qevClsPrintDays.h"
+#include "admin/qevClsholidays.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
+#include "db/modMainForm.h"
 #include "deal/qevClsLateHandler.h"
 #include "deal/qevClsTax.h"
 #include "parties/PasswordHash.h"
@@ -8,6 +12,7 @@
 #include "platform/DbException.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
+#include "reports/qevClsReportDefaults.h"
 #include "service/LoginOutcome.h"
 #include "service/qevClsVoreClient.h"
 
@@ -253,4 +258,39 @@ bool qevClsVoreClient::editLateInfo(qint32 user, qevClsLateHandler& lateSettings
 {
     return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings,
                  [&] { return lateSettings.addToDB(errmsgs); });
+}
+
+bool qevClsVoreClient::updateErrorPrintingInfo(qint32 user, qevClsPrintDays& schedule,
+                                               bool overrideHolidaysAndTimes,
+                                               bool resetAllPrintTasks, qevClsErrorMsgs& errmsgs)
+{
+    // No print task keeps a state of its own here, so there is nothing to
+    // reset.
+    Q_UNUSED(resetAllPrintTasks)
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings,
+                 [&] { return schedule.update(overrideHolidaysAndTimes, errmsgs); });
+}
+
+bool qevClsVoreClient::getEditPreferenceInfo(qevClsLateHandler& lateSettings,
+                                             qevClsLocationList& locations,
+                                             qevClsholidays& holidays, qevClsPrintDays& schedule,
+                                             bool& overrideHolidaysAndTimes, qint32 user,
+                                             qevClsErrorMsgs& errmsgs) const
+{
+    Q_UNUSED(user)
+    refill(errmsgs, [&] {
+        locations.fillList();
+        holidays.fillList();
+        schedule.fillList();
+        lateSettings.fromDB();
+        overrideHolidaysAndTimes = modMainForm::getOverrideHolidaysSetting().toBool();
+    });
+    return true;
+}
+
+bool qevClsVoreClient::updateReportDefaults(qint32 user, const qevClsReportDefaults& thresholds,
+                                            qevClsErrorMsgs& errmsgs)
+{
+    return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings,
+                 [&] { return thresholds.addToDB(errmsgs); });
 }

@@ -81,6 +81,16 @@ QStringList leftoversBeside(const DataFolder& folder)
     return QDir(folder.path()).entryList({QStringLiteral("serverdb.db*")}, QDir::Files);
 }
 
+// The program holds the database it started on open for its whole life, so
+// that file's own log and index beside it are no leftovers of a start.
+QStringList leftoversBesideTheOpenDatabase(const DataFolder& folder)
+{
+    QStringList files = leftoversBeside(folder);
+    files.removeAll(DataFolder::databaseFileName() + QStringLiteral("-wal"));
+    files.removeAll(DataFolder::databaseFileName() + QStringLiteral("-shm"));
+    return files;
+}
+
 } // namespace
 
 TEST(DatabaseBootstrap, FirstStartCreatesTheDataFolderAndAFullDatabase)
@@ -181,7 +191,7 @@ TEST(DatabaseBootstrap, FirstStartOnAFullDiskLeavesNothingAndSaysSo)
     DatabaseBootstrap again;
     ASSERT_EQ(again.prepare(folder), DatabaseBootstrap::Outcome::Ready)
         << again.message().toStdString();
-    EXPECT_EQ(leftoversBeside(folder), QStringList{DataFolder::databaseFileName()});
+    EXPECT_EQ(leftoversBesideTheOpenDatabase(folder), QStringList{DataFolder::databaseFileName()});
     DatabaseConfig config;
     config.sqliteFile = folder.databaseFile();
     EXPECT_EQ(DbConnection(config).scalar(QStringLiteral("PRAGMA integrity_check")).toString(),
@@ -196,6 +206,7 @@ TEST(DatabaseBootstrap, ReadOnlyDiskNamesTheDatabaseAndWhatToDo)
         GTEST_SKIP() << "a small disk can only be mounted by the administrator";
     const DataFolder folder(disk.path());
     ASSERT_EQ(DatabaseBootstrap().prepare(folder), DatabaseBootstrap::Outcome::Ready);
+    Database::configure(DatabaseConfig{}); // the program that made it has ended
     ASSERT_TRUE(disk.remountReadOnly());
     DatabaseBootstrap bootstrap;
     EXPECT_EQ(bootstrap.prepare(folder), DatabaseBootstrap::Outcome::Failed);
@@ -224,7 +235,7 @@ TEST(DatabaseBootstrap, WorkstationThatLosesTheRaceToCreateOpensTheWinnersDataba
     });
     ASSERT_EQ(loser.prepare(folder), DatabaseBootstrap::Outcome::Ready)
         << loser.message().toStdString();
-    EXPECT_EQ(leftoversBeside(folder), QStringList{DataFolder::databaseFileName()});
+    EXPECT_EQ(leftoversBesideTheOpenDatabase(folder), QStringList{DataFolder::databaseFileName()});
     EXPECT_EQ(Database::connect()
                   ->scalar(QStringLiteral("SELECT MIN(Phone_1) FROM tblLocation"))
                   .toString(),

@@ -1,7 +1,7 @@
 #include "parties/PasswordHash.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <time.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -21,13 +21,25 @@ TEST(PasswordHashTest, SaltedHashesDifferAndBothVerify)
     EXPECT_TRUE(PasswordHash::hash(QString()).isEmpty());
 }
 
+namespace {
+
+// The processor time of this thread: the cost of a check, whatever else the
+// machine is running while the tests run side by side.
+double passwordHashThreadMilliseconds()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+} // namespace
+
 TEST(PasswordHashTest, OneCheckTakesLessThanAQuarterOfASecond)
 {
     const QString stored = PasswordHash::hash(u"Secret-1"_s);
-    QElapsedTimer timer;
-    timer.start();
+    const double start = passwordHashThreadMilliseconds();
     EXPECT_TRUE(PasswordHash::verify(u"Secret-1"_s, stored));
-    EXPECT_LT(timer.elapsed(), 250);
+    EXPECT_LT(passwordHashThreadMilliseconds() - start, 250.0);
 }
 
 TEST(PasswordHashTest, KnownVector)

@@ -1,10 +1,14 @@
 #include "admin/qevClsCounty.h"
 #include "admin/qevClsHoliday.h"
+#include "admin/qevClsLocationList.h"
+#include "admin/qevClsPrintDays.h"
 #include "admin/qevClsTaxJurisdiction.h"
 #include "admin/qevClsholidays.h"
+#include "deal/qevClsLateHandler.h"
 #include "deal/qevClsTax.h"
 #include "inventory/qevClsColor.h"
 #include "inventory/qevClsVehicleFeature.h"
+#include "reports/qevClsReportDefaults.h"
 #include "service/VoreClientFixture.h"
 
 // Settings and reference data go through the facade: each store is one unit
@@ -166,4 +170,54 @@ TEST_F(VoreClientSettingsTest, CountiesJurisdictionsAndHolidays)
     EXPECT_TRUE(refreshed.item(1)->Yearly);
     EXPECT_EQ(refreshed.item(1)->StartDate, QDate(2024, 12, 25));
     EXPECT_EQ(takeChanges().size(), 4);
+}
+
+TEST_F(VoreClientSettingsTest, ThePreferencesWindowReadsAndStoresThePrintSchedule)
+{
+    qevClsLateHandler late;
+    qevClsLocationList locations;
+    qevClsholidays holidays;
+    qevClsPrintDays schedule;
+    bool overridden = true;
+    ASSERT_TRUE(client.getEditPreferenceInfo(late, locations, holidays, schedule, overridden, admin,
+                                             errors));
+    EXPECT_TRUE(errors.isEmpty()) << shownErrors();
+    EXPECT_EQ(locations.Count(), 1);
+    ASSERT_EQ(schedule.days.size(), 7);
+    EXPECT_FALSE(overridden);
+
+    schedule.days[0].donotprint = true;
+    schedule.days[1].minPrintTime = QTime(8, 30);
+    ASSERT_TRUE(client.updateErrorPrintingInfo(admin, schedule, true, true, errors))
+        << shownErrors();
+    qevClsPrintDays reread;
+    ASSERT_TRUE(
+        client.getEditPreferenceInfo(late, locations, holidays, reread, overridden, admin, errors));
+    EXPECT_TRUE(overridden);
+    EXPECT_TRUE(reread.days[0].donotprint);
+    EXPECT_EQ(reread.days[1].minPrintTime, QTime(8, 30));
+    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Settings, -1}}));
+}
+
+TEST_F(VoreClientSettingsTest, CreditReportThresholdsAreStoredAndANegativeOneRefused)
+{
+    qevClsReportDefaults thresholds;
+    thresholds.maxNumberOfPaymentsLateGood = 2;
+    thresholds.maxNumberOfPaymentsLateBad = 4;
+    thresholds.maxDaysLateperpaymentgood = 10;
+    thresholds.maxDaysLateperpaymentbad = 30;
+    thresholds.maxMonthsSinceContractDateGood = 6;
+    thresholds.maxMonthsSinceContractDateBad = 3;
+    ASSERT_TRUE(client.updateReportDefaults(admin, thresholds, errors)) << shownErrors();
+    qevClsReportDefaults stored;
+    stored.fromDB();
+    EXPECT_EQ(stored.maxDaysLateperpaymentbad, 30);
+    EXPECT_EQ(stored.maxMonthsSinceContractDateBad, 3);
+
+    thresholds.maxDaysLateperpaymentgood = -1;
+    EXPECT_FALSE(client.updateReportDefaults(admin, thresholds, errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("Credit report thresholds cannot be negative."));
+    stored.fromDB();
+    EXPECT_EQ(stored.maxDaysLateperpaymentgood, 10);
+    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Settings, -1}}));
 }
