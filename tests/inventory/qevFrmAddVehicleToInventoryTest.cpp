@@ -244,3 +244,32 @@ TEST_F(AddVehicleWindowTest, SpanishCaptionsAndSuccessMessage)
               QStringLiteral("Cancelar"));
     LanguageSwitch::setSpanish(spanish);
 }
+
+TEST_F(AddVehicleWindowTest, AfterARefusalOnlyTheColoursStillTickedAreStored)
+{
+    typeVin(QStringLiteral("1HGCM82633A004352"));
+    fillRest();
+    auto* colors = box<fuvCtlCheckList>("lstColor");
+    colors->setSelected(1, true);
+    box<QComboBox>("cboSalesLocation")->setCurrentIndex(-1);
+    box<QComboBox>("cboSalesLocation")->setEditText(QString());
+    QTest::mouseClick(box<QPushButton>("cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(storedCars(), 0);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("Location")));
+
+    colors->setSelected(0, false);
+    typeAndLeave(box<QComboBox>("cboSalesLocation"), QStringLiteral("02"));
+    QTest::mouseClick(box<QPushButton>("cmdOK"), Qt::LeftButton);
+    ASSERT_EQ(storedCars(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT Colors FROM tblCar")).toString(), colors->list(1));
+}
+
+TEST_F(AddVehicleWindowTest, AChooserClosedWithoutAChoiceLeavesNoCompany)
+{
+    WindowTesting::whenModal("qevFrmChooseCompany",
+                             [](QWidget* chooser) { QTest::keyClick(chooser, Qt::Key_Escape); });
+    QTest::mouseClick(box<QPushButton>("cmdFindAuctionSource"), Qt::LeftButton);
+    EXPECT_EQ(shown("txtAuctionName"), QStringLiteral("No Company"));
+    EXPECT_EQ(window->tCar().auctionSourceId(), 0);
+}
