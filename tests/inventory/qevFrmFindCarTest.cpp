@@ -1,11 +1,13 @@
 #include "inventory/ui/qevFrmFindCar.h"
 
 #include "InventoryWindowsFixture.h"
+#include "common/LanguageSwitch.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "inventory/qevClsCar.h"
 #include "support/WindowTesting.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -109,4 +111,17 @@ TEST_F(FindCarWindowTest, AnotherPassToCodeHandsTheCarToNoWindow)
     EXPECT_TRUE(received.isNull());
     EXPECT_FALSE(window->isVisible());
     EXPECT_EQ(window->car()->Vin(), QStringLiteral("11111111111111111"));
+}
+
+TEST_F(FindCarWindowTest, SpanishCaptions)
+{
+    const bool spanish = LanguageSwitch::isSpanish();
+    LanguageSwitch::setSpanish(true);
+    qevFrmFindCar spanishWindow(*client);
+    EXPECT_EQ(spanishWindow.windowTitle(), QStringLiteral("Buscar Vehículo"));
+    EXPECT_EQ(child<QLabel>(spanishWindow, "lblYearofVehicle")->text(),
+              QStringLiteral("Año de Vehículo"));
+    EXPECT_EQ(child<QLabel>(spanishWindow, "lblColor")->text(), QStringLiteral("Color"));
+    EXPECT_EQ(child<QPushButton>(spanishWindow, "cmdGoTo")->text(), QStringLiteral("ir a"));
+    LanguageSwitch::setSpanish(spanish);
 }

@@ -365,33 +365,29 @@ void qevFrmAddVehicleToInventory::load()
 void qevFrmAddVehicleToInventory::SetSpanish()
 {
     setWindowTitle(QStringLiteral("Agregar Vehículo a Inventario"));
-    const std::pair<const char*, const char16_t*> captions[] = {
-        {"lblYear", u"Año"},
-        {"lblMake", u"Marca"},
-        {"lblModel", u"Modelo"},
-        {"lblStockID", u"No. Almacenaje"},
-        {"lblPlates", u"Placas"},
-        {"lblBody", u"Carroceria"},
-        {"lblMileage", u"Millas"},
-        {"lblInspectionExpiration", u"Inspeccion se vence en: "},
-        {"lblPlateExpiraton", u"Registro se vence en: "},
-        {"lblColors", u"Color(es)"},
-        {"lblFeatures", u"Caracteristicas"},
-        {"lblTitleType", u"Tipo de Titulo"},
-        {"lblTitleRemarks", u"Comentarios"},
-        {"lblBuyAmount", u"Costo de Vehiculo"},
-        {"lblACV", u"Costo Actual"},
-        {"lblBuyDate", u"Fecha de Compra"},
-        {"Label1", u"Locacion"},
-        {"lblBuyer", u"Comprador"},
-        {"lblVinYear", u"Año:"},
-        {"lblVinMake", u"Marca (BETA):"},
-        {"lblVinCombo", u"Combinacion Valida VIN:"},
-    };
-    for (const auto& [name, text] : captions) {
-        if (auto* caption = findChild<QLabel*>(QString::fromLatin1(name)))
-            caption->setText(QString::fromUtf16(text));
-    }
+    setLabelTexts(this, {
+                            {"lblYear", u"Año"},
+                            {"lblMake", u"Marca"},
+                            {"lblModel", u"Modelo"},
+                            {"lblStockID", u"No. Almacenaje"},
+                            {"lblPlates", u"Placas"},
+                            {"lblBody", u"Carroceria"},
+                            {"lblMileage", u"Millas"},
+                            {"lblInspectionExpiration", u"Inspeccion se vence en: "},
+                            {"lblPlateExpiraton", u"Registro se vence en: "},
+                            {"lblColors", u"Color(es)"},
+                            {"lblFeatures", u"Caracteristicas"},
+                            {"lblTitleType", u"Tipo de Titulo"},
+                            {"lblTitleRemarks", u"Comentarios"},
+                            {"lblBuyAmount", u"Costo de Vehiculo"},
+                            {"lblACV", u"Costo Actual"},
+                            {"lblBuyDate", u"Fecha de Compra"},
+                            {"Label1", u"Locacion"},
+                            {"lblBuyer", u"Comprador"},
+                            {"lblVinYear", u"Año:"},
+                            {"lblVinMake", u"Marca (BETA):"},
+                            {"lblVinCombo", u"Combinacion Valida VIN:"},
+                        });
     m_fmeVehicleDescription->setTitle(QStringLiteral("Descripcion del Vehículo"));
     m_fmeBuyInformation->setTitle(QStringLiteral("Informacion de Compra"));
     m_fmeSourceInformation->setTitle(QStringLiteral("Informacion de Origen"));

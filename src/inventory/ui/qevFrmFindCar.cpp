@@ -159,12 +159,12 @@ void qevFrmFindCar::load()
 void qevFrmFindCar::SetSpanish()
 {
     setWindowTitle(QStringLiteral("Buscar Vehículo"));
-    const std::pair<const char*, const char16_t*> labels[] = {
-        {"lblVinNumber", u"VIN"},   {"lblYearofVehicle", u"Año de Vehículo"},
-        {"lblMake", u"Marca"},      {"lblModel", u"Modelo"},
-        {"lblBody", u"Carroceria"}, {"lblStock", u"No. de Almacenaje"}};
-    for (const auto& [name, text] : labels)
-        findChild<QLabel*>(QString::fromLatin1(name))->setText(QString::fromUtf16(text));
+    setLabelTexts(this, {{"lblVinNumber", u"VIN"},
+                         {"lblYearofVehicle", u"Año de Vehículo"},
+                         {"lblMake", u"Marca"},
+                         {"lblModel", u"Modelo"},
+                         {"lblBody", u"Carroceria"},
+                         {"lblStock", u"No. de Almacenaje"}});
     findChild<QGroupBox*>(QStringLiteral("Frame1"))->setTitle(QStringLiteral("Opcion de Busqueda"));
     m_optServer->setText(QStringLiteral("Servidor"));
     m_chkOnlyINV->setText(QStringLiteral("Mostrar solo Vehículos en Inventario"));
