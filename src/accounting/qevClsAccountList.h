@@ -26,6 +26,9 @@ public:
     // mQueryValues holds) so a caller can add a condition before its order.
     QString mQuery;
     QVariantList mQueryValues;
+    // The condition of that statement alone (empty when it has none), so a
+    // look-up can add its own condition to it as a whole.
+    QString mCondition;
     qint32 arAccountID = 0;
 
     // Places a new record with the account's values here or under its

@@ -164,6 +164,7 @@ void qevClsAccountList::fillList(const qevClsAccountTypeList* acctTypeList, bool
              u" ORDER BY accounttypeid, CASE WHEN parentID IS NULL THEN 0 ELSE 1 END, "
              u"parentID, accountName"_s;
     mQueryValues = values;
+    mCondition = condition.isEmpty() ? QString() : condition.mid(7);
 
     const bool ignoreParent = acctid != -1 || !qbid.isEmpty();
     qevClsAccountQueue pending;

@@ -1,3 +1,4 @@
+#include "accounting/ui/AccountingFeature.h"
 #include "app/DatabaseBootstrap.h"
 #include "app/DatabaseSetting.h"
 #include "app/SingleInstance.h"
@@ -77,6 +78,7 @@ int main(int argc, char** argv)
     // The feature windows are registered here as they become part of the
     // program; until then their buttons say they are not available yet.
     MainFormFeatures features;
+    features.add(QStringLiteral("cmdAccounting"), AccountingFeature::opener());
     features.add(QStringLiteral("cmdAddCarToInventory"), qevFrmAddVehicleToInventory::opener());
     features.add(QStringLiteral("cmdTransferVehicleLocation"), frmTransferVehicle::opener());
     StartUpSequence startUp(

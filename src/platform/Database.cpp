@@ -2,6 +2,7 @@
 
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/SharedReadConnection.h"
 #include "platform/SqliteFileHolder.h"
 #include "platform/TransactionScope.h"
 
@@ -76,6 +77,8 @@ std::shared_ptr<DbConnection> Database::connect()
 {
     if (auto ambient = TransactionScope::ambientConnection())
         return ambient;
+    if (auto shared = SharedReadConnection::ambientConnection())
+        return shared;
     return connectNew();
 }
 

@@ -13,6 +13,7 @@ class ComboSink;
 class LoginOutcome;
 class qevClsAccount;
 class qevClsAccountReport;
+class qevclsAccountDetailList;
 class qevClsArray;
 class qevClsAlert;
 class qevClsAlertList;
@@ -26,6 +27,7 @@ class qevClsCounty;
 class qevClsCommentList;
 class qevClsCompany;
 class qevClsCompanyList;
+class qevClsDeal;
 class qevClsDealer;
 class qevClsDoc;
 class qevClsEmployee;
@@ -89,6 +91,7 @@ public:
         PostingRole,
         QuickBooksItem,
         JournalEntry,
+        Deal,
         MiscCharge,
         BuyerLock,
         Document,
@@ -216,7 +219,12 @@ public:
     bool checkBuckets(qevClsErrorMsgs& errmsgs) const;
     // A full save of an account, its opening balance and date included.
     bool addaccount(qint32 user, qevClsAccount& account, qevClsErrorMsgs& errmsgs);
-    // Binds the posting role to its account; the role list is not touched.
+    // The register lines of an account; an empty list with the message of
+    // an operation not kept here until the registers are.
+    std::unique_ptr<qevclsAccountDetailList> getAccountDetails(qevClsErrorMsgs& errmsgs,
+                                                               qint32 accountId) const;
+    // Binds the posting role to its account, which must be of the type the
+    // role needs; on success the role list holds the bound roles.
     bool associateAccountAndBucket(qint32 user, qevClsBucket& role, qevClsBucketList& roles,
                                    qevClsErrorMsgs& errmsgs);
     // Saves the QuickBooks item of an item type, then refills the list with
@@ -225,7 +233,10 @@ public:
                        qevClsErrorMsgs& errmsgs);
     // Loads the entry by id; true when it was found.
     bool loadJE(qint32 entryId, qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs) const;
+    // Stores the entry; refused without lines or when its debits and
+    // credits differ by a cent or more.
     bool addJournalEntry(qint32 user, qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs);
+    // Removes an entry written by hand; the system's own entries stay.
     bool deleteJE(qint32 user, qint32 entryId, qevClsErrorMsgs& errmsgs);
     // The next check number of a bank account, empty when it has none.
     QString loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs) const;
@@ -265,7 +276,12 @@ public:
     // type 2 nor 3 (code -1). Always true.
     bool getDealWarnings(qevClsStringList& warnings, qint32 stockNumber, qint32 user,
                          qevClsErrorMsgs& errmsgs) const;
+    // Takes a sale back (its car returns to stock) unless a car traded in on
+    // it has been sold again.
     bool removeDeal(qint32 stockNumber, qint32 user, qevClsErrorMsgs& errmsgs);
+    // Stores the changes of a stored deal; true only when they were stored.
+    bool editDeal(qevClsDeal& deal, const QString& oldvin, qint32 SalesPerson, qint32 user,
+                  qevClsErrorMsgs& errmsgs);
     bool changeStatus(qint32 stockNumber, qint32 newStatus, bool restock, double repoFee,
                       const QDate& newPlateExpiration, const QDate& newInspectionExpiration,
                       const QString& newPlates, const QString& newLocation, qint32 newMileage,

@@ -1,9 +1,12 @@
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsBucket.h"
 #include "accounting/qevClsBucketList.h"
 #include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsJournalEntryCheck.h"
 #include "accounting/qevClsQBItem.h"
 #include "accounting/qevClsQBItemList.h"
+#include "accounting/qevclsAccountDetailList.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "platform/DbConnection.h"
@@ -13,16 +16,8 @@
 
 bool qevClsVoreClient::checkBuckets(qevClsErrorMsgs& errmsgs) const
 {
-    // Roles 1 to 24 are the ones the program lets the dealership bind; a
-    // role is bound when some account carries its number.
-    constexpr int lastBoundRole = 24;
     try {
-        const int bound = Module1::getDatabase()
-                              ->scalar(QStringLiteral("SELECT COUNT(DISTINCT bucketid) FROM "
-                                                      "tblAccounts WHERE bucketid BETWEEN ? AND ?"),
-                                       {1, lastBoundRole})
-                              .toInt();
-        if (bound == lastBoundRole)
+        if (qevClsBucketList::allBucketsAssociated())
             return true;
         errmsgs.Add(QStringLiteral("All Buckets have not yet been associated"));
     } catch (const DbException& failure) {
@@ -43,17 +38,43 @@ bool qevClsVoreClient::addaccount(qint32 user, qevClsAccount& account, qevClsErr
 bool qevClsVoreClient::associateAccountAndBucket(qint32 user, qevClsBucket& role,
                                                  qevClsBucketList& roles, qevClsErrorMsgs& errmsgs)
 {
-    Q_UNUSED(roles)
-    return write(
-        user, {}, errmsgs, Change::PostingRole, [&] { return role.addToDB(errmsgs); },
+    const bool stored = write(
+        user, {}, errmsgs, Change::PostingRole,
+        [&] {
+            // Every posting of a role assumes an account of the role's type;
+            // an expense account behind a receivable role would book the
+            // money where no register shows it.
+            const qint32 accountId = role.associatedAccount()->id;
+            const QVariant type = TransactionScope::ambientConnection()->scalar(
+                QStringLiteral("SELECT AccountTypeID FROM tblAccounts WHERE ID = ?"), {accountId});
+            if (!type.isNull() && type.toInt() != role.AccountTypeNeeded()) {
+                errmsgs.Add(QStringLiteral("The account of \"%1\" must be of the type \"%2\".")
+                                .arg(role.description(),
+                                     qevClsAccountType::descriptionOf(role.AccountTypeNeeded())));
+                return false;
+            }
+            return role.addToDB(errmsgs);
+        },
         [&] { return role.bucket; });
+    if (!stored)
+        return false;
+    refill(errmsgs, [&] { roles.fillList(true); });
+    return true;
 }
 
 bool qevClsVoreClient::associateItem(qint32 user, qevClsQBItem& item, qevClsQBItemList& items,
                                      qevClsErrorMsgs& errmsgs)
 {
     const bool stored = write(
-        user, {}, errmsgs, Change::QuickBooksItem, [&] { return item.addToDB(errmsgs); },
+        user, {}, errmsgs, Change::QuickBooksItem,
+        [&] {
+            // An empty name would read as "not mapped" and be offered again.
+            if (item.qbName.trimmed().isEmpty()) {
+                errmsgs.Add(QStringLiteral("Please enter the name of the Quickbooks item"));
+                return false;
+            }
+            return item.addToDB(errmsgs);
+        },
         [&] { return item.itemType; });
     refill(errmsgs, [&] { items.fillList(true); });
     return stored;
@@ -75,7 +96,16 @@ bool qevClsVoreClient::addJournalEntry(qint32 user, qevClsJournalEntry& entry,
                                        qevClsErrorMsgs& errmsgs)
 {
     return write(
-        user, {}, errmsgs, Change::JournalEntry, [&] { return entry.addToDB(errmsgs); },
+        user, {}, errmsgs, Change::JournalEntry,
+        [&] {
+            // Each side rounded to the cent must match: 10.01 against 10.00
+            // is a cent out, however the subtraction happens to round.
+            if (!qevClsJournalEntryCheck::balances(entry)) {
+                errmsgs.Add(QStringLiteral("The journal entry does not balance to the cent."));
+                return false;
+            }
+            return entry.addToDB(errmsgs);
+        },
         [&] { return entry.id; });
 }
 
@@ -93,12 +123,30 @@ bool qevClsVoreClient::deleteJE(qint32 user, qint32 entryId, qevClsErrorMsgs& er
             }
             qevClsJournalEntry entry;
             entry.fromID(entryId);
+            // The system's own postings are part of a deal or another
+            // transaction; only entries written by hand may go.
+            if (entry.internal) {
+                errmsgs.Add(QStringLiteral("This journal entry cannot be removed, it is a "
+                                           "neccesary part of a deal or other transaction."));
+                return false;
+            }
             if (entry.removeFromDB(entryId))
                 return true;
             errmsgs.Add(QStringLiteral("Journal entry %1 could not be removed.").arg(entryId));
             return false;
         },
         [&] { return entryId; });
+}
+
+std::unique_ptr<qevclsAccountDetailList>
+qevClsVoreClient::getAccountDetails(qevClsErrorMsgs& errmsgs, qint32 accountId) const
+{
+    // The registers of checks, deposits and transfers are not kept here
+    // yet, so no account has register lines to show.
+    auto details = std::make_unique<qevclsAccountDetailList>();
+    details->acctid = accountId;
+    notAvailable(QStringLiteral("The account register"), errmsgs);
+    return details;
 }
 
 QString qevClsVoreClient::loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs) const

@@ -1,10 +1,16 @@
+#include "accounting/qevClsInvoice.h"
+#include "accounting/qevClsInvoiceList.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevClsStringList.h"
 #include "db/Module1.h"
+#include "deal/qevClsDeal.h"
 #include "deal/qevClsStatus.h"
+#include "deal/qevClsTradeIn.h"
+#include "deal/qevClsTradeInList.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsTitle.h"
 #include "parties/qevClsEmployee.h"
+#include "payments/qevClsPaymentGroupList.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "service/qevClsVoreClient.h"
@@ -61,9 +67,57 @@ bool qevClsVoreClient::getDealWarnings(qevClsStringList& warnings, qint32 stockN
 
 bool qevClsVoreClient::removeDeal(qint32 stockNumber, qint32 user, qevClsErrorMsgs& errmsgs)
 {
-    Q_UNUSED(stockNumber)
-    Q_UNUSED(user)
-    return notAvailable(QStringLiteral("Removing a deal"), errmsgs);
+    return write(
+        user, Access{&qevClsEmployee::PrivRemoveDeal}, errmsgs, Change::Deal,
+        [&] {
+            const qint32 before = errmsgs.Count();
+            qevClsDeal deal;
+            deal.fromStock(stockNumber, errmsgs, true);
+            if (errmsgs.Count() != before)
+                return false;
+            if (deal.stocknum() == -1 || deal.DealTypeID() == 0) {
+                errmsgs.Add(
+                    QStringLiteral("There is no deal with stock number %1.").arg(stockNumber));
+                return false;
+            }
+            // A car taken in trade that has been sold again keeps this sale.
+            for (qint32 position = 1; position <= deal.TradeIn().Count(); ++position) {
+                qevClsDeal tradeInDeal;
+                tradeInDeal.fromStock(
+                    qint32(deal.TradeIn().item(position)->theTradeIn().stocknum()), errmsgs, false);
+                if (tradeInDeal.DealTypeID() != 0) {
+                    errmsgs.Add(QStringLiteral("A tradein on this deal has been sold, please "
+                                               "remove the tradein deal to remove this deal"));
+                    return false;
+                }
+            }
+            qevClsInvoiceList invoices;
+            invoices.stocknum = stockNumber;
+            bool allOfTheDeal = true;
+            invoices.fillList(allOfTheDeal, true);
+            QList<qint32> invoiceIds;
+            for (const auto& invoice : invoices.NewEnum())
+                invoiceIds.append(invoice->id);
+            QList<qint32> reopened;
+            return deal.removeFromDB(reopened, invoiceIds, errmsgs,
+                                     deal.DealType() != QStringLiteral("No Deal"), nullptr);
+        },
+        [&] { return stockNumber; });
+}
+
+bool qevClsVoreClient::editDeal(qevClsDeal& deal, const QString& oldvin, qint32 SalesPerson,
+                                qint32 user, qevClsErrorMsgs& errmsgs)
+{
+    // Only a stored edit is a success; a refused one (0) or one refused for
+    // a recent repossession (-1) is not.
+    return write(
+        user, Access{&qevClsEmployee::PrivEditVehicle}, errmsgs, Change::Deal,
+        [&] {
+            QList<qint32> reopened;
+            qevClsPaymentGroupList closed;
+            return deal.addToDB(reopened, errmsgs, closed, true, oldvin, SalesPerson) == 1;
+        },
+        [&] { return deal.stocknum(); });
 }
 
 bool qevClsVoreClient::changeStatus(qint32 stockNumber, qint32 newStatus, bool restock,

@@ -104,6 +104,7 @@ TEST_F(VoreClientRecordsTest, JournalEntriesAreStoredLoadedAndRemoved)
     addAccount(102, QStringLiteral("Owner Equity"));
     qevClsJournalEntry entry;
     entry.tDate = QDate(2024, 3, 15);
+    entry.internal = false; // written by hand, so it may be removed again
     addLine(entry, 101, 1250.75, false);
     addLine(entry, 102, 1250.75, true);
     ASSERT_TRUE(client.addJournalEntry(admin, entry, errors)) << shownErrors();
@@ -151,7 +152,7 @@ TEST_F(VoreClientRecordsTest, AccountsRolesAndItemMappings)
     qevClsAccount account;
     account.acctName = QStringLiteral("Petty Cash");
     auto type = std::make_shared<qevClsAccountType>();
-    type->accountType = 8;
+    type->accountType = 12; // the type role 14 needs
     account.setAccountType(type);
     ASSERT_TRUE(client.addaccount(admin, account, errors)) << shownErrors();
     ASSERT_NE(account.id, -1);
@@ -166,7 +167,9 @@ TEST_F(VoreClientRecordsTest, AccountsRolesAndItemMappings)
     EXPECT_EQ(value(QStringLiteral("SELECT bucketid FROM tblAccounts WHERE ID = ?"), {account.id})
                   .toInt(),
               14);
-    EXPECT_EQ(roles.Count(), 0);
+    // The caller's list comes back with the bound roles.
+    ASSERT_EQ(roles.Count(), 1);
+    EXPECT_EQ(roles.item(1)->bucket, 14);
 
     // A failed mapping still refreshes the caller's list.
     qevClsQBItemList items;

@@ -1,5 +1,12 @@
 #include "common/qevClsString.h"
 #include "common/qevClsStringList.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
+#include "parties/qevClsAddress.h"
+#include "parties/qevClsPerson.h"
+#include "parties/qevClsPhoneNumbers.h"
+#include "payments/qevClsPaymentGroupList.h"
 #include "service/VoreClientFixture.h"
 
 // What a salesperson is warned about before a car is sold, and the sale
@@ -92,14 +99,72 @@ TEST_F(VoreClientSalesTest, AnUnknownStockNumberOrAnEmployeeWithoutTheRightIsTol
     EXPECT_EQ(errors.Display(), QStringLiteral("clerk does not have the privilege to do this."));
 }
 
-TEST_F(VoreClientSalesTest, OperationsOfDealsNotKeptHereSaySo)
+TEST_F(VoreClientSalesTest, ACarWithoutASaleOrAnEmployeeWithoutTheRightRemovesNothing)
 {
-    EXPECT_FALSE(client.removeDeal(1, admin, errors));
+    const qint64 inStock = addCar(QStringLiteral("1HGCM82633A004352"));
+    const qint64 deals = count(QStringLiteral("tblDeal"));
+    EXPECT_FALSE(client.removeDeal(999, admin, errors));
+    EXPECT_FALSE(client.removeDeal(qint32(inStock), admin, errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("There is no deal with stock number 999.\r\n"
+                                               "There is no deal with stock number %1.")
+                                    .arg(inStock));
+
+    protectWithAdminPassword();
+    const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivEditVehicle")});
+    errors.Clear();
+    EXPECT_FALSE(client.removeDeal(qint32(inStock), clerk, errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("clerk does not have the privilege to do this."));
+    const qint32 remover = addClerk(QStringLiteral("remover"), {QStringLiteral("PrivRemoveDeal")});
+    qevClsDeal deal;
+    deal.fromStock(qint32(inStock), errors, false);
+    errors.Clear();
+    EXPECT_FALSE(client.editDeal(deal, QString(), 1, remover, errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("remover does not have the privilege to do this."));
+    EXPECT_EQ(count(QStringLiteral("tblDeal")), deals);
+    EXPECT_TRUE(takeChanges().isEmpty());
+}
+
+TEST_F(VoreClientSalesTest, OperationsOfRecordsNotKeptHereSaySo)
+{
     EXPECT_DOUBLE_EQ(client.getTradePayoff(QStringLiteral("1HGCM82633A004352"),
                                            QDate::currentDate(), admin, errors),
                      -1);
-    EXPECT_EQ(errors.Count(), 2);
-    EXPECT_EQ(errors.item(1)->ErrorMsg(),
-              qevClsVoreClient::notAvailableMessage(QStringLiteral("Removing a deal")));
+    EXPECT_EQ(errors.Display(), qevClsVoreClient::notAvailableMessage(
+                                    QStringLiteral("The payoff of a traded-in car")));
     EXPECT_TRUE(takeChanges().isEmpty());
+}
+
+TEST_F(VoreClientSalesTest, ASaleIsEditedAndTakenBackWithItsCarReturningToStock)
+{
+    const qint32 stock = qint32(addCar(QStringLiteral("3VWFE21C04M000001")));
+    qevClsDeal sale;
+    sale.fromStock(stock, errors, false);
+    sale.setDealType(QStringLiteral("Retail"));
+    sale.setDealTypeID(1);
+    auto buyer = std::make_shared<qevClsPerson>();
+    buyer->setFirstName(QStringLiteral("Dana"));
+    buyer->setLastName(QStringLiteral("Rivera"));
+    buyer->setSSN(QStringLiteral("123-45-6789"));
+    buyer->setBirthDate(QDate(1980, 4, 2));
+    buyer->address()->setStreet(QStringLiteral("12 Elm St"));
+    buyer->address()->setCity(QStringLiteral("Austin"));
+    buyer->address()->setState(QStringLiteral("TX"));
+    buyer->address()->setZip(QStringLiteral("78701"));
+    buyer->HomePhone()->setNumber(QStringLiteral("(512) 555-0101"));
+    sale.buyer().setBuyer1(buyer);
+    sale.setSalespersonID(1);
+    sale.setSellDate(QDate::currentDate());
+    sale.setPrice(10000);
+    sale.setSellPrice(10500);
+    QList<qint32> reopened;
+    qevClsPaymentGroupList closing;
+    ASSERT_EQ(sale.addToDB(reopened, errors, closing, false, QString(), -1), 1) << shownErrors();
+
+    sale.setSellPrice(10250);
+    ASSERT_TRUE(client.editDeal(sale, sale.car().Vin(), 1, admin, errors)) << shownErrors();
+    ASSERT_TRUE(client.removeDeal(stock, admin, errors)) << shownErrors();
+    qevClsDeal after;
+    after.fromStock(stock, errors, false);
+    EXPECT_EQ(after.DealTypeID(), 0);
+    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Deal, stock}, {Change::Deal, stock}}));
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "accounting/ui/qevFrmAccounting.h"
+#include "app/ui/MainFormFeatures.h"
+
+class AccountingServices;
+class JournalPartyChooser;
+
+// The main window's Accounting button: the hub with the windows of the books
+// that are part of the program, acting for the logged-in employee.
+class AccountingFeature {
+public:
+    // The chooser of the journal lines' customers and vendors may be absent
+    // (nothing opens from the name field then); it is not owned.
+    static MainFormFeatures::Opener opener(JournalPartyChooser* chooser = nullptr);
+    // The hub's openers of the windows built here.
+    static qevFrmAccounting::Openers openers(AccountingServices& services,
+                                             JournalPartyChooser* chooser);
+};

@@ -1,0 +1,600 @@
+#include "accounting/ui/qevCtlQBGrid.h"
+
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountList.h"
+#include "accounting/qevClsAccountType.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsJournalEntryLine.h"
+#include "accounting/qevClsJournalEntryLineList.h"
+#include "accounting/ui/JournalPartyChooser.h"
+#include "accounting/ui/qevCtrlAcctListCombo.h"
+#include "common/ValueText.h"
+#include "common/fuvModMath.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsPerson.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTableWidget>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qevCtlQBGridText {
+// Amounts typed or proposed: two decimals, no grouping.
+QString money(double amount)
+{
+    return QString::number(fuvModMath::roundTo(amount, 2), 'f', 2);
+}
+constexpr int firstRows = 20; // the heading and 19 lines before the grid grows
+} // namespace qevCtlQBGridText
+
+qevCtlQBGrid::qevCtlQBGrid(QWidget* parent)
+    : QWidget(parent), je(std::make_shared<qevClsJournalEntry>()),
+      m_person(std::make_shared<qevClsPerson>()), m_company(std::make_shared<qevClsCompany>())
+{
+    m_grid = new QTableWidget(this);
+    m_grid->setObjectName(u"grdGrid"_s);
+    m_grid->setColumnCount(4);
+    m_grid->setHorizontalHeaderLabels({u"Account"_s, u"Debit"_s, u"Credit"_s, u"Name"_s});
+    m_grid->verticalHeader()->hide();
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    connect(m_grid, &QTableWidget::cellPressed, this,
+            [this](int row, int column) { handleClick(row + 1, column); });
+    connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this,
+            [this] { moveEditors(); });
+
+    QWidget* over = m_grid->viewport();
+    m_picker = new qevCtrlAcctListCombo(over);
+    m_picker->setObjectName(u"qevCboAccount"_s);
+    m_debit = new fuvCtlNumberBox(over);
+    m_debit->setObjectName(u"numDebit"_s);
+    m_credit = new fuvCtlNumberBox(over);
+    m_credit->setObjectName(u"numCredit"_s);
+    for (fuvCtlNumberBox* box : {m_debit, m_credit}) {
+        box->setMin(0);
+        box->setMax(9999999.99);
+        box->setDataFormat(u"0.00"_s);
+        box->setAlignment(1);
+        box->setShowText(false);
+        box->installEventFilter(this);
+    }
+    m_name = new QLineEdit(over);
+    m_name->setObjectName(u"txtCust"_s);
+    m_name->setReadOnly(true);
+    m_name->installEventFilter(this);
+    m_cmdPerson = new QPushButton(u"Cust"_s, over);
+    m_cmdPerson->setObjectName(u"cmdPerson"_s);
+    m_cmdVend = new QPushButton(u"Vend"_s, over);
+    m_cmdVend->setObjectName(u"cmdVend"_s);
+
+    connect(m_debit, &fuvCtlNumberBox::Change, this, &qevCtlQBGrid::debitChanged);
+    connect(m_credit, &fuvCtlNumberBox::Change, this, &qevCtlQBGrid::creditChanged);
+    connect(m_picker, &qevCtrlAcctListCombo::Click, this, &qevCtlQBGrid::accountChosen);
+    connect(m_cmdPerson, &QPushButton::clicked, this, [this] { choose(true); });
+    connect(m_cmdVend, &QPushButton::clicked, this, [this] { choose(false); });
+    connect(m_name, &QLineEdit::textChanged, this, [this](const QString& text) {
+        if (text.isEmpty() && !m_filling)
+            clearParty();
+    });
+
+    // Rows as high as the editors laid over them.
+    m_grid->verticalHeader()->setDefaultSectionSize(
+        qMax(m_picker->sizeHint().height(), m_debit->sizeHint().height()));
+    initGrid();
+    m_filling = false;
+}
+
+qevCtlQBGrid::~qevCtlQBGrid() = default;
+
+int qevCtlQBGrid::Rows() const
+{
+    return m_grid->rowCount() + 1;
+}
+
+QString qevCtlQBGrid::cellText(int row, int column) const
+{
+    const QTableWidgetItem* cell = m_grid->item(row - 1, column);
+    return cell ? cell->text() : QString();
+}
+
+void qevCtlQBGrid::setCell(int row, int column, const QString& text)
+{
+    ensureRows(row);
+    if (QTableWidgetItem* cell = m_grid->item(row - 1, column)) {
+        cell->setText(text);
+        return;
+    }
+    auto* cell = new QTableWidgetItem(text);
+    if (column == 1 || column == 2)
+        cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_grid->setItem(row - 1, column, cell);
+}
+
+void qevCtlQBGrid::ensureRows(int row)
+{
+    // The grid grows with the entry, always keeping a free row below the
+    // lines, so an entry is never cut at a fixed number of lines.
+    if (m_grid->rowCount() < row + 1)
+        m_grid->setRowCount(row + 1);
+}
+
+void qevCtlQBGrid::initGrid()
+{
+    m_grid->clearContents();
+    m_grid->setRowCount(qevCtlQBGridText::firstRows - 1);
+    m_editRow = 1;
+    m_currentRow = 1;
+    sizeColumns();
+}
+
+void qevCtlQBGrid::sizeColumns()
+{
+    // The viewport follows a resize only later; its width is worked out
+    // from the grid's own.
+    const int width = qMax(200, m_grid->width() - 2 * m_grid->frameWidth() -
+                                    m_grid->verticalScrollBar()->sizeHint().width());
+    m_grid->setColumnWidth(0, width * 6 / 10);
+    m_grid->setColumnWidth(1, width / 10);
+    m_grid->setColumnWidth(2, width / 10);
+    m_grid->setColumnWidth(3, width - width * 6 / 10 - 2 * (width / 10));
+}
+
+void qevCtlQBGrid::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_grid->setGeometry(rect());
+    sizeColumns();
+    moveEditors();
+}
+
+void qevCtlQBGrid::setRow(int row, int column)
+{
+    handleClick(row, column);
+}
+
+void qevCtlQBGrid::loadCtrl()
+{
+    handleClick(1, -1);
+}
+
+void qevCtlQBGrid::addLine()
+{
+    handleClick(m_currentRow, -1);
+}
+
+void qevCtlQBGrid::Clear()
+{
+    initGrid();
+    je = std::make_shared<qevClsJournalEntry>();
+    m_filling = true;
+    m_debit->setValue(0);
+    m_credit->setValue(0);
+    m_picker->setListIndex(-1);
+    m_name->clear();
+    m_filling = false;
+    m_person = std::make_shared<qevClsPerson>();
+    m_company = std::make_shared<qevClsCompany>();
+    m_cmdPerson->show();
+    m_cmdVend->show();
+    placeEditors(1, -1);
+}
+
+void qevCtlQBGrid::fromJE()
+{
+    initGrid();
+    const auto lines = je->list();
+    ensureRows(lines->Count() + 1);
+    const auto tree = m_picker->acctList;
+    for (qint32 i = 1; i <= lines->Count(); ++i) {
+        const auto line = lines->item(i);
+        const auto known = tree->findItem(line->account()->id, QString());
+        // An account the picker does not list keeps its own name, so the
+        // row still shows (and keeps) the line's account.
+        const QString name =
+            known ? known->FullName(tree.get(), false, false) : line->account()->acctName;
+        setCell(i, 0, line->account()->id == -1 ? QString() : name);
+        setCell(i, line->subtracted ? 2 : 1, ValueText::fromDouble(line->amount));
+        if (line->cust()->id() != -1)
+            setCell(i, 3, line->cust()->FullName(false));
+        if (line->vend()->companyid != -1)
+            setCell(i, 3, line->vend()->companyName);
+    }
+    // Row 1 is being edited from the start: its party must be the one its
+    // line carries, or leaving the row would drop it.
+    loadParty(1);
+    placeEditors(1, -1);
+}
+
+std::shared_ptr<qevClsJournalEntryLineList> qevCtlQBGrid::getList()
+{
+    const auto lines = je->list();
+    const auto line = lineFromRow(m_editRow);
+    if (m_editRow > lines->Count())
+        lines->AddItem(*line);
+    else
+        lines->item(m_editRow)->copy(*line);
+    return lines;
+}
+
+void qevCtlQBGrid::handleClick(int row, int column)
+{
+    if (row < 1)
+        return;
+    const qint32 lines = je->list()->Count();
+    // A click anywhere below the new row lands on the new row, so no empty
+    // row is ever left between lines.
+    if (row > lines + 2 || (row == lines + 2 && m_editRow <= lines))
+        row = lines + 1;
+    m_currentRow = row;
+    if (row != m_editRow) {
+        leaveRow(m_editRow);
+        enterRow(row);
+    }
+    placeEditors(row, column);
+}
+
+std::shared_ptr<qevClsJournalEntryLine> qevCtlQBGrid::lineFromRow(int row)
+{
+    auto line = std::make_shared<qevClsJournalEntryLine>();
+    const auto lines = je->list();
+    const QString accountCell = cellText(row, 0);
+    if (!accountCell.isEmpty()) {
+        if (const auto account = m_picker->acct(accountCell)) {
+            line->account()->id = account->id;
+            line->account()->acctName = account->acctName;
+            line->account()->setAccountType(account->accountType());
+        } else if (row <= lines->Count()) {
+            line->account()->copy(*lines->item(row)->account());
+        }
+    }
+    if (m_debit->value() != 0) {
+        line->amount = m_debit->value();
+        line->subtracted = false;
+    }
+    if (m_credit->value() != 0) {
+        line->amount = m_credit->value();
+        line->subtracted = true;
+    }
+    if (!cellText(row, 3).isEmpty()) {
+        if (m_customerMode)
+            line->cust()->copy(*m_person);
+        else
+            line->vend()->copy(*m_company);
+    }
+    return line;
+}
+
+void qevCtlQBGrid::leaveRow(int row)
+{
+    m_chooserUsed = false;
+    m_cmdPerson->show();
+    m_cmdVend->show();
+    if (!m_debit->ShowText() && !m_credit->ShowText()) {
+        setBox(m_debit, 0, true);
+    }
+    const auto line = lineFromRow(row);
+    m_filling = true;
+    if (m_debit->value() != 0)
+        setCell(row, 1, qevCtlQBGridText::money(m_debit->value()));
+    if (m_credit->value() != 0)
+        setCell(row, 2, qevCtlQBGridText::money(m_credit->value()));
+    if (m_debit->value() == 0 && m_credit->value() == 0)
+        setCell(row, 1, u"0.00"_s);
+    m_name->clear();
+    m_filling = false;
+
+    const auto lines = je->list();
+    if (row > lines->Count()) {
+        lines->AddItem(*line);
+    } else {
+        const auto existing = lines->item(row);
+        existing->setAccount(line->account());
+        existing->amount = line->amount;
+        existing->subtracted = line->subtracted;
+        existing->setCust(line->cust());
+        existing->setVend(line->vend());
+    }
+}
+
+void qevCtlQBGrid::enterRow(int row)
+{
+    const auto lines = je->list();
+    if (row <= lines->Count()) {
+        loadParty(row);
+        m_editRow = row;
+        return;
+    }
+    m_editRow = row;
+    ensureRows(row);
+    proposeBalance();
+}
+
+void qevCtlQBGrid::loadParty(int row)
+{
+    const auto lines = je->list();
+    if (row <= lines->Count()) {
+        if (!cellText(row, 3).isEmpty()) {
+            const auto line = lines->item(row);
+            m_filling = true;
+            if (line->cust()->id() == -1) {
+                m_company = std::make_shared<qevClsCompany>();
+                m_company->copy(*line->vend());
+                m_name->setText(m_company->companyName);
+                m_customerMode = false;
+            } else {
+                m_person = std::make_shared<qevClsPerson>();
+                m_person->copy(*line->cust());
+                m_name->setText(m_person->FullName(false));
+                m_customerMode = true;
+            }
+            m_filling = false;
+        }
+    }
+}
+
+void qevCtlQBGrid::proposeBalance()
+{
+    const double debits = je->amtAdded();
+    const double credits = je->amtSubtracted();
+    if (debits > credits) {
+        setBox(m_debit, 0, false);
+        setBox(m_credit, fuvModMath::roundTo(debits - credits, 2), true);
+    } else if (credits > debits) {
+        setBox(m_credit, 0, false);
+        setBox(m_debit, fuvModMath::roundTo(credits - debits, 2), true);
+    } else {
+        setBox(m_debit, 0, false);
+        setBox(m_credit, 0, true);
+    }
+}
+
+void qevCtlQBGrid::setBox(fuvCtlNumberBox* box, double value, bool show)
+{
+    box->setValue(value);
+    box->setShowText(show);
+}
+
+void qevCtlQBGrid::placeEditors(int row, int column)
+{
+    if (row < 1)
+        return;
+    m_picker->show();
+    m_debit->show();
+    m_credit->show();
+    m_name->show();
+    const bool named = !cellText(row, 3).isEmpty();
+    m_cmdPerson->setVisible(!named);
+    m_cmdVend->setVisible(!named);
+
+    m_filling = true;
+    const QString accountCell = cellText(row, 0);
+    const auto account = accountCell.isEmpty() ? nullptr : m_picker->acct(accountCell);
+    m_picker->setListIndex(account ? account->ListPosition : -1);
+    if (!accountCell.isEmpty() && !account)
+        m_picker->textBox()->setText(accountCell);
+    const QString debitCell = cellText(row, 1);
+    const QString creditCell = cellText(row, 2);
+    if (!debitCell.isEmpty()) {
+        setBox(m_debit, ValueText::toDouble(debitCell), true);
+        setBox(m_credit, 0, false);
+        setCell(row, 1, qevCtlQBGridText::money(m_debit->value()));
+    } else if (!creditCell.isEmpty()) {
+        setBox(m_credit, ValueText::toDouble(creditCell), true);
+        setBox(m_debit, 0, false);
+        setCell(row, 2, qevCtlQBGridText::money(m_credit->value()));
+    } else {
+        setBox(m_debit, 0, true);
+        setBox(m_credit, 0, false);
+    }
+    if (named)
+        m_name->setText(cellText(row, 3));
+    else
+        m_name->clear();
+    m_filling = false;
+    moveEditors();
+
+    switch (column) {
+    case 0:
+        if (m_picker->isVisible())
+            m_picker->setFocus();
+        break;
+    case 1:
+        if (m_debit->isVisible())
+            m_debit->setFocus();
+        break;
+    case 2:
+        if (m_credit->isVisible())
+            m_credit->setFocus();
+        break;
+    case 3:
+        if (m_cmdPerson->isVisible())
+            choose(true);
+        else if (m_name->isVisible())
+            openChooser();
+        break;
+    default:
+        break;
+    }
+    emit rowClicked();
+}
+
+void qevCtlQBGrid::moveEditors()
+{
+    const QRect cell = m_grid->visualRect(m_grid->model()->index(m_editRow - 1, 0));
+    const bool inView = cell.isValid() && m_grid->viewport()->rect().intersects(cell);
+    QWidget* editors[] = {m_picker, m_debit, m_credit, m_name};
+    if (!inView) {
+        for (QWidget* editor : editors)
+            editor->hide();
+        m_cmdPerson->hide();
+        m_cmdVend->hide();
+        return;
+    }
+    const int top = cell.top();
+    const int height = qMax(cell.height(), m_picker->sizeHint().height());
+    int left = 0;
+    const int widths[] = {m_grid->columnWidth(0), m_grid->columnWidth(1), m_grid->columnWidth(2),
+                          m_grid->columnWidth(3)};
+    m_picker->setGeometry(left, top, widths[0], height);
+    left += widths[0];
+    m_debit->setGeometry(left, top, widths[1], height);
+    left += widths[1];
+    m_credit->setGeometry(left, top, widths[2], height);
+    left += widths[2];
+    m_name->setGeometry(left, top, widths[3], height);
+    m_cmdPerson->setGeometry(left, top, widths[3] / 2, height);
+    m_cmdVend->setGeometry(left + widths[3] / 2, top, widths[3] - widths[3] / 2, height);
+    for (QWidget* editor : editors)
+        editor->show();
+    for (QWidget* editor : editors)
+        editor->raise();
+    m_cmdPerson->raise();
+    m_cmdVend->raise();
+}
+
+void qevCtlQBGrid::debitChanged()
+{
+    if (m_filling)
+        return;
+    const double value = m_debit->value();
+    if (value != 0) {
+        setCell(m_editRow, 1, qevCtlQBGridText::money(value));
+        setCell(m_editRow, 2, QString());
+        // A row is a debit or a credit, never both.
+        m_filling = true;
+        m_debit->setShowText(true);
+        setBox(m_credit, 0, false);
+        m_filling = false;
+    } else {
+        setCell(m_editRow, 1, QString());
+    }
+}
+
+void qevCtlQBGrid::creditChanged()
+{
+    if (m_filling)
+        return;
+    const double value = m_credit->value();
+    if (value != 0) {
+        setCell(m_editRow, 2, qevCtlQBGridText::money(value));
+        setCell(m_editRow, 1, QString());
+        // A row is a debit or a credit, never both.
+        m_filling = true;
+        m_credit->setShowText(true);
+        setBox(m_debit, 0, false);
+        m_filling = false;
+    } else {
+        setCell(m_editRow, 2, QString());
+    }
+}
+
+void qevCtlQBGrid::accountChosen()
+{
+    if (m_filling || m_picker->ListIndex() == -1)
+        return;
+    setCell(m_editRow, 0, m_picker->acctName());
+}
+
+bool qevCtlQBGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_debit || watched == m_credit) && event->type() == QEvent::FocusIn) {
+        auto* box = static_cast<fuvCtlNumberBox*>(watched);
+        box->setShowText(true);
+        box->setSelStart(0);
+        box->setSelLength(int(box->Text().size()));
+    }
+    if (watched == m_name) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            openChooser();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress) {
+            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace)
+                m_name->clear();
+            else
+                openChooser();
+            return true;
+        }
+        if (event->type() == QEvent::FocusOut)
+            m_chooserUsed = false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void qevCtlQBGrid::clearParty()
+{
+    if (m_customerMode)
+        m_person = std::make_shared<qevClsPerson>();
+    else
+        m_company = std::make_shared<qevClsCompany>();
+    setCell(m_editRow, 3, QString());
+    const auto lines = je->list();
+    if (m_editRow <= lines->Count()) {
+        if (m_customerMode)
+            lines->item(m_editRow)->setCust(std::make_shared<qevClsPerson>());
+        else
+            lines->item(m_editRow)->setVend(std::make_shared<qevClsCompany>());
+    }
+    m_cmdPerson->show();
+    m_cmdVend->show();
+    m_chooserUsed = false;
+}
+
+void qevCtlQBGrid::choose(bool customer)
+{
+    m_cmdPerson->hide();
+    m_cmdVend->hide();
+    m_customerMode = customer;
+    openChooser();
+}
+
+void qevCtlQBGrid::openChooser()
+{
+    if (m_filling || m_chooserUsed)
+        return;
+    m_filling = true;
+    const bool named = !cellText(m_editRow, 3).isEmpty();
+    const auto lines = je->list();
+    const bool hasLine = m_editRow <= lines->Count();
+    bool stored = false;
+    QString name;
+    if (m_customerMode) {
+        auto person = std::make_shared<qevClsPerson>();
+        if (named)
+            person->copy(hasLine ? *lines->item(m_editRow)->cust() : *m_person);
+        if (m_chooser && m_chooser->chooseCustomer(this, *person))
+            m_person = person;
+        else if (!named)
+            m_person = std::make_shared<qevClsPerson>();
+        stored = m_person->id() != -1;
+        name = m_person->FullName(false);
+    } else {
+        auto company = std::make_shared<qevClsCompany>();
+        if (named)
+            company->copy(hasLine ? *lines->item(m_editRow)->vend() : *m_company);
+        if (m_chooser && m_chooser->chooseVendor(this, *company))
+            m_company = company;
+        else if (!named)
+            m_company = std::make_shared<qevClsCompany>();
+        stored = m_company->companyid != -1;
+        name = m_company->companyName;
+    }
+    m_chooserUsed = true;
+    if (stored) {
+        setCell(m_editRow, 3, name);
+        m_name->setText(name);
+        m_cmdPerson->hide();
+        m_cmdVend->hide();
+        m_filling = false;
+    } else {
+        m_cmdPerson->show();
+        m_cmdVend->show();
+        m_filling = false;
+        m_chooserUsed = false;
+    }
+}

@@ -1,0 +1,234 @@
+#include "accounting/ui/qevCtrlAcctListCombo.h"
+
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountList.h"
+#include "accounting/qevClsAccountLookup.h"
+#include "accounting/qevClsAccountQueue.h"
+#include "db/Module1.h"
+#include "platform/ui/ComboBoxSink.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+using namespace Qt::Literals::StringLiterals;
+
+qevCtrlAcctListCombo::qevCtrlAcctListCombo(QWidget* parent, bool fillNow)
+    : QWidget(parent), acctList(std::make_shared<qevClsAccountList>()),
+      m_lookup(std::make_unique<qevClsAccountLookup>(Module1::getDatabase()))
+{
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_combo = new QComboBox(this);
+    m_combo->setObjectName(u"cboAccount"_s);
+    // The combo's own edit field is the text box: no platform metrics are
+    // needed to lay one over the other.
+    m_combo->setEditable(true);
+    m_combo->setInsertPolicy(QComboBox::NoInsert);
+    m_combo->setCompleter(nullptr);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setFamilies({u"Lucida Console"_s, fixed.family()});
+    fixed.setPointSizeF(8.25);
+    m_combo->setFont(fixed);
+    m_combo->view()->setMinimumWidth(450);
+    m_text = m_combo->lineEdit();
+    m_text->setObjectName(u"txtText"_s);
+    m_text->installEventFilter(this);
+    layout->addWidget(m_combo);
+    setFocusProxy(m_combo);
+
+    connect(m_combo, &QComboBox::currentIndexChanged, this, [this] { lineChosen(); });
+    connect(m_text, &QLineEdit::textEdited, this, &qevCtrlAcctListCombo::textEdited);
+
+    if (!fillNow)
+        return;
+    acctList->fillList();
+    fillLines(-1, true);
+}
+
+void qevCtrlAcctListCombo::fillLines(qint32 itemtoSelect, bool showASt)
+{
+    // The combo chooses its first line by itself when lines arrive; only
+    // the line the fill selects counts as a choice.
+    m_entryKeys.clear();
+    ComboBoxSink sink(m_combo);
+    QString parentName;
+    qint32 selected = -1;
+    m_isBusy = true;
+    m_combo->clear();
+    acctList->fillCombo(sink, m_entryKeys, parentName, 0, selected, itemtoSelect, nullptr, showASt,
+                        scrollToExpense);
+    const int target = m_combo->currentIndex() == selected ? selected : -1;
+    m_combo->setCurrentIndex(-1);
+    m_text->clear();
+    m_isBusy = false;
+    if (target >= 0)
+        m_combo->setCurrentIndex(target);
+}
+
+qevCtrlAcctListCombo::~qevCtrlAcctListCombo() = default;
+
+QString qevCtrlAcctListCombo::Text() const
+{
+    const int index = m_combo->currentIndex();
+    return index < 0 ? QString() : m_combo->itemText(index);
+}
+
+void qevCtrlAcctListCombo::fillCombo(qint32 itemtoSelect, bool showASt, bool refillList)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (refillList) {
+        acctList = std::make_shared<qevClsAccountList>();
+        acctList->fillList(&acctTypeList, cashBack, checkback, canDepositTo, creditFrom, showBals,
+                           balDate, acctid, bucketID, Name, QString());
+        acctList->Sort(0, nullptr, false, true, false);
+    }
+    fillLines(itemtoSelect, showASt);
+    QApplication::restoreOverrideCursor();
+}
+
+std::shared_ptr<qevClsAccount> qevCtrlAcctListCombo::acct(const QString& fullName) const
+{
+    if (!fullName.isEmpty())
+        return acctList->item(fullName);
+    const int index = m_combo->currentIndex();
+    if (index < 0 || index >= m_entryKeys.size())
+        return nullptr;
+    return acctList->item(m_entryKeys.at(index));
+}
+
+QString qevCtrlAcctListCombo::acctName() const
+{
+    const auto chosen = acct();
+    return chosen ? chosen->FullName(acctList.get(), false, false) : QString();
+}
+
+int qevCtrlAcctListCombo::ListIndex() const
+{
+    return m_combo->currentIndex();
+}
+
+void qevCtrlAcctListCombo::setListIndex(int index)
+{
+    const int before = m_combo->currentIndex();
+    if (index < m_combo->count())
+        m_combo->setCurrentIndex(index);
+    if (m_combo->currentIndex() == before)
+        lineChosen();
+    emit Change();
+}
+
+std::shared_ptr<qevClsAccountList> qevCtrlAcctListCombo::accountlist() const
+{
+    return acctList->copy(nullptr, false);
+}
+
+void qevCtrlAcctListCombo::pickAcct(const QString& fullName)
+{
+    const auto account = acctList->item(fullName);
+    fillCombo(account ? account->id : -1, false, true);
+}
+
+void qevCtrlAcctListCombo::Clear()
+{
+    acctList = std::make_shared<qevClsAccountList>();
+    m_isBusy = true;
+    m_combo->clear();
+    m_isBusy = false;
+}
+
+bool qevCtrlAcctListCombo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_text && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Backspace)
+            m_typedText.chop(1);
+        else if (!key->text().isEmpty() && key->text().at(0).isPrint())
+            m_typedText += key->text();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void qevCtrlAcctListCombo::lineChosen()
+{
+    if (m_isBusy && !m_pickedByTypeAhead)
+        return;
+    const QString remembered = m_text->text();
+    const bool wasBusy = m_isBusy;
+    m_isBusy = true;
+    const auto chosen = acct();
+    if (!chosen) {
+        m_text->clear();
+        m_isBusy = wasBusy;
+        return;
+    }
+    const QString shown = chosen->FullName(acctList.get(), true, false);
+    m_text->setText(shown);
+    if (!m_pickedByTypeAhead) {
+        m_typedText.clear();
+    } else if (!m_typedText.isEmpty()) {
+        // Only the part the user has not typed is selected, so the next key
+        // replaces it.
+        const qsizetype lastColon = shown.lastIndexOf(u':');
+        const qsizetype before = lastColon + 1;
+        const QString last = shown.mid(before);
+        qsizetype start = before + m_typedText.size();
+        if (!qevClsAccountLookup::readsAsNumber(m_typedText))
+            start = before + qMax<qsizetype>(0, last.indexOf(m_typedText, 0, Qt::CaseInsensitive)) +
+                    m_typedText.size();
+        m_text->setSelection(int(start), int(shown.size() - start));
+        m_text->setFocus();
+    }
+    m_pickedByTypeAhead = false;
+    if (m_text->text() != remembered)
+        emit Change();
+    emit Click();
+    m_isBusy = wasBusy;
+}
+
+void qevCtrlAcctListCombo::textEdited(const QString& text)
+{
+    if (text.isEmpty()) {
+        if (!m_isBusy)
+            m_typedText.clear();
+        return;
+    }
+    if (m_isBusy)
+        return;
+    m_isBusy = true;
+    if (text.size() < m_typedText.size())
+        m_typedText = text;
+    if (qevClsAccountLookup::readsAsNumber(m_typedText)) {
+        const QString number = m_lookup->uniqueNumber(*acctList, m_typedText);
+        if (!number.isEmpty())
+            findAccount(QString(), number);
+    } else {
+        const QString name = m_lookup->firstNameStartingWith(*acctList, m_typedText);
+        if (!name.isEmpty())
+            findAccount(name, QString());
+    }
+    m_isBusy = false;
+}
+
+void qevCtrlAcctListCombo::findAccount(const QString& name, const QString& number)
+{
+    qevClsAccountQueue queue;
+    for (const auto& top : acctList->NewEnum())
+        queue.Add(top);
+    while (queue.Count() > 0) {
+        const auto account = queue.Remove();
+        const bool found = number.isEmpty() ? account->acctName == name : account->Number == number;
+        if (found) {
+            m_pickedByTypeAhead = true;
+            setListIndex(account->ListPosition);
+            m_text->setFocus();
+            return;
+        }
+        for (const auto& child : account->Children()->NewEnum())
+            queue.Add(child);
+    }
+}

@@ -1,0 +1,92 @@
+#include "deal/BillOfSaleFigures.h"
+
+#include "common/RaisedError.h"
+#include "common/fuvModMath.h"
+
+#include <cmath>
+
+double BillOfSaleFigures::salesTax() const
+{
+    const double tax = fuvModMath::roundTo((price - tradeInCredit) * salesTaxRate, 2);
+    return tax < 0 ? 0 : tax;
+}
+
+double BillOfSaleFigures::invTax() const
+{
+    return chargeInvTaxToCust ? invTaxRate * price : 0;
+}
+
+double BillOfSaleFigures::balance() const
+{
+    return fuvModMath::roundTo(price + optionalEquipment - ((tradeInCredit - tradeInPayoff) + lien),
+                               2);
+}
+
+double BillOfSaleFigures::total() const
+{
+    return fuvModMath::roundTo(
+        salesTax() + documentaryFee + licenseFee + titleFee + etagFee + balance() + invTax(), 2);
+}
+
+double BillOfSaleFigures::cashOnDelivery() const
+{
+    return fuvModMath::roundTo(total() - totalDeposits, 2);
+}
+
+double BillOfSaleFigures::actualTotal() const
+{
+    return fuvModMath::roundTo(totalDeposits + cashOnDelivery() + cashDealPayment, 2);
+}
+
+double BillOfSaleFigures::codAt(double candidatePrice) const
+{
+    BillOfSaleFigures figures = *this;
+    figures.price = candidatePrice;
+    return figures.cashOnDelivery();
+}
+
+double BillOfSaleFigures::priceForCashOnDelivery(double wanted) const
+{
+    if (!std::isfinite(wanted))
+        throw RaisedError(RaisedError::InvalidArgument,
+                          QStringLiteral("The cash on delivery is not a number."));
+    // Everything of the cash on delivery that does not grow with the price.
+    const double fixed = documentaryFee + licenseFee + titleFee + etagFee + optionalEquipment -
+                         tradeInCredit + tradeInPayoff - lien - totalDeposits;
+    const double invRate = chargeInvTaxToCust ? invTaxRate : 0;
+    const auto solve = [&](double taxRate) {
+        const double divisor = 1 + invRate + taxRate;
+        if (divisor == 0 || !std::isfinite(divisor))
+            throw RaisedError(RaisedError::DivisionByZero, QStringLiteral("Division by zero"));
+        return (wanted - fixed + tradeInCredit * taxRate) / divisor;
+    };
+    double estimate = solve(salesTaxRate);
+    // Below the trade-in credit the sales tax is floored at 0, so that part
+    // of the line has no tax in it.
+    if (estimate < tradeInCredit && salesTaxRate > 0)
+        estimate = solve(0);
+    if (!std::isfinite(estimate))
+        throw RaisedError(RaisedError::Overflow, QStringLiteral("Overflow"));
+
+    // The cent rounding of each figure can move the result a cent or two:
+    // look at the cents around the estimate and keep the one that gives the
+    // wanted amount, else the nearest.
+    const double start = fuvModMath::roundTo(estimate, 2);
+    double best = start;
+    double bestGap = std::abs(codAt(start) - wanted);
+    double bestCod = codAt(start);
+    for (int step = 1; step <= 4 && bestGap >= 0.005; ++step) {
+        for (const int sign : {-1, 1}) {
+            const double candidate = fuvModMath::roundTo(start + sign * step * 0.01, 2);
+            const double cod = codAt(candidate);
+            const double gap = std::abs(cod - wanted);
+            if (gap < bestGap - 0.0000001 ||
+                (std::abs(gap - bestGap) < 0.0000001 && cod > bestCod)) {
+                best = candidate;
+                bestGap = gap;
+                bestCod = cod;
+            }
+        }
+    }
+    return best;
+}

@@ -1,0 +1,598 @@
+#include "deal/qevClsDeal.h"
+
+#include "accounting/qevClsInvoice.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "common/EmptyDates.h"
+#include "common/ValueText.h"
+#include "common/qevClsErrorMsgs.h"
+#include "db/Module1.h"
+#include "db/NextId.h"
+#include "deal/qevClsAccountTable.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsItemizedCharges.h"
+#include "deal/qevClsMiscTable.h"
+#include "deal/qevClsTradeInList.h"
+#include "inventory/qevClsCar.h"
+#include "parties/qevClsEmployee.h"
+#include "payments/qevClsClosedAmountList.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "platform/ComboSink.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "platform/Recordset.h"
+#include "platform/TransactionScope.h"
+
+namespace qevClsDealRecord {
+
+// The wholesale type: no taxes and none of the retail fees.
+constexpr qint32 kWholesale = 2;
+bool g_hidePrices = false;
+
+template <typename T>
+T& made(std::unique_ptr<T>& part)
+{
+    if (!part)
+        part = std::make_unique<T>();
+    return *part;
+}
+
+} // namespace qevClsDealRecord
+
+qevClsDeal::qevClsDeal(QObject* parent)
+    : QObject(parent), m_miscTable(new qevClsMiscTable(this)),
+      m_tradeIn(new qevClsTradeInList(this)), m_itemized(new qevClsItemizedCharges(this)),
+      m_closedDate(EmptyDates::notSet()), m_sellDate(EmptyDates::notSet())
+{
+    setCar(std::make_shared<qevClsCar>());
+    m_tradeIn->setLoadtradeIn(true);
+    m_itemized->setLoadItemized(true);
+    m_miscTable->setLoadmisc(true);
+    m_miscTable->setStocknum(-1);
+    salespersonEmployee().setDisplay_ID(QStringLiteral("N/A"));
+    connect(m_itemized, &qevClsItemizedCharges::Change, this, &qevClsDeal::raiseNumberChange);
+    connect(m_tradeIn, &qevClsTradeInList::Change, this, &qevClsDeal::raiseNumberChange);
+    connect(m_miscTable, &qevClsMiscTable::Change, this, &qevClsDeal::raiseNumberChange);
+}
+
+qevClsDeal::~qevClsDeal() = default;
+
+// --- parts
+
+qevClsBuyer& qevClsDeal::buyer() const
+{
+    if (!m_buyer) {
+        m_buyer = std::make_shared<qevClsBuyer>();
+        m_buyer->setLoadBuyer(m_loadBuyer);
+    }
+    return *m_buyer;
+}
+
+qevClsAccountTable& qevClsDeal::acctTable() const
+{
+    if (!m_acctTable) {
+        m_acctTable = std::make_unique<qevClsAccountTable>();
+        m_acctTable->setLoadAcct(m_loadAcct);
+    }
+    return *m_acctTable;
+}
+
+qevClsPaymentGroup& qevClsDeal::dealPayment() const
+{
+    return qevClsDealRecord::made(m_dealPayment);
+}
+
+qevClsInvoice& qevClsDeal::invoice() const
+{
+    return qevClsDealRecord::made(m_invoice);
+}
+
+qevClsJournalEntry& qevClsDeal::closedjear() const
+{
+    return qevClsDealRecord::made(m_closedjear);
+}
+
+qevClsJournalEntry& qevClsDeal::closedJEnote() const
+{
+    return qevClsDealRecord::made(m_closedJEnote);
+}
+
+qevClsJournalEntry& qevClsDeal::BlueBook() const
+{
+    return qevClsDealRecord::made(m_blueBook);
+}
+
+qevClsJournalEntry& qevClsDeal::cogsJE() const
+{
+    return qevClsDealRecord::made(m_cogsJE);
+}
+
+qevClsJournalEntry& qevClsDeal::depositJE() const
+{
+    return qevClsDealRecord::made(m_depositJE);
+}
+
+qevClsJournalEntry& qevClsDeal::tradeJE() const
+{
+    return qevClsDealRecord::made(m_tradeJE);
+}
+
+qevClsJournalEntry& qevClsDeal::tradeBad() const
+{
+    return qevClsDealRecord::made(m_tradeBad);
+}
+
+qevClsClosedAmountList& qevClsDeal::closedAmts() const
+{
+    return qevClsDealRecord::made(m_closedAmts);
+}
+
+qevClsEmployee& qevClsDeal::salespersonEmployee() const
+{
+    return qevClsDealRecord::made(m_salesperson);
+}
+
+qevClsEmployee& qevClsDeal::enteredByEmployee() const
+{
+    return qevClsDealRecord::made(m_enteredBy);
+}
+
+void qevClsDeal::setCar(std::shared_ptr<qevClsCar> car)
+{
+    if (!car)
+        return;
+    if (m_car)
+        disconnect(m_car.get(), nullptr, this, nullptr);
+    m_car = std::move(car);
+    connect(m_car.get(), &qevClsCar::chargeInvTaxChange, this,
+            &qevClsDeal::onCarChargeInvTaxChange);
+}
+
+void qevClsDeal::onCarChargeInvTaxChange()
+{
+    if (!m_car->chargeInvTax()) {
+        m_invTaxRate = 0;
+        setInventoryTaxID(0);
+    }
+}
+
+void qevClsDeal::raiseNumberChange()
+{
+    emit NumberChange();
+}
+
+// --- properties
+
+void qevClsDeal::setIsOutOfStateSale(bool value)
+{
+    m_isOutOfStateSale = value;
+    if (value) {
+        m_salesTaxRate = 0;
+        m_salesTaxId = 0;
+    }
+    emit Change();
+    emit NumberChange();
+}
+
+void qevClsDeal::setChargeInvTaxToCust(bool value)
+{
+    m_chargeInvTaxToCust = value;
+    emit Change();
+    emit NumberChange();
+}
+
+void qevClsDeal::setSelectedTarget(quint8 value)
+{
+    m_selectedTarget = value;
+    emit Change();
+}
+
+void qevClsDeal::setTargetValue(double value)
+{
+    m_targetValue = value;
+    emit Change();
+}
+
+void qevClsDeal::setTaxAdvanced(bool value)
+{
+    m_taxAdvanced = value;
+    emit Change();
+}
+
+void qevClsDeal::setBuyer2OnTitle(bool value)
+{
+    m_buyer2OnTitle = value;
+    emit Change();
+}
+
+void qevClsDeal::setInventoryTaxID(qint32 value)
+{
+    if (m_dealTypeId != qevClsDealRecord::kWholesale && m_car->chargeInvTax()) {
+        m_inventoryTaxId = value;
+        emit Change();
+    } else {
+        m_inventoryTaxId = 0;
+    }
+}
+
+void qevClsDeal::setSalestaxid(qint32 value)
+{
+    if (!m_isOutOfStateSale && m_dealTypeId != qevClsDealRecord::kWholesale) {
+        m_salesTaxId = value;
+        emit Change();
+    } else {
+        m_salesTaxId = 0;
+    }
+}
+
+void qevClsDeal::setSalesTaxRate(double value)
+{
+    if (!m_isOutOfStateSale && m_dealTypeId != qevClsDealRecord::kWholesale) {
+        m_salesTaxRate = value;
+        emit Change();
+        emit NumberChange();
+    } else {
+        m_salesTaxRate = 0;
+    }
+}
+
+void qevClsDeal::setInvTaxRate(double value)
+{
+    if (m_dealTypeId != qevClsDealRecord::kWholesale && m_car->chargeInvTax()) {
+        m_invTaxRate = value;
+        emit Change();
+        emit NumberChange();
+    } else {
+        m_invTaxRate = 0;
+    }
+}
+
+void qevClsDeal::setDebtAtPurchaseTime(double value)
+{
+    m_debtAtPurchaseTime = value;
+    emit Change();
+}
+
+void qevClsDeal::setTotalDeposits(double value)
+{
+    m_totalDeposits = value;
+    emit Change();
+    emit NumberChange();
+}
+
+void qevClsDeal::setLoadtradeIn(bool value)
+{
+    m_loadtradeIn = value;
+    m_tradeIn->setLoadtradeIn(value);
+    emit Change();
+}
+
+void qevClsDeal::setLoadAmount(bool value)
+{
+    m_loadAmount = value;
+    emit Change();
+}
+
+void qevClsDeal::setLoadItemized(bool value)
+{
+    m_loadItemized = value;
+    m_itemized->setLoadItemized(value);
+    emit Change();
+}
+
+void qevClsDeal::setLoadmisc(bool value)
+{
+    m_loadmisc = value;
+    m_miscTable->setLoadmisc(value);
+    emit Change();
+}
+
+void qevClsDeal::setLocation(const QString& value)
+{
+    m_location = value;
+    emit Change();
+}
+
+void qevClsDeal::setPrice(double value)
+{
+    m_price = value;
+    emit Change();
+    emit NumberChange();
+}
+
+void qevClsDeal::setSellDate(const QDate& value)
+{
+    m_sellDate = value;
+    acctTable().setContractDate(value);
+    emit Change();
+}
+
+void qevClsDeal::setClientInfoOnly(bool value)
+{
+    m_clientInfoOnly = value;
+    buyer().setClientInfoOnly(value);
+    m_tradeIn->setClientInfoOnly(value);
+    m_car->setClientInfoOnly(value);
+    acctTable().setClientInfoOnly(value);
+}
+
+void qevClsDeal::setDealTypeID(qint32 value)
+{
+    m_dealTypeId = value;
+    if (value == qevClsDealRecord::kWholesale) {
+        m_salesTaxRate = 0;
+        m_invTaxRate = 0;
+        m_salesTaxId = 0;
+        m_inventoryTaxId = 0;
+        m_itemized->setAmount(qevClsItemizedCharges::LicenseFeeCode, 0);
+        m_itemized->setAmount(qevClsItemizedCharges::DocumentaryFeeCode, 0);
+        m_itemized->setAmount(qevClsItemizedCharges::TitleFeeCode, 0);
+        m_itemized->setAmount(qevClsItemizedCharges::LienCode, 0);
+        m_miscTable->setCashDealPayment(0);
+        m_itemized->setAmount(qevClsItemizedCharges::OptionalEquipmentCode, 0);
+    }
+    emit Change();
+    emit NumberChange();
+}
+
+qint32 qevClsDeal::salespersonID() const
+{
+    return salespersonEmployee().id();
+}
+
+void qevClsDeal::setSalespersonID(qint32 value)
+{
+    salespersonEmployee().setId(value);
+    emit Change();
+}
+
+QString qevClsDeal::SalesPerson() const
+{
+    return salespersonEmployee().Display_ID();
+}
+
+void qevClsDeal::setSalesPerson(const QString& value)
+{
+    salespersonEmployee().setDisplay_ID(value);
+    emit Change();
+}
+
+QString qevClsDeal::enteredBy() const
+{
+    return enteredByEmployee().Display_ID();
+}
+
+void qevClsDeal::setEnteredBy(const QString& value)
+{
+    enteredByEmployee().setDisplay_ID(value);
+}
+
+qint32 qevClsDeal::enteredByID() const
+{
+    return enteredByEmployee().id();
+}
+
+void qevClsDeal::setEnteredByID(qint32 value)
+{
+    enteredByEmployee().setId(value);
+    emit Change();
+}
+
+void qevClsDeal::setLoadBuyer(bool value)
+{
+    m_loadBuyer = value;
+    buyer().setLoadBuyer(value);
+}
+
+void qevClsDeal::setLoadAcct(bool value)
+{
+    m_loadAcct = value;
+    acctTable().setLoadAcct(value);
+}
+
+void qevClsDeal::setDealType(const QString& value)
+{
+    m_dealType = value;
+    emit Change();
+    emit NumberChange();
+}
+
+void qevClsDeal::setStocknum(qint32 value)
+{
+    m_stocknum = value;
+    acctTable().setStocknum(value);
+    m_miscTable->setStocknum(value);
+    m_car->setStocknum(value);
+}
+
+bool qevClsDeal::hidePrices()
+{
+    return qevClsDealRecord::g_hidePrices;
+}
+
+void qevClsDeal::setHidePrices(bool hide)
+{
+    qevClsDealRecord::g_hidePrices = hide;
+}
+
+// --- look-ups
+
+qint32 qevClsDeal::getStockFromOldID(const QString& stockId)
+{
+    const Recordset row(
+        Module1::getDatabase(),
+        QStringLiteral("SELECT Stock_Number FROM tblDeal WHERE Old_System_ID LIKE ?"), {stockId},
+        Recordset::Access::ReadOnly);
+    return row.eof() ? 0 : row.toInt(QStringLiteral("Stock_Number"));
+}
+
+bool qevClsDeal::updateSalesman(qint32 employeeId, qevClsErrorMsgs& errmsgs)
+{
+    try {
+        TransactionScope tx;
+        const int changed = tx.connection()->execute(
+            QStringLiteral("UPDATE tblDeal SET Salesman = ? WHERE Stock_Number = ?"),
+            {employeeId, m_stocknum});
+        if (changed == 0) {
+            errmsgs.Add(QStringLiteral("Deal ") + ValueText::fromLong(m_stocknum) +
+                        QStringLiteral(" does not exist"));
+            return false;
+        }
+        tx.commit();
+    } catch (const DbException& error) {
+        errmsgs.Add(error.description());
+        return false;
+    }
+    return true;
+}
+
+qint32 qevClsDeal::getDealTypeID(const QString& typeName) const
+{
+    const auto db = Module1::getDatabase();
+    if (typeName.isEmpty()) {
+        const QVariant type = db->scalar(
+            QStringLiteral("SELECT Sale_Type FROM tblDeal WHERE Stock_Number = ?"), {m_stocknum});
+        return type.isValid() && !type.isNull() ? type.toInt() : -1;
+    }
+    const QVariant id =
+        db->scalar(QStringLiteral("SELECT ID FROM tblDealTypes WHERE Deal_Type = ?"), {typeName});
+    return id.isValid() && !id.isNull() ? id.toInt() : -1;
+}
+
+bool qevClsDeal::isNoteDeal() const
+{
+    return m_dealTypeId == getDealTypeID(QStringLiteral("Note"));
+}
+
+bool qevClsDeal::isRetailDeal() const
+{
+    return m_dealTypeId == getDealTypeID(QStringLiteral("Retail"));
+}
+
+bool qevClsDeal::isWholesaleDeal() const
+{
+    return m_dealTypeId == getDealTypeID(QStringLiteral("Wholesale"));
+}
+
+QDate qevClsDeal::getNextPaymentDateAfterToday(QDate& referenceDate) const
+{
+    if (referenceDate == EmptyDates::noDate())
+        referenceDate = QDate::currentDate();
+    QDate noteReference = referenceDate;
+    QDate miscReference = referenceDate;
+    const QDate note = acctTable().getNextPaymentDateAfterToday(noteReference);
+    const QDate misc = m_miscTable->getNextPaymentDateAfterToday(miscReference);
+    if (note == EmptyDates::noDate())
+        return misc;
+    if (misc == EmptyDates::noDate())
+        return note;
+    return note < misc ? note : misc;
+}
+
+bool qevClsDeal::setDefaultFee(const QString& column, double amount)
+{
+    // The column comes from the four setters below, never from input.
+    TransactionScope tx;
+    DbConnection& db = *tx.connection();
+    const QVariant first = db.scalar(QStringLiteral("SELECT MIN(ID) FROM tblInitialValues"));
+    db.execute(QStringLiteral("UPDATE tblInitialValues SET ") + column +
+                   QStringLiteral(" = ? WHERE ID = ?"),
+               {amount, first});
+    tx.commit();
+    return true;
+}
+
+bool qevClsDeal::setDefaultTitleFee(double amount, qevClsErrorMsgs& /*errmsgs*/)
+{
+    return setDefaultFee(QStringLiteral("Title_Fee"), amount);
+}
+
+bool qevClsDeal::setDefaultRepoFee(double amount, qevClsErrorMsgs& /*errmsgs*/)
+{
+    return setDefaultFee(QStringLiteral("Repo_Fee"), amount);
+}
+
+bool qevClsDeal::setDefaultlicenseFee(double amount, qevClsErrorMsgs& /*errmsgs*/)
+{
+    return setDefaultFee(QStringLiteral("license_Fee"), amount);
+}
+
+bool qevClsDeal::setDefaultDocumentFee(double amount, qevClsErrorMsgs& /*errmsgs*/)
+{
+    return setDefaultFee(QStringLiteral("Document_Fee"), amount);
+}
+
+double qevClsDeal::getDebtAtPurchaseTime() const
+{
+    const Recordset row(Module1::getDatabase(),
+                        QStringLiteral("SELECT Trade_In_Payoff FROM tblTradeIns "
+                                       "WHERE Trade_Stock_Number = ?"),
+                        {m_stocknum}, Recordset::Access::ReadOnly);
+    if (row.eof() || row.isNull(QStringLiteral("Trade_In_Payoff")))
+        return 0;
+    return row.toDouble(QStringLiteral("Trade_In_Payoff"));
+}
+
+bool qevClsDeal::getDefaultChargeInvTaxCash()
+{
+    const Recordset row(Module1::getDatabase(),
+                        QStringLiteral("SELECT chargeInvTaxToCustCash FROM tblInitialValues"), {},
+                        Recordset::Access::ReadOnly);
+    return !row.eof() && row.toBool(QStringLiteral("chargeInvTaxToCustCash"));
+}
+
+void qevClsDeal::fillDealTypeCombo(ComboSink& combo)
+{
+    combo.clear();
+    Recordset rows(Module1::getDatabase(),
+                   QStringLiteral("SELECT ID, Deal_Type FROM tblDealTypes ORDER BY ID"), {},
+                   Recordset::Access::ReadOnly);
+    for (; !rows.eof(); rows.moveNext())
+        combo.addItem(rows.text(QStringLiteral("Deal_Type")), rows.toInt(QStringLiteral("ID")));
+}
+
+// --- the status change this record writes
+
+bool qevClsDeal::addANewStatusChange(const QDate& entryDate, const QDate& changeDate,
+                                     qint32 newStatus, qint32 employeeId, qevClsErrorMsgs& errmsgs)
+{
+    try {
+        TransactionScope tx;
+        DbConnection& db = *tx.connection();
+        if (m_clientInfoOnly) {
+            db.execute(QStringLiteral("UPDATE tblDeal SET Note_Status = ? WHERE Stock_Number = ?"),
+                       {newStatus, m_stocknum});
+        } else {
+            const QVariant current = db.scalar(
+                QStringLiteral(
+                    "SELECT New_Status_Type FROM tblStatusChange WHERE Status_ID = "
+                    "(SELECT MAX(Status_ID) FROM tblStatusChange WHERE Stock_Number = ?)"),
+                {m_stocknum});
+            if (current.isValid() && !current.isNull() && current.toInt() == newStatus) {
+                tx.commit();
+                return true;
+            }
+            const qint64 id =
+                NextId::of(db, QStringLiteral("tblStatusChange"), QStringLiteral("Status_ID"));
+            db.execute(QStringLiteral("INSERT INTO tblStatusChange (Status_ID, Stock_Number, "
+                                      "Entry_Date, Date_of_Status_Change, New_Status_Type, "
+                                      "Status_Changed_By) VALUES (?, ?, ?, ?, ?, ?)"),
+                       {id, m_stocknum, entryDate, changeDate, newStatus,
+                        employeeId == -1 ? 0 : employeeId});
+        }
+        tx.commit();
+    } catch (const DbException& error) {
+        errmsgs.Add(error.message());
+        return false;
+    }
+    return true;
+}
+
+double qevClsDeal::depositHistoryTotal() const
+{
+    const QVariant total = Module1::getDatabase()->scalar(
+        QStringLiteral("SELECT SUM(p.totalPayment) FROM tblPaymentGroup g JOIN tblPayment p ON "
+                       "p.paymentGroupID = g.id WHERE g.stocknum = ? AND g.payType = 7 AND "
+                       "(g.removed IS NULL OR g.removed = ?)"),
+        {m_stocknum, false});
+    return total.isValid() && !total.isNull() ? total.toDouble() : 0;
+}

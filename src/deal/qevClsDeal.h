@@ -1,0 +1,356 @@
+#pragma once
+
+#include "deal/TradeInDealSeam.h"
+
+#include <QDate>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class BillOfSaleFigures;
+class ComboSink;
+class QDomElement;
+class Recordset;
+class qevClsAccountTable;
+class qevClsArray;
+class qevClsBuyer;
+class qevClsCar;
+class qevClsClosedAmountList;
+class qevClsEmployee;
+class qevClsErrorMsgs;
+class qevClsInvoice;
+class qevClsItemizedCharges;
+class qevClsJournalEntry;
+class qevClsMiscTable;
+class qevClsPaymentGroup;
+class qevClsPaymentGroupList;
+class qevClsTradeInList;
+
+// One stay of one vehicle in inventory together with the sale made on it,
+// keyed by stock number: the vehicle, the buyers, the note, the misc ledger,
+// the itemized charges, the trade-ins, the payment taken at the sale and the
+// sale's accounting links. Raises Change when a property changes and
+// NumberChange when a figure of the bill of sale may have changed.
+class qevClsDeal : public QObject, public TradeInDealSeam {
+    Q_OBJECT
+
+public:
+    // The steps of a new sale that write; a save probe sees each one before
+    // it runs (the tests make one fail to prove the sale leaves nothing).
+    enum class SaveStep {
+        BuyerDeal,
+        BuyerLock,
+        Buyers,
+        TradeIns,
+        Note,
+        Misc,
+        Itemized,
+        FirstStatus,
+        SaleColumns,
+        OpeningAccounting,
+        Payment,
+        JournalLinks,
+        Unlock,
+    };
+    using SaveProbe = std::function<void(SaveStep)>;
+
+    explicit qevClsDeal(QObject* parent = nullptr);
+    ~qevClsDeal() override;
+
+    // --- owned parts (made on first use where the record says so)
+    qevClsBuyer& buyer() const;
+    qevClsAccountTable& acctTable() const;
+    qevClsPaymentGroup& dealPayment() const;
+    qevClsInvoice& invoice() const;
+    qevClsJournalEntry& closedjear() const;
+    qevClsJournalEntry& closedJEnote() const;
+    qevClsJournalEntry& BlueBook() const;
+    qevClsJournalEntry& cogsJE() const;
+    qevClsJournalEntry& depositJE() const;
+    qevClsJournalEntry& tradeJE() const;
+    qevClsJournalEntry& tradeBad() const;
+    qevClsClosedAmountList& closedAmts() const;
+    qevClsMiscTable& miscTable() const { return *m_miscTable; }
+    qevClsTradeInList& TradeIn() const { return *m_tradeIn; }
+    qevClsCar& car() const { return *m_car; }
+    // Puts another vehicle in place (its inventory-tax change is followed).
+    void setCar(std::shared_ptr<qevClsCar> car);
+    qevClsItemizedCharges& itemized() const { return *m_itemized; }
+
+    // --- properties
+    double sellPrice() const { return m_sellPrice; }
+    void setSellPrice(double value) { m_sellPrice = value; }
+    double DownPrice() const { return m_downPrice; }
+    void setDownPrice(double value) { m_downPrice = value; }
+    qint32 closedPaymentID() const { return m_closedPaymentId; }
+    void setClosedPaymentID(qint32 value) { m_closedPaymentId = value; }
+    bool restocked() const { return m_restocked; }
+    void setRestocked(bool value) { m_restocked = value; }
+    bool loadDeposits() const { return m_loadDeposits; }
+    void setLoadDeposits(bool value) { m_loadDeposits = value; }
+    const QDate& closedDate() const { return m_closedDate; }
+    void setClosedDate(const QDate& value) { m_closedDate = value; }
+    bool isOutOfStateSale() const { return m_isOutOfStateSale; }
+    void setIsOutOfStateSale(bool value);
+    bool chargeInvTaxToCust() const { return m_chargeInvTaxToCust; }
+    void setChargeInvTaxToCust(bool value);
+    quint8 selectedTarget() const { return m_selectedTarget; }
+    void setSelectedTarget(quint8 value);
+    double targetValue() const { return m_targetValue; }
+    void setTargetValue(double value);
+    bool taxAdvanced() const { return m_taxAdvanced; }
+    void setTaxAdvanced(bool value);
+    bool buyer2OnTitle() const { return m_buyer2OnTitle; }
+    void setBuyer2OnTitle(bool value);
+    qint32 inventoryTaxID() const { return m_inventoryTaxId; }
+    void setInventoryTaxID(qint32 value);
+    qint32 salestaxid() const { return m_salesTaxId; }
+    void setSalestaxid(qint32 value);
+    double debtAtPurchaseTime() const { return m_debtAtPurchaseTime; }
+    void setDebtAtPurchaseTime(double value);
+    double totalDeposits() const { return m_totalDeposits; }
+    void setTotalDeposits(double value);
+    bool loadtradeIn() const { return m_loadtradeIn; }
+    void setLoadtradeIn(bool value);
+    bool loadAmount() const { return m_loadAmount; }
+    void setLoadAmount(bool value);
+    bool loadItemized() const { return m_loadItemized; }
+    void setLoadItemized(bool value);
+    bool loadmisc() const { return m_loadmisc; }
+    void setLoadmisc(bool value);
+    const QString& location() const { return m_location; }
+    void setLocation(const QString& value);
+    double Price() const { return m_price; }
+    void setPrice(double value);
+    const QDate& SellDate() const { return m_sellDate; }
+    void setSellDate(const QDate& value);
+    bool clientInfoOnly() const { return m_clientInfoOnly; }
+    void setClientInfoOnly(bool value);
+    qint32 DealTypeID() const { return m_dealTypeId; }
+    void setDealTypeID(qint32 value);
+    qint32 salespersonID() const;
+    void setSalespersonID(qint32 value);
+    QString SalesPerson() const;
+    void setSalesPerson(const QString& value);
+    QString enteredBy() const;
+    void setEnteredBy(const QString& value);
+    qint32 enteredByID() const;
+    void setEnteredByID(qint32 value);
+    bool loadBuyer() const { return m_loadBuyer; }
+    void setLoadBuyer(bool value);
+    bool loadAcct() const { return m_loadAcct; }
+    void setLoadAcct(bool value);
+    bool loadCar() const { return m_loadCar; }
+    void setLoadCar(bool value) { m_loadCar = value; }
+    const QString& DealType() const { return m_dealType; }
+    void setDealType(const QString& value);
+    double SalesTaxRate() const { return m_salesTaxRate; }
+    void setSalesTaxRate(double value);
+    double InvTaxRate() const { return m_invTaxRate; }
+    void setInvTaxRate(double value);
+    qint32 stocknum() const { return m_stocknum; }
+    void setStocknum(qint32 value);
+
+    // The employee records behind the salesperson and the entering user.
+    qevClsEmployee& salespersonEmployee() const;
+    qevClsEmployee& enteredByEmployee() const;
+
+    // Program-wide: purchase prices hidden from this user (the main window
+    // sets it at log-in).
+    static bool hidePrices();
+    static void setHidePrices(bool hide);
+
+    // --- loading
+    // Fills the deal in place from the stored row of the stock number; the
+    // stock number is -1 afterwards when there is none. A column that must
+    // hold a value and is Null, or cannot be read, ends the load with a
+    // message in errmsgs.
+    void fromStock(qint32 stockNumber, qevClsErrorMsgs& errmsgs, bool loadDetails);
+    void loadPrevDeal(qint32 stockNumber);
+    void getTradeInDeal(qint32 stockNumber);
+
+    // --- XML and text forms
+    QDomElement ExportElement(const QString& elementName) const;
+    // Reads a whole deal element. Raises RaisedError (TypeMismatch) for a
+    // value child of the wrong kind and ObjectNotSet for a missing part; the
+    // deal is then left as it was.
+    void ImportElement(const QDomElement& element);
+    QString ToString() const;
+    void FromString(const QString& tStr);
+    void ImportDocument(const QString& path);
+
+    // --- validation and misc charges
+    bool verifyClass(qevClsErrorMsgs& errmsgs, bool requireCar, bool requireCarBuyer,
+                     bool requirelateCheck);
+    bool addMiscCharge(qevClsInvoice& invoice, qevClsErrorMsgs& errmsgs, bool ignoreWarnings);
+    bool scheduleMiscCharge(qint16 id, qint16 num, const qevClsArray& amtArray,
+                            const qevClsArray& dateArray, qevClsErrorMsgs& errmsgs);
+
+    // --- saving and removal
+    // 1 saved, 0 not saved (messages in errmsgs), -1 refused because the car
+    // was repossessed less than 10 days ago. A sale and an edit each run in
+    // one transaction: a refusal or failure leaves the database as it was.
+    // retTrades receives the stock numbers of earlier deals that taking a
+    // car in trade closed.
+    qint16 addToDB(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs,
+                   qevClsPaymentGroupList& closedPaymentList, bool editOnly, const QString& oldvin,
+                   qint32 SalesPerson);
+    // Takes the sale off the stock number in one transaction. retTrades
+    // receives the earlier deals that were reopened; invoiceIds are the misc
+    // invoices to delete; qbRefs receives the QuickBooks ids of the removed
+    // sale payments when given.
+    bool removeFromDB(QList<qint32>& retTrades, const QList<qint32>& invoiceIds,
+                      qevClsErrorMsgs& errmsgs, bool backToStock, QStringList* qbRefs);
+    bool updateExcelID(const QString& newId);
+    bool AddOldIdToNotesummary(const QString& oldId, qevClsErrorMsgs& errmsgs);
+    void setSaveProbe(SaveProbe probe) { m_saveProbe = std::move(probe); }
+    // The figures a new note is built from: the inventory tax on the price
+    // to the cent with the contract charges and the cash to the buyer, and
+    // the sale's sales tax (0 when no sales tax is charged).
+    double noteTotalItemized() const;
+    double noteSalesTax() const;
+
+    // --- look-ups
+    static qint32 getStockFromOldID(const QString& stockId);
+    bool updateSalesman(qint32 employeeId, qevClsErrorMsgs& errmsgs);
+    bool isNoteDeal() const;
+    bool isRetailDeal() const;
+    bool isWholesaleDeal() const;
+    QDate getNextPaymentDateAfterToday(QDate& referenceDate) const;
+    bool setDefaultTitleFee(double amount, qevClsErrorMsgs& errmsgs);
+    bool setDefaultRepoFee(double amount, qevClsErrorMsgs& errmsgs);
+    bool setDefaultlicenseFee(double amount, qevClsErrorMsgs& errmsgs);
+    bool setDefaultDocumentFee(double amount, qevClsErrorMsgs& errmsgs);
+    double getDebtAtPurchaseTime() const;
+    static bool getDefaultChargeInvTaxCash();
+    static void fillDealTypeCombo(ComboSink& combo);
+
+    // --- the deal accounting this record needs
+    // Records a status change of the stock number (nothing when it already
+    // has that status).
+    bool addANewStatusChange(const QDate& entryDate, const QDate& changeDate, qint32 newStatus,
+                             qint32 employeeId, qevClsErrorMsgs& errmsgs);
+
+    // --- bill of sale
+    double calcSalesTax() const;
+    double calcInvTax() const;
+    double calcBOSBallance() const;
+    double calcBOSTotal() const;
+    double calcCOD() const;
+    double calcActualBOSTotal() const;
+    double calculateBOSPrice(const double& wantedCod) const;
+
+    // --- copy, compare, display
+    void copy(const qevClsDeal& newDeal);
+    qint16 compare(const qevClsDeal& otherDeal, qint32 Field) const;
+    QString Column(qint16 index) const;
+    QString getPrintOut(bool showBuyAmount, bool showPurchaseDate, bool ShowCustomer,
+                        bool showCarDescription, bool showDebtAtPurchase, bool showInsurance,
+                        bool showDealType, bool showSellDate, bool ShowSource, bool showStatus,
+                        bool showStockID, bool ShowTitle, bool showCarBuyer) const;
+
+    // TradeInDealSeam: the sale being saved closes a traded car's open deal
+    // and queues its lien payoff.
+    bool closeOpenDeal(qint32 openStock, const qevClsTradeIn& tradeIn,
+                       qevClsErrorMsgs& errmsgs) override;
+    bool queuePayoffCheck(const qevClsTradeIn& tradeIn, qevClsErrorMsgs& errmsgs) override;
+
+signals:
+    void Change();
+    void NumberChange();
+
+private:
+    void onCarChargeInvTaxChange();
+    void raiseNumberChange();
+    qint32 getDealTypeID(const QString& typeName) const;
+    bool addBuyerDeal(qevClsErrorMsgs& errmsgs);
+    void getPreviousDealOfVin();
+    bool setDefaultFee(const QString& column, double amount);
+    BillOfSaleFigures billOfSale() const;
+    // Reads the element after its shape was checked.
+    void importChecked(const QDomElement& element);
+    // The deposits stored for the stock number (payment type 7, not removed).
+    double depositHistoryTotal() const;
+    void probe(SaveStep step) const;
+
+    // Load helpers (one per block of the row).
+    void loadVehicleKeys(const Recordset& row);
+    void loadClosingAndSources(const Recordset& row);
+    void loadTitleAndType(const Recordset& row);
+    void loadCoverageAndStatus(const Recordset& row);
+    void loadSaleTerms(const Recordset& row);
+    void loadBuyers(const Recordset& row);
+    void loadAuctionBuyer(const Recordset& row);
+    void loadColorsAndFeatures(Recordset& row);
+
+    // Save helpers.
+    qint16 saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs);
+    bool saveEdit(qevClsErrorMsgs& errmsgs, const QString& oldvin, qint32 salesPerson);
+    bool saveNote(qevClsErrorMsgs& errmsgs, bool editOnly);
+    bool writeSaleColumns(qevClsErrorMsgs& errmsgs, bool editOnly, qint32 salesPerson);
+    void writeJournalLinks();
+    bool recentlyRepossessed() const;
+    bool amountsAreFinite(qevClsErrorMsgs& errmsgs) const;
+
+    // Removal helpers.
+    bool removalRefused(qevClsErrorMsgs& errmsgs) const;
+    bool undoTradeIns(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs);
+
+    mutable std::shared_ptr<qevClsBuyer> m_buyer;
+    mutable std::unique_ptr<qevClsAccountTable> m_acctTable;
+    mutable std::unique_ptr<qevClsPaymentGroup> m_dealPayment;
+    mutable std::unique_ptr<qevClsInvoice> m_invoice;
+    mutable std::unique_ptr<qevClsJournalEntry> m_closedjear;
+    mutable std::unique_ptr<qevClsJournalEntry> m_closedJEnote;
+    mutable std::unique_ptr<qevClsJournalEntry> m_blueBook;
+    mutable std::unique_ptr<qevClsJournalEntry> m_cogsJE;
+    mutable std::unique_ptr<qevClsJournalEntry> m_depositJE;
+    mutable std::unique_ptr<qevClsJournalEntry> m_tradeJE;
+    mutable std::unique_ptr<qevClsJournalEntry> m_tradeBad;
+    mutable std::unique_ptr<qevClsClosedAmountList> m_closedAmts;
+    qevClsMiscTable* m_miscTable = nullptr;      // child QObject
+    qevClsTradeInList* m_tradeIn = nullptr;      // child QObject
+    qevClsItemizedCharges* m_itemized = nullptr; // child QObject
+    std::shared_ptr<qevClsCar> m_car;
+    mutable std::unique_ptr<qevClsEmployee> m_salesperson;
+    mutable std::unique_ptr<qevClsEmployee> m_enteredBy;
+
+    double m_sellPrice = 0;
+    double m_downPrice = 0;
+    qint32 m_closedPaymentId = -1;
+    bool m_restocked = false;
+    bool m_loadDeposits = false;
+    QDate m_closedDate;
+    bool m_isOutOfStateSale = false;
+    bool m_chargeInvTaxToCust = false;
+    quint8 m_selectedTarget = 0;
+    double m_targetValue = 9999999999.99;
+    bool m_taxAdvanced = false;
+    bool m_buyer2OnTitle = false;
+    qint32 m_inventoryTaxId = 0;
+    qint32 m_salesTaxId = 0;
+    double m_debtAtPurchaseTime = 0;
+    double m_totalDeposits = 0;
+    bool m_loadtradeIn = true;
+    bool m_loadAmount = true;
+    bool m_loadItemized = true;
+    bool m_loadmisc = true;
+    QString m_location;
+    double m_price = 0;
+    QDate m_sellDate;
+    bool m_clientInfoOnly = false;
+    qint32 m_dealTypeId = 0;
+    bool m_loadBuyer = true;
+    bool m_loadAcct = true;
+    bool m_loadCar = true;
+    QString m_dealType;
+    double m_salesTaxRate = 0;
+    double m_invTaxRate = 0;
+    qint32 m_stocknum = -1;
+
+    SaveProbe m_saveProbe;
+    // The earlier deals that taking cars in trade closed during a save.
+    QList<qint32>* m_tradeInsClosed = nullptr;
+};

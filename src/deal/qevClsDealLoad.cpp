@@ -1,0 +1,485 @@
+#include "accounting/qevClsInvoice.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "common/RaisedError.h"
+#include "common/ValueText.h"
+#include "common/qevClsErrorMsgs.h"
+#include "db/Module1.h"
+#include "deal/qevClsAccountTable.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsItemizedCharges.h"
+#include "deal/qevClsMiscTable.h"
+#include "deal/qevClsTradeInList.h"
+#include "inventory/qevClsCar.h"
+#include "inventory/qevClsColorList.h"
+#include "inventory/qevClsTitle.h"
+#include "inventory/qevClsVehicleFeatures.h"
+#include "parties/qevClsAddress.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsPerson.h"
+#include "parties/qevClsPhoneNumbers.h"
+#include "platform/DbException.h"
+#include "platform/Recordset.h"
+#include "platform/SharedReadConnection.h"
+
+// Every column of the row is read with its Null rule written out: a column
+// that is Null either keeps the field (ifSet), gives a named default, or is
+// an error that the load reports. Nothing is skipped silently.
+namespace qevClsDealLoad {
+
+// A Null where the row must hold a value.
+[[noreturn]] void missingValue(const QString& column)
+{
+    throw DbException(DbException::OtherEngineFailure,
+                      QStringLiteral("The deal row has no value in ") + column + QLatin1Char('.'));
+}
+
+// The column read by the given reader; a Null is reported.
+template <typename T>
+T required(const Recordset& row, const QString& column, T (Recordset::*read)(const QString&) const)
+{
+    if (row.isNull(column))
+        missingValue(column);
+    return (row.*read)(column);
+}
+
+QString requiredText(const Recordset& row, const QString& column)
+{
+    return required(row, column, &Recordset::text);
+}
+
+qint32 requiredInt(const Recordset& row, const QString& column)
+{
+    return required(row, column, &Recordset::toInt);
+}
+
+double requiredDouble(const Recordset& row, const QString& column)
+{
+    return required(row, column, &Recordset::toDouble);
+}
+
+QDate requiredDate(const Recordset& row, const QString& column)
+{
+    return required(row, column, &Recordset::toDate);
+}
+
+// A Null gives the stated default.
+bool boolOr(const Recordset& row, const QString& column, bool nullValue)
+{
+    return row.isNull(column) ? nullValue : row.toBool(column);
+}
+
+QString textOrEmpty(const Recordset& row, const QString& column)
+{
+    return row.isNull(column) ? QString() : row.text(column);
+}
+
+qint32 idOrMinusOne(const Recordset& row, const QString& column)
+{
+    return row.isNull(column) ? -1 : row.toInt(column);
+}
+
+template <typename Setter>
+void ifSetText(const Recordset& row, const QString& column, Setter set)
+{
+    if (!row.isNull(column))
+        set(row.text(column));
+}
+
+template <typename Setter>
+void ifSetDate(const Recordset& row, const QString& column, Setter set)
+{
+    if (!row.isNull(column))
+        set(row.toDate(column));
+}
+
+template <typename Setter>
+void ifSetDouble(const Recordset& row, const QString& column, Setter set)
+{
+    if (!row.isNull(column))
+        set(row.toDouble(column));
+}
+
+void setPhone(const std::shared_ptr<qevClsPhoneNumbers>& phone, const QString& number)
+{
+    if (phone)
+        phone->setNumber(number);
+}
+
+// Buyer 1 or 2 from the columns that begin with its prefix.
+void loadPerson(const Recordset& row, const QString& prefix, qevClsPerson& person,
+                bool clientInfoOnly)
+{
+    const auto col = [&prefix](const char* name) {
+        QString column = prefix;
+        column.append(QLatin1String(name));
+        return column;
+    };
+    if (row.isNull(col(".id")))
+        return;
+    ifSetText(row, col(".companyname"), [&](const QString& v) { person.setCompanyName(v); });
+    person.setId(row.toInt(col(".id")));
+    ifSetText(row, col(".social_security_number"), [&](const QString& v) { person.setSSN(v); });
+    ifSetText(row, col(".last_name"), [&](const QString& v) { person.setLastName(v); });
+    ifSetText(row, col(".first_name"), [&](const QString& v) { person.setFirstName(v); });
+    ifSetText(row, col(".street_address"),
+              [&](const QString& v) { person.address()->setStreet(v); });
+    ifSetText(row, col(".state"), [&](const QString& v) { person.address()->setState(v); });
+    ifSetText(row, col(".city"), [&](const QString& v) { person.address()->setCity(v); });
+    ifSetText(row, col(".zip_code"), [&](const QString& v) { person.address()->setZip(v); });
+    ifSetDate(row, col(".date_of_birth"), [&](const QDate& v) { person.setBirthDate(v); });
+    ifSetText(row, col(".texas_drivers_license_number"),
+              [&](const QString& v) { person.setDriversLicense(v); });
+    ifSetText(row, col(".home_phone_number"),
+              [&](const QString& v) { setPhone(person.HomePhone(), v); });
+    ifSetText(row, col(".work_phone_number"),
+              [&](const QString& v) { setPhone(person.WorkPhone(), v); });
+    ifSetText(row, col(".other_phone_number"),
+              [&](const QString& v) { setPhone(person.OtherPhone(), v); });
+    ifSetText(row, col(".phone"), [&](const QString& v) { setPhone(person.Phone(), v); });
+    ifSetText(row, col(".fax"), [&](const QString& v) { setPhone(person.Fax(), v); });
+    if (!clientInfoOnly) {
+        ifSetText(row, col(".qbid"), [&](const QString& v) { person.setQbid(v); });
+        if (!row.isNull(col(".editsequence")))
+            person.setEditSequence(row.toInt(col(".editsequence")));
+    }
+}
+
+} // namespace qevClsDealLoad
+
+void qevClsDeal::fromStock(qint32 stockNumber, qevClsErrorMsgs& errmsgs, bool loadDetails)
+{
+    if (stockNumber == 0) {
+        setStocknum(0);
+        return;
+    }
+    try {
+        // One connection for the row and every part loaded from its own
+        // table (each part would otherwise open its own); a load takes no
+        // writers' lock.
+        const SharedReadConnection unit;
+        Recordset row(unit.connection(),
+                      QStringLiteral("SELECT * FROM MainAllColors WHERE Stock_Number = ?"),
+                      {stockNumber}, Recordset::Access::ReadOnly);
+        setStocknum(-1);
+        if (row.eof())
+            return;
+        setStocknum(stockNumber);
+        loadVehicleKeys(row);
+        if (!m_clientInfoOnly)
+            loadClosingAndSources(row);
+        loadTitleAndType(row);
+        if (m_dealType == QStringLiteral("No Deal"))
+            return;
+        loadCoverageAndStatus(row);
+        if (!m_clientInfoOnly)
+            loadSaleTerms(row);
+        loadBuyers(row);
+        if (!m_clientInfoOnly)
+            loadAuctionBuyer(row);
+        if (loadDetails) {
+            acctTable().fromStock(m_stocknum);
+            m_itemized->fromStock(m_stocknum);
+            m_tradeIn->fromStock(m_stocknum);
+            setTaxAdvanced(qevClsDealLoad::boolOr(row, QStringLiteral("taxAdvanced"), false));
+        }
+        loadColorsAndFeatures(row);
+    } catch (const DbException& error) {
+        errmsgs.Add(error.message());
+    } catch (const RaisedError& error) {
+        errmsgs.Add(error.description());
+    }
+}
+
+void qevClsDeal::loadVehicleKeys(const Recordset& row)
+{
+    using namespace qevClsDealLoad;
+    qevClsCar& vehicle = *m_car;
+    vehicle.setYear(qint16(requiredInt(row, QStringLiteral("year_of_vehicle"))));
+    ifSetText(row, QStringLiteral("License_Plate_Number"),
+              [&](const QString& v) { vehicle.setLicensePlateNumber(v); });
+    vehicle.setStocknum(requiredInt(row, QStringLiteral("Stock_Number")));
+    vehicle.setBody(requiredText(row, QStringLiteral("body")));
+    vehicle.setBodyid(requiredInt(row, QStringLiteral("bodyid")));
+    vehicle.setMake(requiredText(row, QStringLiteral("make")));
+    vehicle.setMakeid(requiredInt(row, QStringLiteral("makeid")));
+    vehicle.setModel(requiredText(row, QStringLiteral("Model")));
+    vehicle.setModelid(requiredInt(row, QStringLiteral("Modelid")));
+    ifSetDouble(row, QStringLiteral("sellprice"), [&](double v) { setSellPrice(v); });
+    vehicle.setMakemodelid(requiredInt(row, QStringLiteral("MakeModelID")));
+    vehicle.color().setColors(textOrEmpty(row, QStringLiteral("Colors")));
+    vehicle.Features().setFeatures(textOrEmpty(row, QStringLiteral("Features")));
+    vehicle.setVin(requiredText(row, QStringLiteral("Vehicle_Identification_Number")));
+    vehicle.setLocation(requiredText(row, QStringLiteral("Location_ID")));
+    vehicle.setMileage(requiredInt(row, QStringLiteral("Mileage")));
+    vehicle.setIsSold(requiredInt(row, QStringLiteral("Dealid")) != 0);
+    setLocation(requiredText(row, QStringLiteral("Location_ID")));
+    ifSetText(row, QStringLiteral("Old_System_ID"),
+              [&](const QString& v) { vehicle.setStockId(v); });
+    setStocknum(requiredInt(row, QStringLiteral("Stock_Number")));
+}
+
+void qevClsDeal::loadClosingAndSources(const Recordset& row)
+{
+    using namespace qevClsDealLoad;
+    qevClsCar& vehicle = *m_car;
+    if (!row.isNull(QStringLiteral("closedpaymentid")))
+        setClosedPaymentID(row.toInt(QStringLiteral("closedpaymentid")));
+    setRestocked(boolOr(row, QStringLiteral("restocked"), false));
+    ifSetDouble(row, QStringLiteral("acv"), [&](double v) { vehicle.setAcv(v); });
+    depositJE().id = idOrMinusOne(row, QStringLiteral("depositJEID"));
+    closedJEnote().id = idOrMinusOne(row, QStringLiteral("closedJEnoteID"));
+    closedjear().id = idOrMinusOne(row, QStringLiteral("closedjearid"));
+    BlueBook().id = idOrMinusOne(row, QStringLiteral("bluebookid"));
+    cogsJE().id = idOrMinusOne(row, QStringLiteral("cogsJEID"));
+    invoice().id = idOrMinusOne(row, QStringLiteral("invoiceID"));
+    tradeJE().id = idOrMinusOne(row, QStringLiteral("tradeinid"));
+    tradeBad().id = idOrMinusOne(row, QStringLiteral("tradebadid"));
+    setBuyer2OnTitle(boolOr(row, QStringLiteral("buyer2Ontitle"), false));
+    ifSetDate(row, QStringLiteral("our_sell_day"), [&](const QDate& v) { setSellDate(v); });
+    if (!row.isNull(QStringLiteral("Salesperson"))) {
+        setSalesPerson(row.text(QStringLiteral("Salesperson")));
+        setSalespersonID(idOrMinusOne(row, QStringLiteral("EmployeeID")));
+    }
+    if (!row.isNull(QStringLiteral("Dealer_source"))) {
+        vehicle.DealerSource().companyName = row.text(QStringLiteral("Dealer_source"));
+        vehicle.DealerSource().companyid = idOrMinusOne(row, QStringLiteral("DealerSourceID"));
+    }
+    if (!row.isNull(QStringLiteral("Auction_Source"))) {
+        vehicle.auctionSource().companyName = row.text(QStringLiteral("Auction_Source"));
+        vehicle.auctionSource().companyid = idOrMinusOne(row, QStringLiteral("AuctionSourceID"));
+    }
+    if (!row.isNull(QStringLiteral("tblIndividualSource.id"))) {
+        qevClsPerson& source = vehicle.IndividualSource();
+        const auto col = [](const char* name) {
+            QString column = QStringLiteral("tblindividualsource.");
+            column.append(QLatin1String(name));
+            return column;
+        };
+        source.setId(row.toInt(col("id")));
+        source.setFirstName(textOrEmpty(row, col("first_name")));
+        source.setLastName(textOrEmpty(row, col("last_name")));
+        source.address()->setCity(textOrEmpty(row, col("city")));
+        source.address()->setState(textOrEmpty(row, col("state")));
+        source.address()->setStreet(textOrEmpty(row, col("street_address")));
+        source.address()->setZip(textOrEmpty(row, col("zip_code")));
+        setPhone(source.HomePhone(), textOrEmpty(row, col("home_phone_number")));
+        setPhone(source.WorkPhone(), textOrEmpty(row, col("work_phone_number")));
+        setPhone(source.OtherPhone(), textOrEmpty(row, col("other_phone_number")));
+        source.setDriversLicense(textOrEmpty(row, col("texas_drivers_license_number")));
+        ifSetDate(row, col("date_of_birth"), [&](const QDate& v) { source.setBirthDate(v); });
+        ifSetText(row, col("social_security_number"), [&](const QString& v) { source.setSSN(v); });
+        source.setCompanyName(textOrEmpty(row, col("companyname")));
+    }
+    // A stay without title progress has no title row yet: its dates and
+    // texts keep their defaults rather than failing the load.
+    ifSetDate(row, QStringLiteral("Date_to_be_completed"),
+              [&](const QDate& v) { vehicle.Title().setTitleCompleteDate(v); });
+    if (!row.isNull(QStringLiteral("Transactionid")))
+        vehicle.Title().setTransactionID(row.toInt(QStringLiteral("Transactionid")));
+    vehicle.Title().setRemarks(textOrEmpty(row, QStringLiteral("remarks")));
+    ifSetText(row, QStringLiteral("Transaction"),
+              [&](const QString& v) { vehicle.Title().setTransaction(v); });
+    setIsOutOfStateSale(boolOr(row, QStringLiteral("Outofstatesale"), false));
+    setChargeInvTaxToCust(boolOr(row, QStringLiteral("invtaxchargedtocust"), false));
+}
+
+void qevClsDeal::loadTitleAndType(const Recordset& row)
+{
+    using namespace qevClsDealLoad;
+    ifSetText(row, QStringLiteral("Title_Type"),
+              [&](const QString& v) { m_car->Title().setTitleType(v); });
+    if (!row.isNull(QStringLiteral("TitleID")))
+        m_car->Title().setTitle_ID(row.toInt(QStringLiteral("TitleID")));
+    setDealType(requiredText(row, QStringLiteral("Deal_Type")));
+    setDealTypeID(requiredInt(row, QStringLiteral("Dealid")));
+}
+
+void qevClsDeal::loadCoverageAndStatus(const Recordset& row)
+{
+    using namespace qevClsDealLoad;
+    qevClsAccountTable& note = acctTable();
+    if (!row.isNull(QStringLiteral("Insurance_Status"))) {
+        note.insuranceInfo().setCoverage(row.text(QStringLiteral("Insurance_Status")));
+        note.insuranceInfo().setCoverageID(idOrMinusOne(row, QStringLiteral("Insuranceid")));
+    }
+    if (!row.isNull(QStringLiteral("statusID"))) {
+        note.Status().setStatus(textOrEmpty(row, QStringLiteral("Note_Status")));
+        note.Status().setStatusID(row.toInt(QStringLiteral("statusID")));
+    }
+}
+
+void qevClsDeal::loadSaleTerms(const Recordset& row)
+{
+    using namespace qevClsDealLoad;
+    qevClsCar& vehicle = *m_car;
+    qevClsAccountTable& note = acctTable();
+    if (!row.isNull(QStringLiteral("Selectedtarget"))) {
+        setSelectedTarget(quint8(row.toInt(QStringLiteral("SelectedTarget"))));
+        ifSetDouble(row, QStringLiteral("TargetValue"), [&](double v) { setTargetValue(v); });
+    }
+    ifSetDate(row, QStringLiteral("License_Plate_Expiration_Date"),
+              [&](const QDate& v) { vehicle.setPlateExirationDate(v); });
+    ifSetDate(row, QStringLiteral("Inspection_Expiration_Date"),
+              [&](const QDate& v) { vehicle.setInspectionExpirationDate(v); });
+    if (m_loadtradeIn)
+        m_tradeIn->fromStock(m_stocknum);
+    if (m_loadItemized)
+        m_itemized->fromStock(m_stocknum);
+    ifSetDate(row, QStringLiteral("Our_Buy_Date"), [&](const QDate& v) { vehicle.setBuyDate(v); });
+    ifSetDouble(row, QStringLiteral("Our_Buy_Amount"), [&](double v) { vehicle.setBuyAmount(v); });
+    if (!row.isNull(QStringLiteral("code"))) {
+        note.Status().setStatusCode(row.text(QStringLiteral("Code")));
+        ifSetDate(row, QStringLiteral("Date_of_Status_Change"),
+                  [&](const QDate& v) { note.Status().setStatusDate(v); });
+        note.Status().setActive(!boolOr(row, QStringLiteral("isClosed"), false));
+    }
+    setPrice(row.isNull(QStringLiteral("Price")) ? 0 : row.toDouble(QStringLiteral("Price")));
+    if (!row.isNull(QStringLiteral("Car_Tax_Rate"))) {
+        setSalesTaxRate(row.toDouble(QStringLiteral("Car_Tax_Rate")));
+        setSalestaxid(requiredInt(row, QStringLiteral("cartaxid")));
+    }
+    if (!row.isNull(QStringLiteral("INV_Tax_Rate"))) {
+        setInvTaxRate(row.toDouble(QStringLiteral("INV_Tax_Rate")));
+        setInventoryTaxID(requiredInt(row, QStringLiteral("inventoryTaxID")));
+    }
+    if (m_loadAcct && m_dealType == QStringLiteral("Note") &&
+        !row.isNull(QStringLiteral("Initial_Principal"))) {
+        note.setStocknum(m_stocknum);
+        note.setAprPT(
+            requiredDouble(row, QStringLiteral("Annual_Percentage_Rate_of_Interest_Plus_Tax")));
+        note.setPayment(requiredDouble(row, QStringLiteral("Car_Payment_Due_Amount")));
+        note.setPaymentPT(requiredDouble(row, QStringLiteral("Car_Payment_Plus_Tax_Payment")));
+        note.setAddOn(requiredDouble(row, QStringLiteral("Add_On_Interest_Percentage_Rate")));
+        note.setApr(requiredDouble(row, QStringLiteral("Annual_Percentage_Rate_of_Interest")));
+        note.setAmountFinanced(requiredDouble(row, QStringLiteral("Initial_Principal")));
+        note.setFirstPaymentDate(requiredDate(row, QStringLiteral("First_Payment_Date")));
+        note.setPaymentsPerYear(
+            qint16(requiredInt(row, QStringLiteral("Number_of_Payments_Per_Year"))));
+        note.setNumberOfPayments(
+            qint16(requiredInt(row, QStringLiteral("Contracted_Number_of_Payments"))));
+        ifSetDouble(row, QStringLiteral("late_rate"), [&](double v) { note.setLateRate(v); });
+        ifSetDouble(row, QStringLiteral("min_due_late_amt"),
+                    [&](double v) { note.setMinLateAmount(v); });
+        if (!row.isNull(QStringLiteral("late_day_count")))
+            note.setMinLateDays(qint16(row.toInt(QStringLiteral("late_day_count"))));
+        note.setChargeLateFees(boolOr(row, QStringLiteral("charge_late_fees"), false));
+        ifSetDate(row, QStringLiteral("Second_Payment_Date"),
+                  [&](const QDate& v) { note.setSecondPaymentDate(v); });
+    }
+    if (m_loadmisc)
+        m_miscTable->fromStock(m_stocknum);
+    qevClsInsuranceInfo& insurance = note.insuranceInfo();
+    ifSetText(row, QStringLiteral("Agency"), [&](const QString& v) { insurance.setAgentName(v); });
+    ifSetText(row, QStringLiteral("Agency_Phone"),
+              [&](const QString& v) { insurance.AgentPhone().setNumber(v); });
+    ifSetText(row, QStringLiteral("Insurance_Company"),
+              [&](const QString& v) { insurance.setCompanyName(v); });
+    ifSetText(row, QStringLiteral("Insurance_Company_Phone"),
+              [&](const QString& v) { insurance.CompanyPhone().setNumber(v); });
+    ifSetDate(row, QStringLiteral("Insurance_Expiration_Date"),
+              [&](const QDate& v) { insurance.setExpirationDate(v); });
+    ifSetText(row, QStringLiteral("Policy_Number"),
+              [&](const QString& v) { insurance.setPolicyNumber(v); });
+    ifSetDate(row, QStringLiteral("Our_Sell_day"), [&](const QDate& v) { setSellDate(v); });
+}
+
+void qevClsDeal::loadBuyers(const Recordset& row)
+{
+    qevClsDealLoad::loadPerson(row, QStringLiteral("tblbuyer1"), buyer().Buyer1(),
+                               m_clientInfoOnly);
+    qevClsDealLoad::loadPerson(row, QStringLiteral("tblbuyer2"), buyer().Buyer2(),
+                               m_clientInfoOnly);
+}
+
+void qevClsDeal::loadAuctionBuyer(const Recordset& row)
+{
+    using namespace qevClsDealLoad;
+    if (row.isNull(QStringLiteral("tblAuctionBuyer.id")))
+        return;
+    qevClsCompany& auction = buyer().Auction();
+    ifSetText(row, QStringLiteral("tblAuctionBuyer.city"),
+              [&](const QString& v) { auction.address()->setCity(v); });
+    ifSetText(row, QStringLiteral("tblAuctionBuyer.street_address"),
+              [&](const QString& v) { auction.address()->setStreet(v); });
+    ifSetText(row, QStringLiteral("tblAuctionBuyer.state"),
+              [&](const QString& v) { auction.address()->setState(v); });
+    ifSetText(row, QStringLiteral("zip"), [&](const QString& v) { auction.address()->setZip(v); });
+    ifSetText(row, QStringLiteral("tblAuctionBuyer.Fax"),
+              [&](const QString& v) { setPhone(auction.Fax(), v); });
+    ifSetText(row, QStringLiteral("tblAuctionBuyer.phone"),
+              [&](const QString& v) { setPhone(auction.PhoneNumber(), v); });
+    auction.companyid = row.toInt(QStringLiteral("tblAuctionBuyer.id"));
+    ifSetText(row, QStringLiteral("company_name"),
+              [&](const QString& v) { auction.companyName = v; });
+}
+
+void qevClsDeal::loadColorsAndFeatures(Recordset& row)
+{
+    for (row.moveFirst(); !row.eof(); row.moveNext()) {
+        if (!row.isNull(QStringLiteral("Color")))
+            m_car->color().Add(row.text(QStringLiteral("Color")),
+                               qevClsDealLoad::idOrMinusOne(row, QStringLiteral("ColorID")));
+        if (!row.isNull(QStringLiteral("Feature")))
+            m_car->Features().Add(row.text(QStringLiteral("Feature")),
+                                  qevClsDealLoad::idOrMinusOne(row, QStringLiteral("FeatureID")));
+    }
+}
+
+void qevClsDeal::loadPrevDeal(qint32 stockNumber)
+{
+    const auto db = Module1::getDatabase();
+    const Recordset deal(db,
+                         QStringLiteral("SELECT Vehicle_Identification_Number FROM tblDeal "
+                                        "WHERE Stock_Number = ?"),
+                         {stockNumber}, Recordset::Access::ReadOnly);
+    if (deal.eof())
+        return;
+    const Recordset earlier(
+        db,
+        QStringLiteral("SELECT Stock_Number, restocked FROM Main WHERE "
+                       "Stock_Number < ? AND Vehicle_Identification_Number = ? "
+                       "ORDER BY Stock_Number DESC"),
+        {stockNumber, deal.value(QStringLiteral("Vehicle_Identification_Number"))},
+        Recordset::Access::ReadOnly);
+    if (earlier.eof() || !qevClsDealLoad::boolOr(earlier, QStringLiteral("restocked"), false))
+        return;
+    qevClsErrorMsgs ignored;
+    fromStock(earlier.toInt(QStringLiteral("Stock_Number")), ignored, false);
+}
+
+void qevClsDeal::getTradeInDeal(qint32 stockNumber)
+{
+    const Recordset trade(Module1::getDatabase(),
+                          QStringLiteral("SELECT Stock_Number FROM tblTradeIns WHERE "
+                                         "Trade_Stock_Number = ? ORDER BY ID"),
+                          {stockNumber}, Recordset::Access::ReadOnly);
+    if (trade.eof())
+        return;
+    qevClsErrorMsgs ignored;
+    fromStock(trade.toInt(QStringLiteral("Stock_Number")), ignored, false);
+}
+
+void qevClsDeal::getPreviousDealOfVin()
+{
+    const Recordset earlier(
+        Module1::getDatabase(),
+        QStringLiteral("SELECT Stock_Number, Note_Status, closedjenoteid, "
+                       "closedjearid, bluebookid, tradeinid, tradebadid FROM Main "
+                       "WHERE Vehicle_Identification_Number = ? AND "
+                       "Stock_Number < ? ORDER BY Stock_Number DESC"),
+        {m_car->Vin(), m_stocknum}, Recordset::Access::ReadOnly);
+    setStocknum(-1);
+    if (earlier.eof())
+        return;
+    const QString status = qevClsDealLoad::textOrEmpty(earlier, QStringLiteral("Note_Status"));
+    if (status != QStringLiteral("Repossessed") && status != QStringLiteral("Voluntary Repo") &&
+        status != QStringLiteral("Voluntary Trade In"))
+        return;
+    setStocknum(earlier.toInt(QStringLiteral("Stock_Number")));
+    closedJEnote().id = qevClsDealLoad::idOrMinusOne(earlier, QStringLiteral("closedjenoteid"));
+    closedjear().id = qevClsDealLoad::idOrMinusOne(earlier, QStringLiteral("closedjearid"));
+    BlueBook().id = qevClsDealLoad::idOrMinusOne(earlier, QStringLiteral("bluebookid"));
+    tradeJE().id = qevClsDealLoad::idOrMinusOne(earlier, QStringLiteral("tradeinid"));
+    tradeBad().id = qevClsDealLoad::idOrMinusOne(earlier, QStringLiteral("tradebadid"));
+}

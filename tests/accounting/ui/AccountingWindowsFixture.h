@@ -1,0 +1,71 @@
+#pragma once
+
+#include "accounting/AccountingFixture.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "accounting/ui/AccountingServices.h"
+#include "accounting/ui/JournalPartyChooser.h"
+#include "support/ScriptedMessageBox.h"
+
+#include <QHash>
+#include <QStringList>
+#include <functional>
+#include <ostream>
+
+class qevclsAccountDetailList;
+
+// Failure output shows texts as texts.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+// Stands in for the facade: keeps journal entries in memory, hands out the
+// register lines a test prepares and counts what the windows ask.
+class FakeAccountingServices final : public AccountingServices {
+public:
+    std::unique_ptr<qevclsAccountDetailList> getAccountDetails(qevClsErrorMsgs& errmsgs,
+                                                               qint32 accountId) override;
+    bool associateAccountAndBucket(qevClsBucket& role, qevClsBucketList& roles,
+                                   qevClsErrorMsgs& errmsgs) override;
+    bool associateItem(qevClsQBItem& item, qevClsQBItemList& items,
+                       qevClsErrorMsgs& errmsgs) override;
+    bool addaccount(qevClsAccount& account, qevClsErrorMsgs& errmsgs) override;
+    bool loadJE(qint32 entryId, qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs) override;
+    bool addJournalEntry(qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs) override;
+    bool deleteJE(qint32 entryId, qevClsErrorMsgs& errmsgs) override;
+
+    // Register lines by account: each line as (kind, key, payment, deposit).
+    struct Line {
+        qint32 kind;
+        qint32 key;
+        double payment;
+        double deposit;
+        bool fromInvoice = false;
+    };
+    QHash<qint32, QList<Line>> lines;
+    QHash<qint32, std::shared_ptr<qevClsJournalEntry>> entries;
+    QStringList calls;
+    QString refuseWith; // a refusal every storing request answers with
+};
+
+// Customers and vendors the test names in advance; an empty name closes
+// the chooser without a choice.
+class FakePartyChooser final : public JournalPartyChooser {
+public:
+    bool chooseCustomer(QWidget* parent, qevClsPerson& person) override;
+    bool chooseVendor(QWidget* parent, qevClsCompany& company) override;
+
+    QString nextCustomer;
+    QString nextVendor;
+    qint32 opened = 0;
+};
+
+class AccountingWindowsTest : public AccountingTest {
+protected:
+    QStringList shownTexts() const;
+    void clearBoxes() { boxes.clear(); }
+
+    ScriptedMessageBox boxes;
+    FakeAccountingServices services;
+    FakePartyChooser chooser;
+};

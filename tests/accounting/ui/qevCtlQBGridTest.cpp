@@ -1,0 +1,213 @@
+#include "accounting/ui/qevCtlQBGrid.h"
+
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountList.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsJournalEntryLine.h"
+#include "accounting/qevClsJournalEntryLineList.h"
+#include "accounting/ui/AccountingWindowsFixture.h"
+#include "accounting/ui/qevCtrlAcctListCombo.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "parties/qevClsPerson.h"
+#include "support/WindowScreenshot.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+// The lines grid: rows and lines in step, the balancing proposal, debit and
+// credit exclusive, parties from the chooser.
+
+namespace {
+
+class QBGridTest : public AccountingWindowsTest {
+protected:
+    void SetUp() override
+    {
+        AccountingWindowsTest::SetUp();
+        bank = addAccount(QStringLiteral("Checking"), 2, QStringLiteral("1010"));
+        equity = addAccount(QStringLiteral("Owner Equity"), 5);
+        receivable = addAccount(QStringLiteral("Customer Notes"), 1);
+        grid = std::make_unique<qevCtlQBGrid>();
+        grid->setPartyChooser(&chooser);
+        grid->resize(760, 420);
+        grid->show();
+        grid->loadCtrl();
+    }
+
+    void choose(const QString& account)
+    {
+        const auto found = grid->picker()->acct(account);
+        ASSERT_TRUE(found) << account.toStdString();
+        grid->picker()->setListIndex(found->ListPosition);
+    }
+    // Fills the row being edited.
+    void line(const QString& account, double debit, double credit)
+    {
+        choose(account);
+        if (debit != 0)
+            grid->debitBox()->setValue(debit);
+        if (credit != 0)
+            grid->creditBox()->setValue(credit);
+    }
+    qint32 lines() const { return grid->je->list()->Count(); }
+
+    qint32 bank = -1, equity = -1, receivable = -1;
+    std::unique_ptr<qevCtlQBGrid> grid;
+};
+
+} // namespace
+
+TEST_F(QBGridTest, ANewRowIsOfferedTheBalancingAmount)
+{
+    const struct {
+        double debit;
+        double credit;
+        QString debitCell;
+        QString creditCell;
+        double debitBox;
+        double creditBox;
+    } cases[] = {
+        {150.00, 0, QString(), QStringLiteral("150.00"), 0, 150.00},
+        {0, 80.25, QStringLiteral("80.25"), QString(), 80.25, 0},
+    };
+    for (const auto& c : cases) {
+        grid->Clear();
+        line(QStringLiteral("Checking"), c.debit, c.credit);
+        grid->setRow(2, 1);
+        EXPECT_EQ(lines(), 1);
+        EXPECT_EQ(grid->cellText(2, 1), c.debitCell);
+        EXPECT_EQ(grid->cellText(2, 2), c.creditCell);
+        EXPECT_NEAR(grid->debitBox()->value(), c.debitBox, 0.005);
+        EXPECT_NEAR(grid->creditBox()->value(), c.creditBox, 0.005);
+        EXPECT_EQ(grid->creditBox()->ShowText(), c.creditBox != 0);
+    }
+    saveWindowScreenshot(*grid, QStringLiteral("qevCtlQBGrid.png"));
+
+    // A balanced entry offers nothing: empty cells, a debit box showing 0.
+    grid->Clear();
+    line(QStringLiteral("Checking"), 40, 0);
+    grid->setRow(2, 0);
+    line(QStringLiteral("Owner Equity"), 0, 40);
+    grid->setRow(3, 0);
+    EXPECT_EQ(grid->cellText(3, 1), QString());
+    EXPECT_EQ(grid->cellText(3, 2), QString());
+    EXPECT_TRUE(grid->debitBox()->ShowText() || grid->creditBox()->ShowText());
+    EXPECT_NEAR(grid->debitBox()->value() + grid->creditBox()->value(), 0, 0.005);
+}
+
+TEST_F(QBGridTest, ADebitTypedOverACreditTakesItsPlace)
+{
+    line(QStringLiteral("Checking"), 0, 40);
+    EXPECT_EQ(grid->cellText(1, 2), QStringLiteral("40.00"));
+    grid->debitBox()->setValue(25);
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("25.00"));
+    EXPECT_EQ(grid->cellText(1, 2), QString());
+    grid->setRow(2, 0);
+    ASSERT_EQ(lines(), 1);
+    const auto first = grid->je->list()->item(1);
+    EXPECT_FALSE(first->subtracted);
+    EXPECT_NEAR(first->amount, 25.00, 0.005);
+    EXPECT_EQ(first->account()->id, bank);
+}
+
+TEST_F(QBGridTest, ARowLeftWithoutAmountsReadsZero)
+{
+    choose(QStringLiteral("Checking"));
+    grid->setRow(2, 0);
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("0.00"));
+    ASSERT_EQ(lines(), 1);
+    EXPECT_NEAR(grid->je->list()->item(1)->amount, 0, 0.005);
+}
+
+TEST_F(QBGridTest, AnAmountShownFromAnEntryGetsTwoDecimalsOnceEntered)
+{
+    auto account = std::make_shared<qevClsAccount>();
+    account->id = equity;
+    grid->je->list()->Add(-1, 40, false, account, std::make_shared<qevClsPerson>(), nullptr, {});
+    auto second = std::make_shared<qevClsAccount>();
+    second->id = bank;
+    grid->je->list()->Add(-1, 12.5, true, second, std::make_shared<qevClsPerson>(), nullptr, {});
+    grid->fromJE();
+    EXPECT_EQ(grid->cellText(2, 2), QStringLiteral("12.5"));
+    EXPECT_EQ(grid->cellText(2, 0), QStringLiteral("Checking"));
+    grid->setRow(2, 0);
+    EXPECT_EQ(grid->cellText(2, 2), QStringLiteral("12.50"));
+    EXPECT_EQ(lines(), 2);
+}
+
+TEST_F(QBGridTest, AClickFarBelowLandsOnTheNewRow)
+{
+    line(QStringLiteral("Checking"), 60, 0);
+    grid->setRow(2, 0);
+    line(QStringLiteral("Owner Equity"), 0, 60);
+    grid->setRow(1, 0); // back to an existing line
+    grid->setRow(5, 0); // three rows below the last line
+    EXPECT_EQ(grid->editRow(), 3);
+    EXPECT_EQ(lines(), 2);
+    grid->setRow(4, 0); // two below while on an existing... now the new row
+    EXPECT_EQ(grid->editRow(), 4);
+    EXPECT_EQ(lines(), 3);
+    for (int row = 1; row <= lines(); ++row)
+        EXPECT_FALSE(grid->cellText(row, 1).isEmpty() && grid->cellText(row, 2).isEmpty()) << row;
+}
+
+TEST_F(QBGridTest, TheGridGrowsPastNineteenLines)
+{
+    for (int row = 1; row <= 25; ++row) {
+        line(QStringLiteral("Checking"), row, 0);
+        grid->setRow(row + 1, 0);
+    }
+    EXPECT_EQ(lines(), 25);
+    EXPECT_GE(grid->Rows(), 27);
+    EXPECT_EQ(grid->cellText(25, 1), QStringLiteral("25.00"));
+    EXPECT_EQ(grid->cellText(26, 2), QStringLiteral("325.00"));
+}
+
+TEST_F(QBGridTest, AnAccountThePickerLacksStaysOnTheLine)
+{
+    auto gone = std::make_shared<qevClsAccount>();
+    gone->id = 9999;
+    gone->acctName = QStringLiteral("Closed Account");
+    grid->je->list()->Add(-1, 10, false, gone, std::make_shared<qevClsPerson>(), nullptr, {});
+    grid->fromJE();
+    EXPECT_EQ(grid->cellText(1, 0), QStringLiteral("Closed Account"));
+    grid->setRow(2, 0);
+    EXPECT_EQ(grid->je->list()->item(1)->account()->id, 9999);
+}
+
+TEST_F(QBGridTest, APartyComesFromTheChooserAndGoesWithBackspace)
+{
+    line(QStringLiteral("Customer Notes"), 75, 0);
+    chooser.nextCustomer = QStringLiteral("Ana Ruiz");
+    grid->custButton()->click();
+    EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("Ana Ruiz"));
+    EXPECT_TRUE(grid->custButton()->isHidden());
+    grid->setRow(2, 0);
+    ASSERT_EQ(lines(), 1);
+    EXPECT_NE(grid->je->list()->item(1)->cust()->id(), -1);
+
+    // Entering the row again brings its customer back; Backspace removes it.
+    grid->setRow(1, 0);
+    EXPECT_EQ(grid->nameField()->text(), QStringLiteral("Ana Ruiz"));
+    QTest::keyClick(grid->nameField(), Qt::Key_Backspace);
+    EXPECT_EQ(grid->cellText(1, 3), QString());
+    EXPECT_EQ(grid->je->list()->item(1)->cust()->id(), -1);
+    EXPECT_FALSE(grid->custButton()->isHidden());
+
+    // A chooser closed without a choice leaves the row without a party.
+    chooser.nextVendor.clear();
+    grid->vendButton()->click();
+    EXPECT_EQ(grid->cellText(1, 3), QString());
+    EXPECT_FALSE(grid->vendButton()->isHidden());
+}
+
+TEST_F(QBGridTest, GetListTakesTheRowBeingEdited)
+{
+    line(QStringLiteral("Checking"), 30, 0);
+    const auto list = grid->getList();
+    ASSERT_EQ(list->Count(), 1);
+    EXPECT_NEAR(list->item(1)->amount, 30, 0.005);
+    EXPECT_EQ(list.get(), grid->je->list().get());
+}

@@ -1,0 +1,142 @@
+#include "accounting/ui/qevCtrlAcctListCombo.h"
+
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountList.h"
+#include "accounting/ui/AccountingWindowsFixture.h"
+#include "support/WindowScreenshot.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+
+// The account picker: the chart as a tree, and type-ahead by number or by
+// the start of a name with the untyped rest selected.
+
+namespace {
+
+class AcctListComboTest : public AccountingWindowsTest {
+protected:
+    void SetUp() override
+    {
+        AccountingWindowsTest::SetUp();
+        checking = addAccount(QStringLiteral("Checking"), 2, QStringLiteral("1010"));
+        addAccount(QStringLiteral("Repairs Expense"), 6, QStringLiteral("6100"));
+        addAccount(QStringLiteral("Repairs Income"), 8, QStringLiteral("4100"));
+        vehicles = addAccount(QStringLiteral("Vehicles"), 12);
+        addAccount(QStringLiteral("Trucks"), 12, QStringLiteral("1510"), vehicles);
+        addAccount(QStringLiteral("Loan Payable"), 9, QStringLiteral("2010"));
+        picker = std::make_unique<qevCtrlAcctListCombo>();
+        picker->resize(420, 30);
+        picker->show();
+        picker->fillCombo();
+    }
+    void type(const QString& text)
+    {
+        picker->textBox()->clear();
+        QTest::keyClicks(picker->textBox(), text);
+    }
+    QString chosen() const
+    {
+        const auto account = picker->acct();
+        return account ? account->acctName : QString();
+    }
+
+    qint32 checking = -1, vehicles = -1;
+    std::unique_ptr<qevCtrlAcctListCombo> picker;
+};
+
+} // namespace
+
+TEST_F(AcctListComboTest, TheChartIsShownAsAnIndentedTree)
+{
+    const auto trucks = picker->acct(QStringLiteral("Vehicles:Trucks"));
+    ASSERT_TRUE(trucks);
+    const QString line = picker->combo()->itemText(trucks->ListPosition);
+    EXPECT_TRUE(line.startsWith(QStringLiteral("       1510-Trucks"))) << line.toStdString();
+    EXPECT_EQ(picker->ListIndex(), -1);
+    EXPECT_EQ(picker->combo()->font().pointSizeF(), 8.25);
+}
+
+TEST_F(AcctListComboTest, AUniqueNumberChoosesItsAccountWithTheRestSelected)
+{
+    QSignalSpy clicks(picker.get(), &qevCtrlAcctListCombo::Click);
+    type(QStringLiteral("1010"));
+    EXPECT_EQ(chosen(), QStringLiteral("Checking"));
+    EXPECT_EQ(picker->textBox()->text(), QStringLiteral("1010 - Checking"));
+    EXPECT_EQ(picker->textBox()->selectedText(), QStringLiteral(" - Checking"));
+    EXPECT_GE(clicks.count(), 1);
+}
+
+TEST_F(AcctListComboTest, ASharedNumberChoosesNothing)
+{
+    setColumn(vehicles, QStringLiteral("Number"), QStringLiteral("1010"));
+    picker->fillCombo();
+    type(QStringLiteral("1010"));
+    EXPECT_EQ(picker->ListIndex(), -1);
+    EXPECT_EQ(picker->textBox()->text(), QStringLiteral("1010"));
+}
+
+TEST_F(AcctListComboTest, ASharedPrefixChoosesTheFirstInChartOrder)
+{
+    type(QStringLiteral("Rep"));
+    // The look-up's order is type code, parent, name: expense (6) before
+    // income (8).
+    EXPECT_EQ(chosen(), QStringLiteral("Repairs Expense"));
+    EXPECT_EQ(picker->textBox()->selectedText(), QStringLiteral("airs Expense"));
+}
+
+TEST_F(AcctListComboTest, ASubAccountShowsItsPath)
+{
+    type(QStringLiteral("Tr"));
+    EXPECT_EQ(chosen(), QStringLiteral("Trucks"));
+    EXPECT_EQ(picker->textBox()->text(), QStringLiteral("Vehicles:1510 - Trucks"));
+    EXPECT_EQ(picker->textBox()->selectedText(), QStringLiteral("ucks"));
+    EXPECT_EQ(picker->acctName(), QStringLiteral("Vehicles:Trucks"));
+    saveWindowScreenshot(*picker, QStringLiteral("qevCtrlAcctListCombo.png"));
+}
+
+TEST_F(AcctListComboTest, BackspaceAndAChoiceInTheListResetTheTypedText)
+{
+    type(QStringLiteral("Loa"));
+    EXPECT_EQ(picker->typedText(), QStringLiteral("Loa"));
+    QTest::keyClick(picker->textBox(), Qt::Key_Backspace);
+    EXPECT_EQ(picker->typedText(), QStringLiteral("Lo"));
+    picker->setListIndex(0);
+    EXPECT_TRUE(picker->typedText().isEmpty());
+}
+
+TEST_F(AcctListComboTest, AnIndexBeyondTheListKeepsTheChoice)
+{
+    const int last = picker->combo()->count() - 1;
+    picker->setListIndex(last);
+    EXPECT_EQ(picker->ListIndex(), last);
+    QSignalSpy changes(picker.get(), &qevCtrlAcctListCombo::Change);
+    QSignalSpy clicks(picker.get(), &qevCtrlAcctListCombo::Click);
+    picker->setListIndex(last + 1);
+    EXPECT_EQ(picker->ListIndex(), last);
+    EXPECT_EQ(changes.count(), 1);
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(AcctListComboTest, TheRepairRoleAlsoOffersTheRepairTaxRole)
+{
+    const qint32 shop = addAccount(QStringLiteral("Shop"), 8);
+    const qint32 tax = addAccount(QStringLiteral("Repair Tax"), 13);
+    addAccount(QStringLiteral("Other"), 8);
+    bindRole(shop, 12);
+    bindRole(tax, 4);
+    picker->bucketID = 12;
+    picker->fillCombo();
+    EXPECT_EQ(picker->combo()->count(), 2);
+    EXPECT_TRUE(picker->acct(QStringLiteral("Shop")));
+    EXPECT_TRUE(picker->acct(QStringLiteral("Repair Tax")));
+}
+
+TEST_F(AcctListComboTest, ClearedPickerFindsNothing)
+{
+    picker->Clear();
+    type(QStringLiteral("Che"));
+    EXPECT_EQ(picker->ListIndex(), -1);
+    EXPECT_EQ(picker->combo()->count(), 0);
+}

@@ -1,0 +1,355 @@
+#include "accounting/ui/qevFrmAccounts.h"
+
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountDetail.h"
+#include "accounting/qevClsBucket.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsJournalEntryLineList.h"
+#include "accounting/qevclsAccountDetailList.h"
+#include "accounting/ui/AccountingWindowsFixture.h"
+#include "accounting/ui/qevCtrlAcctListCombo.h"
+#include "accounting/ui/qevFrmJournalEntry.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsPerson.h"
+#include "support/WindowScreenshot.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+// The Accounts window: the chart, an account's register lines and what a
+// double click on one opens, the account page, roles and items.
+
+namespace {
+
+class AccountsWindowTest : public AccountingWindowsTest {
+protected:
+    std::unique_ptr<qevFrmAccounts> openWindow()
+    {
+        auto window = std::make_unique<qevFrmAccounts>(services, &chooser);
+        window->show();
+        return window;
+    }
+    static QStringList comboTexts(const QComboBox* combo)
+    {
+        QStringList texts;
+        for (int i = 0; i < combo->count(); ++i)
+            texts.append(combo->itemText(i));
+        return texts;
+    }
+    static int rowOf(const QTableWidget* grid, const QString& text, int column)
+    {
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (grid->item(row, column) && grid->item(row, column)->text().contains(text))
+                return row;
+        return -1;
+    }
+    // Runs the action on the next modal window once it is up.
+    static void whenModal(std::function<void(QWidget*)> action)
+    {
+        auto* timer = new QTimer;
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, [timer, action] {
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                timer->stop();
+                timer->deleteLater();
+                action(modal);
+            }
+        });
+        timer->start();
+    }
+    void showDetailsOf(qevFrmAccounts& window, qint32 accountId)
+    {
+        window.grdAccountList()->setCurrentCell(
+            rowOf(window.grdAccountList(), QString::number(accountId), 0), 1);
+        window.gridDoubleClicked();
+    }
+    // A stored hand-written entry: debit on one account, credit on another.
+    qint32 storeEntry(qint32 debitAccount, qint32 creditAccount, double amount)
+    {
+        auto entry = std::make_shared<qevClsJournalEntry>();
+        entry->internal = false;
+        for (const auto& [account, credit] :
+             {std::pair{debitAccount, false}, {creditAccount, true}}) {
+            auto a = std::make_shared<qevClsAccount>();
+            a->id = account;
+            entry->list()->Add(-1, amount, credit, a, std::make_shared<qevClsPerson>(),
+                               std::make_shared<qevClsCompany>(), {});
+        }
+        qevClsErrorMsgs errmsgs;
+        services.addJournalEntry(*entry, errmsgs);
+        services.calls.clear();
+        return entry->id;
+    }
+};
+
+} // namespace
+
+TEST_F(AccountsWindowTest, OpeningOffersEveryUnboundRoleAndTheChart)
+{
+    addAccount(QStringLiteral("Checking"), 2, QStringLiteral("1010"));
+    auto window = openWindow();
+    const QStringList roles = comboTexts(window->cboBucket());
+    ASSERT_EQ(roles.size(), 26);
+    EXPECT_EQ(roles.first(), QStringLiteral("Vehicle In Inventory"));
+    EXPECT_TRUE(roles.contains(QStringLiteral("Note Discount")));
+    EXPECT_TRUE(roles.contains(QStringLiteral("Sold Note")));
+    EXPECT_EQ(window->grdAssociatedAccounts()->rowCount(), 1);
+    EXPECT_GE(rowOf(window->grdAccountList(), QStringLiteral("Checking"), 1), 1);
+    EXPECT_EQ(window->cmdShowDetails()->text(), QStringLiteral("Show Details"));
+    saveWindowScreenshot(*window, QStringLiteral("qevFrmAccounts.png"));
+    window->tabs()->setCurrentIndex(1);
+    saveWindowScreenshot(*window, QStringLiteral("qevFrmAccounts-buckets.png"));
+    window->tabs()->setCurrentIndex(2);
+    saveWindowScreenshot(*window, QStringLiteral("qevFrmAccounts-items.png"));
+}
+
+TEST_F(AccountsWindowTest, ARoleIsOfferedOnlyAccountsOfItsType)
+{
+    addAccount(QStringLiteral("Sales Tax Payable"), 13);
+    addAccount(QStringLiteral("Car Sales"), 8);
+    auto window = openWindow();
+    window->cboBucket()->setCurrentIndex(
+        window->cboBucket()->findText(QStringLiteral("Car Sales Tax")));
+    EXPECT_EQ(comboTexts(window->cboAccount()->combo()).size(), 1);
+    EXPECT_TRUE(window->cboAccount()->acct(QStringLiteral("Sales Tax Payable")));
+}
+
+TEST_F(AccountsWindowTest, RebindingAnAccountOffersItsOldRoleAgain)
+{
+    const qint32 sales = addAccount(QStringLiteral("Car Sales"), 8);
+    bindRole(sales, 9);
+    auto window = openWindow();
+    const QString role9 = qevClsBucket::descriptionOf(9);
+    const QString role10 = qevClsBucket::descriptionOf(10);
+    EXPECT_EQ(window->grdAssociatedAccounts()->rowCount(), 2);
+    EXPECT_FALSE(comboTexts(window->cboBucket()).contains(role9));
+
+    window->cboBucket()->setCurrentIndex(window->cboBucket()->findText(role10));
+    window->cboAccount()->setListIndex(
+        window->cboAccount()->acct(QStringLiteral("Car Sales"))->ListPosition);
+    window->associateClicked();
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Success!|Associated!")});
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT bucketid FROM tblAccounts WHERE ID = ?"), {sales}).toInt(),
+        10);
+    EXPECT_TRUE(comboTexts(window->cboBucket()).contains(role9));
+    EXPECT_FALSE(comboTexts(window->cboBucket()).contains(role10));
+    EXPECT_GE(rowOf(window->grdAssociatedAccounts(), role10, 0), 1);
+    EXPECT_EQ(window->cboAccount()->combo()->count(), 0);
+}
+
+TEST_F(AccountsWindowTest, AssociateWithNothingChosenSaysBothInOneBox)
+{
+    addAccount(QStringLiteral("Car Sales"), 8);
+    auto window = openWindow();
+    window->associateClicked();
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral(
+                                "Error.|Please select an account\r\nPlease select a bucket")});
+    clearBoxes();
+    window->cboAccount()->fillCombo();
+    window->cboAccount()->setListIndex(0);
+    window->associateClicked();
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Error.|Please select a bucket")});
+    clearBoxes();
+    window->associateItemsClicked();
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Error.|Please select an Item")});
+    EXPECT_TRUE(services.calls.isEmpty());
+}
+
+TEST_F(AccountsWindowTest, EachTypeShowsItsOwnParts)
+{
+    auto window = openWindow();
+    window->newAccount();
+    window->cboAccountType()->setCurrentIndex(
+        window->cboAccountType()->findText(QStringLiteral("Credit Card")));
+    EXPECT_FALSE(window->fmeOpeningBallance()->isHidden());
+    EXPECT_FALSE(window->fmeAccountNumber()->isHidden());
+    EXPECT_TRUE(window->fmeNote()->isHidden());
+    EXPECT_EQ(window->lblAccountNumber()->text(), QStringLiteral("Credit Card Num"));
+    saveWindowScreenshot(*window, QStringLiteral("qevFrmAccounts-page.png"));
+
+    window->cboAccountType()->setCurrentIndex(
+        window->cboAccountType()->findText(QStringLiteral("Expense")));
+    EXPECT_TRUE(window->fmeOpeningBallance()->isHidden());
+    EXPECT_TRUE(window->fmeAccountNumber()->isHidden());
+    EXPECT_FALSE(window->fmeNote()->isHidden());
+}
+
+TEST_F(AccountsWindowTest, EditOnANonPostingAccountChoosesNoType)
+{
+    addAccount(QStringLiteral("Purchase Orders"), 10);
+    auto window = openWindow();
+    window->grdAccountList()->setCurrentCell(
+        rowOf(window->grdAccountList(), QStringLiteral("Purchase Orders"), 1), 1);
+    window->editAccount();
+    EXPECT_FALSE(window->fmeAddAccount()->isHidden());
+    EXPECT_EQ(window->cboAccountType()->currentIndex(), -1);
+    EXPECT_EQ(window->txtAcctName()->text(), QStringLiteral("Purchase Orders"));
+}
+
+TEST_F(AccountsWindowTest, ANewAccountIsStoredAndListed)
+{
+    const qint32 parent = addAccount(QStringLiteral("Vehicles"), 12, QStringLiteral("1500"));
+    auto window = openWindow();
+    window->newAccount();
+    window->cboAccountType()->setCurrentIndex(
+        window->cboAccountType()->findText(QStringLiteral("Other Current Assets")));
+    window->cboParentAccount()->setCurrentIndex(0);
+    window->txtAcctName()->setText(QStringLiteral("Trucks"));
+    window->txtNumber()->setText(QStringLiteral("1510"));
+    window->okClicked();
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(u'\n').toStdString();
+    EXPECT_EQ(services.calls, QStringList{QStringLiteral("addaccount Trucks")});
+    EXPECT_EQ(value(QStringLiteral("SELECT ParentAccountID FROM tblAccounts WHERE Name = ?"),
+                    {QStringLiteral("Trucks")})
+                  .toInt(),
+              parent);
+    EXPECT_TRUE(window->fmeAddAccount()->isHidden());
+    EXPECT_GE(rowOf(window->grdAccountList(), QStringLiteral("Trucks"), 1), 1);
+
+    // An account page that fails its checks stores nothing and keeps its text.
+    window->newAccount();
+    window->txtAcctName()->setText(QString(40, u'x'));
+    clearBoxes();
+    window->okClicked();
+    EXPECT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(window->txtAcctName()->text(), QString(40, u'x'));
+    EXPECT_EQ(count(QStringLiteral("tblAccounts")), 2);
+}
+
+TEST_F(AccountsWindowTest, EditWritesTheEditedAccountOnly)
+{
+    addAccount(QStringLiteral("Checking"), 2, QStringLiteral("1010"));
+    const qint32 fuel = addAccount(QStringLiteral("Fuel"), 6, QStringLiteral("6200"));
+    setColumn(fuel, QStringLiteral("Note"), QStringLiteral("diesel"));
+    auto window = openWindow();
+    window->grdAccountList()->setCurrentCell(
+        rowOf(window->grdAccountList(), QStringLiteral("Fuel"), 1), 1);
+    window->editAccount();
+    EXPECT_EQ(window->txtNumber()->text(), QStringLiteral("6200"));
+    EXPECT_EQ(window->txtNote()->text(), QStringLiteral("diesel"));
+    window->txtAcctDescription()->setText(QStringLiteral("Lot trucks"));
+    window->okClicked();
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(u'\n').toStdString();
+    EXPECT_EQ(count(QStringLiteral("tblAccounts")), 2);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT Number FROM tblAccounts WHERE ID = ?"), {fuel}).toString(),
+        QStringLiteral("6200"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Note FROM tblAccounts WHERE ID = ?"), {fuel}).toString(),
+              QStringLiteral("diesel"));
+    EXPECT_EQ(value(QStringLiteral("SELECT Description FROM tblAccounts WHERE ID = ?"), {fuel})
+                  .toString(),
+              QStringLiteral("Lot trucks"));
+}
+
+TEST_F(AccountsWindowTest, AnAccountsLinesAreLoadedOnce)
+{
+    const qint32 bank = addAccount(QStringLiteral("Checking"), 2, QStringLiteral("1010"));
+    services.lines.insert(bank, {{qevClsAccountDetail::PaymentGroup, 5, 0, 120}});
+    auto window = openWindow();
+    showDetailsOf(*window, bank);
+    EXPECT_EQ(window->viewMode(), 1);
+    EXPECT_EQ(window->cmdShowDetails()->text(), QStringLiteral("Show Accounts"));
+    EXPECT_EQ(window->grdAccountList()->rowCount(), 2);
+    saveWindowScreenshot(*window, QStringLiteral("qevFrmAccounts-details.png"));
+    window->showDetailsClicked();
+    EXPECT_EQ(window->viewMode(), 0);
+    showDetailsOf(*window, bank);
+    EXPECT_EQ(services.calls, QStringList{QStringLiteral("getAccountDetails %1").arg(bank)});
+
+    // Kinds 6 and 7, and an invoice line, open nothing and change nothing.
+    services.lines.insert(bank, {});
+    window->accountDetails()->item(1)->tType = qevClsAccountDetail::CashedCheck;
+    window->grdAccountList()->setCurrentCell(1, 1);
+    window->gridDoubleClicked();
+    window->accountDetails()->item(1)->tType = qevClsAccountDetail::BankDeposit;
+    window->accountDetails()->item(1)->fromInvoice = true;
+    window->gridDoubleClicked();
+    EXPECT_EQ(window->accountDetails()->Count(), 1);
+    EXPECT_EQ(services.calls.size(), 1);
+}
+
+TEST_F(AccountsWindowTest, AJournalLineTakingMoneyOutShowsAPayment)
+{
+    const qint32 bank = addAccount(QStringLiteral("Checking"), 2, QStringLiteral("1010"));
+    const qint32 fuel = addAccount(QStringLiteral("Fuel"), 6);
+    const qint32 entry = storeEntry(fuel, bank, 30);
+    services.lines.insert(bank, {{qevClsAccountDetail::JournalEntry, entry, 0, 0}});
+    auto window = openWindow();
+    showDetailsOf(*window, bank);
+    window->grdAccountList()->setCurrentCell(1, 1);
+    QString title;
+    bool findEnabled = true;
+    whenModal([&](QWidget* modal) {
+        title = modal->windowTitle();
+        if (auto* je = qobject_cast<qevFrmJournalEntry*>(modal))
+            findEnabled = je->cmdFind()->isEnabled();
+        modal->close();
+    });
+    window->gridDoubleClicked();
+    EXPECT_EQ(title, QStringLiteral("Journal Entry"));
+    EXPECT_FALSE(findEnabled);
+    ASSERT_EQ(window->accountDetails()->Count(), 1);
+    EXPECT_NEAR(window->accountDetails()->item(1)->Payment, 30, 0.005);
+    EXPECT_EQ(window->grdAccountList()->item(1, 4)->text(), QStringLiteral("30.00"));
+}
+
+TEST_F(AccountsWindowTest, ADeletedEntrysLineIsDropped)
+{
+    const qint32 bank = addAccount(QStringLiteral("Checking"), 2, QStringLiteral("1010"));
+    const qint32 fuel = addAccount(QStringLiteral("Fuel"), 6);
+    const qint32 kept = storeEntry(bank, fuel, 12);
+    const qint32 removed = storeEntry(bank, fuel, 45);
+    services.lines.insert(bank, {{qevClsAccountDetail::JournalEntry, kept, 0, 12},
+                                 {qevClsAccountDetail::JournalEntry, removed, 0, 45}});
+    auto window = openWindow();
+    showDetailsOf(*window, bank);
+    window->grdAccountList()->setCurrentCell(2, 1);
+    whenModal([](QWidget* modal) {
+        if (auto* je = qobject_cast<qevFrmJournalEntry*>(modal))
+            je->cmdDelete()->click();
+        modal->close();
+    });
+    window->gridDoubleClicked();
+    ASSERT_EQ(window->accountDetails()->Count(), 1);
+    EXPECT_EQ(window->accountDetails()->item(1)->id, kept);
+    EXPECT_EQ(window->grdAccountList()->rowCount(), 2);
+    EXPECT_FALSE(services.entries.contains(removed));
+}
+
+TEST_F(AccountsWindowTest, AnItemIsMappedAndLeavesThePickList)
+{
+    auto window = openWindow();
+    const int before = window->cboDXMItem()->count();
+    ASSERT_GT(before, 0);
+    window->cboDXMItem()->setCurrentIndex(0);
+    window->txtQbItem()->setText(QStringLiteral("Doc Fee"));
+    window->associateItemsClicked();
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Success!|Associated!")});
+    EXPECT_EQ(window->cboDXMItem()->count(), before - 1);
+    EXPECT_EQ(window->grdAssociatedItem()->rowCount(), 2);
+    EXPECT_TRUE(window->txtQbItem()->text().isEmpty());
+}
+
+TEST_F(AccountsWindowTest, NextEmptiesThePageAndKeepsItShown)
+{
+    auto window = openWindow();
+    window->newAccount();
+    window->cboAccountType()->setCurrentIndex(
+        window->cboAccountType()->findText(QStringLiteral("Expense")));
+    window->txtAcctName()->setText(QStringLiteral("Fuel"));
+    window->txtNote()->setText(QStringLiteral("diesel"));
+    window->nextClicked();
+    EXPECT_FALSE(window->fmeAddAccount()->isHidden());
+    EXPECT_TRUE(window->txtAcctName()->text().isEmpty());
+    EXPECT_TRUE(window->txtNote()->text().isEmpty());
+    EXPECT_EQ(window->cboAccountType()->currentText(), QStringLiteral("Bank"));
+    EXPECT_EQ(count(QStringLiteral("tblAccounts")), 0);
+}

@@ -1,0 +1,109 @@
+#include "DealFixture.h"
+
+#include "deal/qevClsAccountTable.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
+#include "parties/qevClsAddress.h"
+#include "parties/qevClsPerson.h"
+#include "parties/qevClsPhoneNumbers.h"
+#include "payments/qevClsPaymentGroupList.h"
+#include "platform/DbConnection.h"
+#include "platform/Recordset.h"
+
+qint32 DealTest::stockCar(const QString& vin)
+{
+    auto car = newCar(vin);
+    car->setBuyAmount(4000);
+    qevClsErrorMsgs errors;
+    EXPECT_TRUE(car->addToDB(errors, false, QString())) << errors.Display().toStdString();
+    return qint32(car->stocknum());
+}
+
+std::shared_ptr<qevClsPerson> DealTest::customer(const QString& last, const QString& ssn)
+{
+    auto person = std::make_shared<qevClsPerson>();
+    person->setFirstName(QStringLiteral("Dana"));
+    person->setLastName(last);
+    person->setSSN(ssn);
+    person->setBirthDate(QDate(1980, 4, 2));
+    person->address()->setStreet(QStringLiteral("12 Elm St"));
+    person->address()->setCity(QStringLiteral("Austin"));
+    person->address()->setState(QStringLiteral("TX"));
+    person->address()->setZip(QStringLiteral("78701"));
+    person->HomePhone()->setNumber(QStringLiteral("(512) 555-0101"));
+    return person;
+}
+
+std::unique_ptr<qevClsDeal> DealTest::saleOf(qint32 stockNumber, qint32 type)
+{
+    auto deal = std::make_unique<qevClsDeal>();
+    qevClsErrorMsgs errors;
+    deal->fromStock(stockNumber, errors, false);
+    EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
+    const QStringList names{QString(), QStringLiteral("Retail"), QStringLiteral("Wholesale"),
+                            QStringLiteral("Note")};
+    deal->setDealType(names.at(type));
+    deal->setDealTypeID(type);
+    deal->buyer().setBuyer1(customer(QStringLiteral("Rivera"), QStringLiteral("123-45-6789")));
+    deal->setSalespersonID(1);
+    deal->setSellDate(QDate::currentDate());
+    deal->setPrice(10000);
+    deal->setSellPrice(10500);
+    if (type == 3) {
+        qevClsAccountTable& note = deal->acctTable();
+        note.setAmountFinanced(5000);
+        note.setPayment(290);
+        note.setPaymentPT(300);
+        note.setApr(0.2);
+        note.setAprPT(0.2);
+        note.setNumberOfPayments(24);
+        note.setPaymentsPerYear(12);
+        note.setFirstPaymentDate(QDate::currentDate().addMonths(1));
+    }
+    return deal;
+}
+
+qint16 DealTest::sell(qevClsDeal& deal, qevClsErrorMsgs& errors)
+{
+    QList<qint32> reopened;
+    qevClsPaymentGroupList closing;
+    return deal.addToDB(reopened, errors, closing, false, QString(), -1);
+}
+
+QStringList DealTest::snapshot() const
+{
+    static const QStringList tables{QStringLiteral("tblDeal"),
+                                    QStringLiteral("tblBuyerDeals"),
+                                    QStringLiteral("tblPerson"),
+                                    QStringLiteral("tblCompanies"),
+                                    QStringLiteral("tblTradeIns"),
+                                    QStringLiteral("tblNote"),
+                                    QStringLiteral("tblcustaccts"),
+                                    QStringLiteral("tblcustacctsmisc"),
+                                    QStringLiteral("tblMiscContractCharges"),
+                                    QStringLiteral("tblDeferred"),
+                                    QStringLiteral("tblStatusChange"),
+                                    QStringLiteral("tblPaymentGroup"),
+                                    QStringLiteral("tblPayment"),
+                                    QStringLiteral("tblInsurance"),
+                                    QStringLiteral("tblCar"),
+                                    QStringLiteral("tblMiscInvoices"),
+                                    QStringLiteral("tblJournalEntry"),
+                                    QStringLiteral("tblPendingchecks")};
+    QStringList rows;
+    for (const QString& table : tables) {
+        Recordset all(db->connect(), QStringLiteral("SELECT * FROM ") + table, {},
+                      Recordset::Access::ReadOnly);
+        QStringList tableRows;
+        for (; !all.eof(); all.moveNext()) {
+            QStringList cells;
+            for (const QString& field : all.fieldNames())
+                cells.append(field + QLatin1Char('=') + all.value(field).toString());
+            tableRows.append(table + QLatin1Char(':') + cells.join(QLatin1Char('|')));
+        }
+        tableRows.sort();
+        rows.append(tableRows);
+    }
+    return rows;
+}

@@ -1,0 +1,127 @@
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsBucket.h"
+#include "accounting/qevClsBucketList.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsJournalEntryLineList.h"
+#include "accounting/qevClsQBItem.h"
+#include "accounting/qevClsQBItemList.h"
+#include "accounting/qevclsAccountDetailList.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsPerson.h"
+#include "platform/DbConnection.h"
+#include "service/VoreClientFixture.h"
+
+// The accounting operations' refusals: an entry that is a cent out, the
+// system's own entries, a role bound to an account of the wrong type, an
+// empty QuickBooks item name.
+
+namespace {
+
+class VoreClientAccountingTest : public VoreClientFixture {
+protected:
+    void addAccount(qint32 id, const QString& name, qint32 type)
+    {
+        db.connect()->execute(QStringLiteral("INSERT INTO tblAccounts (ID, Name, accounttypeid) "
+                                             "VALUES (?, ?, ?)"),
+                              {id, name, type});
+    }
+    static void addLine(qevClsJournalEntry& entry, qint32 accountId, double amount, bool credit)
+    {
+        auto account = std::make_shared<qevClsAccount>();
+        account->id = accountId;
+        entry.list()->Add(-1, amount, credit, account, std::make_shared<qevClsPerson>(),
+                          std::make_shared<qevClsCompany>(), {});
+    }
+};
+
+} // namespace
+
+TEST_F(VoreClientAccountingTest, AnEntryMustBalanceToTheCent)
+{
+    addAccount(101, QStringLiteral("Bank"), 2);
+    addAccount(102, QStringLiteral("Owner Equity"), 5);
+    const struct {
+        QList<double> debits;
+        double credit;
+        bool stored;
+    } cases[] = {
+        {{100.00}, 99.98, false}, {{10.01}, 10.00, false},  {{100.00}, 99.99, false},
+        {{0.1, 0.2}, 0.3, true},  {{250.50}, 250.50, true},
+    };
+    for (const auto& c : cases) {
+        qevClsJournalEntry entry;
+        entry.tDate = QDate(2024, 3, 15);
+        for (const double debit : c.debits)
+            addLine(entry, 101, debit, false);
+        addLine(entry, 102, c.credit, true);
+        errors.Clear();
+        EXPECT_EQ(client.addJournalEntry(admin, entry, errors), c.stored)
+            << c.credit << ": " << shownErrors();
+        EXPECT_EQ(errors.isEmpty(), c.stored);
+    }
+    EXPECT_EQ(count(QStringLiteral("tblJournalEntry")), 2);
+}
+
+TEST_F(VoreClientAccountingTest, TheSystemsOwnEntriesAreNotDeleted)
+{
+    addAccount(101, QStringLiteral("Bank"), 2);
+    addAccount(102, QStringLiteral("Owner Equity"), 5);
+    qevClsJournalEntry entry;
+    entry.tDate = QDate(2024, 3, 15);
+    addLine(entry, 101, 40, false);
+    addLine(entry, 102, 40, true);
+    ASSERT_TRUE(client.addJournalEntry(admin, entry, errors)) << shownErrors();
+    takeChanges();
+
+    EXPECT_FALSE(client.deleteJE(admin, entry.id, errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("This journal entry cannot be removed, it is a "
+                                               "neccesary part of a deal or other transaction."));
+    EXPECT_EQ(count(QStringLiteral("tblJournalEntry")), 1);
+    EXPECT_EQ(count(QStringLiteral("tblJournalEntryLines")), 2);
+    EXPECT_TRUE(takeChanges().isEmpty());
+}
+
+TEST_F(VoreClientAccountingTest, ARoleTakesOnlyAnAccountOfItsType)
+{
+    addAccount(101, QStringLiteral("Office Supplies"), 6);
+    addAccount(102, QStringLiteral("Sales Tax Payable"), 13);
+    qevClsBucket role;
+    role.bucket = 2; // Car Sales Tax needs an other current liability
+    auto account = std::make_shared<qevClsAccount>();
+    account->id = 101;
+    role.setAssociatedAccount(account);
+    qevClsBucketList roles;
+    EXPECT_FALSE(client.associateAccountAndBucket(admin, role, roles, errors));
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_TRUE(value(QStringLiteral("SELECT bucketid FROM tblAccounts WHERE ID = 101")).isNull());
+    EXPECT_EQ(roles.Count(), 0);
+    EXPECT_TRUE(takeChanges().isEmpty());
+
+    account->id = 102;
+    errors.Clear();
+    ASSERT_TRUE(client.associateAccountAndBucket(admin, role, roles, errors)) << shownErrors();
+    EXPECT_EQ(value(QStringLiteral("SELECT bucketid FROM tblAccounts WHERE ID = 102")).toInt(), 2);
+    ASSERT_EQ(roles.Count(), 1);
+    EXPECT_EQ(roles.item(1)->bucket, 2);
+}
+
+TEST_F(VoreClientAccountingTest, AnEmptyItemNameIsRefused)
+{
+    qevClsQBItem item;
+    item.itemType = 1;
+    item.qbName = QStringLiteral("  ");
+    qevClsQBItemList items;
+    EXPECT_FALSE(client.associateItem(admin, item, items, errors));
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_EQ(
+        count(QStringLiteral("tblQBItems"), QStringLiteral("qbname IS NOT NULL AND qbname <> ''")),
+        0);
+}
+
+TEST_F(VoreClientAccountingTest, RegisterLinesAreNotKeptYet)
+{
+    const auto details = client.getAccountDetails(errors, 101);
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->Count(), 0);
+    EXPECT_EQ(errors.Count(), 1);
+}
