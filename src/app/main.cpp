@@ -6,6 +6,8 @@
 #include "app/ui/StartUpSequence.h"
 #include "contract/ui/fuvClsMainFormWizardHost.h"
 #include "db/fuvModVersion.h"
+#include "inventory/ui/frmTransferVehicle.h"
+#include "inventory/ui/qevFrmAddVehicleToInventory.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsFile.h"
@@ -78,9 +80,14 @@ int main(int argc, char** argv)
     // program; until then their buttons say they are not available yet.
     MainFormFeatures features;
     features.add(QStringLiteral("cmdAccounting"), AccountingFeature::opener());
+<<<<<<< HEAD
     features.add(QStringLiteral("cmdNoteDeal"), &fuvClsMainFormWizardHost::openNoteDeal);
     features.add(QStringLiteral("cmdUnsubmittedContracts"),
                  &fuvClsMainFormWizardHost::openUnsubmitted);
+=======
+    features.add(QStringLiteral("cmdAddCarToInventory"), qevFrmAddVehicleToInventory::opener());
+    features.add(QStringLiteral("cmdTransferVehicleLocation"), frmTransferVehicle::opener());
+>>>>>>> cars
     StartUpSequence startUp(
         client, features, {QDir::currentPath(), QApplication::applicationDirPath(), folder.path()});
     QObject::connect(&startUp, &StartUpSequence::finished, &app, &QApplication::quit,
