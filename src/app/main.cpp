@@ -80,14 +80,11 @@ int main(int argc, char** argv)
     // program; until then their buttons say they are not available yet.
     MainFormFeatures features;
     features.add(QStringLiteral("cmdAccounting"), AccountingFeature::opener());
-<<<<<<< HEAD
     features.add(QStringLiteral("cmdNoteDeal"), &fuvClsMainFormWizardHost::openNoteDeal);
     features.add(QStringLiteral("cmdUnsubmittedContracts"),
                  &fuvClsMainFormWizardHost::openUnsubmitted);
-=======
     features.add(QStringLiteral("cmdAddCarToInventory"), qevFrmAddVehicleToInventory::opener());
     features.add(QStringLiteral("cmdTransferVehicleLocation"), frmTransferVehicle::opener());
->>>>>>> cars
     StartUpSequence startUp(
         client, features, {QDir::currentPath(), QApplication::applicationDirPath(), folder.path()});
     QObject::connect(&startUp, &StartUpSequence::finished, &app, &QApplication::quit,
