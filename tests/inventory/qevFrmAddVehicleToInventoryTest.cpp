@@ -12,8 +12,8 @@
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -78,10 +78,13 @@ protected:
         typeAndLeave(box<fuvCtlNumberBox>("numBuyAmount")->textBox(), QStringLiteral("4250.75"));
         typeAndLeave(box<fuvCtlNumberBox>("numACV")->textBox(), QStringLiteral("3900"));
         WindowTesting::whenModal("qevFrmChooseCompany", [](QWidget* chooser) {
-            auto* list = chooser->findChild<QListWidget*>(QStringLiteral("lstCompanies"));
-            ASSERT_NE(list, nullptr);
-            ASSERT_EQ(list->count(), 1);
-            QTest::keyClick(list, Qt::Key_Return);
+            // Only the dealer is listed; Enter on the grid presses OK.
+            EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Choose Dealer"));
+            auto* grid = chooser->findChild<QTableWidget*>(QStringLiteral("DBGrid1"));
+            ASSERT_NE(grid, nullptr);
+            ASSERT_EQ(grid->rowCount(), 1);
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_Return);
         });
         QTest::mouseClick(box<QPushButton>("cmdFindDealerSource"), Qt::LeftButton);
     }

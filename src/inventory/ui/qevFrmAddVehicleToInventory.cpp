@@ -586,14 +586,14 @@ void qevFrmAddVehicleToInventory::chooseSource(bool auction)
     if (modMainForm::isBusy(this))
         return;
     modMainForm::beginBusy(this);
-    qevFrmChooseCompany chooser(this);
-    chooser.loadUpDB(auction ? QStringLiteral("Auction") : QStringLiteral("Dealer"));
-    if (chooser.exec() == QDialog::Accepted && chooser.chosen()) {
-        if (auction)
-            m_car->setAuctionSource(chooser.chosen());
-        else
-            m_car->setDealerSource(chooser.chosen());
-    }
+    const QString role = auction ? QStringLiteral("Auction") : QStringLiteral("Dealer");
+    qevFrmChooseCompany chooser(m_client, m_numUser, this);
+    chooser.renameCompany(role);
+    chooser.setRoleCode(role);
+    chooser.setMode(auction ? CompanyChooserMode::optNewAuction : CompanyChooserMode::optNewDealer);
+    chooser.setReceiver(this);
+    chooser.loadUpDB();
+    chooser.exec();
     qevClsCompany& source = auction ? m_car->auctionSource() : m_car->DealerSource();
     QLineEdit* name = auction ? m_txtAuctionName : m_txtDealerName;
     if (source.companyid == -1) {
@@ -603,6 +603,15 @@ void qevFrmAddVehicleToInventory::chooseSource(bool auction)
         name->setText(source.companyName);
     }
     modMainForm::endBusy(this);
+}
+
+void qevFrmAddVehicleToInventory::receiveCompany(CompanyChooserMode::Mode mode,
+                                                 std::shared_ptr<qevClsCompany> company)
+{
+    if (mode == CompanyChooserMode::optNewAuction)
+        m_car->setAuctionSource(std::move(company));
+    else if (mode == CompanyChooserMode::optNewDealer)
+        m_car->setDealerSource(std::move(company));
 }
 
 void qevFrmAddVehicleToInventory::commit()

@@ -2,6 +2,7 @@
 
 #include "app/ui/MainFormFeatures.h"
 #include "inventory/CompanionProgram.h"
+#include "parties/CompanyReceiver.h"
 
 #include <QDialog>
 #include <memory>
@@ -17,6 +18,7 @@ class QPushButton;
 class fuvCtlCheckList;
 class fuvCtlNumberBox;
 class qevClsCar;
+class qevClsCompany;
 class qevClsVoreClient;
 
 // Takes a bought car into inventory: its description, title, plates and
@@ -24,8 +26,9 @@ class qevClsVoreClient;
 // cost. While the VIN is typed the frame "Vin Information" shows the make of
 // its manufacturer prefix, its model year and its check-digit verdict. OK
 // stores the car through the facade under a new stock number, starts the
-// companion program and empties the window for the next car.
-class qevFrmAddVehicleToInventory : public QDialog {
+// companion program and empties the window for the next car. The company
+// chooser hands the chosen auction or dealer source straight to tCar.
+class qevFrmAddVehicleToInventory : public QDialog, private CompanyReceiver {
     Q_OBJECT
 public:
     qevFrmAddVehicleToInventory(qevClsVoreClient& client, CompanionProgram companion,
@@ -47,6 +50,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
+
+private:
+    void receiveCompany(CompanyChooserMode::Mode mode,
+                        std::shared_ptr<qevClsCompany> company) override;
 
 private:
     void buildVehicleFrame(QWidget* parent);
