@@ -64,6 +64,11 @@ QString supportPhone()
 
 } // namespace qevClsBucketTable
 
+QString qevClsBucket::supportPhone()
+{
+    return qevClsBucketTable::supportPhone();
+}
+
 qevClsBucket::qevClsBucket() = default;
 qevClsBucket::~qevClsBucket() = default;
 

@@ -12,6 +12,8 @@ class qevClsErrorMsgs;
 // tblAccounts.bucketid, and one account at most carries each role.
 class qevClsBucket {
 public:
+    // The dealer-support telephone number named in setup messages (a setting).
+    static QString supportPhone();
     // The roles the lists show and the start-up check requires: 1 to 24.
     static constexpr qint16 requiredRoles = 24;
     // Every role that can be bound: 25 and 26 (note discount, sold note)

@@ -8,6 +8,8 @@
 #include "app/ui/qevFrmMainForm.h"
 #include "contract/ui/fuvClsMainFormWizardHost.h"
 #include "db/fuvModVersion.h"
+#include "inventory/ui/frmTransferVehicle.h"
+#include "inventory/ui/qevFrmAddVehicleToInventory.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsFile.h"
@@ -89,6 +91,8 @@ int main(int argc, char** argv)
     features.add(QStringLiteral("cmdNoteDeal"), &fuvClsMainFormWizardHost::openNoteDeal);
     features.add(QStringLiteral("cmdUnsubmittedContracts"),
                  &fuvClsMainFormWizardHost::openUnsubmitted);
+    features.add(QStringLiteral("cmdAddCarToInventory"), qevFrmAddVehicleToInventory::opener());
+    features.add(QStringLiteral("cmdTransferVehicleLocation"), frmTransferVehicle::opener());
     StartUpSequence startUp(
         client, features, {QDir::currentPath(), QApplication::applicationDirPath(), folder.path()});
     running = &startUp;

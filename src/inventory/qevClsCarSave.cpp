@@ -36,8 +36,12 @@ bool isRace(const DbException& e)
 
 } // namespace
 
-bool qevClsCar::addToDB(qevClsErrorMsgs& errors, bool edit, const QString& previousVin)
+bool qevClsCar::addToDB(qevClsErrorMsgs& errors, bool edit, const QString& typedPreviousVin)
 {
+    // VINs are kept in upper case, so a VIN typed in lower case finds the
+    // stored car and the same car never gets a second row.
+    m_vin = m_vin.toUpper();
+    const QString previousVin = typedPreviousVin.toUpper();
     color().loadColors();
     Features().loadFeatures();
 

@@ -20,6 +20,7 @@ class qevClsAlert;
 class qevClsAlertList;
 class qevClsBucket;
 class qevClsBucketList;
+class qevClsCar;
 class qevClsCarList;
 class qevClsColor;
 class qevClsComment;
@@ -293,6 +294,12 @@ public:
                       qevClsErrorMsgs& errmsgs, double BlueBookVal);
     double getTradePayoff(const QString& vin, const QDate& payoffDate, qint32 user,
                           qevClsErrorMsgs& errmsgs) const;
+
+    // ---- cars (qevClsVoreClientCars.cpp) ----
+    // Takes the car into inventory under a new stock number. True once the
+    // car is stored; a purchase check that could not be queued is told in
+    // the list even then.
+    bool addCar(qevClsCar& car, qint32 user, qevClsErrorMsgs& errmsgs);
 
     // ---- payments (qevClsVoreClientPayments.cpp) ----
     bool getLateInfo(qint32 stockNumber, const QDate& compareDate, double& amtBehind,

@@ -5,6 +5,7 @@
 #include "parties/PasswordHash.h"
 #include "platform/DbConnection.h"
 #include "support/EmployeeRows.h"
+#include "support/WindowTesting.h"
 
 #include <QApplication>
 #include <QDir>
@@ -82,24 +83,10 @@ QStringList AppWindowsFixture::shownBoxes() const
 
 void AppWindowsFixture::whenModal(const char* className, std::function<void(QWidget*)> action)
 {
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, className, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->inherits(className) || !modal->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action(modal);
-    });
-    poll->start();
+    WindowTesting::whenModal(className, std::move(action));
 }
 
 void AppWindowsFixture::saveScreenshot(QWidget& window, const QString& fileName)
 {
-    QString folder = qEnvironmentVariable("DXM_TEST_OUTPUT");
-    if (folder.isEmpty())
-        folder = QDir::temp().filePath(QStringLiteral("dxm-test-output"));
-    QDir().mkpath(folder);
-    EXPECT_TRUE(window.grab().save(QDir(folder).filePath(fileName)));
+    EXPECT_TRUE(WindowTesting::saveScreenshot(window, fileName));
 }

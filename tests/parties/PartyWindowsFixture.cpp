@@ -2,24 +2,13 @@
 
 #include "platform/DbConnection.h"
 #include "support/WindowScreenshot.h"
+#include "support/WindowTesting.h"
 
-#include <QApplication>
-#include <QTimer>
 #include <QWidget>
 
 void PartyWindowsFixture::whenModal(const char* className, std::function<void(QWidget*)> action)
 {
-    auto* poll = new QTimer(qApp);
-    poll->setInterval(10);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, className, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->inherits(className) || !modal->isVisible())
-            return;
-        poll->stop();
-        poll->deleteLater();
-        action(modal);
-    });
-    poll->start();
+    WindowTesting::whenModal(className, std::move(action));
 }
 
 void PartyWindowsFixture::saveScreenshot(QWidget& window, const QString& fileName)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDir>
+#include "support/WindowTesting.h"
+
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -8,9 +9,5 @@
 // the tests run outside ctest), for a person to look at.
 inline void saveWindowScreenshot(QWidget& window, const QString& fileName)
 {
-    QString folder = qEnvironmentVariable("DXM_TEST_OUTPUT");
-    if (folder.isEmpty())
-        folder = QDir::temp().filePath(QStringLiteral("dxm-test-output"));
-    QDir().mkpath(folder);
-    EXPECT_TRUE(window.grab().save(QDir(folder).filePath(fileName)));
+    EXPECT_TRUE(WindowTesting::saveScreenshot(window, fileName));
 }

@@ -1,0 +1,57 @@
+#include "inventory/ManufacturerPrefixes.h"
+
+#include <array>
+#include <utility>
+
+namespace ManufacturerPrefixesTable {
+
+// Public world manufacturer identifiers of common makes. Kept short on
+// purpose: an unknown prefix only leaves the make for the clerk to choose.
+constexpr std::array<std::pair<const char16_t*, const char16_t*>, 48> rows{{
+    {u"1FA", u"Ford"},       {u"1FM", u"Ford"},
+    {u"1FT", u"Ford"},       {u"2FM", u"Ford"},
+    {u"3FA", u"Ford"},       {u"1LN", u"Lincoln"},
+    {u"1G1", u"Chevrolet"},  {u"1GC", u"Chevrolet"},
+    {u"1GN", u"Chevrolet"},  {u"2G1", u"Chevrolet"},
+    {u"3GN", u"Chevrolet"},  {u"1GT", u"GMC"},
+    {u"1GK", u"GMC"},        {u"1G4", u"Buick"},
+    {u"1G6", u"Cadillac"},   {u"1C3", u"Chrysler"},
+    {u"2C3", u"Chrysler"},   {u"1C4", u"Jeep"},
+    {u"1J4", u"Jeep"},       {u"1B3", u"Dodge"},
+    {u"2B3", u"Dodge"},      {u"1D7", u"Dodge"},
+    {u"3D7", u"Ram"},        {u"1C6", u"Ram"},
+    {u"1HG", u"Honda"},      {u"2HG", u"Honda"},
+    {u"5FN", u"Honda"},      {u"JHM", u"Honda"},
+    {u"19U", u"Acura"},      {u"JH4", u"Acura"},
+    {u"4T1", u"Toyota"},     {u"5TD", u"Toyota"},
+    {u"JT", u"Toyota"},      {u"JTH", u"Lexus"},
+    {u"1N4", u"Nissan"},     {u"5N1", u"Nissan"},
+    {u"JN", u"Nissan"},      {u"KM", u"Hyundai"},
+    {u"5NP", u"Hyundai"},    {u"KN", u"Kia"},
+    {u"JF", u"Subaru"},      {u"4S3", u"Subaru"},
+    {u"JM", u"Mazda"},       {u"JA", u"Mitsubishi"},
+    {u"WBA", u"BMW"},        {u"WDB", u"Mercedes-Benz"},
+    {u"WVW", u"Volkswagen"}, {u"5YJ", u"Tesla"},
+}};
+
+QString lookUp(const QString& prefix)
+{
+    for (const auto& [wmi, make] : rows) {
+        if (prefix == QString::fromUtf16(wmi))
+            return QString::fromUtf16(make);
+    }
+    return {};
+}
+
+} // namespace ManufacturerPrefixesTable
+
+QString ManufacturerPrefixes::makeOf(const QString& vin)
+{
+    const QString upper = vin.toUpper();
+    if (upper.size() < 2)
+        return {};
+    QString make = upper.size() >= 3 ? ManufacturerPrefixesTable::lookUp(upper.left(3)) : QString();
+    if (make.isEmpty())
+        make = ManufacturerPrefixesTable::lookUp(upper.left(2));
+    return make;
+}

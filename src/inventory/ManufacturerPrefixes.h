@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// The make a VIN's world manufacturer identifier stands for, from a small
+// table of the makes a used-car lot sees. A three-character identifier is
+// looked for first, then the first two characters, which some makers use
+// for all their plants.
+class ManufacturerPrefixes {
+public:
+    // The make, or an empty text when the prefix is not in the table.
+    static QString makeOf(const QString& vin);
+};

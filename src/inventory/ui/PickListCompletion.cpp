@@ -1,0 +1,48 @@
+#include "inventory/ui/PickListCompletion.h"
+
+#include "platform/ui/ComboBoxSink.h"
+
+#include <QComboBox>
+
+namespace PickListCompletion {
+
+int complete(QComboBox* combo, bool exactOnly)
+{
+    const QString text = combo->currentText().trimmed();
+    int found = -1;
+    if (!text.isEmpty()) {
+        for (int i = 0; i < combo->count() && found < 0; ++i) {
+            if (combo->itemText(i).compare(text, Qt::CaseInsensitive) == 0)
+                found = i;
+        }
+        for (int i = 0; i < combo->count() && found < 0 && !exactOnly; ++i) {
+            if (!combo->itemText(i).isEmpty() &&
+                combo->itemText(i).startsWith(text, Qt::CaseInsensitive))
+                found = i;
+        }
+    }
+    if (found >= 0 && !combo->itemText(found).isEmpty()) {
+        combo->setCurrentIndex(found);
+        combo->setEditText(combo->itemText(found));
+        return found;
+    }
+    combo->setCurrentIndex(-1);
+    if (combo->isEditable())
+        combo->setEditText(QString());
+    return -1;
+}
+
+void addEmptyTop(QComboBox* combo)
+{
+    combo->insertItem(0, QString());
+    combo->setCurrentIndex(0);
+}
+
+void fillWithEmptyTop(QComboBox* combo, void (*fill)(ComboSink&))
+{
+    ComboBoxSink sink(combo);
+    fill(sink);
+    addEmptyTop(combo);
+}
+
+} // namespace PickListCompletion

@@ -1,0 +1,20 @@
+#pragma once
+
+class ComboSink;
+class QComboBox;
+
+// Completes the text typed into an editable pick list when the box is left.
+namespace PickListCompletion {
+
+// Exact: an entry equal to the text (case ignored) is selected, any other
+// text is cleared. Otherwise the first entry that begins with the text is
+// taken as well. An empty text, or one that matches nothing, leaves no entry
+// selected and the box empty. Returns the selected position or -1.
+int complete(QComboBox* combo, bool exactOnly);
+
+// Puts an empty entry at the top and selects it.
+void addEmptyTop(QComboBox* combo);
+// Fills the box through a record list's fill and adds the empty top entry.
+void fillWithEmptyTop(QComboBox* combo, void (*fill)(ComboSink&));
+
+} // namespace PickListCompletion

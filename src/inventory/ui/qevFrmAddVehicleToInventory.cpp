@@ -1,0 +1,717 @@
+#include "inventory/ui/qevFrmAddVehicleToInventory.h"
+
+#include "app/ui/qevFrmMainForm.h"
+#include "common/EmptyDates.h"
+#include "common/LanguageSwitch.h"
+#include "common/fuvModMath.h"
+#include "common/qevClsErrorMsgs.h"
+#include "common/qevModMessages.h"
+#include "common/ui/modMainForm.h"
+#include "controls/fuvCtlCheckList.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
+#include "deal/qevClsDealer.h"
+#include "inventory/AddCarEntry.h"
+#include "inventory/ManufacturerPrefixes.h"
+#include "inventory/VinRules.h"
+#include "inventory/qevClsCar.h"
+#include "inventory/qevClsColor.h"
+#include "inventory/qevClsColorList.h"
+#include "inventory/qevClsTitle.h"
+#include "inventory/qevClsVehicleFeature.h"
+#include "inventory/qevClsVehicleFeatures.h"
+#include "inventory/ui/PickListCompletion.h"
+#include "inventory/ui/WidgetNames.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsEmployee.h"
+#include "parties/ui/qevFrmChooseCompany.h"
+#include "platform/DbException.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/ComboBoxSink.h"
+#include "platform/ui/ListWidgetSink.h"
+#include "service/qevClsVoreClient.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QVBoxLayout>
+
+namespace qevFrmAddVehicleToInventoryTexts {
+
+QString noCompany()
+{
+    return LanguageSwitch::isSpanish() ? QStringLiteral("No Compañía")
+                                       : QStringLiteral("No Company");
+}
+
+QLabel* label(const char* name, const QString& text, QWidget* parent)
+{
+    auto* caption = new QLabel(text, parent);
+    caption->setObjectName(QString::fromLatin1(name));
+    return caption;
+}
+
+QDate plateDefault()
+{
+    return {2006, 1, 1};
+}
+
+} // namespace qevFrmAddVehicleToInventoryTexts
+
+qevFrmAddVehicleToInventory::qevFrmAddVehicleToInventory(qevClsVoreClient& client,
+                                                         CompanionProgram companion,
+                                                         QWidget* parent)
+    : QDialog(parent), m_client(client), m_companion(std::move(companion)),
+      m_car(std::make_unique<qevClsCar>())
+{
+    setObjectName(QStringLiteral("qevFrmAddVehicleToInventory"));
+    setWindowTitle(QStringLiteral("Add New Car to Inventory"));
+    auto* columns = new QHBoxLayout;
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    buildVehicleFrame(this);
+    buildVinFrame(this);
+    buildSourceFrame(this);
+    buildPurchaseFrame(this);
+    left->addWidget(m_fmeVehicleDescription);
+    right->addWidget(m_frame1);
+    right->addWidget(m_fmeSourceInformation);
+    right->addWidget(m_fmeBuyInformation);
+    right->addStretch();
+    columns->addLayout(left);
+    columns->addLayout(right);
+
+    m_cmdOK = named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
+    m_cmdExit = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdExit");
+    m_cmdOK->setDefault(true);
+    m_cmdOK->setAutoDefault(true);
+    m_cmdExit->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cmdOK);
+    buttons->addWidget(m_cmdExit);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(columns);
+    outer->addLayout(buttons);
+
+    connect(m_cmdOK, &QPushButton::clicked, this, &qevFrmAddVehicleToInventory::commit);
+    connect(m_cmdExit, &QPushButton::clicked, this, [this] {
+        if (!modMainForm::isBusy(this))
+            QDialog::reject();
+    });
+    // Number boxes and the VIN get the height and width a typed value needs.
+    const int lineHeight = m_mskVin->sizeHint().height();
+    for (QWidget* number : std::initializer_list<QWidget*>{
+             m_numVehicleYear, m_numMileage, m_numBuyAmount, m_numACV, m_lstColor, m_lstFeatures})
+        number->setMinimumHeight(lineHeight);
+    m_mskVin->setMinimumWidth(m_mskVin->fontMetrics().horizontalAdvance(QStringLiteral("W")) *
+                              (VinRules::length + 1));
+    for (QLineEdit* name : {m_txtAuctionName, m_txtDealerName})
+        name->setMinimumWidth(m_mskVin->minimumWidth());
+    modMainForm::installBusyCloseGuard(this);
+    load();
+}
+
+qevFrmAddVehicleToInventory::~qevFrmAddVehicleToInventory() = default;
+
+MainFormFeatures::Opener qevFrmAddVehicleToInventory::opener()
+{
+    return [](qevFrmMainForm& form, qevClsErrorMsgs&) {
+        qevFrmAddVehicleToInventory window(form.client(),
+                                           CompanionProgram(CompanionProgram::configuredPath(),
+                                                            CompanionProgram::detachedLauncher()),
+                                           &form);
+        window.setNumUser(form.numUserID());
+        window.exec();
+        return MainFormFeatures::After::ClearBusy;
+    };
+}
+
+void qevFrmAddVehicleToInventory::buildVehicleFrame(QWidget* parent)
+{
+    using qevFrmAddVehicleToInventoryTexts::label;
+    m_fmeVehicleDescription = named(new QGroupBox(QStringLiteral("Vehicle Description"), parent),
+                                    "fmeVehicleDescription");
+    auto* grid = new QGridLayout(m_fmeVehicleDescription);
+    auto* frame = m_fmeVehicleDescription;
+    int row = 0;
+    const auto add = [&](QLabel* caption, QWidget* box) {
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(box, row, 1);
+        ++row;
+    };
+
+    m_mskVin = named(new QLineEdit(frame), "mskVin");
+    m_mskVin->setMaxLength(VinRules::length);
+    // Pasted text skips the key rules but still holds only letters and digits.
+    m_mskVin->setValidator(new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[A-Za-z0-9]{0,17}")), m_mskVin));
+    m_mskVin->installEventFilter(this);
+    connect(m_mskVin, &QLineEdit::textChanged, this, &qevFrmAddVehicleToInventory::vinChanged);
+    add(label("lblVin", QStringLiteral("VIN"), frame), m_mskVin);
+
+    m_numVehicleYear = named(new fuvCtlNumberBox(frame), "numVehicleYear");
+    m_numVehicleYear->setMax(2050);
+    m_numVehicleYear->setDataFormat(QStringLiteral("0"));
+    m_numVehicleYear->textBox()->installEventFilter(this);
+    add(label("lblYear", QStringLiteral("Year"), frame), m_numVehicleYear);
+
+    m_cboMake = named(new QComboBox(frame), "cboMake");
+    m_cboModel = named(new QComboBox(frame), "cboModel");
+    m_cboBody = named(new QComboBox(frame), "cboBody");
+    for (QComboBox* combo : {m_cboMake, m_cboModel, m_cboBody}) {
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->installEventFilter(this);
+    }
+    connect(m_cboMake, &QComboBox::activated, this, &qevFrmAddVehicleToInventory::makeChosen);
+    add(label("lblMake", QStringLiteral("Make"), frame), m_cboMake);
+    add(label("lblModel", QStringLiteral("Model"), frame), m_cboModel);
+    add(label("lblBody", QStringLiteral("Body"), frame), m_cboBody);
+
+    m_mskPlates = named(new QLineEdit(frame), "mskPlates");
+    fuvModControls::makeMaskedBox(m_mskPlates, QStringLiteral(">aaaaaaa"));
+    m_mskPlates->installEventFilter(this);
+    add(label("lblPlates", QStringLiteral("Plates"), frame), m_mskPlates);
+
+    m_numMileage = named(new fuvCtlNumberBox(frame), "numMileage");
+    m_numMileage->setMax(999999);
+    m_numMileage->setDataFormat(QStringLiteral("#,##0"));
+    add(label("lblMileage", QStringLiteral("Mileage"), frame), m_numMileage);
+
+    m_dtpPlateExpiration = named(new QDateEdit(frame), "dtpPlateExpiration");
+    m_dtpInspectionExpiration = named(new QDateEdit(frame), "dtpInspectionExpiration");
+    for (QDateEdit* picker : {m_dtpPlateExpiration, m_dtpInspectionExpiration}) {
+        picker->setDisplayFormat(QStringLiteral("MM/yyyy"));
+        picker->setMinimumDate(EmptyDates::noDate());
+    }
+    add(label("lblPlateExpiraton", QStringLiteral("Registration Exp:"), frame),
+        m_dtpPlateExpiration);
+    add(label("lblInspectionExpiration", QStringLiteral("Inspection Exp:"), frame),
+        m_dtpInspectionExpiration);
+
+    m_txtStockID = named(new QLineEdit(frame), "txtStockID");
+    add(label("lblStockID", QStringLiteral("Stock ID"), frame), m_txtStockID);
+
+    m_lstColor = named(new fuvCtlCheckList(frame), "lstColor");
+    m_lstFeatures = named(new fuvCtlCheckList(frame), "lstFeatures");
+    m_lstColorID = named(new QListWidget(frame), "lstColorID");
+    m_lstFeaturesID = named(new QListWidget(frame), "lstFeaturesID");
+    m_lstColorID->hide();
+    m_lstFeaturesID->hide();
+    add(label("lblColors", QStringLiteral("Colors"), frame), m_lstColor);
+    add(label("lblFeatures", QStringLiteral("Features"), frame), m_lstFeatures);
+
+    m_cboTitleType = named(new QComboBox(frame), "cboTitleType");
+    m_cboTitleType->setEditable(true);
+    m_cboTitleType->setInsertPolicy(QComboBox::NoInsert);
+    m_cboTitleType->installEventFilter(this);
+    add(label("lblTitleType", QStringLiteral("Title Type"), frame), m_cboTitleType);
+    m_txtTitleRemarks = named(new QLineEdit(frame), "txtTitleRemarks");
+    add(label("lblTitleRemarks", QStringLiteral("Title Remarks"), frame), m_txtTitleRemarks);
+    grid->setRowStretch(row, 1);
+}
+
+void qevFrmAddVehicleToInventory::buildVinFrame(QWidget* parent)
+{
+    using qevFrmAddVehicleToInventoryTexts::label;
+    m_frame1 = named(new QGroupBox(QStringLiteral("Vin Information"), parent), "Frame1");
+    auto* grid = new QGridLayout(m_frame1);
+    m_txtMake = named(new QLineEdit(m_frame1), "txtMake");
+    m_txtYear = named(new QLineEdit(m_frame1), "txtYear");
+    m_txtMake->setReadOnly(true);
+    m_txtYear->setReadOnly(true);
+    m_lblValid = named(new QLabel(m_frame1), "lblValid");
+    grid->addWidget(label("lblVinMake", QStringLiteral("Make (BETA):"), m_frame1), 0, 0);
+    grid->addWidget(m_txtMake, 0, 1);
+    grid->addWidget(label("lblVinYear", QStringLiteral("Year:"), m_frame1), 1, 0);
+    grid->addWidget(m_txtYear, 1, 1);
+    grid->addWidget(label("lblVinCombo", QStringLiteral("Valid Vin Combination:"), m_frame1), 2, 0);
+    grid->addWidget(m_lblValid, 2, 1);
+}
+
+void qevFrmAddVehicleToInventory::buildSourceFrame(QWidget* parent)
+{
+    using qevFrmAddVehicleToInventoryTexts::label;
+    m_fmeSourceInformation =
+        named(new QGroupBox(QStringLiteral("Source Information"), parent), "fmeSourceInformation");
+    auto* grid = new QGridLayout(m_fmeSourceInformation);
+    m_cmdFindAuctionSource =
+        named(new QPushButton(QStringLiteral("Choose Auction"), m_fmeSourceInformation),
+              "cmdFindAuctionSource");
+    m_cmdFindDealerSource =
+        named(new QPushButton(QStringLiteral("Choose Dealer"), m_fmeSourceInformation),
+              "cmdFindDealerSource");
+    m_txtAuctionName = named(new QLineEdit(m_fmeSourceInformation), "txtAuctionName");
+    m_txtDealerName = named(new QLineEdit(m_fmeSourceInformation), "txtDealerName");
+    m_txtAuctionName->setReadOnly(true);
+    m_txtDealerName->setReadOnly(true);
+    for (QPushButton* button : {m_cmdFindAuctionSource, m_cmdFindDealerSource})
+        button->setAutoDefault(false);
+    grid->addWidget(m_cmdFindAuctionSource, 0, 0);
+    grid->addWidget(m_txtAuctionName, 0, 1);
+    grid->addWidget(m_cmdFindDealerSource, 1, 0);
+    grid->addWidget(m_txtDealerName, 1, 1);
+    connect(m_cmdFindAuctionSource, &QPushButton::clicked, this, [this] { chooseSource(true); });
+    connect(m_cmdFindDealerSource, &QPushButton::clicked, this, [this] { chooseSource(false); });
+}
+
+void qevFrmAddVehicleToInventory::buildPurchaseFrame(QWidget* parent)
+{
+    using qevFrmAddVehicleToInventoryTexts::label;
+    m_fmeBuyInformation =
+        named(new QGroupBox(QStringLiteral("Purchase Information"), parent), "fmeBuyInformation");
+    auto* frame = m_fmeBuyInformation;
+    auto* grid = new QGridLayout(frame);
+    int row = 0;
+    const auto add = [&](QLabel* caption, QWidget* box) {
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(box, row, 1);
+        ++row;
+    };
+    m_cboBuyer = named(new QComboBox(frame), "cboBuyer");
+    m_cboSalesLocation = named(new QComboBox(frame), "cboSalesLocation");
+    for (QComboBox* combo : {m_cboBuyer, m_cboSalesLocation}) {
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->installEventFilter(this);
+    }
+    connect(m_cboBuyer, &QComboBox::activated, this, [this](int index) {
+        m_car->setBoughtById(index >= 0 ? m_cboBuyer->itemData(index).toLongLong() : -1);
+    });
+    add(label("lblBuyer", QStringLiteral("Buyer"), frame), m_cboBuyer);
+    add(label("Label1", QStringLiteral("Stock Location"), frame), m_cboSalesLocation);
+    m_dtpBuyDate = named(new QDateEdit(frame), "dtpBuyDate");
+    m_dtpBuyDate->setMinimumDate(EmptyDates::noDate());
+    add(label("lblBuyDate", QStringLiteral("Purchase Date"), frame), m_dtpBuyDate);
+    m_numBuyAmount = named(new fuvCtlNumberBox(frame), "numBuyAmount");
+    m_numACV = named(new fuvCtlNumberBox(frame), "numACV");
+    for (fuvCtlNumberBox* amount : {m_numBuyAmount, m_numACV}) {
+        amount->setDataFormat(QStringLiteral("0.00"));
+        amount->setLimitDecimals(2);
+        amount->setMax(999999.99);
+    }
+    add(label("lblBuyAmount", QStringLiteral("Vehicle Cost"), frame), m_numBuyAmount);
+    add(label("lblACV", QStringLiteral("Actual Cost"), frame), m_numACV);
+
+    // The diesel surcharge stays out of sight: the rate stored is 0 unless
+    // an installation shows these two and the clerk ticks the box.
+    m_chkAddSurcharge = named(
+        new QCheckBox(QStringLiteral("Add Surcharge for Diesel Truck"), frame), "chkAddSurcharge");
+    m_cboSurcharge = named(new QComboBox(frame), "cboSurcharge");
+    m_cboSurcharge->setEditable(true);
+    m_cboSurcharge->addItems({QStringLiteral("2.5"), QStringLiteral("1.0")});
+    m_cboSurcharge->setEditText(QString());
+    m_cboSurcharge->setEnabled(false);
+    m_chkAddSurcharge->hide();
+    m_cboSurcharge->hide();
+    connect(m_chkAddSurcharge, &QCheckBox::clicked, this,
+            &qevFrmAddVehicleToInventory::surchargeClicked);
+}
+
+void qevFrmAddVehicleToInventory::load()
+{
+    qevClsErrorMsgs errors;
+    ComboBoxSink buyers(m_cboBuyer);
+    m_client.fillEmployeeCombo(buyers, true, errors);
+    try {
+        ListWidgetSink featureIds(m_lstFeaturesID);
+        QListWidget featureNames;
+        ListWidgetSink names(&featureNames);
+        qevClsVehicleFeature::fillList(names, featureIds);
+        for (int i = 0; i < featureNames.count(); ++i)
+            m_lstFeatures->AddItem(featureNames.item(i)->text());
+
+        PickListCompletion::fillWithEmptyTop(m_cboSalesLocation, &qevClsDealer::fillLocationCombo);
+        PickListCompletion::fillWithEmptyTop(m_cboMake, &qevClsCar::fillMakeCombo);
+        PickListCompletion::fillWithEmptyTop(m_cboBody, &qevClsCar::fillBodyCombo);
+        ComboBoxSink titleTypes(m_cboTitleType);
+        qevClsTitle::fillTitleCombo(titleTypes);
+        m_cboTitleType->setCurrentIndex(-1);
+
+        ListWidgetSink colorIds(m_lstColorID);
+        QListWidget colorNames;
+        ListWidgetSink colors(&colorNames);
+        qevClsColor::fillColorList(colors, colorIds);
+        for (int i = 0; i < colorNames.count(); ++i)
+            m_lstColor->AddItem(colorNames.item(i)->text());
+    } catch (const DbException& failure) {
+        errors.Add(failure.description());
+    }
+    m_cboBuyer->setCurrentIndex(-1);
+    m_dtpPlateExpiration->setDate(qevFrmAddVehicleToInventoryTexts::plateDefault());
+    m_dtpInspectionExpiration->setDate(qevFrmAddVehicleToInventoryTexts::plateDefault());
+    m_dtpBuyDate->setDate(QDate::currentDate());
+    m_numVehicleYear->setValue(QDate::currentDate().year());
+    m_car = std::make_unique<qevClsCar>();
+    if (LanguageSwitch::isSpanish())
+        SetSpanish();
+    m_txtAuctionName->setText(qevFrmAddVehicleToInventoryTexts::noCompany());
+    m_txtDealerName->setText(qevFrmAddVehicleToInventoryTexts::noCompany());
+    if (!errors.isEmpty())
+        MessageBox::error(errors.Display());
+}
+
+void qevFrmAddVehicleToInventory::SetSpanish()
+{
+    setWindowTitle(QStringLiteral("Agregar Vehículo a Inventario"));
+    setLabelTexts(this, {
+                            {"lblYear", u"Año"},
+                            {"lblMake", u"Marca"},
+                            {"lblModel", u"Modelo"},
+                            {"lblStockID", u"No. Almacenaje"},
+                            {"lblPlates", u"Placas"},
+                            {"lblBody", u"Carroceria"},
+                            {"lblMileage", u"Millas"},
+                            {"lblInspectionExpiration", u"Inspeccion se vence en: "},
+                            {"lblPlateExpiraton", u"Registro se vence en: "},
+                            {"lblColors", u"Color(es)"},
+                            {"lblFeatures", u"Caracteristicas"},
+                            {"lblTitleType", u"Tipo de Titulo"},
+                            {"lblTitleRemarks", u"Comentarios"},
+                            {"lblBuyAmount", u"Costo de Vehiculo"},
+                            {"lblACV", u"Costo Actual"},
+                            {"lblBuyDate", u"Fecha de Compra"},
+                            {"Label1", u"Locacion"},
+                            {"lblBuyer", u"Comprador"},
+                            {"lblVinYear", u"Año:"},
+                            {"lblVinMake", u"Marca (BETA):"},
+                            {"lblVinCombo", u"Combinacion Valida VIN:"},
+                        });
+    m_fmeVehicleDescription->setTitle(QStringLiteral("Descripcion del Vehículo"));
+    m_fmeBuyInformation->setTitle(QStringLiteral("Informacion de Compra"));
+    m_fmeSourceInformation->setTitle(QStringLiteral("Informacion de Origen"));
+    m_frame1->setTitle(QStringLiteral("Informacion del VIN"));
+    m_cmdFindDealerSource->setText(QStringLiteral("Seleccionar Comerciante"));
+    m_cmdFindAuctionSource->setText(QStringLiteral("Seleccionar Subasta"));
+    m_cmdExit->setText(QStringLiteral("Cancelar"));
+}
+
+bool qevFrmAddVehicleToInventory::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_mskVin && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->text().isEmpty() && key->text().at(0).isPrint())
+            return vinKeyPress(key->text());
+    }
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == m_mskVin || watched == m_mskPlates)
+            QMetaObject::invokeMethod(static_cast<QLineEdit*>(watched), &QLineEdit::selectAll,
+                                      Qt::QueuedConnection);
+    }
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == m_numVehicleYear->textBox())
+            QMetaObject::invokeMethod(this, &qevFrmAddVehicleToInventory::yearCommit,
+                                      Qt::QueuedConnection);
+        else if (watched == m_cboMake)
+            makeLeft();
+        else if (watched == m_cboModel)
+            modelLeft();
+        else if (watched == m_cboBody)
+            bodyLeft();
+        else if (watched == m_cboTitleType)
+            titleTypeLeft();
+        else if (watched == m_cboSalesLocation)
+            locationLeft();
+        else if (watched == m_cboBuyer)
+            buyerLeft();
+        else if (watched == m_mskPlates)
+            platesLeft();
+        else if (watched == m_mskVin)
+            m_car->setVin(m_mskVin->text());
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool qevFrmAddVehicleToInventory::vinKeyPress(const QString& text)
+{
+    const std::optional<QChar> entered = VinRules::typedCharacter(text.at(0));
+    if (entered && m_mskVin->text().size() - m_mskVin->selectedText().size() < VinRules::length)
+        m_mskVin->insert(QString(*entered));
+    return true;
+}
+
+void qevFrmAddVehicleToInventory::vinChanged()
+{
+    const QString vin = m_mskVin->text();
+    if (vin != vin.toUpper()) {
+        const int cursor = m_mskVin->cursorPosition();
+        m_mskVin->setText(vin.toUpper());
+        m_mskVin->setCursorPosition(cursor);
+        return;
+    }
+    const qsizetype n = vin.size();
+    if (n == 3) {
+        const QString make = ManufacturerPrefixes::makeOf(vin);
+        m_txtMake->setText(make.isEmpty() ? QStringLiteral("No Match Found") : make);
+    }
+    if (n < 2)
+        m_txtMake->setText(QStringLiteral("Unknown"));
+    if (n == 10) {
+        m_txtYear->clear();
+        if (const std::optional<int> year =
+                VinRules::modelYear(vin.at(9), QDate::currentDate().year())) {
+            m_txtYear->setText(QString::number(*year));
+            m_numVehicleYear->setValue(*year);
+            yearCommit();
+        }
+    }
+    if (n < 10)
+        m_txtYear->clear();
+    const bool valid = n == VinRules::length && VinRules::hasValidCheckDigit(vin);
+    m_lblValid->setText(valid ? QStringLiteral("True") : QStringLiteral("False"));
+    m_lblValid->setStyleSheet(valid ? QStringLiteral("color: black")
+                                    : QStringLiteral("color: red"));
+    m_car->setVin(vin);
+}
+
+void qevFrmAddVehicleToInventory::yearCommit()
+{
+    const int year = AddCarEntry::completedYear(
+        static_cast<int>(fuvModMath::roundTo(m_numVehicleYear->value(), 0)),
+        QDate::currentDate().year());
+    if (year != m_numVehicleYear->value())
+        m_numVehicleYear->setValue(year);
+    if (m_chkAddSurcharge->isChecked())
+        m_cboSurcharge->setEditText(AddCarEntry::surchargeText(year));
+    m_car->setYear(static_cast<qint16>(year));
+}
+
+void qevFrmAddVehicleToInventory::surchargeClicked()
+{
+    const bool ticked = m_chkAddSurcharge->isChecked();
+    m_cboSurcharge->setEnabled(ticked);
+    if (ticked)
+        m_cboSurcharge->setEditText(AddCarEntry::surchargeText(
+            static_cast<int>(fuvModMath::roundTo(m_numVehicleYear->value(), 0))));
+}
+
+void qevFrmAddVehicleToInventory::makeLeft()
+{
+    const int before = m_cboMake->currentIndex();
+    const int found = PickListCompletion::complete(m_cboMake, true);
+    if (found >= 0 && found != before)
+        makeChosen();
+    m_car->setMake(m_cboMake->currentText());
+    if (!m_car->Make().isEmpty())
+        m_car->setMakeid(m_cboMake->currentData().toLongLong());
+}
+
+void qevFrmAddVehicleToInventory::makeChosen()
+{
+    modMainForm::beginBusy(this);
+    qevClsCar make;
+    make.setMake(m_cboMake->currentText());
+    m_cboModel->clear();
+    try {
+        ComboBoxSink models(m_cboModel);
+        make.fillModelComboFromMake(models);
+    } catch (const DbException& failure) {
+        MessageBox::error(failure.description());
+    }
+    m_cboModel->setCurrentIndex(-1);
+    modMainForm::endBusy(this);
+}
+
+void qevFrmAddVehicleToInventory::modelLeft()
+{
+    PickListCompletion::complete(m_cboModel, false);
+    m_car->setModel(m_cboModel->currentText());
+    if (!m_car->Model().isEmpty())
+        m_car->setModelid(m_cboModel->currentData().toLongLong());
+}
+
+void qevFrmAddVehicleToInventory::bodyLeft()
+{
+    PickListCompletion::complete(m_cboBody, false);
+    m_car->setBody(m_cboBody->currentText());
+    if (!m_car->body().isEmpty())
+        m_car->setBodyid(m_cboBody->currentData().toLongLong());
+}
+
+void qevFrmAddVehicleToInventory::titleTypeLeft()
+{
+    PickListCompletion::complete(m_cboTitleType, false);
+    m_car->Title().setTitleType(m_cboTitleType->currentText());
+}
+
+void qevFrmAddVehicleToInventory::locationLeft()
+{
+    PickListCompletion::complete(m_cboSalesLocation, false);
+    m_car->setLocation(m_cboSalesLocation->currentText());
+}
+
+void qevFrmAddVehicleToInventory::buyerLeft()
+{
+    const int found = PickListCompletion::complete(m_cboBuyer, false);
+    m_car->setBoughtById(found >= 0 ? m_cboBuyer->itemData(found).toLongLong() : -1);
+}
+
+void qevFrmAddVehicleToInventory::platesLeft()
+{
+    const QString plate = m_mskPlates->text().remove(QLatin1Char('_')).trimmed();
+    qevClsErrorMsgs warnings;
+    AddCarEntry::plateWarnings(plate, warnings);
+    if (!warnings.isEmpty())
+        MessageBox::show(warnings.Display(), QStringLiteral("Warning"));
+    m_car->setLicensePlateNumber(plate);
+}
+
+void qevFrmAddVehicleToInventory::TriggerEvents()
+{
+    m_car->Title().setRemarks(m_txtTitleRemarks->text());
+    titleTypeLeft();
+    bodyLeft();
+    makeLeft();
+    modelLeft();
+    locationLeft();
+    m_car->setLicensePlateNumber(m_mskPlates->text().remove(QLatin1Char('_')).trimmed());
+    m_car->setVin(m_mskVin->text());
+    m_car->setMileage(static_cast<qint64>(fuvModMath::roundTo(m_numMileage->value(), 0)));
+    m_car->setBuyAmount(m_numBuyAmount->value());
+}
+
+void qevFrmAddVehicleToInventory::chooseSource(bool auction)
+{
+    if (modMainForm::isBusy(this))
+        return;
+    modMainForm::beginBusy(this);
+    const QString role = auction ? QStringLiteral("Auction") : QStringLiteral("Dealer");
+    qevFrmChooseCompany chooser(m_client, m_numUser, this);
+    chooser.renameCompany(role);
+    chooser.setRoleCode(role);
+    chooser.setMode(auction ? CompanyChooserMode::optNewAuction : CompanyChooserMode::optNewDealer);
+    chooser.setReceiver(this);
+    chooser.loadUpDB();
+    chooser.exec();
+    qevClsCompany& source = auction ? m_car->auctionSource() : m_car->DealerSource();
+    QLineEdit* name = auction ? m_txtAuctionName : m_txtDealerName;
+    if (source.companyid == -1) {
+        source.companyid = 0;
+        name->setText(qevFrmAddVehicleToInventoryTexts::noCompany());
+    } else {
+        name->setText(source.companyName);
+    }
+    modMainForm::endBusy(this);
+}
+
+void qevFrmAddVehicleToInventory::receiveCompany(CompanyChooserMode::Mode mode,
+                                                 std::shared_ptr<qevClsCompany> company)
+{
+    if (mode == CompanyChooserMode::optNewAuction)
+        m_car->setAuctionSource(std::move(company));
+    else if (mode == CompanyChooserMode::optNewDealer)
+        m_car->setDealerSource(std::move(company));
+}
+
+void qevFrmAddVehicleToInventory::commit()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    qevClsErrorMsgs errors;
+    AddCarEntry::checkInventoryAccount(errors);
+    TriggerEvents();
+    if (m_car->auctionSource().companyid == -1)
+        m_car->auctionSource().companyid = 0;
+
+    m_car->Features().Clear();
+    for (int i = 0; i < m_lstFeatures->ListCount(); ++i) {
+        if (m_lstFeatures->Selected(i))
+            m_car->Features().Add(m_lstFeatures->list(i),
+                                  m_lstFeaturesID->item(i)->text().toLongLong());
+    }
+    m_car->color().Clear();
+    for (int i = 0; i < m_lstColor->ListCount(); ++i) {
+        if (m_lstColor->Selected(i))
+            m_car->color().Add(m_lstColor->list(i), m_lstColorID->item(i)->text().toLongLong());
+    }
+    m_car->setStockId(m_txtStockID->text());
+    m_car->setBuyDate(m_dtpBuyDate->date());
+    m_car->setInspectionExpirationDate(m_dtpInspectionExpiration->date());
+    m_car->setPlateExirationDate(m_dtpPlateExpiration->date());
+    m_car->setAcv(m_numACV->value());
+    AddCarEntry::fillTitleIn(m_car->Title(), m_cboTitleType->currentData().toLongLong(),
+                             QDate::currentDate());
+
+    m_car->verifyClass(true, errors, true);
+    if (!errors.isEmpty()) {
+        MessageBox::error(errors.Display());
+        return;
+    }
+    if (m_car->DealerSource().companyid == -1)
+        m_car->DealerSource().companyid = 0;
+
+    modMainForm::beginBusy(this);
+    const std::optional<double> rate =
+        AddCarEntry::surchargeRate(m_chkAddSurcharge->isChecked(), m_cboSurcharge->currentText());
+    if (!rate) {
+        MessageBox::inform(QStringLiteral("The Surcharge rate is incorrect."));
+        modMainForm::endBusy(this);
+        return;
+    }
+    m_car->SurchargeRate = *rate;
+    if (m_client.addCar(*m_car, m_numUser, errors)) {
+        MessageBox::show(
+            qevModMessages::addedMessage(LanguageSwitch::isSpanish() ? QStringLiteral("vehículo")
+                                                                     : QStringLiteral("Car")),
+            LanguageSwitch::isSpanish() ? QStringLiteral("¡Exito!") : QStringLiteral("Success!"));
+        // The car is stored even when its purchase check could not be
+        // queued; the clerk is told so the check can be written by hand.
+        if (!errors.isEmpty())
+            MessageBox::error(errors.Display());
+        m_cmdOK->setDefault(false);
+        m_cmdExit->setDefault(true);
+        m_cmdExit->setText(QStringLiteral("Exit"));
+        QString reason;
+        if (!m_companion.start(m_car->stocknum(), reason))
+            MessageBox::error(reason);
+        clearForm();
+    } else {
+        MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
+    }
+    modMainForm::endBusy(this);
+}
+
+void qevFrmAddVehicleToInventory::clearForm()
+{
+    m_car = std::make_unique<qevClsCar>();
+    for (QComboBox* combo :
+         {m_cboMake, m_cboModel, m_cboBody, m_cboTitleType, m_cboSalesLocation, m_cboBuyer}) {
+        combo->setCurrentIndex(-1);
+        combo->setEditText(QString());
+    }
+    m_lstFeatures->Reset();
+    m_lstColor->Reset();
+    for (fuvCtlCheckList* list : {m_lstFeatures, m_lstColor}) {
+        for (int i = 0; i < list->ListCount(); ++i)
+            list->setSelected(i, false);
+    }
+    m_txtStockID->clear();
+    m_txtAuctionName->setText(qevFrmAddVehicleToInventoryTexts::noCompany());
+    m_txtDealerName->setText(qevFrmAddVehicleToInventoryTexts::noCompany());
+    m_txtTitleRemarks->clear();
+    m_mskPlates->clear();
+    m_mskVin->clear();
+    vinChanged();
+    m_numBuyAmount->setValue(0);
+    m_numMileage->setValue(0);
+    m_numVehicleYear->setValue(0);
+    for (QDateEdit* picker : {m_dtpBuyDate, m_dtpInspectionExpiration, m_dtpPlateExpiration})
+        picker->setDate(EmptyDates::noDate());
+}
+
+void qevFrmAddVehicleToInventory::reject()
+{
+    if (!modMainForm::isBusy(this))
+        QDialog::reject();
+}

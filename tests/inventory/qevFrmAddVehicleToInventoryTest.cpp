@@ -1,0 +1,278 @@
+#include "inventory/ui/qevFrmAddVehicleToInventory.h"
+
+#include "InventoryWindowsFixture.h"
+#include "common/LanguageSwitch.h"
+#include "controls/fuvCtlCheckList.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "inventory/qevClsCar.h"
+#include "platform/DbConnection.h"
+#include "support/WindowTesting.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+struct Launch {
+    QString program;
+    QStringList arguments;
+};
+
+} // namespace
+
+class AddVehicleWindowTest : public InventoryWindowsTest {
+protected:
+    void SetUp() override
+    {
+        InventoryWindowsTest::SetUp();
+        window = std::make_unique<qevFrmAddVehicleToInventory>(
+            *client,
+            CompanionProgram(companionPath, [this](const QString& program,
+                                                   const QStringList& arguments, QString&) {
+                launches.append({program, arguments});
+                return launcherWorks;
+            }));
+        window->setNumUser(buyer);
+        activate(*window);
+    }
+
+    template <typename Widget>
+    Widget* box(const char* name) const
+    {
+        return child<Widget>(*window, name);
+    }
+
+    void typeVin(const QString& keys)
+    {
+        auto* vin = box<QLineEdit>("mskVin");
+        vin->setFocus();
+        QTest::keyClicks(vin, keys);
+    }
+
+    QString shown(const char* name) const
+    {
+        if (auto* line = window->findChild<QLineEdit*>(QString::fromLatin1(name)))
+            return line->text();
+        return box<QLabel>(name)->text();
+    }
+
+    // Everything but the VIN, typed and picked as a clerk would.
+    void fillRest()
+    {
+        typeAndLeave(box<QComboBox>("cboMake"), QStringLiteral("alpha motors"));
+        typeAndLeave(box<QComboBox>("cboModel"), QStringLiteral("road"));
+        typeAndLeave(box<QComboBox>("cboBody"), QStringLiteral("sed"));
+        typeAndLeave(box<fuvCtlNumberBox>("numMileage")->textBox(), QStringLiteral("84210"));
+        typeAndLeave(box<QLineEdit>("txtStockID"), QStringLiteral("A-17"));
+        box<fuvCtlCheckList>("lstColor")->setSelected(0, true);
+        box<fuvCtlCheckList>("lstFeatures")->setSelected(1, true);
+        typeAndLeave(box<QComboBox>("cboTitleType"), QStringLiteral("clear"));
+        typeAndLeave(box<QComboBox>("cboBuyer"), QStringLiteral("clerk"));
+        typeAndLeave(box<QComboBox>("cboSalesLocation"), QStringLiteral("01"));
+        box<QDateEdit>("dtpBuyDate")->setDate(QDate(2026, 3, 10));
+        typeAndLeave(box<fuvCtlNumberBox>("numBuyAmount")->textBox(), QStringLiteral("4250.75"));
+        typeAndLeave(box<fuvCtlNumberBox>("numACV")->textBox(), QStringLiteral("3900"));
+        WindowTesting::whenModal("qevFrmChooseCompany", [](QWidget* chooser) {
+            // Only the dealer is listed; Enter on the grid presses OK.
+            EXPECT_EQ(chooser->windowTitle(), QStringLiteral("Choose Dealer"));
+            auto* grid = chooser->findChild<QTableWidget*>(QStringLiteral("DBGrid1"));
+            ASSERT_NE(grid, nullptr);
+            ASSERT_EQ(grid->rowCount(), 1);
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_Return);
+        });
+        QTest::mouseClick(box<QPushButton>("cmdFindDealerSource"), Qt::LeftButton);
+    }
+
+    qint64 storedCars() const { return count(QStringLiteral("tblCar")); }
+
+    const QString companionPath = QStringLiteral("/opt/trevalin/companion/sticker");
+    bool launcherWorks = true;
+    QList<Launch> launches;
+    std::unique_ptr<qevFrmAddVehicleToInventory> window;
+};
+
+TEST_F(AddVehicleWindowTest, TypingAVinShowsMakeYearAndVerdict)
+{
+    typeVin(QStringLiteral("i"));
+    EXPECT_EQ(shown("mskVin"), QStringLiteral("1"));
+    EXPECT_EQ(shown("txtMake"), QStringLiteral("Unknown"));
+    typeVin(QStringLiteral("h g"));
+    EXPECT_EQ(shown("mskVin"), QStringLiteral("1HG"));
+    EXPECT_EQ(shown("txtMake"), QStringLiteral("Honda"));
+    EXPECT_EQ(shown("lblValid"), QStringLiteral("False"));
+    typeVin(QStringLiteral("cm82633"));
+    EXPECT_EQ(shown("txtYear"), QStringLiteral("2003"));
+    EXPECT_EQ(box<fuvCtlNumberBox>("numVehicleYear")->value(), 2003);
+    typeVin(QStringLiteral("ao0435q"));
+    EXPECT_EQ(shown("mskVin"), QStringLiteral("1HGCM82633A00435Q"));
+    EXPECT_EQ(shown("lblValid"), QStringLiteral("False"));
+    QTest::keyClick(box<QLineEdit>("mskVin"), Qt::Key_Backspace);
+    typeVin(QStringLiteral("2"));
+    EXPECT_EQ(shown("lblValid"), QStringLiteral("True"));
+    EXPECT_EQ(box<QLabel>("lblValid")->styleSheet(), QStringLiteral("color: black"));
+
+    // Back to three characters the prefix is looked up again.
+    box<QLineEdit>("mskVin")->setText(QStringLiteral("ZZZ"));
+    EXPECT_EQ(shown("txtMake"), QStringLiteral("No Match Found"));
+    box<QLineEdit>("mskVin")->setText(QStringLiteral("1HGCM8263"));
+    EXPECT_EQ(shown("txtYear"), QString());
+}
+
+TEST_F(AddVehicleWindowTest, AFilledWindowStoresTheCarAndStartsTheCompanion)
+{
+    typeVin(QStringLiteral("1hgcm82633a004352"));
+    QTest::keyClick(box<QLineEdit>("mskVin"), Qt::Key_Tab);
+    fillRest();
+    EXPECT_EQ(shown("txtDealerName"), QStringLiteral("Lone Star Wholesale"));
+    EXPECT_EQ(box<QComboBox>("cboMake")->currentText(), QStringLiteral("Alpha Motors"));
+    EXPECT_EQ(box<QComboBox>("cboModel")->currentText(), QStringLiteral("Road Star"));
+    WindowTesting::saveScreenshot(*window, QStringLiteral("add-car-filled.png"));
+
+    QTest::mouseClick(box<QPushButton>("cmdOK"), Qt::LeftButton);
+
+    ASSERT_FALSE(shownBoxes().isEmpty());
+    EXPECT_EQ(shownBoxes().first(), QStringLiteral("Success!|Car Added."));
+    ASSERT_EQ(storedCars(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT Vehicle_Identification_Number FROM tblCar")).toString(),
+              QStringLiteral("1HGCM82633A004352"));
+    const qint64 stock =
+        value(QStringLiteral("SELECT Stock_Number FROM tblDeal WHERE "
+                             "Vehicle_Identification_Number = ? AND Sale_Type = 0"),
+              {QStringLiteral("1HGCM82633A004352")})
+            .toLongLong();
+    ASSERT_GT(stock, 0);
+    qevClsCar stored;
+    stored.fromStock(stock);
+    EXPECT_EQ(stored.Year(), 2003);
+    EXPECT_EQ(stored.Make(), QStringLiteral("Alpha Motors"));
+    EXPECT_EQ(stored.Model(), QStringLiteral("Road Star"));
+    EXPECT_EQ(stored.Mileage(), 84210);
+    EXPECT_EQ(stored.StockId(), QStringLiteral("A-17"));
+    EXPECT_EQ(stored.location(), QStringLiteral("01"));
+    EXPECT_EQ(qRound64(stored.BuyAmount() * 100), 425075);
+    EXPECT_EQ(qRound64(stored.acv() * 100), 390000);
+    EXPECT_EQ(stored.SurchargeRate, 0.0);
+    EXPECT_EQ(stored.dealerSourceId(), dealer);
+    EXPECT_EQ(stored.boughtById(), buyer);
+
+    ASSERT_EQ(launches.size(), 1);
+    EXPECT_EQ(launches[0].program, companionPath);
+    EXPECT_EQ(launches[0].arguments,
+              (QStringList{QStringLiteral("black"), QString::number(stock)}));
+
+    // Emptied for the next car; Exit is now what Enter presses.
+    EXPECT_EQ(shown("mskVin"), QString());
+    EXPECT_EQ(shown("txtMake"), QStringLiteral("Unknown"));
+    EXPECT_EQ(shown("lblValid"), QStringLiteral("False"));
+    EXPECT_EQ(box<QPushButton>("cmdExit")->text(), QStringLiteral("Exit"));
+    EXPECT_TRUE(box<QPushButton>("cmdExit")->isDefault());
+    EXPECT_EQ(box<QDateEdit>("dtpBuyDate")->date(), QDate(1900, 1, 1));
+    EXPECT_EQ(qRound64(box<fuvCtlNumberBox>("numACV")->value()), 3900);
+}
+
+TEST_F(AddVehicleWindowTest, TheSameCarTypedInLowerCaseIsNotTakenInTwice)
+{
+    addCar(QStringLiteral("1HGCM82633A004352"));
+    typeVin(QStringLiteral("1hgcm82633a004352"));
+    fillRest();
+    QTest::mouseClick(box<QPushButton>("cmdOK"), Qt::LeftButton);
+
+    EXPECT_EQ(storedCars(), 1);
+    ASSERT_FALSE(shownBoxes().isEmpty());
+    EXPECT_TRUE(shownBoxes().last().startsWith(QStringLiteral("Error.|An Error Has Occured: ")))
+        << shownBoxes().last().toStdString();
+    EXPECT_TRUE(shownBoxes().last().contains(QStringLiteral("already in inventory")));
+    EXPECT_TRUE(launches.isEmpty());
+    EXPECT_EQ(shown("mskVin"), QStringLiteral("1HGCM82633A004352"));
+}
+
+TEST_F(AddVehicleWindowTest, AMissingInventoryAccountAndMissingBoxesAreToldTogether)
+{
+    db->connect()->execute(QStringLiteral("DELETE FROM tblAccounts"));
+    typeVin(QStringLiteral("1HGCM82633A004352"));
+    typeAndLeave(box<QComboBox>("cboMake"), QStringLiteral("Gamma"));
+    EXPECT_EQ(box<QComboBox>("cboMake")->currentText(), QString());
+    QTest::mouseClick(box<QPushButton>("cmdOK"), Qt::LeftButton);
+
+    EXPECT_EQ(storedCars(), 0);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Error."));
+    EXPECT_TRUE(boxes.shown()[0].text.startsWith(
+        QStringLiteral("Inventory Asset has not been setup, please contact Trevalin: ")));
+    EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("Make")));
+    EXPECT_TRUE(launches.isEmpty());
+}
+
+TEST_F(AddVehicleWindowTest, AFailedCompanionStartIsShownAndTheCarStaysStored)
+{
+    launcherWorks = false;
+    typeVin(QStringLiteral("11111111111111111"));
+    fillRest();
+    QTest::mouseClick(box<QPushButton>("cmdOK"), Qt::LeftButton);
+
+    EXPECT_EQ(storedCars(), 1);
+    EXPECT_EQ(launches.size(), 1);
+    EXPECT_TRUE(shownBoxes().last().contains(companionPath))
+        << shownBoxes().join(u'\n').toStdString();
+    EXPECT_EQ(shown("mskVin"), QString());
+}
+
+TEST_F(AddVehicleWindowTest, APlateWithIOrOIsAWarningOnly)
+{
+    typeAndLeave(box<QLineEdit>("mskPlates"), QStringLiteral("obi12"));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].title, QStringLiteral("Warning"));
+    EXPECT_EQ(boxes.shown()[0].text,
+              QStringLiteral("License plate contains a I\r\nLicense plate contains a O"));
+    EXPECT_EQ(window->tCar().LicensePlateNumber(), QStringLiteral("OBI12"));
+}
+
+TEST_F(AddVehicleWindowTest, SpanishCaptionsAndSuccessMessage)
+{
+    const bool spanish = LanguageSwitch::isSpanish();
+    LanguageSwitch::setSpanish(true);
+    qevFrmAddVehicleToInventory spanishWindow(*client, CompanionProgram(QString(), {}));
+    EXPECT_EQ(spanishWindow.windowTitle(), QStringLiteral("Agregar Vehículo a Inventario"));
+    EXPECT_EQ(spanishWindow.findChild<QLabel*>(QStringLiteral("lblVinMake"))->text(),
+              QStringLiteral("Marca (BETA):"));
+    EXPECT_EQ(spanishWindow.findChild<QLineEdit*>(QStringLiteral("txtDealerName"))->text(),
+              QStringLiteral("No Compañía"));
+    EXPECT_EQ(spanishWindow.findChild<QPushButton*>(QStringLiteral("cmdExit"))->text(),
+              QStringLiteral("Cancelar"));
+    LanguageSwitch::setSpanish(spanish);
+}
+
+TEST_F(AddVehicleWindowTest, AfterARefusalOnlyTheColoursStillTickedAreStored)
+{
+    typeVin(QStringLiteral("1HGCM82633A004352"));
+    fillRest();
+    auto* colors = box<fuvCtlCheckList>("lstColor");
+    colors->setSelected(1, true);
+    box<QComboBox>("cboSalesLocation")->setCurrentIndex(-1);
+    box<QComboBox>("cboSalesLocation")->setEditText(QString());
+    QTest::mouseClick(box<QPushButton>("cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(storedCars(), 0);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown()[0].text.contains(QStringLiteral("Location")));
+
+    colors->setSelected(0, false);
+    typeAndLeave(box<QComboBox>("cboSalesLocation"), QStringLiteral("02"));
+    QTest::mouseClick(box<QPushButton>("cmdOK"), Qt::LeftButton);
+    ASSERT_EQ(storedCars(), 1);
+    EXPECT_EQ(value(QStringLiteral("SELECT Colors FROM tblCar")).toString(), colors->list(1));
+}
+
+TEST_F(AddVehicleWindowTest, AChooserClosedWithoutAChoiceLeavesNoCompany)
+{
+    WindowTesting::whenModal("qevFrmChooseCompany",
+                             [](QWidget* chooser) { QTest::keyClick(chooser, Qt::Key_Escape); });
+    QTest::mouseClick(box<QPushButton>("cmdFindAuctionSource"), Qt::LeftButton);
+    EXPECT_EQ(shown("txtAuctionName"), QStringLiteral("No Company"));
+    EXPECT_EQ(window->tCar().auctionSourceId(), 0);
+}
