@@ -48,15 +48,30 @@ bool hasColumn(DbConnection& connection, const QString& statement)
     }
 }
 
-// Appends a column; a failure (for instance because it exists) is ignored,
-// as the upgrade wants.
-void tryAddColumn(DbConnection& connection, const QString& table, const QString& definition)
+// Whether the table has the column, asked without a statement that fails.
+bool hasColumnInUnit(DbConnection& connection, const QString& table, const QString& column)
 {
+    const QSqlQuery query =
+        connection.run(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table));
+    const QString name = QString(column).remove(QLatin1Char('"'));
+    return connection.fieldNames(query).contains(name, Qt::CaseInsensitive);
+}
+
+// Appends a column inside the upgrade's unit of work unless another
+// workstation's start added it while this one waited for the lock; a failure
+// otherwise is ignored, as the upgrade wants (on a server it spoils the unit,
+// which is then not saved and left to the next start).
+void tryAddColumn(DbConnection& connection, const QString& table, const QString& column,
+                  const QString& type)
+{
+    if (hasColumnInUnit(connection, table, column))
+        return;
     try {
-        connection.execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(table, definition));
+        connection.execute(
+            QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(table, column, type));
     } catch (const DbException&) {
-        // The column is there already or the table is busy: the next start
-        // tries again where its probe still finds the change missing.
+        // The table is busy: the next start tries again where its probe
+        // still finds the change missing.
     }
 }
 
@@ -135,13 +150,19 @@ void fuvModVersion::addSavedQuery(DbConnection& connection, const QString& name,
 
 void fuvModVersion::ensureMostRecentDealQuery()
 {
-    const auto connection = Module1::getDatabase();
-    if (probe(*connection, QStringLiteral("SELECT * FROM MostRecentDealByVin"),
+    if (probe(*Module1::getDatabase(), QStringLiteral("SELECT * FROM MostRecentDealByVin"),
               DbException::MissingTable))
         return;
+    // Each change is made under the database's write lock and asked for again
+    // there: another workstation starting at the same moment may have made
+    // it while this one waited.
+    TransactionScope transaction;
+    DbConnection& connection = *transaction.connection();
+    if (connection.hasTable(QStringLiteral("MostRecentDealByVin")))
+        return;
     try {
-        addSavedQuery(*connection, QStringLiteral("MostRecentDealByVin"),
-                      mostRecentDealStatement());
+        addSavedQuery(connection, QStringLiteral("MostRecentDealByVin"), mostRecentDealStatement());
+        transaction.commit();
     } catch (const DbException& failure) {
         unexpected(failure);
     }
@@ -149,16 +170,19 @@ void fuvModVersion::ensureMostRecentDealQuery()
 
 void fuvModVersion::ensureEtagCode()
 {
-    const auto connection = Module1::getDatabase();
-    const Recordset existing(connection,
-                             QStringLiteral("SELECT * FROM tblitemizedcodes where id = 26"));
-    if (!existing.isEmpty())
+    const QString existing = QStringLiteral("SELECT * FROM tblitemizedcodes where id = 26");
+    if (!Recordset(Module1::getDatabase(), existing).isEmpty())
+        return;
+    TransactionScope transaction;
+    const auto& connection = transaction.connection();
+    if (!Recordset(connection, existing).isEmpty())
         return;
     Recordset codes(connection, QStringLiteral("SELECT * FROM tblitemizedcodes"));
     codes.addNew();
     codes.setValue(QStringLiteral("ID"), 26);
     codes.setValue(QStringLiteral("Description"), QStringLiteral("Etag"));
     codes.update();
+    transaction.commit();
 }
 
 void fuvModVersion::ensurePlateColumn()
@@ -177,6 +201,8 @@ void fuvModVersion::ensurePlateColumn()
     // unit: a rebuild that stops half-way leaves the table as it was.
     TransactionScope transaction;
     DbConnection& connection = *transaction.connection();
+    if (hasColumnInUnit(connection, QStringLiteral("tblDeal"), QStringLiteral("OLD_Plate")))
+        return;
     connection.execute(QStringLiteral("ALTER TABLE tblDeal ADD COLUMN OLD_Plate TEXT"));
     connection.execute(QStringLiteral("UPDATE tblDeal set OLD_Plate = License_Plate_Number"));
     connection.execute(QStringLiteral(
@@ -194,23 +220,31 @@ void fuvModVersion::ensureEmployeePrivileges()
         // current database from being locked at every start, which on a
         // server would wait for every workstation still reading employees
         // and hold up everyone who reads them after.
-        if (!hasColumn(*connection, QStringLiteral("SELECT PrivWindowSticker FROM tblEmployee")))
-            tryAddColumn(*connection, table, QStringLiteral("PrivWindowSticker BOOLEAN"));
+        if (hasColumn(*connection, QStringLiteral("SELECT PrivWindowSticker FROM tblEmployee")))
+            return;
+        TransactionScope transaction;
+        tryAddColumn(*transaction.connection(), table, QStringLiteral("PrivWindowSticker"),
+                     QStringLiteral("BOOLEAN"));
+        transaction.commit();
         return;
     }
+    TransactionScope transaction;
     for (const QString& column : privilegeColumns())
-        tryAddColumn(*connection, table, column + QStringLiteral(" BOOLEAN"));
-    tryAddColumn(*connection, table, QStringLiteral("Password TEXT"));
+        tryAddColumn(*transaction.connection(), table, column, QStringLiteral("BOOLEAN"));
+    tryAddColumn(*transaction.connection(), table, QStringLiteral("Password"),
+                 QStringLiteral("TEXT"));
+    transaction.commit();
 }
 
 void fuvModVersion::ensureSurchargeRate()
 {
-    const auto connection = Module1::getDatabase();
-    if (probe(*connection, QStringLiteral("SELECT \"surcharge rate\" FROM tblCar"),
+    if (probe(*Module1::getDatabase(), QStringLiteral("SELECT \"surcharge rate\" FROM tblCar"),
               DbException::MissingColumn))
         return;
-    tryAddColumn(*connection, QStringLiteral("tblCar"),
-                 QStringLiteral("\"surcharge rate\" DOUBLE PRECISION"));
+    TransactionScope transaction;
+    tryAddColumn(*transaction.connection(), QStringLiteral("tblCar"),
+                 QStringLiteral("\"surcharge rate\""), QStringLiteral("DOUBLE PRECISION"));
+    transaction.commit();
 }
 
 void fuvModVersion::runUpgrades()

@@ -8,7 +8,9 @@ class DbConnection;
 
 // Brings a database made by an older release up to date. Each upgrade probes
 // for its change, makes it when it is missing and otherwise does nothing, so
-// all of them run at every start. A probe that fails for an unexpected reason
+// all of them run at every start. A missing change is made under the
+// database's write lock and asked for again there, so workstations starting
+// at the same moment leave what one start leaves. A probe that fails for an unexpected reason
 // tells the user ("Runtime error: ...") and throws UpgradeAborted.
 namespace fuvModVersion {
 

@@ -3,59 +3,22 @@
 #include "db/UpgradeAborted.h"
 #include "platform/DbConnection.h"
 #include "platform/Recordset.h"
+#include "support/OldDatabase.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <gtest/gtest.h>
-
-namespace {
-
-// A database as an old release left it: no saved query for the latest sale,
-// no code 26, the plate column not rebuilt, no privilege columns and no
-// surcharge rate.
-void makeOldDatabase(DbConnection& db)
-{
-    db.execute(QStringLiteral("CREATE TABLE tblCar (ID INTEGER PRIMARY KEY, "
-                              "Vehicle_Identification_Number VARCHAR(17))"));
-    db.execute(QStringLiteral("CREATE TABLE tblDeal (Stock_Number INTEGER PRIMARY KEY, "
-                              "Vehicle_Identification_Number VARCHAR(17), Our_Sell_Day DATE, "
-                              "License_Plate_Number VARCHAR(10))"));
-    db.execute(QStringLiteral("CREATE TABLE tblEmployee (ID INTEGER PRIMARY KEY, Login TEXT)"));
-    db.execute(QStringLiteral("CREATE TABLE tblItemizedCodes (ID INTEGER PRIMARY KEY, "
-                              "Description TEXT)"));
-    db.execute(QStringLiteral("CREATE VIEW Main AS SELECT d.Stock_Number, d.Our_Sell_Day, "
-                              "d.Vehicle_Identification_Number, d.License_Plate_Number "
-                              "FROM tblDeal d"));
-    db.execute(QStringLiteral("INSERT INTO tblItemizedCodes VALUES (1, 'Doc Fee')"));
-    db.execute(QStringLiteral("INSERT INTO tblEmployee VALUES (1, 'pat')"));
-    db.execute(QStringLiteral("INSERT INTO tblCar VALUES (1, 'VIN1')"));
-    db.execute(QStringLiteral("INSERT INTO tblDeal VALUES (1, 'VIN1', '2024-01-05', 'ABC1234')"));
-    db.execute(QStringLiteral("INSERT INTO tblDeal VALUES (2, 'VIN1', '2024-06-30', 'TOOLONG99')"));
-}
-
-QStringList columnsOf(DbConnection& db, const QString& table)
-{
-    const QSqlQuery query = db.run(QStringLiteral("SELECT * FROM %1 WHERE 1 = 0").arg(table));
-    QStringList names;
-    for (int i = 0; i < query.record().count(); ++i)
-        names.append(query.record().fieldName(i));
-    return names;
-}
-
-} // namespace
 
 TEST(fuvModVersion, OldDatabaseReachesTheCurrentSchemaInTwoStarts)
 {
-    TestDatabase db(makeOldDatabase);
+    TestDatabase db(OldDatabase::make);
     ScriptedMessageBox boxes;
     auto connection = db.connect();
 
     fuvModVersion::runUpgrades();
 
-    const QStringList employee = columnsOf(*connection, QStringLiteral("tblEmployee"));
+    const QStringList employee = OldDatabase::columnsOf(*connection, QStringLiteral("tblEmployee"));
     for (const QString& privilege : fuvModVersion::privilegeColumns())
         EXPECT_TRUE(employee.contains(privilege, Qt::CaseInsensitive)) << privilege.toStdString();
     EXPECT_TRUE(employee.contains(QStringLiteral("Password"), Qt::CaseInsensitive));
@@ -85,22 +48,22 @@ TEST(fuvModVersion, OldDatabaseReachesTheCurrentSchemaInTwoStarts)
     }
 
     fuvModVersion::runUpgrades();
-    EXPECT_TRUE(columnsOf(*connection, QStringLiteral("tblEmployee"))
+    EXPECT_TRUE(OldDatabase::columnsOf(*connection, QStringLiteral("tblEmployee"))
                     .contains(QStringLiteral("PrivWindowSticker"), Qt::CaseInsensitive));
 
     const int codes =
         connection->scalar(QStringLiteral("SELECT COUNT(*) FROM tblItemizedCodes")).toInt();
-    const QStringList dealColumns = columnsOf(*connection, QStringLiteral("tblDeal"));
+    const QStringList dealColumns = OldDatabase::columnsOf(*connection, QStringLiteral("tblDeal"));
     fuvModVersion::runUpgrades();
     EXPECT_EQ(connection->scalar(QStringLiteral("SELECT COUNT(*) FROM tblItemizedCodes")).toInt(),
               codes);
-    EXPECT_EQ(columnsOf(*connection, QStringLiteral("tblDeal")), dealColumns);
+    EXPECT_EQ(OldDatabase::columnsOf(*connection, QStringLiteral("tblDeal")), dealColumns);
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 TEST(fuvModVersion, MainShowsTheRebuiltPlateColumn)
 {
-    TestDatabase db(makeOldDatabase);
+    TestDatabase db(OldDatabase::make);
     ScriptedMessageBox boxes;
     fuvModVersion::ensurePlateColumn();
     auto connection = db.connect();
@@ -153,7 +116,7 @@ TEST(fuvModVersion, SavedQueryStatementIsExactlyAsShipped)
 TEST(fuvModVersion, UnexpectedProbeErrorIsShownAndStopsTheUpgrades)
 {
     TestDatabase db([](DbConnection& connection) {
-        makeOldDatabase(connection);
+        OldDatabase::make(connection);
         connection.execute(QStringLiteral("DROP TABLE tblEmployee"));
     });
     ScriptedMessageBox boxes;
@@ -162,7 +125,7 @@ TEST(fuvModVersion, UnexpectedProbeErrorIsShownAndStopsTheUpgrades)
     EXPECT_TRUE(boxes.shown().first().text.startsWith(QStringLiteral("Runtime error: 3078: ")));
     EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Trevalin DXM"));
     // The surcharge upgrade comes after the failed one and never ran.
-    EXPECT_FALSE(columnsOf(*db.connect(), QStringLiteral("tblCar"))
+    EXPECT_FALSE(OldDatabase::columnsOf(*db.connect(), QStringLiteral("tblCar"))
                      .contains(QStringLiteral("surcharge rate"), Qt::CaseInsensitive));
 }
 

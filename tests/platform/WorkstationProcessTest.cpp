@@ -2,9 +2,12 @@
 // the write lock (a hung window, a laptop put to sleep) must never stop the
 // others for longer than the configured wait, and must leave nothing
 // half-written.
+#include "db/fuvModVersion.h"
 #include "platform/Database.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "support/OldDatabase.h"
+#include "support/ScriptedMessageBox.h"
 #include "support/TestDatabase.h"
 
 #include <QCoreApplication>
@@ -80,16 +83,16 @@ struct SaveResult {
     qint64 elapsedMs = 0;
 };
 
-// Runs savers at once and waits for each, within a deadline.
-std::vector<SaveResult> saveAtOnce(const DatabaseConfig& config, int busyMs, int count)
+// Runs writers with the role at once and waits for each, within a deadline.
+std::vector<SaveResult> runAtOnce(const QString& role, const DatabaseConfig& config, int busyMs,
+                                  int count)
 {
     std::vector<std::unique_ptr<QProcess>> savers;
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < count; ++i)
-        savers.push_back(
-            startWriter(QStringLiteral("save"),
-                        writerArguments(config, busyMs, 60000, QStringLiteral("saver%1").arg(i))));
+        savers.push_back(startWriter(
+            role, writerArguments(config, busyMs, 60000, QStringLiteral("saver%1").arg(i))));
     std::vector<SaveResult> results;
     for (const auto& saver : savers) {
         SaveResult result;
@@ -100,6 +103,37 @@ std::vector<SaveResult> saveAtOnce(const DatabaseConfig& config, int busyMs, int
         results.push_back(result);
     }
     return results;
+}
+
+std::vector<SaveResult> saveAtOnce(const DatabaseConfig& config, int busyMs, int count)
+{
+    return runAtOnce(QStringLiteral("save"), config, busyMs, count);
+}
+
+// What the upgrades leave that must not depend on how many workstations ran
+// them: the columns (names as the engine reports them, any case), the codes
+// and the plates.
+QStringList upgradedSchema(DbConnection& db)
+{
+    QStringList schema;
+    for (const QString& table :
+         {QStringLiteral("tblEmployee"), QStringLiteral("tblDeal"), QStringLiteral("tblCar")}) {
+        QStringList columns = OldDatabase::columnsOf(db, table);
+        columns.sort(Qt::CaseInsensitive);
+        schema << table + QStringLiteral(": ") + columns.join(QLatin1Char(',')).toLower();
+    }
+    QSqlQuery rows =
+        db.run(QStringLiteral("SELECT ID, Description FROM tblItemizedCodes ORDER BY ID"));
+    while (rows.next())
+        schema
+            << QStringLiteral("code %1 %2").arg(rows.value(0).toString(), rows.value(1).toString());
+    rows = db.run(QStringLiteral(
+        "SELECT Stock_Number, OLD_Plate, License_Plate_Number FROM tblDeal ORDER BY Stock_Number"));
+    while (rows.next())
+        schema << QStringLiteral("plate %1 %2 %3")
+                      .arg(rows.value(0).toString(), rows.value(1).toString(),
+                           rows.value(2).toString());
+    return schema;
 }
 
 QStringList storedWriters(const TestDatabase& db)
@@ -161,4 +195,32 @@ TEST(Workstations, ServerEndsTheTransactionOfAStoppedWorkstation)
     EXPECT_EQ(after.front().exitCode, 0) << after.front().output.toStdString();
     EXPECT_TRUE(isStopped(holder->processId()));
     EXPECT_EQ(storedWriters(db), QStringList{QStringLiteral("saver0")});
+}
+
+TEST(Workstations, TwoWorkstationsUpgradingOneOldDatabaseLeaveWhatOneLeaves)
+{
+    QStringList expected;
+    {
+        TestDatabase alone(OldDatabase::make);
+        ScriptedMessageBox boxes;
+        fuvModVersion::runUpgrades();
+        fuvModVersion::runUpgrades();
+        expected = upgradedSchema(*alone.connect());
+    }
+    TestDatabase db(OldDatabase::make);
+    constexpr int busyMs = 10000;
+    const std::vector<SaveResult> results =
+        runAtOnce(QStringLiteral("upgrade"), db.config(), busyMs, 2);
+    for (const SaveResult& result : results) {
+        // Upgraded, or refused with the program's own words; never a crash,
+        // a hang or an engine's raw error.
+        EXPECT_TRUE((result.exitCode == 0 && result.output == QStringLiteral("upgraded\n")) ||
+                    (result.exitCode == 1 &&
+                     result.output.startsWith(DbException::databaseBusyText() + QLatin1Char('\n'))))
+            << result.exitCode << ": " << result.output.toStdString();
+    }
+    // One of them at least finished both starts.
+    EXPECT_TRUE(results.front().exitCode == 0 || results.back().exitCode == 0);
+    EXPECT_EQ(upgradedSchema(*db.connect()).join(QLatin1Char('\n')).toStdString(),
+              expected.join(QLatin1Char('\n')).toStdString());
 }
