@@ -111,7 +111,7 @@ std::vector<SaveResult> saveAtOnce(const DatabaseConfig& config, int busyMs, int
 }
 
 // What the upgrades leave that must not depend on how many workstations ran
-// them: the columns (names as the engine reports them, any case), the codes
+// them: the columns (as the engine reports them, in any case and order), the codes
 // and the plates.
 QStringList upgradedSchema(DbConnection& db)
 {
