@@ -205,6 +205,14 @@ void qevFrmFindCar::showList()
 {
     TableWidgetGridSink grid(m_grdCars);
     m_carList->addToGrid(grid, m_grdCars->width() * qevFrmFindCarParts::twipsPerPixel);
+    // The list's layout gives the VIN a fixed share of the width; a clerk
+    // must still read the whole VIN.
+    if (m_grdCars->columnCount() > 0) {
+        const int shareWidth = m_grdCars->columnWidth(0);
+        m_grdCars->resizeColumnToContents(0);
+        if (m_grdCars->columnWidth(0) < shareWidth)
+            m_grdCars->setColumnWidth(0, shareWidth);
+    }
 }
 
 void qevFrmFindCar::search()
