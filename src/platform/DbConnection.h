@@ -38,16 +38,12 @@ public:
     QSqlQuery run(const QString& statement, const QVariantList& values = {},
                   bool forwardOnly = true);
 
-    // The statement with each ? replaced by its value as a quoted literal,
-    // written by the driver's own quoting. A server then runs the statement
-    // in one round trip instead of three (prepare, execute, deallocate), and
-    // types each value from where it stands, as it would a bound value.
-    QString withValues(const QString& statement, const QVariantList& values) const;
-
-    // The column names of a statement's result. A server's are read from the
-    // result itself: the driver would ask the server which table each column
-    // comes from, a round trip per table for every new connection.
+    // The column names of a statement's result.
     QStringList fieldNames(const QSqlQuery& query) const;
+
+    // Empty when the engine accepts the statement (values as ?), else the
+    // engine's error. Nothing runs.
+    QString statementProblem(const QString& statement) const;
 
     // Columns of the table's primary key, as the engine reports them.
     QStringList primaryKey(const QString& table);
