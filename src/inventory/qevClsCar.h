@@ -161,7 +161,8 @@ signals:
 private:
     bool saveOnce(qevClsErrorMsgs& errors, bool edit, const QString& previousVin);
     bool stayRefusals(qevClsErrorMsgs& errors);
-    bool saveCarRow(qevClsErrorMsgs& errors, const QString& previousVin);
+    // pair: the make and model's id (makeModelIdOf), -1 when unknown.
+    bool saveCarRow(qevClsErrorMsgs& errors, const QString& previousVin, qint64 pair);
     bool saveDealRow(qevClsErrorMsgs& errors, bool edit);
     void writeDealColumns(Recordset& row, bool edit) const;
     void loadStay(const Recordset& row);

@@ -302,18 +302,28 @@ bool DbConnection::hasTable(const QString& table)
     return scalar(m_dialect.tableExistsStatement(), {table}).toInt() > 0;
 }
 
-void DbConnection::begin()
+void DbConnection::begin(bool writeLockNow)
 {
-    // A transaction begun and then refused its lock in the same round trip
-    // is rolled back too.
+    // A transaction begun and then refused its lock is rolled back too.
     m_inTransaction = true;
+    m_writeLocked = false;
     try {
-        for (const QString& statement : m_dialect.beginTransaction())
-            execute(statement);
+        execute(m_dialect.beginWithoutWriteLock());
+        m_writeLocked = m_dialect.writeLockStatement().isEmpty();
+        if (writeLockNow)
+            takeWriteLock();
     } catch (const DbException&) {
         rollback();
         throw;
     }
+}
+
+void DbConnection::takeWriteLock()
+{
+    if (!m_inTransaction || m_writeLocked)
+        return;
+    execute(m_dialect.writeLockStatement());
+    m_writeLocked = true;
 }
 
 void DbConnection::commit()
@@ -336,6 +346,7 @@ void DbConnection::commit()
 void DbConnection::rollback()
 {
     m_inTransaction = false;
+    m_writeLocked = false;
     m_transactionAbandoned = false;
     QSqlQuery query(database());
     query.exec(QStringLiteral("ROLLBACK"));

@@ -50,8 +50,11 @@ public:
     // Whether the table or view exists.
     bool hasTable(const QString& table);
 
-    // Transaction state, driven by TransactionScope.
-    void begin();
+    // Transaction state, driven by TransactionScope. A transaction begun
+    // without the writer lock takes it with takeWriteLock() before its
+    // first write (nothing to do when it holds it already).
+    void begin(bool writeLockNow = true);
+    void takeWriteLock();
     void commit();
     void rollback();
     bool inTransaction() const { return m_inTransaction; }
@@ -88,5 +91,6 @@ private:
     QString m_name;
     bool m_inTransaction = false;
     bool m_transactionAbandoned = false;
+    bool m_writeLocked = false;
     QList<Recordset*> m_streamingReaders;
 };
