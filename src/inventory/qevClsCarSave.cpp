@@ -114,14 +114,15 @@ bool qevClsCar::saveOnce(qevClsErrorMsgs& errors, bool edit, const QString& prev
 
 bool qevClsCar::stayRefusals(qevClsErrorMsgs& errors)
 {
-    const qint64 inStock = inventoryStockOfVin();
+    const StayFacts facts = stayFacts();
+    const qint64 inStock = facts.inStock;
     if (inStock != -1) {
         errors.Add(u"The car with Vin "_s + m_vin + u" is already in inventory in the database."_s);
         m_refusedStock = inStock;
         m_stocknum = inStock;
         return false;
     }
-    const QString activeVin = activeAccountVin();
+    const QString& activeVin = facts.activeVin;
     if (!activeVin.isNull()) {
         errors.Add(u"This car is currently involved in an active account.\r\n"
                    u"Please Close Account with Vin: "_s +

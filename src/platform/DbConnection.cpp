@@ -96,10 +96,8 @@ DbConnection::DbConnection(const DatabaseConfig& config)
 
 DbConnection::~DbConnection()
 {
-    if (m_inTransaction) {
-        QSqlQuery rollbackQuery(database());
-        rollbackQuery.exec(QStringLiteral("ROLLBACK"));
-    }
+    if (m_inTransaction)
+        rollback();
     {
         QSqlDatabase db = database();
         db.close();
@@ -240,8 +238,7 @@ QString DbConnection::statementProblem(const QString& statement) const
 {
     const QString text = m_dialect.prepare(statement);
     if (m_dialect.engine() == SqlEngine::Postgres) {
-        const auto* driver = static_cast<const PostgresDriver*>(database().driver());
-        const QSqlError error = driver->check(text);
+        const QSqlError error = postgresDriver()->check(text);
         return error.isValid() ? error.text() : QString();
     }
     QSqlQuery query(database());
@@ -295,6 +292,13 @@ QStringList DbConnection::primaryKey(const QString& table)
     return columns;
 }
 
+PostgresDriver* DbConnection::postgresDriver() const
+{
+    if (m_dialect.engine() != SqlEngine::Postgres)
+        return nullptr;
+    return static_cast<PostgresDriver*>(database().driver());
+}
+
 bool DbConnection::hasTable(const QString& table)
 {
     // Asked of the catalogue rather than by reading the table: on a server a
@@ -308,7 +312,10 @@ void DbConnection::begin(bool writeLockNow)
     m_inTransaction = true;
     m_writeLocked = false;
     try {
-        execute(m_dialect.beginWithoutWriteLock());
+        if (PostgresDriver* server = postgresDriver())
+            server->beginWithNextStatement(); // no round trip of its own
+        else
+            execute(m_dialect.beginWithoutWriteLock());
         m_writeLocked = m_dialect.writeLockStatement().isEmpty();
         if (writeLockNow)
             takeWriteLock();
@@ -334,6 +341,13 @@ void DbConnection::commit()
                           QStringLiteral("The changes were not saved because a step of the "
                                          "operation failed."));
     }
+    // A transaction that ran nothing was never begun on the server.
+    if (PostgresDriver* server = postgresDriver(); server && server->beginPending()) {
+        server->forgetBegin();
+        m_inTransaction = false;
+        m_writeLocked = false;
+        return;
+    }
     try {
         execute(QStringLiteral("COMMIT"));
         m_inTransaction = false;
@@ -348,6 +362,10 @@ void DbConnection::rollback()
     m_inTransaction = false;
     m_writeLocked = false;
     m_transactionAbandoned = false;
+    if (PostgresDriver* server = postgresDriver(); server && server->beginPending()) {
+        server->forgetBegin();
+        return;
+    }
     QSqlQuery query(database());
     query.exec(QStringLiteral("ROLLBACK"));
 }

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 class DbException;
+class PostgresDriver;
 class QSqlDatabase;
 class QSqlError;
 class QSqlQuery;
@@ -85,6 +86,8 @@ private:
     void openPostgres();
     void probe();
     void drainStreamingReaders();
+    // The server's driver; null on SQLite.
+    PostgresDriver* postgresDriver() const;
 
     DatabaseConfig m_config;
     SqlDialect m_dialect;

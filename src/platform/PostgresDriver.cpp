@@ -82,6 +82,7 @@ bool PostgresDriver::open(const QString& db, const QString& user, const QString&
 
 void PostgresDriver::close()
 {
+    m_beginPending = false;
     if (m_connection) {
         PQfinish(m_connection);
         m_connection = nullptr;

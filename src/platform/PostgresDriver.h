@@ -38,6 +38,16 @@ public:
     QSqlRecord record(const QString& tableName) const override;
 
     pg_conn* connection() const { return m_connection; }
+
+    // A transaction's BEGIN travels with the next statement, in the same
+    // round trip, instead of on its own.
+    void beginWithNextStatement() { m_beginPending = true; }
+    // Whether BEGIN still waits for a statement; cancelled by forgetBegin()
+    // when the transaction ends with nothing run in it.
+    bool beginPending() const { return m_beginPending; }
+    void forgetBegin() { m_beginPending = false; }
+    // For a result about to send its statement: whether BEGIN goes with it.
+    bool takeBegin() const { return std::exchange(m_beginPending, false); }
     // The server's error for a failed statement (its code as the native
     // one), or the connection's error when no result came back.
     QSqlError errorOf(const pg_result* result) const;
@@ -48,4 +58,5 @@ public:
 private:
     QList<Setting> m_settings;
     pg_conn* m_connection = nullptr;
+    mutable bool m_beginPending = false;
 };

@@ -211,7 +211,12 @@ bool PostgresResult::reset(const QString& statement)
     forget();
     if (!driver() || !driver()->isOpen())
         return false;
-    return take(PQexec(postgres().connection(), statement.toUtf8().constData()));
+    // Several statements in one text answer with the last one's result, or
+    // with the first failure.
+    QByteArray text = statement.toUtf8();
+    if (postgres().takeBegin())
+        text.prepend("BEGIN; ");
+    return take(PQexec(postgres().connection(), text.constData()));
 }
 
 bool PostgresResult::prepare(const QString& statement)
@@ -251,9 +256,41 @@ bool PostgresResult::exec()
         // Every other value is typed by its place in the statement.
         types[i] = parameter.binary ? postgresResultBytea : 0;
     }
-    return take(PQexecParams(postgres().connection(), m_prepared.constData(),
-                             int(parameters.size()), types.data(), texts.data(), lengths.data(),
-                             formats.data(), 0));
+    pg_conn* connection = postgres().connection();
+    if (!postgres().takeBegin())
+        return take(PQexecParams(connection, m_prepared.constData(), int(parameters.size()),
+                                 types.data(), texts.data(), lengths.data(), formats.data(), 0));
+    // BEGIN and the statement go out together and are answered together.
+    const bool sent =
+        PQenterPipelineMode(connection) == 1 &&
+        PQsendQueryParams(connection, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
+        PQsendQueryParams(connection, m_prepared.constData(), int(parameters.size()), types.data(),
+                          texts.data(), lengths.data(), formats.data(), 0) == 1 &&
+        PQpipelineSync(connection) == 1;
+    if (!sent) {
+        setLastError(postgres().errorOf(nullptr));
+        PQexitPipelineMode(connection);
+        return false;
+    }
+    std::unique_ptr<pg_result, Clear> begun(PQgetResult(connection));
+    while (PGresult* rest = PQgetResult(connection))
+        PQclear(rest);
+    pg_result* answer = PQgetResult(connection);
+    while (PGresult* rest = PQgetResult(connection))
+        PQclear(rest);
+    // The pipeline's end mark, then out of pipeline mode.
+    while (PGresult* mark = PQgetResult(connection)) {
+        const bool end = PQresultStatus(mark) == PGRES_PIPELINE_SYNC;
+        PQclear(mark);
+        if (end)
+            break;
+    }
+    PQexitPipelineMode(connection);
+    if (!begun || PQresultStatus(begun.get()) != PGRES_COMMAND_OK) {
+        PQclear(answer);
+        return take(begun.release());
+    }
+    return take(answer);
 }
 
 bool PostgresResult::fetch(int row)

@@ -24,7 +24,7 @@ qint64 carSaveRoundTripsCounted(DbConnection& connection)
 
 using CarSaveRoundTripsTest = InventoryTest;
 
-TEST_F(CarSaveRoundTripsTest, ACarSaveOnAServerTakesAtMost22Statements)
+TEST_F(CarSaveRoundTripsTest, ACarSaveOnAServerTakesAtMost20Statements)
 {
     if (db->engine() != SqlEngine::Postgres)
         GTEST_SKIP() << "round trips to a server";
@@ -49,7 +49,7 @@ TEST_F(CarSaveRoundTripsTest, ACarSaveOnAServerTakesAtMost22Statements)
     // reads and writes (ids are claimed as the rows are inserted, and a row
     // is marked, written and unmarked in one statement), BEGIN, the writer
     // lock and COMMIT.
-    EXPECT_LE(statements, 22);
+    EXPECT_LE(statements, 20);
     RecordProperty("statements", int(statements));
     std::printf("car save: %lld statements\n", static_cast<long long>(statements));
 }
