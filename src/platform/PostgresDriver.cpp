@@ -117,20 +117,31 @@ QSqlError PostgresDriver::check(const QString& statement) const
     return errorOf(answer.get());
 }
 
+QStringList PostgresDriver::namesOf(const QString& statement, const QString& tableName) const
+{
+    QStringList names;
+    QSqlQuery query(createResult());
+    query.prepare(statement);
+    query.addBindValue(tableName);
+    if (!query.exec())
+        return names;
+    while (query.next())
+        names.append(query.value(0).toString());
+    return names;
+}
+
 QSqlIndex PostgresDriver::primaryIndex(const QString& tableName) const
 {
     QSqlIndex index(tableName);
-    QSqlQuery query(createResult());
-    query.prepare(QStringLiteral(
-        "SELECT a.attname FROM pg_index i CROSS JOIN LATERAL unnest(i.indkey) WITH ORDINALITY "
-        "AS k(attnum, position) JOIN pg_attribute a ON a.attrelid = i.indrelid "
-        "AND a.attnum = k.attnum WHERE i.indrelid = to_regclass(?) AND i.indisprimary "
-        "ORDER BY k.position"));
-    query.addBindValue(tableName);
-    if (!query.exec())
-        return index;
-    while (query.next())
-        index.append(QSqlField(query.value(0).toString(), QMetaType(QMetaType::QString)));
+    const QStringList columns = namesOf(
+        QStringLiteral(
+            "SELECT a.attname FROM pg_index i CROSS JOIN LATERAL unnest(i.indkey) WITH ORDINALITY "
+            "AS k(attnum, position) JOIN pg_attribute a ON a.attrelid = i.indrelid "
+            "AND a.attnum = k.attnum WHERE i.indrelid = to_regclass(?) AND i.indisprimary "
+            "ORDER BY k.position"),
+        tableName);
+    for (const QString& column : columns)
+        index.append(QSqlField(column, QMetaType(QMetaType::QString)));
     return index;
 }
 
@@ -139,15 +150,13 @@ QSqlRecord PostgresDriver::record(const QString& tableName) const
     // Asked of the catalogue: reading a missing table would spoil the
     // transaction the question is asked in.
     QSqlRecord fields;
-    QSqlQuery query(createResult());
-    query.prepare(QStringLiteral("SELECT attname FROM pg_attribute WHERE attrelid = "
-                                 "to_regclass(?) AND attnum > 0 AND NOT attisdropped "
-                                 "ORDER BY attnum"));
-    query.addBindValue(tableName);
-    if (!query.exec())
-        return fields;
-    while (query.next())
-        fields.append(QSqlField(query.value(0).toString(), QMetaType(QMetaType::QString)));
+    const QStringList columns =
+        namesOf(QStringLiteral("SELECT attname FROM pg_attribute WHERE attrelid = "
+                               "to_regclass(?) AND attnum > 0 AND NOT attisdropped "
+                               "ORDER BY attnum"),
+                tableName);
+    for (const QString& column : columns)
+        fields.append(QSqlField(column, QMetaType(QMetaType::QString)));
     return fields;
 }
 

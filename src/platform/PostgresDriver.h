@@ -56,6 +56,9 @@ public:
     QSqlError check(const QString& statement) const;
 
 private:
+    // The first column of every row the catalogue question gives for the table.
+    QStringList namesOf(const QString& statement, const QString& tableName) const;
+
     QList<Setting> m_settings;
     pg_conn* m_connection = nullptr;
     mutable bool m_beginPending = false;
