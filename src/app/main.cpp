@@ -16,6 +16,7 @@
 #include "platform/ui/WidgetMessageBoxPort.h"
 #include "printing/fuvModFonts.h"
 #include "printing/ui/PrinterNoticePort.h"
+#include "printing/ui/fuvClsPreviewWindowPort.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "service/qevClsVoreClient.h"
 
@@ -34,6 +35,8 @@ int main(int argc, char** argv)
     fuvClsProgramPrinter::install();
     PrinterNoticePort notices;
     NoticePrinter::setPort(&notices);
+    fuvClsPreviewWindowPort previews;
+    fuvClsPreviewPort::install(&previews);
 
     fuvModFonts::installSubstitutes();
     fuvModVersion::readSpanishSwitch();
