@@ -18,6 +18,7 @@
 #include "printing/ui/PrinterNoticePort.h"
 #include "printing/ui/fuvClsPreviewWindowPort.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
+#include "repairs/ui/qevFrmInsideLaborTrackingSheet.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QApplication>
@@ -96,6 +97,7 @@ int main(int argc, char** argv)
                  &fuvClsMainFormWizardHost::openUnsubmitted);
     features.add(QStringLiteral("cmdAddCarToInventory"), qevFrmAddVehicleToInventory::opener());
     features.add(QStringLiteral("cmdTransferVehicleLocation"), frmTransferVehicle::opener());
+    features.add(QStringLiteral("cmdTrackLabor"), qevFrmInsideLaborTrackingSheet::opener());
     StartUpSequence startUp(
         client, features, {QDir::currentPath(), QApplication::applicationDirPath(), folder.path()});
     running = &startUp;
