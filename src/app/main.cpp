@@ -16,6 +16,7 @@
 #include "platform/ui/WidgetMessageBoxPort.h"
 #include "printing/fuvModFonts.h"
 #include "printing/ui/PrinterNoticePort.h"
+#include "printing/ui/fuvClsDirectPrintWindowsPort.h"
 #include "printing/ui/fuvClsPreviewWindowPort.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "repairs/ui/qevFrmInsideLaborTrackingSheet.h"
@@ -38,6 +39,8 @@ int main(int argc, char** argv)
     NoticePrinter::setPort(&notices);
     fuvClsPreviewWindowPort previews;
     fuvClsPreviewPort::install(&previews);
+    fuvClsDirectPrintWindowsPort directPrinting;
+    fuvClsDirectPrintPort::install(&directPrinting);
 
     fuvModFonts::installSubstitutes();
     fuvModVersion::readSpanishSwitch();

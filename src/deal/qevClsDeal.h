@@ -338,6 +338,11 @@ public:
     // Draws the bill of sale on the painter (reads the selling location and
     // the car's colours and features afresh).
     void BoSPaint(fuvCtlPainter& painter) const;
+    // Prints the car invoice and bill of sale straight to the printer,
+    // asking for the copies and, after each job, whether to print again;
+    // previewOnly prints the reduced page of the buyer, car, trade-in and
+    // prices.
+    void PrintBillOfSale(bool previewOnly) const;
     // The printouts' state: open preview windows and what the receipts print.
     qevClsDealPrintouts& printouts() const;
 
