@@ -20,6 +20,7 @@
 #include "printing/ui/fuvClsPreviewWindowPort.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "repairs/ui/qevFrmInsideLaborTrackingSheet.h"
+#include "repairs/ui/qevFrmRepair.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QApplication>
@@ -101,6 +102,7 @@ int main(int argc, char** argv)
     features.add(QStringLiteral("cmdAddCarToInventory"), qevFrmAddVehicleToInventory::opener());
     features.add(QStringLiteral("cmdTransferVehicleLocation"), frmTransferVehicle::opener());
     features.add(QStringLiteral("cmdTrackLabor"), qevFrmInsideLaborTrackingSheet::opener());
+    features.add(QStringLiteral("cmdAddRepair"), qevFrmRepair::opener());
     StartUpSequence startUp(
         client, features, {QDir::currentPath(), QApplication::applicationDirPath(), folder.path()});
     running = &startUp;
