@@ -16,7 +16,11 @@
 #include "platform/ui/WidgetMessageBoxPort.h"
 #include "printing/fuvModFonts.h"
 #include "printing/ui/PrinterNoticePort.h"
+#include "printing/ui/fuvClsDirectPrintWindowsPort.h"
+#include "printing/ui/fuvClsPreviewWindowPort.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
+#include "repairs/ui/qevFrmInsideLaborTrackingSheet.h"
+#include "repairs/ui/qevFrmRepair.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QApplication>
@@ -34,6 +38,10 @@ int main(int argc, char** argv)
     fuvClsProgramPrinter::install();
     PrinterNoticePort notices;
     NoticePrinter::setPort(&notices);
+    fuvClsPreviewWindowPort previews;
+    fuvClsPreviewPort::install(&previews);
+    fuvClsDirectPrintWindowsPort directPrinting;
+    fuvClsDirectPrintPort::install(&directPrinting);
 
     fuvModFonts::installSubstitutes();
     fuvModVersion::readSpanishSwitch();
@@ -93,6 +101,8 @@ int main(int argc, char** argv)
                  &fuvClsMainFormWizardHost::openUnsubmitted);
     features.add(QStringLiteral("cmdAddCarToInventory"), qevFrmAddVehicleToInventory::opener());
     features.add(QStringLiteral("cmdTransferVehicleLocation"), frmTransferVehicle::opener());
+    features.add(QStringLiteral("cmdTrackLabor"), qevFrmInsideLaborTrackingSheet::opener());
+    features.add(QStringLiteral("cmdAddRepair"), qevFrmRepair::opener());
     StartUpSequence startUp(
         client, features, {QDir::currentPath(), QApplication::applicationDirPath(), folder.path()});
     running = &startUp;

@@ -8,6 +8,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BillOfSaleFigures;
 class ComboSink;
@@ -18,6 +19,7 @@ class qevClsArray;
 class qevClsBuyer;
 class qevClsCar;
 class qevClsClosedAmountList;
+class qevClsDealPrintouts;
 class qevClsEmployee;
 class qevClsErrorMsgs;
 class qevClsInvoice;
@@ -29,6 +31,7 @@ struct MiscPaymentItem;
 class qevClsPaymentGroup;
 class qevClsPaymentGroupList;
 class qevClsTradeInList;
+class fuvCtlPainter;
 
 // One stay of one vehicle in inventory together with the sale made on it,
 // keyed by stock number: the vehicle, the buyers, the note, the misc ledger,
@@ -326,6 +329,23 @@ public:
     double calcActualBOSTotal() const;
     double calculateBOSPrice(const double& wantedCod) const;
 
+    // --- printouts: bill of sale
+    // Shows this deal's bill of sale in its preview window (one window per
+    // deal object: while it is open it is only brought forward). With an
+    // owner window the preview is modal over it.
+    void PrintBillOfSale2(std::optional<double> left = std::nullopt,
+                          std::optional<double> top = std::nullopt, QObject* owner = nullptr);
+    // Draws the bill of sale on the painter (reads the selling location and
+    // the car's colours and features afresh).
+    void BoSPaint(fuvCtlPainter& painter) const;
+    // Prints the car invoice and bill of sale straight to the printer,
+    // asking for the copies and, after each job, whether to print again;
+    // previewOnly prints the reduced page of the buyer, car, trade-in and
+    // prices.
+    void PrintBillOfSale(bool previewOnly) const;
+    // The printouts' state: open preview windows and what the receipts print.
+    qevClsDealPrintouts& printouts() const;
+
     // --- copy, compare, display
     void copy(const qevClsDeal& newDeal);
     qint16 compare(const qevClsDeal& otherDeal, qint32 Field) const;
@@ -449,4 +469,6 @@ private:
     SaveProbe m_saveProbe;
     // The earlier deals that taking cars in trade closed during a save.
     QList<qint32>* m_tradeInsClosed = nullptr;
+    // Made on first use by the printouts.
+    mutable std::shared_ptr<qevClsDealPrintouts> m_printouts;
 };
