@@ -6,7 +6,6 @@
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
-#include "platform/DbException.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsInsuranceInfo.h"
 #include "inventory/qevClsCar.h"
@@ -15,6 +14,7 @@
 #include "inventory/qevClsVehicleFeature.h"
 #include "parties/qevClsCompany.h"
 #include "parties/ui/PartyBoxes.h"
+#include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
 #include "platform/ui/ListWidgetSink.h"
@@ -26,8 +26,8 @@
 #include <QDateEdit>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -46,8 +46,8 @@ QComboBox* combo(const QString& name, QWidget* parent)
     return box;
 }
 
-QDateEdit* date(const QString& name, QWidget* parent, const QString& format = QStringLiteral(
-                                                           "M/d/yyyy"))
+QDateEdit* date(const QString& name, QWidget* parent,
+                const QString& format = QStringLiteral("M/d/yyyy"))
 {
     QDateEdit* box = PartyBoxes::birthDate(name, parent);
     box->setDisplayFormat(format);
@@ -60,6 +60,8 @@ fuvCtlNumberBox* number(const QString& name, QWidget* parent, double max,
     auto* box = new fuvCtlNumberBox(parent);
     box->setObjectName(name);
     box->setMax(max);
+    // As tall as the text boxes beside it in the grid.
+    box->setMinimumHeight(QLineEdit().sizeHint().height());
     if (!format.isEmpty())
         box->setDataFormat(format);
     return box;
@@ -108,8 +110,8 @@ QWidget* covered(QWidget* fields, QLabel* overlay, QWidget* parent)
 QStringList phoneEntries(bool customers)
 {
     const bool spanish = LanguageSwitch::isSpanish();
-    QStringList entries = spanish ? QStringList{QStringLiteral("Casero"),
-                                                QStringLiteral("Trabajo"), QStringLiteral("Otro")}
+    QStringList entries = spanish ? QStringList{QStringLiteral("Casero"), QStringLiteral("Trabajo"),
+                                                QStringLiteral("Otro")}
                                   : QStringList{QStringLiteral("Home"), QStringLiteral("Work"),
                                                 QStringLiteral("Other")};
     if (customers)
@@ -146,6 +148,11 @@ qevFormEdit::qevFormEdit(qevClsVoreClient& client, qint32 user, QWidget* parent)
     layout->addWidget(m_ui.SSTab1);
     layout->addLayout(buttons);
     load();
+    // A selection made in code counts like the clerk's: a make refills the
+    // models, a title type clears the date to be completed.
+    connect(m_ui.cboMake, &QComboBox::currentIndexChanged, this, &qevFormEdit::makeChosen);
+    connect(m_ui.cboTitleType, &QComboBox::currentIndexChanged, this,
+            &qevFormEdit::titleTypeChosen);
     watchFocus();
 }
 
@@ -164,7 +171,8 @@ QWidget* qevFormEdit::buildVehicleTab()
     m_ui.txtStockID = PartyBoxes::line(QStringLiteral("txtStockID"), f);
     m_ui.mskVin = PartyBoxes::line(QStringLiteral("mskVin"), f);
     m_ui.mskPlates = PartyBoxes::line(QStringLiteral("mskPlates"), f);
-    m_ui.dtpRegistrationEXp = date(QStringLiteral("dtpRegistrationEXp"), f, QStringLiteral("MM/yyyy"));
+    m_ui.dtpRegistrationEXp =
+        date(QStringLiteral("dtpRegistrationEXp"), f, QStringLiteral("MM/yyyy"));
     m_ui.dtpInspectioneXp = date(QStringLiteral("dtpInspectioneXp"), f, QStringLiteral("MM/yyyy"));
     m_ui.cboMake = combo(QStringLiteral("cboMake"), f);
     m_ui.cboModel = combo(QStringLiteral("cboModel"), f);
@@ -206,8 +214,6 @@ QWidget* qevFormEdit::buildVehicleTab()
             [this] { pickCompany(CompanyChooserMode::optEditDealerSource); });
     connect(m_ui.cmdGetAuction, &QPushButton::clicked, this,
             [this] { pickCompany(CompanyChooserMode::optEditAuctionSource); });
-    connect(m_ui.cboMake, &QComboBox::activated, this, &qevFormEdit::makeChosen);
-    connect(m_ui.cboTitleType, &QComboBox::activated, this, &qevFormEdit::titleTypeChosen);
 
     auto* grid = new QGridLayout(f);
     const auto row = [grid, f](int r, int c, const QString& caption, QWidget* box) {
@@ -270,8 +276,10 @@ QWidget* qevFormEdit::buildIndividualSource(QWidget* parent)
     m_ui.dtpDateOfBirth = PartyBoxes::birthDate(QStringLiteral("dtpDateOfBirth"), f);
     m_ui.cboPhone = new QComboBox(f);
     m_ui.cboPhone->setObjectName(QStringLiteral("cboPhone"));
-    m_ui.mskHomePhone = PartyBoxes::masked(QStringLiteral("mskHomePhone"), PartyBoxes::phoneMask, f);
-    m_ui.mskWorkPhone = PartyBoxes::masked(QStringLiteral("mskWorkPhone"), PartyBoxes::phoneMask, f);
+    m_ui.mskHomePhone =
+        PartyBoxes::masked(QStringLiteral("mskHomePhone"), PartyBoxes::phoneMask, f);
+    m_ui.mskWorkPhone =
+        PartyBoxes::masked(QStringLiteral("mskWorkPhone"), PartyBoxes::phoneMask, f);
     m_ui.mskOtherPhone =
         PartyBoxes::masked(QStringLiteral("mskOtherPhone"), PartyBoxes::phoneMask, f);
     m_ui.cmdIndSourceOK = button(QStringLiteral("cmdIndSourceOK"), QStringLiteral("OK"), f);
@@ -284,15 +292,13 @@ QWidget* qevFormEdit::buildIndividualSource(QWidget* parent)
     m_ui.numIndividualSourceEditSequence->hide();
     m_ui.txtIndividualSourceQBID = PartyBoxes::line(QStringLiteral("txtIndividualSourceQBID"), f);
     m_ui.txtIndividualSourceQBID->hide();
-    connect(m_ui.cboPhone, &QComboBox::currentIndexChanged, this,
-            &qevFormEdit::showSellerPhoneBox);
+    connect(m_ui.cboPhone, &QComboBox::currentIndexChanged, this, &qevFormEdit::showSellerPhoneBox);
     connect(m_ui.cmdIndSourceOK, &QPushButton::clicked, this, &qevFormEdit::hideIndividualSource);
 
     auto* phones = new QHBoxLayout;
-    for (QWidget* box : {static_cast<QWidget*>(m_ui.cboPhone),
-                         static_cast<QWidget*>(m_ui.mskHomePhone),
-                         static_cast<QWidget*>(m_ui.mskWorkPhone),
-                         static_cast<QWidget*>(m_ui.mskOtherPhone)})
+    for (QWidget* box :
+         {static_cast<QWidget*>(m_ui.cboPhone), static_cast<QWidget*>(m_ui.mskHomePhone),
+          static_cast<QWidget*>(m_ui.mskWorkPhone), static_cast<QWidget*>(m_ui.mskOtherPhone)})
         phones->addWidget(box);
     auto* grid = new QGridLayout(f);
     PartyBoxes::addRow(grid, QStringLiteral("First Name"), m_ui.txtFirstName);
@@ -321,8 +327,8 @@ QWidget* qevFormEdit::buildCustomerTab()
     m_ui.fmeBuyerAuction = new QGroupBox(QStringLiteral("Auction"), fields);
     m_ui.fmeBuyerAuction->setObjectName(QStringLiteral("fmeBuyerAuction"));
     m_ui.fmeBuyerAuction->hide();
-    m_ui.txtBuyerAuction = qevFormEditBuild::readOnly(QStringLiteral("txtBuyerAuction"),
-                                                      m_ui.fmeBuyerAuction);
+    m_ui.txtBuyerAuction =
+        qevFormEditBuild::readOnly(QStringLiteral("txtBuyerAuction"), m_ui.fmeBuyerAuction);
     m_ui.cmdGetBuyerAuction =
         qevFormEditBuild::button(QStringLiteral("cmdGetBuyerAuction"),
                                  QStringLiteral("Get Buyer Auction"), m_ui.fmeBuyerAuction);
@@ -348,11 +354,14 @@ QWidget* qevFormEdit::buildCustomerTab()
 QWidget* qevFormEdit::buildCustomer(int index, QWidget* parent)
 {
     Customer& c = m_ui.customers.at(size_t(index));
-    const QString caption = index == 0 ? QStringLiteral("Customer 1") : QStringLiteral("Customer 2");
+    const QString caption =
+        index == 0 ? QStringLiteral("Customer 1") : QStringLiteral("Customer 2");
     c.fraBuyer1 = new QGroupBox(caption, parent);
     QGroupBox* f = c.fraBuyer1;
     const QString n = QString::number(index);
-    const auto name = [&n](const char* base) { return QLatin1String(base) + n; };
+    const auto name = [&n](const char* base) {
+        return QLatin1String(base) + n;
+    };
     c.txtCustomerFirstName = PartyBoxes::line(name("txtCustomerFirstName"), f);
     c.txtCustomerLastName = PartyBoxes::line(name("txtCustomerLastName"), f);
     c.txtCompanyName = PartyBoxes::line(name("txtCompanyName"), f);
@@ -393,8 +402,7 @@ QWidget* qevFormEdit::buildCustomer(int index, QWidget* parent)
     PartyBoxes::addRow(grid, QString(), c.cboCustomerState, c.mskCustomerZipCode);
     PartyBoxes::addRow(grid, QStringLiteral("Social Security #"),
                        c.mskCustomerSocialSecurityNumber);
-    PartyBoxes::addRow(grid, QStringLiteral("Driver License #"),
-                       c.mskCustomerDriverLicenseNumber);
+    PartyBoxes::addRow(grid, QStringLiteral("Driver License #"), c.mskCustomerDriverLicenseNumber);
     PartyBoxes::addRow(grid, QStringLiteral("Date of Birth"), c.dtpCustomerDateOfBirth);
     grid->addLayout(phones, grid->rowCount(), 0, 1, 3);
     if (index == 1) {
@@ -416,19 +424,21 @@ QWidget* qevFormEdit::buildLateFeesAndInsurance(QWidget* parent)
         new QCheckBox(QStringLiteral("Charge Late fees to this customer"), late);
     m_ui.chkChargeLateFees->setObjectName(QStringLiteral("chkChargeLateFees"));
     m_ui.numLateDays = number(QStringLiteral("numLateDays"), late, 999999);
-    m_ui.numLateAmount = number(QStringLiteral("numLateAmount"), late, 999999,
-                                QStringLiteral("$#,##0.00"));
+    m_ui.numLateAmount =
+        number(QStringLiteral("numLateAmount"), late, 999999, QStringLiteral("$#,##0.00"));
     m_ui.numLateRate = number(QStringLiteral("numLateRate"), late, 999999, QStringLiteral("0.00%"));
     auto* lateGrid = new QGridLayout(late);
     lateGrid->addWidget(m_ui.chkChargeLateFees, 0, 0, 1, 2);
-    PartyBoxes::addRow(lateGrid, QStringLiteral("Days Late For Penalty to Accrue"), m_ui.numLateDays);
+    PartyBoxes::addRow(lateGrid, QStringLiteral("Days Late For Penalty to Accrue"),
+                       m_ui.numLateDays);
     PartyBoxes::addRow(lateGrid, QStringLiteral("Min Amount Late For Penalty to Accrue"),
                        m_ui.numLateAmount);
-    PartyBoxes::addRow(lateGrid, QStringLiteral("Percentage of Amount due to be charged as late fee"),
+    PartyBoxes::addRow(lateGrid,
+                       QStringLiteral("Percentage of Amount due to be charged as late fee"),
                        m_ui.numLateRate);
-    m_ui.fmenoLateFee = cover(QStringLiteral("fmenoLateFee"),
-                              QStringLiteral("This Deal Type Does Not Require Late Fees"),
-                              m_ui.fmeLateFees);
+    m_ui.fmenoLateFee =
+        cover(QStringLiteral("fmenoLateFee"),
+              QStringLiteral("This Deal Type Does Not Require Late Fees"), m_ui.fmeLateFees);
     auto* lateLayout = new QVBoxLayout(m_ui.fmeLateFees);
     lateLayout->addWidget(covered(late, m_ui.fmenoLateFee, m_ui.fmeLateFees));
 
@@ -443,7 +453,8 @@ QWidget* qevFormEdit::buildLateFeesAndInsurance(QWidget* parent)
     m_ui.txtInsuranceAgent = PartyBoxes::line(QStringLiteral("txtInsuranceAgent"), ins);
     m_ui.mskInsuranceAgentPhone = PartyBoxes::masked(QStringLiteral("mskInsuranceAgentPhone"),
                                                      QStringLiteral("(###) ###-####"), ins);
-    m_ui.txtInsurancePolicyNumber = PartyBoxes::line(QStringLiteral("txtInsurancePolicyNumber"), ins);
+    m_ui.txtInsurancePolicyNumber =
+        PartyBoxes::line(QStringLiteral("txtInsurancePolicyNumber"), ins);
     auto* insGrid = new QGridLayout(ins);
     PartyBoxes::addRow(insGrid, QStringLiteral("Coverage"), m_ui.cboInsuranceCoverage);
     PartyBoxes::addRow(insGrid, QStringLiteral("Expiration Date"), m_ui.dtpInsuranceExpiration);
@@ -452,9 +463,9 @@ QWidget* qevFormEdit::buildLateFeesAndInsurance(QWidget* parent)
     PartyBoxes::addRow(insGrid, QStringLiteral("Agent"), m_ui.txtInsuranceAgent);
     PartyBoxes::addRow(insGrid, QStringLiteral("Agent Phone"), m_ui.mskInsuranceAgentPhone);
     PartyBoxes::addRow(insGrid, QStringLiteral("Policy Number"), m_ui.txtInsurancePolicyNumber);
-    m_ui.fmeNoInsurance = cover(QStringLiteral("fmeNoInsurance"),
-                                QStringLiteral("This Deal Type Does Not Require Insurance"),
-                                m_ui.fraInsurance);
+    m_ui.fmeNoInsurance =
+        cover(QStringLiteral("fmeNoInsurance"),
+              QStringLiteral("This Deal Type Does Not Require Insurance"), m_ui.fraInsurance);
     auto* insLayout = new QVBoxLayout(m_ui.fraInsurance);
     insLayout->addWidget(covered(ins, m_ui.fmeNoInsurance, m_ui.fraInsurance));
 
@@ -501,9 +512,9 @@ void qevFormEdit::load()
     } catch (const DbException& failure) {
         errors.Add(failure.description());
     }
-    for (QComboBox* list : {m_ui.cboBody, m_ui.cboMake, m_ui.cboModel, m_ui.cboSalesPerson,
-                            m_ui.cboBuyer, m_ui.cboTitleType, m_ui.cboTitleTransaction,
-                            m_ui.cboInsuranceCoverage})
+    for (QComboBox* list :
+         {m_ui.cboBody, m_ui.cboMake, m_ui.cboModel, m_ui.cboSalesPerson, m_ui.cboBuyer,
+          m_ui.cboTitleType, m_ui.cboTitleTransaction, m_ui.cboInsuranceCoverage})
         list->setCurrentIndex(-1);
     m_ui.cboPhone->addItems(qevFormEditBuild::phoneEntries(false));
     for (Customer& c : m_ui.customers)

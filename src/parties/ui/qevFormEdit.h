@@ -22,6 +22,7 @@ class qevClsDeal;
 class qevClsErrorMsgs;
 class qevClsPerson;
 class qevClsVoreClient;
+struct EditWindowFields;
 
 // Corrects a stored deal after the fact: the vehicle with its sources and
 // title, the two customers, the auction it was sold through and, for a note
@@ -46,6 +47,12 @@ public:
     void setAuctionBuyer(std::shared_ptr<qevClsCompany> company);
     void receiveCompany(CompanyChooserMode::Mode mode,
                         std::shared_ptr<qevClsCompany> company) override;
+
+    // Shows the chosen deal's values (see EditWindowFill); fields the copy
+    // left unset keep what the load gave them.
+    void applyFields(const EditWindowFields& fields);
+    // True once an edit was saved.
+    bool editCompleted() const { return m_editCompleted; }
 
     void SetSpanish();
     void showTab1();
@@ -169,6 +176,7 @@ private:
     QWidget* buildLateFeesAndInsurance(QWidget* parent);
     void load();
     void watchFocus();
+    void applyCustomerFields(const EditWindowFields& fields);
 
     // Entry rules (qevFormEditRules.cpp).
     void makeChosen();
@@ -201,5 +209,6 @@ private:
     std::shared_ptr<qevClsCompany> m_auctionSource;
     std::shared_ptr<qevClsCompany> m_auctionBuyer;
     bool m_confirmed = false;
+    bool m_editCompleted = false;
     Controls m_ui;
 };

@@ -1,5 +1,3 @@
-#include "parties/ui/qevFormEdit.h"
-
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlCheckList.h"
@@ -17,6 +15,7 @@
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
+#include "parties/ui/qevFormEdit.h"
 #include "parties/ui/qevFrmConfirmEdit.h"
 #include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
@@ -45,7 +44,7 @@ std::shared_ptr<qevClsCompany> companyCopy(const qevClsCompany& chosen)
 
 void setPhone(const std::shared_ptr<qevClsPhoneNumbers>& phone, const QLineEdit* box)
 {
-    phone->setNumber(box->text());
+    phone->setNumber(box->displayText());
 }
 
 // One item per ticked name, with the id the hidden twin list holds.
@@ -115,9 +114,9 @@ std::shared_ptr<qevClsPerson> qevFormEdit::customerCopy(int index) const
     person->address()->setStreet(c.txtCustomerAddress->text());
     person->address()->setCity(c.txtCustomerCity->text());
     person->address()->setState(c.cboCustomerState->currentText());
-    person->address()->setZip(c.mskCustomerZipCode->text());
-    person->setSSN(c.mskCustomerSocialSecurityNumber->text());
-    person->setDriversLicense(c.mskCustomerDriverLicenseNumber->text());
+    person->address()->setZip(c.mskCustomerZipCode->displayText());
+    person->setSSN(c.mskCustomerSocialSecurityNumber->displayText());
+    person->setDriversLicense(c.mskCustomerDriverLicenseNumber->displayText());
     person->setBirthDate(c.dtpCustomerDateOfBirth->date());
     setPhone(person->HomePhone(), c.mskCustomerHomePhone);
     setPhone(person->WorkPhone(), c.mskCustomerWorkPhone);
@@ -139,9 +138,9 @@ std::shared_ptr<qevClsPerson> qevFormEdit::sellerCopy() const
     seller->address()->setStreet(m_ui.txtStreet->text());
     seller->address()->setCity(m_ui.txtCity->text());
     seller->address()->setState(m_ui.cboState->currentText());
-    seller->address()->setZip(m_ui.mskZip->text());
-    seller->setSSN(m_ui.mskSSN->text());
-    seller->setDriversLicense(m_ui.mskDL->text());
+    seller->address()->setZip(m_ui.mskZip->displayText());
+    seller->setSSN(m_ui.mskSSN->displayText());
+    seller->setDriversLicense(m_ui.mskDL->displayText());
     seller->setBirthDate(m_ui.dtpDateOfBirth->date());
     setPhone(seller->HomePhone(), m_ui.mskHomePhone);
     setPhone(seller->WorkPhone(), m_ui.mskWorkPhone);
@@ -161,9 +160,9 @@ std::shared_ptr<qevClsDeal> qevFormEdit::editedCopy() const
     insurance.setCoverage(m_ui.cboInsuranceCoverage->currentText());
     insurance.setCoverageID(itemData(m_ui.cboInsuranceCoverage));
     insurance.setCompanyName(m_ui.txtInsuranceCompany->text());
-    insurance.CompanyPhone().setNumber(m_ui.mskInsuranceCompanyPhone->text());
+    insurance.CompanyPhone().setNumber(m_ui.mskInsuranceCompanyPhone->displayText());
     insurance.setAgentName(m_ui.txtInsuranceAgent->text());
-    insurance.AgentPhone().setNumber(m_ui.mskInsuranceAgentPhone->text());
+    insurance.AgentPhone().setNumber(m_ui.mskInsuranceAgentPhone->displayText());
     insurance.setPolicyNumber(m_ui.txtInsurancePolicyNumber->text());
     insurance.setExpirationDate(m_ui.dtpInsuranceExpiration->date());
     copy->acctTable().setChargeLateFees(m_ui.chkChargeLateFees->isChecked());
@@ -178,7 +177,7 @@ std::shared_ptr<qevClsDeal> qevFormEdit::editedCopy() const
 
     qevClsCar& car = copy->car();
     car.setStocknum(qint64(m_ui.numStockNum->value()));
-    car.setVin(m_ui.mskVin->text());
+    car.setVin(m_ui.mskVin->displayText());
     car.setYear(qint16(std::lround(m_ui.numYear->value())));
     car.setMake(m_ui.cboMake->currentText());
     car.setMakeid(itemData(m_ui.cboMake));
@@ -188,7 +187,7 @@ std::shared_ptr<qevClsDeal> qevFormEdit::editedCopy() const
     car.setBodyid(itemData(m_ui.cboBody));
     car.setMileage(std::llround(m_ui.numMileage->value()));
     car.setAcv(m_ui.numACV->value());
-    car.setLicensePlateNumber(m_ui.mskPlates->text());
+    car.setLicensePlateNumber(m_ui.mskPlates->displayText());
     car.setPlateExirationDate(m_ui.dtpRegistrationEXp->date());
     car.setInspectionExpirationDate(m_ui.dtpInspectioneXp->date());
     car.setStockId(m_ui.txtStockID->text());
@@ -271,6 +270,7 @@ void qevFormEdit::save(qevClsDeal& copy)
     qevClsErrorMsgs errors;
     const qint32 salesperson = qint32(qevFormEditCommitCopy::itemData(m_ui.cboSalesPerson));
     if (m_client.editDeal(copy, m_deal->car().Vin(), salesperson, m_user, errors)) {
+        m_editCompleted = true;
         MessageBox::success(QStringLiteral("Edit Completed."));
         m_ui.cmdOK->setEnabled(false);
         m_ui.cmdExit->setDefault(true);

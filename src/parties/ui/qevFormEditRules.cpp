@@ -1,5 +1,3 @@
-#include "parties/ui/qevFormEdit.h"
-
 #include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
@@ -18,6 +16,7 @@
 #include "parties/qevClsPersonList.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "parties/ui/PartyBoxes.h"
+#include "parties/ui/qevFormEdit.h"
 #include "parties/ui/qevFrmChooseCompany.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
@@ -49,10 +48,10 @@ std::shared_ptr<qevClsPerson> personWithSsn(const QLineEdit* box)
     if (!fuvModControls::isMaskComplete(box))
         return nullptr;
     qevClsPersonList found;
-    found.setSSN(box->text());
+    found.setSSN(box->displayText());
     found.fillPersonList();
     for (const auto& person : found.NewEnum())
-        if (person->SSN() == box->text())
+        if (person->SSN() == box->displayText())
             return person;
     return nullptr;
 }
@@ -60,14 +59,12 @@ std::shared_ptr<qevClsPerson> personWithSsn(const QLineEdit* box)
 
 void qevFormEdit::watchFocus()
 {
-    for (QWidget* watched :
-         std::initializer_list<QWidget*>{m_ui.cboBody, m_ui.cboBuyer, m_ui.cboInsuranceCoverage,
-                                         m_ui.cboMake, m_ui.cboModel, m_ui.cboState,
-                                         m_ui.cboTitleTransaction, m_ui.cboTitleType,
-                                         m_ui.cboSalesPerson, m_ui.mskVin, m_ui.mskPlates,
-                                         m_ui.mskIndSSN, m_ui.mskSSN, m_ui.cmdGetAuction,
-                                         m_ui.cmdIndSourceOK, m_ui.customers[0].mskCustomerSocialSecurityNumber,
-                                         m_ui.customers[1].mskCustomerSocialSecurityNumber})
+    for (QWidget* watched : std::initializer_list<QWidget*>{
+             m_ui.cboBody, m_ui.cboBuyer, m_ui.cboInsuranceCoverage, m_ui.cboMake, m_ui.cboModel,
+             m_ui.cboState, m_ui.cboTitleTransaction, m_ui.cboTitleType, m_ui.cboSalesPerson,
+             m_ui.mskVin, m_ui.mskPlates, m_ui.mskIndSSN, m_ui.mskSSN, m_ui.cmdGetAuction,
+             m_ui.cmdIndSourceOK, m_ui.customers[0].mskCustomerSocialSecurityNumber,
+             m_ui.customers[1].mskCustomerSocialSecurityNumber})
         watched->installEventFilter(this);
 }
 
@@ -118,15 +115,18 @@ bool qevFormEdit::typedKey(QLineEdit* box, QKeyEvent* key)
     const std::optional<QChar> entered = vin ? VinRules::typedCharacter(key->text().at(0))
                                              : fuvClsTradeInKeys::plateKey(key->text().at(0));
     const int limit = vin ? VinRules::length : 7;
-    const bool letterOrDigit = entered && (entered->isDigit() || (*entered >= QLatin1Char('A') &&
-                                                                  *entered <= QLatin1Char('Z')));
-    if (letterOrDigit && box->text().size() - box->selectedText().size() < limit)
+    const bool letterOrDigit =
+        entered &&
+        (entered->isDigit() || (*entered >= QLatin1Char('A') && *entered <= QLatin1Char('Z')));
+    if (letterOrDigit && box->displayText().size() - box->selectedText().size() < limit)
         box->insert(QString(*entered));
     return true;
 }
 
 void qevFormEdit::makeChosen()
 {
+    if (m_ui.cboMake->currentIndex() < 0)
+        return;
     qevClsCar make;
     make.setMake(m_ui.cboMake->currentText());
     m_ui.cboModel->clear();
@@ -165,13 +165,13 @@ void qevFormEdit::hideIndividualSource()
     if (modMainForm::isBusy(this))
         return;
     m_ui.fmeIndividualSource->hide();
-    m_ui.mskIndSSN->setText(m_ui.mskSSN->text());
+    m_ui.mskIndSSN->setText(m_ui.mskSSN->displayText());
 }
 
 void qevFormEdit::platesLeft()
 {
     qevClsErrorMsgs warnings;
-    AddCarEntry::plateWarnings(m_ui.mskPlates->text(), warnings);
+    AddCarEntry::plateWarnings(m_ui.mskPlates->displayText(), warnings);
     if (warnings.Count() > 0)
         MessageBox::show(warnings.Display(), QStringLiteral("Warning"));
 }
@@ -253,8 +253,8 @@ void qevFormEdit::clearSeller()
     for (QLineEdit* box : {m_ui.txtStreet, m_ui.txtCity, m_ui.txtFirstName, m_ui.txtLastName,
                            m_ui.txtIndividualSourceQBID})
         box->clear();
-    for (QLineEdit* box : {m_ui.mskDL, m_ui.mskHomePhone, m_ui.mskWorkPhone, m_ui.mskOtherPhone,
-                           m_ui.mskZip})
+    for (QLineEdit* box :
+         {m_ui.mskDL, m_ui.mskHomePhone, m_ui.mskWorkPhone, m_ui.mskOtherPhone, m_ui.mskZip})
         PartyBoxes::empty(box);
     m_ui.dtpDateOfBirth->setDate(EmptyDates::noDate());
     m_ui.numIndividualSourceEditSequence->setValue(0);
