@@ -18,7 +18,7 @@
 
 StoredSale::StoredSale(DbConnection& connection) : m_connection(connection) {}
 
-qint32 StoredSale::addCar(const QString& vin)
+qint32 StoredSale::addCar(const QString& vin, qint64 titleType)
 {
     qevClsErrorMsgs problems;
     if (m_make == -1) {
@@ -56,7 +56,7 @@ qint32 StoredSale::addCar(const QString& vin)
     car.color().Add(QStringLiteral("Red"), m_red);
     qevClsTitle& title = car.Title();
     title.setDateEntered(QDate(2024, 3, 15));
-    title.setTitle_ID(2);
+    title.setTitle_ID(titleType);
     title.setTransactionID(1);
     title.setTitleCompleteDate(QDate(2024, 3, 15));
     EXPECT_TRUE(car.addToDB(problems, false, QString())) << problems.Display().toStdString();

@@ -15,8 +15,9 @@ class StoredSale {
 public:
     explicit StoredSale(DbConnection& connection);
 
-    // A car in stock; returns its stock number.
-    qint32 addCar(const QString& vin);
+    // A car in stock with the given title type (2 clear, 1 salvage, ...);
+    // returns its stock number.
+    qint32 addCar(const QString& vin, qint64 titleType = 2);
     // Every posting role bound to an account of its own (id 100 + role).
     void bindEveryPostingRole();
     // A retail sale of the stocked car to Dana Rivera (SSN 123-45-6789),
