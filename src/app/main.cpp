@@ -8,8 +8,10 @@
 #include "app/ui/qevFrmMainForm.h"
 #include "contract/ui/fuvClsMainFormWizardHost.h"
 #include "db/fuvModVersion.h"
+#include "inventory/RecordPickerTargets.h"
 #include "inventory/ui/frmTransferVehicle.h"
 #include "inventory/ui/qevFrmAddVehicleToInventory.h"
+#include "parties/ui/EditWindowOpener.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsFile.h"
@@ -89,9 +91,13 @@ int main(int argc, char** argv)
     // The journal lines' party windows act for whoever is logged in when
     // they open; the main window that knows it comes later.
     const StartUpSequence* running = nullptr;
-    PartyWindowsJournalChooser journalParties(client, [&running] {
+    const auto currentUser = [&running] {
         return running && running->mainForm() ? running->mainForm()->numUserID() : -1;
-    });
+    };
+    PartyWindowsJournalChooser journalParties(client, currentUser);
+    // The results of a vehicle search open the edit window for the deal chosen.
+    EditWindowOpener editWindow(client, currentUser);
+    RecordPickerTargets::program().editWindow = &editWindow;
     // The feature windows are registered here as they become part of the
     // program; until then their buttons say they are not available yet.
     MainFormFeatures features;

@@ -29,6 +29,7 @@ class qevClsCommentList;
 class qevClsCompany;
 class qevClsCompanyList;
 class qevClsDeal;
+class qevClsDealList;
 class qevClsDealer;
 class qevClsDoc;
 class qevClsEmployee;
@@ -45,9 +46,11 @@ class qevClsLaborTrackingList;
 class qevClsMiscRecords;
 class qevClsOtherName;
 class qevClsOtherNameList;
+class qevClsPaymentGroupList;
 class qevClsPerson;
 class qevClsPersonList;
 class qevClsPrintDays;
+class ProgressSink;
 class qevClsQBItem;
 class qevClsQBItemList;
 class QXVclsRepairSummary;
@@ -387,6 +390,48 @@ public:
                                     qint32 maxRecords, qevClsErrorMsgs& errmsgs) const;
     bool getUnsynchronizedAccounts(qevClsErrorMsgs& errmsgs) const;
     bool synchronizeAccounts(qevClsErrorMsgs& errmsgs) const;
+
+    // ---- record pickers (qevClsVoreClientLists.cpp) ----
+    // The deal search of the find-vehicle window: a new list with each
+    // argument in the filter of the same meaning (unset: empty text, year 0,
+    // false, 1/1/1900), filled. showNoteDealsOnly sets the deal type "Note",
+    // which a DealType given replaces. Never a null list; a database failure
+    // is told in the list and leaves the list empty.
+    std::unique_ptr<qevClsDealList>
+    getDealList(qevClsErrorMsgs& errmsgs, const QString& location, const QString& Vin,
+                const QString& Make, const QString& Model, qint16 Year, const QString& Plates,
+                const QString& color, const QString& body, const QDate& soldBefore,
+                const QDate& soldAfter, const QDate& boughtBefore, const QDate& boughtAfter,
+                const QString& IndividualSource, const QString& DealerSource,
+                const QString& auctionSource, bool inInventory, bool isSold,
+                const QString& ExcelID, bool showCurrent, const QString& BuyerFirstName,
+                const QString& BuyerLastName, bool ignoreZero, bool showNoteDealsOnly,
+                bool isTradeIn, bool lessThan10SinceRepo, bool noTitle, bool unTransfered,
+                bool upForRepo, bool withLoanPrincipal, bool isOpen, bool useAllColors,
+                const QString& Feature, const QString& DealType, bool hasDeposit,
+                const QString& buyer, bool fillTradeIN, bool giveBack,
+                ProgressSink* prgProgress) const;
+    // The customer deposits (payment groups of pay type 7 not removed) taken
+    // on the stock number; stock number 0 gives those that belong to no car.
+    std::unique_ptr<qevClsPaymentGroupList> getDepositList(qint32 stockNumber,
+                                                           qevClsErrorMsgs& errmsgs,
+                                                           ProgressSink* prgProgress) const;
+    // Bank deposits are not kept here yet: answers that it is not available.
+    bool loadExistingDeposit(qint32 depositNumber, qevClsErrorMsgs& errmsgs,
+                             ProgressSink* prgProgress) const;
+    // Loads the deal with all its parts by its own stocknum; true when the
+    // error list stayed empty.
+    bool getDetailedDeal(qevClsDeal& deal, qevClsErrorMsgs& errmsgs,
+                         ProgressSink* prgProgress) const;
+    // The register lines that match the set filters (unset: ids and amounts
+    // -1, dates 1/1/1900, numbers empty); checksOnly keeps the lines of
+    // register transactions with a check number.
+    std::unique_ptr<qevclsAccountDetailList>
+    getAccountDetails(qevClsErrorMsgs& errmsgs, qint32 accountId, const QDate& earliest,
+                      const QDate& latest, qint32 customerId, qint32 vendorId,
+                      qint32 otherAccountId, bool checksOnly, double minAmount, double maxAmount,
+                      const QString& lowestNumber, const QString& highestNumber,
+                      qint32 stockNumber, qint32 otherNameId, ProgressSink* prgProgress) const;
 
 signals:
     void changed(qevClsVoreClient::Change what, qint64 key);
