@@ -11,6 +11,8 @@
 #include "parties/qevClsPhoneNumbers.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
 #include "platform/Database.h"
 #include "platform/DbConnection.h"
 
@@ -115,8 +117,8 @@ void sellNote(qint32 stock, int n)
     note.setNumberOfPayments(24);
     note.setPaymentsPerYear(12);
     note.setFirstPaymentDate(QDate(2025, 2, 2));
-    deal.dealPayment().payType = qevClsPaymentGroup::DownType;
-    deal.dealPayment().paymentList.append({-1, 1, 500, 0, 0, 0, {}});
+    deal.dealPayment().paymentType->setId(qevClsPaymentType::down);
+    deal.dealPayment().paymentList->addTendered(1, 500);
     QList<qint32> reopened;
     qevClsPaymentGroupList closing;
     if (deal.addToDB(reopened, errors, closing, false, QString(), -1) != 1)

@@ -28,6 +28,9 @@ class qevClsMiscTable;
 struct MiscPaymentItem;
 class qevClsPaymentGroup;
 class qevClsPaymentGroupList;
+class qevClsAccountPaymentList;
+class qevClsPaymentList;
+class qevClsWayPaid;
 class qevClsTradeInList;
 
 // One stay of one vehicle in inventory together with the sale made on it,
@@ -293,6 +296,24 @@ public:
     // it was not charged.
     double calcLateFee(qevClsErrorMsgs& errmsgs, QDate& pmtDate, bool chargeFees, qint32& miscID,
                        bool SaveLateNumber);
+
+    // --- payments on the deal
+    // Takes a received payment's misc part onto the misc ledger and its
+    // note part onto the note, then books the note part: principal on the
+    // sale invoice, interest and sales tax each on a new invoice paid at
+    // once (and the misc ledger's deferred sales tax moved off the sale
+    // invoice onto one of its own). The payments go to paymentList; on
+    // return acctAmount holds the principal part. Runs inside the posting's
+    // transaction: a False leaves the rollback to it.
+    bool makePayment(double miscAmount, double& acctAmount, const QDate& paymentDate,
+                     double& otherDeferred, qevClsPaymentList& paymentList,
+                     qevClsAccountPaymentList& paidlist,
+                     const std::shared_ptr<qevClsWayPaid>& wayPaid,
+                     const qevClsPaymentGroup& paymentGroup, qevClsErrorMsgs& errmsgs);
+    // Takes a payment back off the misc ledger and the note (both are asked
+    // even when the first refuses); True when both took it back.
+    bool removepayment(double acctAmt, double miscAmt, const QDate& paymentDate,
+                       qevClsErrorMsgs& errmsgs);
 
     // A change of the account status with what a restock needs.
     struct StatusChange {
