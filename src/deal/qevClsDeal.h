@@ -310,6 +310,18 @@ public:
                      qevClsAccountPaymentList& paidlist,
                      const std::shared_ptr<qevClsWayPaid>& wayPaid,
                      const qevClsPaymentGroup& paymentGroup, qevClsErrorMsgs& errmsgs);
+    // Splits a payment's note part into principal, interest and tax: what
+    // the note reports for interest and tax (in interest and tax), the
+    // principal the rest, with at most one cap: principal at the open
+    // principal, else tax at the open tax (floored at 0), else interest at
+    // the interest still to be billed; the excess moves on.
+    static void splitNotePart(double notePart, double openPrincipal, double openTax,
+                              double openInterest, double& principal, double& interest,
+                              double& tax);
+    // Takes the misc ledger's deferred sales tax off the sale-invoice lines
+    // of the way paid, in list order; emptied payments leave the list.
+    static void takeMiscTaxOff(qevClsPaymentList& paymentList, qint32 wayPaid, qint32 saleId,
+                               double miscTax);
     // Takes a payment back off the misc ledger and the note (both are asked
     // even when the first refuses); True when both took it back.
     bool removepayment(double acctAmt, double miscAmt, const QDate& paymentDate,

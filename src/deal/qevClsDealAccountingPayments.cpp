@@ -1,5 +1,6 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsInvoice.h"
+#include "accounting/qevClsInvoiceLineList.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "deal/DealPostingRoles.h"
@@ -69,6 +70,56 @@ void moveMiscTaxOffSaleInvoice(qevClsPaymentList& paymentList, qint32 wayPaid, q
 
 } // namespace qevClsDealAccountingPayments
 
+void qevClsDeal::splitNotePart(double notePart, double openPrincipal, double openTax,
+                               double openInterest, double& principal, double& interest,
+                               double& tax)
+{
+    using qevClsDealAccountingPayments::r;
+    const double N = notePart;
+    const double Bp = openPrincipal;
+    const double Bt = r(openTax) < 0 ? 0 : r(openTax);
+    double P = r(N - r(tax) - r(interest));
+    double I = interest;
+    double T = tax;
+    if (r(Bp - P) < 0.001) {
+        const double E = P - Bp;
+        P = Bp;
+        if (Bt - (E + T) > 0.001) {
+            T = r(E + T);
+        } else {
+            T = Bt;
+            I = r(N - P - Bt);
+        }
+    } else if (Bt - T < 0 && T >= 0.01) {
+        const double E = r(T - Bt);
+        T = Bt;
+        if (Bp - (E + P) > 0.001) {
+            P = r(E + P);
+        } else {
+            P = Bp;
+            I = r(N - P - T);
+        }
+    } else if (openInterest - I < 0 && I >= 0.01) {
+        const double E = r(I - openInterest);
+        I = openInterest;
+        if (Bp - (E + P) > 0.001) {
+            P = r(E + P);
+        } else {
+            P = Bp;
+            T = r(N - P - r(I));
+        }
+    }
+    principal = P;
+    interest = I;
+    tax = T;
+}
+
+void qevClsDeal::takeMiscTaxOff(qevClsPaymentList& paymentList, qint32 wayPaid, qint32 saleId,
+                                double miscTax)
+{
+    qevClsDealAccountingPayments::moveMiscTaxOffSaleInvoice(paymentList, wayPaid, saleId, miscTax);
+}
+
 bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate& paymentDate,
                              double& otherDeferred, qevClsPaymentList& paymentList,
                              qevClsAccountPaymentList& paidlist,
@@ -86,6 +137,10 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
     double contractFeesPaid = 0;
     auto sale = std::make_shared<qevClsInvoice>();
     sale->copy(invoice());
+    // The lines tell the sale invoice's principal apart; a deal loaded
+    // without them has only the id.
+    if (sale->id != -1 && sale->invoiceLineList()->Count() == 0)
+        sale->fromID();
     MiscPaymentSeam miscPayments;
     QList<MiscPaymentItem> paidItems;
     if (!m_miscTable->makePayment(miscAmount, paymentDate, contractFeesPaid, otherDeferred,
@@ -111,39 +166,8 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
     const double miscTax = figures.deferredTax;
     const double openPrincipal =
         r(invoiceBal(true, false) - (paymentList.totalPrincipal() - miscTax));
-    double openTax = r(taxBal());
-    if (openTax < 0)
-        openTax = 0;
-    const double openInterest = intBal();
-    double principal = r(noteAmount - r(tax) - r(interest));
-    if (r(openPrincipal - principal) < 0.001) {
-        const double excess = principal - openPrincipal;
-        principal = openPrincipal;
-        if (openTax - (excess + tax) > 0.001) {
-            tax = r(excess + tax);
-        } else {
-            tax = openTax;
-            interest = r(noteAmount - principal - openTax);
-        }
-    } else if (openTax - tax < 0 && tax >= 0.01) {
-        const double excess = r(tax - openTax);
-        tax = openTax;
-        if (openPrincipal - (excess + principal) > 0.001) {
-            principal = r(excess + principal);
-        } else {
-            principal = openPrincipal;
-            interest = r(noteAmount - principal - tax);
-        }
-    } else if (openInterest - interest < 0 && interest >= 0.01) {
-        const double excess = r(interest - openInterest);
-        interest = openInterest;
-        if (openPrincipal - (excess + principal) > 0.001) {
-            principal = r(excess + principal);
-        } else {
-            principal = openPrincipal;
-            tax = r(noteAmount - principal - r(interest));
-        }
-    }
+    double principal = 0;
+    splitNotePart(noteAmount, openPrincipal, taxBal(), intBal(), principal, interest, tax);
     acctAmount = principal;
 
     const auto book = [&](double amount, bool isTax) {
@@ -162,8 +186,7 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
         return true;
     };
     if (miscTax >= 0.01) {
-        qevClsDealAccountingPayments::moveMiscTaxOffSaleInvoice(paymentList, wayPaid->id(),
-                                                                sale->id, miscTax);
+        takeMiscTaxOff(paymentList, wayPaid->id(), sale->id, miscTax);
         if (!book(r(miscTax), true))
             return false;
     }
