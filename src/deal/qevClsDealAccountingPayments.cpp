@@ -4,7 +4,6 @@
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "deal/DealPostingRoles.h"
-#include "deal/MiscPaymentSeam.h"
 #include "deal/NotePaymentFigures.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
@@ -141,19 +140,9 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
     // without them has only the id.
     if (sale->id != -1 && sale->invoiceLineList()->Count() == 0)
         sale->fromID();
-    MiscPaymentSeam miscPayments;
-    QList<MiscPaymentItem> paidItems;
     if (!m_miscTable->makePayment(miscAmount, paymentDate, contractFeesPaid, otherDeferred,
-                                  miscPayments, paidItems, sale, wayPaid->id(), errmsgs))
+                                  paymentList, paidlist, sale, wayPaid->id(), errmsgs))
         return false;
-    for (const MiscPaymentItem& item : paidItems)
-        paidlist.Add(item.amount, item.dateDue, item.paymentType, qint16(item.miscId),
-                     item.invoiceId, item.description);
-    for (const MiscPayment& paid : miscPayments.payments()) {
-        for (const MiscPaymentLine& line : paid.lines)
-            qevClsDealAccountingPayments::addOneLinePayment(paymentList, wayPaid, line.invoice,
-                                                            line.amount);
-    }
     const double noteAmount = acctAmount;
     NotePaymentFigures figures;
     QDate date = paymentDate;
