@@ -20,6 +20,7 @@
 #include "payments/qevClsPaymentType.h"
 #include "payments/qevClsWayPaid.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
 
