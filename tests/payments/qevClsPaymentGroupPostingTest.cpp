@@ -66,6 +66,15 @@ TEST_F(qevClsPaymentGroupPostingTest, EveryRefusalHasItsMessageAndStoresNothing)
         {"negative",
          [](qevClsPaymentGroup& g) { g.paymentList->item(1)->list->item(1)->amount = -5; },
          QStringLiteral("Payments must be zero or greater")},
+        {"special credit before the deferred down payment is paid",
+         [this, stock](qevClsPaymentGroup& g) {
+             execute(QStringLiteral("INSERT INTO tblcustacctsmisc (stocknum, Number, ID, "
+                                    "\"for id\", \"amount paid or charged\") VALUES (?, 90, 90, "
+                                    "1, -100)"),
+                     {stock});
+             g.paymentList->addTendered(qevClsWayPaid::specialCredit, 10);
+         },
+         QStringLiteral("Special Credit may not be used until deferred down payment is paid")},
         {"closed account",
          [this, stock](qevClsPaymentGroup&) { addStatus(stock, 8, QDate::currentDate()); },
          QStringLiteral("Payments cannot be made on closed accounts")},
@@ -169,6 +178,21 @@ TEST_F(qevClsPaymentGroupPostingTest, AnOverPaymentIsChargedAsAFeeAndPaysTheAcco
     EXPECT_EQ(statusOf(stock), 5);
     EXPECT_TRUE(bookProblems().isEmpty()) << bookProblems().join(QLatin1Char('\n')).toStdString();
 
+    // A reopening that fails fails the removal, and nothing changes.
+    {
+        const QStringList before = snapshot();
+        qevClsPaymentGroup::setStepProbe([](qevClsPaymentGroup::Step step) {
+            if (step == qevClsPaymentGroup::Step::Reopen)
+                throw DbException(0, QStringLiteral("injected"));
+        });
+        qevClsPaymentGroup last;
+        qevClsErrorMsgs refused;
+        ASSERT_TRUE(last.loadLastPayment(stock, refused));
+        EXPECT_FALSE(last.removeFromDB(refused));
+        qevClsPaymentGroup::setStepProbe(nullptr);
+        EXPECT_EQ(snapshot(), before);
+        EXPECT_EQ(statusOf(stock), 5);
+    }
     // Taking the payment back reopens the account at its earlier status.
     qevClsPaymentGroup last;
     qevClsErrorMsgs removal;
