@@ -10,6 +10,7 @@
 #include "deal/qevClsDeal.h"
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
+#include "payments/PaymentAccounting.h"
 #include "payments/qevClsAccountPaymentList.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
@@ -26,21 +27,7 @@
 
 namespace qevClsPaymentGroupFigures {
 
-constexpr qint32 kUndepositedFundsRole = 14;
-constexpr qint32 kClearingRole = 15;
 constexpr qint32 kSoldNoteStatus = 13;
-
-std::shared_ptr<qevClsAccount> roleAccount(qint32 role)
-{
-    const auto item = DealPostingRoles::accountOf(role);
-    if (!item)
-        return nullptr;
-    auto account = std::make_shared<qevClsAccount>();
-    account->id = item->id;
-    account->acctName = item->acctName;
-    account->qbid = item->qbid;
-    return account;
-}
 
 } // namespace qevClsPaymentGroupFigures
 
@@ -49,10 +36,10 @@ bool qevClsPaymentGroup::getInitial(double& CashChange, double CheckChange,
                                     const std::shared_ptr<qevClsTransaction>& Transaction,
                                     const std::shared_ptr<qevClsAccount>& tdiscountAccount)
 {
-    using namespace qevClsPaymentGroupFigures;
     discountAccount.set(tdiscountAccount);
-    const auto clearing = roleAccount(kClearingRole);
-    const auto undeposited = roleAccount(kUndepositedFundsRole);
+    const auto clearing = PaymentAccounting::accountOfRole(PaymentAccounting::clearingRole);
+    const auto undeposited =
+        PaymentAccounting::accountOfRole(PaymentAccounting::undepositedFundsRole);
     payerDisplay = cust->FullName(false);
     qevClsBuyer& buyer = deal->buyer();
     if (buyer.Buyer1().id() != -1) {
@@ -189,13 +176,8 @@ bool qevClsPaymentGroup::sellNote(qevClsErrorMsgs& errmsgs)
         double overCharge = 0;
         if (!addToDB(lateFee, latedate, miscID, paidList(), errmsgs, false, overCharge, false))
             return false;
-        qevClsDeal::StatusChange change;
-        change.newStatus = qevClsPaymentGroupFigures::kSoldNoteStatus;
-        change.updateDate = paymentDate;
-        change.updater = casher->id();
-        change.newPlateExpiration = EmptyDates::noDate();
-        change.newInspectionExpiration = EmptyDates::noDate();
-        change.useDiscount = true;
+        const qevClsDeal::StatusChange change = PaymentAccounting::statusChange(
+            qevClsPaymentGroupFigures::kSoldNoteStatus, paymentDate, casher->id(), 0, true);
         qint32 newStock = -1;
         if (!loaded->ChangeAccountStatus(change, newStock, errmsgs))
             return false;

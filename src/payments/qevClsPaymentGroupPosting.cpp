@@ -21,6 +21,7 @@
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
+#include "payments/PaymentAccounting.h"
 #include "payments/qevClsAccountPaymentList.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
@@ -37,22 +38,7 @@
 
 namespace qevClsPaymentGroupPosting {
 
-constexpr qint32 kUndepositedFundsRole = 14;
-constexpr qint32 kSoldNoteRole = 26;
 constexpr qint32 kPaidOffStatus = 5;
-
-// The first account bound to the role, as a record of its own.
-std::shared_ptr<qevClsAccount> accountOfRole(qint32 role)
-{
-    const auto item = DealPostingRoles::accountOf(role);
-    if (!item)
-        return nullptr;
-    auto account = std::make_shared<qevClsAccount>();
-    account->id = item->id;
-    account->acctName = item->acctName;
-    account->qbid = item->qbid;
-    return account;
-}
 
 // Makes the payment's lines one line of their sum.
 void collapseLines(qevClsPayment& payment)
@@ -126,7 +112,7 @@ bool qevClsPaymentGroup::refused(qevClsErrorMsgs& errmsgs) const
     if (!DealPostingRoles::accountOf(DealPostingRoles::accountsRecievable))
         errmsgs.Add(QStringLiteral("Accounts Recievable not setup."));
     if (type == qevClsPaymentType::noteSale && !clientInfoOnly &&
-        !DealPostingRoles::accountOf(qevClsPaymentGroupPosting::kSoldNoteRole))
+        !DealPostingRoles::accountOf(PaymentAccounting::soldNoteRole))
         errmsgs.Add(QStringLiteral("Sold Note account not setup."));
     return errmsgs.Count() > 0;
 }
@@ -333,8 +319,7 @@ bool qevClsPaymentGroup::postReceiptInvoice(qint32 position, qevClsErrorMsgs& er
     invoice->dueDate = paymentDate;
     invoice->tDate = paymentDate;
     invoice->setCust(cust.ptr());
-    invoice->setAccountTo(
-        qevClsPaymentGroupPosting::accountOfRole(DealPostingRoles::accountsRecievable));
+    invoice->setAccountTo(PaymentAccounting::accountOfRole(DealPostingRoles::accountsRecievable));
     qevClsPaymentGroupPosting::collapseLines(*payment);
     probe(Step::Invoices);
     if (!invoice->addToDB(theDeal.stocknum(), errmsgs))
@@ -368,14 +353,12 @@ bool qevClsPaymentGroup::addOverPaymentAdjustment(const qevClsPayment& from, dou
     if (!(overCharge > 0))
         return true;
     auto invoice = std::make_shared<qevClsInvoice>();
-    invoice->setAccountTo(
-        qevClsPaymentGroupPosting::accountOfRole(DealPostingRoles::accountsRecievable));
+    invoice->setAccountTo(PaymentAccounting::accountOfRole(DealPostingRoles::accountsRecievable));
     auto bucket = std::make_shared<qevClsBucket>();
-    bucket->bucket = qevClsPaymentGroupPosting::kSoldNoteRole;
+    bucket->bucket = PaymentAccounting::soldNoteRole;
     invoice->invoiceLineList()->Add(
-        overCharge,
-        qevClsPaymentGroupPosting::accountOfRole(qevClsPaymentGroupPosting::kSoldNoteRole), bucket,
-        -1, -1, QString());
+        overCharge, PaymentAccounting::accountOfRole(PaymentAccounting::soldNoteRole), bucket, -1,
+        -1, QString());
     invoice->dueDate = paymentDate;
     invoice->tDate = paymentDate;
     invoice->setCust(cust.ptr());
@@ -443,13 +426,8 @@ bool qevClsPaymentGroup::changeToPaidOff(qevClsErrorMsgs& errmsgs)
     if (!deal->AccountPaidOff(date))
         return true;
     probe(Step::StatusChange);
-    qevClsDeal::StatusChange change;
-    change.newStatus = qevClsPaymentGroupPosting::kPaidOffStatus;
-    change.updateDate = paymentDate;
-    change.updater = casher->id();
-    change.newPlateExpiration = EmptyDates::noDate();
-    change.newInspectionExpiration = EmptyDates::noDate();
-    change.BlueBookVal = 999999;
+    const qevClsDeal::StatusChange change = PaymentAccounting::statusChange(
+        qevClsPaymentGroupPosting::kPaidOffStatus, paymentDate, casher->id(), 999999, false);
     qint32 newStock = -1;
     return deal->ChangeAccountStatus(change, newStock, errmsgs);
 }
@@ -488,8 +466,8 @@ bool qevClsPaymentGroup::post(qint32 stocknum, qint32 employeeId, qevClsErrorMsg
         if (cust->id() == -1 && loaded->buyer().Buyer1().id() != -1)
             cust.set(std::shared_ptr<qevClsPerson>(loaded, &loaded->buyer().Buyer1()));
         if (toAccount->id == -1)
-            if (auto undeposited = qevClsPaymentGroupPosting::accountOfRole(
-                    qevClsPaymentGroupPosting::kUndepositedFundsRole))
+            if (auto undeposited =
+                    PaymentAccounting::accountOfRole(PaymentAccounting::undepositedFundsRole))
                 toAccount.set(undeposited);
         paidList().Clear();
         double lateFee = 0;

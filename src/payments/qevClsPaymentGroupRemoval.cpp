@@ -13,6 +13,7 @@
 #include "deal/qevClsStatus.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsEmployee.h"
+#include "payments/PaymentAccounting.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
@@ -198,13 +199,9 @@ bool qevClsPaymentGroup::removeFromDB(qevClsErrorMsgs& errmsgs)
             if (status.StatusID() == qevClsPaymentGroupRemoval::kPaidOffStatus &&
                 !deal->AccountPaidOff(today)) {
                 probe(Step::Reopen);
-                qevClsDeal::StatusChange change;
-                change.newStatus = deal->acctTable().getNextToLastStatus();
-                change.updateDate = paymentDate;
-                change.updater = casher->id();
-                change.newPlateExpiration = EmptyDates::noDate();
-                change.newInspectionExpiration = EmptyDates::noDate();
-                change.BlueBookVal = 99999;
+                const qevClsDeal::StatusChange change =
+                    PaymentAccounting::statusChange(deal->acctTable().getNextToLastStatus(),
+                                                    paymentDate, casher->id(), 99999, false);
                 qint32 newStock = -1;
                 // A paid-off account that cannot be reopened would keep a
                 // closed status with money owed: the removal fails whole.

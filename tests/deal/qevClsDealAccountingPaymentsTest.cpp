@@ -10,7 +10,32 @@
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsWayPaid.h"
 
-class qevClsDealAccountingPaymentsTest : public DealTest {};
+class qevClsDealAccountingPaymentsTest : public DealTest {
+protected:
+    // A note deal sold today on a new car, loaded back whole.
+    std::unique_ptr<qevClsDeal> soldNote(const QString& vin)
+    {
+        const qint32 stock = stockCar(vin);
+        auto sale = saleOf(stock, 3);
+        qevClsErrorMsgs errors;
+        EXPECT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
+        auto deal = std::make_unique<qevClsDeal>();
+        deal->fromStock(stock, errors, true);
+        return deal;
+    }
+    // Takes the note part in the way paid on the deal.
+    bool pay(qevClsDeal& deal, double& note, qint32 way, qevClsPaymentList& payments,
+             qevClsErrorMsgs& errors, double& otherDeferred) const
+    {
+        qevClsPaymentGroup group;
+        group.paymentDate = QDate::currentDate();
+        qevClsAccountPaymentList paid;
+        auto wayPaid = std::make_shared<qevClsWayPaid>();
+        wayPaid->setId(way);
+        return deal.makePayment(0, note, group.paymentDate, otherDeferred, payments, paid, wayPaid,
+                                group, errors);
+    }
+};
 
 TEST(qevClsDealAccountingPaymentsSplit, TheNotePartIsCappedOnceAndTheExcessMovesOn)
 {
@@ -71,24 +96,14 @@ TEST(qevClsDealAccountingPaymentsSplit, TheMiscTaxLeavesTheSaleInvoiceLinesOfIts
 
 TEST_F(qevClsDealAccountingPaymentsTest, WithoutNotesRecievableNothingIsTaken)
 {
-    const qint32 stock = stockCar(QStringLiteral("1FTFW1ET5DFD10001"));
-    auto sale = saleOf(stock, 3);
-    qevClsErrorMsgs errors;
-    ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
+    auto deal = soldNote(QStringLiteral("1FTFW1ET5DFD10001"));
     unbindRole(22);
     const QStringList before = snapshot();
-    qevClsDeal deal;
-    deal.fromStock(stock, errors, true);
-    qevClsPaymentGroup group;
-    group.paymentDate = QDate::currentDate();
     qevClsPaymentList payments;
-    qevClsAccountPaymentList paid;
-    auto way = std::make_shared<qevClsWayPaid>();
-    way->setId(qevClsWayPaid::cash);
+    qevClsErrorMsgs errors;
     double note = 100;
     double otherDeferred = -1;
-    EXPECT_FALSE(deal.makePayment(0, note, group.paymentDate, otherDeferred, payments, paid, way,
-                                  group, errors));
+    EXPECT_FALSE(pay(*deal, note, qevClsWayPaid::cash, payments, errors, otherDeferred));
     EXPECT_EQ(errors.Display(), QStringLiteral("Notes Recievable account not setup."));
     EXPECT_EQ(payments.Count(), 0);
     EXPECT_EQ(snapshot(), before);
@@ -96,28 +111,18 @@ TEST_F(qevClsDealAccountingPaymentsTest, WithoutNotesRecievableNothingIsTaken)
 
 TEST_F(qevClsDealAccountingPaymentsTest, ANotePaymentPaysPrincipalOnTheSaleInvoice)
 {
-    const qint32 stock = stockCar(QStringLiteral("1FTFW1ET5DFD10002"));
-    auto sale = saleOf(stock, 3);
-    qevClsErrorMsgs errors;
-    ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
-    qevClsDeal deal;
-    deal.fromStock(stock, errors, true);
-    qevClsPaymentGroup group;
-    group.paymentDate = QDate::currentDate();
+    auto deal = soldNote(QStringLiteral("1FTFW1ET5DFD10002"));
     qevClsPaymentList payments;
-    qevClsAccountPaymentList paid;
-    auto way = std::make_shared<qevClsWayPaid>();
-    way->setId(qevClsWayPaid::check);
+    qevClsErrorMsgs errors;
     double note = 250;
     double otherDeferred = -1;
-    ASSERT_TRUE(deal.makePayment(0, note, group.paymentDate, otherDeferred, payments, paid, way,
-                                 group, errors))
+    ASSERT_TRUE(pay(*deal, note, qevClsWayPaid::check, payments, errors, otherDeferred))
         << errors.Display().toStdString();
+    EXPECT_EQ(otherDeferred, 0);
     // Sold today: no interest or tax is due yet, the whole part is principal.
     EXPECT_NEAR(note, 250, 0.005);
-    EXPECT_EQ(otherDeferred, 0);
     ASSERT_EQ(payments.Count(), 1);
     EXPECT_EQ(payments.item(1)->wayPaid->id(), qevClsWayPaid::check);
-    EXPECT_EQ(payments.item(1)->list->item(1)->invoice()->id, deal.invoice().id);
+    EXPECT_EQ(payments.item(1)->list->item(1)->invoice()->id, deal->invoice().id);
     EXPECT_NEAR(payments.total(), 250, 0.005);
 }
