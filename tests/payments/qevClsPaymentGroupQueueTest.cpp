@@ -169,3 +169,25 @@ TEST_F(qevClsPaymentGroupQueueTest, OlderPaymentEntriesAreReadWithTheirReceipts)
     back.addAmount(*back.item(1));
     EXPECT_EQ(back.item(3)->wayPaid.ptr(), back.item(4)->wayPaid.ptr());
 }
+
+TEST_F(qevClsPaymentGroupQueueTest, SetUpAndNoteSaleNameTheRolesTheyMiss)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTFW1ET5DFE10004"));
+    unbindRole(14);
+    unbindRole(15);
+    auto group = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, 20}});
+    double cashChange = 0;
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(group->getInitial(cashChange, 0, errors, nullptr, nullptr));
+    EXPECT_EQ(errors.Display(), QStringLiteral("Undeposited funds account has not been setup.\r\n"
+                                               "Clearing account has not been setup."));
+
+    unbindRole(26);
+    const QStringList before = snapshot();
+    auto sold = groupOf(qevClsPaymentType::noteSale, {{qevClsWayPaid::check, 10}});
+    sold->deal->setStocknum(stock);
+    qevClsErrorMsgs refused;
+    EXPECT_FALSE(sold->sellNote(refused));
+    EXPECT_EQ(refused.Display(), QStringLiteral("Sold Note account not setup."));
+    EXPECT_EQ(snapshot(), before);
+}
