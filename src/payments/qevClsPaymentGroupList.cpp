@@ -23,6 +23,7 @@
 #include "platform/GridSink.h"
 #include "platform/LikePattern.h"
 #include "platform/Recordset.h"
+#include "platform/SharedReadConnection.h"
 
 #include <QDomElement>
 
@@ -117,6 +118,9 @@ void qevClsPaymentGroupList::Remove(qint32 position)
 
 void qevClsPaymentGroupList::fillList(bool ignoreInvoices)
 {
+    // The groups, their invoices and change records are read on one
+    // connection.
+    const SharedReadConnection reads;
     if (clientInfoOnly) {
         fillPendingDeposits();
         return;
