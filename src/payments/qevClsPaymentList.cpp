@@ -6,6 +6,7 @@
 #include "accounting/qevClsJournalEntryLine.h"
 #include "accounting/qevClsJournalEntryLineList.h"
 #include "accounting/qevClsTransaction.h"
+#include "common/LanguageSwitch.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
 #include "common/fuvModXml.h"
@@ -301,8 +302,9 @@ void qevClsPaymentList::addToList(ComboSink& list) const
         list.addItem(qevClsPaymentListText::amountAndWay(*entry.payment));
 }
 
-void qevClsPaymentList::addToGrid(GridSink& theGrid, bool spanish) const
+void qevClsPaymentList::addToGrid(GridSink& theGrid) const
 {
+    const bool spanish = LanguageSwitch::isSpanish();
     theGrid.setRowCount(0);
     theGrid.setColumnCount(4);
     const QList<int> widths{4000, 900, 1500, 3500};

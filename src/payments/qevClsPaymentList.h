@@ -65,7 +65,8 @@ public:
     bool addToDB(qevClsPaymentGroup& paymentGroup);
 
     void addToList(ComboSink& list) const;
-    void addToGrid(GridSink& theGrid, bool spanish) const;
+    // The receipt view; Spanish headings when the language switch is on.
+    void addToGrid(GridSink& theGrid) const;
     qint32 addToGridForaccountDeposit(GridSink& theGrid) const;
     QString RecieptDays() const;
     void removeAfterReciptDate(const QDateTime& tDate);

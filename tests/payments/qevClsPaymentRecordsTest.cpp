@@ -1,5 +1,6 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsInvoice.h"
+#include "common/LanguageSwitch.h"
 #include "common/RaisedError.h"
 #include "deal/qevClsDeal.h"
 #include "inventory/qevClsCar.h"
@@ -15,6 +16,7 @@
 #include "payments/qevClsPaymentType.h"
 #include "payments/qevClsWayPaid.h"
 #include "support/FakeComboSink.h"
+#include "support/FakeGridSink.h"
 
 #include <QDomElement>
 #include <gtest/gtest.h>
@@ -288,4 +290,35 @@ TEST(qevClsPaymentRecords, ClosedAmountsTotalToTheCentAndByReceivable)
     qevClsClosedAmountList copy;
     copy.copy(closed);
     EXPECT_EQ(copy.Count(), 0);
+}
+
+TEST(qevClsPaymentRecords, TheReceiptViewsListOnePaymentARow)
+{
+    qevClsPaymentList list;
+    FakeGridSink empty;
+    list.addToGrid(empty);
+    EXPECT_EQ(empty.rowCount(), 1);
+    EXPECT_EQ(empty.columnCount(), 4);
+    EXPECT_EQ(empty.text(0, 0), QStringLiteral("Car description"));
+
+    qevClsPayment cash = oneLine(qevClsWayPaid::cash, 1234.5, -1, nullptr);
+    cash.paymentDate = QDate(2025, 3, 5);
+    list.addPayment(cash, true);
+    qevClsPayment card = oneLine(qevClsWayPaid::creditCard, 20, -1, nullptr);
+    card.paymentDate = QDate(2025, 3, 20);
+    list.addPayment(card, true);
+    FakeComboSink box;
+    list.addToList(box);
+    EXPECT_EQ(box.itemText(0), QStringLiteral("$1234.50 Cash"));
+    FakeGridSink deposits;
+    EXPECT_EQ(list.addToGridForaccountDeposit(deposits), 5);
+    EXPECT_EQ(deposits.text(1, 6), QStringLiteral("1234.5"));
+    EXPECT_EQ(deposits.text(2, 8), QStringLiteral("20"));
+    EXPECT_EQ(list.RecieptDays(), QStringLiteral("5,20"));
+    LanguageSwitch::setSpanish(true);
+    FakeGridSink spanish;
+    list.addToGrid(spanish);
+    LanguageSwitch::setSpanish(false);
+    EXPECT_EQ(spanish.text(0, 2), QStringLiteral("Cantidad"));
+    EXPECT_EQ(spanish.rowCount(), 3);
 }
