@@ -241,8 +241,9 @@ TEST_F(qevClsPaymentGroupRemovalTest, ChangeIsGivenFromTheSmallestPaymentAndTake
         EXPECT_EQ(cash->getInitial(given, 0, set, fromFunds, accountOf(-1)), c.message.isEmpty());
         EXPECT_EQ(set.Display(), c.message);
         EXPECT_NEAR(cash->paymentList->item(1)->total(), c.left, 0.005);
-        if (c.message.isEmpty())
+        if (c.message.isEmpty()) {
             EXPECT_EQ(given, 0);
+        }
     }
     auto card = groupOf(qevClsPaymentType::account, {{4, 40}});
     double given = 5;
