@@ -11,6 +11,7 @@
 #include "payments/qevClsPaymentAmount.h"
 #include "payments/qevClsPaymentAmountList.h"
 #include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentGroupList.h"
 #include "payments/qevClsPaymentLine.h"
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
@@ -190,4 +191,22 @@ TEST_F(qevClsPaymentGroupQueueTest, SetUpAndNoteSaleNameTheRolesTheyMiss)
     EXPECT_FALSE(sold->sellNote(refused));
     EXPECT_EQ(refused.Display(), QStringLiteral("Sold Note account not setup."));
     EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(qevClsPaymentGroupQueueTest, ADepositIsTakenOnACarStillInStock)
+{
+    const qint32 stock = stockCar(QStringLiteral("1FTFW1ET5DFE10005"));
+    execute(QStringLiteral("INSERT INTO tblPerson (ID, First_Name, Last_Name) VALUES (70, 'Lee', "
+                           "'Park')"));
+    auto deposit = groupOf(qevClsPaymentType::deposit, {{qevClsWayPaid::cash, 300}});
+    deposit->cust->setId(70);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(post(*deposit, stock, errors)) << errors.Display().toStdString();
+    qevClsPaymentGroupList held;
+    held.stocknum = stock;
+    held.paymentType->setId(qevClsPaymentType::deposit);
+    held.fillList(false);
+    ASSERT_EQ(held.Count(), 1);
+    EXPECT_NEAR(held.total(), 300, 0.005);
+    EXPECT_TRUE(bookProblems().isEmpty()) << bookProblems().join(QLatin1Char('\n')).toStdString();
 }
