@@ -30,6 +30,9 @@ class qevClsMiscTable;
 struct MiscPaymentItem;
 class qevClsPaymentGroup;
 class qevClsPaymentGroupList;
+class qevClsAccountPaymentList;
+class qevClsPaymentList;
+class qevClsWayPaid;
 class qevClsTradeInList;
 class fuvCtlPainter;
 
@@ -296,6 +299,36 @@ public:
     // it was not charged.
     double calcLateFee(qevClsErrorMsgs& errmsgs, QDate& pmtDate, bool chargeFees, qint32& miscID,
                        bool SaveLateNumber);
+
+    // --- payments on the deal
+    // Takes a received payment's misc part onto the misc ledger and its
+    // note part onto the note, then books the note part: principal on the
+    // sale invoice, interest and sales tax each on a new invoice paid at
+    // once (and the misc ledger's deferred sales tax moved off the sale
+    // invoice onto one of its own). The payments go to paymentList; on
+    // return acctAmount holds the principal part. Runs inside the posting's
+    // transaction: a False leaves the rollback to it.
+    bool makePayment(double miscAmount, double& acctAmount, const QDate& paymentDate,
+                     double& otherDeferred, qevClsPaymentList& paymentList,
+                     qevClsAccountPaymentList& paidlist,
+                     const std::shared_ptr<qevClsWayPaid>& wayPaid,
+                     const qevClsPaymentGroup& paymentGroup, qevClsErrorMsgs& errmsgs);
+    // Splits a payment's note part into principal, interest and tax: what
+    // the note reports for interest and tax (in interest and tax), the
+    // principal the rest, with at most one cap: principal at the open
+    // principal, else tax at the open tax (floored at 0), else interest at
+    // the interest still to be billed; the excess moves on.
+    static void splitNotePart(double notePart, double openPrincipal, double openTax,
+                              double openInterest, double& principal, double& interest,
+                              double& tax);
+    // Takes the misc ledger's deferred sales tax off the sale-invoice lines
+    // of the way paid, in list order; emptied payments leave the list.
+    static void takeMiscTaxOff(qevClsPaymentList& paymentList, qint32 wayPaid, qint32 saleId,
+                               double miscTax);
+    // Takes a payment back off the misc ledger and the note (both are asked
+    // even when the first refuses); True when both took it back.
+    bool removepayment(double acctAmt, double miscAmt, const QDate& paymentDate,
+                       qevClsErrorMsgs& errmsgs);
 
     // A change of the account status with what a restock needs.
     struct StatusChange {
