@@ -19,6 +19,7 @@
 #include "deal/qevClsTradeInList.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsPerson.h"
+#include "platform/DbConnection.h"
 
 #include <QMap>
 #include <cmath>
