@@ -17,6 +17,7 @@
 #include "printing/fuvModFonts.h"
 #include "printing/ui/PrinterNoticePort.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
+#include "printing/ui/fuvClsWindowPreviewPort.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QApplication>
@@ -34,6 +35,8 @@ int main(int argc, char** argv)
     fuvClsProgramPrinter::install();
     PrinterNoticePort notices;
     NoticePrinter::setPort(&notices);
+    fuvClsWindowPreviewPort previews;
+    fuvClsPreviewPort::install(&previews);
 
     fuvModFonts::installSubstitutes();
     fuvModVersion::readSpanishSwitch();

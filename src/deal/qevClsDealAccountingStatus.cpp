@@ -179,7 +179,11 @@ bool qevClsDeal::ChangeAccountStatus(const StatusChange& change, qint32& newStoc
         current.setClientInfoOnly(m_clientInfoOnly);
         current.fromStock(m_stocknum);
         const bool reopen = current.StatusID() != 0 && !current.Active() && target.Active();
-        const bool closing = current.StatusID() != 0 && current.Active() && !target.Active();
+        // A car traded in on a new deal is paid off, not written off: until
+        // that payoff can be posted here its open balance stays open rather
+        // than going to bad debt.
+        const bool closing = current.StatusID() != 0 && current.Active() && !target.Active() &&
+                             change.newStatus != st::tradedIn;
         bool booked = true;
         if (reopen) {
             if (!reopenOldDeal(removeStock, errmsgs) ||

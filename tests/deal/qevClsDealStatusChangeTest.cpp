@@ -269,3 +269,21 @@ TEST_F(qevClsDealStatusChangeTest, GivingBackIsRefusedForACarNotRepossessedOrSol
     EXPECT_EQ(snapshot(), before);
     EXPECT_EQ(removeStock, -1);
 }
+
+TEST_F(qevClsDealStatusChangeTest, ATradeInMarksTheDealRestockedAndWritesNothingOff)
+{
+    auto deal = soldDeal(QStringLiteral("AHGCM82633A104352"), 1);
+    const qint32 stock = deal->stocknum();
+    qint32 newStock = -1;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(deal->ChangeAccountStatus(changeTo(9), newStock, errors))
+        << errors.Display().toStdString();
+    EXPECT_EQ(currentStatus(stock), 9);
+    EXPECT_TRUE(deal->restocked());
+    EXPECT_EQ(count(QStringLiteral("tblDeal"),
+                    QStringLiteral("Stock_Number = ? AND restocked = ? AND closedjenoteid IS NULL"),
+                    {stock, true}),
+              1);
+    EXPECT_NEAR(posted(124), 0, 0.005);
+    EXPECT_NEAR(journalSum(), 0, 0.005);
+}
