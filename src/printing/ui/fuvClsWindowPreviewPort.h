@@ -1,11 +1,10 @@
 #pragma once
 
 #include "printing/fuvClsPreviewPort.h"
+#include "printing/ui/fuvFrmPrintPreview.h"
 
 #include <QHash>
 #include <QPointer>
-
-class fuvFrmPrintPreview;
 
 // The print preview of core documents in the preview window of the drawing
 // kit: one window per document key, let go when it is closed.
