@@ -350,6 +350,10 @@ bool qevClsDeal::restockCar(const StatusChange& change, qint32& newStock, qevCls
         m_car->setStocknum(soldStock);
         return false;
     }
+    // The car is back on the lot: what the list held before (the window's
+    // warnings, the car's notices) no longer stands in the way of the fee
+    // and the closing entries.
+    errmsgs.Clear();
     // A repossession without a fee (0) has nothing to charge; the ledger
     // refuses a charge of 0, which would keep the car off the lot.
     if (change.newStatus == qevClsDealAccountingStatus::repossessed && change.repoFee > 0) {

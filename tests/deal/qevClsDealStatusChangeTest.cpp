@@ -287,3 +287,22 @@ TEST_F(qevClsDealStatusChangeTest, ATradeInMarksTheDealRestockedAndWritesNothing
     EXPECT_NEAR(posted(124), 0, 0.005);
     EXPECT_NEAR(journalSum(), 0, 0.005);
 }
+
+// A restock starts the accounting with an empty error list: a message the
+// caller still held does not make the closing refuse.
+TEST_F(qevClsDealStatusChangeTest, ARestockBooksItsClosingWhateverTheListHeldBefore)
+{
+    auto deal = soldDeal(QStringLiteral("BHGCM82633A104352"), 3);
+    auto change = changeTo(8);
+    change.restock = true;
+    change.newLocation = QStringLiteral("01");
+    change.BlueBookVal = 3000;
+    qint32 newStock = -1;
+    qevClsErrorMsgs errors;
+    errors.Add(QStringLiteral("An earlier warning of the window."));
+    ASSERT_TRUE(deal->ChangeAccountStatus(change, newStock, errors))
+        << errors.Display().toStdString();
+    EXPECT_GT(newStock, deal->stocknum());
+    EXPECT_NEAR(posted(101), 3000, 0.005); // carried at its blue-book value
+    EXPECT_NEAR(journalSum(), 0, 0.005);
+}
