@@ -36,6 +36,21 @@ qint64 previousStockOfVin(const QString& vin, qint32 stockNumber)
     return previous.isNull() ? -1 : previous.toLongLong();
 }
 
+// Loads the stored deal of the stock number (a sale unless soldOnly is
+// off); false with the reason in the list.
+bool loadDealOf(qevClsDeal& deal, qint32 stockNumber, bool soldOnly, qevClsErrorMsgs& errmsgs)
+{
+    const qint32 before = errmsgs.Count();
+    deal.fromStock(stockNumber, errmsgs, true);
+    if (errmsgs.Count() != before)
+        return false;
+    if (deal.stocknum() == -1 || (soldOnly && deal.DealTypeID() == 0)) {
+        errmsgs.Add(QStringLiteral("There is no deal with stock number %1.").arg(stockNumber));
+        return false;
+    }
+    return true;
+}
+
 } // namespace qevClsVoreClientSales
 
 bool qevClsVoreClient::getDealWarnings(qevClsStringList& warnings, qint32 stockNumber, qint32 user,
@@ -76,16 +91,9 @@ bool qevClsVoreClient::removeDeal(qint32 stockNumber, qint32 user, qevClsErrorMs
     return write(
         user, Access{&qevClsEmployee::PrivRemoveDeal}, errmsgs, Change::Deal,
         [&] {
-            const qint32 before = errmsgs.Count();
             qevClsDeal deal;
-            deal.fromStock(stockNumber, errmsgs, true);
-            if (errmsgs.Count() != before)
+            if (!qevClsVoreClientSales::loadDealOf(deal, stockNumber, true, errmsgs))
                 return false;
-            if (deal.stocknum() == -1 || deal.DealTypeID() == 0) {
-                errmsgs.Add(
-                    QStringLiteral("There is no deal with stock number %1.").arg(stockNumber));
-                return false;
-            }
             // A car taken in trade that has been sold again keeps this sale.
             for (qint32 position = 1; position <= deal.TradeIn().Count(); ++position) {
                 qevClsDeal tradeInDeal;
@@ -155,16 +163,11 @@ bool qevClsVoreClient::changeStatus(qint32 stockNumber, qint32 newStatus, bool r
                &qevClsEmployee::PrivRepoCar, &qevClsEmployee::PrivReturnCar},
         errmsgs, Change::Deal,
         [&] {
-            const qint32 before = errmsgs.Count();
+            // A car is given back from its in-stock record; every other
+            // change is made on a sale.
             qevClsDeal deal;
-            deal.fromStock(stockNumber, errmsgs, true);
-            if (errmsgs.Count() != before)
+            if (!qevClsVoreClientSales::loadDealOf(deal, stockNumber, !giveBack, errmsgs))
                 return false;
-            if (deal.stocknum() == -1) {
-                errmsgs.Add(
-                    QStringLiteral("There is no deal with stock number %1.").arg(stockNumber));
-                return false;
-            }
             qint32 newStock = -1;
             qint32 removeStock = -1;
             if (!deal.ChangeAccountStatus(change, newStock, removeStock, errmsgs))
