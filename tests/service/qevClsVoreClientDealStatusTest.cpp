@@ -121,3 +121,29 @@ TEST_F(VoreClientDealStatusTest, ARefusedChangeStoresAndPrintsNothing)
     EXPECT_TRUE(letters.isEmpty());
     EXPECT_TRUE(takeChanges().isEmpty());
 }
+
+TEST_F(VoreClientDealStatusTest, ARepossessedCarIsRestockedAndGivenBackToItsCustomer)
+{
+    const QString vin = QStringLiteral("3VWFE21C04M000104");
+    const qint32 stock = soldCar(vin);
+    ASSERT_TRUE(client.changeStatus(stock, 7, true, 0, QDate(), QDate(), QStringLiteral("ABC123"),
+                                    QStringLiteral("01"), 91000, QString(), admin, false,
+                                    QDate::currentDate(), errors, 2500))
+        << shownErrors();
+    const qint32 onTheLot = value(QStringLiteral("SELECT MAX(Stock_Number) FROM tblDeal WHERE "
+                                                 "Vehicle_Identification_Number = ?"),
+                                  {vin})
+                                .toInt();
+    ASSERT_GT(onTheLot, stock);
+    // Only a sale changes its status; the car on the lot is only given back.
+    EXPECT_FALSE(change(onTheLot, 12, 0, admin));
+    EXPECT_EQ(errors.Display(),
+              QStringLiteral("There is no deal with stock number %1.").arg(onTheLot));
+    errors.Clear();
+    ASSERT_TRUE(client.changeStatus(onTheLot, 1, false, 0, QDate(), QDate(), QString(), QString(),
+                                    0, QString(), admin, true, QDate::currentDate(), errors, 0))
+        << shownErrors();
+    EXPECT_EQ(count(QStringLiteral("tblDeal"), QStringLiteral("Stock_Number = ?"), {onTheLot}), 0);
+    EXPECT_EQ(currentStatus(stock), 1);
+    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Deal, stock}, {Change::Deal, onTheLot}}));
+}
