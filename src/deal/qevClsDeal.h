@@ -267,6 +267,27 @@ public:
     double taxBal() const;
     double invoiceBal(bool princpalOnly, bool arToo) const;
 
+    // The warnings that go with what a note account owes: insurance run
+    // out or not full coverage, a closed account or one with another status
+    // than the first. Other deals have none.
+    qevClsArray getWarnings() const;
+    // The last payment on the deal (note or misc ledger); the sale date when
+    // there is none yet.
+    QDate getlastActualpaymentDateMade() const;
+    QDate getlastpaymentDateMade() const;
+    QDate getNextAllowablePaymentDate() const;
+    // Adds the deposits held on the stock number (not removed) to the list.
+    void getDepositHistory(qevClsPaymentGroupList& DepositList) const;
+    // The note's sales tax and principal still open after its last paid
+    // installment row.
+    double getUnpaidTax() const;
+    double getUnpaidPrincipal() const;
+    // Stores the text on the stock number in pieces of at most 100
+    // characters, cut after a blank where there is one; all pieces or none.
+    // The text is emptied once stored.
+    bool addcoment(QString& comment, qevClsErrorMsgs& errmsgs);
+    static QStringList commentPieces(const QString& comment);
+
     // --- what is due
     // Nothing owed (a credit or an amount under half a cent counts as paid
     // off); an empty date becomes today, also in the caller's variable.
@@ -294,27 +315,6 @@ public:
     // it was not charged.
     double calcLateFee(qevClsErrorMsgs& errmsgs, QDate& pmtDate, bool chargeFees, qint32& miscID,
                        bool SaveLateNumber);
-
-    // The warnings that go with what a note account owes: insurance run
-    // out or not full coverage, a closed account or one with another status
-    // than the first. Other deals have none.
-    qevClsArray getWarnings() const;
-    // The last payment on the deal (note or misc ledger); the sale date when
-    // there is none yet.
-    QDate getlastActualpaymentDateMade() const;
-    QDate getlastpaymentDateMade() const;
-    QDate getNextAllowablePaymentDate() const;
-    // Adds the deposits held on the stock number (not removed) to the list.
-    void getDepositHistory(qevClsPaymentGroupList& DepositList) const;
-    // The note's sales tax and principal still open after its last paid
-    // installment row.
-    double getUnpaidTax() const;
-    double getUnpaidPrincipal() const;
-    // Stores the text on the stock number in pieces of at most 100
-    // characters, cut after a blank where there is one; all pieces or none.
-    // The text is emptied once stored.
-    bool addcoment(QString& comment, qevClsErrorMsgs& errmsgs);
-    static QStringList commentPieces(const QString& comment);
 
     // A change of the account status with what a restock needs.
     struct StatusChange {

@@ -19,6 +19,7 @@
 namespace qevClsDealAccountHistory {
 
 constexpr qsizetype commentPieceLength = 100;
+constexpr qint32 depositPayType = 7;
 
 bool isEmptyDate(const QDate& date)
 {
@@ -103,7 +104,7 @@ void qevClsDeal::getDepositHistory(qevClsPaymentGroupList& DepositList) const
     Recordset rows(Module1::getDatabase(),
                    QStringLiteral("SELECT id FROM tblPaymentGroup WHERE stocknum = ? AND payType "
                                   "= ? AND (removed IS NULL OR removed = ?) ORDER BY id"),
-                   {m_stocknum, qint32(qevClsPaymentGroup::DepositType), false},
+                   {m_stocknum, qevClsDealAccountHistory::depositPayType, false},
                    Recordset::Access::ReadOnly);
     QList<qint32> ids;
     for (; !rows.eof(); rows.moveNext())

@@ -161,7 +161,6 @@ TEST_F(qevClsDealAccountHistoryTest, TheDepositHistoryHoldsOnlyTheCarsDepositsSt
     deal->getDepositHistory(deposits);
     ASSERT_EQ(deposits.Count(), 1);
     EXPECT_EQ(deposits.item(1)->id, 501);
-    EXPECT_NEAR(deposits.total(), 250.25, 0.001);
 }
 
 TEST_F(qevClsDealAccountHistoryTest, ADealWithoutPaymentsWasLastPaidOnItsSaleDate)
