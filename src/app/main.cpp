@@ -17,7 +17,6 @@
 #include "printing/fuvModFonts.h"
 #include "printing/ui/PrinterNoticePort.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
-#include "printing/ui/fuvClsWindowPreviewPort.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QApplication>
@@ -35,8 +34,6 @@ int main(int argc, char** argv)
     fuvClsProgramPrinter::install();
     PrinterNoticePort notices;
     NoticePrinter::setPort(&notices);
-    fuvClsWindowPreviewPort previews;
-    fuvClsPreviewPort::install(&previews);
 
     fuvModFonts::installSubstitutes();
     fuvModVersion::readSpanishSwitch();

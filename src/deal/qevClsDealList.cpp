@@ -6,7 +6,6 @@
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealDetailList.h"
-#include "deal/qevClsDealListPrintout.h"
 #include "deal/qevClsDealListStatement.h"
 #include "deal/qevClsMiscTable.h"
 #include "deal/qevClsTradeInList.h"
@@ -16,7 +15,6 @@
 #include "platform/ProgressSink.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
-#include "printing/fuvClsPreviewPort.h"
 #include "records/StockRemarkStore.h"
 
 qevClsDealList::qevClsDealList()
@@ -260,33 +258,4 @@ bool qevClsDealList::addComment(const QString& comment, const QDate& date,
     }
     scope.commit();
     return true;
-}
-
-void qevClsDealList::printDealList(std::optional<double> left, std::optional<double> top,
-                                   QObject* owner)
-{
-    fuvClsPreviewPort* port = fuvClsPreviewPort::installed();
-    if (!port)
-        return;
-    fuvClsPreviewPort::Document document;
-    document.key = this;
-    document.caption = QStringLiteral("Print Preview - Deal List");
-    document.enableEdit = false;
-    if (!m_printout || !port->isOpen(this)) {
-        m_printout = std::make_unique<qevClsDealListPrintout>(*this);
-        document.setUpPage = [](fuvCtlPainter& painter) {
-            qevClsDealListPrintout::setUpPage(painter);
-        };
-        document.paginate = [this](fuvCtlPainter& painter) {
-            return m_printout ? m_printout->Paginate(painter) : 1;
-        };
-        document.paintPage = [this](int page, fuvCtlPainter& painter) {
-            if (m_printout)
-                m_printout->PaintPage(page, painter);
-        };
-        document.closed = [this] {
-            m_printout.reset();
-        };
-    }
-    port->show(document, left, top, owner);
 }

@@ -91,9 +91,16 @@ bool qevClsVoreClient::removeDeal(qint32 stockNumber, qint32 user, qevClsErrorMs
     return write(
         user, Access{&qevClsEmployee::PrivRemoveDeal}, errmsgs, Change::Deal,
         [&] {
+            const qint32 before = errmsgs.Count();
             qevClsDeal deal;
-            if (!qevClsVoreClientSales::loadDealOf(deal, stockNumber, true, errmsgs))
+            deal.fromStock(stockNumber, errmsgs, true);
+            if (errmsgs.Count() != before)
                 return false;
+            if (deal.stocknum() == -1 || deal.DealTypeID() == 0) {
+                errmsgs.Add(
+                    QStringLiteral("There is no deal with stock number %1.").arg(stockNumber));
+                return false;
+            }
             // A car taken in trade that has been sold again keeps this sale.
             for (qint32 position = 1; position <= deal.TradeIn().Count(); ++position) {
                 qevClsDeal tradeInDeal;
