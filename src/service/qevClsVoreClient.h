@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
@@ -290,6 +291,10 @@ public:
     // Stores the changes of a stored deal; true only when they were stored.
     bool editDeal(qevClsDeal& deal, const QString& oldvin, qint32 SalesPerson, qint32 user,
                   qevClsErrorMsgs& errmsgs);
+    // Changes the account status of the deal with its accounting (restock,
+    // repossession fee, give-back) and then prints the repossession letters:
+    // "10dayrepo.ltr" for status 7 with repoLetterOptions, the authorization
+    // and invoice letters for status 2. Nothing is printed after a refusal.
     bool changeStatus(qint32 stockNumber, qint32 newStatus, bool restock, double repoFee,
                       const QDate& newPlateExpiration, const QDate& newInspectionExpiration,
                       const QString& newPlates, const QString& newLocation, qint32 newMileage,
@@ -297,6 +302,11 @@ public:
                       qevClsErrorMsgs& errmsgs, double BlueBookVal);
     double getTradePayoff(const QString& vin, const QDate& payoffDate, qint32 user,
                           qevClsErrorMsgs& errmsgs) const;
+
+    // ---- deal status letters (qevClsVoreClientSales.cpp) ----
+    // The option texts of the ten-day repossession letter: what is owed
+    // besides the fee, with two decimals, and the fee as a plain number.
+    static QStringList repoLetterOptions(double payoff, double repoFee);
 
     // ---- cars (qevClsVoreClientCars.cpp) ----
     // Takes the car into inventory under a new stock number. True once the
