@@ -10,6 +10,8 @@
 #include "db/fuvModVersion.h"
 #include "inventory/ui/frmTransferVehicle.h"
 #include "inventory/ui/qevFrmAddVehicleToInventory.h"
+#include "inventory/ui/qevFrmQueries.h"
+#include "inventory/ui/qevFrmQueriesFindVehicle.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsFile.h"
@@ -93,6 +95,9 @@ int main(int argc, char** argv)
                  &fuvClsMainFormWizardHost::openUnsubmitted);
     features.add(QStringLiteral("cmdAddCarToInventory"), qevFrmAddVehicleToInventory::opener());
     features.add(QStringLiteral("cmdTransferVehicleLocation"), frmTransferVehicle::opener());
+    features.add(QStringLiteral("cmdQueries"), qevFrmQueries::opener());
+    features.add(QStringLiteral("cmdRemoveCar"),
+                 qevFrmQueriesFindVehicle::opener(25, QStringLiteral("Remove Car")));
     StartUpSequence startUp(
         client, features, {QDir::currentPath(), QApplication::applicationDirPath(), folder.path()});
     running = &startUp;
