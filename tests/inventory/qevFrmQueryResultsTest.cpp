@@ -1,5 +1,6 @@
 #include "inventory/ui/qevFrmQueryResults.h"
 
+#include "../printing/PdfText.h"
 #include "PickerWindowsFixture.h"
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsDeal.h"
@@ -7,18 +8,23 @@
 #include "inventory/PickedRecords.h"
 #include "inventory/RecordPickerTargets.h"
 #include "inventory/qevClsCar.h"
+#include "inventory/ui/DealListPreview.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "platform/MessageBox.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
+#include "printing/ui/fuvFrmPrintPreview.h"
 #include "support/EmployeeRows.h"
 #include "support/WindowScreenshot.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -165,8 +171,14 @@ TEST_F(QueryResultsWindowTest, OkHandsTheChosenRecordToTheReceiverOfItsAction)
         qint32 action;
         std::function<qint64()> handed;
     } cases[] = {
-        {5, [&] { return deals.deals.isEmpty() ? -1 : deals.deals.last()->stocknum(); }},
-        {11, [&] { return billOfSale.stocks.isEmpty() ? -1 : billOfSale.stocks.last(); }},
+        {5,
+         [&] {
+             return deals.deals.isEmpty() ? -1 : deals.deals.last()->stocknum();
+         }},
+        {11,
+         [&] {
+             return billOfSale.stocks.isEmpty() ? -1 : billOfSale.stocks.last();
+         }},
         {32,
          [] {
              const auto& picked = PickedRecords::program().pickedSaleDeal;
@@ -207,8 +219,9 @@ TEST_F(QueryResultsWindowTest, DepositsOfACarWithNoneSayWhichCar)
     auto results = resultsFor(7);
     goToRow(*results, rowOf(*results, unsold));
     clickOk(*results);
-    EXPECT_EQ(shownBoxes(), QStringList{QStringLiteral(
-                                "No Deposits|No deposits found for car with Vin 1HGCM82633A004352")});
+    EXPECT_EQ(shownBoxes(),
+              QStringList{QStringLiteral(
+                  "No Deposits|No deposits found for car with Vin 1HGCM82633A004352")});
     EXPECT_FALSE(results->isVisible());
 }
 
@@ -293,7 +306,7 @@ TEST_F(QueryResultsWindowTest, ARefusedRemovalIsShownBehindItsLeadIn)
 {
     // The removal acts for the logged-in employee, who no longer works here.
     const qint32 clerk = EmployeeRows::add(*db->connect(), QStringLiteral("former"), QString(),
-                                          EmployeeRows::allPrivileges(), false);
+                                           EmployeeRows::allPrivileges(), false);
     auto results = resultsFor(14);
     results->numUser = clerk;
     goToRow(*results, rowOf(*results, retail));
@@ -335,4 +348,26 @@ TEST_F(QueryResultsWindowTest, ADoubleClickIsOkExceptForTheShowOnlyCode)
         EXPECT_EQ(results->isVisible(), action == 10) << action;
     }
     EXPECT_EQ(deals.deals.size(), 1);
+}
+
+TEST_F(QueryResultsWindowTest, TheListPrintsInTheColumnsItShows)
+{
+    const QString path = PdfText::outputFolder() + QStringLiteral("/deal-list.pdf");
+    QFile::remove(path);
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    auto results = resultsFor(10);
+    DealListPreview preview(*results->deallist());
+    fuvFrmPrintPreview& window = preview.window();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Print Preview - Deal List"));
+    qint16 last = 0;
+    window.PrintDocument(1, last);
+    printer.setOutputFileName(QString());
+    if (!PdfText::available())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const QString text = PdfText::text(path);
+    EXPECT_TRUE(text.contains(QStringLiteral("Deal List")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Stock ID")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Rivera")));
 }

@@ -16,6 +16,7 @@
 #include "inventory/qevClsColorList.h"
 #include "inventory/qevClsTitle.h"
 #include "inventory/qevClsVehicleFeatures.h"
+#include "inventory/ui/DealListPreview.h"
 #include "inventory/ui/WidgetNames.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsCompany.h"
@@ -311,6 +312,13 @@ void qevFrmQueryResults::buildVehicleFrame()
     status->addRow(named(new QLabel(QStringLiteral("Number of Results:"), status->parentWidget()),
                          "lblNumberOFResults"),
                    m_txtNumOfResults);
+    auto* print = named(new QPushButton(QStringLiteral("Print List"), status->parentWidget()),
+                        "cmdPrintLIst");
+    status->addRow(print);
+    connect(print, &QPushButton::clicked, this, [this] {
+        DealListPreview preview(*m_deals);
+        preview.show(this);
+    });
     auto* total = named(new QLabel(status->parentWidget()), "numTotalLoanBallance");
     total->setVisible(false);
     m_values.insert(total->objectName(), total);
@@ -733,6 +741,8 @@ void qevFrmQueryResults::SetSpanish()
     findChild<QGroupBox*>(QStringLiteral("fraHistoryVehicleInfo"))
         ->setTitle(QStringLiteral("Historial"));
     findChild<QGroupBox*>(QStringLiteral("fraStatus"))->setTitle(QStringLiteral("Estado"));
+    findChild<QPushButton*>(QStringLiteral("cmdPrintLIst"))
+        ->setText(QStringLiteral("Imprimir Lista"));
     m_cmdExit->setText(QStringLiteral("Cancelar"));
     m_mnuView->setTitle(QStringLiteral("Ver"));
     m_mnuSort->setTitle(QStringLiteral("Fuente"));
