@@ -53,7 +53,9 @@ protected:
     {
         auto results = std::make_unique<qevFrmQueryResults>(*services);
         results->numUser = buyer;
-        results->setDeallist(allDeals());
+        const auto deals = allDeals();
+        results->setDeallist(deals);
+        results->showDealCount(deals->Count(), deals->remainingPrincipal());
         results->setAction(action);
         results->pickfirstInGrid();
         activate(*results);

@@ -107,6 +107,8 @@ qevFrmQueriesFindVehicle::qevFrmQueriesFindVehicle(DealSearchPort& search,
     m_numYear->setMax(9999);
     m_numYear->setDataFormat(QStringLiteral("0"));
     m_numYear->setShowText(false);
+    m_numYear->setMinimumHeight(m_mskVin->sizeHint().height());
+    m_mskVin->setMinimumWidth(m_mskVin->fontMetrics().horizontalAdvance(QString(20, u'W')));
     m_cboMake = pickList(general, "cboMake");
     m_cboModel = pickList(general, "cboModel");
     m_cboBody = pickList(general, "cboBody");
@@ -193,6 +195,7 @@ qevFrmQueriesFindVehicle::qevFrmQueriesFindVehicle(DealSearchPort& search,
     auto* left = new QVBoxLayout;
     left->addWidget(general);
     left->addWidget(place);
+    left->addStretch();
     auto* right = new QVBoxLayout;
     right->addWidget(m_fmeBuyer);
     right->addWidget(m_fraCompanyPurchased);

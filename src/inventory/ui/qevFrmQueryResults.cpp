@@ -220,6 +220,7 @@ qevFrmQueryResults::qevFrmQueryResults(RecordPickerServices& services, QWidget* 
     buttons->addWidget(m_cmdOK);
     buttons->addWidget(m_cmdExit);
     outer->addLayout(buttons);
+    resize(1180, 620);
     qApp->installEventFilter(this);
 }
 
@@ -278,8 +279,10 @@ void qevFrmQueryResults::buildVehicleFrame()
     using namespace qevFrmQueryResultsParts;
     auto* frame = named(new QWidget(this), "fmeVehicle");
     m_frames.insert(frame->objectName(), frame);
-    auto* row = new QHBoxLayout(frame);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
     QHash<QString, QFormLayout*> forms;
     const std::pair<const char*, const char*> subFrames[] = {
         {"fraIdentificationVehicleInfo", "Identification"},
@@ -289,7 +292,7 @@ void qevFrmQueryResults::buildVehicleFrame()
     for (const auto& [name, caption] : subFrames) {
         auto* box = named(new QGroupBox(QString::fromLatin1(caption), frame), name);
         forms.insert(QString::fromLatin1(name), new QFormLayout(box));
-        row->addWidget(box);
+        row->addWidget(box, 1);
     }
     for (const PanelField& field : vehicleFields) {
         QFormLayout* form = forms.value(QString::fromLatin1(field.frame));
@@ -306,23 +309,29 @@ void qevFrmQueryResults::buildVehicleFrame()
         m_values.value(QString::fromLatin1(hidden))->setVisible(false);
         findChild<QLabel*>(QStringLiteral("cap_") + QString::fromLatin1(hidden))->setVisible(false);
     }
-    auto* status = forms.value(QStringLiteral("fraStatus"));
-    m_txtNumOfResults = named(new QLineEdit(status->parentWidget()), "txtNumOfResults");
+    auto* footer = new QHBoxLayout;
+    column->addLayout(footer);
+    footer->addWidget(
+        named(new QLabel(QStringLiteral("Number of Results:"), frame), "lblNumberOFResults"));
+    m_txtNumOfResults = named(new QLineEdit(frame), "txtNumOfResults");
     m_txtNumOfResults->setReadOnly(true);
-    status->addRow(named(new QLabel(QStringLiteral("Number of Results:"), status->parentWidget()),
-                         "lblNumberOFResults"),
-                   m_txtNumOfResults);
-    auto* print = named(new QPushButton(QStringLiteral("Print List"), status->parentWidget()),
-                        "cmdPrintLIst");
-    status->addRow(print);
+    m_txtNumOfResults->setMaximumWidth(80);
+    footer->addWidget(m_txtNumOfResults);
+    auto* totalCaption =
+        named(new QLabel(QStringLiteral("Total Loan Ballance"), frame), "lblTotalLoanBallance");
+    totalCaption->setVisible(false);
+    footer->addWidget(totalCaption);
+    auto* total = named(new QLabel(frame), "numTotalLoanBallance");
+    total->setVisible(false);
+    m_values.insert(total->objectName(), total);
+    footer->addWidget(total);
+    footer->addStretch();
+    auto* print = named(new QPushButton(QStringLiteral("Print List"), frame), "cmdPrintLIst");
+    footer->addWidget(print);
     connect(print, &QPushButton::clicked, this, [this] {
         DealListPreview preview(*m_deals);
         preview.show(this);
     });
-    auto* total = named(new QLabel(status->parentWidget()), "numTotalLoanBallance");
-    total->setVisible(false);
-    m_values.insert(total->objectName(), total);
-    status->addRow(total);
 }
 
 void qevFrmQueryResults::buildPersonFrame()
