@@ -17,6 +17,7 @@
 #include "inventory/qevClsTitle.h"
 #include "inventory/qevClsVehicleFeatures.h"
 #include "inventory/ui/DealListPreview.h"
+#include "inventory/ui/ResultsGridSink.h"
 #include "inventory/ui/WidgetNames.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsCompany.h"
@@ -28,7 +29,6 @@
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ProgressBarSink.h"
-#include "platform/ui/TableWidgetGridSink.h"
 
 #include <QAction>
 #include <QApplication>
@@ -145,21 +145,6 @@ QString number(double value)
 QString phone(const std::shared_ptr<qevClsPhoneNumbers>& number)
 {
     return number ? number->Number() : QString();
-}
-
-// The heading row the record lists write goes into the grid's header, which
-// is the grid's one fixed row.
-void headingToHeader(QTableWidget* grid)
-{
-    if (grid->rowCount() == 0)
-        return;
-    QStringList headings;
-    for (int column = 0; column < grid->columnCount(); ++column) {
-        const QTableWidgetItem* item = grid->item(0, column);
-        headings.append(item ? item->text() : QString());
-    }
-    grid->removeRow(0);
-    grid->setHorizontalHeaderLabels(headings);
 }
 
 } // namespace qevFrmQueryResultsParts
@@ -437,8 +422,9 @@ void qevFrmQueryResults::setToShow(qint32 layout)
 
 void qevFrmQueryResults::fillGrid()
 {
-    TableWidgetGridSink grid(m_grdResults);
+    ResultsGridSink grid(m_grdResults);
     m_grdResults->blockSignals(true);
+    m_grdResults->setUpdatesEnabled(false);
     switch (m_toShow) {
     case RecordPickerCodes::PersonLayout:
         m_persons->addToGrid(grid, nullptr);
@@ -464,8 +450,7 @@ void qevFrmQueryResults::fillGrid()
         m_deals->addToGrid(grid);
         break;
     }
-    qevFrmQueryResultsParts::headingToHeader(m_grdResults);
-    m_grdResults->resizeColumnsToContents();
+    m_grdResults->setUpdatesEnabled(true);
     m_grdResults->blockSignals(false);
 }
 
