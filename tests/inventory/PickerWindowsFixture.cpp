@@ -94,10 +94,14 @@ void PickerWindowsTest::sell(qint64 stockNumber, qint32 type, const QString& fir
 void PickerWindowsTest::addDeposit(qint64 stockNumber, qint64 group, double amount)
 {
     const auto connection = db->connect();
+    const qint64 payer = 9000 + group;
+    connection->execute(
+        QStringLiteral("INSERT INTO tblPerson (ID, First_Name, Last_Name) VALUES (?, ?, ?)"),
+        {payer, QStringLiteral("Lee"), QStringLiteral("Park")});
     connection->execute(
         QStringLiteral("INSERT INTO tblPaymentGroup (id, paymentDate, stocknum, payType, cust, "
                        "removed) VALUES (?, ?, ?, ?, ?, ?)"),
-        {group, QDate(2026, 3, 12), stockNumber, VehicleDeposits::depositPayType, 0, false});
+        {group, QDate(2026, 3, 12), stockNumber, VehicleDeposits::depositPayType, payer, false});
     connection->execute(QStringLiteral("INSERT INTO tblPayment (id, paymentGroupID, "
                                        "totalPayment) VALUES (?, ?, ?)"),
                         {group, group, amount});

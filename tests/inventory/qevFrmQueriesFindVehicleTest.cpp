@@ -1,6 +1,7 @@
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
 
 #include "PickerWindowsFixture.h"
+#include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
 #include "inventory/RecordPickerTargets.h"
@@ -10,6 +11,10 @@
 #include "support/WindowScreenshot.h"
 #include "support/WindowTesting.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -257,4 +262,66 @@ TEST_F(FindVehicleWindowTest, TheWindowLooksAsLoaded)
 {
     EXPECT_EQ(child<QLineEdit>(*window, "mskVin")->displayText(), QString(17, QLatin1Char('_')));
     saveWindowScreenshot(*window, QStringLiteral("qevFrmQueriesFindVehicle.png"));
+}
+
+TEST_F(FindVehicleWindowTest, TheYearBoxStartsOverOnEntryAndLooksEmptyAtZero)
+{
+    search->answer = [](qevClsErrorMsgs&) {
+        return dealsOf({});
+    };
+    auto* year = child<fuvCtlNumberBox>(*window, "numYear");
+    auto* plates = child<QLineEdit>(*window, "mskPlates");
+    year->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(year->textBox()->hasFocus());
+    QTest::keyClicks(year->textBox(), QStringLiteral("2004"));
+    plates->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->criteria().year, 2004);
+    year->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(year->value(), 0);
+    plates->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(year->ShowText());
+    EXPECT_EQ(window->criteria().year, 0);
+}
+
+TEST_F(FindVehicleWindowTest, PlatesTakeSixLettersOrDigitsAndTheDateRangesFollowAllDates)
+{
+    auto* plates = child<QLineEdit>(*window, "mskPlates");
+    plates->setFocus();
+    plates->setCursorPosition(0);
+    QTest::keyClicks(plates, QStringLiteral("ab-12*34x"));
+    EXPECT_EQ(plates->displayText(), QStringLiteral("AB1234"));
+    auto* allSold = child<QCheckBox>(*window, "chkSold");
+    auto* soldAfter = child<QDateEdit>(*window, "dtpSoldAfter");
+    EXPECT_FALSE(soldAfter->isEnabled());
+    QTest::mouseClick(allSold, Qt::LeftButton);
+    EXPECT_TRUE(soldAfter->isEnabled());
+    EXPECT_EQ(soldAfter->date(), QDate(1900, 1, 1));
+    search->answer = [](qevClsErrorMsgs&) {
+        return dealsOf({});
+    };
+    // An unchecked range counts as a criterion even at 1/1/1900, which limits nothing.
+    clickSearch();
+    ASSERT_EQ(search->calls.size(), 1);
+    EXPECT_EQ(search->calls.at(0).soldAfter, QDate(1900, 1, 1));
+    EXPECT_EQ(shownBoxes().at(0).left(16), QStringLiteral("Please Try Again"));
+}
+
+TEST_F(FindVehicleWindowTest, TheInventoryLimitLocksOwnershipAndCustomerNames)
+{
+    window->allowUnSoldVehiclesOnly(false);
+    EXPECT_EQ(child<QComboBox>(*window, "cboOwnership")->currentText(),
+              QStringLiteral("In Inventory"));
+    EXPECT_FALSE(child<QComboBox>(*window, "cboOwnership")->isEnabled());
+    EXPECT_FALSE(child<QCheckBox>(*window, "chkSold")->isEnabled());
+    EXPECT_TRUE(child<QCheckBox>(*window, "chkSold")->isChecked());
+    EXPECT_TRUE(child<QLineEdit>(*window, "txtBuyerLastName")->isReadOnly());
+    qevFrmQueriesFindVehicle buyers(*search, *services);
+    buyers.allowUnSoldVehiclesOnly(true);
+    EXPECT_FALSE(child<QLineEdit>(buyers, "txtBuyerLastName")->isReadOnly());
+    // A current location that is not active leaves "Any", locked all the same.
+    buyers.allowCurrLocationOnly(QStringLiteral("99"));
+    EXPECT_EQ(child<QComboBox>(buyers, "cboLocation")->currentText(), QStringLiteral("Any"));
+    EXPECT_FALSE(child<QComboBox>(buyers, "cboLocation")->isEnabled());
 }

@@ -242,6 +242,10 @@ TEST_F(QueryResultsWindowTest, TwoDepositsTurnTheWindowIntoADepositChooser)
     EXPECT_FALSE(results->disabled);
     EXPECT_TRUE(child<QGroupBox>(*results, "fmeDeposit")->isVisible());
     EXPECT_EQ(value(*results, "txtAmount"), QStringLiteral("1234.5"));
+    EXPECT_EQ(value(*results, "txtDate"), QStringLiteral("3/12/2026"));
+    EXPECT_EQ(value(*results, "txtDepositedBy"), QStringLiteral("Lee Park"));
+    EXPECT_TRUE(
+        child<QLineEdit>(*results, "txtCarDescription")->text().endsWith(QStringLiteral("004352")));
     EXPECT_TRUE(transfer.deposits.isEmpty());
     goToRow(*results, 2);
     clickOk(*results);

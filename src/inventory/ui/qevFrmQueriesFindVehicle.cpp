@@ -42,6 +42,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace qevFrmQueriesFindVehicleParts {
@@ -106,7 +107,6 @@ qevFrmQueriesFindVehicle::qevFrmQueriesFindVehicle(DealSearchPort& search,
     m_numYear = named(new fuvCtlNumberBox(general), "numYear");
     m_numYear->setMax(9999);
     m_numYear->setDataFormat(QStringLiteral("0"));
-    m_numYear->setShowText(false);
     m_numYear->setMinimumHeight(m_mskVin->sizeHint().height());
     m_mskVin->setMinimumWidth(m_mskVin->fontMetrics().horizontalAdvance(QString(20, u'W')));
     m_cboMake = pickList(general, "cboMake");
@@ -229,11 +229,12 @@ qevFrmQueriesFindVehicle::qevFrmQueriesFindVehicle(DealSearchPort& search,
         combo->installEventFilter(this);
     for (QWidget* control :
          {static_cast<QWidget*>(m_mskVin), static_cast<QWidget*>(m_mskPlates),
-          static_cast<QWidget*>(m_numYear->textBox()), static_cast<QWidget*>(m_dtpPurchasedAfter),
-          static_cast<QWidget*>(m_dtpPurchasedBefore), static_cast<QWidget*>(m_dtpSoldAfter),
-          static_cast<QWidget*>(m_dtpSoldBefore)})
+          static_cast<QWidget*>(m_numYear), static_cast<QWidget*>(m_numYear->textBox()),
+          static_cast<QWidget*>(m_dtpPurchasedAfter), static_cast<QWidget*>(m_dtpPurchasedBefore),
+          static_cast<QWidget*>(m_dtpSoldAfter), static_cast<QWidget*>(m_dtpSoldBefore)})
         control->installEventFilter(this);
     fuvModControls::installComboTypeAhead(m_cboOwnership);
+    showYearText(false);
     load();
 }
 
@@ -450,16 +451,26 @@ bool qevFrmQueriesFindVehicle::eventFilter(QObject* watched, QEvent* event)
     }
     if ((watched == m_mskVin || watched == m_mskPlates) && event->type() == QEvent::FocusIn)
         fuvModControls::selectAllText(static_cast<QWidget*>(watched));
-    if (watched == m_numYear->textBox()) {
-        if (event->type() == QEvent::FocusIn) {
+    if (watched == m_numYear || watched == m_numYear->textBox()) {
+        // Entering the box starts the year over; the box forwards the focus
+        // to its text, so only the first of the two entries counts.
+        if (event->type() == QEvent::FocusIn && !m_yearEntered) {
+            m_yearEntered = true;
             m_numYear->setValue(0);
-            m_numYear->setShowText(true);
-        } else if (event->type() == QEvent::FocusOut && m_numYear->value() == 0) {
-            m_numYear->setShowText(false);
+            showYearText(true);
+            if (watched == m_numYear)
+                m_numYear->textBox()->setFocus(static_cast<QFocusEvent*>(event)->reason());
+        } else if (event->type() == QEvent::FocusOut && watched == m_numYear->textBox()) {
+            m_yearEntered = false;
+            // The box takes the typed year when it loses the focus, after this.
+            QTimer::singleShot(0, this, [this] {
+                if (m_numYear->value() == 0 && !m_numYear->textBox()->hasFocus())
+                    showYearText(false);
+            });
         } else if (event->type() == QEvent::KeyPress &&
                    static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace &&
                    QString::number(m_numYear->value()).size() == 1) {
-            m_numYear->setShowText(false);
+            showYearText(false);
         }
     }
     for (QDateEdit* picker :
@@ -476,6 +487,15 @@ bool qevFrmQueriesFindVehicle::eventFilter(QObject* watched, QEvent* event)
             PickListCompletion::complete(combo, false);
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void qevFrmQueriesFindVehicle::showYearText(bool shown)
+{
+    // A box whose text is hidden takes the focus itself, so it can still be
+    // entered.
+    m_numYear->setShowText(shown);
+    m_numYear->setFocusProxy(shown ? m_numYear->textBox() : nullptr);
+    m_numYear->setFocusPolicy(Qt::StrongFocus);
 }
 
 VehicleSearch::Criteria qevFrmQueriesFindVehicle::criteria() const

@@ -66,6 +66,7 @@ private:
     void SetSpanish();
     void dateRangeAll(QCheckBox* all, QDateEdit* after, QDateEdit* before);
     void makeChosen();
+    void showYearText(bool shown);
     void lock(QWidget* control);
     void showResults(const std::shared_ptr<class qevClsDealList>& deals);
     void endBusy();
@@ -73,6 +74,7 @@ private:
     DealSearchPort& m_search;
     RecordPickerServices& m_services;
     qint32 m_action = 0;
+    bool m_yearEntered = false;
 
     QLineEdit* m_mskVin = nullptr;
     QLineEdit* m_txtExcelID = nullptr;
