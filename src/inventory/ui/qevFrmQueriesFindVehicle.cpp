@@ -49,6 +49,14 @@ namespace qevFrmQueriesFindVehicleParts {
 
 constexpr quint32 lightGrey = 0x00E0E0E0;
 
+// The light grey of a box the user cannot change.
+void paintGrey(QWidget* control)
+{
+    QPalette palette = control->palette();
+    palette.setColor(QPalette::Base, fuvModControls::colorOf(lightGrey));
+    control->setPalette(palette);
+}
+
 QComboBox* pickList(QWidget* parent, const char* name)
 {
     auto* combo = named(new QComboBox(parent), name);
@@ -339,10 +347,7 @@ void qevFrmQueriesFindVehicle::lock(QWidget* control)
     } else if (auto* box = qobject_cast<QLineEdit*>(control)) {
         box->setReadOnly(true);
     }
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Base,
-                     fuvModControls::colorOf(qevFrmQueriesFindVehicleParts::lightGrey));
-    control->setPalette(palette);
+    qevFrmQueriesFindVehicleParts::paintGrey(control);
     control->setFocusPolicy(Qt::NoFocus);
 }
 
@@ -402,12 +407,8 @@ void qevFrmQueriesFindVehicle::chooseLocal()
     options.chkEnablePurchasePrice = false;
     for (QWidget* control :
          {static_cast<QWidget*>(m_cboAuction), static_cast<QWidget*>(m_cboDealer),
-          static_cast<QWidget*>(m_txtLastName)}) {
-        QPalette palette = control->palette();
-        palette.setColor(QPalette::Base,
-                         fuvModControls::colorOf(qevFrmQueriesFindVehicleParts::lightGrey));
-        control->setPalette(palette);
-    }
+          static_cast<QWidget*>(m_txtLastName)})
+        qevFrmQueriesFindVehicleParts::paintGrey(control);
 }
 
 void qevFrmQueriesFindVehicle::dateRangeAll(QCheckBox* all, QDateEdit* after, QDateEdit* before)
@@ -423,16 +424,7 @@ void qevFrmQueriesFindVehicle::dateRangeAll(QCheckBox* all, QDateEdit* after, QD
 
 void qevFrmQueriesFindVehicle::makeChosen()
 {
-    qevClsCar make;
-    make.setMake(m_cboMake->currentText());
-    try {
-        ComboBoxSink models(m_cboModel);
-        make.fillModelComboFromMake(models);
-    } catch (const DbException& failure) {
-        MessageBox::error(failure.description());
-    }
-    m_cboModel->setCurrentIndex(-1);
-    m_cboModel->setEditText(QString());
+    PickListCompletion::fillModelsOfMake(m_cboMake->currentText(), m_cboModel);
 }
 
 bool qevFrmQueriesFindVehicle::eventFilter(QObject* watched, QEvent* event)

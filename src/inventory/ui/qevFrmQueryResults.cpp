@@ -608,22 +608,22 @@ void qevFrmQueryResults::viewClicked(QAction* item, qint32 column)
         item->setChecked(!item->isChecked());
         return;
     }
-    modMainForm::beginBusy(this);
-    disabled = true;
-    m_deals->setColumnShown(column, item->isChecked());
-    m_grdResults->setVisible(false);
-    fillGrid();
-    m_grdResults->setVisible(true);
-    disabled = false;
-    modMainForm::endBusy(this);
+    rebuildGrid([this, item, column] { m_deals->setColumnShown(column, item->isChecked()); });
 }
 
 void qevFrmQueryResults::sortBy(qint32 key)
 {
+    rebuildGrid([this, key] {
+        ProgressBarSink progress(m_prgProgress);
+        m_deals->Sort(key, &progress);
+    });
+}
+
+void qevFrmQueryResults::rebuildGrid(const std::function<void()>& change)
+{
     modMainForm::beginBusy(this);
     disabled = true;
-    ProgressBarSink progress(m_prgProgress);
-    m_deals->Sort(key, &progress);
+    change();
     m_grdResults->setVisible(false);
     fillGrid();
     m_grdResults->setVisible(true);
@@ -635,18 +635,17 @@ void qevFrmQueryResults::searchName()
 {
     m_persons->setFirstName(m_txtSearchFirstNAme->text());
     m_persons->setLastName(m_txtSearchLastName->text());
-    try {
-        m_persons->fillPersonList();
-    } catch (const DbException& failure) {
-        MessageBox::error(failure.description());
-    }
-    fillGrid();
-    pickfirstInGrid();
+    refillPersons();
 }
 
 void qevFrmQueryResults::searchCompany()
 {
     m_persons->setCompanyName(m_txtSerchCompany->text());
+    refillPersons();
+}
+
+void qevFrmQueryResults::refillPersons()
+{
     try {
         m_persons->fillPersonList();
     } catch (const DbException& failure) {

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -81,6 +82,9 @@ private:
     void showDeposit(int row);
     void viewClicked(QAction* item, qint32 column);
     void sortBy(qint32 key);
+    // Changes the list, then writes the grid again while the window is busy.
+    void rebuildGrid(const std::function<void()>& change);
+    void refillPersons();
     void searchName();
     void searchCompany();
     void label(const char* name, const QString& text);
