@@ -325,3 +325,18 @@ TEST_F(FindVehicleWindowTest, TheInventoryLimitLocksOwnershipAndCustomerNames)
     EXPECT_EQ(child<QComboBox>(buyers, "cboLocation")->currentText(), QStringLiteral("Any"));
     EXPECT_FALSE(child<QComboBox>(buyers, "cboLocation")->isEnabled());
 }
+
+TEST_F(FindVehicleWindowTest, ChoosingAMakeListsItsModels)
+{
+    auto* make = child<QComboBox>(*window, "cboMake");
+    auto* model = child<QComboBox>(*window, "cboModel");
+    EXPECT_EQ(model->count(), 4); // the empty entry and the three models
+    make->setFocus();
+    const int beta = make->findText(QStringLiteral("Beta"));
+    ASSERT_GE(beta, 0);
+    make->setCurrentIndex(beta);
+    emit make->activated(beta);
+    EXPECT_EQ(model->count(), 1);
+    EXPECT_EQ(model->itemText(0), QStringLiteral("Cruiser"));
+    EXPECT_EQ(model->currentText(), QString());
+}

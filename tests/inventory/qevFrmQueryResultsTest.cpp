@@ -377,3 +377,30 @@ TEST_F(QueryResultsWindowTest, TheListPrintsInTheColumnsItShows)
     EXPECT_TRUE(text.contains(QStringLiteral("Stock ID")));
     EXPECT_TRUE(text.contains(QStringLiteral("Rivera")));
 }
+
+TEST_F(QueryResultsWindowTest, ViewItemsSwitchTheirColumnExceptWhileLoading)
+{
+    auto results = resultsFor(5);
+    auto* grid = child<QTableWidget>(*results, "grdResults");
+    auto* buyAmount = results->findChild<QAction*>(QStringLiteral("mnuBuyAmount"));
+    const auto headings = [grid] {
+        QStringList texts;
+        for (int column = 0; column < grid->columnCount(); ++column)
+            texts.append(grid->horizontalHeaderItem(column)->text());
+        return texts;
+    };
+    const QStringList before = headings();
+    results->loading = true;
+    buyAmount->trigger();
+    EXPECT_FALSE(buyAmount->isChecked());
+    EXPECT_EQ(headings(), before);
+    results->loading = false;
+    buyAmount->trigger();
+    EXPECT_TRUE(buyAmount->isChecked());
+    EXPECT_EQ(headings(), (QStringList{QStringLiteral("Stock ID"), QStringLiteral("Customer Name"),
+                                       QStringLiteral("Vehicle"), QStringLiteral("ACV"),
+                                       QStringLiteral("Deal Status")}));
+    buyAmount->trigger();
+    EXPECT_FALSE(buyAmount->isChecked());
+    EXPECT_EQ(headings(), before);
+}
