@@ -14,6 +14,7 @@
 #include "inventory/RecordPickerTargets.h"
 #include "inventory/qevClsCar.h"
 #include "parties/PersonReceiver.h"
+#include "parties/qevClsOtherNameList.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPersonList.h"
 #include "payments/qevClsPaymentGroup.h"
@@ -172,6 +173,10 @@ RecordPickerHandOff::Outcome RecordPickerHandOff::handOff(Chosen& chosen,
         return lastPayment(chosen, progress);
     case 32:
         m_picked.pickedSaleDeal = chosenDeal(chosen);
+        return Outcome::Close;
+    case 62:
+        if (chosen.others && chosen.row >= 1 && chosen.row <= chosen.others->Count())
+            m_picked.pickedOtherName = chosen.others->item(chosen.row);
         return Outcome::Close;
     case 52:
         m_picked.pickedSplitDeal = rowDeal(chosen);

@@ -12,6 +12,7 @@ class qevClsDeal;
 class qevClsDealList;
 class qevClsErrorMsgs;
 class qevClsPaymentGroupList;
+class qevClsOtherNameList;
 class qevClsPersonList;
 
 // The results window's OK: the selection checks, then the hand-off of the
@@ -39,6 +40,7 @@ public:
         std::shared_ptr<qevClsDealList> deals;
         std::shared_ptr<qevClsPaymentGroupList> deposits;
         std::shared_ptr<qevClsPersonList> persons;
+        std::shared_ptr<qevClsOtherNameList> others;
     };
 
     RecordPickerHandOff(RecordPickerServices& services, RecordPickerTargets& targets,

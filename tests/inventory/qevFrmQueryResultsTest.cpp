@@ -9,6 +9,11 @@
 #include "inventory/RecordPickerTargets.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/ui/DealListPreview.h"
+#include "parties/PersonReceiver.h"
+#include "parties/qevClsOtherName.h"
+#include "parties/qevClsOtherNameList.h"
+#include "parties/qevClsPerson.h"
+#include "parties/qevClsPhoneNumbers.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "platform/MessageBox.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
@@ -403,4 +408,56 @@ TEST_F(QueryResultsWindowTest, ViewItemsSwitchTheirColumnExceptWhileLoading)
     buyAmount->trigger();
     EXPECT_FALSE(buyAmount->isChecked());
     EXPECT_EQ(headings(), before);
+}
+
+TEST_F(QueryResultsWindowTest, TheOtherNameLayoutShowsAnOtherNameAndPicksIt)
+{
+    auto others = std::make_shared<qevClsOtherNameList>();
+    auto phone = std::make_shared<qevClsPhoneNumbers>();
+    phone->setNumber(QStringLiteral("(512) 555-0142"));
+    others->Add(QStringLiteral("Stone"), QStringLiteral("Ray"), {}, phone, {}, {}, QString(),
+                QStringLiteral("0"), QString(), 31, QStringLiteral("31"));
+    qevFrmQueryResults results(*services);
+    results.setOtherlist(others);
+    results.setAction(62);
+    results.pickfirstInGrid();
+    activate(results);
+    EXPECT_EQ(results.ToShow(), 14);
+    EXPECT_EQ(value(results, "lblPLastName"), QStringLiteral("Stone"));
+    EXPECT_EQ(value(results, "lblPHomephone"), QStringLiteral("(512) 555-0142"));
+    EXPECT_EQ(child<QLabel>(results, "lblStaticHomePhone")->text(), QStringLiteral("Phone"));
+    for (const char* hidden : {"lblStaticDOB", "lblPSSN", "lblStaticWorkPhone"})
+        EXPECT_FALSE(child<QLabel>(results, hidden)->isVisible()) << hidden;
+    clickOk(results);
+    ASSERT_TRUE(PickedRecords::program().pickedOtherName);
+    EXPECT_EQ(PickedRecords::program().pickedOtherName->LastName(), QStringLiteral("Stone"));
+}
+
+TEST_F(QueryResultsWindowTest, ThePersonLayoutSearchesByNameAndHandsThePersonOn)
+{
+    struct Catcher final : PersonReceiver {
+        void receivePerson(qint32 passTo, std::shared_ptr<qevClsPerson> person) override
+        {
+            codes.append(passTo);
+            people.append(std::move(person));
+        }
+        QList<qint32> codes;
+        QList<std::shared_ptr<qevClsPerson>> people;
+    } billOfSale;
+    RecordPickerTargets::program().persons.insert(50, &billOfSale);
+    qevFrmQueryResults results(*services);
+    results.setAction(50);
+    results.pickfirstInGrid();
+    activate(results);
+    clickOk(results);
+    EXPECT_EQ(shownBoxes(), QStringList{QStringLiteral("Error.|Please choose a person.")});
+    child<QLineEdit>(results, "txtSearchLastName")->setText(QStringLiteral("Riv"));
+    QTest::mouseClick(child<QPushButton>(results, "cmdSearchName"), Qt::LeftButton);
+    EXPECT_EQ(child<QTableWidget>(results, "grdResults")->rowCount(), 1);
+    EXPECT_EQ(value(results, "lblPLastName"), QStringLiteral("Rivera"));
+    EXPECT_EQ(value(results, "lblPzip"), QStringLiteral("78701"));
+    clickOk(results);
+    ASSERT_EQ(billOfSale.people.size(), 1);
+    EXPECT_EQ(billOfSale.codes.at(0), 50);
+    EXPECT_EQ(billOfSale.people.at(0)->LastName(), QStringLiteral("Rivera"));
 }

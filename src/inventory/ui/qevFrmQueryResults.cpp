@@ -21,6 +21,8 @@
 #include "inventory/ui/WidgetNames.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsCompany.h"
+#include "parties/qevClsOtherName.h"
+#include "parties/qevClsOtherNameList.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPersonList.h"
 #include "parties/qevClsPhoneNumbers.h"
@@ -152,7 +154,8 @@ QString phone(const std::shared_ptr<qevClsPhoneNumbers>& number)
 qevFrmQueryResults::qevFrmQueryResults(RecordPickerServices& services, QWidget* parent)
     : QDialog(parent), m_services(services), m_deals(std::make_shared<qevClsDealList>()),
       m_deposits(std::make_shared<qevClsPaymentGroupList>()),
-      m_persons(std::make_shared<qevClsPersonList>())
+      m_persons(std::make_shared<qevClsPersonList>()),
+      m_others(std::make_shared<qevClsOtherNameList>())
 {
     setObjectName(QStringLiteral("qevFrmQueryResults"));
     setWindowTitle(QStringLiteral("Query Results"));
@@ -359,7 +362,24 @@ void qevFrmQueryResults::buildPersonFrame()
                                 : contactForm;
         auto* value = named(new QLabel(form->parentWidget()), field.name);
         m_values.insert(value->objectName(), value);
-        form->addRow(QString::fromLatin1(field.caption), value);
+        auto* caption = new QLabel(QString::fromLatin1(field.caption), form->parentWidget());
+        caption->setObjectName(QStringLiteral("cap_") + value->objectName());
+        form->addRow(caption, value);
+    }
+    // The captions the other-name layout changes go by their own names.
+    const std::pair<const char*, const char*> captionNames[] = {
+        {"cap_lblPDateOfBirth", "lblStaticDOB"},
+        {"cap_lblPSSN", "lblStaticSSN"},
+        {"cap_lblPDL", "lblStaticTDLN"},
+        {"cap_lblPHomephone", "lblStaticHomePhone"},
+        {"cap_lblPWorkPhone", "lblStaticWorkPhone"}};
+    for (const auto& [from, to] : captionNames)
+        findChild<QLabel*>(QString::fromLatin1(from))->setObjectName(QString::fromLatin1(to));
+    for (const auto& [name, caption] :
+         {std::pair{"txtcustomerphone", "Phone"}, std::pair{"txtCustomerFax", "Fax"}}) {
+        auto* value = named(new QLabel(m_fmeCustomerIsCompany), name);
+        m_values.insert(value->objectName(), value);
+        companyForm->addRow(QString::fromLatin1(caption), value);
     }
     connect(cmdSearchName, &QPushButton::clicked, this, &qevFrmQueryResults::searchName);
     connect(company, &QPushButton::clicked, this, &qevFrmQueryResults::searchCompany);
@@ -394,6 +414,12 @@ void qevFrmQueryResults::setDepositList(std::shared_ptr<qevClsPaymentGroupList> 
     m_depositCar = carDescription;
 }
 
+void qevFrmQueryResults::setOtherlist(std::shared_ptr<qevClsOtherNameList> others)
+{
+    m_others = others ? std::move(others) : std::make_shared<qevClsOtherNameList>();
+    fillGrid();
+}
+
 void qevFrmQueryResults::setPersonList(std::shared_ptr<qevClsPersonList> persons)
 {
     m_persons = persons ? std::move(persons) : std::make_shared<qevClsPersonList>();
@@ -417,6 +443,13 @@ void qevFrmQueryResults::setToShow(qint32 layout)
         else if (QWidget* frame = m_frames.value(name))
             frame->setVisible(true);
     }
+    if (layout == RecordPickerCodes::OtherNameLayout) {
+        for (const char* hidden :
+             {"lblStaticDOB", "lblPDateOfBirth", "lblStaticSSN", "lblStaticTDLN",
+              "lblStaticWorkPhone", "lblPSSN", "lblPDL", "lblPWorkPhone"})
+            findChild<QLabel*>(QString::fromLatin1(hidden))->setVisible(false);
+        findChild<QLabel*>(QStringLiteral("lblStaticHomePhone"))->setText(QStringLiteral("Phone"));
+    }
     fillGrid();
 }
 
@@ -428,6 +461,9 @@ void qevFrmQueryResults::fillGrid()
     switch (m_toShow) {
     case RecordPickerCodes::PersonLayout:
         m_persons->addToGrid(grid, nullptr);
+        break;
+    case RecordPickerCodes::OtherNameLayout:
+        m_others->addToGrid(grid, nullptr);
         break;
     case RecordPickerCodes::DepositLayout: {
         grid.setRowCount(0);
@@ -513,6 +549,9 @@ void qevFrmQueryResults::rowClick()
     case RecordPickerCodes::PersonLayout:
         showPerson(row);
         break;
+    case RecordPickerCodes::OtherNameLayout:
+        showOtherName(row);
+        break;
     case RecordPickerCodes::DepositLayout:
         showDeposit(row);
         break;
@@ -586,7 +625,31 @@ void qevFrmQueryResults::showPerson(int row)
     label("lblPHomephone", phone(person->HomePhone()));
     label("lblPWorkPhone", phone(person->WorkPhone()));
     label("txtCustomerCompanyName", person->companyName());
+    label("txtCustomerFax", phone(person->OtherPhone()));
+    label("txtcustomerphone", phone(person->HomePhone()));
     if (!person->companyName().isEmpty())
+        m_fmeCustomerIsCompany->setVisible(true);
+}
+
+void qevFrmQueryResults::showOtherName(int row)
+{
+    if (row > m_others->Count())
+        return;
+    const auto other = m_others->item(row);
+    using qevFrmQueryResultsParts::phone;
+    label("lblPLastName", other->LastName());
+    label("lblPFirstName", other->FirstName());
+    if (const auto& address = other->address()) {
+        label("lblPStreet", address->Street());
+        label("lblPState", address->State());
+        label("lblPzip", address->zip());
+        label("lblPCity", address->City());
+    }
+    label("lblPHomephone", phone(other->Phone()));
+    label("txtCustomerCompanyName", other->companyName());
+    label("txtCustomerFax", phone(other->Fax()));
+    label("txtcustomerphone", phone(other->OtherPhone()));
+    if (!other->companyName().isEmpty())
         m_fmeCustomerIsCompany->setVisible(true);
 }
 
@@ -676,6 +739,7 @@ void qevFrmQueryResults::ok()
     chosen.deals = m_deals;
     chosen.deposits = m_deposits;
     chosen.persons = m_persons;
+    chosen.others = m_others;
     if (!handOff.check(chosen))
         return;
     disabled = true;

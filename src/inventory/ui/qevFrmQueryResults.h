@@ -19,6 +19,7 @@ class QTableWidget;
 class RecordPickerServices;
 class qevClsDealList;
 class qevClsPaymentGroupList;
+class qevClsOtherNameList;
 class qevClsPersonList;
 
 // The shared record picker: a grid of deals, persons or deposits with the
@@ -37,6 +38,8 @@ public:
                         const QString& carDescription);
     const std::shared_ptr<qevClsPersonList>& PersonList() const { return m_persons; }
     void setPersonList(std::shared_ptr<qevClsPersonList> persons);
+    const std::shared_ptr<qevClsOtherNameList>& otherlist() const { return m_others; }
+    void setOtherlist(std::shared_ptr<qevClsOtherNameList> others);
 
     bool loading = false;
     bool disabled = false;
@@ -80,6 +83,7 @@ private:
     void showVehicle(int row);
     void showPerson(int row);
     void showDeposit(int row);
+    void showOtherName(int row);
     void viewClicked(QAction* item, qint32 column);
     void sortBy(qint32 key);
     // Changes the list, then writes the grid again while the window is busy.
@@ -93,6 +97,7 @@ private:
     std::shared_ptr<qevClsDealList> m_deals;
     std::shared_ptr<qevClsPaymentGroupList> m_deposits;
     std::shared_ptr<qevClsPersonList> m_persons;
+    std::shared_ptr<qevClsOtherNameList> m_others;
     QString m_depositCar;
     qint32 m_action = 0;
     qint32 m_toShow = 0;
