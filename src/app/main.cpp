@@ -12,6 +12,8 @@
 #include "inventory/ui/frmTransferVehicle.h"
 #include "inventory/ui/qevFrmAddVehicleToInventory.h"
 #include "parties/ui/EditWindowOpener.h"
+#include "inventory/ui/qevFrmQueries.h"
+#include "inventory/ui/qevFrmQueriesFindVehicle.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsFile.h"
@@ -109,6 +111,9 @@ int main(int argc, char** argv)
     features.add(QStringLiteral("cmdTransferVehicleLocation"), frmTransferVehicle::opener());
     features.add(QStringLiteral("cmdTrackLabor"), qevFrmInsideLaborTrackingSheet::opener());
     features.add(QStringLiteral("cmdAddRepair"), qevFrmRepair::opener());
+    features.add(QStringLiteral("cmdQueries"), qevFrmQueries::opener());
+    features.add(QStringLiteral("cmdRemoveCar"),
+                 qevFrmQueriesFindVehicle::opener(25, QStringLiteral("Remove Car")));
     StartUpSequence startUp(
         client, features, {QDir::currentPath(), QApplication::applicationDirPath(), folder.path()});
     running = &startUp;

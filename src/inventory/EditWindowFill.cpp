@@ -11,6 +11,7 @@
 #include "inventory/qevClsTitle.h"
 #include "inventory/qevClsVehicleFeature.h"
 #include "inventory/qevClsVehicleFeatures.h"
+#include "parties/PartyRules.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
@@ -190,18 +191,11 @@ bool EditWindowFill::fitsMask(const QString& text, const QString& mask)
 {
     if (text.size() != mask.size())
         return false;
+    // A "9" place takes a digit or a blank: the blank it holds is written as is.
+    QString pattern = mask;
     for (qsizetype i = 0; i < mask.size(); ++i) {
-        const QChar place = mask.at(i);
-        const QChar typed = text.at(i);
-        if (place == QLatin1Char('#')) {
-            if (!typed.isDigit())
-                return false;
-        } else if (place == QLatin1Char('9')) {
-            if (!typed.isDigit() && typed != QLatin1Char(' '))
-                return false;
-        } else if (typed != place) {
-            return false;
-        }
+        if (mask.at(i) == QLatin1Char('9'))
+            pattern[i] = text.at(i) == QLatin1Char(' ') ? QLatin1Char(' ') : QLatin1Char('#');
     }
-    return true;
+    return PartyRules::matchesPattern(text, pattern);
 }

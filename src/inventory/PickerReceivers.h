@@ -87,3 +87,13 @@ public:
     virtual ~EditWindowReceiver() = default;
     virtual bool editDeal(const EditWindowFields& fields, std::shared_ptr<qevClsDeal> deal) = 0;
 };
+
+// The removal confirmation of a car that register checks still name: it
+// lists them and lets the clerk alter each; true when none names the car any
+// more.
+class RemovalConfirmation {
+public:
+    virtual ~RemovalConfirmation() = default;
+    virtual bool confirmChecks(const class qevclsAccountDetailList& checks, qint32 stockNumber,
+                               const QString& message) = 0;
+};

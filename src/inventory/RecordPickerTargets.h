@@ -12,6 +12,7 @@ class EditWindowReceiver;
 class MainDealReceiver;
 class PaymentDeskReceiver;
 class PersonReceiver;
+class RemovalConfirmation;
 class StockNumberReceiver;
 
 // Where the results window's OK sends the chosen record, by action code. A
@@ -31,6 +32,7 @@ public:
     MainDealReceiver* mainWindow = nullptr;         // actions 36 and 63
     DocumentReceiver* addDocument = nullptr;        // action 3
     EditWindowReceiver* editWindow = nullptr;       // action 2
+    RemovalConfirmation* confirmRemove = nullptr;   // action 14, checks naming the car
 
     DealReceiver* dealReceiver(qint32 action) const { return deals.value(action); }
     CarReceiver* carReceiver(qint32 action) const { return cars.value(action); }

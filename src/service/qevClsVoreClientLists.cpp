@@ -8,6 +8,7 @@
 #include "deal/qevClsDealList.h"
 #include "inventory/qevClsCarList.h"
 #include "parties/qevClsEmployeeList.h"
+#include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
 #include "platform/DbException.h"
@@ -170,6 +171,9 @@ qevClsVoreClient::getDepositList(qint32 stockNumber, qevClsErrorMsgs& errmsgs,
                 auto group = std::make_shared<qevClsPaymentGroup>();
                 group->id = rows.toInt(QStringLiteral("id"));
                 group->fromID();
+                // The picker names who made the deposit.
+                if (group->cust().id() > 0)
+                    group->cust().fromID(group->cust().id());
                 deposits.addGroup(std::move(group));
             }
         });

@@ -96,7 +96,8 @@ bool qevClsVoreClient::removeDeal(qint32 stockNumber, qint32 user, qevClsErrorMs
             deal.fromStock(stockNumber, errmsgs, true);
             if (errmsgs.Count() != before)
                 return false;
-            if (deal.stocknum() == -1 || deal.DealTypeID() == 0) {
+            // A car in stock without a sale is removed from inventory.
+            if (deal.stocknum() == -1) {
                 errmsgs.Add(
                     QStringLiteral("There is no deal with stock number %1.").arg(stockNumber));
                 return false;

@@ -99,15 +99,12 @@ TEST_F(VoreClientSalesTest, AnUnknownStockNumberOrAnEmployeeWithoutTheRightIsTol
     EXPECT_EQ(errors.Display(), QStringLiteral("clerk does not have the privilege to do this."));
 }
 
-TEST_F(VoreClientSalesTest, ACarWithoutASaleOrAnEmployeeWithoutTheRightRemovesNothing)
+TEST_F(VoreClientSalesTest, AnUnknownStockNumberOrAnEmployeeWithoutTheRightRemovesNothing)
 {
     const qint64 inStock = addCar(QStringLiteral("1HGCM82633A004352"));
     const qint64 deals = count(QStringLiteral("tblDeal"));
     EXPECT_FALSE(client.removeDeal(999, admin, errors));
-    EXPECT_FALSE(client.removeDeal(qint32(inStock), admin, errors));
-    EXPECT_EQ(errors.Display(), QStringLiteral("There is no deal with stock number 999.\r\n"
-                                               "There is no deal with stock number %1.")
-                                    .arg(inStock));
+    EXPECT_EQ(errors.Display(), QStringLiteral("There is no deal with stock number 999."));
 
     protectWithAdminPassword();
     const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivEditVehicle")});
@@ -122,6 +119,13 @@ TEST_F(VoreClientSalesTest, ACarWithoutASaleOrAnEmployeeWithoutTheRightRemovesNo
     EXPECT_EQ(errors.Display(), QStringLiteral("remover does not have the privilege to do this."));
     EXPECT_EQ(count(QStringLiteral("tblDeal")), deals);
     EXPECT_TRUE(takeChanges().isEmpty());
+}
+
+TEST_F(VoreClientSalesTest, ACarInStockWithoutASaleIsRemovedFromInventory)
+{
+    const qint64 inStock = addCar(QStringLiteral("1HGCM82633A004352"));
+    ASSERT_TRUE(client.removeDeal(qint32(inStock), admin, errors)) << shownErrors();
+    EXPECT_EQ(count(QStringLiteral("tblDeal"), QStringLiteral("Stock_Number = ?"), {inStock}), 0);
 }
 
 TEST_F(VoreClientSalesTest, OperationsOfRecordsNotKeptHereSaySo)
