@@ -144,13 +144,3 @@ bool qevClsVoreClient::changeStatus(qint32 stockNumber, qint32 newStatus, bool r
     Q_UNUSED(BlueBookVal)
     return notAvailable(QStringLiteral("Changing an account status"), errmsgs);
 }
-
-double qevClsVoreClient::getTradePayoff(const QString& vin, const QDate& payoffDate, qint32 user,
-                                        qevClsErrorMsgs& errmsgs) const
-{
-    Q_UNUSED(vin)
-    Q_UNUSED(payoffDate)
-    Q_UNUSED(user)
-    notAvailable(QStringLiteral("The payoff of a traded-in car"), errmsgs);
-    return -1;
-}
