@@ -8,6 +8,7 @@
 #include "app/ui/qevFrmMainForm.h"
 #include "contract/ui/fuvClsMainFormWizardHost.h"
 #include "db/fuvModVersion.h"
+#include "deal/ui/CashSaleFeatures.h"
 #include "inventory/ui/frmTransferVehicle.h"
 #include "inventory/ui/qevFrmAddVehicleToInventory.h"
 #include "platform/DataFolder.h"
@@ -93,6 +94,19 @@ int main(int argc, char** argv)
                  &fuvClsMainFormWizardHost::openUnsubmitted);
     features.add(QStringLiteral("cmdAddCarToInventory"), qevFrmAddVehicleToInventory::opener());
     features.add(QStringLiteral("cmdTransferVehicleLocation"), frmTransferVehicle::opener());
+    // Cash sales and account windows; the sale's payment and papers come
+    // with the payment desk and the printouts.
+    const CashSaleFeatures::Services saleServices;
+    features.add(QStringLiteral("cmdCashDeal"), CashSaleFeatures::cashDeal(saleServices));
+    features.add(QStringLiteral("cmdDriveOut"), CashSaleFeatures::driveOut(saleServices));
+    features.add(QStringLiteral("cmdCalculatePayoff"), CashSaleFeatures::calculatePayoff());
+    features.add(QStringLiteral("cmdStatusChange"), CashSaleFeatures::changeStatus({}, false));
+    features.add(QStringLiteral("cmdPutACarUpForRepo"),
+                 CashSaleFeatures::changeStatus(QStringLiteral("Inactive Account"), false));
+    features.add(QStringLiteral("cmdRepoCar"),
+                 CashSaleFeatures::changeStatus(QStringLiteral("Repossessed"), false));
+    features.add(QStringLiteral("cmdReturnCar"),
+                 CashSaleFeatures::changeStatus(QStringLiteral("Active Account"), true));
     StartUpSequence startUp(
         client, features, {QDir::currentPath(), QApplication::applicationDirPath(), folder.path()});
     running = &startUp;
