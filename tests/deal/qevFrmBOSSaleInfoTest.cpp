@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 // The bill of sale on a fresh database through the real facade; the
@@ -127,6 +128,8 @@ TEST_F(BillOfSaleWindowTest, TheWorkedExampleShowsItsFiguresRetailThenWholesale)
     EXPECT_FALSE(child<QWidget>(*window, "numPayment")->isHidden());
     window->show();
     saveWindowScreenshot(*window, QStringLiteral("qevFrmBOSSaleInfo.png"));
+    child<QTabWidget>(*window, "tabVehicalInformation")->setCurrentIndex(1);
+    saveWindowScreenshot(*window, QStringLiteral("qevFrmBOSSaleInfo-vehicle.png"));
 
     child<QRadioButton>(*window, "optWholesale")->click();
     for (const auto& figure : figures)

@@ -65,6 +65,7 @@ void qevFrmBOSSaleInfo::build()
 {
     setObjectName(QStringLiteral("qevFrmBOSSaleInfo"));
     setWindowTitle(QStringLiteral("Bill of Sale"));
+    setMinimumSize(780, 640);
     auto* layout = new QVBoxLayout(this);
     m_tabVehicalInformation = named(new QTabWidget(this), "tabVehicalInformation");
     layout->addWidget(m_tabVehicalInformation);
@@ -220,7 +221,7 @@ void qevFrmBOSSaleInfo::fromDeal()
         m_optAddPayment->setChecked(true);
         paymentShown(true);
         m_numPayment->setValue(std::abs(owedLater));
-        if (deal.miscTable().cashDealPaymentDueDate().isValid())
+        if (deal.miscTable().cashDealPaymentDueDate() > QDate(1900, 1, 1))
             m_calPaymentDate->setDate(deal.miscTable().cashDealPaymentDueDate());
     }
     m_cust1 = std::make_shared<qevClsPerson>();

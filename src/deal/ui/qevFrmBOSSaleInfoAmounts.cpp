@@ -69,6 +69,7 @@ QWidget* qevFrmBOSSaleInfo::buildVehiclePage()
     const auto amount = [&](const char* name, const char* label, const QString& caption,
                             double minimum, double maximum, bool typed, int column) {
         auto* box = named(new fuvCtlNumberBox(page), name);
+        box->setFixedHeight(24);
         box->setDataFormat(QStringLiteral("$#,##0.00"));
         box->setMin(minimum);
         box->setMax(maximum);
@@ -108,6 +109,7 @@ QWidget* qevFrmBOSSaleInfo::buildVehiclePage()
     m_chkEtagFee = named(new QCheckBox(QStringLiteral("Etag Fee"), page), "chkEtagFee");
     m_chkEtagFee->setChecked(true);
     m_numEtagFee = named(new fuvCtlNumberBox(page), "numEtagFee");
+    m_numEtagFee->setFixedHeight(24);
     m_numEtagFee->setDataFormat(QStringLiteral("$#,##0.00"));
     m_numEtagFee->setMax(typedMax);
     m_numEtagFee->setEnabled(false);
@@ -123,10 +125,12 @@ QWidget* qevFrmBOSSaleInfo::buildVehiclePage()
     m_optAddPayment = named(new QCheckBox(QStringLiteral("Add Payment"), page), "optAddPayment");
     m_optAddPayment->hide();
     m_numPayment = named(new fuvCtlNumberBox(page), "numPayment");
+    m_numPayment->setFixedHeight(24);
     m_numPayment->setDataFormat(QStringLiteral("$#,##0.00"));
     m_numPayment->setMax(typedMax);
     m_lblPayment = named(new QLabel(QStringLiteral("Payment"), page), "lblPayment");
     m_calPaymentDate = named(new QDateEdit(QDate::currentDate(), page), "calPaymentDate");
+    m_calPaymentDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     m_calPaymentDate->setCalendarPopup(true);
     m_lblPaymentDate = named(new QLabel(QStringLiteral("Payment Due"), page), "lblPaymentDate");
     grid->addWidget(m_lblPayment, row, 0);
@@ -151,6 +155,7 @@ QWidget* qevFrmBOSSaleInfo::buildVehiclePage()
     m_chkInvTaxChargedToCust->hide();
     ++row;
     m_dtpSellDate = named(new QDateEdit(QDate::currentDate(), page), "dtpSellDate");
+    m_dtpSellDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     m_dtpSellDate->setCalendarPopup(true);
     field("lblDate", QStringLiteral("Sell Date"), m_dtpSellDate, 2);
     ++row;

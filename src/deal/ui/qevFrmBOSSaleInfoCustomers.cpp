@@ -109,6 +109,7 @@ QWidget* qevFrmBOSSaleInfo::buildCustomerPage(int tab)
                                QStringLiteral("TN"), QStringLiteral("TX"), QStringLiteral("UT")});
     t.mskBuyerZip = masked(page, "mskBuyerZip", QStringLiteral("99999;0"));
     t.calDateOfBirth = named(new QDateEdit(QDate(1900, 1, 1), page), "calDateOfBirth");
+    t.calDateOfBirth->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     t.calDateOfBirth->setMinimumDate(QDate(1900, 1, 1));
     t.mskBuyerDL = masked(page, "mskBuyerDL", QStringLiteral("99999999;0"));
     t.mskHomePhone = masked(page, "mskHomePhone", QStringLiteral("(999) 999-9999;_"));

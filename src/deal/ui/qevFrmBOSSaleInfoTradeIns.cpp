@@ -105,6 +105,7 @@ QWidget* qevFrmBOSSaleInfo::buildTradeInPage()
     auto* grid = new QGridLayout(m_fraTradeInDetails);
     QWidget* frame = m_fraTradeInDetails;
     m_numTradeInYear = named(new fuvCtlNumberBox(frame), "numTradeInYear");
+    m_numTradeInYear->setFixedHeight(24);
     m_numTradeInYear->setMax(9999);
     m_numTradeInYear->setValue(2003);
     m_cboTradeInMake = named(new QComboBox(frame), "cboTradeInMake");
@@ -117,6 +118,7 @@ QWidget* qevFrmBOSSaleInfo::buildTradeInPage()
     m_mskTradeInVin = upperBox(frame, "mskTradeInVin", 17);
     m_mskTradeInPlates = upperBox(frame, "mskTradeInPlates", 6);
     m_numTradeInMileage = named(new fuvCtlNumberBox(frame), "numTradeInMileage");
+    m_numTradeInMileage->setFixedHeight(24);
     m_numTradeInMileage->setDataFormat(QStringLiteral("#,##0"));
     m_numTradeInMileage->setMax(9999999);
     m_lstTradeInColors = named(new QListWidget(frame), "lstTradeInColors");
@@ -129,6 +131,7 @@ QWidget* qevFrmBOSSaleInfo::buildTradeInPage()
     m_txtTradeInStockId = named(new QLineEdit(frame), "txtTradeInStockId");
     const auto money = [frame](const char* name, double minimum) {
         auto* box = named(new fuvCtlNumberBox(frame), name);
+        box->setFixedHeight(24);
         box->setDataFormat(QStringLiteral("#,##0.00"));
         box->setMin(minimum);
         box->setMax(999999);
@@ -185,6 +188,7 @@ QWidget* qevFrmBOSSaleInfo::buildTradeInPage()
     m_flxTradeInList->setColumnWidth(5, 2000 / 15);
     m_flxTradeInList->setColumnWidth(3, 1300 / 15);
     m_numNetCredit = named(new fuvCtlNumberBox(m_fraTradeInList), "numNetCredit");
+    m_numNetCredit->setFixedHeight(24);
     m_numNetCredit->setDataFormat(QStringLiteral("#,##0.00"));
     m_numNetCredit->setMin(-99999);
     m_numNetCredit->setMax(999999);

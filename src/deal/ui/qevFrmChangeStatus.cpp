@@ -105,6 +105,7 @@ void qevFrmChangeStatus::build()
     m_lblNewStatus = named(new QLabel(QStringLiteral("New Status"), this), "lblNewStatus");
     m_cboNewStatus = named(new QComboBox(this), "cboNewStatus");
     m_dtpDate = named(new QDateEdit(QDate::currentDate(), this), "dtpDate");
+    m_dtpDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     m_dtpDate->setCalendarPopup(true);
     m_chkRestock = named(new QCheckBox(QStringLiteral("Restock Vehicle"), this), "chkRestock");
     m_cmdOK = named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
@@ -145,8 +146,10 @@ void qevFrmChangeStatus::build()
     m_dtpPlateExpiration = monthPicker(m_fmeRestockInfo, "dtpPlateExpiration");
     m_dtbInspectionExpiration = monthPicker(m_fmeRestockInfo, "dtbInspectionExpiration");
     m_numMileage = named(new fuvCtlNumberBox(m_fmeRestockInfo), "numMileage");
+    m_numMileage->setFixedHeight(24);
     m_numMileage->setMax(999999);
     m_numBlueBook = named(new fuvCtlNumberBox(m_fmeRestockInfo), "numBlueBook");
+    m_numBlueBook->setFixedHeight(24);
     m_numBlueBook->setDataFormat(QStringLiteral("$#,##0.00"));
     m_numBlueBook->setMax(9999999.99);
     int line = 0;
@@ -164,6 +167,7 @@ void qevFrmChangeStatus::build()
     m_fmeRepo = named(new QGroupBox(QStringLiteral("Repo Information"), this), "fmeRepo");
     auto* repo = new QGridLayout(m_fmeRepo);
     m_numOurRepoFee = named(new fuvCtlNumberBox(m_fmeRepo), "numOurRepoFee");
+    m_numOurRepoFee->setFixedHeight(24);
     m_numOurRepoFee->setDataFormat(QStringLiteral("$#,##0.00"));
     m_numOurRepoFee->setMax(9999999.99);
     repo->addWidget(new QLabel(QStringLiteral(" Repo Fee"), m_fmeRepo), 0, 0);
@@ -185,6 +189,7 @@ void qevFrmChangeStatus::build()
 void qevFrmChangeStatus::setWide(bool wide)
 {
     setFixedWidth(wide ? wideWidth : narrowWidth);
+    setMinimumHeight(sizeHint().height());
 }
 
 void qevFrmChangeStatus::fillStatuses(bool cashOnly)

@@ -39,11 +39,13 @@ void qevFrmDriveOut::build()
 {
     setObjectName(QStringLiteral("qevFrmDriveOut"));
     setWindowTitle(QStringLiteral("Drive Out"));
+    setMinimumWidth(460);
     auto* grid = new QGridLayout(this);
     int row = 0;
     const auto amount = [&](const char* name, const char* label, const QString& caption,
                             double minimum, double maximum, bool typed) {
         auto* box = named(new fuvCtlNumberBox(this), name);
+        box->setFixedHeight(24);
         box->setDataFormat(QStringLiteral("$#,##0.00"));
         box->setMin(minimum);
         box->setMax(maximum);
@@ -75,6 +77,7 @@ void qevFrmDriveOut::build()
     m_chkEtagFee = named(new QCheckBox(QStringLiteral("Etag Fee"), this), "chkEtagFee");
     m_chkEtagFee->setChecked(true);
     m_numEtagFee = named(new fuvCtlNumberBox(this), "numEtagFee");
+    m_numEtagFee->setFixedHeight(24);
     m_numEtagFee->setDataFormat(QStringLiteral("$#,##0.00"));
     m_numEtagFee->setMax(99999.99);
     m_numEtagFee->setValue(qevFrmDriveOutParts::etagFee);

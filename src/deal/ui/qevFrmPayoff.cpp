@@ -33,6 +33,7 @@ void qevFrmPayoff::build()
     setWindowTitle(QStringLiteral("Payoff"));
     auto* grid = new QGridLayout(this);
     m_dtpPayoffDate = named(new QDateEdit(QDate::currentDate(), this), "dtpPayoffDate");
+    m_dtpPayoffDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     m_dtpPayoffDate->setCalendarPopup(true);
     m_txtDescription = named(new QLineEdit(this), "txtDescription");
     m_txtDescription->setReadOnly(true);
@@ -40,6 +41,7 @@ void qevFrmPayoff::build()
         named(new QCheckBox(QStringLiteral("Using Special Credit"), this), "chkSpecialCredit");
     const auto amountBox = [this](const char* name) {
         auto* box = named(new fuvCtlNumberBox(this), name);
+        box->setFixedHeight(24);
         box->setDataFormat(QStringLiteral("$#,##0.00"));
         box->setMin(0);
         box->setMax(999999.99);

@@ -74,6 +74,7 @@ void qevFrmSchedule::build()
     m_cmbStartDate = named(new QComboBox(this), "cmbStartDate");
     m_cmbStartDate->setEditable(true);
     m_numNumberofDaysApart = named(new fuvCtlNumberBox(this), "numNumberofDaysApart");
+    m_numNumberofDaysApart->setFixedHeight(24);
     m_numNumberofDaysApart->setMin(0);
     m_numNumberofDaysApart->setMax(366);
     m_optNumberOfPayments =
@@ -81,9 +82,11 @@ void qevFrmSchedule::build()
     m_optMaxPayemntAmount = named(new QRadioButton(QStringLiteral("Maximum Payment Amount"), this),
                                   "optMaxPayemntAmount");
     m_txtNumberofPayments = named(new fuvCtlNumberBox(this), "txtNumberofPayments");
+    m_txtNumberofPayments->setFixedHeight(24);
     m_txtNumberofPayments->setMin(0);
     m_txtNumberofPayments->setMax(MiscChargeSchedule::maximumPayments);
     m_txtMaximumPaymentAmount = named(new fuvCtlNumberBox(this), "txtMaximumPaymentAmount");
+    m_txtMaximumPaymentAmount->setFixedHeight(24);
     m_txtMaximumPaymentAmount->setMin(0);
     m_txtMaximumPaymentAmount->setMax(MiscChargeSchedule::maximumPaymentAmount);
     m_cmdCalculatePaymentSchedule =
