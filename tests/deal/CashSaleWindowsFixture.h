@@ -2,6 +2,7 @@
 
 #include "DealFixture.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/WindowScreenshot.h"
 
 #include <QApplication>
 #include <QCoreApplication>

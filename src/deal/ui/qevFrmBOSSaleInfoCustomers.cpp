@@ -107,11 +107,11 @@ QWidget* qevFrmBOSSaleInfo::buildCustomerPage(int tab)
                                QStringLiteral("GA"), QStringLiteral("LA"), QStringLiteral("MS"),
                                QStringLiteral("NM"), QStringLiteral("NV"), QStringLiteral("OK"),
                                QStringLiteral("TN"), QStringLiteral("TX"), QStringLiteral("UT")});
-    t.mskBuyerZip = masked(page, "mskBuyerZip", QStringLiteral("99999;0"));
+    t.mskBuyerZip = masked(page, "mskBuyerZip", QStringLiteral("99999;_"));
     t.calDateOfBirth = named(new QDateEdit(QDate(1900, 1, 1), page), "calDateOfBirth");
     t.calDateOfBirth->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     t.calDateOfBirth->setMinimumDate(QDate(1900, 1, 1));
-    t.mskBuyerDL = masked(page, "mskBuyerDL", QStringLiteral("99999999;0"));
+    t.mskBuyerDL = masked(page, "mskBuyerDL", QStringLiteral("99999999;_"));
     t.mskHomePhone = masked(page, "mskHomePhone", QStringLiteral("(999) 999-9999;_"));
     t.mskWorkPhone = masked(page, "mskWorkPhone", QStringLiteral("(999) 999-9999;_"));
     t.mskPhone = masked(page, "mskPhone", QStringLiteral("(999) 999-9999;_"));
