@@ -12,6 +12,7 @@
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsColor.h"
 #include "inventory/qevClsTitle.h"
+#include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPersonList.h"
 #include "platform/MessageBox.h"
@@ -271,4 +272,51 @@ TEST_F(BillOfSalePartsTest, ATradeInTitleIsDatedFromTheSaleDate)
     const qevClsTitle& title = deal->TradeIn().item(1)->theTradeIn().Title();
     EXPECT_EQ(title.TitleCompleteDate(), QDate(2026, 3, 7));
     EXPECT_EQ(title.DateEntered(), QDate(2026, 3, 1));
+}
+
+TEST_F(BillOfSalePartsTest, NoToTheAuctionQuestionWithdrawsTheAuctionAndKeepsTheTradeIns)
+{
+    auto deal = sale();
+    qevClsTradeIn tradeIn;
+    auto car = std::make_shared<qevClsCar>();
+    car->setVin(QStringLiteral("2T1BR32E05C000001"));
+    tradeIn.setTheTradeIn(car);
+    tradeIn.setTradeInCredit(100);
+    deal->TradeIn().addTradeIn(tradeIn, -1, -1);
+    auto auction = std::make_shared<qevClsCompany>();
+    auction->companyid = 5;
+    auction->companyName = QStringLiteral("Lone Star Auto Auction");
+    deal->buyer().setAuction(auction);
+    boxes.answerNext(MessageBox::Answer::No);
+    auto window = billOfSale(deal);
+    const QStringList asked = takeBoxes();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked[0].startsWith(
+        QStringLiteral("|A car sold through an auction CANNOT have any trade-ins")));
+    EXPECT_EQ(deal->buyer().Auction().companyid, -1);
+    EXPECT_TRUE(child<QLineEdit>(*window, "txtAuction")->text().isEmpty());
+    EXPECT_FALSE(child<QCheckBox>(*window, "chkSoldThroughAuction")->isChecked());
+    EXPECT_EQ(deal->TradeIn().Count(), 1);
+    EXPECT_TRUE(child<QPushButton>(*window, "cmdAddTradeIn")->isEnabled());
+}
+
+TEST_F(BillOfSalePartsTest, YesToTheAuctionQuestionEmptiesTheTradeIns)
+{
+    auto deal = sale();
+    qevClsTradeIn tradeIn;
+    auto car = std::make_shared<qevClsCar>();
+    car->setVin(QStringLiteral("2T1BR32E05C000001"));
+    tradeIn.setTheTradeIn(car);
+    tradeIn.setTradeInCredit(100);
+    deal->TradeIn().addTradeIn(tradeIn, -1, -1);
+    auto auction = std::make_shared<qevClsCompany>();
+    auction->companyid = 5;
+    auction->companyName = QStringLiteral("Lone Star Auto Auction");
+    deal->buyer().setAuction(auction);
+    auto window = billOfSale(deal);
+    EXPECT_EQ(takeBoxes().size(), 1);
+    EXPECT_EQ(deal->TradeIn().Count(), 0);
+    EXPECT_EQ(deal->buyer().Auction().companyid, 5);
+    EXPECT_FALSE(child<QPushButton>(*window, "cmdAddTradeIn")->isEnabled());
+    EXPECT_EQ(child<QTableWidget>(*window, "flxTradeInList")->rowCount(), 0);
 }

@@ -229,3 +229,32 @@ TEST_F(BillOfSaleWindowTest, CancelSavesTheUnfinishedSaleAsItsFile)
     EXPECT_EQ(back.buyer().Buyer1().LastName(), QStringLiteral("Rivera"));
     EXPECT_EQ(back.buyer().Buyer1().SSN(), QStringLiteral("123-45-6789"));
 }
+
+TEST_F(BillOfSaleWindowTest, UncheckingReadOnlyRemovesTheStoredSaleSoItCanBeSoldAnew)
+{
+    std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1);
+    deal->setPrice(1000);
+    auto window = billOfSale(deal);
+    QTest::mouseClick(child<QPushButton>(*window, "comPrint"), Qt::LeftButton);
+    takeBoxes();
+    auto* readOnly = child<QCheckBox>(*window, "chkReadOnly");
+    ASSERT_TRUE(readOnly->isChecked());
+
+    boxes.answerNext(MessageBox::Answer::No);
+    readOnly->click();
+    EXPECT_TRUE(readOnly->isChecked());
+    EXPECT_FALSE(child<QWidget>(*window, "numPrice")->isEnabled());
+    EXPECT_EQ(takeBoxes(), (QStringList{QStringLiteral("A Response Is Required.|REMOVE DEAL FROM "
+                                                       "DATABASE?\r\n(Note: It is necessary to "
+                                                       "remove deal if you wish to edit deal.)")}));
+
+    readOnly->click();
+    EXPECT_FALSE(readOnly->isChecked()) << takeBoxes().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(readOnly->text(), QStringLiteral("Read Only"));
+    EXPECT_TRUE(child<QWidget>(*window, "numPrice")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(*window, "comPrint")->isEnabled());
+    qevClsDeal after;
+    qevClsErrorMsgs errors;
+    after.fromStock(deal->stocknum(), errors, false);
+    EXPECT_EQ(after.DealTypeID(), 0);
+}

@@ -238,8 +238,6 @@ void qevFrmBOSSaleInfo::fromDeal()
     m_chkSoldThroughAuction->setChecked(auctioned);
     m_txtAuction->setText(auctioned ? m_auction->companyName : QString());
     m_loadingCustomer = false;
-    if (auctioned)
-        enableTradeInButtons(false);
     showTradeIns();
     modMainForm::endBusy(this);
     deal_NumberChange();
