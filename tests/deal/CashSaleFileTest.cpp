@@ -1,5 +1,6 @@
 #include "deal/CashSaleFile.h"
 
+#include "CashSaleTradeIns.h"
 #include "DealFixture.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
@@ -27,13 +28,7 @@ protected:
         deal->itemized().setAmount(qevClsItemizedCharges::LicenseFeeCode, 65);
         deal->itemized().setAmount(qevClsItemizedCharges::TitleFeeCode, 33);
         deal->setSellDate(QDate(2026, 3, 1));
-        qevClsTradeIn tradeIn;
-        auto car = std::make_shared<qevClsCar>();
-        car->setVin(QStringLiteral("2T1BR32E05C000001"));
-        tradeIn.setTheTradeIn(car);
-        tradeIn.setTradeInCredit(2000);
-        tradeIn.setTradeInPayoff(500);
-        deal->TradeIn().addTradeIn(tradeIn, -1, -1);
+        addCashSaleTradeIn(*deal, QStringLiteral("2T1BR32E05C000001"), 2000, 500);
         return deal;
     }
     QStringList childNames(const QString& path) const

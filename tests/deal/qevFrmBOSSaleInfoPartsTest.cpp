@@ -1,3 +1,4 @@
+#include "CashSaleTradeIns.h"
 #include "CashSaleWindowsFixture.h"
 #include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
@@ -92,6 +93,16 @@ protected:
     std::shared_ptr<qevClsDeal> sale()
     {
         return saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1);
+    }
+    std::shared_ptr<qevClsDeal> saleThroughAuctionWithTradeIn()
+    {
+        auto deal = sale();
+        addCashSaleTradeIn(*deal, QStringLiteral("2T1BR32E05C000001"), 100);
+        auto auction = std::make_shared<qevClsCompany>();
+        auction->companyid = 5;
+        auction->companyName = QStringLiteral("Lone Star Auto Auction");
+        deal->buyer().setAuction(auction);
+        return deal;
     }
 
     qevClsVoreClient client;
@@ -261,13 +272,8 @@ TEST_F(BillOfSalePartsTest, ATradeInTitleIsDatedFromTheSaleDate)
 {
     auto deal = sale();
     deal->setSellDate(QDate(2026, 3, 1));
-    qevClsTradeIn tradeIn;
-    auto car = std::make_shared<qevClsCar>();
-    car->setVin(QStringLiteral("2T1BR32E05C000001"));
-    car->Title().setTitleType(QStringLiteral("No Title"));
-    tradeIn.setTheTradeIn(car);
-    tradeIn.setTradeInCredit(100);
-    deal->TradeIn().addTradeIn(tradeIn, -1, -1);
+    addCashSaleTradeIn(*deal, QStringLiteral("2T1BR32E05C000001"), 100, 0,
+                       QStringLiteral("No Title"));
     CashSaleEntry::dateTradeInTitles(*deal);
     const qevClsTitle& title = deal->TradeIn().item(1)->theTradeIn().Title();
     EXPECT_EQ(title.TitleCompleteDate(), QDate(2026, 3, 7));
@@ -276,17 +282,7 @@ TEST_F(BillOfSalePartsTest, ATradeInTitleIsDatedFromTheSaleDate)
 
 TEST_F(BillOfSalePartsTest, NoToTheAuctionQuestionWithdrawsTheAuctionAndKeepsTheTradeIns)
 {
-    auto deal = sale();
-    qevClsTradeIn tradeIn;
-    auto car = std::make_shared<qevClsCar>();
-    car->setVin(QStringLiteral("2T1BR32E05C000001"));
-    tradeIn.setTheTradeIn(car);
-    tradeIn.setTradeInCredit(100);
-    deal->TradeIn().addTradeIn(tradeIn, -1, -1);
-    auto auction = std::make_shared<qevClsCompany>();
-    auction->companyid = 5;
-    auction->companyName = QStringLiteral("Lone Star Auto Auction");
-    deal->buyer().setAuction(auction);
+    auto deal = saleThroughAuctionWithTradeIn();
     boxes.answerNext(MessageBox::Answer::No);
     auto window = billOfSale(deal);
     const QStringList asked = takeBoxes();
@@ -302,17 +298,7 @@ TEST_F(BillOfSalePartsTest, NoToTheAuctionQuestionWithdrawsTheAuctionAndKeepsThe
 
 TEST_F(BillOfSalePartsTest, YesToTheAuctionQuestionEmptiesTheTradeIns)
 {
-    auto deal = sale();
-    qevClsTradeIn tradeIn;
-    auto car = std::make_shared<qevClsCar>();
-    car->setVin(QStringLiteral("2T1BR32E05C000001"));
-    tradeIn.setTheTradeIn(car);
-    tradeIn.setTradeInCredit(100);
-    deal->TradeIn().addTradeIn(tradeIn, -1, -1);
-    auto auction = std::make_shared<qevClsCompany>();
-    auction->companyid = 5;
-    auction->companyName = QStringLiteral("Lone Star Auto Auction");
-    deal->buyer().setAuction(auction);
+    auto deal = saleThroughAuctionWithTradeIn();
     auto window = billOfSale(deal);
     EXPECT_EQ(takeBoxes().size(), 1);
     EXPECT_EQ(deal->TradeIn().Count(), 0);

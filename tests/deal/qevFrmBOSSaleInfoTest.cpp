@@ -1,5 +1,6 @@
 #include "deal/ui/qevFrmBOSSaleInfo.h"
 
+#include "CashSaleTradeIns.h"
 #include "CashSaleWindowsFixture.h"
 #include "common/qevClsErrorMsgs.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -84,13 +85,7 @@ protected:
         itemized.setAmount(qevClsItemizedCharges::EtagFeeCode, 5);
         deal->miscTable().setCashDealPayment(-1000);
         deal->setTotalDeposits(300);
-        qevClsTradeIn tradeIn;
-        auto car = std::make_shared<qevClsCar>();
-        car->setVin(QStringLiteral("2T1BR32E05C000001"));
-        tradeIn.setTheTradeIn(car);
-        tradeIn.setTradeInCredit(2000);
-        tradeIn.setTradeInPayoff(500);
-        deal->TradeIn().addTradeIn(tradeIn, -1, -1);
+        addCashSaleTradeIn(*deal, QStringLiteral("2T1BR32E05C000001"), 2000, 500);
         return deal;
     }
     static double shown(const qevFrmBOSSaleInfo& window, const char* box)

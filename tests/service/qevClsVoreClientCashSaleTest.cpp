@@ -89,6 +89,24 @@ protected:
         return count(QStringLiteral("tblDeal"), QStringLiteral("Sale_Type <> 0"));
     }
 
+    // What getOwedForDeal hands back.
+    struct Owed {
+        double payoff = -1, notePayment = -1, dueNow = -1, futureDue = -1, behind = -1,
+               scheduled = -1, payoffWsc = -1;
+        qevClsMiscRecords misc;
+        QDate futureDate;
+        qevClsArray warnings;
+        QDateTime serverTime;
+        qint16 perYear = -1;
+    };
+    bool owedOf(qint32 stock, Owed& o)
+    {
+        return client.getOwedForDeal(stock, QDate::currentDate(), o.payoff, o.notePayment, o.dueNow,
+                                     o.misc, o.futureDate, o.futureDue, admin, o.warnings, o.behind,
+                                     o.scheduled, false, o.serverTime, o.perYear, o.payoffWsc,
+                                     errors);
+    }
+
     FakeSalePaymentTaker taker;
     FakeCashSalePrintouts printouts;
     bool stopped = false;
@@ -198,19 +216,10 @@ TEST_F(VoreClientCashSaleTest, WhatIsOwedLocksTheBuyerRowsUntilTheyAreGivenBack)
     ASSERT_TRUE(client.addDeal(*sale, admin, errors, taker, &printouts, stopped)) << shownErrors();
     const qint32 stock = sale->stocknum();
     takeChanges();
-    double payoff = -1, notePayment = -1, dueNow = -1, futureDue = -1, behind = -1, scheduled = -1,
-           payoffWsc = -1;
-    qevClsMiscRecords misc;
-    QDate futureDate;
-    qevClsArray warnings;
-    QDateTime serverTime;
-    qint16 perYear = -1;
-    ASSERT_TRUE(client.getOwedForDeal(stock, QDate::currentDate(), payoff, notePayment, dueNow,
-                                      misc, futureDate, futureDue, admin, warnings, behind,
-                                      scheduled, false, serverTime, perYear, payoffWsc, errors))
-        << shownErrors();
-    EXPECT_NEAR(payoff, 0, 0.005);
-    EXPECT_NEAR(payoffWsc, 0, 0.005);
+    Owed owed;
+    ASSERT_TRUE(owedOf(stock, owed)) << shownErrors();
+    EXPECT_NEAR(owed.payoff, 0, 0.005);
+    EXPECT_NEAR(owed.payoffWsc, 0, 0.005);
     EXPECT_FALSE(
         value(QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"), {stock})
             .toString()
@@ -231,16 +240,8 @@ TEST_F(VoreClientCashSaleTest, AClosedAccountOwesNothingAndIsNotLocked)
     ASSERT_TRUE(client.addDeal(*sale, admin, errors, taker, &printouts, stopped)) << shownErrors();
     const qint32 stock = sale->stocknum();
     addStatus(stock, 9, QDate::currentDate());
-    double payoff = -1, notePayment = -1, dueNow = -1, futureDue = -1, behind = -1, scheduled = -1,
-           payoffWsc = -1;
-    qevClsMiscRecords misc;
-    QDate futureDate;
-    qevClsArray warnings;
-    QDateTime serverTime;
-    qint16 perYear = -1;
-    EXPECT_FALSE(client.getOwedForDeal(stock, QDate::currentDate(), payoff, notePayment, dueNow,
-                                       misc, futureDate, futureDue, admin, warnings, behind,
-                                       scheduled, false, serverTime, perYear, payoffWsc, errors));
+    Owed owed;
+    EXPECT_FALSE(owedOf(stock, owed));
     EXPECT_EQ(errors.Display(), QStringLiteral("Payments cannot be made to closed accounts."));
     EXPECT_TRUE(
         value(QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"), {stock})

@@ -105,7 +105,7 @@ std::shared_ptr<qevClsDeal> preparedSale(qint32 stockNumber, VehicleDeposits& de
 }
 
 void showBillOfSale(qevFrmMainForm& form, const CashSaleFeatures::Services& services,
-                    std::shared_ptr<qevClsDeal> deal, const VehicleDeposits& deposits)
+                    std::shared_ptr<qevClsDeal> deal, const VehicleDeposits& deposits, bool retail)
 {
     qevFrmBOSSaleInfo window(form.client(), form.numUserID(),
                              windowServices(form.client(), services), &form);
@@ -113,7 +113,22 @@ void showBillOfSale(qevFrmMainForm& form, const CashSaleFeatures::Services& serv
     window.setDeal(std::move(deal));
     window.setDeposits(deposits);
     window.fromDeal();
+    if (retail)
+        window.findChild<QRadioButton*>(QStringLiteral("optRetail"))->click();
     window.exec();
+}
+
+// The unsold car the user picks, once its warnings are accepted, with its
+// prepared sale; none when the user stops on the way.
+std::shared_ptr<qevClsDeal> chosenSale(qevFrmMainForm& form, const QString& purpose,
+                                       VehicleDeposits& deposits)
+{
+    const qint64 stock = InventoryCarChooser::choose(
+        &form, QStringLiteral("Find Using Vehicle Description - ") + purpose);
+    if (stock == -1 || stock == 0 ||
+        !acceptsWarnings(form.client(), qint32(stock), form.numUserID()))
+        return nullptr;
+    return preparedSale(qint32(stock), deposits);
 }
 
 } // namespace CashSaleFeaturesParts
@@ -122,16 +137,9 @@ MainFormFeatures::Opener CashSaleFeatures::cashDeal(Services services)
 {
     return [services](qevFrmMainForm& form, qevClsErrorMsgs&) {
         using namespace CashSaleFeaturesParts;
-        const qint64 stock = InventoryCarChooser::choose(
-            &form, QStringLiteral("Find Using Vehicle Description - Cash Deal"));
-        if (stock == -1 || stock == 0)
-            return MainFormFeatures::After::ClearBusy;
-        if (!acceptsWarnings(form.client(), qint32(stock), form.numUserID()))
-            return MainFormFeatures::After::ClearBusy;
         VehicleDeposits deposits;
-        auto deal = preparedSale(qint32(stock), deposits);
-        if (deal)
-            showBillOfSale(form, services, deal, deposits);
+        if (auto deal = chosenSale(form, QStringLiteral("Cash Deal"), deposits))
+            showBillOfSale(form, services, deal, deposits, false);
         return MainFormFeatures::After::ClearBusy;
     };
 }
@@ -140,29 +148,15 @@ MainFormFeatures::Opener CashSaleFeatures::driveOut(Services services)
 {
     return [services](qevFrmMainForm& form, qevClsErrorMsgs&) {
         using namespace CashSaleFeaturesParts;
-        const qint64 stock = InventoryCarChooser::choose(
-            &form, QStringLiteral("Find Using Vehicle Description - Drive Out"));
-        if (stock == -1 || stock == 0)
-            return MainFormFeatures::After::ClearBusy;
-        if (!acceptsWarnings(form.client(), qint32(stock), form.numUserID()))
-            return MainFormFeatures::After::ClearBusy;
         VehicleDeposits deposits;
-        auto deal = preparedSale(qint32(stock), deposits);
+        auto deal = chosenSale(form, QStringLiteral("Drive Out"), deposits);
         if (!deal)
             return MainFormFeatures::After::ClearBusy;
         const CashSaleRates rates = CashSaleRates::load();
         qevFrmDriveOut window(
             deal, form.numUserID(),
             [&form, services, &deposits](std::shared_ptr<qevClsDeal> sale, bool retail, qint32) {
-                qevFrmBOSSaleInfo billOfSale(form.client(), form.numUserID(),
-                                             windowServices(form.client(), services), &form);
-                billOfSale.setRates(CashSaleRates::load());
-                billOfSale.setDeal(std::move(sale));
-                billOfSale.setDeposits(deposits);
-                billOfSale.fromDeal();
-                if (retail)
-                    billOfSale.findChild<QRadioButton*>(QStringLiteral("optRetail"))->click();
-                billOfSale.exec();
+                showBillOfSale(form, services, std::move(sale), deposits, retail);
             },
             &form);
         window.setSavedSalesTax(rates.salesTaxRate, rates.salesTaxId);
