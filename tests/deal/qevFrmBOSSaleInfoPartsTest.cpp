@@ -7,6 +7,7 @@
 #include "deal/CashSaleEntry.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsItemizedCharges.h"
 #include "deal/qevClsTradeIn.h"
 #include "deal/qevClsTradeInList.h"
 #include "deal/ui/qevFrmBOSSaleInfo.h"
@@ -305,4 +306,27 @@ TEST_F(BillOfSalePartsTest, YesToTheAuctionQuestionEmptiesTheTradeIns)
     EXPECT_EQ(deal->buyer().Auction().companyid, 5);
     EXPECT_FALSE(child<QPushButton>(*window, "cmdAddTradeIn")->isEnabled());
     EXPECT_EQ(child<QTableWidget>(*window, "flxTradeInList")->rowCount(), 0);
+}
+
+TEST_F(BillOfSalePartsTest, ASalespersonTypedInLowerCaseIsChosenOnLeavingAndEtagFollowsItsBox)
+{
+    auto deal = sale();
+    deal->setSalespersonID(-1);
+    auto window = billOfSale(deal);
+    activate(*window);
+    child<QTabWidget>(*window, "tabVehicalInformation")->setCurrentIndex(1);
+    auto* salesperson = child<QComboBox>(*window, "cboSalesperson");
+    ASSERT_GT(salesperson->count(), 0);
+    const QString displayId = salesperson->itemText(0);
+    salesperson->setCurrentIndex(-1);
+    typeAndLeave(salesperson->lineEdit(), displayId.toLower());
+    EXPECT_EQ(salesperson->currentText(), displayId);
+    EXPECT_EQ(deal->salespersonID(), salesperson->itemData(0).toInt());
+
+    auto* etag = child<QCheckBox>(*window, "chkEtagFee");
+    etag->click();
+    EXPECT_NEAR(deal->itemized().EtagFee(), 0.00, 0.005);
+    EXPECT_NEAR(child<fuvCtlNumberBox>(*window, "numEtagFee")->value(), 0.00, 0.005);
+    etag->click();
+    EXPECT_NEAR(deal->itemized().EtagFee(), 5.00, 0.005);
 }

@@ -8,6 +8,7 @@
 #include "deal/qevClsMiscTable.h"
 #include "deal/qevClsTradeInList.h"
 #include "deal/ui/qevFrmBOSSaleInfo.h"
+#include "inventory/ui/PickListCompletion.h"
 #include "inventory/ui/WidgetNames.h"
 #include "platform/MessageBox.h"
 
@@ -206,6 +207,10 @@ void qevFrmBOSSaleInfo::connectAmounts()
             [this](const QDate& date) { m_deal->setSellDate(date); });
     connect(m_cboSalesperson, qOverload<int>(&QComboBox::activated), this,
             &qevFrmBOSSaleInfo::salespersonChosen);
+    connect(m_cboSalesperson->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        if (PickListCompletion::complete(m_cboSalesperson, false) >= 0)
+            salespersonChosen();
+    });
 }
 
 void qevFrmBOSSaleInfo::deal_NumberChange()

@@ -15,6 +15,7 @@
 #include "inventory/qevClsTitle.h"
 #include "inventory/qevClsVehicleFeature.h"
 #include "inventory/qevClsVehicleFeatures.h"
+#include "inventory/ui/PickListCompletion.h"
 #include "inventory/ui/WidgetNames.h"
 #include "parties/qevClsCompany.h"
 #include "platform/DbException.h"
@@ -232,6 +233,17 @@ QWidget* qevFrmBOSSaleInfo::buildTradeInPage()
         }
         m_cboTradeInModel->setCurrentIndex(-1);
     });
+    // Leaving a pick list completes what was typed; the make only to an
+    // entry it names in full, and a changed make refills the models.
+    for (QComboBox* combo : {m_cboTradeInModel, m_cboTradeInBody, m_cboTradeInTitle})
+        connect(combo->lineEdit(), &QLineEdit::editingFinished, combo,
+                [combo] { PickListCompletion::complete(combo, false); });
+    connect(m_cboTradeInMake->lineEdit(), &QLineEdit::editingFinished, this, [this] {
+        const int before = m_cboTradeInMake->currentIndex();
+        const int after = PickListCompletion::complete(m_cboTradeInMake, true);
+        if (after != before)
+            emit m_cboTradeInMake->activated(after);
+    });
     connect(m_mskTradeInVin, &QLineEdit::editingFinished, this, &qevFrmBOSSaleInfo::vinLeft);
     connect(m_mskTradeInPlates, &QLineEdit::editingFinished, this, &qevFrmBOSSaleInfo::platesLeft);
     return page;
@@ -364,12 +376,8 @@ void qevFrmBOSSaleInfo::editTradeIn()
     m_txtTradeInStockId->setText(car.StockId());
     m_txtTradeInTitleRemarks->setText(car.Title().Remarks());
     const auto complete = [](QComboBox* combo, const QString& text) {
-        int index = combo->findText(text, Qt::MatchFixedString);
-        if (index < 0)
-            index = combo->findText(text, Qt::MatchStartsWith);
-        combo->setCurrentIndex(index);
-        if (index < 0)
-            combo->setEditText(QString());
+        combo->setEditText(text);
+        PickListCompletion::complete(combo, false);
     };
     complete(m_cboTradeInBody, car.body());
     complete(m_cboTradeInMake, car.Make());
