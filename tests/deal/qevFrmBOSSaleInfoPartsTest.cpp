@@ -330,3 +330,19 @@ TEST_F(BillOfSalePartsTest, ASalespersonTypedInLowerCaseIsChosenOnLeavingAndEtag
     etag->click();
     EXPECT_NEAR(deal->itemized().EtagFee(), 5.00, 0.005);
 }
+
+TEST_F(BillOfSalePartsTest, DepositsAreListedAndAVinNeverSoldLeavesThePayoffToBeTyped)
+{
+    auto window = billOfSale(sale());
+    EXPECT_FALSE(child<QWidget>(*window, "fmeNoDeposit")->isHidden());
+    EXPECT_TRUE(child<QWidget>(*window, "grdDepositHistory")->isHidden());
+
+    auto* payoff = child<fuvCtlNumberBox>(*window, "numTradeInPayoff");
+    payoff->setValue(250);
+    child<QLineEdit>(*window, "mskTradeInVin")->setText(QStringLiteral("2T1BR32E05C000001"));
+    emit child<QLineEdit>(*window, "mskTradeInVin")->editingFinished();
+    EXPECT_TRUE(payoff->isEnabled());
+    EXPECT_NEAR(payoff->value(), 250.00, 0.005);
+    EXPECT_TRUE(child<QPushButton>(*window, "cmdAddTradeIn")->isEnabled());
+    EXPECT_TRUE(takeBoxes().isEmpty());
+}
