@@ -3,6 +3,7 @@
 #include "CashSaleTradeIns.h"
 #include "CashSaleWindowsFixture.h"
 #include "common/qevClsErrorMsgs.h"
+#include "contract/fuvClsCompanionProgram.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/CashSaleFile.h"
 #include "deal/qevClsBuyer.h"
@@ -195,6 +196,9 @@ TEST_F(BillOfSaleWindowTest, ACommittedSaleIsStoredShownReadOnlyAndStartsTheComp
     EXPECT_EQ(child<QPushButton>(*window, "cmdExit")->text(), QStringLiteral("Exit"));
     EXPECT_FALSE(child<QWidget>(*window, "numPrice")->isEnabled());
     EXPECT_EQ(companionStarts, (QList<qint32>{stock, stock}));
+    // The companion is given "blue" and the stock number, never an SSN.
+    EXPECT_EQ(fuvClsCompanionProgram::arguments(1234),
+              (QStringList{QStringLiteral("blue"), QStringLiteral("1234")}));
 }
 
 TEST_F(BillOfSaleWindowTest, ATradeInWithoutCreditAndAListedVinIsRefusedInOneBox)
