@@ -26,6 +26,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -345,4 +346,20 @@ TEST_F(BillOfSalePartsTest, DepositsAreListedAndAVinNeverSoldLeavesThePayoffToBe
     EXPECT_NEAR(payoff->value(), 250.00, 0.005);
     EXPECT_TRUE(child<QPushButton>(*window, "cmdAddTradeIn")->isEnabled());
     EXPECT_TRUE(takeBoxes().isEmpty());
+}
+
+TEST_F(BillOfSalePartsTest, ANewSaleOpensOnTheCustomerTabWithTodayAndTheEtagFee)
+{
+    auto deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 0);
+    deal->setSellDate(QDate(2075, 1, 1));
+    deal->itemized().setAmount(qevClsItemizedCharges::EtagFeeCode, 5);
+    auto window = billOfSale(std::move(deal));
+    EXPECT_EQ(child<QTabWidget>(*window, "tabVehicalInformation")->currentIndex(), 0);
+    EXPECT_FALSE(child<QRadioButton>(*window, "optRetail")->isChecked());
+    EXPECT_FALSE(child<QRadioButton>(*window, "optWholesale")->isChecked());
+    EXPECT_EQ(child<QDateEdit>(*window, "dtpSellDate")->date(), QDate::currentDate());
+    EXPECT_EQ(child<QDateEdit>(*window, "calPaymentDate")->date(), QDate::currentDate());
+    EXPECT_TRUE(child<QCheckBox>(*window, "chkEtagFee")->isChecked());
+    EXPECT_NEAR(child<fuvCtlNumberBox>(*window, "numEtagFee")->value(), 5.00, 0.005);
+    EXPECT_EQ(window->deal()->SellDate(), QDate::currentDate());
 }
