@@ -363,3 +363,25 @@ TEST_F(BillOfSalePartsTest, ANewSaleOpensOnTheCustomerTabWithTodayAndTheEtagFee)
     EXPECT_NEAR(child<fuvCtlNumberBox>(*window, "numEtagFee")->value(), 5.00, 0.005);
     EXPECT_EQ(window->deal()->SellDate(), QDate::currentDate());
 }
+
+TEST_F(BillOfSalePartsTest, ASaleWithATradeInIsStoredAndTheTradeInEntersStock)
+{
+    auto deal = sale();
+    deal->setPrice(3000);
+    deal->setTotalDeposits(5000); // nothing to pay at delivery
+    auto window = billOfSale(deal);
+    enterTradeIn(*window, QStringLiteral("2T1BR32E05C000001"), 1000, QStringLiteral("No Title"));
+    click(*window, "cmdAddTradeIn");
+    ASSERT_EQ(deal->TradeIn().Count(), 1) << takeBoxes().join(QLatin1Char('\n')).toStdString();
+    const qint64 staysBefore = count(QStringLiteral("tblDeal"));
+    QTest::mouseClick(child<QPushButton>(*window, "comPrint"), Qt::LeftButton);
+    const QStringList shown = takeBoxes();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown[0].contains(QStringLiteral("With trade in: 2T1BR32E05C000001")));
+    EXPECT_TRUE(child<QCheckBox>(*window, "chkReadOnly")->isChecked())
+        << shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(count(QStringLiteral("tblDeal")), staysBefore + 1);
+    const qevClsCar& tradeIn = deal->TradeIn().item(1)->theTradeIn();
+    EXPECT_EQ(tradeIn.Title().TitleCompleteDate(), QDate::currentDate().addDays(6));
+    EXPECT_EQ(tradeIn.IndividualSource().SSN(), QStringLiteral("123-45-6789"));
+}
