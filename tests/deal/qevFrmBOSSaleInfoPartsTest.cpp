@@ -385,3 +385,17 @@ TEST_F(BillOfSalePartsTest, ASaleWithATradeInIsStoredAndTheTradeInEntersStock)
     EXPECT_EQ(tradeIn.Title().TitleCompleteDate(), QDate::currentDate().addDays(6));
     EXPECT_EQ(tradeIn.IndividualSource().SSN(), QStringLiteral("123-45-6789"));
 }
+
+TEST_F(BillOfSalePartsTest, EnteringThePriceOrTheSecondSsnBringsItsTabToTheFront)
+{
+    auto window = billOfSale(sale());
+    activate(*window);
+    auto* tabs = child<QTabWidget>(*window, "tabVehicalInformation");
+    child<fuvCtlNumberBox>(*window, "numPrice")->textBox()->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    child<QLineEdit>(*child<QWidget>(*window, "fmeBuyer1_1"), "mskBuyerSSN")->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(child<QTabWidget>(*window, "SSTab1")->currentIndex(), 1);
+}

@@ -30,6 +30,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,6 +53,7 @@ qevFrmBOSSaleInfo::qevFrmBOSSaleInfo(qevClsVoreClient& client, qint32 user, Serv
     build();
     modMainForm::installBusyCloseGuard(this);
     loadLists();
+    watchFocus();
     enableTradeInButtons(true);
     m_deal->itemized().setAmount(qevClsItemizedCharges::EtagFeeCode, CashSaleEntry::etagFee);
     if (fuvModVersion::isSpanish())
@@ -435,6 +437,37 @@ void qevFrmBOSSaleInfo::SetSpanish()
 std::shared_ptr<qevClsPerson>& qevFrmBOSSaleInfo::customer(int tab)
 {
     return tab == 0 ? m_cust1 : m_cust2;
+}
+
+void qevFrmBOSSaleInfo::watchFocus()
+{
+    for (QWidget* watched : std::initializer_list<QWidget*>{
+             m_numPrice->textBox(), m_cmdPrintPreview, m_numTradeInYear->textBox()})
+        watched->installEventFilter(this);
+    for (const auto& tab : m_tabs)
+        for (QLineEdit* masked :
+             {tab->mskBuyerSSN, tab->mskBuyerDL, tab->mskFax, tab->mskHomePhone, tab->mskOtherPhone,
+              tab->mskPhone, tab->mskWorkPhone, tab->mskBuyerZip})
+            masked->installEventFilter(this);
+}
+
+bool qevFrmBOSSaleInfo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::FocusIn)
+        return QDialog::eventFilter(watched, event);
+    if (watched == m_numPrice->textBox() || watched == m_cmdPrintPreview)
+        m_tabVehicalInformation->setCurrentIndex(1);
+    else if (watched == m_numTradeInYear->textBox())
+        m_tabVehicalInformation->setCurrentIndex(2);
+    for (int tab = 0; tab < int(m_tabs.size()); ++tab) {
+        if (watched == m_tabs[tab]->mskBuyerSSN) {
+            m_tabVehicalInformation->setCurrentIndex(0);
+            m_SSTab1->setCurrentIndex(tab);
+        }
+    }
+    if (auto* box = qobject_cast<QLineEdit*>(watched); box && !box->inputMask().isEmpty())
+        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+    return QDialog::eventFilter(watched, event);
 }
 
 void qevFrmBOSSaleInfo::done(int result)

@@ -97,6 +97,11 @@ public:
                         std::shared_ptr<qevClsCompany> company) override;
     void done(int result) override;
 
+protected:
+    // Entering some boxes brings their tab to the front and selects their
+    // text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     struct CustomerTab;
 
@@ -108,6 +113,7 @@ private:
     void SetSpanish();
     void loadLists();
     void connectAmounts();
+    void watchFocus();
     void lockFields(bool locked);
     void enableTradeInButtons(bool enabled);
     void styleReadOnly();
