@@ -9,6 +9,7 @@
 #include "contract/ui/fuvClsMainFormWizardHost.h"
 #include "db/fuvModVersion.h"
 #include "inventory/RecordPickerTargets.h"
+#include "deal/ui/CashSaleFeatures.h"
 #include "inventory/ui/frmTransferVehicle.h"
 #include "inventory/ui/qevFrmAddVehicleToInventory.h"
 #include "parties/ui/EditWindowOpener.h"
@@ -114,6 +115,19 @@ int main(int argc, char** argv)
     features.add(QStringLiteral("cmdQueries"), qevFrmQueries::opener());
     features.add(QStringLiteral("cmdRemoveCar"),
                  qevFrmQueriesFindVehicle::opener(25, QStringLiteral("Remove Car")));
+    // Cash sales and account windows; the sale's payment and papers come
+    // with the payment desk and the printouts.
+    const CashSaleFeatures::Services saleServices;
+    features.add(QStringLiteral("cmdCashDeal"), CashSaleFeatures::cashDeal(saleServices));
+    features.add(QStringLiteral("cmdDriveOut"), CashSaleFeatures::driveOut(saleServices));
+    features.add(QStringLiteral("cmdCalculatePayoff"), CashSaleFeatures::calculatePayoff());
+    features.add(QStringLiteral("cmdStatusChange"), CashSaleFeatures::changeStatus({}, false));
+    features.add(QStringLiteral("cmdPutACarUpForRepo"),
+                 CashSaleFeatures::changeStatus(QStringLiteral("Inactive Account"), false));
+    features.add(QStringLiteral("cmdRepoCar"),
+                 CashSaleFeatures::changeStatus(QStringLiteral("Repossessed"), false));
+    features.add(QStringLiteral("cmdReturnCar"),
+                 CashSaleFeatures::changeStatus(QStringLiteral("Active Account"), true));
     StartUpSequence startUp(
         client, features, {QDir::currentPath(), QApplication::applicationDirPath(), folder.path()});
     running = &startUp;

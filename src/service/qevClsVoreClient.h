@@ -442,6 +442,27 @@ public:
                       qint32 otherAccountId, bool checksOnly, double minAmount, double maxAmount,
                       const QString& lowestNumber, const QString& highestNumber,
                       qint32 stockNumber, qint32 otherNameId, ProgressSink* prgProgress) const;
+    // ---- cash sales (qevClsVoreClientSales2.cpp) ----
+    // Stores a new sale. The rest of a note's down payment, or a cash sale's
+    // cash on delivery, is taken first through the payment taker; a payment
+    // not taken stores nothing and sets Result. The sale is stored in one
+    // unit of work; its papers are printed afterwards when printouts are
+    // given.
+    bool addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
+                 class SalePaymentTaker& payments, class CashSalePrintouts* printouts,
+                 bool& Result);
+    // What an open account owes at a date, with its payoffs. Takes this
+    // workstation's lock on the buyer rows of the stock number, which
+    // unlockBuyerTable or the payment's posting gives back. With
+    // chargeLateFees the late fee owed is booked; without it, it is only
+    // added to Payoff.
+    bool getOwedForDeal(qint32 stockNumber, const QDate& tDate, double& Payoff,
+                        double& notePayment, double& NoteAmtCurrentlyDue,
+                        qevClsMiscRecords& miscList, QDate& futurePaymentDate,
+                        double& futureNoteAmtDue, qint32 user, qevClsArray& warnings,
+                        double& amtbehindahead, double& intTaxCar, bool chargeLateFees,
+                        QDateTime& ServerTime, qint16& paySched, double& payoffWSC,
+                        qevClsErrorMsgs& errmsgs);
 
 signals:
     void changed(qevClsVoreClient::Change what, qint64 key);

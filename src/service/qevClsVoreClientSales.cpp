@@ -208,13 +208,3 @@ QStringList qevClsVoreClient::repoLetterOptions(double payoff, double repoFee)
     return {QString::number(fuvModMath::roundTo(payoff - repoFee, 2), 'f', 2),
             ValueText::fromDouble(repoFee)};
 }
-
-double qevClsVoreClient::getTradePayoff(const QString& vin, const QDate& payoffDate, qint32 user,
-                                        qevClsErrorMsgs& errmsgs) const
-{
-    Q_UNUSED(vin)
-    Q_UNUSED(payoffDate)
-    Q_UNUSED(user)
-    notAvailable(QStringLiteral("The payoff of a traded-in car"), errmsgs);
-    return -1;
-}

@@ -128,16 +128,6 @@ TEST_F(VoreClientSalesTest, ACarInStockWithoutASaleIsRemovedFromInventory)
     EXPECT_EQ(count(QStringLiteral("tblDeal"), QStringLiteral("Stock_Number = ?"), {inStock}), 0);
 }
 
-TEST_F(VoreClientSalesTest, OperationsOfRecordsNotKeptHereSaySo)
-{
-    EXPECT_DOUBLE_EQ(client.getTradePayoff(QStringLiteral("1HGCM82633A004352"),
-                                           QDate::currentDate(), admin, errors),
-                     -1);
-    EXPECT_EQ(errors.Display(), qevClsVoreClient::notAvailableMessage(
-                                    QStringLiteral("The payoff of a traded-in car")));
-    EXPECT_TRUE(takeChanges().isEmpty());
-}
-
 TEST_F(VoreClientSalesTest, ASaleIsEditedAndTakenBackWithItsCarReturningToStock)
 {
     bindEveryPostingRole();
