@@ -405,3 +405,9 @@ void fuvClsContractWizDb::DeleteContractFile(const QString& path)
 {
     QFile::remove(path);
 }
+
+void fuvClsContractWizDb::PrintSample()
+{
+    if (m_printContract && m_contract)
+        m_printContract->printContractFront(*m_contract, true);
+}

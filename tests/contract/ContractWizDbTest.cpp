@@ -55,6 +55,14 @@ TEST(ContractWizDb, EveryPageHoldsTheOneContractAndTheTitle)
     EXPECT_FALSE(w.pages.summary->submittedLook);
 }
 
+TEST(ContractWizDb, ASampleIsPrintedThroughThePrintPage)
+{
+    Wizard w;
+    w.goTo(fuvClsContractWizDb::ContractSummaryPage);
+    w.wizard->PrintSample();
+    EXPECT_EQ(w.pages.print->samples, 1);
+}
+
 TEST(ContractWizDb, FinishOnTheSalespersonPageClosesWithoutAskingOrWriting)
 {
     Wizard w;

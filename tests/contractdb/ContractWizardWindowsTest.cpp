@@ -100,6 +100,17 @@ protected:
         QDir().mkpath(contractsFolder());
         ASSERT_TRUE(contract.ExportDocument(QDir(contractsFolder()).filePath(name)));
     }
+    // Opens the wizard; its print page tells at once what it finds of the
+    // contract printer (none is set here), and only that.
+    void openNoteDeal()
+    {
+        click(form.get(), "cmdNoteDeal");
+        const QStringList printerTitles{QStringLiteral("No Printer Available"),
+                                        QStringLiteral("Contract Printer Not Specified")};
+        for (const auto& request : boxes.shown())
+            EXPECT_TRUE(printerTitles.contains(request.title)) << request.title.toStdString();
+        boxes.clear();
+    }
     void writeFile(const QString& name, const QByteArray& bytes) const
     {
         QDir().mkpath(contractsFolder());
@@ -111,7 +122,7 @@ protected:
 
 TEST_F(ContractWizardWindows, NoteDealOpensTheWizardAndClosingItReturnsToTheMainWindow)
 {
-    click(form.get(), "cmdNoteDeal");
+    openNoteDeal();
     QWidget* page = shownWindow(QStringLiteral("Contract Wizard"));
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(form->isVisible());
@@ -139,7 +150,7 @@ TEST_F(ContractWizardWindows, NoteDealOpensTheWizardAndClosingItReturnsToTheMain
 
 TEST_F(ContractWizardWindows, EscapeOnAPageIsTheCloseBoxAndSaveCancelKeepsTheWizardOpen)
 {
-    click(form.get(), "cmdNoteDeal");
+    openNoteDeal();
     QWidget* first = shownWindow(QStringLiteral("Contract Wizard"));
     auto* salesperson = first->findChild<QComboBox*>(QStringLiteral("cboSalespersonId"));
     ASSERT_GT(salesperson->count(), 1);

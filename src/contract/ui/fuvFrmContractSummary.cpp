@@ -148,8 +148,6 @@ fuvFrmContractSummary::fuvFrmContractSummary(QWidget* parent)
     cmdRemoveContract->setObjectName(QStringLiteral("cmdRemoveContract"));
     cmdPrintSample = new QPushButton(QStringLiteral("&Print Sample"), this);
     cmdPrintSample->setObjectName(QStringLiteral("cmdPrintSample"));
-    cmdPrintSample->setEnabled(false);
-    cmdPrintSample->setToolTip(QStringLiteral("Printing a sample contract is not available yet."));
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdNext = new QPushButton(QStringLiteral("&Submit"), this);
@@ -179,6 +177,10 @@ fuvFrmContractSummary::fuvFrmContractSummary(QWidget* parent)
         cmdNext->setFocus();
         if (auto* wizard = contractWizard())
             wizard->Finish();
+    });
+    connect(cmdPrintSample, &QPushButton::clicked, this, [this] {
+        if (auto* wizard = contractWizard())
+            wizard->PrintSample();
     });
     connect(cmdRemoveContract, &QPushButton::clicked, this, [this] {
         if (auto* wizard = contractWizard())

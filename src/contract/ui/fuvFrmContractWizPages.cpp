@@ -1,6 +1,7 @@
 #include "contract/ui/fuvFrmContractWizPages.h"
 
-#include "contract/ui/fuvFrmPrintContractPlaceholder.h"
+#include "contract/ui/fuvClsSystemContractPrinters.h"
+#include "contract/ui/fuvFrmPrintContract.h"
 #include "contract/ui/fuvFrmSalesperson.h"
 #include "contract/ui/fuvFrmSelectBuyer.h"
 #include "contract/ui/fuvFrmSelectVehicle.h"
@@ -22,5 +23,5 @@ std::unique_ptr<fuvClsSelectVehiclePage> fuvFrmContractWizPages::createSelectVeh
 
 std::unique_ptr<fuvClsPrintContractPage> fuvFrmContractWizPages::createPrintContract()
 {
-    return std::make_unique<fuvFrmPrintContractPlaceholder>();
+    return std::make_unique<fuvFrmPrintContract>(fuvClsSystemContractPrinters::instance());
 }
