@@ -303,8 +303,12 @@ void fuvClsContractWizDb::savePrinterSettings()
     cfg.setContractPrinterType(page.contractPrinterType());
     cfg.setContractPrinterXOffset(page.contractPrinterXOffset());
     cfg.setContractPrinterYOffset(page.contractPrinterYOffset());
-    cfg.SaveReg(fuvModRegistry::RootKey::ClassesRoot, fuvModRegistry::contractSettingsKey(),
-                fuvClsContractWizCfg::registryValueName(), true);
+    if (!cfg.SaveReg(fuvModRegistry::RootKey::ClassesRoot, fuvModRegistry::contractSettingsKey(),
+                     fuvClsContractWizCfg::registryValueName(), true))
+        MessageBox::show(QStringLiteral("This workstation's contract printer settings could not "
+                                        "be saved. The next contract starts with the printer "
+                                        "settings used before."),
+                         QStringLiteral("Contract Settings Not Saved"));
 }
 
 void fuvClsContractWizDb::onCancelled()

@@ -388,6 +388,15 @@ public:
     bool getUnsynchronizedAccounts(qevClsErrorMsgs& errmsgs) const;
     bool synchronizeAccounts(qevClsErrorMsgs& errmsgs) const;
 
+    // ---- contract settings (qevClsVoreClientContract.cpp) ----
+    // Stores the contract settings an administrator edited: this
+    // workstation's part (the local switch and, while it is on, the printer,
+    // its kind, margins, contract type and copies) in the workstation's
+    // settings, then the dealership's part in the database. A workstation
+    // part that cannot be written is reported and nothing is stored.
+    bool updateContractSettings(qint32 user, const class fuvClsContractWizCfg& settings,
+                                qevClsErrorMsgs& errmsgs);
+
 signals:
     void changed(qevClsVoreClient::Change what, qint64 key);
 

@@ -238,6 +238,19 @@ TEST(ContractWizDb, OnlyAChangedPrinterIsWrittenToThisWorkstationsSettings)
     }
 }
 
+TEST(ContractWizDb, APrinterChangeThatCannotBeWrittenIsReported)
+{
+    Wizard w;
+    // A settings file nobody can write.
+    RegistryStore unwritable(QStringLiteral("/proc/dxm-no-such-folder/registry.ini"));
+    RegistryStore::setCurrent(&unwritable);
+    w.pages.print->printer = QStringLiteral("Office Laser");
+    w.wizard->Finish();
+    RegistryStore::setCurrent(&w.registry.store());
+    ASSERT_EQ(w.boxes.shown().size(), 1);
+    EXPECT_EQ(w.boxes.shown().at(0).title, QStringLiteral("Contract Settings Not Saved"));
+}
+
 TEST(ContractWizDb, ADamagedContractFileIsReportedAndTheContractKept)
 {
     Wizard w;
