@@ -1,5 +1,7 @@
 #pragma once
 
+#include "contract/fuvClsContractPrinters.h"
+
 #include <QSizeF>
 #include <QString>
 
@@ -17,4 +19,16 @@ public:
     // " 8.0" x 13.5"": width and height in inches to one decimal.
     static QString text(const QSizeF& printable);
     static bool tooSmall(const QSizeF& printable, const QSizeF& minimum);
+
+    // A printer chosen in a contract window: made current, given the paper,
+    // and its printable area read and checked.
+    struct Check {
+        fuvClsContractPrinters::Answer answer;
+        QString text;
+        bool tooSmall = false;
+    };
+    static Check onPrinter(fuvClsContractPrinters& printers, const QString& deviceName,
+                           const QSizeF& paper, const QSizeF& minimum);
+    // The printer-error line of a failed check; empty when the printer answered.
+    static QString errorText(const fuvClsContractPrinters::Answer& answer);
 };

@@ -14,7 +14,7 @@ class FakeContractPrinters : public fuvClsContractPrinters {
 public:
     QStringList names;
     QString currentName;
-    // Printable area by printer; a quarter inch all round when not given.
+    // Printable area by printer; an eighth of an inch all round when not given.
     QHash<QString, QSizeF> printable;
     QHash<QString, Answer> failures;
     QSizeF paper{12240, 15840};
@@ -42,7 +42,7 @@ public:
     QSizeF paperSize() const override { return paper; }
     QSizeF printableSize() const override
     {
-        return printable.value(currentName, paper - QSizeF(720, 720));
+        return printable.value(currentName, paper - QSizeF(360, 360));
     }
     Answer print(int copies, const std::function<void(fuvClsPrintSurface&)>& draw) override
     {

@@ -165,7 +165,7 @@ TEST(PrintContractPage, ASmallPrintableAreaIsMarkedAndPrintingStillWorks)
 
     // A printer of the full size clears the marks.
     wizardChild<QComboBox>(page, QStringLiteral("cboContractPrinter"))->setCurrentIndex(1);
-    EXPECT_EQ(area->text(), QStringLiteral(" 8.0\" x 13.5\""));
+    EXPECT_EQ(area->text(), QStringLiteral(" 8.3\" x 13.8\""));
     EXPECT_NE(area->palette().color(QPalette::Window), QColor(192, 0, 0));
     EXPECT_TRUE(wizardChild<QLabel>(page, QStringLiteral("lblPrintArea2"))->isHidden());
 }

@@ -6,6 +6,7 @@
 #include "contract/fuvClsAmountFinanced.h"
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsDeferredDownpayment.h"
+#include "contract/fuvClsDeferredItemNames.h"
 #include "contract/fuvClsDepositList.h"
 #include "contract/fuvClsSummaryText.h"
 #include "contract/fuvClsTradeIn.h"
@@ -293,22 +294,8 @@ QWidget* fuvFrmAmountFinanced::buildDeferredPanel()
     box->addWidget(new QLabel(QStringLiteral("Deferred Downpayment"), fraDeferredOptions));
     lstDeferredDownpayment = new QListWidget(fraDeferredOptions);
     lstDeferredDownpayment->setObjectName(QStringLiteral("lstDeferredDownpayment"));
-    const char* const rows[] = {" Sales Tax On Cash Downpayment",
-                                " Sales Tax After Cash Downpayment",
-                                " Dealer's Inventory Tax",
-                                " State Inspection",
-                                " Documentary Fee",
-                                " Deputy Service Fee",
-                                " Title Fee",
-                                " License Fee",
-                                " Vehicle Insurance",
-                                " Credit Insurance",
-                                " Involuntary Unemployment Insurance",
-                                " GAP Insurance",
-                                " Theft Protection Plan",
-                                " Service/Warrantee Contract"};
-    for (const char* text : rows) {
-        auto* row = new QListWidgetItem(QString::fromLatin1(text), lstDeferredDownpayment);
+    for (const QString& text : fuvClsDeferredItemNames::shown()) {
+        auto* row = new QListWidgetItem(text, lstDeferredDownpayment);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(Qt::Unchecked);
     }

@@ -9,6 +9,7 @@
 #include "contract/fuvModPrintContract.h"
 #include "contract/ui/fuvClsFieldMarks.h"
 #include "contract/ui/fuvCtlContractPreview.h"
+#include "contract/ui/fuvModWizardPageLook.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "db/fuvModVersion.h"
 #include "platform/MessageBox.h"
@@ -41,19 +42,6 @@ QFrame* headedFrame(QWidget* parent, const QString& name, const QString& heading
     label->setFont(bold);
     body->addWidget(label);
     return frame;
-}
-
-fuvCtlNumberBox* marginBox(QWidget* parent, const QString& name)
-{
-    auto* box = new fuvCtlNumberBox(parent);
-    box->setObjectName(name);
-    box->setDataFormat(QStringLiteral("0.0000''"));
-    box->setMin(-2);
-    box->setMax(2);
-    box->setIncrement(0.0625);
-    box->setAlignment(1);
-    box->setFixedHeight(24);
-    return box;
 }
 
 // The pause the page takes to let the window show what it has just drawn.
@@ -110,13 +98,8 @@ fuvFrmPrintContract::fuvFrmPrintContract(fuvClsContractPrinters& printers, QWidg
     auto* copiesRow = new QHBoxLayout;
     auto* lblCopies = new QLabel(QStringLiteral(" Number of Copies"), fraContractOutput);
     lblCopies->setObjectName(QStringLiteral("lblNumberOfCopies"));
-    numNumberOfCopies = new fuvCtlNumberBox(fraContractOutput);
-    numNumberOfCopies->setObjectName(QStringLiteral("numNumberOfCopies"));
-    numNumberOfCopies->setDataFormat(QStringLiteral("0"));
-    numNumberOfCopies->setMin(1);
-    numNumberOfCopies->setMax(5);
-    numNumberOfCopies->setShowSpinner(true);
-    numNumberOfCopies->setFixedHeight(24);
+    numNumberOfCopies =
+        fuvModWizardPageLook::copiesBox(fraContractOutput, QStringLiteral("numNumberOfCopies"));
     copiesRow->addWidget(lblCopies);
     copiesRow->addWidget(numNumberOfCopies);
     for (QWidget* option : {optContractFront, optContractBack, optContractSample})
@@ -141,9 +124,9 @@ fuvFrmPrintContract::fuvFrmPrintContract(fuvClsContractPrinters& printers, QWidg
     typeGroup->addButton(optContractPrinterType0, 0);
     typeGroup->addButton(optContractPrinterType1, 1);
     auto* margins = new QGridLayout;
-    numContractPrinterXOffset = fuvFrmPrintContractParts::marginBox(
+    numContractPrinterXOffset = fuvModWizardPageLook::marginBox(
         fraPrintSettings, QStringLiteral("numContractPrinterXOffset"));
-    numContractPrinterYOffset = fuvFrmPrintContractParts::marginBox(
+    numContractPrinterYOffset = fuvModWizardPageLook::marginBox(
         fraPrintSettings, QStringLiteral("numContractPrinterYOffset"));
     margins->addWidget(new QLabel(QStringLiteral(" Left Margin"), fraPrintSettings), 0, 0);
     margins->addWidget(numContractPrinterXOffset, 0, 1);
@@ -321,40 +304,26 @@ void fuvFrmPrintContract::printerClicked()
     lblPrintArea2->setVisible(false);
     lblPrinterError->setVisible(false);
     setPageEnabled(false);
-    fuvClsContractPrinters::Answer answer;
-    bool tooSmall = false;
+    fuvClsPrintArea::Check check;
     const int index = cboContractPrinter->currentIndex();
     const QStringList installed = m_printers.installed();
     if (index >= 0 && index < installed.size()) {
         setContractPrinter(installed.at(index));
-        answer = m_printers.makeCurrent(installed.at(index));
-        if (answer.ok())
-            answer = m_printers.setPaper(fuvClsPrintArea::legalPaper());
-        if (answer.ok()) {
-            const QSizeF printable = m_printers.printableSize();
-            lblPrintArea1->setText(fuvClsPrintArea::text(printable));
-            tooSmall = fuvClsPrintArea::tooSmall(printable, fuvClsPrintArea::legalMinimum());
-        }
+        check = fuvClsPrintArea::onPrinter(m_printers, installed.at(index),
+                                           fuvClsPrintArea::legalPaper(),
+                                           fuvClsPrintArea::legalMinimum());
+        if (check.answer.ok())
+            lblPrintArea1->setText(check.text);
     }
     setPageEnabled(true);
-    if (tooSmall) {
+    if (check.tooSmall) {
         fuvClsFieldMarks::markField(lblPrintArea0, false);
         fuvClsFieldMarks::markField(lblPrintArea1, false);
         lblPrintArea2->setVisible(true);
     }
-    reportPrinterFailure(answer);
-}
-
-void fuvFrmPrintContract::reportPrinterFailure(const fuvClsContractPrinters::Answer& answer)
-{
-    if (answer.kind == fuvClsContractPrinters::Answer::Unreachable) {
-        lblPrinterError->setText(QStringLiteral(" Unable to connect to printer."));
-        lblPrinterError->setVisible(true);
-    } else if (answer.kind == fuvClsContractPrinters::Answer::Failed) {
-        lblPrinterError->setText(
-            QStringLiteral(" Printer Error %1: %2").arg(answer.number).arg(answer.description));
-        lblPrinterError->setVisible(true);
-    }
+    const QString error = fuvClsPrintArea::errorText(check.answer);
+    lblPrinterError->setText(error);
+    lblPrinterError->setVisible(!error.isEmpty());
 }
 
 void fuvFrmPrintContract::setPageEnabled(bool enabled)

@@ -63,7 +63,6 @@ private:
     void clickPrint();
     void clickClose();
     void setPageEnabled(bool enabled);
-    void reportPrinterFailure(const fuvClsContractPrinters::Answer& answer);
 
     fuvClsContractPrinters& m_printers;
     std::unique_ptr<fuvClsContractFormPainter> m_form;

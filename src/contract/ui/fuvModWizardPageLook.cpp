@@ -1,6 +1,7 @@
 #include "contract/ui/fuvModWizardPageLook.h"
 
 #include "contract/fuvClsContractWizDb.h"
+#include "controls/fuvCtlNumberBox.h"
 
 #include <QBoxLayout>
 #include <QFrame>
@@ -97,3 +98,28 @@ void showEditable(QWidget* control, bool editable)
 }
 
 } // namespace fuvModWizardPageLook
+
+fuvCtlNumberBox* fuvModWizardPageLook::marginBox(QWidget* parent, const QString& name)
+{
+    auto* box = new fuvCtlNumberBox(parent);
+    box->setObjectName(name);
+    box->setDataFormat(QStringLiteral("0.0000''"));
+    box->setMin(-2);
+    box->setMax(2);
+    box->setIncrement(0.0625);
+    box->setAlignment(1);
+    box->setFixedHeight(24);
+    return box;
+}
+
+fuvCtlNumberBox* fuvModWizardPageLook::copiesBox(QWidget* parent, const QString& name)
+{
+    auto* box = new fuvCtlNumberBox(parent);
+    box->setObjectName(name);
+    box->setDataFormat(QStringLiteral("0"));
+    box->setMin(1);
+    box->setMax(5);
+    box->setShowSpinner(true);
+    box->setFixedHeight(24);
+    return box;
+}

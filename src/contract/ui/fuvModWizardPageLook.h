@@ -9,6 +9,7 @@ class fuvClsContractWizDb;
 class QLabel;
 class QPushButton;
 class QWidget;
+class fuvCtlNumberBox;
 
 // The look the first wizard pages share: a white instruction band at the top,
 // section headers in the active title-bar colours, and a navigation row
@@ -32,5 +33,9 @@ void connectNavigation(const NavigationRow& row, QObject* page,
                        const std::function<fuvClsContractWizDb*()>& wizard);
 // Button face for a control that may not change, window background otherwise.
 void showEditable(QWidget* control, bool editable);
+// The contract printer's margin box: inches -2 to 2 to four decimals with an
+// inch sign; and the number of copies, 1 to 5 with a spinner.
+fuvCtlNumberBox* marginBox(QWidget* parent, const QString& name);
+fuvCtlNumberBox* copiesBox(QWidget* parent, const QString& name);
 
 } // namespace fuvModWizardPageLook
