@@ -1,5 +1,6 @@
 #pragma once
 
+#include "contract/fuvClsDepositSource.h"
 #include "contract/fuvClsSelectVehiclePage.h"
 #include "contract/ui/fuvFrmWizardPageWindow.h"
 #include "contract/ui/fuvModWizardPageLook.h"
@@ -8,6 +9,8 @@
 
 class QFrame;
 class QLineEdit;
+class QTableWidget;
+class QTableWidgetItem;
 class fuvClsDepositList;
 
 // Page 3 of the contract wizard: the car being sold, shown read-only once
@@ -21,8 +24,12 @@ public:
     void setReadOnly(bool readOnly) override;
     bool ReadOnly() const { return m_readOnly; }
     void setDepositList(QSharedPointer<fuvClsDepositList> deposits) override;
-    QSharedPointer<fuvClsDepositList> DepositList() const { return m_deposits; }
+    // The page's deposits (a new empty list on first read).
+    QSharedPointer<fuvClsDepositList> DepositList();
     void searchInventory() override;
+    // Lists the deposits taken on the chosen car; those paid by a buyer are
+    // credited to the contract at once.
+    void depositsFromPayments(const QList<fuvClsDepositSource::Payment>& payments);
 
 protected:
     void contractChanged() override;
@@ -33,6 +40,9 @@ private:
                          int column);
     void refresh();
     void setSpanish();
+    QWidget* buildDeposits();
+    void showDeposits();
+    void depositChecked(QTableWidgetItem* item);
 
     QSharedPointer<fuvClsDepositList> m_deposits;
     QFrame* m_details = nullptr;
@@ -44,4 +54,13 @@ private:
     fuvModWizardPageLook::NavigationRow m_nav;
     QMetaObject::Connection m_changeConnection;
     bool m_readOnly = false;
+    bool m_updatingDeposits = false;
+    QLabel* lblDepositList = nullptr;
+    QLabel* lblNoDeposits = nullptr;
+    QFrame* fraDepositList = nullptr;
+    QTableWidget* flxDepositList = nullptr;
+    QLabel* numNetDeposits = nullptr;
+    QLabel* lblTotalDeposits = nullptr;
+    QLabel* numSelectedDeposits = nullptr;
+    QWidget* fraVehicleDeposits = nullptr;
 };
