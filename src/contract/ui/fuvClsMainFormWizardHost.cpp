@@ -13,8 +13,9 @@
 #include <QTableWidget>
 
 fuvClsMainFormWizardHost::fuvClsMainFormWizardHost(qevFrmMainForm& form)
-    : QObject(&form), m_form(form)
+    : QObject(&form), m_form(form), m_payoff(form.client(), form.numUserID())
 {
+    m_pages.setTradePayoffSource(&m_payoff);
     m_wizard =
         std::make_unique<fuvClsContractWizDb>(fuvClsContractWizCfg::loadForWizard(), m_pages, *this,
                                               form.client().getUnsubmittedContractPath());

@@ -2,6 +2,7 @@
 
 #include "app/ui/MainFormFeatures.h"
 #include "contract/fuvClsContractWizHost.h"
+#include "contract/fuvClsFacadeTradePayoff.h"
 #include "contract/ui/fuvFrmContractWizPages.h"
 
 #include <QObject>
@@ -46,6 +47,7 @@ private:
     void startCompanionProgram(qint32 stockNumber) const;
 
     qevFrmMainForm& m_form;
+    fuvClsFacadeTradePayoff m_payoff;
     fuvFrmContractWizPages m_pages;
     std::unique_ptr<fuvClsContractWizDb> m_wizard;
     QPointer<fuvFrmSubmitContracts> m_returnTo;

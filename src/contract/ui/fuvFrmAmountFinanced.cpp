@@ -31,6 +31,12 @@
 namespace {
 const QString amountFinancedCrLf = QStringLiteral("\r\n");
 constexpr double amountFinancedEtagFee = 5.00;
+
+// A rate as the inventory-tax choice lists it: " 0.0000%".
+QString amountFinancedRateText(double rate)
+{
+    return QLatin1Char(' ') + QString::number(rate * 100, 'f', 4) + QLatin1Char('%');
+}
 } // namespace
 
 struct fuvFrmAmountFinanced::Item {
@@ -187,6 +193,10 @@ void fuvFrmAmountFinanced::buildWindow()
                     3);
     right->addWidget(new QLabel(QStringLiteral(" Itemized Charges"), this), 0, 0, 1, 3);
 
+    cboDealersInventoryTaxRate = new QComboBox(this);
+    cboDealersInventoryTaxRate->setObjectName(QStringLiteral("cboDealersInventoryTaxRate"));
+    cboDealersInventoryTaxRate->setToolTip(QStringLiteral("Dealer's Inventory Tax Rate"));
+    cboDealersInventoryTaxRate->setVisible(false);
     cboSalesTaxRate = new QComboBox(this);
     cboSalesTaxRate->setObjectName(QStringLiteral("cboSalesTaxRate"));
     cboLicenseFee = new QComboBox(this);
@@ -234,6 +244,8 @@ void fuvFrmAmountFinanced::buildWindow()
             grid->addWidget(cmdDeferredOptions, row, 2);
         else if (name == QStringLiteral("TotalSalesTax"))
             grid->addWidget(cboSalesTaxRate, row, 2);
+        else if (name == QStringLiteral("DealersInventoryTax"))
+            grid->addWidget(cboDealersInventoryTaxRate, row, 2);
         else if (name == QStringLiteral("LicenseFee"))
             grid->addWidget(cboLicenseFee, row, 2);
         ++row;
@@ -268,6 +280,8 @@ void fuvFrmAmountFinanced::buildWindow()
         {QStringLiteral(" None"), QStringLiteral(" Default"), QStringLiteral(" Other...")});
     cboLicenseFee->setCurrentIndex(-1);
     connect(cboSalesTaxRate, &QComboBox::activated, this, [this] { applySalesTaxChoice(); });
+    connect(cboDealersInventoryTaxRate, &QComboBox::activated, this,
+            [this] { applyInventoryTaxChoice(); });
     connect(cboLicenseFee, &QComboBox::activated, this, [this] { applyLicenseFeeChoice(); });
     connect(chkChargeEtagFee, &QCheckBox::clicked, this, [this] { markInvalidItems(); });
     connect(cmdDeferredOptions, &QPushButton::clicked, this, [this] { toggleDeferredOptions(); });
@@ -479,7 +493,7 @@ bool fuvFrmAmountFinanced::checkLicenseFee()
 
 void fuvFrmAmountFinanced::clickNext()
 {
-    if (!contract() || !checkCashDownpayment() || !checkLicenseFee())
+    if (!contract() || !checkCashDownpayment() || !checkInventoryTaxRate() || !checkLicenseFee())
         return;
     if (af().Valid() || m_readOnly) {
         if (auto* wizard = contractWizard())
@@ -558,10 +572,98 @@ void fuvFrmAmountFinanced::setShowDeferredOptions(bool show)
         fraDeferredOptions->hide();
 }
 
-void fuvFrmAmountFinanced::setShowDealersInventoryTaxRate(bool)
+void fuvFrmAmountFinanced::setShowDealersInventoryTaxRate(bool show)
 {
-    // The wizard shows the inventory tax from the contract's own rate; the
-    // choice of another rate is not offered on this page.
+    cboDealersInventoryTaxRate->setVisible(show);
+}
+
+bool fuvFrmAmountFinanced::ShowDealersInventoryTaxRate() const
+{
+    return !cboDealersInventoryTaxRate->isHidden();
+}
+
+void fuvFrmAmountFinanced::fillInventoryTaxRates()
+{
+    cboDealersInventoryTaxRate->clear();
+    cboDealersInventoryTaxRate->addItems(
+        {QStringLiteral(" None"), amountFinancedRateText(m_defaultInventoryTaxRate)});
+    cboDealersInventoryTaxRate->setCurrentIndex(-1);
+    applyInventoryTaxChoice();
+}
+
+void fuvFrmAmountFinanced::applyInventoryTaxChoice()
+{
+    if (!contract())
+        return;
+    const QSharedPointer<fuvClsDataPair> rate = af().DealersInventoryTaxRate();
+    const double held = rate ? rate->value().toDouble() : 0;
+    const auto setRate = [this, &rate](double value) {
+        if (rate)
+            rate->setValue(value);
+        else
+            af().setDealersInventoryTaxRate(fuvModConstructors::newDataPair(0, value));
+    };
+    const QString chosen = cboDealersInventoryTaxRate->currentText();
+    if (cboDealersInventoryTaxRate->currentIndex() < 0 || chosen == QStringLiteral(" None")) {
+        if (held != 0)
+            setRate(0);
+    } else if (chosen != amountFinancedRateText(m_defaultInventoryTaxRate)) {
+        const double typed = chosen.left(chosen.size() - 1).trimmed().toDouble() / 100;
+        if (typed != held)
+            setRate(typed);
+        warnUnusualInventoryTaxRate();
+    } else if (held != m_defaultInventoryTaxRate) {
+        setRate(m_defaultInventoryTaxRate);
+    }
+}
+
+void fuvFrmAmountFinanced::displayInventoryTaxRate()
+{
+    if (!contract())
+        return;
+    const QSharedPointer<fuvClsDataPair> rate = af().DealersInventoryTaxRate();
+    const double held = rate ? rate->value().toDouble() : 0;
+    const QString text = held == 0 ? QStringLiteral(" None") : amountFinancedRateText(held);
+    if (held != 0 && held != m_defaultInventoryTaxRate &&
+        cboDealersInventoryTaxRate->findText(text, Qt::MatchExactly) < 0)
+        cboDealersInventoryTaxRate->addItem(text);
+    cboDealersInventoryTaxRate->setCurrentIndex(
+        cboDealersInventoryTaxRate->findText(text, Qt::MatchExactly));
+}
+
+bool fuvFrmAmountFinanced::checkInventoryTaxRate()
+{
+    if (!ShowDealersInventoryTaxRate() || cboDealersInventoryTaxRate->currentIndex() >= 0)
+        return true;
+    const QStringList lines{
+        QStringLiteral("Please select the appropriate Dealer's Inventory Tax  "),
+        QStringLiteral("Rate for this vehicle.  Select the rate from the box  "),
+        QStringLiteral("to the right of Dealer's Inventory Tax.       "),
+        QString(),
+        QStringLiteral("Note: Dealer's Inventory Tax Rate should be None for  "),
+        QStringLiteral("vehicles that have been financed by a different Customer "),
+        QStringLiteral("during the current calendar year.")};
+    MessageBox::show(lines.join(amountFinancedCrLf),
+                     QStringLiteral("Unspecified Dealer's Inventory Tax Rate"));
+    cboDealersInventoryTaxRate->setFocus();
+    return false;
+}
+
+void fuvFrmAmountFinanced::warnUnusualInventoryTaxRate()
+{
+    const QStringList lines{QStringLiteral("The contract you have loaded is not consistent  "),
+                            QStringLiteral("with the default Dealer's Inventory Tax Rate.   "),
+                            QStringLiteral("Please check the Dealer's Inventory Tax Rate,   "),
+                            QStringLiteral("shown to the right of Dealer's Inventory Tax.   "),
+                            QString(),
+                            QStringLiteral("This contract may have been created at another  "),
+                            QStringLiteral("Location with a different Dealer's Inventory Tax"),
+                            QStringLiteral("Rate, or it may have been created before the    "),
+                            QStringLiteral("current default rate was set.")};
+    MessageBox::show(lines.join(amountFinancedCrLf),
+                     QStringLiteral("Unusual Dealer's Inventory Tax Rate"));
+    if (ShowDealersInventoryTaxRate())
+        cboDealersInventoryTaxRate->setFocus();
 }
 
 void fuvFrmAmountFinanced::setTradeInBoxesEnabled(bool enabled)
