@@ -13,7 +13,9 @@
 #include "contract/fuvClsTradeInList.h"
 #include "contract/ui/fuvClsFieldMarks.h"
 #include "contract/ui/fuvFrmWizardNavigation.h"
+#include "contract/ui/fuvModWizardPageLook.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "db/fuvModVersion.h"
 #include "platform/MessageBox.h"
 
 #include <QCheckBox>
@@ -189,9 +191,12 @@ void fuvFrmAmountFinanced::buildWindow()
     columns->addSpacing(24);
     columns->addLayout(right, 1);
     layout->addLayout(columns);
-    left->addWidget(new QLabel(QStringLiteral(" Itemization of Amount Financed"), this), 0, 0, 1,
-                    3);
-    right->addWidget(new QLabel(QStringLiteral(" Itemized Charges"), this), 0, 0, 1, 3);
+    auto* lblVehicle = new QLabel(QStringLiteral(" Itemization of Amount Financed"), this);
+    lblVehicle->setObjectName(QStringLiteral("lblVehicle"));
+    left->addWidget(lblVehicle, 0, 0, 1, 3);
+    auto* Label1 = new QLabel(QStringLiteral(" Itemized Charges"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    right->addWidget(Label1, 0, 0, 1, 3);
 
     cboDealersInventoryTaxRate = new QComboBox(this);
     cboDealersInventoryTaxRate->setObjectName(QStringLiteral("cboDealersInventoryTaxRate"));
@@ -279,6 +284,8 @@ void fuvFrmAmountFinanced::buildWindow()
     cboLicenseFee->addItems(
         {QStringLiteral(" None"), QStringLiteral(" Default"), QStringLiteral(" Other...")});
     cboLicenseFee->setCurrentIndex(-1);
+    if (fuvModVersion::isSpanish())
+        setSpanish();
     connect(cboSalesTaxRate, &QComboBox::activated, this, [this] { applySalesTaxChoice(); });
     connect(cboDealersInventoryTaxRate, &QComboBox::activated, this,
             [this] { applyInventoryTaxChoice(); });
@@ -570,6 +577,60 @@ void fuvFrmAmountFinanced::setShowDeferredOptions(bool show)
     cmdDeferredOptions->setVisible(show);
     if (!show)
         fraDeferredOptions->hide();
+}
+
+void fuvFrmAmountFinanced::setSpanish()
+{
+    fuvModWizardPageLook::setSpanishCaptions(
+        this,
+        {{QStringLiteral("Amount Financed"), QStringLiteral("Operador de Contrato")},
+         {QStringLiteral("Enter amounts for the cash price, downpayment information, and "
+                         "itemized charges."),
+          QStringLiteral("Entre el precio de contado, informacion de enganche  y cargos sobre "
+                         "impuestos")},
+         {QStringLiteral(" Itemization of Amount Financed"),
+          QStringLiteral("Desgloce de Financiamiento")},
+         {QStringLiteral(" Itemized Charges"), QStringLiteral("Cargo sobre Impuesto")},
+         {QStringLiteral("&Options   "), QStringLiteral("Opciones")},
+         {QStringLiteral("< &Back "), QStringLiteral("Regresar")},
+         {QStringLiteral("&Next >"), QStringLiteral("Siguiente")},
+         {QStringLiteral("&Close"), QStringLiteral("Cerrar")},
+         {QStringLiteral("&Edit Contract"), QStringLiteral("Editar Contrato")},
+         {QStringLiteral(" Cash Price"), QStringLiteral("Precio al Contado")},
+         {QStringLiteral(" Cash Downpayment"), QStringLiteral("Enganche")},
+         {QStringLiteral(" Deferred Downpayment"), QStringLiteral("Enganche Diferido")},
+         {QStringLiteral(" Manufacturer's Rebate"), QStringLiteral("Bonificacion del Fabricante")},
+         {QStringLiteral(" Downpayment Plus Rebate"), QStringLiteral("Enganche Más Descuento")},
+         {QStringLiteral(" Trade-In Credit"), QStringLiteral("Crédito por Intercambio")},
+         {QStringLiteral(" Cash to Buyer"), QStringLiteral("Efectivo para Comprador")},
+         {QStringLiteral(" Trade-In Payoff"), QStringLiteral("Liquidacion por Intercambio")},
+         {QStringLiteral(" Net Trade-In Credit"), QStringLiteral("Credito Neto por Intercambio")},
+         {QStringLiteral(" Unpaid Balance of Cash Price"),
+          QStringLiteral("Balance del Precio al Contado")},
+         {QStringLiteral(" Dealer's Inventory Tax"), QStringLiteral("Impuesto de Inventario")},
+         {QStringLiteral(" State Inspection"), QStringLiteral("Inspeccion Estatal")},
+         {QStringLiteral(" Docmentary Fee"), QStringLiteral("Cuota por Documentacion")},
+         {QStringLiteral(" Deputy Service Fee"),
+          QStringLiteral("Cuota por Servicio de Jurisdiccion")},
+         {QStringLiteral(" Title Fee"), QStringLiteral("Cuota por titulo")},
+         {QStringLiteral(" License Fee"), QStringLiteral("Cuota por Licencia")},
+         {QStringLiteral(" Vehicle Insurance"), QStringLiteral("Seguro del Vehiculo")},
+         {QStringLiteral(" Credit Insurance"), QStringLiteral("Credito por Seguro")},
+         {QStringLiteral(" Involuntary Unemployment Insurance"),
+          QStringLiteral("Seguro por Desempleo Involuntario")},
+         {QStringLiteral(" GAP Insurance"), QStringLiteral("Seguro GAP")},
+         {QStringLiteral(" Theft Protection Plan"),
+          QStringLiteral("Plan de Protección Contra Robo")},
+         {QStringLiteral(" Service/Warranty Contract"),
+          QStringLiteral("Contrato/Garantia de Sevicio")},
+         {QStringLiteral(" Total Itemized Charges"), QStringLiteral("Total Detallado de Cobros")},
+         {QStringLiteral(" Unpaid Balance Plus Itemized Charges"),
+          QStringLiteral("Balance de adeudo Más Cargo sobre Impuesto")},
+         {QStringLiteral(" Total Sales Tax"), QStringLiteral("Total Impuestos Sobre Venta")},
+         {QStringLiteral(" Amount Financed"), QStringLiteral("Cantidad Financiada")}});
+    fuvModWizardPageLook::setComboEntries(cboLicenseFee, {QStringLiteral(" Ninguna"),
+                                                          QStringLiteral(" Predeterminado"),
+                                                          QStringLiteral(" Otro...")});
 }
 
 void fuvFrmAmountFinanced::setShowDealersInventoryTaxRate(bool show)

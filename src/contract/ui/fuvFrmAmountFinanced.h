@@ -58,6 +58,7 @@ private:
     bool checkCashDownpayment();
     bool checkLicenseFee();
     void applySalesTaxChoice();
+    void setSpanish();
     void applyInventoryTaxChoice();
     bool checkInventoryTaxRate();
     void warnUnusualInventoryTaxRate();

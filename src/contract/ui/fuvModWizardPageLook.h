@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QBoxLayout;
+class QComboBox;
 class QObject;
 class fuvClsContractWizDb;
 class QLabel;
@@ -37,5 +40,11 @@ void showEditable(QWidget* control, bool editable);
 // inch sign; and the number of copies, 1 to 5 with a spinner.
 fuvCtlNumberBox* marginBox(QWidget* parent, const QString& name);
 fuvCtlNumberBox* copiesBox(QWidget* parent, const QString& name);
+// The page's Spanish captions: every label, button, tab and grid heading whose
+// text is one of the English texts takes its Spanish text. Drop-down entries
+// are left to the page (the same English entry may read differently).
+void setSpanishCaptions(QWidget* page, const QList<std::pair<QString, QString>>& englishSpanish);
+// The entries of a drop-down list replaced in order.
+void setComboEntries(QComboBox* combo, const QStringList& entries);
 
 } // namespace fuvModWizardPageLook
