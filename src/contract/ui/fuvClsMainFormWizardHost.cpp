@@ -6,16 +6,50 @@
 #include "contract/fuvClsContractWizCfg.h"
 #include "contract/fuvClsContractWizDb.h"
 #include "contract/ui/fuvFrmSubmitContracts.h"
+#include "parties/PersonReceiver.h"
+#include "parties/qevClsPerson.h"
+#include "parties/ui/qevFrmEnterCustomerInfo.h"
 #include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QPointer>
 #include <QTableWidget>
 
+namespace fuvClsMainFormWizardHostParts {
+
+// Keeps the customer the chooser hands back.
+class ChosenPerson final : public PersonReceiver {
+public:
+    std::shared_ptr<qevClsPerson> person;
+    void receivePerson(qint32, std::shared_ptr<qevClsPerson> chosen) override
+    {
+        person = std::move(chosen);
+    }
+};
+
+// The buyers page's Search: the customer chooser in its select mode, which
+// may also store a new customer with every customer check applied.
+std::shared_ptr<qevClsPerson> chooseCustomer(qevFrmMainForm& form)
+{
+    ChosenPerson receiver;
+    qevFrmEnterCustomerInfo chooser(form.client(), form.numUserID());
+    chooser.setAction(1);
+    chooser.setAllowNew(true);
+    chooser.setAllValidations(true);
+    chooser.setPassTo(9);
+    chooser.setReceiver(&receiver);
+    chooser.exec();
+    return receiver.person;
+}
+
+} // namespace fuvClsMainFormWizardHostParts
+
 fuvClsMainFormWizardHost::fuvClsMainFormWizardHost(qevFrmMainForm& form)
     : QObject(&form), m_form(form), m_payoff(form.client(), form.numUserID())
 {
     m_pages.setTradePayoffSource(&m_payoff);
+    m_pages.setCustomerChooser(
+        [&form] { return fuvClsMainFormWizardHostParts::chooseCustomer(form); });
     m_wizard =
         std::make_unique<fuvClsContractWizDb>(fuvClsContractWizCfg::loadForWizard(), m_pages, *this,
                                               form.client().getUnsubmittedContractPath());

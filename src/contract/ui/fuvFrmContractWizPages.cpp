@@ -13,7 +13,10 @@ std::unique_ptr<fuvClsContractWizPage> fuvFrmContractWizPages::createSalesperson
 
 std::unique_ptr<fuvClsContractWizPage> fuvFrmContractWizPages::createSelectBuyer()
 {
-    return std::make_unique<fuvFrmSelectBuyer>();
+    auto page = std::make_unique<fuvFrmSelectBuyer>();
+    if (m_chooser)
+        page->setCustomerChooser(m_chooser);
+    return page;
 }
 
 std::unique_ptr<fuvClsSelectVehiclePage> fuvFrmContractWizPages::createSelectVehicle()

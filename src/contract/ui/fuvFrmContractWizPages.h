@@ -2,6 +2,10 @@
 
 #include "contract/fuvClsContractWizPages.h"
 
+#include <functional>
+#include <memory>
+
+class qevClsPerson;
 class fuvClsTradePayoffSource;
 
 // Makes the contract wizard's page windows. Pages 4 to 7 (trade-in and
@@ -19,7 +23,13 @@ public:
 
     // Where the trade-in page looks up payoffs (not owned; none: typed by hand).
     void setTradePayoffSource(fuvClsTradePayoffSource* source) { m_payoffSource = source; }
+    // The customer chooser of the buyers page's Search buttons.
+    void setCustomerChooser(std::function<std::shared_ptr<qevClsPerson>()> chooser)
+    {
+        m_chooser = std::move(chooser);
+    }
 
 private:
     fuvClsTradePayoffSource* m_payoffSource = nullptr;
+    std::function<std::shared_ptr<qevClsPerson>()> m_chooser;
 };
