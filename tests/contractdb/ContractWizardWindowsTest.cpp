@@ -242,3 +242,25 @@ TEST_F(ContractWizardWindows, TheStandAloneHostStoresNothingAndKeepsContractXmlI
 }
 
 } // namespace ContractWizardWindowsTest
+
+namespace ContractWizardWindowsTest {
+
+TEST_F(ContractWizardWindows, AnIncompleteContractIsRefusedWithTheDealsOwnChecks)
+{
+    openNoteDeal();
+    auto* host = form->findChild<fuvClsMainFormWizardHost*>();
+    ASSERT_NE(host, nullptr);
+    // A contract with no buyer, no car and no terms: the deal made from it
+    // does not pass the deal's checks, and nothing is stored.
+    const qint64 deals =
+        db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblDeal")).toLongLong();
+    EXPECT_EQ(host->submitContract(*host->wizard()), -1);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Error."));
+    EXPECT_TRUE(boxes.shown().at(0).text.startsWith(
+        QStringLiteral("The following errors were found with the contract values. : ")));
+    EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblDeal")).toLongLong(),
+              deals);
+}
+
+} // namespace ContractWizardWindowsTest

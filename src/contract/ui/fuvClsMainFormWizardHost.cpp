@@ -3,9 +3,11 @@
 #include "app/ui/qevFrmMainForm.h"
 #include "common/qevClsErrorMsgs.h"
 #include "contract/fuvClsCompanionProgram.h"
+#include "contract/fuvClsContractToDeal.h"
 #include "contract/fuvClsContractWizCfg.h"
 #include "contract/fuvClsContractWizDb.h"
 #include "contract/ui/fuvFrmSubmitContracts.h"
+#include "deal/qevClsDeal.h"
 #include "parties/PersonReceiver.h"
 #include "parties/qevClsPerson.h"
 #include "parties/ui/qevFrmEnterCustomerInfo.h"
@@ -97,10 +99,26 @@ void fuvClsMainFormWizardHost::returnToMainForm(qevFrmMainForm& form)
     form.show();
 }
 
-qint32 fuvClsMainFormWizardHost::submitContract(fuvClsContractWizDb&)
+qint32 fuvClsMainFormWizardHost::submitContract(fuvClsContractWizDb& wizard)
 {
-    // Storing needs the conversion of the contract into a deal, which the
-    // program does not have yet; the contract's backup file is kept.
+    auto deal = std::make_unique<qevClsDeal>();
+    fuvClsContractToDeal::fill(*deal, *wizard.Contract(), m_form.currentLocation());
+    qevClsErrorMsgs errmsgs;
+    if (!deal->verifyClass(errmsgs, false, false, false)) {
+        MessageBox::show(QStringLiteral("The following errors were found with the contract "
+                                        "values. : ") +
+                             errmsgs.Display(),
+                         QStringLiteral("Error."));
+        return -1;
+    }
+    deal->setEnteredByID(m_form.numUserID());
+    return storeDeal(std::move(deal), errmsgs);
+}
+
+qint32 fuvClsMainFormWizardHost::storeDeal(std::unique_ptr<qevClsDeal>, qevClsErrorMsgs&)
+{
+    // Storing a note deal needs the facade's addDeal, which the program does
+    // not have yet; the contract's backup file is kept.
     MessageBox::error(QStringLiteral("This contract cannot be stored as a deal in this version of "
                                      "the program."));
     return 0;

@@ -12,6 +12,7 @@
 class QWidget;
 class fuvClsContractWizDb;
 class fuvFrmSubmitContracts;
+class qevClsDeal;
 class qevFrmMainForm;
 
 // The main window's side of an open contract wizard: it stores and removes
@@ -45,6 +46,8 @@ public:
 private:
     explicit fuvClsMainFormWizardHost(qevFrmMainForm& form);
     void startCompanionProgram(qint32 stockNumber) const;
+    // Stores a checked deal; the result as submitContract's.
+    qint32 storeDeal(std::unique_ptr<qevClsDeal> deal, qevClsErrorMsgs& errmsgs);
 
     qevFrmMainForm& m_form;
     fuvClsFacadeTradePayoff m_payoff;
