@@ -1,7 +1,11 @@
+#include "common/fuvClsDataPairList.h"
 #include "common/fuvModRegistry.h"
 #include "contract/fuvClsAmountFinanced.h"
+#include "contract/fuvClsCarToSell.h"
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsContractWizCfg.h"
+#include "contract/fuvClsVehicle.h"
+#include "inventory/qevClsCar.h"
 #include "service/VoreClientFixture.h"
 #include "support/TemporaryRegistry.h"
 
@@ -85,4 +89,29 @@ TEST_F(VoreClientContractTest, RefusedWithoutTheAdministrationRightOrAWritableWo
     EXPECT_EQ(errors.Count(), 1);
     EXPECT_EQ(column("Title_Fee"), fee);
     EXPECT_TRUE(takeChanges().isEmpty());
+}
+
+TEST_F(VoreClientContractTest, ACarToSellWithATitleToWatchIsTakenOnlyWhenTheUserAgrees)
+{
+    const qint64 watched = addCar(QStringLiteral("1FTRX18W1XKA12345"), 1);
+    const qint64 clear = addCar(QStringLiteral("2HGFA16578H123456"), 2);
+    boxes.answerNext(MessageBoxPort::Answer::No);
+    EXPECT_FALSE(fuvClsCarToSell::confirmWarnings(client, qint32(watched), admin));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Confirmation Required."));
+    EXPECT_TRUE(boxes.shown().at(0).text.startsWith(QStringLiteral("This deal has title : ")));
+    EXPECT_EQ(boxes.shown().at(0).icon, MessageBoxPort::Icon::Warning);
+    boxes.answerNext(MessageBoxPort::Answer::Yes);
+    EXPECT_TRUE(fuvClsCarToSell::confirmWarnings(client, qint32(watched), admin));
+    boxes.clear();
+    EXPECT_TRUE(fuvClsCarToSell::confirmWarnings(client, qint32(clear), admin));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    qevClsCar car;
+    car.fromStock(watched);
+    const auto vehicle = fuvClsCarToSell::vehicleFromCar(car);
+    EXPECT_EQ(vehicle->StockNumber(), qint32(watched));
+    EXPECT_EQ(vehicle->Vin(), QStringLiteral("1FTRX18W1XKA12345"));
+    EXPECT_EQ(vehicle->SubsequentDeal(), !car.chargeInvTax());
+    EXPECT_EQ(vehicle->Features()->Count(), 0);
 }

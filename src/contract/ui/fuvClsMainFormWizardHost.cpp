@@ -2,18 +2,23 @@
 
 #include "app/ui/qevFrmMainForm.h"
 #include "common/qevClsErrorMsgs.h"
+#include "contract/fuvClsCarToSell.h"
 #include "contract/fuvClsCompanionProgram.h"
 #include "contract/fuvClsContractToDeal.h"
 #include "contract/fuvClsContractWizCfg.h"
 #include "contract/fuvClsContractWizDb.h"
+#include "contract/fuvClsVehicle.h"
 #include "contract/ui/fuvFrmSubmitContracts.h"
 #include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
+#include "inventory/ui/qevFrmFindCar.h"
 #include "parties/PersonReceiver.h"
 #include "parties/qevClsPerson.h"
 #include "parties/ui/qevFrmEnterCustomerInfo.h"
 #include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
 
+#include <QCheckBox>
 #include <QPointer>
 #include <QTableWidget>
 
@@ -44,12 +49,35 @@ std::shared_ptr<qevClsPerson> chooseCustomer(qevFrmMainForm& form)
     return receiver.person;
 }
 
+// Search Inventory of the vehicle page: a car of the inventory, picked with
+// the car picker and accepted past its warnings.
+QSharedPointer<fuvClsVehicle> findCarToSell(qevFrmMainForm& form,
+                                            QList<fuvClsDepositSource::Payment>& deposits)
+{
+    qevFrmFindCar finder(form.client());
+    finder.setWindowTitle(QStringLiteral("Find Using Vehicle Description - Note Deal"));
+    if (auto* inventoryOnly = finder.findChild<QCheckBox*>(QStringLiteral("chkOnlyINV"))) {
+        inventoryOnly->setChecked(true);
+        inventoryOnly->setEnabled(false);
+    }
+    if (finder.exec() != QDialog::Accepted || !finder.car() || finder.car()->stocknum() <= 0)
+        return {};
+    const auto stock = static_cast<qint32>(finder.car()->stocknum());
+    if (!fuvClsCarToSell::confirmWarnings(form.client(), stock, form.numUserID()))
+        return {};
+    deposits.clear();
+    return fuvClsCarToSell::vehicleFromCar(*finder.car());
+}
+
 } // namespace fuvClsMainFormWizardHostParts
 
 fuvClsMainFormWizardHost::fuvClsMainFormWizardHost(qevFrmMainForm& form)
     : QObject(&form), m_form(form), m_payoff(form.client(), form.numUserID())
 {
     m_pages.setTradePayoffSource(&m_payoff);
+    m_pages.setCarFinder([&form](QList<fuvClsDepositSource::Payment>& deposits) {
+        return fuvClsMainFormWizardHostParts::findCarToSell(form, deposits);
+    });
     m_pages.setCustomerChooser(
         [&form] { return fuvClsMainFormWizardHostParts::chooseCustomer(form); });
     m_wizard =

@@ -21,7 +21,10 @@ std::unique_ptr<fuvClsContractWizPage> fuvFrmContractWizPages::createSelectBuyer
 
 std::unique_ptr<fuvClsSelectVehiclePage> fuvFrmContractWizPages::createSelectVehicle()
 {
-    return std::make_unique<fuvFrmSelectVehicle>();
+    auto page = std::make_unique<fuvFrmSelectVehicle>();
+    if (m_finder)
+        page->setCarFinder(m_finder);
+    return page;
 }
 
 std::unique_ptr<fuvClsPrintContractPage> fuvFrmContractWizPages::createPrintContract()

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "contract/fuvClsContractWizPages.h"
+#include "contract/fuvClsDepositSource.h"
 
+#include <QSharedPointer>
 #include <functional>
 #include <memory>
 
+class fuvClsVehicle;
 class qevClsPerson;
 class fuvClsTradePayoffSource;
 
@@ -29,7 +32,15 @@ public:
         m_chooser = std::move(chooser);
     }
 
+    // Search Inventory of the vehicle page (see fuvFrmSelectVehicle::CarFinder).
+    void setCarFinder(
+        std::function<QSharedPointer<fuvClsVehicle>(QList<fuvClsDepositSource::Payment>&)> finder)
+    {
+        m_finder = std::move(finder);
+    }
+
 private:
+    std::function<QSharedPointer<fuvClsVehicle>(QList<fuvClsDepositSource::Payment>&)> m_finder;
     fuvClsTradePayoffSource* m_payoffSource = nullptr;
     std::function<std::shared_ptr<qevClsPerson>()> m_chooser;
 };

@@ -303,10 +303,20 @@ void fuvFrmSelectVehicle::depositChecked(QTableWidgetItem* item)
 
 void fuvFrmSelectVehicle::searchInventory()
 {
-    // Choosing the car needs the inventory finder of the note deal, which
-    // the program does not have yet; the contract keeps its vehicle.
-    MessageBox::inform(QStringLiteral("Searching the inventory for a note deal is not available in "
-                                      "this version of the program."));
+    if (!m_finder) {
+        // Without the inventory the contract keeps its vehicle.
+        MessageBox::inform(QStringLiteral("Searching the inventory for a note deal is not "
+                                          "available in this version of the program."));
+        return;
+    }
+    if (!contract())
+        return;
+    QList<fuvClsDepositSource::Payment> deposits;
+    const QSharedPointer<fuvClsVehicle> car = m_finder(deposits);
+    if (!car)
+        return;
+    contract()->setVehicle(car);
+    depositsFromPayments(deposits);
 }
 
 void fuvFrmSelectVehicle::closeRequested(bool* cancel)

@@ -6,12 +6,14 @@
 #include "contract/ui/fuvModWizardPageLook.h"
 
 #include <QHash>
+#include <functional>
 
 class QFrame;
 class QLineEdit;
 class QTableWidget;
 class QTableWidgetItem;
 class fuvClsDepositList;
+class fuvClsVehicle;
 
 // Page 3 of the contract wizard: the car being sold, shown read-only once
 // chosen, with the Search Inventory button that chooses it.
@@ -27,6 +29,11 @@ public:
     // The page's deposits (a new empty list on first read).
     QSharedPointer<fuvClsDepositList> DepositList();
     void searchInventory() override;
+    // Search Inventory: the car picked and accepted, with the deposit
+    // payments taken on it; none when nothing was taken.
+    using CarFinder =
+        std::function<QSharedPointer<fuvClsVehicle>(QList<fuvClsDepositSource::Payment>& deposits)>;
+    void setCarFinder(CarFinder finder) { m_finder = std::move(finder); }
     // Lists the deposits taken on the chosen car; those paid by a buyer are
     // credited to the contract at once.
     void depositsFromPayments(const QList<fuvClsDepositSource::Payment>& payments);
@@ -45,6 +52,7 @@ private:
     void depositChecked(QTableWidgetItem* item);
 
     QSharedPointer<fuvClsDepositList> m_deposits;
+    CarFinder m_finder;
     QFrame* m_details = nullptr;
     QLabel* m_noVehicle = nullptr;
     QPushButton* m_cmdSearch = nullptr;
