@@ -463,6 +463,14 @@ public:
                         double& amtbehindahead, double& intTaxCar, bool chargeLateFees,
                         QDateTime& ServerTime, qint16& paySched, double& payoffWSC,
                         qevClsErrorMsgs& errmsgs);
+    // ---- contract settings (qevClsVoreClientContract.cpp) ----
+    // Stores the contract settings an administrator edited: this
+    // workstation's part (the local switch and, while it is on, the printer,
+    // its kind, margins, contract type and copies) in the workstation's
+    // settings, then the dealership's part in the database. A workstation
+    // part that cannot be written is reported and nothing is stored.
+    bool updateContractSettings(qint32 user, const class fuvClsContractWizCfg& settings,
+                                qevClsErrorMsgs& errmsgs);
 
 signals:
     void changed(qevClsVoreClient::Change what, qint64 key);
