@@ -27,6 +27,19 @@ public:
         users.append(user);
         return noteDeal;
     }
+    qint32 findDeal(QWidget*, qint32 user) override
+    {
+        asked.append(QStringLiteral("deal"));
+        users.append(user);
+        return noteDeal;
+    }
+    bool canScheduleMiscCharges() const override { return true; }
+    bool scheduleMiscCharge(QWidget*, qint32 user, qint32 stockNumber, qint32 chargeNumber) override
+    {
+        asked.append(QStringLiteral("schedule %1 %2").arg(stockNumber).arg(chargeNumber));
+        users.append(user);
+        return false;
+    }
     void recordRefund(QWidget*, qint32 user) override
     {
         asked.append(QStringLiteral("refund"));

@@ -28,6 +28,15 @@ public:
     // A sold vehicle's current note deal chosen by its description: the
     // stock number, -1 for none.
     virtual qint32 findNoteDeal(QWidget* parent, qint32 user) = 0;
+    // Any vehicle's deal chosen by its description: the stock number, -1
+    // for none.
+    virtual qint32 findDeal(QWidget* parent, qint32 user) = 0;
+    // Whether misc charges can be split into instalments here, and the
+    // window that does it for the charge numbered chargeNumber of the stock
+    // number: true when it stored a schedule.
+    virtual bool canScheduleMiscCharges() const = 0;
+    virtual bool scheduleMiscCharge(QWidget* parent, qint32 user, qint32 stockNumber,
+                                    qint32 chargeNumber) = 0;
     // The refund window, shown modally.
     virtual void recordRefund(QWidget* parent, qint32 user) = 0;
     // The Receive Payment window for a note payment of the customer (on

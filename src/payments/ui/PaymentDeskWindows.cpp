@@ -3,6 +3,7 @@
 #include "accounting/RegisterTransactionList.h"
 #include "app/ui/qevFrmMainForm.h"
 #include "parties/ui/PartyResultsDialog.h"
+#include "payments/ui/qevFrmAddMiscPayment.h"
 #include "payments/ui/qevFrmRefund.h"
 #include "payments/ui/qevFrmSearchByCustomer.h"
 #include "platform/DbException.h"
@@ -24,6 +25,17 @@ MainFormFeatures::Opener PaymentDeskWindows::receivePaymentOpener()
         PaymentDeskWindows windows(form.client());
         qevFrmSearchByCustomer search(windows, form.numUserID(), &form);
         search.exec();
+        return MainFormFeatures::After::ClearBusy;
+    };
+}
+
+MainFormFeatures::Opener PaymentDeskWindows::miscChargesOpener()
+{
+    return [](qevFrmMainForm& form, qevClsErrorMsgs&) {
+        PaymentDeskWindows windows(form.client());
+        qevFrmAddMiscPayment misc(form.client(), windows, form.numUserID(), &form);
+        misc.chooseAccount();
+        misc.exec();
         return MainFormFeatures::After::ClearBusy;
     };
 }
@@ -64,6 +76,22 @@ qint32 PaymentDeskWindows::findNoteDeal(QWidget* parent, qint32 user)
     Q_UNUSED(user)
     PaymentDeskWindowsParts::notAvailable(QStringLiteral("Finding a deal by its vehicle"));
     return -1;
+}
+
+qint32 PaymentDeskWindows::findDeal(QWidget* parent, qint32 user)
+{
+    return findNoteDeal(parent, user);
+}
+
+bool PaymentDeskWindows::scheduleMiscCharge(QWidget* parent, qint32 user, qint32 stockNumber,
+                                            qint32 chargeNumber)
+{
+    Q_UNUSED(parent)
+    Q_UNUSED(user)
+    Q_UNUSED(stockNumber)
+    Q_UNUSED(chargeNumber)
+    PaymentDeskWindowsParts::notAvailable(QStringLiteral("Scheduling a misc charge"));
+    return false;
 }
 
 void PaymentDeskWindows::recordRefund(QWidget* parent, qint32 user)

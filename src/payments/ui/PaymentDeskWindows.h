@@ -13,11 +13,17 @@ public:
 
     // What the main window's Receive Payment button runs.
     static MainFormFeatures::Opener receivePaymentOpener();
+    // What the main window's Misc Charges button runs.
+    static MainFormFeatures::Opener miscChargesOpener();
 
     int chooseRow(QWidget* parent, const QString& caption, const GridFill& fill) override;
     qint32 findMadePayment(QWidget* parent) override;
     bool canFindVehicles() const override { return false; }
     qint32 findNoteDeal(QWidget* parent, qint32 user) override;
+    qint32 findDeal(QWidget* parent, qint32 user) override;
+    bool canScheduleMiscCharges() const override { return false; }
+    bool scheduleMiscCharge(QWidget* parent, qint32 user, qint32 stockNumber,
+                            qint32 chargeNumber) override;
     void recordRefund(QWidget* parent, qint32 user) override;
     void receiveNotePayment(QWidget* parent, qint32 user,
                             const std::shared_ptr<qevClsPerson>& person,
