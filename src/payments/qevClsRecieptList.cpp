@@ -11,6 +11,7 @@
 #include "platform/Recordset.h"
 
 #include <QDomElement>
+#include <QHash>
 #include <algorithm>
 
 namespace qevClsRecieptListParts {
@@ -113,16 +114,20 @@ void qevClsRecieptList::fillList()
     QString statement = QStringLiteral(
         "SELECT g.id AS groupid, g.stocknum, g.paymentDate, p.totalPayment, "
         "per.CompanyName, per.First_Name, per.Last_Name, pt.payment_type, wp.Description, "
-        "d.Old_System_ID, d.Vehicle_Identification_Number, car.Body, car.Make, car.Model, "
-        "car.Year_of_Vehicle "
+        "d.Old_System_ID, d.Vehicle_Identification_Number, b.Body_Type AS Body, "
+        "mk.Make_Type AS Make, COALESCE(mo.Model, mm.Model) AS Model, car.Year_of_Vehicle "
         "FROM tblPayment p "
         "INNER JOIN tblPaymentGroup g ON p.paymentGroupID = g.id "
         "INNER JOIN tblPerson per ON per.ID = g.cust "
         "INNER JOIN tblPaymentTypes pt ON pt.ID = g.payType "
         "INNER JOIN tblWayPaid wp ON wp.ID = p.wayPaid "
         "INNER JOIN tblDeal d ON d.Stock_Number = g.stocknum "
-        "INNER JOIN carDescription car ON car.Vehicle_Identification_Number = "
+        "INNER JOIN tblCar car ON car.Vehicle_Identification_Number = "
         "d.Vehicle_Identification_Number "
+        "LEFT JOIN tblMakeModel mm ON mm.ID = car.Make_Model_ID "
+        "LEFT JOIN tblMakes mk ON mk.Make_ID = mm.Make_ID "
+        "LEFT JOIN tblModels mo ON mo.ID = mm.Model_ID "
+        "LEFT JOIN tblBodys b ON b.ID = car.Body_ID "
         "WHERE g.removed = ?");
     QVariantList values{false};
     const auto where = [&statement, &values](const QString& condition, const QVariant& value) {
@@ -162,6 +167,16 @@ void qevClsRecieptList::fillList()
     statement += QStringLiteral(" ORDER BY g.paymentDate, g.id, p.id");
 
     Recordset rows(Module1::getDatabase(), statement, values, Recordset::Access::ReadOnly);
+    // Receipts of one day share their date; making a local date-time costs a
+    // look at the time zone each time, so each day is made once.
+    QHash<QString, QDateTime> moments;
+    const auto momentOf = [&rows, &moments] {
+        const QString key = rows.text(QStringLiteral("paymentDate"));
+        auto known = moments.constFind(key);
+        if (known == moments.constEnd())
+            known = moments.insert(key, rows.toDateTime(QStringLiteral("paymentDate")));
+        return *known;
+    };
     for (; !rows.eof(); rows.moveNext()) {
         const QString vin = rows.text(QStringLiteral("Vehicle_Identification_Number"));
         const QString carInfo = qevClsRecieptListParts::joined(
@@ -171,8 +186,7 @@ void qevClsRecieptList::fillList()
         const QString payer = qevClsRecieptListParts::joined(
             {rows.text(QStringLiteral("CompanyName")), rows.text(QStringLiteral("First_Name")),
              rows.text(QStringLiteral("Last_Name"))});
-        Add(rows.toDateTime(QStringLiteral("paymentDate")),
-            rows.toDouble(QStringLiteral("totalPayment")), payer,
+        Add(momentOf(), rows.toDouble(QStringLiteral("totalPayment")), payer,
             rows.text(QStringLiteral("Description")), rows.text(QStringLiteral("payment_type")),
             rows.toInt(QStringLiteral("groupid")), carInfo,
             rows.isNull(QStringLiteral("stocknum")) ? 0 : rows.toInt(QStringLiteral("stocknum")));
