@@ -1,3 +1,4 @@
+#include "DeskWindowHelpers.h"
 #include "FakeDeskNavigator.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "common/qevClsErrorMsgs.h"
@@ -56,20 +57,12 @@ protected:
         rows.transaction(1, {{10, 100}}, 5, -1, {}, 12);
     }
 
-    static void activate(QWidget& window)
-    {
-        window.show();
-        window.activateWindow();
-        QApplication::setActiveWindow(&window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
+    static void activate(QWidget& window) { DeskWindowHelpers::activate(window); }
 
     template <typename Widget>
     static Widget* child(const QWidget& window, const char* name)
     {
-        auto* found = window.findChild<Widget*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return DeskWindowHelpers::child<Widget>(window, name);
     }
 
     QStringList shownTexts() const

@@ -1,5 +1,6 @@
 #include "payments/ui/qevFrmAddMiscPayment.h"
 
+#include "DeskWindowHelpers.h"
 #include "FakeDeskNavigator.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsMiscRecord.h"
@@ -56,20 +57,12 @@ protected:
         navigator.noteDeal = kMiscStock;
     }
 
-    static void activate(QWidget& window)
-    {
-        window.show();
-        window.activateWindow();
-        QApplication::setActiveWindow(&window);
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
-    }
+    static void activate(QWidget& window) { DeskWindowHelpers::activate(window); }
 
     template <typename Widget>
     static Widget* child(const QWidget& window, const char* name)
     {
-        auto* found = window.findChild<Widget*>(QString::fromLatin1(name));
-        EXPECT_NE(found, nullptr) << name;
-        return found;
+        return DeskWindowHelpers::child<Widget>(window, name);
     }
 
     QString lastBox() const

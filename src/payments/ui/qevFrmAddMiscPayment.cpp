@@ -7,7 +7,9 @@
 #include "deal/qevClsMiscRecord.h"
 #include "deal/qevClsMiscRecords.h"
 #include "payments/MiscChargeDeskRules.h"
+#include "payments/ui/DeskControls.h"
 #include "payments/ui/PaymentDeskNavigator.h"
+#include "payments/ui/WindowBusySpan.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/TableWidgetGridSink.h"
 #include "service/qevClsVoreClient.h"
@@ -25,12 +27,7 @@
 
 namespace qevFrmAddMiscPaymentParts {
 
-template <typename Widget>
-Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
+using DeskControls::named;
 
 QGroupBox* notice(const QString& text, const char* frame, const char* label, QWidget* parent)
 {
@@ -40,30 +37,10 @@ QGroupBox* notice(const QString& text, const char* frame, const char* label, QWi
     return box;
 }
 
-QDateEdit* datePicker(const char* name, QWidget* parent)
-{
-    auto* picker = named(new QDateEdit(QDate::currentDate(), parent), name);
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    return picker;
-}
-
 QString errorOccurred()
 {
     return QStringLiteral("An Error Has Occured: ");
 }
-
-// Marks the window busy for as long as it lives.
-class BusySpan {
-public:
-    explicit BusySpan(QWidget* window) : m_window(window) { modMainForm::beginBusy(window); }
-    ~BusySpan() { modMainForm::endBusy(m_window); }
-    BusySpan(const BusySpan&) = delete;
-    BusySpan& operator=(const BusySpan&) = delete;
-
-private:
-    QWidget* m_window;
-};
 
 } // namespace qevFrmAddMiscPaymentParts
 
@@ -102,7 +79,7 @@ qevFrmAddMiscPayment::qevFrmAddMiscPayment(qevClsVoreClient& client,
     m_numAmount->setMin(0);
     m_numAmount->setMax(999999.99);
     m_numAmount->setMinimumSize(120, 24);
-    m_calDueDate = datePicker("calDueDate", fmeMiscPymtInformation);
+    m_calDueDate = DeskControls::datePicker("calDueDate", fmeMiscPymtInformation);
     m_cmdAddMiscPayment =
         named(new QPushButton(QStringLiteral("Add Misc Charge"), fmeMiscPymtInformation),
               "cmdAddMiscPayment");
@@ -121,7 +98,7 @@ qevFrmAddMiscPayment::qevFrmAddMiscPayment(qevClsVoreClient& client,
         named(new QGroupBox(QStringLiteral("Change Current Payment Due Date"), this),
               "fmeChangeCurrentPayment");
     auto* change = new QGridLayout(fmeChangeCurrentPayment);
-    m_DTPnewDate = datePicker("DTPnewDate", fmeChangeCurrentPayment);
+    m_DTPnewDate = DeskControls::datePicker("DTPnewDate", fmeChangeCurrentPayment);
     m_cmdChangePayment =
         named(new QPushButton(QStringLiteral("Change Payment"), fmeChangeCurrentPayment),
               "cmdChangePayment");
@@ -212,7 +189,7 @@ void qevFrmAddMiscPayment::chooseAccount()
 {
     if (modMainForm::isBusy(this))
         return;
-    const qevFrmAddMiscPaymentParts::BusySpan busy(this);
+    const WindowBusySpan busy(this);
     m_miscAccount = std::make_unique<qevClsMiscRecords>();
     m_grdMiscTable->hide();
     m_fmeNoCurrentMiscCharges->hide();
@@ -288,7 +265,7 @@ void qevFrmAddMiscPayment::addCharge()
                              ValueText::fromDouble(m_numAmount->value()) +
                              QStringLiteral(" to this account, Correct?")))
         return;
-    const qevFrmAddMiscPaymentParts::BusySpan busy(this);
+    const WindowBusySpan busy(this);
     if (m_client.addMiscCharge(m_user, m_stock, m_txtFor->text(), m_numAmount->value(),
                                m_calDueDate->date(), *m_miscAccount, errors)) {
         m_miscAccount->stocknum = m_stock;
@@ -338,7 +315,7 @@ void qevFrmAddMiscPayment::removeCharge()
                              QString::number(owed, 'f', 2)))
         return;
     const qint32 number = charge->Number;
-    const qevFrmAddMiscPaymentParts::BusySpan busy(this);
+    const WindowBusySpan busy(this);
     if (m_client.removeMiscCharge(m_user, m_stock, number, *m_miscAccount, errors)) {
         m_miscAccount->stocknum = m_stock;
         showRows();
@@ -361,7 +338,7 @@ void qevFrmAddMiscPayment::scheduleCharge()
         return;
     }
     const qint32 number = charge->Number;
-    const qevFrmAddMiscPaymentParts::BusySpan busy(this);
+    const WindowBusySpan busy(this);
     if (m_navigator.scheduleMiscCharge(this, m_user, m_stock, number)) {
         qevClsErrorMsgs reload;
         *m_miscAccount = m_client.getMiscAccount(m_stock, reload);

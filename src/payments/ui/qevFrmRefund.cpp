@@ -12,7 +12,9 @@
 #include "payments/qevClsRefundLineList.h"
 #include "payments/qevClsRefundList.h"
 #include "payments/qevClsWayPaid.h"
+#include "payments/ui/DeskControls.h"
 #include "payments/ui/PaymentDeskNavigator.h"
+#include "payments/ui/WindowBusySpan.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
@@ -42,27 +44,6 @@ QPushButton* button(const QString& text, const char* name, QWidget* parent)
     result->setAutoDefault(false);
     return result;
 }
-
-QDateEdit* datePicker(const char* name, QWidget* parent)
-{
-    auto* picker = new QDateEdit(QDate::currentDate(), parent);
-    picker->setObjectName(QString::fromLatin1(name));
-    picker->setCalendarPopup(true);
-    picker->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    return picker;
-}
-
-// Marks the window busy for as long as it lives.
-class BusySpan {
-public:
-    explicit BusySpan(QWidget* window) : m_window(window) { modMainForm::beginBusy(window); }
-    ~BusySpan() { modMainForm::endBusy(m_window); }
-    BusySpan(const BusySpan&) = delete;
-    BusySpan& operator=(const BusySpan&) = delete;
-
-private:
-    QWidget* m_window;
-};
 
 } // namespace qevFrmRefundParts
 
@@ -150,7 +131,7 @@ QWidget* qevFrmRefund::buildAddPage()
     }
     grid->addWidget(label(QStringLiteral("Total Refund"), "lblTotalRefund", page), 5, 0);
     grid->addWidget(m_numTotalRefund, 5, 1);
-    m_dtpRefundDate = datePicker("dtpRefundDate", page);
+    m_dtpRefundDate = DeskControls::datePicker("dtpRefundDate", page);
     grid->addWidget(label(QStringLiteral("Refund Date"), "lblRefundDate", page), 5, 2);
     grid->addWidget(m_dtpRefundDate, 5, 3);
     m_cboAccount = new qevCtrlAcctListCombo(page, false);
@@ -186,8 +167,8 @@ QWidget* qevFrmRefund::buildDeletePage()
     grid->addWidget(label(QStringLiteral("And"), "lblAnd0", page), 0, 2);
     grid->addWidget(m_numMaxAmt, 0, 3);
     grid->addWidget(m_chkUseAmt, 0, 4);
-    m_dtpMinDate = datePicker("dtpMinDate", page);
-    m_dtpmaxDate = datePicker("dtpmaxDate", page);
+    m_dtpMinDate = DeskControls::datePicker("dtpMinDate", page);
+    m_dtpmaxDate = DeskControls::datePicker("dtpmaxDate", page);
     m_chkUseDate = new QCheckBox(QStringLiteral("Use Date"), page);
     m_chkUseDate->setObjectName(QStringLiteral("chkUseDate"));
     grid->addWidget(label(QStringLiteral("Between"), "lblBetween1", page), 1, 0);
@@ -251,7 +232,7 @@ void qevFrmRefund::recordRefund()
 {
     if (modMainForm::isBusy(this))
         return;
-    const qevFrmRefundParts::BusySpan busy(this);
+    const WindowBusySpan busy(this);
     double trialTotal = 0;
     for (const fuvCtlNumberBox* box : {m_numCash, m_numcheck, m_numCreditCard, m_numMoneyOrder}) {
         if (box->value() > 0)
@@ -286,7 +267,7 @@ void qevFrmRefund::getRefund()
 {
     if (modMainForm::isBusy(this))
         return;
-    const qevFrmRefundParts::BusySpan busy(this);
+    const WindowBusySpan busy(this);
     m_refund = std::make_shared<qevClsRefund>();
     m_txtRefund->clear();
     m_cmdDelete->setEnabled(false);

@@ -4,6 +4,7 @@
 #include "common/ui/modMainForm.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPersonList.h"
+#include "payments/ui/DeskControls.h"
 #include "payments/ui/PaymentDeskNavigator.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
@@ -17,23 +18,12 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-namespace qevFrmSearchByCustomerParts {
-
-template <typename Widget>
-Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-} // namespace qevFrmSearchByCustomerParts
-
 qevFrmSearchByCustomer::qevFrmSearchByCustomer(PaymentDeskNavigator& navigator, qint32 user,
                                                QWidget* parent)
     : QDialog(parent), m_navigator(navigator), m_user(user),
       m_person(std::make_shared<qevClsPerson>()), m_personList(std::make_unique<qevClsPersonList>())
 {
-    using qevFrmSearchByCustomerParts::named;
+    using DeskControls::named;
     setObjectName(QStringLiteral("qevFrmSearchByCustomer"));
     setWindowTitle(QStringLiteral("Customer Search"));
 
