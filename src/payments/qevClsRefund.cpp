@@ -1,7 +1,7 @@
 #include "payments/qevClsRefund.h"
 
+#include "accounting/MadePayment.h"
 #include "accounting/qevClsAccount.h"
-#include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "common/ValueText.h"
@@ -26,7 +26,7 @@
 qevClsRefund::qevClsRefund()
     : toAccount(std::make_shared<qevClsAccount>()), list(std::make_shared<qevClsRefundLineList>()),
       cust(std::make_shared<qevClsPerson>()), Company(std::make_shared<qevClsCompany>()),
-      Transaction(std::make_shared<qevClsTransaction>())
+      Transaction(std::make_shared<MadePayment>())
 {}
 
 qevClsRefund::~qevClsRefund() = default;
@@ -118,8 +118,8 @@ void qevClsRefund::updateQBID()
     tx.commit();
 }
 
-void qevClsRefund::separateRefund(const qevClsTransaction& transaction, double cash,
-                                  double moneyOrder, double check, double creditCard)
+void qevClsRefund::separateRefund(const MadePayment& transaction, double cash, double moneyOrder,
+                                  double check, double creditCard)
 {
     qevClsTransactionLineList remaining;
     for (qint32 index = 1; index <= transaction.list->Count(); ++index)
@@ -239,7 +239,7 @@ void qevClsRefund::ImportElement(const QDomElement& element)
     if (const QDomElement child = element.firstChildElement(QStringLiteral("qevClsPerson"));
         !child.isNull())
         cust->ImportElement(child);
-    Transaction = std::make_shared<qevClsTransaction>();
+    Transaction = std::make_shared<MadePayment>();
     if (const QDomElement child = element.firstChildElement(QStringLiteral("qevClsTransaction"));
         !child.isNull())
         Transaction->ImportElement(child);

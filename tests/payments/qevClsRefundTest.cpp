@@ -1,7 +1,7 @@
 #include "payments/qevClsRefund.h"
 
+#include "accounting/MadePayment.h"
 #include "accounting/qevClsAccount.h"
-#include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "common/RaisedError.h"
@@ -162,7 +162,7 @@ TEST_F(RefundTest, TheAmountsArePlacedOverTheSplitLinesInOrder)
         {2, 0, 10, 20, 30, {{2, 20, 10}, {4, 30, 10}, {3, 10, 10}}},
     };
     for (const Case& c : cases) {
-        qevClsTransaction transaction;
+        MadePayment transaction;
         ASSERT_TRUE(transaction.fromID(c.transaction));
         qevClsRefund refund;
         refund.separateRefund(transaction, c.cash, c.moneyOrder, c.check, c.card);
@@ -176,7 +176,7 @@ TEST_F(RefundTest, TheAmountsArePlacedOverTheSplitLinesInOrder)
         // The made payment itself is not changed.
         EXPECT_NEAR(transaction.total(), c.transaction == 2 ? 150.00 : 100.00, 0.005);
     }
-    qevClsTransaction both;
+    MadePayment both;
     ASSERT_TRUE(both.fromID(2));
     qevClsRefund refund;
     refund.separateRefund(both, 100, 0, 20, 0);
@@ -191,7 +191,7 @@ TEST_F(RefundTest, TheAmountsArePlacedOverTheSplitLinesInOrder)
 TEST_F(RefundTest, TheSearchListsLinesWithinTheBoundsAndDeletionIsReported)
 {
     auto first = refundOf(2, 0);
-    qevClsTransaction transaction;
+    MadePayment transaction;
     ASSERT_TRUE(transaction.fromID(2));
     first->separateRefund(transaction, 20, 0, 80, 0);
     ASSERT_TRUE(first->addToDB(errors)) << errors.Display().toStdString();

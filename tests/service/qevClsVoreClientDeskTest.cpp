@@ -1,5 +1,5 @@
+#include "accounting/MadePayment.h"
 #include "accounting/qevClsAccount.h"
-#include "accounting/qevClsTransaction.h"
 #include "common/EmptyDates.h"
 #include "payments/qevClsRecieptList.h"
 #include "payments/qevClsRefund.h"

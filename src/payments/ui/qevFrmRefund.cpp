@@ -1,7 +1,7 @@
 #include "payments/ui/qevFrmRefund.h"
 
+#include "accounting/MadePayment.h"
 #include "accounting/qevClsAccount.h"
-#include "accounting/qevClsTransaction.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "common/EmptyDates.h"
 #include "common/ValueText.h"
@@ -50,8 +50,7 @@ QPushButton* button(const QString& text, const char* name, QWidget* parent)
 qevFrmRefund::qevFrmRefund(qevClsVoreClient& client, PaymentDeskNavigator& navigator, qint32 user,
                            QWidget* parent)
     : QDialog(parent), m_client(client), m_navigator(navigator), m_user(user),
-      m_transaction(std::make_shared<qevClsTransaction>()),
-      m_refund(std::make_shared<qevClsRefund>())
+      m_transaction(std::make_shared<MadePayment>()), m_refund(std::make_shared<qevClsRefund>())
 {
     using namespace qevFrmRefundParts;
     setObjectName(QStringLiteral("qevFrmRefund"));
@@ -199,7 +198,7 @@ QWidget* qevFrmRefund::buildDeletePage()
 
 void qevFrmRefund::setTransaction(qint32 transactionId)
 {
-    m_transaction = std::make_shared<qevClsTransaction>();
+    m_transaction = std::make_shared<MadePayment>();
     m_txtMadePayment->clear();
     if (transactionId == -1)
         return;
@@ -208,7 +207,7 @@ void qevFrmRefund::setTransaction(qint32 transactionId)
             return;
     } catch (const DbException& failure) {
         MessageBox::error(failure.description());
-        m_transaction = std::make_shared<qevClsTransaction>();
+        m_transaction = std::make_shared<MadePayment>();
         return;
     }
     m_txtMadePayment->setText(m_transaction->account->acctName + QLatin1Char(' ') +

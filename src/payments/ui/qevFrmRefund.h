@@ -11,7 +11,7 @@ class QPushButton;
 class QWidget;
 class fuvCtlNumberBox;
 class qevClsRefund;
-class qevClsTransaction;
+class MadePayment;
 class qevClsVoreClient;
 class qevCtrlAcctListCombo;
 
@@ -26,7 +26,7 @@ public:
     ~qevFrmRefund() override;
 
     // The made payment the new refund comes back on (id -1 until chosen).
-    const qevClsTransaction& Transaction() const { return *m_transaction; }
+    const MadePayment& Transaction() const { return *m_transaction; }
     // Takes the stored transaction of that id as the made payment.
     void setTransaction(qint32 transactionId);
     // The refund chosen for deletion (id -1 until chosen).
@@ -49,7 +49,7 @@ private:
     qevClsVoreClient& m_client;
     PaymentDeskNavigator& m_navigator;
     const qint32 m_user;
-    std::shared_ptr<qevClsTransaction> m_transaction;
+    std::shared_ptr<MadePayment> m_transaction;
     std::shared_ptr<qevClsRefund> m_refund;
 
     QWidget* m_fmeChoose = nullptr;

@@ -1,4 +1,4 @@
-#include "accounting/qevClsTransaction.h"
+#include "accounting/MadePayment.h"
 
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsTransactionLine.h"
@@ -12,20 +12,20 @@
 
 #include <QDomElement>
 
-qevClsTransaction::qevClsTransaction()
+MadePayment::MadePayment()
     : account(std::make_shared<qevClsAccount>()),
       list(std::make_shared<qevClsTransactionLineList>()),
       PaymentTo(std::make_shared<qevClsCompany>()), paymenttoCust(std::make_shared<qevClsPerson>())
 {}
 
-qevClsTransaction::~qevClsTransaction() = default;
+MadePayment::~MadePayment() = default;
 
-double qevClsTransaction::total() const
+double MadePayment::total() const
 {
     return list->total();
 }
 
-bool qevClsTransaction::fromID(qint32 transactionId)
+bool MadePayment::fromID(qint32 transactionId)
 {
     const auto db = Module1::getDatabase();
     const Recordset row(db, QStringLiteral("SELECT * FROM tblTransactionRegister WHERE ID = ?"),
@@ -64,7 +64,7 @@ bool qevClsTransaction::fromID(qint32 transactionId)
     return true;
 }
 
-QDomElement qevClsTransaction::ExportElement(const QString& elementName) const
+QDomElement MadePayment::ExportElement(const QString& elementName) const
 {
     QDomElement element = fuvModXml::newTextElement(elementName, QString());
     element.appendChild(fuvModXml::newTextElement(QStringLiteral("id"), ValueText::fromLong(m_id)));
@@ -90,7 +90,7 @@ QDomElement qevClsTransaction::ExportElement(const QString& elementName) const
     return element;
 }
 
-void qevClsTransaction::ImportElement(const QDomElement& element)
+void MadePayment::ImportElement(const QDomElement& element)
 {
     m_id = ValueText::toLong(fuvModXml::nodeTextOrMinusOne(element, QStringLiteral("id")));
     const QString date = fuvModXml::nodeText(element, QStringLiteral("transactiondate"));

@@ -10,15 +10,16 @@ class qevClsCompany;
 class qevClsPerson;
 class qevClsTransactionLineList;
 
-// A register transaction: a payment the dealership made from one account to
-// a payee, split over accounts by its lines. Only what the refunds need is
-// kept here: loading a stored one and its XML element.
-class qevClsTransaction {
+// A payment the dealership made (a register transaction) as a refund comes
+// back on it: the paying account, the payee (a company or a person) and the
+// split lines over the accounts the money went to. It loads a stored one and
+// carries it in the refund's XML under the register transaction's name.
+class MadePayment {
 public:
-    qevClsTransaction();
-    ~qevClsTransaction();
-    qevClsTransaction(const qevClsTransaction&) = delete;
-    qevClsTransaction& operator=(const qevClsTransaction&) = delete;
+    MadePayment();
+    ~MadePayment();
+    MadePayment(const MadePayment&) = delete;
+    MadePayment& operator=(const MadePayment&) = delete;
 
     qint32 id() const { return m_id; }
     QDate transactiondate;
