@@ -15,6 +15,7 @@
 #include "parties/ui/EditWindowOpener.h"
 #include "inventory/ui/qevFrmQueries.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
+#include "payments/ui/PaymentDeskWindows.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsFile.h"
@@ -128,6 +129,8 @@ int main(int argc, char** argv)
                  CashSaleFeatures::changeStatus(QStringLiteral("Repossessed"), false));
     features.add(QStringLiteral("cmdReturnCar"),
                  CashSaleFeatures::changeStatus(QStringLiteral("Active Account"), true));
+    features.add(QStringLiteral("cmdMakePayment"), PaymentDeskWindows::receivePaymentOpener());
+    features.add(QStringLiteral("cmdAddMiscCharge"), PaymentDeskWindows::miscChargesOpener());
     StartUpSequence startUp(
         client, features, {QDir::currentPath(), QApplication::applicationDirPath(), folder.path()});
     running = &startUp;

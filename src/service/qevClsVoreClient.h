@@ -52,6 +52,9 @@ class qevClsPerson;
 class qevClsPersonList;
 class qevClsPrintDays;
 class ProgressSink;
+class qevClsRecieptList;
+class qevClsRefund;
+class qevClsRefundList;
 class qevClsQBItem;
 class qevClsQBItemList;
 class QXVclsRepairSummary;
@@ -247,10 +250,6 @@ public:
     bool addJournalEntry(qint32 user, qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs);
     // Removes an entry written by hand; the system's own entries stay.
     bool deleteJE(qint32 user, qint32 entryId, qevClsErrorMsgs& errmsgs);
-    // The next check number of a bank account, empty when it has none.
-    QString loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs) const;
-    // Not available until checks are kept here.
-    bool deletePendingCheck(qint32 user, qint32 pendingCheckId, qevClsErrorMsgs& errmsgs);
 
     // ---- lists (qevClsVoreClientLists.cpp) ----
     // Each request makes a new list, sets the filters it is given (unset:
@@ -471,6 +470,35 @@ public:
     // part that cannot be written is reported and nothing is stored.
     bool updateContractSettings(qint32 user, const class fuvClsContractWizCfg& settings,
                                 qevClsErrorMsgs& errmsgs);
+    // ---- payment desk (qevClsVoreClientDesk.cpp) ----
+    // Stores the refund against its made payment (the acting employee needs
+    // the Receive Payment privilege); refused when the refunds of that
+    // payment would total more than it.
+    bool addRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs);
+    // Deletes the stored refund; refused when it is not stored.
+    bool deleteRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs);
+    // Refunds by line amount and refund date (-1 and 1/1/1900 leave a bound
+    // unset); never a null list.
+    std::unique_ptr<qevClsRefundList> getRefundList(double minAmount, double maxAmount,
+                                                    const QDate& minDate, const QDate& maxDate,
+                                                    qevClsErrorMsgs& errmsgs) const;
+    // The receipts the filters find (unset: -1, 1/1/1900, empty text,
+    // false); a set to date takes in the whole day. Never a null list.
+    std::unique_ptr<qevClsRecieptList>
+    getRecieptList(qevClsErrorMsgs& errmsgs, double minAmount, double maxAmount,
+                   const QDate& fromDate, const QDate& toDate, qint32 wayPaid, qint32 payType,
+                   const QString& companyName, qint32 stockNumber, const QString& lastName,
+                   const QString& firstName, bool undeposited) const;
+    // Moves a customer deposit (a stored payment group of the deposit pay
+    // type) to the vehicle of the target stock number, or to no vehicle for
+    // 0. A target that names no stored vehicle is refused.
+    bool transferDeposit(qint32 user, qint32 targetStockNumber, qint32 depositGroupId,
+                         qevClsErrorMsgs& errmsgs);
+    // The next check number of a bank account: the highest stored one plus
+    // one, empty when the account has none.
+    QString loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs) const;
+    // Deletes a queued check that is still to be written (administrators).
+    bool deletePendingCheck(qint32 user, qint32 pendingCheckId, qevClsErrorMsgs& errmsgs);
 
 signals:
     void changed(qevClsVoreClient::Change what, qint64 key);
