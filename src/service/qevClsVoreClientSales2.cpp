@@ -165,7 +165,7 @@ bool qevClsVoreClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMs
         return true;
     const bool paid = deal.dealPayment().total() > 0;
     if (paid)
-        deal.dealPayment().setCust(copyOfBuyer1(deal));
+        deal.dealPayment().cust.set(copyOfBuyer1(deal));
     if (deal.DealType() == QStringLiteral("Note")) {
         if (paid)
             printouts->printReceipt(deal, QStringLiteral("down"), true, deal.dealPayment());

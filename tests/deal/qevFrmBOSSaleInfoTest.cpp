@@ -14,6 +14,9 @@
 #include "deal/qevClsTradeInList.h"
 #include "inventory/qevClsCar.h"
 #include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
+#include "payments/qevClsWayPaid.h"
 #include "platform/MessageBox.h"
 #include "service/SalePaymentTaker.h"
 #include "service/qevClsVoreClient.h"
@@ -39,11 +42,9 @@ public:
     bool takePayment(const Request& request, qevClsPaymentGroup& group) override
     {
         amounts.append(request.amount);
-        group.payType = qevClsPaymentGroup::RetailType;
+        group.paymentType->setId(qevClsPaymentType::retail);
         group.paymentDate = request.paymentDate;
-        qevClsPaymentGroup::Payment cash;
-        cash.totalPayment = request.amount;
-        group.paymentList.append(cash);
+        group.paymentList->addTendered(qevClsWayPaid::cash, request.amount);
         return true;
     }
     QList<double> amounts;

@@ -9,6 +9,10 @@
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
+#include "payments/qevClsWayPaid.h"
+#include "parties/qevClsEmployee.h"
 #include "service/SalePaymentTaker.h"
 #include "service/VoreClientFixture.h"
 
@@ -26,14 +30,12 @@ public:
         requests.append(request);
         if (!pays)
             return false;
-        group.payType = request.option == QStringLiteral("Retail")
-                            ? qevClsPaymentGroup::RetailType
-                            : qevClsPaymentGroup::WholesaleType;
+        group.paymentType->setId(request.option == QStringLiteral("Retail")
+                                     ? qevClsPaymentType::retail
+                                     : qevClsPaymentType::wholesale);
         group.paymentDate = request.paymentDate;
-        group.cashier = request.user;
-        qevClsPaymentGroup::Payment cash;
-        cash.totalPayment = request.amount;
-        group.paymentList.append(cash);
+        group.casher->setId(request.user);
+        group.paymentList->addTendered(qevClsWayPaid::cash, request.amount);
         return true;
     }
     bool pays = true;
