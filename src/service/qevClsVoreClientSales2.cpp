@@ -17,6 +17,7 @@
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentGroupList.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
@@ -107,8 +108,10 @@ bool qevClsVoreClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMs
         errmsgs.Add(failure.description());
         return false;
     }
-    qevClsPaymentGroup taken;
-    bool paymentTaken = false;
+    // The payment is taken straight into the sale's own group (a group's
+    // copy does not carry its payments); a new attempt starts it empty.
+    qevClsPaymentGroup& taken = deal.dealPayment();
+    taken.paymentList->Clear();
     if (deal.DealType() == QStringLiteral("Note")) {
         // Counted in cents: a down payment one cent above the deposits is
         // taken like any other rest of a down payment.
@@ -124,7 +127,6 @@ bool qevClsVoreClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMs
                 Result = true;
                 return false;
             }
-            paymentTaken = true;
         } else if (rest < 0 && deposits.count > 0) {
             errmsgs.Add(QStringLiteral("Down payment must be at least ") +
                         plainAmount(deposits.total) +
@@ -145,10 +147,7 @@ bool qevClsVoreClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMs
             Result = true;
             return false;
         }
-        paymentTaken = true;
     }
-    if (paymentTaken)
-        deal.dealPayment().copy(taken);
     deal.setLoadAmount(true);
     errmsgs.Clear();
     if (!write(
