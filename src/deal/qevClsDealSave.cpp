@@ -192,6 +192,8 @@ qint16 qevClsDeal::saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsg
         if (payment.paymentList->Count() > 0) {
             payment.cust.set(
                 std::shared_ptr<qevClsPerson>(&buyer().Buyer1(), [](qevClsPerson*) {}));
+            // The payment is posted on this sale, not on an empty deal.
+            payment.deal.set(std::shared_ptr<qevClsDeal>(this, [](qevClsDeal*) {}));
             if (payment.paymentDate == EmptyDates::noDate() || !payment.paymentDate.isValid())
                 payment.paymentDate = m_sellDate;
             if (payment.placePaid.isEmpty())
