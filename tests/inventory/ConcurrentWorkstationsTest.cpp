@@ -4,7 +4,9 @@
 #include "parties/qevClsPerson.h"
 #include "platform/DbValue.h"
 #include "support/TestDatabase.h"
+#include "support/TestWriterProcess.h"
 
+#include <QProcess>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -197,4 +199,53 @@ TEST_F(InventoryTest, EightWorkstationsTakingInTheSameCarsStoreEachOnce)
     }
     EXPECT_EQ(count(u"tblDeal"_s), Cars);
     EXPECT_EQ(count(u"tblTitleProgress"_s), Cars);
+}
+
+// The same as eight separate workstation programs: eight processes take in
+// the same cars at once, each in its own order.
+TEST_F(InventoryTest, EightWorkstationProgramsTakingInTheSameCarsStoreEachOnce)
+{
+    constexpr int Stations = 8;
+    constexpr int Cars = 5;
+    QStringList vins;
+    for (int i = 0; i < Cars; ++i)
+        vins.append(u"SAMEPROC%1"_s.arg(i, 3, 10, QLatin1Char('0')));
+    const QStringList reference{u"make=Alpha Motors:%1"_s.arg(makeAlpha),
+                                u"model=Road Star:%1"_s.arg(modelRoadStar),
+                                u"body=Sedan:%1"_s.arg(bodySedan), u"color=Red:%1"_s.arg(red)};
+    std::vector<std::unique_ptr<QProcess>> stations;
+    for (int station = 0; station < Stations; ++station) {
+        QStringList order;
+        for (int i = 0; i < Cars; ++i)
+            order.append(vins.at((station + i) % Cars));
+        stations.push_back(TestWriterProcess::start(
+            u"cars"_s, QStringList{u"vins="_s + order.join(u","_s)} + reference +
+                           TestWriterProcess::databaseArguments(db->config())));
+    }
+    int saved = 0;
+    int refusedInStock = 0;
+    for (const auto& station : stations) {
+        ASSERT_TRUE(station->waitForFinished(120000));
+        EXPECT_EQ(station->exitCode(), 0);
+        const QStringList lines =
+            QString::fromUtf8(station->readAll()).split(u"\n"_s, Qt::SkipEmptyParts);
+        for (const QString& line : lines) {
+            if (line.startsWith(u"saved "_s))
+                ++saved;
+            else if (line.contains(u"is already in inventory"_s))
+                ++refusedInStock;
+            else
+                ADD_FAILURE() << line.toStdString();
+        }
+    }
+    EXPECT_EQ(saved, Cars);
+    EXPECT_EQ(refusedInStock, Stations * Cars - Cars);
+    for (const QString& vin : std::as_const(vins)) {
+        EXPECT_EQ(count(u"tblCar"_s, u"Vehicle_Identification_Number = ?"_s, {vin}), 1)
+            << vin.toStdString();
+        EXPECT_EQ(
+            count(u"tblDeal"_s, u"Vehicle_Identification_Number = ? AND Sale_Type = 0"_s, {vin}), 1)
+            << vin.toStdString();
+    }
+    EXPECT_EQ(count(u"tblDeal"_s), Cars);
 }

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/DatabaseConfig.h"
+
+#include <QProcess>
+#include <QStringList>
+#include <memory>
+
+// Another workstation for the tests: the program dxm_test_writer (built from
+// tests/helpers) started as a process of its own on the test's database.
+namespace TestWriterProcess {
+
+// The arguments that point the writer at the database of the configuration.
+QStringList databaseArguments(const DatabaseConfig& config);
+
+// Starts the writer in the given role; its output and errors are read together.
+std::unique_ptr<QProcess> start(const QString& role, const QStringList& arguments);
+
+} // namespace TestWriterProcess
