@@ -152,10 +152,28 @@ TEST_F(InventoryTest, FourWorkstationsTakeInCarsFromSellersAtOnce)
               count(u"tblPerson"_s));
 }
 
+// Several workstations taking in the same cars at once.
+class SameCarsTest : public InventoryTest {
+protected:
+    // Each car has one car row and one stay in stock, and no other stay was made.
+    void expectEachCarStoredOnce(const QStringList& vins) const
+    {
+        for (const QString& vin : vins) {
+            EXPECT_EQ(count(u"tblCar"_s, u"Vehicle_Identification_Number = ?"_s, {vin}), 1)
+                << vin.toStdString();
+            EXPECT_EQ(count(u"tblDeal"_s, u"Vehicle_Identification_Number = ? AND Sale_Type = 0"_s,
+                            {vin}),
+                      1)
+                << vin.toStdString();
+        }
+        EXPECT_EQ(count(u"tblDeal"_s), vins.size());
+    }
+};
+
 // Eight workstations take in the same cars at the same moment, each in its
 // own order. Each car gets one car row and one stay in stock; every other
 // save of it is refused with the in-stock message, and nothing is lost.
-TEST_F(InventoryTest, EightWorkstationsTakingInTheSameCarsStoreEachOnce)
+TEST_F(SameCarsTest, EightWorkstationsTakingInTheSameCarsStoreEachOnce)
 {
     constexpr int Stations = 8;
     constexpr int Cars = 6;
@@ -190,20 +208,13 @@ TEST_F(InventoryTest, EightWorkstationsTakingInTheSameCarsStoreEachOnce)
     EXPECT_EQ(saved, Cars);
     EXPECT_EQ(refusedInStock, Stations * Cars - Cars);
     EXPECT_EQ(otherFailures, 0);
-    for (const QString& vin : std::as_const(vins)) {
-        EXPECT_EQ(count(u"tblCar"_s, u"Vehicle_Identification_Number = ?"_s, {vin}), 1)
-            << vin.toStdString();
-        EXPECT_EQ(
-            count(u"tblDeal"_s, u"Vehicle_Identification_Number = ? AND Sale_Type = 0"_s, {vin}), 1)
-            << vin.toStdString();
-    }
-    EXPECT_EQ(count(u"tblDeal"_s), Cars);
+    expectEachCarStoredOnce(vins);
     EXPECT_EQ(count(u"tblTitleProgress"_s), Cars);
 }
 
 // The same as eight separate workstation programs: eight processes take in
 // the same cars at once, each in its own order.
-TEST_F(InventoryTest, EightWorkstationProgramsTakingInTheSameCarsStoreEachOnce)
+TEST_F(SameCarsTest, EightWorkstationProgramsTakingInTheSameCarsStoreEachOnce)
 {
     constexpr int Stations = 8;
     constexpr int Cars = 5;
@@ -240,12 +251,5 @@ TEST_F(InventoryTest, EightWorkstationProgramsTakingInTheSameCarsStoreEachOnce)
     }
     EXPECT_EQ(saved, Cars);
     EXPECT_EQ(refusedInStock, Stations * Cars - Cars);
-    for (const QString& vin : std::as_const(vins)) {
-        EXPECT_EQ(count(u"tblCar"_s, u"Vehicle_Identification_Number = ?"_s, {vin}), 1)
-            << vin.toStdString();
-        EXPECT_EQ(
-            count(u"tblDeal"_s, u"Vehicle_Identification_Number = ? AND Sale_Type = 0"_s, {vin}), 1)
-            << vin.toStdString();
-    }
-    EXPECT_EQ(count(u"tblDeal"_s), Cars);
+    expectEachCarStoredOnce(vins);
 }
