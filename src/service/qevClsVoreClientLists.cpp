@@ -1,8 +1,19 @@
+#include "accounting/qevClsAccountDetail.h"
 #include "accounting/qevClsJournalEntryList.h"
+#include "accounting/qevclsAccountDetailList.h"
+#include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
+#include "db/Module1.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "inventory/qevClsCarList.h"
 #include "parties/qevClsEmployeeList.h"
+#include "parties/qevClsPerson.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentType.h"
+#include "payments/qevClsPaymentGroupList.h"
 #include "platform/DbException.h"
+#include "platform/Recordset.h"
 #include "repairs/qevClsLaborTrackingList.h"
 #include "service/qevClsVoreClient.h"
 
@@ -82,4 +93,180 @@ qevClsVoreClient::getLaborList(qevClsErrorMsgs& errmsgs, const QString& employee
     list->stocknum = stockNumber;
     return qevClsVoreClientLists::filled(
         std::move(list), errmsgs, [](qevClsLaborTrackingList& entries) { entries.fillList(); });
+}
+
+std::unique_ptr<qevClsDealList> qevClsVoreClient::getDealList(
+    qevClsErrorMsgs& errmsgs, const QString& location, const QString& Vin, const QString& Make,
+    const QString& Model, qint16 Year, const QString& Plates, const QString& color,
+    const QString& body, const QDate& soldBefore, const QDate& soldAfter, const QDate& boughtBefore,
+    const QDate& boughtAfter, const QString& IndividualSource, const QString& DealerSource,
+    const QString& auctionSource, bool inInventory, bool isSold, const QString& ExcelID,
+    bool showCurrent, const QString& BuyerFirstName, const QString& BuyerLastName, bool ignoreZero,
+    bool showNoteDealsOnly, bool isTradeIn, bool lessThan10SinceRepo, bool noTitle,
+    bool unTransfered, bool upForRepo, bool withLoanPrincipal, bool isOpen, bool useAllColors,
+    const QString& Feature, const QString& DealType, bool hasDeposit, const QString& buyer,
+    bool fillTradeIN, bool giveBack, ProgressSink* prgProgress) const
+{
+    auto list = std::make_unique<qevClsDealList>();
+    qevClsDealListFilter& filter = list->filter();
+    filter.location = location;
+    filter.Vin = Vin;
+    filter.Make = Make;
+    filter.Model = Model;
+    filter.Year = Year;
+    filter.Plates = Plates;
+    filter.color = color;
+    filter.body = body;
+    // A filter date is the start of its day; 1/1/1900 stays "no limit".
+    filter.soldBefore = soldBefore.startOfDay();
+    filter.soldAfter = soldAfter.startOfDay();
+    filter.boughtBefore = boughtBefore.startOfDay();
+    filter.boughtAfter = boughtAfter.startOfDay();
+    filter.IndividualSource = IndividualSource;
+    filter.DealerSource = DealerSource;
+    filter.auctionSource = auctionSource;
+    filter.inInventory = inInventory;
+    filter.isSold = isSold;
+    filter.ExcelID = ExcelID;
+    filter.onlyCurrentDeals = showCurrent;
+    filter.BuyerFirstName = BuyerFirstName;
+    filter.BuyerLastName = BuyerLastName;
+    filter.ignoreStockZero = ignoreZero;
+    if (showNoteDealsOnly)
+        filter.DealType = QStringLiteral("Note");
+    filter.isTradeIn = isTradeIn;
+    filter.LessThan10DaysAfterRepo = lessThan10SinceRepo;
+    filter.withNoTitle = noTitle;
+    filter.withUntransferedTitle = unTransfered;
+    filter.InactiveStatus = upForRepo;
+    filter.withPrincipalBal = withLoanPrincipal;
+    filter.isOpen = isOpen;
+    filter.useAllColor = useAllColors;
+    filter.Feature = Feature;
+    if (!DealType.isEmpty() || !showNoteDealsOnly)
+        filter.DealType = DealType;
+    filter.hasDeposit = hasDeposit;
+    filter.buyer = buyer;
+    filter.fillTradeIN = fillTradeIN;
+    filter.giveBackToCust = giveBack;
+    return qevClsVoreClientLists::filled(
+        std::move(list), errmsgs,
+        [prgProgress](qevClsDealList& deals) { deals.fillDealList(prgProgress); });
+}
+
+std::unique_ptr<qevClsPaymentGroupList>
+qevClsVoreClient::getDepositList(qint32 stockNumber, qevClsErrorMsgs& errmsgs,
+                                 ProgressSink* prgProgress) const
+{
+    Q_UNUSED(prgProgress)
+    return qevClsVoreClientLists::filled(
+        std::make_unique<qevClsPaymentGroupList>(), errmsgs,
+        [stockNumber](qevClsPaymentGroupList& deposits) {
+            Recordset rows(Module1::getDatabase(),
+                           QStringLiteral("SELECT id FROM tblPaymentGroup WHERE stocknum = ? "
+                                          "AND payType = ? AND (removed IS NULL OR removed = ?) "
+                                          "ORDER BY id"),
+                           {stockNumber, qevClsPaymentType::deposit, false},
+                           Recordset::Access::ReadOnly);
+            for (; !rows.eof(); rows.moveNext()) {
+                auto group = std::make_shared<qevClsPaymentGroup>();
+                group->id = rows.toInt(QStringLiteral("id"));
+                group->fromID();
+                // The picker names who made the deposit.
+                if (group->cust->id() > 0)
+                    group->cust->fromID(group->cust->id());
+                deposits.addGroup(std::move(group));
+            }
+        });
+}
+
+bool qevClsVoreClient::loadExistingDeposit(qint32 depositNumber, qevClsErrorMsgs& errmsgs,
+                                           ProgressSink* prgProgress) const
+{
+    Q_UNUSED(depositNumber)
+    Q_UNUSED(prgProgress)
+    return notAvailable(QStringLiteral("The bank deposit"), errmsgs);
+}
+
+bool qevClsVoreClient::getDetailedDeal(qevClsDeal& deal, qevClsErrorMsgs& errmsgs,
+                                       ProgressSink* prgProgress) const
+{
+    Q_UNUSED(prgProgress)
+    const qint32 before = errmsgs.Count();
+    try {
+        deal.fromStock(deal.stocknum(), errmsgs, true);
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+    }
+    return errmsgs.Count() == before;
+}
+
+std::unique_ptr<qevclsAccountDetailList> qevClsVoreClient::getAccountDetails(
+    qevClsErrorMsgs& errmsgs, qint32 accountId, const QDate& earliest, const QDate& latest,
+    qint32 customerId, qint32 vendorId, qint32 otherAccountId, bool checksOnly, double minAmount,
+    double maxAmount, const QString& lowestNumber, const QString& highestNumber, qint32 stockNumber,
+    qint32 otherNameId, ProgressSink* prgProgress) const
+{
+    Q_UNUSED(prgProgress)
+    auto details = std::make_unique<qevclsAccountDetailList>();
+    details->acctid = accountId;
+    // Only set filters join the statement; every value is bound.
+    QStringList where;
+    QVariantList values;
+    const auto add = [&where, &values](const QString& condition, const QVariant& value) {
+        where.append(condition);
+        values.append(value);
+    };
+    if (accountId != -1)
+        add(QStringLiteral("tr.AccountID = ?"), accountId);
+    if (earliest != EmptyDates::noDate())
+        add(QStringLiteral("tr.transaction_Date >= ?"), earliest);
+    if (latest != EmptyDates::noDate())
+        add(QStringLiteral("tr.transaction_Date <= ?"), latest);
+    if (customerId != -1)
+        add(QStringLiteral("tr.payment_to_person = ?"), customerId);
+    if (vendorId != -1)
+        add(QStringLiteral("tr.Payment_To = ?"), vendorId);
+    if (otherNameId != -1)
+        add(QStringLiteral("tr.payment_to_other = ?"), otherNameId);
+    if (otherAccountId != -1)
+        add(QStringLiteral("EXISTS (SELECT 1 FROM tblTransactionLines o WHERE "
+                           "o.transactionID = tr.ID AND o.accountid = ?)"),
+            otherAccountId);
+    if (stockNumber != -1)
+        add(QStringLiteral("EXISTS (SELECT 1 FROM tblTransactionLines s WHERE "
+                           "s.transactionID = tr.ID AND s.stockNum = ?)"),
+            stockNumber);
+    if (!lowestNumber.isEmpty())
+        add(QStringLiteral("tr.Check_Number >= ?"), lowestNumber);
+    if (!highestNumber.isEmpty())
+        add(QStringLiteral("tr.Check_Number <= ?"), highestNumber);
+    if (checksOnly)
+        where.append(QStringLiteral("tr.Check_Number IS NOT NULL AND tr.Check_Number <> ''"));
+    QString statement = QStringLiteral(
+        "SELECT tr.ID, tr.transaction_Date, tr.Check_Number, a.Name AS accountName, "
+        "(SELECT SUM(l.amount) FROM tblTransactionLines l WHERE l.transactionID = tr.ID) "
+        "AS total FROM tblTransactionRegister tr LEFT JOIN tblAccounts a ON a.ID = tr.AccountID");
+    if (!where.isEmpty())
+        statement += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    statement += QStringLiteral(" ORDER BY tr.transaction_Date, tr.ID");
+    return qevClsVoreClientLists::filled(
+        std::move(details), errmsgs, [&](qevclsAccountDetailList& lines) {
+            Recordset rows(Module1::getDatabase(), statement, values, Recordset::Access::ReadOnly);
+            for (; !rows.eof(); rows.moveNext()) {
+                const double total = rows.isNull(QStringLiteral("total"))
+                                         ? 0
+                                         : rows.toDouble(QStringLiteral("total"));
+                if ((minAmount != -1 && total < minAmount) ||
+                    (maxAmount != -1 && total > maxAmount))
+                    continue;
+                const auto line = lines.Add();
+                line->tType = qevClsAccountDetail::Transaction;
+                line->id = rows.toInt(QStringLiteral("ID"));
+                line->tDate = rows.toDate(QStringLiteral("transaction_Date"));
+                line->Number = rows.text(QStringLiteral("Check_Number"));
+                line->account = rows.text(QStringLiteral("accountName"));
+                line->Payment = total;
+            }
+        });
 }

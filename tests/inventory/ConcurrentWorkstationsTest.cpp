@@ -1,5 +1,6 @@
 #include "InventoryFixture.h"
 #include "common/qevClsErrorMsgs.h"
+#include "helpers/HelperArguments.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbValue.h"
@@ -231,7 +232,7 @@ TEST_F(SameCarsTest, EightWorkstationProgramsTakingInTheSameCarsStoreEachOnce)
             order.append(vins.at((station + i) % Cars));
         stations.push_back(TestWriterProcess::start(
             u"cars"_s, QStringList{u"vins="_s + order.join(u","_s)} + reference +
-                           TestWriterProcess::databaseArguments(db->config())));
+                           HelperArguments::databaseArguments(db->config())));
     }
     int saved = 0;
     int refusedInStock = 0;

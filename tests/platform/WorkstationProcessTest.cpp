@@ -3,6 +3,7 @@
 // others for longer than the configured wait, and must leave nothing
 // half-written.
 #include "db/fuvModVersion.h"
+#include "helpers/HelperArguments.h"
 #include "platform/Database.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
@@ -34,7 +35,7 @@ QStringList writerArguments(const DatabaseConfig& config, int busyMs, int idleMs
 {
     return QStringList{QStringLiteral("busy=%1").arg(busyMs), QStringLiteral("idle=%1").arg(idleMs),
                        QStringLiteral("who=") + who} +
-           TestWriterProcess::databaseArguments(config);
+           HelperArguments::databaseArguments(config);
 }
 
 // Whether the process is stopped by a signal, as the kernel sees it.

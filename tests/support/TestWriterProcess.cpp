@@ -2,16 +2,6 @@
 
 #include <QCoreApplication>
 
-QStringList TestWriterProcess::databaseArguments(const DatabaseConfig& config)
-{
-    if (config.engine == SqlEngine::Sqlite)
-        return {QStringLiteral("engine=sqlite"), QStringLiteral("file=") + config.sqliteFile};
-    return {QStringLiteral("engine=postgres"), QStringLiteral("host=") + config.host,
-            QStringLiteral("port=%1").arg(config.port),
-            QStringLiteral("database=") + config.databaseName,
-            QStringLiteral("user=") + config.userName};
-}
-
 std::unique_ptr<QProcess> TestWriterProcess::start(const QString& role,
                                                    const QStringList& arguments)
 {

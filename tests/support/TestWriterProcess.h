@@ -1,17 +1,13 @@
 #pragma once
 
-#include "platform/DatabaseConfig.h"
-
 #include <QProcess>
 #include <QStringList>
 #include <memory>
 
 // Another workstation for the tests: the program dxm_test_writer (built from
-// tests/helpers) started as a process of its own on the test's database.
+// tests/helpers) started as a process of its own; HelperArguments names the
+// database for it.
 namespace TestWriterProcess {
-
-// The arguments that point the writer at the database of the configuration.
-QStringList databaseArguments(const DatabaseConfig& config);
 
 // Starts the writer in the given role; its output and errors are read together.
 std::unique_ptr<QProcess> start(const QString& role, const QStringList& arguments);

@@ -1,5 +1,8 @@
 #include "inventory/ui/PickListCompletion.h"
 
+#include "inventory/qevClsCar.h"
+#include "platform/DbException.h"
+#include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
 
 #include <QComboBox>
@@ -43,6 +46,20 @@ void fillWithEmptyTop(QComboBox* combo, void (*fill)(ComboSink&))
     ComboBoxSink sink(combo);
     fill(sink);
     addEmptyTop(combo);
+}
+
+void fillModelsOfMake(const QString& make, QComboBox* models)
+{
+    qevClsCar car;
+    car.setMake(make);
+    try {
+        ComboBoxSink sink(models);
+        car.fillModelComboFromMake(sink);
+    } catch (const DbException& failure) {
+        MessageBox::error(failure.description());
+    }
+    models->setCurrentIndex(-1);
+    models->setEditText(QString());
 }
 
 } // namespace PickListCompletion

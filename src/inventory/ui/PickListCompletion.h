@@ -2,6 +2,7 @@
 
 class ComboSink;
 class QComboBox;
+class QString;
 
 // Completes the text typed into an editable pick list when the box is left.
 namespace PickListCompletion {
@@ -16,5 +17,8 @@ int complete(QComboBox* combo, bool exactOnly);
 void addEmptyTop(QComboBox* combo);
 // Fills the box through a record list's fill and adds the empty top entry.
 void fillWithEmptyTop(QComboBox* combo, void (*fill)(ComboSink&));
+// Fills the model box with the models of the make and leaves it empty, no
+// entry selected; a failed read is told to the user.
+void fillModelsOfMake(const QString& make, QComboBox* models);
 
 } // namespace PickListCompletion

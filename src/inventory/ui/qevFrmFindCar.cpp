@@ -187,17 +187,8 @@ bool qevFrmFindCar::eventFilter(QObject* watched, QEvent* event)
 
 void qevFrmFindCar::makeTyped()
 {
-    qevClsCar make;
-    make.setMake(m_cboMake->currentText());
     const QString typed = m_cboMake->currentText();
-    try {
-        ComboBoxSink models(m_cboModel);
-        make.fillModelComboFromMake(models);
-    } catch (const DbException& failure) {
-        MessageBox::error(failure.description());
-    }
-    m_cboModel->setCurrentIndex(-1);
-    m_cboModel->setEditText(QString());
+    PickListCompletion::fillModelsOfMake(typed, m_cboModel);
     m_cboMake->setEditText(typed);
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "inventory/EditWindowFields.h"
+
+class qevClsDeal;
+
+// The copy of a chosen deal into the vehicle and customer edit window's
+// fields. Each step stands alone: a value its control would refuse (a phone
+// or number that does not fit the field's mask) is left out and the copy goes
+// on. The edit window applies the result to its controls.
+class EditWindowFill {
+public:
+    static EditWindowFields fromDeal(const qevClsDeal& deal, bool hidePrices, double user);
+
+    // Whether the text fits the input mask: "#" one digit, "9" a digit or a
+    // blank, every other character as written.
+    static bool fitsMask(const QString& text, const QString& mask);
+};

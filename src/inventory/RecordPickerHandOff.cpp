@@ -1,0 +1,356 @@
+#include "inventory/RecordPickerHandOff.h"
+
+#include "accounting/qevclsAccountDetailList.h"
+#include "common/fuvModMath.h"
+#include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
+#include "inventory/EditWindowFill.h"
+#include "inventory/PickedRecords.h"
+#include "inventory/PickerReceivers.h"
+#include "inventory/RecordPickerCodes.h"
+#include "inventory/RecordPickerServices.h"
+#include "inventory/RecordPickerTargets.h"
+#include "inventory/qevClsCar.h"
+#include "parties/PersonReceiver.h"
+#include "parties/qevClsOtherNameList.h"
+#include "parties/qevClsPerson.h"
+#include "parties/qevClsPersonList.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentGroupList.h"
+#include "platform/MessageBox.h"
+
+#include <QSet>
+
+namespace RecordPickerHandOffParts {
+
+QString errorOccurred()
+{
+    return QStringLiteral("An Error Has Occured: ");
+}
+
+// The deal actions whose receiver takes the deal the panel shows.
+const QSet<qint32>& dealActions()
+{
+    static const QSet<qint32> actions{61, 59, 5, 9, 24, 27, 26, 12, 15, 18, 19, 21, 22, 34, 37, 40};
+    return actions;
+}
+
+// The deal actions that take the deal of the grid's row.
+const QSet<qint32>& rowDealActions()
+{
+    static const QSet<qint32> actions{49, 57};
+    return actions;
+}
+
+qint32 whole(double value)
+{
+    return qint32(fuvModMath::roundTo(value, 0));
+}
+
+} // namespace RecordPickerHandOffParts
+
+RecordPickerHandOff::RecordPickerHandOff(RecordPickerServices& services,
+                                         RecordPickerTargets& targets, PickedRecords& picked)
+    : m_services(services), m_targets(targets), m_picked(picked)
+{}
+
+std::shared_ptr<qevClsDeal> RecordPickerHandOff::chosenDeal(const Chosen& chosen)
+{
+    if (!chosen.deals)
+        return nullptr;
+    qevClsDeal* deal =
+        chosen.deals->item(QString::number(RecordPickerHandOffParts::whole(chosen.stockNumber)));
+    // The deal stays with its list, which lives as long as anyone holds it.
+    return deal ? std::shared_ptr<qevClsDeal>(chosen.deals, deal) : nullptr;
+}
+
+std::shared_ptr<qevClsDeal> RecordPickerHandOff::rowDeal(const Chosen& chosen)
+{
+    if (!chosen.deals || chosen.row < 1 || chosen.row > chosen.deals->Count())
+        return nullptr;
+    return std::shared_ptr<qevClsDeal>(chosen.deals, &chosen.deals->item(chosen.row));
+}
+
+bool RecordPickerHandOff::check(const Chosen& chosen) const
+{
+    using Codes = RecordPickerCodes;
+    qevClsErrorMsgs errors;
+    if ((chosen.action == 7 || chosen.toShow == Codes::VehicleLayout) && chosen.stockNumber == -1)
+        errors.Add(QStringLiteral("Please choose a vehicle"));
+    switch (chosen.toShow) {
+    case Codes::OtherNameLayout:
+        if (chosen.row < 1)
+            errors.Add(QStringLiteral("Please select an other name"));
+        break;
+    case Codes::PersonLayout:
+        if (chosen.row < 1)
+            errors.Add(QStringLiteral("Please choose a person."));
+        break;
+    case Codes::CompanyLayout:
+        errors.Add(QStringLiteral("Please choose a Company"));
+        break;
+    case Codes::DepositLayout:
+        if (chosen.txtCarDescription.isEmpty())
+            errors.Add(QStringLiteral("Choose a deposit"));
+        break;
+    case Codes::AccountDepositLayout:
+        if (chosen.txtDepositNumber.isEmpty())
+            errors.Add(QStringLiteral("Please choose a bank deposit"));
+        break;
+    case Codes::InvestmentLayout:
+        errors.Add(QStringLiteral("Please choose an investment."));
+        break;
+    case Codes::RepairLayout:
+        errors.Add(QStringLiteral("Please choose a repair bill."));
+        break;
+    case Codes::FeeLayout:
+        errors.Add(QStringLiteral("Please choose a fee."));
+        break;
+    case Codes::CashedCheckLayout:
+        errors.Add(QStringLiteral("Please choose a cashed check."));
+        break;
+    case Codes::RefundLayout:
+        if (chosen.row < 1)
+            errors.Add(QStringLiteral("Please choose a refund."));
+        break;
+    default:
+        break;
+    }
+    if (errors.Count() == 0)
+        return true;
+    MessageBox::error(errors.Display());
+    return false;
+}
+
+RecordPickerHandOff::Outcome RecordPickerHandOff::handOff(Chosen& chosen,
+                                                          ProgressSink* progress) const
+{
+    const qint32 action = chosen.action;
+    const qint32 stock = RecordPickerHandOffParts::whole(chosen.stockNumber);
+    if (action == 2)
+        return edit(chosen);
+    if (RecordPickerHandOffParts::dealActions().contains(action)) {
+        toDealReceiver(chosen, chosenDeal(chosen));
+        return Outcome::Close;
+    }
+    if (RecordPickerHandOffParts::rowDealActions().contains(action)) {
+        toDealReceiver(chosen, rowDeal(chosen));
+        return Outcome::Close;
+    }
+    switch (action) {
+    case 3:
+        if (const auto deal = chosenDeal(chosen); deal && m_targets.addDocument)
+            m_targets.addDocument->addDocument(stock, deal->car().Vin(),
+                                               RecordPickerHandOffParts::whole(chosen.user));
+        return Outcome::Close;
+    case 1:
+    case 33:
+    case 50:
+    case 51:
+        if (PersonReceiver* receiver = m_targets.personReceiver(action);
+            receiver && chosen.persons && chosen.row >= 1 && chosen.row <= chosen.persons->Count())
+            receiver->receivePerson(action, chosen.persons->item(chosen.row));
+        return Outcome::Close;
+    case 6:
+        if (const auto deal = chosenDeal(chosen); deal && m_targets.depositTransfer)
+            m_targets.depositTransfer->addTargetDeal(deal, stock);
+        return Outcome::Close;
+    case 8:
+        if (chosen.deposits && m_targets.depositTransfer) {
+            if (qevClsPaymentGroup* group = chosen.deposits->item(chosen.row))
+                m_targets.depositTransfer->addDeposit(
+                    std::shared_ptr<qevClsPaymentGroup>(chosen.deposits, group));
+        }
+        return Outcome::Close;
+    case 7:
+        return depositsOfCar(chosen, progress);
+    case 23:
+    case 35:
+        return bankDeposit(chosen, progress);
+    case 25:
+        return lastPayment(chosen, progress);
+    case 32:
+        m_picked.pickedSaleDeal = chosenDeal(chosen);
+        return Outcome::Close;
+    case 62:
+        if (chosen.others && chosen.row >= 1 && chosen.row <= chosen.others->Count())
+            m_picked.pickedOtherName = chosen.others->item(chosen.row);
+        return Outcome::Close;
+    case 52:
+        m_picked.pickedSplitDeal = rowDeal(chosen);
+        return Outcome::Close;
+    case 11:
+        if (const auto deal = chosenDeal(chosen); deal && m_targets.billOfSale)
+            m_targets.billOfSale->receiveSaleCar(std::shared_ptr<qevClsCar>(deal, &deal->car()),
+                                                 stock);
+        return Outcome::Close;
+    case 14:
+        return removal(chosen, progress);
+    case 17:
+        if (m_targets.lateExplanation)
+            m_targets.lateExplanation->receiveStockNumber(action, stock);
+        return Outcome::Close;
+    case 38:
+    case 39:
+        if (const auto deal = chosenDeal(chosen)) {
+            if (CarReceiver* receiver = m_targets.carReceiver(action))
+                receiver->receiveCar(action, std::shared_ptr<qevClsCar>(deal, &deal->car()));
+        }
+        return Outcome::Close;
+    case 36:
+        return mainWindowDeal(chosen, progress);
+    case 63:
+        if (const auto deal = chosenDeal(chosen); deal && m_targets.mainWindow)
+            m_targets.mainWindow->receiveDeal(deal);
+        return Outcome::Close;
+    default:
+        // Lists this program does not pick from here, and codes without a
+        // branch, hand nothing on.
+        return Outcome::Close;
+    }
+}
+
+void RecordPickerHandOff::toDealReceiver(const Chosen& chosen,
+                                         const std::shared_ptr<qevClsDeal>& deal) const
+{
+    if (!deal)
+        return;
+    if (DealReceiver* receiver = m_targets.dealReceiver(chosen.action))
+        receiver->receiveDeal(chosen.action, deal);
+}
+
+RecordPickerHandOff::Outcome RecordPickerHandOff::edit(const Chosen& chosen) const
+{
+    const auto deal = chosenDeal(chosen);
+    if (deal && m_targets.editWindow)
+        m_targets.editWindow->editDeal(
+            EditWindowFill::fromDeal(*deal, chosen.hidePrices, chosen.user), deal);
+    return Outcome::Close;
+}
+
+RecordPickerHandOff::Outcome RecordPickerHandOff::depositsOfCar(Chosen& chosen,
+                                                                ProgressSink* progress) const
+{
+    const qint32 stock = RecordPickerHandOffParts::whole(chosen.stockNumber);
+    qevClsErrorMsgs errors;
+    std::shared_ptr<qevClsPaymentGroupList> deposits =
+        m_services.getDepositList(stock, errors, progress);
+    if (!deposits || deposits->Count() == 0) {
+        if (errors.Count() > 0) {
+            MessageBox::error(RecordPickerHandOffParts::errorOccurred() + errors.Display());
+        } else {
+            const auto deal = chosenDeal(chosen);
+            MessageBox::show(QStringLiteral("No deposits found for car with Vin ") +
+                                 (deal ? deal->car().Vin() : QString()),
+                             QStringLiteral("No Deposits"));
+        }
+        return Outcome::Close;
+    }
+    if (deposits->Count() == 1) {
+        if (m_targets.depositTransfer)
+            m_targets.depositTransfer->addDeposit(
+                std::shared_ptr<qevClsPaymentGroup>(deposits, deposits->item(1)));
+        return Outcome::Close;
+    }
+    chosen.deposits = deposits;
+    chosen.action = 8;
+    return Outcome::ChooseDeposit;
+}
+
+RecordPickerHandOff::Outcome RecordPickerHandOff::bankDeposit(const Chosen& chosen,
+                                                              ProgressSink* progress) const
+{
+    qevClsErrorMsgs errors;
+    if (!m_services.loadExistingDeposit(chosen.txtDepositNumber.toInt(), errors, progress))
+        MessageBox::error(RecordPickerHandOffParts::errorOccurred() + errors.Display());
+    return Outcome::Close;
+}
+
+RecordPickerHandOff::Outcome RecordPickerHandOff::lastPayment(const Chosen& chosen,
+                                                              ProgressSink* progress) const
+{
+    const auto deal = chosenDeal(chosen);
+    if (!deal)
+        return Outcome::Close;
+    qevClsErrorMsgs errors;
+    auto group = std::make_shared<qevClsPaymentGroup>();
+    const bool loaded = m_services.loadLastPayment(deal->stocknum(), *group, errors, progress);
+    if (m_targets.removePayment)
+        m_targets.removePayment->receiveLastPayment(deal, loaded ? group : nullptr, loaded);
+    if (!loaded)
+        MessageBox::show(QStringLiteral("An error has occurred: ") + errors.Display(),
+                         QStringLiteral("Error Occured."));
+    return Outcome::Close;
+}
+
+RecordPickerHandOff::Outcome RecordPickerHandOff::mainWindowDeal(const Chosen& chosen,
+                                                                 ProgressSink* progress) const
+{
+    const auto deal = chosenDeal(chosen);
+    if (!deal || !m_targets.mainWindow)
+        return Outcome::Close;
+    qevClsDeal& working = m_targets.mainWindow->mainDeal();
+    working.setStocknum(deal->stocknum());
+    qevClsErrorMsgs errors;
+    if (!m_services.getDetailedDeal(working, errors, progress))
+        MessageBox::error(RecordPickerHandOffParts::errorOccurred() + errors.Display());
+    return Outcome::Close;
+}
+
+RecordPickerHandOff::Outcome RecordPickerHandOff::removal(const Chosen& chosen,
+                                                          ProgressSink* progress) const
+{
+    const auto deal = chosenDeal(chosen);
+    if (!deal)
+        return Outcome::Close;
+    const qint32 stock = deal->stocknum();
+    const bool isDeal = deal->DealType() != QStringLiteral("No Deal");
+    QString name;
+    if (!isDeal) {
+        name = QStringLiteral("Unsold ") + deal->car().carInfo();
+    } else {
+        const qevClsPerson& first = deal->buyer().Buyer1();
+        // A company buyer has no first and last name; its company name says who.
+        const QString who = first.FirstName().isEmpty() && first.LastName().isEmpty()
+                                ? first.companyName()
+                                : first.FirstName() + QLatin1Char(' ') + first.LastName();
+        name = who + QLatin1Char(' ') + deal->car().carInfo();
+    }
+    bool confirmed = false;
+    if (isDeal) {
+        confirmed = MessageBox::confirm(QStringLiteral("You are about to remove the deal ") + name +
+                                        QStringLiteral(" Correct?"));
+    } else {
+        qevClsErrorMsgs errors;
+        const std::unique_ptr<qevclsAccountDetailList> checks =
+            m_services.checksOfStock(stock, errors, progress);
+        if (errors.Count() > 0) {
+            // Without the checks it is not known whether one still names the car.
+            MessageBox::error(RecordPickerHandOffParts::errorOccurred() + errors.Display());
+            return Outcome::StayOpen;
+        }
+        if (!checks || checks->Count() == 0) {
+            confirmed = MessageBox::confirm(
+                QStringLiteral("You are about to remove the car from inventory: ") + name +
+                QStringLiteral(" Correct?"));
+        } else if (m_targets.confirmRemove) {
+            confirmed = m_targets.confirmRemove->confirmChecks(
+                *checks, stock,
+                QStringLiteral("If you wish to remove the car from inventory: ") + name +
+                    QStringLiteral(" you must alter the following check(s)"));
+        }
+    }
+    if (!confirmed)
+        return Outcome::StayOpen;
+    qevClsErrorMsgs errors;
+    if (m_services.removeDeal(stock, isDeal, RecordPickerHandOffParts::whole(chosen.user), errors,
+                              progress))
+        MessageBox::show(isDeal ? QStringLiteral("Deal removed!") : QStringLiteral("Car removed!"),
+                         QStringLiteral("Success"));
+    else
+        MessageBox::error(QStringLiteral("Deal not removed error encountered: ") +
+                          errors.Display());
+    return Outcome::Close;
+}

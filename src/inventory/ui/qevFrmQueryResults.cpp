@@ -1,0 +1,851 @@
+#include "inventory/ui/qevFrmQueryResults.h"
+
+#include "common/LanguageSwitch.h"
+#include "common/ValueText.h"
+#include "common/ui/modMainForm.h"
+#include "deal/qevClsAccountTable.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
+#include "deal/qevClsStatus.h"
+#include "inventory/PickedRecords.h"
+#include "inventory/RecordPickerCodes.h"
+#include "inventory/RecordPickerHandOff.h"
+#include "inventory/RecordPickerTargets.h"
+#include "inventory/qevClsCar.h"
+#include "inventory/qevClsColorList.h"
+#include "inventory/qevClsTitle.h"
+#include "inventory/qevClsVehicleFeatures.h"
+#include "inventory/ui/DealListPreview.h"
+#include "inventory/ui/ResultsGridSink.h"
+#include "inventory/ui/WidgetNames.h"
+#include "parties/qevClsAddress.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsOtherName.h"
+#include "parties/qevClsOtherNameList.h"
+#include "parties/qevClsPerson.h"
+#include "parties/qevClsPersonList.h"
+#include "parties/qevClsPhoneNumbers.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentGroupList.h"
+#include "platform/DbException.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/ProgressBarSink.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace qevFrmQueryResultsParts {
+
+// The View items: control, caption, column of the deal list (-1: none), in
+// menu order.
+struct ViewItem {
+    const char* name;
+    const char* caption;
+    qint32 column;
+};
+const ViewItem viewItems[] = {
+    {"mnuShowStock", "Show  &Stock ID", 0},     {"mnuBuyer", "Show &Customer", 1},
+    {"mnuShowCar", "Show Car &Description", 2}, {"mnuShowStatus", "Show &Status", 8},
+    {"mnuInsurance", "Show &Insurance", 10},    {"mnuShowTitle", "Show &Title Information", 9},
+    {"mnuBuyAmount", "Show Buy &Amount", 3},    {"mnuShowDebt", "Show Debt at Purchace Time", 5},
+    {"mnuSource", "Show S&ource", 11},          {"mnuBuyDate", "Show Bu&y Date", 4},
+    {"mnuXL", "Show &System ID", -1},           {"mnuDealType", "Show &Deal Type", 7},
+    {"mnuDateSold", "Show Date Sold", 6},       {"mnuShowCarBuyer", "Show Car Buyer", 12},
+    {"mnuSellPrice", "Show Sell  Price", 13}};
+
+struct SortItem {
+    const char* name;
+    const char* caption;
+    qint32 key;
+};
+const SortItem sortItems[] = {{"mnuVin", "&VIN6", 9},
+                              {"mnuCarBuyer", "&Buyer", 6},
+                              {"mnuCustomer", "&Customer1", 11},
+                              {"mnuCust2", "Customer&2", 13},
+                              {"mnuSortBuyDate", "&Buy Date", 5},
+                              {"mnuSortBuyAmount", "Buy &Amount", 8},
+                              {"mnuMake", "&Make", 2},
+                              {"mnuModel", "M&odel", 3},
+                              {"mnuyear", "&Year", 1},
+                              {"mnuStockId", "&Stock ID", 10},
+                              {"mnuTitle", "&Title Type", 12},
+                              {"mnuSortDateSold", "&Date Sold", 4},
+                              {"mnuSortPrice", "&Price", 7}};
+
+// The vehicle panel's fields: frame, value control, caption.
+struct PanelField {
+    const char* frame;
+    const char* name;
+    const char* caption;
+};
+const PanelField vehicleFields[] = {
+    {"fraIdentificationVehicleInfo", "lblVVin", "VIN"},
+    {"fraIdentificationVehicleInfo", "lblVExcelID", "Stock ID"},
+    {"fraIdentificationVehicleInfo", "lblVPlates", "Plates"},
+    {"fraIdentificationVehicleInfo", "lblVRegistrationExp", "Plate Expiration"},
+    {"fraIdentificationVehicleInfo", "lblInsExp", "Inspection Expiration"},
+    {"fraIdentificationVehicleInfo", "lblVLocation", "Location"},
+    {"fraIdentificationVehicleInfo", "lblTitle", "Title Type"},
+    {"fraIdentificationVehicleInfo", "lblTheTitleDate", "Title Date"},
+    {"fraAppearanceVehicleInfo", "lblVYear", "Year"},
+    {"fraAppearanceVehicleInfo", "lblVMake", "Make"},
+    {"fraAppearanceVehicleInfo", "lblVModel", "Model"},
+    {"fraAppearanceVehicleInfo", "lblVBody", "Body "},
+    {"fraAppearanceVehicleInfo", "lblVMileage", "Mileage "},
+    {"fraAppearanceVehicleInfo", "txtColors", "Color(s)"},
+    {"fraAppearanceVehicleInfo", "txtFeatures", "Features"},
+    {"fraHistoryVehicleInfo", "lblVPurchasePrice", "Code"},
+    {"fraHistoryVehicleInfo", "lblVAuctionSource", "Purchased From Auction"},
+    {"fraHistoryVehicleInfo", "lblVDealerSource", "Purchased From Dealer"},
+    {"fraHistoryVehicleInfo", "lblVIndvidualSource", "Individual Source"},
+    {"fraHistoryVehicleInfo", "lblVbuyDate", "Ownership Began"},
+    {"fraHistoryVehicleInfo", "lblVSellDate", "Date Sold"},
+    {"fraHistoryVehicleInfo", "lblVSaleType", "Sale Type"},
+    {"fraHistoryVehicleInfo", "lblCustInfo", "Bought By"},
+    {"fraHistoryVehicleInfo", "lblVSalesperson", "Sold By"},
+    {"fraHistoryVehicleInfo", "lblVPrice", "Price"},
+    {"fraHistoryVehicleInfo", "lblVDebtAtPurchaseTime", "Debt at Purchace Time"},
+    {"fraHistoryVehicleInfo", "numLoanBallance", "Loan Ballance"},
+    {"fraStatus", "lblVStatus", "Current Status"},
+    {"fraStatus", "lblVStatusDate", "Last Status Change On:"}};
+
+const PanelField personFields[] = {{"fraPersonalInfo", "lblPLastName", "Last Name"},
+                                   {"fraPersonalInfo", "lblPFirstName", "First Name"},
+                                   {"fraPersonalInfo", "lblPDateOfBirth", "Date Of Birth"},
+                                   {"fraPersonalInfo", "lblPSSN", "Social Security Number"},
+                                   {"fraPersonalInfo", "lblPDL", "Drivers License Number "},
+                                   {"fraContactInfo", "lblPStreet", "Street Address"},
+                                   {"fraContactInfo", "lblPCity", "City"},
+                                   {"fraContactInfo", "lblPState", "State"},
+                                   {"fraContactInfo", "lblPzip", "Zip Code"},
+                                   {"fraContactInfo", "lblPHomephone", "Home Phone Number"},
+                                   {"fraContactInfo", "lblPWorkPhone", "Work Phone Number"},
+                                   {"fraContactInfo", "lbPOtherPhone", "Other Phone Number"}};
+
+QString number(double value)
+{
+    return ValueText::fromDouble(value);
+}
+
+QString phone(const std::shared_ptr<qevClsPhoneNumbers>& number)
+{
+    return number ? number->Number() : QString();
+}
+
+} // namespace qevFrmQueryResultsParts
+
+qevFrmQueryResults::qevFrmQueryResults(RecordPickerServices& services, QWidget* parent)
+    : QDialog(parent), m_services(services), m_deals(std::make_shared<qevClsDealList>()),
+      m_deposits(std::make_shared<qevClsPaymentGroupList>()),
+      m_persons(std::make_shared<qevClsPersonList>()),
+      m_others(std::make_shared<qevClsOtherNameList>())
+{
+    setObjectName(QStringLiteral("qevFrmQueryResults"));
+    setWindowTitle(QStringLiteral("Query Results"));
+    m_menus = new QMenuBar(this);
+    buildMenus();
+
+    m_grdResults = named(new QTableWidget(this), "grdResults");
+    m_grdResults->verticalHeader()->hide();
+    m_grdResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grdResults->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_grdResults->setMinimumSize(720, 220);
+    m_grdResults->viewport()->installEventFilter(this);
+    connect(m_grdResults, &QTableWidget::currentCellChanged, this, [this](int row) {
+        if (row >= 0)
+            rowClick();
+    });
+    connect(m_grdResults, &QTableWidget::cellDoubleClicked, this, [this] {
+        if (m_action != RecordPickerCodes::resultsShowOnly)
+            ok();
+    });
+
+    buildVehicleFrame();
+    buildPersonFrame();
+    buildDepositFrame();
+    emptyFrame("fmeCompany", QStringLiteral("Company Information"));
+    emptyFrame("fmeAccountDeposits", QStringLiteral("Account Deposits"));
+    emptyFrame("fmeFee", QStringLiteral("Fee"));
+    emptyFrame("fmeReciept", QStringLiteral("Reciept"));
+    emptyFrame("fmeTransaction", QStringLiteral("Cashed Check"));
+    emptyFrame("fmeRepair", QStringLiteral("Repair"));
+    emptyFrame("fmeInvestment", QStringLiteral("Investment"));
+
+    m_prgProgress = named(new QProgressBar(this), "prgProgress");
+    m_prgProgress->setVisible(false);
+    m_cmdOK = named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
+    m_cmdExit = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdExit");
+    connect(m_cmdOK, &QPushButton::clicked, this, &qevFrmQueryResults::ok);
+    connect(m_cmdExit, &QPushButton::clicked, this, &qevFrmQueryResults::reject);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setMenuBar(m_menus);
+    outer->addWidget(m_grdResults, 1);
+    for (QWidget* frame : m_frames) {
+        outer->addWidget(frame);
+        frame->setVisible(false);
+    }
+    outer->addWidget(m_prgProgress);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cmdOK);
+    buttons->addWidget(m_cmdExit);
+    outer->addLayout(buttons);
+    resize(1180, 620);
+    qApp->installEventFilter(this);
+}
+
+qevFrmQueryResults::~qevFrmQueryResults()
+{
+    qApp->removeEventFilter(this);
+}
+
+void qevFrmQueryResults::buildMenus()
+{
+    using namespace qevFrmQueryResultsParts;
+    m_mnuView = m_menus->addMenu(QStringLiteral("&View"));
+    m_mnuView->setObjectName(QStringLiteral("mnuView"));
+    for (const ViewItem& item : viewItems) {
+        QAction* action = m_mnuView->addAction(QString::fromLatin1(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        action->setCheckable(true);
+        m_items.insert(action->objectName(), action);
+        if (item.column >= 0) {
+            const qint32 column = item.column;
+            connect(action, &QAction::triggered, this,
+                    [this, action, column] { viewClicked(action, column); });
+        }
+    }
+    for (const char* checked : {"mnuShowStock", "mnuBuyer", "mnuShowCar", "mnuShowStatus", "mnuXL"})
+        m_items.value(QString::fromLatin1(checked))->setChecked(true);
+    m_items.value(QStringLiteral("mnuShowDebt"))->setEnabled(false);
+    m_mnuSort = m_menus->addMenu(QStringLiteral("&Sort"));
+    m_mnuSort->setObjectName(QStringLiteral("mnuSort"));
+    for (const SortItem& item : sortItems) {
+        QAction* action = m_mnuSort->addAction(QString::fromLatin1(item.caption));
+        action->setObjectName(QString::fromLatin1(item.name));
+        m_items.insert(action->objectName(), action);
+        const qint32 key = item.key;
+        connect(action, &QAction::triggered, this, [this, key] { sortBy(key); });
+    }
+    m_mnuView->menuAction()->setVisible(false);
+    m_mnuSort->menuAction()->setVisible(false);
+}
+
+QGroupBox* qevFrmQueryResults::emptyFrame(const char* name, const QString& caption)
+{
+    auto* frame = named(new QGroupBox(caption, this), name);
+    m_frames.insert(frame->objectName(), frame);
+    return frame;
+}
+
+void qevFrmQueryResults::label(const char* name, const QString& text)
+{
+    if (QLabel* value = m_values.value(QString::fromLatin1(name)))
+        value->setText(text);
+}
+
+void qevFrmQueryResults::buildVehicleFrame()
+{
+    using namespace qevFrmQueryResultsParts;
+    auto* frame = named(new QWidget(this), "fmeVehicle");
+    m_frames.insert(frame->objectName(), frame);
+    auto* column = new QVBoxLayout(frame);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
+    QHash<QString, QFormLayout*> forms;
+    const std::pair<const char*, const char*> subFrames[] = {
+        {"fraIdentificationVehicleInfo", "Identification"},
+        {"fraAppearanceVehicleInfo", "Appearance"},
+        {"fraHistoryVehicleInfo", "History"},
+        {"fraStatus", "Status"}};
+    for (const auto& [name, caption] : subFrames) {
+        auto* box = named(new QGroupBox(QString::fromLatin1(caption), frame), name);
+        forms.insert(QString::fromLatin1(name), new QFormLayout(box));
+        row->addWidget(box, 1);
+    }
+    for (const PanelField& field : vehicleFields) {
+        QFormLayout* form = forms.value(QString::fromLatin1(field.frame));
+        auto* value = named(new QLabel(form->parentWidget()), field.name);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        m_values.insert(value->objectName(), value);
+        auto* caption = new QLabel(QString::fromLatin1(field.caption), form->parentWidget());
+        caption->setObjectName(QStringLiteral("cap_") + value->objectName());
+        form->addRow(caption, value);
+    }
+    findChild<QLabel*>(QStringLiteral("cap_lblVPurchasePrice"))
+        ->setObjectName(QStringLiteral("lblPurchacePrice"));
+    for (const char* hidden : {"lblVDebtAtPurchaseTime", "numLoanBallance"}) {
+        m_values.value(QString::fromLatin1(hidden))->setVisible(false);
+        findChild<QLabel*>(QStringLiteral("cap_") + QString::fromLatin1(hidden))->setVisible(false);
+    }
+    auto* footer = new QHBoxLayout;
+    column->addLayout(footer);
+    footer->addWidget(
+        named(new QLabel(QStringLiteral("Number of Results:"), frame), "lblNumberOFResults"));
+    m_txtNumOfResults = named(new QLineEdit(frame), "txtNumOfResults");
+    m_txtNumOfResults->setReadOnly(true);
+    m_txtNumOfResults->setMaximumWidth(80);
+    footer->addWidget(m_txtNumOfResults);
+    auto* totalCaption =
+        named(new QLabel(QStringLiteral("Total Loan Ballance"), frame), "lblTotalLoanBallance");
+    totalCaption->setVisible(false);
+    footer->addWidget(totalCaption);
+    auto* total = named(new QLabel(frame), "numTotalLoanBallance");
+    total->setVisible(false);
+    m_values.insert(total->objectName(), total);
+    footer->addWidget(total);
+    footer->addStretch();
+    auto* print = named(new QPushButton(QStringLiteral("Print List"), frame), "cmdPrintLIst");
+    footer->addWidget(print);
+    connect(print, &QPushButton::clicked, this, [this] {
+        DealListPreview preview(*m_deals);
+        preview.show(this);
+    });
+}
+
+void qevFrmQueryResults::buildPersonFrame()
+{
+    using namespace qevFrmQueryResultsParts;
+    auto* frame = named(new QWidget(this), "fmePerson");
+    m_frames.insert(frame->objectName(), frame);
+    auto* row = new QHBoxLayout(frame);
+    row->setContentsMargins(0, 0, 0, 0);
+    auto* personal =
+        named(new QGroupBox(QStringLiteral("Personal Information"), frame), "fraPersonalInfo");
+    auto* contact =
+        named(new QGroupBox(QStringLiteral("Contact Information"), frame), "fraContactInfo");
+    row->addWidget(personal);
+    row->addWidget(contact);
+    auto* personalForm = new QFormLayout(personal);
+    auto* contactForm = new QFormLayout(contact);
+    m_txtSearchLastName = named(new QLineEdit(personal), "txtSearchLastName");
+    m_txtSearchFirstNAme = named(new QLineEdit(personal), "txtSearchFirstNAme");
+    auto* cmdSearchName =
+        named(new QPushButton(QStringLiteral("Search "), personal), "cmdSearchName");
+    personalForm->addRow(QStringLiteral("Last Name"), m_txtSearchLastName);
+    personalForm->addRow(QStringLiteral("First Name"), m_txtSearchFirstNAme);
+    personalForm->addRow(cmdSearchName);
+    m_fmeCustomerIsCompany = named(new QGroupBox(personal), "fmeCustomerIsCompany");
+    auto* companyForm = new QFormLayout(m_fmeCustomerIsCompany);
+    auto* companyName = named(new QLabel(m_fmeCustomerIsCompany), "txtCustomerCompanyName");
+    m_values.insert(companyName->objectName(), companyName);
+    m_txtSerchCompany = named(new QLineEdit(m_fmeCustomerIsCompany), "txtSerchCompany");
+    auto* company =
+        named(new QPushButton(QStringLiteral("Search"), m_fmeCustomerIsCompany), "Company");
+    companyForm->addRow(QStringLiteral("Company Name"), companyName);
+    companyForm->addRow(QStringLiteral("Search For Company Name Starting With"), m_txtSerchCompany);
+    companyForm->addRow(company);
+    m_fmeCustomerIsCompany->setVisible(false);
+    personalForm->addRow(m_fmeCustomerIsCompany);
+    for (const PanelField& field : personFields) {
+        QFormLayout* form = QString::fromLatin1(field.frame) == QStringLiteral("fraPersonalInfo")
+                                ? personalForm
+                                : contactForm;
+        auto* value = named(new QLabel(form->parentWidget()), field.name);
+        m_values.insert(value->objectName(), value);
+        auto* caption = new QLabel(QString::fromLatin1(field.caption), form->parentWidget());
+        caption->setObjectName(QStringLiteral("cap_") + value->objectName());
+        form->addRow(caption, value);
+    }
+    // The captions the other-name layout changes go by their own names.
+    const std::pair<const char*, const char*> captionNames[] = {
+        {"cap_lblPDateOfBirth", "lblStaticDOB"},
+        {"cap_lblPSSN", "lblStaticSSN"},
+        {"cap_lblPDL", "lblStaticTDLN"},
+        {"cap_lblPHomephone", "lblStaticHomePhone"},
+        {"cap_lblPWorkPhone", "lblStaticWorkPhone"}};
+    for (const auto& [from, to] : captionNames)
+        findChild<QLabel*>(QString::fromLatin1(from))->setObjectName(QString::fromLatin1(to));
+    for (const auto& [name, caption] :
+         {std::pair{"txtcustomerphone", "Phone"}, std::pair{"txtCustomerFax", "Fax"}}) {
+        auto* value = named(new QLabel(m_fmeCustomerIsCompany), name);
+        m_values.insert(value->objectName(), value);
+        companyForm->addRow(QString::fromLatin1(caption), value);
+    }
+    connect(cmdSearchName, &QPushButton::clicked, this, &qevFrmQueryResults::searchName);
+    connect(company, &QPushButton::clicked, this, &qevFrmQueryResults::searchCompany);
+}
+
+void qevFrmQueryResults::buildDepositFrame()
+{
+    QGroupBox* frame = emptyFrame("fmeDeposit", QStringLiteral("Deposit Information"));
+    auto* form = new QFormLayout(frame);
+    const std::pair<const char*, const char*> fields[] = {
+        {"txtDepositedBy", "Deposited By"}, {"txtDate", "Date"}, {"txtAmount", "Amount"}};
+    for (const auto& [name, caption] : fields) {
+        auto* value = named(new QLabel(frame), name);
+        m_values.insert(value->objectName(), value);
+        form->addRow(QString::fromLatin1(caption), value);
+    }
+    m_txtCarDescription = named(new QLineEdit(frame), "txtCarDescription");
+    m_txtCarDescription->setReadOnly(true);
+    form->addRow(QStringLiteral("Car Description"), m_txtCarDescription);
+}
+
+void qevFrmQueryResults::setDeallist(std::shared_ptr<qevClsDealList> deals)
+{
+    m_deals = deals ? std::move(deals) : std::make_shared<qevClsDealList>();
+    fillGrid();
+}
+
+void qevFrmQueryResults::setDepositList(std::shared_ptr<qevClsPaymentGroupList> deposits,
+                                        const QString& carDescription)
+{
+    m_deposits = deposits ? std::move(deposits) : std::make_shared<qevClsPaymentGroupList>();
+    m_depositCar = carDescription;
+}
+
+void qevFrmQueryResults::setOtherlist(std::shared_ptr<qevClsOtherNameList> others)
+{
+    m_others = others ? std::move(others) : std::make_shared<qevClsOtherNameList>();
+    fillGrid();
+}
+
+void qevFrmQueryResults::setPersonList(std::shared_ptr<qevClsPersonList> persons)
+{
+    m_persons = persons ? std::move(persons) : std::make_shared<qevClsPersonList>();
+}
+
+void qevFrmQueryResults::setAction(qint32 action)
+{
+    m_action = action;
+    if (const auto layout = RecordPickerCodes::layoutOf(action))
+        setToShow(*layout);
+}
+
+void qevFrmQueryResults::setToShow(qint32 layout)
+{
+    m_toShow = layout;
+    for (const QString& name : RecordPickerCodes::shownBy(layout)) {
+        if (name == QStringLiteral("mnuView"))
+            m_mnuView->menuAction()->setVisible(true);
+        else if (name == QStringLiteral("mnuSort"))
+            m_mnuSort->menuAction()->setVisible(true);
+        else if (QWidget* frame = m_frames.value(name))
+            frame->setVisible(true);
+    }
+    if (layout == RecordPickerCodes::OtherNameLayout) {
+        for (const char* hidden :
+             {"lblStaticDOB", "lblPDateOfBirth", "lblStaticSSN", "lblStaticTDLN",
+              "lblStaticWorkPhone", "lblPSSN", "lblPDL", "lblPWorkPhone"})
+            findChild<QLabel*>(QString::fromLatin1(hidden))->setVisible(false);
+        findChild<QLabel*>(QStringLiteral("lblStaticHomePhone"))->setText(QStringLiteral("Phone"));
+    }
+    fillGrid();
+}
+
+void qevFrmQueryResults::fillGrid()
+{
+    ResultsGridSink grid(m_grdResults);
+    m_grdResults->blockSignals(true);
+    m_grdResults->setUpdatesEnabled(false);
+    switch (m_toShow) {
+    case RecordPickerCodes::PersonLayout:
+        m_persons->addToGrid(grid, nullptr);
+        break;
+    case RecordPickerCodes::OtherNameLayout:
+        m_others->addToGrid(grid, nullptr);
+        break;
+    case RecordPickerCodes::DepositLayout: {
+        grid.setRowCount(0);
+        grid.setColumnCount(4);
+        grid.setRowCount(m_deposits->Count() + 1);
+        const QStringList headings{QStringLiteral("Deposited By"), QStringLiteral("Date"),
+                                   QStringLiteral("Amount"), QStringLiteral("Car Description")};
+        for (int column = 0; column < 4; ++column)
+            grid.setText(0, column, headings.at(column));
+        for (qint32 row = 1; row <= m_deposits->Count(); ++row) {
+            const qevClsPaymentGroup* group = m_deposits->item(row);
+            grid.setText(row, 0, group->cust->FullName(false));
+            grid.setText(row, 1, ValueText::fromDate(group->paymentDate));
+            grid.setText(row, 2, qevFrmQueryResultsParts::number(group->total()));
+            grid.setText(row, 3, m_depositCar);
+        }
+        break;
+    }
+    default:
+        m_deals->addToGrid(grid);
+        break;
+    }
+    m_grdResults->setUpdatesEnabled(true);
+    m_grdResults->blockSignals(false);
+}
+
+void qevFrmQueryResults::applyColumns(const VehicleSearch::Options& options, bool server)
+{
+    for (const auto& box : VehicleSearch::columnBoxes()) {
+        const bool shown = options.*box.box;
+        m_deals->setColumnShown(box.column, shown);
+        QAction* item = m_items.value(QString::fromLatin1(box.menuItem));
+        item->setChecked(shown);
+        if (box.column == 5)
+            item->setEnabled(shown);
+        if (box.column == 0) {
+            m_items.value(QStringLiteral("mnuBuyAmount"))
+                ->setEnabled(options.chkEnablePurchasePrice);
+            m_items.value(QStringLiteral("mnuShowCarBuyer"))->setEnabled(server);
+            m_items.value(QStringLiteral("mnuBuyDate"))->setEnabled(server);
+            m_items.value(QStringLiteral("mnuSource"))->setEnabled(options.chkEnableSource);
+            m_items.value(QStringLiteral("mnuInsurance"))->setEnabled(options.chkEnableInsurance);
+        }
+    }
+    if (options.chkMnu)
+        m_mnuView->menuAction()->setVisible(true);
+    // The debt-at-purchase labels belong to the trade-in search.
+    if (options.optTradeIn) {
+        m_values.value(QStringLiteral("lblVDebtAtPurchaseTime"))->setVisible(true);
+        findChild<QLabel*>(QStringLiteral("cap_lblVDebtAtPurchaseTime"))->setVisible(true);
+    }
+    fillGrid();
+}
+
+void qevFrmQueryResults::showDealCount(qint32 count, double remainingPrincipal)
+{
+    m_txtNumOfResults->setText(QString::number(count));
+    label("numTotalLoanBallance", qevFrmQueryResultsParts::number(remainingPrincipal));
+}
+
+int qevFrmQueryResults::currentRow() const
+{
+    return m_grdResults->currentRow() + 1;
+}
+
+void qevFrmQueryResults::pickfirstInGrid()
+{
+    if (m_grdResults->rowCount() < 1)
+        return;
+    m_grdResults->setCurrentCell(0, 0);
+    rowClick();
+}
+
+void qevFrmQueryResults::rowClick()
+{
+    const int row = currentRow();
+    if (row < 1)
+        return;
+    switch (m_toShow) {
+    case RecordPickerCodes::VehicleLayout:
+        showVehicle(row);
+        break;
+    case RecordPickerCodes::PersonLayout:
+        showPerson(row);
+        break;
+    case RecordPickerCodes::OtherNameLayout:
+        showOtherName(row);
+        break;
+    case RecordPickerCodes::DepositLayout:
+        showDeposit(row);
+        break;
+    default:
+        break;
+    }
+}
+
+void qevFrmQueryResults::showVehicle(int row)
+{
+    using qevFrmQueryResultsParts::number;
+    if (row > m_deals->Count())
+        return;
+    const qevClsDeal& deal = m_deals->item(row);
+    const qevClsCar& car = deal.car();
+    label("lblVVin", car.Vin());
+    label("lblVYear", number(car.Year()));
+    label("lblVBody", car.body());
+    label("lblVMake", car.Make());
+    label("lblVModel", car.Model());
+    label("txtColors", car.color().Colors());
+    label("txtFeatures", car.Features().Features());
+    label("lblVLocation", deal.location());
+    label("lblVPlates", car.LicensePlateNumber());
+    label("lblVRegistrationExp", ValueText::fromDate(car.PlateExirationDate()));
+    label("lblInsExp", ValueText::fromDate(car.InspectionExpirationDate()));
+    label("lblVbuyDate", ValueText::fromDate(car.buyDate()));
+    label("lblVDealerSource", car.DealerSource().companyName);
+    label("lblVAuctionSource", car.auctionSource().companyName);
+    label("lblVIndvidualSource", car.IndividualSource().FirstName() + QLatin1Char(' ') +
+                                     car.IndividualSource().LastName());
+    label("numLoanBallance", number(deal.acctTable().remainingPrincipal()));
+    label("lblCustInfo", deal.buyer().FullBuyer());
+    label("lblVSellDate", ValueText::fromDate(deal.SellDate()));
+    label("lblVSaleType", deal.DealType());
+    if (hidePrices) {
+        label("lblVPurchasePrice", number(car.acv()));
+        findChild<QLabel*>(QStringLiteral("lblPurchacePrice"))->setText(QStringLiteral("ACV"));
+    } else {
+        label("lblVPurchasePrice", car.CodedBuyAmount());
+    }
+    label("lblVDebtAtPurchaseTime", number(deal.debtAtPurchaseTime()));
+    label("lblVPrice", number(deal.Price()));
+    label("lblVStatus", deal.acctTable().Status().CurrentStatus());
+    label("lblVStatusDate", ValueText::fromDate(deal.acctTable().Status().StatusDate()));
+    label("lblVMileage", number(double(car.Mileage())));
+    label("lblVSalesperson", deal.SalesPerson());
+    m_numStockNum = deal.stocknum();
+    label("lblVExcelID", car.StockId());
+    label("lblTheTitleDate", ValueText::fromDate(car.Title().TitleCompleteDate()));
+    label("lblTitle", car.Title().TitleType());
+}
+
+void qevFrmQueryResults::showPerson(int row)
+{
+    if (row > m_persons->Count())
+        return;
+    const auto person = m_persons->item(row);
+    using qevFrmQueryResultsParts::phone;
+    label("lblPLastName", person->LastName());
+    label("lblPFirstName", person->FirstName());
+    label("lblPDateOfBirth", ValueText::fromDate(person->BirthDate()));
+    if (const auto& address = person->address()) {
+        label("lblPStreet", address->Street());
+        label("lblPState", address->State());
+        label("lblPzip", address->zip());
+        label("lblPCity", address->City());
+    }
+    label("lblPSSN", person->SSN());
+    label("lblPDL", person->DriversLicense());
+    label("lblPHomephone", phone(person->HomePhone()));
+    label("lblPWorkPhone", phone(person->WorkPhone()));
+    label("txtCustomerCompanyName", person->companyName());
+    label("txtCustomerFax", phone(person->OtherPhone()));
+    label("txtcustomerphone", phone(person->HomePhone()));
+    if (!person->companyName().isEmpty())
+        m_fmeCustomerIsCompany->setVisible(true);
+}
+
+void qevFrmQueryResults::showOtherName(int row)
+{
+    if (row > m_others->Count())
+        return;
+    const auto other = m_others->item(row);
+    using qevFrmQueryResultsParts::phone;
+    label("lblPLastName", other->LastName());
+    label("lblPFirstName", other->FirstName());
+    if (const auto& address = other->address()) {
+        label("lblPStreet", address->Street());
+        label("lblPState", address->State());
+        label("lblPzip", address->zip());
+        label("lblPCity", address->City());
+    }
+    label("lblPHomephone", phone(other->Phone()));
+    label("txtCustomerCompanyName", other->companyName());
+    label("txtCustomerFax", phone(other->Fax()));
+    label("txtcustomerphone", phone(other->OtherPhone()));
+    if (!other->companyName().isEmpty())
+        m_fmeCustomerIsCompany->setVisible(true);
+}
+
+void qevFrmQueryResults::showDeposit(int row)
+{
+    const qevClsPaymentGroup* group = m_deposits->item(row);
+    if (!group)
+        return;
+    label("txtAmount", qevFrmQueryResultsParts::number(group->total()));
+    label("txtDate", ValueText::fromDate(group->paymentDate));
+    m_txtCarDescription->setText(m_depositCar);
+    label("txtDepositedBy", group->cust->FullName(false));
+}
+
+void qevFrmQueryResults::viewClicked(QAction* item, qint32 column)
+{
+    if (loading) {
+        // The check mark follows the column, which does not change now.
+        item->setChecked(!item->isChecked());
+        return;
+    }
+    rebuildGrid([this, item, column] { m_deals->setColumnShown(column, item->isChecked()); });
+}
+
+void qevFrmQueryResults::sortBy(qint32 key)
+{
+    rebuildGrid([this, key] {
+        ProgressBarSink progress(m_prgProgress);
+        m_deals->Sort(key, &progress);
+    });
+}
+
+void qevFrmQueryResults::rebuildGrid(const std::function<void()>& change)
+{
+    modMainForm::beginBusy(this);
+    disabled = true;
+    change();
+    m_grdResults->setVisible(false);
+    fillGrid();
+    m_grdResults->setVisible(true);
+    disabled = false;
+    modMainForm::endBusy(this);
+}
+
+void qevFrmQueryResults::searchName()
+{
+    m_persons->setFirstName(m_txtSearchFirstNAme->text());
+    m_persons->setLastName(m_txtSearchLastName->text());
+    refillPersons();
+}
+
+void qevFrmQueryResults::searchCompany()
+{
+    m_persons->setCompanyName(m_txtSerchCompany->text());
+    refillPersons();
+}
+
+void qevFrmQueryResults::refillPersons()
+{
+    try {
+        m_persons->fillPersonList();
+    } catch (const DbException& failure) {
+        MessageBox::error(failure.description());
+    }
+    fillGrid();
+    pickfirstInGrid();
+}
+
+void qevFrmQueryResults::ok()
+{
+    if (disabled)
+        return;
+    if (m_action == RecordPickerCodes::resultsShowOnly) {
+        QDialog::accept();
+        return;
+    }
+    RecordPickerHandOff handOff(m_services, RecordPickerTargets::program(),
+                                PickedRecords::program());
+    RecordPickerHandOff::Chosen chosen;
+    chosen.action = m_action;
+    chosen.toShow = m_toShow;
+    chosen.stockNumber = m_numStockNum;
+    chosen.row = currentRow();
+    chosen.user = numUser;
+    chosen.hidePrices = hidePrices;
+    chosen.txtCarDescription = m_txtCarDescription->text();
+    chosen.deals = m_deals;
+    chosen.deposits = m_deposits;
+    chosen.persons = m_persons;
+    chosen.others = m_others;
+    if (!handOff.check(chosen))
+        return;
+    disabled = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ProgressBarSink progress(m_prgProgress);
+    const RecordPickerHandOff::Outcome outcome = handOff.handOff(chosen, &progress);
+    QApplication::restoreOverrideCursor();
+    disabled = false;
+    switch (outcome) {
+    case RecordPickerHandOff::Outcome::Close:
+        QDialog::accept();
+        break;
+    case RecordPickerHandOff::Outcome::StayOpen:
+        break;
+    case RecordPickerHandOff::Outcome::ChooseDeposit: {
+        const auto deal = RecordPickerHandOff::chosenDeal(chosen);
+        setDepositList(chosen.deposits, deal ? deal->car().carInfo() : QString());
+        setAction(chosen.action);
+        pickfirstInGrid();
+        if (!isVisible())
+            exec();
+        break;
+    }
+    }
+}
+
+bool qevFrmQueryResults::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grdResults->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QModelIndex cell = m_grdResults->indexAt(press->position().toPoint());
+        if (cell.isValid()) {
+            m_anchorRow = cell.row() + 1;
+            m_anchorCol = cell.column();
+        }
+    }
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        isAncestorOf(static_cast<QWidget*>(watched)) && isActiveWindow()) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->modifiers() & Qt::ControlModifier) {
+            if (key->key() == Qt::Key_C)
+                modMainForm::copyGridSelection(m_grdResults, m_anchorRow, m_anchorCol);
+            else if (key->key() == Qt::Key_A)
+                modMainForm::selectAllGridCells(m_grdResults);
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void qevFrmQueryResults::SetSpanish()
+{
+    findChild<QGroupBox*>(QStringLiteral("fraAppearanceVehicleInfo"))
+        ->setTitle(QStringLiteral("Aspecto"));
+    findChild<QGroupBox*>(QStringLiteral("fraIdentificationVehicleInfo"))
+        ->setTitle(QStringLiteral("Identificacion"));
+    findChild<QGroupBox*>(QStringLiteral("fraHistoryVehicleInfo"))
+        ->setTitle(QStringLiteral("Historial"));
+    findChild<QGroupBox*>(QStringLiteral("fraStatus"))->setTitle(QStringLiteral("Estado"));
+    findChild<QPushButton*>(QStringLiteral("cmdPrintLIst"))
+        ->setText(QStringLiteral("Imprimir Lista"));
+    m_cmdExit->setText(QStringLiteral("Cancelar"));
+    m_mnuView->setTitle(QStringLiteral("Ver"));
+    m_mnuSort->setTitle(QStringLiteral("Fuente"));
+    const std::pair<const char*, const char16_t*> items[] = {
+        {"mnuShowStock", u"Mostrar Numero de Almacenaje"},
+        {"mnuBuyer", u"Mostrar Cliente"},
+        {"mnuShowCar", u"Mostrar Vehículo y Descripcion"},
+        {"mnuShowStatus", u"Mostrar Estado"},
+        {"mnuInsurance", u"Mostrar Seguro"},
+        {"mnuShowTitle", u"Mostrar Informacion del Titulo"},
+        {"mnuBuyAmount", u"Mostrar Precio"},
+        {"mnuShowDebt", u"Mostrar Adeudo al Comprar"},
+        {"mnuSource", u"Mostrar Origen"},
+        {"mnuBuyDate", u"Mostrar Fecha de Compra"},
+        {"mnuDealType", u"Mostrar tipo de Cuenta"},
+        {"mnuDateSold", u"Mostrar Fecha de Venta"},
+        {"mnuShowCarBuyer", u"Mostrar Comprador"},
+        {"mnuSellPrice", u"Mostrar Precio de Venta"},
+        {"mnuCarBuyer", u"Comprador"},
+        {"mnuCustomer", u"Cliente 1"},
+        {"mnuCust2", u"Cliente 2"},
+        {"mnuSortBuyDate", u"Fecha de Compra"},
+        {"mnuSortBuyAmount", u"Precio de Compra"},
+        {"mnuMake", u"Marca"},
+        {"mnuModel", u"Modelo"},
+        {"mnuyear", u"Año"},
+        {"mnuStockId", u"Numero de Almacenaje"},
+        {"mnuTitle", u"Tipo de Titulo"},
+        {"mnuSortDateSold", u"Fecha de Venta"},
+        {"mnuSortPrice", u"Precio"}};
+    for (const auto& [name, text] : items)
+        m_items.value(QString::fromLatin1(name))->setText(QString::fromUtf16(text));
+    if (!hidePrices)
+        findChild<QLabel*>(QStringLiteral("lblPurchacePrice"))->setText(QStringLiteral("Codigo"));
+}
+
+void qevFrmQueryResults::reject()
+{
+    if (!disabled)
+        QDialog::reject();
+}
+
+void qevFrmQueryResults::closeEvent(QCloseEvent* event)
+{
+    if (disabled)
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}

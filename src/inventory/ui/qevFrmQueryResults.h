@@ -1,0 +1,124 @@
+#pragma once
+
+#include "inventory/VehicleSearch.h"
+
+#include <QDialog>
+#include <QHash>
+#include <functional>
+#include <memory>
+
+class QAction;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QMenuBar;
+class QProgressBar;
+class QPushButton;
+class QTableWidget;
+class RecordPickerServices;
+class qevClsDealList;
+class qevClsPaymentGroupList;
+class qevClsOtherNameList;
+class qevClsPersonList;
+
+// The shared record picker: a grid of deals, persons or deposits with the
+// current row's details below it. OK hands the chosen record to the window
+// the action code names; in the vehicle layout View and Sort rebuild the grid.
+class qevFrmQueryResults : public QDialog {
+    Q_OBJECT
+public:
+    explicit qevFrmQueryResults(RecordPickerServices& services, QWidget* parent = nullptr);
+    ~qevFrmQueryResults() override;
+
+    const std::shared_ptr<qevClsDealList>& deallist() const { return m_deals; }
+    void setDeallist(std::shared_ptr<qevClsDealList> deals);
+    const std::shared_ptr<qevClsPaymentGroupList>& DepositList() const { return m_deposits; }
+    void setDepositList(std::shared_ptr<qevClsPaymentGroupList> deposits,
+                        const QString& carDescription);
+    const std::shared_ptr<qevClsPersonList>& PersonList() const { return m_persons; }
+    void setPersonList(std::shared_ptr<qevClsPersonList> persons);
+    const std::shared_ptr<qevClsOtherNameList>& otherlist() const { return m_others; }
+    void setOtherlist(std::shared_ptr<qevClsOtherNameList> others);
+
+    bool loading = false;
+    bool disabled = false;
+    bool confirmed = false;
+    bool editSuccesful = false;
+    double numUser = 0;
+    bool hidePrices = false;
+
+    qint32 action() const { return m_action; }
+    // Also selects the action's layout, when it has one.
+    void setAction(qint32 action);
+    qint32 ToShow() const { return m_toShow; }
+    void setToShow(qint32 layout);
+
+    // The search's column switches, check marks and enable switches.
+    void applyColumns(const VehicleSearch::Options& options, bool server);
+    void showDealCount(qint32 count, double remainingPrincipal);
+    void pickfirstInGrid();
+    void SetSpanish();
+    // The stock number of the deal the panel shows, -1 before any.
+    double numStockNum() const { return m_numStockNum; }
+    // The grid's current data row (1 for the first), 0 with none.
+    int currentRow() const;
+
+    // The OK button.
+    void ok();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildVehicleFrame();
+    void buildPersonFrame();
+    void buildDepositFrame();
+    QGroupBox* emptyFrame(const char* name, const QString& caption);
+    void buildMenus();
+    void fillGrid();
+    void rowClick();
+    void showVehicle(int row);
+    void showPerson(int row);
+    void showDeposit(int row);
+    void showOtherName(int row);
+    void viewClicked(QAction* item, qint32 column);
+    void sortBy(qint32 key);
+    // Changes the list, then writes the grid again while the window is busy.
+    void rebuildGrid(const std::function<void()>& change);
+    void refillPersons();
+    void searchName();
+    void searchCompany();
+    void label(const char* name, const QString& text);
+
+    RecordPickerServices& m_services;
+    std::shared_ptr<qevClsDealList> m_deals;
+    std::shared_ptr<qevClsPaymentGroupList> m_deposits;
+    std::shared_ptr<qevClsPersonList> m_persons;
+    std::shared_ptr<qevClsOtherNameList> m_others;
+    QString m_depositCar;
+    qint32 m_action = 0;
+    qint32 m_toShow = 0;
+    double m_numStockNum = -1;
+    int m_anchorRow = 0;
+    int m_anchorCol = 0;
+
+    QMenuBar* m_menus = nullptr;
+    QMenu* m_mnuView = nullptr;
+    QMenu* m_mnuSort = nullptr;
+    QHash<QString, QAction*> m_items;
+    QTableWidget* m_grdResults = nullptr;
+    QHash<QString, QWidget*> m_frames;
+    QHash<QString, QLabel*> m_values;
+    QLineEdit* m_txtNumOfResults = nullptr;
+    QLineEdit* m_txtSearchLastName = nullptr;
+    QLineEdit* m_txtSearchFirstNAme = nullptr;
+    QLineEdit* m_txtSerchCompany = nullptr;
+    QGroupBox* m_fmeCustomerIsCompany = nullptr;
+    QLineEdit* m_txtCarDescription = nullptr;
+    QProgressBar* m_prgProgress = nullptr;
+    QPushButton* m_cmdOK = nullptr;
+    QPushButton* m_cmdExit = nullptr;
+};

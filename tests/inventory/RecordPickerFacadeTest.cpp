@@ -1,0 +1,90 @@
+#include "PickerWindowsFixture.h"
+#include "accounting/qevClsAccountDetail.h"
+#include "accounting/qevclsAccountDetailList.h"
+#include "common/EmptyDates.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
+#include "parties/qevClsPerson.h"
+#include "platform/DbConnection.h"
+
+class RecordPickerFacadeTest : public PickerWindowsTest {
+protected:
+    std::unique_ptr<qevClsDealList> dealsOfType(bool noteDealsOnly, const QString& dealType)
+    {
+        qevClsErrorMsgs errors;
+        const QDate none = EmptyDates::noDate();
+        auto deals = client->getDealList(
+            errors, QString(), QString(), QString(), QString(), 0, QString(), QString(), QString(),
+            none, none, none, none, QString(), QString(), QString(), false, false, QString(), true,
+            QString(), QString(), false, noteDealsOnly, false, false, false, false, false, false,
+            false, false, QString(), dealType, false, QString(), false, false, nullptr);
+        EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
+        return deals;
+    }
+
+    void addCheck(qint32 id, const QVariant& number, qint64 stockNumber, double amount)
+    {
+        const auto connection = db->connect();
+        connection->execute(
+            QStringLiteral("INSERT INTO tblTransactionRegister (ID, AccountID, Check_Number, "
+                           "transaction_Date, void) VALUES (?, ?, ?, ?, ?)"),
+            {id, 102, number, QDate(2025, 1, 5), false});
+        connection->execute(
+            QStringLiteral("INSERT INTO tblTransactionLines (transactionID, stockNum, amount, "
+                           "accountid) VALUES (?, ?, ?, ?)"),
+            {id, stockNumber, amount, 1});
+    }
+};
+
+TEST_F(RecordPickerFacadeTest, NoteDealsOnlySetsTheDealTypeThatAGivenTypeReplaces)
+{
+    const qint64 note = addCar(QStringLiteral("1HGCM82633A004352"));
+    const qint64 retail = addCar(QStringLiteral("2FTRX18W1XCA00009"));
+    sell(note, 3, QStringLiteral("Nora"), QStringLiteral("Note"));
+    sell(retail, 1, QStringLiteral("Rita"), QStringLiteral("Retail"));
+    const struct {
+        bool noteOnly;
+        const char* type;
+        qint64 found;
+    } cases[] = {{true, "", note}, {true, "Retail", retail}, {false, "Note", note}};
+    for (const auto& c : cases) {
+        const auto deals = dealsOfType(c.noteOnly, QString::fromLatin1(c.type));
+        ASSERT_EQ(deals->Count(), 1) << c.type;
+        EXPECT_EQ(deals->item(1).stocknum(), c.found) << c.type;
+    }
+}
+
+TEST_F(RecordPickerFacadeTest, TheDetailedDealIsLoadedByItsOwnStockNumber)
+{
+    const qint64 stock = addCar(QStringLiteral("1HGCM82633A004352"));
+    sell(stock, 1, QStringLiteral("Dana"), QStringLiteral("Rivera"));
+    qevClsDeal deal;
+    deal.setStocknum(qint32(stock));
+    qevClsErrorMsgs errors;
+    EXPECT_TRUE(client->getDetailedDeal(deal, errors, nullptr)) << errors.Display().toStdString();
+    EXPECT_EQ(deal.DealType(), QStringLiteral("Retail"));
+    EXPECT_EQ(deal.buyer().Buyer1().LastName(), QStringLiteral("Rivera"));
+}
+
+TEST_F(RecordPickerFacadeTest, TheChecksOfACarAreTheRegisterChecksNamingIt)
+{
+    const qint64 stock = addCar(QStringLiteral("1HGCM82633A004352"));
+    const qint64 other = addCar(QStringLiteral("2FTRX18W1XCA00009"));
+    addCheck(7, QStringLiteral("1001"), stock, 2500.5);
+    addCheck(8, QStringLiteral("1002"), other, 100);
+    addCheck(9, QVariant(), stock, 40);
+    qevClsErrorMsgs errors;
+    const QDate none = EmptyDates::noDate();
+    const auto checks = client->getAccountDetails(errors, -1, none, none, -1, -1, -1, true, -1, -1,
+                                                  QString(), QString(), qint32(stock), -1, nullptr);
+    EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
+    ASSERT_EQ(checks->Count(), 1);
+    EXPECT_EQ(checks->item(1)->id, 7);
+    EXPECT_EQ(checks->item(1)->Number, QStringLiteral("1001"));
+    EXPECT_DOUBLE_EQ(checks->item(1)->Payment, 2500.50);
+    // Without the checks-only filter the other register line of the car is listed too.
+    const auto lines = client->getAccountDetails(errors, -1, none, none, -1, -1, -1, false, -1, -1,
+                                                 QString(), QString(), qint32(stock), -1, nullptr);
+    EXPECT_EQ(lines->Count(), 2);
+}

@@ -1,0 +1,342 @@
+#include "inventory/ui/qevFrmQueriesFindVehicle.h"
+
+#include "PickerWindowsFixture.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
+#include "inventory/RecordPickerTargets.h"
+#include "inventory/qevClsCar.h"
+#include "inventory/ui/qevFrmQueryResults.h"
+#include "platform/MessageBox.h"
+#include "support/WindowScreenshot.h"
+#include "support/WindowTesting.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+class FindVehicleWindowTest : public PickerWindowsTest {
+protected:
+    void SetUp() override
+    {
+        PickerWindowsTest::SetUp();
+        window = std::make_unique<qevFrmQueriesFindVehicle>(*search, *services);
+        activate(*window);
+    }
+
+    void clickSearch()
+    {
+        QTest::mouseClick(child<QPushButton>(*window, "cmdSearch"), Qt::LeftButton);
+    }
+
+    // A list of deals on cars in stock, as the facade would answer.
+    static std::shared_ptr<qevClsDealList> dealsOf(const QList<qint32>& stocks)
+    {
+        auto list = std::make_shared<qevClsDealList>();
+        for (const qint32 stock : stocks) {
+            auto deal = std::make_unique<qevClsDeal>();
+            deal->setStocknum(stock);
+            deal->car().setVin(QStringLiteral("VIN%1").arg(stock));
+            deal->setDealType(QStringLiteral("No Deal"));
+            list->addDeal(std::move(deal), QString::number(stock));
+        }
+        return list;
+    }
+
+    // What the results window looked like when it showed.
+    struct Seen {
+        bool shown = false;
+        qint32 action = -1;
+        qint32 toShow = -1;
+        bool debtLabelVisible = false;
+    };
+    Seen closeResultsWhenShown()
+    {
+        auto seen = std::make_shared<Seen>();
+        WindowTesting::whenModal("qevFrmQueryResults", [seen](QWidget* widget) {
+            auto* results = static_cast<qevFrmQueryResults*>(widget);
+            seen->shown = true;
+            seen->action = results->action();
+            seen->toShow = results->ToShow();
+            seen->debtLabelVisible =
+                results->findChild<QLabel*>(QStringLiteral("lblVDebtAtPurchaseTime"))->isVisible();
+            results->close();
+        });
+        m_seen = seen;
+        return *seen;
+    }
+    Seen seen() const { return m_seen ? *m_seen : Seen{}; }
+
+    std::unique_ptr<qevFrmQueriesFindVehicle> window;
+    std::shared_ptr<Seen> m_seen;
+};
+
+TEST_F(FindVehicleWindowTest, FiveTypedVinCharactersSearchForThoseFive)
+{
+    search->answer = [](qevClsErrorMsgs&) {
+        return dealsOf({});
+    };
+    auto* vin = child<QLineEdit>(*window, "mskVin");
+    vin->setFocus();
+    vin->setCursorPosition(0);
+    QTest::keyClicks(vin, QStringLiteral("a io2"));
+    EXPECT_EQ(vin->displayText(), QStringLiteral("A102_____________"));
+    clickSearch();
+    ASSERT_EQ(search->calls.size(), 1);
+    EXPECT_EQ(search->calls.at(0).Vin, QStringLiteral("A102"));
+    // Nothing found: the window stays open with its criteria.
+    EXPECT_EQ(shownBoxes(),
+              QStringList{QStringLiteral(
+                  "Please Try Again|Your search produced 0 records.  Please try again.")});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->disabled);
+}
+
+TEST_F(FindVehicleWindowTest, TheDepositCodeAsksForCarsInStockWithADeposit)
+{
+    search->answer = [](qevClsErrorMsgs&) {
+        return dealsOf({});
+    };
+    window->setAction(5);
+    child<QLineEdit>(*window, "txtExcelID")->setText(QStringLiteral("A-1"));
+    clickSearch();
+    ASSERT_EQ(search->calls.size(), 1);
+    EXPECT_TRUE(search->calls.at(0).hasDeposit);
+    EXPECT_TRUE(search->calls.at(0).inInventory);
+    EXPECT_FALSE(search->calls.at(0).isSold);
+}
+
+TEST_F(FindVehicleWindowTest, NoteDealsOnlyWinsOverRetail)
+{
+    search->answer = [](qevClsErrorMsgs&) {
+        return dealsOf({});
+    };
+    window->options.optShowNoteDealsOnly = true;
+    window->options.optRetail = true;
+    clickSearch();
+    ASSERT_EQ(search->calls.size(), 1);
+    EXPECT_EQ(search->calls.at(0).DealType, QStringLiteral("Note"));
+    EXPECT_TRUE(search->calls.at(0).showNoteDealsOnly);
+}
+
+TEST_F(FindVehicleWindowTest, AnUnlimitedSearchWarnsAndCancelChangesNothing)
+{
+    boxes.answerNext(MessageBox::Answer::Cancel);
+    clickSearch();
+    EXPECT_TRUE(search->calls.isEmpty());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Warning!"));
+    EXPECT_EQ(boxes.shown().at(0).text,
+              QStringLiteral("No search parameters are selected.\r\nThis will cause the entire "
+                             "database to be displayed. \r\nThis may take several minutes to "
+                             "display "));
+    EXPECT_TRUE(window->isVisible());
+    // A caller that fixes the ownership never gets the warning.
+    boxes.clear();
+    search->answer = [](qevClsErrorMsgs&) {
+        return dealsOf({});
+    };
+    window->allowSoldVehiclesOnly();
+    clickSearch();
+    ASSERT_EQ(search->calls.size(), 1);
+    EXPECT_TRUE(search->calls.at(0).isSold);
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Please Try Again"));
+}
+
+TEST_F(FindVehicleWindowTest, ACashSaleWithOneMatchFillsTheBillOfSaleWithoutResults)
+{
+    SaleCatcher billOfSale;
+    RecordPickerTargets::program().billOfSale = &billOfSale;
+    const auto list = dealsOf({41});
+    search->answer = [list](qevClsErrorMsgs&) {
+        return list;
+    };
+    window->setAction(19);
+    window->allowUnSoldVehiclesOnly(false);
+    // A results window shown here would wait for a user and fail the test.
+    clickSearch();
+    ASSERT_EQ(billOfSale.stocks, QList<qint32>{41});
+    // The same vehicle object, not a copy.
+    EXPECT_EQ(billOfSale.cars.at(0).get(), &list->item(1).car());
+    EXPECT_FALSE(window->isVisible());
+}
+
+TEST_F(FindVehicleWindowTest, ACashSaleWithTwoMatchesListsThemForTheBillOfSale)
+{
+    SaleCatcher billOfSale;
+    RecordPickerTargets::program().billOfSale = &billOfSale;
+    search->answer = [](qevClsErrorMsgs&) {
+        return dealsOf({41, 42});
+    };
+    window->setAction(19);
+    window->allowUnSoldVehiclesOnly(false);
+    closeResultsWhenShown();
+    clickSearch();
+    EXPECT_TRUE(seen().shown);
+    EXPECT_EQ(seen().action, 11);
+    EXPECT_EQ(seen().toShow, 0);
+    EXPECT_TRUE(billOfSale.stocks.isEmpty());
+}
+
+TEST_F(FindVehicleWindowTest, TheShowOnlyCodeListsInTheVehicleLayoutUnderCodeTen)
+{
+    search->answer = [](qevClsErrorMsgs&) {
+        return dealsOf({41, 42});
+    };
+    window->setAction(31);
+    window->allowSoldVehiclesOnly();
+    closeResultsWhenShown();
+    clickSearch();
+    EXPECT_TRUE(seen().shown);
+    EXPECT_EQ(seen().action, 10);
+    EXPECT_EQ(seen().toShow, 0);
+}
+
+TEST_F(FindVehicleWindowTest, AFailedSearchShowsTheFacadeMessagesNotTheEmptyResult)
+{
+    search->answer = [](qevClsErrorMsgs& errors) {
+        errors.Add(QStringLiteral("The database cannot be reached."));
+        return dealsOf({});
+    };
+    window->allowSoldVehiclesOnly();
+    clickSearch();
+    EXPECT_EQ(shownBoxes(), QStringList{QStringLiteral("Error.|The database cannot be reached.")});
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(window->disabled);
+}
+
+TEST_F(FindVehicleWindowTest, TheDebtLabelsShowForTheTradeInSearchOnly)
+{
+    search->answer = [](qevClsErrorMsgs&) {
+        return dealsOf({41});
+    };
+    window->allowSoldVehiclesOnly();
+    closeResultsWhenShown();
+    clickSearch();
+    EXPECT_FALSE(seen().debtLabelVisible);
+
+    qevFrmQueriesFindVehicle tradeIns(*search, *services);
+    tradeIns.options.optTradeIn = true;
+    activate(tradeIns);
+    closeResultsWhenShown();
+    QTest::mouseClick(child<QPushButton>(tradeIns, "cmdSearch"), Qt::LeftButton);
+    EXPECT_TRUE(seen().debtLabelVisible);
+}
+
+TEST_F(FindVehicleWindowTest, NamesWithWildcardCharactersFindExactlyThoseNames)
+{
+    const qint64 plain = addCar(QStringLiteral("1HGCM82633A004352"));
+    const qint64 apostrophe = addCar(QStringLiteral("1HGCM82633A004353"));
+    const qint64 percent = addCar(QStringLiteral("1HGCM82633A004354"));
+    const qint64 underscore = addCar(QStringLiteral("1HGCM82633A004355"));
+    sell(plain, 1, QStringLiteral("Ann"), QStringLiteral("OBrien"));
+    sell(apostrophe, 1, QStringLiteral("Ann"), QStringLiteral("O'Brien"));
+    sell(percent, 1, QStringLiteral("Ann"), QStringLiteral("O%Brien"));
+    sell(underscore, 1, QStringLiteral("Ann"), QStringLiteral("O_Brien"));
+    const struct {
+        const char* name;
+        qint64 stock;
+    } cases[] = {{"O'Brien", apostrophe}, {"O%Brien", percent}, {"O_Brien", underscore}};
+    for (const auto& c : cases) {
+        qevFrmQueriesFindVehicle picker(*search, *services);
+        activate(picker);
+        child<QLineEdit>(picker, "txtBuyerLastName")->setText(QString::fromLatin1(c.name));
+        auto listed = std::make_shared<QStringList>();
+        WindowTesting::whenModal("qevFrmQueryResults", [listed](QWidget* widget) {
+            auto* results = static_cast<qevFrmQueryResults*>(widget);
+            for (qint32 i = 1; i <= results->deallist()->Count(); ++i)
+                listed->append(QString::number(results->deallist()->item(i).stocknum()));
+            results->close();
+        });
+        QTest::mouseClick(child<QPushButton>(picker, "cmdSearch"), Qt::LeftButton);
+        EXPECT_EQ(*listed, QStringList{QString::number(c.stock)}) << c.name;
+    }
+}
+
+TEST_F(FindVehicleWindowTest, TheWindowLooksAsLoaded)
+{
+    EXPECT_EQ(child<QLineEdit>(*window, "mskVin")->displayText(), QString(17, QLatin1Char('_')));
+    saveWindowScreenshot(*window, QStringLiteral("qevFrmQueriesFindVehicle.png"));
+}
+
+TEST_F(FindVehicleWindowTest, TheYearBoxStartsOverOnEntryAndLooksEmptyAtZero)
+{
+    search->answer = [](qevClsErrorMsgs&) {
+        return dealsOf({});
+    };
+    auto* year = child<fuvCtlNumberBox>(*window, "numYear");
+    auto* plates = child<QLineEdit>(*window, "mskPlates");
+    year->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(year->textBox()->hasFocus());
+    QTest::keyClicks(year->textBox(), QStringLiteral("2004"));
+    plates->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->criteria().year, 2004);
+    year->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(year->value(), 0);
+    plates->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(year->ShowText());
+    EXPECT_EQ(window->criteria().year, 0);
+}
+
+TEST_F(FindVehicleWindowTest, PlatesTakeSixLettersOrDigitsAndTheDateRangesFollowAllDates)
+{
+    auto* plates = child<QLineEdit>(*window, "mskPlates");
+    plates->setFocus();
+    plates->setCursorPosition(0);
+    QTest::keyClicks(plates, QStringLiteral("ab-12*34x"));
+    EXPECT_EQ(plates->displayText(), QStringLiteral("AB1234"));
+    auto* allSold = child<QCheckBox>(*window, "chkSold");
+    auto* soldAfter = child<QDateEdit>(*window, "dtpSoldAfter");
+    EXPECT_FALSE(soldAfter->isEnabled());
+    QTest::mouseClick(allSold, Qt::LeftButton);
+    EXPECT_TRUE(soldAfter->isEnabled());
+    EXPECT_EQ(soldAfter->date(), QDate(1900, 1, 1));
+    search->answer = [](qevClsErrorMsgs&) {
+        return dealsOf({});
+    };
+    // An unchecked range counts as a criterion even at 1/1/1900, which limits nothing.
+    clickSearch();
+    ASSERT_EQ(search->calls.size(), 1);
+    EXPECT_EQ(search->calls.at(0).soldAfter, QDate(1900, 1, 1));
+    EXPECT_EQ(shownBoxes().at(0).left(16), QStringLiteral("Please Try Again"));
+}
+
+TEST_F(FindVehicleWindowTest, TheInventoryLimitLocksOwnershipAndCustomerNames)
+{
+    window->allowUnSoldVehiclesOnly(false);
+    EXPECT_EQ(child<QComboBox>(*window, "cboOwnership")->currentText(),
+              QStringLiteral("In Inventory"));
+    EXPECT_FALSE(child<QComboBox>(*window, "cboOwnership")->isEnabled());
+    EXPECT_FALSE(child<QCheckBox>(*window, "chkSold")->isEnabled());
+    EXPECT_TRUE(child<QCheckBox>(*window, "chkSold")->isChecked());
+    EXPECT_TRUE(child<QLineEdit>(*window, "txtBuyerLastName")->isReadOnly());
+    qevFrmQueriesFindVehicle buyers(*search, *services);
+    buyers.allowUnSoldVehiclesOnly(true);
+    EXPECT_FALSE(child<QLineEdit>(buyers, "txtBuyerLastName")->isReadOnly());
+    // A current location that is not active leaves "Any", locked all the same.
+    buyers.allowCurrLocationOnly(QStringLiteral("99"));
+    EXPECT_EQ(child<QComboBox>(buyers, "cboLocation")->currentText(), QStringLiteral("Any"));
+    EXPECT_FALSE(child<QComboBox>(buyers, "cboLocation")->isEnabled());
+}
+
+TEST_F(FindVehicleWindowTest, ChoosingAMakeListsItsModels)
+{
+    auto* make = child<QComboBox>(*window, "cboMake");
+    auto* model = child<QComboBox>(*window, "cboModel");
+    EXPECT_EQ(model->count(), 4); // the empty entry and the three models
+    make->setFocus();
+    const int beta = make->findText(QStringLiteral("Beta"));
+    ASSERT_GE(beta, 0);
+    make->setCurrentIndex(beta);
+    emit make->activated(beta);
+    EXPECT_EQ(model->count(), 1);
+    EXPECT_EQ(model->itemText(0), QStringLiteral("Cruiser"));
+    EXPECT_EQ(model->currentText(), QString());
+}

@@ -1,0 +1,176 @@
+#include "inventory/ui/qevFrmQueries.h"
+
+#include "PickerWindowsFixture.h"
+#include "app/ui/qevFrmMainForm.h"
+#include "common/LanguageSwitch.h"
+#include "deal/qevClsDealList.h"
+#include "inventory/ui/qevFrmQueriesFindVehicle.h"
+#include "inventory/ui/qevFrmQueryResults.h"
+#include "platform/MessageBox.h"
+#include "service/LoginOutcome.h"
+#include "support/WindowTesting.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTest>
+
+class QueriesMenuTest : public PickerWindowsTest {
+protected:
+    void SetUp() override
+    {
+        PickerWindowsTest::SetUp();
+        stock = addCar(QStringLiteral("1HGCM82633A004352"));
+        menu = std::make_unique<qevFrmQueries>(*search, *services);
+        activate(*menu);
+    }
+
+    qint64 stock = -1;
+    std::unique_ptr<qevFrmQueries> menu;
+};
+
+TEST_F(QueriesMenuTest, TheInventorySearchIsPresetAndListsForLookingOnly)
+{
+    struct Seen {
+        QString ownership;
+        bool ownershipEnabled = true;
+        bool connectVisible = true;
+        bool menuBusy = false;
+        qint32 action = -1;
+        qint32 toShow = -1;
+    };
+    auto seen = std::make_shared<Seen>();
+    const qevFrmQueries* shownMenu = menu.get();
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [seen, shownMenu](QWidget* widget) {
+        auto* find = static_cast<qevFrmQueriesFindVehicle*>(widget);
+        auto* ownership = find->findChild<QComboBox*>(QStringLiteral("cboOwnership"));
+        seen->ownership = ownership->currentText();
+        seen->ownershipEnabled = ownership->isEnabled();
+        seen->connectVisible = find->fmeConnect()->isVisible();
+        seen->menuBusy = shownMenu->disabled;
+        EXPECT_EQ(find->action(), 31);
+        WindowTesting::whenModal("qevFrmQueryResults", [seen](QWidget* shown) {
+            auto* results = static_cast<qevFrmQueryResults*>(shown);
+            seen->action = results->action();
+            seen->toShow = results->ToShow();
+            results->close();
+        });
+        QTest::mouseClick(find->findChild<QPushButton*>(QStringLiteral("cmdSearch")),
+                          Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QPushButton>(*menu, "cmdViewCarsInInventory"), Qt::LeftButton);
+    EXPECT_EQ(seen->ownership, QStringLiteral("In Inventory"));
+    EXPECT_FALSE(seen->ownershipEnabled);
+    EXPECT_FALSE(seen->connectVisible);
+    EXPECT_TRUE(seen->menuBusy);
+    EXPECT_EQ(seen->action, 10);
+    EXPECT_EQ(seen->toShow, 0);
+    EXPECT_FALSE(menu->disabled);
+    ASSERT_EQ(search->calls.size(), 1);
+    EXPECT_TRUE(search->calls.at(0).inInventory);
+    EXPECT_TRUE(search->calls.at(0).ignoreZero);
+    EXPECT_TRUE(shownBoxes().isEmpty());
+}
+
+TEST_F(QueriesMenuTest, PresetsSetTheirQuestionAndColumns)
+{
+    const struct {
+        const char* button;
+        bool DealTypeNote;
+        bool isSold;
+        bool showCurrent;
+        std::function<bool(const DealSearchArguments&)> question;
+    } cases[] = {
+        {"cmdNoTitle", false, false, true,
+         [](const auto& a) {
+             return a.noTitle;
+         }},
+        {"cmdUpForRepo", true, true, true,
+         [](const auto& a) {
+             return a.upForRepo;
+         }},
+        {"cmdRepoLessThan10", true, true, false,
+         [](const auto& a) {
+             return a.lessThan10SinceRepo;
+         }},
+        {"cmdBuySellList", false, false, false,
+         [](const auto& a) {
+             return a.ignoreZero;
+         }},
+        {"cmdViewNonTransfered", false, true, true,
+         [](const auto& a) {
+             return a.unTransfered;
+         }},
+        {"cmdViewTradeIns", false, false, true,
+         [](const auto& a) {
+             return a.isTradeIn;
+         }},
+    };
+    for (const auto& c : cases) {
+        qevFrmQueriesFindVehicle find(*search, *services);
+        qevFrmQueries::applyPreset(QString::fromLatin1(c.button), find);
+        search->calls.clear();
+        search->answer = [](qevClsErrorMsgs&) {
+            return std::make_shared<qevClsDealList>();
+        };
+        boxes.answerNext(MessageBox::Answer::Ok);
+        find.search();
+        ASSERT_EQ(search->calls.size(), 1) << c.button;
+        const DealSearchArguments& a = search->calls.at(0);
+        EXPECT_EQ(a.DealType == QStringLiteral("Note"), c.DealTypeNote) << c.button;
+        EXPECT_EQ(a.isSold, c.isSold) << c.button;
+        EXPECT_EQ(a.showCurrent, c.showCurrent) << c.button;
+        EXPECT_TRUE(c.question(a)) << c.button;
+        EXPECT_TRUE(find.options.chkMnu) << c.button;
+    }
+}
+
+TEST_F(QueriesMenuTest, QueriesWithoutTheirWindowSaySoAndSpanishKeepsThreeInEnglish)
+{
+    for (const char* name :
+         {"cmdGeneralQuery", "cmdTitleQuery", "cmdStatusQuery", "cmdRecieptQuery"}) {
+        auto* button = child<QPushButton>(*menu, name);
+        EXPECT_FALSE(button->isEnabled()) << name;
+        EXPECT_EQ(button->toolTip(), qevFrmMainForm::notAvailableYet()) << name;
+    }
+    LanguageSwitch::setSpanish(true);
+    qevFrmQueries spanish(*search, *services);
+    LanguageSwitch::setSpanish(false);
+    EXPECT_EQ(spanish.windowTitle(), QStringLiteral("Información"));
+    EXPECT_EQ(child<QPushButton>(spanish, "cmdBuySellList")->text(),
+              QStringLiteral("Lista de Compra y Venta"));
+    EXPECT_EQ(child<QPushButton>(spanish, "cmdNoTitle")->text(),
+              QStringLiteral("View Vehicles With No Title"));
+    EXPECT_EQ(child<QPushButton>(spanish, "cmdViewTradeIns")->text(),
+              QStringLiteral("View TradeIns"));
+}
+
+TEST_F(QueriesMenuTest, TheMainWindowOpensTheMenuAndTheRemoveCarPicker)
+{
+    LoginOutcome login;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(client->logIn(buyer, QString(), login, errors)) << errors.Display().toStdString();
+    MainFormFeatures features;
+    features.add(QStringLiteral("cmdQueries"), qevFrmQueries::opener());
+    features.add(QStringLiteral("cmdRemoveCar"),
+                 qevFrmQueriesFindVehicle::opener(25, QStringLiteral("Remove Car")));
+    qevFrmMainForm form(*client, login, features);
+    form.show();
+    QString opened;
+    WindowTesting::whenModal("qevFrmQueries", [&](QWidget* window) {
+        opened = window->windowTitle();
+        window->close();
+    });
+    QTest::mouseClick(form.button(QStringLiteral("cmdQueries")), Qt::LeftButton);
+    EXPECT_EQ(opened, QStringLiteral("Queries"));
+    qint32 action = -1;
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [&](QWidget* window) {
+        opened = window->windowTitle();
+        action = static_cast<qevFrmQueriesFindVehicle*>(window)->action();
+        window->close();
+    });
+    QTest::mouseClick(form.button(QStringLiteral("cmdRemoveCar")), Qt::LeftButton);
+    EXPECT_EQ(opened, QStringLiteral("Find Using Vehicle Description - Remove Car"));
+    EXPECT_EQ(action, 25);
+    EXPECT_FALSE(form.isBusy());
+}

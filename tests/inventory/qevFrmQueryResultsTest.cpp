@@ -1,0 +1,463 @@
+#include "inventory/ui/qevFrmQueryResults.h"
+
+#include "../printing/PdfText.h"
+#include "PickerWindowsFixture.h"
+#include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
+#include "inventory/PickedRecords.h"
+#include "inventory/RecordPickerTargets.h"
+#include "inventory/qevClsCar.h"
+#include "inventory/ui/DealListPreview.h"
+#include "parties/PersonReceiver.h"
+#include "parties/qevClsOtherName.h"
+#include "parties/qevClsOtherNameList.h"
+#include "parties/qevClsPerson.h"
+#include "parties/qevClsPhoneNumbers.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "platform/MessageBox.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
+#include "printing/ui/fuvFrmPrintPreview.h"
+#include "support/EmployeeRows.h"
+#include "support/WindowScreenshot.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+class QueryResultsWindowTest : public PickerWindowsTest {
+protected:
+    void SetUp() override
+    {
+        PickerWindowsTest::SetUp();
+        unsold = addCar(QStringLiteral("1HGCM82633A004352"));
+        retail = addCar(QStringLiteral("2FTRX18W1XCA00009"));
+        sell(retail, 1, QStringLiteral("Dana"), QStringLiteral("Rivera"));
+    }
+
+    // Every current deal, as the search lists them.
+    std::shared_ptr<qevClsDealList> allDeals()
+    {
+        qevClsErrorMsgs errors;
+        auto deals = search->getDealList(errors, DealSearchArguments{}, nullptr);
+        EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
+        return deals;
+    }
+
+    // The results window over every deal under the action, first row chosen.
+    std::unique_ptr<qevFrmQueryResults> resultsFor(qint32 action)
+    {
+        auto results = std::make_unique<qevFrmQueryResults>(*services);
+        results->numUser = buyer;
+        const auto deals = allDeals();
+        results->setDeallist(deals);
+        results->showDealCount(deals->Count(), deals->remainingPrincipal());
+        results->setAction(action);
+        results->pickfirstInGrid();
+        activate(*results);
+        return results;
+    }
+
+    QString value(const qevFrmQueryResults& results, const char* name) const
+    {
+        return child<QLabel>(results, name)->text();
+    }
+
+    // Moves to the data row (1 for the first) by keyboard.
+    static void goToRow(qevFrmQueryResults& results, int row)
+    {
+        auto* grid = child<QTableWidget>(results, "grdResults");
+        grid->setFocus();
+        while (results.currentRow() < row)
+            QTest::keyClick(grid, Qt::Key_Down);
+        while (results.currentRow() > row)
+            QTest::keyClick(grid, Qt::Key_Up);
+    }
+
+    static void clickOk(qevFrmQueryResults& results)
+    {
+        QTest::mouseClick(child<QPushButton>(results, "cmdOK"), Qt::LeftButton);
+    }
+
+    int rowOf(const qevFrmQueryResults& results, qint64 stock) const
+    {
+        for (qint32 i = 1; i <= results.deallist()->Count(); ++i) {
+            if (results.deallist()->item(i).stocknum() == stock)
+                return i;
+        }
+        return -1;
+    }
+
+    qint64 unsold = -1;
+    qint64 retail = -1;
+};
+
+TEST_F(QueryResultsWindowTest, ThePanelShowsTheChosenRow)
+{
+    auto results = resultsFor(5);
+    goToRow(*results, rowOf(*results, unsold));
+    EXPECT_EQ(value(*results, "lblVVin"), QStringLiteral("1HGCM82633A004352"));
+    EXPECT_EQ(value(*results, "lblVYear"), QStringLiteral("2003"));
+    EXPECT_EQ(value(*results, "lblVSellDate"), QStringLiteral("1/1/2075"));
+    EXPECT_EQ(value(*results, "lblVbuyDate"), QStringLiteral("3/15/2024"));
+    EXPECT_EQ(value(*results, "lblVIndvidualSource"), QStringLiteral(" "));
+    EXPECT_EQ(value(*results, "lblVSaleType"), QStringLiteral("No Deal"));
+    EXPECT_EQ(results->numStockNum(), double(unsold));
+    goToRow(*results, rowOf(*results, retail));
+    EXPECT_EQ(value(*results, "lblVSellDate"), QStringLiteral("2/10/2025"));
+    EXPECT_EQ(value(*results, "lblVPrice"), QStringLiteral("10000"));
+    EXPECT_TRUE(value(*results, "lblCustInfo").contains(QStringLiteral("Rivera")));
+    EXPECT_EQ(results->numStockNum(), double(retail));
+    saveWindowScreenshot(*results, QStringLiteral("qevFrmQueryResults.png"));
+}
+
+TEST_F(QueryResultsWindowTest, HiddenPricesShowTheActualCashValueUnderItsOwnCaption)
+{
+    auto results = std::make_unique<qevFrmQueryResults>(*services);
+    results->hidePrices = true;
+    results->setDeallist(allDeals());
+    results->setAction(5);
+    results->pickfirstInGrid();
+    EXPECT_EQ(child<QLabel>(*results, "lblPurchacePrice")->text(), QStringLiteral("ACV"));
+    EXPECT_EQ(value(*results, "lblVPurchasePrice"), QStringLiteral("0"));
+}
+
+TEST_F(QueryResultsWindowTest, VinSixSortsByTheLastSixCharacters)
+{
+    addCar(QStringLiteral("3VWFE21C04M000001"));
+    auto results = resultsFor(5);
+    results->findChild<QAction*>(QStringLiteral("mnuVin"))->trigger();
+    QStringList vins;
+    for (qint32 i = 1; i <= results->deallist()->Count(); ++i)
+        vins.append(results->deallist()->item(i).car().Vin().right(6));
+    EXPECT_EQ(vins, (QStringList{QStringLiteral("000001"), QStringLiteral("004352"),
+                                 QStringLiteral("A00009")}));
+    EXPECT_EQ(child<QTableWidget>(*results, "grdResults")->rowCount(), 3);
+}
+
+TEST_F(QueryResultsWindowTest, ControlAThenControlCCopiesTheGridWithItsHeadings)
+{
+    auto results = resultsFor(5);
+    auto* grid = child<QTableWidget>(*results, "grdResults");
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualRect(grid->model()->index(0, 0)).center());
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    QStringList expected;
+    QStringList headings;
+    for (int column = 0; column < grid->columnCount(); ++column)
+        headings.append(grid->horizontalHeaderItem(column)->text());
+    expected.append(headings.join(QLatin1Char('\t')));
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid->columnCount(); ++column)
+            cells.append(grid->item(row, column) ? grid->item(row, column)->text() : QString());
+        expected.append(cells.join(QLatin1Char('\t')));
+    }
+    EXPECT_EQ(QApplication::clipboard()->text(),
+              expected.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    EXPECT_EQ(headings.at(0), QStringLiteral("Stock ID"));
+}
+
+TEST_F(QueryResultsWindowTest, OkHandsTheChosenRecordToTheReceiverOfItsAction)
+{
+    DealCatcher deals;
+    SaleCatcher billOfSale;
+    RecordPickerTargets::program().deals.insert(5, &deals);
+    RecordPickerTargets::program().billOfSale = &billOfSale;
+    const struct {
+        qint32 action;
+        std::function<qint64()> handed;
+    } cases[] = {
+        {5,
+         [&] {
+             return deals.deals.isEmpty() ? -1 : deals.deals.last()->stocknum();
+         }},
+        {11,
+         [&] {
+             return billOfSale.stocks.isEmpty() ? -1 : billOfSale.stocks.last();
+         }},
+        {32,
+         [] {
+             const auto& picked = PickedRecords::program().pickedSaleDeal;
+             return picked ? picked->stocknum() : -1;
+         }},
+        {52,
+         [] {
+             const auto& picked = PickedRecords::program().pickedSplitDeal;
+             return picked ? picked->stocknum() : -1;
+         }},
+    };
+    for (const auto& c : cases) {
+        auto results = resultsFor(c.action);
+        goToRow(*results, rowOf(*results, retail));
+        clickOk(*results);
+        EXPECT_FALSE(results->isVisible()) << c.action;
+        EXPECT_EQ(c.handed(), retail) << c.action;
+    }
+    EXPECT_TRUE(shownBoxes().isEmpty());
+    // The bill of sale gets the vehicle object of the listed deal itself.
+    EXPECT_EQ(billOfSale.cars.last()->Vin(), QStringLiteral("2FTRX18W1XCA00009"));
+}
+
+TEST_F(QueryResultsWindowTest, OkWithoutAChosenVehicleSaysSoAndStaysOpen)
+{
+    auto results = std::make_unique<qevFrmQueryResults>(*services);
+    results->setAction(5);
+    results->pickfirstInGrid();
+    activate(*results);
+    clickOk(*results);
+    EXPECT_EQ(shownBoxes(), QStringList{QStringLiteral("Error.|Please choose a vehicle")});
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_FALSE(results->disabled);
+}
+
+TEST_F(QueryResultsWindowTest, DepositsOfACarWithNoneSayWhichCar)
+{
+    auto results = resultsFor(7);
+    goToRow(*results, rowOf(*results, unsold));
+    clickOk(*results);
+    EXPECT_EQ(shownBoxes(),
+              QStringList{QStringLiteral(
+                  "No Deposits|No deposits found for car with Vin 1HGCM82633A004352")});
+    EXPECT_FALSE(results->isVisible());
+}
+
+TEST_F(QueryResultsWindowTest, TwoDepositsTurnTheWindowIntoADepositChooser)
+{
+    DepositCatcher transfer;
+    RecordPickerTargets::program().depositTransfer = &transfer;
+    addDeposit(unsold, 501, 1234.5);
+    addDeposit(unsold, 502, 200);
+    auto results = resultsFor(7);
+    goToRow(*results, rowOf(*results, unsold));
+    clickOk(*results);
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_EQ(results->action(), 8);
+    EXPECT_EQ(results->ToShow(), 4);
+    EXPECT_FALSE(results->disabled);
+    EXPECT_TRUE(child<QGroupBox>(*results, "fmeDeposit")->isVisible());
+    EXPECT_EQ(value(*results, "txtAmount"), QStringLiteral("1234.5"));
+    EXPECT_EQ(value(*results, "txtDate"), QStringLiteral("3/12/2026"));
+    EXPECT_EQ(value(*results, "txtDepositedBy"), QStringLiteral("Lee Park"));
+    EXPECT_TRUE(
+        child<QLineEdit>(*results, "txtCarDescription")->text().endsWith(QStringLiteral("004352")));
+    EXPECT_TRUE(transfer.deposits.isEmpty());
+    goToRow(*results, 2);
+    clickOk(*results);
+    ASSERT_EQ(transfer.deposits.size(), 1);
+    EXPECT_EQ(transfer.deposits.at(0)->id, 502);
+    EXPECT_FALSE(results->isVisible());
+}
+
+TEST_F(QueryResultsWindowTest, AConfirmedDealRemovalTakesTheSaleBack)
+{
+    auto results = resultsFor(14);
+    goToRow(*results, rowOf(*results, retail));
+    boxes.answerNext(MessageBox::Answer::No);
+    clickOk(*results);
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_FALSE(results->disabled);
+    EXPECT_EQ(count(QStringLiteral("tblBuyerDeals"), QStringLiteral("Stock_Number = ?"), {retail}),
+              1);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).text,
+              QStringLiteral("You are about to remove the deal Dana Rivera ") +
+                  results->deallist()->item(QString::number(retail))->car().carInfo() +
+                  QStringLiteral(" Correct?"));
+    boxes.clear();
+    clickOk(*results);
+    EXPECT_EQ(shownBoxes().last(), QStringLiteral("Success|Deal removed!"));
+    EXPECT_EQ(count(QStringLiteral("tblBuyerDeals"), QStringLiteral("Stock_Number = ?"), {retail}),
+              0);
+    EXPECT_FALSE(results->isVisible());
+}
+
+TEST_F(QueryResultsWindowTest, AnUnsoldCarIsRemovedFromInventory)
+{
+    auto results = resultsFor(14);
+    goToRow(*results, rowOf(*results, unsold));
+    clickOk(*results);
+    ASSERT_EQ(boxes.shown().size(), 2);
+    EXPECT_TRUE(boxes.shown().at(0).text.startsWith(
+        QStringLiteral("You are about to remove the car from inventory: Unsold ")));
+    EXPECT_EQ(shownBoxes().at(1), QStringLiteral("Success|Car removed!"));
+    EXPECT_EQ(count(QStringLiteral("tblDeal"), QStringLiteral("Stock_Number = ?"), {unsold}), 0);
+}
+
+TEST_F(QueryResultsWindowTest, ACheckNamingTheCarKeepsItUntilTheCheckIsAltered)
+{
+    const auto connection = db->connect();
+    connection->execute(
+        QStringLiteral("INSERT INTO tblTransactionRegister (ID, AccountID, Check_Number, "
+                       "transaction_Date, void) VALUES (?, ?, ?, ?, ?)"),
+        {7, 102, QStringLiteral("1001"), QDate(2025, 1, 5), false});
+    connection->execute(QStringLiteral("INSERT INTO tblTransactionLines (transactionID, stockNum, "
+                                       "amount, accountid) VALUES (?, ?, ?, ?)"),
+                        {7, unsold, 2500.5, 1});
+    auto results = resultsFor(14);
+    goToRow(*results, rowOf(*results, unsold));
+    clickOk(*results);
+    // No confirmation window to alter the check in: nothing is removed.
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_TRUE(results->isVisible());
+    EXPECT_EQ(count(QStringLiteral("tblDeal"), QStringLiteral("Stock_Number = ?"), {unsold}), 1);
+}
+
+TEST_F(QueryResultsWindowTest, ARefusedRemovalIsShownBehindItsLeadIn)
+{
+    // The removal acts for the logged-in employee, who no longer works here.
+    const qint32 clerk = EmployeeRows::add(*db->connect(), QStringLiteral("former"), QString(),
+                                           EmployeeRows::allPrivileges(), false);
+    auto results = resultsFor(14);
+    results->numUser = clerk;
+    goToRow(*results, rowOf(*results, retail));
+    clickOk(*results);
+    ASSERT_EQ(boxes.shown().size(), 2);
+    EXPECT_EQ(boxes.shown().at(1).title, QStringLiteral("Error."));
+    EXPECT_TRUE(boxes.shown().at(1).text.startsWith(
+        QStringLiteral("Deal not removed error encountered: ")));
+    EXPECT_GT(boxes.shown().at(1).text.size(),
+              QStringLiteral("Deal not removed error encountered: ").size());
+    EXPECT_EQ(count(QStringLiteral("tblBuyerDeals"), QStringLiteral("Stock_Number = ?"), {retail}),
+              1);
+}
+
+TEST_F(QueryResultsWindowTest, ACompanyBuyerIsNamedByItsCompanyName)
+{
+    const qint64 fleet = addCar(QStringLiteral("1FTEW1E50JFA00077"));
+    sell(fleet, 2, QString(), QString(), QStringLiteral("Acme Fleet"));
+    auto results = resultsFor(14);
+    goToRow(*results, rowOf(*results, fleet));
+    boxes.answerNext(MessageBox::Answer::No);
+    clickOk(*results);
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_TRUE(boxes.shown().at(0).text.startsWith(
+        QStringLiteral("You are about to remove the deal Acme Fleet ")));
+}
+
+TEST_F(QueryResultsWindowTest, ADoubleClickIsOkExceptForTheShowOnlyCode)
+{
+    DealCatcher deals;
+    RecordPickerTargets::program().deals.insert(5, &deals);
+    for (const qint32 action : {10, 5}) {
+        auto results = resultsFor(action);
+        auto* grid = child<QTableWidget>(*results, "grdResults");
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(0, 0)).center());
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {},
+                           grid->visualRect(grid->model()->index(0, 0)).center());
+        EXPECT_EQ(results->isVisible(), action == 10) << action;
+    }
+    EXPECT_EQ(deals.deals.size(), 1);
+}
+
+TEST_F(QueryResultsWindowTest, TheListPrintsInTheColumnsItShows)
+{
+    const QString path = PdfText::outputFolder() + QStringLiteral("/deal-list.pdf");
+    QFile::remove(path);
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    auto results = resultsFor(10);
+    DealListPreview preview(*results->deallist());
+    fuvFrmPrintPreview& window = preview.window();
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Print Preview - Deal List"));
+    qint16 last = 0;
+    window.PrintDocument(1, last);
+    printer.setOutputFileName(QString());
+    if (!PdfText::available())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const QString text = PdfText::text(path);
+    EXPECT_TRUE(text.contains(QStringLiteral("Deal List")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Stock ID")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Rivera")));
+}
+
+TEST_F(QueryResultsWindowTest, ViewItemsSwitchTheirColumnExceptWhileLoading)
+{
+    auto results = resultsFor(5);
+    auto* grid = child<QTableWidget>(*results, "grdResults");
+    auto* buyAmount = results->findChild<QAction*>(QStringLiteral("mnuBuyAmount"));
+    const auto headings = [grid] {
+        QStringList texts;
+        for (int column = 0; column < grid->columnCount(); ++column)
+            texts.append(grid->horizontalHeaderItem(column)->text());
+        return texts;
+    };
+    const QStringList before = headings();
+    results->loading = true;
+    buyAmount->trigger();
+    EXPECT_FALSE(buyAmount->isChecked());
+    EXPECT_EQ(headings(), before);
+    results->loading = false;
+    buyAmount->trigger();
+    EXPECT_TRUE(buyAmount->isChecked());
+    EXPECT_EQ(headings(), (QStringList{QStringLiteral("Stock ID"), QStringLiteral("Customer Name"),
+                                       QStringLiteral("Vehicle"), QStringLiteral("ACV"),
+                                       QStringLiteral("Deal Status")}));
+    buyAmount->trigger();
+    EXPECT_FALSE(buyAmount->isChecked());
+    EXPECT_EQ(headings(), before);
+}
+
+TEST_F(QueryResultsWindowTest, TheOtherNameLayoutShowsAnOtherNameAndPicksIt)
+{
+    auto others = std::make_shared<qevClsOtherNameList>();
+    auto phone = std::make_shared<qevClsPhoneNumbers>();
+    phone->setNumber(QStringLiteral("(512) 555-0142"));
+    others->Add(QStringLiteral("Stone"), QStringLiteral("Ray"), {}, phone, {}, {}, QString(),
+                QStringLiteral("0"), QString(), 31, QStringLiteral("31"));
+    qevFrmQueryResults results(*services);
+    results.setOtherlist(others);
+    results.setAction(62);
+    results.pickfirstInGrid();
+    activate(results);
+    EXPECT_EQ(results.ToShow(), 14);
+    EXPECT_EQ(value(results, "lblPLastName"), QStringLiteral("Stone"));
+    EXPECT_EQ(value(results, "lblPHomephone"), QStringLiteral("(512) 555-0142"));
+    EXPECT_EQ(child<QLabel>(results, "lblStaticHomePhone")->text(), QStringLiteral("Phone"));
+    for (const char* hidden : {"lblStaticDOB", "lblPSSN", "lblStaticWorkPhone"})
+        EXPECT_FALSE(child<QLabel>(results, hidden)->isVisible()) << hidden;
+    clickOk(results);
+    ASSERT_TRUE(PickedRecords::program().pickedOtherName);
+    EXPECT_EQ(PickedRecords::program().pickedOtherName->LastName(), QStringLiteral("Stone"));
+}
+
+TEST_F(QueryResultsWindowTest, ThePersonLayoutSearchesByNameAndHandsThePersonOn)
+{
+    struct Catcher final : PersonReceiver {
+        void receivePerson(qint32 passTo, std::shared_ptr<qevClsPerson> person) override
+        {
+            codes.append(passTo);
+            people.append(std::move(person));
+        }
+        QList<qint32> codes;
+        QList<std::shared_ptr<qevClsPerson>> people;
+    } billOfSale;
+    RecordPickerTargets::program().persons.insert(50, &billOfSale);
+    qevFrmQueryResults results(*services);
+    results.setAction(50);
+    results.pickfirstInGrid();
+    activate(results);
+    clickOk(results);
+    EXPECT_EQ(shownBoxes(), QStringList{QStringLiteral("Error.|Please choose a person.")});
+    child<QLineEdit>(results, "txtSearchLastName")->setText(QStringLiteral("Riv"));
+    QTest::mouseClick(child<QPushButton>(results, "cmdSearchName"), Qt::LeftButton);
+    EXPECT_EQ(child<QTableWidget>(results, "grdResults")->rowCount(), 1);
+    EXPECT_EQ(value(results, "lblPLastName"), QStringLiteral("Rivera"));
+    EXPECT_EQ(value(results, "lblPzip"), QStringLiteral("78701"));
+    clickOk(results);
+    ASSERT_EQ(billOfSale.people.size(), 1);
+    EXPECT_EQ(billOfSale.codes.at(0), 50);
+    EXPECT_EQ(billOfSale.people.at(0)->LastName(), QStringLiteral("Rivera"));
+}
