@@ -7,10 +7,18 @@
 // commits; "save" stores one row and exits 0, or prints the error and
 // exits 1. "upgrade" runs the start-up upgrades twice, as two starts would,
 // and says "upgraded" (exit 0) or prints what the user was told (exit 1).
+// "cars" takes in the cars of the comma-separated VINs (keys vins, make,
+// model, body, color: the names and ids of the database's reference rows,
+// as "name:id") one after the other as the add-car window saves them, and
+// prints "saved VIN" or "refused VIN: message" for each (exit 0).
 #include "HelperArguments.h"
+#include "common/qevClsErrorMsgs.h"
 #include "db/NextId.h"
 #include "db/UpgradeAborted.h"
 #include "db/fuvModVersion.h"
+#include "inventory/qevClsCar.h"
+#include "inventory/qevClsColorList.h"
+#include "inventory/qevClsTitle.h"
 #include "platform/Database.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
@@ -46,6 +54,51 @@ int testWriterUpgrade()
     return 0;
 }
 
+// A reference row given as "name:id".
+std::pair<QString, qint64> testWriterReference(const QHash<QString, QString>& values,
+                                               const QString& key)
+{
+    const QString given = values.value(key);
+    const qsizetype colon = given.lastIndexOf(QLatin1Char(':'));
+    return {given.left(colon), given.mid(colon + 1).toLongLong()};
+}
+
+int testWriterCars(const QHash<QString, QString>& values)
+{
+    const auto [make, makeId] = testWriterReference(values, QStringLiteral("make"));
+    const auto [model, modelId] = testWriterReference(values, QStringLiteral("model"));
+    const auto [body, bodyId] = testWriterReference(values, QStringLiteral("body"));
+    const auto [color, colorId] = testWriterReference(values, QStringLiteral("color"));
+    for (const QString& vin : values.value(QStringLiteral("vins")).split(QLatin1Char(','))) {
+        qevClsCar car;
+        car.setVin(vin);
+        car.setYear(2003);
+        car.setMake(make);
+        car.setMakeid(makeId);
+        car.setModel(model);
+        car.setModelid(modelId);
+        car.setBody(body);
+        car.setBodyid(bodyId);
+        car.setLocation(QStringLiteral("01"));
+        car.setMileage(123456);
+        car.setBuyDate(QDate(2024, 3, 15));
+        car.setBuyAmount(2500.5);
+        car.setDealerSourceId(2);
+        car.color().Add(color, colorId);
+        car.Title().setDateEntered(QDate(2024, 3, 15));
+        car.Title().setTitleCompleteDate(QDate(2024, 4, 15));
+        car.Title().setTitle_ID(2);
+        car.Title().setTransactionID(1);
+        qevClsErrorMsgs errors;
+        if (car.addToDB(errors, false, QString()))
+            std::printf("saved %s\n", qPrintable(vin));
+        else
+            std::printf("refused %s: %s\n", qPrintable(vin),
+                        qPrintable(errors.Display().simplified()));
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -58,6 +111,8 @@ int main(int argc, char** argv)
     Database::configure(HelperArguments::config(values));
     if (arguments.first() == QStringLiteral("upgrade"))
         return testWriterUpgrade();
+    if (arguments.first() == QStringLiteral("cars"))
+        return testWriterCars(values);
     const QString who = values.value(QStringLiteral("who"), QStringLiteral("writer"));
     try {
         TransactionScope transaction;

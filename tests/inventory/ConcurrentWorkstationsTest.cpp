@@ -1,10 +1,13 @@
 #include "InventoryFixture.h"
 #include "common/qevClsErrorMsgs.h"
+#include "helpers/HelperArguments.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbValue.h"
 #include "support/TestDatabase.h"
+#include "support/TestWriterProcess.h"
 
+#include <QProcess>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -150,10 +153,28 @@ TEST_F(InventoryTest, FourWorkstationsTakeInCarsFromSellersAtOnce)
               count(u"tblPerson"_s));
 }
 
+// Several workstations taking in the same cars at once.
+class SameCarsTest : public InventoryTest {
+protected:
+    // Each car has one car row and one stay in stock, and no other stay was made.
+    void expectEachCarStoredOnce(const QStringList& vins) const
+    {
+        for (const QString& vin : vins) {
+            EXPECT_EQ(count(u"tblCar"_s, u"Vehicle_Identification_Number = ?"_s, {vin}), 1)
+                << vin.toStdString();
+            EXPECT_EQ(count(u"tblDeal"_s, u"Vehicle_Identification_Number = ? AND Sale_Type = 0"_s,
+                            {vin}),
+                      1)
+                << vin.toStdString();
+        }
+        EXPECT_EQ(count(u"tblDeal"_s), vins.size());
+    }
+};
+
 // Eight workstations take in the same cars at the same moment, each in its
 // own order. Each car gets one car row and one stay in stock; every other
 // save of it is refused with the in-stock message, and nothing is lost.
-TEST_F(InventoryTest, EightWorkstationsTakingInTheSameCarsStoreEachOnce)
+TEST_F(SameCarsTest, EightWorkstationsTakingInTheSameCarsStoreEachOnce)
 {
     constexpr int Stations = 8;
     constexpr int Cars = 6;
@@ -188,13 +209,48 @@ TEST_F(InventoryTest, EightWorkstationsTakingInTheSameCarsStoreEachOnce)
     EXPECT_EQ(saved, Cars);
     EXPECT_EQ(refusedInStock, Stations * Cars - Cars);
     EXPECT_EQ(otherFailures, 0);
-    for (const QString& vin : std::as_const(vins)) {
-        EXPECT_EQ(count(u"tblCar"_s, u"Vehicle_Identification_Number = ?"_s, {vin}), 1)
-            << vin.toStdString();
-        EXPECT_EQ(
-            count(u"tblDeal"_s, u"Vehicle_Identification_Number = ? AND Sale_Type = 0"_s, {vin}), 1)
-            << vin.toStdString();
-    }
-    EXPECT_EQ(count(u"tblDeal"_s), Cars);
+    expectEachCarStoredOnce(vins);
     EXPECT_EQ(count(u"tblTitleProgress"_s), Cars);
+}
+
+// The same as eight separate workstation programs: eight processes take in
+// the same cars at once, each in its own order.
+TEST_F(SameCarsTest, EightWorkstationProgramsTakingInTheSameCarsStoreEachOnce)
+{
+    constexpr int Stations = 8;
+    constexpr int Cars = 5;
+    QStringList vins;
+    for (int i = 0; i < Cars; ++i)
+        vins.append(u"SAMEPROC%1"_s.arg(i, 3, 10, QLatin1Char('0')));
+    const QStringList reference{u"make=Alpha Motors:%1"_s.arg(makeAlpha),
+                                u"model=Road Star:%1"_s.arg(modelRoadStar),
+                                u"body=Sedan:%1"_s.arg(bodySedan), u"color=Red:%1"_s.arg(red)};
+    std::vector<std::unique_ptr<QProcess>> stations;
+    for (int station = 0; station < Stations; ++station) {
+        QStringList order;
+        for (int i = 0; i < Cars; ++i)
+            order.append(vins.at((station + i) % Cars));
+        stations.push_back(TestWriterProcess::start(
+            u"cars"_s, QStringList{u"vins="_s + order.join(u","_s)} + reference +
+                           HelperArguments::databaseArguments(db->config())));
+    }
+    int saved = 0;
+    int refusedInStock = 0;
+    for (const auto& station : stations) {
+        ASSERT_TRUE(station->waitForFinished(120000));
+        EXPECT_EQ(station->exitCode(), 0);
+        const QStringList lines =
+            QString::fromUtf8(station->readAll()).split(u"\n"_s, Qt::SkipEmptyParts);
+        for (const QString& line : lines) {
+            if (line.startsWith(u"saved "_s))
+                ++saved;
+            else if (line.contains(u"is already in inventory"_s))
+                ++refusedInStock;
+            else
+                ADD_FAILURE() << line.toStdString();
+        }
+    }
+    EXPECT_EQ(saved, Cars);
+    EXPECT_EQ(refusedInStock, Stations * Cars - Cars);
+    expectEachCarStoredOnce(vins);
 }

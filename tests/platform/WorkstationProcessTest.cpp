@@ -10,6 +10,7 @@
 #include "support/OldDatabase.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TestDatabase.h"
+#include "support/TestWriterProcess.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -37,15 +38,6 @@ QStringList writerArguments(const DatabaseConfig& config, int busyMs, int idleMs
            HelperArguments::databaseArguments(config);
 }
 
-std::unique_ptr<QProcess> startWriter(const QString& role, const QStringList& arguments)
-{
-    auto process = std::make_unique<QProcess>();
-    process->setProcessChannelMode(QProcess::MergedChannels);
-    process->start(QCoreApplication::applicationDirPath() + QStringLiteral("/dxm_test_writer"),
-                   QStringList{role} + arguments);
-    return process;
-}
-
 // Whether the process is stopped by a signal, as the kernel sees it.
 bool isStopped(qint64 pid)
 {
@@ -61,8 +53,8 @@ bool isStopped(qint64 pid)
 // itself; waits (bounded) until it is stopped.
 std::unique_ptr<QProcess> startStoppedHolder(const DatabaseConfig& config, int idleMs)
 {
-    auto holder = startWriter(QStringLiteral("hold"),
-                              writerArguments(config, 10000, idleMs, QStringLiteral("holder")));
+    auto holder = TestWriterProcess::start(
+        QStringLiteral("hold"), writerArguments(config, 10000, idleMs, QStringLiteral("holder")));
     EXPECT_TRUE(holder->waitForStarted(10000));
     QElapsedTimer deadline;
     deadline.start();
@@ -86,7 +78,7 @@ std::vector<SaveResult> runAtOnce(const QString& role, const DatabaseConfig& con
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < count; ++i)
-        savers.push_back(startWriter(
+        savers.push_back(TestWriterProcess::start(
             role, writerArguments(config, busyMs, 60000, QStringLiteral("saver%1").arg(i))));
     std::vector<SaveResult> results;
     for (const auto& saver : savers) {
