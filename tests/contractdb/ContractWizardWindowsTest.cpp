@@ -15,6 +15,9 @@
 #include "contract/ui/fuvClsMainFormWizardHost.h"
 #include "contract/ui/fuvFrmMain.h"
 #include "contract/ui/fuvFrmSubmitContracts.h"
+#include "deal/CashSaleFile.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "service/LoginOutcome.h"
@@ -23,9 +26,11 @@
 #include "support/StoredSale.h"
 #include "support/TemporaryRegistry.h"
 #include "support/TestDatabase.h"
+#include "support/WindowTesting.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -324,6 +329,39 @@ TEST_F(ContractWizardWindows, ASubmittedContractIsStoredAsItsNoteDeal)
             ->scalar(QStringLiteral("SELECT COUNT(*) FROM tblNote WHERE Stock_Number = ?"), {stock})
             .toLongLong(),
         1);
+}
+
+} // namespace ContractWizardWindowsTest
+
+namespace ContractWizardWindowsTest {
+
+TEST_F(ContractWizardWindows, ASavedCashSaleReopensInTheBillOfSale)
+{
+    StoredSale sales(*db.connect());
+    const qint32 stock = sales.addCar(QStringLiteral("2HGFA16578H123456"));
+    qevClsDeal sale;
+    sale.setStocknum(stock);
+    sale.car().fromStock(stock);
+    QString reason;
+    QDir().mkpath(contractsFolder());
+    ASSERT_TRUE(CashSaleFile(contractsFolder()).write(sale, &reason)) << reason.toStdString();
+    click(form.get(), "cmdUnsubmittedContracts");
+    auto* window =
+        qobject_cast<fuvFrmSubmitContracts*>(shownWindow(QStringLiteral("Unsubmitted Contracts")));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->grid()->rowCount(), 1);
+    window->grid()->setCurrentCell(0, 0);
+    bool billOfSale = false;
+    WindowTesting::whenModal("qevFrmBOSSaleInfo", [&billOfSale](QWidget* shown) {
+        billOfSale = true;
+        static_cast<QDialog*>(shown)->reject();
+    });
+    click(window, "cmdNext");
+    QApplication::processEvents();
+    EXPECT_TRUE(billOfSale);
+    // Back at the main window once the bill of sale closes.
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(form->isVisible());
 }
 
 } // namespace ContractWizardWindowsTest

@@ -1,7 +1,6 @@
 #include "contract/ui/fuvClsMainFormWizardHost.h"
 
 #include "app/ui/qevFrmMainForm.h"
-#include "common/RaisedError.h"
 #include "common/qevClsErrorMsgs.h"
 #include "contract/fuvClsCarToSell.h"
 #include "contract/fuvClsCompanionProgram.h"
@@ -11,6 +10,7 @@
 #include "contract/fuvClsFacadeDeposits.h"
 #include "contract/fuvClsVehicle.h"
 #include "contract/ui/fuvFrmSubmitContracts.h"
+#include "deal/CashSaleFile.h"
 #include "deal/CashSaleRates.h"
 #include "deal/qevClsDeal.h"
 #include "deal/ui/qevFrmBOSSaleInfo.h"
@@ -150,11 +150,9 @@ bool fuvClsMainFormWizardHost::reopen(qevFrmMainForm& form, const QString& path,
 bool fuvClsMainFormWizardHost::reopenCashSale(qevFrmMainForm& form, const QString& path)
 {
     auto deal = std::make_shared<qevClsDeal>();
-    try {
-        deal->ImportDocument(path);
-    } catch (const RaisedError& failure) {
-        MessageBox::error(QStringLiteral("The saved cash sale could not be read: ") +
-                          failure.description());
+    QString reason;
+    if (!CashSaleFile::read(path, *deal, &reason)) {
+        MessageBox::error(reason);
         return false;
     }
     qevFrmBOSSaleInfo::Services services;
