@@ -1,23 +1,36 @@
 #include "app/ui/qevFrmMainForm.h"
+#include "common/fuvClsDataPair.h"
 #include "common/qevClsErrorMsgs.h"
+#include "contract/fuvClsAddress.h"
+#include "contract/fuvClsAmountFinanced.h"
+#include "contract/fuvClsCompany.h"
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsContractWizCfg.h"
 #include "contract/fuvClsContractWizDb.h"
+#include "contract/fuvClsInsurance.h"
+#include "contract/fuvClsPaymentSchedule.h"
 #include "contract/fuvClsPerson.h"
+#include "contract/fuvClsPhone.h"
 #include "contract/fuvClsVehicle.h"
 #include "contract/ui/fuvClsMainFormWizardHost.h"
 #include "contract/ui/fuvFrmMain.h"
 #include "contract/ui/fuvFrmSubmitContracts.h"
+#include "deal/CashSaleFile.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "service/LoginOutcome.h"
 #include "service/qevClsVoreClient.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/StoredSale.h"
 #include "support/TemporaryRegistry.h"
 #include "support/TestDatabase.h"
+#include "support/WindowTesting.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -261,6 +274,94 @@ TEST_F(ContractWizardWindows, AnIncompleteContractIsRefusedWithTheDealsOwnChecks
         QStringLiteral("The following errors were found with the contract values. : ")));
     EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblDeal")).toLongLong(),
               deals);
+}
+
+} // namespace ContractWizardWindowsTest
+
+namespace ContractWizardWindowsTest {
+
+TEST_F(ContractWizardWindows, ASubmittedContractIsStoredAsItsNoteDeal)
+{
+    StoredSale sales(*db.connect());
+    const qint32 stock = sales.addCar(QStringLiteral("1FTRX18W1XKA12345"));
+    openNoteDeal();
+    auto* host = form->findChild<fuvClsMainFormWizardHost*>();
+    ASSERT_NE(host, nullptr);
+    const auto contract = host->wizard()->Contract();
+    contract->setSuppressUsRuleMsgBox(true);
+    auto salesperson = QSharedPointer<fuvClsDataPair>::create();
+    salesperson->pair(1, QStringLiteral("ADMIN"));
+    contract->setSalesPerson(salesperson);
+    const auto buyer = contract->Buyer1();
+    buyer->setFirstName(QStringLiteral("Ana"));
+    buyer->setLastName(QStringLiteral("Garza"));
+    buyer->setSSN(QStringLiteral("555-11-2222"));
+    buyer->address()->setStreet(QStringLiteral("1 Main St"));
+    buyer->address()->setCity(QStringLiteral("Tyler"));
+    buyer->address()->setState(QStringLiteral("TX"));
+    buyer->address()->setZipCode(QStringLiteral("75701"));
+    buyer->HomePhone()->setNumber(QStringLiteral("(903) 555-0123"));
+    contract->vehicle()->setStockNumber(stock);
+    contract->vehicle()->setVin(QStringLiteral("1FTRX18W1XKA12345"));
+    const auto insurance = contract->Insurance();
+    auto coverage = QSharedPointer<fuvClsDataPair>::create();
+    coverage->pair(1, QStringLiteral("Liability"));
+    insurance->setCoverage(coverage);
+    insurance->Agent()->setName(QStringLiteral("Bob Agent"));
+    insurance->Agent()->Phone()->setNumber(QStringLiteral("(903) 555-0101"));
+    insurance->Company()->setName(QStringLiteral("Acme Insurance"));
+    insurance->Company()->Phone()->setNumber(QStringLiteral("(903) 555-0100"));
+    const auto af = contract->AmountFinanced();
+    af->setCashPrice(6000);
+    af->setCashDownpayment(0);
+    const auto schedule = contract->PaymentSchedule();
+    schedule->setContractDate(QDate::currentDate());
+    schedule->setPaymentPeriod(0);
+    schedule->setNumberOfPayments(24);
+    contract->Figure();
+    boxes.clear();
+    EXPECT_EQ(host->submitContract(*host->wizard()), 1);
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Success!"))
+        << boxes.shown().last().text.toStdString();
+    EXPECT_EQ(
+        db.connect()
+            ->scalar(QStringLiteral("SELECT COUNT(*) FROM tblNote WHERE Stock_Number = ?"), {stock})
+            .toLongLong(),
+        1);
+}
+
+} // namespace ContractWizardWindowsTest
+
+namespace ContractWizardWindowsTest {
+
+TEST_F(ContractWizardWindows, ASavedCashSaleReopensInTheBillOfSale)
+{
+    StoredSale sales(*db.connect());
+    const qint32 stock = sales.addCar(QStringLiteral("2HGFA16578H123456"));
+    qevClsDeal sale;
+    sale.setStocknum(stock);
+    sale.car().fromStock(stock);
+    QString reason;
+    QDir().mkpath(contractsFolder());
+    ASSERT_TRUE(CashSaleFile(contractsFolder()).write(sale, &reason)) << reason.toStdString();
+    click(form.get(), "cmdUnsubmittedContracts");
+    auto* window =
+        qobject_cast<fuvFrmSubmitContracts*>(shownWindow(QStringLiteral("Unsubmitted Contracts")));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->grid()->rowCount(), 1);
+    window->grid()->setCurrentCell(0, 0);
+    bool billOfSale = false;
+    WindowTesting::whenModal("qevFrmBOSSaleInfo", [&billOfSale](QWidget* shown) {
+        billOfSale = true;
+        static_cast<QDialog*>(shown)->reject();
+    });
+    click(window, "cmdNext");
+    QApplication::processEvents();
+    EXPECT_TRUE(billOfSale);
+    // Back at the main window once the bill of sale closes.
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(form->isVisible());
 }
 
 } // namespace ContractWizardWindowsTest

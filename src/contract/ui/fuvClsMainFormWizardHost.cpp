@@ -7,22 +7,42 @@
 #include "contract/fuvClsContractToDeal.h"
 #include "contract/fuvClsContractWizCfg.h"
 #include "contract/fuvClsContractWizDb.h"
+#include "contract/fuvClsFacadeDeposits.h"
 #include "contract/fuvClsVehicle.h"
 #include "contract/ui/fuvFrmSubmitContracts.h"
+#include "deal/CashSaleFile.h"
+#include "deal/CashSaleRates.h"
 #include "deal/qevClsDeal.h"
+#include "deal/ui/qevFrmBOSSaleInfo.h"
+#include "inventory/VehicleDeposits.h"
 #include "inventory/qevClsCar.h"
-#include "inventory/ui/qevFrmFindCar.h"
+#include "inventory/ui/InventoryCarChooser.h"
 #include "parties/PersonReceiver.h"
 #include "parties/qevClsPerson.h"
+#include "parties/qevClsPersonList.h"
+#include "parties/ui/PartyResultsDialog.h"
 #include "parties/ui/qevFrmEnterCustomerInfo.h"
+#include "platform/DbException.h"
+#include "platform/GridSink.h"
 #include "platform/MessageBox.h"
+#include "service/SalePaymentTaker.h"
 #include "service/qevClsVoreClient.h"
 
-#include <QCheckBox>
 #include <QPointer>
 #include <QTableWidget>
 
 namespace fuvClsMainFormWizardHostParts {
+
+// Stands in for the payment desk until it is part of the program.
+class NoPaymentDesk final : public SalePaymentTaker {
+public:
+    bool takePayment(const Request&, qevClsPaymentGroup&) override
+    {
+        MessageBox::error(QStringLiteral("The down payment cannot be taken in this version of the "
+                                         "program."));
+        return false;
+    }
+};
 
 // Keeps the customer the chooser hands back.
 class ChosenPerson final : public PersonReceiver {
@@ -50,23 +70,29 @@ std::shared_ptr<qevClsPerson> chooseCustomer(qevFrmMainForm& form)
 }
 
 // Search Inventory of the vehicle page: a car of the inventory, picked with
-// the car picker and accepted past its warnings.
+// the program's inventory chooser and accepted past its warnings.
 QSharedPointer<fuvClsVehicle> findCarToSell(qevFrmMainForm& form,
                                             QList<fuvClsDepositSource::Payment>& deposits)
 {
-    qevFrmFindCar finder(form.client());
-    finder.setWindowTitle(QStringLiteral("Find Using Vehicle Description - Note Deal"));
-    if (auto* inventoryOnly = finder.findChild<QCheckBox*>(QStringLiteral("chkOnlyINV"))) {
-        inventoryOnly->setChecked(true);
-        inventoryOnly->setEnabled(false);
+    const qint64 stock = InventoryCarChooser::choose(
+        &form, QStringLiteral("Find Using Vehicle Description - Note Deal"));
+    if (stock == -1 || stock == 0)
+        return {};
+    if (!fuvClsCarToSell::confirmWarnings(form.client(), qint32(stock), form.numUserID()))
+        return {};
+    qevClsCar car;
+    try {
+        car.fromStock(stock);
+    } catch (const DbException& failure) {
+        MessageBox::error(failure.description());
+        return {};
     }
-    if (finder.exec() != QDialog::Accepted || !finder.car() || finder.car()->stocknum() <= 0)
-        return {};
-    const auto stock = static_cast<qint32>(finder.car()->stocknum());
-    if (!fuvClsCarToSell::confirmWarnings(form.client(), stock, form.numUserID()))
-        return {};
     deposits.clear();
-    return fuvClsCarToSell::vehicleFromCar(*finder.car());
+    qevClsErrorMsgs errmsgs;
+    if (!fuvClsFacadeDeposits(form.client()).depositsOf(qint32(stock), deposits, errmsgs))
+        MessageBox::error(QStringLiteral("The deposits taken on this car could not be read: ") +
+                          errmsgs.Display());
+    return fuvClsCarToSell::vehicleFromCar(car);
 }
 
 } // namespace fuvClsMainFormWizardHostParts
@@ -121,6 +147,44 @@ bool fuvClsMainFormWizardHost::reopen(qevFrmMainForm& form, const QString& path,
     return true;
 }
 
+bool fuvClsMainFormWizardHost::reopenCashSale(qevFrmMainForm& form, const QString& path)
+{
+    auto deal = std::make_shared<qevClsDeal>();
+    QString reason;
+    if (!CashSaleFile::read(path, *deal, &reason)) {
+        MessageBox::error(reason);
+        return false;
+    }
+    qevFrmBOSSaleInfo::Services services;
+    services.unsubmittedFolder = form.client().getUnsubmittedContractPath();
+    services.companion = [](qint32 stockNumber, QString* reason) {
+        return fuvClsCompanionProgram(fuvClsCompanionProgram::configuredPath())
+            .start(stockNumber, reason);
+    };
+    services.chooseCustomer = [](QWidget* parent, const qevClsPersonList& persons, int) {
+        PartyResultsDialog results([&persons](GridSink& grid) { persons.addToGrid(grid, nullptr); },
+                                   parent);
+        results.pickfirstInGrid();
+        results.exec();
+        return results.chosen() > 0 ? persons.item(results.chosen())
+                                    : std::shared_ptr<qevClsPerson>();
+    };
+    qevFrmBOSSaleInfo window(form.client(), form.numUserID(), services, &form);
+    window.setRates(CashSaleRates::load());
+    VehicleDeposits deposits;
+    try {
+        deposits.fill(deal->stocknum(), deal->car().carInfo());
+    } catch (const DbException& failure) {
+        MessageBox::error(failure.description());
+        return false;
+    }
+    window.setDeal(deal);
+    window.setDeposits(deposits);
+    window.fromDeal();
+    window.exec();
+    return true;
+}
+
 void fuvClsMainFormWizardHost::returnToMainForm(qevFrmMainForm& form)
 {
     form.endBusy();
@@ -143,13 +207,24 @@ qint32 fuvClsMainFormWizardHost::submitContract(fuvClsContractWizDb& wizard)
     return storeDeal(std::move(deal), errmsgs);
 }
 
-qint32 fuvClsMainFormWizardHost::storeDeal(std::unique_ptr<qevClsDeal>, qevClsErrorMsgs&)
+qint32 fuvClsMainFormWizardHost::storeDeal(std::unique_ptr<qevClsDeal> deal,
+                                           qevClsErrorMsgs& errmsgs)
 {
-    // Storing a note deal needs the facade's addDeal, which the program does
-    // not have yet; the contract's backup file is kept.
-    MessageBox::error(QStringLiteral("This contract cannot be stored as a deal in this version of "
-                                     "the program."));
-    return 0;
+    // The rest of a down payment above the deposits is taken at the payment
+    // desk, which is not part of the program yet: such a deal is refused
+    // with the payment's message, one paid by its deposits is stored.
+    fuvClsMainFormWizardHostParts::NoPaymentDesk noDesk;
+    bool paymentFailed = false;
+    if (m_form.client().addDeal(*deal, m_form.numUserID(), errmsgs, noDesk, nullptr,
+                                paymentFailed)) {
+        MessageBox::show(QStringLiteral("Deal saved to database!"), QStringLiteral("Success!"));
+        m_storedStock = deal->stocknum();
+        return 1;
+    }
+    MessageBox::show(QStringLiteral("This deal has been aborted, an error occurred: ") +
+                         errmsgs.Display(),
+                     QStringLiteral("Error."));
+    return paymentFailed ? -1 : 0;
 }
 
 qint32 fuvClsMainFormWizardHost::removeContract(fuvClsContractWizDb&, qint32 stockNumber)

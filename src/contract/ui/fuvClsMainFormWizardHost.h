@@ -30,6 +30,9 @@ public:
     // Reopens a saved contract read-only; the window is shown again when the
     // wizard closes. False, with a message, when the file cannot be read.
     static bool reopen(qevFrmMainForm& form, const QString& path, fuvFrmSubmitContracts* returnTo);
+    // Reopens a saved cash sale ("BOS" file) in the bill-of-sale window,
+    // shown modally. False, with a message, when the file cannot be read.
+    static bool reopenCashSale(qevFrmMainForm& form, const QString& path);
     // Brings the user back to the main window (the Unsubmitted Contracts
     // window calls it when it closes).
     static void returnToMainForm(qevFrmMainForm& form);

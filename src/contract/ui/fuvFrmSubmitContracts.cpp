@@ -173,13 +173,17 @@ void fuvFrmSubmitContracts::openContract()
     if (!currentRowHoldsFile())
         return;
     const auto& file = m_files.rows()[static_cast<size_t>(m_grid->currentRow())];
-    if (file.cashSale) {
-        MessageBox::inform(QStringLiteral("Saved cash sales cannot be reopened in this version."));
-        return;
-    }
     QString reason;
     if (!m_files.checkRoot(file.fileName, &reason)) {
         MessageBox::error(reason);
+        return;
+    }
+    if (file.cashSale) {
+        // The bill of sale is the whole of a reopened cash sale: when it
+        // closes, the user is back at the main window.
+        hide();
+        fuvClsMainFormWizardHost::reopenCashSale(m_form, m_files.pathOf(file.fileName));
+        close();
         return;
     }
     if (fuvClsMainFormWizardHost::reopen(m_form, m_files.pathOf(file.fileName), this))
