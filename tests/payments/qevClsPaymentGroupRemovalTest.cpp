@@ -252,3 +252,39 @@ TEST_F(qevClsPaymentGroupRemovalTest, ChangeIsGivenFromTheSmallestPaymentAndTake
     EXPECT_EQ(refused.Display(), QStringLiteral("Change can only be given with cash, check or "
                                                 "moneyorder payment methods."));
 }
+
+TEST_F(qevClsPaymentGroupRemovalTest, AStoredGroupMovesAndLoadsByItsId)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTFW1ET5DFC10006"));
+    const qint32 other = stockCar(QStringLiteral("1FTFW1ET5DFC10007"));
+    const qint32 deposit = paid(stock, qevClsPaymentType::deposit, {{1, 100}});
+    qevClsPaymentGroup moved;
+    moved.id = deposit;
+    EXPECT_TRUE(moved.changeStockNum(other));
+    moved.fromID();
+    EXPECT_EQ(moved.deal->stocknum(), other);
+    EXPECT_NEAR(moved.total(), 100, 0.005);
+
+    // The down payment of the stock number; two of them load nothing.
+    qevClsPaymentGroup down;
+    down.loadDown(stock);
+    EXPECT_NEAR(down.total(), 5000, 0.005);
+    execute(QStringLiteral("UPDATE tblPaymentGroup SET payType = 1 WHERE id = ?"), {deposit});
+    execute(QStringLiteral("UPDATE tblPaymentGroup SET stocknum = ? WHERE id = ?"),
+            {stock, deposit});
+    qevClsPaymentGroup twice;
+    twice.loadDown(stock);
+    EXPECT_EQ(twice.paymentList->Count(), 0);
+
+    // A removed group loads with its id and no payments.
+    execute(QStringLiteral("UPDATE tblPaymentGroup SET removed = ? WHERE id = ?"), {true, deposit});
+    qevClsPaymentGroup gone;
+    gone.id = deposit;
+    gone.placePaid = QStringLiteral("kept");
+    gone.fromID();
+    EXPECT_EQ(gone.id, deposit);
+    EXPECT_EQ(gone.placePaid, QStringLiteral("kept"));
+    EXPECT_EQ(gone.paymentList->Count(), 0);
+    qint32 depositId = -1;
+    EXPECT_FALSE(gone.isDeposited(depositId));
+}

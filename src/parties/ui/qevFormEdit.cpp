@@ -359,7 +359,7 @@ QWidget* qevFormEdit::buildCustomer(int index, QWidget* parent)
     c.fraBuyer1 = new QGroupBox(caption, parent);
     QGroupBox* f = c.fraBuyer1;
     const QString n = QString::number(index);
-    const auto name = [&n](const char* base) {
+    const auto name = [&n](const char* base) -> QString {
         return QLatin1String(base) + n;
     };
     c.txtCustomerFirstName = PartyBoxes::line(name("txtCustomerFirstName"), f);
