@@ -11,9 +11,11 @@
 #include "deal/qevClsTradeIn.h"
 #include "deal/qevClsTradeInList.h"
 #include "deal/ui/qevFrmBOSSaleInfo.h"
+#include "inventory/RecordPickerServices.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsColor.h"
 #include "inventory/qevClsTitle.h"
+#include "inventory/ui/qevFrmQueryResults.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPersonList.h"
@@ -185,10 +187,11 @@ TEST_F(BillOfSalePartsTest, ANameSearchWithSeveralHitsAsksTheChooserUnderAction5
         ASSERT_TRUE(person->addToDB(errors, false, true)) << errors.Display().toStdString();
     }
     int askedAction = 0;
-    auto window = billOfSale(sale(), [&](QWidget*, const qevClsPersonList& persons, int action) {
-        askedAction = action;
-        return persons.item(2);
-    });
+    auto window =
+        billOfSale(sale(), [&](QWidget*, std::shared_ptr<qevClsPersonList> persons, int action) {
+            askedAction = action;
+            return persons->item(2);
+        });
     auto* page = child<QWidget>(*window, "fmeBuyer1_2");
     child<QLineEdit>(*page, "txtBuyerFirstName")->clear();
     child<QLineEdit>(*page, "txtBuyerLastName")->setText(QStringLiteral("Riv"));
@@ -398,4 +401,29 @@ TEST_F(BillOfSalePartsTest, EnteringThePriceOrTheSecondSsnBringsItsTabToTheFront
     QCoreApplication::processEvents();
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(child<QTabWidget>(*window, "SSTab1")->currentIndex(), 1);
+}
+
+TEST_F(BillOfSalePartsTest, TheResultsWindowHandsThePickedCustomerToTheSecondTab)
+{
+    qevClsErrorMsgs errors;
+    for (const QString& ssn : {QStringLiteral("111-22-3333"), QStringLiteral("444-55-6666")}) {
+        auto person = customer(QStringLiteral("Okafor"), ssn);
+        ASSERT_TRUE(person->addToDB(errors, false, true)) << errors.Display().toStdString();
+    }
+    auto window = billOfSale(
+        sale(), [this](QWidget* parent, std::shared_ptr<qevClsPersonList> persons, int action) {
+            RecordPickerServices services(client);
+            qevFrmQueryResults results(services, parent);
+            results.setPersonList(std::move(persons));
+            results.setAction(action);
+            results.pickfirstInGrid();
+            results.ok();
+            return std::shared_ptr<qevClsPerson>();
+        });
+    auto* page = child<QWidget>(*window, "fmeBuyer1_1");
+    child<QLineEdit>(*page, "txtBuyerLastName")->setText(QStringLiteral("Okafor"));
+    child<QPushButton>(*page, "cmdSearch")->click();
+    EXPECT_EQ(child<QLineEdit>(*page, "txtBuyerLastName")->text(), QStringLiteral("Okafor"));
+    EXPECT_EQ(child<QLineEdit>(*page, "mskBuyerSSN")->displayText(), QStringLiteral("111-22-3333"));
+    EXPECT_TRUE(child<QCheckBox>(*page, "chkEditSSN")->isChecked());
 }

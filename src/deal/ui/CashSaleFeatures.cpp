@@ -14,16 +14,19 @@
 #include "deal/ui/qevFrmChangeStatus.h"
 #include "deal/ui/qevFrmDriveOut.h"
 #include "deal/ui/qevFrmPayoff.h"
+#include "inventory/DealSearchPort.h"
+#include "inventory/PickerReceivers.h"
+#include "inventory/RecordPickerServices.h"
+#include "inventory/RecordPickerTargets.h"
 #include "inventory/VehicleDeposits.h"
 #include "inventory/qevClsCar.h"
-#include "inventory/ui/InventoryCarChooser.h"
+#include "inventory/ui/qevFrmQueriesFindVehicle.h"
+#include "inventory/ui/qevFrmQueryResults.h"
 #include "parties/qevClsPersonList.h"
-#include "parties/ui/PartyResultsDialog.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
 
-#include <QInputDialog>
 #include <QRadioButton>
 
 namespace CashSaleFeaturesParts {
@@ -39,13 +42,16 @@ qevFrmBOSSaleInfo::Services windowServices(qevClsVoreClient& client,
         return fuvClsCompanionProgram(fuvClsCompanionProgram::configuredPath())
             .start(stockNumber, reason);
     };
-    window.chooseCustomer = [](QWidget* parent, const qevClsPersonList& persons, int) {
-        PartyResultsDialog results([&persons](GridSink& grid) { persons.addToGrid(grid, nullptr); },
-                                   parent);
+    window.chooseCustomer = [&client](QWidget* parent, std::shared_ptr<qevClsPersonList> persons,
+                                      int action) {
+        // The results window's OK hands the pick to the bill of sale.
+        RecordPickerServices services(client);
+        qevFrmQueryResults results(services, parent);
+        results.setPersonList(std::move(persons));
+        results.setAction(action);
         results.pickfirstInGrid();
         results.exec();
-        return results.chosen() > 0 ? persons.item(results.chosen())
-                                    : std::shared_ptr<qevClsPerson>();
+        return std::shared_ptr<qevClsPerson>();
     };
     return window;
 }
@@ -118,17 +124,81 @@ void showBillOfSale(qevFrmMainForm& form, const CashSaleFeatures::Services& serv
     window.exec();
 }
 
-// The unsold car the user picks, once its warnings are accepted, with its
-// prepared sale; none when the user stops on the way.
-std::shared_ptr<qevClsDeal> chosenSale(qevFrmMainForm& form, const QString& purpose,
-                                       VehicleDeposits& deposits)
+// Takes what the find-vehicle window's results hand on under one action
+// code while the pick runs: a deal, or a cash sale's car.
+class CashSalePick : public DealReceiver, public BillOfSaleReceiver {
+public:
+    void receiveDeal(qint32, std::shared_ptr<qevClsDeal> chosen) override { deal = chosen; }
+    void receiveSaleCar(std::shared_ptr<qevClsCar>, qint32 stockNumber) override
+    {
+        stock = stockNumber;
+    }
+    std::shared_ptr<qevClsDeal> deal;
+    qint32 stock = -1;
+};
+
+// Runs the find-vehicle window under the action code for the purpose.
+void runFinder(qevFrmMainForm& form, qint32 action, const QString& purpose,
+               const std::function<void(qevFrmQueriesFindVehicle&)>& limit)
 {
-    const qint64 stock = InventoryCarChooser::choose(
-        &form, QStringLiteral("Find Using Vehicle Description - ") + purpose);
-    if (stock == -1 || stock == 0 ||
-        !acceptsWarnings(form.client(), qint32(stock), form.numUserID()))
+    const std::unique_ptr<DealSearchPort> search = DealSearchPort::overFacade(form.client());
+    RecordPickerServices services(form.client());
+    qevFrmQueriesFindVehicle finder(*search, services, &form);
+    finder.setAction(action);
+    finder.numUser = form.numUserID();
+    finder.hidePrices = form.hidePrices();
+    if (limit)
+        limit(finder);
+    finder.setWindowTitle(finder.windowTitle() + QStringLiteral(" - ") + purpose);
+    finder.exec();
+}
+
+// The deal picked for the results action; none when nothing was chosen.
+std::shared_ptr<qevClsDeal> pickDeal(qevFrmMainForm& form, qint32 findAction, qint32 resultsAction,
+                                     const QString& purpose,
+                                     const std::function<void(qevFrmQueriesFindVehicle&)>& limit)
+{
+    CashSalePick pick;
+    RecordPickerTargets& targets = RecordPickerTargets::program();
+    DealReceiver* before = targets.deals.value(resultsAction);
+    targets.deals.insert(resultsAction, &pick);
+    runFinder(form, findAction, purpose, limit);
+    if (before)
+        targets.deals.insert(resultsAction, before);
+    else
+        targets.deals.remove(resultsAction);
+    if (pick.deal && pick.deal->stocknum() == -1)
         return nullptr;
-    return preparedSale(qint32(stock), deposits);
+    return pick.deal;
+}
+
+// The unsold car the user picks for a cash sale or a drive-out (the
+// one-hit search and the results' OK both hand it to the bill of sale),
+// once its warnings are accepted, with its prepared sale; none when the user
+// stops on the way.
+std::shared_ptr<qevClsDeal> chosenSale(qevFrmMainForm& form, qint32 findAction,
+                                       const QString& purpose, VehicleDeposits& deposits)
+{
+    CashSalePick pick;
+    RecordPickerTargets& targets = RecordPickerTargets::program();
+    BillOfSaleReceiver* before = targets.billOfSale;
+    targets.billOfSale = &pick;
+    // A drive-out's results hand a deal on, as the payoff's do.
+    DealReceiver* dealBefore = targets.deals.value(CashSaleFeatures::driveOutResults);
+    targets.deals.insert(CashSaleFeatures::driveOutResults, &pick);
+    runFinder(form, findAction, purpose, [&form](qevFrmQueriesFindVehicle& finder) {
+        finder.allowUnSoldVehiclesOnly();
+        finder.allowCurrLocationOnly(form.currentLocation());
+    });
+    targets.billOfSale = before;
+    if (dealBefore)
+        targets.deals.insert(CashSaleFeatures::driveOutResults, dealBefore);
+    else
+        targets.deals.remove(CashSaleFeatures::driveOutResults);
+    const qint32 stock = pick.deal ? pick.deal->stocknum() : pick.stock;
+    if (stock == -1 || stock == 0 || !acceptsWarnings(form.client(), stock, form.numUserID()))
+        return nullptr;
+    return preparedSale(stock, deposits);
 }
 
 } // namespace CashSaleFeaturesParts
@@ -138,7 +208,7 @@ MainFormFeatures::Opener CashSaleFeatures::cashDeal(Services services)
     return [services](qevFrmMainForm& form, qevClsErrorMsgs&) {
         using namespace CashSaleFeaturesParts;
         VehicleDeposits deposits;
-        if (auto deal = chosenSale(form, QStringLiteral("Cash Deal"), deposits))
+        if (auto deal = chosenSale(form, cashDealFind, QStringLiteral("Cash Deal"), deposits))
             showBillOfSale(form, services, deal, deposits, false);
         return MainFormFeatures::After::ClearBusy;
     };
@@ -149,7 +219,7 @@ MainFormFeatures::Opener CashSaleFeatures::driveOut(Services services)
     return [services](qevFrmMainForm& form, qevClsErrorMsgs&) {
         using namespace CashSaleFeaturesParts;
         VehicleDeposits deposits;
-        auto deal = chosenSale(form, QStringLiteral("Drive Out"), deposits);
+        auto deal = chosenSale(form, driveOutFind, QStringLiteral("Drive Out"), deposits);
         if (!deal)
             return MainFormFeatures::After::ClearBusy;
         const CashSaleRates rates = CashSaleRates::load();
@@ -168,8 +238,12 @@ MainFormFeatures::Opener CashSaleFeatures::driveOut(Services services)
 MainFormFeatures::Opener CashSaleFeatures::calculatePayoff()
 {
     return [](qevFrmMainForm& form, qevClsErrorMsgs&) {
-        auto deal = chooseDealByStock(
-            &form, QStringLiteral("Find Using Vehicle Description - Calculate Payoff"), true);
+        using namespace CashSaleFeaturesParts;
+        auto deal = pickDeal(form, payoffFind, payoffResults, QStringLiteral("Calculate Payoff"),
+                             [](qevFrmQueriesFindVehicle& finder) {
+                                 finder.allowSoldVehiclesOnly();
+                                 finder.options.optIngnore0 = true;
+                             });
         if (!deal)
             return MainFormFeatures::After::ClearBusy;
         FacadePayoffSource source(form.client());
@@ -186,9 +260,18 @@ MainFormFeatures::Opener CashSaleFeatures::changeStatus(const QString& presetSta
     return [presetStatus, returnToCust](qevFrmMainForm& form, qevClsErrorMsgs&) {
         qevFrmChangeStatus window(
             form.numUserID(),
-            [](QWidget* parent, bool unsold) {
-                return chooseDealByStock(parent, QStringLiteral("Find Using Vehicle Description"),
-                                         !unsold);
+            [&form](QWidget*, bool unsold) {
+                using namespace CashSaleFeaturesParts;
+                return pickDeal(form, statusFind, statusResults, QStringLiteral("Change Status"),
+                                [unsold](qevFrmQueriesFindVehicle& finder) {
+                                    finder.options.optIngnore0 = true;
+                                    finder.options.optGiveBackToCust = unsold;
+                                    finder.showCombo = true;
+                                    if (unsold)
+                                        finder.allowUnSoldVehiclesOnly(true);
+                                    else
+                                        finder.allowSoldVehiclesOnly();
+                                });
             },
             qevFrmChangeStatus::facadeChanger(form.client()), &form);
         if (returnToCust)
@@ -201,31 +284,4 @@ MainFormFeatures::Opener CashSaleFeatures::changeStatus(const QString& presetSta
         window.exec();
         return MainFormFeatures::After::ClearBusy;
     };
-}
-
-std::shared_ptr<qevClsDeal> CashSaleFeatures::chooseDealByStock(QWidget* parent,
-                                                                const QString& caption, bool sold)
-{
-    bool ok = false;
-    const int stock =
-        QInputDialog::getInt(parent, caption, QStringLiteral("Stock Number"), 1, 1, 999999, 1, &ok);
-    if (!ok)
-        return nullptr;
-    auto deal = std::make_shared<qevClsDeal>();
-    qevClsErrorMsgs errors;
-    try {
-        deal->fromStock(stock, errors, true);
-    } catch (const DbException& failure) {
-        errors.Add(failure.description());
-    }
-    const bool found = deal->stocknum() != -1 && (deal->DealTypeID() != 0) == sold;
-    if (!errors.isEmpty() || !found) {
-        MessageBox::error(errors.isEmpty()
-                              ? QStringLiteral("There is no %1 deal with stock number %2.")
-                                    .arg(sold ? QStringLiteral("sold") : QStringLiteral("unsold"))
-                                    .arg(stock)
-                              : errors.Display());
-        return nullptr;
-    }
-    return deal;
 }

@@ -28,8 +28,13 @@ public:
     // customer.
     static MainFormFeatures::Opener changeStatus(const QString& presetStatus, bool returnToCust);
 
-    // Until the record pickers can find a sold deal, a deal is named by its
-    // stock number; none when the user cancels or names no such deal.
-    static std::shared_ptr<qevClsDeal> chooseDealByStock(QWidget* parent, const QString& caption,
-                                                         bool sold);
+    // The find-vehicle action codes of the buttons and the results action
+    // codes under which the chosen deal comes back.
+    static constexpr qint32 cashDealFind = 19;
+    static constexpr qint32 driveOutFind = 23;
+    static constexpr qint32 driveOutResults = 12;
+    static constexpr qint32 payoffFind = 9;
+    static constexpr qint32 payoffResults = 27;
+    static constexpr qint32 statusFind = 18;
+    static constexpr qint32 statusResults = 26;
 };

@@ -11,6 +11,7 @@
 #include "deal/qevClsMiscTable.h"
 #include "deal/qevClsTradeInList.h"
 #include "deal/ui/qevFrmBOSSaleInfoCustomerTab.h"
+#include "inventory/RecordPickerTargets.h"
 #include "inventory/VehicleDeposits.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsColor.h"
@@ -59,9 +60,38 @@ qevFrmBOSSaleInfo::qevFrmBOSSaleInfo(qevClsVoreClient& client, qint32 user, Serv
     if (fuvModVersion::isSpanish())
         SetSpanish();
     connect(m_deal.get(), &qevClsDeal::NumberChange, this, &qevFrmBOSSaleInfo::deal_NumberChange);
+    // While it is open the window takes what the record pickers hand to the
+    // bill of sale.
+    RecordPickerTargets& targets = RecordPickerTargets::program();
+    targets.persons.insert(customerAction1, this);
+    targets.persons.insert(customerAction2, this);
+    targets.billOfSale = this;
 }
 
-qevFrmBOSSaleInfo::~qevFrmBOSSaleInfo() = default;
+qevFrmBOSSaleInfo::~qevFrmBOSSaleInfo()
+{
+    RecordPickerTargets& targets = RecordPickerTargets::program();
+    for (const qint32 action : {customerAction1, customerAction2})
+        if (targets.persons.value(action) == this)
+            targets.persons.remove(action);
+    if (targets.billOfSale == this)
+        targets.billOfSale = nullptr;
+}
+
+void qevFrmBOSSaleInfo::receivePerson(qint32 passTo, std::shared_ptr<qevClsPerson> person)
+{
+    if (passTo == customerAction1)
+        m_cust1 = std::move(person);
+    else if (passTo == customerAction2)
+        m_cust2 = std::move(person);
+}
+
+void qevFrmBOSSaleInfo::receiveSaleCar(std::shared_ptr<qevClsCar> car, qint32 stockNumber)
+{
+    if (car)
+        m_deal->setCar(std::move(car));
+    m_deal->setStocknum(stockNumber);
+}
 
 void qevFrmBOSSaleInfo::build()
 {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "deal/CashSaleRates.h"
+#include "inventory/PickerReceivers.h"
 #include "parties/CompanyReceiver.h"
+#include "parties/PersonReceiver.h"
 
 #include <QDialog>
 #include <array>
@@ -23,6 +25,7 @@ class CashSalePrintouts;
 class SalePaymentTaker;
 class VehicleDeposits;
 class fuvCtlNumberBox;
+class qevClsCar;
 class qevClsCompany;
 class qevClsDeal;
 class qevClsErrorMsgs;
@@ -36,13 +39,18 @@ class qevClsVoreClient;
 // totals shown. Commit stores the sale through the facade and prints its
 // papers; Cancel can keep the unfinished sale as a file. A stored sale is
 // shown read-only and can be removed so that the car can be sold anew.
-class qevFrmBOSSaleInfo : public QDialog, public CompanyReceiver {
+class qevFrmBOSSaleInfo : public QDialog,
+                          public CompanyReceiver,
+                          public PersonReceiver,
+                          public BillOfSaleReceiver {
     Q_OBJECT
 public:
-    // Picks one of several persons a name search found (results action 50
-    // for the first customer, 51 for the second); none when nothing chosen.
+    // Lets the user pick one of several persons a name search found
+    // (results action 50 for the first customer, 51 for the second). The
+    // pick comes back either as the result or through receivePerson; none
+    // when nothing was chosen.
     using CustomerChooser = std::function<std::shared_ptr<qevClsPerson>(
-        QWidget* parent, const qevClsPersonList& persons, int action)>;
+        QWidget* parent, std::shared_ptr<qevClsPersonList> persons, int action)>;
     // Starts the companion program; false with the reason when it failed.
     using CompanionStarter = std::function<bool(qint32 stockNumber, QString* reason)>;
 
@@ -95,6 +103,10 @@ public:
 
     void receiveCompany(CompanyChooserMode::Mode mode,
                         std::shared_ptr<qevClsCompany> company) override;
+    // The record pickers: a customer picked for tab 0 (action 50) or tab 1
+    // (51), and the car of a cash sale.
+    void receivePerson(qint32 passTo, std::shared_ptr<qevClsPerson> person) override;
+    void receiveSaleCar(std::shared_ptr<qevClsCar> car, qint32 stockNumber) override;
     void done(int result) override;
 
 protected:

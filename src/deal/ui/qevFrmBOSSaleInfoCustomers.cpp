@@ -264,17 +264,17 @@ void qevFrmBOSSaleInfo::searchCustomer(int tab)
         return;
     CustomerTab& t = *m_tabs[tab];
     customer(tab).reset();
-    qevClsPersonList persons;
-    persons.setLastName(t.txtBuyerLastName->text());
-    persons.setFirstName(t.txtBuyerFirstName->text());
-    persons.setCompanyName(t.txtCustomerCompanyName->text());
+    auto persons = std::make_shared<qevClsPersonList>();
+    persons->setLastName(t.txtBuyerLastName->text());
+    persons->setFirstName(t.txtBuyerFirstName->text());
+    persons->setCompanyName(t.txtCustomerCompanyName->text());
     try {
-        persons.fillPersonList();
+        persons->fillPersonList();
     } catch (const DbException& failure) {
         MessageBox::error(failure.description());
         return;
     }
-    if (persons.Count() == 0) {
+    if (persons->Count() == 0) {
         MessageBox::show(CashSaleEntry::noCustomerFoundMessage(t.txtCustomerCompanyName->text(),
                                                                t.txtBuyerFirstName->text(),
                                                                t.txtBuyerLastName->text()),
@@ -282,11 +282,14 @@ void qevFrmBOSSaleInfo::searchCustomer(int tab)
         clearCustomer(tab, true, true);
         return;
     }
-    if (persons.Count() == 1) {
-        customer(tab) = persons.item(1);
+    if (persons->Count() == 1) {
+        customer(tab) = persons->item(1);
     } else if (m_services.chooseCustomer) {
-        customer(tab) =
-            m_services.chooseCustomer(this, persons, tab == 0 ? customerAction1 : customerAction2);
+        // The results window hands its pick to receivePerson; a chooser may
+        // also answer with it.
+        if (auto chosen = m_services.chooseCustomer(this, persons,
+                                                    tab == 0 ? customerAction1 : customerAction2))
+            customer(tab) = std::move(chosen);
     }
     // Filled under the loading guard: "Second Buyer Present" stays as it was.
     m_loadingCustomer = true;

@@ -2,6 +2,10 @@
 
 #include "accounting/RegisterTransactionList.h"
 #include "app/ui/qevFrmMainForm.h"
+#include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsMiscRecord.h"
+#include "deal/qevClsMiscRecords.h"
+#include "deal/ui/qevFrmSchedule.h"
 #include "parties/ui/PartyResultsDialog.h"
 #include "payments/ui/qevFrmAddMiscPayment.h"
 #include "payments/ui/qevFrmRefund.h"
@@ -86,11 +90,18 @@ qint32 PaymentDeskWindows::findDeal(QWidget* parent, qint32 user)
 bool PaymentDeskWindows::scheduleMiscCharge(QWidget* parent, qint32 user, qint32 stockNumber,
                                             qint32 chargeNumber)
 {
-    Q_UNUSED(parent)
-    Q_UNUSED(user)
-    Q_UNUSED(stockNumber)
-    Q_UNUSED(chargeNumber)
-    PaymentDeskWindowsParts::notAvailable(QStringLiteral("Scheduling a misc charge"));
+    qevClsErrorMsgs errors;
+    const qevClsMiscRecords rows = m_client.getMiscAccount(stockNumber, errors);
+    for (const qevClsMiscRecords::Item& row : rows.NewEnum()) {
+        if (row->Number != chargeNumber)
+            continue;
+        qevFrmSchedule schedule(
+            qevFrmSchedule::facadeScheduler(m_client, user, stockNumber, row->id, chargeNumber),
+            {row->DateDue, row->description, row->amount}, parent);
+        return schedule.exec() == QDialog::Accepted;
+    }
+    MessageBox::error(errors.isEmpty() ? QStringLiteral("The misc charge was not found.")
+                                       : errors.Display());
     return false;
 }
 

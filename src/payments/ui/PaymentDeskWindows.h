@@ -21,7 +21,7 @@ public:
     bool canFindVehicles() const override { return false; }
     qint32 findNoteDeal(QWidget* parent, qint32 user) override;
     qint32 findDeal(QWidget* parent, qint32 user) override;
-    bool canScheduleMiscCharges() const override { return false; }
+    bool canScheduleMiscCharges() const override { return true; }
     bool scheduleMiscCharge(QWidget* parent, qint32 user, qint32 stockNumber,
                             qint32 chargeNumber) override;
     void recordRefund(QWidget* parent, qint32 user) override;
