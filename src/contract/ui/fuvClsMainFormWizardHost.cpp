@@ -161,12 +161,13 @@ bool fuvClsMainFormWizardHost::reopenCashSale(qevFrmMainForm& form, const QStrin
         return fuvClsCompanionProgram(fuvClsCompanionProgram::configuredPath())
             .start(stockNumber, reason);
     };
-    services.chooseCustomer = [](QWidget* parent, const qevClsPersonList& persons, int) {
-        PartyResultsDialog results([&persons](GridSink& grid) { persons.addToGrid(grid, nullptr); },
+    services.chooseCustomer = [](QWidget* parent, std::shared_ptr<qevClsPersonList> persons,
+                                 int) {
+        PartyResultsDialog results([&persons](GridSink& grid) { persons->addToGrid(grid, nullptr); },
                                    parent);
         results.pickfirstInGrid();
         results.exec();
-        return results.chosen() > 0 ? persons.item(results.chosen())
+        return results.chosen() > 0 ? persons->item(results.chosen())
                                     : std::shared_ptr<qevClsPerson>();
     };
     qevFrmBOSSaleInfo window(form.client(), form.numUserID(), services, &form);
