@@ -1,127 +1,15 @@
 // Saving 1,000 note sales (buyer, note and schedule, status, sale columns,
 // down payment) and loading each back through the saved query, on SQLite.
-#include "common/qevClsErrorMsgs.h"
-#include "db/SchemaBuilder.h"
-#include "deal/qevClsAccountTable.h"
-#include "deal/qevClsBuyer.h"
-#include "deal/qevClsDeal.h"
-#include "inventory/qevClsCar.h"
-#include "parties/qevClsAddress.h"
-#include "parties/qevClsPerson.h"
-#include "parties/qevClsPhoneNumbers.h"
-#include "payments/qevClsPaymentGroup.h"
-#include "payments/qevClsPaymentGroupList.h"
-#include "platform/Database.h"
-#include "platform/DbConnection.h"
+#include "BenchDeals.h"
 
-#include <QFile>
-#include <QSqlDatabase>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <stdexcept>
 
 namespace deal_bench {
 
+using BenchDeals::BenchDatabase;
+using BenchDeals::sellNote;
+
 constexpr int dealCount = 1000;
-
-class BenchDatabase {
-public:
-    BenchDatabase()
-    {
-        DatabaseConfig config;
-        config.engine = SqlEngine::Sqlite;
-        config.sqliteFile = m_dir.filePath(QStringLiteral("serverdb.db"));
-        QFile file(config.sqliteFile);
-        file.open(QIODevice::WriteOnly);
-        file.close();
-        Database::configure(config);
-        auto connection = Database::connect();
-        connection->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
-        QSqlDatabase db = connection->database();
-        SchemaBuilder::create(db, SqlEngine::Sqlite);
-        // A sale books its accounting, so every posting role needs an account.
-        for (qint32 role = 1; role <= 26; ++role)
-            connection->execute(
-                QStringLiteral("INSERT INTO tblAccounts (ID, Name, bucketid) VALUES (?, ?, ?)"),
-                {100 + role, QStringLiteral("Role %1").arg(role), role});
-        qevClsErrorMsgs errors;
-        qevClsCar reference;
-        reference.setMake(QStringLiteral("Gamma"));
-        reference.setModel(QStringLiteral("Wagon"));
-        reference.setBody(QStringLiteral("Coupe"));
-        if (!reference.addMaketodb(errors) || !reference.addModeltodb(errors))
-            throw std::runtime_error("make or model not stored");
-        reference.setMakemodelid(-1);
-        if (!reference.addMakeModelCombo(errors) || !reference.addbodytoDB(errors))
-            throw std::runtime_error("body not stored");
-        makeId = reference.makeid();
-        modelId = reference.modelid();
-        bodyId = reference.bodyid();
-    }
-
-    qint32 stockCar(int n) const
-    {
-        qevClsCar car;
-        car.setVin(QStringLiteral("BENCH%1").arg(n, 12, 10, QLatin1Char('0')));
-        car.setYear(2004);
-        car.setMake(QStringLiteral("Gamma"));
-        car.setMakeid(makeId);
-        car.setModel(QStringLiteral("Wagon"));
-        car.setModelid(modelId);
-        car.setBody(QStringLiteral("Coupe"));
-        car.setBodyid(bodyId);
-        car.setLocation(QStringLiteral("01"));
-        car.setMileage(90000);
-        car.setBuyDate(QDate(2024, 6, 3));
-        car.setBuyAmount(4000);
-        car.setDealerSourceId(2);
-        qevClsErrorMsgs errors;
-        if (!car.addToDB(errors, false, QString()))
-            throw std::runtime_error(errors.Display().toStdString());
-        return qint32(car.stocknum());
-    }
-
-private:
-    QTemporaryDir m_dir;
-    qint64 makeId = -1, modelId = -1, bodyId = -1;
-};
-
-void sellNote(qint32 stock, int n)
-{
-    qevClsDeal deal;
-    qevClsErrorMsgs errors;
-    deal.fromStock(stock, errors, false);
-    deal.setDealType(QStringLiteral("Note"));
-    deal.setDealTypeID(3);
-    auto buyer = std::make_shared<qevClsPerson>();
-    buyer->setFirstName(QStringLiteral("Dana"));
-    buyer->setLastName(QStringLiteral("Rivera%1").arg(n));
-    buyer->setSSN(QStringLiteral("123-45-%1").arg(n % 10000, 4, 10, QLatin1Char('0')));
-    buyer->address()->setStreet(QStringLiteral("12 Elm St"));
-    buyer->address()->setCity(QStringLiteral("Austin"));
-    buyer->address()->setState(QStringLiteral("TX"));
-    buyer->address()->setZip(QStringLiteral("78701"));
-    buyer->HomePhone()->setNumber(QStringLiteral("(512) 555-0101"));
-    deal.buyer().setBuyer1(buyer);
-    deal.setSalespersonID(1);
-    deal.setSellDate(QDate(2025, 1, 2));
-    deal.setPrice(10000);
-    qevClsAccountTable& note = deal.acctTable();
-    note.setAmountFinanced(5000);
-    note.setPayment(290);
-    note.setPaymentPT(300);
-    note.setApr(0.2);
-    note.setAprPT(0.2);
-    note.setNumberOfPayments(24);
-    note.setPaymentsPerYear(12);
-    note.setFirstPaymentDate(QDate(2025, 2, 2));
-    deal.dealPayment().payType = qevClsPaymentGroup::DownType;
-    deal.dealPayment().paymentList.append({-1, 1, 500, 0, 0, 0, {}});
-    QList<qint32> reopened;
-    qevClsPaymentGroupList closing;
-    if (deal.addToDB(reopened, errors, closing, false, QString(), -1) != 1)
-        throw std::runtime_error(errors.Display().toStdString());
-}
 
 void SaveAndReloadNoteDeals(benchmark::State& state)
 {

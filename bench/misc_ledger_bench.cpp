@@ -10,6 +10,12 @@
 #include "db/SchemaBuilder.h"
 #include "deal/qevClsMiscRecords.h"
 #include "deal/qevClsMiscTable.h"
+#include "payments/qevClsAccountPayment.h"
+#include "payments/qevClsAccountPaymentList.h"
+#include "payments/qevClsPayment.h"
+#include "payments/qevClsPaymentLine.h"
+#include "payments/qevClsPaymentLineList.h"
+#include "payments/qevClsPaymentList.h"
 #include "platform/Database.h"
 #include "platform/DbConnection.h"
 #include "platform/TransactionScope.h"
@@ -112,8 +118,8 @@ void BM_PayThirtyRowsAndTakeThePaymentBack(benchmark::State& state)
         state.ResumeTiming();
         double contract = 0;
         double code0 = 0;
-        MiscPaymentSeam payments;
-        QList<MiscPaymentItem> paid;
+        qevClsPaymentList payments;
+        qevClsAccountPaymentList paid;
         qevClsErrorMsgs errors;
         if (!table.makePayment(300, QDate(2024, 5, 1), contract, code0, payments, paid, nullptr, 1,
                                errors) ||

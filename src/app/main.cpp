@@ -8,17 +8,25 @@
 #include "app/ui/qevFrmMainForm.h"
 #include "contract/ui/fuvClsMainFormWizardHost.h"
 #include "db/fuvModVersion.h"
+#include "inventory/RecordPickerTargets.h"
+#include "deal/ui/CashSaleFeatures.h"
 #include "inventory/ui/frmTransferVehicle.h"
 #include "inventory/ui/qevFrmAddVehicleToInventory.h"
+#include "parties/ui/EditWindowOpener.h"
 #include "inventory/ui/qevFrmQueries.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
+#include "payments/ui/PaymentDeskWindows.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/SettingsFile.h"
 #include "platform/ui/WidgetMessageBoxPort.h"
 #include "printing/fuvModFonts.h"
 #include "printing/ui/PrinterNoticePort.h"
+#include "printing/ui/fuvClsDirectPrintWindowsPort.h"
+#include "printing/ui/fuvClsPreviewWindowPort.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
+#include "repairs/ui/qevFrmInsideLaborTrackingSheet.h"
+#include "repairs/ui/qevFrmRepair.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QApplication>
@@ -36,6 +44,10 @@ int main(int argc, char** argv)
     fuvClsProgramPrinter::install();
     PrinterNoticePort notices;
     NoticePrinter::setPort(&notices);
+    fuvClsPreviewWindowPort previews;
+    fuvClsPreviewPort::install(&previews);
+    fuvClsDirectPrintWindowsPort directPrinting;
+    fuvClsDirectPrintPort::install(&directPrinting);
 
     fuvModFonts::installSubstitutes();
     fuvModVersion::readSpanishSwitch();
@@ -83,9 +95,13 @@ int main(int argc, char** argv)
     // The journal lines' party windows act for whoever is logged in when
     // they open; the main window that knows it comes later.
     const StartUpSequence* running = nullptr;
-    PartyWindowsJournalChooser journalParties(client, [&running] {
+    const auto currentUser = [&running] {
         return running && running->mainForm() ? running->mainForm()->numUserID() : -1;
-    });
+    };
+    PartyWindowsJournalChooser journalParties(client, currentUser);
+    // The results of a vehicle search open the edit window for the deal chosen.
+    EditWindowOpener editWindow(client, currentUser);
+    RecordPickerTargets::program().editWindow = &editWindow;
     // The feature windows are registered here as they become part of the
     // program; until then their buttons say they are not available yet.
     MainFormFeatures features;
@@ -95,9 +111,26 @@ int main(int argc, char** argv)
                  &fuvClsMainFormWizardHost::openUnsubmitted);
     features.add(QStringLiteral("cmdAddCarToInventory"), qevFrmAddVehicleToInventory::opener());
     features.add(QStringLiteral("cmdTransferVehicleLocation"), frmTransferVehicle::opener());
+    features.add(QStringLiteral("cmdTrackLabor"), qevFrmInsideLaborTrackingSheet::opener());
+    features.add(QStringLiteral("cmdAddRepair"), qevFrmRepair::opener());
     features.add(QStringLiteral("cmdQueries"), qevFrmQueries::opener());
     features.add(QStringLiteral("cmdRemoveCar"),
                  qevFrmQueriesFindVehicle::opener(25, QStringLiteral("Remove Car")));
+    // Cash sales and account windows; the sale's payment and papers come
+    // with the payment desk and the printouts.
+    const CashSaleFeatures::Services saleServices;
+    features.add(QStringLiteral("cmdCashDeal"), CashSaleFeatures::cashDeal(saleServices));
+    features.add(QStringLiteral("cmdDriveOut"), CashSaleFeatures::driveOut(saleServices));
+    features.add(QStringLiteral("cmdCalculatePayoff"), CashSaleFeatures::calculatePayoff());
+    features.add(QStringLiteral("cmdStatusChange"), CashSaleFeatures::changeStatus({}, false));
+    features.add(QStringLiteral("cmdPutACarUpForRepo"),
+                 CashSaleFeatures::changeStatus(QStringLiteral("Inactive Account"), false));
+    features.add(QStringLiteral("cmdRepoCar"),
+                 CashSaleFeatures::changeStatus(QStringLiteral("Repossessed"), false));
+    features.add(QStringLiteral("cmdReturnCar"),
+                 CashSaleFeatures::changeStatus(QStringLiteral("Active Account"), true));
+    features.add(QStringLiteral("cmdMakePayment"), PaymentDeskWindows::receivePaymentOpener());
+    features.add(QStringLiteral("cmdAddMiscCharge"), PaymentDeskWindows::miscChargesOpener());
     StartUpSequence startUp(
         client, features, {QDir::currentPath(), QApplication::applicationDirPath(), folder.path()});
     running = &startUp;

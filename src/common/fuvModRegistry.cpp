@@ -45,11 +45,11 @@ QString contractSettingsKey()
     return QStringLiteral(".esf");
 }
 
-void writeValue(RootKey root, const QString& keyPath, const QString& valueName, const QString& data)
+bool writeValue(RootKey root, const QString& keyPath, const QString& valueName, const QString& data)
 {
-    RegistryStore::current().writeBinary(rootName(root), cutAtNul(keyPath),
-                                         Windows1252::fromUnicode(cutAtNul(valueName)),
-                                         Windows1252::fromUnicode(data));
+    return RegistryStore::current().writeBinary(rootName(root), cutAtNul(keyPath),
+                                                Windows1252::fromUnicode(cutAtNul(valueName)),
+                                                Windows1252::fromUnicode(data));
 }
 
 QString readValue(RootKey root, const QString& keyPath, const QString& valueName)

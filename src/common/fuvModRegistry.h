@@ -19,8 +19,8 @@ QString programPreferencesKey(); // ".prfs"
 QString contractSettingsKey();   // ".esf"
 
 // Creates the key when needed and writes the data text's ANSI bytes as a
-// binary value; failures are not reported.
-void writeValue(RootKey root, const QString& keyPath, const QString& valueName,
+// binary value; false when the store could not be written.
+bool writeValue(RootKey root, const QString& keyPath, const QString& valueName,
                 const QString& data);
 // The value's bytes as text, one character per byte. Raises RaisedError 1001
 // "Registry Key not found." or 1002 "Registry entry not found." (an empty

@@ -57,7 +57,8 @@ public:
     // False when the header differs, a line is missing or a value does not
     // read; settings read before the failure keep their new values.
     bool readSettingsText(const QString& text, bool keepGlobal, bool forceLocal);
-    void SaveReg(fuvModRegistry::RootKey root, const QString& key, const QString& name,
+    // False when this workstation's settings could not be written.
+    bool SaveReg(fuvModRegistry::RootKey root, const QString& key, const QString& name,
                  bool packed) const;
     bool LoadReg(fuvModRegistry::RootKey root, const QString& key, const QString& name, bool packed,
                  bool keepGlobal = false, bool forceLocal = false);

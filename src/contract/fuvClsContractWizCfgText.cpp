@@ -129,15 +129,14 @@ bool fuvClsContractWizCfg::readSettingsText(const QString& source, bool keepGlob
     return true;
 }
 
-void fuvClsContractWizCfg::SaveReg(fuvModRegistry::RootKey root, const QString& key,
+bool fuvClsContractWizCfg::SaveReg(fuvModRegistry::RootKey root, const QString& key,
                                    const QString& name, bool packed) const
 {
     const QString text = settingsText();
     if (packed)
-        fuvModRegistry::writeValue(root, key, fuvModHuffman::encode(name),
-                                   fuvModHuffman::encode(text));
-    else
-        fuvModRegistry::writeValue(root, key, name, text);
+        return fuvModRegistry::writeValue(root, key, fuvModHuffman::encode(name),
+                                          fuvModHuffman::encode(text));
+    return fuvModRegistry::writeValue(root, key, name, text);
 }
 
 bool fuvClsContractWizCfg::LoadReg(fuvModRegistry::RootKey root, const QString& key,

@@ -303,8 +303,12 @@ void fuvClsContractWizDb::savePrinterSettings()
     cfg.setContractPrinterType(page.contractPrinterType());
     cfg.setContractPrinterXOffset(page.contractPrinterXOffset());
     cfg.setContractPrinterYOffset(page.contractPrinterYOffset());
-    cfg.SaveReg(fuvModRegistry::RootKey::ClassesRoot, fuvModRegistry::contractSettingsKey(),
-                fuvClsContractWizCfg::registryValueName(), true);
+    if (!cfg.SaveReg(fuvModRegistry::RootKey::ClassesRoot, fuvModRegistry::contractSettingsKey(),
+                     fuvClsContractWizCfg::registryValueName(), true))
+        MessageBox::show(QStringLiteral("This workstation's contract printer settings could not "
+                                        "be saved. The next contract starts with the printer "
+                                        "settings used before."),
+                         QStringLiteral("Contract Settings Not Saved"));
 }
 
 void fuvClsContractWizDb::onCancelled()
@@ -404,4 +408,10 @@ bool fuvClsContractWizDb::ExportContractFile(QString& path) const
 void fuvClsContractWizDb::DeleteContractFile(const QString& path)
 {
     QFile::remove(path);
+}
+
+void fuvClsContractWizDb::PrintSample()
+{
+    if (m_printContract && m_contract)
+        m_printContract->printContractFront(*m_contract, true);
 }

@@ -59,6 +59,9 @@ public:
     void setImportedContractPath(const QString& path) { m_importedContractPath = path; }
     bool ReadOnly() const { return m_readOnly; }
     void setReadOnly(bool readOnly);
+    // A sample of the contract's front on the contract printer, with the
+    // print page's printer type and margins.
+    void PrintSample();
     // The page shown (0 before Show and after closing).
     qint16 pageShown() const;
     const fuvClsWizard& wizard() const { return *m_wizard; }

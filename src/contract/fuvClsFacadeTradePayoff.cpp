@@ -6,5 +6,5 @@
 double fuvClsFacadeTradePayoff::tradePayoff(const QString& vin, const QDate& payoffDate)
 {
     qevClsErrorMsgs errors;
-    return m_client.getTradePayoff(vin, payoffDate, 0, errors);
+    return m_client.getTradePayoff(vin, payoffDate, m_user, errors);
 }

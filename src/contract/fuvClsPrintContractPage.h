@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class fuvClsContract;
+
 // The print page's printer settings, read and written by the controller.
 // Offsets are in inches (-2 to 2).
 class fuvClsPrintContractPage : public fuvClsContractWizPage {
@@ -19,4 +21,7 @@ public:
     virtual void setContractPrinterYOffset(double inches) = 0;
     virtual void setShowPrintSettings(bool show) = 0;
     virtual void setContractCopies(qint32 copies) = 0;
+    // The contract's front on the contract printer with the page's printer
+    // type and margins (the summary's Print Sample).
+    virtual void printContractFront(const fuvClsContract& contract, bool sample) = 0;
 };

@@ -27,3 +27,27 @@ qint64 NextId::of(DbConnection& connection, const QString& table, const QString&
         connection.scalar(QStringLiteral("SELECT MAX(%1) FROM %2").arg(column, table));
     return DbValue::isNull(highest) ? firstValue : DbValue::toLong(highest) + 1;
 }
+
+qint64 NextId::insertNext(DbConnection& connection, const QString& table, const QString& column,
+                          const QStringList& columns, const QVariantList& values, qint64 firstValue)
+{
+    requirePlainName(table);
+    requirePlainName(column);
+    for (const QString& name : columns)
+        requirePlainName(name);
+    if (columns.size() != values.size())
+        throw DbException(DbException::OtherEngineFailure,
+                          QStringLiteral("Each column needs one value."));
+    QString names = column;
+    QString marks = QStringLiteral("COALESCE(MAX(%1) + 1, ?)").arg(column);
+    for (const QString& name : columns) {
+        names += QStringLiteral(", ") + name;
+        marks += QStringLiteral(", ?");
+    }
+    QVariantList bound{firstValue};
+    bound.append(values);
+    return DbValue::toLong(
+        connection.scalar(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 FROM %1 RETURNING %4")
+                              .arg(table, names, marks, column),
+                          bound));
+}

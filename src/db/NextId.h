@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <QVariantList>
 
 class DbConnection;
 
@@ -13,4 +15,11 @@ class NextId {
 public:
     static qint64 of(DbConnection& connection, const QString& table, const QString& column,
                      qint64 firstValue = 1);
+    // Inserts a row numbered as of() would number it, claiming the id in the
+    // same statement (one round trip instead of two); the other columns get
+    // the values. Returns the id. Same rules as of(): inside the scope, and
+    // a duplicate key means another workstation won the race.
+    static qint64 insertNext(DbConnection& connection, const QString& table, const QString& column,
+                             const QStringList& columns, const QVariantList& values,
+                             qint64 firstValue = 1);
 };

@@ -82,15 +82,18 @@ bool clsQevDBLocker::isFree(const QVariant& lockedBy, const QString& computerNam
     return owner == ownerValue(computerName).toString();
 }
 
+QString clsQevDBLocker::freeCondition(EmptyText empty) const
+{
+    const bool emptyIsFree = m_clientInfoOnly || empty == EmptyText::IsFree;
+    return emptyIsFree ? QStringLiteral("Locked_By IS NULL OR TRIM(Locked_By) = '' OR "
+                                        "TRIM(Locked_By) = ?")
+                       : QStringLiteral("Locked_By IS NULL OR TRIM(Locked_By) = ?");
+}
+
 bool clsQevDBLocker::writeLock(Recordset& record, const QVariant& newValue,
                                const QString& computerName, EmptyText empty) const
 {
-    const bool emptyIsFree = m_clientInfoOnly || empty == EmptyText::IsFree;
-    const QString free = emptyIsFree
-                             ? QStringLiteral("Locked_By IS NULL OR TRIM(Locked_By) = '' OR "
-                                              "TRIM(Locked_By) = ?")
-                             : QStringLiteral("Locked_By IS NULL OR TRIM(Locked_By) = ?");
-    return record.updateIf(lockColumn, newValue, free, {ownerValue(computerName)});
+    return record.updateIf(lockColumn, newValue, freeCondition(empty), {ownerValue(computerName)});
 }
 
 bool clsQevDBLocker::isTableLocked(qint32 stockNumber, qevClsErrorMsgs& errors) const
@@ -192,6 +195,31 @@ bool clsQevDBLocker::lockCurrentRecord(Recordset& record, qevClsErrorMsgs& error
         return false;
     }
     return true;
+}
+
+bool clsQevDBLocker::updateLockedRecord(Recordset& record, qevClsErrorMsgs& errors) const
+{
+    const QString name = nameSource();
+    if (name.isEmpty()) {
+        record.cancelUpdate();
+        errors.Add(QStringLiteral("Error retrieving computer name"));
+        return false;
+    }
+    // Marking the row, writing it and clearing the mark, as one statement
+    // that holds only while the row is free for this owner; inside the
+    // operation's transaction the mark would never be seen by anyone.
+    bool written = isFree(record.value(lockColumn), name, EmptyText::IsFree);
+    if (written) {
+        record.setValue(lockColumn, QVariant());
+        written = record.updateWhere(freeCondition(EmptyText::IsFree), {ownerValue(name)});
+    }
+    if (!written) {
+        record.cancelUpdate();
+        errors.Add(m_clientInfoOnly
+                       ? QStringLiteral("This record is in use by ") + record.text(lockColumn)
+                       : QStringLiteral("Record is locked"));
+    }
+    return written;
 }
 
 bool clsQevDBLocker::unLockCurrentRecord(Recordset& record, qevClsErrorMsgs& errors,

@@ -22,6 +22,12 @@ public:
     bool unlockBuyerTable(qint32 stockNumber, qevClsErrorMsgs& errors, bool printNotice) const;
     bool lockCurrentRecord(Recordset& record, qevClsErrorMsgs& errors) const;
     bool unLockCurrentRecord(Recordset& record, qevClsErrorMsgs& errors, bool printNotice) const;
+    // Writes the record's pending edit (begun with edit()) as locking it,
+    // update() and unlocking it would, in one statement: only while the row
+    // is free for this owner, leaving it unmarked. For a row written inside
+    // the operation's own transaction. False (with the message) when the
+    // row is held by another owner; nothing is written then.
+    bool updateLockedRecord(Recordset& record, qevClsErrorMsgs& errors) const;
     bool isRecordLocked(const Recordset& record, qevClsErrorMsgs& errors) const;
     bool isDealLocked(qint32 stockNumber) const;
 
@@ -46,6 +52,8 @@ private:
     // Marks (or clears) the row's lock in one statement that holds only
     // while the row is still free for this owner, so two writers that both
     // saw it free cannot both take it.
+    // The condition under which a row is free for this owner (one value: the owner).
+    QString freeCondition(EmptyText empty) const;
     bool writeLock(Recordset& record, const QVariant& newValue, const QString& computerName,
                    EmptyText empty) const;
 

@@ -6,10 +6,12 @@
 #include "deal/qevClsStatus.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <memory>
 
 class NoteDealFigures;
+struct MiscPaymentItem;
 class QDomElement;
 class qevClsErrorMsgs;
 
@@ -131,6 +133,9 @@ public:
     QString getOldID() const;
     double getRemainingPrincipal() const;
     QDate getlastDueDate(const QDate& compareDate) const;
+    // Appends the open installments as note items of the due list: the first
+    // with what is still owed on it, each later one with the installment.
+    void buildPaymentDueList(QList<MiscPaymentItem>& paymentList) const;
     double getRemainingInterest(const QDate& tDate) const;
     void AddPaymentToAcct(qint16 x, double shortAmount);
     double getBallance() const;

@@ -80,7 +80,13 @@ qevClsAccountTable& qevClsDeal::acctTable() const
 
 qevClsPaymentGroup& qevClsDeal::dealPayment() const
 {
-    return qevClsDealRecord::made(m_dealPayment);
+    qevClsPaymentGroup& payment = qevClsDealRecord::made(m_dealPayment);
+    // The payment taken at the sale is paid on this deal; the deal owns it,
+    // so the group only refers to it.
+    if (!payment.deal.isCreated())
+        payment.deal.set(
+            std::shared_ptr<qevClsDeal>(const_cast<qevClsDeal*>(this), [](qevClsDeal*) {}));
+    return payment;
 }
 
 qevClsInvoice& qevClsDeal::invoice() const

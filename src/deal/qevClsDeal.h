@@ -6,8 +6,10 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class BillOfSaleFigures;
 class ComboSink;
@@ -18,6 +20,7 @@ class qevClsArray;
 class qevClsBuyer;
 class qevClsCar;
 class qevClsClosedAmountList;
+class qevClsDealPrintouts;
 class qevClsEmployee;
 class qevClsErrorMsgs;
 class qevClsInvoice;
@@ -28,7 +31,11 @@ class qevClsMiscTable;
 struct MiscPaymentItem;
 class qevClsPaymentGroup;
 class qevClsPaymentGroupList;
+class qevClsAccountPaymentList;
+class qevClsPaymentList;
+class qevClsWayPaid;
 class qevClsTradeInList;
+class fuvCtlPainter;
 
 // One stay of one vehicle in inventory together with the sale made on it,
 // keyed by stock number: the vehicle, the buyers, the note, the misc ledger,
@@ -266,6 +273,27 @@ public:
     double taxBal() const;
     double invoiceBal(bool princpalOnly, bool arToo) const;
 
+    // The warnings that go with what a note account owes: insurance run
+    // out or not full coverage, a closed account or one with another status
+    // than the first. Other deals have none.
+    qevClsArray getWarnings() const;
+    // The last payment on the deal (note or misc ledger); the sale date when
+    // there is none yet.
+    QDate getlastActualpaymentDateMade() const;
+    QDate getlastpaymentDateMade() const;
+    QDate getNextAllowablePaymentDate() const;
+    // Adds the deposits held on the stock number (not removed) to the list.
+    void getDepositHistory(qevClsPaymentGroupList& DepositList) const;
+    // The note's sales tax and principal still open after its last paid
+    // installment row.
+    double getUnpaidTax() const;
+    double getUnpaidPrincipal() const;
+    // Stores the text on the stock number in pieces of at most 100
+    // characters, cut after a blank where there is one; all pieces or none.
+    // The text is emptied once stored.
+    bool addcoment(QString& comment, qevClsErrorMsgs& errmsgs);
+    static QStringList commentPieces(const QString& comment);
+
     // --- what is due
     // Nothing owed (a credit or an amount under half a cent counts as paid
     // off); an empty date becomes today, also in the caller's variable.
@@ -294,6 +322,36 @@ public:
     double calcLateFee(qevClsErrorMsgs& errmsgs, QDate& pmtDate, bool chargeFees, qint32& miscID,
                        bool SaveLateNumber);
 
+    // --- payments on the deal
+    // Takes a received payment's misc part onto the misc ledger and its
+    // note part onto the note, then books the note part: principal on the
+    // sale invoice, interest and sales tax each on a new invoice paid at
+    // once (and the misc ledger's deferred sales tax moved off the sale
+    // invoice onto one of its own). The payments go to paymentList; on
+    // return acctAmount holds the principal part. Runs inside the posting's
+    // transaction: a False leaves the rollback to it.
+    bool makePayment(double miscAmount, double& acctAmount, const QDate& paymentDate,
+                     double& otherDeferred, qevClsPaymentList& paymentList,
+                     qevClsAccountPaymentList& paidlist,
+                     const std::shared_ptr<qevClsWayPaid>& wayPaid,
+                     const qevClsPaymentGroup& paymentGroup, qevClsErrorMsgs& errmsgs);
+    // Splits a payment's note part into principal, interest and tax: what
+    // the note reports for interest and tax (in interest and tax), the
+    // principal the rest, with at most one cap: principal at the open
+    // principal, else tax at the open tax (floored at 0), else interest at
+    // the interest still to be billed; the excess moves on.
+    static void splitNotePart(double notePart, double openPrincipal, double openTax,
+                              double openInterest, double& principal, double& interest,
+                              double& tax);
+    // Takes the misc ledger's deferred sales tax off the sale-invoice lines
+    // of the way paid, in list order; emptied payments leave the list.
+    static void takeMiscTaxOff(qevClsPaymentList& paymentList, qint32 wayPaid, qint32 saleId,
+                               double miscTax);
+    // Takes a payment back off the misc ledger and the note (both are asked
+    // even when the first refuses); True when both took it back.
+    bool removepayment(double acctAmt, double miscAmt, const QDate& paymentDate,
+                       qevClsErrorMsgs& errmsgs);
+
     // A change of the account status with what a restock needs.
     struct StatusChange {
         qint32 newStatus = 0;
@@ -309,12 +367,19 @@ public:
         QString StockId;
         double BlueBookVal = 0;
         bool useDiscount = false;
+        // Give the car back to the customer: the deal it was repossessed
+        // from reopens and its in-stock record goes.
+        bool giveBackToCust = false;
     };
     // Records the change with its accounting in one transaction: a closing
     // books its closing entries, a restock re-enters the car under a new
     // stock number (newStock), a reopening removes the closing entries. A
     // refusal or failure leaves the database as it was.
     bool ChangeAccountStatus(const StatusChange& change, qint32& newStock,
+                             qevClsErrorMsgs& errmsgs);
+    // The same; removeStock receives the in-stock record a reopening removed
+    // (-1 when none).
+    bool ChangeAccountStatus(const StatusChange& change, qint32& newStock, qint32& removeStock,
                              qevClsErrorMsgs& errmsgs);
 
     // --- bill of sale
@@ -325,6 +390,23 @@ public:
     double calcCOD() const;
     double calcActualBOSTotal() const;
     double calculateBOSPrice(const double& wantedCod) const;
+
+    // --- printouts: bill of sale
+    // Shows this deal's bill of sale in its preview window (one window per
+    // deal object: while it is open it is only brought forward). With an
+    // owner window the preview is modal over it.
+    void PrintBillOfSale2(std::optional<double> left = std::nullopt,
+                          std::optional<double> top = std::nullopt, QObject* owner = nullptr);
+    // Draws the bill of sale on the painter (reads the selling location and
+    // the car's colours and features afresh).
+    void BoSPaint(fuvCtlPainter& painter) const;
+    // Prints the car invoice and bill of sale straight to the printer,
+    // asking for the copies and, after each job, whether to print again;
+    // previewOnly prints the reduced page of the buyer, car, trade-in and
+    // prices.
+    void PrintBillOfSale(bool previewOnly) const;
+    // The printouts' state: open preview windows and what the receipts print.
+    qevClsDealPrintouts& printouts() const;
 
     // --- copy, compare, display
     void copy(const qevClsDeal& newDeal);
@@ -362,7 +444,15 @@ private:
     double computeCogs() const;
     void getCogsBooked(double& amount) const;
     bool restockCar(const StatusChange& change, qint32& newStock, qevClsErrorMsgs& errmsgs);
-    bool writeClosedDate(qint32 newStatus, bool closed, const QDate& updateDate);
+    bool writeClosedDate(qint32 newStatus, bool closed, const QDate& updateDate,
+                         qevClsErrorMsgs& errmsgs);
+    // Give-back: this object becomes the earlier deal of the car from which
+    // it was repossessed; refused when there is none.
+    bool becomeRepossessedDeal(qevClsErrorMsgs& errmsgs);
+    // Before an old deal reopens: refused when a later record of the car is
+    // sold; otherwise every later in-stock record of the car is removed
+    // (removeStock: the last one removed).
+    bool reopenOldDeal(qint32& removeStock, qevClsErrorMsgs& errmsgs);
     bool addStatusChangeAccounting(qevClsErrorMsgs& errmsgs, const QDate& refDate, bool closing,
                                    double blueBookVal, bool isRepo, bool useDiscount);
     bool reopenAccounting();
@@ -380,6 +470,9 @@ private:
     void loadAuctionBuyer(const Recordset& row);
     void loadColorsAndFeatures(Recordset& row);
     void loadColorRun(Recordset& row);
+    // A search row of a car in stock: the car's latest deal of the year
+    // decides whether inventory tax is still to be charged.
+    void loadEarlierDealsOfYear();
 
     // Save helpers.
     qint16 saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs);
@@ -449,4 +542,6 @@ private:
     SaveProbe m_saveProbe;
     // The earlier deals that taking cars in trade closed during a save.
     QList<qint32>* m_tradeInsClosed = nullptr;
+    // Made on first use by the printouts.
+    mutable std::shared_ptr<qevClsDealPrintouts> m_printouts;
 };

@@ -19,6 +19,7 @@
 #include "deal/qevClsTradeInList.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsPerson.h"
+#include "platform/DbConnection.h"
 
 #include <QMap>
 #include <cmath>
@@ -143,8 +144,10 @@ double qevClsDeal::openingTaxShare(double downTax, double deferredTax)
 
 double qevClsDeal::openingTax() const
 {
+    // An advanced tax is billed whole: before the sale invoice is stored
+    // nothing of it has been billed yet.
     if (m_taxAdvanced)
-        return acctTable().GetTaxBalStart();
+        return taxBal();
     const auto db = Module1::getDatabase();
     const QDate all = qevClsDealAccountingRoles::wholeHistory();
     return openingTaxShare(QXVmodReports::getTaxDown(m_stocknum, db, all),

@@ -147,18 +147,11 @@ double qevClsDeal::miscShareOf(double payAmount, const QList<MiscPaymentItem>& i
 
 double qevClsDeal::getMiscPaymentDue(double payAmount, const QDate& refDate) const
 {
-    // The due list: the misc ledger's unpaid charges and, for a note, the
-    // installments due by the date as one item.
+    // The due list: the note's open installments and the misc ledger's
+    // unpaid charges.
     QList<MiscPaymentItem> items;
+    acctTable().buildPaymentDueList(items);
     m_miscTable->buildPaymentDueList(items);
-    if (isNoteDeal()) {
-        MiscPaymentItem note;
-        note.paymentType = 1;
-        note.dateDue = refDate;
-        note.amount = acctTable().calcNotePayment(refDate);
-        if (note.amount > 0)
-            items.append(note);
-    }
     sortDueList(items, refDate);
     return miscShareOf(payAmount, items);
 }

@@ -27,6 +27,7 @@
 namespace qevClsDealAccountingStatus {
 
 constexpr qint32 repossessed = 7;
+constexpr qint32 tradedIn = 9;
 using namespace DealPostingRoles;
 
 double cents(double amount)
@@ -158,18 +159,40 @@ double qevClsDeal::invoiceBal(bool princpalOnly, bool arToo) const
 bool qevClsDeal::ChangeAccountStatus(const StatusChange& change, qint32& newStock,
                                      qevClsErrorMsgs& errmsgs)
 {
+    qint32 removeStock = -1;
+    return ChangeAccountStatus(change, newStock, removeStock, errmsgs);
+}
+
+bool qevClsDeal::ChangeAccountStatus(const StatusChange& change, qint32& newStock,
+                                     qint32& removeStock, qevClsErrorMsgs& errmsgs)
+{
+    namespace st = qevClsDealAccountingStatus;
     newStock = -1;
-    qevClsStatus target;
-    target.fromID(change.newStatus);
-    qevClsStatus current;
-    current.setClientInfoOnly(m_clientInfoOnly);
+    removeStock = -1;
     try {
         TransactionScope tx;
+        qevClsStatus target;
+        target.fromID(change.newStatus);
+        if (change.giveBackToCust && !becomeRepossessedDeal(errmsgs))
+            return false;
+        qevClsStatus current;
+        current.setClientInfoOnly(m_clientInfoOnly);
         current.fromStock(m_stocknum);
         const bool reopen = current.StatusID() != 0 && !current.Active() && target.Active();
-        const bool closing = current.StatusID() != 0 && current.Active() && !target.Active();
+        // A car traded in on a new deal is paid off, not written off: until
+        // that payoff can be posted here its open balance stays open rather
+        // than going to bad debt.
+        const bool closing = current.StatusID() != 0 && current.Active() && !target.Active() &&
+                             change.newStatus != st::tradedIn;
         bool booked = true;
-        if (change.restock) {
+        if (reopen) {
+            if (!reopenOldDeal(removeStock, errmsgs) ||
+                !addANewStatusChange(QDate::currentDate(), change.updateDate, change.newStatus,
+                                     change.updater, errmsgs) ||
+                !writeClosedDate(change.newStatus, false, change.updateDate, errmsgs))
+                return false;
+            booked = reopenAccounting();
+        } else if (change.restock) {
             if (!restockCar(change, newStock, errmsgs))
                 return false;
             m_restocked = true;
@@ -179,43 +202,115 @@ bool qevClsDeal::ChangeAccountStatus(const StatusChange& change, qint32& newStoc
                 QStringLiteral("UPDATE tblDeal SET restocked = ? WHERE Stock_Number = ?"),
                 {true, m_stocknum});
         } else {
-            if (!addANewStatusChange(QDate::currentDate(), change.updateDate, change.newStatus,
-                                     change.updater == -1 ? 0 : change.updater, errmsgs))
-                return false;
-            if (!writeClosedDate(change.newStatus, !target.Active(), change.updateDate)) {
-                errmsgs.Add(QStringLiteral("No car can be found with Stock Number = ") +
-                            QString::number(m_stocknum));
-                return false;
+            // A change to the status the account already has changes nothing,
+            // its closing date included.
+            if (!m_clientInfoOnly && current.StatusID() == change.newStatus) {
+                tx.commit();
+                return true;
             }
-            if (reopen)
-                booked = reopenAccounting();
-            else if (current.StatusID() != 0 && !m_clientInfoOnly)
+            m_restocked = change.newStatus == st::tradedIn;
+            if (m_restocked && !m_clientInfoOnly)
+                Module1::getDatabase()->execute(
+                    QStringLiteral("UPDATE tblDeal SET restocked = ? WHERE Stock_Number = ?"),
+                    {true, m_stocknum});
+            if (!addANewStatusChange(QDate::currentDate(), change.updateDate, change.newStatus,
+                                     change.updater == -1 ? 0 : change.updater, errmsgs) ||
+                !writeClosedDate(change.newStatus, !target.Active(), change.updateDate, errmsgs))
+                return false;
+            if (current.StatusID() != 0 && !m_clientInfoOnly)
                 booked = addStatusChangeAccounting(errmsgs, change.updateDate, closing, 0,
-                                                   change.newStatus ==
-                                                       qevClsDealAccountingStatus::repossessed,
+                                                   change.newStatus == st::repossessed,
                                                    change.useDiscount);
         }
         if (!booked) {
             newStock = -1;
+            removeStock = -1;
             return false;
         }
         tx.commit();
     } catch (const DbException& error) {
         errmsgs.Add(error.message());
         newStock = -1;
+        removeStock = -1;
         return false;
     }
     acctTable().Status().fromStock(m_stocknum);
     return true;
 }
 
-bool qevClsDeal::writeClosedDate(qint32 newStatus, bool closed, const QDate& updateDate)
+bool qevClsDeal::becomeRepossessedDeal(qevClsErrorMsgs& errmsgs)
+{
+    const qint32 ownStock = m_stocknum;
+    getPreviousDealOfVin();
+    const qint32 earlier = m_stocknum;
+    if (earlier == -1) {
+        setStocknum(ownStock);
+        errmsgs.Add(QStringLiteral(
+            "This car was not repossessed, it cannot be given back to the customer"));
+        return false;
+    }
+    // The whole earlier deal, not only its number and closing entries: its
+    // deal type decides the closing date a reopened note gets.
+    qevClsErrorMsgs loadErrors;
+    fromStock(earlier, loadErrors, false);
+    if (m_stocknum != earlier) {
+        errmsgs.Add(QStringLiteral("Deal ") + QString::number(earlier) +
+                    QStringLiteral(" does not exist"));
+        return false;
+    }
+    return true;
+}
+
+bool qevClsDeal::reopenOldDeal(qint32& removeStock, qevClsErrorMsgs& errmsgs)
+{
+    DbConnection& db = *Module1::getDatabase();
+    const QString vin = db.scalar(QStringLiteral("SELECT Vehicle_Identification_Number FROM "
+                                                 "tblDeal WHERE Stock_Number = ?"),
+                                  {m_stocknum})
+                            .toString();
+    if (vin.isEmpty())
+        return true;
+    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblDeal WHERE "
+                                 "Vehicle_Identification_Number = ? AND Stock_Number > ? AND "
+                                 "Sale_Type <> 0"),
+                  {vin, m_stocknum})
+            .toLongLong() > 0) {
+        errmsgs.Add(QStringLiteral(
+            "This car is involved in active deals, and the old deal cannot be opened"));
+        return false;
+    }
+    // Every later in-stock record of the car goes: the car is the customer's
+    // again, whichever restock put it back on the lot.
+    QList<qint32> inStock;
+    Recordset later(Module1::getDatabase(),
+                    QStringLiteral("SELECT Stock_Number FROM tblDeal WHERE "
+                                   "Vehicle_Identification_Number = ? AND Stock_Number > ? AND "
+                                   "Sale_Type = 0 ORDER BY Stock_Number"),
+                    {vin, m_stocknum}, Recordset::Access::ReadOnly);
+    for (; !later.eof(); later.moveNext())
+        inStock.append(later.toInt(QStringLiteral("Stock_Number")));
+    for (const qint32 stock : inStock) {
+        qevClsDeal record;
+        record.setStocknum(stock);
+        QList<qint32> reopened;
+        if (!record.removeFromDB(reopened, {}, errmsgs, false, nullptr))
+            return false;
+        removeStock = stock;
+    }
+    return true;
+}
+
+bool qevClsDeal::writeClosedDate(qint32 newStatus, bool closed, const QDate& updateDate,
+                                 qevClsErrorMsgs& errmsgs)
 {
     DbConnection& db = *Module1::getDatabase();
     if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblDeal WHERE Stock_Number = ?"),
                   {m_stocknum})
-            .toLongLong() == 0)
+            .toLongLong() == 0) {
+        errmsgs.Add(QStringLiteral("No car can be found with Stock Number = ") +
+                    QString::number(m_stocknum));
         return false;
+    }
     QVariant closedOn = closed ? QVariant(updateDate)
                                : (isNoteDeal() ? QVariant(EmptyDates::notSet())
                                                : QVariant(QMetaType(QMetaType::QDate)));
@@ -239,7 +334,7 @@ bool qevClsDeal::restockCar(const StatusChange& change, qint32& newStock, qevCls
     }
     if (!addANewStatusChange(QDate::currentDate(), change.updateDate, change.newStatus,
                              change.updater, errmsgs) ||
-        !writeClosedDate(change.newStatus, true, change.updateDate))
+        !writeClosedDate(change.newStatus, true, change.updateDate, errmsgs))
         return false;
     const std::shared_ptr<qevClsPerson> buyer1(&buyer().Buyer1(), [](qevClsPerson*) {});
     m_car->setPlateExirationDate(change.newPlateExpiration);
@@ -255,7 +350,13 @@ bool qevClsDeal::restockCar(const StatusChange& change, qint32& newStock, qevCls
         m_car->setStocknum(soldStock);
         return false;
     }
-    if (change.newStatus == qevClsDealAccountingStatus::repossessed) {
+    // The car is back on the lot: what the list held before (the window's
+    // warnings, the car's notices) no longer stands in the way of the fee
+    // and the closing entries.
+    errmsgs.Clear();
+    // A repossession without a fee (0) has nothing to charge; the ledger
+    // refuses a charge of 0, which would keep the car off the lot.
+    if (change.newStatus == qevClsDealAccountingStatus::repossessed && change.repoFee > 0) {
         // A fee that cannot be charged fails the restock: the dealer would
         // otherwise lose it without a word.
         qevClsInvoice repoInvoice;

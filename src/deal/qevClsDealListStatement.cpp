@@ -21,7 +21,15 @@ qevClsDealListStatement::qevClsDealListStatement(const qevClsDealListFilter& fil
     if (f.giveBackToCust) {
         addReturnedCarCondition(f);
     } else if (f.onlyCurrentDeals) {
-        m_conditions.append(QStringLiteral("Stock_Number IN (SELECT Id FROM oneDealOnly)"));
+        // The latest stay of each VIN: no later stock number of the same
+        // VIN. Asked row by row, so the other filters narrow the rows first
+        // (the same rows as the current-deal query oneDealOnly).
+        m_conditions.append(QStringLiteral("NOT EXISTS (SELECT 1 FROM tblDeal newer WHERE "
+                                           "newer.Vehicle_Identification_Number = ") +
+                            m_view +
+                            QStringLiteral(".Vehicle_Identification_Number AND "
+                                           "newer.Stock_Number > ") +
+                            m_view + QStringLiteral(".Stock_Number)"));
     } else if (f.hasDeposit) {
         // A car with two deposits is still one deal: the test keeps one row.
         m_conditions.append(QStringLiteral(
@@ -85,10 +93,7 @@ qevClsDealListStatement::qevClsDealListStatement(const qevClsDealListFilter& fil
                 {QStringLiteral("tblBuyer1.First_Name"), QStringLiteral("tblBuyer2.First_Name")},
                 LikePattern::startsWith(f.BuyerFirstName));
         if (!f.BuyerLastName.isEmpty())
-            addLike({QStringLiteral("tblBuyer1.Last_Name"), QStringLiteral("tblBuyer2.Last_Name"),
-                     QStringLiteral("tblBuyer2.CompanyName"),
-                     QStringLiteral("tblBuyer1.CompanyName")},
-                    LikePattern::startsWith(f.BuyerLastName));
+            addBuyerNameLike(LikePattern::startsWith(f.BuyerLastName));
     }
     if (!f.Company.isEmpty())
         addLike({QStringLiteral("tblBuyer1.CompanyName"), QStringLiteral("tblBuyer2.CompanyName")},
@@ -133,6 +138,22 @@ QString qevClsDealListStatement::likeOf(const QStringList& columns, const QStrin
     return parts.size() == 1
                ? parts.first()
                : QLatin1Char('(') + parts.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+}
+
+void qevClsDealListStatement::addBuyerNameLike(const QString& pattern)
+{
+    // Buyer 1 or buyer 2 by last name or company name, found among the
+    // people first: the stays come from the few buyers who match instead of
+    // every stay being joined to its buyers to be tested.
+    const QString buyers = QStringLiteral("(SELECT p.ID FROM tblPerson p WHERE p.Last_Name ILIKE "
+                                          "?") +
+                           LikePattern::escapeClause() +
+                           QStringLiteral(" OR p.CompanyName ILIKE ?") +
+                           LikePattern::escapeClause() + QLatin1Char(')');
+    m_conditions.append(QStringLiteral("Stock_Number IN (SELECT d.Stock_Number FROM tblDeal d "
+                                       "WHERE d.Buyer_1 IN ") +
+                        buyers + QStringLiteral(" OR d.Buyer_2 IN ") + buyers + QLatin1Char(')'));
+    m_values.append({pattern, pattern, pattern, pattern});
 }
 
 void qevClsDealListStatement::addLike(const QStringList& columns, const QString& pattern)

@@ -25,6 +25,7 @@ public:
 
 private:
     void addLike(const QStringList& columns, const QString& pattern);
+    void addBuyerNameLike(const QString& pattern);
     void addEquals(const QString& column, const QVariant& value);
     void addTextEquals(const QString& column, const QString& value);
     void addDate(const QString& column, const QDateTime& value, bool notBefore);

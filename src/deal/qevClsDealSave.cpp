@@ -1,5 +1,6 @@
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsJournalEntry.h"
+#include "common/EmptyDates.h"
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
@@ -21,6 +22,7 @@
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
+#include "payments/qevClsPaymentList.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/Recordset.h"
@@ -187,13 +189,13 @@ qint16 qevClsDeal::saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsg
             return 0;
         probe(SaveStep::Payment);
         qevClsPaymentGroup& payment = dealPayment();
-        if (!payment.paymentList.isEmpty()) {
-            payment.setCust(std::shared_ptr<qevClsPerson>(&buyer().Buyer1(), [](qevClsPerson*) {}));
-            payment.stocknum = m_stocknum;
-            if (!payment.paymentDate.isValid())
+        if (payment.paymentList->Count() > 0) {
+            payment.cust.set(
+                std::shared_ptr<qevClsPerson>(&buyer().Buyer1(), [](qevClsPerson*) {}));
+            // The payment is posted on this sale, not on an empty deal.
+            payment.deal.set(std::shared_ptr<qevClsDeal>(this, [](qevClsDeal*) {}));
+            if (payment.paymentDate == EmptyDates::noDate() || !payment.paymentDate.isValid())
                 payment.paymentDate = m_sellDate;
-            if (!payment.postDate.isValid())
-                payment.postDate = QDate::currentDate();
             if (payment.placePaid.isEmpty())
                 payment.placePaid = m_location;
             if (!payment.addToDB(errmsgs))

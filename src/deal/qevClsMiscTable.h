@@ -8,6 +8,9 @@
 #include <QObject>
 #include <memory>
 
+class qevClsAccountPaymentList;
+class qevClsPaymentList;
+
 class MiscLedger;
 class QDomElement;
 class qevClsArray;
@@ -103,7 +106,8 @@ public:
     // charges (codes 1 to 13, 19) and on code 0. Rows without an invoice of
     // their own are paid on dealInvoice (an empty invoice when null).
     bool makePayment(double amount, const QDate& paymentDate, double& contractChargeSum,
-                     double& code0Sum, MiscPaymentSeam& payments, QList<MiscPaymentItem>& paidItems,
+                     double& code0Sum, qevClsPaymentList& payments,
+                     qevClsAccountPaymentList& paidItems,
                      const std::shared_ptr<qevClsInvoice>& dealInvoice, qint32 wayPaid,
                      qevClsErrorMsgs& errors);
     // Takes back the paid rows of that day that make up the amount.
@@ -128,8 +132,8 @@ private:
     // Adds a message and returns false when the date is before the deal.
     bool checkDueDate(const QDate& dueDate, qevClsErrorMsgs& errors) const;
     bool applyPayment(MiscLedger& ledger, double amount, const QDate& paymentDate,
-                      double& contractChargeSum, double& code0Sum, MiscPaymentSeam& payments,
-                      QList<MiscPaymentItem>& paidItems,
+                      double& contractChargeSum, double& code0Sum, qevClsPaymentList& payments,
+                      qevClsAccountPaymentList& paidItems,
                       const std::shared_ptr<qevClsInvoice>& dealInvoice, qint32 wayPaid) const;
     void reversePayment(MiscLedger& ledger, qint32 number) const;
 

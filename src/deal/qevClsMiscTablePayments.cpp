@@ -7,6 +7,12 @@
 #include "common/qevClsLongList.h"
 #include "deal/MiscLedger.h"
 #include "deal/qevClsMiscTable.h"
+#include "payments/qevClsAccountPayment.h"
+#include "payments/qevClsAccountPaymentList.h"
+#include "payments/qevClsPayment.h"
+#include "payments/qevClsPaymentLineList.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsWayPaid.h"
 
 #include <algorithm>
 
@@ -93,7 +99,7 @@ QDate qevClsMiscTable::getNextPaymentDateAfterToday(QDate& date) const
 
 bool qevClsMiscTable::makePayment(double amount, const QDate& paymentDate,
                                   double& contractChargeSum, double& code0Sum,
-                                  MiscPaymentSeam& payments, QList<MiscPaymentItem>& paidItems,
+                                  qevClsPaymentList& payments, qevClsAccountPaymentList& paidItems,
                                   const std::shared_ptr<qevClsInvoice>& dealInvoice, qint32 wayPaid,
                                   qevClsErrorMsgs& errors)
 {
@@ -102,8 +108,8 @@ bool qevClsMiscTable::makePayment(double amount, const QDate& paymentDate,
     // The caller's lists and sums change only when the payment is stored.
     double contract = contractChargeSum;
     double code0 = code0Sum;
-    MiscPaymentSeam newPayments = payments;
-    QList<MiscPaymentItem> newItems = paidItems;
+    qevClsPaymentList newPayments;
+    qevClsAccountPaymentList newItems;
     const bool done = MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
         return applyPayment(ledger, amount, paymentDate, contract, code0, newPayments, newItems,
                             dealInvoice, wayPaid);
@@ -111,15 +117,19 @@ bool qevClsMiscTable::makePayment(double amount, const QDate& paymentDate,
     if (done) {
         contractChargeSum = contract;
         code0Sum = code0;
-        payments = newPayments;
-        paidItems = newItems;
+        // One payment per invoice share, merged by way paid and account.
+        for (const auto& payment : newPayments.NewEnum())
+            payments.addPayment(*payment, false);
+        for (const auto& item : newItems.NewEnum())
+            paidItems.Add(item->amount, item->DateDue, item->paymentType, item->miscID,
+                          item->invoiceID, item->description);
     }
     return done;
 }
 
 bool qevClsMiscTable::applyPayment(MiscLedger& ledger, double amount, const QDate& paymentDate,
                                    double& contractChargeSum, double& code0Sum,
-                                   MiscPaymentSeam& payments, QList<MiscPaymentItem>& paidItems,
+                                   qevClsPaymentList& payments, qevClsAccountPaymentList& paidItems,
                                    const std::shared_ptr<qevClsInvoice>& dealInvoice,
                                    qint32 wayPaid) const
 {
@@ -163,8 +173,8 @@ bool qevClsMiscTable::applyPayment(MiscLedger& ledger, double amount, const QDat
             code0Sum += paid;
         else if (qevClsMiscTablePayments::isContractCharge(row.forId))
             contractChargeSum += paid;
-        paidItems.append({money(paid), row.dateDue.value_or(ValueText::zeroDate()),
-                          MiscPaymentItem::kMiscPaymentType, row.id, QString(), row.forText});
+        paidItems.Add(money(paid), row.dateDue.value_or(ValueText::zeroDate()),
+                      MiscPaymentItem::kMiscPaymentType, qint16(row.id), QString(), row.forText);
         std::shared_ptr<qevClsInvoice> invoice = dealInvoice;
         if (qevClsMiscTablePayments::hasOwnInvoice(row.forId)) {
             invoice = std::make_shared<qevClsInvoice>();
@@ -172,7 +182,11 @@ bool qevClsMiscTable::applyPayment(MiscLedger& ledger, double amount, const QDat
         } else if (!invoice) {
             invoice = std::make_shared<qevClsInvoice>();
         }
-        payments.addPayment(wayPaid, invoice->accountTo()->id, {-1, money(paid), invoice});
+        qevClsPayment share;
+        share.wayPaid->setId(wayPaid);
+        share.fromAccount.set(invoice->accountTo());
+        share.list->Add(-1, money(paid), invoice, false);
+        payments.addPayment(share, true);
         row.paymentDate = paymentDate;
         row.amount = money(paid);
         row.duePayment = inPart ? money(due - paid) : 0.0;

@@ -16,6 +16,8 @@
 #include "inventory/qevClsCar.h"
 #include "platform/GridSink.h"
 #include "platform/Recordset.h"
+#include "repairs/qevClsRepairList.h"
+#include "repairs/qevClsRepairParts.h"
 
 #include <QDomElement>
 #include <QLocale>
@@ -269,6 +271,18 @@ void qevClsVehicleValueMemberList::addChecksAndLedger(
                   checks.isNull(QStringLiteral("memo")) ? QString()
                                                         : checks.text(QStringLiteral("memo")),
                   types.at(4));
+
+    // A repair bill counts its labour and tax: its parts, outside repair and
+    // towing are paid through checks of their own.
+    qevClsRepairList repairs;
+    repairs.stocknum = stock;
+    repairs.fillRepairList(-1);
+    for (const auto& bill : repairs.NewEnum())
+        lines.Add(
+            dayOf(bill->repairDate),
+            qevClsVehicleValueMemberListParts::round2(
+                -(bill->total() - bill->parts()->total() - bill->outSideCost - bill->towingCost)),
+            bill->description, types.at(6));
 
     const QString kind = miscColumn("For ID");
     const QString amount = miscColumn("Amount Paid or Charged");

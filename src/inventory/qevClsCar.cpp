@@ -13,6 +13,8 @@
 #include "platform/DbValue.h"
 #include "platform/Recordset.h"
 
+#include <QSqlQuery>
+
 using namespace Qt::Literals::StringLiterals;
 
 qevClsCar::qevClsCar(QObject* parent)
@@ -321,12 +323,19 @@ bool qevClsCar::carRowOfVin(const QString& vin) const
         u"SELECT ID FROM tblCar WHERE Vehicle_Identification_Number = ?"_s, {vin}));
 }
 
+namespace {
+
+QString qevClsCarInStockStatement()
+{
+    return u"SELECT Stock_Number FROM tblDeal WHERE Vehicle_Identification_Number = ? "
+           u"AND Sale_Type = 0 ORDER BY Stock_Number"_s;
+}
+
+} // namespace
+
 qint64 qevClsCar::inventoryStockOfVin() const
 {
-    const QVariant stock = Module1::getDatabase()->scalar(
-        u"SELECT Stock_Number FROM tblDeal WHERE Vehicle_Identification_Number = ? "
-        u"AND Sale_Type = 0 ORDER BY Stock_Number"_s,
-        {m_vin});
+    const QVariant stock = Module1::getDatabase()->scalar(qevClsCarInStockStatement(), {m_vin});
     return DbValue::isNull(stock) ? -1 : DbValue::toLong(stock);
 }
 
@@ -337,13 +346,22 @@ qint64 qevClsCar::maxStockOfVin(const QString& vin) const
     return DbValue::isNull(stock) ? 0 : DbValue::toLong(stock);
 }
 
-QString qevClsCar::activeAccountVin() const
+qevClsCar::StayFacts qevClsCar::stayFacts() const
 {
-    const QVariant vin = Module1::getDatabase()->scalar(
-        u"SELECT d.Vehicle_Identification_Number FROM tblDeal d "
-        u"JOIN currentStatus2 cs ON cs.Stock_Number = d.Stock_Number "
-        u"JOIN tblCodes codes ON codes.Description = cs.Note_Status "
-        u"WHERE d.Vehicle_Identification_Number = ? AND codes.isClosed = FALSE"_s,
-        {m_vin});
-    return DbValue::isNull(vin) ? QString() : DbValue::toText(vin);
+    QSqlQuery row = Module1::getDatabase()->run(
+        u"SELECT ("_s + qevClsCarInStockStatement() +
+            u" LIMIT 1) AS InStock, (SELECT d.Vehicle_Identification_Number FROM tblDeal d "
+            u"JOIN currentStatus2 cs ON cs.Stock_Number = d.Stock_Number "
+            u"JOIN tblCodes codes ON codes.Description = cs.Note_Status "
+            u"WHERE d.Vehicle_Identification_Number = ? AND codes.isClosed = FALSE "
+            u"LIMIT 1) AS ActiveVin"_s,
+        {m_vin, m_vin});
+    StayFacts facts;
+    if (!row.next())
+        return facts;
+    if (!DbValue::isNull(row.value(0)))
+        facts.inStock = DbValue::toLong(row.value(0));
+    if (!DbValue::isNull(row.value(1)))
+        facts.activeVin = DbValue::toText(row.value(1));
+    return facts;
 }

@@ -161,7 +161,8 @@ signals:
 private:
     bool saveOnce(qevClsErrorMsgs& errors, bool edit, const QString& previousVin);
     bool stayRefusals(qevClsErrorMsgs& errors);
-    bool saveCarRow(qevClsErrorMsgs& errors, const QString& previousVin);
+    // pair: the make and model's id (makeModelIdOf), -1 when unknown.
+    bool saveCarRow(qevClsErrorMsgs& errors, const QString& previousVin, qint64 pair);
     bool saveDealRow(qevClsErrorMsgs& errors, bool edit);
     void writeDealColumns(Recordset& row, bool edit) const;
     void loadStay(const Recordset& row);
@@ -174,7 +175,14 @@ private:
     bool carRowOfVin(const QString& vin) const;
     qint64 inventoryStockOfVin() const;
     qint64 maxStockOfVin(const QString& vin) const;
-    QString activeAccountVin() const;
+    // What a new stay of the VIN is refused for, asked in one statement: the
+    // stay it has in stock (-1 when none), and its VIN when one of its deals
+    // is an account not closed (a null text when none).
+    struct StayFacts {
+        qint64 inStock = -1;
+        QString activeVin;
+    };
+    StayFacts stayFacts() const;
 
     double m_acv = 0;
     bool m_isSold = false;

@@ -80,16 +80,25 @@ bool qevClsCar::addToDB(qevClsErrorMsgs& errors, bool edit, const QString& typed
 bool qevClsCar::saveOnce(qevClsErrorMsgs& errors, bool edit, const QString& previousVin)
 {
     m_refusedStock = -1;
-    TransactionScope tx;
     // The refusals come before anything is written; nothing this save writes
-    // before the stay row can change their answer.
-    if (!edit && !m_clientInfoOnly && !stayRefusals(errors))
+    // before the stay row can change their answer. They and the make and
+    // model are read before the database's writer lock is taken, so other
+    // workstations wait only for this save's writes. Under the lock the
+    // refusals are asked again: a stay another workstation stored meanwhile
+    // is seen there, so one car never gets two stays in stock.
+    TransactionScope tx(TransactionScope::WriteLock::WhenAsked);
+    const bool refusable = !edit && !m_clientInfoOnly;
+    if (refusable && !stayRefusals(errors))
+        return false;
+    const qint64 pair = makeModelIdOf(m_make, m_model);
+    tx.takeWriteLock();
+    if (refusable && !stayRefusals(errors))
         return false;
     // The seller is stored (or found by SSN) in the same unit of work, so a
     // later failure takes the person row back with the rest.
     if (!IndividualSource().addToDB(errors, false, false))
         return false;
-    if (!saveCarRow(errors, previousVin))
+    if (!saveCarRow(errors, previousVin, pair))
         return false;
     if (!Features().addToDB(m_vin, errors))
         return false;
@@ -105,14 +114,15 @@ bool qevClsCar::saveOnce(qevClsErrorMsgs& errors, bool edit, const QString& prev
 
 bool qevClsCar::stayRefusals(qevClsErrorMsgs& errors)
 {
-    const qint64 inStock = inventoryStockOfVin();
+    const StayFacts facts = stayFacts();
+    const qint64 inStock = facts.inStock;
     if (inStock != -1) {
         errors.Add(u"The car with Vin "_s + m_vin + u" is already in inventory in the database."_s);
         m_refusedStock = inStock;
         m_stocknum = inStock;
         return false;
     }
-    const QString activeVin = activeAccountVin();
+    const QString& activeVin = facts.activeVin;
     if (!activeVin.isNull()) {
         errors.Add(u"This car is currently involved in an active account.\r\n"
                    u"Please Close Account with Vin: "_s +
@@ -122,7 +132,7 @@ bool qevClsCar::stayRefusals(qevClsErrorMsgs& errors)
     return true;
 }
 
-bool qevClsCar::saveCarRow(qevClsErrorMsgs& errors, const QString& previousVin)
+bool qevClsCar::saveCarRow(qevClsErrorMsgs& errors, const QString& previousVin, qint64 pair)
 {
     auto db = Module1::getDatabase();
     QString targetVin = m_vin;
@@ -163,7 +173,6 @@ bool qevClsCar::saveCarRow(qevClsErrorMsgs& errors, const QString& previousVin)
     }
 
     // A car is never filed under another vehicle's make and model.
-    const qint64 pair = makeModelIdOf(m_make, m_model);
     if (pair == -1) {
         errors.Add(u"The make and model "_s + m_make + u", "_s + m_model +
                    u" are not in the list of makes and models."_s);
@@ -177,8 +186,6 @@ bool qevClsCar::saveCarRow(qevClsErrorMsgs& errors, const QString& previousVin)
                       u"Body_ID, Colors, Features, \"surcharge rate\", Locked_By FROM tblCar "
                       u"WHERE Vehicle_Identification_Number = ?"_s,
                       {targetVin});
-        if (!locker.lockCurrentRecord(row, errors))
-            return false;
         m_makemodelid = pair;
         row.edit();
         row.setValue(u"Vehicle_Identification_Number"_s, m_vin);
@@ -188,8 +195,8 @@ bool qevClsCar::saveCarRow(qevClsErrorMsgs& errors, const QString& previousVin)
         row.setValue(u"Colors"_s, color().Colors().left(maxDisplayText));
         row.setValue(u"Features"_s, Features().Features().left(maxDisplayText));
         row.setValue(u"surcharge rate"_s, SurchargeRate);
-        row.update();
-        locker.unLockCurrentRecord(row, errors, true);
+        if (!locker.updateLockedRecord(row, errors))
+            return false;
         if (repointStay)
             db->execute(u"UPDATE tblDeal SET Vehicle_Identification_Number = ? "
                         u"WHERE Stock_Number = ?"_s,
@@ -220,8 +227,9 @@ bool qevClsCar::saveDealRow(qevClsErrorMsgs& errors, bool edit)
         if (stayInStock != -1) {
             row = std::make_unique<Recordset>(db, rowStatement, QVariantList{stayInStock});
         } else {
+            // A new stay's bare row is inserted as its number is claimed.
             if (m_stocknum == -1)
-                m_stocknum = NextId::of(*db, u"tblDeal"_s, u"Stock_Number"_s);
+                m_stocknum = NextId::insertNext(*db, u"tblDeal"_s, u"Stock_Number"_s, {}, {});
             row = std::make_unique<Recordset>(db, rowStatement, QVariantList{m_stocknum});
             if (row->eof()) {
                 if (edit) {
@@ -243,12 +251,10 @@ bool qevClsCar::saveDealRow(qevClsErrorMsgs& errors, bool edit)
 
     const clsQevDBLocker& locker = clsQevDBLocker::instance();
     try {
-        if (!locker.lockCurrentRecord(*row, errors))
-            return false;
         row->edit();
         writeDealColumns(*row, edit);
-        row->update();
-        locker.unLockCurrentRecord(*row, errors, true);
+        if (!locker.updateLockedRecord(*row, errors))
+            return false;
     } catch (const DbException& e) {
         if (isRace(e))
             throw;

@@ -143,19 +143,12 @@ bool qevClsColorList::addToDB(const QString& vin, qevClsErrorMsgs& errors) const
             tx.commit();
             return true;
         }
-        qint64 nextId = 0;
-        try {
-            nextId = NextId::of(db, u"tblCarColor"_s, u"ID"_s);
-        } catch (const DbException& e) {
-            SaveRace::passUp(e, nested);
-            errors.Add(u"There is an error opening tblCarColor"_s);
-            return false;
-        }
         // The rows are new and not visible to anyone before the commit, so
-        // they are written whole rather than locked and filled in two steps.
+        // they are written whole rather than locked and filled in two steps;
+        // each claims its id as it is inserted.
         for (const Item& color : m_items)
-            db.execute(u"INSERT INTO tblCarColor (ID, Color_ID, Vin) VALUES (?, ?, ?)"_s,
-                       {nextId++, color->id(), vin});
+            NextId::insertNext(db, u"tblCarColor"_s, u"ID"_s, {u"Color_ID"_s, u"Vin"_s},
+                               {color->id(), vin});
         tx.commit();
         return true;
     } catch (const DbException& e) {

@@ -131,27 +131,22 @@ bool qevClsTitle::addToDB(qint64 stockNumber, qevClsErrorMsgs& errors) const
     const bool nested = SaveRace::nested();
     try {
         TransactionScope tx;
-        qint64 id = 0;
-        try {
-            // The history's first entry is numbered 0.
-            id = NextId::of(*tx.connection(), u"tblTitleProgress"_s, u"ID"_s, 0);
-        } catch (const DbException& e) {
-            SaveRace::passUp(e, nested);
-            errors.Add(u"Error opening tblTitleProgress"_s);
-            return false;
-        }
         // The new row is not visible to anyone before the commit: it is written
-        // whole instead of being locked and filled in two steps.
-        tx.connection()->execute(
-            u"INSERT INTO tblTitleProgress (ID, Stock_Number, Date_Entered, Date_to_be_Completed, "
-            u"Title_Transaction_ID, Title_Type_ID, Remarks) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
-            {id, stockNumber, m_dateEntered, m_completeDate, m_transactionID, m_titleId,
-             m_remarks.isEmpty() ? QVariant() : QVariant(m_remarks)});
+        // whole instead of being locked and filled in two steps. The history's
+        // first entry is numbered 0.
+        NextId::insertNext(*tx.connection(), u"tblTitleProgress"_s, u"ID"_s,
+                           {u"Stock_Number"_s, u"Date_Entered"_s, u"Date_to_be_Completed"_s,
+                            u"Title_Transaction_ID"_s, u"Title_Type_ID"_s, u"Remarks"_s},
+                           {stockNumber, m_dateEntered, m_completeDate, m_transactionID, m_titleId,
+                            m_remarks.isEmpty() ? QVariant() : QVariant(m_remarks)},
+                           0);
         tx.commit();
         return true;
     } catch (const DbException& e) {
         SaveRace::passUp(e, nested);
-        errors.Add(u"Bad values were passed to tlbTitleProgress"_s);
+        errors.Add(e.number() == DbException::MissingTable
+                       ? u"Error opening tblTitleProgress"_s
+                       : u"Bad values were passed to tlbTitleProgress"_s);
         return false;
     }
 }

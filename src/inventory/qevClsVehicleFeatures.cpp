@@ -138,10 +138,9 @@ bool qevClsVehicleFeatures::addToDB(const QString& vin, qevClsErrorMsgs& errors)
         TransactionScope tx;
         DbConnection& db = *tx.connection();
         db.execute(u"DELETE FROM tblCarFeature WHERE Vin = ?"_s, {vin});
-        qint64 nextId = NextId::of(db, u"tblCarFeature"_s, u"ID"_s);
         for (const Item& feature : m_items)
-            db.execute(u"INSERT INTO tblCarFeature (ID, Vin, Feature_ID) VALUES (?, ?, ?)"_s,
-                       {nextId++, vin, feature->id()});
+            NextId::insertNext(db, u"tblCarFeature"_s, u"ID"_s, {u"Vin"_s, u"Feature_ID"_s},
+                               {vin, feature->id()});
         tx.commit();
         return true;
     } catch (const DbException& e) {

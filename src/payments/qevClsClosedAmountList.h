@@ -1,25 +1,34 @@
 #pragma once
 
 #include <QList>
-#include <QString>
+#include <memory>
 
-// The amounts still open on an account when it was closed, one per kind
-// (principal, interest, tax, misc ...).
+class qevClsAccount;
+class qevClsClosedAmount;
+class qevClsInvoice;
+
+// The money still owed on an account when its status changes, each amount
+// with the invoice it is owed on. Lives in memory only.
 class qevClsClosedAmountList {
 public:
-    struct Amount {
-        QString description;
-        double amount = 0;
-    };
+    using Item = std::shared_ptr<qevClsClosedAmount>;
 
-    void Add(const QString& description, double amount);
-    qint32 Count() const { return qint32(m_amounts.size()); }
-    // 1-based.
-    const Amount& item(qint32 position) const { return m_amounts.at(position - 1); }
+    void Clear();
+    // A new item sharing the given one's invoice.
+    void AddItem(const qevClsClosedAmount& closedAmount);
+    Item Add(double amount, std::shared_ptr<qevClsInvoice> invoice);
+    // 1-based; nullptr outside the list.
+    Item item(qint32 position) const;
+    qint32 Count() const { return qint32(m_items.size()); }
+    void Remove(qint32 position);
+    const QList<Item>& NewEnum() const { return m_items; }
+    // The sum rounded to cents.
     double total() const;
-    void Clear() { m_amounts.clear(); }
-    void copy(const qevClsClosedAmountList& other) { m_amounts = other.m_amounts; }
+    // The plain sum of the amounts owed into that receivable account.
+    double totalAR(const qevClsAccount& ar) const;
+    // Does nothing: a copied deal does not take its closed amounts along.
+    void copy(const qevClsClosedAmountList& newca);
 
 private:
-    QList<Amount> m_amounts;
+    QList<Item> m_items;
 };

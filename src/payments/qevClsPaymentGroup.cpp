@@ -1,238 +1,184 @@
 #include "payments/qevClsPaymentGroup.h"
 
-#include "common/RaisedError.h"
+#include "accounting/qevClsAccount.h"
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
-#include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
-#include "db/NextId.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
+#include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
+#include "payments/PaymentXml.h"
+#include "payments/qevClsAccountPaymentList.h"
+#include "payments/qevClsPayment.h"
+#include "payments/qevClsPaymentGroupList.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
+#include "payments/qevClsWayPaid.h"
 #include "platform/DbConnection.h"
-#include "platform/DbException.h"
-#include "platform/Recordset.h"
-#include "platform/TransactionScope.h"
 
 #include <QDomElement>
-#include <cmath>
+
+namespace qevClsPaymentGroupProbe {
+
+qevClsPaymentGroup::StepProbe& current()
+{
+    static qevClsPaymentGroup::StepProbe probe;
+    return probe;
+}
+
+} // namespace qevClsPaymentGroupProbe
 
 qevClsPaymentGroup::qevClsPaymentGroup() = default;
 qevClsPaymentGroup::~qevClsPaymentGroup() = default;
 
-qevClsPerson& qevClsPaymentGroup::cust() const
+void qevClsPaymentGroup::setStepProbe(StepProbe probe)
 {
-    if (!m_cust)
-        m_cust = std::make_shared<qevClsPerson>();
-    return *m_cust;
+    qevClsPaymentGroupProbe::current() = std::move(probe);
 }
 
-void qevClsPaymentGroup::setCust(std::shared_ptr<qevClsPerson> person)
+void qevClsPaymentGroup::probe(Step step)
 {
-    if (person)
-        m_cust = std::move(person);
+    if (qevClsPaymentGroupProbe::current())
+        qevClsPaymentGroupProbe::current()(step);
+}
+
+qevClsAccountPaymentList& qevClsPaymentGroup::paidList() const
+{
+    if (!m_paidList)
+        m_paidList = std::make_shared<qevClsAccountPaymentList>();
+    return *m_paidList;
+}
+
+QString qevClsPaymentGroup::wayPaid() const
+{
+    QStringList names;
+    for (const auto& payment : paymentList->NewEnum())
+        names.append(payment->wayPaid->description());
+    return names.join(QStringLiteral(", "));
 }
 
 double qevClsPaymentGroup::total() const
 {
-    double sum = 0;
-    for (const Payment& payment : paymentList)
-        sum += payment.totalPayment;
-    return sum;
+    return paymentList->total();
 }
 
-void qevClsPaymentGroup::fromID()
+QDomElement qevClsPaymentGroup::ExportElement(const QString& ElementName) const
 {
-    const auto db = Module1::getDatabase();
-    const Recordset group(db, QStringLiteral("SELECT * FROM tblPaymentGroup WHERE id = ?"), {id},
-                          Recordset::Access::ReadOnly);
-    if (group.eof())
-        return;
-    stocknum =
-        group.isNull(QStringLiteral("stocknum")) ? -1 : group.toInt(QStringLiteral("stocknum"));
-    payType = group.toInt(QStringLiteral("payType"));
-    paymentDate = group.toDate(QStringLiteral("paymentDate"));
-    postDate = group.toDate(QStringLiteral("postDate"));
-    cashier = group.toInt(QStringLiteral("cashier"));
-    placePaid = group.text(QStringLiteral("placePaid"));
-    removed = group.toBool(QStringLiteral("removed"));
-    if (!group.isNull(QStringLiteral("cust")))
-        cust().setId(group.toInt(QStringLiteral("cust")));
-    paymentList.clear();
-    Recordset rows(db,
-                   QStringLiteral("SELECT * FROM tblPayment WHERE paymentGroupID = ? ORDER BY id"),
-                   {id}, Recordset::Access::ReadOnly);
-    for (; !rows.eof(); rows.moveNext()) {
-        Payment payment;
-        payment.id = rows.toInt(QStringLiteral("id"));
-        payment.wayPaid = rows.toInt(QStringLiteral("wayPaid"));
-        payment.totalPayment = rows.toDouble(QStringLiteral("totalPayment"));
-        payment.fromAccount = rows.toInt(QStringLiteral("fromAccount"));
-        payment.toAccount = rows.toInt(QStringLiteral("toAccount"));
-        payment.depositId = rows.toInt(QStringLiteral("depositid"));
-        payment.qbid = rows.text(QStringLiteral("qbid"));
-        paymentList.append(payment);
-    }
-}
-
-bool qevClsPaymentGroup::addToDB(qevClsErrorMsgs& errmsgs)
-{
-    if (paymentList.isEmpty()) {
-        errmsgs.Add(QStringLiteral("A payment group needs at least one payment."));
-        return false;
-    }
-    for (const Payment& payment : paymentList) {
-        if (!std::isfinite(payment.totalPayment)) {
-            errmsgs.Add(QStringLiteral("A payment amount is not a number."));
-            return false;
-        }
-    }
-    const qint32 idBefore = id;
-    QList<Payment> paymentsBefore = paymentList;
-    try {
-        TransactionScope tx;
-        DbConnection& db = *tx.connection();
-        id = qint32(NextId::of(db, QStringLiteral("tblPaymentGroup"), QStringLiteral("id")));
-        db.execute(QStringLiteral("INSERT INTO tblPaymentGroup (id, paymentDate, postDate, "
-                                  "cashier, placePaid, stocknum, payType, cust, removed) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {id, paymentDate, postDate, cashier, placePaid, stocknum, payType,
-                    cust().id() == -1 ? QVariant() : QVariant(cust().id()), false});
-        for (Payment& payment : paymentList) {
-            payment.id = qint32(NextId::of(db, QStringLiteral("tblPayment"), QStringLiteral("id")));
-            db.execute(QStringLiteral("INSERT INTO tblPayment (id, paymentGroupID, fromAccount, "
-                                      "wayPaid, totalPayment, toAccount, qbid, depositid) "
-                                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                       {payment.id, id, payment.fromAccount, payment.wayPaid, payment.totalPayment,
-                        payment.toAccount, payment.qbid, payment.depositId});
-        }
-        tx.commit();
-    } catch (const DbException& error) {
-        errmsgs.Add(error.message());
-        id = idBefore;
-        paymentList = paymentsBefore;
-        return false;
-    }
-    return true;
-}
-
-bool qevClsPaymentGroup::removeFromDB(qevClsErrorMsgs& errmsgs)
-{
-    try {
-        TransactionScope tx;
-        DbConnection& db = *tx.connection();
-        const QVariant deposit = db.scalar(
-            QStringLiteral("SELECT MIN(depositid) FROM tblPayment WHERE paymentGroupID = ? "
-                           "AND depositid <> 0"),
-            {id});
-        if (!deposit.isNull()) {
-            errmsgs.Add(QStringLiteral("A deposited payment cannot be removed, please remove "
-                                       "deposit ") +
-                        ValueText::fromLong(deposit.toLongLong()) +
-                        QStringLiteral(" and try again."));
-            return false;
-        }
-        db.execute(QStringLiteral("UPDATE tblPaymentGroup SET removed = ? WHERE id = ?"),
-                   {true, id});
-        db.execute(QStringLiteral("DELETE FROM tblPaymentAccounting WHERE paymentid = ?"), {id});
-        db.execute(QStringLiteral("DELETE FROM tblPayment WHERE paymentGroupID = ?"), {id});
-        tx.commit();
-    } catch (const DbException& error) {
-        errmsgs.Add(error.message());
-        return false;
-    }
-    removed = true;
-    return true;
-}
-
-void qevClsPaymentGroup::copy(const qevClsPaymentGroup& other)
-{
-    id = other.id;
-    stocknum = other.stocknum;
-    payType = other.payType;
-    paymentDate = other.paymentDate;
-    postDate = other.postDate;
-    cashier = other.cashier;
-    placePaid = other.placePaid;
-    remark = other.remark;
-    removed = other.removed;
-    paymentList = other.paymentList;
-    cust().copy(other.cust());
-}
-
-QDomElement qevClsPaymentGroup::ExportElement(const QString& elementName) const
-{
-    QDomElement element = fuvModXml::newTextElement(elementName, QString());
+    QDomElement element = fuvModXml::newTextElement(ElementName, QString());
     const auto add = [&element](const QString& name, const QString& text) {
         element.appendChild(fuvModXml::newTextElement(name, text));
     };
+    element.appendChild(casher->ExportElement(QStringLiteral("qevClsEmployee")));
+    element.appendChild(cust->ExportElement(QStringLiteral("qevClsPerson")));
+    element.appendChild(deal->car().ExportElement(QStringLiteral("qevClsCar")));
+    element.appendChild(paymentList->ExportElements(QStringLiteral("qevClsPaymentList"),
+                                                    QStringLiteral("qevClsPayment")));
+    element.appendChild(toAccount->ExportElement(QStringLiteral("qevClsAccount")));
+    element.appendChild(discountAccount->ExportElement(QStringLiteral("discount")));
     add(QStringLiteral("id"), ValueText::fromLong(id));
-    add(QStringLiteral("stocknum"), ValueText::fromLong(stocknum));
-    add(QStringLiteral("payType"), ValueText::fromLong(payType));
-    add(QStringLiteral("paymentDate"),
-        paymentDate.isValid() ? ValueText::fromDate(paymentDate) : QString());
-    add(QStringLiteral("postDate"), postDate.isValid() ? ValueText::fromDate(postDate) : QString());
-    add(QStringLiteral("cashier"), ValueText::fromLong(cashier));
+    add(QStringLiteral("paymentDate"), ValueText::fromDate(paymentDate));
+    add(QStringLiteral("datePosted"), ValueText::fromDate(postDate));
+    add(QStringLiteral("payType"), ValueText::fromLong(paymentType->id()));
+    add(QStringLiteral("transactionID"), ValueText::fromLong(transactionID));
+    add(QStringLiteral("remark"), remark);
     add(QStringLiteral("placePaid"), placePaid);
-    QDomElement payments = fuvModXml::newTextElement(QStringLiteral("payments"), QString());
-    for (const Payment& payment : paymentList) {
-        QDomElement one = fuvModXml::newTextElement(QStringLiteral("payment"), QString());
-        one.setAttribute(QStringLiteral("wayPaid"), ValueText::fromLong(payment.wayPaid));
-        one.setAttribute(QStringLiteral("amount"), ValueText::fromDouble(payment.totalPayment));
-        one.setAttribute(QStringLiteral("fromAccount"), ValueText::fromLong(payment.fromAccount));
-        one.setAttribute(QStringLiteral("toAccount"), ValueText::fromLong(payment.toAccount));
-        payments.appendChild(one);
-    }
-    element.appendChild(payments);
-    element.appendChild(cust().ExportElement(QStringLiteral("cust")));
     return element;
 }
 
 void qevClsPaymentGroup::ImportElement(const QDomElement& element)
 {
-    // Everything is read before anything is kept, so a bad value changes nothing.
+    // Everything is read into fresh parts first, so an element that cannot
+    // be read leaves the group as it was.
     const auto text = [&element](const QString& name) {
         return fuvModXml::nodeText(element, name);
     };
-    const qint32 newId =
-        ValueText::toLong(fuvModXml::nodeTextOrMinusOne(element, QStringLiteral("id")));
-    const qint32 newStock =
-        ValueText::toLong(fuvModXml::nodeTextOrMinusOne(element, QStringLiteral("stocknum")));
-    const qint32 newType = ValueText::toLong(text(QStringLiteral("payType")));
-    const QDomElement paymentDateChild =
-        fuvModXml::childNode(element, QStringLiteral("paymentDate")).toElement();
-    const QDate newPaymentDate =
-        paymentDateChild.text().isEmpty() ? QDate() : ValueText::toDate(paymentDateChild.text());
-    const QDomElement postDateChild =
-        fuvModXml::childNode(element, QStringLiteral("postDate")).toElement();
-    const QDate newPostDate =
-        postDateChild.text().isEmpty() ? QDate() : ValueText::toDate(postDateChild.text());
-    const qint32 newCashier = ValueText::toLong(text(QStringLiteral("cashier")));
-    QList<Payment> newPayments;
-    const QDomElement payments =
-        fuvModXml::childNode(element, QStringLiteral("payments")).toElement();
-    for (QDomElement one = payments.firstChildElement(QStringLiteral("payment")); !one.isNull();
-         one = one.nextSiblingElement(QStringLiteral("payment"))) {
-        Payment payment;
-        payment.wayPaid =
-            ValueText::toLong(one.attribute(QStringLiteral("wayPaid"), QStringLiteral("1")));
-        payment.totalPayment =
-            ValueText::toDouble(one.attribute(QStringLiteral("amount"), QStringLiteral("0")));
-        payment.fromAccount =
-            ValueText::toLong(one.attribute(QStringLiteral("fromAccount"), QStringLiteral("0")));
-        payment.toAccount =
-            ValueText::toLong(one.attribute(QStringLiteral("toAccount"), QStringLiteral("0")));
-        newPayments.append(payment);
-    }
+    auto newCasher = std::make_shared<qevClsEmployee>();
+    newCasher->ImportElement(PaymentXml::requiredChild(element, QStringLiteral("qevClsEmployee")));
+    auto newCust = std::make_shared<qevClsPerson>();
+    newCust->ImportElement(PaymentXml::requiredChild(element, QStringLiteral("qevClsPerson")));
+    const QDomElement carElement = PaymentXml::requiredChild(element, QStringLiteral("qevClsCar"));
+    qevClsCar newCar;
+    newCar.ImportElement(carElement);
+    auto newPayments = std::make_shared<qevClsPaymentList>();
+    newPayments->ImportElements(
+        PaymentXml::requiredChild(element, QStringLiteral("qevClsPaymentList")));
+    auto newTo = std::make_shared<qevClsAccount>();
+    newTo->ImportElement(PaymentXml::requiredChild(element, QStringLiteral("qevClsAccount")));
+    auto newDiscount = std::make_shared<qevClsAccount>();
+    newDiscount->ImportElement(PaymentXml::requiredChild(element, QStringLiteral("discount")));
+    const qint32 newId = ValueText::toLong(text(QStringLiteral("id")));
+    const QDate newPaymentDate = ValueText::toDate(text(QStringLiteral("paymentDate")));
+    const QDate newPostDate = ValueText::toDate(text(QStringLiteral("datePosted")));
+    const qint16 newType = ValueText::toInteger(text(QStringLiteral("payType")));
+    const qint32 newTransaction = ValueText::toLong(text(QStringLiteral("transactionID")));
+    casher.set(newCasher);
+    cust.set(newCust);
+    deal->car().ImportElement(carElement);
+    deal->setStocknum(qint32(newCar.stocknum()));
+    paymentList.set(newPayments);
+    toAccount.set(newTo);
+    discountAccount.set(newDiscount);
     id = newId;
-    stocknum = newStock;
-    payType = newType;
     paymentDate = newPaymentDate;
     postDate = newPostDate;
-    cashier = newCashier;
-    const QDomElement place =
-        fuvModXml::childNode(element, QStringLiteral("placePaid")).toElement();
-    placePaid = place.isNull() ? QString() : place.text();
-    paymentList = newPayments;
-    const QDomElement customer = fuvModXml::childNode(element, QStringLiteral("cust")).toElement();
-    if (!customer.isNull())
-        cust().ImportElement(customer);
+    paymentType->setId(newType);
+    transactionID = newTransaction;
+    remark = text(QStringLiteral("remark"));
+    placePaid = text(QStringLiteral("placePaid"));
+}
+
+QString qevClsPaymentGroup::ToString() const
+{
+    return fuvModXml::nodeToXml(ExportElement(QStringLiteral("qevClsPaymentGroup")));
+}
+
+void qevClsPaymentGroup::FromString(const QString& tStr)
+{
+    ImportElement(fuvModXml::requiredElementFromString(tStr));
+}
+
+void qevClsPaymentGroup::takeOver(const qevClsPaymentGroup& found, bool withDiscount)
+{
+    casher.set(found.casher.ptr());
+    clientInfoOnly = found.clientInfoOnly;
+    cust.set(found.cust.ptr());
+    deal.set(found.deal.ptr());
+    id = found.id;
+    paymentDate = found.paymentDate;
+    paymentList.set(found.paymentList.ptr());
+    paymentType.set(found.paymentType.ptr());
+    placePaid = found.placePaid;
+    postDate = found.postDate;
+    remark = found.remark;
+    toAccount.set(found.toAccount.ptr());
+    transactionID = found.transactionID;
+    if (withDiscount)
+        discountAccount.set(found.discountAccount.ptr());
+}
+
+void qevClsPaymentGroup::fromID()
+{
+    if (id == -1)
+        return;
+    qevClsPaymentGroupList search;
+    search.id = id;
+    search.fillList(false);
+    paymentList.set(std::make_shared<qevClsPaymentList>());
+    if (search.Count() != 1)
+        return;
+    takeOver(*search.item(1), false);
+}
+
+bool qevClsPaymentGroup::changeStockNum(qint32 newStockNum)
+{
+    Module1::getDatabase()->execute(
+        QStringLiteral("UPDATE tblPaymentGroup SET stocknum = ? WHERE id = ?"), {newStockNum, id});
+    return true;
+}
+
+void qevClsPaymentGroup::copy(const qevClsPaymentGroup& newpg)
+{
+    // A copied deal does not take the payment taken at its sale along.
+    Q_UNUSED(newpg)
 }

@@ -1,21 +1,78 @@
 #pragma once
 
+#include "common/EmptyDates.h"
+#include "payments/LazyShared.h"
+
+#include <QDate>
 #include <QList>
+#include <QString>
 #include <memory>
 
+class GridSink;
+class QDomElement;
 class qevClsPaymentGroup;
+class qevClsPaymentType;
+class qevClsWayPaid;
 
-// Payment groups carried together (the closing payments booked while cars
-// are taken in trade).
+// Stored payment groups found by a search over paymentWPayer, each loaded
+// whole (payer, cashier, deal with its car, receiving account, payments
+// with their lines); or, in client-information-only mode, the deposits of
+// a stock number waiting in the pending-transaction queue. Every filter
+// starts unset.
 class qevClsPaymentGroupList {
 public:
+    qevClsPaymentGroupList();
+    ~qevClsPaymentGroupList();
+
+    LazyShared<qevClsWayPaid> wayPaid;
+    LazyShared<qevClsPaymentType> paymentType;
+    bool deposited = false;
+    bool creditCardsOnly = false;
+    bool checkCashMoneyOrderOnly = false;
+    QString location;
+    qint32 depositId = -1;
+    bool clientInfoOnly = false;
+    QDate maxDate = EmptyDates::noDate();
+    QDate minDate = EmptyDates::noDate();
+    double maxAmount = -1;
+    double minAmount = -1;
+    QString locationID;
+    QString companyName;
+    QString FirstName;
+    QString LastName;
+    qint32 id = -1;
+    qint32 stocknum = -1;
+
+    void Clear();
     void addGroup(std::shared_ptr<qevClsPaymentGroup> group);
     qint32 Count() const { return qint32(m_groups.size()); }
     // 1-based; nullptr outside the list.
     qevClsPaymentGroup* item(qint32 position) const;
+    std::shared_ptr<qevClsPaymentGroup> shared(qint32 position) const;
+    void Remove(qint32 position);
+    const QList<std::shared_ptr<qevClsPaymentGroup>>& NewEnum() const { return m_groups; }
+
+    // Empties the list and loads the groups that match every set filter.
+    void fillList(bool ignoreInvoices);
+
+    void ImportElements(const QDomElement& element);
+    QDomElement ExportElements(const QString& ElementName, const QString& ChildName) const;
+    QString ToString() const;
+    void FromString(const QString& tStr);
+
+    double totalCheckAndMoneyorder() const;
+    double totalCreditCard() const;
+    double totalCash() const;
     // The plain sum of the groups' totals.
     double total() const;
+    void addToGrid(GridSink& theGrid) const;
+    void removeAfterReciptDate(const QDate& tDate);
+    void removeAfterReciptNumber(qint32 recieptNumber);
 
 private:
+    void fillPendingDeposits();
+    template <typename Accept>
+    double sumTendered(Accept accept) const;
+
     QList<std::shared_ptr<qevClsPaymentGroup>> m_groups;
 };

@@ -1,13 +1,13 @@
 #include "platform/DbConnection.h"
 
 #include "platform/DbException.h"
+#include "platform/PostgresDriver.h"
 #include "platform/Recordset.h"
 #include "platform/SqliteVfs.h"
 
 #include <QAtomicInt>
 #include <QFileInfo>
 #include <QHash>
-#include <QLocale>
 #include <QMutex>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -16,10 +16,7 @@
 #include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QSqlResult>
 #include <atomic>
-#include <cmath>
-#include <libpq-fe.h>
 #include <sqlite3.h>
 
 namespace {
@@ -44,60 +41,24 @@ QHash<QString, QStringList>& keyCache()
 }
 
 // Sent with the sign-in, so they cost no statement of their own. Notices
-// such as "does not exist, skipping" are not for the user. A write waits for
-// another workstation's write lock as long as SQLite's busy wait, then fails
-// with the program's message; a transaction whose workstation stopped talking
-// is ended by the server so its locks are freed; keep-alives notice a
-// vanished workstation in well under a minute.
-QString serverConnectOptions(const DatabaseConfig& config)
+// such as "does not exist, skipping" are not for the user; dates come in ISO
+// form. A write waits for another workstation's write lock as long as
+// SQLite's busy wait, then fails with the program's message; a transaction
+// whose workstation stopped talking is ended by the server so its locks are
+// freed; keep-alives notice a vanished workstation in well under a minute.
+QList<PostgresDriver::Setting> serverSettings(const DatabaseConfig& config)
 {
-    return QStringLiteral("options='-c client_min_messages=warning -c lock_timeout=%1 "
-                          "-c idle_in_transaction_session_timeout=%2';connect_timeout=%3;"
-                          "keepalives=1;keepalives_idle=10;keepalives_interval=5;"
-                          "keepalives_count=3")
-        .arg(config.busyTimeoutMs)
-        .arg(config.idleInTransactionTimeoutMs)
-        .arg(qMax(2, config.connectTimeoutSeconds));
-}
-
-// A value as a quoted literal: the server gives it the type its place in the
-// statement asks for, as it does a bound value. Text, dates and bytes are
-// quoted by the driver; numbers and truth values are quoted here (the
-// driver would write a number with a type of its own attached).
-QString literalOf(const QSqlDriver& driver, const QVariant& value)
-{
-    if (value.isNull())
-        return QStringLiteral("NULL");
-    const auto quoted = [](const QString& text) -> QString {
-        return QLatin1Char('\'') + text + QLatin1Char('\'');
-    };
-    switch (value.typeId()) {
-    case QMetaType::Bool:
-        return quoted(value.toBool() ? QStringLiteral("true") : QStringLiteral("false"));
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-        return quoted(value.toString());
-    case QMetaType::Double:
-    case QMetaType::Float: {
-        const double number = value.toDouble();
-        if (std::isnan(number))
-            return quoted(QStringLiteral("NaN"));
-        if (std::isinf(number))
-            return quoted(number < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity"));
-        return quoted(QString::number(number, 'g', QLocale::FloatingPointShortest));
-    }
-    default:
-        break;
-    }
-    QSqlField field(QString(), value.metaType());
-    field.setValue(value);
-    return driver.formatValue(field);
+    return {
+        {"options", QStringLiteral("-c client_min_messages=warning -c DateStyle=ISO "
+                                   "-c lock_timeout=%1 -c idle_in_transaction_session_timeout=%2")
+                        .arg(config.busyTimeoutMs)
+                        .arg(config.idleInTransactionTimeoutMs)
+                        .toLatin1()},
+        {"connect_timeout", QByteArray::number(qMax(2, config.connectTimeoutSeconds))},
+        {"keepalives", "1"},
+        {"keepalives_idle", "10"},
+        {"keepalives_interval", "5"},
+        {"keepalives_count", "3"}};
 }
 
 } // namespace
@@ -107,7 +68,13 @@ DbConnection::DbConnection(const DatabaseConfig& config)
       m_name(QStringLiteral("dxm-%1").arg(connectionSerial.fetchAndAddRelaxed(1)))
 {
     {
-        QSqlDatabase db = QSqlDatabase::addDatabase(m_dialect.qtDriverName(), m_name);
+        // The server's driver is the program's own: Qt's would send five
+        // set-up statements with every new connection and a statement with
+        // values in three round trips.
+        QSqlDatabase db =
+            config.engine == SqlEngine::Postgres
+                ? QSqlDatabase::addDatabase(new PostgresDriver(serverSettings(config)), m_name)
+                : QSqlDatabase::addDatabase(m_dialect.qtDriverName(), m_name);
         Q_UNUSED(db);
     }
     liveConnections.ref();
@@ -129,10 +96,8 @@ DbConnection::DbConnection(const DatabaseConfig& config)
 
 DbConnection::~DbConnection()
 {
-    if (m_inTransaction) {
-        QSqlQuery rollbackQuery(database());
-        rollbackQuery.exec(QStringLiteral("ROLLBACK"));
-    }
+    if (m_inTransaction)
+        rollback();
     {
         QSqlDatabase db = database();
         db.close();
@@ -176,7 +141,6 @@ void DbConnection::openPostgres()
     db.setDatabaseName(m_config.databaseName);
     db.setUserName(m_config.userName);
     db.setPassword(m_config.password);
-    db.setConnectOptions(serverConnectOptions(m_config));
     if (!db.open()) {
         DbException failure = m_dialect.toException(db.lastError(), QString());
         // The driver's text names the server and user, never the password,
@@ -251,13 +215,6 @@ QSqlQuery DbConnection::run(const QString& statement, const QVariantList& values
         observe(statement);
         return query;
     }
-    if (m_dialect.engine() == SqlEngine::Postgres) {
-        const QString inlined = withValues(text, values);
-        if (!query.exec(inlined))
-            throw failure(query.lastError(), statement);
-        observe(statement);
-        return query;
-    }
     if (!query.prepare(text))
         throw failure(query.lastError(), statement);
     for (const QVariant& value : values)
@@ -268,56 +225,24 @@ QSqlQuery DbConnection::run(const QString& statement, const QVariantList& values
     return query;
 }
 
-QString DbConnection::withValues(const QString& statement, const QVariantList& values) const
-{
-    const QSqlDriver* driver = database().driver();
-    QString text;
-    text.reserve(statement.size() + 16 * values.size());
-    qsizetype next = 0;
-    QChar quote; // inside a quoted literal or name while set
-    for (const QChar c : statement) {
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar(); // a doubled quote reopens at once
-            text.append(c);
-        } else if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-            quote = c;
-            text.append(c);
-        } else if (c == QLatin1Char('?')) {
-            if (next >= values.size())
-                throw DbException(DbException::OtherEngineFailure,
-                                  QStringLiteral("Too few values for the statement."), statement);
-            text.append(literalOf(*driver, m_dialect.toBindValue(values.at(next++))));
-        } else {
-            text.append(c);
-        }
-    }
-    if (next != values.size())
-        throw DbException(DbException::OtherEngineFailure,
-                          QStringLiteral("Too many values for the statement."), statement);
-    return text;
-}
-
 QStringList DbConnection::fieldNames(const QSqlQuery& query) const
 {
     QStringList names;
-    if (m_dialect.engine() == SqlEngine::Postgres && query.result()) {
-        const QVariant handle = query.result()->handle();
-        if (handle.isValid() && (qstrcmp(handle.typeName(), "pg_result*") == 0 ||
-                                 qstrcmp(handle.typeName(), "PGresult*") == 0)) {
-            const PGresult* result = *static_cast<PGresult* const*>(handle.constData());
-            if (result) {
-                const int count = PQnfields(result);
-                for (int i = 0; i < count; ++i)
-                    names.append(QString::fromUtf8(PQfname(result, i)));
-                return names;
-            }
-        }
-    }
     const QSqlRecord record = query.record();
     for (int i = 0; i < record.count(); ++i)
         names.append(record.fieldName(i));
     return names;
+}
+
+QString DbConnection::statementProblem(const QString& statement) const
+{
+    const QString text = m_dialect.prepare(statement);
+    if (m_dialect.engine() == SqlEngine::Postgres) {
+        const QSqlError error = postgresDriver()->check(text);
+        return error.isValid() ? error.text() : QString();
+    }
+    QSqlQuery query(database());
+    return query.prepare(text) ? QString() : query.lastError().text();
 }
 
 DbException DbConnection::failure(const QSqlError& error, const QString& statement)
@@ -367,6 +292,13 @@ QStringList DbConnection::primaryKey(const QString& table)
     return columns;
 }
 
+PostgresDriver* DbConnection::postgresDriver() const
+{
+    if (m_dialect.engine() != SqlEngine::Postgres)
+        return nullptr;
+    return static_cast<PostgresDriver*>(database().driver());
+}
+
 bool DbConnection::hasTable(const QString& table)
 {
     // Asked of the catalogue rather than by reading the table: on a server a
@@ -374,18 +306,31 @@ bool DbConnection::hasTable(const QString& table)
     return scalar(m_dialect.tableExistsStatement(), {table}).toInt() > 0;
 }
 
-void DbConnection::begin()
+void DbConnection::begin(bool writeLockNow)
 {
-    // A transaction begun and then refused its lock in the same round trip
-    // is rolled back too.
+    // A transaction begun and then refused its lock is rolled back too.
     m_inTransaction = true;
+    m_writeLocked = false;
     try {
-        for (const QString& statement : m_dialect.beginTransaction())
-            execute(statement);
+        if (PostgresDriver* server = postgresDriver())
+            server->beginWithNextStatement(); // no round trip of its own
+        else
+            execute(m_dialect.beginWithoutWriteLock());
+        m_writeLocked = m_dialect.writeLockStatement().isEmpty();
+        if (writeLockNow)
+            takeWriteLock();
     } catch (const DbException&) {
         rollback();
         throw;
     }
+}
+
+void DbConnection::takeWriteLock()
+{
+    if (!m_inTransaction || m_writeLocked)
+        return;
+    execute(m_dialect.writeLockStatement());
+    m_writeLocked = true;
 }
 
 void DbConnection::commit()
@@ -395,6 +340,13 @@ void DbConnection::commit()
         throw DbException(DbException::OtherEngineFailure,
                           QStringLiteral("The changes were not saved because a step of the "
                                          "operation failed."));
+    }
+    // A transaction that ran nothing was never begun on the server.
+    if (PostgresDriver* server = postgresDriver(); server && server->beginPending()) {
+        server->forgetBegin();
+        m_inTransaction = false;
+        m_writeLocked = false;
+        return;
     }
     try {
         execute(QStringLiteral("COMMIT"));
@@ -408,7 +360,12 @@ void DbConnection::commit()
 void DbConnection::rollback()
 {
     m_inTransaction = false;
+    m_writeLocked = false;
     m_transactionAbandoned = false;
+    if (PostgresDriver* server = postgresDriver(); server && server->beginPending()) {
+        server->forgetBegin();
+        return;
+    }
     QSqlQuery query(database());
     query.exec(QStringLiteral("ROLLBACK"));
 }

@@ -9,6 +9,7 @@
 #include <QVariant>
 
 class DbException;
+class PostgresDriver;
 class QSqlDatabase;
 class QSqlError;
 class QSqlQuery;
@@ -38,24 +39,23 @@ public:
     QSqlQuery run(const QString& statement, const QVariantList& values = {},
                   bool forwardOnly = true);
 
-    // The statement with each ? replaced by its value as a quoted literal,
-    // written by the driver's own quoting. A server then runs the statement
-    // in one round trip instead of three (prepare, execute, deallocate), and
-    // types each value from where it stands, as it would a bound value.
-    QString withValues(const QString& statement, const QVariantList& values) const;
-
-    // The column names of a statement's result. A server's are read from the
-    // result itself: the driver would ask the server which table each column
-    // comes from, a round trip per table for every new connection.
+    // The column names of a statement's result.
     QStringList fieldNames(const QSqlQuery& query) const;
+
+    // Empty when the engine accepts the statement (values as ?), else the
+    // engine's error. Nothing runs.
+    QString statementProblem(const QString& statement) const;
 
     // Columns of the table's primary key, as the engine reports them.
     QStringList primaryKey(const QString& table);
     // Whether the table or view exists.
     bool hasTable(const QString& table);
 
-    // Transaction state, driven by TransactionScope.
-    void begin();
+    // Transaction state, driven by TransactionScope. A transaction begun
+    // without the writer lock takes it with takeWriteLock() before its
+    // first write (nothing to do when it holds it already).
+    void begin(bool writeLockNow = true);
+    void takeWriteLock();
     void commit();
     void rollback();
     bool inTransaction() const { return m_inTransaction; }
@@ -86,11 +86,14 @@ private:
     void openPostgres();
     void probe();
     void drainStreamingReaders();
+    // The server's driver; null on SQLite.
+    PostgresDriver* postgresDriver() const;
 
     DatabaseConfig m_config;
     SqlDialect m_dialect;
     QString m_name;
     bool m_inTransaction = false;
     bool m_transactionAbandoned = false;
+    bool m_writeLocked = false;
     QList<Recordset*> m_streamingReaders;
 };

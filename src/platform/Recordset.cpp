@@ -312,10 +312,40 @@ void Recordset::update()
     m_pending.clear();
 }
 
-void Recordset::updateRow()
+bool Recordset::updateWhere(const QString& condition, const QVariantList& conditionValues)
+{
+    if (m_mode != Mode::Edit)
+        throw DbException(DbException::UpdateWithoutEdit,
+                          QStringLiteral("Update or CancelUpdate without AddNew or Edit."),
+                          m_statement);
+    if (!updateRow(condition, conditionValues))
+        return false;
+    m_mode = Mode::Browse;
+    m_pending.clear();
+    return true;
+}
+
+bool Recordset::readCurrentAgain(const QString& keyCondition, const QVariantList& keys)
+{
+    QStringList columns;
+    for (const QString& name : std::as_const(m_fieldNames))
+        columns.append(quoted(name));
+    QSqlQuery stored =
+        m_connection->run(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
+                              .arg(columns.join(QStringLiteral(", ")), m_table, keyCondition),
+                          keys);
+    if (!stored.next())
+        return false;
+    QVariantList& row = m_rows[m_current];
+    for (int i = 0; i < row.size(); ++i)
+        row[i] = stored.value(i);
+    return true;
+}
+
+bool Recordset::updateRow(const QString& guard, const QVariantList& guardValues)
 {
     if (m_pending.isEmpty())
-        return;
+        return true;
     QStringList assignments;
     QVariantList values;
     for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it) {
@@ -323,18 +353,27 @@ void Recordset::updateRow()
         values.append(it.value());
     }
     QString condition;
-    values.append(keyValues(&condition));
-    const int written =
-        m_connection->execute(QStringLiteral("UPDATE %1 SET %2 WHERE %3")
-                                  .arg(m_table, assignments.join(QStringLiteral(", ")), condition),
-                              values);
-    // The row was deleted since it was read: nothing was saved.
-    if (written == 0)
+    const QVariantList keys = keyValues(&condition);
+    values.append(keys);
+    QString statement = QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+                            .arg(m_table, assignments.join(QStringLiteral(", ")), condition);
+    if (!guard.isEmpty()) {
+        statement += QStringLiteral(" AND (%1)").arg(guard);
+        values.append(guardValues);
+    }
+    if (m_connection->execute(statement, values) == 0) {
+        // Refused by the guard while the row is still there: nothing was
+        // written, and the row's stored values are read again.
+        if (!guard.isEmpty() && readCurrentAgain(condition, keys))
+            return false;
+        // The row was deleted since it was read: nothing was saved.
         throw DbException(DbException::RecordDeleted, QStringLiteral("Record is deleted."),
                           m_statement);
+    }
     QVariantList& row = m_rows[m_current];
     for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
         row[it.key()] = it.value();
+    return true;
 }
 
 void Recordset::insertRow()

@@ -72,6 +72,11 @@ public:
     // not, the column's stored value is read again.
     bool updateIf(const QString& name, const QVariant& value, const QString& condition,
                   const QVariantList& conditionValues);
+    // Writes the edit begun with edit() like update(), but only while the
+    // stored row meets the condition (SQL over that row, with its own bound
+    // values), in the same statement. False, with the edit still pending and
+    // the row's stored values read again, when the row no longer meets it.
+    bool updateWhere(const QString& condition, const QVariantList& conditionValues);
     // The key of the last row added (the engine's, for tables that number
     // their own rows). After update() the added row is the current row.
     QVariant lastInsertId() const { return m_lastInsertId; }
@@ -93,7 +98,9 @@ private:
     void requireCurrent() const;
     void requireUpdatable();
     QVariantList keyValues(QString* condition) const;
-    void updateRow();
+    bool updateRow(const QString& guard = QString(), const QVariantList& guardValues = {});
+    // Reads the current row's stored values again; false when it is gone.
+    bool readCurrentAgain(const QString& keyCondition, const QVariantList& keys);
     void insertRow();
 
     std::shared_ptr<DbConnection> m_connection;

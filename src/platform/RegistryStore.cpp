@@ -48,13 +48,14 @@ bool RegistryStore::keyExists(const QString& rootKey, const QString& keyPath) co
     return exists;
 }
 
-void RegistryStore::writeBinary(const QString& rootKey, const QString& keyPath,
+bool RegistryStore::writeBinary(const QString& rootKey, const QString& keyPath,
                                 const QByteArray& valueName, const QByteArray& data)
 {
     m_settings->beginGroup(group(rootKey, keyPath));
     m_settings->setValue(valueKey(valueName), data);
     m_settings->endGroup();
     m_settings->sync();
+    return m_settings->status() == QSettings::NoError;
 }
 
 std::optional<QByteArray> RegistryStore::readBinary(const QString& rootKey, const QString& keyPath,

@@ -22,7 +22,8 @@ public:
     RegistryStore& operator=(const RegistryStore&) = delete;
 
     bool keyExists(const QString& rootKey, const QString& keyPath) const;
-    void writeBinary(const QString& rootKey, const QString& keyPath, const QByteArray& valueName,
+    // False when the settings file could not be written.
+    bool writeBinary(const QString& rootKey, const QString& keyPath, const QByteArray& valueName,
                      const QByteArray& data);
     // The value's bytes; nothing when the value does not exist.
     std::optional<QByteArray> readBinary(const QString& rootKey, const QString& keyPath,

@@ -31,16 +31,16 @@ ServerCursor::ServerCursor(DbConnection& connection, const QString& statement,
     : m_connection(connection),
       m_name(QStringLiteral("dxm_rows_%1").arg(cursorSerial.fetchAndAddRelaxed(1)))
 {
+    // The values are bound to the declaration, which runs the statement.
     const QString declaration =
-        QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR ").arg(m_name) +
-        connection.withValues(connection.dialect().prepare(statement), values);
+        QStringLiteral("DECLARE %1 NO SCROLL CURSOR FOR ").arg(m_name) + statement;
     if (!m_connection.inTransaction()) {
         m_connection.execute(QStringLiteral("BEGIN"));
         m_ownsTransaction = true;
     }
     try {
         m_connection.execute(m_ownsTransaction ? ReadTransactionSettings : FirstRowsPlanning);
-        m_connection.execute(declaration);
+        m_connection.execute(declaration, values);
         m_open = true;
         fetchBatch();
     } catch (const DbException&) {

@@ -120,8 +120,20 @@ QStringList SqlDialect::beginTransaction() const
     // An advisory lock of this database, released by COMMIT or ROLLBACK.
     // Sent on its own: the driver would not report a lock refused in the
     // same round trip as the BEGIN.
-    return {QStringLiteral("BEGIN"),
-            QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(WriterLockKey)};
+    return {beginWithoutWriteLock(), writeLockStatement()};
+}
+
+QString SqlDialect::beginWithoutWriteLock() const
+{
+    return m_engine == SqlEngine::Sqlite ? QStringLiteral("BEGIN IMMEDIATE")
+                                         : QStringLiteral("BEGIN");
+}
+
+QString SqlDialect::writeLockStatement() const
+{
+    if (m_engine == SqlEngine::Sqlite)
+        return QString();
+    return QStringLiteral("SELECT pg_advisory_xact_lock(%1)").arg(WriterLockKey);
 }
 
 QString SqlDialect::prepare(const QString& statement) const

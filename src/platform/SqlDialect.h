@@ -24,6 +24,11 @@ public:
     // and then both insert the next one: SQLite's own write lock, and on a
     // server a lock of the program's own held until the transaction ends.
     QStringList beginTransaction() const;
+    // A transaction that reads before it writes may begin without the
+    // writer lock and take it later: BEGIN alone, then this statement (empty
+    // on SQLite, whose write transactions take the lock as they begin).
+    QString beginWithoutWriteLock() const;
+    QString writeLockStatement() const;
 
     // Statements are written once for both engines. Text comparison that must
     // ignore case is written ILIKE; SQLite's LIKE already ignores case.

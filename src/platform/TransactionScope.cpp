@@ -8,16 +8,23 @@ namespace {
 thread_local TransactionScope* outermostScope = nullptr;
 }
 
-TransactionScope::TransactionScope()
+TransactionScope::TransactionScope(WriteLock when)
 {
     if (outermostScope) {
         m_outer = outermostScope;
         m_connection = outermostScope->m_connection;
+        if (when == WriteLock::AtBegin)
+            m_connection->takeWriteLock();
         return;
     }
     m_connection = Database::connectNew();
-    m_connection->begin();
+    m_connection->begin(when == WriteLock::AtBegin);
     outermostScope = this;
+}
+
+void TransactionScope::takeWriteLock()
+{
+    m_connection->takeWriteLock();
 }
 
 TransactionScope::~TransactionScope()

@@ -12,7 +12,13 @@ class DbConnection;
 // back, so a failed save leaves the database exactly as it was.
 class TransactionScope {
 public:
-    TransactionScope();
+    // When the outermost scope takes the database's writer lock: as it
+    // begins, or when takeWriteLock() is called (an operation that reads and
+    // checks first, and asks again under the lock what another workstation
+    // may have changed meanwhile). A scope that joins one begun without the
+    // lock and wants it at once takes it as it joins.
+    enum class WriteLock { AtBegin, WhenAsked };
+    explicit TransactionScope(WriteLock when = WriteLock::AtBegin);
     ~TransactionScope();
     TransactionScope(const TransactionScope&) = delete;
     TransactionScope& operator=(const TransactionScope&) = delete;
@@ -22,6 +28,8 @@ public:
     void commit();
 
     const std::shared_ptr<DbConnection>& connection() const { return m_connection; }
+    // Takes the writer lock now, if the unit of work does not hold it yet.
+    void takeWriteLock();
 
     // The connection of the unit of work running on this thread, if any.
     static std::shared_ptr<DbConnection> ambientConnection();

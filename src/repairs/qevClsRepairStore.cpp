@@ -4,7 +4,10 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevClsStringList.h"
 #include "db/NextId.h"
+#include "deal/qevClsAccountTable.h"
+#include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscTable.h"
+#include "deal/qevClsStatus.h"
 #include "deal/qevClsTax.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
@@ -12,7 +15,6 @@
 #include "platform/DbException.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
-#include "repairs/RepairDealFacts.h"
 #include "repairs/RepairPaymentGroup.h"
 #include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairParts.h"
@@ -25,6 +27,14 @@ constexpr qsizetype kPartNameLength = 50;
 QVariant textOrNull(const QString& text)
 {
     return text.isEmpty() ? QVariant() : QVariant(text);
+}
+
+// The stored deal of the stock number; false when it could not be read.
+bool loadDeal(qevClsDeal& deal, qint32 stockNumber, qevClsErrorMsgs& errmsgs)
+{
+    const qint32 before = errmsgs.Count();
+    deal.fromStock(stockNumber, errmsgs, false);
+    return errmsgs.Count() == before;
 }
 
 } // namespace qevClsRepairStore
@@ -40,8 +50,11 @@ bool qevClsRepair::addToDB(qevClsErrorMsgs& errmsgs)
         TransactionScope tx;
         DbConnection& db = *tx.connection();
         const bool paidAtOnce = salesReciept && stocknum == 0;
-        const RepairDealFacts deal = RepairDealFacts::load(stocknum);
-        if (charge && !paidAtOnce && deal.saleType() == RepairDealFacts::Note && !deal.active()) {
+        // The deal without its detailed parts; stock number 0 has none.
+        qevClsDeal deal;
+        if (stocknum != 0 && !qevClsRepairStore::loadDeal(deal, stocknum, errmsgs))
+            return false;
+        if (charge && !paidAtOnce && deal.isNoteDeal() && !deal.acctTable().Status().Active()) {
             errmsgs.Add(QStringLiteral("Repairs cannot be made to closed accounts."));
             return false;
         }
@@ -61,7 +74,7 @@ bool qevClsRepair::addToDB(qevClsErrorMsgs& errmsgs)
             charged->tDate = repairDate;
             if (!charged->addRepairTax(fuvModMath::roundTo(tax, 2), errmsgs))
                 return false;
-            if (stocknum != 0 && !deal.addMiscCharge(*charged, errmsgs))
+            if (stocknum != 0 && !deal.addMiscCharge(*charged, errmsgs, false))
                 return false;
         }
         const auto number = qint32(

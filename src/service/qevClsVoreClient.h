@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
@@ -51,6 +52,9 @@ class qevClsPerson;
 class qevClsPersonList;
 class qevClsPrintDays;
 class ProgressSink;
+class qevClsRecieptList;
+class qevClsRefund;
+class qevClsRefundList;
 class qevClsQBItem;
 class qevClsQBItemList;
 class QXVclsRepairSummary;
@@ -246,10 +250,6 @@ public:
     bool addJournalEntry(qint32 user, qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs);
     // Removes an entry written by hand; the system's own entries stay.
     bool deleteJE(qint32 user, qint32 entryId, qevClsErrorMsgs& errmsgs);
-    // The next check number of a bank account, empty when it has none.
-    QString loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs) const;
-    // Not available until checks are kept here.
-    bool deletePendingCheck(qint32 user, qint32 pendingCheckId, qevClsErrorMsgs& errmsgs);
 
     // ---- lists (qevClsVoreClientLists.cpp) ----
     // Each request makes a new list, sets the filters it is given (unset:
@@ -290,6 +290,10 @@ public:
     // Stores the changes of a stored deal; true only when they were stored.
     bool editDeal(qevClsDeal& deal, const QString& oldvin, qint32 SalesPerson, qint32 user,
                   qevClsErrorMsgs& errmsgs);
+    // Changes the account status of the deal with its accounting (restock,
+    // repossession fee, give-back) and then prints the repossession letters:
+    // "10dayrepo.ltr" for status 7 with repoLetterOptions, the authorization
+    // and invoice letters for status 2. Nothing is printed after a refusal.
     bool changeStatus(qint32 stockNumber, qint32 newStatus, bool restock, double repoFee,
                       const QDate& newPlateExpiration, const QDate& newInspectionExpiration,
                       const QString& newPlates, const QString& newLocation, qint32 newMileage,
@@ -297,6 +301,11 @@ public:
                       qevClsErrorMsgs& errmsgs, double BlueBookVal);
     double getTradePayoff(const QString& vin, const QDate& payoffDate, qint32 user,
                           qevClsErrorMsgs& errmsgs) const;
+
+    // ---- deal status letters (qevClsVoreClientSales.cpp) ----
+    // The option texts of the ten-day repossession letter: what is owed
+    // besides the fee, with two decimals, and the fee as a plain number.
+    static QStringList repoLetterOptions(double payoff, double repoFee);
 
     // ---- cars (qevClsVoreClientCars.cpp) ----
     // Takes the car into inventory under a new stock number. True once the
@@ -432,6 +441,64 @@ public:
                       qint32 otherAccountId, bool checksOnly, double minAmount, double maxAmount,
                       const QString& lowestNumber, const QString& highestNumber,
                       qint32 stockNumber, qint32 otherNameId, ProgressSink* prgProgress) const;
+    // ---- cash sales (qevClsVoreClientSales2.cpp) ----
+    // Stores a new sale. The rest of a note's down payment, or a cash sale's
+    // cash on delivery, is taken first through the payment taker; a payment
+    // not taken stores nothing and sets Result. The sale is stored in one
+    // unit of work; its papers are printed afterwards when printouts are
+    // given.
+    bool addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
+                 class SalePaymentTaker& payments, class CashSalePrintouts* printouts,
+                 bool& Result);
+    // What an open account owes at a date, with its payoffs. Takes this
+    // workstation's lock on the buyer rows of the stock number, which
+    // unlockBuyerTable or the payment's posting gives back. With
+    // chargeLateFees the late fee owed is booked; without it, it is only
+    // added to Payoff.
+    bool getOwedForDeal(qint32 stockNumber, const QDate& tDate, double& Payoff,
+                        double& notePayment, double& NoteAmtCurrentlyDue,
+                        qevClsMiscRecords& miscList, QDate& futurePaymentDate,
+                        double& futureNoteAmtDue, qint32 user, qevClsArray& warnings,
+                        double& amtbehindahead, double& intTaxCar, bool chargeLateFees,
+                        QDateTime& ServerTime, qint16& paySched, double& payoffWSC,
+                        qevClsErrorMsgs& errmsgs);
+    // ---- contract settings (qevClsVoreClientContract.cpp) ----
+    // Stores the contract settings an administrator edited: this
+    // workstation's part (the local switch and, while it is on, the printer,
+    // its kind, margins, contract type and copies) in the workstation's
+    // settings, then the dealership's part in the database. A workstation
+    // part that cannot be written is reported and nothing is stored.
+    bool updateContractSettings(qint32 user, const class fuvClsContractWizCfg& settings,
+                                qevClsErrorMsgs& errmsgs);
+    // ---- payment desk (qevClsVoreClientDesk.cpp) ----
+    // Stores the refund against its made payment (the acting employee needs
+    // the Receive Payment privilege); refused when the refunds of that
+    // payment would total more than it.
+    bool addRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs);
+    // Deletes the stored refund; refused when it is not stored.
+    bool deleteRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs);
+    // Refunds by line amount and refund date (-1 and 1/1/1900 leave a bound
+    // unset); never a null list.
+    std::unique_ptr<qevClsRefundList> getRefundList(double minAmount, double maxAmount,
+                                                    const QDate& minDate, const QDate& maxDate,
+                                                    qevClsErrorMsgs& errmsgs) const;
+    // The receipts the filters find (unset: -1, 1/1/1900, empty text,
+    // false); a set to date takes in the whole day. Never a null list.
+    std::unique_ptr<qevClsRecieptList>
+    getRecieptList(qevClsErrorMsgs& errmsgs, double minAmount, double maxAmount,
+                   const QDate& fromDate, const QDate& toDate, qint32 wayPaid, qint32 payType,
+                   const QString& companyName, qint32 stockNumber, const QString& lastName,
+                   const QString& firstName, bool undeposited) const;
+    // Moves a customer deposit (a stored payment group of the deposit pay
+    // type) to the vehicle of the target stock number, or to no vehicle for
+    // 0. A target that names no stored vehicle is refused.
+    bool transferDeposit(qint32 user, qint32 targetStockNumber, qint32 depositGroupId,
+                         qevClsErrorMsgs& errmsgs);
+    // The next check number of a bank account: the highest stored one plus
+    // one, empty when the account has none.
+    QString loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs) const;
+    // Deletes a queued check that is still to be written (administrators).
+    bool deletePendingCheck(qint32 user, qint32 pendingCheckId, qevClsErrorMsgs& errmsgs);
 
 signals:
     void changed(qevClsVoreClient::Change what, qint64 key);

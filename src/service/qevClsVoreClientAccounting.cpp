@@ -148,18 +148,3 @@ qevClsVoreClient::getAccountDetails(qevClsErrorMsgs& errmsgs, qint32 accountId) 
     notAvailable(QStringLiteral("The account register"), errmsgs);
     return details;
 }
-
-QString qevClsVoreClient::loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs) const
-{
-    Q_UNUSED(accountId)
-    notAvailable(QStringLiteral("The check register"), errmsgs);
-    return {};
-}
-
-bool qevClsVoreClient::deletePendingCheck(qint32 user, qint32 pendingCheckId,
-                                          qevClsErrorMsgs& errmsgs)
-{
-    Q_UNUSED(user)
-    Q_UNUSED(pendingCheckId)
-    return notAvailable(QStringLiteral("The check register"), errmsgs);
-}

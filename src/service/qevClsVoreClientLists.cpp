@@ -10,6 +10,7 @@
 #include "parties/qevClsEmployeeList.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentType.h"
 #include "payments/qevClsPaymentGroupList.h"
 #include "platform/DbException.h"
 #include "platform/Recordset.h"
@@ -165,15 +166,15 @@ qevClsVoreClient::getDepositList(qint32 stockNumber, qevClsErrorMsgs& errmsgs,
                            QStringLiteral("SELECT id FROM tblPaymentGroup WHERE stocknum = ? "
                                           "AND payType = ? AND (removed IS NULL OR removed = ?) "
                                           "ORDER BY id"),
-                           {stockNumber, qint32(qevClsPaymentGroup::DepositType), false},
+                           {stockNumber, qevClsPaymentType::deposit, false},
                            Recordset::Access::ReadOnly);
             for (; !rows.eof(); rows.moveNext()) {
                 auto group = std::make_shared<qevClsPaymentGroup>();
                 group->id = rows.toInt(QStringLiteral("id"));
                 group->fromID();
                 // The picker names who made the deposit.
-                if (group->cust().id() > 0)
-                    group->cust().fromID(group->cust().id());
+                if (group->cust->id() > 0)
+                    group->cust->fromID(group->cust->id());
                 deposits.addGroup(std::move(group));
             }
         });

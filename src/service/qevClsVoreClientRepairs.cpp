@@ -2,10 +2,12 @@
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/clsQevDBLocker.h"
+#include "deal/qevClsAccountTable.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsStatus.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/DbException.h"
 #include "repairs/QXVclsRepairSummary.h"
-#include "repairs/RepairDealFacts.h"
 #include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairList.h"
 #include "service/qevClsVoreClient.h"
@@ -14,22 +16,23 @@ namespace qevClsVoreClientRepairs {
 
 // The account checks made before a bill is stored; every failing check adds
 // its message, so one answer names all the problems.
-bool billFitsTheAccount(const qevClsRepair& repair, const RepairDealFacts& deal,
+bool billFitsTheAccount(const qevClsRepair& repair, const qevClsDeal& deal,
                         qevClsErrorMsgs& errmsgs)
 {
     const qint32 before = errmsgs.Count();
     repair.verifyTexts(errmsgs);
     // A bill paid at once is settled on the spot: no note limits its date.
     const bool paidAtOnce = repair.salesReciept && repair.stocknum == 0;
-    const QDate lastDue = deal.isSold() ? deal.lastPaymentDate() : ValueText::zeroDate();
+    const bool sold = deal.stocknum() > 0 && deal.DealTypeID() != 0;
+    const QDate lastDue = sold ? deal.acctTable().getlastPaymentDate() : ValueText::zeroDate();
     if (repair.charge && !paidAtOnce && repair.repairDate > lastDue)
         errmsgs.Add(QStringLiteral("Repair bill must be due before last payment due date."));
-    if (deal.isSold() && !deal.active())
+    if (sold && !deal.acctTable().Status().Active())
         errmsgs.Add(QStringLiteral("Repair bills cannot be added to closed accounts, reopen this "
                                    "account and try again."));
-    if (deal.isSold() && repair.repairDate < deal.sellDate())
+    if (sold && repair.repairDate < deal.SellDate())
         errmsgs.Add(QStringLiteral("Repair bills must be due after the vehicle was sold: ") +
-                    ValueText::fromDate(deal.sellDate()));
+                    ValueText::fromDate(deal.SellDate()));
     return errmsgs.Count() == before;
 }
 
@@ -40,8 +43,11 @@ bool qevClsVoreClient::addRepair(qint32 user, qevClsRepair& repair, qevClsErrorM
     if (!mayAct(user, &qevClsEmployee::PrivAddRepair, errmsgs))
         return false;
     try {
-        const RepairDealFacts deal = RepairDealFacts::load(repair.stocknum);
-        if (!qevClsVoreClientRepairs::billFitsTheAccount(repair, deal, errmsgs))
+        qevClsDeal deal;
+        const qint32 before = errmsgs.Count();
+        deal.fromStock(repair.stocknum, errmsgs, false);
+        if (errmsgs.Count() != before ||
+            !qevClsVoreClientRepairs::billFitsTheAccount(repair, deal, errmsgs))
             return false;
     } catch (const DbException& failure) {
         errmsgs.Add(failure.description());

@@ -1,5 +1,8 @@
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsInvoiceList.h"
+#include "common/EmptyDates.h"
+#include "common/ValueText.h"
+#include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevClsStringList.h"
 #include "db/Module1.h"
@@ -13,11 +16,14 @@
 #include "payments/qevClsPaymentGroupList.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/MessageBox.h"
+#include "service/DealLetters.h"
 #include "service/qevClsVoreClient.h"
 
 namespace qevClsVoreClientSales {
 
 constexpr qint64 repossessedStatus = 7;
+constexpr qint64 inactiveStatus = 2;
 constexpr int daysBeforeARepossessedCarSells = 10;
 
 // The stock number of the latest earlier deal of the same car, -1 if none.
@@ -28,6 +34,21 @@ qint64 previousStockOfVin(const QString& vin, qint32 stockNumber)
                        "Vehicle_Identification_Number = ? AND Stock_Number < ?"),
         {vin, stockNumber});
     return previous.isNull() ? -1 : previous.toLongLong();
+}
+
+// Loads the stored deal of the stock number (a sale unless soldOnly is
+// off); false with the reason in the list.
+bool loadDealOf(qevClsDeal& deal, qint32 stockNumber, bool soldOnly, qevClsErrorMsgs& errmsgs)
+{
+    const qint32 before = errmsgs.Count();
+    deal.fromStock(stockNumber, errmsgs, true);
+    if (errmsgs.Count() != before)
+        return false;
+    if (deal.stocknum() == -1 || (soldOnly && deal.DealTypeID() == 0)) {
+        errmsgs.Add(QStringLiteral("There is no deal with stock number %1.").arg(stockNumber));
+        return false;
+    }
+    return true;
 }
 
 } // namespace qevClsVoreClientSales
@@ -129,29 +150,61 @@ bool qevClsVoreClient::changeStatus(qint32 stockNumber, qint32 newStatus, bool r
                                     const QDate& StatusDate, qevClsErrorMsgs& errmsgs,
                                     double BlueBookVal)
 {
-    Q_UNUSED(stockNumber)
-    Q_UNUSED(newStatus)
-    Q_UNUSED(restock)
-    Q_UNUSED(repoFee)
-    Q_UNUSED(newPlateExpiration)
-    Q_UNUSED(newInspectionExpiration)
-    Q_UNUSED(newPlates)
-    Q_UNUSED(newLocation)
-    Q_UNUSED(newMileage)
-    Q_UNUSED(StockId)
-    Q_UNUSED(user)
-    Q_UNUSED(giveBack)
-    Q_UNUSED(StatusDate)
-    Q_UNUSED(BlueBookVal)
-    return notAvailable(QStringLiteral("Changing an account status"), errmsgs);
+    qevClsDeal::StatusChange change;
+    change.newStatus = newStatus;
+    change.updateDate = StatusDate;
+    change.updater = user;
+    change.restock = restock;
+    change.repoFee = repoFee;
+    change.newPlateExpiration = newPlateExpiration;
+    change.newInspectionExpiration = newInspectionExpiration;
+    change.newPlates = newPlates;
+    change.newLocation = newLocation;
+    change.newMileage = newMileage;
+    change.StockId = StockId;
+    change.giveBackToCust = giveBack;
+    change.BlueBookVal = BlueBookVal;
+    double payoff = 0;
+    const bool changed = write(
+        user,
+        Access{&qevClsEmployee::PrivStatusChange, &qevClsEmployee::PrivPutACarUpForRepo,
+               &qevClsEmployee::PrivRepoCar, &qevClsEmployee::PrivReturnCar},
+        errmsgs, Change::Deal,
+        [&] {
+            // A car is given back from its in-stock record; every other
+            // change is made on a sale.
+            qevClsDeal deal;
+            if (!qevClsVoreClientSales::loadDealOf(deal, stockNumber, !giveBack, errmsgs))
+                return false;
+            qint32 newStock = -1;
+            qint32 removeStock = -1;
+            if (!deal.ChangeAccountStatus(change, newStock, removeStock, errmsgs))
+                return false;
+            qevClsDeal changedDeal;
+            changedDeal.fromStock(deal.stocknum(), errmsgs, true);
+            QDate today = EmptyDates::noDate();
+            payoff = changedDeal.calculatePayoff(today, false, false);
+            return true;
+        },
+        [&] { return stockNumber; });
+    if (!changed)
+        return false;
+    // The letters go out once the change is stored.
+    if (newStatus == qevClsVoreClientSales::repossessedStatus) {
+        DealLetters::print(
+            {QStringLiteral("10dayrepo.ltr"), stockNumber, repoLetterOptions(payoff, repoFee)});
+    } else if (newStatus == qevClsVoreClientSales::inactiveStatus) {
+        MessageBox::show(QStringLiteral("When you are finished printing, close the form with "
+                                        "the repo authorization information"),
+                         QString());
+        DealLetters::print({QStringLiteral("repoauthorization.ltr"), stockNumber, {}});
+        DealLetters::print({QStringLiteral("repoinvoice.ltr"), stockNumber, {}});
+    }
+    return true;
 }
 
-double qevClsVoreClient::getTradePayoff(const QString& vin, const QDate& payoffDate, qint32 user,
-                                        qevClsErrorMsgs& errmsgs) const
+QStringList qevClsVoreClient::repoLetterOptions(double payoff, double repoFee)
 {
-    Q_UNUSED(vin)
-    Q_UNUSED(payoffDate)
-    Q_UNUSED(user)
-    notAvailable(QStringLiteral("The payoff of a traded-in car"), errmsgs);
-    return -1;
+    return {QString::number(fuvModMath::roundTo(payoff - repoFee, 2), 'f', 2),
+            ValueText::fromDouble(repoFee)};
 }

@@ -167,3 +167,40 @@ TEST_F(AmountFinancedPage, TheEtagBoxFollowsTheContractItIsGiven)
     EXPECT_DOUBLE_EQ(loaded->AmountFinanced()->EtagFee(), 0.00);
     EXPECT_DOUBLE_EQ(loaded->AmountFinanced()->AmountFinanced(), financed);
 }
+
+TEST_F(AmountFinancedPage, TheInventoryTaxChoiceWhenItIsShown)
+{
+    auto* choice = child<QComboBox>(QStringLiteral("cboDealersInventoryTaxRate"));
+    // The wizard keeps it hidden: Next never asks for a rate.
+    EXPECT_FALSE(page.ShowDealersInventoryTaxRate());
+    page.setDefaultInventoryTaxRate(0.002);
+    page.setShowDealersInventoryTaxRate(true);
+    page.fillInventoryTaxRates();
+    EXPECT_EQ(choice->count(), 2);
+    EXPECT_EQ(choice->itemText(1), QStringLiteral(" 0.2000%"));
+    // Nothing chosen: no rate, and Next asks for one.
+    EXPECT_EQ(contract->AmountFinanced()->DealersInventoryTaxRate()->value().toDouble(), 0);
+    chooseLicenseFee(0);
+    child<QPushButton>(QStringLiteral("cmdNext"))->click();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Unspecified Dealer's Inventory Tax Rate"));
+
+    // The default rate charges the tax: 8,000.00 x 0.2% = 16.00.
+    choice->setCurrentIndex(1);
+    emit choice->activated(1);
+    EXPECT_NEAR(contract->AmountFinanced()->DealersInventoryTax(), 16.00, 0.005);
+
+    // A contract of another rate shows it as an extra entry; choosing it warns.
+    contract->AmountFinanced()->DealersInventoryTaxRate()->setValue(0.0025);
+    page.displayInventoryTaxRate();
+    EXPECT_EQ(choice->currentText(), QStringLiteral(" 0.2500%"));
+    boxes.clear();
+    emit choice->activated(choice->currentIndex());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Unusual Dealer's Inventory Tax Rate"));
+    EXPECT_NEAR(contract->AmountFinanced()->DealersInventoryTax(), 20.00, 0.005);
+
+    choice->setCurrentIndex(0);
+    emit choice->activated(0);
+    EXPECT_NEAR(contract->AmountFinanced()->DealersInventoryTax(), 0.00, 0.005);
+}

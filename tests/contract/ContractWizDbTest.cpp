@@ -55,6 +55,14 @@ TEST(ContractWizDb, EveryPageHoldsTheOneContractAndTheTitle)
     EXPECT_FALSE(w.pages.summary->submittedLook);
 }
 
+TEST(ContractWizDb, ASampleIsPrintedThroughThePrintPage)
+{
+    Wizard w;
+    w.goTo(fuvClsContractWizDb::ContractSummaryPage);
+    w.wizard->PrintSample();
+    EXPECT_EQ(w.pages.print->samples, 1);
+}
+
 TEST(ContractWizDb, FinishOnTheSalespersonPageClosesWithoutAskingOrWriting)
 {
     Wizard w;
@@ -228,6 +236,19 @@ TEST(ContractWizDb, OnlyAChangedPrinterIsWrittenToThisWorkstationsSettings)
             EXPECT_EQ(stored.ContractPrinter(), QStringLiteral("Office Laser"));
         }
     }
+}
+
+TEST(ContractWizDb, APrinterChangeThatCannotBeWrittenIsReported)
+{
+    Wizard w;
+    // A settings file nobody can write.
+    RegistryStore unwritable(QStringLiteral("/proc/dxm-no-such-folder/registry.ini"));
+    RegistryStore::setCurrent(&unwritable);
+    w.pages.print->printer = QStringLiteral("Office Laser");
+    w.wizard->Finish();
+    RegistryStore::setCurrent(&w.registry.store());
+    ASSERT_EQ(w.boxes.shown().size(), 1);
+    EXPECT_EQ(w.boxes.shown().at(0).title, QStringLiteral("Contract Settings Not Saved"));
 }
 
 TEST(ContractWizDb, ADamagedContractFileIsReportedAndTheContractKept)

@@ -93,6 +93,8 @@ public:
     void setContractPrinterYOffset(double inches) override { y = inches; }
     void setShowPrintSettings(bool) override {}
     void setContractCopies(qint32 value) override { copies = value; }
+    int samples = 0;
+    void printContractFront(const fuvClsContract&, bool sample) override { samples += sample; }
 };
 
 // Makes fake pages and keeps pointers to them for the checks.

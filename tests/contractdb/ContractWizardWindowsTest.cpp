@@ -100,6 +100,17 @@ protected:
         QDir().mkpath(contractsFolder());
         ASSERT_TRUE(contract.ExportDocument(QDir(contractsFolder()).filePath(name)));
     }
+    // Opens the wizard; its print page tells at once what it finds of the
+    // contract printer (none is set here), and only that.
+    void openNoteDeal()
+    {
+        click(form.get(), "cmdNoteDeal");
+        const QStringList printerTitles{QStringLiteral("No Printer Available"),
+                                        QStringLiteral("Contract Printer Not Specified")};
+        for (const auto& request : boxes.shown())
+            EXPECT_TRUE(printerTitles.contains(request.title)) << request.title.toStdString();
+        boxes.clear();
+    }
     void writeFile(const QString& name, const QByteArray& bytes) const
     {
         QDir().mkpath(contractsFolder());
@@ -111,7 +122,7 @@ protected:
 
 TEST_F(ContractWizardWindows, NoteDealOpensTheWizardAndClosingItReturnsToTheMainWindow)
 {
-    click(form.get(), "cmdNoteDeal");
+    openNoteDeal();
     QWidget* page = shownWindow(QStringLiteral("Contract Wizard"));
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(form->isVisible());
@@ -139,7 +150,7 @@ TEST_F(ContractWizardWindows, NoteDealOpensTheWizardAndClosingItReturnsToTheMain
 
 TEST_F(ContractWizardWindows, EscapeOnAPageIsTheCloseBoxAndSaveCancelKeepsTheWizardOpen)
 {
-    click(form.get(), "cmdNoteDeal");
+    openNoteDeal();
     QWidget* first = shownWindow(QStringLiteral("Contract Wizard"));
     auto* salesperson = first->findChild<QComboBox*>(QStringLiteral("cboSalespersonId"));
     ASSERT_GT(salesperson->count(), 1);
@@ -228,6 +239,28 @@ TEST_F(ContractWizardWindows, TheStandAloneHostStoresNothingAndKeepsContractXmlI
     EXPECT_EQ(boxes.shown().at(1).title, QStringLiteral("Continue Without Submitting Contract?"));
     EXPECT_FALSE(wizard.Submitted());
     screenshot(host, QStringLiteral("contract-wizard-standalone-host.png"));
+}
+
+} // namespace ContractWizardWindowsTest
+
+namespace ContractWizardWindowsTest {
+
+TEST_F(ContractWizardWindows, AnIncompleteContractIsRefusedWithTheDealsOwnChecks)
+{
+    openNoteDeal();
+    auto* host = form->findChild<fuvClsMainFormWizardHost*>();
+    ASSERT_NE(host, nullptr);
+    // A contract with no buyer, no car and no terms: the deal made from it
+    // does not pass the deal's checks, and nothing is stored.
+    const qint64 deals =
+        db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblDeal")).toLongLong();
+    EXPECT_EQ(host->submitContract(*host->wizard()), -1);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Error."));
+    EXPECT_TRUE(boxes.shown().at(0).text.startsWith(
+        QStringLiteral("The following errors were found with the contract values. : ")));
+    EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblDeal")).toLongLong(),
+              deals);
 }
 
 } // namespace ContractWizardWindowsTest

@@ -1,9 +1,14 @@
 #include "common/fuvClsDataPair.h"
+#include "contract/fuvClsAddress.h"
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsInsurance.h"
 #include "contract/fuvClsPerson.h"
+#include "contract/fuvClsPhone.h"
 #include "contract/ui/fuvFrmBuyerPanel.h"
 #include "contract/ui/fuvFrmSelectBuyer.h"
+#include "parties/qevClsAddress.h"
+#include "parties/qevClsPerson.h"
+#include "parties/qevClsPhoneNumbers.h"
 #include "platform/DbConnection.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TestDatabase.h"
@@ -14,6 +19,7 @@
 #include <QDir>
 #include <QFrame>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -129,6 +135,74 @@ TEST_F(SelectBuyerPage, ReadOnlyLocksBothBuyersAndTheInsurance)
     page.setReadOnly(false);
     EXPECT_TRUE(page.buyerPanel(1)->isEnabled());
     EXPECT_TRUE(page.buyerPanel(1)->locked());
+}
+
+} // namespace SelectBuyerPageTest
+
+namespace SelectBuyerPageTest {
+
+TEST_F(SelectBuyerPage, SearchCopiesTheChosenCustomerIntoTheBuyer)
+{
+    auto* search1 = page.findChild<QPushButton*>(QStringLiteral("cmdBuyer1Search"));
+    ASSERT_NE(search1, nullptr);
+    // Without a chooser the buttons are not offered.
+    EXPECT_FALSE(search1->isVisible());
+
+    std::shared_ptr<qevClsPerson> offered;
+    int asked = 0;
+    page.setCustomerChooser([&] {
+        ++asked;
+        return offered;
+    });
+    EXPECT_TRUE(search1->isVisible());
+
+    // Closed without a choice, or a customer never stored: nothing changes.
+    search1->click();
+    offered = std::make_shared<qevClsPerson>();
+    offered->setFirstName(QStringLiteral("NOBODY"));
+    search1->click();
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(contract->Buyer1()->FirstName().isEmpty());
+
+    // A customer without a number: the fields stay as copied.
+    offered->setId(57);
+    offered->setFirstName(QStringLiteral("LUIS"));
+    offered->setLastName(QStringLiteral("PENA"));
+    offered->setEditSequence(4);
+    offered->setBirthDate(QDate(1980, 5, 6));
+    offered->address()->setCity(QStringLiteral("WACO"));
+    offered->address()->setState(QStringLiteral("TX"));
+    offered->address()->setZip(QStringLiteral("76701"));
+    offered->OtherPhone()->setNumber(QStringLiteral("(254) 555-0101"));
+    search1->click();
+    const auto buyer = contract->Buyer1();
+    EXPECT_EQ(buyer->id(), 57);
+    EXPECT_EQ(buyer->Name(), QStringLiteral("Luis Pena")); // the contract's name rules
+    EXPECT_EQ(buyer->EditSequence(), 4);
+    EXPECT_EQ(buyer->DateOfBirth(), QDate(1980, 5, 6));
+    EXPECT_EQ(buyer->address()->City(), QStringLiteral("Waco"));
+    EXPECT_EQ(buyer->MiscPhone()->Number(), QStringLiteral("(254) 555-0101"));
+
+    // A stored customer with a number: the number box shows it and the
+    // buyer becomes the customer as stored.
+    auto stored = std::make_shared<qevClsPerson>();
+    stored->setId(41);
+    stored->setSSN(QStringLiteral("123-45-6789"));
+    stored->setFirstName(QStringLiteral("ANA"));
+    stored->setLastName(QStringLiteral("GARZA"));
+    offered = stored;
+    search1->click();
+    EXPECT_EQ(box("mskBuyer1SSN")->text(), QStringLiteral("123-45-6789"));
+    EXPECT_EQ(contract->Buyer1()->id(), 41);
+    EXPECT_EQ(contract->Buyer1()->address()->City(), QStringLiteral("Tyler"));
+
+    // A read-only contract is not changed by a search.
+    page.setReadOnly(true);
+    EXPECT_FALSE(search1->isEnabled());
+    offered = std::make_shared<qevClsPerson>();
+    offered->setId(58);
+    emit page.buyerPanel(1)->searchRequested();
+    EXPECT_EQ(contract->Buyer1()->id(), 41);
 }
 
 } // namespace SelectBuyerPageTest

@@ -1,6 +1,9 @@
 #include "common/EmptyDates.h"
 #include "common/fuvClsDataPair.h"
+#include "contract/fuvClsAmountFinanced.h"
 #include "contract/fuvClsContract.h"
+#include "contract/fuvClsDepositList.h"
+#include "contract/fuvClsPerson.h"
 #include "contract/fuvClsVehicle.h"
 #include "contract/ui/fuvFrmSelectVehicle.h"
 #include "support/ScriptedMessageBox.h"
@@ -10,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace SelectVehiclePageTest {
@@ -53,6 +58,67 @@ TEST(SelectVehiclePage, TheChosenCarIsShownReadOnlyWithUnavailableDates)
     page.setReadOnly(true);
     EXPECT_FALSE(page.findChild<QPushButton*>(QStringLiteral("cmdSearch"))->isEnabled());
     EXPECT_TRUE(page.findChild<QPushButton*>(QStringLiteral("cmdEditContract"))->isVisible());
+}
+
+TEST(SelectVehiclePage, DepositsAreListedAndTheCheckedOnesCredited)
+{
+    ScriptedMessageBox boxes;
+    fuvFrmSelectVehicle page;
+    auto contract = QSharedPointer<fuvClsContract>::create();
+    contract->Buyer1()->setId(7);
+    contract->Buyer1()->setSSN(QStringLiteral("123-45-6789"));
+    page.setContract(contract);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    auto* none = page.findChild<QLabel*>(QStringLiteral("lblNoDeposits"));
+    auto* frame = page.findChild<QFrame*>(QStringLiteral("fraDepositList"));
+    EXPECT_TRUE(none->isVisible());
+    EXPECT_FALSE(frame->isVisible());
+
+    page.depositsFromPayments({{100, QDate(2026, 11, 2), QStringLiteral("123-45-6789"),
+                                QStringLiteral("Ann"), QStringLiteral("Lee"), 7},
+                               {150, QDate(2026, 11, 9), QStringLiteral("555-11-2222"),
+                                QStringLiteral("Joe"), QStringLiteral("Stranger"), 12}});
+    EXPECT_FALSE(none->isVisible());
+    EXPECT_TRUE(frame->isVisible());
+    auto* grid = page.findChild<QTableWidget*>(QStringLiteral("flxDepositList"));
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(0, 1)->text(), QStringLiteral("11/02/2026"));
+    EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("Customer 1"));
+    EXPECT_EQ(grid->item(1, 3)->text(), QStringLiteral("150.00"));
+    EXPECT_EQ(grid->item(0, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(page.findChild<QLabel*>(QStringLiteral("numNetDeposits"))->text(),
+              QStringLiteral("250.00"));
+    auto* credited = page.findChild<QLabel*>(QStringLiteral("numSelectedDeposits"));
+    EXPECT_EQ(credited->text(), QStringLiteral("100.00"));
+    EXPECT_NEAR(contract->AmountFinanced()->CashDownpayment(), 100.00, 0.005);
+
+    // Space on the second row checks it: the cash down payment rises to the
+    // credited total; unchecking leaves it raised.
+    grid->setFocus();
+    grid->setCurrentCell(1, 0);
+    QTest::keyClick(grid, Qt::Key_Space);
+    EXPECT_EQ(grid->item(1, 0)->checkState(), Qt::Checked);
+    EXPECT_EQ(credited->text(), QStringLiteral("250.00"));
+    EXPECT_NEAR(contract->AmountFinanced()->CashDownpayment(), 250.00, 0.005);
+    grid->item(1, 0)->setCheckState(Qt::Unchecked);
+    EXPECT_EQ(credited->text(), QStringLiteral("100.00"));
+    EXPECT_EQ(contract->AmountFinanced()->DepositList()->Count(), 1);
+    EXPECT_NEAR(contract->AmountFinanced()->CashDownpayment(), 250.00, 0.005);
+
+    QString folder = qEnvironmentVariable("DXM_TEST_OUTPUT");
+    if (!folder.isEmpty()) {
+        QDir().mkpath(folder);
+        EXPECT_TRUE(page.grab().save(
+            QDir(folder).filePath(QStringLiteral("contract-wizard-vehicle-deposits.png"))));
+    }
+
+    // A contract handed over by the controller brings only its credited
+    // deposits; read-only mode locks the list.
+    page.setDepositList(contract->AmountFinanced()->DepositList()->copy());
+    EXPECT_EQ(grid->rowCount(), 1);
+    page.setReadOnly(true);
+    EXPECT_FALSE(grid->isEnabled());
 }
 
 } // namespace SelectVehiclePageTest

@@ -123,6 +123,63 @@ TEST_F(LockerTest, RowTakenAfterItWasReadIsNotTakenAgain)
     EXPECT_EQ(storedLock(db), QStringLiteral("DESK-9"));
 }
 
+// A row written inside the operation's own transaction is marked, written
+// and unmarked in one statement: the same owners are refused with the same
+// messages, a refused row keeps its owner and its values, and a written row
+// is left unmarked.
+TEST_F(LockerTest, LockedRecordUpdateFollowsTheOwnerMatrixInOneStatement)
+{
+    const QVariant null;
+    const std::vector<LockCase> cases = {
+        {"id free", false, null, true, {}, null},
+        {"id empty", false, QStringLiteral(""), true, {}, null},
+        {"id same owner", false, QStringLiteral("0"), true, {}, null},
+        {"id other number", false, QStringLiteral("7"), false, QStringLiteral("Record is locked"),
+         QStringLiteral("7")},
+        {"name free", true, null, true, {}, null},
+        {"name other", true, QStringLiteral("DESK-9"), false,
+         QStringLiteral("This record is in use by DESK-9"), QStringLiteral("DESK-9")},
+    };
+    for (const LockCase& c : cases) {
+        store(db, c.stored);
+        clsQevDBLocker locker;
+        locker.setClientInfoOnly(c.nameMode);
+        qevClsErrorMsgs errors;
+        TransactionScope tx;
+        Recordset row(tx.connection(), QStringLiteral("SELECT * FROM tblBuyerDeals WHERE ID = 1"));
+        row.edit();
+        row.setValue(QStringLiteral("Stock_Number"), 6);
+        EXPECT_EQ(locker.updateLockedRecord(row, errors), c.expectedResult) << c.what;
+        tx.commit();
+        EXPECT_EQ(errors.Count() ? errors.item(1)->ErrorMsg() : QString(), c.expectedMessage)
+            << c.what;
+        EXPECT_EQ(storedLock(db), c.storedAfter) << c.what;
+        EXPECT_EQ(
+            db.connect()
+                ->scalar(QStringLiteral("SELECT Stock_Number FROM tblBuyerDeals WHERE ID = 1"))
+                .toInt(),
+            c.expectedResult ? 6 : 5)
+            << c.what;
+        db.connect()->execute(QStringLiteral("UPDATE tblBuyerDeals SET Stock_Number = 5"));
+    }
+}
+
+TEST_F(LockerTest, LockedRecordTakenAfterItWasReadIsNotWritten)
+{
+    clsQevDBLocker locker;
+    locker.setClientInfoOnly(true);
+    Recordset row(db.connect(), QStringLiteral("SELECT * FROM tblBuyerDeals WHERE ID = 1"));
+    ASSERT_TRUE(row.isNull(QStringLiteral("Locked_By"))); // free when this desk read it
+    store(db, QStringLiteral("DESK-9"));                  // another desk takes it meanwhile
+    row.edit();
+    row.setValue(QStringLiteral("Stock_Number"), 6);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(locker.updateLockedRecord(row, errors));
+    EXPECT_EQ(errors.item(1)->ErrorMsg(), QStringLiteral("This record is in use by DESK-9"));
+    EXPECT_EQ(storedLock(db), QStringLiteral("DESK-9"));
+    EXPECT_EQ(row.toInt(QStringLiteral("Stock_Number")), 5);
+}
+
 TEST_F(LockerTest, UnlockTreatsEmptyAsForeignInIdMode)
 {
     CapturedNotices notices;

@@ -8,6 +8,7 @@
 #include "support/TestDatabase.h"
 
 #include <QElapsedTimer>
+#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 TEST(fuvModVersion, OldDatabaseReachesTheCurrentSchemaInTwoStarts)

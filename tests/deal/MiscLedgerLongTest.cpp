@@ -1,6 +1,12 @@
 #include "MiscLedgerFixture.h"
 #include "accounting/qevClsInvoice.h"
 #include "deal/qevClsMiscTable.h"
+#include "payments/qevClsAccountPayment.h"
+#include "payments/qevClsAccountPaymentList.h"
+#include "payments/qevClsPayment.h"
+#include "payments/qevClsPaymentLine.h"
+#include "payments/qevClsPaymentLineList.h"
+#include "payments/qevClsPaymentList.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -22,11 +28,11 @@ TEST_F(MiscLedgerTest, AThirtyRowPaymentOnALongLedgerIsTakenBack)
 
     double contract = 0;
     double code0 = 0;
-    MiscPaymentSeam payments;
-    QList<MiscPaymentItem> paid;
+    qevClsPaymentList payments;
+    qevClsAccountPaymentList paid;
     ASSERT_TRUE(
         table.makePayment(300, day(5, 1), contract, code0, payments, paid, nullptr, 1, errors));
-    ASSERT_EQ(paid.size(), 30);
+    ASSERT_EQ(paid.Count(), 30);
     EXPECT_MONEY(rows().last().dueSumOrZero(), 2725);
     ASSERT_TRUE(table.removepayment(300, day(5, 1), errors)) << errors.Display().toStdString();
     const auto all = rows();

@@ -183,3 +183,17 @@ TEST_F(qevClsDealAccountingTest, ANoteWhosePriceEqualsTheCreditStillOwesACarPrin
     EXPECT_NEAR(posted(116), 0, 0.001); // carried at its credit: nothing written down
     EXPECT_NEAR(journalSum(), 0, 0.005);
 }
+
+TEST_F(qevClsDealAccountingTest, AnAdvancedTaxIsBilledWholeOnTheSaleInvoice)
+{
+    const qint32 stock = stockCar(QStringLiteral("1G1ZT53826F100001"));
+    auto deal = saleOf(stock, 3);
+    deal->setSalesTaxRate(0.0625);
+    deal->setTaxAdvanced(true);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
+    // 6.25 % of the price of 10,000, whatever part of it the down payment
+    // and the note carry.
+    EXPECT_NEAR(invoiceLine(stock, 102), 625.00, 0.005);
+    EXPECT_NEAR(journalSum(), 0, 0.005);
+}

@@ -1,4 +1,5 @@
 #include "DealFixture.h"
+#include "accounting/qevClsInvoice.h"
 #include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
 #include "deal/MiscPaymentSeam.h"
@@ -130,4 +131,24 @@ TEST_F(qevClsDealAmountDueTest, ALateFeeChargedIsBookedInTheMiscLedger)
                     .toDouble(),
                 fee, 0.001);
     EXPECT_NEAR(journalSum(), 0, 0.005);
+}
+
+// The installments not yet due take their turn by date too: a payment ahead
+// reaches a charge due later only after the installments due before it.
+TEST_F(qevClsDealAmountDueTest, APaymentAheadPaysTheInstallmentsDueBeforeALaterCharge)
+{
+    const qint32 stock = stockCar(QStringLiteral("4HGCM82633A204352"));
+    auto deal = saleOf(stock, 3);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
+    qevClsInvoice charge;
+    ASSERT_TRUE(charge.addMiscFee(30, QStringLiteral("Key"), errors))
+        << errors.Display().toStdString();
+    charge.dueDate = QDate::currentDate().addDays(100);
+    ASSERT_TRUE(deal->addMiscCharge(charge, errors, true)) << errors.Display().toStdString();
+    // Installments of 300 fall due in one, two and three months; the
+    // charge after them. 700 covers two installments and part of the third.
+    EXPECT_NEAR(deal->getMiscPaymentDue(700, QDate::currentDate()), 0, 0.001);
+    // Once the charge is due, it comes before the installments not yet due.
+    EXPECT_NEAR(deal->getMiscPaymentDue(700, QDate::currentDate().addDays(100)), 30, 0.001);
 }

@@ -7,6 +7,7 @@
 #include "deal/qevClsTradeInList.h"
 #include "inventory/qevClsCar.h"
 #include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentList.h"
 
 #include <QDomElement>
 
@@ -76,7 +77,7 @@ TEST_F(qevClsDealFormsTest, TextFormRoundTripsEveryValueAndPart)
     deal.itemized().setAmount(qevClsItemizedCharges::DocumentaryFeeCode, 150);
     deal.TradeIn().Add(900, false, true, newCar(QStringLiteral("5HGCM82633A004352")), 100, 0, 0, 0,
                        -1, -1, -1);
-    deal.dealPayment().paymentList.append({-1, 2, 750, 0, 0, 0, {}});
+    deal.dealPayment().paymentList->addTendered(2, 750);
     deal.setClosedPaymentID(12);
 
     qevClsDeal back;

@@ -30,8 +30,10 @@ TEST(qevClsDealListStatementTest, ANewListReadsTheCurrentDealsOfMainByModelThenS
     using namespace Qt::Literals::StringLiterals;
     const qevClsDealListStatement statement({}, {}, dealListStatementToday);
     EXPECT_EQ(statement.text(),
-              QStringLiteral("SELECT * FROM Main WHERE Stock_Number IN (SELECT "
-                             "Id FROM oneDealOnly) ORDER BY Model, Stock_Number"));
+              QStringLiteral("SELECT * FROM Main WHERE NOT EXISTS (SELECT 1 FROM tblDeal newer "
+                             "WHERE newer.Vehicle_Identification_Number = "
+                             "Main.Vehicle_Identification_Number AND newer.Stock_Number > "
+                             "Main.Stock_Number) ORDER BY Model, Stock_Number"));
     EXPECT_TRUE(statement.values().isEmpty());
     EXPECT_EQ(statement.view(), QStringLiteral("Main"));
 }
@@ -63,9 +65,11 @@ TEST(qevClsDealListStatementTest, EachFilterAddsItsBoundCondition)
          {u"D'A%"_s, u"D'A%"_s}},
         {"last name",
          [](auto& f) { f.BuyerLastName = u"Ri"_s; },
-         u"(\"tblBuyer1.Last_Name\""_s + like + u" OR \"tblBuyer2.Last_Name\""_s + like +
-             u" OR \"tblBuyer2.CompanyName\""_s + like + u" OR \"tblBuyer1.CompanyName\""_s + like +
-             u")"_s,
+         u"Stock_Number IN (SELECT d.Stock_Number FROM tblDeal d WHERE d.Buyer_1 IN (SELECT "
+         u"p.ID FROM tblPerson p WHERE p.Last_Name"_s +
+             like + u" OR p.CompanyName"_s + like +
+             u") OR d.Buyer_2 IN (SELECT p.ID FROM tblPerson p WHERE p.Last_Name"_s + like +
+             u" OR p.CompanyName"_s + like + u"))"_s,
          {u"Ri%"_s, u"Ri%"_s, u"Ri%"_s, u"Ri%"_s}},
         {"ssn",
          [](auto& f) { f.buyer = u"123-45-6789"_s; },
@@ -152,7 +156,7 @@ TEST(qevClsDealListStatementTest, TheModesPickTheirRows)
     EXPECT_TRUE(conditions.contains(QStringLiteral("nextToLastDeal")));
     EXPECT_TRUE(conditions.contains(QStringLiteral("prev.StatusID IN (7, 10, 11)")));
     EXPECT_TRUE(conditions.endsWith(QStringLiteral("Deal_Type = 'No Deal'")));
-    EXPECT_FALSE(conditions.contains(QStringLiteral("oneDealOnly")));
+    EXPECT_FALSE(conditions.contains(QStringLiteral("NOT EXISTS")));
     EXPECT_FALSE(conditions.contains(QStringLiteral("tblPaymentGroup")));
     // The name applies to the earlier deal only.
     EXPECT_EQ(statement.values(), (QVariantList{u"Ri%"_s, u"Ri%"_s}));

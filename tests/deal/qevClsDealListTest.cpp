@@ -303,3 +303,38 @@ TEST(qevClsDealListCollectionTest, ThePrintoutTakesAPagePerScreenOfDeals)
     many.Clear();
     EXPECT_EQ(printout.Paginate(painter), pages);
 }
+
+TEST_F(qevClsDealListTest, ACarBackInStockFromANoteOfThisYearOwesNoInventoryTaxAgain)
+{
+    const QString vin = QStringLiteral("1FTEX6767AAA67676");
+    const qint32 first = stockCar(vin);
+    auto note = saleOf(first, 3);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*note, errors), 1) << errors.Display().toStdString();
+    qevClsDeal::StatusChange repo;
+    repo.newStatus = 7;
+    repo.updateDate = QDate::currentDate();
+    repo.restock = true;
+    repo.newLocation = QStringLiteral("01");
+    qint32 back = -1;
+    ASSERT_TRUE(note->ChangeAccountStatus(repo, back, errors)) << errors.Display().toStdString();
+    const auto charged = [&] {
+        qevClsDealList list;
+        list.filter().Vin = vin;
+        list.fillDealList();
+        EXPECT_EQ(list.Count(), 1);
+        EXPECT_EQ(list.item(1).stocknum(), back);
+        return list.item(1).car().chargeInvTax();
+    };
+    EXPECT_FALSE(charged()); // repossessed from a note sold this year
+
+    execute(QStringLiteral("INSERT INTO tblStatusChange (Status_ID, Stock_Number, "
+                           "New_Status_Type) VALUES (9000, ?, 12)"),
+            {first});
+    EXPECT_TRUE(charged()); // the note was written off
+
+    execute(QStringLiteral("DELETE FROM tblStatusChange WHERE Status_ID = 9000"));
+    execute(QStringLiteral("UPDATE tblDeal SET Our_Sell_Day = ? WHERE Stock_Number = ?"),
+            {QDate(QDate::currentDate().year() - 1, 12, 31), first});
+    EXPECT_TRUE(charged()); // sold last year
+}

@@ -6,6 +6,8 @@
 #include "inventory/qevClsCar.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
 
 class qevClsDealRemoveTest : public DealTest {
 protected:
@@ -28,8 +30,8 @@ TEST_F(qevClsDealRemoveTest, RemovalReturnsTheCarToStockAndTakesThePaymentsAlong
     const qint32 stock = stockCar(QStringLiteral("3HGCM82633A004352"));
     const QStringList inStock = snapshot();
     auto sale = saleOf(stock, 3);
-    sale->dealPayment().payType = qevClsPaymentGroup::DownType;
-    sale->dealPayment().paymentList.append({-1, 1, 500, 0, 0, 0, {}});
+    sale->dealPayment().paymentType->setId(qevClsPaymentType::down);
+    sale->dealPayment().paymentList->addTendered(1, 500);
     qevClsErrorMsgs errors;
     ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
 
@@ -56,8 +58,8 @@ TEST_F(qevClsDealRemoveTest, RefusalsComeFirstAndChangeNothing)
 {
     const qint32 stock = stockCar(QStringLiteral("3HGCM82633A004353"));
     auto sale = saleOf(stock, 1);
-    sale->dealPayment().payType = qevClsPaymentGroup::RetailType;
-    sale->dealPayment().paymentList.append({-1, 1, 800, 0, 0, 0, {}});
+    sale->dealPayment().paymentType->setId(qevClsPaymentType::retail);
+    sale->dealPayment().paymentList->addTendered(1, 800);
     qevClsErrorMsgs errors;
     ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
 

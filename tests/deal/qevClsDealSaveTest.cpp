@@ -12,6 +12,8 @@
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
 #include "platform/DbException.h"
 
 #include <limits>
@@ -23,8 +25,8 @@ TEST_F(qevClsDealSaveTest, RetailSaleWrittenEndToEndStartsAtStatusFive)
     const qint32 stock = stockCar(QStringLiteral("1HGCM82633A004352"));
     auto deal = saleOf(stock, 1);
     qevClsPaymentGroup& cod = deal->dealPayment();
-    cod.payType = qevClsPaymentGroup::RetailType;
-    cod.paymentList.append({-1, 1, 10825.00, 0, 0, 0, {}});
+    cod.paymentType->setId(qevClsPaymentType::retail);
+    cod.paymentList->addTendered(1, 10825.00);
     qevClsErrorMsgs errors;
     ASSERT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
 
@@ -147,8 +149,8 @@ TEST_F(qevClsDealSaveTest, AFailureAtAnyWriteStepLeavesTheDatabaseUnchanged)
         auto deal = saleOf(stock, 3);
         deal->miscTable().setCashDealPayment(0);
         deal->itemized().setAmount(qevClsItemizedCharges::DocumentaryFeeCode, 150);
-        deal->dealPayment().payType = qevClsPaymentGroup::DownType;
-        deal->dealPayment().paymentList.append({-1, 1, 500, 0, 0, 0, {}});
+        deal->dealPayment().paymentType->setId(qevClsPaymentType::down);
+        deal->dealPayment().paymentList->addTendered(1, 500);
         deal->setSaveProbe([failing](Step step) {
             if (step == failing)
                 throw DbException(DbException::OtherEngineFailure, QStringLiteral("disk full"));

@@ -167,3 +167,142 @@ TEST_F(qevClsDealStatusChangeTest, AReopenedNoteIsOpenAgainUntil2075AndTheSameSt
         0);
     EXPECT_NEAR(journalSum(), 0, 0.005);
 }
+
+TEST_F(qevClsDealStatusChangeTest, TheSameStatusOnALaterDateKeepsTheClosingDate)
+{
+    auto deal = soldDeal(QStringLiteral("6HGCM82633A104352"), 1);
+    const qint32 stock = deal->stocknum();
+    qint32 newStock = -1;
+    qevClsErrorMsgs errors;
+    auto change = changeTo(8);
+    change.updateDate = QDate(2026, 5, 4);
+    ASSERT_TRUE(deal->ChangeAccountStatus(change, newStock, errors))
+        << errors.Display().toStdString();
+    const QStringList closed = snapshot();
+    change.updateDate = QDate(2026, 6, 1);
+    ASSERT_TRUE(deal->ChangeAccountStatus(change, newStock, errors));
+    EXPECT_EQ(snapshot(), closed);
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT closed_date FROM tblDeal WHERE Stock_Number = ?"), {stock})
+            .toDate(),
+        QDate(2026, 5, 4));
+}
+
+// A repossession without a fee still restocks the car; only a fee charged
+// must reach the ledger.
+TEST_F(qevClsDealStatusChangeTest, ACarGivenBackReopensTheRepossessedNoteAndLeavesTheLot)
+{
+    auto deal = soldDeal(QStringLiteral("7HGCM82633A104352"), 3);
+    const qint32 stock = deal->stocknum();
+    auto repo = changeTo(7);
+    repo.restock = true;
+    repo.repoFee = 0;
+    repo.BlueBookVal = 2000;
+    qint32 newStock = -1;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(deal->ChangeAccountStatus(repo, newStock, errors))
+        << errors.Display().toStdString();
+    ASSERT_GT(newStock, stock);
+    const qint32 restocked = newStock;
+
+    qevClsDeal onTheLot;
+    onTheLot.fromStock(restocked, errors, true);
+    ASSERT_EQ(onTheLot.stocknum(), restocked) << errors.Display().toStdString();
+    auto giveBack = changeTo(1);
+    giveBack.giveBackToCust = true;
+    qint32 removeStock = -1;
+    ASSERT_TRUE(onTheLot.ChangeAccountStatus(giveBack, newStock, removeStock, errors))
+        << errors.Display().toStdString();
+    EXPECT_EQ(onTheLot.stocknum(), stock);
+    EXPECT_EQ(removeStock, restocked);
+    EXPECT_EQ(newStock, -1);
+    EXPECT_EQ(count(QStringLiteral("tblDeal"), QStringLiteral("Stock_Number = ?"), {removeStock}),
+              0);
+    EXPECT_EQ(currentStatus(stock), 1);
+    EXPECT_EQ(count(QStringLiteral("tblDeal"),
+                    QStringLiteral("Stock_Number = ? AND closedjenoteid IS NULL AND bluebookid IS "
+                                   "NULL AND restocked = ? AND closed_date = ?"),
+                    {stock, false, QDate(2075, 1, 1)}),
+              1);
+    EXPECT_NEAR(posted(101), 0, 0.005); // nothing left in inventory from the closing
+    EXPECT_NEAR(journalSum(), 0, 0.005);
+}
+
+TEST_F(qevClsDealStatusChangeTest, GivingBackIsRefusedForACarNotRepossessedOrSoldAgain)
+{
+    auto written = soldDeal(QStringLiteral("8HGCM82633A104352"), 1);
+    qint32 newStock = -1;
+    qint32 removeStock = -1;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(written->ChangeAccountStatus(changeTo(12), newStock, errors))
+        << errors.Display().toStdString();
+    const qint32 laterStock = stockCar(QStringLiteral("8HGCM82633A104352"));
+    qevClsDeal onTheLot;
+    onTheLot.fromStock(laterStock, errors, true);
+    auto giveBack = changeTo(1);
+    giveBack.giveBackToCust = true;
+    QStringList before = snapshot();
+    EXPECT_FALSE(onTheLot.ChangeAccountStatus(giveBack, newStock, removeStock, errors));
+    EXPECT_TRUE(errors.Display().contains(
+        QStringLiteral("This car was not repossessed, it cannot be given back to the customer")));
+    EXPECT_EQ(snapshot(), before);
+
+    // Repossessed, restocked and sold again: the old deal stays closed.
+    auto deal = soldDeal(QStringLiteral("9HGCM82633A104352"), 3);
+    auto repo = changeTo(7);
+    repo.restock = true;
+    repo.updateDate = QDate::currentDate().addDays(-30);
+    repo.newLocation = QStringLiteral("01");
+    errors.Clear();
+    ASSERT_TRUE(deal->ChangeAccountStatus(repo, newStock, errors))
+        << errors.Display().toStdString();
+    auto resale = saleOf(newStock, 1);
+    ASSERT_EQ(sell(*resale, errors), 1) << errors.Display().toStdString();
+    qevClsDeal repossessed;
+    repossessed.fromStock(deal->stocknum(), errors, true);
+    errors.Clear();
+    before = snapshot();
+    EXPECT_FALSE(repossessed.ChangeAccountStatus(changeTo(1), newStock, removeStock, errors));
+    EXPECT_TRUE(errors.Display().contains(
+        QStringLiteral("This car is involved in active deals, and the old deal cannot be opened")))
+        << errors.Display().toStdString();
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(removeStock, -1);
+}
+
+TEST_F(qevClsDealStatusChangeTest, ATradeInMarksTheDealRestockedAndWritesNothingOff)
+{
+    auto deal = soldDeal(QStringLiteral("AHGCM82633A104352"), 1);
+    const qint32 stock = deal->stocknum();
+    qint32 newStock = -1;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(deal->ChangeAccountStatus(changeTo(9), newStock, errors))
+        << errors.Display().toStdString();
+    EXPECT_EQ(currentStatus(stock), 9);
+    EXPECT_TRUE(deal->restocked());
+    EXPECT_EQ(count(QStringLiteral("tblDeal"),
+                    QStringLiteral("Stock_Number = ? AND restocked = ? AND closedjenoteid IS NULL"),
+                    {stock, true}),
+              1);
+    EXPECT_NEAR(posted(124), 0, 0.005);
+    EXPECT_NEAR(journalSum(), 0, 0.005);
+}
+
+// A restock starts the accounting with an empty error list: a message the
+// caller still held does not make the closing refuse.
+TEST_F(qevClsDealStatusChangeTest, ARestockBooksItsClosingWhateverTheListHeldBefore)
+{
+    auto deal = soldDeal(QStringLiteral("BHGCM82633A104352"), 3);
+    auto change = changeTo(8);
+    change.restock = true;
+    change.newLocation = QStringLiteral("01");
+    change.BlueBookVal = 3000;
+    qint32 newStock = -1;
+    qevClsErrorMsgs errors;
+    errors.Add(QStringLiteral("An earlier warning of the window."));
+    ASSERT_TRUE(deal->ChangeAccountStatus(change, newStock, errors))
+        << errors.Display().toStdString();
+    EXPECT_GT(newStock, deal->stocknum());
+    EXPECT_NEAR(posted(101), 3000, 0.005); // carried at its blue-book value
+    EXPECT_NEAR(journalSum(), 0, 0.005);
+}

@@ -15,6 +15,7 @@
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsClosedAmountList.h"
 #include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentList.h"
 #include "support/FakeComboSink.h"
 
 #include <QSignalSpy>
@@ -142,9 +143,9 @@ TEST_F(qevClsDealTest, CopyTakesEveryPartAndKeepsItsOwnFlags)
     source.setStocknum(77);
     source.cogsJE().id = 5;
     source.tradeBad().id = 6;
-    source.closedAmts().Add(QStringLiteral("Principal"), 1234.56);
+    source.closedAmts().Add(1234.56, nullptr);
     source.dealPayment().id = 40;
-    source.dealPayment().paymentList.append({-1, 2, 750, 0, 0, 0, {}});
+    source.dealPayment().paymentList->addTendered(2, 750);
     source.TradeIn().Add(900, false, true, newCar(QStringLiteral("4HGCM82633A004353")), 100, 0, 0,
                          0, -1, -1, -1);
 
@@ -167,14 +168,14 @@ TEST_F(qevClsDealTest, CopyTakesEveryPartAndKeepsItsOwnFlags)
     EXPECT_DOUBLE_EQ(target.DownPrice(), 6);
     EXPECT_EQ(target.closedPaymentID(), 7);
     EXPECT_TRUE(target.chargeInvTaxToCust());
-    // Trade-ins, the payment group and the closed amounts come along too.
+    // Trade-ins come along; the payment taken at the sale and the closed
+    // amounts do not (their copies take nothing over).
     ASSERT_EQ(target.TradeIn().Count(), 1);
     EXPECT_NEAR(target.TradeIn().TradeInCredit(), 900, 0.005);
     EXPECT_NE(&target.TradeIn().item(1)->theTradeIn(), &source.TradeIn().item(1)->theTradeIn());
-    EXPECT_EQ(target.dealPayment().id, 40);
-    EXPECT_NEAR(target.dealPayment().total(), 750, 0.005);
-    ASSERT_EQ(target.closedAmts().Count(), 1);
-    EXPECT_NEAR(target.closedAmts().item(1).amount, 1234.56, 0.005);
+    EXPECT_EQ(target.dealPayment().id, -1);
+    EXPECT_NEAR(target.dealPayment().total(), 0, 0.005);
+    EXPECT_EQ(target.closedAmts().Count(), 0);
 }
 
 TEST_F(qevClsDealTest, CompareByEachKey)

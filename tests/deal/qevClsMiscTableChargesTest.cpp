@@ -5,6 +5,12 @@
 #include "common/qevClsArray.h"
 #include "db/clsQevDBLocker.h"
 #include "deal/qevClsMiscTable.h"
+#include "payments/qevClsAccountPayment.h"
+#include "payments/qevClsAccountPaymentList.h"
+#include "payments/qevClsPayment.h"
+#include "payments/qevClsPaymentLine.h"
+#include "payments/qevClsPaymentLineList.h"
+#include "payments/qevClsPaymentList.h"
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
 
@@ -251,8 +257,8 @@ TEST_F(MiscChargesTest, RemovingAnotherChargeKeepsThePaidRowsSums)
     qevClsErrorMsgs errors;
     double contract = 0;
     double code0 = 0;
-    MiscPaymentSeam payments;
-    QList<MiscPaymentItem> paid;
+    qevClsPaymentList payments;
+    qevClsAccountPaymentList paid;
     ASSERT_TRUE(
         table.makePayment(20, day(4, 2), contract, code0, payments, paid, nullptr, 1, errors));
     const auto paidLedger = rows();

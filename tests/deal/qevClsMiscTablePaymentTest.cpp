@@ -4,6 +4,12 @@
 #include "common/EmptyDates.h"
 #include "common/ValueText.h"
 #include "deal/qevClsMiscTable.h"
+#include "payments/qevClsAccountPayment.h"
+#include "payments/qevClsAccountPaymentList.h"
+#include "payments/qevClsPayment.h"
+#include "payments/qevClsPaymentLine.h"
+#include "payments/qevClsPaymentLineList.h"
+#include "payments/qevClsPaymentList.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -59,8 +65,8 @@ protected:
     std::shared_ptr<qevClsInvoice> dealInvoice = std::make_shared<qevClsInvoice>();
     double contractSum = 0;
     double code0Sum = 0;
-    MiscPaymentSeam payments;
-    QList<MiscPaymentItem> paid;
+    qevClsPaymentList payments;
+    qevClsAccountPaymentList paid;
 };
 
 } // namespace
@@ -91,19 +97,19 @@ TEST_F(MiscPaymentTest, LateFeesArePaidFirstAndARowPaidInPartIsSplit)
     EXPECT_MONEY(*all[5].dueSum, 75);
     EXPECT_MONEY(*all[5].total, 75);
 
-    ASSERT_EQ(paid.size(), 2);
-    EXPECT_MONEY(paid[0].amount, 15);
-    EXPECT_EQ(paid[0].miscId, 1);
-    EXPECT_MONEY(paid[1].amount, 25);
-    EXPECT_EQ(paid[1].paymentType, 2);
+    ASSERT_EQ(paid.Count(), 2);
+    EXPECT_MONEY(paid.item(0 + 1)->amount, 15);
+    EXPECT_EQ(paid.item(0 + 1)->miscID, 1);
+    EXPECT_MONEY(paid.item(1 + 1)->amount, 25);
+    EXPECT_EQ(paid.item(1 + 1)->paymentType, 2);
     EXPECT_MONEY(contractSum, 25);
     EXPECT_MONEY(code0Sum, 0);
-    ASSERT_EQ(payments.payments().size(), 2);
-    EXPECT_EQ(payments.payments()[0].fromAccount, kLateFeeReceivable);
-    EXPECT_EQ(payments.payments()[0].lines[0].invoice->qbid, u"QB-LATE"_s);
-    EXPECT_EQ(payments.payments()[1].fromAccount, kReceivable);
-    EXPECT_EQ(payments.payments()[1].lines[0].invoice->id, 500);
-    EXPECT_MONEY(payments.payments()[1].lines[0].amount, 25);
+    ASSERT_EQ(payments.Count(), 2);
+    EXPECT_EQ(payments.item(0 + 1)->fromAccount->id, kLateFeeReceivable);
+    EXPECT_EQ(payments.item(0 + 1)->list->item(0 + 1)->invoice()->qbid, u"QB-LATE"_s);
+    EXPECT_EQ(payments.item(1 + 1)->fromAccount->id, kReceivable);
+    EXPECT_EQ(payments.item(1 + 1)->list->item(0 + 1)->invoice()->id, 500);
+    EXPECT_MONEY(payments.item(1 + 1)->list->item(0 + 1)->amount, 25);
 }
 
 TEST_F(MiscPaymentTest, APaymentOfExactlyWhatIsDueAddsNoRemainder)
@@ -116,10 +122,10 @@ TEST_F(MiscPaymentTest, APaymentOfExactlyWhatIsDueAddsNoRemainder)
     EXPECT_MONEY(code0Sum, 30);
     EXPECT_MONEY(contractSum, 20);
     // Two rows on the deal invoice: one payment, one line, two paid items.
-    ASSERT_EQ(payments.payments().size(), 1);
-    ASSERT_EQ(payments.payments()[0].lines.size(), 1);
-    EXPECT_MONEY(payments.payments()[0].lines[0].amount, 50);
-    EXPECT_EQ(paid.size(), 2);
+    ASSERT_EQ(payments.Count(), 1);
+    ASSERT_EQ(payments.item(0 + 1)->list->Count(), 1);
+    EXPECT_MONEY(payments.item(0 + 1)->list->item(0 + 1)->amount, 50);
+    EXPECT_EQ(paid.Count(), 2);
     EXPECT_MONEY(row(1)->totalOrZero(), 0);
 }
 
@@ -131,7 +137,7 @@ TEST_F(MiscPaymentTest, NothingWorthACentChangesNothing)
         ASSERT_TRUE(pay(amount, day(5, 10)));
         EXPECT_EQ(rows().size(), before.size());
     }
-    EXPECT_TRUE(paid.isEmpty());
+    EXPECT_TRUE((paid.Count() == 0));
 }
 
 TEST_F(MiscPaymentTest, MoneyBeyondTheOpenRowsIsNotWrittenAnywhere)
@@ -140,7 +146,7 @@ TEST_F(MiscPaymentTest, MoneyBeyondTheOpenRowsIsNotWrittenAnywhere)
     ASSERT_TRUE(pay(45, day(4, 2)));
     ASSERT_EQ(rows().size(), 1);
     EXPECT_MONEY(*row(0)->amount, 30);
-    ASSERT_EQ(paid.size(), 1);
+    ASSERT_EQ(paid.Count(), 1);
 }
 
 TEST_F(MiscPaymentTest, AmountDueTakesFeesFirstThenRowsDueWithinSixDays)

@@ -167,3 +167,28 @@ TEST_F(qevClsVehicleValueReportDbTest, TheDetailedFormShowsNotePaymentsInsteadOf
     EXPECT_TRUE(descriptions(false).contains(QStringLiteral("Car Sold")));
     EXPECT_FALSE(descriptions(true).contains(QStringLiteral("Car Sold")));
 }
+
+TEST_F(qevClsVehicleValueReportDbTest, ARepairBillCountsItsLabourAndTaxOnly)
+{
+    const QString vin = QStringLiteral("1FTEX7878AAA78787");
+    const qint32 stock = stockCar(vin);
+    execute(QStringLiteral("INSERT INTO tblSalesTax (ID, Sales_Tax_Rate) VALUES (61, 0.0825)"));
+    // Labour 120, parts 2 x 100 taxed at 8.25 % (16.50), towing 30, outside
+    // repair 50: the bill's total is 416.50, its line 120 + 16.50.
+    execute(QStringLiteral("INSERT INTO tblRepairs (Transaction_Number, Stock_Number, Date, "
+                           "Repair_Made, Labor_Amount, Outside_Repair_Amount, towing, "
+                           "Sales_Tax_ID, Charged) VALUES (5, ?, ?, 'Brakes', 120, 50, 30, 61, ?)"),
+            {stock, QDate(2025, 8, 4), true});
+    execute(QStringLiteral("INSERT INTO tblRepairParts (Part_ID, Repair_ID, Part_Description, "
+                           "Part_Price, Quanity) VALUES (1, 5, 'Pads', 100, 2)"));
+    qevClsVehicleValueReport report;
+    report.Vin = vin;
+    report.fill();
+    ASSERT_EQ(report.list().Count(), 1);
+    const qevClsDealDetailList& lines = report.list().item(1).detailedDeals().item(1).details();
+    ASSERT_EQ(lines.Count(), 1);
+    EXPECT_EQ(lines.item(1).tType().description(), QStringLiteral("Repair"));
+    EXPECT_EQ(lines.item(1).description(), QStringLiteral("Brakes"));
+    EXPECT_EQ(lines.item(1).tDate().date(), QDate(2025, 8, 4));
+    EXPECT_NEAR(lines.item(1).amount(), -136.50, 0.005);
+}

@@ -7,6 +7,7 @@
 // commits; "save" stores one row and exits 0, or prints the error and
 // exits 1. "upgrade" runs the start-up upgrades twice, as two starts would,
 // and says "upgraded" (exit 0) or prints what the user was told (exit 1).
+#include "HelperArguments.h"
 #include "db/NextId.h"
 #include "db/UpgradeAborted.h"
 #include "db/fuvModVersion.h"
@@ -16,41 +17,10 @@
 #include "platform/TransactionScope.h"
 
 #include <QCoreApplication>
-#include <QHash>
 #include <csignal>
 #include <cstdio>
 
 namespace {
-
-QHash<QString, QString> testWriterArguments(const QStringList& arguments)
-{
-    QHash<QString, QString> values;
-    for (const QString& argument : arguments) {
-        const qsizetype equals = argument.indexOf(QLatin1Char('='));
-        if (equals > 0)
-            values.insert(argument.left(equals), argument.mid(equals + 1));
-    }
-    return values;
-}
-
-DatabaseConfig testWriterConfig(const QHash<QString, QString>& values)
-{
-    DatabaseConfig config;
-    config.durable = false;
-    if (values.value(QStringLiteral("engine")) == QStringLiteral("postgres")) {
-        config.engine = SqlEngine::Postgres;
-        config.host = values.value(QStringLiteral("host"));
-        config.port = values.value(QStringLiteral("port"), QStringLiteral("5432")).toInt();
-        config.databaseName = values.value(QStringLiteral("database"));
-        config.userName = values.value(QStringLiteral("user"));
-    } else {
-        config.sqliteFile = values.value(QStringLiteral("file"));
-    }
-    config.busyTimeoutMs = values.value(QStringLiteral("busy"), QStringLiteral("10000")).toInt();
-    config.idleInTransactionTimeoutMs =
-        values.value(QStringLiteral("idle"), QStringLiteral("60000")).toInt();
-    return config;
-}
 
 void testWriterStore(DbConnection& connection, const QString& who)
 {
@@ -84,8 +54,8 @@ int main(int argc, char** argv)
     const QStringList arguments = app.arguments().mid(1);
     if (arguments.isEmpty())
         return 2;
-    const QHash<QString, QString> values = testWriterArguments(arguments);
-    Database::configure(testWriterConfig(values));
+    const QHash<QString, QString> values = HelperArguments::parse(arguments);
+    Database::configure(HelperArguments::config(values));
     if (arguments.first() == QStringLiteral("upgrade"))
         return testWriterUpgrade();
     const QString who = values.value(QStringLiteral("who"), QStringLiteral("writer"));

@@ -24,7 +24,7 @@ qint64 carSaveRoundTripsCounted(DbConnection& connection)
 
 using CarSaveRoundTripsTest = InventoryTest;
 
-TEST_F(CarSaveRoundTripsTest, ACarSaveOnAServerTakesAtMost33Statements)
+TEST_F(CarSaveRoundTripsTest, ACarSaveOnAServerTakesAtMost20Statements)
 {
     if (db->engine() != SqlEngine::Postgres)
         GTEST_SKIP() << "round trips to a server";
@@ -45,9 +45,11 @@ TEST_F(CarSaveRoundTripsTest, ACarSaveOnAServerTakesAtMost33Statements)
     addCar(*car);
     // The count itself is one statement more.
     const qint64 statements = carSaveRoundTripsCounted(*counter) - before - 1;
-    // Five of them are the driver's own set-up of every new connection; the
-    // rest are the save's own reads, writes, row marks and id claims.
-    EXPECT_LE(statements, 33);
+    // A new connection sends none of its own; these are the save's own
+    // reads and writes (ids are claimed as the rows are inserted, and a row
+    // is marked, written and unmarked in one statement), BEGIN, the writer
+    // lock and COMMIT.
+    EXPECT_LE(statements, 20);
     RecordProperty("statements", int(statements));
     std::printf("car save: %lld statements\n", static_cast<long long>(statements));
 }

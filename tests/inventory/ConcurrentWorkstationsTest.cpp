@@ -149,3 +149,52 @@ TEST_F(InventoryTest, FourWorkstationsTakeInCarsFromSellersAtOnce)
     EXPECT_EQ(DbValue::toLong(value(u"SELECT COUNT(DISTINCT ID) FROM tblPerson"_s)),
               count(u"tblPerson"_s));
 }
+
+// Eight workstations take in the same cars at the same moment, each in its
+// own order. Each car gets one car row and one stay in stock; every other
+// save of it is refused with the in-stock message, and nothing is lost.
+TEST_F(InventoryTest, EightWorkstationsTakingInTheSameCarsStoreEachOnce)
+{
+    constexpr int Stations = 8;
+    constexpr int Cars = 6;
+    QStringList vins;
+    for (int i = 0; i < Cars; ++i)
+        vins.append(u"SAMECAR%1"_s.arg(i, 3, 10, QLatin1Char('0')));
+    std::atomic<int> saved = 0;
+    std::atomic<int> refusedInStock = 0;
+    std::atomic<int> otherFailures = 0;
+    std::atomic<bool> go = false;
+    const auto workstation = [&](int station) {
+        while (!go)
+            std::this_thread::yield();
+        for (int i = 0; i < Cars; ++i) {
+            auto car = validCar(vins.at((station + i) % Cars));
+            qevClsErrorMsgs errors;
+            if (car->addToDB(errors, false, QString()))
+                ++saved;
+            else if (errors.Display().contains(u"is already in inventory"_s))
+                ++refusedInStock;
+            else
+                ++otherFailures;
+        }
+    };
+    std::vector<std::thread> stations;
+    for (int station = 0; station < Stations; ++station)
+        stations.emplace_back(workstation, station);
+    go = true;
+    for (std::thread& station : stations)
+        station.join();
+
+    EXPECT_EQ(saved, Cars);
+    EXPECT_EQ(refusedInStock, Stations * Cars - Cars);
+    EXPECT_EQ(otherFailures, 0);
+    for (const QString& vin : std::as_const(vins)) {
+        EXPECT_EQ(count(u"tblCar"_s, u"Vehicle_Identification_Number = ?"_s, {vin}), 1)
+            << vin.toStdString();
+        EXPECT_EQ(
+            count(u"tblDeal"_s, u"Vehicle_Identification_Number = ? AND Sale_Type = 0"_s, {vin}), 1)
+            << vin.toStdString();
+    }
+    EXPECT_EQ(count(u"tblDeal"_s), Cars);
+    EXPECT_EQ(count(u"tblTitleProgress"_s), Cars);
+}

@@ -105,4 +105,8 @@ void PickerWindowsTest::addDeposit(qint64 stockNumber, qint64 group, double amou
     connection->execute(QStringLiteral("INSERT INTO tblPayment (id, paymentGroupID, "
                                        "totalPayment) VALUES (?, ?, ?)"),
                         {group, group, amount});
+    // A payment's amount is the sum of its lines.
+    connection->execute(QStringLiteral("INSERT INTO tblPaymentLines (id, invoiceID, amount, "
+                                       "paymentID) VALUES (?, ?, ?, ?)"),
+                        {group, 0, amount, group});
 }

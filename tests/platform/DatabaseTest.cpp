@@ -373,3 +373,48 @@ TEST(TransactionScope, CommitNeverReportsWorkTheDatabaseDidNotKeep)
         EXPECT_EQ(TransactionScope::ambientConnection(), nullptr);
     }
 }
+
+// An operation may read and check before it takes the writer lock; its
+// transaction then begins with its first statement. Whatever that first
+// statement is (with values or without, failing or not), the unit of work
+// keeps or drops everything as one, and a scope that ran nothing ends
+// quietly.
+TEST(TransactionScope, WorkBegunBeforeTheWriteLockIsOneUnitWhateverItsFirstStatement)
+{
+    TestDatabase db(makeCars);
+    {
+        TransactionScope nothing(TransactionScope::WriteLock::WhenAsked);
+        nothing.commit();
+    }
+    {
+        TransactionScope transaction(TransactionScope::WriteLock::WhenAsked);
+        EXPECT_EQ(Database::connect()
+                      ->scalar(QStringLiteral("SELECT COUNT(*) FROM tblCar WHERE Miles > ?"), {50})
+                      .toInt(),
+                  2);
+        transaction.takeWriteLock();
+        Database::connect()->execute(QStringLiteral("UPDATE tblCar SET Miles = ?"), {7});
+        transaction.commit();
+    }
+    EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT SUM(Miles) FROM tblCar")).toInt(), 14);
+    for (const bool withValues : {true, false}) {
+        SCOPED_TRACE(withValues ? "with values" : "without values");
+        TransactionScope transaction(TransactionScope::WriteLock::WhenAsked);
+        EXPECT_EQ(expectFailure([&] {
+                      if (withValues)
+                          Database::connect()->scalar(
+                              QStringLiteral("SELECT Miles FROM tblNothing WHERE ID = ?"), {1});
+                      else
+                          Database::connect()->scalar(QStringLiteral("SELECT 1 FROM tblNothing"));
+                  }),
+                  DbException::MissingTable);
+        // The operation reports the failure and ends without commit.
+    }
+    {
+        TransactionScope transaction(TransactionScope::WriteLock::WhenAsked);
+        transaction.takeWriteLock();
+        Database::connect()->execute(QStringLiteral("UPDATE tblCar SET Miles = Miles + 1"));
+    } // left without commit
+    EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT SUM(Miles) FROM tblCar")).toInt(), 14);
+    EXPECT_EQ(TransactionScope::ambientConnection(), nullptr);
+}

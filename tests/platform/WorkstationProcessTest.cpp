@@ -3,6 +3,7 @@
 // others for longer than the configured wait, and must leave nothing
 // half-written.
 #include "db/fuvModVersion.h"
+#include "helpers/HelperArguments.h"
 #include "platform/Database.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
@@ -31,15 +32,9 @@ void makeWriterTable(DbConnection& db)
 QStringList writerArguments(const DatabaseConfig& config, int busyMs, int idleMs,
                             const QString& who)
 {
-    QStringList arguments{QStringLiteral("busy=%1").arg(busyMs),
-                          QStringLiteral("idle=%1").arg(idleMs), QStringLiteral("who=") + who};
-    if (config.engine == SqlEngine::Sqlite)
-        return arguments << QStringLiteral("engine=sqlite")
-                         << QStringLiteral("file=") + config.sqliteFile;
-    return arguments << QStringLiteral("engine=postgres") << QStringLiteral("host=") + config.host
-                     << QStringLiteral("port=%1").arg(config.port)
-                     << QStringLiteral("database=") + config.databaseName
-                     << QStringLiteral("user=") + config.userName;
+    return QStringList{QStringLiteral("busy=%1").arg(busyMs), QStringLiteral("idle=%1").arg(idleMs),
+                       QStringLiteral("who=") + who} +
+           HelperArguments::databaseArguments(config);
 }
 
 std::unique_ptr<QProcess> startWriter(const QString& role, const QStringList& arguments)

@@ -4,8 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTextStream>
 #include <gtest/gtest.h>
 
@@ -36,11 +34,10 @@ TEST(StatementPortability, EveryStatementTheProgramRanPreparesOnThisEngine)
     auto connection = db.connect();
     int failures = 0;
     for (const QString& statement : std::as_const(statements)) {
-        QSqlQuery query(connection->database());
-        if (!query.prepare(connection->dialect().prepare(statement))) {
+        const QString problem = connection->statementProblem(statement);
+        if (!problem.isEmpty()) {
             ++failures;
-            ADD_FAILURE() << statement.toStdString() << "\n  "
-                          << query.lastError().text().toStdString();
+            ADD_FAILURE() << statement.toStdString() << "\n  " << problem.toStdString();
         }
     }
     EXPECT_EQ(failures, 0) << "of " << statements.size() << " statements";

@@ -5,6 +5,10 @@
 #include "platform/DbValue.h"
 #include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairParts.h"
+#include "support/VehicleRows.h"
+
+RepairFixture::RepairFixture() = default;
+RepairFixture::~RepairFixture() = default;
 
 void RepairFixture::SetUp()
 {
@@ -17,16 +21,14 @@ void RepairFixture::SetUp()
     connection->execute(
         QStringLiteral("INSERT INTO tblSalesTax (ID, Sales_Tax_Rate) VALUES (?, ?)"),
         {kTaxId, kRate});
+    m_vehicles = std::make_unique<VehicleRows>();
 }
 
 void RepairFixture::addDeal(qint32 stockNumber, qint32 saleType, const QDate& sold, qint32 status,
                             const QDate& lastDue)
 {
     const auto connection = db.connect();
-    connection->execute(QStringLiteral("INSERT INTO tblDeal (Stock_Number, Sale_Type, "
-                                       "Our_Sell_Day, Buyer_1, Vehicle_Identification_Number) "
-                                       "VALUES (?, ?, ?, ?, ?)"),
-                        {stockNumber, saleType, sold, 5, QStringLiteral("VIN%1").arg(stockNumber)});
+    m_vehicles->add(stockNumber, QStringLiteral("VIN%1").arg(stockNumber), saleType, sold, 5);
     connection->execute(QStringLiteral("INSERT INTO tblBuyerDeals (Stock_Number) VALUES (?)"),
                         {stockNumber});
     const qint64 statusId = DbValue::toLong(connection->scalar(

@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+class VehicleRows;
 class qevClsRepair;
 
 // A fresh database with the posting roles a repair charge needs (receivable,
 // repair, repair tax), a 7 % sales-tax row, and helpers for deals.
 class RepairFixture : public ::testing::Test {
 protected:
+    RepairFixture();
+    ~RepairFixture() override;
     void SetUp() override;
 
     static constexpr qint32 kTaxId = 7;
@@ -33,4 +36,7 @@ protected:
 
     TestDatabase db;
     qevClsErrorMsgs errors;
+
+private:
+    std::unique_ptr<VehicleRows> m_vehicles;
 };

@@ -80,8 +80,8 @@ TEST_F(RepairOrderTest, TheBillsDataIsPrintedOverTheDrawnForm)
     connection->execute(QStringLiteral("INSERT INTO tblPerson (ID, First_Name, Last_Name, "
                                        "Street_Address, City, State, Zip_Code) VALUES (5, 'Ann', "
                                        "'Adams', '12 Elm St', 'Springfield', 'IL', '62701')"));
-    connection->execute(QStringLiteral("INSERT INTO tblCar (Vehicle_Identification_Number, "
-                                       "Year_of_Vehicle) VALUES ('VIN400', 2005)"));
+    connection->execute(QStringLiteral("UPDATE tblCar SET Year_of_Vehicle = 2005 WHERE "
+                                       "Vehicle_Identification_Number = 'VIN400'"));
     auto bill = exampleBill(400, QDate(2024, 3, 10));
     bill->parts()->Add(QStringLiteral("X9"), QStringLiteral("Alternator"), 1234.5, 2);
     bill->services()->Add(QStringLiteral("Charging system tested"), 1);

@@ -47,6 +47,8 @@ protected:
 TEST_F(RepairStoreTest, AChargedBillBecomesAMiscChargeWithItsRepairAndTaxLines)
 {
     addDeal(kStoreRetail, 1, kStoreSold);
+    db.connect()->execute(QStringLiteral("INSERT INTO tblPerson (ID, First_Name, Last_Name) "
+                                         "VALUES (5, 'Bo', 'Buyer')"));
     auto bill = exampleBill(kStoreRetail, QDate(2024, 3, 10));
     bill->services()->Add(QStringLiteral("Replaced pads"), 1);
     bill->services()->Add(QStringLiteral("Road test"), 1);

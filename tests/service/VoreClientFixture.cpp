@@ -6,6 +6,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
 #include "support/EmployeeRows.h"
+#include "support/StoredSale.h"
 
 void VoreClientFixture::SetUp()
 {
@@ -56,41 +57,16 @@ QVariant VoreClientFixture::value(const QString& statement, const QVariantList& 
 
 qint64 VoreClientFixture::addCar(const QString& vin, qint64 titleType)
 {
-    qevClsErrorMsgs problems;
-    if (m_make == -1) {
-        qevClsCar reference;
-        reference.setMake(QStringLiteral("Alpha Motors"));
-        reference.setModel(QStringLiteral("Road Star"));
-        reference.setBody(QStringLiteral("Sedan"));
-        EXPECT_TRUE(reference.addMaketodb(problems) && reference.addModeltodb(problems) &&
-                    reference.addbodytoDB(problems))
-            << problems.Display().toStdString();
-        reference.setMakemodelid(-1);
-        EXPECT_TRUE(reference.addMakeModelCombo(problems)) << problems.Display().toStdString();
-        m_make = reference.makeid();
-        m_model = reference.modelid();
-        m_body = reference.bodyid();
+    return storedSale().addCar(vin, titleType);
+}
+
+StoredSale& VoreClientFixture::storedSale()
+{
+    if (!m_storedSale) {
+        m_connection = db.connect();
+        m_storedSale = std::make_unique<StoredSale>(*m_connection);
     }
-    qevClsCar car;
-    car.setVin(vin);
-    car.setYear(2003);
-    car.setMake(QStringLiteral("Alpha Motors"));
-    car.setMakeid(m_make);
-    car.setModel(QStringLiteral("Road Star"));
-    car.setModelid(m_model);
-    car.setBody(QStringLiteral("Sedan"));
-    car.setBodyid(m_body);
-    car.setLocation(QStringLiteral("01"));
-    car.setMileage(123456);
-    car.setBuyDate(QDate(2024, 3, 15));
-    car.setBuyAmount(2500.5);
-    car.setDealerSourceId(2);
-    qevClsTitle& title = car.Title();
-    title.setDateEntered(QDate(2024, 3, 15));
-    title.setTitle_ID(titleType);
-    title.setTransactionID(1);
-    EXPECT_TRUE(car.addToDB(problems, false, QString())) << problems.Display().toStdString();
-    return car.stocknum();
+    return *m_storedSale;
 }
 
 void VoreClientFixture::addStatus(qint64 stockNumber, int statusId, const QDate& date)
@@ -111,9 +87,5 @@ void VoreClientFixture::markSold(qint64 stockNumber, int dealType, const QDate& 
 
 void VoreClientFixture::bindEveryPostingRole()
 {
-    const auto connection = db.connect();
-    for (qint32 role = 1; role <= 26; ++role)
-        connection->execute(
-            QStringLiteral("INSERT INTO tblAccounts (ID, Name, bucketid) VALUES (?, ?, ?)"),
-            {100 + role, QStringLiteral("Role %1").arg(role), role});
+    storedSale().bindEveryPostingRole();
 }

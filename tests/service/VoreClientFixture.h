@@ -3,6 +3,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "service/qevClsVoreClient.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/StoredSale.h"
 #include "support/TestDatabase.h"
 
 #include <QDate>
@@ -59,6 +60,10 @@ protected:
     qevClsErrorMsgs errors;
     std::unique_ptr<QSignalSpy> spy;
 
+    // The car and sale maker on a connection of its own, made on first use.
+    StoredSale& storedSale();
+
 private:
-    qint64 m_make = -1, m_model = -1, m_body = -1;
+    std::shared_ptr<DbConnection> m_connection;
+    std::unique_ptr<StoredSale> m_storedSale;
 };

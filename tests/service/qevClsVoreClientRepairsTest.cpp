@@ -11,6 +11,7 @@
 #include "repairs/qevClsRepairList.h"
 #include "repairs/qevClsRepairParts.h"
 #include "service/VoreClientFixture.h"
+#include "support/VehicleRows.h"
 
 // Repair bills through the facade: the account checks before a bill is
 // stored, the buyer rows given back, removal and the list of a vehicle.
@@ -37,9 +38,7 @@ protected:
     void addDeal(qint32 saleType, qint32 status = 1)
     {
         const auto connection = db.connect();
-        connection->execute(QStringLiteral("INSERT INTO tblDeal (Stock_Number, Sale_Type, "
-                                           "Our_Sell_Day, Buyer_1) VALUES (?, ?, ?, 5)"),
-                            {kRepairStock, saleType, kRepairSold});
+        vehicles().add(kRepairStock, QStringLiteral("VIN-REPAIR"), saleType, kRepairSold, 5);
         connection->execute(QStringLiteral("INSERT INTO tblBuyerDeals (Stock_Number) VALUES (?)"),
                             {kRepairStock});
         addStatus(kRepairStock, status, kRepairSold);
@@ -60,21 +59,29 @@ protected:
         repair->tsalesTax()->setTaxID(0);
         return repair;
     }
+    // Made on first use, once the database is there.
+    VehicleRows& vehicles()
+    {
+        if (!m_vehicles)
+            m_vehicles = std::make_unique<VehicleRows>();
+        return *m_vehicles;
+    }
     bool buyerRowsLocked() const
     {
         return !value(QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"),
                       {kRepairStock})
                     .isNull();
     }
+
+private:
+    std::unique_ptr<VehicleRows> m_vehicles;
 };
 
 } // namespace
 
 TEST_F(VoreClientRepairsTest, AChargedBillOnAStockedVehicleIsRefusedAnUnchargedOneIsKept)
 {
-    db.connect()->execute(
-        QStringLiteral("INSERT INTO tblDeal (Stock_Number, Sale_Type) VALUES (?, 0)"),
-        {kRepairStock});
+    vehicles().add(kRepairStock, QStringLiteral("VIN-STOCK"), 0);
     auto charged = bill(QDate(2024, 4, 1));
     EXPECT_FALSE(client.addRepair(admin, *charged, errors));
     EXPECT_EQ(errors.Display(),

@@ -128,45 +128,14 @@ TEST_F(VoreClientSalesTest, ACarInStockWithoutASaleIsRemovedFromInventory)
     EXPECT_EQ(count(QStringLiteral("tblDeal"), QStringLiteral("Stock_Number = ?"), {inStock}), 0);
 }
 
-TEST_F(VoreClientSalesTest, OperationsOfRecordsNotKeptHereSaySo)
-{
-    EXPECT_DOUBLE_EQ(client.getTradePayoff(QStringLiteral("1HGCM82633A004352"),
-                                           QDate::currentDate(), admin, errors),
-                     -1);
-    EXPECT_EQ(errors.Display(), qevClsVoreClient::notAvailableMessage(
-                                    QStringLiteral("The payoff of a traded-in car")));
-    EXPECT_TRUE(takeChanges().isEmpty());
-}
-
 TEST_F(VoreClientSalesTest, ASaleIsEditedAndTakenBackWithItsCarReturningToStock)
 {
     bindEveryPostingRole();
     const qint32 stock = qint32(addCar(QStringLiteral("3VWFE21C04M000001")));
-    qevClsDeal sale;
-    sale.fromStock(stock, errors, false);
-    sale.setDealType(QStringLiteral("Retail"));
-    sale.setDealTypeID(1);
-    auto buyer = std::make_shared<qevClsPerson>();
-    buyer->setFirstName(QStringLiteral("Dana"));
-    buyer->setLastName(QStringLiteral("Rivera"));
-    buyer->setSSN(QStringLiteral("123-45-6789"));
-    buyer->setBirthDate(QDate(1980, 4, 2));
-    buyer->address()->setStreet(QStringLiteral("12 Elm St"));
-    buyer->address()->setCity(QStringLiteral("Austin"));
-    buyer->address()->setState(QStringLiteral("TX"));
-    buyer->address()->setZip(QStringLiteral("78701"));
-    buyer->HomePhone()->setNumber(QStringLiteral("(512) 555-0101"));
-    sale.buyer().setBuyer1(buyer);
-    sale.setSalespersonID(1);
-    sale.setSellDate(QDate::currentDate());
-    sale.setPrice(10000);
-    sale.setSellPrice(10500);
-    QList<qint32> reopened;
-    qevClsPaymentGroupList closing;
-    ASSERT_EQ(sale.addToDB(reopened, errors, closing, false, QString(), -1), 1) << shownErrors();
+    const auto sale = storedSale().sellRetail(stock);
 
-    sale.setSellPrice(10250);
-    ASSERT_TRUE(client.editDeal(sale, sale.car().Vin(), 1, admin, errors)) << shownErrors();
+    sale->setSellPrice(10250);
+    ASSERT_TRUE(client.editDeal(*sale, sale->car().Vin(), 1, admin, errors)) << shownErrors();
     ASSERT_TRUE(client.removeDeal(stock, admin, errors)) << shownErrors();
     qevClsDeal after;
     after.fromStock(stock, errors, false);

@@ -2,6 +2,7 @@
 
 #include "app/ui/MainFormFeatures.h"
 #include "contract/fuvClsContractWizHost.h"
+#include "contract/fuvClsFacadeTradePayoff.h"
 #include "contract/ui/fuvFrmContractWizPages.h"
 
 #include <QObject>
@@ -11,6 +12,7 @@
 class QWidget;
 class fuvClsContractWizDb;
 class fuvFrmSubmitContracts;
+class qevClsDeal;
 class qevFrmMainForm;
 
 // The main window's side of an open contract wizard: it stores and removes
@@ -44,8 +46,11 @@ public:
 private:
     explicit fuvClsMainFormWizardHost(qevFrmMainForm& form);
     void startCompanionProgram(qint32 stockNumber) const;
+    // Stores a checked deal; the result as submitContract's.
+    qint32 storeDeal(std::unique_ptr<qevClsDeal> deal, qevClsErrorMsgs& errmsgs);
 
     qevFrmMainForm& m_form;
+    fuvClsFacadeTradePayoff m_payoff;
     fuvFrmContractWizPages m_pages;
     std::unique_ptr<fuvClsContractWizDb> m_wizard;
     QPointer<fuvFrmSubmitContracts> m_returnTo;

@@ -6,13 +6,16 @@
 #include "contract/fuvClsAmountFinanced.h"
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsDeferredDownpayment.h"
+#include "contract/fuvClsDeferredItemNames.h"
 #include "contract/fuvClsDepositList.h"
 #include "contract/fuvClsSummaryText.h"
 #include "contract/fuvClsTradeIn.h"
 #include "contract/fuvClsTradeInList.h"
 #include "contract/ui/fuvClsFieldMarks.h"
 #include "contract/ui/fuvFrmWizardNavigation.h"
+#include "contract/ui/fuvModWizardPageLook.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "db/fuvModVersion.h"
 #include "platform/MessageBox.h"
 
 #include <QCheckBox>
@@ -30,6 +33,12 @@
 namespace {
 const QString amountFinancedCrLf = QStringLiteral("\r\n");
 constexpr double amountFinancedEtagFee = 5.00;
+
+// A rate as the inventory-tax choice lists it: " 0.0000%".
+QString amountFinancedRateText(double rate)
+{
+    return QLatin1Char(' ') + QString::number(rate * 100, 'f', 4) + QLatin1Char('%');
+}
 } // namespace
 
 struct fuvFrmAmountFinanced::Item {
@@ -182,10 +191,17 @@ void fuvFrmAmountFinanced::buildWindow()
     columns->addSpacing(24);
     columns->addLayout(right, 1);
     layout->addLayout(columns);
-    left->addWidget(new QLabel(QStringLiteral(" Itemization of Amount Financed"), this), 0, 0, 1,
-                    3);
-    right->addWidget(new QLabel(QStringLiteral(" Itemized Charges"), this), 0, 0, 1, 3);
+    auto* lblVehicle = new QLabel(QStringLiteral(" Itemization of Amount Financed"), this);
+    lblVehicle->setObjectName(QStringLiteral("lblVehicle"));
+    left->addWidget(lblVehicle, 0, 0, 1, 3);
+    auto* Label1 = new QLabel(QStringLiteral(" Itemized Charges"), this);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    right->addWidget(Label1, 0, 0, 1, 3);
 
+    cboDealersInventoryTaxRate = new QComboBox(this);
+    cboDealersInventoryTaxRate->setObjectName(QStringLiteral("cboDealersInventoryTaxRate"));
+    cboDealersInventoryTaxRate->setToolTip(QStringLiteral("Dealer's Inventory Tax Rate"));
+    cboDealersInventoryTaxRate->setVisible(false);
     cboSalesTaxRate = new QComboBox(this);
     cboSalesTaxRate->setObjectName(QStringLiteral("cboSalesTaxRate"));
     cboLicenseFee = new QComboBox(this);
@@ -233,6 +249,8 @@ void fuvFrmAmountFinanced::buildWindow()
             grid->addWidget(cmdDeferredOptions, row, 2);
         else if (name == QStringLiteral("TotalSalesTax"))
             grid->addWidget(cboSalesTaxRate, row, 2);
+        else if (name == QStringLiteral("DealersInventoryTax"))
+            grid->addWidget(cboDealersInventoryTaxRate, row, 2);
         else if (name == QStringLiteral("LicenseFee"))
             grid->addWidget(cboLicenseFee, row, 2);
         ++row;
@@ -266,7 +284,11 @@ void fuvFrmAmountFinanced::buildWindow()
     cboLicenseFee->addItems(
         {QStringLiteral(" None"), QStringLiteral(" Default"), QStringLiteral(" Other...")});
     cboLicenseFee->setCurrentIndex(-1);
+    if (fuvModVersion::isSpanish())
+        setSpanish();
     connect(cboSalesTaxRate, &QComboBox::activated, this, [this] { applySalesTaxChoice(); });
+    connect(cboDealersInventoryTaxRate, &QComboBox::activated, this,
+            [this] { applyInventoryTaxChoice(); });
     connect(cboLicenseFee, &QComboBox::activated, this, [this] { applyLicenseFeeChoice(); });
     connect(chkChargeEtagFee, &QCheckBox::clicked, this, [this] { markInvalidItems(); });
     connect(cmdDeferredOptions, &QPushButton::clicked, this, [this] { toggleDeferredOptions(); });
@@ -293,22 +315,8 @@ QWidget* fuvFrmAmountFinanced::buildDeferredPanel()
     box->addWidget(new QLabel(QStringLiteral("Deferred Downpayment"), fraDeferredOptions));
     lstDeferredDownpayment = new QListWidget(fraDeferredOptions);
     lstDeferredDownpayment->setObjectName(QStringLiteral("lstDeferredDownpayment"));
-    const char* const rows[] = {" Sales Tax On Cash Downpayment",
-                                " Sales Tax After Cash Downpayment",
-                                " Dealer's Inventory Tax",
-                                " State Inspection",
-                                " Documentary Fee",
-                                " Deputy Service Fee",
-                                " Title Fee",
-                                " License Fee",
-                                " Vehicle Insurance",
-                                " Credit Insurance",
-                                " Involuntary Unemployment Insurance",
-                                " GAP Insurance",
-                                " Theft Protection Plan",
-                                " Service/Warrantee Contract"};
-    for (const char* text : rows) {
-        auto* row = new QListWidgetItem(QString::fromLatin1(text), lstDeferredDownpayment);
+    for (const QString& text : fuvClsDeferredItemNames::shown()) {
+        auto* row = new QListWidgetItem(text, lstDeferredDownpayment);
         row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
         row->setCheckState(Qt::Unchecked);
     }
@@ -492,7 +500,7 @@ bool fuvFrmAmountFinanced::checkLicenseFee()
 
 void fuvFrmAmountFinanced::clickNext()
 {
-    if (!contract() || !checkCashDownpayment() || !checkLicenseFee())
+    if (!contract() || !checkCashDownpayment() || !checkInventoryTaxRate() || !checkLicenseFee())
         return;
     if (af().Valid() || m_readOnly) {
         if (auto* wizard = contractWizard())
@@ -571,10 +579,152 @@ void fuvFrmAmountFinanced::setShowDeferredOptions(bool show)
         fraDeferredOptions->hide();
 }
 
-void fuvFrmAmountFinanced::setShowDealersInventoryTaxRate(bool)
+void fuvFrmAmountFinanced::setSpanish()
 {
-    // The wizard shows the inventory tax from the contract's own rate; the
-    // choice of another rate is not offered on this page.
+    fuvModWizardPageLook::setSpanishCaptions(
+        this,
+        {{QStringLiteral("Amount Financed"), QStringLiteral("Operador de Contrato")},
+         {QStringLiteral("Enter amounts for the cash price, downpayment information, and "
+                         "itemized charges."),
+          QStringLiteral("Entre el precio de contado, informacion de enganche  y cargos sobre "
+                         "impuestos")},
+         {QStringLiteral(" Itemization of Amount Financed"),
+          QStringLiteral("Desgloce de Financiamiento")},
+         {QStringLiteral(" Itemized Charges"), QStringLiteral("Cargo sobre Impuesto")},
+         {QStringLiteral("&Options   "), QStringLiteral("Opciones")},
+         {QStringLiteral("< &Back "), QStringLiteral("Regresar")},
+         {QStringLiteral("&Next >"), QStringLiteral("Siguiente")},
+         {QStringLiteral("&Close"), QStringLiteral("Cerrar")},
+         {QStringLiteral("&Edit Contract"), QStringLiteral("Editar Contrato")},
+         {QStringLiteral(" Cash Price"), QStringLiteral("Precio al Contado")},
+         {QStringLiteral(" Cash Downpayment"), QStringLiteral("Enganche")},
+         {QStringLiteral(" Deferred Downpayment"), QStringLiteral("Enganche Diferido")},
+         {QStringLiteral(" Manufacturer's Rebate"), QStringLiteral("Bonificacion del Fabricante")},
+         {QStringLiteral(" Downpayment Plus Rebate"), QStringLiteral("Enganche Más Descuento")},
+         {QStringLiteral(" Trade-In Credit"), QStringLiteral("Crédito por Intercambio")},
+         {QStringLiteral(" Cash to Buyer"), QStringLiteral("Efectivo para Comprador")},
+         {QStringLiteral(" Trade-In Payoff"), QStringLiteral("Liquidacion por Intercambio")},
+         {QStringLiteral(" Net Trade-In Credit"), QStringLiteral("Credito Neto por Intercambio")},
+         {QStringLiteral(" Unpaid Balance of Cash Price"),
+          QStringLiteral("Balance del Precio al Contado")},
+         {QStringLiteral(" Dealer's Inventory Tax"), QStringLiteral("Impuesto de Inventario")},
+         {QStringLiteral(" State Inspection"), QStringLiteral("Inspeccion Estatal")},
+         {QStringLiteral(" Docmentary Fee"), QStringLiteral("Cuota por Documentacion")},
+         {QStringLiteral(" Deputy Service Fee"),
+          QStringLiteral("Cuota por Servicio de Jurisdiccion")},
+         {QStringLiteral(" Title Fee"), QStringLiteral("Cuota por titulo")},
+         {QStringLiteral(" License Fee"), QStringLiteral("Cuota por Licencia")},
+         {QStringLiteral(" Vehicle Insurance"), QStringLiteral("Seguro del Vehiculo")},
+         {QStringLiteral(" Credit Insurance"), QStringLiteral("Credito por Seguro")},
+         {QStringLiteral(" Involuntary Unemployment Insurance"),
+          QStringLiteral("Seguro por Desempleo Involuntario")},
+         {QStringLiteral(" GAP Insurance"), QStringLiteral("Seguro GAP")},
+         {QStringLiteral(" Theft Protection Plan"),
+          QStringLiteral("Plan de Protección Contra Robo")},
+         {QStringLiteral(" Service/Warranty Contract"),
+          QStringLiteral("Contrato/Garantia de Sevicio")},
+         {QStringLiteral(" Total Itemized Charges"), QStringLiteral("Total Detallado de Cobros")},
+         {QStringLiteral(" Unpaid Balance Plus Itemized Charges"),
+          QStringLiteral("Balance de adeudo Más Cargo sobre Impuesto")},
+         {QStringLiteral(" Total Sales Tax"), QStringLiteral("Total Impuestos Sobre Venta")},
+         {QStringLiteral(" Amount Financed"), QStringLiteral("Cantidad Financiada")}});
+    fuvModWizardPageLook::setComboEntries(cboLicenseFee, {QStringLiteral(" Ninguna"),
+                                                          QStringLiteral(" Predeterminado"),
+                                                          QStringLiteral(" Otro...")});
+}
+
+void fuvFrmAmountFinanced::setShowDealersInventoryTaxRate(bool show)
+{
+    cboDealersInventoryTaxRate->setVisible(show);
+}
+
+bool fuvFrmAmountFinanced::ShowDealersInventoryTaxRate() const
+{
+    return !cboDealersInventoryTaxRate->isHidden();
+}
+
+void fuvFrmAmountFinanced::fillInventoryTaxRates()
+{
+    cboDealersInventoryTaxRate->clear();
+    cboDealersInventoryTaxRate->addItems(
+        {QStringLiteral(" None"), amountFinancedRateText(m_defaultInventoryTaxRate)});
+    cboDealersInventoryTaxRate->setCurrentIndex(-1);
+    applyInventoryTaxChoice();
+}
+
+void fuvFrmAmountFinanced::applyInventoryTaxChoice()
+{
+    if (!contract())
+        return;
+    const QSharedPointer<fuvClsDataPair> rate = af().DealersInventoryTaxRate();
+    const double held = rate ? rate->value().toDouble() : 0;
+    const auto setRate = [this, &rate](double value) {
+        if (rate)
+            rate->setValue(value);
+        else
+            af().setDealersInventoryTaxRate(fuvModConstructors::newDataPair(0, value));
+    };
+    const QString chosen = cboDealersInventoryTaxRate->currentText();
+    if (cboDealersInventoryTaxRate->currentIndex() < 0 || chosen == QStringLiteral(" None")) {
+        if (held != 0)
+            setRate(0);
+    } else if (chosen != amountFinancedRateText(m_defaultInventoryTaxRate)) {
+        const double typed = chosen.left(chosen.size() - 1).trimmed().toDouble() / 100;
+        if (typed != held)
+            setRate(typed);
+        warnUnusualInventoryTaxRate();
+    } else if (held != m_defaultInventoryTaxRate) {
+        setRate(m_defaultInventoryTaxRate);
+    }
+}
+
+void fuvFrmAmountFinanced::displayInventoryTaxRate()
+{
+    if (!contract())
+        return;
+    const QSharedPointer<fuvClsDataPair> rate = af().DealersInventoryTaxRate();
+    const double held = rate ? rate->value().toDouble() : 0;
+    const QString text = held == 0 ? QStringLiteral(" None") : amountFinancedRateText(held);
+    if (held != 0 && held != m_defaultInventoryTaxRate &&
+        cboDealersInventoryTaxRate->findText(text, Qt::MatchExactly) < 0)
+        cboDealersInventoryTaxRate->addItem(text);
+    cboDealersInventoryTaxRate->setCurrentIndex(
+        cboDealersInventoryTaxRate->findText(text, Qt::MatchExactly));
+}
+
+bool fuvFrmAmountFinanced::checkInventoryTaxRate()
+{
+    if (!ShowDealersInventoryTaxRate() || cboDealersInventoryTaxRate->currentIndex() >= 0)
+        return true;
+    const QStringList lines{
+        QStringLiteral("Please select the appropriate Dealer's Inventory Tax  "),
+        QStringLiteral("Rate for this vehicle.  Select the rate from the box  "),
+        QStringLiteral("to the right of Dealer's Inventory Tax.       "),
+        QString(),
+        QStringLiteral("Note: Dealer's Inventory Tax Rate should be None for  "),
+        QStringLiteral("vehicles that have been financed by a different Customer "),
+        QStringLiteral("during the current calendar year.")};
+    MessageBox::show(lines.join(amountFinancedCrLf),
+                     QStringLiteral("Unspecified Dealer's Inventory Tax Rate"));
+    cboDealersInventoryTaxRate->setFocus();
+    return false;
+}
+
+void fuvFrmAmountFinanced::warnUnusualInventoryTaxRate()
+{
+    const QStringList lines{QStringLiteral("The contract you have loaded is not consistent  "),
+                            QStringLiteral("with the default Dealer's Inventory Tax Rate.   "),
+                            QStringLiteral("Please check the Dealer's Inventory Tax Rate,   "),
+                            QStringLiteral("shown to the right of Dealer's Inventory Tax.   "),
+                            QString(),
+                            QStringLiteral("This contract may have been created at another  "),
+                            QStringLiteral("Location with a different Dealer's Inventory Tax"),
+                            QStringLiteral("Rate, or it may have been created before the    "),
+                            QStringLiteral("current default rate was set.")};
+    MessageBox::show(lines.join(amountFinancedCrLf),
+                     QStringLiteral("Unusual Dealer's Inventory Tax Rate"));
+    if (ShowDealersInventoryTaxRate())
+        cboDealersInventoryTaxRate->setFocus();
 }
 
 void fuvFrmAmountFinanced::setTradeInBoxesEnabled(bool enabled)

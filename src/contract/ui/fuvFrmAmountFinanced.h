@@ -29,6 +29,12 @@ public:
     double DefaultSalesTaxRate() const { return m_defaultSalesTaxRate; }
     void setShowDeferredOptions(bool show) override;
     void setShowDealersInventoryTaxRate(bool show) override;
+    bool ShowDealersInventoryTaxRate() const;
+    // The inventory-tax choice: " None" and the default rate; a caller that
+    // shows the choice fills it first.
+    void fillInventoryTaxRates();
+    // Shows the contract's rate in the choice (an unusual rate as an extra entry).
+    void displayInventoryTaxRate();
     void setTradeInBoxesEnabled(bool enabled) override;
     void displayLicenseFee() override;
     void setReadOnly(bool readOnly) override;
@@ -52,6 +58,10 @@ private:
     bool checkCashDownpayment();
     bool checkLicenseFee();
     void applySalesTaxChoice();
+    void setSpanish();
+    void applyInventoryTaxChoice();
+    bool checkInventoryTaxRate();
+    void warnUnusualInventoryTaxRate();
     void applyLicenseFeeChoice();
     void clickNext();
 
@@ -67,6 +77,7 @@ private:
     double m_defaultSalesTaxRate = 0;
 
     QComboBox* cboSalesTaxRate = nullptr;
+    QComboBox* cboDealersInventoryTaxRate = nullptr;
     QComboBox* cboLicenseFee = nullptr;
     QCheckBox* chkChargeEtagFee = nullptr;
     QWidget* fraHeader = nullptr;

@@ -85,6 +85,13 @@ fuvFrmBuyerPanel::fuvFrmBuyerPanel(int buyer, bool& updating, QWidget* parent)
     m_ssn->installEventFilter(this);
     ssnRow->addWidget(m_ssnLabel);
     ssnRow->addWidget(m_ssn);
+    // Buyer 1's Search sits outside the particulars, so the Edit Customer
+    // lock leaves it usable; buyer 2's is one of the particulars.
+    m_search = new QPushButton(QStringLiteral("Search"), this);
+    m_search->setObjectName(QStringLiteral("cmdBuyer") + n + QStringLiteral("Search"));
+    m_search->setVisible(false);
+    if (buyer == 1)
+        ssnRow->addWidget(m_search);
     ssnRow->addStretch(1);
     layout->addLayout(ssnRow);
 
@@ -124,7 +131,12 @@ fuvFrmBuyerPanel::fuvFrmBuyerPanel(int buyer, bool& updating, QWidget* parent)
     m_homePhone = addPhone(QStringLiteral("HomePhone"), QStringLiteral(" Home Phone"), 4, 0);
     m_workPhone = addPhone(QStringLiteral("WorkPhone"), QStringLiteral(" Work Phone"), 4, 2);
     m_miscPhone = addPhone(QStringLiteral("MiscPhone"), QStringLiteral(" Misc. Phone"), 5, 0);
+    if (buyer != 1) {
+        m_search->setParent(m_information);
+        grid->addWidget(m_search, 5, 3, Qt::AlignRight);
+    }
     layout->addWidget(m_information);
+    connect(m_search, &QPushButton::clicked, this, &fuvFrmBuyerPanel::searchRequested);
 
     connect(m_ssn, &QLineEdit::textChanged, this, &fuvFrmBuyerPanel::ssnChanged);
     connect(m_edit, &QCheckBox::clicked, this, &fuvFrmBuyerPanel::editClicked);
@@ -474,6 +486,7 @@ void fuvFrmBuyerPanel::setSpanish()
 {
     m_header->setText(QStringLiteral("Cliente ") + QString::number(m_buyer));
     m_ssnLabel->setText(QStringLiteral("Seguro Social"));
+    m_search->setText(QStringLiteral("Buscar"));
     const QList<std::pair<QString, QString>> captions{
         {QStringLiteral("DriverLicense"), QStringLiteral("Licencia de Conducir")},
         {QStringLiteral("DateOfBirth"), QStringLiteral("Fecha de Vacimiento")},

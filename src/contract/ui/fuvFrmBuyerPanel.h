@@ -34,11 +34,14 @@ public:
 
     QLineEdit* ssnBox() const { return m_ssn; }
     QCheckBox* editBox() const { return m_edit; }
+    QPushButton* searchButton() const { return m_search; }
     bool locked() const;
 
 signals:
     // Enter is to leave the page only while no SSN is half typed.
     void nextIsDefault(bool isDefault);
+    // Search: the page asks the customer chooser for this buyer.
+    void searchRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -79,6 +82,7 @@ private:
     QLineEdit* m_homePhone = nullptr;
     QLineEdit* m_workPhone = nullptr;
     QLineEdit* m_miscPhone = nullptr;
+    QPushButton* m_search = nullptr;
     QList<QLabel*> m_labels;
     bool m_readOnly = false;
 };

@@ -11,6 +11,8 @@
 #include "contract/fuvClsTradeIn.h"
 #include "contract/fuvClsTradeInList.h"
 #include "contract/fuvClsVehicle.h"
+#include "contract/ui/fuvModWizardPageLook.h"
+#include "db/fuvModVersion.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -148,8 +150,6 @@ fuvFrmContractSummary::fuvFrmContractSummary(QWidget* parent)
     cmdRemoveContract->setObjectName(QStringLiteral("cmdRemoveContract"));
     cmdPrintSample = new QPushButton(QStringLiteral("&Print Sample"), this);
     cmdPrintSample->setObjectName(QStringLiteral("cmdPrintSample"));
-    cmdPrintSample->setEnabled(false);
-    cmdPrintSample->setToolTip(QStringLiteral("Printing a sample contract is not available yet."));
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
     cmdNext = new QPushButton(QStringLiteral("&Submit"), this);
@@ -180,11 +180,47 @@ fuvFrmContractSummary::fuvFrmContractSummary(QWidget* parent)
         if (auto* wizard = contractWizard())
             wizard->Finish();
     });
+    connect(cmdPrintSample, &QPushButton::clicked, this, [this] {
+        if (auto* wizard = contractWizard())
+            wizard->PrintSample();
+    });
     connect(cmdRemoveContract, &QPushButton::clicked, this, [this] {
         if (auto* wizard = contractWizard())
             wizard->setReadOnly(false);
     });
+    if (fuvModVersion::isSpanish())
+        setSpanish();
     setContract(QSharedPointer<fuvClsContract>::create());
+}
+
+void fuvFrmContractSummary::setSpanish()
+{
+    fuvModWizardPageLook::setSpanishCaptions(
+        this,
+        {{QStringLiteral("Review the contract summary, then click Submit to keep these values, or "
+                         "Edit to make changes."),
+          QStringLiteral("Revise el contrato y oprima Aceptar, para guardar la informacion o "
+                         "Editar, para hacer cambios")},
+         {QStringLiteral(" Finance Charge"), QStringLiteral("Cargo de Financiandendo")},
+         {QStringLiteral(" Amount Financed"), QStringLiteral("Cantidad Financiada")},
+         {QStringLiteral(" Total Of Payments"), QStringLiteral("Total de Pagos")},
+         {QStringLiteral(" Total Sale Price"), QStringLiteral("Precio Total de Venta")},
+         {QStringLiteral(" Downpayments"), QStringLiteral("Enganches")},
+         {QStringLiteral(" Cash Downpayment"), QStringLiteral("Enganche")},
+         {QStringLiteral(" Deferred Downpayment"), QStringLiteral("Enganche Diferido")},
+         {QStringLiteral(" First Payment"), QStringLiteral("Primer Pago")},
+         {QStringLiteral(" Last Payment"), QStringLiteral("Ultimo Pago")},
+         {QStringLiteral(" Vehicle"), QStringLiteral("Vehiculo")},
+         {QStringLiteral("Plates"), QStringLiteral("Placas")},
+         {QStringLiteral("Cash Price"), QStringLiteral("Precio de Contado")},
+         {QStringLiteral(" Trade-In"), QStringLiteral("Intercambio")},
+         {QStringLiteral("Net Credit"), QStringLiteral("Credito Neto")},
+         {QStringLiteral("&Print Sample"), QStringLiteral("Imprimir Muestra")},
+         {QStringLiteral("< &Back "), QStringLiteral("Regresar")},
+         {QStringLiteral("&Submit"), QStringLiteral("Aceptar")},
+         {QStringLiteral("&Close"), QStringLiteral("Cerrar")},
+         {QStringLiteral(" Customer"), QStringLiteral("Cliente")},
+         {QStringLiteral(" Seller"), QStringLiteral("Vendedor")}});
 }
 
 fuvFrmContractSummary::~fuvFrmContractSummary()

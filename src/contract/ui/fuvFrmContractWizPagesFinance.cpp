@@ -8,6 +8,7 @@ std::unique_ptr<fuvClsContractWizPage> fuvFrmContractWizPages::createEnterTradeI
 {
     auto page = std::make_unique<fuvFrmEnterTradeIn>();
     page->loadReferenceLists();
+    page->setPayoffSource(m_payoffSource);
     return page;
 }
 

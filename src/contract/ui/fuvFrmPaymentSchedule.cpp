@@ -11,7 +11,9 @@
 #include "contract/fuvClsSummaryText.h"
 #include "contract/fuvClsVehicle.h"
 #include "contract/ui/fuvFrmWizardNavigation.h"
+#include "contract/ui/fuvModWizardPageLook.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "db/fuvModVersion.h"
 #include "platform/MessageBox.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvClsRectangle.h"
@@ -81,7 +83,61 @@ fuvFrmPaymentSchedule::fuvFrmPaymentSchedule(QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Payment Schedule"));
     buildWindow();
+    if (fuvModVersion::isSpanish())
+        setSpanish();
     setContract(QSharedPointer<fuvClsContract>::create());
+}
+
+void fuvFrmPaymentSchedule::setSpanish()
+{
+    fuvModWizardPageLook::setSpanishCaptions(
+        this,
+        {{QStringLiteral("Specify the payment period and financing information, then click "
+                         "Figure."),
+          QStringLiteral("Especifique el periodo de pagos y la informacion de Financiamiento, "
+                         "seleccione Calcular")},
+         {QStringLiteral(" Annual Percentage Rate (APR)"),
+          QStringLiteral("Cuota de Porcentaje Anual (APR)")},
+         {QStringLiteral(" Finance Charge"), QStringLiteral("Cargo por Financiamiento")},
+         {QStringLiteral(" Payment Period"), QStringLiteral("Período de Pago")},
+         {QStringLiteral("  Payment Amount Limit"), QStringLiteral("Limite de Pago")},
+         {QStringLiteral("  Number Of Payments"), QStringLiteral("Numero de Pagos")},
+         {QStringLiteral(" Contract Date"), QStringLiteral("Fecha de Contrato")},
+         {QStringLiteral(" Deferred Payment Date"), QStringLiteral("Fecha para Pago Diferido")},
+         {QStringLiteral(" First Payment Date"), QStringLiteral("Fecha para Primer Pago")},
+         {QStringLiteral(" Second Payment Date"), QStringLiteral("Fecha para Segundo Pago")},
+         {QStringLiteral(" Contract Type"), QStringLiteral("Tipo de Contrato")},
+         {QStringLiteral(" APR Limit"), QStringLiteral("Limite APR")},
+         {QStringLiteral(" Vehicle Year"), QStringLiteral("Año del Vehiculo")},
+         {QStringLiteral("APR Table"), QStringLiteral("Tabla APR")},
+         {QStringLiteral("Contract Schedule"), QStringLiteral("Tabla Contrato")},
+         {QStringLiteral("Loan Schedule"), QStringLiteral("Tabla Préstamo")},
+         {QStringLiteral(" Months"), QStringLiteral("Meses")},
+         {QStringLiteral(" New "), QStringLiteral("Nuevo")},
+         {QStringLiteral("1-2 years"), QStringLiteral("1-2 Años")},
+         {QStringLiteral("3-4 years"), QStringLiteral("3-4 Años")},
+         {QStringLiteral("5+ years"), QStringLiteral("5+ Años")},
+         {QStringLiteral("Max Add-On: 7.50%  10.00%  12.50%  15.00%   Max APR"),
+          QStringLiteral("Maximo Agregado: 7.50%  10.00%  12.50%  15.00%   Maximo APR")},
+         {QStringLiteral(" Date"), QStringLiteral("Fecha")},
+         {QStringLiteral(" Days"), QStringLiteral("Dias")},
+         {QStringLiteral("Interest"), QStringLiteral("Interes")},
+         {QStringLiteral("Print Table"), QStringLiteral("Imprimir Tabla")},
+         {QStringLiteral("< &Back "), QStringLiteral("Regresar")},
+         {QStringLiteral("&Close"), QStringLiteral("Cerrar")}});
+    fuvModWizardPageLook::setComboEntries(cboPaymentPeriod, {QStringLiteral("Pagos Mensuales"),
+                                                             QStringLiteral("Pagos Semimensuales"),
+                                                             QStringLiteral("Pagos Catorcenales"),
+                                                             QStringLiteral("Pagos Semanales")});
+    fuvModWizardPageLook::setComboEntries(
+        cboContractType,
+        {QStringLiteral("Impuesto de Venta Diferido - Metodo Actuarial de Ingresos"),
+         QStringLiteral("Impuesto de Venta Avanzado - Metodo Actuarial de Ingresos")});
+    fuvModWizardPageLook::setComboEntries(
+        cboTargetValue,
+        {QStringLiteral("Limite Maximo APR"), QStringLiteral("Limite Personalizado APR"),
+         QStringLiteral("Limite Personalizado de Cuota Efectiva")});
+    cmdNext->setText(QStringLiteral("Calcular"));
 }
 
 fuvFrmPaymentSchedule::~fuvFrmPaymentSchedule()
@@ -384,7 +440,8 @@ void fuvFrmPaymentSchedule::refresh()
 
 bool fuvFrmPaymentSchedule::figureState() const
 {
-    return cmdNext->text() == QStringLiteral("&Figure");
+    return cmdNext->text() == QStringLiteral("&Figure") ||
+           cmdNext->text() == QStringLiteral("Calcular");
 }
 
 void fuvFrmPaymentSchedule::showFigured(bool figured)
@@ -392,7 +449,10 @@ void fuvFrmPaymentSchedule::showFigured(bool figured)
     QFont font = cmdNext->font();
     font.setBold(!figured);
     cmdNext->setFont(font);
-    cmdNext->setText(figured ? QStringLiteral("&Next >") : QStringLiteral("&Figure"));
+    if (fuvModVersion::isSpanish())
+        cmdNext->setText(figured ? QStringLiteral("Siguiente") : QStringLiteral("Calcular"));
+    else
+        cmdNext->setText(figured ? QStringLiteral("&Next >") : QStringLiteral("&Figure"));
     cmdNext->setEnabled(figured || m_enableFigure);
     if (figured) {
         fillSchedule(flxContractSchedule, false);

@@ -46,6 +46,7 @@ protected:
 
 private:
     void buildWindow();
+    void setSpanish();
     QWidget* buildAprTab();
     QTableWidget* buildScheduleGrid(const QString& name);
     void refresh();

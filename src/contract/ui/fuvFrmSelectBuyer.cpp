@@ -1,6 +1,7 @@
 #include "contract/ui/fuvFrmSelectBuyer.h"
 
 #include "common/fuvClsDataPair.h"
+#include "contract/fuvClsChosenCustomer.h"
 #include "contract/fuvClsCompany.h"
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsInsurance.h"
@@ -8,6 +9,7 @@
 #include "contract/ui/fuvFrmBuyerPanel.h"
 #include "controls/fuvModControls.h"
 #include "db/fuvModVersion.h"
+#include "parties/qevClsPerson.h"
 #include "platform/MessageBox.h"
 
 #include <QComboBox>
@@ -39,6 +41,8 @@ fuvFrmSelectBuyer::fuvFrmSelectBuyer(QWidget* parent)
 
     for (fuvFrmBuyerPanel* panel : {m_buyer1, m_buyer2})
         connect(panel, &fuvFrmBuyerPanel::nextIsDefault, m_nav.cmdNext, &QPushButton::setDefault);
+    connect(m_buyer1, &fuvFrmBuyerPanel::searchRequested, this, [this] { searchCustomer(1); });
+    connect(m_buyer2, &fuvFrmBuyerPanel::searchRequested, this, [this] { searchCustomer(2); });
     fuvModWizardPageLook::connectNavigation(m_nav, this, [this] { return contractWizard(); });
     connect(m_nav.cmdEditContract, &QPushButton::clicked, this, &fuvFrmSelectBuyer::editContract);
 
@@ -46,6 +50,26 @@ fuvFrmSelectBuyer::fuvFrmSelectBuyer(QWidget* parent)
     m_expiration->setDate(QDate::currentDate());
     if (fuvModVersion::isSpanish())
         setSpanish();
+}
+
+void fuvFrmSelectBuyer::setCustomerChooser(CustomerChooser chooser)
+{
+    m_chooser = std::move(chooser);
+    for (fuvFrmBuyerPanel* panel : {m_buyer1, m_buyer2})
+        panel->searchButton()->setVisible(bool(m_chooser));
+}
+
+void fuvFrmSelectBuyer::searchCustomer(int buyer)
+{
+    // A read-only contract is not changed by a search: its buyers change
+    // only after Edit Contract.
+    if (!m_chooser || !contract() || m_readOnly)
+        return;
+    const std::shared_ptr<qevClsPerson> chosen = m_chooser();
+    if (!chosen || chosen->id() == -1)
+        return;
+    fuvClsChosenCustomer::copyInto(*chosen,
+                                   buyer == 1 ? *contract()->Buyer1() : *contract()->Buyer2());
 }
 
 QFrame* fuvFrmSelectBuyer::buildInsurance()

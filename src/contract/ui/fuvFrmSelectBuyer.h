@@ -5,11 +5,15 @@
 #include "contract/ui/fuvFrmWizardPageWindow.h"
 #include "contract/ui/fuvModWizardPageLook.h"
 
+#include <functional>
+#include <memory>
+
 class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class QFrame;
 class fuvFrmBuyerPanel;
+class qevClsPerson;
 
 // Page 2 of the contract wizard: buyer 1, optionally buyer 2, and the
 // insurance of the financed vehicle, all edited in the contract in place.
@@ -23,6 +27,10 @@ public:
     bool ReadOnly() const { return m_readOnly; }
     const fuvClsCoverageList& CoverageList() const { return m_coverages; }
     fuvFrmBuyerPanel* buyerPanel(int buyer) const { return buyer == 1 ? m_buyer1 : m_buyer2; }
+    // The customer chooser behind the Search buttons: the customer picked,
+    // or none when the chooser was closed. Without one the buttons are hidden.
+    using CustomerChooser = std::function<std::shared_ptr<qevClsPerson>()>;
+    void setCustomerChooser(CustomerChooser chooser);
 
 protected:
     void contractChanged() override;
@@ -37,7 +45,9 @@ private:
     void writeInsurance(QObject* control, bool quiet);
     void editContract();
     void setSpanish();
+    void searchCustomer(int buyer);
 
+    CustomerChooser m_chooser;
     fuvClsCoverageList m_coverages;
     fuvFrmBuyerPanel* m_buyer1 = nullptr;
     fuvFrmBuyerPanel* m_buyer2 = nullptr;

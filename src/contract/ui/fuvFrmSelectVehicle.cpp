@@ -4,16 +4,23 @@
 #include "common/ValueText.h"
 #include "common/fuvClsDataPair.h"
 #include "common/fuvClsDataPairList.h"
+#include "contract/fuvClsAmountFinanced.h"
 #include "contract/fuvClsContract.h"
+#include "contract/fuvClsDeposit.h"
 #include "contract/fuvClsDepositList.h"
+#include "contract/fuvClsDepositsFromPayments.h"
+#include "contract/fuvClsPerson.h"
 #include "contract/fuvClsVehicle.h"
+#include "controls/fuvModNumberText.h"
 #include "db/fuvModVersion.h"
 #include "platform/MessageBox.h"
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace fuvFrmSelectVehicleText {
@@ -85,7 +92,7 @@ fuvFrmSelectVehicle::fuvFrmSelectVehicle(QWidget* parent)
     m_cmdSearch = new QPushButton(QStringLiteral("&Search Inventory"), this);
     m_cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
     layout->addWidget(m_cmdSearch, 0, Qt::AlignLeft);
-    layout->addStretch(1);
+    layout->addWidget(buildDeposits(), 1);
     m_nav = fuvModWizardPageLook::addNavigationRow(layout, this, QStringLiteral("&Close"));
     m_nav.cmdCancel->setObjectName(QStringLiteral("cmdClose"));
     setBackButton(m_nav.cmdBack);
@@ -133,6 +140,9 @@ void fuvFrmSelectVehicle::contractChanged()
 
 void fuvFrmSelectVehicle::refresh()
 {
+    const QSharedPointer<fuvClsDepositList> credited = contract()->AmountFinanced()->DepositList();
+    numSelectedDeposits->setText(fuvModNumberText::displayText(credited ? credited->total() : 0.0,
+                                                               QStringLiteral("#,##0.00")));
     const QSharedPointer<fuvClsVehicle> car = contract()->vehicle();
     const bool shown = !car->Make()->value().toString().isEmpty();
     m_details->setVisible(shown);
@@ -167,17 +177,146 @@ void fuvFrmSelectVehicle::refresh()
         ->setVisible(!car->StockId().isEmpty());
 }
 
+QWidget* fuvFrmSelectVehicle::buildDeposits()
+{
+    fraVehicleDeposits = new QWidget(this);
+    fraVehicleDeposits->setObjectName(QStringLiteral("fraVehicleDeposits"));
+    auto* box = new QVBoxLayout(fraVehicleDeposits);
+    box->setContentsMargins(0, 0, 0, 0);
+    lblDepositList = fuvModWizardPageLook::sectionHeader(this, QStringLiteral("lblDepositList"),
+                                                         QStringLiteral(" Deposit List"));
+    box->addWidget(lblDepositList);
+    lblNoDeposits =
+        new QLabel(QStringLiteral(" No deposits recorded for the selected vehicle."), this);
+    lblNoDeposits->setObjectName(QStringLiteral("lblNoDeposits"));
+    box->addWidget(lblNoDeposits);
+    fraDepositList = new QFrame(this);
+    fraDepositList->setObjectName(QStringLiteral("fraDepositList"));
+    auto* list = new QGridLayout(fraDepositList);
+    list->setContentsMargins(0, 0, 0, 0);
+    flxDepositList = new QTableWidget(0, 4, fraDepositList);
+    flxDepositList->setObjectName(QStringLiteral("flxDepositList"));
+    flxDepositList->setHorizontalHeaderLabels({QString(), QStringLiteral(" Date "),
+                                               QStringLiteral(" Deposited By"),
+                                               QStringLiteral("Amount")});
+    flxDepositList->verticalHeader()->setVisible(false);
+    flxDepositList->verticalHeader()->setDefaultSectionSize(20);
+    flxDepositList->setSelectionBehavior(QAbstractItemView::SelectRows);
+    flxDepositList->setSelectionMode(QAbstractItemView::SingleSelection);
+    flxDepositList->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    flxDepositList->setColumnWidth(0, 24);
+    flxDepositList->setColumnWidth(1, 90);
+    flxDepositList->setColumnWidth(3, 90);
+    flxDepositList->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
+    flxDepositList->setMinimumHeight(110);
+    list->addWidget(flxDepositList, 0, 0, 1, 3);
+    numNetDeposits = new QLabel(fraDepositList);
+    numNetDeposits->setObjectName(QStringLiteral("numNetDeposits"));
+    numNetDeposits->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    numNetDeposits->setMinimumWidth(100);
+    list->addWidget(numNetDeposits, 1, 2);
+    box->addWidget(fraDepositList, 1);
+    auto* credited = new QHBoxLayout;
+    lblTotalDeposits =
+        new QLabel(QStringLiteral(" Total Deposits Credited to Cash Downpayment"), this);
+    lblTotalDeposits->setObjectName(QStringLiteral("lblTotalDeposits"));
+    numSelectedDeposits = new QLabel(this);
+    numSelectedDeposits->setObjectName(QStringLiteral("numSelectedDeposits"));
+    numSelectedDeposits->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    numSelectedDeposits->setMinimumWidth(100);
+    credited->addWidget(lblTotalDeposits);
+    credited->addStretch(1);
+    credited->addWidget(numSelectedDeposits);
+    box->addLayout(credited);
+    connect(flxDepositList, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* item) { depositChecked(item); });
+    fraDepositList->setVisible(false);
+    return fraVehicleDeposits;
+}
+
 void fuvFrmSelectVehicle::setDepositList(QSharedPointer<fuvClsDepositList> deposits)
 {
     m_deposits = std::move(deposits);
+    showDeposits();
+}
+
+QSharedPointer<fuvClsDepositList> fuvFrmSelectVehicle::DepositList()
+{
+    if (!m_deposits)
+        m_deposits = QSharedPointer<fuvClsDepositList>::create();
+    return m_deposits;
+}
+
+void fuvFrmSelectVehicle::depositsFromPayments(const QList<fuvClsDepositSource::Payment>& payments)
+{
+    if (!contract())
+        return;
+    setDepositList(fuvClsDepositsFromPayments::build(payments, *contract()));
+    contract()->AmountFinanced()->setDepositList(m_deposits->Selected());
+    showDeposits();
+}
+
+void fuvFrmSelectVehicle::showDeposits()
+{
+    m_updatingDeposits = true;
+    const QSharedPointer<fuvClsDepositList> deposits = DepositList();
+    fraDepositList->setVisible(deposits->Count() > 0);
+    lblNoDeposits->setVisible(deposits->Count() == 0);
+    flxDepositList->setRowCount(deposits->Count());
+    for (int row = 0; row < deposits->Count(); ++row) {
+        const QSharedPointer<fuvClsDeposit> deposit = deposits->Deposit(row + 1);
+        auto* check = new QTableWidgetItem;
+        check->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        check->setCheckState(deposit->Selected() ? Qt::Checked : Qt::Unchecked);
+        flxDepositList->setItem(row, 0, check);
+        const QString texts[] = {
+            deposit->DepositDate().toString(QStringLiteral("MM/dd/yyyy")),
+            deposit->Depositor()->FirstName() + QLatin1Char(' ') + deposit->Depositor()->LastName(),
+            fuvModNumberText::displayText(deposit->amount(), QStringLiteral("#,##0.00"))};
+        const Qt::Alignment alignments[] = {Qt::AlignCenter, Qt::AlignLeft | Qt::AlignVCenter,
+                                            Qt::AlignRight | Qt::AlignVCenter};
+        for (int column = 1; column <= 3; ++column) {
+            auto* cell = new QTableWidgetItem(texts[column - 1]);
+            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            cell->setTextAlignment(alignments[column - 1]);
+            flxDepositList->setItem(row, column, cell);
+        }
+    }
+    numNetDeposits->setText(
+        fuvModNumberText::displayText(deposits->total(), QStringLiteral("#,##0.00")));
+    if (deposits->Count() > 0)
+        flxDepositList->setCurrentCell(0, 0);
+    m_updatingDeposits = false;
+}
+
+void fuvFrmSelectVehicle::depositChecked(QTableWidgetItem* item)
+{
+    if (m_updatingDeposits || item->column() != 0 || !contract())
+        return;
+    const QSharedPointer<fuvClsDeposit> deposit = DepositList()->Deposit(item->row() + 1);
+    if (!deposit)
+        return;
+    deposit->setSelected(item->checkState() == Qt::Checked);
+    contract()->AmountFinanced()->setDepositList(m_deposits->Selected());
+    flxDepositList->setFocus();
 }
 
 void fuvFrmSelectVehicle::searchInventory()
 {
-    // Choosing the car needs the inventory finder of the note deal, which
-    // the program does not have yet; the contract keeps its vehicle.
-    MessageBox::inform(QStringLiteral("Searching the inventory for a note deal is not available in "
-                                      "this version of the program."));
+    if (!m_finder) {
+        // Without the inventory the contract keeps its vehicle.
+        MessageBox::inform(QStringLiteral("Searching the inventory for a note deal is not "
+                                          "available in this version of the program."));
+        return;
+    }
+    if (!contract())
+        return;
+    QList<fuvClsDepositSource::Payment> deposits;
+    const QSharedPointer<fuvClsVehicle> car = m_finder(deposits);
+    if (!car)
+        return;
+    contract()->setVehicle(car);
+    depositsFromPayments(deposits);
 }
 
 void fuvFrmSelectVehicle::closeRequested(bool* cancel)
@@ -190,6 +329,7 @@ void fuvFrmSelectVehicle::setReadOnly(bool readOnly)
     m_readOnly = readOnly;
     m_nav.cmdEditContract->setVisible(readOnly);
     m_cmdSearch->setEnabled(!readOnly);
+    fraVehicleDeposits->setEnabled(!readOnly);
 }
 
 void fuvFrmSelectVehicle::setSpanish()

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "contract/fuvClsDepositSource.h"
 #include "contract/fuvClsSelectVehiclePage.h"
 #include "contract/ui/fuvFrmWizardPageWindow.h"
 #include "contract/ui/fuvModWizardPageLook.h"
 
 #include <QHash>
+#include <functional>
 
 class QFrame;
 class QLineEdit;
+class QTableWidget;
+class QTableWidgetItem;
 class fuvClsDepositList;
+class fuvClsVehicle;
 
 // Page 3 of the contract wizard: the car being sold, shown read-only once
 // chosen, with the Search Inventory button that chooses it.
@@ -21,8 +26,17 @@ public:
     void setReadOnly(bool readOnly) override;
     bool ReadOnly() const { return m_readOnly; }
     void setDepositList(QSharedPointer<fuvClsDepositList> deposits) override;
-    QSharedPointer<fuvClsDepositList> DepositList() const { return m_deposits; }
+    // The page's deposits (a new empty list on first read).
+    QSharedPointer<fuvClsDepositList> DepositList();
     void searchInventory() override;
+    // Search Inventory: the car picked and accepted, with the deposit
+    // payments taken on it; none when nothing was taken.
+    using CarFinder =
+        std::function<QSharedPointer<fuvClsVehicle>(QList<fuvClsDepositSource::Payment>& deposits)>;
+    void setCarFinder(CarFinder finder) { m_finder = std::move(finder); }
+    // Lists the deposits taken on the chosen car; those paid by a buyer are
+    // credited to the contract at once.
+    void depositsFromPayments(const QList<fuvClsDepositSource::Payment>& payments);
 
 protected:
     void contractChanged() override;
@@ -33,8 +47,12 @@ private:
                          int column);
     void refresh();
     void setSpanish();
+    QWidget* buildDeposits();
+    void showDeposits();
+    void depositChecked(QTableWidgetItem* item);
 
     QSharedPointer<fuvClsDepositList> m_deposits;
+    CarFinder m_finder;
     QFrame* m_details = nullptr;
     QLabel* m_noVehicle = nullptr;
     QPushButton* m_cmdSearch = nullptr;
@@ -44,4 +62,13 @@ private:
     fuvModWizardPageLook::NavigationRow m_nav;
     QMetaObject::Connection m_changeConnection;
     bool m_readOnly = false;
+    bool m_updatingDeposits = false;
+    QLabel* lblDepositList = nullptr;
+    QLabel* lblNoDeposits = nullptr;
+    QFrame* fraDepositList = nullptr;
+    QTableWidget* flxDepositList = nullptr;
+    QLabel* numNetDeposits = nullptr;
+    QLabel* lblTotalDeposits = nullptr;
+    QLabel* numSelectedDeposits = nullptr;
+    QWidget* fraVehicleDeposits = nullptr;
 };

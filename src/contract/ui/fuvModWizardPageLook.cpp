@@ -1,12 +1,18 @@
 #include "contract/ui/fuvModWizardPageLook.h"
 
 #include "contract/fuvClsContractWizDb.h"
+#include "controls/fuvCtlNumberBox.h"
 
+#include <QAbstractButton>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
 
 namespace fuvModWizardPageLook {
 
@@ -97,3 +103,59 @@ void showEditable(QWidget* control, bool editable)
 }
 
 } // namespace fuvModWizardPageLook
+
+fuvCtlNumberBox* fuvModWizardPageLook::marginBox(QWidget* parent, const QString& name)
+{
+    auto* box = new fuvCtlNumberBox(parent);
+    box->setObjectName(name);
+    box->setDataFormat(QStringLiteral("0.0000''"));
+    box->setMin(-2);
+    box->setMax(2);
+    box->setIncrement(0.0625);
+    box->setAlignment(1);
+    box->setFixedHeight(24);
+    return box;
+}
+
+fuvCtlNumberBox* fuvModWizardPageLook::copiesBox(QWidget* parent, const QString& name)
+{
+    auto* box = new fuvCtlNumberBox(parent);
+    box->setObjectName(name);
+    box->setDataFormat(QStringLiteral("0"));
+    box->setMin(1);
+    box->setMax(5);
+    box->setShowSpinner(true);
+    box->setFixedHeight(24);
+    return box;
+}
+
+void fuvModWizardPageLook::setSpanishCaptions(
+    QWidget* page, const QList<std::pair<QString, QString>>& englishSpanish)
+{
+    QHash<QString, QString> spanish;
+    for (const auto& [english, translated] : englishSpanish)
+        spanish.insert(english, translated);
+    if (spanish.contains(page->windowTitle()))
+        page->setWindowTitle(spanish.value(page->windowTitle()));
+    for (QLabel* label : page->findChildren<QLabel*>())
+        if (spanish.contains(label->text()))
+            label->setText(spanish.value(label->text()));
+    for (QAbstractButton* button : page->findChildren<QAbstractButton*>())
+        if (spanish.contains(button->text()))
+            button->setText(spanish.value(button->text()));
+    for (QTabWidget* tabs : page->findChildren<QTabWidget*>())
+        for (int i = 0; i < tabs->count(); ++i)
+            if (spanish.contains(tabs->tabText(i)))
+                tabs->setTabText(i, spanish.value(tabs->tabText(i)));
+    for (QTableWidget* grid : page->findChildren<QTableWidget*>())
+        for (int column = 0; column < grid->columnCount(); ++column)
+            if (QTableWidgetItem* heading = grid->horizontalHeaderItem(column);
+                heading != nullptr && spanish.contains(heading->text()))
+                heading->setText(spanish.value(heading->text()));
+}
+
+void fuvModWizardPageLook::setComboEntries(QComboBox* combo, const QStringList& entries)
+{
+    for (int i = 0; i < combo->count() && i < entries.size(); ++i)
+        combo->setItemText(i, entries.at(i));
+}

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 class QBoxLayout;
+class QComboBox;
 class QObject;
 class fuvClsContractWizDb;
 class QLabel;
 class QPushButton;
 class QWidget;
+class fuvCtlNumberBox;
 
 // The look the first wizard pages share: a white instruction band at the top,
 // section headers in the active title-bar colours, and a navigation row
@@ -32,5 +36,15 @@ void connectNavigation(const NavigationRow& row, QObject* page,
                        const std::function<fuvClsContractWizDb*()>& wizard);
 // Button face for a control that may not change, window background otherwise.
 void showEditable(QWidget* control, bool editable);
+// The contract printer's margin box: inches -2 to 2 to four decimals with an
+// inch sign; and the number of copies, 1 to 5 with a spinner.
+fuvCtlNumberBox* marginBox(QWidget* parent, const QString& name);
+fuvCtlNumberBox* copiesBox(QWidget* parent, const QString& name);
+// The page's Spanish captions: every label, button, tab and grid heading whose
+// text is one of the English texts takes its Spanish text. Drop-down entries
+// are left to the page (the same English entry may read differently).
+void setSpanishCaptions(QWidget* page, const QList<std::pair<QString, QString>>& englishSpanish);
+// The entries of a drop-down list replaced in order.
+void setComboEntries(QComboBox* combo, const QStringList& entries);
 
 } // namespace fuvModWizardPageLook

@@ -475,7 +475,7 @@ void qevFrmQueryResults::fillGrid()
             grid.setText(0, column, headings.at(column));
         for (qint32 row = 1; row <= m_deposits->Count(); ++row) {
             const qevClsPaymentGroup* group = m_deposits->item(row);
-            grid.setText(row, 0, group->cust().FullName(false));
+            grid.setText(row, 0, group->cust->FullName(false));
             grid.setText(row, 1, ValueText::fromDate(group->paymentDate));
             grid.setText(row, 2, qevFrmQueryResultsParts::number(group->total()));
             grid.setText(row, 3, m_depositCar);
@@ -661,7 +661,7 @@ void qevFrmQueryResults::showDeposit(int row)
     label("txtAmount", qevFrmQueryResultsParts::number(group->total()));
     label("txtDate", ValueText::fromDate(group->paymentDate));
     m_txtCarDescription->setText(m_depositCar);
-    label("txtDepositedBy", group->cust().FullName(false));
+    label("txtDepositedBy", group->cust->FullName(false));
 }
 
 void qevFrmQueryResults::viewClicked(QAction* item, qint32 column)

@@ -2,6 +2,7 @@
 
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "parties/DealChangeRows.h"
 #include "platform/MessageBox.h"
 
 #include <QHBoxLayout>
@@ -53,7 +54,7 @@ qevFrmConfirmEdit::qevFrmConfirmEdit(bool& confirmed, QWidget* parent)
 
 void qevFrmConfirmEdit::setCustomers(const qevClsPerson& oldCust, const qevClsPerson& newCust)
 {
-    m_build = [&oldCust, &newCust] {
+    m_build = [&oldCust, &newCust](qevClsErrorMsgs&) {
         return ChangeReviewRows::customerRows(oldCust, newCust);
     };
     m_endStep = EndStep::None;
@@ -62,7 +63,7 @@ void qevFrmConfirmEdit::setCustomers(const qevClsPerson& oldCust, const qevClsPe
 void qevFrmConfirmEdit::setOtherNames(const qevClsOtherName& oldOther,
                                       const qevClsOtherName& newOther)
 {
-    m_build = [&oldOther, &newOther] {
+    m_build = [&oldOther, &newOther](qevClsErrorMsgs&) {
         return ChangeReviewRows::otherNameRows(oldOther, newOther);
     };
     m_endStep = EndStep::None;
@@ -71,7 +72,7 @@ void qevFrmConfirmEdit::setOtherNames(const qevClsOtherName& oldOther,
 void qevFrmConfirmEdit::setLocations(const qevClsDealer& oldLocation,
                                      const qevClsDealer& newLocation)
 {
-    m_build = [&oldLocation, &newLocation] {
+    m_build = [&oldLocation, &newLocation](qevClsErrorMsgs&) {
         return ChangeReviewRows::locationRows(oldLocation, newLocation);
     };
     m_endStep = EndStep::NeedsChange;
@@ -79,7 +80,7 @@ void qevFrmConfirmEdit::setLocations(const qevClsDealer& oldLocation,
 
 void qevFrmConfirmEdit::setCounties(const qevClsCounty& oldCounty, const qevClsCounty& newCounty)
 {
-    m_build = [&oldCounty, &newCounty] {
+    m_build = [&oldCounty, &newCounty](qevClsErrorMsgs&) {
         return ChangeReviewRows::countyRows(oldCounty, newCounty);
     };
     m_endStep = EndStep::NeedsChange;
@@ -88,17 +89,26 @@ void qevFrmConfirmEdit::setCounties(const qevClsCounty& oldCounty, const qevClsC
 void qevFrmConfirmEdit::setEmployees(const qevClsEmployee& oldEmployee,
                                      const qevClsEmployee& newEmployee)
 {
-    m_build = [&oldEmployee, &newEmployee] {
+    m_build = [&oldEmployee, &newEmployee](qevClsErrorMsgs&) {
         return ChangeReviewRows::employeeRows(oldEmployee, newEmployee);
     };
     m_endStep = EndStep::Always;
+}
+
+void qevFrmConfirmEdit::setDeals(const qevClsDeal& oldDeal, qevClsDeal& newDeal)
+{
+    m_build = [&oldDeal, &newDeal](qevClsErrorMsgs& errors) {
+        return DealChangeRows::dealRows(oldDeal, newDeal, errors);
+    };
+    m_endStep = EndStep::NoProblems;
 }
 
 bool qevFrmConfirmEdit::FillGrid()
 {
     if (!m_build)
         return false;
-    m_rows = m_build();
+    qevClsErrorMsgs problems;
+    m_rows = m_build(problems);
     m_grdReview->setRowCount(int(m_rows.size()));
     for (int r = 0; r < m_rows.size(); ++r) {
         const ChangeReviewRows::Row& row = m_rows.at(r);
@@ -106,10 +116,10 @@ bool qevFrmConfirmEdit::FillGrid()
         for (int c = 0; c < 3; ++c)
             m_grdReview->setItem(r, c, new QTableWidgetItem(cells.at(c)));
     }
-    if (m_endStep == EndStep::NeedsChange && m_rows.isEmpty()) {
-        qevClsErrorMsgs errors;
-        errors.Add(QStringLiteral("No Changes to be made."));
-        MessageBox::error(errors.Display());
+    if (m_endStep == EndStep::NeedsChange && m_rows.isEmpty())
+        problems.Add(QStringLiteral("No Changes to be made."));
+    if (problems.Count() > 0) {
+        MessageBox::error(problems.Display());
         return false;
     }
     if (m_endStep != EndStep::None)

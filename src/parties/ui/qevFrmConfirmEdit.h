@@ -7,6 +7,8 @@
 
 class QTableWidget;
 class qevClsCounty;
+class qevClsDeal;
+class qevClsErrorMsgs;
 class qevClsDealer;
 class qevClsEmployee;
 class qevClsOtherName;
@@ -26,6 +28,10 @@ public:
     void setLocations(const qevClsDealer& oldLocation, const qevClsDealer& newLocation);
     void setCounties(const qevClsCounty& oldCounty, const qevClsCounty& newCounty);
     void setEmployees(const qevClsEmployee& oldEmployee, const qevClsEmployee& newEmployee);
+    // A deal edit: the review may complete the edited car's title entry.
+    // Problems (a note deal's incomplete customers or insurance, a missing
+    // title-in date, nothing changed) are shown in one box instead.
+    void setDeals(const qevClsDeal& oldDeal, qevClsDeal& newDeal);
     // Fills the grid for the selected kind; false when no kind is selected,
     // and for a location or county without any change (after saying so).
     // A location, county or employee with something to review sets the
@@ -39,8 +45,8 @@ private:
     void cancelClicked();
 
     bool& m_confirmed;
-    enum class EndStep { None, NeedsChange, Always };
-    std::function<QList<ChangeReviewRows::Row>()> m_build;
+    enum class EndStep { None, NeedsChange, Always, NoProblems };
+    std::function<QList<ChangeReviewRows::Row>(qevClsErrorMsgs&)> m_build;
     EndStep m_endStep = EndStep::None;
     QList<ChangeReviewRows::Row> m_rows;
     QTableWidget* m_grdReview = nullptr;

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "common/EmptyDates.h"
+
+#include <QDate>
+#include <QString>
+#include <memory>
+
+class QDomElement;
+class qevClsAccount;
+class qevClsErrorMsgs;
+class qevClsPerson;
+
+// A register transaction (tblTransactionRegister with its split lines in
+// tblTransactionLines): money paid out of an account. The payments use it
+// for the change handed back to a payer: paid from `account`, one split
+// line on `lineAccountID` (the account the change is cleared through).
+class qevClsTransaction {
+public:
+    qevClsTransaction();
+    ~qevClsTransaction();
+
+    // Created empty (id -1) on first use.
+    qevClsAccount& account() const;
+    qevClsPerson& paymenttoCust() const;
+    void setPaymenttoCust(std::shared_ptr<qevClsPerson> person);
+
+    qint32 id = -1;
+    double amount = 0;
+    qint32 lineAccountID = -1;
+    QDate transactionDate = EmptyDates::noDate();
+    QString memo;
+
+    double total() const { return amount; }
+
+    // Stores the transaction and its line under a new id (the highest plus
+    // one) on the connection of the operation in progress. Refuses an
+    // amount that is no finite number or a transaction without account.
+    bool addToDB(qevClsErrorMsgs& errmsgs);
+    // Deletes the stored transaction (tid, or this one for -1) with its
+    // lines. False only when the database failed.
+    bool removeTransaction(qevClsErrorMsgs& errmsgs, qint32 tid);
+    // Loads the transaction of that id; nothing changes without a row.
+    void fromID(qint32 tid);
+
+    QDomElement ExportElement(const QString& ElementName) const;
+    void ImportElement(const QDomElement& element);
+
+private:
+    mutable std::shared_ptr<qevClsAccount> m_account;
+    mutable std::shared_ptr<qevClsPerson> m_payee;
+};

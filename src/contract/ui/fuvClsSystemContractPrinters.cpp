@@ -1,0 +1,84 @@
+#include "contract/ui/fuvClsSystemContractPrinters.h"
+
+#include "printing/fuvClsPrintSurface.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
+#include "printing/ui/fuvModPrintingUi.h"
+
+#include <QPageLayout>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+fuvClsSystemContractPrinters& fuvClsSystemContractPrinters::instance()
+{
+    static fuvClsSystemContractPrinters printers;
+    return printers;
+}
+
+QPrinter& fuvClsSystemContractPrinters::printer()
+{
+    return fuvClsProgramPrinter::instance().printer();
+}
+
+QStringList fuvClsSystemContractPrinters::installed() const
+{
+    return QPrinterInfo::availablePrinterNames();
+}
+
+QString fuvClsSystemContractPrinters::current() const
+{
+    const QString name = printer().printerName();
+    return name.isEmpty() ? QPrinterInfo::defaultPrinterName() : name;
+}
+
+fuvClsContractPrinters::Answer fuvClsSystemContractPrinters::makeCurrent(const QString& deviceName)
+{
+    QPrinter& device = printer();
+    device.setOutputFormat(QPrinter::NativeFormat);
+    device.setPrinterName(deviceName);
+    if (!device.isValid() || device.printerName() != deviceName)
+        return {Answer::Unreachable, 0, QString()};
+    return {};
+}
+
+fuvClsContractPrinters::Answer fuvClsSystemContractPrinters::setPaper(const QSizeF& paperTwips)
+{
+    const QPageSize page(QSizeF(paperTwips.width() / 20, paperTwips.height() / 20),
+                         QPageSize::Point, QString(), QPageSize::FuzzyMatch);
+    if (!printer().setPageSize(page) || !printer().setPageOrientation(QPageLayout::Portrait))
+        return {Answer::Failed, 380, QStringLiteral("The printer does not take this paper size.")};
+    return {};
+}
+
+QSizeF fuvClsSystemContractPrinters::paperSize() const
+{
+    const QSizeF points = printer().pageLayout().fullRect(QPageLayout::Point).size();
+    return points * 20;
+}
+
+QSizeF fuvClsSystemContractPrinters::printableSize() const
+{
+    const QPageLayout layout = printer().pageLayout();
+    const QMarginsF minimum = fuvModPrinting::minimumMarginsPoints(layout);
+    const QSizeF points = layout.fullRect(QPageLayout::Point).size();
+    return QSizeF(points.width() - minimum.left() - minimum.right(),
+                  points.height() - minimum.top() - minimum.bottom()) *
+           20;
+}
+
+fuvClsContractPrinters::Answer
+fuvClsSystemContractPrinters::print(int copies,
+                                    const std::function<void(fuvClsPrintSurface&)>& draw)
+{
+    QPrinter& device = printer();
+    if (!device.isValid())
+        return {Answer::Unreachable, 0, QString()};
+    const int before = device.copyCount();
+    device.setCopyCount(copies);
+    {
+        fuvClsPrintSurface surface(&device);
+        draw(surface);
+        surface.EndDoc();
+    }
+    device.setCopyCount(before);
+    return {};
+}

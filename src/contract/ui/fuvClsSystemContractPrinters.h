@@ -1,0 +1,25 @@
+#pragma once
+
+#include "contract/fuvClsContractPrinters.h"
+
+class QPrinter;
+
+// The printers of this machine (CUPS on Linux); the current printer is the
+// program's one printer, so the contract windows and the other printouts
+// agree on which printer is in use.
+class fuvClsSystemContractPrinters final : public fuvClsContractPrinters {
+public:
+    static fuvClsSystemContractPrinters& instance();
+
+    QStringList installed() const override;
+    QString current() const override;
+    Answer makeCurrent(const QString& deviceName) override;
+    Answer setPaper(const QSizeF& paperTwips) override;
+    QSizeF paperSize() const override;
+    QSizeF printableSize() const override;
+    Answer print(int copies, const std::function<void(fuvClsPrintSurface&)>& draw) override;
+
+private:
+    fuvClsSystemContractPrinters() = default;
+    static QPrinter& printer();
+};

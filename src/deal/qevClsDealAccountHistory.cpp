@@ -1,0 +1,165 @@
+#include "common/EmptyDates.h"
+#include "common/qevClsArray.h"
+#include "common/qevClsErrorMsgs.h"
+#include "db/Module1.h"
+#include "deal/qevClsAccountTable.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsMiscTable.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentGroupList.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "platform/Recordset.h"
+#include "platform/TransactionScope.h"
+#include "records/StockRemarkStore.h"
+
+#include <QLocale>
+#include <algorithm>
+
+namespace qevClsDealAccountHistory {
+
+constexpr qsizetype commentPieceLength = 100;
+constexpr qint32 depositPayType = 7;
+
+bool isEmptyDate(const QDate& date)
+{
+    return !date.isValid() || date == EmptyDates::noDate();
+}
+
+// The later of two dates where an empty date counts as the earliest.
+QDate laterOf(const QDate& a, const QDate& b)
+{
+    if (isEmptyDate(a))
+        return isEmptyDate(b) ? EmptyDates::noDate() : b;
+    if (isEmptyDate(b))
+        return a;
+    return std::max(a, b);
+}
+
+// A balance column of the installment row before the first row where it has
+// run out (0 or empty); the last row's when it never runs out.
+double lastOpenBalance(qint32 stocknum, const QString& column)
+{
+    Recordset rows(Module1::getDatabase(),
+                   QStringLiteral("SELECT \"%1\" AS balance FROM tblcustaccts WHERE stocknum = ? "
+                                  "ORDER BY Number")
+                       .arg(column),
+                   {stocknum}, Recordset::Access::ReadOnly);
+    double previous = 0;
+    for (; !rows.eof(); rows.moveNext()) {
+        const QVariant balance = rows.value(QStringLiteral("balance"));
+        if (balance.isNull() || balance.toDouble() == 0)
+            return previous;
+        previous = balance.toDouble();
+    }
+    return previous;
+}
+
+} // namespace qevClsDealAccountHistory
+
+qevClsArray qevClsDeal::getWarnings() const
+{
+    qevClsArray warnings;
+    if (!isNoteDeal())
+        return warnings;
+    const qevClsAccountTable& note = acctTable();
+    const QDate expires = note.insuranceInfo().ExpirationDate();
+    if (expires.isValid() && expires <= QDate::currentDate())
+        warnings.AddItem(QString(QStringLiteral("Insurance Expires ") +
+                                 QLocale().toString(expires, QLocale::ShortFormat)));
+    if (note.insuranceInfo().Coverage() != QStringLiteral("Full Coverage"))
+        warnings.AddItem(
+            QString(QStringLiteral("Insurance is of Coverage ") + note.insuranceInfo().Coverage()));
+    const qevClsStatus& status = note.Status();
+    if (!status.Active())
+        warnings.AddItem(
+            QString(QStringLiteral("Account is closed with status ") + status.CurrentStatus()));
+    else if (status.StatusID() != 1)
+        warnings.AddItem(QString(QStringLiteral("Account has status ") + status.CurrentStatus()));
+    return warnings;
+}
+
+QDate qevClsDeal::getlastActualpaymentDateMade() const
+{
+    const QDate last = qevClsDealAccountHistory::laterOf(acctTable().getlastActualpaymentDate(),
+                                                         m_miscTable->getlastpaymentDateMade());
+    return qevClsDealAccountHistory::isEmptyDate(last) ? m_sellDate : last;
+}
+
+QDate qevClsDeal::getlastpaymentDateMade() const
+{
+    return qevClsDealAccountHistory::laterOf(acctTable().getlastpaymentDateMade(),
+                                             m_miscTable->getlastpaymentDateMade());
+}
+
+QDate qevClsDeal::getNextAllowablePaymentDate() const
+{
+    return qevClsDealAccountHistory::laterOf(acctTable().getNextAllowablePaymentDate(),
+                                             m_miscTable->getNextAllowablePaymentDate());
+}
+
+void qevClsDeal::getDepositHistory(qevClsPaymentGroupList& DepositList) const
+{
+    // A removed deposit was given back; it is no longer held on the car.
+    Recordset rows(Module1::getDatabase(),
+                   QStringLiteral("SELECT id FROM tblPaymentGroup WHERE stocknum = ? AND payType "
+                                  "= ? AND (removed IS NULL OR removed = ?) ORDER BY id"),
+                   {m_stocknum, qevClsDealAccountHistory::depositPayType, false},
+                   Recordset::Access::ReadOnly);
+    QList<qint32> ids;
+    for (; !rows.eof(); rows.moveNext())
+        ids.append(rows.toInt(QStringLiteral("id")));
+    for (const qint32 id : ids) {
+        auto group = std::make_shared<qevClsPaymentGroup>();
+        group->id = id;
+        group->fromID();
+        DepositList.addGroup(std::move(group));
+    }
+}
+
+double qevClsDeal::getUnpaidTax() const
+{
+    return qevClsDealAccountHistory::lastOpenBalance(m_stocknum, QStringLiteral("total tax"));
+}
+
+double qevClsDeal::getUnpaidPrincipal() const
+{
+    return qevClsDealAccountHistory::lastOpenBalance(m_stocknum, QStringLiteral("principal"));
+}
+
+QStringList qevClsDeal::commentPieces(const QString& comment)
+{
+    using qevClsDealAccountHistory::commentPieceLength;
+    QStringList pieces;
+    QString rest = comment;
+    while (!rest.isEmpty()) {
+        qsizetype length = rest.size();
+        if (length > commentPieceLength) {
+            const qsizetype blank = rest.left(commentPieceLength).lastIndexOf(QLatin1Char(' '));
+            length = blank >= 0 ? blank + 1 : commentPieceLength;
+        }
+        pieces.append(rest.left(length));
+        rest.remove(0, length);
+    }
+    return pieces;
+}
+
+bool qevClsDeal::addcoment(QString& comment, qevClsErrorMsgs& errmsgs)
+{
+    const QStringList pieces = commentPieces(comment);
+    // The pieces make one comment: all of them are stored or none.
+    try {
+        TransactionScope tx;
+        const StockRemarkStore store(StockRemarkStore::Kind::Comment);
+        for (const QString& piece : pieces) {
+            if (store.add(m_stocknum, QDate::currentDate(), piece, errmsgs) == -1)
+                return false;
+        }
+        tx.commit();
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+        return false;
+    }
+    comment.clear();
+    return true;
+}

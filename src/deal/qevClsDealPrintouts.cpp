@@ -1,0 +1,6 @@
+#include "deal/qevClsDealPrintouts.h"
+
+#include "printing/fuvClsPreviewWindow.h"
+
+qevClsDealPrintouts::qevClsDealPrintouts() = default;
+qevClsDealPrintouts::~qevClsDealPrintouts() = default;

@@ -1,0 +1,478 @@
+#include "deal/ui/qevFrmBOSSaleInfo.h"
+
+#include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "db/fuvModVersion.h"
+#include "deal/CashSaleEntry.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsItemizedCharges.h"
+#include "deal/qevClsMiscTable.h"
+#include "deal/qevClsTradeInList.h"
+#include "deal/ui/qevFrmBOSSaleInfoCustomerTab.h"
+#include "inventory/VehicleDeposits.h"
+#include "inventory/qevClsCar.h"
+#include "inventory/qevClsColor.h"
+#include "inventory/qevClsColorList.h"
+#include "inventory/qevClsTitle.h"
+#include "inventory/qevClsVehicleFeature.h"
+#include "inventory/ui/WidgetNames.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsPerson.h"
+#include "platform/DbException.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/ComboBoxSink.h"
+#include "platform/ui/ListWidgetSink.h"
+#include "platform/ui/TableWidgetGridSink.h"
+#include "service/qevClsVoreClient.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+qevFrmBOSSaleInfo::qevFrmBOSSaleInfo(qevClsVoreClient& client, qint32 user, Services services,
+                                     QWidget* parent)
+    : QDialog(parent), m_client(client), m_user(user), m_services(std::move(services)),
+      m_deal(std::make_shared<qevClsDeal>()), m_auction(std::make_shared<qevClsCompany>())
+{
+    m_deal->setSellDate(QDate::currentDate());
+    build();
+    modMainForm::installBusyCloseGuard(this);
+    loadLists();
+    watchFocus();
+    enableTradeInButtons(true);
+    m_deal->itemized().setAmount(qevClsItemizedCharges::EtagFeeCode, CashSaleEntry::etagFee);
+    if (fuvModVersion::isSpanish())
+        SetSpanish();
+    connect(m_deal.get(), &qevClsDeal::NumberChange, this, &qevFrmBOSSaleInfo::deal_NumberChange);
+}
+
+qevFrmBOSSaleInfo::~qevFrmBOSSaleInfo() = default;
+
+void qevFrmBOSSaleInfo::build()
+{
+    setObjectName(QStringLiteral("qevFrmBOSSaleInfo"));
+    setWindowTitle(QStringLiteral("Bill of Sale"));
+    setMinimumSize(780, 640);
+    auto* layout = new QVBoxLayout(this);
+    m_tabVehicalInformation = named(new QTabWidget(this), "tabVehicalInformation");
+    layout->addWidget(m_tabVehicalInformation);
+
+    auto* customers = new QWidget(m_tabVehicalInformation);
+    auto* customerLayout = new QVBoxLayout(customers);
+    m_chkBuyer2 =
+        named(new QCheckBox(QStringLiteral("Second Buyer Present"), customers), "chkBuyer2");
+    customerLayout->addWidget(m_chkBuyer2);
+    m_SSTab1 = named(new QTabWidget(customers), "SSTab1");
+    m_SSTab1->addTab(buildCustomerPage(0), QStringLiteral("Customer1"));
+    m_SSTab1->addTab(buildCustomerPage(1), QStringLiteral("Customer2"));
+    customerLayout->addWidget(m_SSTab1);
+    m_tabVehicalInformation->addTab(customers, QStringLiteral("Customer"));
+    m_tabVehicalInformation->addTab(buildVehiclePage(), QStringLiteral("Vehicle"));
+    m_tabVehicalInformation->addTab(buildTradeInPage(), QStringLiteral("Trade In"));
+    m_tabVehicalInformation->addTab(buildDepositPage(), QStringLiteral("Deposit History"));
+
+    auto* bottom = new QHBoxLayout;
+    m_chkReadOnly = named(new QCheckBox(QStringLiteral("Read Only"), this), "chkReadOnly");
+    m_chkReadOnly->setAutoFillBackground(true);
+    m_comPrint = named(new QPushButton(QStringLiteral("Commit"), this), "comPrint");
+    m_cmdPrintPreview =
+        named(new QPushButton(QStringLiteral("Print Preview"), this), "cmdPrintPreview");
+    m_cmdExit = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdExit");
+    if (!m_services.printouts) {
+        m_cmdPrintPreview->setEnabled(false);
+        m_cmdPrintPreview->setToolTip(
+            QStringLiteral("The bill of sale cannot be printed in this version of the program."));
+    }
+    bottom->addWidget(m_chkReadOnly);
+    bottom->addStretch();
+    bottom->addWidget(m_cmdPrintPreview);
+    bottom->addWidget(m_comPrint);
+    bottom->addWidget(m_cmdExit);
+    layout->addLayout(bottom);
+
+    int previousTab = 0;
+    connect(m_tabVehicalInformation, &QTabWidget::currentChanged, this,
+            [this, previousTab](int index) mutable {
+                const int left = previousTab;
+                previousTab = index;
+                tabLeft(left);
+            });
+    connect(m_chkReadOnly, &QCheckBox::clicked, this, &qevFrmBOSSaleInfo::readOnlyClicked);
+    connect(m_comPrint, &QPushButton::clicked, this, &qevFrmBOSSaleInfo::commitClicked);
+    connect(m_cmdPrintPreview, &QPushButton::clicked, this,
+            &qevFrmBOSSaleInfo::printPreviewClicked);
+    connect(m_cmdExit, &QPushButton::clicked, this, &qevFrmBOSSaleInfo::cancelClicked);
+}
+
+QWidget* qevFrmBOSSaleInfo::buildDepositPage()
+{
+    auto* page = new QWidget(m_tabVehicalInformation);
+    auto* layout = new QVBoxLayout(page);
+    m_grdDepositHistory = named(new QTableWidget(page), "grdDepositHistory");
+    m_grdDepositHistory->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grdDepositHistory->verticalHeader()->hide();
+    m_fmeNoDeposit = named(new QGroupBox(page), "fmeNoDeposit");
+    auto* none = new QVBoxLayout(m_fmeNoDeposit);
+    none->addWidget(named(new QLabel(QStringLiteral("No Deposits On this Vehicle"), m_fmeNoDeposit),
+                          "lblNoDeposits"));
+    layout->addWidget(m_fmeNoDeposit);
+    layout->addWidget(m_grdDepositHistory);
+    m_grdDepositHistory->hide();
+    return page;
+}
+
+void qevFrmBOSSaleInfo::loadLists()
+{
+    try {
+        qevClsErrorMsgs errors;
+        ComboBoxSink salespeople(m_cboSalesperson);
+        m_client.fillEmployeeCombo(salespeople, true, errors);
+        m_cboSalesperson->setCurrentIndex(-1);
+        ComboBoxSink makes(m_cboTradeInMake);
+        qevClsCar::fillMakeCombo(makes);
+        ComboBoxSink bodies(m_cboTradeInBody);
+        qevClsCar::fillBodyCombo(bodies);
+        ComboBoxSink titles(m_cboTradeInTitle);
+        qevClsTitle::fillTitleCombo(titles);
+        for (QComboBox* combo : {m_cboTradeInMake, m_cboTradeInBody, m_cboTradeInTitle})
+            combo->setCurrentIndex(-1);
+        ListWidgetSink colors(m_lstTradeInColors);
+        qevClsColor::fillColorCombo(colors);
+        ListWidgetSink features(m_lstTradeInFeatures);
+        qevClsVehicleFeature::fillFeatureCombo(features);
+        for (QListWidget* list : {m_lstTradeInColors, m_lstTradeInFeatures})
+            for (int row = 0; row < list->count(); ++row) {
+                list->item(row)->setFlags(list->item(row)->flags() | Qt::ItemIsUserCheckable);
+                list->item(row)->setCheckState(Qt::Unchecked);
+            }
+    } catch (const DbException& failure) {
+        MessageBox::error(failure.description());
+    }
+}
+
+void qevFrmBOSSaleInfo::setDeal(std::shared_ptr<qevClsDeal> deal)
+{
+    if (!deal)
+        return;
+    disconnect(m_deal.get(), nullptr, this, nullptr);
+    m_deal = std::move(deal);
+    connect(m_deal.get(), &qevClsDeal::NumberChange, this, &qevFrmBOSSaleInfo::deal_NumberChange);
+}
+
+void qevFrmBOSSaleInfo::setDeposits(const VehicleDeposits& deposits)
+{
+    m_grdDepositHistory->setColumnCount(0);
+    TableWidgetGridSink grid(m_grdDepositHistory);
+    deposits.addToGrid(grid);
+    const bool any = deposits.Count() > 0;
+    m_grdDepositHistory->setVisible(any);
+    m_fmeNoDeposit->setVisible(!any);
+}
+
+void qevFrmBOSSaleInfo::fromDeal()
+{
+    modMainForm::beginBusy(this);
+    qevClsDeal& deal = *m_deal;
+    const qevClsCar& car = deal.car();
+    m_txtYear->setText(QString::number(car.Year()));
+    m_txtMake->setText(car.Make());
+    m_txtModel->setText(car.Model());
+    m_txtVin->setText(car.Vin());
+    m_txtPlates->setText(car.LicensePlateNumber());
+    m_txtVehicleColor->setText(car.color().Colors());
+    m_txtVStockID->setText(car.StockId());
+    m_optRetail->setAutoExclusive(false);
+    m_optWholesale->setAutoExclusive(false);
+    m_optRetail->setChecked(deal.DealTypeID() == 1);
+    m_optWholesale->setChecked(deal.DealTypeID() == 2);
+    m_optRetail->setAutoExclusive(true);
+    m_optWholesale->setAutoExclusive(true);
+    const bool wholesale = deal.DealTypeID() == 2;
+    for (fuvCtlNumberBox* box :
+         {m_numRecordingFee, m_numTitleFee, m_numLicenseFee, m_numOptionalEquipandAccessories})
+        box->setEnabled(!wholesale);
+    m_chkInvTaxChargedToCust->setChecked(deal.chargeInvTaxToCust());
+    m_chkOutOfStateSale->setChecked(deal.isOutOfStateSale());
+    m_chkOnTitle->setChecked(deal.buyer2OnTitle());
+    if (deal.SellDate().isValid() && deal.SellDate() != QDate(2075, 1, 1))
+        m_dtpSellDate->setDate(deal.SellDate());
+    else
+        deal.setSellDate(m_dtpSellDate->date());
+    if (deal.salespersonID() != -1) {
+        const int index = m_cboSalesperson->findData(deal.salespersonID());
+        if (index >= 0)
+            m_cboSalesperson->setCurrentIndex(index);
+    }
+    const double owedLater = deal.miscTable().cashDealPayment();
+    if (owedLater != 0) {
+        m_optAddPayment->setChecked(true);
+        paymentShown(true);
+        m_numPayment->setValue(std::abs(owedLater));
+        if (deal.miscTable().cashDealPaymentDueDate() > QDate(1900, 1, 1))
+            m_calPaymentDate->setDate(deal.miscTable().cashDealPaymentDueDate());
+    }
+    m_cust1 = std::make_shared<qevClsPerson>();
+    m_cust1->copy(deal.buyer().Buyer1());
+    m_cust2 = std::make_shared<qevClsPerson>();
+    m_cust2->copy(deal.buyer().Buyer2());
+    showCustomer(0);
+    showCustomer(1);
+    m_chkBuyer2->setChecked(!deal.buyer().Buyer2().LastName().isEmpty() ||
+                            !deal.buyer().Buyer2().companyName().isEmpty());
+    m_auction->copy(deal.buyer().Auction());
+    m_loadingCustomer = true;
+    const bool auctioned = m_auction->companyid > 1;
+    m_chkSoldThroughAuction->setChecked(auctioned);
+    m_txtAuction->setText(auctioned ? m_auction->companyName : QString());
+    m_loadingCustomer = false;
+    showTradeIns();
+    modMainForm::endBusy(this);
+    deal_NumberChange();
+}
+
+void qevFrmBOSSaleInfo::showStored()
+{
+    m_optReadOnly = true;
+    m_chkReadOnly->setChecked(true);
+    styleReadOnly();
+    lockFields(true);
+}
+
+void qevFrmBOSSaleInfo::styleReadOnly()
+{
+    const bool stored = m_chkReadOnly->isChecked() && m_optReadOnly;
+    m_chkReadOnly->setText(
+        stored
+            ? QStringLiteral("Read Only (Uncheck to remove deal and return vehicle to inventory)")
+            : QStringLiteral("Read Only"));
+    m_chkReadOnly->setStyleSheet(stored ? QStringLiteral("background-color: red; color: white;")
+                                        : QString());
+}
+
+void qevFrmBOSSaleInfo::readOnlyClicked()
+{
+    if (!m_chkReadOnly->isChecked() && m_optReadOnly) {
+        if (MessageBox::show(QStringLiteral("REMOVE DEAL FROM DATABASE?\r\n(Note: It is necessary "
+                                            "to remove deal if you wish to edit deal.)"),
+                             QStringLiteral("A Response Is Required."),
+                             MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes) {
+            m_chkReadOnly->setChecked(true);
+        } else {
+            qevClsErrorMsgs errors;
+            if (!m_client.removeDeal(m_deal->stocknum(), m_user, errors)) {
+                MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
+                m_chkReadOnly->setChecked(true);
+            } else {
+                m_optReadOnly = false;
+                m_committed = false;
+                m_cmdExit->setText(QStringLiteral("Cancel"));
+            }
+        }
+    }
+    styleReadOnly();
+    lockFields(m_chkReadOnly->isChecked());
+    m_comPrint->setEnabled(true);
+}
+
+void qevFrmBOSSaleInfo::lockFields(bool locked)
+{
+    for (const auto& tab : m_tabs)
+        tab->lock(locked);
+    m_txtTradeInStockId->setReadOnly(locked);
+    m_txtTradeInTitleRemarks->setReadOnly(locked);
+    for (QWidget* widget : std::initializer_list<QWidget*>{m_numPrice,
+                                                           m_numOptionalEquipandAccessories,
+                                                           m_numPayment,
+                                                           m_numLicenseFee,
+                                                           m_numRecordingFee,
+                                                           m_numTitleFee,
+                                                           m_chkEtagFee,
+                                                           m_cboSalesperson,
+                                                           m_dtpSellDate,
+                                                           m_dtpTradeInInspection,
+                                                           m_dtpTradeInRegistration,
+                                                           m_calPaymentDate,
+                                                           m_cboTradeInBody,
+                                                           m_cboTradeInMake,
+                                                           m_cboTradeInModel,
+                                                           m_cboTradeInTitle,
+                                                           m_chkBuyer2,
+                                                           m_chkOnTitle,
+                                                           m_chkOutOfStateSale,
+                                                           m_chkSoldThroughAuction,
+                                                           m_mskTradeInPlates,
+                                                           m_mskTradeInVin,
+                                                           m_lstTradeInFeatures,
+                                                           m_lstTradeInColors,
+                                                           m_optAddPayment,
+                                                           m_fmeSaleType,
+                                                           m_numTradeInCredit,
+                                                           m_numTradeInMileage,
+                                                           m_cmdChooseAuction})
+        widget->setEnabled(!locked);
+    if (!locked && m_optWholesale->isChecked())
+        for (fuvCtlNumberBox* box :
+             {m_numRecordingFee, m_numTitleFee, m_numLicenseFee, m_numOptionalEquipandAccessories})
+            box->setEnabled(false);
+    if (m_auction->companyid == -1)
+        for (QPushButton* button :
+             {m_cmdAddTradeIn, m_cmdEditTradeIn, m_cmdMoveDown, m_cmdMoveUp, m_cmdRemoveTradeIn})
+            button->setEnabled(!locked);
+}
+
+void qevFrmBOSSaleInfo::enableTradeInButtons(bool enabled)
+{
+    for (QPushButton* button :
+         {m_cmdAddTradeIn, m_cmdEditTradeIn, m_cmdMoveDown, m_cmdMoveUp, m_cmdRemoveTradeIn})
+        button->setEnabled(enabled);
+    if (enabled)
+        return;
+    m_deal->TradeIn().Clear();
+    m_flxTradeInList->setRowCount(0);
+    showNetCredit();
+    deal_NumberChange();
+}
+
+void qevFrmBOSSaleInfo::setTiReadOnly(bool readOnly)
+{
+    m_tiReadOnly = readOnly;
+    for (QWidget* widget : std::initializer_list<QWidget*>{
+             m_fraTradeInDetails, m_cboTradeInMake, m_cboTradeInModel, m_cboTradeInBody,
+             m_cboTradeInTitle, m_lstTradeInColors, m_lstTradeInFeatures, m_dtpTradeInRegistration,
+             m_dtpTradeInInspection, m_fraTradeInList})
+        widget->setEnabled(!readOnly);
+    if (readOnly) {
+        for (QPushButton* button :
+             {m_cmdAddTradeIn, m_cmdEditTradeIn, m_cmdRemoveTradeIn, m_cmdMoveUp, m_cmdMoveDown})
+            button->setEnabled(false);
+    } else {
+        // A car sold through an auction company takes no trade-ins.
+        m_cmdAddTradeIn->setEnabled(m_auction->companyid == -1);
+    }
+}
+
+void qevFrmBOSSaleInfo::SetSpanish()
+{
+    m_tabVehicalInformation->setTabText(0, QStringLiteral("Cliente"));
+    m_tabVehicalInformation->setTabText(1, QStringLiteral("Vehiculo"));
+    m_tabVehicalInformation->setTabText(2, QStringLiteral("Intercambio"));
+    m_tabVehicalInformation->setTabText(3, QStringLiteral("Historial de Depositos"));
+    m_SSTab1->setTabText(0, QStringLiteral("Cliente 1"));
+    m_SSTab1->setTabText(1, QStringLiteral("Cliente 2"));
+    for (const auto& tab : m_tabs)
+        tab->setSpanish();
+    m_chkSoldThroughAuction->setText(QStringLiteral("Vendido en Subasta"));
+    m_cmdChooseAuction->setText(QStringLiteral("Obtener Subasta"));
+    m_chkOnTitle->setText(QStringLiteral("En Titulo"));
+    m_chkBuyer2->setText(QStringLiteral("Segundo Comprador Presente"));
+    m_comPrint->setText(QStringLiteral("Aceptar"));
+    m_cmdExit->setText(QStringLiteral("Cancelar"));
+    m_cmdPrintPreview->setText(QStringLiteral("Imprimir"));
+    setLabelTexts(this, {{"lblYr", u"Año"},
+                         {"lblMake", u"Marca"},
+                         {"lblModel", u"Modelo"},
+                         {"lblPlates", u"Placas"},
+                         {"lblStockId", u"No. de Almacenaje"},
+                         {"lblPRIce", u"Precio"},
+                         {"lblOpt", u"Equipo y Accesorias Opcional"},
+                         {"lblTradeIn", u"Pago por Intercambio"},
+                         {"lblRecordingFee", u"Cuota por Archivo"},
+                         {"lblLicenceFee", u"Cuota por Licencia"},
+                         {"lblTitleFee", u"Cuota por Titulo"},
+                         {"lblInuTax", u"Impuesto INV"},
+                         {"lblSalesTax", u"Impuesto por Venta"},
+                         {"lblDeposit", u"Deposito Pre-pagado"},
+                         {"lblDate", u"Fecha de Venta"},
+                         {"lblTradeInYear", u"Año"},
+                         {"lblTradeInMake", u"Marca"},
+                         {"lblTradeInModel", u"Modelo"},
+                         {"lblTradeInBody", u"Carrocería"},
+                         {"lblTradeInColors", u"Color(es)"},
+                         {"lblTradeInFeatures", u"Caracteristicas"},
+                         {"lblTradeInPlates", u"Placas"},
+                         {"lblTradeInTitle", u"Titulo"},
+                         {"lblTradeInTitleRemarks", u"Titulo - Comentarios"},
+                         {"lblTradeInRegistration", u"Registro"},
+                         {"lblTradeInInspection", u"Inspeccion"},
+                         {"lblTradeInMileage", u"Millas"},
+                         {"lblTradeInStockId", u"No. de Almacenaje"},
+                         {"lblBlueBook", u"Libro Azul"},
+                         {"lblTradeInCredit", u"Credito"},
+                         {"lblTradeInPayoff", u"Saldo"},
+                         {"lblNetTradeInCredit", u"Credito Neto"},
+                         {"lblNoDeposits", u"No Depositos en Este Vehiculo"}});
+    m_fmeSaleType->setTitle(QStringLiteral("Tipo de Venta"));
+    m_optRetail->setText(QStringLiteral("Menudeo"));
+    m_optWholesale->setText(QStringLiteral("Mayoreo"));
+    m_chkOutOfStateSale->setText(QStringLiteral("Venta Fuera del Estado"));
+    m_fraTradeInDetails->setTitle(QStringLiteral("Datos de Intercambio"));
+    m_cmdAddTradeIn->setText(QStringLiteral("Agregar a lista de Intercambio"));
+    m_cmdEditTradeIn->setText(QStringLiteral("Editar"));
+    m_cmdRemoveTradeIn->setText(QStringLiteral("Borrar"));
+    m_cmdMoveUp->setText(QStringLiteral("Mover Arriba"));
+    m_cmdMoveDown->setText(QStringLiteral("Mover Abajo"));
+    m_flxTradeInList->setHorizontalHeaderLabels(
+        {QStringLiteral("Año"), QStringLiteral("Marca"), QStringLiteral("Modelo"),
+         QStringLiteral("Color(es)"), QStringLiteral("Placas"), QStringLiteral("VIN"),
+         QStringLiteral("Credito"), QStringLiteral("Saldo"), QStringLiteral("Libro Azul")});
+    m_tabVehicalInformation->setCurrentIndex(0);
+    m_SSTab1->setCurrentIndex(0);
+}
+
+std::shared_ptr<qevClsPerson>& qevFrmBOSSaleInfo::customer(int tab)
+{
+    return tab == 0 ? m_cust1 : m_cust2;
+}
+
+void qevFrmBOSSaleInfo::watchFocus()
+{
+    for (QWidget* watched : std::initializer_list<QWidget*>{
+             m_numPrice->textBox(), m_cmdPrintPreview, m_numTradeInYear->textBox()})
+        watched->installEventFilter(this);
+    for (const auto& tab : m_tabs)
+        for (QLineEdit* masked :
+             {tab->mskBuyerSSN, tab->mskBuyerDL, tab->mskFax, tab->mskHomePhone, tab->mskOtherPhone,
+              tab->mskPhone, tab->mskWorkPhone, tab->mskBuyerZip})
+            masked->installEventFilter(this);
+}
+
+bool qevFrmBOSSaleInfo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::FocusIn)
+        return QDialog::eventFilter(watched, event);
+    if (watched == m_numPrice->textBox() || watched == m_cmdPrintPreview)
+        m_tabVehicalInformation->setCurrentIndex(1);
+    else if (watched == m_numTradeInYear->textBox())
+        m_tabVehicalInformation->setCurrentIndex(2);
+    for (int tab = 0; tab < int(m_tabs.size()); ++tab) {
+        if (watched == m_tabs[tab]->mskBuyerSSN) {
+            m_tabVehicalInformation->setCurrentIndex(0);
+            m_SSTab1->setCurrentIndex(tab);
+        }
+    }
+    if (auto* box = qobject_cast<QLineEdit*>(watched); box && !box->inputMask().isEmpty())
+        QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
+    return QDialog::eventFilter(watched, event);
+}
+
+void qevFrmBOSSaleInfo::done(int result)
+{
+    if (modMainForm::isBusy(this))
+        return;
+    QDialog::done(result);
+}

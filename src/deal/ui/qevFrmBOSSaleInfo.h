@@ -1,0 +1,237 @@
+#pragma once
+
+#include "deal/CashSaleRates.h"
+#include "parties/CompanyReceiver.h"
+
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class QTableWidget;
+class CashSalePrintouts;
+class SalePaymentTaker;
+class VehicleDeposits;
+class fuvCtlNumberBox;
+class qevClsCompany;
+class qevClsDeal;
+class qevClsErrorMsgs;
+class qevClsPerson;
+class qevClsPersonList;
+class qevClsVoreClient;
+
+// Records a cash sale (retail or wholesale) of one car: the customers, the
+// trade-ins, the price, fees and taxes, the sale type and salesperson. Every
+// typed figure goes straight into the deal, whose arithmetic gives the
+// totals shown. Commit stores the sale through the facade and prints its
+// papers; Cancel can keep the unfinished sale as a file. A stored sale is
+// shown read-only and can be removed so that the car can be sold anew.
+class qevFrmBOSSaleInfo : public QDialog, public CompanyReceiver {
+    Q_OBJECT
+public:
+    // Picks one of several persons a name search found (results action 50
+    // for the first customer, 51 for the second); none when nothing chosen.
+    using CustomerChooser = std::function<std::shared_ptr<qevClsPerson>(
+        QWidget* parent, const qevClsPersonList& persons, int action)>;
+    // Starts the companion program; false with the reason when it failed.
+    using CompanionStarter = std::function<bool(qint32 stockNumber, QString* reason)>;
+
+    struct Services {
+        SalePaymentTaker* payments = nullptr;
+        // None until the printouts are part of the program.
+        CashSalePrintouts* printouts = nullptr;
+        CompanionStarter companion;
+        CustomerChooser chooseCustomer;
+        // Where an unfinished sale is kept.
+        QString unsubmittedFolder;
+    };
+
+    static constexpr int customerAction1 = 50;
+    static constexpr int customerAction2 = 51;
+
+    qevFrmBOSSaleInfo(qevClsVoreClient& client, qint32 user, Services services,
+                      QWidget* parent = nullptr);
+    ~qevFrmBOSSaleInfo() override;
+
+    // --- opening
+    std::shared_ptr<qevClsDeal> deal() const { return m_deal; }
+    void setDeal(std::shared_ptr<qevClsDeal> deal);
+    void setRates(const CashSaleRates& rates) { m_rates = rates; }
+    // The deposits held on the car, listed on the "Deposit History" tab.
+    void setDeposits(const VehicleDeposits& deposits);
+    // A stored sale: read-only, removable.
+    void showStored();
+    void fromDeal();
+    void deal_NumberChange();
+
+    // --- actions (the buttons)
+    void commitClicked();
+    void cancelClicked();
+    void printPreviewClicked();
+    void readOnlyClicked();
+    void addTradeIn();
+    void editTradeIn();
+    void removeTradeIn();
+    void moveTradeIn(bool up);
+    void searchCustomer(int tab);
+    void resetCustomer(int tab);
+    void chooseAuction();
+    void vinLeft();
+    void platesLeft();
+    void tabLeft(int leftTab);
+
+    bool tiReadOnly() const { return m_tiReadOnly; }
+    void setTiReadOnly(bool readOnly);
+
+    void receiveCompany(CompanyChooserMode::Mode mode,
+                        std::shared_ptr<qevClsCompany> company) override;
+    void done(int result) override;
+
+protected:
+    // Entering some boxes brings their tab to the front and selects their
+    // text.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct CustomerTab;
+
+    void build();
+    QWidget* buildCustomerPage(int tab);
+    QWidget* buildVehiclePage();
+    QWidget* buildTradeInPage();
+    QWidget* buildDepositPage();
+    void SetSpanish();
+    void loadLists();
+    void connectAmounts();
+    void watchFocus();
+    void lockFields(bool locked);
+    void enableTradeInButtons(bool enabled);
+    void styleReadOnly();
+    void showTradeIns();
+    void writeTradeInRow(int row);
+    int currentTradeInRow() const;
+    void showNetCredit();
+    void saleTypeClicked(bool retail);
+    void paymentShown(bool shown);
+    void paymentChanged();
+    void dueDateChanged();
+    void outOfStateClicked();
+    void etagClicked();
+    void salespersonChosen();
+    void auctionTextChanged();
+    void auctionClicked();
+    void clearCustomer(int tab, bool clearSsn, bool clearCompany);
+    void showCustomer(int tab);
+    void ssnChanged(int tab);
+    void companyChanged(int tab);
+    bool formToDeal(bool previewOnly, qevClsErrorMsgs& errors);
+    void customerToDeal(int tab);
+    bool commitDeal();
+    void afterCommit();
+    std::shared_ptr<qevClsPerson>& customer(int tab);
+
+    qevClsVoreClient& m_client;
+    qint32 m_user;
+    Services m_services;
+    CashSaleRates m_rates;
+    std::shared_ptr<qevClsDeal> m_deal;
+    std::shared_ptr<qevClsCompany> m_auction;
+    std::shared_ptr<qevClsPerson> m_cust1;
+    std::shared_ptr<qevClsPerson> m_cust2;
+    bool m_optReadOnly = false;
+    bool m_tiReadOnly = false;
+    bool m_loadingCustomer = false;
+    bool m_committed = false;
+    std::array<std::unique_ptr<CustomerTab>, 2> m_tabs;
+
+    QTabWidget* m_tabVehicalInformation = nullptr;
+    QTabWidget* m_SSTab1 = nullptr;
+    QCheckBox* m_chkBuyer2 = nullptr;
+    QCheckBox* m_chkOnTitle = nullptr;
+    QCheckBox* m_chkSoldThroughAuction = nullptr;
+    QPushButton* m_cmdChooseAuction = nullptr;
+    QLineEdit* m_txtAuction = nullptr;
+    QCheckBox* m_chkReadOnly = nullptr;
+    QPushButton* m_comPrint = nullptr;
+    QPushButton* m_cmdPrintPreview = nullptr;
+    QPushButton* m_cmdExit = nullptr;
+
+    // Vehicle tab.
+    QLineEdit* m_txtYear = nullptr;
+    QLineEdit* m_txtMake = nullptr;
+    QLineEdit* m_txtModel = nullptr;
+    QLineEdit* m_txtVin = nullptr;
+    QLineEdit* m_txtPlates = nullptr;
+    QLineEdit* m_txtVehicleColor = nullptr;
+    QLineEdit* m_txtVStockID = nullptr;
+    fuvCtlNumberBox* m_numPrice = nullptr;
+    fuvCtlNumberBox* m_numOptionalEquipandAccessories = nullptr;
+    fuvCtlNumberBox* m_numTradeInAllowance = nullptr;
+    fuvCtlNumberBox* m_numLessLien = nullptr;
+    fuvCtlNumberBox* m_numTitleFee = nullptr;
+    fuvCtlNumberBox* m_numLicenseFee = nullptr;
+    fuvCtlNumberBox* m_numRecordingFee = nullptr;
+    fuvCtlNumberBox* m_numEtagFee = nullptr;
+    fuvCtlNumberBox* m_numSalesTax = nullptr;
+    fuvCtlNumberBox* m_numINVTax = nullptr;
+    fuvCtlNumberBox* m_numDeposit = nullptr;
+    fuvCtlNumberBox* m_numPayment = nullptr;
+    fuvCtlNumberBox* m_numCashOnDelivery = nullptr;
+    fuvCtlNumberBox* m_numTotal = nullptr;
+    fuvCtlNumberBox* m_numBalance = nullptr;
+    QGroupBox* m_fmeSaleType = nullptr;
+    QRadioButton* m_optRetail = nullptr;
+    QRadioButton* m_optWholesale = nullptr;
+    QCheckBox* m_chkEtagFee = nullptr;
+    QCheckBox* m_chkInvTaxChargedToCust = nullptr;
+    QCheckBox* m_chkOutOfStateSale = nullptr;
+    QCheckBox* m_optAddPayment = nullptr;
+    QLabel* m_lblPayment = nullptr;
+    QLabel* m_lblPaymentDate = nullptr;
+    QDateEdit* m_calPaymentDate = nullptr;
+    QDateEdit* m_dtpSellDate = nullptr;
+    QComboBox* m_cboSalesperson = nullptr;
+
+    // Trade In tab.
+    QGroupBox* m_fraTradeInDetails = nullptr;
+    QGroupBox* m_fraTradeInList = nullptr;
+    fuvCtlNumberBox* m_numTradeInYear = nullptr;
+    QComboBox* m_cboTradeInMake = nullptr;
+    QComboBox* m_cboTradeInModel = nullptr;
+    QComboBox* m_cboTradeInBody = nullptr;
+    QLineEdit* m_mskTradeInVin = nullptr;
+    QLineEdit* m_mskTradeInPlates = nullptr;
+    fuvCtlNumberBox* m_numTradeInMileage = nullptr;
+    QListWidget* m_lstTradeInColors = nullptr;
+    QListWidget* m_lstTradeInFeatures = nullptr;
+    QComboBox* m_cboTradeInTitle = nullptr;
+    QLineEdit* m_txtTradeInTitleRemarks = nullptr;
+    QDateEdit* m_dtpTradeInRegistration = nullptr;
+    QDateEdit* m_dtpTradeInInspection = nullptr;
+    QLineEdit* m_txtTradeInStockId = nullptr;
+    fuvCtlNumberBox* m_numTradeInCredit = nullptr;
+    fuvCtlNumberBox* m_numTradeInPayoff = nullptr;
+    fuvCtlNumberBox* m_numTradeInBlueBook = nullptr;
+    fuvCtlNumberBox* m_numNetTradeInCredit = nullptr;
+    QPushButton* m_cmdAddTradeIn = nullptr;
+    QTableWidget* m_flxTradeInList = nullptr;
+    fuvCtlNumberBox* m_numNetCredit = nullptr;
+    QPushButton* m_cmdEditTradeIn = nullptr;
+    QPushButton* m_cmdRemoveTradeIn = nullptr;
+    QPushButton* m_cmdMoveUp = nullptr;
+    QPushButton* m_cmdMoveDown = nullptr;
+
+    // Deposit History tab.
+    QTableWidget* m_grdDepositHistory = nullptr;
+    QGroupBox* m_fmeNoDeposit = nullptr;
+};

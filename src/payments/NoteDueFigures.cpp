@@ -1,0 +1,86 @@
+#include "payments/NoteDueFigures.h"
+
+#include "common/EmptyDates.h"
+#include "common/fuvModMath.h"
+
+#include <QLocale>
+#include <cmath>
+
+NoteDueFigures::NoteDueFigures(const Owed& owed, const QDate& today) : m_owed(owed)
+{
+    const double a = owed.behindAhead;
+    if (a < 0)
+        m_dateDue = today;
+    m_nextPayment = owed.noteDueNow == 0 && owed.firstMiscDueDate > today.addDays(6) && a >= 0;
+    if (m_nextPayment) {
+        if (owed.futurePaymentDate != EmptyDates::noDate())
+            m_dateDue = owed.futurePaymentDate;
+        double future = owed.futureNoteDue;
+        // A next installment above what pays the account off is only what
+        // is left of the payoff.
+        if (future > owed.payoff)
+            future = owed.payoff + a;
+        if (owed.miscTotal != 0 && future > owed.notePayment && a > 0) {
+            m_noteAmount = owed.notePayment;
+            m_total = owed.miscTotal;
+        } else {
+            m_noteAmount = future;
+            m_total = owed.miscTotal + future - a;
+        }
+    } else {
+        m_dateDue = today;
+        m_noteAmount = owed.noteDueNow;
+        m_total = owed.miscTotal + owed.noteDueNow - a;
+    }
+}
+
+QString NoteDueFigures::behindAheadCaption() const
+{
+    return behind() ? QStringLiteral("Amount behind") : QStringLiteral("Amount paid ahead");
+}
+
+double NoteDueFigures::amountBehindAhead() const
+{
+    return std::fabs(m_owed.behindAhead);
+}
+
+QString NoteDueFigures::noteAmountText() const
+{
+    if (m_nextPayment)
+        return plainMoney(m_noteAmount);
+    QString text = QLocale().toString(fuvModMath::roundTo(m_noteAmount, 2), 'f', 2);
+    if (text.startsWith(QStringLiteral("0.")) || text.startsWith(QStringLiteral("0,")))
+        text.remove(0, 1);
+    else if (text.startsWith(QStringLiteral("-0.")) || text.startsWith(QStringLiteral("-0,")))
+        text.remove(1, 1);
+    return text;
+}
+
+QString NoteDueFigures::plainMoney(double amount)
+{
+    return QString::number(fuvModMath::roundTo(amount, 2), 'f', 2);
+}
+
+QString NoteDueFigures::scheduleName(int paymentsPerYear)
+{
+    switch (paymentsPerYear) {
+    case 12:
+        return QStringLiteral("Monthly");
+    case 24:
+        return QStringLiteral("Semi-Monthly");
+    case 26:
+        return QStringLiteral("Bi-Weekly");
+    case 52:
+        return QStringLiteral("Weekly");
+    default:
+        return {};
+    }
+}
+
+QString NoteDueFigures::clockWarning(const QDateTime& workstation, const QDateTime& server)
+{
+    if (std::llabs(workstation.secsTo(server)) <= 3600)
+        return {};
+    return QStringLiteral("Please check system time and date.\r\nServer time is more than one "
+                          "hour different than current system time.");
+}

@@ -1,0 +1,141 @@
+#include "common/qevClsErrorMsgs.h"
+#include "db/Module1.h"
+#include "db/NextId.h"
+#include "db/clsQevDBLocker.h"
+#include "deal/qevClsDeal.h"
+#include "parties/qevClsEmployee.h"
+#include "parties/qevClsPerson.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentType.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "platform/Recordset.h"
+#include "platform/TransactionScope.h"
+
+namespace qevClsPaymentGroupPending {
+
+constexpr qint32 kMakePayment = 16;
+constexpr qint32 kRemovePayment = 40;
+
+} // namespace qevClsPaymentGroupPending
+
+qint32 qevClsPaymentGroup::addPending(qevClsErrorMsgs& errmsgs, qint32 Command,
+                                      qint32 serverGroupID, const QString& permID, bool isVoid,
+                                      bool Remove, bool update, bool markCommited)
+{
+    const bool isDeposit = paymentType->id() == qevClsPaymentType::deposit;
+    if (Command == qevClsPaymentGroupPending::kMakePayment && isDeposit &&
+        !deal->updateSalesman(casher->id(), errmsgs))
+        return -1;
+    try {
+        TransactionScope tx;
+        DbConnection& db = *tx.connection();
+        const QVariant queued = db.scalar(
+            QStringLiteral("SELECT MIN(ID) FROM tblPendingTransactions WHERE Transaction_Number "
+                           "= ? OR PermID = ? OR (Command = ? AND Server_Group_ID = ?)"),
+            {transactionID, permID, Command, serverGroupID});
+        if (!queued.isNull())
+            return queued.toInt();
+        const qint32 newId =
+            qint32(NextId::of(db, QStringLiteral("tblPendingTransactions"), QStringLiteral("ID")));
+        id = newId;
+        db.execute(
+            QStringLiteral("INSERT INTO tblPendingTransactions (ID, Command, Server_Group_ID, "
+                           "stock_Number, cust_id, permId, Transaction_Number, needs_Update, "
+                           "Commited, payment, isDeposit, doRemove, dovoid) VALUES (?, ?, ?, ?, "
+                           "?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {newId, Command, serverGroupID == -1 ? QVariant() : QVariant(serverGroupID),
+             deal->stocknum(), cust->id(), permID.isEmpty() ? QVariant() : QVariant(permID),
+             transactionID == -1 ? QVariant() : QVariant(transactionID), update, markCommited,
+             ToString(), isDeposit, Remove, isVoid});
+        tx.commit();
+        return newId;
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+        return -1;
+    }
+}
+
+void qevClsPaymentGroup::upDatePending(bool commited, qint32 serverGroupID, qint32 payerID)
+{
+    TransactionScope tx;
+    DbConnection& db = *tx.connection();
+    const QString columns = QStringLiteral(
+        "SELECT ID, Command, Server_Group_ID, payment FROM tblPendingTransactions WHERE ");
+    const QVariant count = db.scalar(
+        QStringLiteral("SELECT COUNT(*) FROM tblPendingTransactions WHERE Transaction_Number = ? "
+                       "OR ID = ?"),
+        {transactionID, id});
+    if (count.toInt() == 0)
+        return;
+    // Several rows: the one of the transaction number is meant.
+    const Recordset rows(
+        Module1::getDatabase(),
+        count.toInt() > 1 ? columns + QStringLiteral("Transaction_Number = ? ORDER BY ID")
+                          : columns + QStringLiteral("Transaction_Number = ? OR ID = ? ORDER "
+                                                     "BY ID"),
+        count.toInt() > 1 ? QVariantList{transactionID} : QVariantList{transactionID, id},
+        Recordset::Access::ReadOnly);
+    if (rows.eof())
+        return;
+    const qint32 row = rows.toInt(QStringLiteral("ID"));
+    const qint32 command = rows.toInt(QStringLiteral("Command"));
+    const qint32 storedServer = rows.isNull(QStringLiteral("Server_Group_ID"))
+                                    ? 0
+                                    : rows.toInt(QStringLiteral("Server_Group_ID"));
+    FromString(rows.text(QStringLiteral("payment")));
+    if (!commited && paymentType->id() == qevClsPaymentType::deposit) {
+        db.execute(QStringLiteral("DELETE FROM tblPendingTransactions WHERE ID = ?"), {row});
+        tx.commit();
+        return;
+    }
+    if (command == qevClsPaymentGroupPending::kMakePayment)
+        db.execute(QStringLiteral("UPDATE tblPendingTransactions SET cust_id = ? WHERE ID = ?"),
+                   {payerID, row});
+    db.execute(QStringLiteral("UPDATE tblPendingTransactions SET Transaction_Number = NULL, "
+                              "Commited = ?, needs_Update = ? WHERE ID = ?"),
+               {commited, false, row});
+    if (storedServer == 0 && serverGroupID != -1)
+        db.execute(QStringLiteral("UPDATE tblPendingTransactions SET Server_Group_ID = ? WHERE "
+                                  "ID = ?"),
+                   {serverGroupID, row});
+    tx.commit();
+}
+
+void qevClsPaymentGroup::setPendingTransactionID(qint32 transID, bool& undo, qint32& serverid,
+                                                 qint32& tStockNum, QString& perlocID)
+{
+    const auto db = Module1::getDatabase();
+    const Recordset row(db, QStringLiteral("SELECT * FROM tblPendingTransactions WHERE ID = ?"),
+                        {transID}, Recordset::Access::ReadOnly);
+    if (row.eof())
+        return;
+    if (id != -1)
+        db->execute(
+            QStringLiteral("UPDATE tblPendingTransactions SET Transaction_Number = ? WHERE ID = ?"),
+            {id, transID});
+    if (!row.isNull(QStringLiteral("permId")))
+        perlocID = row.text(QStringLiteral("permId"));
+    tStockNum =
+        row.isNull(QStringLiteral("stock_Number")) ? 0 : row.toInt(QStringLiteral("stock_Number"));
+    serverid = row.isNull(QStringLiteral("Server_Group_ID"))
+                   ? 0
+                   : row.toInt(QStringLiteral("Server_Group_ID"));
+    undo = row.toInt(QStringLiteral("Command")) == qevClsPaymentGroupPending::kRemovePayment;
+    FromString(row.text(QStringLiteral("payment")));
+    if (paymentType->id() == qevClsPaymentType::deposit) {
+        const QVariant salesman =
+            db->scalar(QStringLiteral("SELECT Salesman FROM tblDeal WHERE Stock_Number = ?"),
+                       {deal->stocknum()});
+        if (!salesman.isNull())
+            casher->setId(salesman.toInt());
+    }
+}
+
+bool qevClsPaymentGroup::outstandingTransaction() const
+{
+    const QVariant found = Module1::getDatabase()->scalar(
+        QStringLiteral("SELECT COUNT(*) FROM tblPendingTransactions WHERE Transaction_Number = ?"),
+        {transactionID});
+    return found.toInt() > 0;
+}

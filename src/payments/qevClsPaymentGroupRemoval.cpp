@@ -1,0 +1,218 @@
+#include "accounting/qevClsBucket.h"
+#include "accounting/qevClsInvoice.h"
+#include "accounting/qevClsInvoiceLine.h"
+#include "accounting/qevClsInvoiceLineList.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsTransaction.h"
+#include "common/EmptyDates.h"
+#include "common/ValueText.h"
+#include "common/qevClsErrorMsgs.h"
+#include "db/Module1.h"
+#include "deal/qevClsAccountTable.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsStatus.h"
+#include "inventory/qevClsCar.h"
+#include "parties/qevClsEmployee.h"
+#include "payments/PaymentAccounting.h"
+#include "payments/qevClsPayment.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentGroupList.h"
+#include "payments/qevClsPaymentLine.h"
+#include "payments/qevClsPaymentLineList.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "platform/Recordset.h"
+#include "platform/TransactionScope.h"
+
+namespace qevClsPaymentGroupRemoval {
+
+constexpr qint32 kPaidOffStatus = 5;
+
+// The invoices the deal's payment routine wrote for a note payment:
+// interest (role 11), car sales tax (2) and note sale (26).
+bool isPaymentInvoice(const qevClsInvoice& invoice)
+{
+    const auto first = invoice.invoiceLineList()->item(1);
+    if (!first)
+        return false;
+    const qint32 role = first->bucket()->bucket;
+    return role == 11 || role == 2 || role == 26;
+}
+
+// The pay types a customer pays at the desk; the desk takes them back one
+// by one, newest first.
+bool isDeskPayType(qint32 type)
+{
+    return type == 3 || type == 2 || type == 7 || type == 6 || type == 12;
+}
+
+} // namespace qevClsPaymentGroupRemoval
+
+bool qevClsPaymentGroup::loadLastPayment(qint32 stocknum, qevClsErrorMsgs& errmsgs)
+{
+    const auto db = Module1::getDatabase();
+    const QVariant last =
+        db->scalar(QStringLiteral("SELECT MAX(id) FROM tblPaymentGroup WHERE stocknum = ? AND "
+                                  "(removed IS NULL OR removed = ?) AND payType IN (3, 2, 7, 6, "
+                                  "12)"),
+                   {stocknum, false});
+    if (last.isNull()) {
+        errmsgs.Add(QStringLiteral("No payment found"));
+        return false;
+    }
+    id = last.toInt();
+    Recordset deposits(db,
+                       QStringLiteral("SELECT depositid FROM tblPayment WHERE paymentGroupID = ? "
+                                      "AND depositid IS NOT NULL AND depositid <> 0 ORDER BY id"),
+                       {id}, Recordset::Access::ReadOnly);
+    QStringList ids;
+    for (; !deposits.eof(); deposits.moveNext()) {
+        const QString one = ValueText::fromLong(deposits.toLong(QStringLiteral("depositid")));
+        if (!ids.contains(one))
+            ids.append(one);
+    }
+    if (!ids.isEmpty()) {
+        errmsgs.Add(QStringLiteral("The payment your are searching for has been deposited ") +
+                    QStringLiteral("and cannot be removed.  Remove deposit(s) ") +
+                    ids.join(QStringLiteral(", ")) + QStringLiteral(" and try again."));
+        return false;
+    }
+    qevClsPaymentGroupList search;
+    search.id = id;
+    search.fillList(false);
+    if (search.Count() == 1) {
+        takeOver(*search.item(1), false);
+        toAccount.set(search.item(1)->toAccount.ptr());
+    }
+    return true;
+}
+
+bool qevClsPaymentGroup::removeFromDB(qevClsErrorMsgs& errmsgs)
+{
+    const qint32 type = paymentType->id();
+    try {
+        TransactionScope tx;
+        DbConnection& db = *tx.connection();
+        if (clientInfoOnly) {
+            db.execute(
+                QStringLiteral("DELETE FROM tblPendingTransactions WHERE Server_Group_ID = ?"),
+                {id});
+        } else {
+            // Only a group that is still the stock number's stored, not
+            // removed group can be taken back; a second removal would undo
+            // its amounts twice.
+            const QVariant stored = db.scalar(
+                QStringLiteral("SELECT stocknum FROM tblPaymentGroup WHERE id = ? AND (removed "
+                               "IS NULL OR removed = ?)"),
+                {id, false});
+            if (stored.isNull()) {
+                errmsgs.Add(QStringLiteral("No payment found"));
+                return false;
+            }
+            if (qevClsPaymentGroupRemoval::isDeskPayType(type)) {
+                const QVariant last = db.scalar(
+                    QStringLiteral("SELECT MAX(id) FROM tblPaymentGroup WHERE stocknum = ? AND "
+                                   "(removed IS NULL OR removed = ?) AND payType IN (3, 2, 7, 6, "
+                                   "12)"),
+                    {stored, false});
+                if (last.isNull() || last.toInt() != id) {
+                    errmsgs.Add(QStringLiteral("Only the last payment of an account can be "
+                                               "removed."));
+                    return false;
+                }
+            }
+            qint32 depositId = 0;
+            if (isDeposited(depositId)) {
+                errmsgs.Add(QStringLiteral("A deposited payment cannot be removed, please remove "
+                                           "deposit ") +
+                            ValueText::fromLong(depositId) + QStringLiteral(" and try again."));
+                return false;
+            }
+            // The reversal needs the whole deal (note and misc ledger), not
+            // the light one a search gives.
+            auto loaded = std::make_shared<qevClsDeal>();
+            qevClsErrorMsgs loadErrors;
+            loaded->fromStock(stored.toInt(), loadErrors, true);
+            if (loaded->stocknum() == -1) {
+                loaded->setStocknum(stored.toInt());
+                loaded->car().setStocknum(stored.toInt());
+            }
+            deal.set(loaded);
+            double misc = 0;
+            double note = 0;
+            getPaymentBreakDown(misc, note);
+            probe(Step::Reversal);
+            if (misc != 0 || note != 0) {
+                qevClsErrorMsgs reversalErrors;
+                if (!deal->removepayment(note, misc, paymentDate, reversalErrors)) {
+                    for (const auto& message : reversalErrors.NewEnum())
+                        errmsgs.Add(message->ErrorMsg());
+                    return false;
+                }
+            }
+            if (type == qevClsPaymentType::account) {
+                for (const auto& payment : paymentList->NewEnum()) {
+                    for (const auto& line : payment->list->NewEnum()) {
+                        qevClsInvoice written;
+                        written.id = line->invoice()->id;
+                        if (written.id == -1)
+                            continue;
+                        written.fromID();
+                        if (qevClsPaymentGroupRemoval::isPaymentInvoice(written) &&
+                            !written.removeFromDB(written.id))
+                            throw DbException(
+                                0, QStringLiteral("The payment's invoice could not be removed."));
+                    }
+                }
+            }
+            probe(Step::RemovedMark);
+            db.execute(QStringLiteral("UPDATE tblPaymentGroup SET removed = ? WHERE id = ?"),
+                       {true, id});
+            probe(Step::ChangeRows);
+            for (const auto& payment : paymentList->NewEnum()) {
+                if (payment->Change->id != -1) {
+                    qevClsErrorMsgs changeErrors;
+                    if (!payment->Change->removeTransaction(changeErrors, -1))
+                        throw DbException(0, changeErrors.Display());
+                }
+                if (payment->changeJE->id != -1 &&
+                    !payment->changeJE->removeFromDB(payment->changeJE->id))
+                    throw DbException(0, QStringLiteral("The change entry could not be removed."));
+            }
+            if ((type == qevClsPaymentType::other || type == qevClsPaymentType::deposit ||
+                 type == qevClsPaymentType::repair) &&
+                paymentList->Count() > 0 && paymentList->item(1)->list->Count() > 0) {
+                const qint32 receipt = paymentList->item(1)->list->item(1)->invoice()->id;
+                qevClsInvoice invoice;
+                if (receipt != -1 && !invoice.removeFromDB(receipt))
+                    throw DbException(0,
+                                      QStringLiteral("The receipt invoice could not be removed."));
+            }
+        }
+        if (type == qevClsPaymentType::retail || type == qevClsPaymentType::wholesale ||
+            type == qevClsPaymentType::account) {
+            qevClsStatus& status = deal->acctTable().Status();
+            status.fromStock(deal->stocknum());
+            QDate today = EmptyDates::noDate();
+            if (status.StatusID() == qevClsPaymentGroupRemoval::kPaidOffStatus &&
+                !deal->AccountPaidOff(today)) {
+                probe(Step::Reopen);
+                const qevClsDeal::StatusChange change =
+                    PaymentAccounting::statusChange(deal->acctTable().getNextToLastStatus(),
+                                                    paymentDate, casher->id(), 99999, false);
+                qint32 newStock = -1;
+                // A paid-off account that cannot be reopened would keep a
+                // closed status with money owed: the removal fails whole.
+                if (!deal->ChangeAccountStatus(change, newStock, errmsgs))
+                    return false;
+            }
+        }
+        tx.commit();
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.message());
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <memory>
+
+class ComboSink;
+class GridSink;
+class QDomElement;
+class qevClsPayment;
+class qevClsPaymentGroup;
+
+// The payments of one payment group in the order they were added. A keyed
+// add merges one-line payments of the same receivable account and way paid
+// into one payment with several lines; lists read from the database or
+// from XML are unkeyed and keep every payment apart.
+class qevClsPaymentList {
+public:
+    using Payment = std::shared_ptr<qevClsPayment>;
+
+    // The key of a payment: its account id, a blank, its way-paid code.
+    static QString keyOf(const qevClsPayment& payment);
+
+    void Clear();
+    // Adds a new payment holding the given one's parts (the objects are
+    // shared). Keyed: a payment of more than one line is refused, and one
+    // whose key is taken gives its first line to the payment already there.
+    // The new payment, or nullptr when merged or refused.
+    Payment addPayment(const qevClsPayment& payment, bool noKey);
+    // What a payment window adds for one amount entered: a payment of that
+    // way paid with one line of the amount (its invoice not yet chosen) and
+    // the amount as tendered, added keyed.
+    Payment addTendered(qint32 wayPaid, double amount);
+    // 1-based; nullptr outside the list.
+    Payment item(qint32 position) const;
+    Payment itemByKey(const QString& key) const;
+    qint32 Count() const { return qint32(m_payments.size()); }
+    void Remove(qint32 position);
+    QList<Payment> NewEnum() const;
+
+    void ImportElements(const QDomElement& element);
+    QDomElement ExportElements(const QString& ElementName, const QString& ChildName) const;
+    QString ToString() const;
+    void FromString(const QString& tStr);
+
+    // Sums rounded to cents. total, totalPrincipal, totalTax and
+    // TotalInterest sum what the lines apply; the others what was tendered.
+    double total() const;
+    double totalPrincipal() const;
+    double totalTax() const;
+    double TotalInterest() const;
+    double totalCash() const;
+    double totalCheckAndMoneyorder() const;
+    double totalCreditCard() const;
+    double totalCredits() const;
+    double totalSpecialCredit() const;
+    // The cash, check or money-order payment with the smallest non-zero
+    // total (the first of equal ones), 1-based; -1 when there is none.
+    qint16 smallestTotalIndex() const;
+
+    // Writes every payment as a new row of the group with its lines and its
+    // change (transaction and journal entry). False when a change could not
+    // be stored.
+    bool addToDB(qevClsPaymentGroup& paymentGroup);
+
+    void addToList(ComboSink& list) const;
+    // The receipt view; Spanish headings when the language switch is on.
+    void addToGrid(GridSink& theGrid) const;
+    qint32 addToGridForaccountDeposit(GridSink& theGrid) const;
+    QString RecieptDays() const;
+    void removeAfterReciptDate(const QDateTime& tDate);
+    void removeAfterReciptNumber(qint32 recieptNumber);
+    bool deposited() const;
+
+private:
+    struct Entry {
+        Payment payment;
+        QString key;
+    };
+    template <typename Accept>
+    double sumTendered(Accept accept) const;
+    template <typename Accept>
+    double sumLines(Accept accept) const;
+
+    QList<Entry> m_payments;
+};

@@ -1,0 +1,275 @@
+#include "payments/qevClsRecieptList.h"
+
+#include "common/EmptyDates.h"
+#include "common/ValueText.h"
+#include "common/XmlListForm.h"
+#include "common/fuvModXml.h"
+#include "db/Module1.h"
+#include "platform/GridSink.h"
+#include "platform/LikePattern.h"
+#include "platform/ProgressSink.h"
+#include "platform/Recordset.h"
+
+#include <QDomElement>
+#include <QHash>
+#include <algorithm>
+
+namespace qevClsRecieptListParts {
+
+// A date-time at midnight is bound as a plain date: on SQLite dates are ISO
+// text, and a stored day must compare equal to the bound day.
+QVariant boundMoment(const QDateTime& moment)
+{
+    if (moment.time() == QTime(0, 0))
+        return moment.date();
+    return moment;
+}
+
+QString joined(const QStringList& parts)
+{
+    return parts.join(QLatin1Char(' '));
+}
+
+} // namespace qevClsRecieptListParts
+
+qevClsRecieptList::qevClsRecieptList()
+    : maxDate(EmptyDates::noDate(), QTime(0, 0)), minDate(EmptyDates::noDate(), QTime(0, 0))
+{}
+
+QStringList qevClsRecieptList::columnTitles()
+{
+    return {QStringLiteral("Car Info"), QStringLiteral("Date"),     QStringLiteral("Payer"),
+            QStringLiteral("Amount"),   QStringLiteral("Way Paid"), QStringLiteral("For")};
+}
+
+double qevClsRecieptList::totalAmt() const
+{
+    double sum = 0;
+    for (const auto& row : m_rows.items())
+        sum += row->amount;
+    return sum;
+}
+
+void qevClsRecieptList::Clear()
+{
+    m_rows.clear();
+}
+
+void qevClsRecieptList::AddItem(const qevClsReciept& row)
+{
+    Add(row.tDate, row.amount, row.payer, row.wayPaid, row.paymentFor, row.id, row.carInfo,
+        row.StockNumber);
+}
+
+QSharedPointer<qevClsReciept> qevClsRecieptList::Add(const QDateTime& date, double amount,
+                                                     const QString& payer, const QString& wayPaid,
+                                                     const QString& paymentFor, qint32 id,
+                                                     const QString& carInfo, qint32 stockNumber)
+{
+    const QString key = wayPaid + ValueText::fromLong(id);
+    if (const auto existing = m_rows.byKey(key)) {
+        existing->amount += amount;
+        return {};
+    }
+    auto row = QSharedPointer<qevClsReciept>::create();
+    row->tDate = date;
+    row->amount = amount;
+    row->payer = payer;
+    row->wayPaid = wayPaid;
+    row->paymentFor = paymentFor;
+    row->id = id;
+    row->carInfo = carInfo;
+    row->StockNumber = stockNumber;
+    m_rows.add(row, key);
+    return row;
+}
+
+QSharedPointer<qevClsReciept> qevClsRecieptList::item(qint32 index) const
+{
+    return m_rows.at(index);
+}
+
+QSharedPointer<qevClsReciept> qevClsRecieptList::item(const QString& key) const
+{
+    return m_rows.byKey(key);
+}
+
+qint32 qevClsRecieptList::Count() const
+{
+    return m_rows.count();
+}
+
+void qevClsRecieptList::Remove(qint32 index)
+{
+    m_rows.removeAt(index);
+}
+
+QList<QSharedPointer<qevClsReciept>> qevClsRecieptList::rows() const
+{
+    return m_rows.items();
+}
+
+void qevClsRecieptList::fillList()
+{
+    QString statement = QStringLiteral(
+        "SELECT g.id AS groupid, g.stocknum, g.paymentDate, p.totalPayment, "
+        "per.CompanyName, per.First_Name, per.Last_Name, pt.payment_type, wp.Description, "
+        "d.Old_System_ID, d.Vehicle_Identification_Number, b.Body_Type AS Body, "
+        "mk.Make_Type AS Make, COALESCE(mo.Model, mm.Model) AS Model, car.Year_of_Vehicle "
+        "FROM tblPayment p "
+        "INNER JOIN tblPaymentGroup g ON p.paymentGroupID = g.id "
+        "INNER JOIN tblPerson per ON per.ID = g.cust "
+        "INNER JOIN tblPaymentTypes pt ON pt.ID = g.payType "
+        "INNER JOIN tblWayPaid wp ON wp.ID = p.wayPaid "
+        "INNER JOIN tblDeal d ON d.Stock_Number = g.stocknum "
+        "INNER JOIN tblCar car ON car.Vehicle_Identification_Number = "
+        "d.Vehicle_Identification_Number "
+        "LEFT JOIN tblMakeModel mm ON mm.ID = car.Make_Model_ID "
+        "LEFT JOIN tblMakes mk ON mk.Make_ID = mm.Make_ID "
+        "LEFT JOIN tblModels mo ON mo.ID = mm.Model_ID "
+        "LEFT JOIN tblBodys b ON b.ID = car.Body_ID "
+        "WHERE g.removed = ?");
+    QVariantList values{false};
+    const auto where = [&statement, &values](const QString& condition, const QVariant& value) {
+        statement += QStringLiteral(" AND ") + condition;
+        values.append(value);
+    };
+    const QDateTime unsetDate(EmptyDates::noDate(), QTime(0, 0));
+    if (stocknum != -1)
+        where(QStringLiteral("g.stocknum = ?"), stocknum);
+    if (minDate != unsetDate)
+        where(QStringLiteral("g.paymentDate >= ?"), qevClsRecieptListParts::boundMoment(minDate));
+    if (maxDate != unsetDate)
+        where(QStringLiteral("g.paymentDate < ?"),
+              qevClsRecieptListParts::boundMoment(maxDate.addSecs(1)));
+    // The amount bounds act on each payment row before rows of one group
+    // merge, so a merged row may pass the highest amount.
+    if (minAmount != -1)
+        where(QStringLiteral("p.totalPayment >= ?"), minAmount);
+    if (maxAmount != -1)
+        where(QStringLiteral("p.totalPayment <= ?"), maxAmount);
+    if (waypaidid != -1)
+        where(QStringLiteral("p.wayPaid = ?"), waypaidid);
+    const QString like = QStringLiteral(" ILIKE ?") + LikePattern::escapeClause();
+    if (!companyName.isEmpty())
+        where(QStringLiteral("per.CompanyName") + like,
+              LikePattern::literalStartsWith(companyName));
+    if (!FirstName.isEmpty())
+        where(QStringLiteral("per.First_Name") + like, LikePattern::literalStartsWith(FirstName));
+    if (!LastName.isEmpty())
+        where(QStringLiteral("per.Last_Name") + like, LikePattern::literalStartsWith(LastName));
+    if (payID != -1)
+        where(QStringLiteral("g.payType = ?"), payID);
+    if (undeposited) {
+        where(QStringLiteral("p.depositid = ?"), 0);
+        where(QStringLiteral("p.wayPaid <= ?"), 4);
+    }
+    statement += QStringLiteral(" ORDER BY g.paymentDate, g.id, p.id");
+
+    Recordset rows(Module1::getDatabase(), statement, values, Recordset::Access::ReadOnly);
+    // Receipts of one day share their date; making a local date-time costs a
+    // look at the time zone each time, so each day is made once.
+    QHash<QString, QDateTime> moments;
+    const auto momentOf = [&rows, &moments] {
+        const QString key = rows.text(QStringLiteral("paymentDate"));
+        auto known = moments.constFind(key);
+        if (known == moments.constEnd())
+            known = moments.insert(key, rows.toDateTime(QStringLiteral("paymentDate")));
+        return *known;
+    };
+    for (; !rows.eof(); rows.moveNext()) {
+        const QString vin = rows.text(QStringLiteral("Vehicle_Identification_Number"));
+        const QString carInfo = qevClsRecieptListParts::joined(
+            {rows.text(QStringLiteral("Old_System_ID")), rows.text(QStringLiteral("Body")),
+             rows.text(QStringLiteral("Make")), rows.text(QStringLiteral("Model")),
+             rows.text(QStringLiteral("Year_of_Vehicle")), vin.right(6)});
+        const QString payer = qevClsRecieptListParts::joined(
+            {rows.text(QStringLiteral("CompanyName")), rows.text(QStringLiteral("First_Name")),
+             rows.text(QStringLiteral("Last_Name"))});
+        Add(momentOf(), rows.toDouble(QStringLiteral("totalPayment")), payer,
+            rows.text(QStringLiteral("Description")), rows.text(QStringLiteral("payment_type")),
+            rows.toInt(QStringLiteral("groupid")), carInfo,
+            rows.isNull(QStringLiteral("stocknum")) ? 0 : rows.toInt(QStringLiteral("stocknum")));
+    }
+}
+
+QString qevClsRecieptList::cellText(qint32 row, int column) const
+{
+    if (row == 0)
+        return columnTitles().value(column);
+    const auto receipt = item(row);
+    if (!receipt)
+        return {};
+    switch (column) {
+    case 0:
+        return receipt->carInfo;
+    case 1:
+        return ValueText::fromDateTime(receipt->tDate);
+    case 2:
+        return receipt->payer;
+    case 3:
+        return ValueText::fromDouble(receipt->amount);
+    case 4:
+        return receipt->wayPaid;
+    case 5:
+        return receipt->paymentFor;
+    default:
+        return {};
+    }
+}
+
+void qevClsRecieptList::addToGrid(GridSink& grid, ProgressSink* progress) const
+{
+    const int columns = int(columnTitles().size());
+    grid.setRowCount(0);
+    grid.setRowCount(Count() + 1);
+    grid.setColumnCount(columns);
+    if (progress) {
+        progress->setMaximum(Count() + 1);
+        progress->setVisible(true);
+    }
+    QList<int> widths(columns, 0);
+    for (qint32 row = 0; row <= Count(); ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const QString text = cellText(row, column);
+            grid.setText(row, column, text);
+            widths[column] = std::max(widths[column], grid.textWidth(text) + 90);
+        }
+        if (row > 0)
+            grid.setRowData(row, item(row)->id);
+        if (progress)
+            progress->setValue(row + 1);
+    }
+    for (int column = 0; column < columns; ++column) {
+        grid.setColumnAlignment(column, GridSink::Alignment::Left);
+        grid.setColumnWidth(column, widths.at(column));
+    }
+}
+
+QDomElement qevClsRecieptList::ExportElements(const QString& elementName,
+                                              const QString& childName) const
+{
+    return XmlListForm::listElement(elementName, childName, m_rows.items());
+}
+
+void qevClsRecieptList::ImportElements(const QDomElement& element)
+{
+    Clear();
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        qevClsReciept row;
+        row.ImportElement(child);
+        AddItem(row);
+    }
+}
+
+QString qevClsRecieptList::ToString() const
+{
+    return fuvModXml::nodeToXml(
+        ExportElements(QStringLiteral("qevClsRecieptList"), QStringLiteral("qevClsReciept")));
+}
+
+void qevClsRecieptList::FromString(const QString& text)
+{
+    ImportElements(fuvModXml::requiredElementFromString(text));
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "common/KeyedCollection.h"
+#include "payments/qevClsReciept.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+
+class GridSink;
+class ProgressSink;
+class QDomElement;
+
+// The receipt search: received payments of groups not removed, filtered by
+// stock number, dates, amounts, way paid, payer names, payment type and
+// deposit state, one row per group and way paid. A filter equal to its unset
+// value (-1, 1/1/1900, empty text, false) does not filter.
+class qevClsRecieptList {
+public:
+    bool undeposited = false;
+    qint32 stocknum = -1;
+    qint32 waypaidid = -1;
+    qint32 payID = -1;
+    QString LastName;
+    QString FirstName;
+    QString companyName;
+    double maxAmount = -1;
+    double minAmount = -1;
+    QDateTime maxDate;
+    QDateTime minDate;
+
+    qevClsRecieptList();
+
+    // The column headings of the grid and the printout, in order.
+    static QStringList columnTitles();
+
+    double totalAmt() const;
+    void Clear();
+    // Adds a copy of the row through Add.
+    void AddItem(const qevClsReciept& row);
+    // A row under the key way paid + group id; when that key is taken the
+    // amount is added to the stored row and nothing is returned.
+    QSharedPointer<qevClsReciept> Add(const QDateTime& date, double amount, const QString& payer,
+                                      const QString& wayPaid, const QString& paymentFor, qint32 id,
+                                      const QString& carInfo, qint32 stockNumber = 0);
+    QSharedPointer<qevClsReciept> item(qint32 index) const;
+    QSharedPointer<qevClsReciept> item(const QString& key) const;
+    qint32 Count() const;
+    void Remove(qint32 index);
+    QList<QSharedPointer<qevClsReciept>> rows() const;
+
+    // Runs the search and adds its rows (ordered by payment date); throws
+    // DbException when the database fails.
+    void fillList();
+    // Heading row and one row per receipt, six columns as wide as their
+    // widest text.
+    void addToGrid(GridSink& grid, ProgressSink* progress = nullptr) const;
+    // Row 0 the headings, row r the cells of receipt r.
+    QString cellText(qint32 row, int column) const;
+
+    QDomElement ExportElements(const QString& elementName, const QString& childName) const;
+    // Clears the list and adds every element child as a row (rows with the
+    // same key merge).
+    void ImportElements(const QDomElement& element);
+    QString ToString() const;
+    void FromString(const QString& text);
+
+private:
+    KeyedCollection<qevClsReciept> m_rows;
+};

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class QDateEdit;
+class QWidget;
+
+// The controls the payment desk's windows make alike.
+namespace DeskControls {
+
+// Gives a new control the name the window's code and tests find it by.
+template <typename Widget>
+Widget* named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// A date picker with a drop-down calendar showing today, in M/d/yyyy.
+QDateEdit* datePicker(const char* name, QWidget* parent);
+
+} // namespace DeskControls

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <QDialog>
+#include <memory>
+
+class PaymentDeskNavigator;
+class QDateEdit;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+class fuvCtlNumberBox;
+class qevClsMiscRecord;
+class qevClsMiscRecords;
+class qevClsVoreClient;
+
+// The misc charges of one sold vehicle's account: the ledger rows, a new
+// charge, a new due date for a charge, the removal of an unpaid late, misc
+// or repossession fee, and the split of a charge into instalments. Every
+// change goes through the facade for the logged-in employee.
+class qevFrmAddMiscPayment : public QDialog {
+    Q_OBJECT
+public:
+    qevFrmAddMiscPayment(qevClsVoreClient& client, PaymentDeskNavigator& navigator, qint32 user,
+                         QWidget* parent = nullptr);
+    ~qevFrmAddMiscPayment() override;
+
+    // The stock number of the chosen account, -1 for none.
+    qint32 dealStock() const { return m_stock; }
+    const qevClsMiscRecords& miscAccount() const { return *m_miscAccount; }
+    bool accountChosen() const { return m_accountChosen; }
+
+    // The button's Click: lets the user pick the account and loads its rows.
+    void chooseAccount();
+    // Loads the rows of the stock number as the chosen account.
+    void loadAccount(qint32 stockNumber);
+
+protected:
+    void reject() override;
+
+private:
+    void resetEntries();
+    void enableEntries(bool enable);
+    void showRows();
+    // The ledger row of the grid's selected row, null for the heading or none.
+    const qevClsMiscRecord* selectedCharge() const;
+    bool releaseAccount();
+    void addCharge();
+    void changeDueDate();
+    void removeCharge();
+    void scheduleCharge();
+
+    qevClsVoreClient& m_client;
+    PaymentDeskNavigator& m_navigator;
+    const qint32 m_user;
+    qint32 m_stock = -1;
+    bool m_accountChosen = false;
+    std::unique_ptr<qevClsMiscRecords> m_miscAccount;
+
+    QGroupBox* m_fmeNoAcctChosen = nullptr;
+    QGroupBox* m_fmeNoCurrentMiscCharges = nullptr;
+    QTableWidget* m_grdMiscTable = nullptr;
+    QLineEdit* m_txtFor = nullptr;
+    fuvCtlNumberBox* m_numAmount = nullptr;
+    QDateEdit* m_calDueDate = nullptr;
+    QPushButton* m_cmdAddMiscPayment = nullptr;
+    QDateEdit* m_DTPnewDate = nullptr;
+    QPushButton* m_cmdChangePayment = nullptr;
+    QPushButton* m_cmdSchedulePayment = nullptr;
+    QPushButton* m_cmdRemoveMiscCharge = nullptr;
+    QPushButton* m_cmdExit = nullptr;
+};

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class fuvClsPreviewWindow;
+class fuvCtlPainter;
+
+// Where printout objects of the core get their print-preview windows. The
+// window layer installs one that opens real windows; without one, nothing is
+// shown and nothing can be printed.
+class fuvClsPreviewPort {
+public:
+    struct Document {
+        QString caption;
+        qint32 pageCount = 1;
+        bool enableEdit = false;
+        // Letter paper and minimum margins (twips) when the document asks for them.
+        std::optional<int> paperSize;
+        std::optional<double> minMargins;
+        // Draws one page (1-based) for the screen and for the printer alike.
+        std::function<void(qint16 page, fuvCtlPainter& painter)> paintPage;
+    };
+
+    virtual ~fuvClsPreviewPort() = default;
+    // A new window for the document, loaded and not yet shown.
+    virtual std::unique_ptr<fuvClsPreviewWindow> create(const Document& document) = 0;
+
+    // The installed port (not owned); nullptr puts back the headless one.
+    static void install(fuvClsPreviewPort* port);
+    static fuvClsPreviewPort& current();
+};

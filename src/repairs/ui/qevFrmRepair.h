@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/ui/MainFormFeatures.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QPushButton;
+class qevClsVoreClient;
+class qevFrmRepairBill;
+class qevfrmRemoveREpair;
+
+// The repair menu: enter a new repair bill for a chosen vehicle, or remove
+// a stored one.
+class qevFrmRepair : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr qint32 kFindVehicle = 7;
+    static constexpr qint32 kDealAction = 24;
+    // How the windows it opens reach the pickers and choosers: the opener
+    // fills these in; a window left without them simply finds nothing.
+    struct Pickers {
+        std::function<void(qevFrmRepairBill&)> findVehicle;
+        std::function<void(qevFrmRepairBill&)> prepareBill;
+        std::function<void(qevfrmRemoveREpair&)> prepareRemoval;
+    };
+
+    qevFrmRepair(qevClsVoreClient& client, QString locationId, QWidget* parent = nullptr);
+    ~qevFrmRepair() override;
+
+    // The main window's Repair button.
+    static MainFormFeatures::Opener opener(std::function<Pickers()> pickers = {});
+
+    void setNumUserID(qint32 user) { m_user = user; }
+    void setPickers(Pickers pickers) { m_pickers = std::move(pickers); }
+    bool disabled() const;
+
+    void cmdAddRepair_Click();
+    void cmdRemoveRepair_Click();
+    QPushButton* cmdAddRepair() const { return m_cmdAddRepair; }
+    QPushButton* cmdRemoveRepair() const { return m_cmdRemoveRepair; }
+    // The window a test drives while it is open (nullptr otherwise).
+    qevFrmRepairBill* openBill() const { return m_openBill; }
+    qevfrmRemoveREpair* openRemoval() const { return m_openRemoval; }
+
+private:
+    qevClsVoreClient& m_client;
+    QString m_locationId;
+    Pickers m_pickers;
+    qint32 m_user = -1;
+    QPushButton* m_cmdAddRepair = nullptr;
+    QPushButton* m_cmdRemoveRepair = nullptr;
+    qevFrmRepairBill* m_openBill = nullptr;
+    qevfrmRemoveREpair* m_openRemoval = nullptr;
+};

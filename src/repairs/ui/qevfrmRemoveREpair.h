@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class qevClsDeal;
+class qevClsMiscRecord;
+class qevClsMiscRecords;
+class qevClsRepair;
+class qevClsRepairList;
+class qevClsVoreClient;
+
+// Removes a stored repair bill: the user picks the account, one of its
+// bills and, for a bill charged to the account, the misc charge carrying
+// it; the facade removes the bill with its charge. The pickers are reached
+// through hooks that hand back the chosen record.
+class qevfrmRemoveREpair : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr qint32 kFindAccount = 17;
+    static constexpr qint32 kDealAction = 21;
+    // Opens the find-vehicle window under the action; the chosen deal comes
+    // back through receiveDeal.
+    using FindVehicle = std::function<void(qint32 action)>;
+    // Lists the bills (or misc rows) to pick from; the choice or nullptr.
+    using ChooseRepair = std::function<std::shared_ptr<qevClsRepair>(qevClsRepairList& bills)>;
+    using ChooseMiscCharge =
+        std::function<std::shared_ptr<qevClsMiscRecord>(qevClsMiscRecords& rows)>;
+
+    explicit qevfrmRemoveREpair(qevClsVoreClient& client, QWidget* parent = nullptr);
+    ~qevfrmRemoveREpair() override;
+
+    void setNumUser(qint32 user) { m_user = user; }
+    void setFindVehicle(FindVehicle find) { m_findVehicle = std::move(find); }
+    void setChooseRepair(ChooseRepair choose) { m_chooseRepair = std::move(choose); }
+    void setChooseMiscCharge(ChooseMiscCharge choose) { m_chooseMisc = std::move(choose); }
+    void receiveDeal(qint32 action, std::shared_ptr<qevClsDeal> deal);
+
+    qevClsDeal& deal() const { return *m_deal; }
+    qevClsRepair& repair() const { return *m_repair; }
+    qevClsMiscRecord& miscCharge() const { return *m_miscCharge; }
+    bool disabled() const;
+    bool accountLocked() const { return m_accountLocked; }
+
+    void clearFields(bool release);
+    void cmdGetAccount_Click();
+    void cmdGetRepair_Click();
+    void cmdGetMiscCharge_Click();
+    void cmdRemoveRepair_Click();
+
+    QLineEdit* txtDealInfo() const { return m_txtDealInfo; }
+    QLineEdit* txtRepairInfo() const { return m_txtRepairInfo; }
+    QLineEdit* txtMiscCharge() const { return m_txtMiscCharge; }
+    QPushButton* cmdGetMiscCharge() const { return m_cmdGetMiscCharge; }
+    QPushButton* cmdRemoveRepair() const { return m_cmdRemoveRepair; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void setBusy(bool busy);
+    void release();
+    double chargedAmount() const;
+
+    qevClsVoreClient& m_client;
+    FindVehicle m_findVehicle;
+    ChooseRepair m_chooseRepair;
+    ChooseMiscCharge m_chooseMisc;
+    qint32 m_user = -1;
+    std::shared_ptr<qevClsDeal> m_deal;
+    std::shared_ptr<qevClsRepair> m_repair;
+    std::shared_ptr<qevClsMiscRecord> m_miscCharge;
+    std::unique_ptr<qevClsMiscRecords> m_miscTable;
+    bool m_accountLocked = false;
+
+    QPushButton* m_cmdGetAccount = nullptr;
+    QLineEdit* m_txtDealInfo = nullptr;
+    QPushButton* m_cmdGetRepair = nullptr;
+    QLineEdit* m_txtRepairInfo = nullptr;
+    QPushButton* m_cmdGetMiscCharge = nullptr;
+    QLineEdit* m_txtMiscCharge = nullptr;
+    QPushButton* m_cmdRemoveRepair = nullptr;
+    QProgressBar* m_progress = nullptr;
+};

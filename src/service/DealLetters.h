@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// The letters that deal operations print from the dealership's letter
+// templates (a file name in the letters folder, merged with the deal of a
+// stock number and up to two option texts). The letter print window is not
+// part of this program yet: whatever printer is installed receives each
+// request; without one a request is dropped.
+class DealLetters {
+public:
+    struct Request {
+        QString letter;
+        qint32 stockNumber = -1;
+        QStringList options;
+    };
+    using Printer = std::function<void(const Request&)>;
+
+    static void setPrinter(Printer printer);
+    static void print(const Request& request);
+};

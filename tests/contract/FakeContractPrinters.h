@@ -1,0 +1,61 @@
+#pragma once
+
+#include "contract/fuvClsContractPrinters.h"
+#include "contract/fuvClsPrintArea.h"
+#include "printing/fuvClsPrintSurface.h"
+
+#include <QHash>
+#include <QPageLayout>
+#include <QPdfWriter>
+
+// The printers of a test machine: named printers with a printable area each,
+// failures on demand, and documents written to a PDF file when one is named.
+class FakeContractPrinters : public fuvClsContractPrinters {
+public:
+    QStringList names;
+    QString currentName;
+    // Printable area by printer; an eighth of an inch all round when not given.
+    QHash<QString, QSizeF> printable;
+    QHash<QString, Answer> failures;
+    QSizeF paper{12240, 15840};
+    QStringList madeCurrent;
+    QList<int> documents;
+    QList<QSizeF> papers;
+    QString pdfPath;
+
+    QStringList installed() const override { return names; }
+    QString current() const override { return currentName; }
+    Answer makeCurrent(const QString& deviceName) override
+    {
+        madeCurrent.append(deviceName);
+        if (failures.contains(deviceName))
+            return failures.value(deviceName);
+        currentName = deviceName;
+        return {};
+    }
+    Answer setPaper(const QSizeF& paperTwips) override
+    {
+        papers.append(paperTwips);
+        paper = paperTwips;
+        return {};
+    }
+    QSizeF paperSize() const override { return paper; }
+    QSizeF printableSize() const override
+    {
+        return printable.value(currentName, paper - QSizeF(360, 360));
+    }
+    Answer print(int copies, const std::function<void(fuvClsPrintSurface&)>& draw) override
+    {
+        documents.append(copies);
+        if (pdfPath.isEmpty())
+            return {};
+        QPdfWriter writer(pdfPath);
+        writer.setPageLayout(QPageLayout(
+            QPageSize(QSizeF(paper.width() / 20, paper.height() / 20), QPageSize::Point),
+            QPageLayout::Portrait, QMarginsF()));
+        fuvClsPrintSurface surface(&writer);
+        draw(surface);
+        surface.EndDoc();
+        return {};
+    }
+};

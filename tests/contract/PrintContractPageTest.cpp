@@ -1,0 +1,254 @@
+#include "ContractFixture.h"
+#include "FakeContractPrinters.h"
+#include "QtPrinters.h"
+#include "WizardPageShots.h"
+#include "contract/fuvClsContract.h"
+#include "contract/fuvClsPreviewLayout.h"
+#include "contract/ui/fuvCtlContractPreview.h"
+#include "contract/ui/fuvFrmPrintContract.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "printing/PdfText.h"
+#include "support/ScriptedMessageBox.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace PrintContractPageTest {
+
+QStringList titles(const ScriptedMessageBox& boxes)
+{
+    QStringList shown;
+    for (const auto& request : boxes.shown())
+        shown.append(request.title);
+    return shown;
+}
+
+FakeContractPrinters twoPrinters()
+{
+    FakeContractPrinters printers;
+    printers.names = {QStringLiteral("Laser"), QStringLiteral("Dot Matrix")};
+    printers.currentName = QStringLiteral("Dot Matrix");
+    return printers;
+}
+
+} // namespace PrintContractPageTest
+
+TEST(PreviewLayout, CentresASmallSheetAndKeepsALargeOneWithin120Twips)
+{
+    const QSizeF viewport(6000, 9000);
+    const QSizeF legal(12240, 20160);
+    const QSizeF quarter = fuvClsPreviewLayout::sheetSize(legal, 25);
+    EXPECT_EQ(quarter, QSizeF(3090, 5070));
+    // Smaller than the viewport both ways: centred whatever was proposed.
+    EXPECT_EQ(fuvClsPreviewLayout::clamp({-5000, 7000}, quarter, viewport), QPointF(1455, 1965));
+    const QSizeF full = fuvClsPreviewLayout::sheetSize(legal, 100);
+    struct Case {
+        QPointF proposed;
+        QPointF expected;
+    };
+    const Case cases[] = {
+        {{500, 500}, {120, 120}}, // no more than 120 at the top left
+        {{-100000, -100000}, {6000 - 120 - 12270, 9000 - 120 - 20190}}, // nor at the bottom right
+        {{-3000, -4000}, {-3000, -4000}},                               // anywhere between
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(fuvClsPreviewLayout::clamp(c.proposed, full, viewport), c.expected);
+    // The printable area sits at half the unprintable band, at the zoom.
+    EXPECT_EQ(fuvClsPreviewLayout::printableArea(legal, {11520, 19440}, 50),
+              QRectF(180, 180, 5760, 9720));
+    EXPECT_EQ(fuvClsPreviewLayout::zoomOf(QStringLiteral("  25%")), 25);
+    EXPECT_EQ(fuvClsPreviewLayout::zoomOf(QStringLiteral("200%")), 200);
+}
+
+TEST(PrintContractPage, WithoutPrintersItSaysSoOnceAndNeitherDrawsNorPrints)
+{
+    ScriptedMessageBox boxes;
+    FakeContractPrinters printers;
+    fuvFrmPrintContract page(printers);
+    page.setContractPrinter(QStringLiteral("Laser"));
+    page.setContract(makeContract(usedCar));
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QTest::qWait(20);
+    EXPECT_EQ(PrintContractPageTest::titles(boxes),
+              QStringList{QStringLiteral("No Printer Available")});
+    auto* print = wizardChild<QPushButton>(page, QStringLiteral("cmdPrint"));
+    EXPECT_FALSE(print->isEnabled());
+    EXPECT_TRUE(page.preview()->areaImage().isNull());
+    page.printContractFront(*makeContract(usedCar), true);
+    EXPECT_TRUE(printers.documents.isEmpty());
+}
+
+TEST(PrintContractPage, ChoosesTheContractPrinterByItsExactName)
+{
+    struct Case {
+        const char* name;
+        const char* title; // the message shown, or none
+        const char* chosen;
+    };
+    const Case cases[] = {
+        {"Laser", nullptr, "Laser"},
+        {"", "Contract Printer Not Specified", "Dot Matrix"},
+        {"   ", "Contract Printer Not Specified", "Dot Matrix"},
+        {"laser", "Contract Printer Not Found", "Dot Matrix"},
+    };
+    for (const Case& c : cases) {
+        ScriptedMessageBox boxes;
+        FakeContractPrinters printers = PrintContractPageTest::twoPrinters();
+        fuvFrmPrintContract page(printers);
+        page.setContractPrinter(QString::fromLatin1(c.name));
+        const QStringList expected =
+            c.title ? QStringList{QString::fromLatin1(c.title)} : QStringList{};
+        EXPECT_EQ(PrintContractPageTest::titles(boxes), expected) << c.name;
+        EXPECT_EQ(page.contractPrinter(), QString::fromLatin1(c.chosen)) << c.name;
+        auto* list = wizardChild<QComboBox>(page, QStringLiteral("cboContractPrinter"));
+        EXPECT_EQ(list->currentText(), QLatin1Char(' ') + QString::fromLatin1(c.chosen));
+        // The printer is given legal paper.
+        EXPECT_EQ(printers.paper, QSizeF(12240, 20160)) << c.name;
+    }
+}
+
+TEST(PrintContractPage, TheSameNameAgainDoesNothingAndAnEarlierOneSelectsAgain)
+{
+    ScriptedMessageBox boxes;
+    FakeContractPrinters printers = PrintContractPageTest::twoPrinters();
+    fuvFrmPrintContract page(printers);
+    page.setContractPrinter(QStringLiteral("Laser"));
+    printers.madeCurrent.clear();
+    page.setContractPrinter(QStringLiteral("Laser"));
+    EXPECT_TRUE(printers.madeCurrent.isEmpty());
+    page.setContractPrinter(QStringLiteral("Dot Matrix"));
+    page.setContractPrinter(QStringLiteral("Laser"));
+    EXPECT_EQ(printers.currentName, QStringLiteral("Laser"));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST(PrintContractPage, AnUnreachablePrinterDisablesPrintForTheRestOfTheRun)
+{
+    ScriptedMessageBox boxes;
+    FakeContractPrinters printers = PrintContractPageTest::twoPrinters();
+    printers.failures.insert(QStringLiteral("Laser"),
+                             {fuvClsContractPrinters::Answer::Unreachable, 0, QString()});
+    fuvFrmPrintContract page(printers);
+    page.setContractPrinter(QStringLiteral("Laser"));
+    EXPECT_EQ(PrintContractPageTest::titles(boxes), QStringList{QStringLiteral("Printer Error")});
+    auto* error = wizardChild<QLabel>(page, QStringLiteral("lblPrinterError"));
+    EXPECT_FALSE(error->isHidden());
+    EXPECT_EQ(error->text(), QStringLiteral(" Unable to connect to printer."));
+    auto* list = wizardChild<QComboBox>(page, QStringLiteral("cboContractPrinter"));
+    list->setCurrentIndex(1);
+    EXPECT_TRUE(error->isHidden());
+    EXPECT_FALSE(wizardChild<QPushButton>(page, QStringLiteral("cmdPrint"))->isEnabled());
+}
+
+TEST(PrintContractPage, ASmallPrintableAreaIsMarkedAndPrintingStillWorks)
+{
+    ScriptedMessageBox boxes;
+    FakeContractPrinters printers = PrintContractPageTest::twoPrinters();
+    printers.printable.insert(QStringLiteral("Laser"), QSizeF(7.8 * 1440, 13.5 * 1440));
+    fuvFrmPrintContract page(printers);
+    page.setContractPrinter(QStringLiteral("Laser"));
+    page.setContract(makeContract(usedCar));
+    auto* area = wizardChild<QLabel>(page, QStringLiteral("lblPrintArea1"));
+    EXPECT_EQ(area->text(), QStringLiteral(" 7.8\" x 13.5\""));
+    EXPECT_EQ(area->palette().color(QPalette::Window), QColor(192, 0, 0));
+    EXPECT_FALSE(wizardChild<QLabel>(page, QStringLiteral("lblPrintArea2"))->isHidden());
+    auto* print = wizardChild<QPushButton>(page, QStringLiteral("cmdPrint"));
+    EXPECT_TRUE(print->isEnabled());
+    print->click();
+    EXPECT_EQ(printers.documents, QList<int>{2});
+    EXPECT_TRUE(page.printed());
+
+    // A printer of the full size clears the marks.
+    wizardChild<QComboBox>(page, QStringLiteral("cboContractPrinter"))->setCurrentIndex(1);
+    EXPECT_EQ(area->text(), QStringLiteral(" 8.3\" x 13.8\""));
+    EXPECT_NE(area->palette().color(QPalette::Window), QColor(192, 0, 0));
+    EXPECT_TRUE(wizardChild<QLabel>(page, QStringLiteral("lblPrintArea2"))->isHidden());
+}
+
+TEST(PrintContractPage, PrinterTypeCopiesAndMargins)
+{
+    ScriptedMessageBox boxes;
+    FakeContractPrinters printers = PrintContractPageTest::twoPrinters();
+    fuvFrmPrintContract page(printers);
+    page.setContractPrinter(QStringLiteral("Laser"));
+    page.setContractCopies(3);
+    auto* copies = wizardChild<fuvCtlNumberBox>(page, QStringLiteral("numNumberOfCopies"));
+    EXPECT_EQ(copies->value(), 3);
+    EXPECT_EQ(copies->Max(), 5);
+    EXPECT_EQ(copies->Min(), 1);
+    copies->setValue(5);
+
+    auto* back = wizardChild<QRadioButton>(page, QStringLiteral("optContractBack"));
+    auto* front = wizardChild<QRadioButton>(page, QStringLiteral("optContractFront"));
+    back->setChecked(true);
+    page.setContractPrinterType(1);
+    EXPECT_TRUE(front->isChecked());
+    EXPECT_FALSE(back->isEnabled());
+    EXPECT_EQ(page.contractPrinterType(), 1);
+    EXPECT_EQ(copies->value(), 3); // a printer type puts the default back
+    page.setContractPrinterType(0);
+    EXPECT_TRUE(back->isEnabled());
+    EXPECT_TRUE(front->isChecked());
+    page.setContractPrinterType(7);
+    EXPECT_EQ(page.contractPrinterType(), 1);
+    EXPECT_EQ(page.contractCopies(), 3);
+
+    page.setContractPrinterXOffset(2.5);
+    EXPECT_DOUBLE_EQ(page.contractPrinterXOffset(), 2);
+    page.setContractPrinterYOffset(-0.123456);
+    EXPECT_DOUBLE_EQ(page.contractPrinterYOffset(), -0.1235);
+    page.setContractPrinterYOffset(-3);
+    EXPECT_DOUBLE_EQ(page.contractPrinterYOffset(), -2);
+}
+
+TEST(PrintContractPage, PrintsTheFrontToThePrinterAndClosesWithoutAQuestionAfterwards)
+{
+    ScriptedMessageBox boxes;
+    QTemporaryDir folder;
+    FakeContractPrinters printers = PrintContractPageTest::twoPrinters();
+    printers.pdfPath = folder.filePath(QStringLiteral("front.pdf"));
+    fuvFrmPrintContract page(printers);
+    page.setContractPrinter(QStringLiteral("Laser"));
+    page.setContractPrinterType(0);
+    page.setContractCopies(2);
+    auto contract = makeContract(usedCar);
+    contract->vehicle()->setStockId(QStringLiteral("A7654321"));
+    page.setContract(contract);
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    QTest::qWait(30);
+    EXPECT_FALSE(page.preview()->areaImage().isNull());
+    // The preview is centred at 25% in the viewport.
+    const QRectF sheet = page.preview()->sheet();
+    const QSizeF viewport = page.preview()->viewportTwips();
+    EXPECT_EQ(sheet.size(), QSizeF(3090, 5070));
+    if (sheet.width() < viewport.width()) {
+        EXPECT_NEAR(sheet.left(), (viewport.width() - sheet.width()) / 2, 1);
+    }
+    EXPECT_TRUE(saveWizardPageShot(page, QStringLiteral("wizard-page8-print-contract.png")));
+
+    // Close before anything was printed asks; No keeps the page.
+    boxes.answerNext(MessageBoxPort::Answer::No);
+    wizardChild<QPushButton>(page, QStringLiteral("cmdFinish"))->click();
+    EXPECT_EQ(PrintContractPageTest::titles(boxes),
+              QStringList{QStringLiteral("Close Without Printing?")});
+    EXPECT_TRUE(page.isVisible());
+
+    wizardChild<fuvCtlNumberBox>(page, QStringLiteral("numNumberOfCopies"))->setValue(4);
+    wizardChild<QPushButton>(page, QStringLiteral("cmdPrint"))->click();
+    EXPECT_EQ(printers.documents, QList<int>{4});
+    const QString text = PdfText::text(printers.pdfPath);
+    EXPECT_TRUE(text.contains(QStringLiteral("A76543"))) << text.toStdString();
+    boxes.clear();
+    wizardChild<QPushButton>(page, QStringLiteral("cmdFinish"))->click();
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    // The summary's sample goes through the same page, one copy.
+    page.printContractFront(*contract, true);
+    EXPECT_EQ(printers.documents, (QList<int>{4, 1}));
+}

@@ -1,0 +1,182 @@
+#include "../contract/FakeContractPrinters.h"
+#include "common/fuvModRegistry.h"
+#include "contract/fuvClsContractWizCfg.h"
+#include "contract/ui/qevFrmContractCfg.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "platform/DbConnection.h"
+#include "service/qevClsVoreClient.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/TemporaryRegistry.h"
+#include "support/TestDatabase.h"
+#include "support/WindowScreenshot.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace ContractSettingsWindowTest {
+
+class ContractSettingsWindow : public ::testing::Test {
+protected:
+    TestDatabase db;
+    ScriptedMessageBox boxes;
+    TemporaryRegistry registry;
+    qevClsVoreClient client;
+    FakeContractPrinters printers;
+
+    void SetUp() override
+    {
+        printers.names = {QStringLiteral("Front Desk"), QStringLiteral("Back Office")};
+        printers.currentName = QStringLiteral("Back Office");
+        db.connect()->execute(
+            QStringLiteral("UPDATE tblInitialValues SET Title_Fee = 33, Document_Fee = 150, "
+                           "License_Fee = 65.5, chargeInvTaxToCustFinanced = ?, "
+                           "chargeInvTaxToCustCash = ?, contractPrinter = ?, "
+                           "ContractPrinterType = 0, LeftMargin = 0.25, TopMargin = -0.5, "
+                           "Contract_Type_ID = 1, Default_Contract_Copies = 3"),
+            {true, false, QStringLiteral("Front Desk")});
+    }
+    // The window as the preferences window loads it: cleared, then Reset.
+    std::unique_ptr<qevFrmContractCfg> open()
+    {
+        auto window = std::make_unique<qevFrmContractCfg>(client, printers);
+        window->setUser(1);
+        window->setLoaded(false);
+        window->Reset();
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        return window;
+    }
+    template <class T>
+    static T* child(QWidget& window, const char* name)
+    {
+        auto* found = window.findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(found, nullptr) << name;
+        return found;
+    }
+    QVariant column(const char* name) const
+    {
+        return db.connect()->scalar(
+            QStringLiteral("SELECT %1 FROM tblInitialValues").arg(QLatin1String(name)));
+    }
+    QStringList titles() const
+    {
+        QStringList shown;
+        for (const auto& request : boxes.shown())
+            shown.append(request.title.isEmpty() ? request.text : request.title);
+        return shown;
+    }
+};
+
+} // namespace ContractSettingsWindowTest
+
+using ContractSettingsWindowTest::ContractSettingsWindow;
+
+TEST_F(ContractSettingsWindow, TheFirstResetShowsTheDatabaseSettings)
+{
+    const auto window = open();
+    EXPECT_FALSE(child<QCheckBox>(*window, "chkOverrideGlobal")->isChecked());
+    EXPECT_EQ(child<QComboBox>(*window, "cboContractPrinter")->currentText(),
+              QStringLiteral(" Front Desk"));
+    EXPECT_EQ(child<fuvCtlNumberBox>(*window, "numContractCopies")->value(), 3);
+    EXPECT_DOUBLE_EQ(child<fuvCtlNumberBox>(*window, "numContractPrinterYOffset")->value(), -0.5);
+    EXPECT_DOUBLE_EQ(child<fuvCtlNumberBox>(*window, "numLicenseFee")->value(), 65.5);
+    EXPECT_EQ(child<QComboBox>(*window, "cboContractType")->currentIndex(), 1);
+    EXPECT_TRUE(child<QCheckBox>(*window, "chkInvTaxFinanced")->isChecked());
+    EXPECT_FALSE(child<QCheckBox>(*window, "chkChargeInventoryTaxCAsh")->isChecked());
+    // The printable area of 8.5 by 17 inch paper is large enough: no marks.
+    EXPECT_TRUE(child<QLabel>(*window, "lblPrintArea2")->isHidden());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    saveWindowScreenshot(*window, QStringLiteral("contract-settings.png"));
+}
+
+TEST_F(ContractSettingsWindow, SharedSettingsGoToTheDatabaseAndLocalOnesStayHere)
+{
+    const auto window = open();
+    auto* documentary = child<fuvCtlNumberBox>(*window, "numDocumentaryFee");
+    documentary->setValue(1500);
+    EXPECT_DOUBLE_EQ(documentary->value(), 1000); // the box's limit
+    child<QListWidget>(*window, "lstDefaultDeferredDownpayment")
+        ->item(4)
+        ->setCheckState(Qt::Checked);
+    child<QPushButton>(*window, "cmdSave")->click();
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Success!")});
+    EXPECT_DOUBLE_EQ(column("Document_Fee").toDouble(), 1000);
+    EXPECT_TRUE(db.connect()
+                    ->scalar(QStringLiteral("SELECT Default_Deferred FROM tblItemizedCodes "
+                                            "WHERE ID = 4"))
+                    .toBool());
+
+    // The local switch: this workstation's printer settings, the shared
+    // ones while none are stored; unsaved edits are dropped.
+    boxes.clear();
+    documentary->setValue(10);
+    auto* local = child<QCheckBox>(*window, "chkOverrideGlobal");
+    local->click();
+    EXPECT_TRUE(local->isChecked());
+    EXPECT_DOUBLE_EQ(documentary->value(), 1000);
+    child<QComboBox>(*window, "cboContractPrinter")->setCurrentIndex(1);
+    child<QPushButton>(*window, "cmdSave")->click();
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Success!")});
+    EXPECT_EQ(column("contractPrinter").toString(), QStringLiteral("Front Desk"));
+    fuvClsContractWizCfg stored;
+    stored.LoadReg(fuvModRegistry::RootKey::ClassesRoot, fuvModRegistry::contractSettingsKey(),
+                   fuvClsContractWizCfg::registryValueName(), true);
+    EXPECT_TRUE(stored.OverRideGlobalSettings());
+    EXPECT_EQ(stored.ContractPrinter(), QStringLiteral("Back Office"));
+
+    // Opened again, the workstation's stored switch decides.
+    const auto again = open();
+    EXPECT_TRUE(child<QCheckBox>(*again, "chkOverrideGlobal")->isChecked());
+    EXPECT_EQ(child<QComboBox>(*again, "cboContractPrinter")->currentText(),
+              QStringLiteral(" Back Office"));
+}
+
+TEST_F(ContractSettingsWindow, APrinterNotInstalledHereCannotBeSaved)
+{
+    struct Case {
+        const char* saved;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Warehouse", ""}, {"front", " Front Desk"}, {"back off", " Back Office"}};
+    for (const Case& c : cases) {
+        db.connect()->execute(QStringLiteral("UPDATE tblInitialValues SET contractPrinter = ?"),
+                              {QString::fromLatin1(c.saved)});
+        boxes.clear();
+        const auto window = open();
+        EXPECT_EQ(child<QComboBox>(*window, "cboContractPrinter")->currentText(),
+                  QString::fromLatin1(c.shown))
+            << c.saved;
+        child<QPushButton>(*window, "cmdSave")->click();
+        const QString expected = *c.shown ? QStringLiteral("Success!")
+                                          : QStringLiteral("Please choose a contract printer.");
+        EXPECT_EQ(titles(), QStringList{expected}) << c.saved;
+    }
+    // The last save stored the printer the window found for "back off".
+    EXPECT_EQ(column("contractPrinter").toString(), QStringLiteral("Back Office"));
+}
+
+TEST_F(ContractSettingsWindow, ASmallPrintableAreaIsMarkedAndTheSamplePrints)
+{
+    printers.printable.insert(QStringLiteral("Back Office"), QSizeF(8.0 * 1440, 16.5 * 1440));
+    const auto window = open();
+    child<QComboBox>(*window, "cboContractPrinter")->setCurrentIndex(1);
+    auto* area = child<QLabel>(*window, "lblPrintArea1");
+    EXPECT_FALSE(area->isHidden());
+    EXPECT_EQ(area->text(), QStringLiteral(" 8.0\" x 16.5\""));
+    EXPECT_EQ(area->palette().color(QPalette::Window), QColor(192, 0, 0));
+    EXPECT_FALSE(child<QLabel>(*window, "lblPrintArea2")->isHidden());
+    EXPECT_EQ(printers.paper, QSizeF(12240, 24480));
+    child<QPushButton>(*window, "cmdPrintSample")->click();
+    EXPECT_EQ(printers.documents, QList<int>{1});
+
+    child<QComboBox>(*window, "cboContractPrinter")->setCurrentIndex(-1);
+    child<QPushButton>(*window, "cmdPrintSample")->click();
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("Choose Printer!")});
+    EXPECT_EQ(printers.documents, QList<int>{1});
+}

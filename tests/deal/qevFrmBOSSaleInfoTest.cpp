@@ -1,0 +1,260 @@
+#include "deal/ui/qevFrmBOSSaleInfo.h"
+
+#include "CashSaleTradeIns.h"
+#include "CashSaleWindowsFixture.h"
+#include "common/qevClsErrorMsgs.h"
+#include "contract/fuvClsCompanionProgram.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "deal/CashSaleFile.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsItemizedCharges.h"
+#include "deal/qevClsMiscTable.h"
+#include "deal/qevClsTradeIn.h"
+#include "deal/qevClsTradeInList.h"
+#include "inventory/qevClsCar.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
+#include "payments/qevClsWayPaid.h"
+#include "platform/MessageBox.h"
+#include "service/SalePaymentTaker.h"
+#include "service/qevClsVoreClient.h"
+#include "support/WindowScreenshot.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+// The bill of sale on a fresh database through the real facade; the
+// payment desk is stood in for by a fake that pays what it is asked.
+
+namespace {
+
+class PayingDesk : public SalePaymentTaker {
+public:
+    bool takePayment(const Request& request, qevClsPaymentGroup& group) override
+    {
+        amounts.append(request.amount);
+        group.paymentType->setId(qevClsPaymentType::retail);
+        group.paymentDate = request.paymentDate;
+        group.paymentList->addTendered(qevClsWayPaid::cash, request.amount);
+        return true;
+    }
+    QList<double> amounts;
+};
+
+class BillOfSaleWindowTest : public CashSaleWindowsTest {
+protected:
+    std::unique_ptr<qevFrmBOSSaleInfo> billOfSale(std::shared_ptr<qevClsDeal> deal)
+    {
+        qevFrmBOSSaleInfo::Services services;
+        services.payments = &desk;
+        services.unsubmittedFolder = folder.path();
+        services.companion = [this](qint32 stockNumber, QString*) {
+            companionStarts.append(stockNumber);
+            return true;
+        };
+        auto window = std::make_unique<qevFrmBOSSaleInfo>(client, 1, services);
+        CashSaleRates rates;
+        rates.salesTaxId = 4;
+        rates.salesTaxRate = 0.0625;
+        window->setRates(rates);
+        window->setDeal(std::move(deal));
+        window->fromDeal();
+        return window;
+    }
+    // The worked example: a retail sale with a trade-in, a later payment,
+    // fees and deposits.
+    std::shared_ptr<qevClsDeal> workedExample()
+    {
+        std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1);
+        deal->setPrice(10000);
+        deal->setSalestaxid(4);
+        deal->setSalesTaxRate(0.0625);
+        qevClsItemizedCharges& itemized = deal->itemized();
+        itemized.setAmount(qevClsItemizedCharges::OptionalEquipmentCode, 500);
+        itemized.setAmount(qevClsItemizedCharges::DocumentaryFeeCode, 125);
+        itemized.setAmount(qevClsItemizedCharges::LicenseFeeCode, 65);
+        itemized.setAmount(qevClsItemizedCharges::TitleFeeCode, 33);
+        itemized.setAmount(qevClsItemizedCharges::LienCode, 1000);
+        itemized.setAmount(qevClsItemizedCharges::EtagFeeCode, 5);
+        deal->miscTable().setCashDealPayment(-1000);
+        deal->setTotalDeposits(300);
+        addCashSaleTradeIn(*deal, QStringLiteral("2T1BR32E05C000001"), 2000, 500);
+        return deal;
+    }
+    static double shown(const qevFrmBOSSaleInfo& window, const char* box)
+    {
+        return child<fuvCtlNumberBox>(window, box)->value();
+    }
+
+    qevClsVoreClient client;
+    PayingDesk desk;
+    QTemporaryDir folder;
+    QList<qint32> companionStarts;
+};
+
+} // namespace
+
+TEST_F(BillOfSaleWindowTest, TheWorkedExampleShowsItsFiguresRetailThenWholesale)
+{
+    auto window = billOfSale(workedExample());
+    const struct {
+        const char* box;
+        double retail;
+        double wholesale;
+    } figures[] = {
+        {"numTradeInAllowance", 1500.00, 1500.00},
+        {"numBalance", 8000.00, 8500.00},
+        {"numSalesTax", 500.00, 0.00},
+        {"numTotal", 8728.00, 8505.00},
+        {"numCashOnDelivery", 8428.00, 8205.00},
+        {"numLessLien", 1000.00, 0.00},
+        {"numPayment", 1000.00, 0.00},
+        {"numEtagFee", 5.00, 5.00},
+    };
+    for (const auto& figure : figures)
+        EXPECT_NEAR(shown(*window, figure.box), figure.retail, 0.005) << figure.box;
+    EXPECT_FALSE(child<QWidget>(*window, "numPayment")->isHidden());
+    window->show();
+    saveWindowScreenshot(*window, QStringLiteral("qevFrmBOSSaleInfo.png"));
+    child<QTabWidget>(*window, "tabVehicalInformation")->setCurrentIndex(1);
+    saveWindowScreenshot(*window, QStringLiteral("qevFrmBOSSaleInfo-vehicle.png"));
+
+    child<QRadioButton>(*window, "optWholesale")->click();
+    for (const auto& figure : figures)
+        EXPECT_NEAR(shown(*window, figure.box), figure.wholesale, 0.005) << figure.box;
+    EXPECT_FALSE(child<QWidget>(*window, "numLicenseFee")->isEnabled());
+    EXPECT_TRUE(child<QWidget>(*window, "numPayment")->isHidden());
+}
+
+TEST_F(BillOfSaleWindowTest, InventoryTaxShowsInCentsAndBigTotalsAreShownWhole)
+{
+    std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1);
+    deal->car().setChargeInvTax(true);
+    deal->setChargeInvTaxToCust(true);
+    deal->setInvTaxRate(0.0125);
+    deal->setPrice(10001);
+    auto window = billOfSale(deal);
+    EXPECT_NEAR(shown(*window, "numINVTax"), 125.01, 0.005);
+    EXPECT_NEAR(shown(*window, "numTotal"), 10126.01, 0.005); // 10001 + 125.0125
+    deal->setPrice(119995);
+    EXPECT_NEAR(shown(*window, "numTotal"), 121494.94, 0.005);
+    // The refresh never writes a figure back: the deal keeps its price.
+    EXPECT_NEAR(deal->Price(), 119995.00, 0.005);
+}
+
+TEST_F(BillOfSaleWindowTest, CommitWithoutSalespersonAndSaleTypeTellsBoth)
+{
+    std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 0);
+    deal->setSalespersonID(-1);
+    auto window = billOfSale(deal);
+    child<QComboBox>(*window, "cboSalesperson")->setCurrentIndex(-1);
+    QTest::mouseClick(child<QPushButton>(*window, "comPrint"), Qt::LeftButton);
+    EXPECT_EQ(takeBoxes(), (QStringList{QStringLiteral("Error.|Please choose a salesperson.\r\n"
+                                                       "Please choose Wholesale or Retail deal "
+                                                       "type.")}));
+    EXPECT_TRUE(companionStarts.isEmpty());
+}
+
+TEST_F(BillOfSaleWindowTest, ACommittedSaleIsStoredShownReadOnlyAndStartsTheCompanion)
+{
+    std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1);
+    deal->setPrice(1000);
+    auto window = billOfSale(deal);
+    const qint32 stock = deal->stocknum();
+    QFile saved(CashSaleFile(folder.path()).path(stock));
+    ASSERT_TRUE(saved.open(QIODevice::WriteOnly));
+    saved.close();
+
+    boxes.answerNext(MessageBox::Answer::No);
+    QTest::mouseClick(child<QPushButton>(*window, "comPrint"), Qt::LeftButton);
+    const QStringList aborted = takeBoxes();
+    ASSERT_EQ(aborted.size(), 2);
+    EXPECT_TRUE(aborted[0].endsWith(QStringLiteral("\r\nWith NO trade in], Correct?")));
+    EXPECT_TRUE(
+        aborted[0].startsWith(QStringLiteral("Confirmation Required.|You wish to sell car [")));
+    EXPECT_EQ(aborted[1], QStringLiteral("Aborted.|Aborted."));
+    EXPECT_EQ(companionStarts, QList<qint32>{stock});
+    EXPECT_FALSE(QFile::exists(saved.fileName()));
+
+    QTest::mouseClick(child<QPushButton>(*window, "comPrint"), Qt::LeftButton);
+    EXPECT_EQ(desk.amounts.size(), 1);
+    qevClsDeal stored;
+    qevClsErrorMsgs errors;
+    stored.fromStock(stock, errors, false);
+    EXPECT_EQ(stored.DealTypeID(), 1) << takeBoxes().join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(child<QCheckBox>(*window, "chkReadOnly")->isChecked());
+    EXPECT_EQ(child<QCheckBox>(*window, "chkReadOnly")->text(),
+              QStringLiteral("Read Only (Uncheck to remove deal and return vehicle to inventory)"));
+    EXPECT_EQ(child<QPushButton>(*window, "cmdExit")->text(), QStringLiteral("Exit"));
+    EXPECT_FALSE(child<QWidget>(*window, "numPrice")->isEnabled());
+    EXPECT_EQ(companionStarts, (QList<qint32>{stock, stock}));
+    // The companion is given "blue" and the stock number, never an SSN.
+    EXPECT_EQ(fuvClsCompanionProgram::arguments(1234),
+              (QStringList{QStringLiteral("blue"), QStringLiteral("1234")}));
+}
+
+TEST_F(BillOfSaleWindowTest, ATradeInWithoutCreditAndAListedVinIsRefusedInOneBox)
+{
+    auto window = billOfSale(workedExample());
+    child<QLineEdit>(*window, "mskTradeInVin")->setText(QStringLiteral("2T1BR32E05C000001"));
+    QTest::mouseClick(child<QPushButton>(*window, "cmdAddTradeIn"), Qt::LeftButton);
+    EXPECT_EQ(takeBoxes(), (QStringList{QStringLiteral("Error.|Trade In credit must be greater "
+                                                       "than 0.\r\nThis trade in already "
+                                                       "exists.")}));
+    EXPECT_EQ(window->deal()->TradeIn().Count(), 1);
+}
+
+TEST_F(BillOfSaleWindowTest, CancelSavesTheUnfinishedSaleAsItsFile)
+{
+    std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 2);
+    auto window = billOfSale(deal);
+    boxes.answerNext(MessageBox::Answer::Yes);
+    QTest::mouseClick(child<QPushButton>(*window, "cmdExit"), Qt::LeftButton);
+    const QString path =
+        QDir(folder.path()).filePath(QStringLiteral("BOS%1.xml").arg(deal->stocknum()));
+    EXPECT_TRUE(QFile::exists(path)) << takeBoxes().join(QLatin1Char('\n')).toStdString();
+    qevClsDeal back;
+    QString reason;
+    ASSERT_TRUE(CashSaleFile::read(path, back, &reason)) << reason.toStdString();
+    EXPECT_EQ(back.DealType(), QStringLiteral("Wholesale"));
+    EXPECT_EQ(back.buyer().Buyer1().LastName(), QStringLiteral("Rivera"));
+    EXPECT_EQ(back.buyer().Buyer1().SSN(), QStringLiteral("123-45-6789"));
+}
+
+TEST_F(BillOfSaleWindowTest, UncheckingReadOnlyRemovesTheStoredSaleSoItCanBeSoldAnew)
+{
+    std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1);
+    deal->setPrice(1000);
+    auto window = billOfSale(deal);
+    QTest::mouseClick(child<QPushButton>(*window, "comPrint"), Qt::LeftButton);
+    takeBoxes();
+    auto* readOnly = child<QCheckBox>(*window, "chkReadOnly");
+    ASSERT_TRUE(readOnly->isChecked());
+
+    boxes.answerNext(MessageBox::Answer::No);
+    readOnly->click();
+    EXPECT_TRUE(readOnly->isChecked());
+    EXPECT_FALSE(child<QWidget>(*window, "numPrice")->isEnabled());
+    EXPECT_EQ(takeBoxes(), (QStringList{QStringLiteral("A Response Is Required.|REMOVE DEAL FROM "
+                                                       "DATABASE?\r\n(Note: It is necessary to "
+                                                       "remove deal if you wish to edit deal.)")}));
+
+    readOnly->click();
+    EXPECT_FALSE(readOnly->isChecked()) << takeBoxes().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(readOnly->text(), QStringLiteral("Read Only"));
+    EXPECT_TRUE(child<QWidget>(*window, "numPrice")->isEnabled());
+    EXPECT_TRUE(child<QPushButton>(*window, "comPrint")->isEnabled());
+    qevClsDeal after;
+    qevClsErrorMsgs errors;
+    after.fromStock(deal->stocknum(), errors, false);
+    EXPECT_EQ(after.DealTypeID(), 0);
+}

@@ -1,0 +1,116 @@
+#include "deal/ui/qevFrmChangeStatus.h"
+
+#include "CashSaleWindowsFixture.h"
+#include "common/qevClsErrorMsgs.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "deal/qevClsAccountTable.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
+#include "platform/MessageBox.h"
+#include "support/WindowScreenshot.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+// Changing an account's status: the checks, the questions and what the
+// facade is given.
+
+namespace {
+
+class ChangeStatusWindowTest : public CashSaleWindowsTest {
+protected:
+    std::shared_ptr<qevClsDeal> activeNote()
+    {
+        std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 3);
+        deal->acctTable().Status().setCurrentStatus(QStringLiteral("Active Account"));
+        deal->car().setLicensePlateNumber(QStringLiteral("AB_12"));
+        return deal;
+    }
+    std::unique_ptr<qevFrmChangeStatus> window(std::shared_ptr<qevClsDeal> deal)
+    {
+        auto form = std::make_unique<qevFrmChangeStatus>(
+            7, [deal](QWidget*, bool) { return deal; },
+            [this](const qevFrmChangeStatus::Request& request, qevClsErrorMsgs&) {
+                requests.append(request);
+                return true;
+            });
+        return form;
+    }
+    QList<qevFrmChangeStatus::Request> requests;
+};
+
+} // namespace
+
+TEST_F(ChangeStatusWindowTest, ARepossessionRestocksAndPassesTheUntouchedDatesAndCleanPlates)
+{
+    auto deal = activeNote();
+    auto form = window(deal);
+    form->getDeal();
+    form->selectStatus(QStringLiteral("repossessed"));
+    EXPECT_TRUE(child<QCheckBox>(*form, "chkRestock")->isChecked());
+    EXPECT_FALSE(child<QGroupBox>(*form, "fmeRepo")->isHidden());
+    EXPECT_FALSE(child<QGroupBox>(*form, "fmeRestockInfo")->isHidden());
+    EXPECT_EQ(form->width(), qevFrmChangeStatus::wideWidth);
+    // A repossession always restocks.
+    child<QCheckBox>(*form, "chkRestock")->click();
+    EXPECT_TRUE(child<QCheckBox>(*form, "chkRestock")->isChecked());
+    form->show();
+    saveWindowScreenshot(*form, QStringLiteral("qevFrmChangeStatus.png"));
+
+    QTest::mouseClick(child<QPushButton>(*form, "cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(takeBoxes(), (QStringList{QStringLiteral("Confirmation Required.|You wish to change "
+                                                       "this account's status to: Repossessed, "
+                                                       "Correct?")}));
+    ASSERT_EQ(requests.size(), 1);
+    const auto& request = requests[0];
+    EXPECT_EQ(request.stockNumber, deal->stocknum());
+    EXPECT_EQ(request.newStatus, 7);
+    EXPECT_TRUE(request.restock);
+    EXPECT_EQ(request.plateExpiration, QDate(1900, 1, 31));
+    EXPECT_EQ(request.inspectionExpiration, QDate(1900, 1, 31));
+    EXPECT_EQ(request.plates, QStringLiteral("AB12"));
+    EXPECT_EQ(request.user, 7);
+    EXPECT_FALSE(request.giveBack);
+    EXPECT_EQ(request.statusDate, QDate::currentDate());
+}
+
+TEST_F(ChangeStatusWindowTest, WrongChoicesAreToldTogetherAndNothingIsChanged)
+{
+    auto form = window(nullptr);
+    form->getDeal();
+    form->selectStatus(QStringLiteral("Written Off"));
+    QTest::mouseClick(child<QPushButton>(*form, "cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(takeBoxes(),
+              (QStringList{QStringLiteral("Error.|Please choose a deal.\r\nYou may not change from "
+                                          "one closed status to another.  Please reopen this "
+                                          "account and then change to the closed status.")}));
+
+    auto deal = activeNote();
+    auto active = window(deal);
+    active->getDeal();
+    active->selectStatus(QStringLiteral("Inactive Account"));
+    child<QCheckBox>(*active, "chkRestock")->click();
+    QTest::mouseClick(child<QPushButton>(*active, "cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(takeBoxes(), (QStringList{QStringLiteral(
+                               "Error.|You cannot restock a car with an active status.\r\nIf you "
+                               "wish to restock this car, please select a non-Active status")}));
+    EXPECT_TRUE(requests.isEmpty());
+}
+
+TEST_F(ChangeStatusWindowTest, AClosedStatusThatDoesNotRestockIsAskedAboutFirst)
+{
+    auto form = window(activeNote());
+    form->getDeal();
+    form->selectStatus(QStringLiteral("Written Off"));
+    child<QCheckBox>(*form, "chkRestock")->click();
+    EXPECT_FALSE(child<QCheckBox>(*form, "chkRestock")->isChecked());
+    EXPECT_EQ(form->width(), qevFrmChangeStatus::narrowWidth);
+    boxes.answerNext(MessageBox::Answer::No);
+    QTest::mouseClick(child<QPushButton>(*form, "cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(takeBoxes(), (QStringList{QStringLiteral("Status Change|Written Off does not put car "
+                                                       "into inventory.  Continue?")}));
+    EXPECT_TRUE(requests.isEmpty());
+}

@@ -1,0 +1,121 @@
+#include "deal/ui/qevFrmSchedule.h"
+
+#include "common/qevClsArray.h"
+#include "common/qevClsErrorMsgs.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "deal/qevClsMiscRecords.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/WindowScreenshot.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// Splitting a misc charge in the schedule window.
+
+namespace {
+
+class ScheduleWindowTest : public ::testing::Test {
+protected:
+    template <typename Widget>
+    Widget* child(const char* name)
+    {
+        return window.findChild<Widget*>(QString::fromLatin1(name));
+    }
+    void typeInto(const char* name, const QString& text)
+    {
+        QWidget* box = child<fuvCtlNumberBox>(name)->textBox();
+        box->setFocus();
+        QTest::keyClicks(box, text);
+        QTest::keyClick(box, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    QStringList texts(const char* list)
+    {
+        QStringList rows;
+        for (int row = 0; row < child<QListWidget>(list)->count(); ++row)
+            rows.append(child<QListWidget>(list)->item(row)->text());
+        return rows;
+    }
+    void click(const char* name) { QTest::mouseClick(child<QPushButton>(name), Qt::LeftButton); }
+
+    ScriptedMessageBox boxes;
+    QStringList passedDates;
+    QStringList passedAmounts;
+    qevFrmSchedule window{[this](const qevClsArray& dates, const qevClsArray& amounts,
+                                 qevClsMiscRecords&, qevClsErrorMsgs&) {
+                              for (int row = 0; row < dates.getUpper(); ++row) {
+                                  passedDates.append(dates.getItemAtIndex(row).toString());
+                                  passedAmounts.append(amounts.getItemAtIndex(row).toString());
+                              }
+                              return true;
+                          },
+                          {QDate(2026, 3, 1), QStringLiteral("Tow fee"), 100.00}};
+};
+
+} // namespace
+
+TEST_F(ScheduleWindowTest, ThreePaymentsThirtyDaysApartAreSetAsTheyAreShown)
+{
+    window.show();
+    EXPECT_EQ(child<QComboBox>("cmbStartDate")->count(), 30);
+    EXPECT_EQ(child<QComboBox>("cmbStartDate")->currentText(), QStringLiteral("3/1/2026"));
+    EXPECT_FALSE(child<QPushButton>("cmdSetSchedule")->isEnabled());
+    typeInto("numNumberofDaysApart", QStringLiteral("30"));
+    typeInto("txtNumberofPayments", QStringLiteral("3"));
+    click("cmdCalculatePaymentSchedule");
+    EXPECT_EQ(texts("lstScheduleDate"),
+              (QStringList{QStringLiteral("3/1/2026"), QStringLiteral("3/31/2026"),
+                           QStringLiteral("4/30/2026")}));
+    EXPECT_EQ(
+        texts("lstScheduleAmt"),
+        (QStringList{QStringLiteral("33.33"), QStringLiteral("33.33"), QStringLiteral("33.34")}));
+    EXPECT_EQ(child<QLineEdit>("txtTotal")->text(), QStringLiteral("100"));
+    EXPECT_TRUE(child<QPushButton>("cmdSetSchedule")->isEnabled());
+    saveWindowScreenshot(window, QStringLiteral("qevFrmSchedule.png"));
+    click("cmdSetSchedule");
+    EXPECT_EQ(passedDates, (QStringList{QStringLiteral("3/1/2026"), QStringLiteral("3/31/2026"),
+                                        QStringLiteral("4/30/2026")}));
+    EXPECT_EQ(passedAmounts, (QStringList{QStringLiteral("33.33"), QStringLiteral("33.33"),
+                                          QStringLiteral("33.34")}));
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Misc charge updated!"));
+}
+
+TEST_F(ScheduleWindowTest, AnEditedAmountLeavesTheTotalShortAndTextIsRefused)
+{
+    typeInto("numNumberofDaysApart", QStringLiteral("30"));
+    typeInto("txtNumberofPayments", QStringLiteral("3"));
+    click("cmdCalculatePaymentSchedule");
+    window.editRow(0);
+    EXPECT_EQ(child<QLineEdit>("txtAmount")->text(), QStringLiteral("33.33"));
+    EXPECT_FALSE(child<QPushButton>("cmdSetSchedule")->isEnabled());
+    child<QLineEdit>("txtAmount")->setText(QStringLiteral("thirty"));
+    click("cmdEditPayment");
+    EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Payments must be a number."));
+    EXPECT_EQ(window.rows().size(), 2);
+    child<QLineEdit>("txtAmount")->setText(QStringLiteral("30"));
+    click("cmdEditPayment");
+    EXPECT_EQ(child<QLineEdit>("txtTotal")->text(), QStringLiteral("96.67"));
+    EXPECT_FALSE(child<QPushButton>("cmdSetSchedule")->isEnabled());
+    EXPECT_EQ(texts("lstScheduleAmt").first(), QStringLiteral("30"));
+}
+
+TEST_F(ScheduleWindowTest, MissingDaysAndCountAreToldTogetherAndABadStartDateIsRefused)
+{
+    click("cmdCalculatePaymentSchedule");
+    EXPECT_EQ(boxes.shown().last().text,
+              QStringLiteral("Please choose the number of days apart.\r\nPlease choose the maximum "
+                             "payment amount, or number of payments."));
+    typeInto("numNumberofDaysApart", QStringLiteral("30"));
+    typeInto("txtNumberofPayments", QStringLiteral("3"));
+    child<QComboBox>("cmbStartDate")->setEditText(QStringLiteral("soon"));
+    click("cmdCalculatePaymentSchedule");
+    EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Please choose a start date."));
+    EXPECT_TRUE(window.rows().isEmpty());
+}

@@ -1,0 +1,191 @@
+#include "parties/ui/qevFormEdit.h"
+
+#include "PartyWindowsFixture.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/EditWindowFill.h"
+#include "inventory/qevClsCar.h"
+#include "parties/qevClsPerson.h"
+#include "platform/DbConnection.h"
+#include "support/StoredSale.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString vin = u"1FTEW1E53JFA00001"_s;
+
+class FormEditTest : public PartyWindowsFixture {
+protected:
+    FormEditTest() : connection(db.connect()), sale(*connection)
+    {
+        sale.bindEveryPostingRole();
+        stock = sale.addCar(vin);
+        deal = sale.sellRetail(stock);
+    }
+
+    // The window as the results window opens it for the stored deal.
+    std::unique_ptr<qevFormEdit> open()
+    {
+        auto window = std::make_unique<qevFormEdit>(client, admin);
+        window->applyFields(EditWindowFill::fromDeal(*deal, false, admin));
+        window->setDeal(deal);
+        window->show();
+        return window;
+    }
+
+    QVariant stored(const QString& statement) const
+    {
+        return connection->scalar(statement, {stock});
+    }
+
+    static void confirmReview()
+    {
+        whenModal("qevFrmConfirmEdit",
+                  [](QWidget* review) { review->findChild<QPushButton*>(u"cmdOk"_s)->click(); });
+    }
+
+    std::shared_ptr<DbConnection> connection;
+    StoredSale sale;
+    qint32 stock = -1;
+    std::shared_ptr<qevClsDeal> deal;
+};
+
+} // namespace
+
+TEST_F(FormEditTest, OkWithNothingChangedSavesNothing)
+{
+    auto window = open();
+    saveScreenshot(*window, u"qevFormEdit.png"_s);
+    window->showTab1();
+    saveScreenshot(*window, u"qevFormEdit-customers.png"_s);
+    EXPECT_TRUE(window->controls().fmeNoBuyer->isHidden());
+    EXPECT_FALSE(window->controls().fmenoLateFee->isHidden()); // a retail deal
+    EXPECT_EQ(window->controls().customers[0].mskCustomerSocialSecurityNumber->text(),
+              u"123-45-6789"_s);
+
+    window->controls().cmdOK->click();
+    EXPECT_EQ(shownBoxes(), (QStringList{u"Error.|No Changes to be made."_s,
+                                         u"Corrections Required.|Please make corrections and try "
+                                         "again."_s}));
+    EXPECT_TRUE(window->controls().cmdOK->isEnabled());
+}
+
+TEST_F(FormEditTest, AReviewedEditIsStoredAndOkStaysDisabled)
+{
+    auto window = open();
+    window->controls().numMileage->setValue(130000);
+    window->controls().customers[0].txtCustomerCity->setText(u"Round Rock"_s);
+    confirmReview();
+    window->controls().cmdOK->click();
+
+    EXPECT_EQ(shownBoxes(), QStringList{u"Success!|Edit Completed."_s});
+    EXPECT_TRUE(window->editCompleted());
+    EXPECT_FALSE(window->controls().cmdOK->isEnabled());
+    EXPECT_EQ(window->controls().cmdExit->text(), u"Exit"_s);
+    EXPECT_TRUE(window->controls().cmdExit->isDefault());
+    EXPECT_EQ(sale.load(stock)->car().Mileage(), 130000);
+    EXPECT_EQ(sale.load(stock)->buyer().Buyer1().address()->City(), u"Round Rock"_s);
+}
+
+TEST_F(FormEditTest, CancellingTheReviewStoresNothing)
+{
+    auto window = open();
+    window->controls().numMileage->setValue(130000);
+    whenModal("qevFrmConfirmEdit",
+              [](QWidget* review) { review->findChild<QPushButton*>(u"cmdCancel"_s)->click(); });
+    window->controls().cmdOK->click();
+    EXPECT_EQ(shownBoxes(),
+              QStringList{u"Corrections Required.|Please make corrections and try again."_s});
+    EXPECT_EQ(sale.load(stock)->car().Mileage(), 123456);
+}
+
+TEST_F(FormEditTest, AFailedSaveLeavesCarAndCustomersAsTheyWere)
+{
+    auto window = open();
+    window->controls().numMileage->setValue(130000);
+    window->controls().customers[0].txtCustomerCity->setText(u"Round Rock"_s);
+    // The customers are written after the car: breaking their table makes
+    // the save fail half-way.
+    connection->execute(u"ALTER TABLE tblPerson RENAME COLUMN City TO City_Gone"_s);
+    confirmReview();
+    window->controls().cmdOK->click();
+    connection->execute(u"ALTER TABLE tblPerson RENAME COLUMN City_Gone TO City"_s);
+
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().first().text.startsWith(u"An Error Has Occured: "_s));
+    EXPECT_TRUE(window->controls().cmdOK->isEnabled());
+    EXPECT_FALSE(window->editCompleted());
+    EXPECT_EQ(sale.load(stock)->car().Mileage(), 123456);
+    EXPECT_EQ(sale.load(stock)->buyer().Buyer1().address()->City(), u"Austin"_s);
+}
+
+TEST_F(FormEditTest, WithoutADealerSourceOkRefuses)
+{
+    auto window = open();
+    window->setDealerSource(-1, QString());
+    window->controls().cmdOK->click();
+    EXPECT_EQ(shownBoxes(), QStringList{u"Error.|Please choose a dealer source"_s});
+}
+
+TEST_F(FormEditTest, ChangingCustomerOnesSsnAsksAndNoAddsANewCustomer)
+{
+    auto window = open();
+    window->controls().customers[0].mskCustomerSocialSecurityNumber->setText(u"987-65-4321"_s);
+    boxes.answerNext(MessageBoxPort::Answer::No);
+    confirmReview();
+    window->controls().cmdOK->click();
+
+    ASSERT_GE(boxes.shown().size(), 2);
+    EXPECT_EQ(boxes.shown().first().text,
+              u"Do you wish to change Customer 1's SSN from 123-45-6789\r\nto 987-65-4321\r\n\r\n"
+              "Please note, this will affect all data with Customer 1.\r\nIf you choose NO, then "
+              "a new customer will be added."_s);
+    EXPECT_EQ(connection
+                  ->scalar(u"SELECT COUNT(*) FROM tblPerson WHERE "
+                           "Social_Security_Number = '123-45-6789'"_s)
+                  .toInt(),
+              1);
+    EXPECT_EQ(sale.load(stock)->buyer().Buyer1().SSN(), u"987-65-4321"_s);
+}
+
+TEST_F(FormEditTest, VinAndPlateKeysFollowTheirRules)
+{
+    auto window = open();
+    QLineEdit* vinBox = window->controls().mskVin;
+    vinBox->clear();
+    vinBox->setFocus();
+    QTest::keyClicks(vinBox, u"1ftew1e53jfa0000io"_s);
+    EXPECT_EQ(vinBox->text(), u"1FTEW1E53JFA00001"_s); // the 18th key is dropped
+
+    QLineEdit* plates = window->controls().mskPlates;
+    plates->clear();
+    plates->setFocus();
+    QTest::keyClicks(plates, u"ab-c1234"_s);
+    EXPECT_EQ(plates->text(), u"ABC1234"_s);
+    window->controls().txtStockID->setFocus();
+    EXPECT_EQ(shownBoxes(), QStringList{});
+}
+
+TEST_F(FormEditTest, ACarInStockShowsNoCustomerAndLocksTheSalesperson)
+{
+    const qint32 inStock = sale.addCar(u"1HGCM82633A004352"_s);
+    auto window = std::make_unique<qevFormEdit>(client, admin);
+    const auto car = sale.load(inStock);
+    window->applyFields(EditWindowFill::fromDeal(*car, true, admin));
+    window->setDeal(car);
+    window->show();
+    window->showTab1();
+    EXPECT_TRUE(window->controls().fmeNoBuyer->isVisible());
+    EXPECT_FALSE(window->controls().cboSalesPerson->isEnabled());
+    EXPECT_TRUE(window->controls().numBuyAmount->isHidden());
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "deal/DealFixture.h"
+
+#include <QDate>
+#include <QStringList>
+#include <memory>
+
+class qevClsPaymentGroup;
+
+// Sold deals to take payments on, payment groups as the desk builds them,
+// and the checks every payment scenario ends with.
+class PaymentTest : public DealTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A note deal (5000.00 financed, 300.00 a month) sold today on a new
+    // car; its stock number.
+    qint32 soldNote(const QString& vin);
+    // A group of the pay type paid by one way paid per amount (one line
+    // each, as the payment window enters them), dated today.
+    static std::unique_ptr<qevClsPaymentGroup>
+    groupOf(qint32 payType, const QList<std::pair<qint32, double>>& paid);
+    // Posts the group on the stock number as employee 1; the result.
+    bool post(qevClsPaymentGroup& group, qint32 stock, qevClsErrorMsgs& errors) const;
+    // Every stored group complete (payments, lines on stored invoices, the
+    // break-down of an account payment) and the books balanced; what is
+    // wrong, empty when nothing is.
+    QStringList bookProblems() const;
+    qint32 statusOf(qint32 stock) const;
+    QVariant buyerLock(qint32 stock) const;
+};

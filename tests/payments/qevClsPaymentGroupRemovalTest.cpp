@@ -1,0 +1,254 @@
+#include "PaymentFixture.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsTransaction.h"
+#include "parties/qevClsPerson.h"
+#include "payments/qevClsPayment.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentGroupList.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
+#include "payments/qevClsWayPaid.h"
+#include "platform/DbException.h"
+
+class qevClsPaymentGroupRemovalTest : public PaymentTest {
+protected:
+    // Posts a group of the pay type on the stock number; its id.
+    qint32 paid(qint32 stock, qint32 payType, const QList<std::pair<qint32, double>>& amounts,
+                qint32 payer = -1)
+    {
+        auto group = groupOf(payType, amounts);
+        if (payer != -1)
+            group->cust->setId(payer);
+        qevClsErrorMsgs errors;
+        EXPECT_TRUE(post(*group, stock, errors)) << errors.Display().toStdString();
+        return group->id;
+    }
+    qint32 lastOf(qint32 stock, qevClsErrorMsgs& errors) const
+    {
+        qevClsPaymentGroup last;
+        return last.loadLastPayment(stock, errors) ? last.id : -1;
+    }
+    void addPayer(qint32 id, const QString& first, const QString& last, const QString& company)
+    {
+        execute(QStringLiteral("INSERT INTO tblPerson (ID, First_Name, Last_Name, CompanyName) "
+                               "VALUES (?, ?, ?, ?)"),
+                {id, first, last, company});
+    }
+};
+
+TEST_F(qevClsPaymentGroupRemovalTest, TheLastPaymentIsTheNewestGroupTheDeskTakes)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTFW1ET5DFC10001"));
+    qevClsErrorMsgs errors;
+    // Only the down payment taken at the sale: nothing the desk takes back.
+    EXPECT_EQ(lastOf(stock, errors), -1);
+    EXPECT_EQ(errors.Display(), QStringLiteral("No payment found"));
+
+    const qint32 first = paid(stock, qevClsPaymentType::account, {{1, 100}});
+    const qint32 second = paid(stock, qevClsPaymentType::account, {{1, 50}});
+    // The higher id is the last payment, whatever the dates say.
+    execute(QStringLiteral("UPDATE tblPaymentGroup SET paymentDate = ? WHERE id = ?"),
+            {QDate::currentDate().addDays(-3), second});
+    qevClsErrorMsgs none;
+    EXPECT_EQ(lastOf(stock, none), second);
+
+    // The earlier group is no longer the last one: taking it back is refused.
+    qevClsPaymentGroup older;
+    older.id = first;
+    older.fromID();
+    qevClsErrorMsgs refused;
+    const QStringList before = snapshot();
+    EXPECT_FALSE(older.removeFromDB(refused));
+    EXPECT_EQ(refused.Display(), QStringLiteral("Only the last payment of an account can be "
+                                                "removed."));
+    EXPECT_EQ(snapshot(), before);
+
+    qevClsPaymentGroup last;
+    ASSERT_TRUE(last.loadLastPayment(stock, errors));
+    ASSERT_TRUE(last.removeFromDB(errors)) << errors.Display().toStdString();
+    EXPECT_EQ(lastOf(stock, none), first);
+    // The removed group's rows stay; only its mark changes.
+    EXPECT_EQ(count(QStringLiteral("tblPayment"), QStringLiteral("paymentGroupID = ?"), {second}),
+              1);
+    EXPECT_TRUE(value(QStringLiteral("SELECT removed FROM tblPaymentGroup WHERE id = ?"), {second})
+                    .toBool());
+    EXPECT_TRUE(bookProblems().isEmpty()) << bookProblems().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(qevClsPaymentGroupRemovalTest, ABankedPaymentIsNotTakenBack)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTFW1ET5DFC10002"));
+    const qint32 group = paid(stock, qevClsPaymentType::account, {{1, 100}, {2, 50}});
+    execute(QStringLiteral("UPDATE tblPayment SET depositid = CASE WHEN wayPaid = 1 THEN 12 ELSE "
+                           "15 END WHERE paymentGroupID = ?"),
+            {group});
+    qevClsErrorMsgs errors;
+    EXPECT_EQ(lastOf(stock, errors), -1);
+    EXPECT_EQ(errors.Display(), QStringLiteral("The payment your are searching for has been "
+                                               "deposited and cannot be removed.  Remove "
+                                               "deposit(s) 12, 15 and try again."));
+    qevClsPaymentGroup loaded;
+    loaded.id = group;
+    loaded.fromID();
+    qevClsErrorMsgs refused;
+    EXPECT_FALSE(loaded.removeFromDB(refused));
+    EXPECT_EQ(refused.Display(), QStringLiteral("A deposited payment cannot be removed, please "
+                                                "remove deposit 12 and try again."));
+}
+
+TEST_F(qevClsPaymentGroupRemovalTest, ADepositGroupTakesItsInvoiceAlongAndAFailureLeavesAll)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTFW1ET5DFC10003"));
+    const qint64 invoicesBefore = count(QStringLiteral("tblMiscInvoices"));
+    const qint32 group = paid(stock, qevClsPaymentType::deposit, {{1, 200}, {2, 50}, {3, 25}});
+    // One invoice for the three payments together.
+    EXPECT_EQ(count(QStringLiteral("tblMiscInvoices")), invoicesBefore + 1);
+    EXPECT_NEAR(value(QStringLiteral("SELECT SUM(amount) FROM tblMiscInvoiceLines WHERE "
+                                     "invoiceID = (SELECT MAX(id) FROM tblMiscInvoices)"))
+                    .toDouble(),
+                275, 0.005);
+    EXPECT_TRUE(bookProblems().isEmpty()) << bookProblems().join(QLatin1Char('\n')).toStdString();
+
+    // A failure at any write step of the removal leaves everything.
+    using Step = qevClsPaymentGroup::Step;
+    for (const Step failing : {Step::RemovedMark, Step::ChangeRows}) {
+        const QStringList before = snapshot();
+        qevClsPaymentGroup::setStepProbe([failing](Step step) {
+            if (step == failing)
+                throw DbException(0, QStringLiteral("injected"));
+        });
+        qevClsPaymentGroup last;
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(last.loadLastPayment(stock, errors));
+        EXPECT_FALSE(last.removeFromDB(errors));
+        qevClsPaymentGroup::setStepProbe(nullptr);
+        EXPECT_EQ(snapshot(), before);
+    }
+    qevClsPaymentGroup last;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(last.loadLastPayment(stock, errors));
+    EXPECT_EQ(last.id, group);
+    ASSERT_TRUE(last.removeFromDB(errors)) << errors.Display().toStdString();
+    EXPECT_EQ(count(QStringLiteral("tblMiscInvoices")), invoicesBefore);
+    EXPECT_EQ(count(QStringLiteral("tblPayment"), QStringLiteral("paymentGroupID = ?"), {group}),
+              3);
+}
+
+TEST_F(qevClsPaymentGroupRemovalTest, SearchesMatchNamesAmountsAndWaysPaid)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTFW1ET5DFC10004"));
+    addPayer(50, QStringLiteral("John"), QStringLiteral("Smith"), QString());
+    addPayer(51, QString(), QString(), QStringLiteral("Acme Motors"));
+    addPayer(52, QStringLiteral("O'Neil"), QStringLiteral("Quote"), QString());
+    const qint32 john = paid(stock, qevClsPaymentType::account, {{1, 50}, {2, 100}}, 50);
+    const qint32 acme = paid(stock, qevClsPaymentType::account, {{4, 20}}, 51);
+    const qint32 quote = paid(stock, qevClsPaymentType::account, {{3, 10}}, 52);
+
+    const auto found = [](const std::function<void(qevClsPaymentGroupList&)>& filter) {
+        qevClsPaymentGroupList list;
+        filter(list);
+        list.fillList(false);
+        QList<qint32> ids;
+        for (const auto& group : list.NewEnum())
+            ids.append(group->id);
+        return ids;
+    };
+    EXPECT_EQ(found([](auto& l) { l.FirstName = QStringLiteral("Jo"); }), QList<qint32>{});
+    EXPECT_EQ(found([](auto& l) { l.FirstName = QStringLiteral("Jo*"); }), QList<qint32>{john});
+    EXPECT_EQ(found([](auto& l) { l.companyName = QStringLiteral("Ac"); }), QList<qint32>{acme});
+    EXPECT_EQ(found([](auto& l) { l.FirstName = QStringLiteral("O'Neil"); }), QList<qint32>{quote});
+    // Amount and way-paid terms select payments, not groups.
+    qevClsPaymentGroupList big;
+    big.minAmount = 60;
+    big.id = john;
+    big.fillList(false);
+    ASSERT_EQ(big.Count(), 1);
+    ASSERT_EQ(big.item(1)->paymentList->Count(), 1);
+    EXPECT_EQ(big.item(1)->paymentList->item(1)->wayPaid->id(), 2);
+    EXPECT_EQ(found([](auto& l) {
+                  l.checkCashMoneyOrderOnly = true;
+                  l.creditCardsOnly = true;
+              }),
+              QList<qint32>{});
+    // Loaded whole: payer, payments and their lines on stored invoices.
+    qevClsPaymentGroup loaded;
+    loaded.id = john;
+    loaded.fromID();
+    EXPECT_EQ(loaded.cust->FirstName(), QStringLiteral("John"));
+    EXPECT_EQ(loaded.deal->stocknum(), stock);
+    EXPECT_NEAR(loaded.total(), 150, 0.005);
+    EXPECT_EQ(loaded.wayPaid(), QStringLiteral("Cash, Check"));
+}
+
+TEST_F(qevClsPaymentGroupRemovalTest, ChangeIsGivenFromTheSmallestPaymentAndTakenBackWithIt)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTFW1ET5DFC10005"));
+    const auto accountOf = [](qint32 id) {
+        auto account = std::make_shared<qevClsAccount>();
+        account->id = id;
+        return account;
+    };
+    // Change 5.00 from a cash drawer (account 112, not the undeposited
+    // funds) goes to the check, the smaller of the two.
+    auto group = groupOf(qevClsPaymentType::account, {{1, 50}, {2, 30}});
+    auto change = std::make_shared<qevClsTransaction>();
+    change->account().id = 112;
+    change->amount = 5;
+    double cashChange = 5;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(group->getInitial(cashChange, 0, errors, change, accountOf(-1)))
+        << errors.Display().toStdString();
+    EXPECT_NEAR(group->paymentList->item(2)->total(), 25, 0.005);
+    const auto entry = group->paymentList->item(2)->changeJE.ptr();
+    EXPECT_NEAR(entry->amtAdded(), 5, 0.005);
+    EXPECT_NEAR(entry->amtSubtracted(), 5, 0.005);
+    ASSERT_TRUE(post(*group, stock, errors)) << errors.Display().toStdString();
+    // The check carries the change: tendered 30.00, applied 25.00.
+    EXPECT_NEAR(value(QStringLiteral("SELECT totalPayment FROM tblPayment WHERE wayPaid = 2 AND "
+                                     "paymentGroupID = ?"),
+                      {group->id})
+                    .toDouble(),
+                30, 0.005);
+    EXPECT_EQ(count(QStringLiteral("tblTransactionRegister")), 1);
+    EXPECT_TRUE(bookProblems().isEmpty()) << bookProblems().join(QLatin1Char('\n')).toStdString();
+    qevClsPaymentGroup last;
+    ASSERT_TRUE(last.loadLastPayment(stock, errors));
+    ASSERT_TRUE(last.removeFromDB(errors)) << errors.Display().toStdString();
+    EXPECT_EQ(count(QStringLiteral("tblTransactionRegister")), 0);
+    EXPECT_EQ(count(QStringLiteral("tblJournalEntry"), QStringLiteral("id = ?"), {entry->id}), 0);
+
+    // From the undeposited funds (account 114) the cash itself shrinks.
+    struct Case {
+        double cash;
+        double change;
+        QString message;
+        double left;
+    };
+    for (const Case& c : {Case{100, 20, QString(), 80},
+                          Case{100, 120,
+                               QStringLiteral("Cash taken must be greater than cash returned if "
+                                              "using Undeposited Funds, please use a different "
+                                              "cash account."),
+                               100}}) {
+        auto cash = groupOf(qevClsPaymentType::account, {{1, c.cash}});
+        cash->deal->setStocknum(stock);
+        auto fromFunds = std::make_shared<qevClsTransaction>();
+        fromFunds->account().id = 114;
+        fromFunds->amount = c.change;
+        double given = c.change;
+        qevClsErrorMsgs set;
+        EXPECT_EQ(cash->getInitial(given, 0, set, fromFunds, accountOf(-1)), c.message.isEmpty());
+        EXPECT_EQ(set.Display(), c.message);
+        EXPECT_NEAR(cash->paymentList->item(1)->total(), c.left, 0.005);
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(given, 0);
+        }
+    }
+    auto card = groupOf(qevClsPaymentType::account, {{4, 40}});
+    double given = 5;
+    qevClsErrorMsgs refused;
+    EXPECT_FALSE(card->getInitial(given, 0, refused, change, accountOf(-1)));
+    EXPECT_EQ(refused.Display(), QStringLiteral("Change can only be given with cash, check or "
+                                                "moneyorder payment methods."));
+}

@@ -1,0 +1,324 @@
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsInvoice.h"
+#include "common/LanguageSwitch.h"
+#include "common/RaisedError.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
+#include "payments/qevClsAccountPayment.h"
+#include "payments/qevClsAccountPaymentList.h"
+#include "payments/qevClsClosedAmount.h"
+#include "payments/qevClsClosedAmountList.h"
+#include "payments/qevClsPayment.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentLine.h"
+#include "payments/qevClsPaymentLineList.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
+#include "payments/qevClsWayPaid.h"
+#include "support/FakeComboSink.h"
+#include "support/FakeGridSink.h"
+
+#include <QDomElement>
+#include <gtest/gtest.h>
+
+namespace qevClsPaymentRecordsTestSupport {
+
+std::shared_ptr<qevClsInvoice> storedInvoice(qint32 id)
+{
+    auto invoice = std::make_shared<qevClsInvoice>();
+    invoice->id = id;
+    return invoice;
+}
+
+// A one-line payment of the way paid on the invoice, owed into account.
+qevClsPayment oneLine(qint32 way, double amount, qint32 account,
+                      const std::shared_ptr<qevClsInvoice>& invoice)
+{
+    qevClsPayment payment;
+    payment.wayPaid->setId(way);
+    payment.fromAccount->id = account;
+    payment.totalPayment = amount;
+    payment.list->Add(-1, amount, invoice, false);
+    return payment;
+}
+
+} // namespace qevClsPaymentRecordsTestSupport
+
+using qevClsPaymentRecordsTestSupport::oneLine;
+using qevClsPaymentRecordsTestSupport::storedInvoice;
+
+TEST(qevClsPaymentRecords, WaysPaidAndPayTypesHaveTheirNamesAndCombos)
+{
+    EXPECT_EQ(qevClsWayPaid::nameOf(7), QString());
+    EXPECT_EQ(qevClsWayPaid::nameOf(8), QStringLiteral("Unknown"));
+    EXPECT_EQ(qevClsPaymentType::nameOf(14), QString());
+    FakeComboSink ways;
+    qevClsWayPaid way;
+    way.fillCombo(ways, true);
+    ASSERT_EQ(ways.count(), 5);
+    EXPECT_EQ(ways.itemText(4), QStringLiteral("Money Order"));
+    EXPECT_EQ(ways.itemData(4).toInt(), 3);
+    way.fillCombo(ways, false);
+    ASSERT_EQ(ways.count(), 6);
+    EXPECT_EQ(ways.itemText(5), QStringLiteral("Special Credit"));
+    EXPECT_EQ(way.id(), 6);
+    FakeComboSink types;
+    qevClsPaymentType type;
+    type.fillCombo(types);
+    ASSERT_EQ(types.count(), 9);
+    EXPECT_EQ(types.itemText(3), QStringLiteral("Down"));
+    EXPECT_EQ(types.itemData(3).toInt(), 1);
+    EXPECT_EQ(type.id(), 4);
+
+    qevClsWayPaid back;
+    way.setId(2);
+    back.FromString(way.ToString());
+    EXPECT_EQ(back.id(), 2);
+    back.FromString(QStringLiteral("<qevClsWayPaid/>"));
+    EXPECT_EQ(back.id(), 0);
+}
+
+TEST(qevClsPaymentRecords, LinesOfOneStoredInvoiceCollapseAndNewOnesStayApart)
+{
+    qevClsPaymentLineList lines;
+    const auto stored = storedInvoice(1234);
+    ASSERT_NE(lines.Add(-1, 50, stored, false), nullptr);
+    EXPECT_EQ(lines.Add(-1, 25, stored, false), nullptr);
+    ASSERT_EQ(lines.Count(), 1);
+    EXPECT_NEAR(lines.item(1)->amount, 75, 0.005);
+    EXPECT_EQ(lines.itemByKey(QStringLiteral("1234")), lines.item(1));
+    lines.Add(-1, 50, nullptr, false);
+    lines.Add(-1, 25, nullptr, false);
+    EXPECT_EQ(lines.Count(), 3);
+
+    // Read back from XML, two lines of one stored invoice become one.
+    qevClsPaymentLineList twice;
+    twice.Add(-1, 10, storedInvoice(7), true);
+    twice.Add(-1, 2.5, storedInvoice(7), true);
+    qevClsPaymentLineList back;
+    back.FromString(twice.ToString());
+    ASSERT_EQ(back.Count(), 1);
+    EXPECT_NEAR(back.item(1)->amount, 12.5, 0.005);
+}
+
+TEST(qevClsPaymentRecords, KeyedPaymentsMergeByAccountAndWayPaid)
+{
+    qevClsPaymentList list;
+    ASSERT_NE(list.addPayment(oneLine(1, 30, 12, storedInvoice(1)), false), nullptr);
+    EXPECT_EQ(list.addPayment(oneLine(1, 20, 12, storedInvoice(2)), false), nullptr);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.item(1)->list->Count(), 2);
+    EXPECT_NEAR(list.total(), 50, 0.005);
+    // The tendered amount stays the first payment's until the caller sets it.
+    EXPECT_NEAR(list.totalCash(), 30, 0.005);
+    EXPECT_EQ(qevClsPaymentList::keyOf(*list.item(1)), QStringLiteral("12 1"));
+
+    qevClsPaymentList unkeyed;
+    unkeyed.addPayment(oneLine(1, 30, 12, storedInvoice(1)), true);
+    unkeyed.addPayment(oneLine(1, 20, 12, storedInvoice(2)), true);
+    EXPECT_EQ(unkeyed.Count(), 2);
+
+    qevClsPayment twoLines = oneLine(2, 5, 12, storedInvoice(3));
+    twoLines.list->Add(-1, 5, storedInvoice(4), false);
+    EXPECT_EQ(list.addPayment(twoLines, false), nullptr);
+    EXPECT_EQ(list.Count(), 1);
+}
+
+TEST(qevClsPaymentRecords, TheChangeGoesToTheSmallestCashCheckOrMoneyOrder)
+{
+    struct Case {
+        QList<std::pair<qint32, double>> paid;
+        qint16 giver;
+    };
+    const QList<Case> cases{{{{1, 50}, {2, 20}, {4, 10}}, 2},
+                            {{{1, 20}, {2, 20}}, 1},
+                            {{{4, 10}}, -1},
+                            {{{1, 0}, {3, 5}}, 2},
+                            {{}, -1}};
+    for (const Case& c : cases) {
+        qevClsPaymentList list;
+        for (const auto& [way, amount] : c.paid)
+            list.addPayment(oneLine(way, amount, -1, nullptr), true);
+        EXPECT_EQ(list.smallestTotalIndex(), c.giver);
+    }
+    qevClsPaymentList empty;
+    EXPECT_EQ(empty.total(), 0);
+    EXPECT_EQ(empty.RecieptDays(), QString());
+    EXPECT_FALSE(empty.deposited());
+}
+
+TEST(qevClsPaymentRecords, TotalsRoundToCentsAndCountWhatWasTendered)
+{
+    qevClsPaymentList list;
+    qevClsPayment tiny = oneLine(1, 0.004, -1, nullptr);
+    tiny.list->Add(-1, 0.004, nullptr, false);
+    EXPECT_NEAR(tiny.total(), 0.008, 1e-12);
+    list.addPayment(tiny, true);
+    EXPECT_NEAR(list.total(), 0.01, 1e-9);
+    list.addPayment(oneLine(5, 7, -1, nullptr), true);
+    list.addPayment(oneLine(6, 3, -1, nullptr), true);
+    EXPECT_NEAR(list.totalCredits(), 10, 0.005);
+    EXPECT_NEAR(list.totalSpecialCredit(), 3, 0.005);
+}
+
+TEST(qevClsPaymentRecords, AGroupKeepsItsFieldsThroughItsTextForm)
+{
+    qevClsPaymentGroup group;
+    EXPECT_EQ(group.wayPaid(), QString());
+    group.paymentType->setId(qevClsPaymentType::deposit);
+    group.paymentDate = QDate(2025, 3, 1);
+    group.postDate = QDate(2025, 3, 2);
+    group.transactionID = 77;
+    group.remark = QStringLiteral("Trade in paid off from new deal");
+    group.placePaid = QStringLiteral("01");
+    group.payerDisplay = QStringLiteral("shown");
+    group.clientInfoOnly = true;
+    group.deal->car().setStocknum(12);
+    group.paymentList->addPayment(oneLine(1, 30, 12, storedInvoice(1)), true);
+    group.paymentList->addPayment(oneLine(2, 70.25, 12, storedInvoice(1)), true);
+    EXPECT_EQ(group.wayPaid(), QStringLiteral("Cash, Check"));
+
+    qevClsPaymentGroup back;
+    back.FromString(group.ToString());
+    EXPECT_EQ(back.id, -1);
+    EXPECT_EQ(back.paymentDate, QDate(2025, 3, 1));
+    EXPECT_EQ(back.postDate, QDate(2025, 3, 2));
+    EXPECT_EQ(back.paymentType->id(), qevClsPaymentType::deposit);
+    EXPECT_EQ(back.transactionID, 77);
+    EXPECT_EQ(back.remark, group.remark);
+    EXPECT_EQ(back.placePaid, QStringLiteral("01"));
+    EXPECT_EQ(back.deal->stocknum(), 12);
+    EXPECT_NEAR(back.total(), 100.25, 0.005);
+    EXPECT_EQ(back.payerDisplay, QString());
+    EXPECT_FALSE(back.clientInfoOnly);
+
+    // A missing value reads as 0; a missing record fails and changes nothing.
+    QDomElement noRemark = group.ExportElement(QStringLiteral("qevClsPaymentGroup"));
+    noRemark.removeChild(noRemark.firstChildElement(QStringLiteral("remark")));
+    back.ImportElement(noRemark);
+    EXPECT_EQ(back.remark, QStringLiteral("0"));
+    QDomElement noPayments = group.ExportElement(QStringLiteral("qevClsPaymentGroup"));
+    noPayments.removeChild(noPayments.firstChildElement(QStringLiteral("qevClsPaymentList")));
+    qevClsPaymentGroup untouched;
+    EXPECT_THROW(untouched.ImportElement(noPayments), RaisedError);
+    EXPECT_EQ(untouched.paymentList->Count(), 0);
+}
+
+TEST(qevClsPaymentRecords, ANewPaymentWritesItsDefaults)
+{
+    qevClsPayment payment;
+    const QDomElement element = payment.ExportElement(QStringLiteral("qevClsPayment"));
+    EXPECT_EQ(element.firstChildElement(QStringLiteral("id")).text(), QStringLiteral("-1"));
+    EXPECT_EQ(element.firstChildElement(QStringLiteral("depositID")).text(), QStringLiteral("-1"));
+    EXPECT_EQ(element.firstChildElement(QStringLiteral("payType")).text(), QStringLiteral("-1"));
+    EXPECT_EQ(element.firstChildElement(QStringLiteral("totalPayment")).text(),
+              QStringLiteral("0"));
+    qevClsPayment filled = oneLine(2, 12.5, 12, storedInvoice(5));
+    filled.qbid = QStringLiteral("QB-1");
+    filled.depositId = 0;
+    qevClsPayment back;
+    back.FromString(filled.ToString());
+    EXPECT_EQ(back.wayPaid->id(), 2);
+    EXPECT_NEAR(back.total(), 12.5, 0.005);
+    EXPECT_NEAR(back.totalPayment, 12.5, 0.005);
+    EXPECT_EQ(back.qbid, QStringLiteral("QB-1"));
+    EXPECT_EQ(back.depositId, 0);
+    EXPECT_EQ(back.fromAccount->id, -1);
+}
+
+TEST(qevClsPaymentRecords, ItemsDueSortForPayment)
+{
+    const QDate feb1(2025, 2, 1);
+    const QDate mar1(2025, 3, 1);
+    const auto order = [](const qevClsAccountPaymentList& list) {
+        QStringList names;
+        for (const auto& item : list.NewEnum())
+            names.append(item->invoiceID);
+        return names;
+    };
+    qevClsAccountPaymentList due;
+    due.Add(300, feb1, 1, -1, QStringLiteral("Feb"), QString());
+    due.Add(300, mar1, 1, -1, QStringLiteral("Mar"), QString());
+    due.Add(40, QDate(2025, 2, 20), 2, 3, QStringLiteral("Misc"), QStringLiteral("5"));
+    qevClsAccountPaymentList asOfLate;
+    asOfLate.ImportElements(due.ExportElements(QStringLiteral("l"), QStringLiteral("i")));
+    asOfLate.Sort(QDate(2025, 2, 25));
+    EXPECT_EQ(order(asOfLate),
+              (QStringList{QStringLiteral("Misc"), QStringLiteral("Feb"), QStringLiteral("Mar")}));
+    due.Sort(QDate(2025, 2, 15));
+    EXPECT_EQ(order(due),
+              (QStringList{QStringLiteral("Feb"), QStringLiteral("Misc"), QStringLiteral("Mar")}));
+
+    // Late fees first, the most recently added first.
+    qevClsAccountPaymentList fees;
+    fees.Add(300, feb1, 1, -1, QStringLiteral("Feb"), QString());
+    fees.Add(15, mar1, 2, 1, QStringLiteral("A"), QStringLiteral("21"));
+    fees.Add(15, mar1, 2, 2, QStringLiteral("B"), QStringLiteral("21"));
+    fees.Sort(feb1);
+    EXPECT_EQ(order(fees),
+              (QStringList{QStringLiteral("B"), QStringLiteral("A"), QStringLiteral("Feb")}));
+    // A misc charge and an installment of one date: the charge first.
+    qevClsAccountPaymentList tie;
+    tie.Add(300, mar1, 1, -1, QStringLiteral("Note"), QString());
+    tie.Add(40, mar1, 2, 3, QStringLiteral("Misc"), QStringLiteral("5"));
+    tie.Sort(feb1);
+    EXPECT_EQ(order(tie), (QStringList{QStringLiteral("Misc"), QStringLiteral("Note")}));
+
+    qevClsAccountPayment noDescription;
+    noDescription.FromString(QStringLiteral("<qevClsAccountPayment><Amount>5</Amount>"
+                                            "</qevClsAccountPayment>"));
+    EXPECT_EQ(noDescription.description, QStringLiteral("0"));
+}
+
+TEST(qevClsPaymentRecords, ClosedAmountsTotalToTheCentAndByReceivable)
+{
+    qevClsClosedAmountList closed;
+    EXPECT_EQ(closed.total(), 0);
+    auto onTwelve = std::make_shared<qevClsInvoice>();
+    onTwelve->accountTo()->id = 12;
+    closed.Add(100.004, onTwelve);
+    closed.Add(0.002, onTwelve);
+    qevClsAccount twelve;
+    twelve.id = 12;
+    qevClsAccount other;
+    other.id = 13;
+    EXPECT_NEAR(closed.total(), 100.01, 1e-9);
+    EXPECT_NEAR(closed.totalAR(twelve), 100.006, 1e-9);
+    EXPECT_EQ(closed.totalAR(other), 0);
+    closed.AddItem(*closed.item(1));
+    EXPECT_EQ(closed.item(3)->invoice, closed.item(1)->invoice);
+    qevClsClosedAmountList copy;
+    copy.copy(closed);
+    EXPECT_EQ(copy.Count(), 0);
+}
+
+TEST(qevClsPaymentRecords, TheReceiptViewsListOnePaymentARow)
+{
+    qevClsPaymentList list;
+    FakeGridSink empty;
+    list.addToGrid(empty);
+    EXPECT_EQ(empty.rowCount(), 1);
+    EXPECT_EQ(empty.columnCount(), 4);
+    EXPECT_EQ(empty.text(0, 0), QStringLiteral("Car description"));
+
+    qevClsPayment cash = oneLine(qevClsWayPaid::cash, 1234.5, -1, nullptr);
+    cash.paymentDate = QDate(2025, 3, 5);
+    list.addPayment(cash, true);
+    qevClsPayment card = oneLine(qevClsWayPaid::creditCard, 20, -1, nullptr);
+    card.paymentDate = QDate(2025, 3, 20);
+    list.addPayment(card, true);
+    FakeComboSink box;
+    list.addToList(box);
+    EXPECT_EQ(box.itemText(0), QStringLiteral("$1234.50 Cash"));
+    FakeGridSink deposits;
+    EXPECT_EQ(list.addToGridForaccountDeposit(deposits), 5);
+    EXPECT_EQ(deposits.text(1, 6), QStringLiteral("1234.5"));
+    EXPECT_EQ(deposits.text(2, 8), QStringLiteral("20"));
+    EXPECT_EQ(list.RecieptDays(), QStringLiteral("5,20"));
+    LanguageSwitch::setSpanish(true);
+    FakeGridSink spanish;
+    list.addToGrid(spanish);
+    LanguageSwitch::setSpanish(false);
+    EXPECT_EQ(spanish.text(0, 2), QStringLiteral("Cantidad"));
+    EXPECT_EQ(spanish.rowCount(), 3);
+}

@@ -1,0 +1,191 @@
+#include "repairs/ui/qevFrmInsideLaborTrackingSheet.h"
+
+#include "controls/fuvCtlNumberBox.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
+#include "platform/DbConnection.h"
+#include "platform/DbValue.h"
+#include "platform/MessageBox.h"
+#include "repairs/RepairFixture.h"
+#include "repairs/qevClsLaborTrackingList.h"
+#include "service/qevClsVoreClient.h"
+#include "support/EmployeeRows.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/WindowScreenshot.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+
+// The inside labour sheet offscreen on a fresh database: add, search,
+// change and remove entries, with the vehicle handed back as the
+// find-vehicle window would.
+
+namespace {
+
+constexpr qint32 kAdmin = 1;
+constexpr qint32 kLaborStock = 30;
+
+class LaborSheetTest : public RepairFixture {
+protected:
+    void SetUp() override
+    {
+        RepairFixture::SetUp();
+        m_mechanic = EmployeeRows::add(*db.connect(), QStringLiteral("Mech"), QString(), {});
+        addDeal(kLaborStock, 0, QDate());
+        window = std::make_unique<qevFrmInsideLaborTrackingSheet>(client);
+        window->setNumUser(kAdmin);
+        // The find-vehicle window hands back the deal or car of the stock
+        // number, or nothing when the test says it was cancelled.
+        window->setFindVehicle([this](qint32 action) {
+            ++searches;
+            if (cancelSearch)
+                return;
+            auto deal = std::make_shared<qevClsDeal>();
+            deal->fromStock(kLaborStock, errors, false);
+            if (action == qevFrmInsideLaborTrackingSheet::kFindEntryVehicle)
+                window->receiveDeal(qevFrmInsideLaborTrackingSheet::kDealAction, deal);
+            else
+                window->receiveCar(action == qevFrmInsideLaborTrackingSheet::kFindEditVehicle
+                                       ? qevFrmInsideLaborTrackingSheet::kEditCarAction
+                                       : qevFrmInsideLaborTrackingSheet::kSearchCarAction,
+                                   std::shared_ptr<qevClsCar>(deal, &deal->car()));
+        });
+        window->show();
+    }
+
+    void chooseMechanic(QComboBox* combo) const
+    {
+        combo->setCurrentIndex(combo->findText(QStringLiteral("Mech")));
+    }
+    void fillEntry(double hours, double rate)
+    {
+        window->cmdGetVehicle_Click();
+        chooseMechanic(window->cboEmployee());
+        window->dtpDate()->setDate(QDate(2024, 5, 6));
+        window->txtDescription()->setFocus();
+        QTest::keyClicks(window->txtDescription(), QStringLiteral("a b"));
+        window->numHoursWorked()->setValue(hours);
+        window->numHourlyWages()->setValue(rate);
+    }
+    double storedAmount() const
+    {
+        return DbValue::toDouble(value(QStringLiteral("SELECT Amount FROM tblLaborLog")));
+    }
+
+    qevClsVoreClient client;
+    ScriptedMessageBox boxes;
+    std::unique_ptr<qevFrmInsideLaborTrackingSheet> window;
+    qint32 m_mechanic = -1;
+    int searches = 0;
+    bool cancelSearch = false;
+};
+
+} // namespace
+
+TEST_F(LaborSheetTest, AnEntryIsAddedSearchedChangedAndRemoved)
+{
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("Inside Labor Tracking Sheet"));
+    EXPECT_TRUE(window->fmeNotLoaded()->isVisible());
+    fillEntry(7.5, 10.333);
+    EXPECT_NEAR(window->numLabor()->value(), 77.4975, 0.00001);
+    EXPECT_FALSE(window->txtVehicle()->text().isEmpty());
+    window->cmdAddLaborEntry_Click();
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Success!"));
+    EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Labor Entry Added."));
+    EXPECT_NEAR(storedAmount(), 77.4975, 0.00001);
+
+    // The grid is covered after a store: Edit asks for a choice first.
+    window->cmdEdit_Click();
+    EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Please choose an entry to edit."));
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Please Choose."));
+
+    QTest::mouseClick(window->cmdLoadExisting(), Qt::LeftButton);
+    EXPECT_FALSE(window->fmeNotLoaded()->isVisible());
+    ASSERT_EQ(window->grdExistingEntries()->rowCount(), 2);
+    saveWindowScreenshot(*window, QStringLiteral("qevFrmInsideLaborTrackingSheet.png"));
+
+    window->grdExistingEntries()->setCurrentCell(1, 1);
+    window->grdExistingEntries_Click();
+    EXPECT_EQ(window->SSTab1()->currentIndex(), 1);
+    EXPECT_NEAR(window->numEditHoursWorked()->value(), 1, 0.001);
+    EXPECT_NEAR(window->numTotalEditLabor()->value(), 77.4975, 0.00001);
+    EXPECT_EQ(window->cboEditEmployee()->currentText(), QStringLiteral("Mech"));
+    EXPECT_EQ(window->txtEditDescription()->text(), QStringLiteral("a b"));
+
+    window->numEditHourlyWages()->setValue(150);
+    boxes.answerNext(MessageBox::Answer::Yes);
+    window->cmdEdit_Click();
+    EXPECT_TRUE(boxes.shown()
+                    .at(boxes.shown().size() - 2)
+                    .text.startsWith(QStringLiteral("You wish to change [77.4975 5/6/2024 Mech ")));
+    EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Labor Entry Edited"));
+    EXPECT_NEAR(storedAmount(), 150, 0.001);
+    EXPECT_TRUE(window->fmeNotLoaded()->isVisible());
+
+    // Hours 0: the entry is removed after the removal question.
+    window->cmdLoadExisting_Click();
+    window->grdExistingEntries()->setCurrentCell(1, 1);
+    window->grdExistingEntries_Click();
+    window->numEditHoursWorked()->setValue(0);
+    boxes.answerNext(MessageBox::Answer::Yes);
+    window->cmdEdit_Click();
+    EXPECT_TRUE(
+        boxes.shown()
+            .at(boxes.shown().size() - 2)
+            .text.startsWith(QStringLiteral("You wish to remove Labor Entry [150 5/6/2024 Mech ")));
+    EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Labor Entry Edited"));
+    EXPECT_EQ(count(QStringLiteral("tblLaborLog")), 0);
+}
+
+TEST_F(LaborSheetTest, BadEntriesAreRefusedWithTheirMessages)
+{
+    cancelSearch = true;
+    window->cmdGetVehicle_Click();
+    EXPECT_EQ(searches, 1);
+    EXPECT_TRUE(window->txtVehicle()->text().isEmpty());
+    window->cmdAddLaborEntry_Click();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Error."));
+    EXPECT_EQ(boxes.shown().last().text,
+              QStringLiteral("Employee is missing from Labor Entry.\r\nVehicle is missing from "
+                             "Labor Entry.\r\nLabor must be greater than 0."));
+    EXPECT_EQ(count(QStringLiteral("tblLaborLog")), 0);
+
+    // Nothing found: the message with an empty title, the grid stays covered.
+    window->cmdLoadExisting_Click();
+    EXPECT_EQ(boxes.shown().last().text, QStringLiteral("There are no existing labor entries."));
+    EXPECT_TRUE(boxes.shown().last().title.isEmpty());
+    EXPECT_TRUE(window->fmeNotLoaded()->isVisible());
+
+    // Typed search amounts stay within 1,000; the edit rate reaches 999,999.99.
+    window->numMaxAmount()->setValue(5000);
+    EXPECT_NEAR(window->numMaxAmount()->value(), 1000, 0.001);
+    window->numEditHourlyWages()->setValue(250000);
+    EXPECT_NEAR(window->numEditHourlyWages()->value(), 250000, 0.001);
+}
+
+TEST_F(LaborSheetTest, AFailedStoreCoversTheGridToo)
+{
+    fillEntry(2, 50);
+    window->cmdAddLaborEntry_Click();
+    window->cmdLoadExisting_Click();
+    ASSERT_FALSE(window->fmeNotLoaded()->isVisible());
+    // Another workstation holds the row: the change is refused.
+    db.connect()->execute(QStringLiteral("UPDATE tblLaborLog SET Locked_By = 'desk-7'"));
+    window->grdExistingEntries()->setCurrentCell(1, 1);
+    window->grdExistingEntries_Click();
+    window->numEditHourlyWages()->setValue(60);
+    boxes.answerNext(MessageBox::Answer::Yes);
+    window->cmdEdit_Click();
+    EXPECT_TRUE(boxes.shown().last().text.startsWith(QStringLiteral("An Error Has Occured: ")))
+        << boxes.shown().last().text.toStdString();
+    EXPECT_TRUE(window->fmeNotLoaded()->isVisible());
+    EXPECT_NEAR(storedAmount(), 100, 0.001);
+}

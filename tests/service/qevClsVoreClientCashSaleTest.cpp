@@ -1,0 +1,252 @@
+#include "common/qevClsArray.h"
+#include "deal/CashSalePrintouts.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsItemizedCharges.h"
+#include "deal/qevClsMiscRecords.h"
+#include "inventory/qevClsCar.h"
+#include "parties/qevClsAddress.h"
+#include "parties/qevClsPerson.h"
+#include "parties/qevClsPhoneNumbers.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
+#include "payments/qevClsWayPaid.h"
+#include "parties/qevClsEmployee.h"
+#include "service/SalePaymentTaker.h"
+#include "service/VoreClientFixture.h"
+
+// Storing a sale with the payment taken at it, the payoff of a traded car
+// and what an account owes.
+
+namespace {
+
+// Stands in for the Receive Payment window: records what it was asked and
+// hands back a cash payment of the asked amount, or none.
+class FakeSalePaymentTaker : public SalePaymentTaker {
+public:
+    bool takePayment(const Request& request, qevClsPaymentGroup& group) override
+    {
+        requests.append(request);
+        if (!pays)
+            return false;
+        group.paymentType->setId(request.option == QStringLiteral("Retail")
+                                     ? qevClsPaymentType::retail
+                                     : qevClsPaymentType::wholesale);
+        group.paymentDate = request.paymentDate;
+        group.casher->setId(request.user);
+        group.paymentList->addTendered(qevClsWayPaid::cash, request.amount);
+        return true;
+    }
+    bool pays = true;
+    QList<Request> requests;
+};
+
+class FakeCashSalePrintouts : public CashSalePrintouts {
+public:
+    void printReceipt(const qevClsDeal&, const QString& purpose, bool,
+                      const qevClsPaymentGroup& payment) override
+    {
+        printed.append(
+            QStringLiteral("receipt %1 %2").arg(purpose).arg(payment.total(), 0, 'f', 2));
+    }
+    void printBillOfSale(const qevClsDeal&) override { printed.append(QStringLiteral("bill")); }
+    void printOutOfStateTitleRelease(const qevClsDeal&) override
+    {
+        printed.append(QStringLiteral("release"));
+    }
+    void printTitleApplication(const qevClsDeal&) override {}
+    void printCountyOfTitleIssuance(const qevClsDeal&) override {}
+    void printBuyersGuide(const qevClsDeal&) override {}
+    QStringList printed;
+};
+
+class VoreClientCashSaleTest : public VoreClientFixture {
+protected:
+    std::unique_ptr<qevClsDeal> saleOf(const QString& vin, qint32 dealType)
+    {
+        const qint32 stock = qint32(addCar(vin));
+        auto sale = std::make_unique<qevClsDeal>();
+        sale->fromStock(stock, errors, false);
+        sale->setDealTypeID(dealType);
+        sale->setDealType(dealType == 1 ? QStringLiteral("Retail") : QStringLiteral("Wholesale"));
+        auto buyer = std::make_shared<qevClsPerson>();
+        buyer->setFirstName(QStringLiteral("Dana"));
+        buyer->setLastName(QStringLiteral("Rivera"));
+        buyer->setSSN(QStringLiteral("123-45-6789"));
+        buyer->setBirthDate(QDate(1980, 4, 2));
+        buyer->address()->setStreet(QStringLiteral("12 Elm St"));
+        buyer->address()->setCity(QStringLiteral("Austin"));
+        buyer->address()->setState(QStringLiteral("TX"));
+        buyer->address()->setZip(QStringLiteral("78701"));
+        buyer->HomePhone()->setNumber(QStringLiteral("(512) 555-0101"));
+        sale->buyer().setBuyer1(buyer);
+        sale->setSalespersonID(1);
+        sale->setSellDate(QDate::currentDate());
+        sale->setPrice(1000);
+        return sale;
+    }
+    qint64 soldDeals() const
+    {
+        return count(QStringLiteral("tblDeal"), QStringLiteral("Sale_Type <> 0"));
+    }
+
+    // What getOwedForDeal hands back.
+    struct Owed {
+        double payoff = -1, notePayment = -1, dueNow = -1, futureDue = -1, behind = -1,
+               scheduled = -1, payoffWsc = -1;
+        qevClsMiscRecords misc;
+        QDate futureDate;
+        qevClsArray warnings;
+        QDateTime serverTime;
+        qint16 perYear = -1;
+    };
+    bool owedOf(qint32 stock, Owed& o)
+    {
+        return client.getOwedForDeal(stock, QDate::currentDate(), o.payoff, o.notePayment, o.dueNow,
+                                     o.misc, o.futureDate, o.futureDue, admin, o.warnings, o.behind,
+                                     o.scheduled, false, o.serverTime, o.perYear, o.payoffWsc,
+                                     errors);
+    }
+
+    FakeSalePaymentTaker taker;
+    FakeCashSalePrintouts printouts;
+    bool stopped = false;
+};
+
+} // namespace
+
+TEST_F(VoreClientCashSaleTest, ACashSaleTakesItsCashOnDeliveryAndPrintsReceiptAndBillOfSale)
+{
+    bindEveryPostingRole();
+    const struct {
+        qint32 dealType;
+        QString option;
+    } cases[] = {{1, QStringLiteral("Retail")}, {2, QStringLiteral("Wholesale")}};
+    int vin = 0;
+    for (const auto& c : cases) {
+        auto sale =
+            saleOf(QStringLiteral("3VWFE21C04M%1").arg(++vin, 6, 10, QLatin1Char('0')), c.dealType);
+        taker.requests.clear();
+        printouts.printed.clear();
+        ASSERT_TRUE(client.addDeal(*sale, admin, errors, taker, &printouts, stopped))
+            << shownErrors();
+        ASSERT_EQ(taker.requests.size(), 1);
+        EXPECT_EQ(taker.requests[0].passTo, SalePaymentTaker::PassTo::CashOnDelivery);
+        EXPECT_EQ(taker.requests[0].option, c.option);
+        EXPECT_NEAR(taker.requests[0].amount, 1000.00, 0.005);
+        EXPECT_EQ(taker.requests[0].customer, QStringLiteral("Dana Rivera"));
+        EXPECT_EQ(printouts.printed,
+                  (QStringList{QStringLiteral("receipt Cash deal Payment 1000.00"),
+                               QStringLiteral("bill")}));
+        EXPECT_FALSE(stopped);
+    }
+    EXPECT_EQ(soldDeals(), 2);
+}
+
+TEST_F(VoreClientCashSaleTest, CashOnDeliveryOfZeroAsksForNoPaymentAndPrintsNoReceipt)
+{
+    bindEveryPostingRole();
+    auto sale = saleOf(QStringLiteral("3VWFE21C04M000001"), 1);
+    sale->setTotalDeposits(sale->calcBOSTotal());
+    sale->setIsOutOfStateSale(true);
+    ASSERT_TRUE(client.addDeal(*sale, admin, errors, taker, &printouts, stopped)) << shownErrors();
+    EXPECT_TRUE(taker.requests.isEmpty());
+    EXPECT_EQ(printouts.printed, (QStringList{QStringLiteral("release"), QStringLiteral("bill")}));
+    EXPECT_EQ(soldDeals(), 1);
+    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Deal, sale->stocknum()}}));
+}
+
+TEST_F(VoreClientCashSaleTest, APaymentNotTakenStoresNothingAndSaysSo)
+{
+    bindEveryPostingRole();
+    auto sale = saleOf(QStringLiteral("3VWFE21C04M000001"), 1);
+    taker.pays = false;
+    EXPECT_FALSE(client.addDeal(*sale, admin, errors, taker, &printouts, stopped));
+    EXPECT_EQ(errors.Display(), QStringLiteral("Error with cash deal payment, Please try again."));
+    EXPECT_TRUE(stopped);
+    EXPECT_EQ(soldDeals(), 0);
+    EXPECT_TRUE(printouts.printed.isEmpty());
+    EXPECT_TRUE(takeChanges().isEmpty());
+}
+
+TEST_F(VoreClientCashSaleTest, ANoteDownPaymentOneCentAboveTheDepositsIsTakenNotRefused)
+{
+    auto sale = saleOf(QStringLiteral("3VWFE21C04M000001"), 1);
+    sale->setDealTypeID(3);
+    sale->setDealType(QStringLiteral("Note"));
+    sale->itemized().setAmount(qevClsItemizedCharges::DownPaymentCode, 500.01);
+    sale->setTotalDeposits(500.00);
+    taker.pays = false;
+    EXPECT_FALSE(client.addDeal(*sale, admin, errors, taker, &printouts, stopped));
+    ASSERT_EQ(taker.requests.size(), 1);
+    EXPECT_EQ(taker.requests[0].passTo, SalePaymentTaker::PassTo::DownPayment);
+    EXPECT_EQ(taker.requests[0].option, QStringLiteral("Down"));
+    EXPECT_TRUE(taker.requests[0].withoutSpecialCredit);
+    EXPECT_NEAR(taker.requests[0].amount, 0.01, 0.0001);
+    EXPECT_EQ(errors.Display(), QStringLiteral("Error with down payment, please try again."));
+    EXPECT_EQ(soldDeals(), 0);
+}
+
+TEST_F(VoreClientCashSaleTest, AnEmployeeWithoutTheRightIsNeverAskedForAPayment)
+{
+    protectWithAdminPassword();
+    const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivReports")});
+    auto sale = saleOf(QStringLiteral("3VWFE21C04M000001"), 1);
+    EXPECT_FALSE(client.addDeal(*sale, clerk, errors, taker, &printouts, stopped));
+    EXPECT_EQ(errors.Display(), QStringLiteral("clerk does not have the privilege to do this."));
+    EXPECT_TRUE(taker.requests.isEmpty());
+    EXPECT_EQ(soldDeals(), 0);
+}
+
+TEST_F(VoreClientCashSaleTest, AVinNeverSoldHasNoTradePayoff)
+{
+    addCar(QStringLiteral("1HGCM82633A004352"));
+    EXPECT_DOUBLE_EQ(client.getTradePayoff(QStringLiteral("1HGCM82633A004352"),
+                                           QDate::currentDate(), admin, errors),
+                     -1);
+    EXPECT_DOUBLE_EQ(
+        client.getTradePayoff(QStringLiteral("NOSUCHVIN"), QDate::currentDate(), admin, errors),
+        -1);
+    EXPECT_TRUE(errors.isEmpty()) << shownErrors();
+}
+
+TEST_F(VoreClientCashSaleTest, WhatIsOwedLocksTheBuyerRowsUntilTheyAreGivenBack)
+{
+    bindEveryPostingRole();
+    auto sale = saleOf(QStringLiteral("3VWFE21C04M000001"), 1);
+    ASSERT_TRUE(client.addDeal(*sale, admin, errors, taker, &printouts, stopped)) << shownErrors();
+    const qint32 stock = sale->stocknum();
+    takeChanges();
+    Owed owed;
+    ASSERT_TRUE(owedOf(stock, owed)) << shownErrors();
+    EXPECT_NEAR(owed.payoff, 0, 0.005);
+    EXPECT_NEAR(owed.payoffWsc, 0, 0.005);
+    EXPECT_FALSE(
+        value(QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"), {stock})
+            .toString()
+            .isEmpty());
+    ASSERT_TRUE(client.unlockBuyerTable(stock, errors)) << shownErrors();
+    EXPECT_TRUE(
+        value(QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"), {stock})
+            .toString()
+            .isEmpty());
+    EXPECT_EQ(takeChanges(),
+              (QList<Notice>{{Change::BuyerLock, stock}, {Change::BuyerLock, stock}}));
+}
+
+TEST_F(VoreClientCashSaleTest, AClosedAccountOwesNothingAndIsNotLocked)
+{
+    bindEveryPostingRole();
+    auto sale = saleOf(QStringLiteral("3VWFE21C04M000001"), 1);
+    ASSERT_TRUE(client.addDeal(*sale, admin, errors, taker, &printouts, stopped)) << shownErrors();
+    const qint32 stock = sale->stocknum();
+    addStatus(stock, 9, QDate::currentDate());
+    Owed owed;
+    EXPECT_FALSE(owedOf(stock, owed));
+    EXPECT_EQ(errors.Display(), QStringLiteral("Payments cannot be made to closed accounts."));
+    EXPECT_TRUE(
+        value(QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"), {stock})
+            .toString()
+            .isEmpty());
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class DbConnection;
+class qevClsDeal;
+
+// A stocked car and a retail sale of it, made through the program's own
+// saves on the test's database, for tests of windows that work on a stored
+// deal. The make "Alpha Motors", model "Road Star" and body "Sedan" exist
+// after the first car, each car is red; bought from company 2 as its dealer and company 0 as its
+// auction.
+class StoredSale {
+public:
+    explicit StoredSale(DbConnection& connection);
+
+    // A car in stock with the given title type (2 clear, 1 salvage, ...);
+    // returns its stock number.
+    qint32 addCar(const QString& vin, qint64 titleType = 2);
+    // Every posting role bound to an account of its own (id 100 + role).
+    void bindEveryPostingRole();
+    // A retail sale of the stocked car to Dana Rivera (SSN 123-45-6789),
+    // sold by employee 1; the deal as the program loads it back.
+    std::shared_ptr<qevClsDeal> sellRetail(qint32 stockNumber);
+    std::shared_ptr<qevClsDeal> load(qint32 stockNumber);
+
+private:
+    DbConnection& m_connection;
+    qint64 m_make = -1;
+    qint64 m_model = -1;
+    qint64 m_body = -1;
+    qint64 m_red = -1;
+};
