@@ -116,6 +116,8 @@ int main(int argc, char** argv)
     features.add(QStringLiteral("cmdQueries"), qevFrmQueries::opener());
     features.add(QStringLiteral("cmdRemoveCar"),
                  qevFrmQueriesFindVehicle::opener(25, QStringLiteral("Remove Car")));
+    features.add(QStringLiteral("cmdEditVehicle"),
+                 qevFrmQueriesFindVehicle::opener(3, QStringLiteral("Edit Vehicle")));
     // Cash sales and account windows; the sale's payment and papers come
     // with the payment desk and the printouts.
     const CashSaleFeatures::Services saleServices;

@@ -412,19 +412,17 @@ public:
                 const QString& color, const QString& body, const QDate& soldBefore,
                 const QDate& soldAfter, const QDate& boughtBefore, const QDate& boughtAfter,
                 const QString& IndividualSource, const QString& DealerSource,
-                const QString& auctionSource, bool inInventory, bool isSold,
-                const QString& ExcelID, bool showCurrent, const QString& BuyerFirstName,
-                const QString& BuyerLastName, bool ignoreZero, bool showNoteDealsOnly,
-                bool isTradeIn, bool lessThan10SinceRepo, bool noTitle, bool unTransfered,
-                bool upForRepo, bool withLoanPrincipal, bool isOpen, bool useAllColors,
-                const QString& Feature, const QString& DealType, bool hasDeposit,
-                const QString& buyer, bool fillTradeIN, bool giveBack,
+                const QString& auctionSource, bool inInventory, bool isSold, const QString& ExcelID,
+                bool showCurrent, const QString& BuyerFirstName, const QString& BuyerLastName,
+                bool ignoreZero, bool showNoteDealsOnly, bool isTradeIn, bool lessThan10SinceRepo,
+                bool noTitle, bool unTransfered, bool upForRepo, bool withLoanPrincipal,
+                bool isOpen, bool useAllColors, const QString& Feature, const QString& DealType,
+                bool hasDeposit, const QString& buyer, bool fillTradeIN, bool giveBack,
                 ProgressSink* prgProgress) const;
     // The customer deposits (payment groups of pay type 7 not removed) taken
     // on the stock number; stock number 0 gives those that belong to no car.
-    std::unique_ptr<qevClsPaymentGroupList> getDepositList(qint32 stockNumber,
-                                                           qevClsErrorMsgs& errmsgs,
-                                                           ProgressSink* prgProgress) const;
+    std::unique_ptr<qevClsPaymentGroupList>
+    getDepositList(qint32 stockNumber, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const;
     // Bank deposits are not kept here yet: answers that it is not available.
     bool loadExistingDeposit(qint32 depositNumber, qevClsErrorMsgs& errmsgs,
                              ProgressSink* prgProgress) const;
@@ -439,8 +437,8 @@ public:
     getAccountDetails(qevClsErrorMsgs& errmsgs, qint32 accountId, const QDate& earliest,
                       const QDate& latest, qint32 customerId, qint32 vendorId,
                       qint32 otherAccountId, bool checksOnly, double minAmount, double maxAmount,
-                      const QString& lowestNumber, const QString& highestNumber,
-                      qint32 stockNumber, qint32 otherNameId, ProgressSink* prgProgress) const;
+                      const QString& lowestNumber, const QString& highestNumber, qint32 stockNumber,
+                      qint32 otherNameId, ProgressSink* prgProgress) const;
     // ---- cash sales (qevClsVoreClientSales2.cpp) ----
     // Stores a new sale. The rest of a note's down payment, or a cash sale's
     // cash on delivery, is taken first through the payment taker; a payment

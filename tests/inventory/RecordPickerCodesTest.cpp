@@ -61,8 +61,9 @@ TEST(RecordPickerCodesTest, ResultsCodesPickTheirLayoutAndFrames)
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Codes::layoutOf(c.action), c.layout) << c.action;
-        if (c.layout)
+        if (c.layout) {
             EXPECT_EQ(Codes::shownBy(*c.layout), c.frames) << c.action;
+        }
     }
     // Layouts no action selects: the receipt layout has its frame, the
     // others show the grid alone.
@@ -77,10 +78,11 @@ TEST(RecordPickerCodesTest, EverySearchCodeLandsOnTheVehicleLayoutOrKeepsIt)
     // A search always lists deals: the results code it sets must show the
     // vehicle layout, except the show-only code, which sets the layout itself.
     for (const auto& [find, results] : RecordPickerCodes::findToResults()) {
-        if (find == RecordPickerCodes::showOnly)
+        if (find == RecordPickerCodes::showOnly) {
             EXPECT_FALSE(RecordPickerCodes::layoutOf(results).has_value());
-        else
+        } else {
             EXPECT_EQ(RecordPickerCodes::layoutOf(results), RecordPickerCodes::VehicleLayout)
                 << find;
+        }
     }
 }

@@ -1,6 +1,7 @@
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
 
 #include "PickerWindowsFixture.h"
+#include "common/LanguageSwitch.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
@@ -11,6 +12,7 @@
 #include "support/WindowScreenshot.h"
 #include "support/WindowTesting.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
@@ -18,6 +20,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 class FindVehicleWindowTest : public PickerWindowsTest {
@@ -339,4 +342,25 @@ TEST_F(FindVehicleWindowTest, ChoosingAMakeListsItsModels)
     EXPECT_EQ(model->count(), 1);
     EXPECT_EQ(model->itemText(0), QStringLiteral("Cruiser"));
     EXPECT_EQ(model->currentText(), QString());
+}
+
+TEST_F(FindVehicleWindowTest, SpanishCaptionsLeaveTheOthersInEnglish)
+{
+    LanguageSwitch::setSpanish(true);
+    qevFrmQueriesFindVehicle spanish(*search, *services);
+    qevFrmQueryResults results(*services);
+    results.SetSpanish();
+    LanguageSwitch::setSpanish(false);
+    EXPECT_EQ(child<QLabel>(spanish, "lblVinNumber")->text(), QStringLiteral("Identificación VIN"));
+    EXPECT_EQ(child<QLabel>(spanish, "lblModel")->text(), QStringLiteral("Model"));
+    EXPECT_EQ(child<QPushButton>(spanish, "cmdSearch")->text(), QStringLiteral("Buscar"));
+    EXPECT_EQ(child<QRadioButton>(spanish, "optLocal")->text(), QStringLiteral("Local"));
+    EXPECT_EQ(spanish.windowTitle(), QStringLiteral("Find Using Vehicle Description"));
+    EXPECT_EQ(child<QPushButton>(results, "cmdExit")->text(), QStringLiteral("Cancelar"));
+    EXPECT_EQ(child<QPushButton>(results, "cmdOK")->text(), QStringLiteral("OK"));
+    EXPECT_EQ(results.findChild<QAction*>(QStringLiteral("mnuVin"))->text(),
+              QStringLiteral("&VIN6"));
+    EXPECT_EQ(results.findChild<QAction*>(QStringLiteral("mnuyear"))->text(),
+              QStringLiteral("Año"));
+    EXPECT_EQ(child<QLabel>(results, "lblPurchacePrice")->text(), QStringLiteral("Codigo"));
 }

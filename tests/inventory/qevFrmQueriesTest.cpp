@@ -154,6 +154,8 @@ TEST_F(QueriesMenuTest, TheMainWindowOpensTheMenuAndTheRemoveCarPicker)
     features.add(QStringLiteral("cmdQueries"), qevFrmQueries::opener());
     features.add(QStringLiteral("cmdRemoveCar"),
                  qevFrmQueriesFindVehicle::opener(25, QStringLiteral("Remove Car")));
+    features.add(QStringLiteral("cmdEditVehicle"),
+                 qevFrmQueriesFindVehicle::opener(3, QStringLiteral("Edit Vehicle")));
     qevFrmMainForm form(*client, login, features);
     form.show();
     QString opened;
@@ -172,5 +174,11 @@ TEST_F(QueriesMenuTest, TheMainWindowOpensTheMenuAndTheRemoveCarPicker)
     QTest::mouseClick(form.button(QStringLiteral("cmdRemoveCar")), Qt::LeftButton);
     EXPECT_EQ(opened, QStringLiteral("Find Using Vehicle Description - Remove Car"));
     EXPECT_EQ(action, 25);
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [&](QWidget* window) {
+        action = static_cast<qevFrmQueriesFindVehicle*>(window)->action();
+        window->close();
+    });
+    QTest::mouseClick(form.button(QStringLiteral("cmdEditVehicle")), Qt::LeftButton);
+    EXPECT_EQ(action, 3);
     EXPECT_FALSE(form.isBusy());
 }

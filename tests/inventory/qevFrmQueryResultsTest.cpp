@@ -5,6 +5,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
+#include "inventory/EditWindowFields.h"
 #include "inventory/PickedRecords.h"
 #include "inventory/RecordPickerTargets.h"
 #include "inventory/qevClsCar.h"
@@ -460,4 +461,29 @@ TEST_F(QueryResultsWindowTest, ThePersonLayoutSearchesByNameAndHandsThePersonOn)
     ASSERT_EQ(billOfSale.people.size(), 1);
     EXPECT_EQ(billOfSale.codes.at(0), 50);
     EXPECT_EQ(billOfSale.people.at(0)->LastName(), QStringLiteral("Rivera"));
+}
+
+TEST_F(QueryResultsWindowTest, EditingHandsTheEditWindowTheDealAndItsFieldValues)
+{
+    struct Catcher final : EditWindowReceiver {
+        bool editDeal(const EditWindowFields& fields, std::shared_ptr<qevClsDeal> deal) override
+        {
+            stock = fields.numStockNum.value_or(-1);
+            user = fields.numEnteredBy.value_or(-1);
+            handed = std::move(deal);
+            return true;
+        }
+        double stock = -1;
+        double user = -1;
+        std::shared_ptr<qevClsDeal> handed;
+    } edit;
+    RecordPickerTargets::program().editWindow = &edit;
+    auto results = resultsFor(2);
+    goToRow(*results, rowOf(*results, retail));
+    clickOk(*results);
+    EXPECT_EQ(edit.stock, double(retail));
+    EXPECT_EQ(edit.user, double(buyer));
+    // The very deal the list holds, not a copy.
+    EXPECT_EQ(edit.handed.get(), results->deallist()->item(QString::number(retail)));
+    EXPECT_FALSE(results->isVisible());
 }

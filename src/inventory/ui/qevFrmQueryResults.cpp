@@ -2,12 +2,15 @@
 
 #include "common/LanguageSwitch.h"
 #include "common/ValueText.h"
+#include "common/fuvModMath.h"
 #include "common/ui/modMainForm.h"
+#include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
 #include "deal/qevClsStatus.h"
+#include "inventory/OtherPaymentRemoval.h"
 #include "inventory/PickedRecords.h"
 #include "inventory/RecordPickerCodes.h"
 #include "inventory/RecordPickerHandOff.h"
@@ -28,9 +31,13 @@
 #include "parties/qevClsPhoneNumbers.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
+#include "payments/qevClsRecieptList.h"
+#include "payments/qevClsRecieptListPrintout.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ProgressBarSink.h"
+#include "printing/fuvCtlPainter.h"
+#include "printing/ui/fuvFrmPrintPreview.h"
 
 #include <QAction>
 #include <QApplication>
@@ -155,7 +162,8 @@ qevFrmQueryResults::qevFrmQueryResults(RecordPickerServices& services, QWidget* 
     : QDialog(parent), m_services(services), m_deals(std::make_shared<qevClsDealList>()),
       m_deposits(std::make_shared<qevClsPaymentGroupList>()),
       m_persons(std::make_shared<qevClsPersonList>()),
-      m_others(std::make_shared<qevClsOtherNameList>())
+      m_others(std::make_shared<qevClsOtherNameList>()),
+      m_reciepts(std::make_shared<qevClsRecieptList>())
 {
     setObjectName(QStringLiteral("qevFrmQueryResults"));
     setWindowTitle(QStringLiteral("Query Results"));
@@ -164,6 +172,7 @@ qevFrmQueryResults::qevFrmQueryResults(RecordPickerServices& services, QWidget* 
 
     m_grdResults = named(new QTableWidget(this), "grdResults");
     m_grdResults->verticalHeader()->hide();
+    m_grdResults->setWordWrap(false);
     m_grdResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grdResults->setSelectionMode(QAbstractItemView::ContiguousSelection);
     m_grdResults->setMinimumSize(720, 220);
@@ -183,13 +192,21 @@ qevFrmQueryResults::qevFrmQueryResults(RecordPickerServices& services, QWidget* 
     emptyFrame("fmeCompany", QStringLiteral("Company Information"));
     emptyFrame("fmeAccountDeposits", QStringLiteral("Account Deposits"));
     emptyFrame("fmeFee", QStringLiteral("Fee"));
-    emptyFrame("fmeReciept", QStringLiteral("Reciept"));
+    buildRecieptFrame();
     emptyFrame("fmeTransaction", QStringLiteral("Cashed Check"));
     emptyFrame("fmeRepair", QStringLiteral("Repair"));
     emptyFrame("fmeInvestment", QStringLiteral("Investment"));
 
     m_prgProgress = named(new QProgressBar(this), "prgProgress");
     m_prgProgress->setVisible(false);
+    m_lblTotalrec = named(new QLabel(QStringLiteral("Total Reciepts:"), this), "lblTotalrec");
+    m_lblTotalrec->setVisible(false);
+    m_nbxTotal = named(new fuvCtlNumberBox(this), "nbxTotal");
+    m_nbxTotal->setMax(99999999.99);
+    m_nbxTotal->setMin(-99999999.99);
+    m_nbxTotal->setDataFormat(QStringLiteral("0.00"));
+    m_nbxTotal->setMinimumWidth(110);
+    m_nbxTotal->setVisible(false);
     m_cmdOK = named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
     m_cmdExit = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdExit");
     connect(m_cmdOK, &QPushButton::clicked, this, &qevFrmQueryResults::ok);
@@ -204,6 +221,8 @@ qevFrmQueryResults::qevFrmQueryResults(RecordPickerServices& services, QWidget* 
     }
     outer->addWidget(m_prgProgress);
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_lblTotalrec);
+    buttons->addWidget(m_nbxTotal);
     buttons->addStretch();
     buttons->addWidget(m_cmdOK);
     buttons->addWidget(m_cmdExit);
@@ -247,6 +266,12 @@ void qevFrmQueryResults::buildMenus()
     }
     m_mnuView->menuAction()->setVisible(false);
     m_mnuSort->menuAction()->setVisible(false);
+    m_mnuRemoveOtherPopup = new QMenu(QStringLiteral("Remove Other"), this);
+    m_mnuRemoveOtherPopup->setObjectName(QStringLiteral("mnuRemoveOtherPopup"));
+    QAction* removeOther = m_mnuRemoveOtherPopup->addAction(QStringLiteral("Remove Other Payment"));
+    removeOther->setObjectName(QStringLiteral("mnuRemoveOther"));
+    m_items.insert(removeOther->objectName(), removeOther);
+    connect(removeOther, &QAction::triggered, this, &qevFrmQueryResults::removeOther);
 }
 
 QGroupBox* qevFrmQueryResults::emptyFrame(const char* name, const QString& caption)
@@ -401,6 +426,31 @@ void qevFrmQueryResults::buildDepositFrame()
     form->addRow(QStringLiteral("Car Description"), m_txtCarDescription);
 }
 
+void qevFrmQueryResults::buildRecieptFrame()
+{
+    QGroupBox* frame = emptyFrame("fmeReciept", QStringLiteral("Reciept"));
+    auto* form = new QFormLayout(frame);
+    const std::pair<const char*, const char*> fields[] = {
+        {"txtPaymentBy", "Payment By"}, {"txtPaymentDate", "Payment Date"},
+        {"txtDealInfo", "Info"},        {"txtPaymentFor", "Payment For"},
+        {"txtRECAmt", "Amount"},        {"txtWayPaid", "Way Paid"}};
+    for (const auto& [name, caption] : fields) {
+        auto* value = named(new QLabel(frame), name);
+        m_values.insert(value->objectName(), value);
+        form->addRow(QString::fromLatin1(caption), value);
+    }
+    auto* print = named(new QPushButton(QStringLiteral("Print"), frame), "cmdPrintRecList");
+    form->addRow(print);
+    connect(print, &QPushButton::clicked, this, &qevFrmQueryResults::printReciepts);
+}
+
+void qevFrmQueryResults::setReciepts(std::shared_ptr<qevClsRecieptList> reciepts, double total)
+{
+    m_reciepts = reciepts ? std::move(reciepts) : std::make_shared<qevClsRecieptList>();
+    m_nbxTotal->setValue(total);
+    fillGrid();
+}
+
 void qevFrmQueryResults::setDeallist(std::shared_ptr<qevClsDealList> deals)
 {
     m_deals = deals ? std::move(deals) : std::make_shared<qevClsDealList>();
@@ -465,6 +515,9 @@ void qevFrmQueryResults::fillGrid()
     case RecordPickerCodes::OtherNameLayout:
         m_others->addToGrid(grid, nullptr);
         break;
+    case RecordPickerCodes::ReceiptLayout:
+        m_reciepts->addToGrid(grid);
+        break;
     case RecordPickerCodes::DepositLayout: {
         grid.setRowCount(0);
         grid.setColumnCount(4);
@@ -486,6 +539,9 @@ void qevFrmQueryResults::fillGrid()
         m_deals->addToGrid(grid);
         break;
     }
+    // The other lists are short; their columns take the width their texts need.
+    if (m_toShow != RecordPickerCodes::VehicleLayout)
+        m_grdResults->resizeColumnsToContents();
     m_grdResults->setUpdatesEnabled(true);
     m_grdResults->blockSignals(false);
 }
@@ -554,6 +610,9 @@ void qevFrmQueryResults::rowClick()
         break;
     case RecordPickerCodes::DepositLayout:
         showDeposit(row);
+        break;
+    case RecordPickerCodes::ReceiptLayout:
+        showReciept(row);
         break;
     default:
         break;
@@ -662,6 +721,64 @@ void qevFrmQueryResults::showDeposit(int row)
     label("txtDate", ValueText::fromDate(group->paymentDate));
     m_txtCarDescription->setText(m_depositCar);
     label("txtDepositedBy", group->cust->FullName(false));
+}
+
+void qevFrmQueryResults::showReciept(int row)
+{
+    // A row past the list leaves the fields as they are.
+    if (row > m_reciepts->Count())
+        return;
+    const auto receipt = m_reciepts->item(row);
+    label("txtPaymentBy", receipt->payer);
+    label("txtPaymentDate", ValueText::fromDate(receipt->tDate.date()));
+    label("txtDealInfo", receipt->carInfo);
+    label("txtWayPaid", receipt->wayPaid);
+    label("txtRECAmt", QString::number(fuvModMath::roundTo(receipt->amount, 2), 'f', 2));
+    label("txtPaymentFor", receipt->paymentFor);
+}
+
+void qevFrmQueryResults::printReciepts()
+{
+    qevClsRecieptListPrintout printout(*m_reciepts);
+    fuvFrmPrintPreview preview(this);
+    preview.setWindowTitle(QString::fromLatin1(qevClsRecieptListPrintout::previewCaption()));
+    preview.setEnableEdit(QStringLiteral("False"));
+    connect(
+        &preview, &fuvFrmPrintPreview::Paginate, &preview,
+        [&printout, &preview](fuvCtlPainter* painter) {
+            preview.setPageCount(printout.Paginate(*painter));
+        },
+        Qt::DirectConnection);
+    connect(
+        &preview, &fuvFrmPrintPreview::PaintPage, &preview,
+        [&printout](qint16 page, fuvCtlPainter* painter) { printout.PaintPage(page, *painter); },
+        Qt::DirectConnection);
+    qevClsRecieptListPrintout::setUpPage(*preview.Painter());
+    preview.setPageCount(printout.Paginate(*preview.Painter()));
+    preview.Display(std::nullopt, std::nullopt, std::nullopt, std::nullopt, this, true);
+}
+
+void qevFrmQueryResults::removeOther()
+{
+    // Only a receipt row of the receipt layout names a payment to remove.
+    const int row = currentRow();
+    if (m_toShow != RecordPickerCodes::ReceiptLayout || row < 1 || row > m_reciepts->Count())
+        return;
+    const auto receipt = m_reciepts->item(row);
+    if (!OtherPaymentRemoval::remove(m_services, *receipt, qint32(fuvModMath::roundTo(numUser, 0))))
+        return;
+    // The removed payment leaves the list, so it cannot be sent again.
+    m_reciepts->Remove(row);
+    fillGrid();
+    pickfirstInGrid();
+}
+
+void qevFrmQueryResults::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    const bool receipts = m_toShow == RecordPickerCodes::ReceiptLayout;
+    m_lblTotalrec->setVisible(receipts);
+    m_nbxTotal->setVisible(receipts);
 }
 
 void qevFrmQueryResults::viewClicked(QAction* item, qint32 column)
@@ -775,6 +892,8 @@ bool qevFrmQueryResults::eventFilter(QObject* watched, QEvent* event)
             m_anchorRow = cell.row() + 1;
             m_anchorCol = cell.column();
         }
+        if (press->button() == Qt::RightButton)
+            m_mnuRemoveOtherPopup->popup(press->globalPosition().toPoint());
     }
     if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
         isAncestorOf(static_cast<QWidget*>(watched)) && isActiveWindow()) {
@@ -803,6 +922,7 @@ void qevFrmQueryResults::SetSpanish()
     m_cmdExit->setText(QStringLiteral("Cancelar"));
     m_mnuView->setTitle(QStringLiteral("Ver"));
     m_mnuSort->setTitle(QStringLiteral("Fuente"));
+    m_mnuRemoveOtherPopup->setTitle(QStringLiteral("Borrar Otro"));
     const std::pair<const char*, const char16_t*> items[] = {
         {"mnuShowStock", u"Mostrar Numero de Almacenaje"},
         {"mnuBuyer", u"Mostrar Cliente"},
@@ -829,7 +949,8 @@ void qevFrmQueryResults::SetSpanish()
         {"mnuStockId", u"Numero de Almacenaje"},
         {"mnuTitle", u"Tipo de Titulo"},
         {"mnuSortDateSold", u"Fecha de Venta"},
-        {"mnuSortPrice", u"Precio"}};
+        {"mnuSortPrice", u"Precio"},
+        {"mnuRemoveOther", u"Borrar Otros Pagos"}};
     for (const auto& [name, text] : items)
         m_items.value(QString::fromLatin1(name))->setText(QString::fromUtf16(text));
     if (!hidePrices)

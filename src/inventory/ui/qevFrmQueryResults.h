@@ -21,6 +21,8 @@ class qevClsDealList;
 class qevClsPaymentGroupList;
 class qevClsOtherNameList;
 class qevClsPersonList;
+class qevClsRecieptList;
+class fuvCtlNumberBox;
 
 // The shared record picker: a grid of deals, persons or deposits with the
 // current row's details below it. OK hands the chosen record to the window
@@ -40,6 +42,9 @@ public:
     void setPersonList(std::shared_ptr<qevClsPersonList> persons);
     const std::shared_ptr<qevClsOtherNameList>& otherlist() const { return m_others; }
     void setOtherlist(std::shared_ptr<qevClsOtherNameList> others);
+    const std::shared_ptr<qevClsRecieptList>& reciepts() const { return m_reciepts; }
+    // The receipt search's list and the total it shows.
+    void setReciepts(std::shared_ptr<qevClsRecieptList> reciepts, double total);
 
     bool loading = false;
     bool disabled = false;
@@ -66,16 +71,22 @@ public:
 
     // The OK button.
     void ok();
+    // The pop-up's Remove Other Payment, on the grid's current row.
+    void removeOther();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildVehicleFrame();
     void buildPersonFrame();
     void buildDepositFrame();
+    void buildRecieptFrame();
+    void showReciept(int row);
+    void printReciepts();
     QGroupBox* emptyFrame(const char* name, const QString& caption);
     void buildMenus();
     void fillGrid();
@@ -98,6 +109,7 @@ private:
     std::shared_ptr<qevClsPaymentGroupList> m_deposits;
     std::shared_ptr<qevClsPersonList> m_persons;
     std::shared_ptr<qevClsOtherNameList> m_others;
+    std::shared_ptr<qevClsRecieptList> m_reciepts;
     QString m_depositCar;
     qint32 m_action = 0;
     qint32 m_toShow = 0;
@@ -108,6 +120,9 @@ private:
     QMenuBar* m_menus = nullptr;
     QMenu* m_mnuView = nullptr;
     QMenu* m_mnuSort = nullptr;
+    QMenu* m_mnuRemoveOtherPopup = nullptr;
+    QLabel* m_lblTotalrec = nullptr;
+    fuvCtlNumberBox* m_nbxTotal = nullptr;
     QHash<QString, QAction*> m_items;
     QTableWidget* m_grdResults = nullptr;
     QHash<QString, QWidget*> m_frames;
