@@ -423,28 +423,24 @@ bool qevClsDeal::addStatusChangeAccounting(qevClsErrorMsgs& errmsgs, const QDate
     if (open == 0)
         return true;
     if (isTrade) {
+        // Paid off, not written off: no closing entries.
         if (!payOffTradeIn(open, refDate, inventoryAccount, errmsgs))
             return false;
-        updateClosedJEID();
-        if (m_restocked)
-            Module1::getDatabase()->execute(
-                QStringLiteral("UPDATE tblDeal SET restocked = ? WHERE Stock_Number = ?"),
-                {true, m_stocknum});
-        return true;
+    } else {
+        const std::shared_ptr<qevClsPerson> buyer1(&buyer().Buyer1(), [](qevClsPerson*) {});
+        const auto& debit = isRepo ? inventoryAccount : badDebt;
+        if (onNote >= 0.01 && !st::bookClosingEntry(closedJEnote(), refDate, st::cents(onNote),
+                                                    debit, notes, buyer1, errmsgs))
+            return false;
+        if (onReceivables >= 0.01 &&
+            !st::bookClosingEntry(closedjear(), refDate, st::cents(onReceivables), debit,
+                                  receivables, buyer1, errmsgs))
+            return false;
+        if (m_restocked && blueBookVal < open &&
+            !st::bookClosingEntry(BlueBook(), refDate, st::cents(open - blueBookVal), badDebt,
+                                  inventoryAccount, nullptr, errmsgs))
+            return false;
     }
-    const std::shared_ptr<qevClsPerson> buyer1(&buyer().Buyer1(), [](qevClsPerson*) {});
-    const auto& debit = isRepo ? inventoryAccount : badDebt;
-    if (onNote >= 0.01 && !st::bookClosingEntry(closedJEnote(), refDate, st::cents(onNote), debit,
-                                                notes, buyer1, errmsgs))
-        return false;
-    if (onReceivables >= 0.01 &&
-        !st::bookClosingEntry(closedjear(), refDate, st::cents(onReceivables), debit, receivables,
-                              buyer1, errmsgs))
-        return false;
-    if (m_restocked && blueBookVal < open &&
-        !st::bookClosingEntry(BlueBook(), refDate, st::cents(open - blueBookVal), badDebt,
-                              inventoryAccount, nullptr, errmsgs))
-        return false;
     updateClosedJEID();
     if (m_restocked)
         Module1::getDatabase()->execute(
