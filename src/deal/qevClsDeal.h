@@ -15,6 +15,7 @@ class BillOfSaleFigures;
 class ComboSink;
 class QDomElement;
 class Recordset;
+class qevClsAccount;
 class qevClsAccountTable;
 class qevClsArray;
 class qevClsBuyer;
@@ -454,7 +455,13 @@ private:
     // (removeStock: the last one removed).
     bool reopenOldDeal(qint32& removeStock, qevClsErrorMsgs& errmsgs);
     bool addStatusChangeAccounting(qevClsErrorMsgs& errmsgs, const QDate& refDate, bool closing,
-                                   double blueBookVal, bool isRepo, bool useDiscount);
+                                   double blueBookVal, bool isRepo, bool isTrade, bool useDiscount);
+    // Pays the amount still owed off with a credit payment on the sale
+    // invoice (a car traded in on a new deal); the group's id becomes the
+    // deal's closing payment.
+    bool payOffTradeIn(double amount, const QDate& refDate,
+                       const std::shared_ptr<qevClsAccount>& inventoryAccount,
+                       qevClsErrorMsgs& errmsgs);
     bool reopenAccounting();
     void updateClosedJEID();
     // The closing and trade-in entry columns of tblDeal with the ids held.
@@ -540,6 +547,8 @@ private:
     qint32 m_stocknum = -1;
 
     SaveProbe m_saveProbe;
+    // Set while a trade-in payoff posts: its paid-off status is not recorded.
+    bool m_payingOffTradeIn = false;
     // The earlier deals that taking cars in trade closed during a save.
     QList<qint32>* m_tradeInsClosed = nullptr;
     // Made on first use by the printouts.

@@ -9,6 +9,7 @@
 #include "db/Module1.h"
 #include "deal/DealPostingRoles.h"
 #include "deal/MiscPaymentSeam.h"
+#include "deal/QXVmodReports.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
@@ -169,6 +170,8 @@ bool qevClsDeal::ChangeAccountStatus(const StatusChange& change, qint32& newStoc
     namespace st = qevClsDealAccountingStatus;
     newStock = -1;
     removeStock = -1;
+    if (m_payingOffTradeIn)
+        return true;
     try {
         TransactionScope tx;
         qevClsStatus target;
@@ -179,11 +182,7 @@ bool qevClsDeal::ChangeAccountStatus(const StatusChange& change, qint32& newStoc
         current.setClientInfoOnly(m_clientInfoOnly);
         current.fromStock(m_stocknum);
         const bool reopen = current.StatusID() != 0 && !current.Active() && target.Active();
-        // A car traded in on a new deal is paid off, not written off: until
-        // that payoff can be posted here its open balance stays open rather
-        // than going to bad debt.
-        const bool closing = current.StatusID() != 0 && current.Active() && !target.Active() &&
-                             change.newStatus != st::tradedIn;
+        const bool closing = current.StatusID() != 0 && current.Active() && !target.Active();
         bool booked = true;
         if (reopen) {
             if (!reopenOldDeal(removeStock, errmsgs) ||
@@ -196,8 +195,9 @@ bool qevClsDeal::ChangeAccountStatus(const StatusChange& change, qint32& newStoc
             if (!restockCar(change, newStock, errmsgs))
                 return false;
             m_restocked = true;
-            booked = addStatusChangeAccounting(errmsgs, change.updateDate, closing,
-                                               change.BlueBookVal, true, change.useDiscount);
+            booked = addStatusChangeAccounting(
+                errmsgs, change.updateDate, closing, change.BlueBookVal, true,
+                change.newStatus == st::tradedIn, change.useDiscount);
             Module1::getDatabase()->execute(
                 QStringLiteral("UPDATE tblDeal SET restocked = ? WHERE Stock_Number = ?"),
                 {true, m_stocknum});
@@ -218,9 +218,9 @@ bool qevClsDeal::ChangeAccountStatus(const StatusChange& change, qint32& newStoc
                 !writeClosedDate(change.newStatus, !target.Active(), change.updateDate, errmsgs))
                 return false;
             if (current.StatusID() != 0 && !m_clientInfoOnly)
-                booked = addStatusChangeAccounting(errmsgs, change.updateDate, closing, 0,
-                                                   change.newStatus == st::repossessed,
-                                                   change.useDiscount);
+                booked = addStatusChangeAccounting(
+                    errmsgs, change.updateDate, closing, 0, change.newStatus == st::repossessed,
+                    change.newStatus == st::tradedIn, change.useDiscount);
         }
         if (!booked) {
             newStock = -1;
@@ -375,7 +375,7 @@ bool qevClsDeal::restockCar(const StatusChange& change, qint32& newStock, qevCls
 
 bool qevClsDeal::addStatusChangeAccounting(qevClsErrorMsgs& errmsgs, const QDate& refDate,
                                            bool closing, double blueBookVal, bool isRepo,
-                                           bool useDiscount)
+                                           bool isTrade, bool useDiscount)
 {
     namespace st = qevClsDealAccountingStatus;
     if (!closing)
@@ -415,22 +415,32 @@ bool qevClsDeal::addStatusChangeAccounting(qevClsErrorMsgs& errmsgs, const QDate
         else if (to && to->id == receivables->id)
             onReceivables += charge.amount;
     }
+    // A trade-in pays off the tax and the interest owed as well.
+    if (isTrade)
+        open += QXVmodReports::getTaxOwed(m_stocknum) +
+                QXVmodReports::getInterestOwed(m_stocknum, refDate);
     open = st::cents(open);
     if (open == 0)
         return true;
-    const std::shared_ptr<qevClsPerson> buyer1(&buyer().Buyer1(), [](qevClsPerson*) {});
-    const auto& debit = isRepo ? inventoryAccount : badDebt;
-    if (onNote >= 0.01 && !st::bookClosingEntry(closedJEnote(), refDate, st::cents(onNote), debit,
-                                                notes, buyer1, errmsgs))
-        return false;
-    if (onReceivables >= 0.01 &&
-        !st::bookClosingEntry(closedjear(), refDate, st::cents(onReceivables), debit, receivables,
-                              buyer1, errmsgs))
-        return false;
-    if (m_restocked && blueBookVal < open &&
-        !st::bookClosingEntry(BlueBook(), refDate, st::cents(open - blueBookVal), badDebt,
-                              inventoryAccount, nullptr, errmsgs))
-        return false;
+    if (isTrade) {
+        // Paid off, not written off: no closing entries.
+        if (!payOffTradeIn(open, refDate, inventoryAccount, errmsgs))
+            return false;
+    } else {
+        const std::shared_ptr<qevClsPerson> buyer1(&buyer().Buyer1(), [](qevClsPerson*) {});
+        const auto& debit = isRepo ? inventoryAccount : badDebt;
+        if (onNote >= 0.01 && !st::bookClosingEntry(closedJEnote(), refDate, st::cents(onNote),
+                                                    debit, notes, buyer1, errmsgs))
+            return false;
+        if (onReceivables >= 0.01 &&
+            !st::bookClosingEntry(closedjear(), refDate, st::cents(onReceivables), debit,
+                                  receivables, buyer1, errmsgs))
+            return false;
+        if (m_restocked && blueBookVal < open &&
+            !st::bookClosingEntry(BlueBook(), refDate, st::cents(open - blueBookVal), badDebt,
+                                  inventoryAccount, nullptr, errmsgs))
+            return false;
+    }
     updateClosedJEID();
     if (m_restocked)
         Module1::getDatabase()->execute(

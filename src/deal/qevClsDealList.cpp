@@ -6,6 +6,7 @@
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealDetailList.h"
+#include "deal/qevClsDealListPrintout.h"
 #include "deal/qevClsDealListStatement.h"
 #include "deal/qevClsMiscTable.h"
 #include "deal/qevClsTradeInList.h"
@@ -15,6 +16,8 @@
 #include "platform/ProgressSink.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
+#include "printing/fuvClsPreviewPort.h"
+#include "printing/fuvClsPreviewWindow.h"
 #include "records/StockRemarkStore.h"
 
 qevClsDealList::qevClsDealList()
@@ -258,4 +261,36 @@ bool qevClsDealList::addComment(const QString& comment, const QDate& date,
     }
     scope.commit();
     return true;
+}
+
+bool qevClsDealList::previewOpen() const
+{
+    return m_preview && m_preview->isOpen();
+}
+
+void qevClsDealList::printDealList(std::optional<double> left, std::optional<double> top,
+                                   QObject* owner)
+{
+    if (previewOpen()) {
+        m_preview->setFocus();
+        return;
+    }
+    // A closed preview let go of its printout; the new one takes the list
+    // as it is now.
+    m_preview.reset();
+    m_printout = std::make_unique<qevClsDealListPrintout>(*this);
+    fuvClsPreviewPort::Document document;
+    document.caption = QStringLiteral("Print Preview - Deal List");
+    document.enableEdit = false;
+    document.paperSize = 1;
+    document.minMargins = 360;
+    qevClsDealListPrintout* printout = m_printout.get();
+    document.paginate = [printout](fuvCtlPainter& painter) {
+        return printout->Paginate(painter);
+    };
+    document.paintPage = [printout](qint16 page, fuvCtlPainter& painter) {
+        printout->PaintPage(page, painter);
+    };
+    m_preview = fuvClsPreviewPort::current().create(document);
+    m_preview->display(left, top, owner, true);
 }

@@ -7,9 +7,13 @@
 #include <QString>
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class GridSink;
+class QObject;
+class fuvClsPreviewWindow;
+class qevClsDealListPrintout;
 class ProgressSink;
 class qevClsDeal;
 class qevClsErrorMsgs;
@@ -57,6 +61,14 @@ public:
     // reason in the error list.
     bool addComment(const QString& comment, const QDate& date, qevClsErrorMsgs& errmsgs) const;
 
+    // Opens the print preview of the switched-on columns ("Print Preview -
+    // Deal List", modal over the owner, at the position in twips). While it
+    // is open the printout keeps the texts of that moment and a second call
+    // only brings the preview to the front.
+    void printDealList(std::optional<double> left = std::nullopt,
+                       std::optional<double> top = std::nullopt, QObject* owner = nullptr);
+    bool previewOpen() const;
+
     // --- the text form (the wire form of a list)
     // Each deal's text, joined with separator(). A separator character inside
     // a deal's text is written as an XML character reference, so a part can
@@ -83,4 +95,7 @@ private:
     std::vector<std::unique_ptr<qevClsDeal>> m_deals;
     QHash<QString, qevClsDeal*> m_byKey;
     std::array<bool, 16> m_columns{};
+    // The printout and its preview while the preview is open.
+    std::unique_ptr<qevClsDealListPrintout> m_printout;
+    std::unique_ptr<fuvClsPreviewWindow> m_preview;
 };

@@ -22,6 +22,10 @@ public:
         std::optional<double> minMargins;
         // Draws one page (1-based) for the screen and for the printer alike.
         std::function<void(qint16 page, fuvCtlPainter& painter)> paintPage;
+        // A document whose page count depends on the page (a table that
+        // flows over pages) counts its pages here whenever the window asks;
+        // without it the window keeps pageCount.
+        std::function<qint32(fuvCtlPainter& painter)> paginate;
     };
 
     virtual ~fuvClsPreviewPort() = default;

@@ -2,6 +2,9 @@
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsDeal.h"
 #include "inventory/qevClsCar.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
 
 class qevClsDealStatusChangeTest : public DealTest {
 protected:
@@ -270,21 +273,39 @@ TEST_F(qevClsDealStatusChangeTest, GivingBackIsRefusedForACarNotRepossessedOrSol
     EXPECT_EQ(removeStock, -1);
 }
 
-TEST_F(qevClsDealStatusChangeTest, ATradeInMarksTheDealRestockedAndWritesNothingOff)
+TEST_F(qevClsDealStatusChangeTest, ATradeInIsPaidOffWithACreditAndKeepsItsStatus)
 {
-    auto deal = soldDeal(QStringLiteral("AHGCM82633A104352"), 1);
+    // Price 10,000: 5,000 down, 5,000 on the note.
+    auto deal = saleOf(stockCar(QStringLiteral("AHGCM82633A104352")), 3);
+    deal->dealPayment().paymentType->setId(qevClsPaymentType::down);
+    deal->dealPayment().paymentList->addTendered(1, 5000);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
     const qint32 stock = deal->stocknum();
     qint32 newStock = -1;
-    qevClsErrorMsgs errors;
     ASSERT_TRUE(deal->ChangeAccountStatus(changeTo(9), newStock, errors))
         << errors.Display().toStdString();
     EXPECT_EQ(currentStatus(stock), 9);
+    EXPECT_EQ(count(QStringLiteral("tblStatusChange"),
+                    QStringLiteral("Stock_Number = ? AND New_Status_Type = 5"), {stock}),
+              0);
     EXPECT_TRUE(deal->restocked());
     EXPECT_EQ(count(QStringLiteral("tblDeal"),
-                    QStringLiteral("Stock_Number = ? AND restocked = ? AND closedjenoteid IS NULL"),
+                    QStringLiteral("Stock_Number = ? AND restocked = ? AND closedjenoteid IS "
+                                   "NULL AND closedPaymentID IS NOT NULL"),
                     {stock, true}),
               1);
-    EXPECT_NEAR(posted(124), 0, 0.005);
+    const qint32 group =
+        value(QStringLiteral("SELECT closedPaymentID FROM tblDeal WHERE Stock_Number = ?"), {stock})
+            .toInt();
+    EXPECT_EQ(count(QStringLiteral("tblPayment"),
+                    QStringLiteral("paymentGroupID = ? AND wayPaid = 5"), {group}),
+              1);
+    QDate today = QDate::currentDate();
+    qevClsDeal after;
+    after.fromStock(stock, errors, false);
+    EXPECT_TRUE(after.AccountPaidOff(today));
+    EXPECT_NEAR(posted(124), 0, 0.005); // nothing written off
     EXPECT_NEAR(journalSum(), 0, 0.005);
 }
 

@@ -83,7 +83,8 @@ QString FakePreviewPort::paintPdf(const Document& document, const QString& fileN
     fuvClsPagedMedia media(&writer);
     media.setPaper(document.paperSize.value_or(1), 1);
     painter.Canvas()->setMedia(&media);
-    for (qint16 page = 1; page <= document.pageCount; ++page) {
+    const qint32 pages = document.paginate ? document.paginate(painter) : document.pageCount;
+    for (qint16 page = 1; page <= pages; ++page) {
         media.beginPage();
         if (document.paintPage)
             document.paintPage(page, painter);

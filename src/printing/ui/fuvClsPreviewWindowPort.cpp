@@ -31,9 +31,12 @@ public:
             },
             Qt::DirectConnection);
         const qint32 pages = document.pageCount;
+        const auto paginate = document.paginate;
         QObject::connect(
-            preview, &fuvFrmPrintPreview::Paginate, preview,
-            [preview, pages](fuvCtlPainter*) { preview->setPageCount(pages); },
+            preview, &fuvFrmPrintPreview::Paginate, &m_context,
+            [preview, pages, paginate](fuvCtlPainter* painter) {
+                preview->setPageCount(paginate ? paginate(*painter) : pages);
+            },
             Qt::DirectConnection);
         preview->setEnableEdit(document.enableEdit ? QStringLiteral("True")
                                                    : QStringLiteral("False"));
