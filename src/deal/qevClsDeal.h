@@ -22,6 +22,7 @@ class qevClsBuyer;
 class qevClsCar;
 class qevClsClosedAmountList;
 class qevClsDealPrintouts;
+struct NoteReceiptFigures;
 class qevClsEmployee;
 class qevClsErrorMsgs;
 class qevClsInvoice;
@@ -408,6 +409,41 @@ public:
     void PrintBillOfSale(bool previewOnly) const;
     // The printouts' state: open preview windows and what the receipts print.
     qevClsDealPrintouts& printouts() const;
+
+    // --- printouts: receipts
+    // Keeps what the receipt prints, saves it as the stock number's last
+    // receipt of its kind, then shows it (modal) or, with FastPrint, prints
+    // it at once. False with a message when the file could not be written
+    // or nothing could be printed: the payment it is for stays posted.
+    bool printRecipt(const QString& purpose, bool nonRefund, const qevClsPaymentGroup& group,
+                     qevClsErrorMsgs& errmsgs, std::optional<double> left = std::nullopt,
+                     std::optional<double> top = std::nullopt, bool FastPrint = false);
+    void ReceiptPaint(fuvCtlPainter& painter) const;
+    bool printNoteRecipt(const qevClsPaymentGroup& group, const NoteReceiptFigures& figures,
+                         qevClsErrorMsgs& errmsgs, std::optional<double> left = std::nullopt,
+                         std::optional<double> top = std::nullopt, bool FastPrint = false);
+    void NoteReceiptPaint(fuvCtlPainter& painter) const;
+    // Shows the last receipt of each kind again from its file; a file that
+    // cannot be read is reported ("Error loading last reciept. ...") and
+    // changes nothing.
+    bool printReciptFromFile();
+    bool printNoteRecieptFromFile();
+    // The receipt files (savedOtherREC<n>, savedREC<n>) of the stock number.
+    QDomElement ExportRec(const qevClsPaymentGroup& group, const QString& purpose,
+                          bool nonRefund) const;
+    bool ExportRecDocument(const qevClsPaymentGroup& group, const QString& purpose, bool nonRefund,
+                           qevClsErrorMsgs& errmsgs) const;
+    void ImportRec(const QDomElement& root, qevClsPaymentGroup& group, QString& purpose,
+                   bool& nonRefund) const;
+    bool ImportRecDocument(qevClsPaymentGroup& group, QString& purpose, bool& nonRefund) const;
+    QDomElement ExportNoteRec(const qevClsPaymentGroup& group,
+                              const NoteReceiptFigures& figures) const;
+    bool ExportNoteRecDocument(const qevClsPaymentGroup& group, const NoteReceiptFigures& figures,
+                               qevClsErrorMsgs& errmsgs) const;
+    // Also reloads this deal from the file's deal.
+    void ImportNoteRec(const QDomElement& root, qevClsPaymentGroup& group,
+                       NoteReceiptFigures& figures);
+    bool ImportNoteRecDocument(qevClsPaymentGroup& group, NoteReceiptFigures& figures);
 
     // --- copy, compare, display
     void copy(const qevClsDeal& newDeal);

@@ -1,5 +1,6 @@
 #include "deal/qevClsDealPrintouts.h"
 
+#include "payments/qevClsPaymentGroup.h"
 #include "printing/fuvClsPreviewWindow.h"
 
 qevClsDealPrintouts::qevClsDealPrintouts() = default;

@@ -1,11 +1,16 @@
 #pragma once
 
+#include "deal/NoteReceiptFigures.h"
+
+#include <QString>
 #include <memory>
 
 class fuvClsPreviewWindow;
+class qevClsPaymentGroup;
 
 // What a deal object keeps for its printouts: the preview window of each
-// printout (empty until the first one is asked for).
+// printout (empty until the first one is asked for) and what the receipts
+// print.
 class qevClsDealPrintouts {
 public:
     qevClsDealPrintouts();
@@ -14,4 +19,13 @@ public:
     qevClsDealPrintouts& operator=(const qevClsDealPrintouts&) = delete;
 
     std::unique_ptr<fuvClsPreviewWindow> billOfSalePreview;
+    std::unique_ptr<fuvClsPreviewWindow> receiptPreview;
+    std::unique_ptr<fuvClsPreviewWindow> noteReceiptPreview;
+
+    // What the receipts print: the payment group (both kinds), the payment
+    // receipt's purpose and mark, the note receipt's figures.
+    std::shared_ptr<qevClsPaymentGroup> receiptGroup;
+    QString receiptPurpose;
+    bool receiptNonRefund = false;
+    NoteReceiptFigures note;
 };
