@@ -197,7 +197,7 @@ void qevFrmAddMiscPayment::chooseAccount()
     if (releaseAccount())
         resetEntries();
     m_accountChosen = false;
-    const qint32 stock = m_navigator.findDeal(this, m_user);
+    const qint32 stock = m_navigator.findSoldDeal(this, m_user);
     // Without a new choice the account chosen before is loaded again.
     if (stock != -1)
         m_stock = stock;
@@ -337,9 +337,11 @@ void qevFrmAddMiscPayment::scheduleCharge()
         MessageBox::error(errors.Display());
         return;
     }
-    const qint32 number = charge->Number;
+    // The row is copied: the reload below replaces the list it is in.
+    qevClsMiscRecord chosen;
+    chosen.FromString(charge->ToString());
     const WindowBusySpan busy(this);
-    if (m_navigator.scheduleMiscCharge(this, m_user, m_stock, number)) {
+    if (m_navigator.scheduleMiscCharge(this, m_user, m_stock, chosen)) {
         qevClsErrorMsgs reload;
         *m_miscAccount = m_client.getMiscAccount(m_stock, reload);
         m_miscAccount->stocknum = m_stock;
