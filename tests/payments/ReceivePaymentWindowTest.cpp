@@ -246,3 +246,27 @@ TEST_F(ReceivePaymentWindowTest, TheRemovePaymentWindowTakesBackTheLastPaymentAf
     window.reject();
     EXPECT_EQ(releases(), before);
 }
+
+TEST_F(ReceivePaymentWindowTest, SpecialCreditOfThePayoffBecomesThePayoffWithSpecialCredit)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12349"));
+    qevFrmMakePayment window(*client, navigator, 1);
+    ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock));
+    DeskWindowHelpers::activate(window);
+    press(window, "cmdCalculatePayoff");
+    auto* payoff = DeskWindowHelpers::child<QLineEdit>(window, "txtPayoff");
+    auto* withCredit = DeskWindowHelpers::child<QLineEdit>(window, "txtPayoffWSC");
+    ASSERT_TRUE(payoff->isVisible());
+    boxes.clear();
+    enter(window, QStringLiteral("Special Credit"), payoff->text().toDouble());
+    EXPECT_EQ(lastBox(),
+              QStringLiteral("Alert: Payment amount changed to payoff with special credit."));
+    const auto payment = window.wayPaid()->paymentList()->item(1);
+    ASSERT_TRUE(payment);
+    EXPECT_NEAR(payment->total(), withCredit->text().toDouble(), 0.005);
+    EXPECT_NEAR(payment->totalPayment, withCredit->text().toDouble(), 0.005);
+    // Cash added to it is taken off again: special credit stands alone.
+    enter(window, QStringLiteral("Cash"), 10);
+    EXPECT_TRUE(lastBox().contains(QStringLiteral("must be used ALONE")));
+    EXPECT_EQ(window.wayPaid()->paymentList()->Count(), 1);
+}

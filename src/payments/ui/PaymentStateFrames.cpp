@@ -23,21 +23,14 @@ namespace PaymentStateFramesParts {
 
 QTableWidget* grid(const char* name, QWidget* parent)
 {
-    auto* table = DeskControls::named(new QTableWidget(parent), name);
-    table->horizontalHeader()->hide();
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* table = DeskControls::readOnlyGrid(name, parent);
     table->setMinimumHeight(90);
     return table;
 }
 
-// A frame that lies over a grid and says that the grid has nothing.
 QWidget* cover(const char* name, const char* labelName, const QString& text, QWidget* parent)
 {
-    auto* box = DeskControls::named(new QGroupBox(parent), name);
-    (new QVBoxLayout(box))
-        ->addWidget(DeskControls::named(new QLabel(text, box), labelName), 0, Qt::AlignCenter);
-    return box;
+    return DeskControls::notice(name, labelName, text, parent);
 }
 
 } // namespace PaymentStateFramesParts

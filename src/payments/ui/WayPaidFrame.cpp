@@ -152,8 +152,7 @@ double WayPaidFrame::changeTotal() const
 
 std::shared_ptr<qevClsAccount> WayPaidFrame::changeAccount() const
 {
-    return m_cboAccount->isVisible() || m_cboAccount->ListIndex() != -1 ? m_cboAccount->acct()
-                                                                        : nullptr;
+    return m_cboAccount->ListIndex() != -1 ? m_cboAccount->acct() : nullptr;
 }
 
 std::shared_ptr<qevClsAccount> WayPaidFrame::discountAccount() const
@@ -217,8 +216,11 @@ void WayPaidFrame::add()
         m_payoff.show(true);
         if (amount == m_payoff.payoff()) {
             const auto payment = m_paymentList->item(m_paymentList->Count());
-            if (const auto line = payment ? payment->list->item(1) : nullptr)
+            if (const auto line = payment ? payment->list->item(1) : nullptr) {
                 line->amount = m_payoff.payoffWithSpecialCredit();
+                // The payment's stored total follows the line it replaced.
+                payment->totalPayment = payment->total();
+            }
             refillList();
             m_numAmount->setValue(m_payoff.payoffWithSpecialCredit());
             refreshTotals();

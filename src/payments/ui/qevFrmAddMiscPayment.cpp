@@ -31,10 +31,7 @@ using DeskControls::named;
 
 QGroupBox* notice(const QString& text, const char* frame, const char* label, QWidget* parent)
 {
-    auto* box = named(new QGroupBox(parent), frame);
-    auto* layout = new QVBoxLayout(box);
-    layout->addWidget(named(new QLabel(text, box), label), 0, Qt::AlignCenter);
-    return box;
+    return DeskControls::notice(frame, label, text, parent);
 }
 
 QString errorOccurred()
@@ -62,10 +59,7 @@ qevFrmAddMiscPayment::qevFrmAddMiscPayment(qevClsVoreClient& client,
     m_fmeNoCurrentMiscCharges =
         notice(QStringLiteral("There are currently no misc charges on this account"),
                "fmeNoCurrentMiscCharges", "lblNoMiscCharges", this);
-    m_grdMiscTable = named(new QTableWidget(this), "grdMiscTable");
-    m_grdMiscTable->horizontalHeader()->hide();
-    m_grdMiscTable->verticalHeader()->hide();
-    m_grdMiscTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grdMiscTable = DeskControls::readOnlyGrid("grdMiscTable", this);
     m_grdMiscTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grdMiscTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grdMiscTable->setMinimumSize(640, 160);

@@ -29,18 +29,12 @@ namespace qevFrmTransferDepositParts {
 
 QGroupBox* cover(const char* frame, const char* label, const QString& text, QWidget* parent)
 {
-    auto* box = DeskControls::named(new QGroupBox(parent), frame);
-    (new QVBoxLayout(box))
-        ->addWidget(DeskControls::named(new QLabel(text, box), label), 0, Qt::AlignCenter);
-    return box;
+    return DeskControls::notice(frame, label, text, parent);
 }
 
 QTableWidget* grid(const char* name, QWidget* parent)
 {
-    auto* table = DeskControls::named(new QTableWidget(parent), name);
-    table->horizontalHeader()->hide();
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    auto* table = DeskControls::readOnlyGrid(name, parent);
     table->setMinimumSize(520, 70);
     return table;
 }
