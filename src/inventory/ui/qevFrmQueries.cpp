@@ -10,7 +10,6 @@
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
 #include "parties/ui/yoxFrmCustSearch.h"
 #include "payments/ui/PaymentDeskWindows.h"
-#include "payments/ui/PaymentDeskWindows.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
