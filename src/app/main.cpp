@@ -8,13 +8,13 @@
 #include "app/ui/qevFrmMainForm.h"
 #include "contract/ui/fuvClsMainFormWizardHost.h"
 #include "db/fuvModVersion.h"
-#include "inventory/RecordPickerTargets.h"
 #include "deal/ui/CashSaleFeatures.h"
+#include "inventory/RecordPickerTargets.h"
 #include "inventory/ui/frmTransferVehicle.h"
 #include "inventory/ui/qevFrmAddVehicleToInventory.h"
-#include "parties/ui/EditWindowOpener.h"
 #include "inventory/ui/qevFrmQueries.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
+#include "parties/ui/EditWindowOpener.h"
 #include "payments/ui/PaymentDeskWindows.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
@@ -27,6 +27,7 @@
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "repairs/ui/qevFrmInsideLaborTrackingSheet.h"
 #include "repairs/ui/qevFrmRepair.h"
+#include "service/SalePaymentTaker.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QApplication>
@@ -120,7 +121,8 @@ int main(int argc, char** argv)
                  qevFrmQueriesFindVehicle::opener(3, QStringLiteral("Edit Vehicle")));
     // Cash sales and account windows; the sale's payment and papers come
     // with the payment desk and the printouts.
-    const CashSaleFeatures::Services saleServices;
+    const std::unique_ptr<SalePaymentTaker> salePayments = PaymentDeskWindows::salePayments(client);
+    const CashSaleFeatures::Services saleServices{salePayments.get(), nullptr};
     features.add(QStringLiteral("cmdCashDeal"), CashSaleFeatures::cashDeal(saleServices));
     features.add(QStringLiteral("cmdDriveOut"), CashSaleFeatures::driveOut(saleServices));
     features.add(QStringLiteral("cmdCalculatePayoff"), CashSaleFeatures::calculatePayoff());
@@ -133,6 +135,9 @@ int main(int argc, char** argv)
                  CashSaleFeatures::changeStatus(QStringLiteral("Active Account"), true));
     features.add(QStringLiteral("cmdMakePayment"), PaymentDeskWindows::receivePaymentOpener());
     features.add(QStringLiteral("cmdAddMiscCharge"), PaymentDeskWindows::miscChargesOpener());
+    features.add(QStringLiteral("cmdRemoveLastPayment"),
+                 PaymentDeskWindows::removeLastPaymentOpener());
+    features.add(QStringLiteral("cmdTransferDeposit"), PaymentDeskWindows::transferDepositOpener());
     StartUpSequence startUp(
         client, features, {QDir::currentPath(), QApplication::applicationDirPath(), folder.path()});
     running = &startUp;

@@ -50,6 +50,7 @@ class qevClsOtherNameList;
 class qevClsPaymentGroupList;
 class qevClsPerson;
 class qevClsPersonList;
+class qevClsPaymentGroup;
 class qevClsPrintDays;
 class ProgressSink;
 class qevClsRecieptList;
@@ -468,7 +469,7 @@ public:
     // part that cannot be written is reported and nothing is stored.
     bool updateContractSettings(qint32 user, const class fuvClsContractWizCfg& settings,
                                 qevClsErrorMsgs& errmsgs);
-    // ---- payment desk (qevClsVoreClientDesk.cpp) ----
+    // ---- payment desk (qevClsVoreClientDesk.cpp, qevClsVoreClientDeskPayments.cpp) ----
     // Stores the refund against its made payment (the acting employee needs
     // the Receive Payment privilege); refused when the refunds of that
     // payment would total more than it.
@@ -497,6 +498,33 @@ public:
     QString loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs) const;
     // Deletes a queued check that is still to be written (administrators).
     bool deletePendingCheck(qint32 user, qint32 pendingCheckId, qevClsErrorMsgs& errmsgs);
+    // What the account looks like after a payment went in or came out.
+    struct DeskPosition {
+        double nextPayment = 0;
+        QDate nextDueDate;
+        double balance = 0;
+        double contractPayment = 0;
+        bool paidOff = false;
+        double behindAhead = 0; // positive: paid ahead
+    };
+    // Posts the payment group the Receive Payment window prepared (the
+    // acting employee needs the Receive Payment privilege): saved, posted and
+    // the account's rows given back in one unit of work, the late fee owed
+    // booked with it. Then the account's position and the misc charges due
+    // with the next payment.
+    bool makePayment(qint32 user, qevClsPaymentGroup& group, DeskPosition& position,
+                     qevClsMiscRecords& miscAfter, const qevClsMiscRecords& miscBefore,
+                     double noteAmountDue, qevClsErrorMsgs& errmsgs);
+    // Takes the stored group back (the Remove Last Payment privilege, or
+    // Receive Payment for the window that just posted it); the lock flag is
+    // cleared on success. The void and remove choices are passed on as the
+    // window has them.
+    bool removepayment(qint32 user, qint32 groupId, qint32 stockNumber, DeskPosition& position,
+                       qevClsMiscRecords& miscList, bool& lockFlag, bool voidFlag, bool removeFlag,
+                       qevClsErrorMsgs& errmsgs);
+    // The newest desk payment of the stock number that can be taken back;
+    // an account payment takes the account's rows for this workstation.
+    bool loadLastPayment(qint32 stockNumber, qevClsPaymentGroup& group, qevClsErrorMsgs& errmsgs);
 
 signals:
     void changed(qevClsVoreClient::Change what, qint64 key);

@@ -127,12 +127,20 @@ TEST_F(QueriesMenuTest, PresetsSetTheirQuestionAndColumns)
 
 TEST_F(QueriesMenuTest, QueriesWithoutTheirWindowSaySoAndSpanishKeepsThreeInEnglish)
 {
-    for (const char* name :
-         {"cmdGeneralQuery", "cmdTitleQuery", "cmdStatusQuery", "cmdRecieptQuery"}) {
+    for (const char* name : {"cmdGeneralQuery", "cmdTitleQuery", "cmdStatusQuery"}) {
         auto* button = child<QPushButton>(*menu, name);
         EXPECT_FALSE(button->isEnabled()) << name;
         EXPECT_EQ(button->toolTip(), qevFrmMainForm::notAvailableYet()) << name;
     }
+    // The receipt search is the payment desk's window, opened through the hook.
+    int opened = 0;
+    menu->recieptQuery = [&opened](QWidget*) {
+        ++opened;
+    };
+    auto* reciepts = child<QPushButton>(*menu, "cmdRecieptQuery");
+    EXPECT_TRUE(reciepts->isEnabled());
+    reciepts->click();
+    EXPECT_EQ(opened, 1);
     LanguageSwitch::setSpanish(true);
     qevFrmQueries spanish(*search, *services);
     LanguageSwitch::setSpanish(false);

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "parties/qevClsPerson.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsRecieptList.h"
 #include "payments/ui/PaymentDeskNavigator.h"
 #include "support/FakeGridSink.h"
 
@@ -21,24 +23,47 @@ public:
         return madePayment;
     }
     bool canFindVehicles() const override { return vehicles; }
-    qint32 findNoteDeal(QWidget*, qint32 user) override
+    qint32 findNoteDeal(QWidget*, qint32 user) override { return picked("vehicle", user); }
+    qint32 findDeal(QWidget*, qint32 user) override { return picked("deal", user); }
+    qint32 findSoldDeal(QWidget*, qint32 user) override { return picked("sold deal", user); }
+    qint32 findDepositCar(QWidget*, qint32 user) override { return picked("deposit car", user); }
+    qint32 findStockCar(QWidget*, qint32 user) override { return picked("stock car", user); }
+    std::shared_ptr<qevClsPaymentGroup> chooseDeposit(QWidget*, qint32 user,
+                                                      bool heldOnNoCar) override
     {
-        asked.append(QStringLiteral("vehicle"));
+        asked.append(heldOnNoCar ? QStringLiteral("deposit on no car") : QStringLiteral("deposit"));
         users.append(user);
-        return noteDeal;
+        return deposit;
     }
-    qint32 findDeal(QWidget*, qint32 user) override
+    bool chooseCustomer(QWidget*, bool forDeposit, qevClsPerson& payer) override
     {
-        asked.append(QStringLiteral("deal"));
-        users.append(user);
-        return noteDeal;
+        asked.append(forDeposit ? QStringLiteral("depositor") : QStringLiteral("customer"));
+        if (!customer)
+            return false;
+        payer.copy(*customer);
+        return true;
+    }
+    bool changeInCash(QWidget*, double change) override
+    {
+        asked.append(QStringLiteral("change %1").arg(change));
+        return cashChange;
     }
     bool canScheduleMiscCharges() const override { return true; }
-    bool scheduleMiscCharge(QWidget*, qint32 user, qint32 stockNumber, qint32 chargeNumber) override
+    bool scheduleMiscCharge(QWidget*, qint32 user, qint32 stockNumber,
+                            const qevClsMiscRecord&) override
     {
-        asked.append(QStringLiteral("schedule %1 %2").arg(stockNumber).arg(chargeNumber));
+        asked.append(QStringLiteral("schedule %1").arg(stockNumber));
         users.append(user);
         return false;
+    }
+    void showReciepts(QWidget*, const std::shared_ptr<qevClsRecieptList>& found) override
+    {
+        asked.append(QStringLiteral("reciepts"));
+        reciepts = found;
+    }
+    void reprintReciept(QWidget*, qint32 stockNumber, bool note) override
+    {
+        asked.append(QStringLiteral("reprint %1 %2").arg(stockNumber).arg(note));
     }
     void recordRefund(QWidget*, qint32 user) override
     {
@@ -55,7 +80,7 @@ public:
     }
     void receiveDeposit(QWidget*, qint32 user) override
     {
-        asked.append(QStringLiteral("deposit"));
+        asked.append(QStringLiteral("deposit payment"));
         users.append(user);
     }
     void receiveOtherPayment(QWidget*, qint32 user) override
@@ -68,9 +93,21 @@ public:
     qint32 madePayment = -1;
     bool vehicles = true;
     qint32 noteDeal = -1;
+    bool cashChange = true;
     QStringList asked;
     QList<qint32> users;
     std::shared_ptr<qevClsPerson> payer;
+    std::shared_ptr<qevClsPerson> customer;
+    std::shared_ptr<qevClsPaymentGroup> deposit;
+    std::shared_ptr<qevClsRecieptList> reciepts;
     qint32 stock = -2;
     FakeGridSink lastGrid;
+
+private:
+    qint32 picked(const char* what, qint32 user)
+    {
+        asked.append(QString::fromLatin1(what));
+        users.append(user);
+        return noteDeal;
+    }
 };

@@ -9,6 +9,7 @@
 #include "inventory/ui/WidgetNames.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
 #include "parties/ui/yoxFrmCustSearch.h"
+#include "payments/ui/PaymentDeskWindows.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -61,6 +62,9 @@ MainFormFeatures::Opener qevFrmQueries::opener()
         qevFrmQueries window(*search, services, &form);
         window.numUser = form.numUserID();
         window.hidePrices = form.hidePrices();
+        window.recieptQuery = [&form](QWidget* parent) {
+            PaymentDeskWindows::openRecieptSearch(parent, form.client(), form.numUserID());
+        };
         window.exec();
         return MainFormFeatures::After::ClearBusy;
     };
@@ -86,6 +90,11 @@ qevFrmQueries::qevFrmQueries(DealSearchPort& search, RecordPickerServices& servi
             connect(push, &QPushButton::clicked, this, [this] {
                 yoxFrmCustSearch customers(this);
                 customers.exec();
+            });
+        } else if (name == QStringLiteral("cmdRecieptQuery")) {
+            connect(push, &QPushButton::clicked, this, [this] {
+                if (!disabled && recieptQuery)
+                    recieptQuery(this);
             });
         } else {
             push->setEnabled(false);

@@ -3,6 +3,7 @@
 #include "app/ui/MainFormFeatures.h"
 
 #include <QDialog>
+#include <functional>
 
 class DealSearchPort;
 class QPushButton;
@@ -25,6 +26,8 @@ public:
 
     bool disabled = false;
     double numUser = 0;
+    // Opens the receipt search (the payment desk's window).
+    std::function<void(QWidget* parent)> recieptQuery;
     bool hidePrices = false;
 
     // The presets of the canned searches, by button.

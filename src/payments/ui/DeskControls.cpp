@@ -2,6 +2,11 @@
 
 #include <QDate>
 #include <QDateEdit>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 QDateEdit* DeskControls::datePicker(const char* name, QWidget* parent)
 {
@@ -9,4 +14,22 @@ QDateEdit* DeskControls::datePicker(const char* name, QWidget* parent)
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     return picker;
+}
+
+QGroupBox* DeskControls::notice(const char* frameName, const char* labelName, const QString& text,
+                                QWidget* parent)
+{
+    auto* box = named(new QGroupBox(parent), frameName);
+    auto* layout = new QVBoxLayout(box);
+    layout->addWidget(named(new QLabel(text, box), labelName), 0, Qt::AlignCenter);
+    return box;
+}
+
+QTableWidget* DeskControls::readOnlyGrid(const char* name, QWidget* parent)
+{
+    auto* grid = named(new QTableWidget(parent), name);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    return grid;
 }

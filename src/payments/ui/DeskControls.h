@@ -3,6 +3,8 @@
 #include <QString>
 
 class QDateEdit;
+class QGroupBox;
+class QTableWidget;
 class QWidget;
 
 // The controls the payment desk's windows make alike.
@@ -18,5 +20,11 @@ Widget* named(Widget* widget, const char* name)
 
 // A date picker with a drop-down calendar showing today, in M/d/yyyy.
 QDateEdit* datePicker(const char* name, QWidget* parent);
+// A frame holding one centred label: laid over a grid, it says that the
+// grid has nothing to show.
+QGroupBox* notice(const char* frameName, const char* labelName, const QString& text,
+                  QWidget* parent);
+// A grid the user reads and picks rows from, without headers of its own.
+QTableWidget* readOnlyGrid(const char* name, QWidget* parent);
 
 } // namespace DeskControls

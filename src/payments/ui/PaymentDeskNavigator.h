@@ -6,12 +6,15 @@
 
 class GridSink;
 class QWidget;
+class qevClsMiscRecord;
+class qevClsPaymentGroup;
 class qevClsPerson;
+class qevClsRecieptList;
 
 // How the payment desk's windows reach the windows around them: the result
-// pickers, the made-payment finder, the vehicle finder and the next window
-// of a payment. The program gives them the real windows; tests give a fake
-// that answers at once.
+// pickers, the vehicle, customer and made-payment finders, the change
+// question, the receipts and the next window of a payment. The program gives
+// them the real windows; tests give a fake that answers at once.
 class PaymentDeskNavigator {
 public:
     using GridFill = std::function<void(GridSink&)>;
@@ -23,20 +26,40 @@ public:
     virtual int chooseRow(QWidget* parent, const QString& caption, const GridFill& fill) = 0;
     // The register transaction a refund comes back on: its id, -1 for none.
     virtual qint32 findMadePayment(QWidget* parent) = 0;
+
     // Whether vehicles can be searched by their description here.
     virtual bool canFindVehicles() const = 0;
-    // A sold vehicle's current note deal chosen by its description: the
-    // stock number, -1 for none.
+    // By the vehicle's description, each the stock number or -1 for none: a
+    // sold vehicle's current note deal; any vehicle's deal; a sold vehicle
+    // (misc charges); an unsold car of the current location (a deposit); an
+    // unsold car other than stock number 0 (a deposit's new car).
     virtual qint32 findNoteDeal(QWidget* parent, qint32 user) = 0;
-    // Any vehicle's deal chosen by its description: the stock number, -1
-    // for none.
     virtual qint32 findDeal(QWidget* parent, qint32 user) = 0;
+    virtual qint32 findSoldDeal(QWidget* parent, qint32 user) = 0;
+    virtual qint32 findDepositCar(QWidget* parent, qint32 user) = 0;
+    virtual qint32 findStockCar(QWidget* parent, qint32 user) = 0;
+    // A customer deposit: of a car the user picks, or among those held on no
+    // car. Null when none was chosen.
+    virtual std::shared_ptr<qevClsPaymentGroup> chooseDeposit(QWidget* parent, qint32 user,
+                                                              bool heldOnNoCar) = 0;
+    // The customer chooser; false when no customer was chosen (for a
+    // deposit: or the one entered did not pass its checks).
+    virtual bool chooseCustomer(QWidget* parent, bool forDeposit, qevClsPerson& payer) = 0;
+    // Whether the change is given in cash (true) or by check.
+    virtual bool changeInCash(QWidget* parent, double change) = 0;
+
     // Whether misc charges can be split into instalments here, and the
-    // window that does it for the charge numbered chargeNumber of the stock
-    // number: true when it stored a schedule.
+    // window that does it for a charge of the stock number: true when it
+    // stored a schedule.
     virtual bool canScheduleMiscCharges() const = 0;
     virtual bool scheduleMiscCharge(QWidget* parent, qint32 user, qint32 stockNumber,
-                                    qint32 chargeNumber) = 0;
+                                    const qevClsMiscRecord& charge) = 0;
+
+    // The receipts a search found, with their total and printout.
+    virtual void showReciepts(QWidget* parent, const std::shared_ptr<qevClsRecieptList>& found) = 0;
+    // The last note receipt (note) or other receipt of the stock number.
+    virtual void reprintReciept(QWidget* parent, qint32 stockNumber, bool note) = 0;
+
     // The refund window, shown modally.
     virtual void recordRefund(QWidget* parent, qint32 user) = 0;
     // The Receive Payment window for a note payment of the customer (on

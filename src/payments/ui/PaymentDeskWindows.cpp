@@ -1,24 +1,143 @@
 #include "payments/ui/PaymentDeskWindows.h"
 
 #include "accounting/RegisterTransactionList.h"
+#include "app/ui/qevFrmChange.h"
 #include "app/ui/qevFrmMainForm.h"
 #include "common/qevClsErrorMsgs.h"
+#include "db/Module1.h"
+#include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecord.h"
-#include "deal/qevClsMiscRecords.h"
 #include "deal/ui/qevFrmSchedule.h"
+#include "inventory/DealSearchPort.h"
+#include "inventory/PickerReceivers.h"
+#include "inventory/RecordPickerTargets.h"
+#include "inventory/ui/qevFrmQueriesFindVehicle.h"
+#include "parties/PersonReceiver.h"
+#include "parties/qevClsPerson.h"
 #include "parties/ui/PartyResultsDialog.h"
+#include "parties/ui/qevFrmEnterCustomerInfo.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentGroupList.h"
+#include "payments/qevClsRecieptList.h"
+#include "payments/ui/DeskPickerServices.h"
+#include "payments/ui/ReceivePaymentTaker.h"
+#include "payments/ui/RecieptResultsDialog.h"
 #include "payments/ui/qevFrmAddMiscPayment.h"
+#include "payments/ui/qevFrmMakePayment.h"
 #include "payments/ui/qevFrmRefund.h"
+#include "payments/ui/qevFrmRemovePayment.h"
 #include "payments/ui/qevFrmSearchByCustomer.h"
+#include "payments/ui/qevFrmSearchReciepts.h"
+#include "payments/ui/qevFrmTransferDeposit.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
 
+#include <QGroupBox>
+
 namespace PaymentDeskWindowsParts {
+
+// Keeps the deal the results window hands over under one action code while
+// it lives, and gives the code back to whoever held it before.
+class KeptDeal : public DealReceiver {
+public:
+    explicit KeptDeal(qint32 action) : m_action(action)
+    {
+        auto& targets = RecordPickerTargets::program();
+        m_before = targets.deals.value(action);
+        targets.deals.insert(action, this);
+    }
+    ~KeptDeal() override
+    {
+        auto& targets = RecordPickerTargets::program();
+        if (m_before)
+            targets.deals.insert(m_action, m_before);
+        else
+            targets.deals.remove(m_action);
+    }
+    KeptDeal(const KeptDeal&) = delete;
+    KeptDeal& operator=(const KeptDeal&) = delete;
+
+    void receiveDeal(qint32, std::shared_ptr<qevClsDeal> deal) override { kept = std::move(deal); }
+
+    std::shared_ptr<qevClsDeal> kept;
+
+private:
+    qint32 m_action;
+    DealReceiver* m_before = nullptr;
+};
+
+// The deposit transfer's picks: the deposit and the new car.
+class KeptDeposit : public DepositReceiver {
+public:
+    KeptDeposit() : m_before(RecordPickerTargets::program().depositTransfer)
+    {
+        RecordPickerTargets::program().depositTransfer = this;
+    }
+    ~KeptDeposit() override { RecordPickerTargets::program().depositTransfer = m_before; }
+    KeptDeposit(const KeptDeposit&) = delete;
+    KeptDeposit& operator=(const KeptDeposit&) = delete;
+
+    void addTargetDeal(std::shared_ptr<qevClsDeal> deal, qint32 stockNumber) override
+    {
+        Q_UNUSED(deal)
+        target = stockNumber;
+    }
+    void addDeposit(std::shared_ptr<qevClsPaymentGroup> group) override { deposit = group; }
+
+    qint32 target = -1;
+    std::shared_ptr<qevClsPaymentGroup> deposit;
+
+private:
+    DepositReceiver* m_before;
+};
+
+// The removal window's pick: the deal and its last payment.
+class KeptLastPayment : public PaymentDeskReceiver {
+public:
+    KeptLastPayment() : m_before(RecordPickerTargets::program().removePayment)
+    {
+        RecordPickerTargets::program().removePayment = this;
+    }
+    ~KeptLastPayment() override { RecordPickerTargets::program().removePayment = m_before; }
+    KeptLastPayment(const KeptLastPayment&) = delete;
+    KeptLastPayment& operator=(const KeptLastPayment&) = delete;
+
+    void receiveLastPayment(std::shared_ptr<qevClsDeal> chosen,
+                            std::shared_ptr<qevClsPaymentGroup> last, bool locked) override
+    {
+        deal = std::move(chosen);
+        group = std::move(last);
+        tableLocked = locked;
+    }
+
+    std::shared_ptr<qevClsDeal> deal;
+    std::shared_ptr<qevClsPaymentGroup> group;
+    bool tableLocked = false;
+
+private:
+    PaymentDeskReceiver* m_before;
+};
+
+// The customer the chooser hands over.
+class KeptPerson : public PersonReceiver {
+public:
+    void receivePerson(qint32, std::shared_ptr<qevClsPerson> person) override
+    {
+        kept = std::move(person);
+    }
+    std::shared_ptr<qevClsPerson> kept;
+};
 
 void notAvailable(const QString& what)
 {
     MessageBox::error(qevClsVoreClient::notAvailableMessage(what));
+}
+
+QString currentLocation(qevClsVoreClient& client)
+{
+    qevClsErrorMsgs ignored;
+    return client.getCurrentLocationId(ignored);
 }
 
 } // namespace PaymentDeskWindowsParts
@@ -42,6 +161,62 @@ MainFormFeatures::Opener PaymentDeskWindows::miscChargesOpener()
         misc.exec();
         return MainFormFeatures::After::ClearBusy;
     };
+}
+
+MainFormFeatures::Opener PaymentDeskWindows::removeLastPaymentOpener()
+{
+    return [](qevFrmMainForm& form, qevClsErrorMsgs&) {
+        PaymentDeskWindowsParts::KeptLastPayment kept;
+        {
+            const auto search = DealSearchPort::overFacade(form.client());
+            DeskPickerServices services(form.client(), form.numUserID());
+            qevFrmQueriesFindVehicle find(*search, services, &form);
+            find.setAction(8);
+            find.numUser = form.numUserID();
+            find.chooseLocal();
+            find.setWindowTitle(
+                QStringLiteral("Find Using Vehicle Description - Remove Last Payment"));
+            find.exec();
+        }
+        if (!kept.group || kept.group->id == -1) {
+            // A payment loaded but not shown still gives its account back.
+            if (kept.tableLocked && kept.deal) {
+                qevClsErrorMsgs errors;
+                form.client().unlockBuyerTable(kept.deal->stocknum(), errors);
+            }
+            return MainFormFeatures::After::ClearBusy;
+        }
+        qevFrmRemovePayment removal(form.client(), form.numUserID(), &form);
+        removal.setPayment(kept.deal, kept.group, kept.tableLocked);
+        removal.exec();
+        return MainFormFeatures::After::ClearBusy;
+    };
+}
+
+MainFormFeatures::Opener PaymentDeskWindows::transferDepositOpener()
+{
+    return [](qevFrmMainForm& form, qevClsErrorMsgs&) {
+        if (!form.client().isConnected(1))
+            MessageBox::show(QStringLiteral("Server is currently down or busy"),
+                             MessageBox::programTitle(), MessageBox::Buttons::Ok,
+                             MessageBox::Icon::Warning);
+        PaymentDeskWindows windows(form.client());
+        qevFrmTransferDeposit transfer(form.client(), windows, form.numUserID(), &form);
+        transfer.exec();
+        return MainFormFeatures::After::ClearBusy;
+    };
+}
+
+void PaymentDeskWindows::openRecieptSearch(QWidget* parent, qevClsVoreClient& client, qint32 user)
+{
+    PaymentDeskWindows windows(client);
+    qevFrmSearchReciepts search(client, windows, user, parent);
+    search.exec();
+}
+
+std::unique_ptr<SalePaymentTaker> PaymentDeskWindows::salePayments(qevClsVoreClient& client)
+{
+    return std::make_unique<ReceivePaymentTaker>(client);
 }
 
 int PaymentDeskWindows::chooseRow(QWidget* parent, const QString& caption, const GridFill& fill)
@@ -74,35 +249,164 @@ qint32 PaymentDeskWindows::findMadePayment(QWidget* parent)
     return chosen > 0 ? payments.rows().at(chosen - 1).id : -1;
 }
 
+std::shared_ptr<qevClsDeal>
+PaymentDeskWindows::pickDeal(QWidget* parent, qint32 user, qint32 findAction, qint32 resultsAction,
+                             const QString& purpose,
+                             const std::function<void(qevFrmQueriesFindVehicle&)>& preset)
+{
+    PaymentDeskWindowsParts::KeptDeal kept(resultsAction);
+    const auto search = DealSearchPort::overFacade(m_client);
+    DeskPickerServices services(m_client, user);
+    qevFrmQueriesFindVehicle find(*search, services, parent);
+    find.setAction(findAction);
+    find.numUser = user;
+    find.chooseLocal();
+    find.setWindowTitle(QStringLiteral("Find Using Vehicle Description - ") + purpose);
+    preset(find);
+    find.exec();
+    return kept.kept;
+}
+
 qint32 PaymentDeskWindows::findNoteDeal(QWidget* parent, qint32 user)
 {
-    Q_UNUSED(parent)
-    Q_UNUSED(user)
-    PaymentDeskWindowsParts::notAvailable(QStringLiteral("Finding a deal by its vehicle"));
-    return -1;
+    const auto deal = pickDeal(parent, user, 24, 19, QStringLiteral("Receive Payment"),
+                               [](qevFrmQueriesFindVehicle& find) {
+                                   find.options.optNote = true;
+                                   find.options.optIngnore0 = true;
+                                   find.options.optShowCurrent = true;
+                                   find.fmeConnect()->hide();
+                                   find.allowSoldVehiclesOnly();
+                               });
+    return deal ? deal->stocknum() : -1;
 }
 
 qint32 PaymentDeskWindows::findDeal(QWidget* parent, qint32 user)
 {
-    return findNoteDeal(parent, user);
+    const auto deal = pickDeal(parent, user, 22, 22, QStringLiteral("Reciept Search"),
+                               [](qevFrmQueriesFindVehicle&) {});
+    return deal ? deal->stocknum() : -1;
+}
+
+qint32 PaymentDeskWindows::findSoldDeal(QWidget* parent, qint32 user)
+{
+    const auto deal =
+        pickDeal(parent, user, 6, 9, QStringLiteral("Misc Charges"),
+                 [](qevFrmQueriesFindVehicle& find) { find.allowSoldVehiclesOnly(); });
+    return deal ? deal->stocknum() : -1;
+}
+
+qint32 PaymentDeskWindows::findDepositCar(QWidget* parent, qint32 user)
+{
+    const QString location = PaymentDeskWindowsParts::currentLocation(m_client);
+    const auto deal = pickDeal(parent, user, 1, 5, QStringLiteral("Receive Payment"),
+                               [&location](qevFrmQueriesFindVehicle& find) {
+                                   find.allowCurrLocationOnly(location);
+                                   find.allowUnSoldVehiclesOnly(false);
+                                   find.options.optIngnore0 = true;
+                               });
+    return deal ? deal->stocknum() : -1;
+}
+
+qint32 PaymentDeskWindows::findStockCar(QWidget* parent, qint32 user)
+{
+    PaymentDeskWindowsParts::KeptDeposit kept;
+    const auto search = DealSearchPort::overFacade(m_client);
+    DeskPickerServices services(m_client, user);
+    qevFrmQueriesFindVehicle find(*search, services, parent);
+    find.setAction(4);
+    find.numUser = user;
+    find.allowUnSoldVehiclesOnly(false);
+    find.options.optIngnore0 = true;
+    find.setWindowTitle(QStringLiteral("Find Using Vehicle Description - Transfer Deposit"));
+    find.exec();
+    return kept.target;
+}
+
+std::shared_ptr<qevClsPaymentGroup> PaymentDeskWindows::chooseDeposit(QWidget* parent, qint32 user,
+                                                                      bool heldOnNoCar)
+{
+    if (heldOnNoCar) {
+        qevClsErrorMsgs errors;
+        std::shared_ptr<qevClsPaymentGroupList> deposits =
+            m_client.getDepositList(0, errors, nullptr);
+        if (deposits->Count() == 0) {
+            MessageBox::show(errors.Count() > 0
+                                 ? errors.Display()
+                                 : QStringLiteral("No deposits found for car with Vin "),
+                             QStringLiteral("No Deposits"));
+            return nullptr;
+        }
+        int chosen = 1;
+        if (deposits->Count() > 1)
+            chosen = chooseRow(parent, QStringLiteral("Choose Deposit"),
+                               [&deposits](GridSink& grid) { deposits->addToGrid(grid); });
+        if (chosen < 1)
+            return nullptr;
+        return std::shared_ptr<qevClsPaymentGroup>(deposits, deposits->item(chosen));
+    }
+    PaymentDeskWindowsParts::KeptDeposit kept;
+    const auto search = DealSearchPort::overFacade(m_client);
+    DeskPickerServices services(m_client, user);
+    qevFrmQueriesFindVehicle find(*search, services, parent);
+    find.setAction(5);
+    find.numUser = user;
+    find.allowUnSoldVehiclesOnly(false);
+    find.chooseServer();
+    find.options.optShowCurrent = false;
+    find.fmeConnect()->hide();
+    find.setWindowTitle(QStringLiteral("Find Using Vehicle Description - Transfer Deposit"));
+    find.exec();
+    return kept.deposit;
+}
+
+bool PaymentDeskWindows::chooseCustomer(QWidget* parent, bool forDeposit, qevClsPerson& payer)
+{
+    PaymentDeskWindowsParts::KeptPerson kept;
+    qevFrmEnterCustomerInfo chooser(m_client, -1, parent);
+    chooser.setPassTo(0);
+    chooser.setReceiver(&kept);
+    chooser.setAction(1);
+    chooser.setValidation(1, true);
+    if (forDeposit)
+        chooser.setValidation(7, true);
+    chooser.exec();
+    if (!kept.kept || kept.kept->id() == -1)
+        return false;
+    payer.copy(*kept.kept);
+    return true;
+}
+
+bool PaymentDeskWindows::changeInCash(QWidget* parent, double change)
+{
+    bool cash = true;
+    qevFrmChange question(cash, parent);
+    question.setChangeDue(change);
+    question.exec();
+    return cash;
 }
 
 bool PaymentDeskWindows::scheduleMiscCharge(QWidget* parent, qint32 user, qint32 stockNumber,
-                                            qint32 chargeNumber)
+                                            const qevClsMiscRecord& charge)
 {
-    qevClsErrorMsgs errors;
-    const qevClsMiscRecords rows = m_client.getMiscAccount(stockNumber, errors);
-    for (const qevClsMiscRecords::Item& row : rows.NewEnum()) {
-        if (row->Number != chargeNumber)
-            continue;
-        qevFrmSchedule schedule(
-            qevFrmSchedule::facadeScheduler(m_client, user, stockNumber, row->id, chargeNumber),
-            {row->DateDue, row->description, row->amount}, parent);
-        return schedule.exec() == QDialog::Accepted;
-    }
-    MessageBox::error(errors.isEmpty() ? QStringLiteral("The misc charge was not found.")
-                                       : errors.Display());
-    return false;
+    qevFrmSchedule schedule(
+        qevFrmSchedule::facadeScheduler(m_client, user, stockNumber, charge.id, charge.Number),
+        {charge.DateDue, charge.description, -charge.amount}, parent);
+    return schedule.exec() == QDialog::Accepted;
+}
+
+void PaymentDeskWindows::showReciepts(QWidget* parent,
+                                      const std::shared_ptr<qevClsRecieptList>& found)
+{
+    RecieptResultsDialog results(found, parent);
+    results.exec();
+}
+
+void PaymentDeskWindows::reprintReciept(QWidget* parent, qint32 stockNumber, bool note)
+{
+    Q_UNUSED(parent)
+    Q_UNUSED(stockNumber)
+    Q_UNUSED(note)
+    PaymentDeskWindowsParts::notAvailable(QStringLiteral("Reprinting a receipt"));
 }
 
 void PaymentDeskWindows::recordRefund(QWidget* parent, qint32 user)
@@ -115,23 +419,20 @@ void PaymentDeskWindows::receiveNotePayment(QWidget* parent, qint32 user,
                                             const std::shared_ptr<qevClsPerson>& person,
                                             qint32 stockNumber)
 {
-    Q_UNUSED(parent)
-    Q_UNUSED(user)
-    Q_UNUSED(person)
-    Q_UNUSED(stockNumber)
-    PaymentDeskWindowsParts::notAvailable(QStringLiteral("Receiving a note payment"));
+    qevFrmMakePayment window(m_client, *this, user, parent);
+    window.doNote(person, stockNumber);
 }
 
 void PaymentDeskWindows::receiveDeposit(QWidget* parent, qint32 user)
 {
-    Q_UNUSED(parent)
-    Q_UNUSED(user)
-    PaymentDeskWindowsParts::notAvailable(QStringLiteral("Receiving a deposit"));
+    qevFrmMakePayment window(m_client, *this, user, parent);
+    if (window.prepareDeposit())
+        window.exec();
 }
 
 void PaymentDeskWindows::receiveOtherPayment(QWidget* parent, qint32 user)
 {
-    Q_UNUSED(parent)
-    Q_UNUSED(user)
-    PaymentDeskWindowsParts::notAvailable(QStringLiteral("Receiving another payment"));
+    qevFrmMakePayment window(m_client, *this, user, parent);
+    if (window.prepareOther())
+        window.exec();
 }

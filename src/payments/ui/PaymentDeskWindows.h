@@ -3,27 +3,42 @@
 #include "app/ui/MainFormFeatures.h"
 #include "payments/ui/PaymentDeskNavigator.h"
 
+class SalePaymentTaker;
 class qevClsVoreClient;
 
-// The payment desk's windows as the program shows them. Windows of the desk
-// that are not part of the program yet answer that they are not available.
+// The payment desk's windows as the program shows them, and the main
+// window's ways into them.
 class PaymentDeskWindows : public PaymentDeskNavigator {
 public:
     explicit PaymentDeskWindows(qevClsVoreClient& client) : m_client(client) {}
 
-    // What the main window's Receive Payment button runs.
+    // What the main window's buttons run.
     static MainFormFeatures::Opener receivePaymentOpener();
-    // What the main window's Misc Charges button runs.
     static MainFormFeatures::Opener miscChargesOpener();
+    static MainFormFeatures::Opener removeLastPaymentOpener();
+    static MainFormFeatures::Opener transferDepositOpener();
+    // The receipt search of the queries window.
+    static void openRecieptSearch(QWidget* parent, qevClsVoreClient& client, qint32 user);
+    // The Receive Payment window as the sales take their payment with it.
+    static std::unique_ptr<SalePaymentTaker> salePayments(qevClsVoreClient& client);
 
     int chooseRow(QWidget* parent, const QString& caption, const GridFill& fill) override;
     qint32 findMadePayment(QWidget* parent) override;
-    bool canFindVehicles() const override { return false; }
+    bool canFindVehicles() const override { return true; }
     qint32 findNoteDeal(QWidget* parent, qint32 user) override;
     qint32 findDeal(QWidget* parent, qint32 user) override;
+    qint32 findSoldDeal(QWidget* parent, qint32 user) override;
+    qint32 findDepositCar(QWidget* parent, qint32 user) override;
+    qint32 findStockCar(QWidget* parent, qint32 user) override;
+    std::shared_ptr<qevClsPaymentGroup> chooseDeposit(QWidget* parent, qint32 user,
+                                                      bool heldOnNoCar) override;
+    bool chooseCustomer(QWidget* parent, bool forDeposit, qevClsPerson& payer) override;
+    bool changeInCash(QWidget* parent, double change) override;
     bool canScheduleMiscCharges() const override { return true; }
     bool scheduleMiscCharge(QWidget* parent, qint32 user, qint32 stockNumber,
-                            qint32 chargeNumber) override;
+                            const qevClsMiscRecord& charge) override;
+    void showReciepts(QWidget* parent, const std::shared_ptr<qevClsRecieptList>& found) override;
+    void reprintReciept(QWidget* parent, qint32 stockNumber, bool note) override;
     void recordRefund(QWidget* parent, qint32 user) override;
     void receiveNotePayment(QWidget* parent, qint32 user,
                             const std::shared_ptr<qevClsPerson>& person,
@@ -32,5 +47,12 @@ public:
     void receiveOtherPayment(QWidget* parent, qint32 user) override;
 
 private:
+    // Runs the find-vehicle window under the action code and keeps the deal
+    // the results window hands to the given results action.
+    std::shared_ptr<class qevClsDeal>
+    pickDeal(QWidget* parent, qint32 user, qint32 findAction, qint32 resultsAction,
+             const QString& purpose,
+             const std::function<void(class qevFrmQueriesFindVehicle&)>& preset);
+
     qevClsVoreClient& m_client;
 };

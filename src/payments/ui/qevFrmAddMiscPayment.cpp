@@ -31,10 +31,7 @@ using DeskControls::named;
 
 QGroupBox* notice(const QString& text, const char* frame, const char* label, QWidget* parent)
 {
-    auto* box = named(new QGroupBox(parent), frame);
-    auto* layout = new QVBoxLayout(box);
-    layout->addWidget(named(new QLabel(text, box), label), 0, Qt::AlignCenter);
-    return box;
+    return DeskControls::notice(frame, label, text, parent);
 }
 
 QString errorOccurred()
@@ -62,10 +59,7 @@ qevFrmAddMiscPayment::qevFrmAddMiscPayment(qevClsVoreClient& client,
     m_fmeNoCurrentMiscCharges =
         notice(QStringLiteral("There are currently no misc charges on this account"),
                "fmeNoCurrentMiscCharges", "lblNoMiscCharges", this);
-    m_grdMiscTable = named(new QTableWidget(this), "grdMiscTable");
-    m_grdMiscTable->horizontalHeader()->hide();
-    m_grdMiscTable->verticalHeader()->hide();
-    m_grdMiscTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grdMiscTable = DeskControls::readOnlyGrid("grdMiscTable", this);
     m_grdMiscTable->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grdMiscTable->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grdMiscTable->setMinimumSize(640, 160);
@@ -197,7 +191,7 @@ void qevFrmAddMiscPayment::chooseAccount()
     if (releaseAccount())
         resetEntries();
     m_accountChosen = false;
-    const qint32 stock = m_navigator.findDeal(this, m_user);
+    const qint32 stock = m_navigator.findSoldDeal(this, m_user);
     // Without a new choice the account chosen before is loaded again.
     if (stock != -1)
         m_stock = stock;
@@ -337,9 +331,11 @@ void qevFrmAddMiscPayment::scheduleCharge()
         MessageBox::error(errors.Display());
         return;
     }
-    const qint32 number = charge->Number;
+    // The row is copied: the reload below replaces the list it is in.
+    qevClsMiscRecord chosen;
+    chosen.FromString(charge->ToString());
     const WindowBusySpan busy(this);
-    if (m_navigator.scheduleMiscCharge(this, m_user, m_stock, number)) {
+    if (m_navigator.scheduleMiscCharge(this, m_user, m_stock, chosen)) {
         qevClsErrorMsgs reload;
         *m_miscAccount = m_client.getMiscAccount(m_stock, reload);
         m_miscAccount->stocknum = m_stock;

@@ -1,0 +1,668 @@
+#include "payments/ui/qevFrmMakePayment.h"
+
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountList.h"
+#include "accounting/qevClsTransaction.h"
+#include "common/EmptyDates.h"
+#include "common/LanguageSwitch.h"
+#include "common/ValueText.h"
+#include "common/fuvModMath.h"
+#include "common/qevClsArray.h"
+#include "common/qevClsErrorMsgs.h"
+#include "common/qevModMessages.h"
+#include "common/ui/modMainForm.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
+#include "deal/qevClsMiscRecords.h"
+#include "inventory/qevClsCar.h"
+#include "parties/qevClsEmployee.h"
+#include "parties/qevClsPerson.h"
+#include "payments/NoteDueFigures.h"
+#include "payments/PaymentResultFigures.h"
+#include "payments/qevClsPayment.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentGroupList.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
+#include "payments/ui/DeskControls.h"
+#include "payments/ui/PaymentDeskNavigator.h"
+#include "payments/ui/PaymentStateFrames.h"
+#include "payments/ui/WayPaidFrame.h"
+#include "payments/ui/WindowBusySpan.h"
+#include "platform/DbException.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/ComboBoxSink.h"
+#include "platform/ui/TableWidgetGridSink.h"
+#include "service/qevClsVoreClient.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace qevFrmMakePaymentParts {
+
+constexpr int frameUnableToConnect = 0;
+constexpr int frameWaiting = 1;
+constexpr int framePaymentDue = 2;
+constexpr int frameResults = 3;
+constexpr int frameDepositHistory = 4;
+constexpr int frameOther = 5;
+
+QLineEdit* display(const char* name, QWidget* parent)
+{
+    auto* box = DeskControls::named(new QLineEdit(parent), name);
+    box->setReadOnly(true);
+    return box;
+}
+
+double numberIn(const QLineEdit* box)
+{
+    bool isNumber = false;
+    const double value = box->text().toDouble(&isNumber);
+    return isNumber ? value : 0;
+}
+
+QString confirmTitle()
+{
+    return LanguageSwitch::isSpanish() ? QStringLiteral("Confirmacion Requerida")
+                                       : QStringLiteral("Confirmation Required.");
+}
+
+bool askYesNo(const QString& text, const QString& title)
+{
+    return MessageBox::show(text, title, MessageBox::Buttons::YesNo) == MessageBox::Answer::Yes;
+}
+
+} // namespace qevFrmMakePaymentParts
+
+qevFrmMakePayment::qevFrmMakePayment(qevClsVoreClient& client, PaymentDeskNavigator& navigator,
+                                     qint32 user, QWidget* parent)
+    : QDialog(parent), m_client(client), m_navigator(navigator), m_user(user),
+      m_deal(std::make_shared<qevClsDeal>()), m_payer(std::make_shared<qevClsPerson>()),
+      m_miscListBeforePayment(std::make_unique<qevClsMiscRecords>())
+{
+    using DeskControls::named;
+    using qevFrmMakePaymentParts::display;
+    setObjectName(QStringLiteral("qevFrmMakePayment"));
+    setWindowTitle(QStringLiteral("Receive Payment"));
+
+    auto* left = new QGridLayout;
+    m_txtCustomerInformation = display("txtCustomerInformation", this);
+    m_txtAcctInfo = display("txtAcctInfo", this);
+    m_dtpPaymentDate = DeskControls::datePicker("dtpPaymentDate", this);
+    m_lblSalesperson = named(new QLabel(QStringLiteral("Salesperson"), this), "lblSalesperson");
+    m_cboSalesPerson = named(new QComboBox(this), "cboSalesPerson");
+    m_cboSalesPerson->setEditable(true);
+    left->addWidget(named(new QLabel(QStringLiteral("Customer Information"), this), "Label1"), 0,
+                    0);
+    left->addWidget(m_txtCustomerInformation, 0, 1);
+    left->addWidget(
+        named(new QLabel(QStringLiteral("Account Information"), this), "lblAcctInformation"), 1, 0);
+    left->addWidget(m_txtAcctInfo, 1, 1);
+    left->addWidget(named(new QLabel(QStringLiteral("Payment Date"), this), "lblpaymentDate"), 2,
+                    0);
+    left->addWidget(m_dtpPaymentDate, 2, 1);
+    left->addWidget(m_lblSalesperson, 3, 0);
+    left->addWidget(m_cboSalesPerson, 3, 1);
+    m_lblSalesperson->hide();
+    m_cboSalesPerson->hide();
+
+    m_txtPayoff = display("txtPayoff", this);
+    m_txtPayoffWSC = display("txtPayoffWSC", this);
+    m_txtPayoff->setText(QStringLiteral("0"));
+    m_txtPayoffWSC->setText(QStringLiteral("0"));
+    m_txtPayoff->hide();
+    m_txtPayoffWSC->hide();
+    WayPaidFrame::PayoffShown payoff;
+    payoff.shown = [this] {
+        return m_txtPayoff->isVisible() || m_txtPayoffWSC->isVisible();
+    };
+    payoff.payoff = [this] {
+        return qevFrmMakePaymentParts::numberIn(m_txtPayoff);
+    };
+    payoff.payoffWithSpecialCredit = [this] {
+        return qevFrmMakePaymentParts::numberIn(m_txtPayoffWSC);
+    };
+    payoff.show = [this](bool withSpecialCredit) {
+        m_txtPayoffWSC->setVisible(withSpecialCredit);
+        m_txtPayoff->setVisible(!withSpecialCredit);
+    };
+    m_wayPaid = new WayPaidFrame(
+        [this](double change) { return m_navigator.changeInCash(this, change); }, payoff, this);
+    left->addWidget(m_wayPaid, 4, 0, 1, 2);
+
+    m_cmdMakePayment =
+        named(new QPushButton(QStringLiteral("Receive Payment"), this), "cmdMakePayment");
+    m_cmdCancel = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdCancel");
+    m_cmdCalculatePayoff =
+        named(new QPushButton(QStringLiteral("Calculate Payoff"), this), "cmdCalculatePayoff");
+    m_cmdRemoveLastPayment =
+        named(new QPushButton(QStringLiteral("Remove Last Payment"), this), "cmdRemoveLastPayment");
+    m_cmdPrintReciept =
+        named(new QPushButton(QStringLiteral("Print Reciept"), this), "cmdPrintReciept");
+    m_cmdMakePayment->setDefault(true);
+    m_cmdMakePayment->setEnabled(false);
+    m_cmdCalculatePayoff->setEnabled(false);
+    m_cmdRemoveLastPayment->setEnabled(false);
+    m_cmdPrintReciept->hide();
+    for (QPushButton* button :
+         {m_cmdCancel, m_cmdCalculatePayoff, m_cmdRemoveLastPayment, m_cmdPrintReciept})
+        button->setAutoDefault(false);
+    auto* payoffRow = new QHBoxLayout;
+    payoffRow->addWidget(m_cmdCalculatePayoff);
+    payoffRow->addWidget(m_txtPayoff);
+    payoffRow->addWidget(m_txtPayoffWSC);
+    left->addLayout(payoffRow, 5, 0, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_cmdRemoveLastPayment);
+    buttons->addWidget(m_cmdPrintReciept);
+    buttons->addStretch();
+    buttons->addWidget(m_cmdMakePayment);
+    buttons->addWidget(m_cmdCancel);
+
+    m_frames = new PaymentStateFrames(this);
+    auto* body = new QHBoxLayout;
+    body->addLayout(left, 1);
+    body->addWidget(m_frames, 1);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(body);
+    outer->addLayout(buttons);
+
+    connect(m_cmdMakePayment, &QPushButton::clicked, this, &qevFrmMakePayment::receivePayment);
+    connect(m_cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_cmdCalculatePayoff, &QPushButton::clicked, this, &qevFrmMakePayment::calculatePayoff);
+    connect(m_cmdRemoveLastPayment, &QPushButton::clicked, this,
+            &qevFrmMakePayment::removeLastPayment);
+    connect(m_cmdPrintReciept, &QPushButton::clicked, this,
+            [this] { m_navigator.reprintReciept(this, m_deal->stocknum(), m_paymentType == 3); });
+    connect(m_frames->cmdPrintLastReciept(), &QPushButton::clicked, this,
+            [this] { m_navigator.reprintReciept(this, m_deal->stocknum(), true); });
+
+    try {
+        qevClsErrorMsgs ignored;
+        ComboBoxSink salespeople(m_cboSalesPerson);
+        m_client.fillEmployeeCombo(salespeople, true, ignored);
+        m_cboSalesPerson->setCurrentIndex(-1);
+        qevClsAccountList undeposited;
+        undeposited.fillList(nullptr, false, false, false, false, false, {}, -1, 14);
+        if (undeposited.Count() == 0)
+            MessageBox::inform(QStringLiteral("Undeposited funds has not been setup."));
+    } catch (const DbException& failure) {
+        MessageBox::error(failure.description());
+    }
+    setPassTo(0);
+    if (LanguageSwitch::isSpanish())
+        setSpanishCaptions();
+    modMainForm::installBusyCloseGuard(this);
+}
+
+qevFrmMakePayment::~qevFrmMakePayment() = default;
+
+void qevFrmMakePayment::setSpanishCaptions()
+{
+    setWindowTitle(QStringLiteral("Recibir Pago"));
+    m_cmdMakePayment->setText(QStringLiteral("Recibir Pago"));
+    m_cmdCancel->setText(QStringLiteral("Cancelar"));
+    m_cmdCalculatePayoff->setText(QStringLiteral("Calcular Saldo"));
+    m_cmdRemoveLastPayment->setText(QStringLiteral("Borrar Ultimo Pago"));
+    m_cmdPrintReciept->setText(QStringLiteral("Imprimir Recibo"));
+    m_wayPaid->setTitle(QStringLiteral("Forma de Pago"));
+}
+
+void qevFrmMakePayment::setPassTo(int code)
+{
+    m_passTo = code;
+    m_frames->setInfo(PaymentEntryCheck::instruction(code, m_passedAmt, m_frames->info()));
+    setVisibleFrame(qevFrmMakePaymentParts::frameOther);
+}
+
+void qevFrmMakePayment::setVisibleFrame(int code)
+{
+    m_frames->setVisibleFrame(code);
+}
+
+int qevFrmMakePayment::visibleFrame() const
+{
+    return m_frames->visibleFrame();
+}
+
+void qevFrmMakePayment::setSale(const QString& customer, const QString& car,
+                                const QDate& paymentDate, bool withoutSpecialCredit)
+{
+    m_txtCustomerInformation->setText(customer);
+    m_txtAcctInfo->setText(car);
+    m_dtpPaymentDate->setDate(paymentDate);
+    m_dtpPaymentDate->setEnabled(false);
+    if (withoutSpecialCredit)
+        m_wayPaid->setWaysPaid(false);
+    m_cmdMakePayment->setEnabled(true);
+}
+
+bool qevFrmMakePayment::confirmDeal()
+{
+    using namespace qevFrmMakePaymentParts;
+    const bool spanish = LanguageSwitch::isSpanish();
+    m_deal->car().fromStock(m_deal->stocknum());
+    return askYesNo(qevModMessages::confirmMessage(
+                        spanish ? QStringLiteral("elegir el") : QStringLiteral("chose"),
+                        spanish ? QStringLiteral("vehículo") : QStringLiteral("vehicle"),
+                        m_deal->car().carInfo()),
+                    confirmTitle());
+}
+
+bool qevFrmMakePayment::prepareNote(const std::shared_ptr<qevClsPerson>& person, qint32 stockNumber)
+{
+    using namespace qevFrmMakePaymentParts;
+    m_kind = Kind::Note;
+    setPassTo(0);
+    if (!person || person->id() == -1)
+        return false;
+    const WindowBusySpan busy(this);
+    const bool spanish = LanguageSwitch::isSpanish();
+    const bool hasSsn = !person->SSN().isEmpty();
+    const QString value = hasSsn ? person->LastName() + QLatin1Char(' ') + person->FirstName()
+                                 : person->companyName();
+    const QString title = hasSsn ? confirmTitle() : QStringLiteral("Confirmation Required.");
+    const bool confirmed =
+        askYesNo(qevModMessages::confirmMessage(
+                     spanish ? QStringLiteral("elegir al") : QStringLiteral("chose"),
+                     spanish ? QStringLiteral("Cliente") : QStringLiteral("Customer"), value),
+                 title);
+    m_payer = person;
+    m_txtCustomerInformation->setText(m_payer->FullName(false));
+    if (!confirmed)
+        return false;
+    try {
+        if (stockNumber != -1) {
+            qevClsErrorMsgs loadErrors;
+            m_deal->fromStock(stockNumber, loadErrors, false);
+        } else {
+            qevClsDealList deals;
+            if (hasSsn)
+                deals.filter().buyer = person->SSN();
+            else
+                deals.filter().Company = person->companyName();
+            deals.filter().clientInfoOnly = true;
+            deals.filter().isSold = true;
+            deals.filter().ignoreStockZero = true;
+            deals.filter().DealType = QStringLiteral("Note");
+            deals.fillDealList();
+            if (deals.Count() == 0) {
+                MessageBox::show(
+                    hasSsn ? QString(QStringLiteral("No deals found with customer ") +
+                                     person->FirstName() + QLatin1Char(' ') + person->LastName() +
+                                     QStringLiteral(", please try again."))
+                           : QString(QStringLiteral("No Note deal found with customer ") +
+                                     person->companyName() + QStringLiteral(", please try again.")),
+                    QString());
+                return false;
+            }
+            int chosen = 1;
+            if (deals.Count() > 1)
+                chosen = m_navigator.chooseRow(this, QStringLiteral("Choose Deal"),
+                                               [&deals](GridSink& grid) { deals.addToGrid(grid); });
+            if (chosen > 0) {
+                qevClsErrorMsgs loadErrors;
+                m_deal->fromStock(deals.item(chosen).stocknum(), loadErrors, false);
+            }
+        }
+    } catch (const DbException& failure) {
+        MessageBox::error(failure.description());
+        return false;
+    }
+    if (m_deal->stocknum() == 0 || m_deal->stocknum() == -1) {
+        MessageBox::show(QStringLiteral("No Deal Chosen"), QString());
+        return false;
+    }
+    if (!confirmDeal())
+        return false;
+    m_txtCustomerInformation->setText(m_payer->FullName(false));
+    m_txtAcctInfo->setText(m_deal->car().carInfo());
+    setVisibleFrame(frameWaiting);
+
+    double payoffAmount = 0;
+    double notePayment = 0;
+    double noteNow = 0;
+    QDate futureDate = EmptyDates::noDate();
+    double futureDue = 0;
+    qevClsArray warnings;
+    double behindAhead = 0;
+    double intTaxCar = 0;
+    QDateTime serverTime;
+    qint16 perYear = 0;
+    double payoffWithCredit = 0;
+    qevClsErrorMsgs errors;
+    // The late fee is booked with the payment itself; here it only counts
+    // in the payoff, so opening and closing the window changes nothing.
+    if (!m_client.getOwedForDeal(m_deal->stocknum(), QDate::currentDate(), payoffAmount,
+                                 notePayment, noteNow, *m_miscListBeforePayment, futureDate,
+                                 futureDue, m_user, warnings, behindAhead, intTaxCar, false,
+                                 serverTime, perYear, payoffWithCredit, errors)) {
+        MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display() +
+                          QStringLiteral("\r\nPlease contact administrator."));
+        return false;
+    }
+    m_tableLocked = true;
+    m_contractPayment = notePayment;
+    m_txtPayoffWSC->setText(ValueText::fromDouble(payoffWithCredit));
+    m_txtPayoff->setText(NoteDueFigures::plainMoney(payoffAmount));
+    const QString clock = NoteDueFigures::clockWarning(QDateTime::currentDateTime(), serverTime);
+    if (!clock.isEmpty())
+        MessageBox::show(clock, QString());
+    m_cmdCalculatePayoff->setEnabled(true);
+    setVisibleFrame(framePaymentDue);
+    NoteDueFigures::Owed owed;
+    owed.payoff = payoffAmount;
+    owed.notePayment = notePayment;
+    owed.noteDueNow = noteNow;
+    owed.futurePaymentDate = futureDate;
+    owed.futureNoteDue = futureDue;
+    owed.behindAhead = behindAhead;
+    owed.miscTotal = m_miscListBeforePayment->total();
+    owed.firstMiscDueDate = m_miscListBeforePayment->getFirstDueDate();
+    m_frames->showDue(NoteDueFigures(owed, QDate::currentDate()), notePayment,
+                      NoteDueFigures::scheduleName(perYear), *m_miscListBeforePayment, warnings);
+    m_cmdMakePayment->setEnabled(true);
+    return true;
+}
+
+void qevFrmMakePayment::doNote(const std::shared_ptr<qevClsPerson>& person, qint32 stockNumber)
+{
+    if (prepareNote(person, stockNumber))
+        exec();
+    else
+        done(QDialog::Rejected);
+}
+
+bool qevFrmMakePayment::prepareOther()
+{
+    m_kind = Kind::Other;
+    setPassTo(0);
+    m_frames->setInfo(QString());
+    m_payer = std::make_shared<qevClsPerson>();
+    if (!m_navigator.chooseCustomer(this, false, *m_payer) || m_payer->id() == -1)
+        return false;
+    setVisibleFrame(qevFrmMakePaymentParts::frameOther);
+    m_txtCustomerInformation->setText(m_payer->FullName(false));
+    qint32 stock = -1;
+    {
+        const WindowBusySpan busy(this);
+        stock = m_navigator.findDeal(this, m_user);
+    }
+    if (stock == -1)
+        return false;
+    qevClsErrorMsgs loadErrors;
+    m_deal->fromStock(stock, loadErrors, false);
+    m_deal->car().fromStock(stock);
+    if (!qevFrmMakePaymentParts::askYesNo(qevModMessages::confirmMessage(QStringLiteral("chose"),
+                                                                         QStringLiteral("vheicle"),
+                                                                         m_deal->car().carInfo()),
+                                          qevFrmMakePaymentParts::confirmTitle()))
+        return false;
+    m_txtAcctInfo->setText(m_deal->car().carInfo());
+    m_cmdMakePayment->setEnabled(true);
+    return true;
+}
+
+bool qevFrmMakePayment::prepareDeposit()
+{
+    m_kind = Kind::Deposit;
+    setPassTo(0);
+    m_payer = std::make_shared<qevClsPerson>();
+    if (!m_navigator.chooseCustomer(this, true, *m_payer))
+        return false;
+    m_txtCustomerInformation->setText(m_payer->FullName(false));
+    qint32 stock = -1;
+    {
+        const WindowBusySpan busy(this);
+        m_lblSalesperson->show();
+        m_cboSalesPerson->show();
+        stock = m_navigator.findDepositCar(this, m_user);
+    }
+    if (stock == 0 || stock == -1)
+        return false;
+    qevClsErrorMsgs loadErrors;
+    m_deal->fromStock(stock, loadErrors, false);
+    m_deal->setStocknum(stock);
+    m_deal->car().fromStock(stock);
+    const bool spanish = LanguageSwitch::isSpanish();
+    if (!qevFrmMakePaymentParts::askYesNo(
+            qevModMessages::confirmMessage(
+                spanish ? QStringLiteral("Elija") : QStringLiteral("choose"),
+                spanish ? QStringLiteral("Vehículo") : QStringLiteral("vehicle"),
+                m_deal->car().carInfo()),
+            QStringLiteral("Confirmation Required.")))
+        return false;
+    m_txtAcctInfo->setText(m_deal->car().carInfo());
+    setVisibleFrame(qevFrmMakePaymentParts::frameDepositHistory);
+    showDepositHistory();
+    m_cmdMakePayment->setEnabled(true);
+    return true;
+}
+
+void qevFrmMakePayment::calculatePayoff()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    const auto& lines = *m_wayPaid->paymentList();
+    if (lines.totalSpecialCredit() > 0 && lines.totalSpecialCredit() == lines.total()) {
+        m_txtPayoffWSC->show();
+    } else if (lines.totalSpecialCredit() > 0) {
+        MessageBox::error(QStringLiteral("If special credit is used in calculating payoff, it must "
+                                         "be used ALONE, special credit effects tax."));
+    } else {
+        m_txtPayoff->show();
+    }
+}
+
+bool qevFrmMakePayment::buildGroup(qevClsPaymentGroup& group, qevClsErrorMsgs& errors)
+{
+    // The group is prepared on a copy of the lines: the preparation takes the
+    // change off them, and a press after a failed posting starts again from
+    // the lines as the cashier entered them.
+    auto lines = std::make_shared<qevClsPaymentList>();
+    lines->FromString(m_wayPaid->paymentList()->ToString());
+    group.paymentList.set(lines);
+    std::shared_ptr<qevClsTransaction> change;
+    if (const auto account = m_wayPaid->changeAccount()) {
+        change = std::make_shared<qevClsTransaction>();
+        change->amount = m_wayPaid->cashChange() + m_wayPaid->checkChange();
+        change->account().takeLoaded(*account);
+        change->setPaymenttoCust(m_payer);
+    }
+    group.paymentType->setId(PaymentEntryCheck::payType(m_kind));
+    group.paymentDate = m_dtpPaymentDate->date();
+    m_paymentType = group.paymentType->id();
+    group.casher->setId(m_user);
+    group.cust.set(m_payer);
+    group.deal.set(m_deal);
+    qevClsErrorMsgs ignored;
+    group.placePaid = m_client.getCurrentLocationId(ignored);
+    auto discount = m_wayPaid->discountAccount();
+    double cashChange = m_wayPaid->cashChange();
+    return group.getInitial(cashChange, m_wayPaid->checkChange(), errors, change,
+                            discount ? discount : std::make_shared<qevClsAccount>());
+}
+
+void qevFrmMakePayment::receivePayment()
+{
+    using namespace qevFrmMakePaymentParts;
+    if (modMainForm::isBusy(this))
+        return;
+    const WindowBusySpan busy(this);
+    const auto& lines = *m_wayPaid->paymentList();
+    PaymentEntryCheck::Entry entry;
+    entry.kind = m_kind;
+    entry.linesTotal = lines.total();
+    entry.hasLines = lines.Count() > 0;
+    entry.firstPaymentTotal = lines.Count() > 0 ? lines.item(1)->total() : 0;
+    entry.creditTotal = lines.totalCredits();
+    entry.smallestTotal = m_wayPaid->smallestTotal();
+    entry.applied = m_wayPaid->applied();
+    entry.cashChange = m_wayPaid->cashChange();
+    entry.checkChange = m_wayPaid->checkChange();
+    entry.changeTotal = m_wayPaid->changeTotal();
+    entry.paymentDate = m_dtpPaymentDate->date();
+    entry.wayPaidChosen = m_wayPaid->wayPaidChosen();
+    entry.discountAccountChosen = m_wayPaid->discountAccount() != nullptr;
+    entry.changeAccountChosen = m_wayPaid->changeAccount() != nullptr;
+    entry.customer = m_txtCustomerInformation->text();
+    entry.salesperson = m_cboSalesPerson->currentText();
+    qevClsErrorMsgs errors;
+    PaymentEntryCheck::check(entry, QDate::currentDate(), errors);
+    if (m_kind == Kind::Other && !entry.customer.isEmpty())
+        m_payer->setLastName(entry.customer);
+    if (errors.Count() > 0) {
+        MessageBox::error(errors.Display());
+        return;
+    }
+    if (m_tableLocked) {
+        const QString question =
+            PaymentEntryCheck::overpaymentQuestion(entry.applied, numberIn(m_txtPayoff));
+        if (!question.isEmpty() && !askYesNo(question, QStringLiteral("Confirmation Required.")))
+            return;
+    }
+    const bool spanish = LanguageSwitch::isSpanish();
+    if (!askYesNo((spanish ? QStringLiteral("Pago a recibir por la cantidad de ")
+                           : QStringLiteral("Payment to be made in the amount of ")) +
+                      ValueText::fromDouble(entry.applied),
+                  spanish ? QStringLiteral("Confirmacion de Pago")
+                          : QStringLiteral("Confirm Payment Amount")))
+        return;
+    m_cmdMakePayment->setEnabled(false);
+    m_cmdCalculatePayoff->setEnabled(false);
+    qevClsAccountList clearing;
+    clearing.fillList(nullptr, false, false, false, false, false, {}, -1, 15);
+    if (clearing.Count() == 0) {
+        MessageBox::error(QStringLiteral("You must designate an account as change.\r\nPlease goto "
+                                         "accounts and set an account as change."));
+        return;
+    }
+    setVisibleFrame(frameWaiting);
+    auto group = std::make_shared<qevClsPaymentGroup>();
+    if (!buildGroup(*group, errors)) {
+        MessageBox::error(errors.Display());
+        m_cmdMakePayment->setEnabled(true);
+        return;
+    }
+    if (m_passTo != 0) {
+        const QString wrong = PaymentEntryCheck::requiredAmountMessage(entry.applied, m_passedAmt);
+        if (!wrong.isEmpty()) {
+            MessageBox::inform(wrong);
+            m_cmdMakePayment->setEnabled(true);
+            return;
+        }
+        m_handedBack = group;
+        // The window goes at once; the busy state ends with it.
+        modMainForm::endBusy(this);
+        QDialog::done(QDialog::Accepted);
+        return;
+    }
+    const double noteDue = m_frames->totalDue() - m_miscListBeforePayment->total();
+    qevClsVoreClient::DeskPosition position;
+    qevClsMiscRecords miscAfter;
+    if (!m_client.makePayment(m_user, *group, position, miscAfter, *m_miscListBeforePayment,
+                              noteDue, errors)) {
+        MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display() +
+                          QStringLiteral("\r\nPayment NOT made."));
+        m_cmdMakePayment->setEnabled(true);
+        return;
+    }
+    // The posting gave the account's rows back.
+    m_tableLocked = false;
+    m_cmdCancel->setText(spanish ? QStringLiteral("Salir") : QStringLiteral("Exit"));
+    m_postedGroupId = group->id;
+    m_cmdRemoveLastPayment->setEnabled(errors.Count() == 0);
+    setVisibleFrame(errors.Count() == 0 ? frameResults : frameUnableToConnect);
+    if (errors.Count() == 0 && !position.paidOff)
+        fillPosition(position.nextPayment, position.nextDueDate, position.balance,
+                     m_contractPayment, position.behindAhead, miscAfter, false);
+    if (m_kind == Kind::Deposit) {
+        setVisibleFrame(frameDepositHistory);
+        showDepositHistory();
+    }
+    m_cmdPrintReciept->setVisible(errors.Count() == 0);
+    m_cmdCancel->setDefault(true);
+}
+
+void qevFrmMakePayment::fillPosition(double nextPayment, const QDate& nextDueDate, double balance,
+                                     double contractPayment, double behindAhead,
+                                     const qevClsMiscRecords& misc, bool removal)
+{
+    PaymentResultFigures::After after;
+    after.contractPayment = contractPayment;
+    after.nextPayment = nextPayment;
+    after.miscTotal = misc.total();
+    after.behindAhead = behindAhead;
+    m_frames->showResults(removal ? PaymentResultFigures::afterRemoval(after)
+                                  : PaymentResultFigures::afterPayment(after),
+                          nextDueDate, balance, misc);
+}
+
+void qevFrmMakePayment::removeLastPayment()
+{
+    if (modMainForm::isBusy(this) || m_postedGroupId == -1)
+        return;
+    setVisibleFrame(qevFrmMakePaymentParts::frameWaiting);
+    const WindowBusySpan busy(this);
+    qevClsVoreClient::DeskPosition position;
+    bool lockFlag = false;
+    qevClsErrorMsgs errors;
+    if (!m_client.removepayment(m_user, m_postedGroupId, m_deal->stocknum(), position,
+                                *m_miscListBeforePayment, lockFlag, false, true, errors)) {
+        MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display() +
+                          QStringLiteral(" Payment not removed."));
+        return;
+    }
+    if (errors.Count() > 0) {
+        setVisibleFrame(qevFrmMakePaymentParts::frameUnableToConnect);
+    } else {
+        m_cmdRemoveLastPayment->setEnabled(false);
+        setVisibleFrame(qevFrmMakePaymentParts::frameResults);
+        if (!position.paidOff)
+            fillPosition(position.nextPayment, position.nextDueDate, position.balance,
+                         position.contractPayment, position.behindAhead, *m_miscListBeforePayment,
+                         true);
+        if (m_kind == Kind::Deposit)
+            showDepositHistory();
+    }
+    const bool spanish = LanguageSwitch::isSpanish();
+    MessageBox::show(spanish ? QStringLiteral("Pago Eliminado.")
+                             : QStringLiteral("Payment removed."),
+                     spanish ? QStringLiteral("Éxito") : QStringLiteral("Success!"));
+    m_postedGroupId = -1;
+    m_cmdCancel->setDefault(true);
+}
+
+void qevFrmMakePayment::showDepositHistory()
+{
+    qevClsErrorMsgs errors;
+    const auto deposits = m_client.getDepositList(m_deal->stocknum(), errors, nullptr);
+    TableWidgetGridSink grid(m_frames->grdDepositHistory());
+    deposits->addToGrid(grid);
+    m_frames->showDepositHistory(deposits->Count() > 0);
+}
+
+void qevFrmMakePayment::releaseAccount()
+{
+    if (!m_tableLocked)
+        return;
+    // Released once, whichever way the window closes.
+    m_tableLocked = false;
+    qevClsErrorMsgs errors;
+    if (!m_client.unlockBuyerTable(m_deal->stocknum(), errors))
+        MessageBox::error(errors.Display());
+}
+
+void qevFrmMakePayment::done(int result)
+{
+    if (modMainForm::isBusy(this))
+        return;
+    releaseAccount();
+    QDialog::done(result);
+}

@@ -1,0 +1,172 @@
+#include "payments/ui/qevFrmRemovePayment.h"
+
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsTransaction.h"
+#include "common/LanguageSwitch.h"
+#include "common/ValueText.h"
+#include "common/qevClsErrorMsgs.h"
+#include "common/qevModMessages.h"
+#include "common/ui/modMainForm.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsMiscRecords.h"
+#include "inventory/qevClsCar.h"
+#include "parties/qevClsPerson.h"
+#include "payments/qevClsPayment.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
+#include "payments/ui/DeskControls.h"
+#include "payments/ui/WindowBusySpan.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/ListWidgetSink.h"
+#include "service/qevClsVoreClient.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+qevFrmRemovePayment::qevFrmRemovePayment(qevClsVoreClient& client, qint32 user, QWidget* parent)
+    : QDialog(parent), m_client(client), m_user(user), m_deal(std::make_shared<qevClsDeal>()),
+      m_group(std::make_shared<qevClsPaymentGroup>())
+{
+    using DeskControls::named;
+    const bool spanish = LanguageSwitch::isSpanish();
+    setObjectName(QStringLiteral("qevFrmRemovePayment"));
+    setWindowTitle(spanish ? QStringLiteral("Eliminar Pago") : QStringLiteral("Remove Payment"));
+    auto* form = new QFormLayout;
+    const auto display = [this, form](const char* name, const QString& caption) {
+        auto* box = named(new QLineEdit(this), name);
+        box->setReadOnly(true);
+        form->addRow(caption, box);
+        return box;
+    };
+    m_txtpaymentFrom = display("txtpaymentFrom", spanish ? QStringLiteral("Pagado por")
+                                                         : QStringLiteral("Payment By"));
+    m_txtCarDescription =
+        display("txtCarDescription", spanish ? QStringLiteral("Descripcion del Vehiculo")
+                                             : QStringLiteral("Car Description"));
+    m_txtPaymentFor = display("txtPaymentFor",
+                              spanish ? QStringLiteral("Pago por") : QStringLiteral("Payment For"));
+    m_txtPaymentDate = display("txtPaymentDate", spanish ? QStringLiteral("Fecha del Pago")
+                                                         : QStringLiteral("Payment Date"));
+    m_lstPayment = named(new QListWidget(this), "lstPayment");
+    m_lstPayment->setMaximumHeight(90);
+    form->addRow(m_lstPayment);
+    m_fmeChange =
+        named(new QGroupBox(spanish ? QStringLiteral("Cambio") : QStringLiteral("Change"), this),
+              "fmeChange");
+    auto* change = new QFormLayout(m_fmeChange);
+    m_txtAccount = named(new QLineEdit(m_fmeChange), "txtAccount");
+    m_txtAccount->setReadOnly(true);
+    m_numChangeAmount = named(new fuvCtlNumberBox(m_fmeChange), "numChangeAmount");
+    m_numChangeAmount->setDataFormat(QStringLiteral("$#,##0.00"));
+    m_numChangeAmount->setMax(1e9);
+    m_numChangeAmount->setEnabled(false);
+    m_optVoid =
+        named(new QRadioButton(spanish ? QStringLiteral("Cancelar") : QStringLiteral("Void"),
+                               m_fmeChange),
+              "optVoid");
+    m_optREmove =
+        named(new QRadioButton(spanish ? QStringLiteral("Eliminar") : QStringLiteral("Remove"),
+                               m_fmeChange),
+              "optREmove");
+    m_optREmove->setChecked(true);
+    change->addRow(spanish ? QStringLiteral("Cuenta") : QStringLiteral("Account"), m_txtAccount);
+    change->addRow(spanish ? QStringLiteral("Cantidad") : QStringLiteral("Amount"),
+                   m_numChangeAmount);
+    change->addRow(m_optVoid, m_optREmove);
+    m_fmeChange->hide();
+    auto* cmdRemovePayment = named(new QPushButton(spanish ? QStringLiteral("Eliminar Pago")
+                                                           : QStringLiteral("Remove Payment"),
+                                                   this),
+                                   "cmdRemovePayment");
+    m_cmdExit = named(
+        new QPushButton(spanish ? QStringLiteral("Cancelar") : QStringLiteral("Cancel"), this),
+        "cmdExit");
+    m_cmdExit->setAutoDefault(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdRemovePayment);
+    buttons->addWidget(m_cmdExit);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(form);
+    outer->addWidget(m_fmeChange);
+    outer->addLayout(buttons);
+    connect(cmdRemovePayment, &QPushButton::clicked, this, &qevFrmRemovePayment::removePayment);
+    connect(m_cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+    modMainForm::installBusyCloseGuard(this);
+}
+
+qevFrmRemovePayment::~qevFrmRemovePayment() = default;
+
+void qevFrmRemovePayment::setPayment(std::shared_ptr<qevClsDeal> deal,
+                                     std::shared_ptr<qevClsPaymentGroup> group, bool tableLocked)
+{
+    if (deal)
+        m_deal = std::move(deal);
+    if (group)
+        m_group = std::move(group);
+    m_tableLocked = tableLocked;
+    m_txtCarDescription->setText(m_deal->car().carInfo());
+    m_txtPaymentDate->setText(ValueText::fromDate(m_group->paymentDate));
+    m_txtPaymentFor->setText(m_group->paymentType->description());
+    m_txtpaymentFrom->setText(m_group->cust->FullName(false));
+    ListWidgetSink list(m_lstPayment);
+    m_group->paymentList->addToList(list);
+    const auto first = m_group->paymentList->item(1);
+    if (first && first->Change->total() > 0) {
+        m_txtAccount->setText(first->Change->account().acctName);
+        m_numChangeAmount->setValue(first->Change->total());
+        m_fmeChange->show();
+    }
+}
+
+void qevFrmRemovePayment::removePayment()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    const bool spanish = LanguageSwitch::isSpanish();
+    if (MessageBox::show(
+            qevModMessages::confirmMessage(QStringLiteral("remove"), QStringLiteral("payment"),
+                                           QStringLiteral("made on ") + m_txtPaymentDate->text() +
+                                               QStringLiteral(" in the amount of ") +
+                                               ValueText::fromDouble(m_group->total())),
+            QStringLiteral("Confirmation Required."),
+            MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
+        return;
+    const WindowBusySpan busy(this);
+    qevClsVoreClient::DeskPosition position;
+    qevClsMiscRecords misc;
+    qevClsErrorMsgs errors;
+    if (m_client.removepayment(m_user, m_group->id, m_deal->stocknum(), position, misc,
+                               m_tableLocked, m_optVoid->isChecked(), m_optREmove->isChecked(),
+                               errors)) {
+        MessageBox::show(spanish ? QStringLiteral("Pago Eliminado.")
+                                 : QStringLiteral("Payment removed."),
+                         spanish ? QStringLiteral("Éxito") : QStringLiteral("Success!"));
+        m_cmdExit->setText(spanish ? QStringLiteral("Salir") : QStringLiteral("Exit"));
+        m_cmdExit->setFocus();
+    } else {
+        MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
+    }
+}
+
+void qevFrmRemovePayment::done(int result)
+{
+    if (modMainForm::isBusy(this))
+        return;
+    if (m_tableLocked) {
+        // Given back once, whichever way the window closes.
+        m_tableLocked = false;
+        qevClsErrorMsgs errors;
+        if (!m_client.unlockBuyerTable(m_deal->stocknum(), errors))
+            MessageBox::error(errors.Display());
+    }
+    QDialog::done(result);
+}

@@ -1,0 +1,241 @@
+#include "payments/ui/qevFrmTransferDeposit.h"
+
+#include "common/LanguageSwitch.h"
+#include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentGroupList.h"
+#include "payments/ui/DeskControls.h"
+#include "payments/ui/PaymentDeskNavigator.h"
+#include "payments/ui/WindowBusySpan.h"
+#include "platform/DbException.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/TableWidgetGridSink.h"
+#include "service/qevClsVoreClient.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace qevFrmTransferDepositParts {
+
+QGroupBox* cover(const char* frame, const char* label, const QString& text, QWidget* parent)
+{
+    return DeskControls::notice(frame, label, text, parent);
+}
+
+QTableWidget* grid(const char* name, QWidget* parent)
+{
+    auto* table = DeskControls::readOnlyGrid(name, parent);
+    table->setMinimumSize(520, 70);
+    return table;
+}
+
+QString spanishOr(const char16_t* spanish, const char* english)
+{
+    return LanguageSwitch::isSpanish() ? QString::fromUtf16(spanish) : QString::fromLatin1(english);
+}
+
+} // namespace qevFrmTransferDepositParts
+
+qevFrmTransferDeposit::qevFrmTransferDeposit(qevClsVoreClient& client,
+                                             PaymentDeskNavigator& navigator, qint32 user,
+                                             QWidget* parent)
+    : QDialog(parent), m_client(client), m_navigator(navigator), m_user(user)
+{
+    using DeskControls::named;
+    using namespace qevFrmTransferDepositParts;
+    setObjectName(QStringLiteral("qevFrmTransferDeposit"));
+    setWindowTitle(QStringLiteral("Transfer Deposit"));
+    auto* outer = new QVBoxLayout(this);
+    outer->addWidget(
+        named(new QLabel(QStringLiteral("Please choose the deposit, and the new car it "
+                                        "will be applied to."),
+                         this),
+              "lblChoose"));
+    auto* cmdChooseDeposit =
+        named(new QPushButton(QStringLiteral("Choose Deposit Car"), this), "cmdChooseDeposit");
+    m_chkDepositNotonCar =
+        named(new QCheckBox(QStringLiteral("Deposit Not Associated with car"), this),
+              "chkDepositNotonCar");
+    auto* depositRow = new QHBoxLayout;
+    depositRow->addWidget(cmdChooseDeposit);
+    depositRow->addWidget(m_chkDepositNotonCar);
+    depositRow->addStretch();
+    outer->addLayout(depositRow);
+    auto* fmeNoDepositChosen =
+        named(new QGroupBox(QStringLiteral("Deposit"), this), "fmeNoDepositChosen");
+    auto* depositGrid = new QGridLayout(fmeNoDepositChosen);
+    m_grdDeposit = grid("grdDeposit", fmeNoDepositChosen);
+    m_fmeNoDeposit = cover("fmeNoDeposit", "lblNoDeposit", QStringLiteral("No Deposit Chosen"),
+                           fmeNoDepositChosen);
+    depositGrid->addWidget(m_grdDeposit, 0, 0);
+    depositGrid->addWidget(m_fmeNoDeposit, 0, 0);
+    outer->addWidget(fmeNoDepositChosen);
+
+    auto* cmdChooseCar = named(
+        new QPushButton(QStringLiteral("Choose Car To Transfer Deposit To"), this), "cmdChooseCar");
+    m_chkNODeal =
+        named(new QCheckBox(QStringLiteral("Apply this deposit to no car"), this), "chkNODeal");
+    auto* carRow = new QHBoxLayout;
+    carRow->addWidget(cmdChooseCar);
+    carRow->addWidget(m_chkNODeal);
+    carRow->addStretch();
+    outer->addLayout(carRow);
+    auto* fmeCar =
+        named(new QGroupBox(QStringLiteral("Car To Transfer Deposit To"), this), "fmeCar");
+    auto* carGrid = new QGridLayout(fmeCar);
+    m_grdCar = grid("grdCar", fmeCar);
+    m_fmeNoCar = cover("fmeNoCar", "lblNoCar", QStringLiteral("No Car Chosen"), fmeCar);
+    m_fmeNoDeal = cover("fmeNoDeal", "lblNoDeal",
+                        QStringLiteral("This deposit will be applied to no car"), fmeCar);
+    carGrid->addWidget(m_grdCar, 0, 0);
+    carGrid->addWidget(m_fmeNoCar, 0, 0);
+    carGrid->addWidget(m_fmeNoDeal, 0, 0);
+    outer->addWidget(fmeCar);
+
+    auto* cmdTransferDeposit =
+        named(new QPushButton(QStringLiteral("Transfer Deposit"), this), "cmdTransferDeposit");
+    m_cmdExit = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdExit");
+    for (QPushButton* button : {cmdChooseDeposit, cmdChooseCar, m_cmdExit})
+        button->setAutoDefault(false);
+    cmdTransferDeposit->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdTransferDeposit);
+    buttons->addWidget(m_cmdExit);
+    outer->addLayout(buttons);
+    if (!m_navigator.canFindVehicles()) {
+        for (QPushButton* button : {cmdChooseDeposit, cmdChooseCar}) {
+            button->setEnabled(false);
+            button->setToolTip(QStringLiteral("Choosing the car is not available yet."));
+        }
+    }
+
+    showNothingChosen();
+    connect(cmdChooseDeposit, &QPushButton::clicked, this, &qevFrmTransferDeposit::chooseDeposit);
+    connect(cmdChooseCar, &QPushButton::clicked, this, &qevFrmTransferDeposit::chooseCar);
+    connect(cmdTransferDeposit, &QPushButton::clicked, this, &qevFrmTransferDeposit::transfer);
+    connect(m_cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_chkNODeal, &QCheckBox::toggled, m_fmeNoDeal, &QWidget::setVisible);
+    if (LanguageSwitch::isSpanish())
+        setSpanish();
+    modMainForm::installBusyCloseGuard(this);
+}
+
+qevFrmTransferDeposit::~qevFrmTransferDeposit() = default;
+
+void qevFrmTransferDeposit::setSpanish()
+{
+    setWindowTitle(QStringLiteral("Transferir Depósito"));
+    findChild<QLabel*>(QStringLiteral("lblChoose"))
+        ->setText(QStringLiteral("Por favor elija el Depósito y el vehiculo al que se aplicara"));
+    m_cmdExit->setText(QStringLiteral("Cancelar"));
+}
+
+void qevFrmTransferDeposit::showNothingChosen()
+{
+    m_grdDeposit->setRowCount(0);
+    m_grdCar->setRowCount(0);
+    m_fmeNoDeposit->show();
+    m_fmeNoCar->show();
+    m_fmeNoDeal->hide();
+}
+
+void qevFrmTransferDeposit::chooseDeposit()
+{
+    using qevFrmTransferDepositParts::spanishOr;
+    if (modMainForm::isBusy(this))
+        return;
+    m_deposit.reset();
+    m_cmdExit->setText(spanishOr(u"Cancelar", "Cancel"));
+    m_fmeNoDeposit->show();
+    {
+        const WindowBusySpan busy(this);
+        m_deposit = m_navigator.chooseDeposit(this, m_user, m_chkDepositNotonCar->isChecked());
+    }
+    if (!m_deposit) {
+        if (!m_chkDepositNotonCar->isChecked())
+            MessageBox::error(spanishOr(u"Depósito que elige del error", "Error choosing deposit"));
+        return;
+    }
+    qevClsPaymentGroupList shown;
+    shown.addGroup(m_deposit);
+    TableWidgetGridSink grid(m_grdDeposit);
+    shown.addToGrid(grid);
+    m_fmeNoDeposit->hide();
+}
+
+void qevFrmTransferDeposit::chooseCar()
+{
+    using qevFrmTransferDepositParts::spanishOr;
+    if (modMainForm::isBusy(this))
+        return;
+    m_cmdExit->setText(spanishOr(u"Cancelar", "Cancel"));
+    m_targetStock = -1;
+    m_fmeNoCar->show();
+    qint32 stock = -1;
+    {
+        const WindowBusySpan busy(this);
+        stock = m_navigator.findStockCar(this, m_user);
+    }
+    if (stock == -1) {
+        MessageBox::error(spanishOr(u"Vehículo que elige del error", "Error choosing car"));
+        return;
+    }
+    m_targetStock = stock;
+    qevClsCar car;
+    try {
+        car.fromStock(stock);
+    } catch (const DbException& failure) {
+        MessageBox::error(failure.description());
+    }
+    TableWidgetGridSink grid(m_grdCar);
+    grid.setRowCount(0);
+    grid.setColumnCount(2);
+    grid.appendRow({QStringLiteral("Stock Number"), QStringLiteral("Car description")});
+    grid.appendRow({QString::number(stock), car.carInfo()}, stock);
+    m_fmeNoCar->hide();
+}
+
+void qevFrmTransferDeposit::transfer()
+{
+    using qevFrmTransferDepositParts::spanishOr;
+    if (modMainForm::isBusy(this))
+        return;
+    const qint32 target = m_chkNODeal->isChecked() ? 0 : m_targetStock;
+    qevClsErrorMsgs errors;
+    if (!m_chkNODeal->isChecked() && m_targetStock == -1)
+        errors.Add(spanishOr(u"Por favor elija el Vehiculo para Transferir el Deposito",
+                             "Please choose a car to transfer the deposit to."));
+    if (!m_deposit)
+        errors.Add(spanishOr(u"Por favor elija el depósito para transferir.",
+                             "Please choose a deposit to transfer."));
+    else if (m_deposit->deal->stocknum() == target)
+        errors.Add(QStringLiteral("This deposit is already associated with this car."));
+    if (errors.Count() > 0) {
+        MessageBox::error(errors.Display());
+        return;
+    }
+    const WindowBusySpan busy(this);
+    if (!m_client.transferDeposit(m_user, target, m_deposit->id, errors)) {
+        MessageBox::error(QStringLiteral("Deposit not transferred, an error occurred : ") +
+                          errors.Display());
+        return;
+    }
+    MessageBox::success(QStringLiteral("Deposit Transferred!"));
+    m_deposit.reset();
+    m_targetStock = -1;
+    m_chkDepositNotonCar->setChecked(false);
+    m_chkNODeal->setChecked(false);
+    showNothingChosen();
+    m_cmdExit->setText(QStringLiteral("Exit"));
+}

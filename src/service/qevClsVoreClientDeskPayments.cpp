@@ -1,0 +1,141 @@
+#include "common/EmptyDates.h"
+#include "common/fuvModMath.h"
+#include "common/qevClsErrorMsgs.h"
+#include "db/clsQevDBLocker.h"
+#include "deal/qevClsAccountTable.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsMiscRecords.h"
+#include "deal/qevClsMiscTable.h"
+#include "parties/qevClsEmployee.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentType.h"
+#include "platform/DbException.h"
+#include "service/qevClsVoreClient.h"
+
+namespace qevClsVoreClientDeskPayments {
+
+// The account's position after a payment went in or came out, read from the
+// deal as it is stored now.
+void readPosition(qint32 stockNumber, const QDate& paymentDate,
+                  qevClsVoreClient::DeskPosition& position, qevClsMiscRecords& miscDue,
+                  qevClsErrorMsgs& errmsgs)
+{
+    qevClsDeal deal;
+    deal.fromStock(stockNumber, errmsgs, true);
+    if (deal.stocknum() == -1)
+        return;
+    QDate day = paymentDate;
+    position.paidOff = deal.AccountPaidOff(day);
+    day = paymentDate;
+    position.nextDueDate = deal.getNextPaymentDateAfterToday(day);
+    position.balance = fuvModMath::roundTo(
+        deal.acctTable().getIntTaxCar() + deal.miscTable().calculatePayoff(EmptyDates::noDate()),
+        2);
+    position.contractPayment = deal.acctTable().paymentPT();
+    QDate due = paymentDate;
+    double nowDue = 0;
+    QDate future = EmptyDates::noDate();
+    double futureDue = 0;
+    qevClsMiscRecords nowMisc;
+    qevClsMiscRecords futureMisc;
+    deal.getPaymentDue(due, position.behindAhead, nowDue, nowMisc, future, futureDue, futureMisc);
+    position.nextPayment =
+        fuvModMath::roundTo(future == EmptyDates::noDate() ? nowDue : futureDue, 2);
+    miscDue = future == EmptyDates::noDate() ? nowMisc : futureMisc;
+    miscDue.stocknum = stockNumber;
+}
+
+} // namespace qevClsVoreClientDeskPayments
+
+bool qevClsVoreClient::makePayment(qint32 user, qevClsPaymentGroup& group, DeskPosition& position,
+                                   qevClsMiscRecords& miscAfter,
+                                   const qevClsMiscRecords& miscBefore, double noteAmountDue,
+                                   qevClsErrorMsgs& errmsgs)
+{
+    // The receipt, which shows the figures before the payment, is printed
+    // by the deal's printouts; they are not part of this program yet.
+    Q_UNUSED(miscBefore)
+    Q_UNUSED(noteAmountDue)
+    const qint32 stockNumber = group.deal->stocknum();
+    if (!write(
+            user, Access{&qevClsEmployee::PrivMakePayment}, errmsgs, Change::Deal,
+            [&] { return group.post(stockNumber, user, errmsgs); },
+            [&] { return qint64(stockNumber); }))
+        return false;
+    qevClsErrorMsgs readErrors;
+    try {
+        qevClsVoreClientDeskPayments::readPosition(stockNumber, group.paymentDate, position,
+                                                   miscAfter, readErrors);
+    } catch (const DbException& failure) {
+        // The payment is stored; only the figures shown after it are missing.
+        errmsgs.Add(failure.description());
+    }
+    return true;
+}
+
+bool qevClsVoreClient::removepayment(qint32 user, qint32 groupId, qint32 stockNumber,
+                                     DeskPosition& position, qevClsMiscRecords& miscList,
+                                     bool& lockFlag, bool voidFlag, bool removeFlag,
+                                     qevClsErrorMsgs& errmsgs)
+{
+    // The change check is taken back with the payment whichever way the
+    // cashier chose; the posting keeps no separate void.
+    Q_UNUSED(voidFlag)
+    Q_UNUSED(removeFlag)
+    qevClsPaymentGroup group;
+    QDate paymentDate;
+    if (!write(
+            user, Access{&qevClsEmployee::PrivRemoveLastPayment, &qevClsEmployee::PrivMakePayment},
+            errmsgs, Change::Deal,
+            [&] {
+                group.id = groupId;
+                group.fromID();
+                paymentDate = group.paymentDate;
+                return group.removeFromDB(errmsgs);
+            },
+            [&] { return qint64(stockNumber); }))
+        return false;
+    miscList.Clear();
+    try {
+        qevClsVoreClientDeskPayments::readPosition(stockNumber, paymentDate, position, miscList,
+                                                   errmsgs);
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+    }
+    lockFlag = false;
+    return true;
+}
+
+bool qevClsVoreClient::loadLastPayment(qint32 stockNumber, qevClsPaymentGroup& group,
+                                       qevClsErrorMsgs& errmsgs)
+{
+    try {
+        group.deal->setStocknum(stockNumber);
+        if (!group.loadLastPayment(stockNumber, errmsgs))
+            return false;
+        const qint32 type = group.paymentType->id();
+        if (type == qevClsPaymentType::deposit) {
+            qevClsDeal deal;
+            qevClsErrorMsgs ignored;
+            deal.fromStock(stockNumber, ignored, false);
+            if (deal.DealTypeID() != 0) {
+                errmsgs.Add(QStringLiteral("The last payment on this account was a deposit"));
+                errmsgs.Add(QStringLiteral("Deposits cannot be removed after a vehicle is sold"));
+                return false;
+            }
+        }
+        if (type == qevClsPaymentType::account || type == qevClsPaymentType::deferredCash) {
+            qevClsErrorMsgs lockErrors;
+            if (!inOneTransaction(errmsgs, [&] {
+                    return clsQevDBLocker::instance().lockBuyerTable(stockNumber, lockErrors);
+                })) {
+                errmsgs.Add(QStringLiteral("The Table is locked."));
+                return false;
+            }
+        }
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+        return false;
+    }
+    return true;
+}

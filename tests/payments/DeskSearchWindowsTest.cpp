@@ -1,0 +1,115 @@
+#include "DeskWindowHelpers.h"
+#include "FakeDeskNavigator.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "deal/qevClsDeal.h"
+#include "payments/ui/qevFrmSearchReciepts.h"
+#include "payments/ui/qevFrmTransferDeposit.h"
+#include "platform/DbConnection.h"
+#include "service/qevClsVoreClient.h"
+#include "support/PaymentDeskRows.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/TestDatabase.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// The receipt search and the deposit transfer, driven through their
+// controls with the pickers answered at once.
+
+namespace {
+
+class DeskSearchWindowsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        const auto connection = db.connect();
+        PaymentDeskRows rows(*connection);
+        rows.person(5, QStringLiteral("Ann"), QStringLiteral("O'Neil"));
+        rows.vehicle(20, QStringLiteral("1FTXX0000123456"), QStringLiteral("S20"));
+        rows.vehicle(21, QStringLiteral("2GCXX0000654321"), QStringLiteral("S21"));
+        rows.group(1, 20, 5, 7, QDate(2026, 3, 1));
+        rows.payment(1, 1, 1, 250);
+        rows.group(2, 20, 5, 12, QDate(2026, 3, 2));
+        rows.payment(2, 2, 3, 80);
+    }
+
+    QString lastBox() const
+    {
+        return boxes.shown().isEmpty()
+                   ? QString()
+                   : boxes.shown().last().title + QStringLiteral(": ") + boxes.shown().last().text;
+    }
+
+    TestDatabase db;
+    ScriptedMessageBox boxes;
+    qevClsVoreClient client;
+    FakeDeskNavigator navigator;
+};
+
+} // namespace
+
+TEST_F(DeskSearchWindowsTest, TheReceiptSearchShowsWhatItFindsOrSaysNothingWasFound)
+{
+    using DeskWindowHelpers::child;
+    qevFrmSearchReciepts window(client, navigator, 1);
+    DeskWindowHelpers::activate(window);
+    // Typing the start of a way paid and leaving the list picks it.
+    auto* way = child<QComboBox>(window, "cbpwayPaid");
+    way->setFocus();
+    way->lineEdit()->clear();
+    QTest::keyClicks(way->lineEdit(), QStringLiteral("mo"));
+    child<QLineEdit>(window, "txtLastName")->setFocus();
+    EXPECT_EQ(way->currentText(), QStringLiteral("Money Order"));
+    QTest::mouseClick(child<QPushButton>(window, "cmdSearch"), Qt::LeftButton);
+    ASSERT_TRUE(navigator.reciepts);
+    EXPECT_EQ(navigator.reciepts->Count(), 1);
+    EXPECT_NEAR(navigator.reciepts->totalAmt(), 80.00, 0.005);
+
+    // An amount typed ticks the amount range; nothing lies in it.
+    child<fuvCtlNumberBox>(window, "numMinAmount")->setValue(500);
+    child<fuvCtlNumberBox>(window, "numMaxAmount")->setValue(600);
+    EXPECT_TRUE(child<QCheckBox>(window, "chkUseAmount")->isChecked());
+    QTest::mouseClick(child<QPushButton>(window, "cmdSearch"), Qt::LeftButton);
+    EXPECT_EQ(lastBox(), QStringLiteral("Error.: No reciepts found!"));
+}
+
+TEST_F(DeskSearchWindowsTest, ADepositIsMovedOnlyWhenDepositAndCarAreChosen)
+{
+    using DeskWindowHelpers::child;
+    qevFrmTransferDeposit window(client, navigator, 1);
+    DeskWindowHelpers::activate(window);
+    QTest::mouseClick(child<QPushButton>(window, "cmdTransferDeposit"), Qt::LeftButton);
+    EXPECT_EQ(lastBox(), QStringLiteral("Error.: Please choose a car to transfer the deposit "
+                                        "to.\r\nPlease choose a deposit to transfer."));
+
+    auto deposit = std::make_shared<qevClsPaymentGroup>();
+    deposit->id = 1;
+    deposit->deal->setStocknum(20);
+    navigator.deposit = deposit;
+    QTest::mouseClick(child<QPushButton>(window, "cmdChooseDeposit"), Qt::LeftButton);
+    EXPECT_FALSE(child<QWidget>(window, "fmeNoDeposit")->isVisible());
+    navigator.noteDeal = 21;
+    QTest::mouseClick(child<QPushButton>(window, "cmdChooseCar"), Qt::LeftButton);
+    EXPECT_FALSE(child<QWidget>(window, "fmeNoCar")->isVisible());
+    boxes.clear();
+    QTest::mouseClick(child<QPushButton>(window, "cmdTransferDeposit"), Qt::LeftButton);
+    EXPECT_EQ(lastBox(), QStringLiteral("Success!: Deposit Transferred!"));
+    EXPECT_EQ(db.connect()
+                  ->scalar(QStringLiteral("SELECT stocknum FROM tblPaymentGroup WHERE id = 1"))
+                  .toInt(),
+              21);
+    EXPECT_EQ(child<QPushButton>(window, "cmdExit")->text(), QStringLiteral("Exit"));
+    EXPECT_TRUE(child<QWidget>(window, "fmeNoDeposit")->isVisible());
+
+    // A deposit held on no car cannot go to no car.
+    deposit->deal->setStocknum(0);
+    QTest::mouseClick(child<QPushButton>(window, "cmdChooseDeposit"), Qt::LeftButton);
+    child<QCheckBox>(window, "chkNODeal")->setChecked(true);
+    QTest::mouseClick(child<QPushButton>(window, "cmdTransferDeposit"), Qt::LeftButton);
+    EXPECT_EQ(lastBox(),
+              QStringLiteral("Error.: This deposit is already associated with this car."));
+}

@@ -1,0 +1,272 @@
+#include "DeskWindowHelpers.h"
+#include "FakeDeskNavigator.h"
+#include "PaymentFixture.h"
+#include "accounting/ui/qevCtrlAcctListCombo.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "payments/qevClsPayment.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/ui/PaymentStateFrames.h"
+#include "payments/ui/WayPaidFrame.h"
+#include "payments/ui/qevFrmMakePayment.h"
+#include "payments/ui/qevFrmRemovePayment.h"
+#include "platform/DbException.h"
+#include "platform/MessageBox.h"
+#include "service/qevClsVoreClient.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/WindowScreenshot.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+// The Receive Payment and Remove Payment windows on a note account of a
+// fresh database, through the facade and the customer payments.
+
+namespace {
+
+class ReceivePaymentWindowTest : public PaymentTest {
+protected:
+    void SetUp() override
+    {
+        PaymentTest::SetUp();
+        client = std::make_unique<qevClsVoreClient>();
+        unlocks = std::make_unique<QSignalSpy>(client.get(), &qevClsVoreClient::changed);
+    }
+    void TearDown() override
+    {
+        unlocks.reset();
+        client.reset();
+        PaymentTest::TearDown();
+    }
+
+    // The account's first buyer, as the customer search hands him over.
+    std::shared_ptr<qevClsPerson> buyerOf(qint32 stock) const
+    {
+        auto person = std::make_shared<qevClsPerson>();
+        person->fromStock(stock, 1);
+        return person;
+    }
+
+    // Enters one way-paid line through the frame's controls.
+    static void enter(qevFrmMakePayment& window, const QString& way, double amount)
+    {
+        WayPaidFrame* frame = window.wayPaid();
+        frame->cboWayPaid()->setCurrentIndex(frame->cboWayPaid()->findText(way));
+        frame->numAmount()->setValue(amount);
+        QTest::mouseClick(DeskWindowHelpers::child<QPushButton>(*frame, "cmdAdd"), Qt::LeftButton);
+    }
+
+    static void press(QWidget& window, const char* button)
+    {
+        QTest::mouseClick(DeskWindowHelpers::child<QPushButton>(window, button), Qt::LeftButton);
+    }
+
+    // Releases of the account's rows announced since the spy started.
+    int releases() const
+    {
+        int count = 0;
+        for (const QList<QVariant>& signal : *unlocks)
+            count += signal.at(0).value<qevClsVoreClient::Change>() ==
+                     qevClsVoreClient::Change::BuyerLock;
+        return count;
+    }
+
+    QString lastBox() const
+    {
+        return boxes.shown().isEmpty()
+                   ? QString()
+                   : boxes.shown().last().title + QStringLiteral(": ") + boxes.shown().last().text;
+    }
+
+    ScriptedMessageBox boxes;
+    FakeDeskNavigator navigator;
+    std::unique_ptr<qevClsVoreClient> client;
+    std::unique_ptr<QSignalSpy> unlocks;
+};
+
+} // namespace
+
+TEST_F(ReceivePaymentWindowTest, ANotePaymentIsPostedAndTakenBackOnAFreshDatabase)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12345"));
+    qevFrmMakePayment window(*client, navigator, 1);
+    ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock)) << lastBox().toStdString();
+    DeskWindowHelpers::activate(window);
+    EXPECT_TRUE(window.tableLocked());
+    EXPECT_FALSE(buyerLock(stock).toString().isEmpty());
+    EXPECT_EQ(window.visibleFrame(), 2);
+    const double dueBefore = window.frames()->totalDue();
+    enter(window, QStringLiteral("Cash"), 300);
+    EXPECT_EQ(window.wayPaid()->lstPayments()->item(0)->text(), QStringLiteral("$300.00 Cash"));
+    saveWindowScreenshot(window, QStringLiteral("receive-payment.png"));
+
+    boxes.clear();
+    const int releasedBefore = releases();
+    press(window, "cmdMakePayment");
+    ASSERT_EQ(window.visibleFrame(), 3) << lastBox().toStdString();
+    EXPECT_NE(window.postedGroupId(), -1);
+    EXPECT_FALSE(window.tableLocked());
+    EXPECT_TRUE(buyerLock(stock).toString().isEmpty());
+    EXPECT_EQ(count(QStringLiteral("tblPaymentGroup"), QStringLiteral("payType = 3")), 1);
+    EXPECT_TRUE(bookProblems().isEmpty()) << bookProblems().join(u'\n').toStdString();
+    EXPECT_EQ(DeskWindowHelpers::child<QPushButton>(window, "cmdCancel")->text(),
+              QStringLiteral("Exit"));
+    EXPECT_FALSE(DeskWindowHelpers::child<QPushButton>(window, "cmdMakePayment")->isEnabled());
+    saveWindowScreenshot(window, QStringLiteral("receive-payment-results.png"));
+
+    // Taken back: the group is gone and the account owes what it did.
+    press(window, "cmdRemoveLastPayment");
+    EXPECT_EQ(lastBox(), QStringLiteral("Success!: Payment removed."));
+    EXPECT_EQ(count(QStringLiteral("tblPaymentGroup"),
+                    QStringLiteral("payType = 3 AND (removed IS NULL OR removed = ?)"), {false}),
+              0);
+    // The posting gave the account back; closing gives nothing back again.
+    window.reject();
+    EXPECT_EQ(releases(), releasedBefore);
+    qevFrmMakePayment again(*client, navigator, 1);
+    ASSERT_TRUE(again.prepareNote(buyerOf(stock), stock));
+    EXPECT_NEAR(again.frames()->totalDue(), dueBefore, 0.005);
+    again.reject();
+    EXPECT_TRUE(buyerLock(stock).toString().isEmpty());
+}
+
+TEST_F(ReceivePaymentWindowTest, TheAccountIsGivenBackOnceWhicheverWayTheWindowCloses)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12346"));
+    {
+        qevFrmMakePayment window(*client, navigator, 1);
+        ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock));
+        const int before = releases();
+        press(window, "cmdCancel");
+        window.reject();
+        window.close();
+        EXPECT_EQ(releases() - before, 1);
+        EXPECT_TRUE(buyerLock(stock).toString().isEmpty());
+    }
+    // A window that was never given the account releases nothing.
+    const int before = releases();
+    {
+        qevFrmMakePayment window(*client, navigator, 1);
+        window.reject();
+    }
+    EXPECT_EQ(releases(), before);
+}
+
+TEST_F(ReceivePaymentWindowTest, ASalesPaymentMustBeTheRequiredAmountAndIsHandedBack)
+{
+    qevFrmMakePayment window(*client, navigator, 1);
+    window.setKind(qevFrmMakePayment::Kind::Down);
+    window.setPassedAmt(1234.5);
+    window.setPassTo(2);
+    EXPECT_EQ(DeskWindowHelpers::child<QLabel>(*window.frames(), "lblInfo")->text(),
+              QStringLiteral("Please make down payment for $1234.50"));
+    EXPECT_EQ(window.visibleFrame(), 5);
+    window.setSale(QStringLiteral("Ann Buyer"), QStringLiteral("2004 Ford"), QDate::currentDate(),
+                   true);
+    DeskWindowHelpers::activate(window);
+    enter(window, QStringLiteral("Cash"), 1234.49);
+    boxes.clear();
+    press(window, "cmdMakePayment");
+    EXPECT_TRUE(lastBox().contains(QStringLiteral("Payment must = $"))) << lastBox().toStdString();
+    EXPECT_FALSE(window.handedBack());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_TRUE(DeskWindowHelpers::child<QPushButton>(window, "cmdMakePayment")->isEnabled());
+
+    press(*window.wayPaid(), "cmdReset");
+    enter(window, QStringLiteral("Cash"), 1234.5);
+    press(window, "cmdMakePayment");
+    ASSERT_TRUE(window.handedBack());
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_NEAR(window.handedBack()->paymentList->total(), 1234.50, 0.005);
+    EXPECT_EQ(count(QStringLiteral("tblPaymentGroup")), 0);
+}
+
+TEST_F(ReceivePaymentWindowTest, AFailedPostingLeavesTheLinesAsEnteredForTheNextPress)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12347"));
+    qevFrmMakePayment window(*client, navigator, 1);
+    ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock));
+    DeskWindowHelpers::activate(window);
+    enter(window, QStringLiteral("Cash"), 320);
+    window.wayPaid()->numTotal()->setValue(300);
+    press(*window.wayPaid(), "cmdCalculateChange");
+    ASSERT_NEAR(window.wayPaid()->cashChange(), 20.00, 0.005) << lastBox().toStdString();
+    auto* change = DeskWindowHelpers::child<qevCtrlAcctListCombo>(*window.wayPaid(), "cboAccount");
+    change->setListIndex(0);
+    ASSERT_NE(change->ListIndex(), -1);
+    qevClsPaymentGroup::setStepProbe([](qevClsPaymentGroup::Step step) {
+        if (step == qevClsPaymentGroup::Step::Payments)
+            throw DbException(DbException::OtherEngineFailure, QStringLiteral("disk full"));
+    });
+    boxes.clear();
+    press(window, "cmdMakePayment");
+    EXPECT_TRUE(lastBox().contains(QStringLiteral("Payment NOT made."))) << lastBox().toStdString();
+    EXPECT_EQ(count(QStringLiteral("tblPaymentGroup"), QStringLiteral("payType = 3")), 0);
+    EXPECT_NEAR(window.wayPaid()->paymentList()->item(1)->total(), 320.00, 0.005);
+    qevClsPaymentGroup::setStepProbe(nullptr);
+    press(window, "cmdMakePayment");
+    EXPECT_EQ(window.visibleFrame(), 3) << lastBox().toStdString();
+    EXPECT_EQ(count(QStringLiteral("tblPaymentGroup"), QStringLiteral("payType = 3")), 1);
+}
+
+TEST_F(ReceivePaymentWindowTest, TheRemovePaymentWindowTakesBackTheLastPaymentAfterAYes)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12348"));
+    auto group = groupOf(3, {{1, 300}});
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(post(*group, stock, errors)) << errors.Display().toStdString();
+
+    auto last = std::make_shared<qevClsPaymentGroup>();
+    ASSERT_TRUE(client->loadLastPayment(stock, *last, errors)) << errors.Display().toStdString();
+    EXPECT_FALSE(buyerLock(stock).toString().isEmpty());
+    auto deal = std::make_shared<qevClsDeal>();
+    deal->fromStock(stock, errors, false);
+    qevFrmRemovePayment window(*client, 1);
+    window.setPayment(deal, last, true);
+    DeskWindowHelpers::activate(window);
+    EXPECT_EQ(DeskWindowHelpers::child<QListWidget>(window, "lstPayment")->count(), 1);
+
+    boxes.answerNext(MessageBox::Answer::No);
+    press(window, "cmdRemovePayment");
+    EXPECT_EQ(count(QStringLiteral("tblPaymentGroup"),
+                    QStringLiteral("removed IS NULL OR removed = ?"), {false}),
+              2);
+    boxes.clear();
+    press(window, "cmdRemovePayment");
+    EXPECT_EQ(lastBox(), QStringLiteral("Success!: Payment removed."));
+    EXPECT_FALSE(window.tableLocked());
+    const int before = releases();
+    window.reject();
+    EXPECT_EQ(releases(), before);
+}
+
+TEST_F(ReceivePaymentWindowTest, SpecialCreditOfThePayoffBecomesThePayoffWithSpecialCredit)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12349"));
+    qevFrmMakePayment window(*client, navigator, 1);
+    ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock));
+    DeskWindowHelpers::activate(window);
+    press(window, "cmdCalculatePayoff");
+    auto* payoff = DeskWindowHelpers::child<QLineEdit>(window, "txtPayoff");
+    auto* withCredit = DeskWindowHelpers::child<QLineEdit>(window, "txtPayoffWSC");
+    ASSERT_TRUE(payoff->isVisible());
+    boxes.clear();
+    enter(window, QStringLiteral("Special Credit"), payoff->text().toDouble());
+    EXPECT_EQ(lastBox(),
+              QStringLiteral("Alert: Payment amount changed to payoff with special credit."));
+    const auto payment = window.wayPaid()->paymentList()->item(1);
+    ASSERT_TRUE(payment);
+    EXPECT_NEAR(payment->total(), withCredit->text().toDouble(), 0.005);
+    EXPECT_NEAR(payment->totalPayment, withCredit->text().toDouble(), 0.005);
+    // Cash added to it is taken off again: special credit stands alone.
+    enter(window, QStringLiteral("Cash"), 10);
+    EXPECT_TRUE(lastBox().contains(QStringLiteral("must be used ALONE")));
+    EXPECT_EQ(window.wayPaid()->paymentList()->Count(), 1);
+}
