@@ -59,6 +59,8 @@ MiscLedger MiscLedger::load(qint32 stockNumber)
         row.id = rs.toInt(u"ID"_s);
         row.forText = rs.text(u"for"_s);
         row.forId = rs.toInt(u"for id"_s);
+        row.idEmpty = rs.isNull(u"ID"_s);
+        row.forIdEmpty = rs.isNull(u"for id"_s);
         row.datePosted = MiscLedgerStorage::optionalDate(rs, u"date posted"_s);
         row.dateDue = MiscLedgerStorage::optionalDate(rs, u"date due"_s);
         row.paymentDate = MiscLedgerStorage::optionalDate(rs, u"payment date"_s);
@@ -81,7 +83,8 @@ void MiscLedger::save() const
             u"\"date posted\", \"date due\", \"payment date\", \"amount paid or charged\", "
             u"\"misc due payment\", \"misc due sum\", \"misc total\") "
             u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-            {m_stockNumber, row.number, row.id, row.forText, row.forId,
+            {m_stockNumber, row.number, row.idEmpty ? QVariant() : QVariant(row.id), row.forText,
+             row.forIdEmpty ? QVariant() : QVariant(row.forId),
              MiscLedgerStorage::bindable(row.datePosted), MiscLedgerStorage::bindable(row.dateDue),
              MiscLedgerStorage::bindable(row.paymentDate), MiscLedgerStorage::bindable(row.amount),
              MiscLedgerStorage::bindable(row.duePayment), MiscLedgerStorage::bindable(row.dueSum),
@@ -202,6 +205,8 @@ void MiscLedger::AddNewPaymentToMisc(double remaining, qint32 number)
     open.id = source.id;
     open.forText = source.forText;
     open.forId = source.forId;
+    open.idEmpty = source.idEmpty;
+    open.forIdEmpty = source.forIdEmpty;
     open.dateDue = source.dateDue;
     open.duePayment = MiscLedgerStorage::money(remaining);
     open.dueSum = MiscLedgerStorage::money(source.dueSumOrZero());

@@ -13,6 +13,11 @@ struct MiscLedgerRow {
     qint32 id = 0;
     QString forText;
     qint32 forId = 0;
+    // A stored row without a charge id or charge code (older data) is
+    // written back without them: read as 0 they would make it a charge of
+    // code 0 that the contract-charge figures count.
+    bool idEmpty = false;
+    bool forIdEmpty = false;
     std::optional<QDate> datePosted;
     std::optional<QDate> dateDue;
     std::optional<QDate> paymentDate;
