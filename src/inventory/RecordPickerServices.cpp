@@ -3,6 +3,7 @@
 #include "accounting/qevclsAccountDetailList.h"
 #include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsMiscRecords.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
 #include "service/qevClsVoreClient.h"
@@ -46,19 +47,18 @@ bool RecordPickerServices::removeDeal(qint32 stockNumber, bool isDeal, qint32 us
 bool RecordPickerServices::loadLastPayment(qint32 stockNumber, qevClsPaymentGroup& group,
                                            qevClsErrorMsgs& errmsgs, ProgressSink* progress)
 {
-    Q_UNUSED(stockNumber)
-    Q_UNUSED(group)
     Q_UNUSED(progress)
-    errmsgs.Add(qevClsVoreClient::notAvailableMessage(QStringLiteral("Removing a payment")));
-    return false;
+    return m_client.loadLastPayment(stockNumber, group, errmsgs);
 }
 
 bool RecordPickerServices::removepayment(qint32 user, qint32 paymentGroupId, qint32 stockNumber,
                                          qevClsErrorMsgs& errmsgs)
 {
-    Q_UNUSED(user)
-    Q_UNUSED(paymentGroupId)
-    Q_UNUSED(stockNumber)
-    errmsgs.Add(qevClsVoreClient::notAvailableMessage(QStringLiteral("Removing a payment")));
-    return false;
+    // A payment taken back from the results window: no account position or
+    // misc list to show afterwards, no change check to void.
+    qevClsVoreClient::DeskPosition position;
+    qevClsMiscRecords miscList;
+    bool lockFlag = false;
+    return m_client.removepayment(user, paymentGroupId, stockNumber, position, miscList, lockFlag,
+                                  false, true, errmsgs);
 }

@@ -29,8 +29,7 @@ public:
     checksOfStock(qint32 stockNumber, qevClsErrorMsgs& errmsgs, ProgressSink* progress);
     virtual bool removeDeal(qint32 stockNumber, bool isDeal, qint32 user, qevClsErrorMsgs& errmsgs,
                             ProgressSink* progress);
-    // The payment desk's two operations. Until the desk's facade operations
-    // are part of the program they answer that they are not available.
+    // The payment desk's two operations.
     virtual bool loadLastPayment(qint32 stockNumber, qevClsPaymentGroup& group,
                                  qevClsErrorMsgs& errmsgs, ProgressSink* progress);
     virtual bool removepayment(qint32 user, qint32 paymentGroupId, qint32 stockNumber,
