@@ -26,9 +26,12 @@
 
 namespace BenchDeals {
 
-class BenchDatabase {
+// An empty SQLite database of the full schema in WAL mode, configured as
+// the program's database, with every posting role bound to an account of
+// its own (a sale books its accounting).
+class BenchSchema {
 public:
-    BenchDatabase()
+    BenchSchema()
     {
         DatabaseConfig config;
         config.engine = SqlEngine::Sqlite;
@@ -37,15 +40,27 @@ public:
         file.open(QIODevice::WriteOnly);
         file.close();
         Database::configure(config);
-        auto connection = Database::connect();
-        connection->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
-        QSqlDatabase db = connection->database();
+        m_connection = Database::connect();
+        m_connection->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
+        QSqlDatabase db = m_connection->database();
         SchemaBuilder::create(db, SqlEngine::Sqlite);
-        // A sale books its accounting, so every posting role needs an account.
         for (qint32 role = 1; role <= 26; ++role)
-            connection->execute(
+            m_connection->execute(
                 QStringLiteral("INSERT INTO tblAccounts (ID, Name, bucketid) VALUES (?, ?, ?)"),
                 {100 + role, QStringLiteral("Role %1").arg(role), role});
+    }
+
+    const std::shared_ptr<DbConnection>& connection() const { return m_connection; }
+
+private:
+    QTemporaryDir m_dir;
+    std::shared_ptr<DbConnection> m_connection;
+};
+
+class BenchDatabase {
+public:
+    BenchDatabase()
+    {
         qevClsErrorMsgs errors;
         qevClsCar reference;
         reference.setMake(QStringLiteral("Gamma"));
@@ -84,7 +99,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
+    BenchSchema m_schema;
     qint64 makeId = -1, modelId = -1, bodyId = -1;
 };
 

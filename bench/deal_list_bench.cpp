@@ -2,6 +2,7 @@
 // name and by the end of the VIN, each once through the deal list (search,
 // row loading, list) and once as the same statement read row by row on a
 // raw connection.
+#include "BenchDeals.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/SchemaBuilder.h"
 #include "deal/qevClsBuyer.h"
@@ -78,21 +79,6 @@ class BenchDatabase {
 public:
     BenchDatabase()
     {
-        DatabaseConfig config;
-        config.engine = SqlEngine::Sqlite;
-        config.sqliteFile = m_dir.filePath(QStringLiteral("serverdb.db"));
-        QFile file(config.sqliteFile);
-        file.open(QIODevice::WriteOnly);
-        file.close();
-        Database::configure(config);
-        m_connection = Database::connect();
-        m_connection->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
-        QSqlDatabase db = m_connection->database();
-        SchemaBuilder::create(db, SqlEngine::Sqlite);
-        for (qint32 role = 1; role <= 26; ++role)
-            m_connection->execute(
-                QStringLiteral("INSERT INTO tblAccounts (ID, Name, bucketid) VALUES (?, ?, ?)"),
-                {100 + role, QStringLiteral("Role %1").arg(role), role});
         const qint32 stock = sellTemplate();
         // Every further deal is a copy of the first with its own stock
         // number, VIN and buyer.
@@ -183,8 +169,8 @@ private:
         return qint32(car.stocknum());
     }
 
-    QTemporaryDir m_dir;
-    std::shared_ptr<DbConnection> m_connection;
+    BenchDeals::BenchSchema m_schema;
+    std::shared_ptr<DbConnection> m_connection = m_schema.connection();
 };
 
 BenchDatabase& database()
