@@ -53,6 +53,12 @@ void qevFrmChooseCompany::build()
     m_DBGrid1->setWordWrap(false);
     m_DBGrid1->setColumnWidth(0, 50);
     m_DBGrid1->setColumnWidth(1, 180);
+    // Wide enough for the street heading and a whole phone or fax number.
+    m_DBGrid1->setColumnWidth(2, 150);
+    m_DBGrid1->setColumnWidth(4, 60);
+    m_DBGrid1->setColumnWidth(5, 70);
+    m_DBGrid1->setColumnWidth(6, 120);
+    m_DBGrid1->setColumnWidth(7, 120);
     m_cmdReset = new QPushButton(QStringLiteral("Reset"), this);
     m_cmdReset->setObjectName(QStringLiteral("cmdReset"));
     m_cmdAddNewCompany = new QPushButton(QStringLiteral("Add/Edit Company"), this);
