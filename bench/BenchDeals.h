@@ -3,8 +3,8 @@
 // A fresh SQLite database of the full schema with every posting role bound,
 // cars to sell and note sales on them, for the benchmarks that need sold
 // deals.
+#include "BenchSchema.h"
 #include "common/qevClsErrorMsgs.h"
-#include "db/SchemaBuilder.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
@@ -16,46 +16,10 @@
 #include "payments/qevClsPaymentGroupList.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
-#include "platform/Database.h"
-#include "platform/DbConnection.h"
 
-#include <QFile>
-#include <QSqlDatabase>
-#include <QTemporaryDir>
 #include <stdexcept>
 
 namespace BenchDeals {
-
-// An empty SQLite database of the full schema in WAL mode, configured as
-// the program's database, with every posting role bound to an account of
-// its own (a sale books its accounting).
-class BenchSchema {
-public:
-    BenchSchema()
-    {
-        DatabaseConfig config;
-        config.engine = SqlEngine::Sqlite;
-        config.sqliteFile = m_dir.filePath(QStringLiteral("serverdb.db"));
-        QFile file(config.sqliteFile);
-        file.open(QIODevice::WriteOnly);
-        file.close();
-        Database::configure(config);
-        m_connection = Database::connect();
-        m_connection->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
-        QSqlDatabase db = m_connection->database();
-        SchemaBuilder::create(db, SqlEngine::Sqlite);
-        for (qint32 role = 1; role <= 26; ++role)
-            m_connection->execute(
-                QStringLiteral("INSERT INTO tblAccounts (ID, Name, bucketid) VALUES (?, ?, ?)"),
-                {100 + role, QStringLiteral("Role %1").arg(role), role});
-    }
-
-    const std::shared_ptr<DbConnection>& connection() const { return m_connection; }
-
-private:
-    QTemporaryDir m_dir;
-    std::shared_ptr<DbConnection> m_connection;
-};
 
 class BenchDatabase {
 public:

@@ -1,22 +1,18 @@
 // Journal entries read back in one query, the chart filled with balances,
 // and one balanced entry stored, over a chart of 200 accounts and 20,000
 // two-line entries.
+#include "BenchSchema.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountList.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLineList.h"
 #include "accounting/qevClsJournalEntryList.h"
 #include "common/qevClsErrorMsgs.h"
-#include "db/SchemaBuilder.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
-#include "platform/Database.h"
 #include "platform/DbConnection.h"
 #include "platform/TransactionScope.h"
 
-#include <QFile>
-#include <QSqlDatabase>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -30,17 +26,6 @@ class BenchDatabase {
 public:
     BenchDatabase()
     {
-        DatabaseConfig config;
-        config.engine = SqlEngine::Sqlite;
-        config.sqliteFile = m_dir.filePath(u"serverdb.db"_s);
-        QFile file(config.sqliteFile);
-        file.open(QIODevice::WriteOnly);
-        file.close();
-        Database::configure(config);
-        auto connection = Database::connect();
-        connection->execute(u"PRAGMA journal_mode = WAL"_s);
-        QSqlDatabase db = connection->database();
-        SchemaBuilder::create(db, SqlEngine::Sqlite);
         TransactionScope tx;
         DbConnection& c = *tx.connection();
         for (int n = 1; n <= accountCount; ++n)
@@ -61,7 +46,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
+    BenchDeals::BenchSchema m_schema{BenchDeals::BenchSchema::Roles::None};
 };
 
 BenchDatabase& database()

@@ -1,23 +1,19 @@
 // The Accounts window opening on a chart of 2,000 accounts, the detail view
 // of an account with 50,000 register lines, and one type-ahead keystroke in
 // the account picker over that chart.
+#include "BenchSchema.h"
 #include "accounting/qevClsAccountDetail.h"
 #include "accounting/qevclsAccountDetailList.h"
 #include "accounting/ui/AccountingServices.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "accounting/ui/qevFrmAccounts.h"
-#include "db/SchemaBuilder.h"
-#include "platform/Database.h"
 #include "platform/DbConnection.h"
 #include "platform/TransactionScope.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QSqlDatabase>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -31,17 +27,6 @@ class BenchChart {
 public:
     BenchChart()
     {
-        DatabaseConfig config;
-        config.engine = SqlEngine::Sqlite;
-        config.sqliteFile = m_dir.filePath(u"serverdb.db"_s);
-        QFile file(config.sqliteFile);
-        file.open(QIODevice::WriteOnly);
-        file.close();
-        Database::configure(config);
-        auto connection = Database::connect();
-        connection->execute(u"PRAGMA journal_mode = WAL"_s);
-        QSqlDatabase db = connection->database();
-        SchemaBuilder::create(db, SqlEngine::Sqlite);
         TransactionScope tx;
         DbConnection& c = *tx.connection();
         for (int n = 1; n <= chartSize; ++n)
@@ -53,7 +38,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
+    BenchDeals::BenchSchema m_schema{BenchDeals::BenchSchema::Roles::None};
 };
 
 BenchChart& chart()

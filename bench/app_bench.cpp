@@ -1,17 +1,13 @@
 // The checks a start and a log-in make: the posting-role check of the sales
 // buttons and the log-in decision of an employee (the administrator password
 // tried first, then the employee's own).
+#include "BenchSchema.h"
 #include "common/qevClsErrorMsgs.h"
-#include "db/SchemaBuilder.h"
 #include "parties/PasswordHash.h"
-#include "platform/Database.h"
 #include "platform/DbConnection.h"
 #include "service/LoginOutcome.h"
 #include "service/qevClsVoreClient.h"
 
-#include <QFile>
-#include <QSqlDatabase>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -21,17 +17,7 @@ class AppBenchDatabase {
 public:
     AppBenchDatabase()
     {
-        DatabaseConfig config;
-        config.engine = SqlEngine::Sqlite;
-        config.sqliteFile = m_dir.filePath(QStringLiteral("serverdb.db"));
-        QFile file(config.sqliteFile);
-        file.open(QIODevice::WriteOnly);
-        file.close();
-        Database::configure(config);
-        auto connection = Database::connect();
-        connection->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
-        QSqlDatabase db = connection->database();
-        SchemaBuilder::create(db, SqlEngine::Sqlite);
+        const auto& connection = m_schema.connection();
         connection->execute(QStringLiteral("UPDATE tblInitialValues SET adminpwd = ?"),
                             {PasswordHash::hash(QStringLiteral("Admin#2024"))});
         connection->execute(QStringLiteral("UPDATE tblEmployee SET Password = ? WHERE ID = 1"),
@@ -39,7 +25,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
+    BenchDeals::BenchSchema m_schema{BenchDeals::BenchSchema::Roles::None};
 };
 
 AppBenchDatabase& appBenchDatabase()

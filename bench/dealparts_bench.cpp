@@ -1,18 +1,14 @@
 // Tax rate reuse and addition over 10,000 stored rates, a location save with
 // a typed password, and sorting 10,000 buyer pairs.
+#include "BenchSchema.h"
 #include "common/qevClsErrorMsgs.h"
-#include "db/SchemaBuilder.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDealer.h"
 #include "deal/qevClsTax.h"
 #include "parties/qevClsPerson.h"
-#include "platform/Database.h"
 #include "platform/DbConnection.h"
 #include "platform/TransactionScope.h"
 
-#include <QFile>
-#include <QSqlDatabase>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -32,17 +28,6 @@ class BenchDatabase {
 public:
     BenchDatabase()
     {
-        DatabaseConfig config;
-        config.engine = SqlEngine::Sqlite;
-        config.sqliteFile = m_dir.filePath(QStringLiteral("serverdb.db"));
-        QFile file(config.sqliteFile);
-        file.open(QIODevice::WriteOnly);
-        file.close();
-        Database::configure(config);
-        auto connection = Database::connect();
-        connection->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
-        QSqlDatabase db = connection->database();
-        SchemaBuilder::create(db, SqlEngine::Sqlite);
         TransactionScope tx;
         for (int n = 1; n <= rateCount; ++n)
             tx.connection()->execute(
@@ -52,7 +37,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
+    BenchDeals::BenchSchema m_schema{BenchDeals::BenchSchema::Roles::None};
 };
 
 BenchDatabase& database()

@@ -3,17 +3,13 @@
 // folder: the customer search by the start of a last name among buyers of
 // open accounts, and the receipt search. Run by hand: build/bench/desk_bench
 
-#include "db/SchemaBuilder.h"
+#include "BenchSchema.h"
 #include "parties/qevClsPersonList.h"
 #include "payments/qevClsRecieptList.h"
-#include "platform/Database.h"
 #include "platform/DbConnection.h"
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QFile>
-#include <QSqlDatabase>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -25,17 +21,8 @@ class DeskBenchDatabase {
 public:
     DeskBenchDatabase()
     {
-        DatabaseConfig config;
-        config.sqliteFile = m_folder.filePath(QStringLiteral("bench.db"));
-        QFile blank(config.sqliteFile);
-        blank.open(QIODevice::WriteOnly);
-        blank.close();
-        Database::configure(config);
-        auto connection = Database::connectNew();
-        connection->execute(QStringLiteral("PRAGMA journal_mode = WAL"));
-        QSqlDatabase db = connection->database();
+        const auto& connection = m_schema.connection();
         connection->begin();
-        SchemaBuilder::create(db, SqlEngine::Sqlite);
         const QStringList lastNames{QStringLiteral("Smith"),   QStringLiteral("Jones"),
                                     QStringLiteral("Garcia"),  QStringLiteral("O'Neil"),
                                     QStringLiteral("smalley"), QStringLiteral("Lee")};
@@ -80,7 +67,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_folder;
+    BenchDeals::BenchSchema m_schema{BenchDeals::BenchSchema::Roles::None};
 };
 
 DeskBenchDatabase& deskDatabase()

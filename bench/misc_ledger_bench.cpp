@@ -3,11 +3,11 @@
 // every row, and a payment of many rows applied and taken back.
 // Run by hand: build/bench/misc_ledger_bench
 
+#include "BenchSchema.h"
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsInvoiceLineList.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
-#include "db/SchemaBuilder.h"
 #include "deal/qevClsMiscRecords.h"
 #include "deal/qevClsMiscTable.h"
 #include "payments/qevClsAccountPayment.h"
@@ -20,9 +20,6 @@
 #include "platform/DbConnection.h"
 #include "platform/TransactionScope.h"
 
-#include <QFile>
-#include <QSqlDatabase>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <stdexcept>
 
@@ -32,21 +29,6 @@ namespace {
 
 class MiscBenchDatabase {
 public:
-    MiscBenchDatabase()
-    {
-        DatabaseConfig config;
-        config.engine = SqlEngine::Sqlite;
-        config.sqliteFile = m_dir.filePath(u"serverdb.db"_s);
-        QFile file(config.sqliteFile);
-        file.open(QIODevice::WriteOnly);
-        file.close();
-        Database::configure(config);
-        auto connection = Database::connect();
-        connection->execute(u"PRAGMA journal_mode = WAL"_s);
-        QSqlDatabase db = connection->database();
-        SchemaBuilder::create(db, SqlEngine::Sqlite);
-    }
-
     // A ledger of open rows of 10.00 each, due a day apart.
     static void layOut(qint32 stock, int rows)
     {
@@ -62,7 +44,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_dir;
+    BenchDeals::BenchSchema m_schema{BenchDeals::BenchSchema::Roles::None};
 };
 
 MiscBenchDatabase& database()

@@ -2,18 +2,14 @@
 // company chooser's type-ahead over 5,000 companies, on SQLite in a
 // temporary folder. Run by hand: build/bench/parties_bench
 
-#include "db/SchemaBuilder.h"
+#include "BenchSchema.h"
 #include "parties/CompanyChoiceQuery.h"
 #include "parties/PersonSearchRec.h"
 #include "parties/qevClsPersonList.h"
-#include "platform/Database.h"
 #include "platform/DbConnection.h"
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QFile>
-#include <QSqlDatabase>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -27,17 +23,8 @@ class PartiesBenchDatabase {
 public:
     PartiesBenchDatabase()
     {
-        DatabaseConfig config;
-        config.sqliteFile = m_folder.filePath(u"bench.db"_s);
-        QFile blank(config.sqliteFile);
-        blank.open(QIODevice::WriteOnly);
-        blank.close();
-        Database::configure(config);
-        auto connection = Database::connectNew();
-        connection->execute(u"PRAGMA journal_mode = WAL"_s);
-        QSqlDatabase db = connection->database();
+        const auto& connection = m_schema.connection();
         connection->begin();
-        SchemaBuilder::create(db, SqlEngine::Sqlite);
         const QStringList lastNames{u"Smith"_s,   u"Jones"_s,  u"Garcia"_s, u"Brown"_s,
                                     u"smalley"_s, u"Osmond"_s, u"Lee"_s,    u"Nguyen"_s};
         for (int i = 1; i <= customers; ++i)
@@ -58,7 +45,7 @@ public:
     }
 
 private:
-    QTemporaryDir m_folder;
+    BenchDeals::BenchSchema m_schema{BenchDeals::BenchSchema::Roles::None};
 };
 
 PartiesBenchDatabase& benchDatabase()

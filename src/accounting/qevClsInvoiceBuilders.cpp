@@ -4,6 +4,8 @@
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsInvoiceLineList.h"
 #include "common/qevClsErrorMsgs.h"
+#include "db/Module1.h"
+#include "platform/DbConnection.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -12,11 +14,20 @@ namespace qevClsInvoiceBuilderRoles {
 constexpr qint32 accountsRecievable = 17;
 constexpr qint32 notesRecievable = 22;
 
+constexpr qint32 repairRole = 12;
+
 qevClsAccountList::Item accountOfRole(qint32 role)
 {
     qevClsAccountList list;
     list.fillList(nullptr, false, false, false, false, false, {}, -1, qint16(role));
-    return list.item(1);
+    if (role != repairRole)
+        return list.item(1);
+    // The repair role's list also holds the repair tax account, first when
+    // the repair account is a sub-account; repairs are owed only on the
+    // account that carries the repair role itself.
+    const QVariant bound = Module1::getDatabase()->scalar(
+        u"SELECT ID FROM tblAccounts WHERE bucketid = ?"_s, {repairRole});
+    return bound.isNull() ? qevClsAccountList::Item() : list.findItem(bound.toInt(), {});
 }
 
 QString arMissing()

@@ -269,6 +269,34 @@ TEST_F(InvoiceStorageTest, LineBuildersNameTheirReceivable)
     EXPECT_EQ(messages(bad), QStringList(u"Accounts Recievable not setup."_s));
 }
 
+// The repair role's account list also holds the repair tax account; a
+// repair kept as a sub-account must still be owed on the repair account,
+// never on the tax the dealership owes the state.
+TEST_F(InvoiceStorageTest, ARepairIsOwedOnTheRepairAccountWhereverTheTaxAccountSits)
+{
+    const qint32 income = addAccount(u"Income"_s, 8);
+    const qint32 repairs = addAccount(u"Repairs"_s, 8, {}, income);
+    const qint32 repairTax = addAccount(u"Repair Tax"_s, 13);
+    bindRole(repairTax, 4);
+
+    qevClsErrorMsgs errors;
+    qevClsInvoice unbound;
+    EXPECT_FALSE(unbound.addRepair(100, errors, u"brakes"_s));
+    EXPECT_EQ(messages(errors), QStringList(u"Repair account not setup."_s));
+    EXPECT_EQ(unbound.invoiceLineList()->Count(), 0);
+
+    bindRole(repairs, 12);
+    qevClsErrorMsgs none;
+    qevClsInvoice bill;
+    ASSERT_TRUE(bill.addRepair(100, none, u"brakes"_s));
+    ASSERT_TRUE(bill.addRepairTax(8.25, none));
+    EXPECT_TRUE(none.isEmpty());
+    ASSERT_EQ(bill.invoiceLineList()->Count(), 2);
+    EXPECT_EQ(bill.invoiceLineList()->item(1)->account()->id, repairs);
+    EXPECT_EQ(bill.invoiceLineList()->item(2)->account()->id, repairTax);
+    EXPECT_EQ(bill.accountTo()->id, receivable);
+}
+
 TEST_F(InvoiceStorageTest, ListFiltersTotalsAndIds)
 {
     qevClsErrorMsgs errors;
