@@ -42,8 +42,14 @@ public:
 
     qint32 stockCar(int n) const
     {
+        return stockCar(QStringLiteral("BENCH%1").arg(n, 12, 10, QLatin1Char('0')));
+    }
+
+    // A 2004 Gamma Wagon coupe bought for 4,000.00 on 3 June 2024.
+    qint32 stockCar(const QString& vin) const
+    {
         qevClsCar car;
-        car.setVin(QStringLiteral("BENCH%1").arg(n, 12, 10, QLatin1Char('0')));
+        car.setVin(vin);
         car.setYear(2004);
         car.setMake(QStringLiteral("Gamma"));
         car.setMakeid(makeId);
@@ -61,6 +67,8 @@ public:
             throw std::runtime_error(errors.Display().toStdString());
         return qint32(car.stocknum());
     }
+
+    const std::shared_ptr<DbConnection>& connection() const { return m_schema.connection(); }
 
 private:
     BenchSchema m_schema;

@@ -4,25 +4,19 @@
 // raw connection.
 #include "BenchDeals.h"
 #include "common/qevClsErrorMsgs.h"
-#include "db/SchemaBuilder.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
 #include "deal/qevClsDealListStatement.h"
-#include "inventory/qevClsCar.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "payments/qevClsPaymentGroupList.h"
-#include "platform/Database.h"
 #include "platform/DbConnection.h"
 
-#include <QFile>
-#include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
 #include <stdexcept>
@@ -126,27 +120,10 @@ public:
 private:
     qint32 sellTemplate()
     {
+        const qint32 stock = m_cars.stockCar(vinOf(0));
         qevClsErrorMsgs errors;
-        qevClsCar car;
-        car.setMake(QStringLiteral("Gamma"));
-        car.setModel(QStringLiteral("Wagon"));
-        car.setBody(QStringLiteral("Coupe"));
-        if (!car.addMaketodb(errors) || !car.addModeltodb(errors))
-            throw std::runtime_error("make or model not stored");
-        car.setMakemodelid(-1);
-        if (!car.addMakeModelCombo(errors) || !car.addbodytoDB(errors))
-            throw std::runtime_error("body not stored");
-        car.setVin(vinOf(0));
-        car.setYear(2004);
-        car.setLocation(QStringLiteral("01"));
-        car.setMileage(90000);
-        car.setBuyDate(QDate(2024, 6, 3));
-        car.setBuyAmount(4000);
-        car.setDealerSourceId(2);
-        if (!car.addToDB(errors, false, QString()))
-            throw std::runtime_error(errors.Display().toStdString());
         qevClsDeal deal;
-        deal.fromStock(qint32(car.stocknum()), errors, false);
+        deal.fromStock(stock, errors, false);
         deal.setDealType(QStringLiteral("Retail"));
         deal.setDealTypeID(1);
         auto buyer = std::make_shared<qevClsPerson>();
@@ -166,11 +143,11 @@ private:
         qevClsPaymentGroupList closing;
         if (deal.addToDB(reopened, errors, closing, false, QString(), -1) != 1)
             throw std::runtime_error(errors.Display().toStdString());
-        return qint32(car.stocknum());
+        return stock;
     }
 
-    BenchDeals::BenchSchema m_schema;
-    std::shared_ptr<DbConnection> m_connection = m_schema.connection();
+    BenchDeals::BenchDatabase m_cars;
+    std::shared_ptr<DbConnection> m_connection = m_cars.connection();
 };
 
 BenchDatabase& database()
