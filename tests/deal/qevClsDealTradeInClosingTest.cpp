@@ -83,6 +83,13 @@ TEST_F(qevClsDealTradeInClosingTest, TheTradedCarsOpenAccountIsPaidOffAndTheRemo
                   {earlier})
                 .toInt(),
             1);
+        // Open again, the account counts among the accounts in progress.
+        const QVariant closedOn = value(
+            QStringLiteral("SELECT closed_date FROM tblDeal WHERE Stock_Number = ?"), {earlier});
+        if (type == 3)
+            EXPECT_EQ(closedOn.toDate(), QDate(2075, 1, 1));
+        else
+            EXPECT_TRUE(closedOn.isNull()) << closedOn.toString().toStdString();
         qevClsDeal reopenedDeal;
         reopenedDeal.fromStock(earlier, loadErrors, false);
         EXPECT_FALSE(reopenedDeal.AccountPaidOff(today));
