@@ -124,11 +124,13 @@ QDate dateOf(const QDomElement& element, const QString& name)
     return ValueText::toDate(child.text());
 }
 
+// At most fifteen significant digits, as a plain number: the shortest form
+// would write a round 100,000 as "1e+05".
 QString numberText(double value)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', QLocale::FloatingPointShortest);
+    return locale.toString(value, 'g', 15);
 }
 
 QString dateText(const QDate& date)

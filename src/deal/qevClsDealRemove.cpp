@@ -1,5 +1,6 @@
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsJournalEntry.h"
+#include "common/EmptyDates.h"
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
@@ -231,9 +232,20 @@ bool qevClsDeal::undoTradeIns(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs
                                    "MAX(Status_ID) FROM tblStatusChange WHERE Stock_Number = "
                                    "? AND New_Status_Type = 9)"),
                     {earlier});
+                // Open again, the account has no closing date: a note shows
+                // 1/1/2075 as every open note does, so the monthly reports
+                // count it in progress again.
+                const bool note =
+                    db.scalar(
+                          QStringLiteral("SELECT Sale_Type FROM tblDeal WHERE Stock_Number = ?"),
+                          {earlier})
+                        .toInt() == 3;
                 db.execute(
-                    QStringLiteral("UPDATE tblDeal SET restocked = ? WHERE Stock_Number = ?"),
-                    {false, earlier});
+                    QStringLiteral("UPDATE tblDeal SET restocked = ?, closed_date = ? WHERE "
+                                   "Stock_Number = ?"),
+                    {false,
+                     note ? QVariant(EmptyDates::notSet()) : QVariant(QMetaType(QMetaType::QDate)),
+                     earlier});
             } else {
                 db.execute(
                     QStringLiteral("UPDATE tblDeal SET Note_Status = ? WHERE Stock_Number = ? "

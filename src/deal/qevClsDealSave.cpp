@@ -367,10 +367,11 @@ bool qevClsDeal::addBuyerDeal(qevClsErrorMsgs& errmsgs)
 bool qevClsDeal::closeOpenDeal(qint32 openStock, const qevClsTradeIn& tradeIn,
                                qevClsErrorMsgs& errmsgs)
 {
+    // The misc ledger stays loaded: its open charges are part of what the
+    // closing pays off.
     qevClsDeal open;
     open.setClientInfoOnly(m_clientInfoOnly);
     open.setLoadtradeIn(false);
-    open.setLoadmisc(false);
     open.setLoadItemized(false);
     qevClsErrorMsgs loadErrors;
     open.fromStock(openStock, loadErrors, false);
@@ -379,13 +380,22 @@ bool qevClsDeal::closeOpenDeal(qint32 openStock, const qevClsTradeIn& tradeIn,
                     QStringLiteral(" does not exist"));
         return false;
     }
-    const QDate closedOn = tradeIn.theTradeIn().buyDate();
-    if (!open.addANewStatusChange(QDate::currentDate(), closedOn, qevClsDealSave::kTradeInStatus,
-                                  enteredByID(), errmsgs))
+    // Closed as any status change to the trade-in status is: what is still
+    // owed on the earlier account is paid off with the trade, so no balance
+    // stays behind on a closed account. The closing judges only its own
+    // messages.
+    qevClsDeal::StatusChange change;
+    change.newStatus = qevClsDealSave::kTradeInStatus;
+    change.updateDate = tradeIn.theTradeIn().buyDate();
+    change.updater = 0;
+    change.BlueBookVal = tradeIn.BlueBookVal();
+    qevClsErrorMsgs closing;
+    qint32 noNewStock = -1;
+    const bool closed = open.ChangeAccountStatus(change, noNewStock, closing);
+    for (const qevClsErrorMsgs::Item& message : closing.NewEnum())
+        errmsgs.Add(message->ErrorMsg());
+    if (!closed)
         return false;
-    TransactionScope::ambientConnection()->execute(
-        QStringLiteral("UPDATE tblDeal SET restocked = ?, closed_date = ? WHERE Stock_Number = ?"),
-        {true, closedOn, openStock});
     if (m_tradeInsClosed)
         m_tradeInsClosed->append(openStock);
     return true;

@@ -16,6 +16,13 @@ protected:
         QList<qint32> reopened;
         return deal.removeFromDB(reopened, {}, errors, true, nullptr);
     }
+    // A car taken in trade on the day of the sale, as the sale windows do.
+    std::shared_ptr<qevClsCar> tradedOnTheDay(const QString& vin) const
+    {
+        auto car = newCar(vin);
+        car->setBuyDate(QDate::currentDate());
+        return car;
+    }
     std::unique_ptr<qevClsDeal> loaded(qint32 stock)
     {
         auto deal = std::make_unique<qevClsDeal>();
@@ -137,12 +144,15 @@ TEST_F(qevClsDealRemoveTest, ATradeInClosedByTheSaleIsReopenedAndReported)
     auto earlierSale = saleOf(earlier, 1);
     earlierSale->miscTable().setCashDealPayment(700);
     earlierSale->miscTable().setCashDealPaymentDueDate(QDate::currentDate().addDays(10));
+    // The rest was paid on delivery, as every cash sale is.
+    earlierSale->dealPayment().paymentType->setId(qevClsPaymentType::retail);
+    earlierSale->dealPayment().paymentList->addTendered(1, 9300);
     qevClsErrorMsgs errors;
     ASSERT_EQ(sell(*earlierSale, errors), 1) << errors.Display().toStdString();
 
     const qint32 stock = stockCar(QStringLiteral("3HGCM82633A004358"));
     auto sale = saleOf(stock, 1);
-    sale->TradeIn().Add(900, false, true, newCar(tradedVin), 0, 0, 0, 0, -1, -1, -1);
+    sale->TradeIn().Add(900, false, true, tradedOnTheDay(tradedVin), 0, 0, 0, 0, -1, -1, -1);
     QList<qint32> closed;
     qevClsPaymentGroupList closing;
     ASSERT_EQ(sale->addToDB(closed, errors, closing, false, QString(), -1), 1)
@@ -173,11 +183,13 @@ TEST_F(qevClsDealRemoveTest, ATradeInThatCannotBeUndoneFailsTheWholeRemoval)
     const QString tradedVin = QStringLiteral("3HGCM82633A004359");
     const qint32 earlier = stockCar(tradedVin);
     auto earlierSale = saleOf(earlier, 1);
+    earlierSale->dealPayment().paymentType->setId(qevClsPaymentType::retail);
+    earlierSale->dealPayment().paymentList->addTendered(1, 10000);
     qevClsErrorMsgs errors;
     ASSERT_EQ(sell(*earlierSale, errors), 1) << errors.Display().toStdString();
     const qint32 stock = stockCar(QStringLiteral("3HGCM82633A004360"));
     auto sale = saleOf(stock, 1);
-    sale->TradeIn().Add(900, false, true, newCar(tradedVin), 0, 0, 0, 0, -1, -1, -1);
+    sale->TradeIn().Add(900, false, true, tradedOnTheDay(tradedVin), 0, 0, 0, 0, -1, -1, -1);
     ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
 
     // The payment that closed the earlier deal has been banked meanwhile.
