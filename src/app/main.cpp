@@ -115,10 +115,8 @@ int main(int argc, char** argv)
     features.add(QStringLiteral("cmdTrackLabor"), qevFrmInsideLaborTrackingSheet::opener());
     features.add(QStringLiteral("cmdAddRepair"), qevFrmRepair::opener());
     features.add(QStringLiteral("cmdQueries"), qevFrmQueries::opener());
-    features.add(QStringLiteral("cmdRemoveCar"),
-                 qevFrmQueriesFindVehicle::opener(25, QStringLiteral("Remove Car")));
-    features.add(QStringLiteral("cmdEditVehicle"),
-                 qevFrmQueriesFindVehicle::opener(3, QStringLiteral("Edit Vehicle")));
+    features.add(QStringLiteral("cmdRemoveCar"), qevFrmQueriesFindVehicle::removeCarOpener());
+    features.add(QStringLiteral("cmdEditVehicle"), qevFrmQueriesFindVehicle::editVehicleOpener());
     // Cash sales and account windows; the sale's payment and papers come
     // with the payment desk and the printouts.
     const std::unique_ptr<SalePaymentTaker> salePayments = PaymentDeskWindows::salePayments(client);

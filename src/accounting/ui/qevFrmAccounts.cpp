@@ -29,6 +29,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -225,6 +226,7 @@ void qevFrmAccounts::buildAccountsTab(QWidget* tab)
     layout->addWidget(m_fmeAddAccount, 1);
     m_fmeAddAccount->hide();
 
+    m_cboAccountType->installEventFilter(this);
     connect(m_cboAccountType, &QComboBox::currentIndexChanged, this, [this] { typeChosen(); });
     connect(m_cboParentAccount, &QComboBox::currentIndexChanged, this, [this] { parentChosen(); });
     connect(m_chkHasParent, &QCheckBox::clicked, this, [this](bool ticked) {
@@ -234,6 +236,18 @@ void qevFrmAccounts::buildAccountsTab(QWidget* tab)
     connect(m_cmdNext, &QPushButton::clicked, this, &qevFrmAccounts::nextClicked);
     connect(cmdCancel, &QPushButton::clicked, this, &qevFrmAccounts::cancelPage);
     connect(cmdOk, &QPushButton::clicked, this, &qevFrmAccounts::okClicked);
+}
+
+bool qevFrmAccounts::eventFilter(QObject* watched, QEvent* event)
+{
+    // A type is picked from the list: typed letters would choose a type by
+    // its first letters behind the user's back.
+    if (watched == m_cboAccountType && event->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (!text.isEmpty() && text.at(0).isPrint())
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void qevFrmAccounts::buildBucketsTab(QWidget* tab)

@@ -91,6 +91,9 @@ public:
     QLabel* lblAccountNumber() const { return m_lblAccountNumber; }
     QPushButton* cmdShowDetails() const { return m_cmdShowDetails; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildAccountsTab(QWidget* tab);
     void buildBucketsTab(QWidget* tab);
