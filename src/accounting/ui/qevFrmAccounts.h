@@ -24,6 +24,7 @@ class qevClsAccount;
 class qevClsAccountDetail;
 class qevClsAccountList;
 class qevClsBucketList;
+class qevClsErrorMsgs;
 class qevClsQBItemList;
 class qevCtrlAcctListCombo;
 class qevclsAccountDetailList;
@@ -106,6 +107,10 @@ private:
     void fillParents(qint32 select);
     void refillRoles(const qevClsBucketList& bound);
     void refillItems(const qevClsQBItemList& mapped);
+    // A binding: the checks' messages in one box, else the store, then
+    // "Associated!" or the store's messages.
+    void runAssociation(const std::function<void(qevClsErrorMsgs&)>& check,
+                        const std::function<bool(qevClsErrorMsgs&)>& store);
     qint32 currentAccountRow() const;
     DrillResult openJournalEntry(qevClsAccountDetail& line);
 

@@ -386,3 +386,28 @@ TEST_F(AccountsWindowTest, ATypeIsPickedFromTheListNotTyped)
     QTest::keyClick(types, Qt::Key_Down);
     EXPECT_EQ(types->currentIndex(), 1);
 }
+
+TEST_F(AccountsWindowTest, LinesThatCouldNotBeReadAreAskedForAgain)
+{
+    const qint32 bank = addAccount(QStringLiteral("Checking"), 2, QStringLiteral("1010"));
+    services.lines.insert(bank, {{qevClsAccountDetail::PaymentGroup, 5, 0, 120}});
+    services.refuseDetailsWith = QStringLiteral("The register is out of reach.");
+    auto window = openWindow();
+    showDetailsOf(*window, bank);
+    EXPECT_EQ(shownTexts(),
+              QStringList{QStringLiteral("Error.|An Error Has Occured: The register is out of "
+                                         "reach.")});
+    EXPECT_EQ(window->viewMode(), 0);
+    // A second try reads again instead of showing an empty register.
+    clearBoxes();
+    showDetailsOf(*window, bank);
+    EXPECT_EQ(shownTexts().size(), 1);
+    EXPECT_EQ(window->viewMode(), 0);
+    services.refuseDetailsWith.clear();
+    clearBoxes();
+    showDetailsOf(*window, bank);
+    EXPECT_TRUE(shownTexts().isEmpty());
+    EXPECT_EQ(window->viewMode(), 1);
+    EXPECT_EQ(window->accountDetails()->Count(), 1);
+    EXPECT_EQ(services.calls.size(), 3);
+}
