@@ -6,7 +6,9 @@
 #include "app/StartSwitches.h"
 #include "app/ui/StartUpSequence.h"
 #include "app/ui/qevFrmMainForm.h"
+#include "contract/fuvClsContractBackPrinter.h"
 #include "contract/ui/fuvClsMainFormWizardHost.h"
+#include "contract/ui/fuvClsSystemContractPrinters.h"
 #include "db/fuvModVersion.h"
 #include "deal/ui/CashSaleFeatures.h"
 #include "inventory/RecordPickerTargets.h"
@@ -110,6 +112,9 @@ int main(int argc, char** argv)
     features.add(QStringLiteral("cmdNoteDeal"), &fuvClsMainFormWizardHost::openNoteDeal);
     features.add(QStringLiteral("cmdUnsubmittedContracts"),
                  &fuvClsMainFormWizardHost::openUnsubmitted);
+    features.setContractBackPrinter([](int copies) {
+        fuvClsContractBackPrinter(fuvClsSystemContractPrinters::instance()).print(copies);
+    });
     features.add(QStringLiteral("cmdAddCarToInventory"), qevFrmAddVehicleToInventory::opener());
     features.add(QStringLiteral("cmdTransferVehicleLocation"), frmTransferVehicle::opener());
     features.add(QStringLiteral("cmdTrackLabor"), qevFrmInsideLaborTrackingSheet::opener());
