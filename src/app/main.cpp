@@ -6,7 +6,9 @@
 #include "app/StartSwitches.h"
 #include "app/ui/StartUpSequence.h"
 #include "app/ui/qevFrmMainForm.h"
+#include "contract/fuvClsContractBackPrinter.h"
 #include "contract/ui/fuvClsMainFormWizardHost.h"
+#include "contract/ui/fuvClsSystemContractPrinters.h"
 #include "db/fuvModVersion.h"
 #include "deal/ui/CashSaleFeatures.h"
 #include "inventory/RecordPickerTargets.h"
@@ -110,15 +112,16 @@ int main(int argc, char** argv)
     features.add(QStringLiteral("cmdNoteDeal"), &fuvClsMainFormWizardHost::openNoteDeal);
     features.add(QStringLiteral("cmdUnsubmittedContracts"),
                  &fuvClsMainFormWizardHost::openUnsubmitted);
+    features.setContractBackPrinter([](int copies) {
+        fuvClsContractBackPrinter(fuvClsSystemContractPrinters::instance()).print(copies);
+    });
     features.add(QStringLiteral("cmdAddCarToInventory"), qevFrmAddVehicleToInventory::opener());
     features.add(QStringLiteral("cmdTransferVehicleLocation"), frmTransferVehicle::opener());
     features.add(QStringLiteral("cmdTrackLabor"), qevFrmInsideLaborTrackingSheet::opener());
     features.add(QStringLiteral("cmdAddRepair"), qevFrmRepair::opener());
     features.add(QStringLiteral("cmdQueries"), qevFrmQueries::opener());
-    features.add(QStringLiteral("cmdRemoveCar"),
-                 qevFrmQueriesFindVehicle::opener(25, QStringLiteral("Remove Car")));
-    features.add(QStringLiteral("cmdEditVehicle"),
-                 qevFrmQueriesFindVehicle::opener(3, QStringLiteral("Edit Vehicle")));
+    features.add(QStringLiteral("cmdRemoveCar"), qevFrmQueriesFindVehicle::removeCarOpener());
+    features.add(QStringLiteral("cmdEditVehicle"), qevFrmQueriesFindVehicle::editVehicleOpener());
     // Cash sales and account windows; the sale's payment and papers come
     // with the payment desk and the printouts.
     const std::unique_ptr<SalePaymentTaker> salePayments = PaymentDeskWindows::salePayments(client);

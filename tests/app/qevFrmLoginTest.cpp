@@ -178,6 +178,8 @@ TEST_F(LoginTest, SpanishSwitchAndTheWindowIsLeftOnlyThroughItsButtons)
               QStringLiteral("Contraseña"));
     EXPECT_EQ(login.findChild<QPushButton*>(QStringLiteral("cmdExit"))->text(),
               QStringLiteral("Salir"));
+    // The new captions are laid out by the event loop, as on screen.
+    QCoreApplication::processEvents();
     saveScreenshot(login, QStringLiteral("login-window-spanish.png"));
     spanish->setFocus();
     QTest::keyClick(spanish, Qt::Key_Space);

@@ -160,10 +160,8 @@ TEST_F(QueriesMenuTest, TheMainWindowOpensTheMenuAndTheRemoveCarPicker)
     ASSERT_TRUE(client->logIn(buyer, QString(), login, errors)) << errors.Display().toStdString();
     MainFormFeatures features;
     features.add(QStringLiteral("cmdQueries"), qevFrmQueries::opener());
-    features.add(QStringLiteral("cmdRemoveCar"),
-                 qevFrmQueriesFindVehicle::opener(25, QStringLiteral("Remove Car")));
-    features.add(QStringLiteral("cmdEditVehicle"),
-                 qevFrmQueriesFindVehicle::opener(3, QStringLiteral("Edit Vehicle")));
+    features.add(QStringLiteral("cmdRemoveCar"), qevFrmQueriesFindVehicle::removeCarOpener());
+    features.add(QStringLiteral("cmdEditVehicle"), qevFrmQueriesFindVehicle::editVehicleOpener());
     qevFrmMainForm form(*client, login, features);
     form.show();
     QString opened;
@@ -173,20 +171,53 @@ TEST_F(QueriesMenuTest, TheMainWindowOpensTheMenuAndTheRemoveCarPicker)
     });
     QTest::mouseClick(form.button(QStringLiteral("cmdQueries")), Qt::LeftButton);
     EXPECT_EQ(opened, QStringLiteral("Queries"));
-    qint32 action = -1;
-    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [&](QWidget* window) {
-        opened = window->windowTitle();
-        action = static_cast<qevFrmQueriesFindVehicle*>(window)->action();
-        window->close();
-    });
+    struct Seen {
+        QString caption;
+        qint32 action = -1;
+        QString ownership;
+        bool ownershipEnabled = true;
+        bool connectVisible = true;
+        bool buyerEnabled = true;
+        VehicleSearch::Options options;
+    };
+    const auto seeOpened = [](Seen& seen) {
+        WindowTesting::whenModal("qevFrmQueriesFindVehicle", [&seen](QWidget* window) {
+            auto* find = static_cast<qevFrmQueriesFindVehicle*>(window);
+            auto* ownership = find->findChild<QComboBox*>(QStringLiteral("cboOwnership"));
+            seen.caption = find->windowTitle();
+            seen.action = find->action();
+            seen.ownership = ownership->currentText();
+            seen.ownershipEnabled = ownership->isEnabled();
+            seen.connectVisible = find->fmeConnect()->isVisible();
+            seen.buyerEnabled =
+                find->findChild<QWidget*>(QStringLiteral("txtBuyerLastName"))->isEnabled();
+            seen.options = find->options;
+            window->close();
+        });
+    };
+    // Removing offers cars in stock only, searched through the server,
+    // without the local/server choice.
+    Seen removal;
+    seeOpened(removal);
     QTest::mouseClick(form.button(QStringLiteral("cmdRemoveCar")), Qt::LeftButton);
-    EXPECT_EQ(opened, QStringLiteral("Find Using Vehicle Description - Remove Car"));
-    EXPECT_EQ(action, 25);
-    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [&](QWidget* window) {
-        action = static_cast<qevFrmQueriesFindVehicle*>(window)->action();
-        window->close();
-    });
+    EXPECT_EQ(removal.caption,
+              QStringLiteral("Find Using Vehicle Description - Remove Car From Inventory"));
+    EXPECT_EQ(removal.action, 25);
+    EXPECT_EQ(removal.ownership, QStringLiteral("In Inventory"));
+    EXPECT_FALSE(removal.ownershipEnabled);
+    EXPECT_FALSE(removal.buyerEnabled);
+    EXPECT_FALSE(removal.connectVisible);
+    EXPECT_TRUE(removal.options.optIngnore0);
+    EXPECT_TRUE(removal.options.optShowCurrent);
+    Seen edit;
+    seeOpened(edit);
     QTest::mouseClick(form.button(QStringLiteral("cmdEditVehicle")), Qt::LeftButton);
-    EXPECT_EQ(action, 3);
+    EXPECT_EQ(edit.caption,
+              QStringLiteral("Find Using Vehicle Description - Edit Vehicle and Customer"));
+    EXPECT_EQ(edit.action, 3);
+    EXPECT_TRUE(edit.ownershipEnabled);
+    EXPECT_FALSE(edit.connectVisible);
+    EXPECT_TRUE(edit.options.optIngnore0);
+    EXPECT_TRUE(edit.options.optUseAllColors);
     EXPECT_FALSE(form.isBusy());
 }

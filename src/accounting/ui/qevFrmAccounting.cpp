@@ -1,5 +1,6 @@
 #include "accounting/ui/qevFrmAccounting.h"
 
+#include "app/ui/qevFrmMainForm.h"
 #include "common/LanguageSwitch.h"
 #include "common/ui/modMainForm.h"
 
@@ -67,7 +68,9 @@ qevFrmAccounting::qevFrmAccounting(Openers openers, QWidget* parent)
         button->setObjectName(name);
         button->setAutoDefault(false);
         button->setMinimumSize(220, 36);
-        button->setEnabled(m_openers.contains(name));
+        const bool available = m_openers.contains(name);
+        button->setEnabled(available);
+        button->setToolTip(available ? QString() : qevFrmMainForm::notAvailableYet());
         connect(button, &QPushButton::clicked, this, [this, name] { open(name); });
         m_buttons.insert(name, button);
         if (name.startsWith(u"cmdSynchronize")) {

@@ -29,11 +29,13 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -63,9 +65,31 @@ QPushButton* button(const QString& name, const QString& caption, QWidget* parent
     return b;
 }
 
+// A labelled text box on a row of the account page.
+QLineEdit* textRow(QFormLayout* page, const QString& name, const QString& caption)
+{
+    auto* box = new QLineEdit(page->parentWidget());
+    box->setObjectName(name);
+    page->addRow(caption, box);
+    return box;
+}
+
 void errorBox(const qevClsErrorMsgs& errmsgs)
 {
     MessageBox::error(u"An Error Has Occured: "_s + errmsgs.Display());
+}
+
+// Offers what is not taken yet, with nothing chosen, and lists what is.
+template <class List>
+void refillPickList(List& offered, const List& taken, QComboBox* combo, QTableWidget* grid)
+{
+    offered.fillList(false, &taken, false);
+    ComboBoxSink sink(combo);
+    const QSignalBlocker quiet(combo);
+    offered.fillCombo(sink);
+    combo->setCurrentIndex(-1);
+    TableWidgetGridSink rows(grid);
+    taken.addToGrid(rows);
 }
 } // namespace qevFrmAccountsParts
 
@@ -159,15 +183,10 @@ void qevFrmAccounts::buildAccountsTab(QWidget* tab)
     m_cboAccountType = new QComboBox(m_fmeAddAccount);
     m_cboAccountType->setObjectName(u"cboAccountType"_s);
     page->addRow(u"Account Type"_s, m_cboAccountType);
-    m_txtAcctName = new QLineEdit(m_fmeAddAccount);
-    m_txtAcctName->setObjectName(u"txtAcctName"_s);
-    page->addRow(u"Account Name"_s, m_txtAcctName);
-    m_txtAcctDescription = new QLineEdit(m_fmeAddAccount);
-    m_txtAcctDescription->setObjectName(u"txtAcctDescription"_s);
-    page->addRow(u"Description"_s, m_txtAcctDescription);
-    m_txtNumber = new QLineEdit(m_fmeAddAccount);
-    m_txtNumber->setObjectName(u"txtNumber"_s);
-    page->addRow(u"Number"_s, m_txtNumber);
+    m_txtAcctName = qevFrmAccountsParts::textRow(page, u"txtAcctName"_s, u"Account Name"_s);
+    m_txtAcctDescription =
+        qevFrmAccountsParts::textRow(page, u"txtAcctDescription"_s, u"Description"_s);
+    m_txtNumber = qevFrmAccountsParts::textRow(page, u"txtNumber"_s, u"Number"_s);
     m_chkHasParent = new QCheckBox(u"Parent Account"_s, m_fmeAddAccount);
     m_chkHasParent->setObjectName(u"chkHasParent"_s);
     m_cboParentAccount = new QComboBox(m_fmeAddAccount);
@@ -225,6 +244,7 @@ void qevFrmAccounts::buildAccountsTab(QWidget* tab)
     layout->addWidget(m_fmeAddAccount, 1);
     m_fmeAddAccount->hide();
 
+    m_cboAccountType->installEventFilter(this);
     connect(m_cboAccountType, &QComboBox::currentIndexChanged, this, [this] { typeChosen(); });
     connect(m_cboParentAccount, &QComboBox::currentIndexChanged, this, [this] { parentChosen(); });
     connect(m_chkHasParent, &QCheckBox::clicked, this, [this](bool ticked) {
@@ -234,6 +254,18 @@ void qevFrmAccounts::buildAccountsTab(QWidget* tab)
     connect(m_cmdNext, &QPushButton::clicked, this, &qevFrmAccounts::nextClicked);
     connect(cmdCancel, &QPushButton::clicked, this, &qevFrmAccounts::cancelPage);
     connect(cmdOk, &QPushButton::clicked, this, &qevFrmAccounts::okClicked);
+}
+
+bool qevFrmAccounts::eventFilter(QObject* watched, QEvent* event)
+{
+    // A type is picked from the list: typed letters would choose a type by
+    // its first letters behind the user's back.
+    if (watched == m_cboAccountType && event->type() == QEvent::KeyPress) {
+        const QString text = static_cast<QKeyEvent*>(event)->text();
+        if (!text.isEmpty() && text.at(0).isPrint())
+            return true;
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void qevFrmAccounts::buildBucketsTab(QWidget* tab)
@@ -541,6 +573,9 @@ void qevFrmAccounts::gridDoubleClicked()
             m_details = std::move(loaded);
         modMainForm::endBusy(this);
         if (!errmsgs.isEmpty()) {
+            // Lines that could not be read are asked for again next time,
+            // not shown as an empty register.
+            m_shownAccountId = -1;
             qevFrmAccountsParts::errorBox(errmsgs);
             return;
         }
@@ -593,77 +628,67 @@ void qevFrmAccounts::bucketChosen()
 
 void qevFrmAccounts::refillRoles(const qevClsBucketList& bound)
 {
-    m_roles->fillList(false, &bound, false);
-    ComboBoxSink sink(m_cboBucket);
-    m_cboBucket->blockSignals(true);
-    m_roles->fillCombo(sink);
-    m_cboBucket->setCurrentIndex(-1);
-    m_cboBucket->blockSignals(false);
-    TableWidgetGridSink grid(m_grdAssociatedAccounts);
-    bound.addToGrid(grid);
+    qevFrmAccountsParts::refillPickList(*m_roles, bound, m_cboBucket, m_grdAssociatedAccounts);
 }
 
 void qevFrmAccounts::refillItems(const qevClsQBItemList& mapped)
 {
-    m_items->fillList(false, &mapped, false);
-    ComboBoxSink sink(m_cboDXMItem);
-    m_cboDXMItem->blockSignals(true);
-    m_items->fillCombo(sink);
-    m_cboDXMItem->setCurrentIndex(-1);
-    m_cboDXMItem->blockSignals(false);
-    TableWidgetGridSink grid(m_grdAssociatedItem);
-    mapped.addToGrid(grid);
+    qevFrmAccountsParts::refillPickList(*m_items, mapped, m_cboDXMItem, m_grdAssociatedItem);
+}
+
+void qevFrmAccounts::runAssociation(const std::function<void(qevClsErrorMsgs&)>& check,
+                                    const std::function<bool(qevClsErrorMsgs&)>& store)
+{
+    if (modMainForm::isBusy(this))
+        return;
+    modMainForm::beginBusy(this);
+    qevClsErrorMsgs errmsgs;
+    check(errmsgs);
+    if (!errmsgs.isEmpty())
+        MessageBox::error(errmsgs.Display());
+    else if (store(errmsgs))
+        MessageBox::success(u"Associated!"_s);
+    else
+        qevFrmAccountsParts::errorBox(errmsgs);
+    modMainForm::endBusy(this);
 }
 
 void qevFrmAccounts::associateClicked()
 {
-    if (modMainForm::isBusy(this))
-        return;
-    modMainForm::beginBusy(this);
-    qevClsErrorMsgs errmsgs;
-    if (m_cboAccount->ListIndex() == -1)
-        errmsgs.Add(u"Please select an account"_s);
-    if (m_cboBucket->currentIndex() < 0)
-        errmsgs.Add(u"Please select a bucket"_s);
-    if (!errmsgs.isEmpty()) {
-        MessageBox::error(errmsgs.Display());
-        modMainForm::endBusy(this);
-        return;
-    }
-    const auto role = m_roles->item(m_cboBucket->currentIndex() + 1);
-    role->setAssociatedAccount(m_cboAccount->acct());
-    qevClsBucketList bound;
-    if (m_services.associateAccountAndBucket(*role, bound, errmsgs)) {
-        refillRoles(bound);
-        m_cboAccount->Clear();
-        MessageBox::success(u"Associated!"_s);
-    } else {
-        qevFrmAccountsParts::errorBox(errmsgs);
-    }
-    modMainForm::endBusy(this);
+    runAssociation(
+        [this](qevClsErrorMsgs& errmsgs) {
+            if (m_cboAccount->ListIndex() == -1)
+                errmsgs.Add(u"Please select an account"_s);
+            if (m_cboBucket->currentIndex() < 0)
+                errmsgs.Add(u"Please select a bucket"_s);
+        },
+        [this](qevClsErrorMsgs& errmsgs) {
+            const auto role = m_roles->item(m_cboBucket->currentIndex() + 1);
+            role->setAssociatedAccount(m_cboAccount->acct());
+            qevClsBucketList bound;
+            if (!m_services.associateAccountAndBucket(*role, bound, errmsgs))
+                return false;
+            refillRoles(bound);
+            m_cboAccount->Clear();
+            return true;
+        });
 }
 
 void qevFrmAccounts::associateItemsClicked()
 {
-    if (modMainForm::isBusy(this))
-        return;
-    modMainForm::beginBusy(this);
-    qevClsErrorMsgs errmsgs;
-    if (m_cboDXMItem->currentIndex() < 0) {
-        errmsgs.Add(u"Please select an Item"_s);
-        MessageBox::error(errmsgs.Display());
-        modMainForm::endBusy(this);
-        return;
-    }
-    const auto item = m_items->item(m_cboDXMItem->currentIndex() + 1);
-    item->qbName = m_txtQbItem->text();
-    qevClsQBItemList mapped;
-    if (m_services.associateItem(*item, mapped, errmsgs)) {
-        m_txtQbItem->clear();
-        refillItems(mapped);
-        MessageBox::success(u"Associated!"_s);
-    } else {
-        qevFrmAccountsParts::errorBox(errmsgs);
-    }
-    modMainForm::endBusy(this);
+    runAssociation(
+        [this](qevClsErrorMsgs& errmsgs) {
+            if (m_cboDXMItem->currentIndex() < 0)
+                errmsgs.Add(u"Please select an Item"_s);
+        },
+        [this](qevClsErrorMsgs& errmsgs) {
+            const auto item = m_items->item(m_cboDXMItem->currentIndex() + 1);
+            item->qbName = m_txtQbItem->text();
+            qevClsQBItemList mapped;
+            if (!m_services.associateItem(*item, mapped, errmsgs))
+                return false;
+            m_txtQbItem->clear();
+            refillItems(mapped);
+            return true;
+        });
 }

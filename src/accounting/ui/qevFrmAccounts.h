@@ -24,6 +24,7 @@ class qevClsAccount;
 class qevClsAccountDetail;
 class qevClsAccountList;
 class qevClsBucketList;
+class qevClsErrorMsgs;
 class qevClsQBItemList;
 class qevCtrlAcctListCombo;
 class qevclsAccountDetailList;
@@ -91,6 +92,9 @@ public:
     QLabel* lblAccountNumber() const { return m_lblAccountNumber; }
     QPushButton* cmdShowDetails() const { return m_cmdShowDetails; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildAccountsTab(QWidget* tab);
     void buildBucketsTab(QWidget* tab);
@@ -103,6 +107,10 @@ private:
     void fillParents(qint32 select);
     void refillRoles(const qevClsBucketList& bound);
     void refillItems(const qevClsQBItemList& mapped);
+    // A binding: the checks' messages in one box, else the store, then
+    // "Associated!" or the store's messages.
+    void runAssociation(const std::function<void(qevClsErrorMsgs&)>& check,
+                        const std::function<bool(qevClsErrorMsgs&)>& store);
     qint32 currentAccountRow() const;
     DrillResult openJournalEntry(qevClsAccountDetail& line);
 

@@ -83,19 +83,47 @@ void addRow(QGridLayout* grid, int row, QWidget* parent, const char* labelName,
 
 } // namespace qevFrmQueriesFindVehicleParts
 
-MainFormFeatures::Opener qevFrmQueriesFindVehicle::opener(qint32 action, const QString& purpose)
+MainFormFeatures::Opener
+qevFrmQueriesFindVehicle::opener(qint32 action, const QString& purpose,
+                                 std::function<void(qevFrmQueriesFindVehicle&)> setUp)
 {
-    return [action, purpose](qevFrmMainForm& form, qevClsErrorMsgs&) {
+    return [action, purpose, setUp](qevFrmMainForm& form, qevClsErrorMsgs&) {
         const std::unique_ptr<DealSearchPort> search = DealSearchPort::overFacade(form.client());
         RecordPickerServices services(form.client());
         qevFrmQueriesFindVehicle window(*search, services, &form);
         window.setAction(action);
         window.numUser = form.numUserID();
         window.hidePrices = form.hidePrices();
+        if (setUp)
+            setUp(window);
         window.setWindowTitle(window.windowTitle() + QStringLiteral(" - ") + purpose);
         window.exec();
         return MainFormFeatures::After::ClearBusy;
     };
+}
+
+MainFormFeatures::Opener qevFrmQueriesFindVehicle::removeCarOpener()
+{
+    // Only a car still in stock may be taken out of inventory here; a sold
+    // car's deal is removed through its own window.
+    return opener(25, QStringLiteral("Remove Car From Inventory"),
+                  [](qevFrmQueriesFindVehicle& window) {
+                      window.options.optIngnore0 = true;
+                      window.allowUnSoldVehiclesOnly(false);
+                      window.chooseServer();
+                      window.fmeConnect()->hide();
+                      window.options.optShowCurrent = true;
+                  });
+}
+
+MainFormFeatures::Opener qevFrmQueriesFindVehicle::editVehicleOpener()
+{
+    return opener(3, QStringLiteral("Edit Vehicle and Customer"),
+                  [](qevFrmQueriesFindVehicle& window) {
+                      window.options.optIngnore0 = true;
+                      window.options.optUseAllColors = true;
+                      window.fmeConnect()->hide();
+                  });
 }
 
 qevFrmQueriesFindVehicle::qevFrmQueriesFindVehicle(DealSearchPort& search,

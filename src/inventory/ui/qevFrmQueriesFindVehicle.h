@@ -4,6 +4,7 @@
 #include "inventory/VehicleSearch.h"
 
 #include <QDialog>
+#include <functional>
 
 class DealSearchPort;
 class QCheckBox;
@@ -27,7 +28,13 @@ class qevFrmQueriesFindVehicle : public QDialog {
 public:
     // A main-window button that opens the picker under the action code; the
     // purpose follows the caption.
-    static MainFormFeatures::Opener opener(qint32 action, const QString& purpose);
+    static MainFormFeatures::Opener
+    opener(qint32 action, const QString& purpose,
+           std::function<void(qevFrmQueriesFindVehicle&)> setUp = {});
+    // "Remove Car From Inventory": cars in stock only, through the server.
+    static MainFormFeatures::Opener removeCarOpener();
+    // "Edit Vehicle and Customer": every car, with all its colours.
+    static MainFormFeatures::Opener editVehicleOpener();
 
     qevFrmQueriesFindVehicle(DealSearchPort& search, RecordPickerServices& services,
                              QWidget* parent = nullptr);

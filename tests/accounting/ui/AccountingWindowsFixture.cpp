@@ -17,10 +17,13 @@
 std::unique_ptr<qevclsAccountDetailList>
 FakeAccountingServices::getAccountDetails(qevClsErrorMsgs& errmsgs, qint32 accountId)
 {
-    Q_UNUSED(errmsgs)
     calls.append(QStringLiteral("getAccountDetails %1").arg(accountId));
     auto details = std::make_unique<qevclsAccountDetailList>();
     details->acctid = accountId;
+    if (!refuseDetailsWith.isEmpty()) {
+        errmsgs.Add(refuseDetailsWith);
+        return details;
+    }
     for (const Line& line : lines.value(accountId)) {
         const auto detail = details->Add();
         detail->tType = line.kind;

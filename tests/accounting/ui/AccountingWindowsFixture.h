@@ -45,7 +45,8 @@ public:
     QHash<qint32, QList<Line>> lines;
     QHash<qint32, std::shared_ptr<qevClsJournalEntry>> entries;
     QStringList calls;
-    QString refuseWith; // a refusal every storing request answers with
+    QString refuseWith;        // a refusal every storing request answers with
+    QString refuseDetailsWith; // a refusal of every request for register lines
 };
 
 // Customers and vendors the test names in advance; an empty name closes

@@ -77,6 +77,10 @@ TEST_F(AccountingHubTest, ButtonsOpenTheirWindowsAndTheRestWait)
     saveWindowScreenshot(hub, QStringLiteral("qevFrmAccounting.png"));
     EXPECT_FALSE(hub.button(QStringLiteral("cmdDepositMoney"))->isEnabled());
     EXPECT_FALSE(hub.button(QStringLiteral("cmdEdit(1)"))->isEnabled());
+    // A button without its window says so, as on the main window.
+    EXPECT_EQ(hub.button(QStringLiteral("cmdDepositMoney"))->toolTip(),
+              QStringLiteral("This feature is not available yet."));
+    EXPECT_TRUE(hub.button(QStringLiteral("cmdJournalEntry"))->toolTip().isEmpty());
     hub.button(QStringLiteral("cmdJournalEntry"))->click();
     hub.button(QStringLiteral("cmdMakePayment"))->click();
     hub.button(QStringLiteral("cmdEdit(2)"))->click();

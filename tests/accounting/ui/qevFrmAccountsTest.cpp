@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 // The Accounts window: the chart, an account's register lines and what a
 // double click on one opens, the account page, roles and items.
@@ -336,4 +337,77 @@ TEST_F(AccountsWindowTest, NextEmptiesThePageAndKeepsItShown)
     EXPECT_TRUE(window->txtNote()->text().isEmpty());
     EXPECT_EQ(window->cboAccountType()->currentText(), QStringLiteral("Bank"));
     EXPECT_EQ(count(QStringLiteral("tblAccounts")), 0);
+}
+
+TEST_F(AccountsWindowTest, AnAccountCannotBePlacedUnderItselfOrItsSubAccount)
+{
+    const qint32 fuel = addAccount(QStringLiteral("Fuel"), 6, QStringLiteral("6200"));
+    const qint32 diesel = addAccount(QStringLiteral("Diesel"), 6, QStringLiteral("6210"), fuel);
+    for (const QString& parent : {QStringLiteral("Fuel"), QStringLiteral("Diesel")}) {
+        auto window = openWindow();
+        window->grdAccountList()->setCurrentCell(
+            rowOf(window->grdAccountList(), QStringLiteral("6200 - Fuel"), 1), 1);
+        window->editAccount();
+        int index = -1;
+        for (int i = 0; i < window->cboParentAccount()->count(); ++i)
+            if (window->cboParentAccount()->itemText(i).contains(parent))
+                index = i;
+        ASSERT_GE(index, 0) << parent.toStdString();
+        window->cboParentAccount()->setCurrentIndex(index);
+        clearBoxes();
+        window->okClicked();
+        EXPECT_EQ(boxes.shown().size(), 1) << parent.toStdString();
+        EXPECT_TRUE(shownTexts().join(u'\n').contains(QStringLiteral("under itself")));
+        EXPECT_FALSE(window->fmeAddAccount()->isHidden());
+        auto reopened = openWindow();
+        EXPECT_GE(rowOf(reopened->grdAccountList(), QStringLiteral("Diesel"), 1), 1);
+    }
+    EXPECT_TRUE(
+        value(QStringLiteral("SELECT ParentAccountID FROM tblAccounts WHERE ID = ?"), {fuel})
+            .isNull());
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT ParentAccountID FROM tblAccounts WHERE ID = ?"), {diesel})
+            .toInt(),
+        fuel);
+}
+
+TEST_F(AccountsWindowTest, ATypeIsPickedFromTheListNotTyped)
+{
+    auto window = openWindow();
+    window->newAccount();
+    QComboBox* types = window->cboAccountType();
+    types->setFocus();
+    ASSERT_EQ(types->currentText(), QStringLiteral("Bank"));
+    // Letters that begin other types choose nothing.
+    QTest::keyClicks(types, QStringLiteral("Ex"));
+    EXPECT_EQ(types->currentText(), QStringLiteral("Bank"));
+    EXPECT_TRUE(window->fmeAccountNumber()->isVisibleTo(window.get()));
+    // The arrow keys still move through the list.
+    QTest::keyClick(types, Qt::Key_Down);
+    EXPECT_EQ(types->currentIndex(), 1);
+}
+
+TEST_F(AccountsWindowTest, LinesThatCouldNotBeReadAreAskedForAgain)
+{
+    const qint32 bank = addAccount(QStringLiteral("Checking"), 2, QStringLiteral("1010"));
+    services.lines.insert(bank, {{qevClsAccountDetail::PaymentGroup, 5, 0, 120}});
+    services.refuseDetailsWith = QStringLiteral("The register is out of reach.");
+    auto window = openWindow();
+    showDetailsOf(*window, bank);
+    EXPECT_EQ(shownTexts(),
+              QStringList{QStringLiteral("Error.|An Error Has Occured: The register is out of "
+                                         "reach.")});
+    EXPECT_EQ(window->viewMode(), 0);
+    // A second try reads again instead of showing an empty register.
+    clearBoxes();
+    showDetailsOf(*window, bank);
+    EXPECT_EQ(shownTexts().size(), 1);
+    EXPECT_EQ(window->viewMode(), 0);
+    services.refuseDetailsWith.clear();
+    clearBoxes();
+    showDetailsOf(*window, bank);
+    EXPECT_TRUE(shownTexts().isEmpty());
+    EXPECT_EQ(window->viewMode(), 1);
+    EXPECT_EQ(window->accountDetails()->Count(), 1);
+    EXPECT_EQ(services.calls.size(), 3);
 }

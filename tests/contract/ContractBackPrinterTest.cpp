@@ -1,0 +1,48 @@
+#include "FakeContractPrinters.h"
+#include "contract/fuvClsContractBackPrinter.h"
+#include "printing/PdfText.h"
+#include "support/ScriptedMessageBox.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace ContractBackPrinterTest {
+
+// A printer that refuses every document.
+class RefusingPrinters final : public FakeContractPrinters {
+public:
+    Answer print(int copies, const std::function<void(fuvClsPrintSurface&)>&) override
+    {
+        documents.append(copies);
+        return {Answer::Unreachable, 0, QString()};
+    }
+};
+
+} // namespace ContractBackPrinterTest
+
+TEST(ContractBackPrinter, TheBackPageIsOneDocumentOfTheAskedCopies)
+{
+    ScriptedMessageBox boxes;
+    FakeContractPrinters printers;
+    printers.names = {QStringLiteral("Laser")};
+    printers.currentName = QStringLiteral("Laser");
+    printers.paper = QSizeF(12240, 20160);
+    printers.pdfPath = QDir(PdfText::outputFolder()).filePath(QStringLiteral("contract-back.pdf"));
+    EXPECT_TRUE(fuvClsContractBackPrinter(printers).print(3));
+    EXPECT_EQ(printers.documents, QList<int>{3});
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    if (PdfText::available()) {
+        EXPECT_TRUE(PdfText::text(printers.pdfPath)
+                        .contains(QStringLiteral("Additional Terms of This Contract")));
+    }
+}
+
+TEST(ContractBackPrinter, APrinterThatRefusesIsToldNotPassedOver)
+{
+    ScriptedMessageBox boxes;
+    ContractBackPrinterTest::RefusingPrinters printers;
+    EXPECT_FALSE(fuvClsContractBackPrinter(printers).print(2));
+    EXPECT_EQ(printers.documents, QList<int>{2});
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().title, QStringLiteral("Error."));
+}
