@@ -8,6 +8,7 @@
 #include "app/ui/qevFrmMainForm.h"
 #include "contract/ui/fuvClsMainFormWizardHost.h"
 #include "db/fuvModVersion.h"
+#include "deal/CashSaleDealPrintouts.h"
 #include "deal/ui/CashSaleFeatures.h"
 #include "inventory/RecordPickerTargets.h"
 #include "inventory/ui/frmTransferVehicle.h"
@@ -119,10 +120,11 @@ int main(int argc, char** argv)
                  qevFrmQueriesFindVehicle::opener(25, QStringLiteral("Remove Car")));
     features.add(QStringLiteral("cmdEditVehicle"),
                  qevFrmQueriesFindVehicle::opener(3, QStringLiteral("Edit Vehicle")));
-    // Cash sales and account windows; the sale's payment and papers come
-    // with the payment desk and the printouts.
+    // Cash sales and account windows; the sale's payment is taken at the
+    // payment desk.
     const std::unique_ptr<SalePaymentTaker> salePayments = PaymentDeskWindows::salePayments(client);
-    const CashSaleFeatures::Services saleServices{salePayments.get(), nullptr};
+    CashSaleDealPrintouts salePrintouts;
+    const CashSaleFeatures::Services saleServices{salePayments.get(), &salePrintouts};
     features.add(QStringLiteral("cmdCashDeal"), CashSaleFeatures::cashDeal(saleServices));
     features.add(QStringLiteral("cmdDriveOut"), CashSaleFeatures::driveOut(saleServices));
     features.add(QStringLiteral("cmdCalculatePayoff"), CashSaleFeatures::calculatePayoff());

@@ -5,6 +5,7 @@
 #include "controls/fuvCtlNumberBox.h"
 #include "db/fuvModVersion.h"
 #include "deal/CashSaleEntry.h"
+#include "deal/CashSalePrintouts.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsItemizedCharges.h"
@@ -52,6 +53,8 @@ qevFrmBOSSaleInfo::qevFrmBOSSaleInfo(qevClsVoreClient& client, qint32 user, Serv
 {
     m_deal->setSellDate(QDate::currentDate());
     build();
+    if (m_services.printouts)
+        m_services.printouts->setOwner(this);
     modMainForm::installBusyCloseGuard(this);
     loadLists();
     watchFocus();
@@ -70,6 +73,8 @@ qevFrmBOSSaleInfo::qevFrmBOSSaleInfo(qevClsVoreClient& client, qint32 user, Serv
 
 qevFrmBOSSaleInfo::~qevFrmBOSSaleInfo()
 {
+    if (m_services.printouts)
+        m_services.printouts->setOwner(nullptr);
     RecordPickerTargets& targets = RecordPickerTargets::program();
     for (const qint32 action : {customerAction1, customerAction2})
         if (targets.persons.value(action) == this)

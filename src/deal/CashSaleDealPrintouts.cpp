@@ -1,0 +1,32 @@
+#include "deal/CashSaleDealPrintouts.h"
+
+#include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsDeal.h"
+#include "platform/MessageBox.h"
+#include "service/DealLetters.h"
+
+void CashSaleDealPrintouts::printReceipt(qevClsDeal& deal, const QString& purpose,
+                                         bool nonRefundable, const qevClsPaymentGroup& payment)
+{
+    // The payment is stored whatever becomes of its receipt; a receipt
+    // that could not be kept or printed is only told.
+    qevClsErrorMsgs errors;
+    if (!deal.printRecipt(purpose, nonRefundable, payment, errors) && !errors.isEmpty())
+        MessageBox::error(errors.Display());
+}
+
+void CashSaleDealPrintouts::printBillOfSale(qevClsDeal& deal)
+{
+    deal.PrintBillOfSale2(std::nullopt, std::nullopt, m_owner.data());
+}
+
+void CashSaleDealPrintouts::printOutOfStateTitleRelease(const qevClsDeal& deal)
+{
+    DealLetters::print({titleReleaseLetter(), deal.stocknum(), {}});
+}
+
+void CashSaleDealPrintouts::printTitleApplication(const qevClsDeal&) {}
+
+void CashSaleDealPrintouts::printCountyOfTitleIssuance(const qevClsDeal&) {}
+
+void CashSaleDealPrintouts::printBuyersGuide(const qevClsDeal&) {}
