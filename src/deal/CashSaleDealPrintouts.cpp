@@ -1,13 +1,19 @@
 #include "deal/CashSaleDealPrintouts.h"
 
+#include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsDeal.h"
+#include "payments/qevClsPaymentGroup.h"
 #include "platform/MessageBox.h"
 #include "service/DealLetters.h"
 
 void CashSaleDealPrintouts::printReceipt(qevClsDeal& deal, const QString& purpose,
                                          bool nonRefundable, const qevClsPaymentGroup& payment)
 {
+    // A group without money is no payment: a stored sale reopened has none
+    // loaded, and its receipt must not replace the one kept for the sale.
+    if (fuvModMath::roundTo(payment.total(), 2) <= 0)
+        return;
     // The payment is stored whatever becomes of its receipt; a receipt
     // that could not be kept or printed is only told.
     qevClsErrorMsgs errors;

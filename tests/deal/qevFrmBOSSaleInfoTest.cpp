@@ -396,3 +396,36 @@ TEST_F(BillOfSalePrintTest, ACommitPrintsTheReceiptAndBillOfSaleAndReadOnlyCommi
     EXPECT_EQ(companionStarts.size(), 2);
     EXPECT_TRUE(takeBoxes().isEmpty());
 }
+
+TEST_F(BillOfSalePrintTest, AStoredSaleReopenedReprintsItsBillOfSaleAndKeepsItsReceipt)
+{
+    std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1);
+    deal->setPrice(1000);
+    const qint32 stock = deal->stocknum();
+    {
+        auto first = billOfSale(deal);
+        QTest::mouseClick(child<QPushButton>(*first, "comPrint"), Qt::LeftButton);
+        ASSERT_EQ(desk.amounts.size(), 1) << takeBoxes().join(QLatin1Char('\n')).toStdString();
+    }
+    QFile receipt(DataFolder::current().receiptsFolder() +
+                  QStringLiteral("/savedOtherREC%1").arg(stock));
+    ASSERT_TRUE(receipt.open(QIODevice::ReadOnly));
+    const QByteArray kept = receipt.readAll();
+    receipt.close();
+    takeBoxes();
+    previews.windows().clear();
+
+    // The stored sale as the program loads it knows nothing of the payment
+    // taken at delivery: its receipt is not printed again over the kept one.
+    auto stored = std::make_shared<qevClsDeal>();
+    qevClsErrorMsgs errors;
+    stored->fromStock(stock, errors, false);
+    auto window = billOfSale(stored);
+    window->showStored();
+    QTest::mouseClick(child<QPushButton>(*window, "comPrint"), Qt::LeftButton);
+    EXPECT_EQ(previewsOf(window.get()),
+              QStringList{QStringLiteral("Print Preview - Bill of Sale|1|1")});
+    ASSERT_TRUE(receipt.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(receipt.readAll() == kept);
+    EXPECT_TRUE(takeBoxes().isEmpty());
+}
