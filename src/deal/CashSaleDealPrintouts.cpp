@@ -4,10 +4,23 @@
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsDeal.h"
 #include "payments/qevClsPaymentGroup.h"
+#include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "service/DealLetters.h"
 
-void CashSaleDealPrintouts::printReceipt(qevClsDeal& deal, const QString& purpose,
+namespace CashSaleDealPrintoutsParts {
+
+// The deal keeps its preview windows and what its receipt prints in its
+// printouts state, so its print operations are not const; every sale handed
+// here is the caller's own, changeable deal.
+qevClsDeal& printing(const qevClsDeal& deal)
+{
+    return const_cast<qevClsDeal&>(deal);
+}
+
+} // namespace CashSaleDealPrintoutsParts
+
+void CashSaleDealPrintouts::printReceipt(const qevClsDeal& deal, const QString& purpose,
                                          bool nonRefundable, const qevClsPaymentGroup& payment)
 {
     // A group without money is no payment: a stored sale reopened has none
@@ -17,13 +30,20 @@ void CashSaleDealPrintouts::printReceipt(qevClsDeal& deal, const QString& purpos
     // The payment is stored whatever becomes of its receipt; a receipt
     // that could not be kept or printed is only told.
     qevClsErrorMsgs errors;
-    if (!deal.printRecipt(purpose, nonRefundable, payment, errors) && !errors.isEmpty())
+    try {
+        CashSaleDealPrintoutsParts::printing(deal).printRecipt(purpose, nonRefundable, payment,
+                                                               errors);
+    } catch (const DbException& failure) {
+        errors.Add(failure.description());
+    }
+    if (!errors.isEmpty())
         MessageBox::error(errors.Display());
 }
 
-void CashSaleDealPrintouts::printBillOfSale(qevClsDeal& deal)
+void CashSaleDealPrintouts::printBillOfSale(const qevClsDeal& deal)
 {
-    deal.PrintBillOfSale2(std::nullopt, std::nullopt, m_owner.data());
+    CashSaleDealPrintoutsParts::printing(deal).PrintBillOfSale2(std::nullopt, std::nullopt,
+                                                                m_owner.data());
 }
 
 void CashSaleDealPrintouts::printOutOfStateTitleRelease(const qevClsDeal& deal)

@@ -12,9 +12,9 @@
 // no form in this program: nothing is printed for them.
 class CashSaleDealPrintouts final : public CashSalePrintouts {
 public:
-    void printReceipt(qevClsDeal& deal, const QString& purpose, bool nonRefundable,
+    void printReceipt(const qevClsDeal& deal, const QString& purpose, bool nonRefundable,
                       const qevClsPaymentGroup& payment) override;
-    void printBillOfSale(qevClsDeal& deal) override;
+    void printBillOfSale(const qevClsDeal& deal) override;
     void printOutOfStateTitleRelease(const qevClsDeal& deal) override;
     void printTitleApplication(const qevClsDeal& deal) override;
     void printCountyOfTitleIssuance(const qevClsDeal& deal) override;

@@ -12,9 +12,9 @@ class qevClsPaymentGroup;
 class CashSalePrintouts {
 public:
     virtual ~CashSalePrintouts() = default;
-    virtual void printReceipt(qevClsDeal& deal, const QString& purpose, bool nonRefundable,
+    virtual void printReceipt(const qevClsDeal& deal, const QString& purpose, bool nonRefundable,
                               const qevClsPaymentGroup& payment) = 0;
-    virtual void printBillOfSale(qevClsDeal& deal) = 0;
+    virtual void printBillOfSale(const qevClsDeal& deal) = 0;
     virtual void printOutOfStateTitleRelease(const qevClsDeal& deal) = 0;
     virtual void printTitleApplication(const qevClsDeal& deal) = 0;
     virtual void printCountyOfTitleIssuance(const qevClsDeal& deal) = 0;

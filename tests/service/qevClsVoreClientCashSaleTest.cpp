@@ -44,13 +44,13 @@ public:
 
 class FakeCashSalePrintouts : public CashSalePrintouts {
 public:
-    void printReceipt(qevClsDeal&, const QString& purpose, bool,
+    void printReceipt(const qevClsDeal&, const QString& purpose, bool,
                       const qevClsPaymentGroup& payment) override
     {
         printed.append(
             QStringLiteral("receipt %1 %2").arg(purpose).arg(payment.total(), 0, 'f', 2));
     }
-    void printBillOfSale(qevClsDeal&) override { printed.append(QStringLiteral("bill")); }
+    void printBillOfSale(const qevClsDeal&) override { printed.append(QStringLiteral("bill")); }
     void printOutOfStateTitleRelease(const qevClsDeal&) override
     {
         printed.append(QStringLiteral("release"));
