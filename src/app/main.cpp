@@ -120,8 +120,8 @@ int main(int argc, char** argv)
                  qevFrmQueriesFindVehicle::opener(25, QStringLiteral("Remove Car")));
     features.add(QStringLiteral("cmdEditVehicle"),
                  qevFrmQueriesFindVehicle::opener(3, QStringLiteral("Edit Vehicle")));
-    // Cash sales and account windows; the sale's payment is taken at the
-    // payment desk.
+    // Cash sales and account windows; the sale's payment and papers come
+    // with the payment desk and the printouts.
     const std::unique_ptr<SalePaymentTaker> salePayments = PaymentDeskWindows::salePayments(client);
     CashSaleDealPrintouts salePrintouts;
     const CashSaleFeatures::Services saleServices{salePayments.get(), &salePrintouts};
