@@ -24,6 +24,7 @@
 #include "payments/ui/qevFrmMakePayment.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
+#include "printing/ui/fuvClsPreviewWindowPort.h"
 #include "service/SalePaymentTaker.h"
 #include "service/qevClsVoreClient.h"
 #include "support/FakePreviewPort.h"
@@ -427,5 +428,32 @@ TEST_F(BillOfSalePrintTest, AStoredSaleReopenedReprintsItsBillOfSaleAndKeepsItsR
               QStringList{QStringLiteral("Print Preview - Bill of Sale|1|1")});
     ASSERT_TRUE(receipt.open(QIODevice::ReadOnly));
     EXPECT_TRUE(receipt.readAll() == kept);
+    EXPECT_TRUE(takeBoxes().isEmpty());
+}
+
+TEST_F(BillOfSaleWindowTest, PrintPreviewOpensTheRealPreviewOverTheWindow)
+{
+    fuvClsPreviewWindowPort port;
+    fuvClsPreviewPort::install(&port);
+    CashSaleDealPrintouts programPrintouts;
+    printouts = &programPrintouts;
+    std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1);
+    deal->setPrice(1000);
+    {
+        auto window = billOfSale(deal);
+        activate(*window);
+        QString shownTitle;
+        QWidget* shownParent = nullptr;
+        WindowTesting::whenModal("fuvFrmPrintPreview", [&](QWidget* preview) {
+            shownTitle = preview->windowTitle();
+            shownParent = preview->parentWidget();
+            saveWindowScreenshot(*preview, QStringLiteral("qevFrmBOSSaleInfo-preview.png"));
+            preview->close();
+        });
+        QTest::mouseClick(child<QPushButton>(*window, "cmdPrintPreview"), Qt::LeftButton);
+        EXPECT_EQ(shownTitle, QStringLiteral("Print Preview - Bill of Sale"));
+        EXPECT_EQ(shownParent, window.get());
+    }
+    fuvClsPreviewPort::install(nullptr);
     EXPECT_TRUE(takeBoxes().isEmpty());
 }
