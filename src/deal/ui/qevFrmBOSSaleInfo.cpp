@@ -1,5 +1,6 @@
 #include "deal/ui/qevFrmBOSSaleInfo.h"
 
+#include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -253,6 +254,10 @@ void qevFrmBOSSaleInfo::fromDeal()
         if (index >= 0)
             m_cboSalesperson->setCurrentIndex(index);
     }
+    // A sale without a payment due date yet is due today, as a new bill of
+    // sale starts (its printout shows the date).
+    if (deal.miscTable().cashDealPaymentDueDate() <= EmptyDates::noDate())
+        deal.miscTable().setCashDealPaymentDueDate(m_calPaymentDate->date());
     const double owedLater = deal.miscTable().cashDealPayment();
     if (owedLater != 0) {
         m_optAddPayment->setChecked(true);
