@@ -10,6 +10,7 @@
 #include "contract/ui/fuvClsMainFormWizardHost.h"
 #include "contract/ui/fuvClsSystemContractPrinters.h"
 #include "db/fuvModVersion.h"
+#include "deal/CashSaleDealPrintouts.h"
 #include "deal/ui/CashSaleFeatures.h"
 #include "inventory/RecordPickerTargets.h"
 #include "inventory/ui/frmTransferVehicle.h"
@@ -125,7 +126,8 @@ int main(int argc, char** argv)
     // Cash sales and account windows; the sale's payment and papers come
     // with the payment desk and the printouts.
     const std::unique_ptr<SalePaymentTaker> salePayments = PaymentDeskWindows::salePayments(client);
-    const CashSaleFeatures::Services saleServices{salePayments.get(), nullptr};
+    CashSaleDealPrintouts salePrintouts;
+    const CashSaleFeatures::Services saleServices{salePayments.get(), &salePrintouts};
     features.add(QStringLiteral("cmdCashDeal"), CashSaleFeatures::cashDeal(saleServices));
     features.add(QStringLiteral("cmdDriveOut"), CashSaleFeatures::driveOut(saleServices));
     features.add(QStringLiteral("cmdCalculatePayoff"), CashSaleFeatures::calculatePayoff());

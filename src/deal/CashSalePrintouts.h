@@ -2,13 +2,13 @@
 
 #include <QString>
 
+class QObject;
 class qevClsDeal;
 class qevClsPaymentGroup;
 
 // The papers of a sale: receipts, the bill of sale, the title application,
 // the county-of-title-issuance form, the buyers guide and the title-release
-// letter of an out-of-state sale. The printing windows implement it; until
-// they do, the program has none and nothing is printed.
+// letter of an out-of-state sale.
 class CashSalePrintouts {
 public:
     virtual ~CashSalePrintouts() = default;
@@ -19,4 +19,6 @@ public:
     virtual void printTitleApplication(const qevClsDeal& deal) = 0;
     virtual void printCountyOfTitleIssuance(const qevClsDeal& deal) = 0;
     virtual void printBuyersGuide(const qevClsDeal& deal) = 0;
+    // The window the previews open over (modal); nullptr when none is open.
+    virtual void setOwner(QObject* owner) { Q_UNUSED(owner) }
 };

@@ -195,10 +195,12 @@ double qevClsVoreClient::getTradePayoff(const QString& vin, const QDate& payoffD
         const qint32 stockNumber = qint32(stock.toLongLong());
         qevClsDeal deal;
         deal.fromStock(stockNumber, errmsgs, true);
-        return fuvModMath::roundTo(QXVmodReports::getInterestOwed(stockNumber, payoffDate) +
-                                       deal.invoiceBal(false, true) +
-                                       QXVmodReports::getTaxOwed(stockNumber),
-                                   2);
+        // The sales tax still to come in a deferred down payment is owed on
+        // the traded car as much as the tax left on its note.
+        return fuvModMath::roundTo(
+            QXVmodReports::getInterestOwed(stockNumber, payoffDate) + deal.invoiceBal(false, true) +
+                QXVmodReports::getTaxOwed(stockNumber) + QXVmodReports::getTaxDDPOwed(stockNumber),
+            2);
     } catch (const DbException& failure) {
         errmsgs.Add(failure.description());
         return -1;
@@ -244,6 +246,7 @@ bool qevClsVoreClient::getOwedForDeal(qint32 stockNumber, const QDate& tDate, do
             QDate dueDay = tDate;
             deal.getPaymentDue(dueDay, amtbehindahead, NoteAmtCurrentlyDue, miscList,
                                futurePaymentDate, futureNoteAmtDue, futureMisc);
+            warnings = deal.getWarnings();
             qevClsAlertList alerts;
             alerts.stocknum = stockNumber;
             alerts.fillList();

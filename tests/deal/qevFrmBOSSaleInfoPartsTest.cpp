@@ -8,6 +8,7 @@
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsItemizedCharges.h"
+#include "deal/qevClsMiscTable.h"
 #include "deal/qevClsTradeIn.h"
 #include "deal/qevClsTradeInList.h"
 #include "deal/ui/qevFrmBOSSaleInfo.h"
@@ -365,6 +366,8 @@ TEST_F(BillOfSalePartsTest, ANewSaleOpensOnTheCustomerTabWithTodayAndTheEtagFee)
     EXPECT_TRUE(child<QCheckBox>(*window, "chkEtagFee")->isChecked());
     EXPECT_NEAR(child<fuvCtlNumberBox>(*window, "numEtagFee")->value(), 5.00, 0.005);
     EXPECT_EQ(window->deal()->SellDate(), QDate::currentDate());
+    // The bill of sale prints the payment due date: a new sale's is today.
+    EXPECT_EQ(window->deal()->miscTable().cashDealPaymentDueDate(), QDate::currentDate());
 }
 
 TEST_F(BillOfSalePartsTest, ASaleWithATradeInIsStoredAndTheTradeInEntersStock)

@@ -5,9 +5,11 @@
 #include "common/qevClsErrorMsgs.h"
 #include "contract/fuvClsCompanionProgram.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "deal/CashSaleDealPrintouts.h"
 #include "deal/CashSaleFile.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealPrintouts.h"
 #include "deal/qevClsItemizedCharges.h"
 #include "deal/qevClsMiscTable.h"
 #include "deal/qevClsTradeIn.h"
@@ -17,15 +19,23 @@
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
 #include "payments/qevClsWayPaid.h"
+#include "payments/ui/ReceivePaymentTaker.h"
+#include "payments/ui/WayPaidFrame.h"
+#include "payments/ui/qevFrmMakePayment.h"
+#include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
+#include "printing/ui/fuvClsPreviewWindowPort.h"
 #include "service/SalePaymentTaker.h"
 #include "service/qevClsVoreClient.h"
+#include "support/FakePreviewPort.h"
 #include "support/WindowScreenshot.h"
+#include "support/WindowTesting.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,7 +65,8 @@ protected:
     std::unique_ptr<qevFrmBOSSaleInfo> billOfSale(std::shared_ptr<qevClsDeal> deal)
     {
         qevFrmBOSSaleInfo::Services services;
-        services.payments = &desk;
+        services.payments = payments ? payments : &desk;
+        services.printouts = printouts;
         services.unsubmittedFolder = folder.path();
         services.companion = [this](qint32 stockNumber, QString*) {
             companionStarts.append(stockNumber);
@@ -99,6 +110,41 @@ protected:
     PayingDesk desk;
     QTemporaryDir folder;
     QList<qint32> companionStarts;
+    CashSalePrintouts* printouts = nullptr;
+    // The payment taker instead of the paying fake.
+    SalePaymentTaker* payments = nullptr;
+};
+
+// The same with the program's printouts, whose previews are recorded.
+class BillOfSalePrintTest : public BillOfSaleWindowTest {
+protected:
+    void SetUp() override
+    {
+        BillOfSaleWindowTest::SetUp();
+        ASSERT_TRUE(dataFolder.isValid());
+        DataFolder::setCurrent(dataFolder.path());
+        printouts = &programPrintouts;
+    }
+    // "caption|owner is the window|modal" of every preview so far.
+    QStringList previewsOf(const QObject* window)
+    {
+        QStringList shown;
+        for (const auto& record : previews.windows())
+            shown.append(QStringLiteral("%1|%2|%3")
+                             .arg(record->document.caption)
+                             .arg(record->owner == window)
+                             .arg(record->modal));
+        return shown;
+    }
+    void closePreviews()
+    {
+        for (const auto& record : previews.windows())
+            FakePreviewPort::close(*record);
+    }
+
+    QTemporaryDir dataFolder;
+    FakePreviewPort previews;
+    CashSaleDealPrintouts programPrintouts;
 };
 
 } // namespace
@@ -257,4 +303,157 @@ TEST_F(BillOfSaleWindowTest, UncheckingReadOnlyRemovesTheStoredSaleSoItCanBeSold
     qevClsErrorMsgs errors;
     after.fromStock(deal->stocknum(), errors, false);
     EXPECT_EQ(after.DealTypeID(), 0);
+}
+
+TEST_F(BillOfSaleWindowTest, TheCashOnDeliveryIsTakenAtTheReceivePaymentWindowAndStored)
+{
+    ReceivePaymentTaker paymentDesk(client);
+    payments = &paymentDesk;
+    std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1);
+    deal->setPrice(1000);
+    deal->setTotalDeposits(200);
+    auto window = billOfSale(deal);
+    const double cashOnDelivery = deal->calcCOD();
+    ASSERT_GT(cashOnDelivery, 0.005);
+    QString asked;
+    WindowTesting::whenModal("qevFrmMakePayment", [&](QWidget* shown) {
+        auto& receive = static_cast<qevFrmMakePayment&>(*shown);
+        asked = child<QLabel>(receive, "lblInfo")->text();
+        WayPaidFrame& frame = *receive.wayPaid();
+        frame.cboWayPaid()->setCurrentIndex(frame.cboWayPaid()->findText(QStringLiteral("Cash")));
+        frame.numAmount()->setValue(cashOnDelivery);
+        QTest::mouseClick(child<QPushButton>(frame, "cmdAdd"), Qt::LeftButton);
+        saveWindowScreenshot(receive, QStringLiteral("qevFrmBOSSaleInfo-payment.png"));
+        QTest::mouseClick(child<QPushButton>(receive, "cmdMakePayment"), Qt::LeftButton);
+    });
+    QTest::mouseClick(child<QPushButton>(*window, "comPrint"), Qt::LeftButton);
+    const QString shownBoxes = takeBoxes().join(QLatin1Char('\n'));
+    EXPECT_TRUE(asked.contains(QStringLiteral("%1").arg(cashOnDelivery, 0, 'f', 2)))
+        << asked.toStdString();
+    ASSERT_TRUE(child<QCheckBox>(*window, "chkReadOnly")->isChecked()) << shownBoxes.toStdString();
+    const qint32 stock = deal->stocknum();
+    qevClsDeal stored;
+    qevClsErrorMsgs errors;
+    stored.fromStock(stock, errors, false);
+    EXPECT_EQ(stored.DealTypeID(), 1);
+    EXPECT_EQ(count(QStringLiteral("tblPaymentGroup"), QStringLiteral("stocknum = ?"), {stock}), 1);
+    EXPECT_NEAR(
+        value(QStringLiteral("SELECT SUM(p.totalPayment) FROM tblPaymentGroup g JOIN "
+                             "tblPayment p ON p.paymentGroupID = g.id WHERE g.stocknum = ?"),
+              {stock})
+            .toDouble(),
+        cashOnDelivery, 0.005);
+}
+
+TEST_F(BillOfSalePrintTest, PrintPreviewShowsTheBillOfSaleOverTheWindowAndStoresNothing)
+{
+    std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1);
+    deal->setPrice(1000);
+    auto window = billOfSale(deal);
+    auto* preview = child<QPushButton>(*window, "cmdPrintPreview");
+    EXPECT_TRUE(preview->isEnabled());
+    QTest::mouseClick(preview, Qt::LeftButton);
+    EXPECT_EQ(previewsOf(window.get()),
+              QStringList{QStringLiteral("Print Preview - Bill of Sale|1|1")});
+    const QString page =
+        FakePreviewPort::pageText(previews.windows()[0]->document, QStringLiteral("bos.pdf"));
+    if (!page.isEmpty()) {
+        EXPECT_TRUE(page.contains(QStringLiteral("1HGCM82633A004352"))) << page.toStdString();
+    }
+    qevClsDeal stored;
+    qevClsErrorMsgs errors;
+    stored.fromStock(deal->stocknum(), errors, false);
+    EXPECT_EQ(stored.DealTypeID(), 0);
+    EXPECT_TRUE(takeBoxes().isEmpty());
+}
+
+TEST_F(BillOfSalePrintTest, ACommitPrintsTheReceiptAndBillOfSaleAndReadOnlyCommitReprintsThem)
+{
+    std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1);
+    deal->setPrice(1000);
+    auto window = billOfSale(deal);
+    auto* commit = child<QPushButton>(*window, "comPrint");
+    QTest::mouseClick(commit, Qt::LeftButton);
+    ASSERT_EQ(desk.amounts.size(), 1) << takeBoxes().join(QLatin1Char('\n')).toStdString();
+    const QStringList papers{QStringLiteral("Print Preview - Receipt|0|1"),
+                             QStringLiteral("Print Preview - Bill of Sale|1|1")};
+    EXPECT_EQ(previewsOf(window.get()), papers);
+    const qevClsDealPrintouts& kept = window->deal()->printouts();
+    EXPECT_EQ(kept.receiptPurpose, QStringLiteral("Cash deal Payment"));
+    EXPECT_FALSE(kept.receiptNonRefund);
+    ASSERT_TRUE(kept.receiptGroup);
+    EXPECT_NEAR(kept.receiptGroup->total(), desk.amounts[0], 0.005);
+    EXPECT_TRUE(QFile::exists(DataFolder::current().receiptsFolder() +
+                              QStringLiteral("/savedOtherREC%1").arg(deal->stocknum())));
+    EXPECT_TRUE(commit->isEnabled());
+
+    // Read-only, Commit prints the same papers again and stays disabled.
+    takeBoxes();
+    closePreviews();
+    QTest::mouseClick(commit, Qt::LeftButton);
+    EXPECT_EQ(previewsOf(window.get()), papers + papers);
+    EXPECT_EQ(desk.amounts.size(), 1);
+    EXPECT_FALSE(commit->isEnabled());
+    EXPECT_EQ(companionStarts.size(), 2);
+    EXPECT_TRUE(takeBoxes().isEmpty());
+}
+
+TEST_F(BillOfSalePrintTest, AStoredSaleReopenedReprintsItsBillOfSaleAndKeepsItsReceipt)
+{
+    std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1);
+    deal->setPrice(1000);
+    const qint32 stock = deal->stocknum();
+    {
+        auto first = billOfSale(deal);
+        QTest::mouseClick(child<QPushButton>(*first, "comPrint"), Qt::LeftButton);
+        ASSERT_EQ(desk.amounts.size(), 1) << takeBoxes().join(QLatin1Char('\n')).toStdString();
+    }
+    QFile receipt(DataFolder::current().receiptsFolder() +
+                  QStringLiteral("/savedOtherREC%1").arg(stock));
+    ASSERT_TRUE(receipt.open(QIODevice::ReadOnly));
+    const QByteArray kept = receipt.readAll();
+    receipt.close();
+    takeBoxes();
+    previews.windows().clear();
+
+    // The stored sale as the program loads it knows nothing of the payment
+    // taken at delivery: its receipt is not printed again over the kept one.
+    auto stored = std::make_shared<qevClsDeal>();
+    qevClsErrorMsgs errors;
+    stored->fromStock(stock, errors, false);
+    auto window = billOfSale(stored);
+    window->showStored();
+    QTest::mouseClick(child<QPushButton>(*window, "comPrint"), Qt::LeftButton);
+    EXPECT_EQ(previewsOf(window.get()),
+              QStringList{QStringLiteral("Print Preview - Bill of Sale|1|1")});
+    ASSERT_TRUE(receipt.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(receipt.readAll() == kept);
+    EXPECT_TRUE(takeBoxes().isEmpty());
+}
+
+TEST_F(BillOfSaleWindowTest, PrintPreviewOpensTheRealPreviewOverTheWindow)
+{
+    fuvClsPreviewWindowPort port;
+    fuvClsPreviewPort::install(&port);
+    CashSaleDealPrintouts programPrintouts;
+    printouts = &programPrintouts;
+    std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1);
+    deal->setPrice(1000);
+    {
+        auto window = billOfSale(deal);
+        activate(*window);
+        QString shownTitle;
+        QWidget* shownParent = nullptr;
+        WindowTesting::whenModal("fuvFrmPrintPreview", [&](QWidget* preview) {
+            shownTitle = preview->windowTitle();
+            shownParent = preview->parentWidget();
+            saveWindowScreenshot(*preview, QStringLiteral("qevFrmBOSSaleInfo-preview.png"));
+            preview->close();
+        });
+        QTest::mouseClick(child<QPushButton>(*window, "cmdPrintPreview"), Qt::LeftButton);
+        EXPECT_EQ(shownTitle, QStringLiteral("Print Preview - Bill of Sale"));
+        EXPECT_EQ(shownParent, window.get());
+    }
+    fuvClsPreviewPort::install(nullptr);
+    EXPECT_TRUE(takeBoxes().isEmpty());
 }

@@ -1,10 +1,12 @@
 #include "deal/ui/qevFrmBOSSaleInfo.h"
 
+#include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "db/fuvModVersion.h"
 #include "deal/CashSaleEntry.h"
+#include "deal/CashSalePrintouts.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsItemizedCharges.h"
@@ -52,6 +54,8 @@ qevFrmBOSSaleInfo::qevFrmBOSSaleInfo(qevClsVoreClient& client, qint32 user, Serv
 {
     m_deal->setSellDate(QDate::currentDate());
     build();
+    if (m_services.printouts)
+        m_services.printouts->setOwner(this);
     modMainForm::installBusyCloseGuard(this);
     loadLists();
     watchFocus();
@@ -70,6 +74,8 @@ qevFrmBOSSaleInfo::qevFrmBOSSaleInfo(qevClsVoreClient& client, qint32 user, Serv
 
 qevFrmBOSSaleInfo::~qevFrmBOSSaleInfo()
 {
+    if (m_services.printouts)
+        m_services.printouts->setOwner(nullptr);
     RecordPickerTargets& targets = RecordPickerTargets::program();
     for (const qint32 action : {customerAction1, customerAction2})
         if (targets.persons.value(action) == this)
@@ -248,6 +254,10 @@ void qevFrmBOSSaleInfo::fromDeal()
         if (index >= 0)
             m_cboSalesperson->setCurrentIndex(index);
     }
+    // A sale without a payment due date yet is due today, as a new bill of
+    // sale starts (its printout shows the date).
+    if (deal.miscTable().cashDealPaymentDueDate() <= EmptyDates::noDate())
+        deal.miscTable().setCashDealPaymentDueDate(m_calPaymentDate->date());
     const double owedLater = deal.miscTable().cashDealPayment();
     if (owedLater != 0) {
         m_optAddPayment->setChecked(true);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "deal/CashSalePrintouts.h"
+
+#include <QObject>
+#include <QPointer>
+
+// The papers of a cash sale as this program prints them: the deal's receipt
+// and bill of sale in their previews (over the bill-of-sale window when one
+// is open) and the title-release letter through the deal letters. The title
+// application, the county-of-title-issuance form and the buyers guide have
+// no form in this program: nothing is printed for them.
+class CashSaleDealPrintouts final : public CashSalePrintouts {
+public:
+    void printReceipt(const qevClsDeal& deal, const QString& purpose, bool nonRefundable,
+                      const qevClsPaymentGroup& payment) override;
+    void printBillOfSale(const qevClsDeal& deal) override;
+    void printOutOfStateTitleRelease(const qevClsDeal& deal) override;
+    void printTitleApplication(const qevClsDeal& deal) override;
+    void printCountyOfTitleIssuance(const qevClsDeal& deal) override;
+    void printBuyersGuide(const qevClsDeal& deal) override;
+    void setOwner(QObject* owner) override { m_owner = owner; }
+
+    static QString titleReleaseLetter() { return QStringLiteral("outoftexastitlerelease.ltr"); }
+
+private:
+    QPointer<QObject> m_owner;
+};
