@@ -52,8 +52,10 @@ QString formatCurrency(double value)
 {
     const QLocale us(QLocale::English, QLocale::UnitedStates);
     // To the cent as every amount of the program, half a cent up.
-    const QString digits = us.toString(qAbs(fuvModMath::roundTo(value, 2)), 'f', 2);
-    return (value < 0 ? QStringLiteral("-$") : QStringLiteral("$")) + digits;
+    // The sign is that of the cents printed, so a hair below zero is $0.00.
+    const double cents = fuvModMath::roundTo(value, 2);
+    const QString digits = us.toString(qAbs(cents), 'f', 2);
+    return (cents < 0 ? QStringLiteral("-$") : QStringLiteral("$")) + digits;
 }
 
 QString formatPercent(double value)

@@ -17,6 +17,8 @@ public:
     // Printable area by printer; an eighth of an inch all round when not given.
     QHash<QString, QSizeF> printable;
     QHash<QString, Answer> failures;
+    // What a document sent to the printer answers (the printer lost meanwhile).
+    Answer printAnswer;
     QSizeF paper{12240, 15840};
     QStringList madeCurrent;
     QList<int> documents;
@@ -47,6 +49,8 @@ public:
     Answer print(int copies, const std::function<void(fuvClsPrintSurface&)>& draw) override
     {
         documents.append(copies);
+        if (!printAnswer.ok())
+            return printAnswer;
         if (pdfPath.isEmpty())
             return {};
         QPdfWriter writer(pdfPath);

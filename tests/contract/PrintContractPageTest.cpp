@@ -252,3 +252,28 @@ TEST(PrintContractPage, PrintsTheFrontToThePrinterAndClosesWithoutAQuestionAfter
     page.printContractFront(*contract, true);
     EXPECT_EQ(printers.documents, (QList<int>{4, 1}));
 }
+
+TEST(PrintContractPage, APrinterLostBeforePrintingIsReportedAndNothingCountsAsPrinted)
+{
+    ScriptedMessageBox boxes;
+    FakeContractPrinters printers = PrintContractPageTest::twoPrinters();
+    fuvFrmPrintContract page(printers);
+    page.setContractPrinter(QStringLiteral("Laser"));
+    page.setContract(makeContract(usedCar));
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    boxes.clear();
+
+    printers.printAnswer = {fuvClsContractPrinters::Answer::Unreachable, 0, QString()};
+    auto* print = wizardChild<QPushButton>(page, QStringLiteral("cmdPrint"));
+    print->click();
+    EXPECT_EQ(printers.documents.size(), 1);
+    EXPECT_EQ(PrintContractPageTest::titles(boxes), QStringList{QStringLiteral("Printer Error")});
+
+    // Nothing reached the printer, so closing still asks.
+    boxes.clear();
+    boxes.answerNext(MessageBoxPort::Answer::No);
+    wizardChild<QPushButton>(page, QStringLiteral("cmdFinish"))->click();
+    EXPECT_EQ(PrintContractPageTest::titles(boxes),
+              QStringList{QStringLiteral("Close Without Printing?")});
+}

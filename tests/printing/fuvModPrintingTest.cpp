@@ -177,6 +177,21 @@ TEST(fuvModPrinting, FormatsCurrencyAndPercent)
     EXPECT_NEAR(surface.CurrentX(), 6000 - surface.TextWidth(QStringLiteral(" 12.50% ")), 1e-6);
 }
 
+TEST(fuvModPrinting, AnAmountThatRoundsToNothingCarriesNoSign)
+{
+    // A difference of two sums of cents may come out a hair below zero; on
+    // paper it is no money at all, not "-$0.00".
+    const struct {
+        double amount;
+        const char* text;
+    } cases[] = {{0.3 - 0.1 - 0.2, "$0.00"},
+                 {-0.004, "$0.00"},
+                 {(100.05 + 200.05) - 300.10, "$0.00"},
+                 {-12.5, "-$12.50"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(fuvModPrinting::currencyText(c.amount).toStdString(), c.text) << c.amount;
+}
+
 TEST(fuvModPrinting, AmountsRoundToTheCentTheProgramsWay)
 {
     // Half a cent goes up, as every amount of the program is rounded.

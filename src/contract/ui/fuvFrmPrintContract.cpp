@@ -266,15 +266,8 @@ void fuvFrmPrintContract::selectPrinter()
                              m_printers.current(),
                          QStringLiteral("Contract Printer Not Found"));
     }
-    if (answer.kind == fuvClsContractPrinters::Answer::Unreachable) {
-        MessageBox::show(QStringLiteral("Unable to connect to printer  "),
-                         QStringLiteral("Printer Error"));
+    if (showPrinterFailure(answer))
         cmdPrint->setEnabled(false);
-    } else if (answer.kind == fuvClsContractPrinters::Answer::Failed) {
-        MessageBox::show(answer.description + QStringLiteral("  "),
-                         QStringLiteral("Printer Error ") + QString::number(answer.number));
-        cmdPrint->setEnabled(false);
-    }
     fillPrinterList();
     layoutPreview();
 }
@@ -488,6 +481,7 @@ void fuvFrmPrintContract::clickPrint()
                          MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
         return;
     cmdPrint->setFocus();
+    const bool printedBefore = m_printed;
     m_printed = true;
     if (m_noPrinter || !cmdPrint->isEnabled() || !contract() || !loadImageOnce())
         return;
@@ -495,8 +489,26 @@ void fuvFrmPrintContract::clickPrint()
     const bool back = optContractBack->isChecked();
     const bool sample = optContractSample->isChecked();
     const fuvClsContract* printing = contract().data();
-    m_printers.print(copies,
-                     [&](fuvClsPrintSurface& surface) { drawOn(surface, printing, sample, back); });
+    // A document the printer never took is reported, and does not count as
+    // printed when the wizard is closed.
+    if (showPrinterFailure(m_printers.print(
+            copies, [&](fuvClsPrintSurface& surface) { drawOn(surface, printing, sample, back); })))
+        m_printed = printedBefore;
+}
+
+bool fuvFrmPrintContract::showPrinterFailure(const fuvClsContractPrinters::Answer& answer)
+{
+    if (answer.kind == fuvClsContractPrinters::Answer::Unreachable) {
+        MessageBox::show(QStringLiteral("Unable to connect to printer  "),
+                         QStringLiteral("Printer Error"));
+        return true;
+    }
+    if (answer.kind == fuvClsContractPrinters::Answer::Failed) {
+        MessageBox::show(answer.description + QStringLiteral("  "),
+                         QStringLiteral("Printer Error ") + QString::number(answer.number));
+        return true;
+    }
+    return false;
 }
 
 void fuvFrmPrintContract::clickClose()

@@ -61,6 +61,8 @@ private:
                 bool back);
     bool loadImageOnce();
     void clickPrint();
+    // Shows how the printer failed; false when it did not.
+    bool showPrinterFailure(const fuvClsContractPrinters::Answer& answer);
     void clickClose();
     void setPageEnabled(bool enabled);
 

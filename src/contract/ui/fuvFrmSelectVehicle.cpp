@@ -6,6 +6,8 @@
 #include "common/fuvClsDataPairList.h"
 #include "contract/fuvClsAmountFinanced.h"
 #include "contract/fuvClsContract.h"
+#include "contract/fuvClsContractWizCfg.h"
+#include "contract/fuvClsContractWizDb.h"
 #include "contract/fuvClsDeposit.h"
 #include "contract/fuvClsDepositList.h"
 #include "contract/fuvClsDepositsFromPayments.h"
@@ -317,6 +319,24 @@ void fuvFrmSelectVehicle::searchInventory()
         return;
     contract()->setVehicle(car);
     depositsFromPayments(deposits);
+    applyInventoryTaxRate();
+}
+
+void fuvFrmSelectVehicle::applyInventoryTaxRate()
+{
+    // A car on which no inventory tax is charged (a subsequent deal) carries
+    // none on the contract; any other car takes the settings' current rate.
+    const QSharedPointer<fuvClsDataPair> rate =
+        contract()->AmountFinanced()->DealersInventoryTaxRate();
+    if (contract()->vehicle()->SubsequentDeal()) {
+        rate->setValue(0.0);
+        rate->setKey(0);
+    } else if (contractWizard() != nullptr) {
+        const QSharedPointer<fuvClsDataPair> current =
+            contractWizard()->settings().Contract()->AmountFinanced()->DealersInventoryTaxRate();
+        rate->setValue(current->value());
+        rate->setKey(current->key());
+    }
 }
 
 void fuvFrmSelectVehicle::closeRequested(bool* cancel)

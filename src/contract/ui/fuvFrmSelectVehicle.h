@@ -50,6 +50,7 @@ private:
     QWidget* buildDeposits();
     void showDeposits();
     void depositChecked(QTableWidgetItem* item);
+    void applyInventoryTaxRate();
 
     QSharedPointer<fuvClsDepositList> m_deposits;
     CarFinder m_finder;
