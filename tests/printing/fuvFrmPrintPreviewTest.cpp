@@ -424,6 +424,22 @@ TEST(fuvFrmPrintPreview, PageCountWidensTheNumberBoxes)
     EXPECT_GT(window.pageCountBox()->width(), countWidth);
 }
 
+TEST(fuvFrmPrintPreview, AOnePageDocumentShowsItsPageNumbers)
+{
+    // One page is the count a new window already holds, so no change of
+    // count sizes the boxes: they must be wide enough from the start.
+    fuvFrmPrintPreview window;
+    window.setPageCount(1);
+    window.show();
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(window.pageNumberBox()->isVisible());
+    ASSERT_TRUE(window.pageCountBox()->isVisible());
+    EXPECT_EQ(window.pageNumberBox()->textBox()->text(), QStringLiteral("1"));
+    const int digit = window.pageNumberBox()->fontMetrics().horizontalAdvance(QLatin1Char('1'));
+    EXPECT_GT(window.pageNumberBox()->width(), digit);
+    EXPECT_GT(window.pageCountBox()->width(), digit);
+}
+
 TEST(fuvFrmPrintPreview, WithAnOwnerTheWindowIsModal)
 {
     QWidget ownerWindow;

@@ -157,6 +157,8 @@ void fuvFrmPrintPreview::buildControls()
     for (QWidget* part : {static_cast<QWidget*>(m_lblPage), static_cast<QWidget*>(m_numPageNumber),
                           static_cast<QWidget*>(m_lblOf), static_cast<QWidget*>(m_numPageCount)})
         group->addWidget(part);
+    // A one-page document never changes the count, so size the boxes now.
+    pageCountChanged();
 
     struct Button {
         const char* key;
