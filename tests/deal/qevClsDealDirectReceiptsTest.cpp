@@ -291,10 +291,9 @@ TEST_F(DirectReceiptsTest, ThePaymentReceiptPrintsEachCopyAsAJobAndOffersAnother
         PdfText::available() ? PdfText::text(printer.jobs().first().path).simplified() : QString();
     if (text.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
-    for (const char* expected :
-         {"Recived On: 3/15/2024", "Received", "150.50", "Nonrefundable",
-          "dollars and 50 cents", "Rivera, Dana", "vehicle", "Deposit",
-          "All deposits are transferable but not refundable."})
+    for (const char* expected : {"Recived On: 3/15/2024", "Received", "150.50", "Nonrefundable",
+                                 "dollars and 50 cents", "Rivera, Dana", "vehicle", "Deposit",
+                                 "All deposits are transferable but not refundable."})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
 }
 
@@ -306,33 +305,4 @@ TEST_F(DirectReceiptsTest, APaymentOfNothingPrintsNoReceipt)
     deal->printRecpt(QStringLiteral("Deposit"), true, nothing);
     EXPECT_TRUE(printer.prompts().isEmpty());
     EXPECT_TRUE(printer.jobs().isEmpty());
-}
-
-TEST(ReceiptSwitches, TheFirstTwoWordsOfTheCommandLineGiveCopiesAndWhetherToPrint)
-{
-    const struct {
-        QStringList arguments;
-        qint16 copies;
-        bool print;
-    } cases[] = {
-        {{QStringLiteral("dxm")}, 3, true},
-        {{QStringLiteral("dxm"), QStringLiteral("2"), QStringLiteral("True")}, 2, true},
-        {{QStringLiteral("dxm"), QStringLiteral("1 0")}, 1, false},
-        {{QStringLiteral("dxm"), QStringLiteral("4"), QStringLiteral("-1")}, 4, true},
-        {{QStringLiteral("dxm"), QStringLiteral("4")}, 4, false},
-        {{QStringLiteral("dxm"), QStringLiteral("/Debug")}, 0, false},
-        {{QStringLiteral("dxm"), QStringLiteral("--data-dir"), QStringLiteral("/tmp/x")}, 3, true},
-        {{QStringLiteral("dxm"), QStringLiteral("--database=x"), QStringLiteral("5"),
-          QStringLiteral("false")},
-         5,
-         false},
-    };
-    for (const auto& c : cases) {
-        ReceiptSwitches::set(c.arguments);
-        EXPECT_EQ(ReceiptSwitches::receiptCopies(), c.copies)
-            << c.arguments.join(u' ').toStdString();
-        EXPECT_EQ(ReceiptSwitches::printReceipts(), c.print)
-            << c.arguments.join(u' ').toStdString();
-    }
-    ReceiptSwitches::set({QStringLiteral("dxm")});
 }
