@@ -15,6 +15,7 @@
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "payments/qevClsPaymentGroup.h"
+#include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "printing/Module1Printing.h"
 #include "printing/fuvClsDirectPrintPort.h"
@@ -44,13 +45,19 @@ public:
     QString reason() const { return QString::fromStdString(what()); }
 };
 
-// The current location, or an empty one when none can be loaded (its
-// items then print empty).
-void loadLocation(qevClsDealer& lot)
+// The current location, or an empty one when none can be loaded: the
+// receipt is still printed, with the location's items empty.
+std::unique_ptr<qevClsDealer> currentLocation()
 {
-    const QString id = Module1::getCurrentLocationId();
-    if (!id.isEmpty())
-        lot.fromID(id);
+    auto lot = std::make_unique<qevClsDealer>();
+    try {
+        const QString id = Module1::getCurrentLocationId();
+        if (!id.isEmpty())
+            lot->fromID(id);
+    } catch (const DbException&) {
+        lot = std::make_unique<qevClsDealer>();
+    }
+    return lot;
 }
 
 // One copy: one print job of its own.
@@ -114,8 +121,8 @@ DirectReceiptPage paymentPage(const QString& purpose, bool nonRefund,
 
 DirectNoteReceipt::Facts noteFacts(const qevClsDeal& deal)
 {
-    qevClsDealer lot;
-    loadLocation(lot);
+    const std::unique_ptr<qevClsDealer> location = currentLocation();
+    const qevClsDealer& lot = *location;
     DirectNoteReceipt::Facts facts;
     facts.dealership = lot.companyName();
     facts.phoneLine = QStringLiteral("Phone ") + lot.Phone1().Number() + QStringLiteral("  Fax ") +
@@ -176,10 +183,9 @@ void qevClsDeal::printRecpt(const QString& purpose, bool nonRefund,
             MessageBox::show(QStringLiteral("Please put in a regular sized blank sheet of paper to "
                                             "print payment  receipt"),
                              QStringLiteral("Printer"));
-            qevClsDealer lot;
-            loadLocation(lot);
             // Bold stays off on the printer for every copy.
-            printCopy(paymentPage(purpose, nonRefund, Payment, lot, car().carInfo()), true);
+            printCopy(paymentPage(purpose, nonRefund, Payment, *currentLocation(), car().carInfo()),
+                      true);
             if (--copies == 0 &&
                 MessageBox::show(QStringLiteral("Do you wish to print another copy of the "
                                                 "receipt?"),
