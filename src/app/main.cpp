@@ -2,6 +2,7 @@
 #include "accounting/ui/PartyWindowsJournalChooser.h"
 #include "app/DatabaseBootstrap.h"
 #include "app/DatabaseSetting.h"
+#include "app/ReceiptSwitches.h"
 #include "app/SingleInstance.h"
 #include "app/StartSwitches.h"
 #include "app/ui/StartUpSequence.h"
@@ -62,6 +63,7 @@ int main(int argc, char** argv)
         MessageBox::error(reason);
         return 1;
     }
+    ReceiptSwitches::set(arguments);
     const QSettings settings;
     if (!SettingsFile::keepPrivate(settings.fileName())) {
         MessageBox::error(QStringLiteral("The settings file '%1' cannot be made private to this "

@@ -6,6 +6,8 @@
 #include "printing/fuvClsPrintSurface.h"
 
 #include <QFont>
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace DirectFormPrinterUnits {
@@ -25,6 +27,8 @@ void DirectFormPrinter::at(const QVariant& value, double x, double y, int size)
 
 double DirectFormPrinter::penWidth() const
 {
+    if (m_penDots > 0)
+        return m_penDots * DirectFormPrinterUnits::kTwipsPerInch / 600;
     return m_heavy ? DirectFormPrinterUnits::kHeavyPen : DirectFormPrinterUnits::kThinPen;
 }
 
@@ -47,6 +51,13 @@ void DirectFormPrinter::face(const QString& family, bool bold)
     QFont font = m_printer.font();
     font.setFamily(family);
     font.setBold(bold);
+    m_printer.setFont(font);
+}
+
+void DirectFormPrinter::family(const QString& family)
+{
+    QFont font = m_printer.font();
+    font.setFamily(family);
     m_printer.setFont(font);
 }
 
@@ -85,4 +96,18 @@ QString DirectFormPrinter::cityLine(const qevClsAddress& address)
 {
     return address.City() + QStringLiteral(", ") + address.State() + QLatin1Char(' ') +
            address.zip();
+}
+
+std::optional<qint16> DirectFormPrinter::copiesOf(const std::optional<QString>& answer)
+{
+    if (!answer)
+        return std::nullopt;
+    bool isNumber = false;
+    const double value = answer->trimmed().toDouble(&isNumber);
+    if (!isNumber || !std::isfinite(value))
+        return std::nullopt;
+    const double whole = std::nearbyint(value);
+    if (whole < std::numeric_limits<qint16>::min() || whole > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return qint16(whole);
 }

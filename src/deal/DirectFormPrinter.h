@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 class fuvClsPrintSurface;
 class qevClsAddress;
@@ -20,8 +21,16 @@ public:
     void line(double x1, double y, double x2);
     void vertical(double x, double y1, double y2);
     // The rules' pen: the heavy one for the frame.
-    void setHeavy(bool heavy) { m_heavy = heavy; }
+    void setHeavy(bool heavy)
+    {
+        m_heavy = heavy;
+        m_penDots = 0;
+    }
+    // A pen of so many printer dots (of a 600-dot printer).
+    void setPenDots(double dots) { m_penDots = dots; }
     void face(const QString& family, bool bold);
+    // Only the face; bold and italic stay as they are.
+    void family(const QString& family);
     void bold(bool on);
     void italic(bool on);
 
@@ -33,10 +42,15 @@ public:
     static QString maskedSsn(const QString& ssn);
     // "City, ST 12345".
     static QString cityLine(const qevClsAddress& address);
+    // The copies typed into a copies prompt: a number taken to the nearest
+    // whole one (a half to the even one); anything else, or a number outside
+    // 16 bits, is nothing.
+    static std::optional<qint16> copiesOf(const std::optional<QString>& answer);
 
 private:
     double penWidth() const;
 
     fuvClsPrintSurface& m_printer;
     bool m_heavy = false;
+    double m_penDots = 0;
 };

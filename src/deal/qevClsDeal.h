@@ -444,6 +444,14 @@ public:
     void ImportNoteRec(const QDomElement& root, qevClsPaymentGroup& group,
                        NoteReceiptFigures& figures);
     bool ImportNoteRecDocument(qevClsPaymentGroup& group, NoteReceiptFigures& figures);
+    // The receipts printed straight to the printer on a blank sheet, when
+    // the start-up switch lets receipts print: the payment receipt, and the
+    // note receipt whose texts are kept as the stock number's receipt log
+    // ("<n>.txt") for PrintRecieptFromFile2 to print again. A note receipt
+    // with no next due date (1/1/1900) is given today's.
+    void printRecpt(const QString& purpose, bool nonRefund, const qevClsPaymentGroup& Payment) const;
+    void printNoteRecipt2(const qevClsPaymentGroup& Payment, NoteReceiptFigures& figures) const;
+    void PrintRecieptFromFile2() const;
 
     // --- copy, compare, display
     void copy(const qevClsDeal& newDeal);

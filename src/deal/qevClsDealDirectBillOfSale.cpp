@@ -23,22 +23,6 @@
 
 namespace qevClsDealDirectBillOfSale {
 
-// The copies typed: a number taken to the nearest whole one (a half to the
-// even one); anything else, or a number outside 16 bits, is 0.
-qint16 copiesOf(const std::optional<QString>& answer)
-{
-    if (!answer)
-        return 0;
-    bool isNumber = false;
-    const double value = answer->trimmed().toDouble(&isNumber);
-    if (!isNumber || !std::isfinite(value))
-        return 0;
-    const double whole = std::nearbyint(value);
-    if (whole < std::numeric_limits<qint16>::min() || whole > std::numeric_limits<qint16>::max())
-        return 0;
-    return qint16(whole);
-}
-
 QString buyerName(const qevClsPerson& buyer)
 {
     return buyer.SSN().isEmpty() ? buyer.companyName()
@@ -58,9 +42,12 @@ void qevClsDeal::PrintBillOfSale(bool previewOnly) const
     using qevClsDealDirectBillOfSale::buyerName;
     fuvClsDirectPrintPort& port = fuvClsDirectPrintPort::current();
     for (;;) {
-        const qint16 copies = qevClsDealDirectBillOfSale::copiesOf(
-            port.inputBox(QStringLiteral("How many copies of Bill of Sale do you wish to print?"),
-                          QStringLiteral("Bill of Sale"), QStringLiteral("2")));
+        const qint16 copies =
+            DirectFormPrinter::copiesOf(
+                port.inputBox(
+                    QStringLiteral("How many copies of Bill of Sale do you wish to print?"),
+                    QStringLiteral("Bill of Sale"), QStringLiteral("2")))
+                .value_or(0);
         if (copies == 0)
             return;
         try {

@@ -3,20 +3,15 @@
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
 #include "deal/NoteReceiptFigures.h"
+#include "deal/ReceiptFolder.h"
 #include "deal/qevClsDeal.h"
 #include "payments/qevClsPaymentGroup.h"
-#include "platform/DataFolder.h"
 
 #include <QDir>
 #include <QDomElement>
 #include <QFile>
 
 namespace qevClsDealReceiptFiles {
-
-QString folder()
-{
-    return DataFolder::current().receiptsFolder();
-}
 
 QString otherName(qint32 stockNumber)
 {
@@ -32,13 +27,11 @@ QString noteName(qint32 stockNumber)
 // are the owner's alone. The file is replaced whole or not at all.
 bool save(const QDomElement& root, const QString& name, qevClsErrorMsgs& errmsgs)
 {
-    const QString directory = folder();
-    const QString path = QDir(directory).filePath(name);
+    const QString path = ReceiptFolder::file(name);
     try {
-        if (!QDir().mkpath(directory))
-            throw RaisedError(75, QStringLiteral("Path/File access error: ") + directory);
-        QFile::setPermissions(directory, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                             QFileDevice::ExeOwner);
+        QString reason;
+        if (!ReceiptFolder::ensure(reason))
+            throw RaisedError(75, reason);
         fuvModXml::saveElement(fuvModXml::prettyCopy(root).toElement(), path);
         QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     } catch (const RaisedError& failure) {
@@ -55,7 +48,7 @@ void append(QDomElement& root, const QString& name, const QString& text)
 
 QDomElement loaded(const QString& name)
 {
-    return fuvModXml::elementFromFile(QDir(folder()).filePath(name));
+    return fuvModXml::elementFromFile(ReceiptFolder::file(name));
 }
 
 } // namespace qevClsDealReceiptFiles

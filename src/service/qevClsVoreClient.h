@@ -444,8 +444,10 @@ public:
     // Stores a new sale. The rest of a note's down payment, or a cash sale's
     // cash on delivery, is taken first through the payment taker; a payment
     // not taken stores nothing and sets Result. The sale is stored in one
-    // unit of work; its papers are printed afterwards when printouts are
-    // given.
+    // unit of work. Afterwards the receipt of the payment taken is shown
+    // (a receipt problem is told as a notice of its own); a cash sale's
+    // title-release letter and bill of sale go through the printouts when
+    // given, the bill of sale opens on its own otherwise.
     bool addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
                  class SalePaymentTaker& payments, class CashSalePrintouts* printouts,
                  bool& Result);
@@ -472,7 +474,8 @@ public:
     // ---- payment desk (qevClsVoreClientDesk.cpp, qevClsVoreClientDeskPayments.cpp) ----
     // Stores the refund against its made payment (the acting employee needs
     // the Receive Payment privilege); refused when the refunds of that
-    // payment would total more than it.
+    // payment would total more than it. A stored refund's receipt is shown
+    // afterwards (a receipt problem is told as a notice of its own).
     bool addRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs);
     // Deletes the stored refund; refused when it is not stored.
     bool deleteRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs);
@@ -511,7 +514,9 @@ public:
     // acting employee needs the Receive Payment privilege): saved, posted and
     // the account's rows given back in one unit of work, the late fee owed
     // booked with it. Then the account's position and the misc charges due
-    // with the next payment.
+    // with the next payment, and the receipt printed at once (none under
+    // "/Debug"); a receipt that cannot be saved or printed is told as a
+    // notice of its own and leaves the payment posted.
     bool makePayment(qint32 user, qevClsPaymentGroup& group, DeskPosition& position,
                      qevClsMiscRecords& miscAfter, const qevClsMiscRecords& miscBefore,
                      double noteAmountDue, qevClsErrorMsgs& errmsgs);

@@ -1,7 +1,9 @@
+#include "app/fuvModDebug.h"
 #include "common/EmptyDates.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/clsQevDBLocker.h"
+#include "deal/NoteReceiptFigures.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecords.h"
@@ -10,17 +12,17 @@
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentType.h"
 #include "platform/DbException.h"
+#include "service/ReceiptNotice.h"
 #include "service/qevClsVoreClient.h"
 
 namespace qevClsVoreClientDeskPayments {
 
 // The account's position after a payment went in or came out, read from the
-// deal as it is stored now.
-void readPosition(qint32 stockNumber, const QDate& paymentDate,
+// deal as it is stored now (the deal is loaded into the one given).
+void readPosition(qevClsDeal& deal, qint32 stockNumber, const QDate& paymentDate,
                   qevClsVoreClient::DeskPosition& position, qevClsMiscRecords& miscDue,
                   qevClsErrorMsgs& errmsgs)
 {
-    qevClsDeal deal;
     deal.fromStock(stockNumber, errmsgs, true);
     if (deal.stocknum() == -1)
         return;
@@ -45,6 +47,23 @@ void readPosition(qint32 stockNumber, const QDate& paymentDate,
     miscDue.stocknum = stockNumber;
 }
 
+// The receipt of a posted payment, printed at once: a deposit or other money
+// gets the payment receipt, a payment on the account the note receipt with
+// the figures before and after it. Problems are the receipt's own.
+void printReceipt(qevClsDeal& deal, const qevClsPaymentGroup& group,
+                  const NoteReceiptFigures& figures, qevClsErrorMsgs& problems)
+{
+    const qint32 type = group.paymentType->id();
+    if (type == qevClsPaymentType::deposit || type == qevClsPaymentType::other) {
+        const bool deposit = type == qevClsPaymentType::deposit;
+        deal.printRecipt(deposit ? QStringLiteral("Deposit")
+                                 : QStringLiteral("Misc. Recieved Payment"),
+                         deposit, group, problems, std::nullopt, std::nullopt, true);
+        return;
+    }
+    deal.printNoteRecipt(group, figures, problems, std::nullopt, std::nullopt, true);
+}
+
 } // namespace qevClsVoreClientDeskPayments
 
 bool qevClsVoreClient::makePayment(qint32 user, qevClsPaymentGroup& group, DeskPosition& position,
@@ -52,10 +71,6 @@ bool qevClsVoreClient::makePayment(qint32 user, qevClsPaymentGroup& group, DeskP
                                    const qevClsMiscRecords& miscBefore, double noteAmountDue,
                                    qevClsErrorMsgs& errmsgs)
 {
-    // The receipt, which shows the figures before the payment, is printed
-    // by the deal's printouts; they are not part of this program yet.
-    Q_UNUSED(miscBefore)
-    Q_UNUSED(noteAmountDue)
     const qint32 stockNumber = group.deal->stocknum();
     if (!write(
             user, Access{&qevClsEmployee::PrivMakePayment}, errmsgs, Change::Deal,
@@ -63,13 +78,33 @@ bool qevClsVoreClient::makePayment(qint32 user, qevClsPaymentGroup& group, DeskP
             [&] { return qint64(stockNumber); }))
         return false;
     qevClsErrorMsgs readErrors;
+    qevClsDeal deal;
+    NoteReceiptFigures figures;
     try {
-        qevClsVoreClientDeskPayments::readPosition(stockNumber, group.paymentDate, position,
+        qevClsVoreClientDeskPayments::readPosition(deal, stockNumber, group.paymentDate, position,
                                                    miscAfter, readErrors);
+        figures.LastPaymentDate = deal.getlastpaymentDateMade();
     } catch (const DbException& failure) {
         // The payment is stored; only the figures shown after it are missing.
         errmsgs.Add(failure.description());
     }
+    if (fuvModDebug::isDebug())
+        return true;
+    figures.miscListBeforePayment = miscBefore;
+    figures.misclistAfterPayment = miscAfter;
+    figures.noteDueBeforePayment = noteAmountDue;
+    figures.NoteDueAfterPayment = position.nextPayment;
+    figures.intTaxCar = position.balance;
+    figures.nextpaymentdate = position.nextDueDate;
+    figures.amtbehindahead = position.behindAhead;
+    figures.miscPaidList = group.paidList();
+    qevClsErrorMsgs receiptProblems;
+    try {
+        qevClsVoreClientDeskPayments::printReceipt(deal, group, figures, receiptProblems);
+    } catch (const DbException& failure) {
+        receiptProblems.Add(failure.description());
+    }
+    ReceiptNotice::show(QStringLiteral("The payment is posted."), receiptProblems);
     return true;
 }
 
@@ -97,8 +132,9 @@ bool qevClsVoreClient::removepayment(qint32 user, qint32 groupId, qint32 stockNu
         return false;
     miscList.Clear();
     try {
-        qevClsVoreClientDeskPayments::readPosition(stockNumber, paymentDate, position, miscList,
-                                                   errmsgs);
+        qevClsDeal deal;
+        qevClsVoreClientDeskPayments::readPosition(deal, stockNumber, paymentDate, position,
+                                                   miscList, errmsgs);
     } catch (const DbException& failure) {
         errmsgs.Add(failure.description());
     }

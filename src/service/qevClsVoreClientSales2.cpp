@@ -23,6 +23,7 @@
 #include "platform/DbException.h"
 #include "platform/DbValue.h"
 #include "records/qevClsAlertList.h"
+#include "service/ReceiptNotice.h"
 #include "service/SalePaymentTaker.h"
 #include "service/qevClsVoreClient.h"
 
@@ -160,22 +161,32 @@ bool qevClsVoreClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMs
             },
             [&] { return deal.stocknum(); }))
         return false;
-    if (!printouts)
-        return true;
+    // The sale is stored: what follows only prints, and a receipt that
+    // cannot be saved or printed is told as such, never as a failed sale.
     const bool paid = deal.dealPayment().total() > 0;
     if (paid)
         deal.dealPayment().cust.set(copyOfBuyer1(deal));
-    if (deal.DealType() == QStringLiteral("Note")) {
-        if (paid)
-            printouts->printReceipt(deal, QStringLiteral("down"), true, deal.dealPayment());
-        return true;
-    }
-    if (deal.isOutOfStateSale())
+    qevClsErrorMsgs receiptProblems;
+    const bool note = deal.DealType() == QStringLiteral("Note");
+    if (!note && deal.isOutOfStateSale() && printouts)
         printouts->printOutOfStateTitleRelease(deal);
-    if (paid)
-        printouts->printReceipt(deal, QStringLiteral("Cash deal Payment"), false,
-                                deal.dealPayment());
-    printouts->printBillOfSale(deal);
+    if (paid) {
+        try {
+            deal.printRecipt(note ? QStringLiteral("down") : QStringLiteral("Cash deal Payment"),
+                             note, deal.dealPayment(), receiptProblems);
+        } catch (const DbException& failure) {
+            receiptProblems.Add(failure.description());
+        }
+        ReceiptNotice::show(QStringLiteral("The sale is stored."), receiptProblems);
+    }
+    if (note)
+        return true;
+    // The bill-of-sale window shows the bill over itself; without one it
+    // opens on its own.
+    if (printouts)
+        printouts->printBillOfSale(deal);
+    else
+        deal.PrintBillOfSale2();
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "deal/CashSalePrintouts.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealPrintouts.h"
 #include "deal/qevClsItemizedCharges.h"
 #include "deal/qevClsMiscRecords.h"
 #include "inventory/qevClsCar.h"
@@ -13,8 +14,12 @@
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
 #include "payments/qevClsWayPaid.h"
+#include "platform/DataFolder.h"
 #include "service/SalePaymentTaker.h"
 #include "service/VoreClientFixture.h"
+#include "support/FakePreviewPort.h"
+
+#include <QTemporaryDir>
 
 // Storing a sale with the payment taken at it, the payoff of a traded car
 // and what an account owes.
@@ -42,23 +47,46 @@ public:
     QList<Request> requests;
 };
 
+// Records the papers the window would print; the receipts the facade shows
+// itself through the preview port are written in between, in their order.
 class FakeCashSalePrintouts : public CashSalePrintouts {
 public:
+    explicit FakeCashSalePrintouts(FakePreviewPort& previews) : m_previews(previews) {}
     void printReceipt(const qevClsDeal&, const QString& purpose, bool,
                       const qevClsPaymentGroup& payment) override
     {
         printed.append(
-            QStringLiteral("receipt %1 %2").arg(purpose).arg(payment.total(), 0, 'f', 2));
+            QStringLiteral("window receipt %1 %2").arg(purpose).arg(payment.total(), 0, 'f', 2));
     }
-    void printBillOfSale(const qevClsDeal&) override { printed.append(QStringLiteral("bill")); }
-    void printOutOfStateTitleRelease(const qevClsDeal&) override
+    void printBillOfSale(const qevClsDeal& deal) override
     {
+        noteReceipts(deal);
+        printed.append(QStringLiteral("bill"));
+    }
+    void printOutOfStateTitleRelease(const qevClsDeal& deal) override
+    {
+        noteReceipts(deal);
         printed.append(QStringLiteral("release"));
+    }
+    // Each receipt shown since the last paper, as the deal keeps it.
+    void noteReceipts(const qevClsDeal& deal)
+    {
+        for (; m_seen < m_previews.windows().size(); ++m_seen) {
+            const qevClsDealPrintouts& kept = deal.printouts();
+            printed.append(
+                QStringLiteral("receipt %1 %2")
+                    .arg(kept.receiptPurpose)
+                    .arg(kept.receiptGroup ? kept.receiptGroup->total() : -1, 0, 'f', 2));
+        }
     }
     void printTitleApplication(const qevClsDeal&) override {}
     void printCountyOfTitleIssuance(const qevClsDeal&) override {}
     void printBuyersGuide(const qevClsDeal&) override {}
     QStringList printed;
+
+private:
+    FakePreviewPort& m_previews;
+    qsizetype m_seen = 0;
 };
 
 class VoreClientCashSaleTest : public VoreClientFixture {
@@ -109,8 +137,22 @@ protected:
                                      errors);
     }
 
+    void SetUp() override
+    {
+        VoreClientFixture::SetUp();
+        ASSERT_TRUE(m_folder.isValid());
+        DataFolder::setCurrent(m_folder.path());
+    }
+    void TearDown() override
+    {
+        DataFolder::setCurrent(QString());
+        VoreClientFixture::TearDown();
+    }
+
+    QTemporaryDir m_folder;
+    FakePreviewPort previews;
     FakeSalePaymentTaker taker;
-    FakeCashSalePrintouts printouts;
+    FakeCashSalePrintouts printouts{previews};
     bool stopped = false;
 };
 
@@ -249,4 +291,18 @@ TEST_F(VoreClientCashSaleTest, AClosedAccountOwesNothingAndIsNotLocked)
         value(QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"), {stock})
             .toString()
             .isEmpty());
+}
+
+TEST_F(VoreClientCashSaleTest, WithoutAWindowsPrintoutsTheSaleShowsItsReceiptThenItsBillOfSale)
+{
+    bindEveryPostingRole();
+    auto sale = saleOf(QStringLiteral("3VWFE21C04M000001"), 1);
+    ASSERT_TRUE(client.addDeal(*sale, admin, errors, taker, nullptr, stopped)) << shownErrors();
+    ASSERT_EQ(previews.windows().size(), 2);
+    EXPECT_EQ(previews.windows()[0]->document.caption, QStringLiteral("Print Preview - Receipt"));
+    EXPECT_EQ(previews.windows()[0]->displays, 1);
+    EXPECT_EQ(previews.windows()[1]->document.caption,
+              QStringLiteral("Print Preview - Bill of Sale"));
+    EXPECT_EQ(sale->printouts().receiptPurpose, QStringLiteral("Cash deal Payment"));
+    EXPECT_FALSE(sale->printouts().receiptNonRefund);
 }

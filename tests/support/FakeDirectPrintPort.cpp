@@ -32,6 +32,15 @@ std::unique_ptr<fuvClsPrintSurface> FakeDirectPrintPort::startJob(qint16 copies,
     }
     Job job;
     job.copies = copies;
+    if (m_sheetImages) {
+        // 8.5 by 11 inches at 120 dots an inch.
+        job.sheet = std::make_shared<QImage>(1020, 1320, QImage::Format_RGB32);
+        job.sheet->fill(Qt::white);
+        job.sheet->setDotsPerMeterX(4724);
+        job.sheet->setDotsPerMeterY(4724);
+        m_jobs.append(job);
+        return std::make_unique<fuvClsPrintSurface>(job.sheet.get());
+    }
     job.path = PdfText::outputFolder() + QLatin1Char('/') + m_name +
                QStringLiteral("-%1.pdf").arg(m_jobs.size() + 1);
     QFile::remove(job.path);

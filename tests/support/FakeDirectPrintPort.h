@@ -2,6 +2,7 @@
 
 #include "printing/fuvClsDirectPrintPort.h"
 
+#include <QImage>
 #include <QList>
 #include <QPdfWriter>
 #include <QString>
@@ -17,6 +18,8 @@ public:
         qint16 copies = 0;
         QString path;
         bool ended = false;
+        // The sheet as painted, when the port paints images.
+        std::shared_ptr<QImage> sheet;
     };
 
     explicit FakeDirectPrintPort(QString name);
@@ -28,6 +31,9 @@ public:
     // default answer is taken.
     void answerNext(std::optional<QString> answer) { m_answers.append(answer); }
     void setPrinterWorks(bool works) { m_printerWorks = works; }
+    // Paints every job on a Letter sheet image instead of a PDF, so that
+    // two prints can be compared dot for dot.
+    void setSheetImages(bool on) { m_sheetImages = on; }
 
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultAnswer) override;
@@ -44,4 +50,5 @@ private:
     QList<Job> m_jobs;
     std::unique_ptr<QPdfWriter> m_writer;
     bool m_printerWorks = true;
+    bool m_sheetImages = false;
 };

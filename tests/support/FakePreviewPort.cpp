@@ -33,8 +33,10 @@ public:
         if (!m_printerWorks)
             return false;
         ++m_record->prints;
-        FakePreviewPort::paintPdf(m_record->document,
-                                  QStringLiteral("printed-%1.pdf").arg(m_record->prints));
+        // Every print gets a file of its own, so none overwrites another.
+        static int printed = 0;
+        m_record->printedPdf = FakePreviewPort::paintPdf(
+            m_record->document, QStringLiteral("printed-%1.pdf").arg(++printed));
         return true;
     }
 
@@ -97,7 +99,11 @@ QString FakePreviewPort::paintPdf(const Document& document, const QString& fileN
 
 QString FakePreviewPort::pageText(const Document& document, const QString& fileName)
 {
-    const QString path = paintPdf(document, fileName);
+    return pdfText(paintPdf(document, fileName));
+}
+
+QString FakePreviewPort::pdfText(const QString& path)
+{
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         return {};
     QProcess process;

@@ -22,6 +22,9 @@ public:
         int prints = 0;
         bool modal = false;
         QObject* owner = nullptr;
+        // The PDF the last print painted (the printout object may be gone
+        // by the time the test reads it).
+        QString printedPdf;
     };
 
     FakePreviewPort();
@@ -40,6 +43,8 @@ public:
     // Paints page 1 of the document into a PDF under the test output folder
     // and gives back its text (empty when pdftotext is missing).
     static QString pageText(const Document& document, const QString& fileName);
+    // The text of a PDF file (empty when pdftotext is missing).
+    static QString pdfText(const QString& path);
     // Paints into a PDF file; the file's path.
     static QString paintPdf(const Document& document, const QString& fileName);
 
