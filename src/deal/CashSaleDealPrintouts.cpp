@@ -8,19 +8,7 @@
 #include "platform/MessageBox.h"
 #include "service/DealLetters.h"
 
-namespace CashSaleDealPrintoutsParts {
-
-// The deal keeps its preview windows and what its receipt prints in its
-// printouts state, so its print operations are not const; every sale handed
-// here is the caller's own, changeable deal.
-qevClsDeal& printing(const qevClsDeal& deal)
-{
-    return const_cast<qevClsDeal&>(deal);
-}
-
-} // namespace CashSaleDealPrintoutsParts
-
-void CashSaleDealPrintouts::printReceipt(const qevClsDeal& deal, const QString& purpose,
+void CashSaleDealPrintouts::printReceipt(qevClsDeal& deal, const QString& purpose,
                                          bool nonRefundable, const qevClsPaymentGroup& payment)
 {
     // A group without money is no payment: a stored sale reopened has none
@@ -31,8 +19,7 @@ void CashSaleDealPrintouts::printReceipt(const qevClsDeal& deal, const QString& 
     // that could not be kept or printed is only told.
     qevClsErrorMsgs errors;
     try {
-        CashSaleDealPrintoutsParts::printing(deal).printRecipt(purpose, nonRefundable, payment,
-                                                               errors);
+        deal.printRecipt(purpose, nonRefundable, payment, errors);
     } catch (const DbException& failure) {
         errors.Add(failure.description());
     }
@@ -40,19 +27,18 @@ void CashSaleDealPrintouts::printReceipt(const qevClsDeal& deal, const QString& 
         MessageBox::error(errors.Display());
 }
 
-void CashSaleDealPrintouts::printBillOfSale(const qevClsDeal& deal)
+void CashSaleDealPrintouts::printBillOfSale(qevClsDeal& deal)
 {
-    CashSaleDealPrintoutsParts::printing(deal).PrintBillOfSale2(std::nullopt, std::nullopt,
-                                                                m_owner.data());
+    deal.PrintBillOfSale2(std::nullopt, std::nullopt, m_owner.data());
 }
 
-void CashSaleDealPrintouts::printOutOfStateTitleRelease(const qevClsDeal& deal)
+void CashSaleDealPrintouts::printOutOfStateTitleRelease(qevClsDeal& deal)
 {
     DealLetters::print({titleReleaseLetter(), deal.stocknum(), {}});
 }
 
-void CashSaleDealPrintouts::printTitleApplication(const qevClsDeal&) {}
+void CashSaleDealPrintouts::printTitleApplication(qevClsDeal&) {}
 
-void CashSaleDealPrintouts::printCountyOfTitleIssuance(const qevClsDeal&) {}
+void CashSaleDealPrintouts::printCountyOfTitleIssuance(qevClsDeal&) {}
 
-void CashSaleDealPrintouts::printBuyersGuide(const qevClsDeal&) {}
+void CashSaleDealPrintouts::printBuyersGuide(qevClsDeal&) {}

@@ -12,13 +12,13 @@
 // no form in this program: nothing is printed for them.
 class CashSaleDealPrintouts final : public CashSalePrintouts {
 public:
-    void printReceipt(const qevClsDeal& deal, const QString& purpose, bool nonRefundable,
+    void printReceipt(qevClsDeal& deal, const QString& purpose, bool nonRefundable,
                       const qevClsPaymentGroup& payment) override;
-    void printBillOfSale(const qevClsDeal& deal) override;
-    void printOutOfStateTitleRelease(const qevClsDeal& deal) override;
-    void printTitleApplication(const qevClsDeal& deal) override;
-    void printCountyOfTitleIssuance(const qevClsDeal& deal) override;
-    void printBuyersGuide(const qevClsDeal& deal) override;
+    void printBillOfSale(qevClsDeal& deal) override;
+    void printOutOfStateTitleRelease(qevClsDeal& deal) override;
+    void printTitleApplication(qevClsDeal& deal) override;
+    void printCountyOfTitleIssuance(qevClsDeal& deal) override;
+    void printBuyersGuide(qevClsDeal& deal) override;
     void setOwner(QObject* owner) override { m_owner = owner; }
 
     static QString titleReleaseLetter() { return QStringLiteral("outoftexastitlerelease.ltr"); }

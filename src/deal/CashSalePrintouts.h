@@ -12,13 +12,13 @@ class qevClsPaymentGroup;
 class CashSalePrintouts {
 public:
     virtual ~CashSalePrintouts() = default;
-    virtual void printReceipt(const qevClsDeal& deal, const QString& purpose, bool nonRefundable,
+    virtual void printReceipt(qevClsDeal& deal, const QString& purpose, bool nonRefundable,
                               const qevClsPaymentGroup& payment) = 0;
-    virtual void printBillOfSale(const qevClsDeal& deal) = 0;
-    virtual void printOutOfStateTitleRelease(const qevClsDeal& deal) = 0;
-    virtual void printTitleApplication(const qevClsDeal& deal) = 0;
-    virtual void printCountyOfTitleIssuance(const qevClsDeal& deal) = 0;
-    virtual void printBuyersGuide(const qevClsDeal& deal) = 0;
+    virtual void printBillOfSale(qevClsDeal& deal) = 0;
+    virtual void printOutOfStateTitleRelease(qevClsDeal& deal) = 0;
+    virtual void printTitleApplication(qevClsDeal& deal) = 0;
+    virtual void printCountyOfTitleIssuance(qevClsDeal& deal) = 0;
+    virtual void printBuyersGuide(qevClsDeal& deal) = 0;
     // The window the previews open over (modal); nullptr when none is open.
     virtual void setOwner(QObject* owner) { Q_UNUSED(owner) }
 };

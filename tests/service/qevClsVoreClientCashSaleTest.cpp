@@ -52,18 +52,18 @@ public:
 class FakeCashSalePrintouts : public CashSalePrintouts {
 public:
     explicit FakeCashSalePrintouts(FakePreviewPort& previews) : m_previews(previews) {}
-    void printReceipt(const qevClsDeal&, const QString& purpose, bool,
+    void printReceipt(qevClsDeal&, const QString& purpose, bool,
                       const qevClsPaymentGroup& payment) override
     {
         printed.append(
             QStringLiteral("window receipt %1 %2").arg(purpose).arg(payment.total(), 0, 'f', 2));
     }
-    void printBillOfSale(const qevClsDeal& deal) override
+    void printBillOfSale(qevClsDeal& deal) override
     {
         noteReceipts(deal);
         printed.append(QStringLiteral("bill"));
     }
-    void printOutOfStateTitleRelease(const qevClsDeal& deal) override
+    void printOutOfStateTitleRelease(qevClsDeal& deal) override
     {
         noteReceipts(deal);
         printed.append(QStringLiteral("release"));
@@ -79,9 +79,9 @@ public:
                     .arg(kept.receiptGroup ? kept.receiptGroup->total() : -1, 0, 'f', 2));
         }
     }
-    void printTitleApplication(const qevClsDeal&) override {}
-    void printCountyOfTitleIssuance(const qevClsDeal&) override {}
-    void printBuyersGuide(const qevClsDeal&) override {}
+    void printTitleApplication(qevClsDeal&) override {}
+    void printCountyOfTitleIssuance(qevClsDeal&) override {}
+    void printBuyersGuide(qevClsDeal&) override {}
     QStringList printed;
 
 private:
