@@ -33,6 +33,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -178,8 +179,10 @@ TEST_F(ContractWizardWindows, EscapeOnAPageIsTheCloseBoxAndSaveCancelKeepsTheWiz
     EXPECT_TRUE(second->isVisible());
     boxes.answerNext(Answer::No);
     QTest::keyClick(second, Qt::Key_Escape);
-    QApplication::processEvents();
-    EXPECT_FALSE(second->isVisible());
+    // The wizard closes through queued events; a loaded machine needs more
+    // than one turn of the event loop.
+    const QPointer<QWidget> closing(second);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !closing || !closing->isVisible(); }, 2000));
     EXPECT_TRUE(form->isVisible());
 }
 

@@ -36,6 +36,7 @@ protected:
     {
         DealTest::SetUp();
         ASSERT_TRUE(m_folder.isValid());
+        m_previousFolder = DataFolder::current();
         DataFolder::setCurrent(m_folder.path());
         ReceiptSwitches::set({QStringLiteral("dxm")});
         deal = saleOf(stockCar(QStringLiteral("1FTEX15H1RKA00007")), 3);
@@ -60,7 +61,7 @@ protected:
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         ReceiptSwitches::set({QStringLiteral("dxm")});
-        DataFolder::setCurrent(QString());
+        DataFolder::setCurrent(m_previousFolder.path());
         DealTest::TearDown();
     }
     QStringList logOf(qint32 stock) const
@@ -70,6 +71,8 @@ protected:
     qint32 stock() const { return deal->stocknum(); }
 
     QTemporaryDir m_folder;
+
+    DataFolder m_previousFolder{QString()};
     ScriptedMessageBox boxes;
     std::unique_ptr<qevClsDeal> deal;
     std::unique_ptr<qevClsPaymentGroup> payment;

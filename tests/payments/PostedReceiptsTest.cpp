@@ -51,13 +51,14 @@ protected:
     {
         PaymentTest::SetUp();
         ASSERT_TRUE(m_folder.isValid());
+        m_previousFolder = DataFolder::current();
         DataFolder::setCurrent(m_folder.path());
         client = std::make_unique<qevClsVoreClient>();
     }
     void TearDown() override
     {
         client.reset();
-        DataFolder::setCurrent(QString());
+        DataFolder::setCurrent(m_previousFolder.path());
         PaymentTest::TearDown();
     }
 
@@ -93,6 +94,8 @@ protected:
     }
 
     QTemporaryDir m_folder;
+
+    DataFolder m_previousFolder{QString()};
     FakePreviewPort previews;
     ScriptedMessageBox boxes;
     std::unique_ptr<qevClsVoreClient> client;

@@ -141,15 +141,18 @@ protected:
     {
         VoreClientFixture::SetUp();
         ASSERT_TRUE(m_folder.isValid());
+        m_previousFolder = DataFolder::current();
         DataFolder::setCurrent(m_folder.path());
     }
     void TearDown() override
     {
-        DataFolder::setCurrent(QString());
+        DataFolder::setCurrent(m_previousFolder.path());
         VoreClientFixture::TearDown();
     }
 
     QTemporaryDir m_folder;
+
+    DataFolder m_previousFolder{QString()};
     FakePreviewPort previews;
     FakeSalePaymentTaker taker;
     FakeCashSalePrintouts printouts{previews};
