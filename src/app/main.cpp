@@ -107,9 +107,6 @@ int main(int argc, char** argv)
     // program; until then their buttons say they are not available yet.
     MainFormFeatures features;
     features.add(QStringLiteral("cmdAccounting"), AccountingFeature::opener(&journalParties));
-    features.add(QStringLiteral("cmdNoteDeal"), &fuvClsMainFormWizardHost::openNoteDeal);
-    features.add(QStringLiteral("cmdUnsubmittedContracts"),
-                 &fuvClsMainFormWizardHost::openUnsubmitted);
     features.add(QStringLiteral("cmdAddCarToInventory"), qevFrmAddVehicleToInventory::opener());
     features.add(QStringLiteral("cmdTransferVehicleLocation"), frmTransferVehicle::opener());
     features.add(QStringLiteral("cmdTrackLabor"), qevFrmInsideLaborTrackingSheet::opener());
@@ -124,6 +121,13 @@ int main(int argc, char** argv)
     const std::unique_ptr<SalePaymentTaker> salePayments = PaymentDeskWindows::salePayments(client);
     const CashSaleFeatures::Services saleServices{salePayments.get(), nullptr};
     features.add(QStringLiteral("cmdCashDeal"), CashSaleFeatures::cashDeal(saleServices));
+    // Note deals take the rest of a down payment at the same desk.
+    const fuvClsMainFormWizardHost::Services wizardServices{saleServices, nullptr};
+    features.add(QStringLiteral("cmdNoteDeal"), fuvClsMainFormWizardHost::noteDeal(wizardServices));
+    features.add(QStringLiteral("cmdUnsubmittedContracts"),
+                 fuvClsMainFormWizardHost::unsubmitted(wizardServices));
+    features.add(QStringLiteral("cmdRemoveDeal"),
+                 fuvClsMainFormWizardHost::editRemoveDeal(wizardServices));
     features.add(QStringLiteral("cmdDriveOut"), CashSaleFeatures::driveOut(saleServices));
     features.add(QStringLiteral("cmdCalculatePayoff"), CashSaleFeatures::calculatePayoff());
     features.add(QStringLiteral("cmdStatusChange"), CashSaleFeatures::changeStatus({}, false));
