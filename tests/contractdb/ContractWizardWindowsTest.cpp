@@ -611,3 +611,50 @@ TEST_F(ContractWizardWindows, PrintRecieptShowsTheReceiptLastSavedForTheContract
 }
 
 } // namespace ContractWizardWindowsTest
+
+namespace ContractWizardWindowsTest {
+
+TEST_F(ContractWizardWindows, SearchInventoryPicksAnUnsoldCarWithTheFindVehicleWindow)
+{
+    StoredSale sales(*db.connect());
+    const qint32 stock = sales.addCar(QStringLiteral("1FTRX18W1XKA12345"));
+    auto* host = noteDealFor(stock, 0);
+    ASSERT_NE(host, nullptr);
+    fuvClsContractWizDb& wizard = *host->wizard();
+    auto caption = std::make_shared<QString>();
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [caption](QWidget* shown) {
+        *caption = shown->windowTitle();
+        shown->findChild<QLineEdit*>(QStringLiteral("mskVin"))
+            ->setText(QStringLiteral("1FTRX18W1XKA12345"));
+        static_cast<qevFrmQueriesFindVehicle*>(shown)->search();
+    });
+    WindowTesting::whenModal("qevFrmQueryResults", [](QWidget* shown) { click(shown, "cmdOK"); });
+    boxes.clear();
+    // Arriving on the vehicle page without a car searches the inventory.
+    while (wizard.pageShown() < fuvClsContractWizDb::SelectVehiclePage) {
+        const qint16 before = wizard.pageShown();
+        wizard.ShowNext();
+        ASSERT_NE(wizard.pageShown(), before)
+            << (boxes.shown().isEmpty() ? std::string() : boxes.shown().last().text.toStdString());
+    }
+    EXPECT_EQ(*caption, QStringLiteral("Find Using Vehicle Description - Note Deal"));
+    EXPECT_EQ(wizard.Contract()->vehicle()->StockNumber(), stock);
+    EXPECT_EQ(wizard.Contract()->vehicle()->Make()->value().toString(),
+              QStringLiteral("Alpha Motors"));
+    // A sold car is not offered: the search finds nothing, nothing changes.
+    sales.sellRetail(stock);
+    wizard.Contract()->vehicle()->setStockNumber(-5);
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [](QWidget* shown) {
+        shown->findChild<QLineEdit*>(QStringLiteral("mskVin"))
+            ->setText(QStringLiteral("1FTRX18W1XKA12345"));
+        static_cast<qevFrmQueriesFindVehicle*>(shown)->search();
+        static_cast<QDialog*>(shown)->reject();
+    });
+    boxes.clear();
+    click(shownWindow(QStringLiteral("Contract Wizard")), "cmdSearch");
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_TRUE(boxes.shown().last().text.contains(QStringLiteral("produced 0 records")));
+    EXPECT_EQ(wizard.Contract()->vehicle()->StockNumber(), -5);
+}
+
+} // namespace ContractWizardWindowsTest

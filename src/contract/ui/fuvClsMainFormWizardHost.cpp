@@ -17,11 +17,11 @@
 #include "deal/CashSaleFile.h"
 #include "deal/qevClsDeal.h"
 #include "inventory/DealSearchPort.h"
+#include "inventory/PickedRecords.h"
 #include "inventory/PickerReceivers.h"
 #include "inventory/RecordPickerServices.h"
 #include "inventory/RecordPickerTargets.h"
 #include "inventory/qevClsCar.h"
-#include "inventory/ui/InventoryCarChooser.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
 #include "parties/PersonReceiver.h"
 #include "parties/qevClsPerson.h"
@@ -73,13 +73,38 @@ std::shared_ptr<qevClsPerson> chooseCustomer(qevFrmMainForm& form)
     return receiver.person;
 }
 
-// Search Inventory of the vehicle page: a car of the inventory, picked with
-// the program's inventory chooser and accepted past its warnings.
+// Runs the program's find-vehicle window on this workstation's database under
+// the action code, limited as the purpose needs.
+void runFinder(qevFrmMainForm& form, qint32 action, const QString& purpose,
+               const std::function<void(qevFrmQueriesFindVehicle&)>& limit)
+{
+    const std::unique_ptr<DealSearchPort> search = DealSearchPort::overFacade(form.client());
+    RecordPickerServices services(form.client());
+    qevFrmQueriesFindVehicle finder(*search, services, &form);
+    finder.setAction(action);
+    finder.chooseLocal();
+    finder.numUser = form.numUserID();
+    finder.hidePrices = form.hidePrices();
+    limit(finder);
+    finder.setWindowTitle(finder.windowTitle() + QStringLiteral(" - ") + purpose);
+    finder.exec();
+}
+
+// Search Inventory of the vehicle page: an unsold car at the current
+// location, picked with the find-vehicle window and accepted past its
+// warnings, with the deposits taken on it.
 QSharedPointer<fuvClsVehicle> findCarToSell(qevFrmMainForm& form,
                                             QList<fuvClsDepositSource::Payment>& deposits)
 {
-    const qint64 stock = InventoryCarChooser::choose(
-        &form, QStringLiteral("Find Using Vehicle Description - Note Deal"));
+    PickedRecords::program().pickedSaleDeal = std::make_shared<qevClsDeal>();
+    runFinder(form, 30, QStringLiteral("Note Deal"), [&form](qevFrmQueriesFindVehicle& finder) {
+        finder.showCombo = false;
+        finder.allowUnSoldVehiclesOnly(false);
+        finder.allowCurrLocationOnly(form.currentLocation());
+        finder.showCombo = true;
+    });
+    const std::shared_ptr<qevClsDeal> picked = PickedRecords::program().pickedSaleDeal;
+    const qint64 stock = picked ? picked->stocknum() : -1;
     if (stock == -1 || stock == 0)
         return {};
     if (!fuvClsCarToSell::confirmWarnings(form.client(), qint32(stock), form.numUserID()))
@@ -115,20 +140,11 @@ std::shared_ptr<qevClsDeal> pickSoldDeal(qevFrmMainForm& form)
     RecordPickerTargets& targets = RecordPickerTargets::program();
     MainDealReceiver* const before = targets.mainWindow;
     targets.mainWindow = &picked;
-    {
-        const std::unique_ptr<DealSearchPort> search = DealSearchPort::overFacade(form.client());
-        RecordPickerServices services(form.client());
-        qevFrmQueriesFindVehicle finder(*search, services, &form);
+    runFinder(form, 27, QStringLiteral("Edit/Remove Deal"), [](qevFrmQueriesFindVehicle& finder) {
         finder.allowSoldVehiclesOnly();
-        finder.setAction(27);
         finder.options.optIngnore0 = true;
-        finder.chooseLocal();
         finder.fmeConnect()->hide();
-        finder.numUser = form.numUserID();
-        finder.hidePrices = form.hidePrices();
-        finder.setWindowTitle(finder.windowTitle() + QStringLiteral(" - Edit/Remove Deal"));
-        finder.exec();
-    }
+    });
     targets.mainWindow = before;
     return picked.deal;
 }
@@ -202,12 +218,17 @@ MainFormFeatures::Opener fuvClsMainFormWizardHost::editRemoveDeal(Services servi
         }
         // The main window stays visible behind the wizard, and busy until
         // the wizard closes.
+        QSharedPointer<fuvClsContract> contract;
+        try {
+            contract = fuvClsDealToContract::build(*deal, deposits);
+        } catch (const DbException& failure) {
+            MessageBox::error(failure.description());
+            return MainFormFeatures::After::ClearBusy;
+        }
         auto* host = new fuvClsMainFormWizardHost(form, services);
         fuvClsContractWizDb& wizard = *host->m_wizard;
         wizard.setReadOnly(true);
         wizard.setSubmitted(true);
-        const QSharedPointer<fuvClsContract> contract =
-            fuvClsDealToContract::build(*deal, deposits);
         wizard.setContract(contract);
         contract->Figure();
         wizard.Show();
