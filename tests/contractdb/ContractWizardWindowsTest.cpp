@@ -169,6 +169,13 @@ protected:
             fillContract(*host->wizard()->Contract(), stock, down);
         return host;
     }
+    // Stocks the car "1FTRX18W1XKA12345" and opens Note Deal on its complete
+    // contract.
+    fuvClsMainFormWizardHost* noteDealOnStockedCar(qint32& stock, double down)
+    {
+        stock = StoredSale(*db.connect()).addCar(QStringLiteral("1FTRX18W1XKA12345"));
+        return noteDealFor(stock, down);
+    }
     // Cancels the wizard as the user does, answering Yes.
     void closeWizard(fuvClsMainFormWizardHost& host)
     {
@@ -328,10 +335,6 @@ TEST_F(ContractWizardWindows, TheStandAloneHostStoresNothingAndKeepsContractXmlI
     screenshot(host, QStringLiteral("contract-wizard-standalone-host.png"));
 }
 
-} // namespace ContractWizardWindowsTest
-
-namespace ContractWizardWindowsTest {
-
 TEST_F(ContractWizardWindows, AnIncompleteContractIsRefusedWithTheDealsOwnChecks)
 {
     openNoteDeal();
@@ -350,15 +353,10 @@ TEST_F(ContractWizardWindows, AnIncompleteContractIsRefusedWithTheDealsOwnChecks
               deals);
 }
 
-} // namespace ContractWizardWindowsTest
-
-namespace ContractWizardWindowsTest {
-
 TEST_F(ContractWizardWindows, ASubmittedContractIsStoredAsItsNoteDeal)
 {
-    StoredSale sales(*db.connect());
-    const qint32 stock = sales.addCar(QStringLiteral("1FTRX18W1XKA12345"));
-    auto* host = noteDealFor(stock, 0);
+    qint32 stock = -1;
+    auto* host = noteDealOnStockedCar(stock, 0);
     ASSERT_NE(host, nullptr);
     boxes.clear();
     EXPECT_EQ(host->submitContract(*host->wizard()), 1);
@@ -371,10 +369,6 @@ TEST_F(ContractWizardWindows, ASubmittedContractIsStoredAsItsNoteDeal)
             .toLongLong(),
         1);
 }
-
-} // namespace ContractWizardWindowsTest
-
-namespace ContractWizardWindowsTest {
 
 TEST_F(ContractWizardWindows, ASavedCashSaleReopensInTheBillOfSale)
 {
@@ -404,10 +398,6 @@ TEST_F(ContractWizardWindows, ASavedCashSaleReopensInTheBillOfSale)
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(form->isVisible());
 }
-
-} // namespace ContractWizardWindowsTest
-
-namespace ContractWizardWindowsTest {
 
 // Pays the asked amount in cash at the Receive Payment window once it is up;
 // tells whether the waiting window stood behind it and what was asked.
@@ -450,9 +440,8 @@ qint64 countOf(TestDatabase& db, const QString& sql, qint32 stock)
 
 TEST_F(ContractWizardWindows, ADownPaymentIsTakenAtThePaymentDeskAndThePapersFollowTheWizard)
 {
-    StoredSale sales(*db.connect());
-    const qint32 stock = sales.addCar(QStringLiteral("1FTRX18W1XKA12345"));
-    auto* host = noteDealFor(stock, 500);
+    qint32 stock = -1;
+    auto* host = noteDealOnStockedCar(stock, 500);
     ASSERT_NE(host, nullptr);
     const auto desk = payCashWhenAsked(500);
     boxes.clear();
@@ -483,9 +472,8 @@ TEST_F(ContractWizardWindows, ADownPaymentIsTakenAtThePaymentDeskAndThePapersFol
 
 TEST_F(ContractWizardWindows, AnUnpaidDownPaymentStoresNothingAndADealRemovedAgainPrintsNothing)
 {
-    StoredSale sales(*db.connect());
-    const qint32 stock = sales.addCar(QStringLiteral("1FTRX18W1XKA12345"));
-    auto* host = noteDealFor(stock, 500);
+    qint32 stock = -1;
+    auto* host = noteDealOnStockedCar(stock, 500);
     ASSERT_NE(host, nullptr);
     WindowTesting::whenModal("qevFrmMakePayment",
                              [](QWidget* shown) { static_cast<QDialog*>(shown)->reject(); });
@@ -509,9 +497,8 @@ TEST_F(ContractWizardWindows, AnUnpaidDownPaymentStoresNothingAndADealRemovedAga
 
 TEST_F(ContractWizardWindows, EditRemoveDealShowsAStoredNoteDealReadOnlyInTheWizard)
 {
-    StoredSale sales(*db.connect());
-    const qint32 stock = sales.addCar(QStringLiteral("1FTRX18W1XKA12345"));
-    auto* host = noteDealFor(stock, 0);
+    qint32 stock = -1;
+    auto* host = noteDealOnStockedCar(stock, 0);
     ASSERT_NE(host, nullptr);
     ASSERT_EQ(host->submitContract(*host->wizard()), 1);
     closeWizard(*host);
@@ -566,10 +553,6 @@ TEST_F(ContractWizardWindows, EditRemoveDealShowsAStoredCashSaleReadOnlyInTheBil
     EXPECT_FALSE(form->isBusy());
 }
 
-} // namespace ContractWizardWindowsTest
-
-namespace ContractWizardWindowsTest {
-
 TEST_F(ContractWizardWindows, PrintRecieptShowsTheReceiptLastSavedForTheContractsCar)
 {
     FakePreviewPort previews;
@@ -610,15 +593,10 @@ TEST_F(ContractWizardWindows, PrintRecieptShowsTheReceiptLastSavedForTheContract
     page.reset();
 }
 
-} // namespace ContractWizardWindowsTest
-
-namespace ContractWizardWindowsTest {
-
 TEST_F(ContractWizardWindows, SearchInventoryPicksAnUnsoldCarWithTheFindVehicleWindow)
 {
-    StoredSale sales(*db.connect());
-    const qint32 stock = sales.addCar(QStringLiteral("1FTRX18W1XKA12345"));
-    auto* host = noteDealFor(stock, 0);
+    qint32 stock = -1;
+    auto* host = noteDealOnStockedCar(stock, 0);
     ASSERT_NE(host, nullptr);
     fuvClsContractWizDb& wizard = *host->wizard();
     auto caption = std::make_shared<QString>();
@@ -642,7 +620,7 @@ TEST_F(ContractWizardWindows, SearchInventoryPicksAnUnsoldCarWithTheFindVehicleW
     EXPECT_EQ(wizard.Contract()->vehicle()->Make()->value().toString(),
               QStringLiteral("Alpha Motors"));
     // A sold car is not offered: the search finds nothing, nothing changes.
-    sales.sellRetail(stock);
+    StoredSale(*db.connect()).sellRetail(stock);
     wizard.Contract()->vehicle()->setStockNumber(-5);
     WindowTesting::whenModal("qevFrmQueriesFindVehicle", [](QWidget* shown) {
         shown->findChild<QLineEdit*>(QStringLiteral("mskVin"))

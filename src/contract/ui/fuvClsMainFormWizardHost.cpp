@@ -16,10 +16,8 @@
 #include "contract/ui/qevFrmWaiting.h"
 #include "deal/CashSaleFile.h"
 #include "deal/qevClsDeal.h"
-#include "inventory/DealSearchPort.h"
 #include "inventory/PickedRecords.h"
 #include "inventory/PickerReceivers.h"
-#include "inventory/RecordPickerServices.h"
 #include "inventory/RecordPickerTargets.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
@@ -73,23 +71,6 @@ std::shared_ptr<qevClsPerson> chooseCustomer(qevFrmMainForm& form)
     return receiver.person;
 }
 
-// Runs the program's find-vehicle window on this workstation's database under
-// the action code, limited as the purpose needs.
-void runFinder(qevFrmMainForm& form, qint32 action, const QString& purpose,
-               const std::function<void(qevFrmQueriesFindVehicle&)>& limit)
-{
-    const std::unique_ptr<DealSearchPort> search = DealSearchPort::overFacade(form.client());
-    RecordPickerServices services(form.client());
-    qevFrmQueriesFindVehicle finder(*search, services, &form);
-    finder.setAction(action);
-    finder.chooseLocal();
-    finder.numUser = form.numUserID();
-    finder.hidePrices = form.hidePrices();
-    limit(finder);
-    finder.setWindowTitle(finder.windowTitle() + QStringLiteral(" - ") + purpose);
-    finder.exec();
-}
-
 // Search Inventory of the vehicle page: an unsold car at the current
 // location, picked with the find-vehicle window and accepted past its
 // warnings, with the deposits taken on it.
@@ -97,12 +78,14 @@ QSharedPointer<fuvClsVehicle> findCarToSell(qevFrmMainForm& form,
                                             QList<fuvClsDepositSource::Payment>& deposits)
 {
     PickedRecords::program().pickedSaleDeal = std::make_shared<qevClsDeal>();
-    runFinder(form, 30, QStringLiteral("Note Deal"), [&form](qevFrmQueriesFindVehicle& finder) {
-        finder.showCombo = false;
-        finder.allowUnSoldVehiclesOnly(false);
-        finder.allowCurrLocationOnly(form.currentLocation());
-        finder.showCombo = true;
-    });
+    qevFrmQueriesFindVehicle::runFor(form, 30, QStringLiteral("Note Deal"),
+                                     [&form](qevFrmQueriesFindVehicle& finder) {
+                                         finder.showCombo = false;
+                                         finder.chooseLocal();
+                                         finder.allowUnSoldVehiclesOnly(false);
+                                         finder.allowCurrLocationOnly(form.currentLocation());
+                                         finder.showCombo = true;
+                                     });
     const std::shared_ptr<qevClsDeal> picked = PickedRecords::program().pickedSaleDeal;
     const qint64 stock = picked ? picked->stocknum() : -1;
     if (stock == -1 || stock == 0)
@@ -140,11 +123,13 @@ std::shared_ptr<qevClsDeal> pickSoldDeal(qevFrmMainForm& form)
     RecordPickerTargets& targets = RecordPickerTargets::program();
     MainDealReceiver* const before = targets.mainWindow;
     targets.mainWindow = &picked;
-    runFinder(form, 27, QStringLiteral("Edit/Remove Deal"), [](qevFrmQueriesFindVehicle& finder) {
-        finder.allowSoldVehiclesOnly();
-        finder.options.optIngnore0 = true;
-        finder.fmeConnect()->hide();
-    });
+    qevFrmQueriesFindVehicle::runFor(form, 27, QStringLiteral("Edit/Remove Deal"),
+                                     [](qevFrmQueriesFindVehicle& finder) {
+                                         finder.allowSoldVehiclesOnly();
+                                         finder.chooseLocal();
+                                         finder.options.optIngnore0 = true;
+                                         finder.fmeConnect()->hide();
+                                     });
     targets.mainWindow = before;
     return picked.deal;
 }
