@@ -31,6 +31,7 @@
 #include "payments/ui/qevFrmMakePayment.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
 #include "service/LoginOutcome.h"
 #include "service/SalePaymentTaker.h"
 #include "service/qevClsVoreClient.h"
@@ -49,6 +50,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -460,8 +462,12 @@ TEST_F(ContractWizardWindows, ADownPaymentIsTakenAtThePaymentDeskAndThePapersFol
               1);
     EXPECT_TRUE(papers.printed.isEmpty());
     // Closing the wizard prints the deal's papers; no trade-in, no equity
-    // disclosure.
+    // disclosure. The program's printer is handed back on letter paper after
+    // the contract's legal paper.
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setPageSize(QPageSize(QPageSize::Legal));
     closeWizard(*host);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
     const QString n = QString::number(stock);
     EXPECT_EQ(papers.printed,
               (QStringList{QStringLiteral("title ") + n, QStringLiteral("county ") + n,

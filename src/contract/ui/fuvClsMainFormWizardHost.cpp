@@ -12,6 +12,7 @@
 #include "contract/fuvClsFacadeDeposits.h"
 #include "contract/fuvClsNoteDealPrintouts.h"
 #include "contract/fuvClsVehicle.h"
+#include "contract/ui/fuvClsSystemContractPrinters.h"
 #include "contract/ui/fuvFrmSubmitContracts.h"
 #include "contract/ui/qevFrmWaiting.h"
 #include "deal/CashSaleFile.h"
@@ -337,6 +338,8 @@ void fuvClsMainFormWizardHost::unload(fuvClsContractWizDb&)
         fuvClsNoteDealPrintouts::printAll(m_services.printouts, stored.get());
         startCompanionProgram(stored->stocknum());
     }
+    // The print page may have made the contract printer the program's one.
+    fuvClsSystemContractPrinters::instance().followSystemDefault();
     // The wizard is still inside its own call: let it return first.
     deleteLater();
 }
