@@ -412,7 +412,10 @@ std::shared_ptr<CashAtTheDesk> payCashWhenAsked(double amount)
     auto seen = std::make_shared<CashAtTheDesk>();
     WindowTesting::whenModal("qevFrmMakePayment", [seen, amount](QWidget* shown) {
         auto* window = static_cast<qevFrmMakePayment*>(shown);
-        seen->waitingShown = shownWindow(QStringLiteral("Processing Information")) != nullptr;
+        QWidget* waiting = shownWindow(QStringLiteral("Processing Information"));
+        seen->waitingShown = waiting != nullptr;
+        if (waiting)
+            screenshot(*waiting, QStringLiteral("waiting-window.png"));
         seen->asked = window->findChild<QLabel*>(QStringLiteral("lblInfo"))->text();
         WayPaidFrame* frame = window->wayPaid();
         frame->cboWayPaid()->setCurrentIndex(frame->cboWayPaid()->findText(QStringLiteral("Cash")));
