@@ -17,8 +17,10 @@
 #include "contract/ui/qevFrmWaiting.h"
 #include "deal/CashSaleFile.h"
 #include "deal/qevClsDeal.h"
+#include "inventory/DealSearchPort.h"
 #include "inventory/PickedRecords.h"
 #include "inventory/PickerReceivers.h"
+#include "inventory/RecordPickerServices.h"
 #include "inventory/RecordPickerTargets.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
@@ -72,6 +74,22 @@ std::shared_ptr<qevClsPerson> chooseCustomer(qevFrmMainForm& form)
     return receiver.person;
 }
 
+// Runs the program's find-vehicle window under the action code, limited as
+// the purpose needs.
+void runFinder(qevFrmMainForm& form, qint32 action, const QString& purpose,
+               const std::function<void(qevFrmQueriesFindVehicle&)>& limit)
+{
+    const std::unique_ptr<DealSearchPort> search = DealSearchPort::overFacade(form.client());
+    RecordPickerServices services(form.client());
+    qevFrmQueriesFindVehicle finder(*search, services, &form);
+    finder.setAction(action);
+    finder.numUser = form.numUserID();
+    finder.hidePrices = form.hidePrices();
+    limit(finder);
+    finder.setWindowTitle(finder.windowTitle() + QStringLiteral(" - ") + purpose);
+    finder.exec();
+}
+
 // Search Inventory of the vehicle page: an unsold car at the current
 // location, picked with the find-vehicle window and accepted past its
 // warnings, with the deposits taken on it.
@@ -79,14 +97,13 @@ QSharedPointer<fuvClsVehicle> findCarToSell(qevFrmMainForm& form,
                                             QList<fuvClsDepositSource::Payment>& deposits)
 {
     PickedRecords::program().pickedSaleDeal = std::make_shared<qevClsDeal>();
-    qevFrmQueriesFindVehicle::runFor(form, 30, QStringLiteral("Note Deal"),
-                                     [&form](qevFrmQueriesFindVehicle& finder) {
-                                         finder.showCombo = false;
-                                         finder.chooseLocal();
-                                         finder.allowUnSoldVehiclesOnly(false);
-                                         finder.allowCurrLocationOnly(form.currentLocation());
-                                         finder.showCombo = true;
-                                     });
+    runFinder(form, 30, QStringLiteral("Note Deal"), [&form](qevFrmQueriesFindVehicle& finder) {
+        finder.showCombo = false;
+        finder.chooseLocal();
+        finder.allowUnSoldVehiclesOnly(false);
+        finder.allowCurrLocationOnly(form.currentLocation());
+        finder.showCombo = true;
+    });
     const std::shared_ptr<qevClsDeal> picked = PickedRecords::program().pickedSaleDeal;
     const qint64 stock = picked ? picked->stocknum() : -1;
     if (stock == -1 || stock == 0)
@@ -124,13 +141,12 @@ std::shared_ptr<qevClsDeal> pickSoldDeal(qevFrmMainForm& form)
     RecordPickerTargets& targets = RecordPickerTargets::program();
     MainDealReceiver* const before = targets.mainWindow;
     targets.mainWindow = &picked;
-    qevFrmQueriesFindVehicle::runFor(form, 27, QStringLiteral("Edit/Remove Deal"),
-                                     [](qevFrmQueriesFindVehicle& finder) {
-                                         finder.allowSoldVehiclesOnly();
-                                         finder.chooseLocal();
-                                         finder.options.optIngnore0 = true;
-                                         finder.fmeConnect()->hide();
-                                     });
+    runFinder(form, 27, QStringLiteral("Edit/Remove Deal"), [](qevFrmQueriesFindVehicle& finder) {
+        finder.allowSoldVehiclesOnly();
+        finder.chooseLocal();
+        finder.options.optIngnore0 = true;
+        finder.fmeConnect()->hide();
+    });
     targets.mainWindow = before;
     return picked.deal;
 }

@@ -12,10 +12,10 @@ qevFrmWaiting::qevFrmWaiting(QWidget* parent) : QDialog(parent)
     // Nothing to choose here: the window closes when the work is done.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* layout = new QVBoxLayout(this);
-    auto* text =
+    m_lblProcessing =
         new QLabel(QStringLiteral("Please wait while your request is being processed..."), this);
-    text->setObjectName(QStringLiteral("lblWaiting"));
-    layout->addWidget(text);
+    m_lblProcessing->setObjectName(QStringLiteral("lblProcessing"));
+    layout->addWidget(m_lblProcessing);
     m_prgProgress = new QProgressBar(this);
     m_prgProgress->setObjectName(QStringLiteral("prgProgress"));
     m_prgProgress->setRange(0, 100);
@@ -23,6 +23,11 @@ qevFrmWaiting::qevFrmWaiting(QWidget* parent) : QDialog(parent)
     m_prgProgress->setTextVisible(false);
     layout->addWidget(m_prgProgress);
     setFixedSize(sizeHint().expandedTo(QSize(360, 0)));
+}
+
+void qevFrmWaiting::setText(const QString& text)
+{
+    m_lblProcessing->setText(text);
 }
 
 void qevFrmWaiting::showNow()

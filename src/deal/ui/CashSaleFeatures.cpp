@@ -143,7 +143,16 @@ public:
 void runFinder(qevFrmMainForm& form, qint32 action, const QString& purpose,
                const std::function<void(qevFrmQueriesFindVehicle&)>& limit)
 {
-    qevFrmQueriesFindVehicle::runFor(form, action, purpose, limit);
+    const std::unique_ptr<DealSearchPort> search = DealSearchPort::overFacade(form.client());
+    RecordPickerServices services(form.client());
+    qevFrmQueriesFindVehicle finder(*search, services, &form);
+    finder.setAction(action);
+    finder.numUser = form.numUserID();
+    finder.hidePrices = form.hidePrices();
+    if (limit)
+        limit(finder);
+    finder.setWindowTitle(finder.windowTitle() + QStringLiteral(" - ") + purpose);
+    finder.exec();
 }
 
 // The deal picked for the results action; none when nothing was chosen.

@@ -86,24 +86,16 @@ void addRow(QGridLayout* grid, int row, QWidget* parent, const char* labelName,
 MainFormFeatures::Opener qevFrmQueriesFindVehicle::opener(qint32 action, const QString& purpose)
 {
     return [action, purpose](qevFrmMainForm& form, qevClsErrorMsgs&) {
-        runFor(form, action, purpose);
+        const std::unique_ptr<DealSearchPort> search = DealSearchPort::overFacade(form.client());
+        RecordPickerServices services(form.client());
+        qevFrmQueriesFindVehicle window(*search, services, &form);
+        window.setAction(action);
+        window.numUser = form.numUserID();
+        window.hidePrices = form.hidePrices();
+        window.setWindowTitle(window.windowTitle() + QStringLiteral(" - ") + purpose);
+        window.exec();
         return MainFormFeatures::After::ClearBusy;
     };
-}
-
-void qevFrmQueriesFindVehicle::runFor(qevFrmMainForm& form, qint32 action, const QString& purpose,
-                                      const std::function<void(qevFrmQueriesFindVehicle&)>& limit)
-{
-    const std::unique_ptr<DealSearchPort> search = DealSearchPort::overFacade(form.client());
-    RecordPickerServices services(form.client());
-    qevFrmQueriesFindVehicle window(*search, services, &form);
-    window.setAction(action);
-    window.numUser = form.numUserID();
-    window.hidePrices = form.hidePrices();
-    if (limit)
-        limit(window);
-    window.setWindowTitle(window.windowTitle() + QStringLiteral(" - ") + purpose);
-    window.exec();
 }
 
 qevFrmQueriesFindVehicle::qevFrmQueriesFindVehicle(DealSearchPort& search,

@@ -4,7 +4,6 @@
 #include "inventory/VehicleSearch.h"
 
 #include <QDialog>
-#include <functional>
 
 class DealSearchPort;
 class QCheckBox;
@@ -29,10 +28,6 @@ public:
     // A main-window button that opens the picker under the action code; the
     // purpose follows the caption.
     static MainFormFeatures::Opener opener(qint32 action, const QString& purpose);
-    // Shows the picker modally for a main-window feature: the action code,
-    // the purpose after the caption, and the limits set before it shows.
-    static void runFor(qevFrmMainForm& form, qint32 action, const QString& purpose,
-                       const std::function<void(qevFrmQueriesFindVehicle&)>& limit = {});
 
     qevFrmQueriesFindVehicle(DealSearchPort& search, RecordPickerServices& services,
                              QWidget* parent = nullptr);
