@@ -112,9 +112,6 @@ int main(int argc, char** argv)
     // program; until then their buttons say they are not available yet.
     MainFormFeatures features;
     features.add(QStringLiteral("cmdAccounting"), AccountingFeature::opener(&journalParties));
-    features.add(QStringLiteral("cmdNoteDeal"), &fuvClsMainFormWizardHost::openNoteDeal);
-    features.add(QStringLiteral("cmdUnsubmittedContracts"),
-                 &fuvClsMainFormWizardHost::openUnsubmitted);
     features.setContractBackPrinter([](int copies) {
         fuvClsContractBackPrinter(fuvClsSystemContractPrinters::instance()).print(copies);
     });
@@ -131,6 +128,13 @@ int main(int argc, char** argv)
     CashSaleDealPrintouts salePrintouts;
     const CashSaleFeatures::Services saleServices{salePayments.get(), &salePrintouts};
     features.add(QStringLiteral("cmdCashDeal"), CashSaleFeatures::cashDeal(saleServices));
+    // Note deals take the rest of a down payment at the same desk.
+    const fuvClsMainFormWizardHost::Services wizardServices{saleServices, nullptr};
+    features.add(QStringLiteral("cmdNoteDeal"), fuvClsMainFormWizardHost::noteDeal(wizardServices));
+    features.add(QStringLiteral("cmdUnsubmittedContracts"),
+                 fuvClsMainFormWizardHost::unsubmitted(wizardServices));
+    features.add(QStringLiteral("cmdRemoveDeal"),
+                 fuvClsMainFormWizardHost::editRemoveDeal(wizardServices));
     features.add(QStringLiteral("cmdDriveOut"), CashSaleFeatures::driveOut(saleServices));
     features.add(QStringLiteral("cmdCalculatePayoff"), CashSaleFeatures::calculatePayoff());
     features.add(QStringLiteral("cmdStatusChange"), CashSaleFeatures::changeStatus({}, false));

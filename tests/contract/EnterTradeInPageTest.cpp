@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -31,10 +32,18 @@ public:
     double tradePayoff(const QString& vin, const QDate&) override
     {
         ++asked;
+        // What the waiting window shows while the payoffs are confirmed.
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->isVisible() &&
+                widget->windowTitle() == QStringLiteral("Processing Information"))
+                if (const auto* bar =
+                        widget->findChild<QProgressBar*>(QStringLiteral("prgProgress")))
+                    progress.append(bar->value());
         return owed.value(vin, -1);
     }
     QMap<QString, double> owed;
     int asked = 0;
+    QList<int> progress;
 };
 
 QSharedPointer<fuvClsDataPairList> pairList(const QStringList& values)
@@ -236,6 +245,12 @@ TEST(EnterTradeInPayoffCheck, ASavedContractsChangedPayoffIsUpdatedOnce)
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     EXPECT_EQ(payoffs.asked, 3);
+    // The waiting window stands while the payoffs are asked, one step of
+    // 100 / 3 per trade-in, and is gone before the message.
+    EXPECT_EQ(payoffs.progress, (QList<int>{0, 33, 66}));
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        EXPECT_FALSE(widget->isVisible() &&
+                     widget->windowTitle() == QStringLiteral("Processing Information"));
     EXPECT_DOUBLE_EQ(contract->TradeInList()->TradeIn(1)->Payoff(), 950.25);
     EXPECT_DOUBLE_EQ(contract->TradeInList()->TradeIn(2)->Payoff(), 400.00);
     EXPECT_DOUBLE_EQ(contract->TradeInList()->TradeIn(3)->Payoff(), 300.00);

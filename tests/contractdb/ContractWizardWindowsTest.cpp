@@ -1,3 +1,4 @@
+#include "RecordingNoteDealPrintouts.h"
 #include "app/ui/qevFrmMainForm.h"
 #include "common/fuvClsDataPair.h"
 #include "common/qevClsErrorMsgs.h"
@@ -8,20 +9,33 @@
 #include "contract/fuvClsContractWizCfg.h"
 #include "contract/fuvClsContractWizDb.h"
 #include "contract/fuvClsInsurance.h"
+#include "contract/fuvClsNoteDealPrintouts.h"
 #include "contract/fuvClsPaymentSchedule.h"
 #include "contract/fuvClsPerson.h"
 #include "contract/fuvClsPhone.h"
 #include "contract/fuvClsVehicle.h"
 #include "contract/ui/fuvClsMainFormWizardHost.h"
+#include "contract/ui/fuvFrmContractSummary.h"
 #include "contract/ui/fuvFrmMain.h"
 #include "contract/ui/fuvFrmSubmitContracts.h"
+#include "controls/fuvCtlNumberBox.h"
 #include "deal/CashSaleFile.h"
 #include "deal/qevClsDeal.h"
 #include "inventory/qevClsCar.h"
+#include "inventory/ui/qevFrmQueriesFindVehicle.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsWayPaid.h"
+#include "payments/ui/PaymentDeskWindows.h"
+#include "payments/ui/WayPaidFrame.h"
+#include "payments/ui/qevFrmMakePayment.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
 #include "service/LoginOutcome.h"
+#include "service/SalePaymentTaker.h"
 #include "service/qevClsVoreClient.h"
+#include "support/FakePreviewPort.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/StoredSale.h"
 #include "support/TemporaryRegistry.h"
@@ -29,11 +43,15 @@
 #include "support/WindowTesting.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -76,6 +94,9 @@ protected:
     TemporaryRegistry registry;
     DataFolder previous = DataFolder::current();
     qevClsVoreClient client;
+    RecordingNoteDealPrintouts papers;
+    std::unique_ptr<SalePaymentTaker> payments = PaymentDeskWindows::salePayments(client);
+    fuvClsMainFormWizardHost::Services services{{payments.get(), nullptr}, &papers};
     std::unique_ptr<qevFrmMainForm> form;
 
     void SetUp() override
@@ -92,9 +113,11 @@ protected:
         qevClsErrorMsgs errors;
         ASSERT_TRUE(client.logIn(1, QString(), login, errors)) << errors.Display().toStdString();
         MainFormFeatures features;
-        features.add(QStringLiteral("cmdNoteDeal"), &fuvClsMainFormWizardHost::openNoteDeal);
+        features.add(QStringLiteral("cmdNoteDeal"), fuvClsMainFormWizardHost::noteDeal(services));
         features.add(QStringLiteral("cmdUnsubmittedContracts"),
-                     &fuvClsMainFormWizardHost::openUnsubmitted);
+                     fuvClsMainFormWizardHost::unsubmitted(services));
+        features.add(QStringLiteral("cmdRemoveDeal"),
+                     fuvClsMainFormWizardHost::editRemoveDeal(services));
         form = std::make_unique<qevFrmMainForm>(client, login, features);
         form->show();
     }
@@ -102,6 +125,66 @@ protected:
     {
         form.reset();
         DataFolder::setCurrent(previous.path());
+    }
+    // A complete contract for the stocked car: Ana Garza buys it for
+    // 6,000.00 in 24 monthly payments, paying the down payment given.
+    static void fillContract(fuvClsContract& contract, qint32 stock, double down)
+    {
+        contract.setSuppressUsRuleMsgBox(true);
+        auto salesperson = QSharedPointer<fuvClsDataPair>::create();
+        salesperson->pair(1, QStringLiteral("ADMIN"));
+        contract.setSalesPerson(salesperson);
+        const auto buyer = contract.Buyer1();
+        buyer->setFirstName(QStringLiteral("Ana"));
+        buyer->setLastName(QStringLiteral("Garza"));
+        buyer->setSSN(QStringLiteral("555-11-2222"));
+        buyer->address()->setStreet(QStringLiteral("1 Main St"));
+        buyer->address()->setCity(QStringLiteral("Tyler"));
+        buyer->address()->setState(QStringLiteral("TX"));
+        buyer->address()->setZipCode(QStringLiteral("75701"));
+        buyer->HomePhone()->setNumber(QStringLiteral("(903) 555-0123"));
+        contract.vehicle()->setStockNumber(stock);
+        contract.vehicle()->setVin(QStringLiteral("1FTRX18W1XKA12345"));
+        const auto insurance = contract.Insurance();
+        auto coverage = QSharedPointer<fuvClsDataPair>::create();
+        coverage->pair(1, QStringLiteral("Liability"));
+        insurance->setCoverage(coverage);
+        insurance->Agent()->setName(QStringLiteral("Bob Agent"));
+        insurance->Agent()->Phone()->setNumber(QStringLiteral("(903) 555-0101"));
+        insurance->Company()->setName(QStringLiteral("Acme Insurance"));
+        insurance->Company()->Phone()->setNumber(QStringLiteral("(903) 555-0100"));
+        const auto af = contract.AmountFinanced();
+        af->setCashPrice(6000);
+        af->setCashDownpayment(down);
+        const auto schedule = contract.PaymentSchedule();
+        schedule->setContractDate(QDate::currentDate());
+        schedule->setPaymentPeriod(0);
+        schedule->setNumberOfPayments(24);
+        contract.Figure();
+    }
+    // Note Deal on the stocked car, with its complete contract; the
+    // wizard's host.
+    fuvClsMainFormWizardHost* noteDealFor(qint32 stock, double down)
+    {
+        openNoteDeal();
+        auto* host = form->findChild<fuvClsMainFormWizardHost*>();
+        if (host)
+            fillContract(*host->wizard()->Contract(), stock, down);
+        return host;
+    }
+    // Stocks the car "1FTRX18W1XKA12345" and opens Note Deal on its complete
+    // contract.
+    fuvClsMainFormWizardHost* noteDealOnStockedCar(qint32& stock, double down)
+    {
+        stock = StoredSale(*db.connect()).addCar(QStringLiteral("1FTRX18W1XKA12345"));
+        return noteDealFor(stock, down);
+    }
+    // Cancels the wizard as the user does, answering Yes.
+    void closeWizard(fuvClsMainFormWizardHost& host)
+    {
+        boxes.answerNext(Answer::Yes);
+        host.wizard()->Cancel();
+        QApplication::processEvents();
     }
     QString contractsFolder() const { return client.getUnsubmittedContractPath(); }
     void saveContract(const QString& name, qint32 stock, const QString& buyer) const
@@ -257,10 +340,6 @@ TEST_F(ContractWizardWindows, TheStandAloneHostStoresNothingAndKeepsContractXmlI
     screenshot(host, QStringLiteral("contract-wizard-standalone-host.png"));
 }
 
-} // namespace ContractWizardWindowsTest
-
-namespace ContractWizardWindowsTest {
-
 TEST_F(ContractWizardWindows, AnIncompleteContractIsRefusedWithTheDealsOwnChecks)
 {
     openNoteDeal();
@@ -279,49 +358,11 @@ TEST_F(ContractWizardWindows, AnIncompleteContractIsRefusedWithTheDealsOwnChecks
               deals);
 }
 
-} // namespace ContractWizardWindowsTest
-
-namespace ContractWizardWindowsTest {
-
 TEST_F(ContractWizardWindows, ASubmittedContractIsStoredAsItsNoteDeal)
 {
-    StoredSale sales(*db.connect());
-    const qint32 stock = sales.addCar(QStringLiteral("1FTRX18W1XKA12345"));
-    openNoteDeal();
-    auto* host = form->findChild<fuvClsMainFormWizardHost*>();
+    qint32 stock = -1;
+    auto* host = noteDealOnStockedCar(stock, 0);
     ASSERT_NE(host, nullptr);
-    const auto contract = host->wizard()->Contract();
-    contract->setSuppressUsRuleMsgBox(true);
-    auto salesperson = QSharedPointer<fuvClsDataPair>::create();
-    salesperson->pair(1, QStringLiteral("ADMIN"));
-    contract->setSalesPerson(salesperson);
-    const auto buyer = contract->Buyer1();
-    buyer->setFirstName(QStringLiteral("Ana"));
-    buyer->setLastName(QStringLiteral("Garza"));
-    buyer->setSSN(QStringLiteral("555-11-2222"));
-    buyer->address()->setStreet(QStringLiteral("1 Main St"));
-    buyer->address()->setCity(QStringLiteral("Tyler"));
-    buyer->address()->setState(QStringLiteral("TX"));
-    buyer->address()->setZipCode(QStringLiteral("75701"));
-    buyer->HomePhone()->setNumber(QStringLiteral("(903) 555-0123"));
-    contract->vehicle()->setStockNumber(stock);
-    contract->vehicle()->setVin(QStringLiteral("1FTRX18W1XKA12345"));
-    const auto insurance = contract->Insurance();
-    auto coverage = QSharedPointer<fuvClsDataPair>::create();
-    coverage->pair(1, QStringLiteral("Liability"));
-    insurance->setCoverage(coverage);
-    insurance->Agent()->setName(QStringLiteral("Bob Agent"));
-    insurance->Agent()->Phone()->setNumber(QStringLiteral("(903) 555-0101"));
-    insurance->Company()->setName(QStringLiteral("Acme Insurance"));
-    insurance->Company()->Phone()->setNumber(QStringLiteral("(903) 555-0100"));
-    const auto af = contract->AmountFinanced();
-    af->setCashPrice(6000);
-    af->setCashDownpayment(0);
-    const auto schedule = contract->PaymentSchedule();
-    schedule->setContractDate(QDate::currentDate());
-    schedule->setPaymentPeriod(0);
-    schedule->setNumberOfPayments(24);
-    contract->Figure();
     boxes.clear();
     EXPECT_EQ(host->submitContract(*host->wizard()), 1);
     ASSERT_FALSE(boxes.shown().isEmpty());
@@ -333,10 +374,6 @@ TEST_F(ContractWizardWindows, ASubmittedContractIsStoredAsItsNoteDeal)
             .toLongLong(),
         1);
 }
-
-} // namespace ContractWizardWindowsTest
-
-namespace ContractWizardWindowsTest {
 
 TEST_F(ContractWizardWindows, ASavedCashSaleReopensInTheBillOfSale)
 {
@@ -365,6 +402,249 @@ TEST_F(ContractWizardWindows, ASavedCashSaleReopensInTheBillOfSale)
     // Back at the main window once the bill of sale closes.
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(form->isVisible());
+}
+
+// Pays the asked amount in cash at the Receive Payment window once it is up;
+// tells whether the waiting window stood behind it and what was asked.
+struct CashAtTheDesk {
+    bool waitingShown = false;
+    QString asked;
+};
+std::shared_ptr<CashAtTheDesk> payCashWhenAsked(double amount)
+{
+    auto seen = std::make_shared<CashAtTheDesk>();
+    WindowTesting::whenModal("qevFrmMakePayment", [seen, amount](QWidget* shown) {
+        auto* window = static_cast<qevFrmMakePayment*>(shown);
+        QWidget* waiting = shownWindow(QStringLiteral("Processing Information"));
+        seen->waitingShown = waiting != nullptr;
+        if (waiting)
+            screenshot(*waiting, QStringLiteral("waiting-window.png"));
+        seen->asked = window->findChild<QLabel*>(QStringLiteral("lblInfo"))->text();
+        WayPaidFrame* frame = window->wayPaid();
+        frame->cboWayPaid()->setCurrentIndex(frame->cboWayPaid()->findText(QStringLiteral("Cash")));
+        frame->numAmount()->setValue(amount);
+        click(frame, "cmdAdd");
+        click(window, "cmdMakePayment");
+    });
+    return seen;
+}
+
+// Picks the sold car with that VIN through the find-vehicle and results
+// windows that Edit/Remove Deal opens.
+void pickSoldCar(const QString& vin, std::shared_ptr<QString> caption)
+{
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [vin, caption](QWidget* shown) {
+        *caption = shown->windowTitle();
+        shown->findChild<QLineEdit*>(QStringLiteral("mskVin"))->setText(vin);
+        static_cast<qevFrmQueriesFindVehicle*>(shown)->search();
+    });
+    WindowTesting::whenModal("qevFrmQueryResults", [](QWidget* shown) { click(shown, "cmdOK"); });
+}
+
+qint64 countOf(TestDatabase& db, const QString& sql, qint32 stock)
+{
+    return db.connect()->scalar(sql, {stock}).toLongLong();
+}
+
+TEST_F(ContractWizardWindows, ADownPaymentIsTakenAtThePaymentDeskAndThePapersFollowTheWizard)
+{
+    qint32 stock = -1;
+    auto* host = noteDealOnStockedCar(stock, 500);
+    ASSERT_NE(host, nullptr);
+    const auto desk = payCashWhenAsked(500);
+    boxes.clear();
+    EXPECT_EQ(host->submitContract(*host->wizard()), 1);
+    EXPECT_EQ(desk->asked, QStringLiteral("Please make down payment for $500.00"));
+    EXPECT_TRUE(desk->waitingShown);
+    EXPECT_EQ(shownWindow(QStringLiteral("Processing Information")), nullptr);
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Success!"))
+        << boxes.shown().last().text.toStdString();
+    EXPECT_EQ(
+        countOf(db, QStringLiteral("SELECT COUNT(*) FROM tblNote WHERE Stock_Number = ?"), stock),
+        1);
+    EXPECT_EQ(countOf(db, QStringLiteral("SELECT COUNT(*) FROM tblPaymentGroup WHERE StockNum = ?"),
+                      stock),
+              1);
+    EXPECT_TRUE(papers.printed.isEmpty());
+    // Closing the wizard prints the deal's papers; no trade-in, no equity
+    // disclosure. The program's printer is handed back on letter paper after
+    // the contract's legal paper.
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setPageSize(QPageSize(QPageSize::Legal));
+    closeWizard(*host);
+    EXPECT_EQ(printer.pageLayout().pageSize().id(), QPageSize::Letter);
+    const QString n = QString::number(stock);
+    EXPECT_EQ(papers.printed,
+              (QStringList{QStringLiteral("title ") + n, QStringLiteral("county ") + n,
+                           QStringLiteral("guide ") + n, QStringLiteral("privacy ") + n}));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->isBusy());
+}
+
+TEST_F(ContractWizardWindows, AnUnpaidDownPaymentStoresNothingAndADealRemovedAgainPrintsNothing)
+{
+    qint32 stock = -1;
+    auto* host = noteDealOnStockedCar(stock, 500);
+    ASSERT_NE(host, nullptr);
+    WindowTesting::whenModal("qevFrmMakePayment",
+                             [](QWidget* shown) { static_cast<QDialog*>(shown)->reject(); });
+    boxes.clear();
+    EXPECT_EQ(host->submitContract(*host->wizard()), -1);
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Error."));
+    EXPECT_EQ(
+        countOf(db, QStringLiteral("SELECT COUNT(*) FROM tblNote WHERE Stock_Number = ?"), stock),
+        0);
+
+    fillContract(*host->wizard()->Contract(), stock, 0);
+    ASSERT_EQ(host->submitContract(*host->wizard()), 1);
+    boxes.clear();
+    EXPECT_EQ(host->removeContract(*host->wizard(), stock), 1);
+    EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Deal removed from database!"));
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Success!"));
+    EXPECT_EQ(shownWindow(QStringLiteral("Processing Information")), nullptr);
+    closeWizard(*host);
+    EXPECT_TRUE(papers.printed.isEmpty());
+}
+
+TEST_F(ContractWizardWindows, EditRemoveDealShowsAStoredNoteDealReadOnlyInTheWizard)
+{
+    qint32 stock = -1;
+    auto* host = noteDealOnStockedCar(stock, 0);
+    ASSERT_NE(host, nullptr);
+    ASSERT_EQ(host->submitContract(*host->wizard()), 1);
+    closeWizard(*host);
+    papers.printed.clear();
+    boxes.clear();
+
+    auto caption = std::make_shared<QString>();
+    pickSoldCar(QStringLiteral("1FTRX18W1XKA12345"), caption);
+    click(form.get(), "cmdRemoveDeal");
+    EXPECT_EQ(*caption, QStringLiteral("Find Using Vehicle Description - Edit/Remove Deal"));
+    QWidget* page = shownWindow(QStringLiteral("Contract Wizard"));
+    ASSERT_NE(page, nullptr) << (boxes.shown().isEmpty() ? std::string()
+                                                         : boxes.shown().last().text.toStdString());
+    auto* reopened = form->findChild<fuvClsMainFormWizardHost*>();
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_TRUE(reopened->wizard()->ReadOnly());
+    EXPECT_TRUE(reopened->wizard()->Submitted());
+    EXPECT_EQ(reopened->wizard()->Contract()->Buyer1()->LastName(), QStringLiteral("Garza"));
+    EXPECT_NEAR(reopened->wizard()->Contract()->AmountFinanced()->CashPrice(), 6000.00, 0.005);
+    // The main window stays visible behind the wizard, and busy.
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->isBusy());
+    screenshot(*page, QStringLiteral("contract-wizard-edit-remove-deal.png"));
+    // Closing it prints nothing again and frees the main window.
+    click(page, "cmdCancel");
+    QApplication::processEvents();
+    EXPECT_TRUE(papers.printed.isEmpty());
+    EXPECT_FALSE(form->isBusy());
+}
+
+TEST_F(ContractWizardWindows, EditRemoveDealShowsAStoredCashSaleReadOnlyInTheBillOfSale)
+{
+    StoredSale sales(*db.connect());
+    const qint32 stock = sales.addCar(QStringLiteral("2HGFA16578H123456"));
+    sales.sellRetail(stock);
+    // Whoever sold it is listed even after leaving.
+    db.connect()->execute(
+        QStringLiteral("UPDATE tblEmployee SET Current_Employee = ? WHERE ID = 1"), {false});
+    auto caption = std::make_shared<QString>();
+    pickSoldCar(QStringLiteral("2HGFA16578H123456"), caption);
+    bool readOnly = false;
+    QString salesperson;
+    WindowTesting::whenModal("qevFrmBOSSaleInfo", [&readOnly, &salesperson](QWidget* shown) {
+        readOnly = shown->findChild<QCheckBox*>(QStringLiteral("chkReadOnly"))->isChecked();
+        salesperson = shown->findChild<QComboBox*>(QStringLiteral("cboSalesperson"))->currentText();
+        static_cast<QDialog*>(shown)->reject();
+    });
+    click(form.get(), "cmdRemoveDeal");
+    EXPECT_TRUE(readOnly);
+    EXPECT_FALSE(salesperson.isEmpty());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_FALSE(form->isBusy());
+}
+
+TEST_F(ContractWizardWindows, PrintRecieptShowsTheReceiptLastSavedForTheContractsCar)
+{
+    FakePreviewPort previews;
+    fuvClsContract contract;
+    fillContract(contract, 4711, 0);
+    auto page = std::make_unique<fuvFrmContractSummary>();
+    page->setContract(QSharedPointer<fuvClsContract>(&contract, [](fuvClsContract*) {}));
+    page->showSubmitted(true);
+    page->show();
+    auto* reprint = page->findChild<QPushButton*>(QStringLiteral("cmdReprintReciept"));
+    ASSERT_TRUE(reprint->isVisible());
+    ASSERT_TRUE(reprint->isEnabled());
+    // None saved yet: the message, no window.
+    boxes.clear();
+    click(page.get(), "cmdReprintReciept");
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).text,
+              QStringLiteral("Error loading last reciept.  This reciept cannot be reprinted."));
+    EXPECT_TRUE(previews.windows().isEmpty());
+
+    qevClsDeal paid;
+    paid.setStocknum(4711);
+    qevClsPaymentGroup group;
+    group.paymentDate = QDate(2024, 3, 15);
+    group.payerDisplay = QStringLiteral("Ana Garza");
+    group.paymentList->addTendered(qevClsWayPaid::cash, 500);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(paid.printRecipt(QStringLiteral("down"), true, group, errors))
+        << errors.Display().toStdString();
+    FakePreviewPort::close(*previews.windows().at(0));
+    click(page.get(), "cmdReprintReciept");
+    ASSERT_EQ(previews.windows().size(), 2);
+    EXPECT_EQ(previews.windows().at(1)->document.caption,
+              QStringLiteral("Print Preview - Receipt"));
+    EXPECT_EQ(previews.windows().at(1)->displays, 1);
+    // Shown modally: the deal it paints from lives only as long as the click.
+    EXPECT_TRUE(previews.windows().at(1)->modal);
+    page.reset();
+}
+
+TEST_F(ContractWizardWindows, SearchInventoryPicksAnUnsoldCarWithTheFindVehicleWindow)
+{
+    qint32 stock = -1;
+    auto* host = noteDealOnStockedCar(stock, 0);
+    ASSERT_NE(host, nullptr);
+    fuvClsContractWizDb& wizard = *host->wizard();
+    auto caption = std::make_shared<QString>();
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [caption](QWidget* shown) {
+        *caption = shown->windowTitle();
+        shown->findChild<QLineEdit*>(QStringLiteral("mskVin"))
+            ->setText(QStringLiteral("1FTRX18W1XKA12345"));
+        static_cast<qevFrmQueriesFindVehicle*>(shown)->search();
+    });
+    WindowTesting::whenModal("qevFrmQueryResults", [](QWidget* shown) { click(shown, "cmdOK"); });
+    boxes.clear();
+    // Arriving on the vehicle page without a car searches the inventory.
+    while (wizard.pageShown() < fuvClsContractWizDb::SelectVehiclePage) {
+        const qint16 before = wizard.pageShown();
+        wizard.ShowNext();
+        ASSERT_NE(wizard.pageShown(), before)
+            << (boxes.shown().isEmpty() ? std::string() : boxes.shown().last().text.toStdString());
+    }
+    EXPECT_EQ(*caption, QStringLiteral("Find Using Vehicle Description - Note Deal"));
+    EXPECT_EQ(wizard.Contract()->vehicle()->StockNumber(), stock);
+    EXPECT_EQ(wizard.Contract()->vehicle()->Make()->value().toString(),
+              QStringLiteral("Alpha Motors"));
+    // A sold car is not offered: the search finds nothing, nothing changes.
+    StoredSale(*db.connect()).sellRetail(stock);
+    wizard.Contract()->vehicle()->setStockNumber(-5);
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [](QWidget* shown) {
+        shown->findChild<QLineEdit*>(QStringLiteral("mskVin"))
+            ->setText(QStringLiteral("1FTRX18W1XKA12345"));
+        static_cast<qevFrmQueriesFindVehicle*>(shown)->search();
+        static_cast<QDialog*>(shown)->reject();
+    });
+    boxes.clear();
+    click(shownWindow(QStringLiteral("Contract Wizard")), "cmdSearch");
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_TRUE(boxes.shown().last().text.contains(QStringLiteral("produced 0 records")));
+    EXPECT_EQ(wizard.Contract()->vehicle()->StockNumber(), -5);
 }
 
 } // namespace ContractWizardWindowsTest

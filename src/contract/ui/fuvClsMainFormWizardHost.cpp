@@ -4,30 +4,35 @@
 #include "common/qevClsErrorMsgs.h"
 #include "contract/fuvClsCarToSell.h"
 #include "contract/fuvClsCompanionProgram.h"
+#include "contract/fuvClsContract.h"
 #include "contract/fuvClsContractToDeal.h"
 #include "contract/fuvClsContractWizCfg.h"
 #include "contract/fuvClsContractWizDb.h"
+#include "contract/fuvClsDealToContract.h"
 #include "contract/fuvClsFacadeDeposits.h"
+#include "contract/fuvClsNoteDealPrintouts.h"
 #include "contract/fuvClsVehicle.h"
+#include "contract/ui/fuvClsSystemContractPrinters.h"
 #include "contract/ui/fuvFrmSubmitContracts.h"
+#include "contract/ui/qevFrmWaiting.h"
 #include "deal/CashSaleFile.h"
-#include "deal/CashSaleRates.h"
 #include "deal/qevClsDeal.h"
-#include "deal/ui/qevFrmBOSSaleInfo.h"
-#include "inventory/VehicleDeposits.h"
+#include "inventory/DealSearchPort.h"
+#include "inventory/PickedRecords.h"
+#include "inventory/PickerReceivers.h"
+#include "inventory/RecordPickerServices.h"
+#include "inventory/RecordPickerTargets.h"
 #include "inventory/qevClsCar.h"
-#include "inventory/ui/InventoryCarChooser.h"
+#include "inventory/ui/qevFrmQueriesFindVehicle.h"
 #include "parties/PersonReceiver.h"
 #include "parties/qevClsPerson.h"
-#include "parties/qevClsPersonList.h"
-#include "parties/ui/PartyResultsDialog.h"
 #include "parties/ui/qevFrmEnterCustomerInfo.h"
 #include "platform/DbException.h"
-#include "platform/GridSink.h"
 #include "platform/MessageBox.h"
 #include "service/SalePaymentTaker.h"
 #include "service/qevClsVoreClient.h"
 
+#include <QGroupBox>
 #include <QPointer>
 #include <QTableWidget>
 
@@ -69,13 +74,38 @@ std::shared_ptr<qevClsPerson> chooseCustomer(qevFrmMainForm& form)
     return receiver.person;
 }
 
-// Search Inventory of the vehicle page: a car of the inventory, picked with
-// the program's inventory chooser and accepted past its warnings.
+// Runs the program's find-vehicle window under the action code, limited as
+// the purpose needs.
+void runFinder(qevFrmMainForm& form, qint32 action, const QString& purpose,
+               const std::function<void(qevFrmQueriesFindVehicle&)>& limit)
+{
+    const std::unique_ptr<DealSearchPort> search = DealSearchPort::overFacade(form.client());
+    RecordPickerServices services(form.client());
+    qevFrmQueriesFindVehicle finder(*search, services, &form);
+    finder.setAction(action);
+    finder.numUser = form.numUserID();
+    finder.hidePrices = form.hidePrices();
+    limit(finder);
+    finder.setWindowTitle(finder.windowTitle() + QStringLiteral(" - ") + purpose);
+    finder.exec();
+}
+
+// Search Inventory of the vehicle page: an unsold car at the current
+// location, picked with the find-vehicle window and accepted past its
+// warnings, with the deposits taken on it.
 QSharedPointer<fuvClsVehicle> findCarToSell(qevFrmMainForm& form,
                                             QList<fuvClsDepositSource::Payment>& deposits)
 {
-    const qint64 stock = InventoryCarChooser::choose(
-        &form, QStringLiteral("Find Using Vehicle Description - Note Deal"));
+    PickedRecords::program().pickedSaleDeal = std::make_shared<qevClsDeal>();
+    runFinder(form, 30, QStringLiteral("Note Deal"), [&form](qevFrmQueriesFindVehicle& finder) {
+        finder.showCombo = false;
+        finder.chooseLocal();
+        finder.allowUnSoldVehiclesOnly(false);
+        finder.allowCurrLocationOnly(form.currentLocation());
+        finder.showCombo = true;
+    });
+    const std::shared_ptr<qevClsDeal> picked = PickedRecords::program().pickedSaleDeal;
+    const qint64 stock = picked ? picked->stocknum() : -1;
     if (stock == -1 || stock == 0)
         return {};
     if (!fuvClsCarToSell::confirmWarnings(form.client(), qint32(stock), form.numUserID()))
@@ -95,10 +125,36 @@ QSharedPointer<fuvClsVehicle> findCarToSell(qevFrmMainForm& form,
     return fuvClsCarToSell::vehicleFromCar(car);
 }
 
+// Keeps the deal that the results window loads in full for the main window.
+class PickedDeal final : public MainDealReceiver {
+public:
+    qevClsDeal& mainDeal() override { return *deal; }
+    void receiveDeal(std::shared_ptr<qevClsDeal> chosen) override { deal = std::move(chosen); }
+    std::shared_ptr<qevClsDeal> deal = std::make_shared<qevClsDeal>();
+};
+
+// Edit/Remove Deal's pick: a sold car of this workstation's database, its
+// deal loaded with all its parts; stock number -1 when none was chosen.
+std::shared_ptr<qevClsDeal> pickSoldDeal(qevFrmMainForm& form)
+{
+    PickedDeal picked;
+    RecordPickerTargets& targets = RecordPickerTargets::program();
+    MainDealReceiver* const before = targets.mainWindow;
+    targets.mainWindow = &picked;
+    runFinder(form, 27, QStringLiteral("Edit/Remove Deal"), [](qevFrmQueriesFindVehicle& finder) {
+        finder.allowSoldVehiclesOnly();
+        finder.chooseLocal();
+        finder.options.optIngnore0 = true;
+        finder.fmeConnect()->hide();
+    });
+    targets.mainWindow = before;
+    return picked.deal;
+}
+
 } // namespace fuvClsMainFormWizardHostParts
 
-fuvClsMainFormWizardHost::fuvClsMainFormWizardHost(qevFrmMainForm& form)
-    : QObject(&form), m_form(form), m_payoff(form.client(), form.numUserID())
+fuvClsMainFormWizardHost::fuvClsMainFormWizardHost(qevFrmMainForm& form, Services services)
+    : QObject(&form), m_form(form), m_services(services), m_payoff(form.client(), form.numUserID())
 {
     m_pages.setTradePayoffSource(&m_payoff);
     m_pages.setCarFinder([&form](QList<fuvClsDepositSource::Payment>& deposits) {
@@ -114,29 +170,78 @@ fuvClsMainFormWizardHost::fuvClsMainFormWizardHost(qevFrmMainForm& form)
 
 fuvClsMainFormWizardHost::~fuvClsMainFormWizardHost() = default;
 
-MainFormFeatures::After fuvClsMainFormWizardHost::openNoteDeal(qevFrmMainForm& form,
-                                                               qevClsErrorMsgs&)
+MainFormFeatures::Opener fuvClsMainFormWizardHost::noteDeal(Services services)
 {
-    auto* host = new fuvClsMainFormWizardHost(form); // owned by the main window
-    host->m_wizard->Show();
-    form.hide();
-    return MainFormFeatures::After::StayBusy;
+    return [services](qevFrmMainForm& form, qevClsErrorMsgs&) {
+        auto* host = new fuvClsMainFormWizardHost(form, services); // owned by the main window
+        host->m_wizard->Show();
+        form.hide();
+        return MainFormFeatures::After::StayBusy;
+    };
 }
 
-MainFormFeatures::After fuvClsMainFormWizardHost::openUnsubmitted(qevFrmMainForm& form,
-                                                                  qevClsErrorMsgs&)
+MainFormFeatures::Opener fuvClsMainFormWizardHost::unsubmitted(Services services)
 {
-    auto* window = new fuvFrmSubmitContracts(form, form.client().getUnsubmittedContractPath());
-    window->show();
-    window->grid()->setFocus();
-    form.hide();
-    return MainFormFeatures::After::StayBusy;
+    return [services](qevFrmMainForm& form, qevClsErrorMsgs&) {
+        auto* window =
+            new fuvFrmSubmitContracts(form, services, form.client().getUnsubmittedContractPath());
+        window->show();
+        window->grid()->setFocus();
+        form.hide();
+        return MainFormFeatures::After::StayBusy;
+    };
 }
 
-bool fuvClsMainFormWizardHost::reopen(qevFrmMainForm& form, const QString& path,
-                                      fuvFrmSubmitContracts* returnTo)
+MainFormFeatures::Opener fuvClsMainFormWizardHost::editRemoveDeal(Services services)
 {
-    auto* host = new fuvClsMainFormWizardHost(form);
+    return [services](qevFrmMainForm& form, qevClsErrorMsgs&) {
+        const std::shared_ptr<qevClsDeal> deal = fuvClsMainFormWizardHostParts::pickSoldDeal(form);
+        if (!deal || deal->stocknum() == -1)
+            return MainFormFeatures::After::ClearBusy;
+        if (deal->DealType() == QStringLiteral("No Deal")) {
+            MessageBox::show(QStringLiteral("Error: This vheicle is not sold."),
+                             QStringLiteral("Error."));
+            return MainFormFeatures::After::ClearBusy;
+        }
+        QList<fuvClsDepositSource::Payment> deposits;
+        qevClsErrorMsgs errmsgs;
+        if (!fuvClsFacadeDeposits(form.client()).depositsOf(deal->stocknum(), deposits, errmsgs)) {
+            MessageBox::show(QStringLiteral("An Error Has Occured: ") + errmsgs.Display(),
+                             QStringLiteral("Error."));
+            return MainFormFeatures::After::ClearBusy;
+        }
+        if (deal->DealType() != QStringLiteral("Note")) {
+            double total = 0;
+            for (const auto& deposit : deposits)
+                total += deposit.total;
+            deal->setTotalDeposits(total);
+            CashSaleFeatures::openSale(form, services.sale, deal, true);
+            return MainFormFeatures::After::ClearBusy;
+        }
+        // The main window stays visible behind the wizard, and busy until
+        // the wizard closes.
+        QSharedPointer<fuvClsContract> contract;
+        try {
+            contract = fuvClsDealToContract::build(*deal, deposits);
+        } catch (const DbException& failure) {
+            MessageBox::error(failure.description());
+            return MainFormFeatures::After::ClearBusy;
+        }
+        auto* host = new fuvClsMainFormWizardHost(form, services);
+        fuvClsContractWizDb& wizard = *host->m_wizard;
+        wizard.setReadOnly(true);
+        wizard.setSubmitted(true);
+        wizard.setContract(contract);
+        contract->Figure();
+        wizard.Show();
+        return MainFormFeatures::After::StayBusy;
+    };
+}
+
+bool fuvClsMainFormWizardHost::reopen(qevFrmMainForm& form, const Services& services,
+                                      const QString& path, fuvFrmSubmitContracts* returnTo)
+{
+    auto* host = new fuvClsMainFormWizardHost(form, services);
     if (!host->m_wizard->ImportContractFile(path)) {
         host->deleteLater();
         return false;
@@ -147,7 +252,8 @@ bool fuvClsMainFormWizardHost::reopen(qevFrmMainForm& form, const QString& path,
     return true;
 }
 
-bool fuvClsMainFormWizardHost::reopenCashSale(qevFrmMainForm& form, const QString& path)
+bool fuvClsMainFormWizardHost::reopenCashSale(qevFrmMainForm& form, const Services& services,
+                                              const QString& path)
 {
     auto deal = std::make_shared<qevClsDeal>();
     QString reason;
@@ -155,35 +261,7 @@ bool fuvClsMainFormWizardHost::reopenCashSale(qevFrmMainForm& form, const QStrin
         MessageBox::error(reason);
         return false;
     }
-    qevFrmBOSSaleInfo::Services services;
-    services.unsubmittedFolder = form.client().getUnsubmittedContractPath();
-    services.companion = [](qint32 stockNumber, QString* reason) {
-        return fuvClsCompanionProgram(fuvClsCompanionProgram::configuredPath())
-            .start(stockNumber, reason);
-    };
-    services.chooseCustomer = [](QWidget* parent, std::shared_ptr<qevClsPersonList> persons,
-                                 int) {
-        PartyResultsDialog results([&persons](GridSink& grid) { persons->addToGrid(grid, nullptr); },
-                                   parent);
-        results.pickfirstInGrid();
-        results.exec();
-        return results.chosen() > 0 ? persons->item(results.chosen())
-                                    : std::shared_ptr<qevClsPerson>();
-    };
-    qevFrmBOSSaleInfo window(form.client(), form.numUserID(), services, &form);
-    window.setRates(CashSaleRates::load());
-    VehicleDeposits deposits;
-    try {
-        deposits.fill(deal->stocknum(), deal->car().carInfo());
-    } catch (const DbException& failure) {
-        MessageBox::error(failure.description());
-        return false;
-    }
-    window.setDeal(deal);
-    window.setDeposits(deposits);
-    window.fromDeal();
-    window.exec();
-    return true;
+    return CashSaleFeatures::openSale(form, services.sale, std::move(deal), false);
 }
 
 void fuvClsMainFormWizardHost::returnToMainForm(qevFrmMainForm& form)
@@ -212,14 +290,22 @@ qint32 fuvClsMainFormWizardHost::storeDeal(std::unique_ptr<qevClsDeal> deal,
                                            qevClsErrorMsgs& errmsgs)
 {
     // The rest of a down payment above the deposits is taken at the payment
-    // desk, which is not part of the program yet: such a deal is refused
-    // with the payment's message, one paid by its deposits is stored.
+    // desk; without one such a deal is refused with the payment's message.
     fuvClsMainFormWizardHostParts::NoPaymentDesk noDesk;
+    SalePaymentTaker& payments = m_services.sale.payments ? *m_services.sale.payments
+                                                          : static_cast<SalePaymentTaker&>(noDesk);
     bool paymentFailed = false;
-    if (m_form.client().addDeal(*deal, m_form.numUserID(), errmsgs, noDesk, nullptr,
-                                paymentFailed)) {
+    bool stored = false;
+    {
+        qevFrmWaiting waiting;
+        waiting.showNow();
+        m_form.hide();
+        stored = m_form.client().addDeal(*deal, m_form.numUserID(), errmsgs, payments, nullptr,
+                                         paymentFailed);
+    }
+    if (stored) {
         MessageBox::show(QStringLiteral("Deal saved to database!"), QStringLiteral("Success!"));
-        m_storedStock = deal->stocknum();
+        m_storedDeal = std::move(deal);
         return 1;
     }
     MessageBox::show(QStringLiteral("This deal has been aborted, an error occurred: ") +
@@ -231,14 +317,22 @@ qint32 fuvClsMainFormWizardHost::storeDeal(std::unique_ptr<qevClsDeal> deal,
 qint32 fuvClsMainFormWizardHost::removeContract(fuvClsContractWizDb&, qint32 stockNumber)
 {
     qevClsErrorMsgs errmsgs;
-    if (m_form.client().removeDeal(stockNumber, m_form.numUserID(), errmsgs)) {
-        MessageBox::success(QStringLiteral("Deal removed from database!"));
-        if (m_storedStock == stockNumber)
-            m_storedStock = 0;
+    bool removed = false;
+    {
+        qevFrmWaiting waiting;
+        waiting.showNow();
+        m_form.hide();
+        removed = m_form.client().removeDeal(stockNumber, m_form.numUserID(), errmsgs);
+    }
+    if (removed) {
+        MessageBox::show(QStringLiteral("Deal removed from database!"), QStringLiteral("Success!"));
+        if (m_storedDeal && m_storedDeal->stocknum() == stockNumber)
+            m_storedDeal.reset();
         return 1;
     }
-    MessageBox::error(QStringLiteral("Deal NOT removed, an error has occurred: ") +
-                      errmsgs.Display());
+    MessageBox::show(QStringLiteral("Deal NOT removed, an error has occurred: ") +
+                         errmsgs.Display(),
+                     QStringLiteral("Error."));
     return -3;
 }
 
@@ -249,15 +343,19 @@ bool fuvClsMainFormWizardHost::queryUnload(fuvClsContractWizDb&)
 
 void fuvClsMainFormWizardHost::unload(fuvClsContractWizDb&)
 {
-    const qint32 stored = m_storedStock;
+    const std::shared_ptr<qevClsDeal> stored = std::move(m_storedDeal);
     if (m_returnTo) {
         m_returnTo->contractWizardClosed();
         m_returnTo->Reload();
     } else {
         returnToMainForm(m_form);
     }
-    if (stored > 0)
-        startCompanionProgram(stored);
+    if (stored) {
+        fuvClsNoteDealPrintouts::printAll(m_services.printouts, stored.get());
+        startCompanionProgram(stored->stocknum());
+    }
+    // The print page may have made the contract printer the program's one.
+    fuvClsSystemContractPrinters::instance().followSystemDefault();
     // The wizard is still inside its own call: let it return first.
     deleteLater();
 }

@@ -4,6 +4,7 @@
 #include "contract/fuvClsContractWizHost.h"
 #include "contract/fuvClsFacadeTradePayoff.h"
 #include "contract/ui/fuvFrmContractWizPages.h"
+#include "deal/ui/CashSaleFeatures.h"
 
 #include <QObject>
 #include <QPointer>
@@ -11,6 +12,7 @@
 
 class QWidget;
 class fuvClsContractWizDb;
+class fuvClsNoteDealPrintouts;
 class fuvFrmSubmitContracts;
 class qevClsDeal;
 class qevFrmMainForm;
@@ -18,21 +20,35 @@ class qevFrmMainForm;
 // The main window's side of an open contract wizard: it stores and removes
 // the deal the wizard asks for, and when the wizard closes it brings the user
 // back (to the main window, or to the Unsubmitted Contracts window the
-// contract came from) and starts the companion program for a stored deal.
-// It lives as long as its wizard and deletes itself after the wizard closed.
+// contract came from), prints the papers of a stored deal and starts the
+// companion program for it. It lives as long as its wizard and deletes itself
+// after the wizard closed.
 class fuvClsMainFormWizardHost : public QObject, public fuvClsContractWizHost {
     Q_OBJECT
 public:
+    // What the wizard and the bill of sale need beyond the facade.
+    struct Services {
+        // The payment desk takes the rest of a down payment above the
+        // deposits; the bill of sale of a cash sale gets these as well.
+        CashSaleFeatures::Services sale;
+        // The papers of a stored note deal; none when the program has none.
+        fuvClsNoteDealPrintouts* printouts = nullptr;
+    };
+
     // Note Deal: a new contract from the settings' template.
-    static MainFormFeatures::After openNoteDeal(qevFrmMainForm& form, qevClsErrorMsgs& errmsgs);
+    static MainFormFeatures::Opener noteDeal(Services services);
     // Unsubmitted Contracts: the window listing the saved contracts.
-    static MainFormFeatures::After openUnsubmitted(qevFrmMainForm& form, qevClsErrorMsgs& errmsgs);
+    static MainFormFeatures::Opener unsubmitted(Services services);
+    // Edit/Remove Deal: a sold car's stored deal, read-only; a cash sale in
+    // the bill of sale, a note deal in the wizard, where it can be removed.
+    static MainFormFeatures::Opener editRemoveDeal(Services services);
     // Reopens a saved contract read-only; the window is shown again when the
     // wizard closes. False, with a message, when the file cannot be read.
-    static bool reopen(qevFrmMainForm& form, const QString& path, fuvFrmSubmitContracts* returnTo);
+    static bool reopen(qevFrmMainForm& form, const Services& services, const QString& path,
+                       fuvFrmSubmitContracts* returnTo);
     // Reopens a saved cash sale ("BOS" file) in the bill-of-sale window,
     // shown modally. False, with a message, when the file cannot be read.
-    static bool reopenCashSale(qevFrmMainForm& form, const QString& path);
+    static bool reopenCashSale(qevFrmMainForm& form, const Services& services, const QString& path);
     // Brings the user back to the main window (the Unsubmitted Contracts
     // window calls it when it closes).
     static void returnToMainForm(qevFrmMainForm& form);
@@ -47,17 +63,18 @@ public:
     void unload(fuvClsContractWizDb& wizard) override;
 
 private:
-    explicit fuvClsMainFormWizardHost(qevFrmMainForm& form);
+    fuvClsMainFormWizardHost(qevFrmMainForm& form, Services services);
     void startCompanionProgram(qint32 stockNumber) const;
     // Stores a checked deal; the result as submitContract's.
     qint32 storeDeal(std::unique_ptr<qevClsDeal> deal, qevClsErrorMsgs& errmsgs);
 
     qevFrmMainForm& m_form;
+    Services m_services;
     fuvClsFacadeTradePayoff m_payoff;
     fuvFrmContractWizPages m_pages;
     std::unique_ptr<fuvClsContractWizDb> m_wizard;
     QPointer<fuvFrmSubmitContracts> m_returnTo;
-    // The stock number of the deal stored since the wizard opened; 0 when
-    // none is (or it was removed again).
-    qint32 m_storedStock = 0;
+    // The deal stored since the wizard opened; none when none is (or it was
+    // removed again).
+    std::shared_ptr<qevClsDeal> m_storedDeal;
 };

@@ -49,6 +49,15 @@ fuvClsContractPrinters::Answer fuvClsSystemContractPrinters::setPaper(const QSiz
     return {};
 }
 
+void fuvClsSystemContractPrinters::followSystemDefault()
+{
+    const QString system = QPrinterInfo::defaultPrinterName();
+    if (printer().outputFormat() == QPrinter::NativeFormat && !system.isEmpty() &&
+        printer().printerName() != system)
+        printer().setPrinterName(system);
+    fuvClsProgramPrinter::instance().resetPaper();
+}
+
 QSizeF fuvClsSystemContractPrinters::paperSize() const
 {
     const QSizeF points = printer().pageLayout().fullRect(QPageLayout::Point).size();

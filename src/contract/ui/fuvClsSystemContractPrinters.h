@@ -18,6 +18,10 @@ public:
     QSizeF paperSize() const override;
     QSizeF printableSize() const override;
     Answer print(int copies, const std::function<void(fuvClsPrintSurface&)>& draw) override;
+    // Hands the program's printer back to the system's default printer on
+    // letter paper, once the contract windows that chose the contract
+    // printer are closed.
+    void followSystemDefault();
 
 private:
     fuvClsSystemContractPrinters() = default;

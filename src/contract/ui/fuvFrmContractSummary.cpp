@@ -4,6 +4,7 @@
 #include "contract/fuvClsAmountFinanced.h"
 #include "contract/fuvClsCompany.h"
 #include "contract/fuvClsContract.h"
+#include "contract/fuvClsContractToDeal.h"
 #include "contract/fuvClsDeferredDownpayment.h"
 #include "contract/fuvClsPaymentSchedule.h"
 #include "contract/fuvClsPerson.h"
@@ -12,7 +13,9 @@
 #include "contract/fuvClsTradeInList.h"
 #include "contract/fuvClsVehicle.h"
 #include "contract/ui/fuvModWizardPageLook.h"
+#include "db/Module1.h"
 #include "db/fuvModVersion.h"
+#include "deal/qevClsDeal.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -142,10 +145,6 @@ fuvFrmContractSummary::fuvFrmContractSummary(QWidget* parent)
     auto* navigation = new QHBoxLayout;
     cmdReprintReciept = new QPushButton(QStringLiteral("Print Reciept"), this);
     cmdReprintReciept->setObjectName(QStringLiteral("cmdReprintReciept"));
-    // The deal's saved receipts cannot be reprinted from here until the deal
-    // printouts are part of the program.
-    cmdReprintReciept->setEnabled(false);
-    cmdReprintReciept->setToolTip(QStringLiteral("Reprinting the receipt is not available yet."));
     cmdRemoveContract = new QPushButton(QStringLiteral("&Remove Contract"), this);
     cmdRemoveContract->setObjectName(QStringLiteral("cmdRemoveContract"));
     cmdPrintSample = new QPushButton(QStringLiteral("&Print Sample"), this);
@@ -184,6 +183,7 @@ fuvFrmContractSummary::fuvFrmContractSummary(QWidget* parent)
         if (auto* wizard = contractWizard())
             wizard->PrintSample();
     });
+    connect(cmdReprintReciept, &QPushButton::clicked, this, [this] { reprintReciept(); });
     connect(cmdRemoveContract, &QPushButton::clicked, this, [this] {
         if (auto* wizard = contractWizard())
             wizard->setReadOnly(false);
@@ -191,6 +191,17 @@ fuvFrmContractSummary::fuvFrmContractSummary(QWidget* parent)
     if (fuvModVersion::isSpanish())
         setSpanish();
     setContract(QSharedPointer<fuvClsContract>::create());
+}
+
+void fuvFrmContractSummary::reprintReciept() const
+{
+    if (!contract())
+        return;
+    // The receipt last saved for the contract's stock number, shown again
+    // through the deal the contract was stored as.
+    qevClsDeal deal;
+    fuvClsContractToDeal::fill(deal, *contract(), Module1::getCurrentLocationId());
+    deal.printReciptFromFile();
 }
 
 void fuvFrmContractSummary::setSpanish()

@@ -27,6 +27,7 @@ protected:
 private:
     QLabel* valueLabel(const QString& name);
     void rebuild();
+    void reprintReciept() const;
     void setSpanish();
     void sellerEdited(QLineEdit* box);
 

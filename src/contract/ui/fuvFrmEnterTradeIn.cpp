@@ -15,6 +15,7 @@
 #include "contract/ui/fuvClsFieldMarks.h"
 #include "contract/ui/fuvFrmPayoffCompany.h"
 #include "contract/ui/fuvFrmWizardNavigation.h"
+#include "contract/ui/qevFrmWaiting.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "platform/MessageBox.h"
 
@@ -30,6 +31,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -828,12 +830,21 @@ void fuvFrmEnterTradeIn::confirmStoredPayoffs()
         m_payoffSource == nullptr || !contract())
         return;
     bool changed = false;
-    const QDate date = contract()->PaymentSchedule()->ContractDate();
-    for (const auto& tradeIn : m_list->NewEnum()) {
-        const double payoff = m_payoffSource->tradePayoff(tradeIn->vehicle()->Vin(), date);
-        if (payoff != tradeIn->Payoff() && payoff > 0.001) {
-            tradeIn->setPayoff(payoff);
-            changed = true;
+    {
+        qevFrmWaiting waiting;
+        waiting.setText(QStringLiteral("Please wait while each trade-in payoff is confirmed..."));
+        QProgressBar* bar = waiting.prgProgress();
+        bar->setValue(bar->minimum());
+        waiting.showNow();
+        const int step = bar->maximum() / int(m_list->Count());
+        const QDate date = contract()->PaymentSchedule()->ContractDate();
+        for (const auto& tradeIn : m_list->NewEnum()) {
+            const double payoff = m_payoffSource->tradePayoff(tradeIn->vehicle()->Vin(), date);
+            if (payoff != tradeIn->Payoff() && payoff > 0.001) {
+                tradeIn->setPayoff(payoff);
+                changed = true;
+            }
+            bar->setValue(bar->value() + step);
         }
     }
     if (!changed)

@@ -20,9 +20,10 @@ const QString kNone = QStringLiteral("No unsubmitted contracts were found on thi
                                      "local server.");
 } // namespace fuvFrmSubmitContractsText
 
-fuvFrmSubmitContracts::fuvFrmSubmitContracts(qevFrmMainForm& form, const QString& folder,
-                                             QWidget* parent)
-    : QDialog(parent), m_form(form), m_files(folder)
+fuvFrmSubmitContracts::fuvFrmSubmitContracts(qevFrmMainForm& form,
+                                             const fuvClsMainFormWizardHost::Services& services,
+                                             const QString& folder, QWidget* parent)
+    : QDialog(parent), m_form(form), m_services(services), m_files(folder)
 {
     setWindowTitle(QStringLiteral("Unsubmitted Contracts"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -182,11 +183,11 @@ void fuvFrmSubmitContracts::openContract()
         // The bill of sale is the whole of a reopened cash sale: when it
         // closes, the user is back at the main window.
         hide();
-        fuvClsMainFormWizardHost::reopenCashSale(m_form, m_files.pathOf(file.fileName));
+        fuvClsMainFormWizardHost::reopenCashSale(m_form, m_services, m_files.pathOf(file.fileName));
         close();
         return;
     }
-    if (fuvClsMainFormWizardHost::reopen(m_form, m_files.pathOf(file.fileName), this))
+    if (fuvClsMainFormWizardHost::reopen(m_form, m_services, m_files.pathOf(file.fileName), this))
         hide();
 }
 

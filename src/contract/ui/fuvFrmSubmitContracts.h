@@ -1,6 +1,7 @@
 #pragma once
 
 #include "contract/fuvClsUnsubmittedContracts.h"
+#include "contract/ui/fuvClsMainFormWizardHost.h"
 
 #include <QDialog>
 
@@ -15,7 +16,8 @@ class qevFrmMainForm;
 class fuvFrmSubmitContracts : public QDialog {
     Q_OBJECT
 public:
-    fuvFrmSubmitContracts(qevFrmMainForm& form, const QString& folder, QWidget* parent = nullptr);
+    fuvFrmSubmitContracts(qevFrmMainForm& form, const fuvClsMainFormWizardHost::Services& services,
+                          const QString& folder, QWidget* parent = nullptr);
 
     QString UnsubmittedContractPath() const { return m_files.folder(); }
     // Scans the folder again (after a reopened contract's wizard closed).
@@ -38,6 +40,7 @@ private:
     void openContract();
 
     qevFrmMainForm& m_form;
+    fuvClsMainFormWizardHost::Services m_services;
     fuvClsUnsubmittedContracts m_files;
     bool m_loading = false;
     bool m_loaded = false;

@@ -25,8 +25,10 @@
 #include "parties/qevClsPersonList.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/ComboBoxSink.h"
 #include "service/qevClsVoreClient.h"
 
+#include <QComboBox>
 #include <QRadioButton>
 
 namespace CashSaleFeaturesParts {
@@ -284,4 +286,35 @@ MainFormFeatures::Opener CashSaleFeatures::changeStatus(const QString& presetSta
         window.exec();
         return MainFormFeatures::After::ClearBusy;
     };
+}
+
+bool CashSaleFeatures::openSale(qevFrmMainForm& form, const Services& services,
+                                std::shared_ptr<qevClsDeal> deal, bool stored)
+{
+    VehicleDeposits deposits;
+    try {
+        deposits.fill(deal->stocknum(), deal->car().carInfo());
+    } catch (const DbException& failure) {
+        MessageBox::error(failure.description());
+        return false;
+    }
+    qevFrmBOSSaleInfo window(form.client(), form.numUserID(),
+                             CashSaleFeaturesParts::windowServices(form.client(), services), &form);
+    window.setRates(CashSaleRates::load());
+    if (stored) {
+        auto* salespeople = window.findChild<QComboBox*>(QStringLiteral("cboSalesperson"));
+        salespeople->clear();
+        ComboBoxSink sink(salespeople);
+        qevClsErrorMsgs errors;
+        if (!form.client().fillEmployeeCombo(sink, false, errors))
+            MessageBox::error(errors.Display());
+        salespeople->setCurrentIndex(-1);
+    }
+    window.setDeal(std::move(deal));
+    window.setDeposits(deposits);
+    window.fromDeal();
+    if (stored)
+        window.showStored();
+    window.exec();
+    return true;
 }

@@ -27,6 +27,12 @@ public:
     // for the plain Status Change), and whether the car goes back to its
     // customer.
     static MainFormFeatures::Opener changeStatus(const QString& presetStatus, bool returnToCust);
+    // Shows the bill of sale modally on a sale that is not new: one kept in
+    // a file to be finished, or a stored one, read-only and removable, with
+    // every employee listed as salesperson (whoever sold it may have left).
+    // False, with a message, when the car's deposits cannot be read.
+    static bool openSale(qevFrmMainForm& form, const Services& services,
+                         std::shared_ptr<qevClsDeal> deal, bool stored);
 
     // The find-vehicle action codes of the buttons and the results action
     // codes under which the chosen deal comes back.
