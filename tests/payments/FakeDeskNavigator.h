@@ -61,10 +61,6 @@ public:
         asked.append(QStringLiteral("reciepts"));
         reciepts = found;
     }
-    void reprintReciept(QWidget*, qint32 stockNumber, bool note) override
-    {
-        asked.append(QStringLiteral("reprint %1 %2").arg(stockNumber).arg(note));
-    }
     void recordRefund(QWidget*, qint32 user) override
     {
         asked.append(QStringLiteral("refund"));

@@ -57,8 +57,6 @@ public:
 
     // The receipts a search found, with their total and printout.
     virtual void showReciepts(QWidget* parent, const std::shared_ptr<qevClsRecieptList>& found) = 0;
-    // The last note receipt (note) or other receipt of the stock number.
-    virtual void reprintReciept(QWidget* parent, qint32 stockNumber, bool note) = 0;
 
     // The refund window, shown modally.
     virtual void recordRefund(QWidget* parent, qint32 user) = 0;

@@ -129,11 +129,6 @@ public:
     std::shared_ptr<qevClsPerson> kept;
 };
 
-void notAvailable(const QString& what)
-{
-    MessageBox::error(qevClsVoreClient::notAvailableMessage(what));
-}
-
 QString currentLocation(qevClsVoreClient& client)
 {
     qevClsErrorMsgs ignored;
@@ -399,14 +394,6 @@ void PaymentDeskWindows::showReciepts(QWidget* parent,
 {
     RecieptResultsDialog results(found, parent);
     results.exec();
-}
-
-void PaymentDeskWindows::reprintReciept(QWidget* parent, qint32 stockNumber, bool note)
-{
-    Q_UNUSED(parent)
-    Q_UNUSED(stockNumber)
-    Q_UNUSED(note)
-    PaymentDeskWindowsParts::notAvailable(QStringLiteral("Reprinting a receipt"));
 }
 
 void PaymentDeskWindows::recordRefund(QWidget* parent, qint32 user)

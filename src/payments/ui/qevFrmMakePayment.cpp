@@ -178,10 +178,9 @@ qevFrmMakePayment::qevFrmMakePayment(qevClsVoreClient& client, PaymentDeskNaviga
     connect(m_cmdCalculatePayoff, &QPushButton::clicked, this, &qevFrmMakePayment::calculatePayoff);
     connect(m_cmdRemoveLastPayment, &QPushButton::clicked, this,
             &qevFrmMakePayment::removeLastPayment);
-    connect(m_cmdPrintReciept, &QPushButton::clicked, this,
-            [this] { m_navigator.reprintReciept(this, m_deal->stocknum(), m_paymentType == 3); });
+    connect(m_cmdPrintReciept, &QPushButton::clicked, this, &qevFrmMakePayment::printReciept);
     connect(m_frames->cmdPrintLastReciept(), &QPushButton::clicked, this,
-            [this] { m_navigator.reprintReciept(this, m_deal->stocknum(), true); });
+            &qevFrmMakePayment::printLastReciept);
 
     try {
         qevClsErrorMsgs ignored;
@@ -665,4 +664,23 @@ void qevFrmMakePayment::done(int result)
         return;
     releaseAccount();
     QDialog::done(result);
+}
+
+void qevFrmMakePayment::printReciept()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    // The facade saved the posting's receipt under the deal's stock number:
+    // a note payment as the note receipt, the others as the other receipt.
+    if (m_paymentType == qevClsPaymentType::account)
+        m_deal->printNoteRecieptFromFile();
+    else
+        m_deal->printReciptFromFile();
+}
+
+void qevFrmMakePayment::printLastReciept()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    m_deal->printNoteRecieptFromFile();
 }
