@@ -82,6 +82,23 @@ bool qevClsTransaction::removeTransaction(qevClsErrorMsgs& errmsgs, qint32 tid)
     return true;
 }
 
+bool qevClsTransaction::voidTransaction(qevClsErrorMsgs& errmsgs, qint32 tid)
+{
+    const qint32 which = tid == -1 ? id : tid;
+    try {
+        const auto db = Module1::getDatabase();
+        db->execute(QStringLiteral("UPDATE tblTransactionLines SET amount = ? WHERE "
+                                   "transactionID = ?"),
+                    {0.0, which});
+        db->execute(QStringLiteral("UPDATE tblTransactionRegister SET void = ? WHERE ID = ?"),
+                    {true, which});
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+        return false;
+    }
+    return true;
+}
+
 void qevClsTransaction::fromID(qint32 tid)
 {
     if (tid == -1)

@@ -40,6 +40,10 @@ public:
     // Deletes the stored transaction (tid, or this one for -1) with its
     // lines. False only when the database failed.
     bool removeTransaction(qevClsErrorMsgs& errmsgs, qint32 tid);
+    // Voids the stored transaction (tid, or this one for -1): it stays in
+    // the register under its number, marked void, and its lines move no
+    // money any more. False only when the database failed.
+    bool voidTransaction(qevClsErrorMsgs& errmsgs, qint32 tid);
     // Loads the transaction of that id; nothing changes without a row.
     void fromID(qint32 tid);
 

@@ -454,13 +454,12 @@ public:
     // unlockBuyerTable or the payment's posting gives back. With
     // chargeLateFees the late fee owed is booked; without it, it is only
     // added to Payoff.
-    bool getOwedForDeal(qint32 stockNumber, const QDate& tDate, double& Payoff,
-                        double& notePayment, double& NoteAmtCurrentlyDue,
-                        qevClsMiscRecords& miscList, QDate& futurePaymentDate,
-                        double& futureNoteAmtDue, qint32 user, qevClsArray& warnings,
-                        double& amtbehindahead, double& intTaxCar, bool chargeLateFees,
-                        QDateTime& ServerTime, qint16& paySched, double& payoffWSC,
-                        qevClsErrorMsgs& errmsgs);
+    bool getOwedForDeal(qint32 stockNumber, const QDate& tDate, double& Payoff, double& notePayment,
+                        double& NoteAmtCurrentlyDue, qevClsMiscRecords& miscList,
+                        QDate& futurePaymentDate, double& futureNoteAmtDue, qint32 user,
+                        qevClsArray& warnings, double& amtbehindahead, double& intTaxCar,
+                        bool chargeLateFees, QDateTime& ServerTime, qint16& paySched,
+                        double& payoffWSC, qevClsErrorMsgs& errmsgs);
     // ---- contract settings (qevClsVoreClientContract.cpp) ----
     // Stores the contract settings an administrator edited: this
     // workstation's part (the local switch and, while it is on, the printer,
@@ -517,8 +516,9 @@ public:
                      double noteAmountDue, qevClsErrorMsgs& errmsgs);
     // Takes the stored group back (the Remove Last Payment privilege, or
     // Receive Payment for the window that just posted it); the lock flag is
-    // cleared on success. The void and remove choices are passed on as the
-    // window has them.
+    // cleared on success. The change check handed out with the payment is
+    // voided (kept in the register as a void check) with the void flag and
+    // without the remove flag, deleted otherwise.
     bool removepayment(qint32 user, qint32 groupId, qint32 stockNumber, DeskPosition& position,
                        qevClsMiscRecords& miscList, bool& lockFlag, bool voidFlag, bool removeFlag,
                        qevClsErrorMsgs& errmsgs);
