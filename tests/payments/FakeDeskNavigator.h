@@ -56,9 +56,11 @@ public:
         users.append(user);
         return false;
     }
-    void showReciepts(QWidget*, const std::shared_ptr<qevClsRecieptList>& found) override
+    void showReciepts(QWidget*, qint32 user,
+                      const std::shared_ptr<qevClsRecieptList>& found) override
     {
         asked.append(QStringLiteral("reciepts"));
+        users.append(user);
         reciepts = found;
     }
     void recordRefund(QWidget*, qint32 user) override

@@ -389,10 +389,10 @@ bool PaymentDeskWindows::scheduleMiscCharge(QWidget* parent, qint32 user, qint32
     return schedule.exec() == QDialog::Accepted;
 }
 
-void PaymentDeskWindows::showReciepts(QWidget* parent,
+void PaymentDeskWindows::showReciepts(QWidget* parent, qint32 user,
                                       const std::shared_ptr<qevClsRecieptList>& found)
 {
-    RecieptResultsDialog results(found, parent);
+    RecieptResultsDialog results(found, m_client, user, parent);
     results.exec();
 }
 
