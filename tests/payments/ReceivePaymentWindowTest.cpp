@@ -270,3 +270,39 @@ TEST_F(ReceivePaymentWindowTest, SpecialCreditOfThePayoffBecomesThePayoffWithSpe
     EXPECT_TRUE(lastBox().contains(QStringLiteral("must be used ALONE")));
     EXPECT_EQ(window.wayPaid()->paymentList()->Count(), 1);
 }
+
+TEST_F(ReceivePaymentWindowTest, ChangeFromABankAccountIsACheckStillToPrint)
+{
+    // Change in cash comes out of the undeposited funds (114); change by
+    // check out of a bank account (113).
+    execute(QStringLiteral("UPDATE tblAccounts SET accounttypeid = ? WHERE ID = ?"), {2, 113});
+    struct Case {
+        const char* vin;
+        bool inCash;
+        qint32 account;
+        bool toPrint;
+    };
+    for (const Case& c : {Case{"1FTRW08L43KA12351", true, 114, false},
+                          Case{"1FTRW08L43KA12352", false, 113, true}}) {
+        SCOPED_TRACE(c.account);
+        const qint32 stock = soldNote(QString::fromLatin1(c.vin));
+        navigator.cashChange = c.inCash;
+        qevFrmMakePayment window(*client, navigator, 1);
+        ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock));
+        DeskWindowHelpers::activate(window);
+        enter(window, QStringLiteral("Cash"), 320);
+        window.wayPaid()->numTotal()->setValue(300);
+        press(*window.wayPaid(), "cmdCalculateChange");
+        auto* change =
+            DeskWindowHelpers::child<qevCtrlAcctListCombo>(*window.wayPaid(), "cboAccount");
+        change->selectItem(c.account);
+        ASSERT_NE(change->ListIndex(), -1);
+        press(window, "cmdMakePayment");
+        ASSERT_EQ(window.visibleFrame(), 3) << lastBox().toStdString();
+        EXPECT_EQ(value(QStringLiteral("SELECT toprint FROM tblTransactionRegister WHERE "
+                                       "AccountID = ?"),
+                        {c.account})
+                      .toBool(),
+                  c.toPrint);
+    }
+}

@@ -309,6 +309,7 @@ TEST_F(qevClsPaymentGroupRemovalTest, TheCashiersVoidOrRemoveDecidesWhatBecomesO
         auto change = std::make_shared<qevClsTransaction>();
         change->account().id = 112;
         change->amount = 10;
+        change->toPrint = true;
         double cashChange = 0;
         auto noDiscount = std::make_shared<qevClsAccount>();
         qevClsErrorMsgs errors;
@@ -336,6 +337,10 @@ TEST_F(qevClsPaymentGroupRemovalTest, TheCashiersVoidOrRemoveDecidesWhatBecomesO
                 value(QStringLiteral("SELECT void FROM tblTransactionRegister WHERE ID = ?"),
                       {check})
                     .toBool());
+            EXPECT_FALSE(value(QStringLiteral("SELECT toprint FROM tblTransactionRegister WHERE "
+                                              "ID = ?"),
+                               {check})
+                             .toBool());
             EXPECT_NEAR(value(QStringLiteral("SELECT SUM(amount) FROM tblTransactionLines WHERE "
                                              "transactionID = ?"),
                               {check})

@@ -2,6 +2,7 @@
 
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountList.h"
+#include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsTransaction.h"
 #include "common/EmptyDates.h"
 #include "common/LanguageSwitch.h"
@@ -472,6 +473,8 @@ bool qevFrmMakePayment::buildGroup(qevClsPaymentGroup& group, qevClsErrorMsgs& e
         change = std::make_shared<qevClsTransaction>();
         change->amount = m_wayPaid->cashChange() + m_wayPaid->checkChange();
         change->account().takeLoaded(*account);
+        // Change handed out of a bank account is a check still to print.
+        change->toPrint = account->accountType()->accountType == 2;
         change->setPaymenttoCust(m_payer);
     }
     group.paymentType->setId(PaymentEntryCheck::payType(m_kind));
