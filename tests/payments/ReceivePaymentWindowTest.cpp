@@ -1,6 +1,8 @@
 #include "DeskWindowHelpers.h"
 #include "FakeDeskNavigator.h"
 #include "PaymentFixture.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsTransaction.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsBuyer.h"
@@ -305,4 +307,31 @@ TEST_F(ReceivePaymentWindowTest, ChangeFromABankAccountIsACheckStillToPrint)
                       .toBool(),
                   c.toPrint);
     }
+}
+
+TEST_F(ReceivePaymentWindowTest, TheRemovePaymentWindowNamesTheChangeAccount)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12353"));
+    auto group = groupOf(3, {{1, 60}});
+    auto change = std::make_shared<qevClsTransaction>();
+    change->account().id = 112;
+    change->amount = 10;
+    double cashChange = 10;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(group->getInitial(cashChange, 0, errors, change, std::make_shared<qevClsAccount>()))
+        << errors.Display().toStdString();
+    ASSERT_TRUE(post(*group, stock, errors)) << errors.Display().toStdString();
+
+    auto last = std::make_shared<qevClsPaymentGroup>();
+    ASSERT_TRUE(client->loadLastPayment(stock, *last, errors)) << errors.Display().toStdString();
+    auto deal = std::make_shared<qevClsDeal>();
+    deal->fromStock(stock, errors, false);
+    qevFrmRemovePayment window(*client, 1);
+    window.setPayment(deal, last, true);
+    DeskWindowHelpers::activate(window);
+    EXPECT_EQ(DeskWindowHelpers::child<QLineEdit>(window, "txtAccount")->text(),
+              QStringLiteral("Role 12"));
+    EXPECT_NEAR(DeskWindowHelpers::child<fuvCtlNumberBox>(window, "numChangeAmount")->value(), 10,
+                0.005);
+    window.reject();
 }

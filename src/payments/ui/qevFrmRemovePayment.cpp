@@ -18,6 +18,7 @@
 #include "payments/qevClsPaymentType.h"
 #include "payments/ui/DeskControls.h"
 #include "payments/ui/WindowBusySpan.h"
+#include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ListWidgetSink.h"
 #include "service/qevClsVoreClient.h"
@@ -121,7 +122,16 @@ void qevFrmRemovePayment::setPayment(std::shared_ptr<qevClsDeal> deal,
     m_group->paymentList->addToList(list);
     const auto first = m_group->paymentList->item(1);
     if (first && first->Change->total() > 0) {
-        m_txtAccount->setText(first->Change->account().acctName);
+        // A stored change transaction knows its account by id only.
+        qevClsAccount& account = first->Change->account();
+        if (account.acctName.isEmpty() && account.id != -1) {
+            try {
+                account.fromID(-1);
+            } catch (const DbException& failure) {
+                MessageBox::error(failure.description());
+            }
+        }
+        m_txtAccount->setText(account.acctName);
         m_numChangeAmount->setValue(first->Change->total());
         m_fmeChange->show();
     }
