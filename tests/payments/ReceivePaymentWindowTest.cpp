@@ -65,6 +65,17 @@ protected:
         QTest::mouseClick(DeskWindowHelpers::child<QPushButton>(*frame, "cmdAdd"), Qt::LeftButton);
     }
 
+    // Loads the account and enters 320.00 in cash against 300.00 applied,
+    // the change worked out.
+    void loadWithChange(qevFrmMakePayment& window, qint32 stock)
+    {
+        ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock));
+        DeskWindowHelpers::activate(window);
+        enter(window, QStringLiteral("Cash"), 320);
+        window.wayPaid()->numTotal()->setValue(300);
+        press(*window.wayPaid(), "cmdCalculateChange");
+    }
+
     static void press(QWidget& window, const char* button)
     {
         QTest::mouseClick(DeskWindowHelpers::child<QPushButton>(window, button), Qt::LeftButton);
@@ -194,11 +205,7 @@ TEST_F(ReceivePaymentWindowTest, AFailedPostingLeavesTheLinesAsEnteredForTheNext
 {
     const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12347"));
     qevFrmMakePayment window(*client, navigator, 1);
-    ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock));
-    DeskWindowHelpers::activate(window);
-    enter(window, QStringLiteral("Cash"), 320);
-    window.wayPaid()->numTotal()->setValue(300);
-    press(*window.wayPaid(), "cmdCalculateChange");
+    loadWithChange(window, stock);
     ASSERT_NEAR(window.wayPaid()->cashChange(), 20.00, 0.005) << lastBox().toStdString();
     auto* change = DeskWindowHelpers::child<qevCtrlAcctListCombo>(*window.wayPaid(), "cboAccount");
     change->setListIndex(0);
@@ -290,11 +297,8 @@ TEST_F(ReceivePaymentWindowTest, ChangeFromABankAccountIsACheckStillToPrint)
         const qint32 stock = soldNote(QString::fromLatin1(c.vin));
         navigator.cashChange = c.inCash;
         qevFrmMakePayment window(*client, navigator, 1);
-        ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock));
-        DeskWindowHelpers::activate(window);
-        enter(window, QStringLiteral("Cash"), 320);
-        window.wayPaid()->numTotal()->setValue(300);
-        press(*window.wayPaid(), "cmdCalculateChange");
+        loadWithChange(window, stock);
+        ASSERT_FALSE(HasFatalFailure());
         auto* change =
             DeskWindowHelpers::child<qevCtrlAcctListCombo>(*window.wayPaid(), "cboAccount");
         change->selectItem(c.account);

@@ -1,9 +1,7 @@
 #include "payments/ui/RecieptResultsDialog.h"
 
-#include "common/LanguageSwitch.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
-#include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsMiscRecords.h"
@@ -116,12 +114,9 @@ void RecieptResultsDialog::removeOtherPayment(int row)
         return;
     const auto reciept = m_reciepts->item(row);
     const qint32 groupId = reciept->id;
-    if (MessageBox::show(qevModMessages::confirmMessage(
-                             QStringLiteral("remove"), QStringLiteral("payment"),
-                             QStringLiteral("made on ") + ValueText::fromDateTime(reciept->tDate) +
-                                 QStringLiteral(" by ") + reciept->payer),
-                         QStringLiteral("Confirmation Required."),
-                         MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
+    if (!DeskControls::confirmPaymentRemoval(QStringLiteral("made on ") +
+                                             ValueText::fromDateTime(reciept->tDate) +
+                                             QStringLiteral(" by ") + reciept->payer))
         return;
     const WindowBusySpan busy(this);
     qevClsVoreClient::DeskPosition position;
@@ -140,10 +135,7 @@ void RecieptResultsDialog::removeOtherPayment(int row)
             m_reciepts->Remove(index);
     }
     showList();
-    const bool spanish = LanguageSwitch::isSpanish();
-    MessageBox::show(spanish ? QStringLiteral("Pago Eliminado.")
-                             : QStringLiteral("Payment removed."),
-                     spanish ? QStringLiteral("Éxito") : QStringLiteral("Success!"));
+    DeskControls::paymentRemoved();
 }
 
 RecieptResultsDialog::~RecieptResultsDialog() = default;

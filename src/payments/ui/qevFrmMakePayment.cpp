@@ -633,10 +633,7 @@ void qevFrmMakePayment::removeLastPayment()
         if (m_kind == Kind::Deposit)
             showDepositHistory();
     }
-    const bool spanish = LanguageSwitch::isSpanish();
-    MessageBox::show(spanish ? QStringLiteral("Pago Eliminado.")
-                             : QStringLiteral("Payment removed."),
-                     spanish ? QStringLiteral("Éxito") : QStringLiteral("Success!"));
+    DeskControls::paymentRemoved();
     m_postedGroupId = -1;
     m_cmdCancel->setDefault(true);
 }
