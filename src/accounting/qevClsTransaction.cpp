@@ -55,7 +55,7 @@ bool qevClsTransaction::addToDB(qevClsErrorMsgs& errmsgs)
                                    "payment_to_person, transaction_Date, void, memo, noQB, "
                                    "toprint) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
                     {id, account().id, payee == -1 ? QVariant() : QVariant(payee), transactionDate,
-                     false, memo, false, false});
+                     false, memo, false, toPrint});
         db->execute(QStringLiteral("INSERT INTO tblTransactionLines (transactionID, memo, amount, "
                                    "accountid) VALUES (?, ?, ?, ?)"),
                     {id, memo, amount, lineAccountID});
@@ -82,6 +82,25 @@ bool qevClsTransaction::removeTransaction(qevClsErrorMsgs& errmsgs, qint32 tid)
     return true;
 }
 
+bool qevClsTransaction::voidTransaction(qevClsErrorMsgs& errmsgs, qint32 tid)
+{
+    const qint32 which = tid == -1 ? id : tid;
+    try {
+        const auto db = Module1::getDatabase();
+        db->execute(QStringLiteral("UPDATE tblTransactionLines SET amount = ? WHERE "
+                                   "transactionID = ?"),
+                    {0.0, which});
+        // A void check is not printed any more.
+        db->execute(
+            QStringLiteral("UPDATE tblTransactionRegister SET void = ?, toprint = ? WHERE ID = ?"),
+            {true, false, which});
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+        return false;
+    }
+    return true;
+}
+
 void qevClsTransaction::fromID(qint32 tid)
 {
     if (tid == -1)
@@ -100,6 +119,7 @@ void qevClsTransaction::fromID(qint32 tid)
                           ? EmptyDates::noDate()
                           : row.toDate(QStringLiteral("transaction_Date"));
     memo = row.text(QStringLiteral("memo"));
+    toPrint = row.toBool(QStringLiteral("toprint"));
     const Recordset lines(db,
                           QStringLiteral("SELECT SUM(amount) AS total, MIN(accountid) AS acct "
                                          "FROM tblTransactionLines WHERE transactionID = ?"),

@@ -30,6 +30,8 @@ public:
     qint32 lineAccountID = -1;
     QDate transactionDate = EmptyDates::noDate();
     QString memo;
+    // A check still to be printed (paid from a bank account).
+    bool toPrint = false;
 
     double total() const { return amount; }
 
@@ -40,6 +42,11 @@ public:
     // Deletes the stored transaction (tid, or this one for -1) with its
     // lines. False only when the database failed.
     bool removeTransaction(qevClsErrorMsgs& errmsgs, qint32 tid);
+    // Voids the stored transaction (tid, or this one for -1): it stays in
+    // the register under its number, marked void and not to be printed,
+    // and its lines move no money any more. False only when the database
+    // failed.
+    bool voidTransaction(qevClsErrorMsgs& errmsgs, qint32 tid);
     // Loads the transaction of that id; nothing changes without a row.
     void fromID(qint32 tid);
 

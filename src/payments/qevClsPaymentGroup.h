@@ -125,8 +125,9 @@ public:
     // --- removal and the last payment
     bool loadLastPayment(qint32 stocknum, qevClsErrorMsgs& errmsgs);
     // Takes the group back in one transaction; a refusal or failure leaves
-    // the database as it was.
-    bool removeFromDB(qevClsErrorMsgs& errmsgs);
+    // the database as it was. The change check handed out with it is
+    // deleted, or with voidChange kept in the register as a void check.
+    bool removeFromDB(qevClsErrorMsgs& errmsgs, bool voidChange = false);
 
     // --- pending-transaction queue of the networked mode
     qint32 addPending(qevClsErrorMsgs& errmsgs, qint32 Command, qint32 serverGroupID,

@@ -89,7 +89,7 @@ bool qevClsPaymentGroup::loadLastPayment(qint32 stocknum, qevClsErrorMsgs& errms
     return true;
 }
 
-bool qevClsPaymentGroup::removeFromDB(qevClsErrorMsgs& errmsgs)
+bool qevClsPaymentGroup::removeFromDB(qevClsErrorMsgs& errmsgs, bool voidChange)
 {
     const qint32 type = paymentType->id();
     try {
@@ -174,7 +174,10 @@ bool qevClsPaymentGroup::removeFromDB(qevClsErrorMsgs& errmsgs)
             for (const auto& payment : paymentList->NewEnum()) {
                 if (payment->Change->id != -1) {
                     qevClsErrorMsgs changeErrors;
-                    if (!payment->Change->removeTransaction(changeErrors, -1))
+                    const bool done = voidChange
+                                          ? payment->Change->voidTransaction(changeErrors, -1)
+                                          : payment->Change->removeTransaction(changeErrors, -1);
+                    if (!done)
                         throw DbException(0, changeErrors.Display());
                 }
                 if (payment->changeJE->id != -1 &&

@@ -12,6 +12,7 @@
 
 #include <QDomElement>
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 namespace qevClsRecieptListParts {
@@ -29,6 +30,139 @@ QString joined(const QStringList& parts)
 {
     return parts.join(QLatin1Char(' '));
 }
+
+// Texts by id of a small table (pay types, ways paid).
+QHash<qint32, QString> namesOf(const QString& statement)
+{
+    QHash<qint32, QString> names;
+    Recordset rows(Module1::getDatabase(), statement, {}, Recordset::Access::ReadOnly);
+    for (; !rows.eof(); rows.moveNext())
+        names.insert(rows.toInt(QStringLiteral("id")), rows.text(QStringLiteral("name")));
+    return names;
+}
+
+// The payment rows of one group as the search reads them in order. What the
+// rows share (day, pay type, payer, vehicle) is read once per group; rows of
+// one way paid that follow each other become one amount before they go to
+// the list, which would merge them alike. Vehicles are described after the
+// last row, once each.
+class GroupRows {
+public:
+    explicit GroupRows(qevClsRecieptList& list) : m_list(list)
+    {
+        m_paymentTypes =
+            namesOf(QStringLiteral("SELECT ID AS id, payment_type AS name FROM tblPaymentTypes"));
+        m_waysPaid =
+            namesOf(QStringLiteral("SELECT ID AS id, Description AS name FROM tblWayPaid"));
+    }
+
+    void take(const Recordset& rows)
+    {
+        const qint32 groupId = rows.toInt(QStringLiteral("groupid"));
+        if (groupId != m_id || !m_read) {
+            flush();
+            read(rows, groupId);
+        }
+        const QString wayPaid = m_waysPaid.value(rows.toInt(QStringLiteral("wayPaid")));
+        const double amount = rows.toDouble(QStringLiteral("totalPayment"));
+        if (m_pending && m_wayPaid == wayPaid) {
+            m_amount += amount;
+            return;
+        }
+        flush();
+        m_wayPaid = wayPaid;
+        m_amount = amount;
+        m_pending = true;
+    }
+
+    // Adds the last rows and describes every vehicle.
+    void finish()
+    {
+        flush();
+        if (m_stockSeen.isEmpty())
+            return;
+        // The vehicles are read by the range of stock numbers they span,
+        // one statement however many there are; those in between that no
+        // receipt names are passed over.
+        const auto [lowest, highest] =
+            std::minmax_element(m_stockSeen.cbegin(), m_stockSeen.cend());
+        QHash<qint32, QString> cars;
+        Recordset rows(
+            Module1::getDatabase(),
+            QStringLiteral("SELECT d.Stock_Number, d.Old_System_ID, "
+                           "d.Vehicle_Identification_Number, b.Body_Type AS Body, "
+                           "mk.Make_Type AS Make, COALESCE(mo.Model, mm.Model) AS Model, "
+                           "car.Year_of_Vehicle FROM tblDeal d "
+                           "INNER JOIN tblCar car ON car.Vehicle_Identification_Number = "
+                           "d.Vehicle_Identification_Number "
+                           "LEFT JOIN tblMakeModel mm ON mm.ID = car.Make_Model_ID "
+                           "LEFT JOIN tblMakes mk ON mk.Make_ID = mm.Make_ID "
+                           "LEFT JOIN tblModels mo ON mo.ID = mm.Model_ID "
+                           "LEFT JOIN tblBodys b ON b.ID = car.Body_ID "
+                           "WHERE d.Stock_Number BETWEEN ? AND ?"),
+            {*lowest, *highest}, Recordset::Access::ReadOnly);
+        for (; !rows.eof(); rows.moveNext()) {
+            const qint32 stock = rows.toInt(QStringLiteral("Stock_Number"));
+            if (!m_stockSeen.contains(stock))
+                continue;
+            const QString vin = rows.text(QStringLiteral("Vehicle_Identification_Number"));
+            cars.insert(
+                stock, joined({rows.text(QStringLiteral("Old_System_ID")),
+                               rows.text(QStringLiteral("Body")), rows.text(QStringLiteral("Make")),
+                               rows.text(QStringLiteral("Model")),
+                               rows.text(QStringLiteral("Year_of_Vehicle")), vin.right(6)}));
+        }
+        for (const auto& receipt : m_added)
+            receipt->carInfo = cars.value(receipt->StockNumber);
+    }
+
+private:
+    void read(const Recordset& rows, qint32 groupId)
+    {
+        m_id = groupId;
+        m_read = true;
+        // Making a local date-time looks at the time zone each time, so each
+        // day is made once.
+        const QString day = rows.text(QStringLiteral("paymentDate"));
+        auto known = m_moments.constFind(day);
+        if (known == m_moments.constEnd())
+            known = m_moments.insert(day, rows.toDateTime(QStringLiteral("paymentDate")));
+        m_moment = *known;
+        m_stocknum =
+            rows.isNull(QStringLiteral("stocknum")) ? 0 : rows.toInt(QStringLiteral("stocknum"));
+        m_payer = joined({rows.text(QStringLiteral("CompanyName")),
+                          rows.text(QStringLiteral("First_Name")),
+                          rows.text(QStringLiteral("Last_Name"))});
+        m_paymentFor = m_paymentTypes.value(rows.toInt(QStringLiteral("payType")));
+        m_stockSeen.insert(m_stocknum);
+    }
+
+    void flush()
+    {
+        if (m_pending) {
+            if (auto added = m_list.Add(m_moment, m_amount, m_payer, m_wayPaid, m_paymentFor, m_id,
+                                        QString(), m_stocknum))
+                m_added.append(added);
+        }
+        m_pending = false;
+    }
+
+    qevClsRecieptList& m_list;
+    QHash<qint32, QString> m_paymentTypes;
+    QHash<qint32, QString> m_waysPaid;
+    QHash<QString, QDateTime> m_moments;
+    QList<QSharedPointer<qevClsReciept>> m_added;
+    QSet<qint32> m_stockSeen;
+    qint32 m_id = -1;
+    bool m_read = false;
+    QDateTime m_moment;
+    qint32 m_stocknum = 0;
+    QString m_payer;
+    QString m_paymentFor;
+    QString m_wayPaid;
+    double m_amount = 0;
+    bool m_pending = false;
+};
 
 } // namespace qevClsRecieptListParts
 
@@ -111,27 +245,18 @@ QList<QSharedPointer<qevClsReciept>> qevClsRecieptList::rows() const
 
 void qevClsRecieptList::fillList()
 {
-    QString statement = QStringLiteral(
-        "SELECT g.id AS groupid, g.stocknum, g.paymentDate, p.totalPayment, "
-        "per.CompanyName, per.First_Name, per.Last_Name, pt.payment_type, wp.Description, "
-        "d.Old_System_ID, d.Vehicle_Identification_Number, b.Body_Type AS Body, "
-        "mk.Make_Type AS Make, COALESCE(mo.Model, mm.Model) AS Model, car.Year_of_Vehicle "
-        "FROM tblPayment p "
-        "INNER JOIN tblPaymentGroup g ON p.paymentGroupID = g.id "
-        "INNER JOIN tblPerson per ON per.ID = g.cust "
-        "INNER JOIN tblPaymentTypes pt ON pt.ID = g.payType "
-        "INNER JOIN tblWayPaid wp ON wp.ID = p.wayPaid "
-        "INNER JOIN tblDeal d ON d.Stock_Number = g.stocknum "
-        "INNER JOIN tblCar car ON car.Vehicle_Identification_Number = "
-        "d.Vehicle_Identification_Number "
-        "LEFT JOIN tblMakeModel mm ON mm.ID = car.Make_Model_ID "
-        "LEFT JOIN tblMakes mk ON mk.Make_ID = mm.Make_ID "
-        "LEFT JOIN tblModels mo ON mo.ID = mm.Model_ID "
-        "LEFT JOIN tblBodys b ON b.ID = car.Body_ID "
-        "WHERE g.removed = ?");
+    QString search = QStringLiteral("FROM tblPayment p "
+                                    "INNER JOIN tblPaymentGroup g ON p.paymentGroupID = g.id "
+                                    "INNER JOIN tblPerson per ON per.ID = g.cust "
+                                    "INNER JOIN tblPaymentTypes pt ON pt.ID = g.payType "
+                                    "INNER JOIN tblWayPaid wp ON wp.ID = p.wayPaid "
+                                    "INNER JOIN tblDeal d ON d.Stock_Number = g.stocknum "
+                                    "INNER JOIN tblCar car ON car.Vehicle_Identification_Number = "
+                                    "d.Vehicle_Identification_Number "
+                                    "WHERE g.removed = ?");
     QVariantList values{false};
-    const auto where = [&statement, &values](const QString& condition, const QVariant& value) {
-        statement += QStringLiteral(" AND ") + condition;
+    const auto where = [&search, &values](const QString& condition, const QVariant& value) {
+        search += QStringLiteral(" AND ") + condition;
         values.append(value);
     };
     const QDateTime unsetDate(EmptyDates::noDate(), QTime(0, 0));
@@ -164,33 +289,18 @@ void qevClsRecieptList::fillList()
         where(QStringLiteral("p.depositid = ?"), 0);
         where(QStringLiteral("p.wayPaid <= ?"), 4);
     }
-    statement += QStringLiteral(" ORDER BY g.paymentDate, g.id, p.id");
-
-    Recordset rows(Module1::getDatabase(), statement, values, Recordset::Access::ReadOnly);
-    // Receipts of one day share their date; making a local date-time costs a
-    // look at the time zone each time, so each day is made once.
-    QHash<QString, QDateTime> moments;
-    const auto momentOf = [&rows, &moments] {
-        const QString key = rows.text(QStringLiteral("paymentDate"));
-        auto known = moments.constFind(key);
-        if (known == moments.constEnd())
-            known = moments.insert(key, rows.toDateTime(QStringLiteral("paymentDate")));
-        return *known;
-    };
-    for (; !rows.eof(); rows.moveNext()) {
-        const QString vin = rows.text(QStringLiteral("Vehicle_Identification_Number"));
-        const QString carInfo = qevClsRecieptListParts::joined(
-            {rows.text(QStringLiteral("Old_System_ID")), rows.text(QStringLiteral("Body")),
-             rows.text(QStringLiteral("Make")), rows.text(QStringLiteral("Model")),
-             rows.text(QStringLiteral("Year_of_Vehicle")), vin.right(6)});
-        const QString payer = qevClsRecieptListParts::joined(
-            {rows.text(QStringLiteral("CompanyName")), rows.text(QStringLiteral("First_Name")),
-             rows.text(QStringLiteral("Last_Name"))});
-        Add(momentOf(), rows.toDouble(QStringLiteral("totalPayment")), payer,
-            rows.text(QStringLiteral("Description")), rows.text(QStringLiteral("payment_type")),
-            rows.toInt(QStringLiteral("groupid")), carInfo,
-            rows.isNull(QStringLiteral("stocknum")) ? 0 : rows.toInt(QStringLiteral("stocknum")));
-    }
+    Recordset rows(Module1::getDatabase(),
+                   QStringLiteral("SELECT g.id AS groupid, g.stocknum, g.paymentDate, "
+                                  "p.totalPayment, per.CompanyName, per.First_Name, "
+                                  "per.Last_Name, g.payType, p.wayPaid ") +
+                       search + QStringLiteral(" ORDER BY g.paymentDate, g.id, p.id"),
+                   values, Recordset::Access::ReadOnly);
+    // A search may run over every payment ever taken: the rows carry ids, and
+    // names and descriptions are read once each.
+    qevClsRecieptListParts::GroupRows groups(*this);
+    for (; !rows.eof(); rows.moveNext())
+        groups.take(rows);
+    groups.finish();
 }
 
 QString qevClsRecieptList::cellText(qint32 row, int column) const

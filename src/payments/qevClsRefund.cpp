@@ -55,7 +55,10 @@ bool qevClsRefund::addToDB(qevClsErrorMsgs& errmsgs)
             if (stored.item(index)->id != id)
                 others += stored.item(index)->totalRefund();
         }
-        if (totalRefund() + others > Transaction->total()) {
+        // Compared to the cent: refunds of 0.10 and 0.20 exactly make up a
+        // payment of 0.30, however the sums come out in binary.
+        if (fuvModMath::roundTo(totalRefund() + others, 2) >
+            fuvModMath::roundTo(Transaction->total(), 2)) {
             errmsgs.Add(
                 QStringLiteral("Refund cannot be for more than ") +
                 ValueText::fromDouble(fuvModMath::roundTo(Transaction->total() - others, 2)));
@@ -132,15 +135,17 @@ void qevClsRefund::separateRefund(const MadePayment& transaction, double cash, d
         double toPlace = amount;
         // The callers keep the amounts within the transaction; a line list
         // that runs out places no more rather than reading past its end.
+        // What is left is kept in cents: 10.01 less a line of 10.00 leaves
+        // one cent to place, not a shade under it.
         while (toPlace >= 0.01 && remaining.Count() > 0) {
             const auto first = remaining.item(1);
             if (first->amount <= toPlace) {
                 list->Add(-1, first->amount, first->account, wayPaid);
-                toPlace -= first->amount;
+                toPlace = fuvModMath::roundTo(toPlace - first->amount, 2);
                 remaining.Remove(1);
             } else {
                 list->Add(-1, toPlace, first->account, wayPaid);
-                first->amount -= toPlace;
+                first->amount = fuvModMath::roundTo(first->amount - toPlace, 2);
                 toPlace = 0;
             }
         }

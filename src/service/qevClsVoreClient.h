@@ -522,8 +522,9 @@ public:
                      double noteAmountDue, qevClsErrorMsgs& errmsgs);
     // Takes the stored group back (the Remove Last Payment privilege, or
     // Receive Payment for the window that just posted it); the lock flag is
-    // cleared on success. The void and remove choices are passed on as the
-    // window has them.
+    // cleared on success. The change check handed out with the payment is
+    // voided (kept in the register as a void check) with the void flag and
+    // without the remove flag, deleted otherwise.
     bool removepayment(qint32 user, qint32 groupId, qint32 stockNumber, DeskPosition& position,
                        qevClsMiscRecords& miscList, bool& lockFlag, bool voidFlag, bool removeFlag,
                        qevClsErrorMsgs& errmsgs);

@@ -113,10 +113,10 @@ bool qevClsVoreClient::removepayment(qint32 user, qint32 groupId, qint32 stockNu
                                      bool& lockFlag, bool voidFlag, bool removeFlag,
                                      qevClsErrorMsgs& errmsgs)
 {
-    // The change check is taken back with the payment whichever way the
-    // cashier chose; the posting keeps no separate void.
-    Q_UNUSED(voidFlag)
-    Q_UNUSED(removeFlag)
+    // The change check handed out with the payment goes with it: voided
+    // (kept in the register under its number) when the cashier chose Void,
+    // deleted otherwise.
+    const bool voidChange = voidFlag && !removeFlag;
     qevClsPaymentGroup group;
     QDate paymentDate;
     if (!write(
@@ -126,7 +126,7 @@ bool qevClsVoreClient::removepayment(qint32 user, qint32 groupId, qint32 stockNu
                 group.id = groupId;
                 group.fromID();
                 paymentDate = group.paymentDate;
-                return group.removeFromDB(errmsgs);
+                return group.removeFromDB(errmsgs, voidChange);
             },
             [&] { return qint64(stockNumber); }))
         return false;

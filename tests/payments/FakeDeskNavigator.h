@@ -56,14 +56,12 @@ public:
         users.append(user);
         return false;
     }
-    void showReciepts(QWidget*, const std::shared_ptr<qevClsRecieptList>& found) override
+    void showReciepts(QWidget*, qint32 user,
+                      const std::shared_ptr<qevClsRecieptList>& found) override
     {
         asked.append(QStringLiteral("reciepts"));
+        users.append(user);
         reciepts = found;
-    }
-    void reprintReciept(QWidget*, qint32 stockNumber, bool note) override
-    {
-        asked.append(QStringLiteral("reprint %1 %2").arg(stockNumber).arg(note));
     }
     void recordRefund(QWidget*, qint32 user) override
     {

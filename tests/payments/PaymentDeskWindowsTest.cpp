@@ -55,6 +55,7 @@ protected:
         rows.account(10, QStringLiteral("Parts"), 10);
         rows.account(12, QStringLiteral("Bank"));
         rows.transaction(1, {{10, 100}}, 5, -1, {}, 12);
+        rows.transaction(2, {{10, 0.3}}, 5, -1, {}, 12);
     }
 
     static void activate(QWidget& window) { DeskWindowHelpers::activate(window); }
@@ -155,6 +156,21 @@ TEST_F(PaymentDeskWindowsTest, TheKindOfPaymentDecidesTheNextWindow)
     EXPECT_EQ(navigator.asked, (QStringList{QStringLiteral("vehicle"), QStringLiteral("note")}));
     EXPECT_EQ(navigator.payer->LastName(), QStringLiteral("O'Neill"));
     EXPECT_EQ(navigator.stock, 21);
+}
+
+TEST_F(PaymentDeskWindowsTest, ARefundOfExactlyThePaymentIsTakenToTheCent)
+{
+    // 0.10 in cash and 0.20 by check give back a payment of 0.30 whole.
+    qevFrmRefund window(client, navigator, cashier);
+    activate(window);
+    QTest::mouseClick(child<QPushButton>(window, "cmdAddRefund"), Qt::LeftButton);
+    navigator.madePayment = 2;
+    QTest::mouseClick(child<QPushButton>(window, "cmdGetMadePayment"), Qt::LeftButton);
+    child<qevCtrlAcctListCombo>(window, "cboAccount")->pickAcct(QStringLiteral("Bank"));
+    child<fuvCtlNumberBox>(window, "numCash")->setValue(0.1);
+    child<fuvCtlNumberBox>(window, "numcheck")->setValue(0.2);
+    QTest::mouseClick(child<QPushButton>(window, "cmdOK"), Qt::LeftButton);
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Success!: Refund Added!")});
 }
 
 TEST_F(PaymentDeskWindowsTest, TheSearchByVehicleWaitsForTheVehicleFinder)

@@ -1,6 +1,8 @@
 #include "DeskWindowHelpers.h"
 #include "FakeDeskNavigator.h"
 #include "PaymentFixture.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsTransaction.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsBuyer.h"
@@ -61,6 +63,17 @@ protected:
         frame->cboWayPaid()->setCurrentIndex(frame->cboWayPaid()->findText(way));
         frame->numAmount()->setValue(amount);
         QTest::mouseClick(DeskWindowHelpers::child<QPushButton>(*frame, "cmdAdd"), Qt::LeftButton);
+    }
+
+    // Loads the account and enters 320.00 in cash against 300.00 applied,
+    // the change worked out.
+    void loadWithChange(qevFrmMakePayment& window, qint32 stock)
+    {
+        ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock));
+        DeskWindowHelpers::activate(window);
+        enter(window, QStringLiteral("Cash"), 320);
+        window.wayPaid()->numTotal()->setValue(300);
+        press(*window.wayPaid(), "cmdCalculateChange");
     }
 
     static void press(QWidget& window, const char* button)
@@ -192,11 +205,7 @@ TEST_F(ReceivePaymentWindowTest, AFailedPostingLeavesTheLinesAsEnteredForTheNext
 {
     const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12347"));
     qevFrmMakePayment window(*client, navigator, 1);
-    ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock));
-    DeskWindowHelpers::activate(window);
-    enter(window, QStringLiteral("Cash"), 320);
-    window.wayPaid()->numTotal()->setValue(300);
-    press(*window.wayPaid(), "cmdCalculateChange");
+    loadWithChange(window, stock);
     ASSERT_NEAR(window.wayPaid()->cashChange(), 20.00, 0.005) << lastBox().toStdString();
     auto* change = DeskWindowHelpers::child<qevCtrlAcctListCombo>(*window.wayPaid(), "cboAccount");
     change->setListIndex(0);
@@ -269,4 +278,64 @@ TEST_F(ReceivePaymentWindowTest, SpecialCreditOfThePayoffBecomesThePayoffWithSpe
     enter(window, QStringLiteral("Cash"), 10);
     EXPECT_TRUE(lastBox().contains(QStringLiteral("must be used ALONE")));
     EXPECT_EQ(window.wayPaid()->paymentList()->Count(), 1);
+}
+
+TEST_F(ReceivePaymentWindowTest, ChangeFromABankAccountIsACheckStillToPrint)
+{
+    // Change in cash comes out of the undeposited funds (114); change by
+    // check out of a bank account (113).
+    execute(QStringLiteral("UPDATE tblAccounts SET accounttypeid = ? WHERE ID = ?"), {2, 113});
+    struct Case {
+        const char* vin;
+        bool inCash;
+        qint32 account;
+        bool toPrint;
+    };
+    for (const Case& c : {Case{"1FTRW08L43KA12351", true, 114, false},
+                          Case{"1FTRW08L43KA12352", false, 113, true}}) {
+        SCOPED_TRACE(c.account);
+        const qint32 stock = soldNote(QString::fromLatin1(c.vin));
+        navigator.cashChange = c.inCash;
+        qevFrmMakePayment window(*client, navigator, 1);
+        loadWithChange(window, stock);
+        ASSERT_FALSE(HasFatalFailure());
+        auto* change =
+            DeskWindowHelpers::child<qevCtrlAcctListCombo>(*window.wayPaid(), "cboAccount");
+        change->selectItem(c.account);
+        ASSERT_NE(change->ListIndex(), -1);
+        press(window, "cmdMakePayment");
+        ASSERT_EQ(window.visibleFrame(), 3) << lastBox().toStdString();
+        EXPECT_EQ(value(QStringLiteral("SELECT toprint FROM tblTransactionRegister WHERE "
+                                       "AccountID = ?"),
+                        {c.account})
+                      .toBool(),
+                  c.toPrint);
+    }
+}
+
+TEST_F(ReceivePaymentWindowTest, TheRemovePaymentWindowNamesTheChangeAccount)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12353"));
+    auto group = groupOf(3, {{1, 60}});
+    auto change = std::make_shared<qevClsTransaction>();
+    change->account().id = 112;
+    change->amount = 10;
+    double cashChange = 10;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(group->getInitial(cashChange, 0, errors, change, std::make_shared<qevClsAccount>()))
+        << errors.Display().toStdString();
+    ASSERT_TRUE(post(*group, stock, errors)) << errors.Display().toStdString();
+
+    auto last = std::make_shared<qevClsPaymentGroup>();
+    ASSERT_TRUE(client->loadLastPayment(stock, *last, errors)) << errors.Display().toStdString();
+    auto deal = std::make_shared<qevClsDeal>();
+    deal->fromStock(stock, errors, false);
+    qevFrmRemovePayment window(*client, 1);
+    window.setPayment(deal, last, true);
+    DeskWindowHelpers::activate(window);
+    EXPECT_EQ(DeskWindowHelpers::child<QLineEdit>(window, "txtAccount")->text(),
+              QStringLiteral("Role 12"));
+    EXPECT_NEAR(DeskWindowHelpers::child<fuvCtlNumberBox>(window, "numChangeAmount")->value(), 10,
+                0.005);
+    window.reject();
 }

@@ -2,6 +2,7 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsTransaction.h"
+#include "deal/qevClsMiscRecords.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
@@ -10,6 +11,7 @@
 #include "payments/qevClsPaymentType.h"
 #include "payments/qevClsWayPaid.h"
 #include "platform/DbException.h"
+#include "service/qevClsVoreClient.h"
 
 class qevClsPaymentGroupRemovalTest : public PaymentTest {
 protected:
@@ -287,4 +289,65 @@ TEST_F(qevClsPaymentGroupRemovalTest, AStoredGroupMovesAndLoadsByItsId)
     EXPECT_EQ(gone.paymentList->Count(), 0);
     qint32 depositId = -1;
     EXPECT_FALSE(gone.isDeposited(depositId));
+}
+
+TEST_F(qevClsPaymentGroupRemovalTest, TheCashiersVoidOrRemoveDecidesWhatBecomesOfTheChangeCheck)
+{
+    struct Case {
+        const char* vin;
+        bool voidFlag;
+        bool removeFlag;
+        bool checkKept;
+    };
+    for (const Case& c : {Case{"1FTFW1ET5DFC10011", true, false, true},
+                          Case{"1FTFW1ET5DFC10012", false, true, false},
+                          Case{"1FTFW1ET5DFC10013", false, false, false}}) {
+        SCOPED_TRACE(c.vin);
+        const qint32 stock = soldNote(QString::fromLatin1(c.vin));
+        // 10.00 back by check from the cash drawer (account 112).
+        auto group = groupOf(qevClsPaymentType::account, {{1, 60}});
+        auto change = std::make_shared<qevClsTransaction>();
+        change->account().id = 112;
+        change->amount = 10;
+        change->toPrint = true;
+        double cashChange = 0;
+        auto noDiscount = std::make_shared<qevClsAccount>();
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(group->getInitial(cashChange, 10, errors, change, noDiscount))
+            << errors.Display().toStdString();
+        ASSERT_TRUE(post(*group, stock, errors)) << errors.Display().toStdString();
+        const qint32 check = value(QStringLiteral("SELECT changeID FROM tblPayment WHERE "
+                                                  "paymentGroupID = ?"),
+                                   {group->id})
+                                 .toInt();
+        ASSERT_GT(check, 0);
+
+        qevClsVoreClient client;
+        qevClsVoreClient::DeskPosition position;
+        qevClsMiscRecords misc;
+        bool locked = true;
+        ASSERT_TRUE(client.removepayment(1, group->id, stock, position, misc, locked, c.voidFlag,
+                                         c.removeFlag, errors))
+            << errors.Display().toStdString();
+        EXPECT_EQ(
+            count(QStringLiteral("tblTransactionRegister"), QStringLiteral("ID = ?"), {check}),
+            c.checkKept ? 1 : 0);
+        if (c.checkKept) {
+            EXPECT_TRUE(
+                value(QStringLiteral("SELECT void FROM tblTransactionRegister WHERE ID = ?"),
+                      {check})
+                    .toBool());
+            EXPECT_FALSE(value(QStringLiteral("SELECT toprint FROM tblTransactionRegister WHERE "
+                                              "ID = ?"),
+                               {check})
+                             .toBool());
+            EXPECT_NEAR(value(QStringLiteral("SELECT SUM(amount) FROM tblTransactionLines WHERE "
+                                             "transactionID = ?"),
+                              {check})
+                            .toDouble(),
+                        0, 0.005);
+        }
+        EXPECT_TRUE(bookProblems().isEmpty())
+            << bookProblems().join(QLatin1Char('\n')).toStdString();
+    }
 }

@@ -17,6 +17,7 @@
 #include "support/PaymentDeskRows.h"
 #include "support/TestDatabase.h"
 
+#include <QHash>
 #include <gtest/gtest.h>
 
 // Refunds of payments the dealership made: the limit, the split over the
@@ -38,6 +39,8 @@ protected:
         rows.transaction(1, {{10, 100}}, 5);
         rows.transaction(2, {{10, 100}, {11, 50}}, 5, 30);
         rows.transaction(3, {{10, 100}}, -1, 30);
+        rows.transaction(4, {{10, 10}, {11, 5}}, 5);
+        rows.transaction(5, {{10, 0.3}}, 5);
     }
 
     // A refund of the transaction in cash, deposited to the bank account.
@@ -82,6 +85,8 @@ TEST_F(RefundTest, TheRefundsOfAPaymentNeverTotalMoreThanIt)
         {1, 0, 100, true, ""},
         {3, 60, 50, false, "Refund cannot be for more than 40"},
         {3, 0, 40, true, ""},
+        // What is left is compared to the cent: 0.10 and 0.20 make 0.30.
+        {5, 0.1, 0.2, true, ""},
     };
     for (const Case& c : cases) {
         if (c.stored > 0) {
@@ -98,7 +103,7 @@ TEST_F(RefundTest, TheRefundsOfAPaymentNeverTotalMoreThanIt)
             EXPECT_EQ(refund->id, -1);
         }
     }
-    EXPECT_EQ(count(QStringLiteral("tblRefund")), 3);
+    EXPECT_EQ(count(QStringLiteral("tblRefund")), 5);
 }
 
 TEST_F(RefundTest, SavingAStoredRefundAgainKeepsItAndCountsOnlyTheOthers)
@@ -160,6 +165,9 @@ TEST_F(RefundTest, TheAmountsArePlacedOverTheSplitLinesInOrder)
         {1, 60, 40, 0, 0, {{1, 60, 10}, {3, 40, 10}}},
         {1, 0.004, 0, 0, -5, {}},
         {2, 0, 10, 20, 30, {{2, 20, 10}, {4, 30, 10}, {3, 10, 10}}},
+        // The cent left after a whole line is placed too.
+        {4, 10.01, 0, 0, 0, {{1, 10, 10}, {1, 0.01, 11}}},
+        {4, 0, 0, 5.01, 9.99, {{2, 5.01, 10}, {4, 4.99, 10}, {4, 5, 11}}},
     };
     for (const Case& c : cases) {
         MadePayment transaction;
@@ -174,7 +182,8 @@ TEST_F(RefundTest, TheAmountsArePlacedOverTheSplitLinesInOrder)
             EXPECT_EQ(line->fromAccount->id, c.lines.at(i).account);
         }
         // The made payment itself is not changed.
-        EXPECT_NEAR(transaction.total(), c.transaction == 2 ? 150.00 : 100.00, 0.005);
+        const QHash<qint32, double> totals{{1, 100}, {2, 150}, {3, 100}, {4, 15}};
+        EXPECT_NEAR(transaction.total(), totals.value(c.transaction), 0.005);
     }
     MadePayment both;
     ASSERT_TRUE(both.fromID(2));

@@ -1,5 +1,9 @@
 #include "payments/ui/DeskControls.h"
 
+#include "common/LanguageSwitch.h"
+#include "common/qevModMessages.h"
+#include "platform/MessageBox.h"
+
 #include <QDate>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -32,4 +36,20 @@ QTableWidget* DeskControls::readOnlyGrid(const char* name, QWidget* parent)
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     return grid;
+}
+
+bool DeskControls::confirmPaymentRemoval(const QString& which)
+{
+    return MessageBox::show(qevModMessages::confirmMessage(QStringLiteral("remove"),
+                                                           QStringLiteral("payment"), which),
+                            QStringLiteral("Confirmation Required."),
+                            MessageBox::Buttons::YesNo) == MessageBox::Answer::Yes;
+}
+
+void DeskControls::paymentRemoved()
+{
+    const bool spanish = LanguageSwitch::isSpanish();
+    MessageBox::show(spanish ? QStringLiteral("Pago Eliminado.")
+                             : QStringLiteral("Payment removed."),
+                     spanish ? QStringLiteral("Éxito") : QStringLiteral("Success!"));
 }

@@ -27,4 +27,10 @@ QGroupBox* notice(const char* frameName, const char* labelName, const QString& t
 // A grid the user reads and picks rows from, without headers of its own.
 QTableWidget* readOnlyGrid(const char* name, QWidget* parent);
 
+// The Yes/No question before a payment is taken back; the text in brackets
+// says which payment. True for Yes.
+bool confirmPaymentRemoval(const QString& which);
+// Says that the payment was taken back, in the language of the switch.
+void paymentRemoved();
+
 } // namespace DeskControls

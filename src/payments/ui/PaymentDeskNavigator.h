@@ -55,10 +55,10 @@ public:
     virtual bool scheduleMiscCharge(QWidget* parent, qint32 user, qint32 stockNumber,
                                     const qevClsMiscRecord& charge) = 0;
 
-    // The receipts a search found, with their total and printout.
-    virtual void showReciepts(QWidget* parent, const std::shared_ptr<qevClsRecieptList>& found) = 0;
-    // The last note receipt (note) or other receipt of the stock number.
-    virtual void reprintReciept(QWidget* parent, qint32 stockNumber, bool note) = 0;
+    // The receipts a search found, with their total and printout; the user
+    // may remove an other payment from there.
+    virtual void showReciepts(QWidget* parent, qint32 user,
+                              const std::shared_ptr<qevClsRecieptList>& found) = 0;
 
     // The refund window, shown modally.
     virtual void recordRefund(QWidget* parent, qint32 user) = 0;

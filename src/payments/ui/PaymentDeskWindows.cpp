@@ -129,11 +129,6 @@ public:
     std::shared_ptr<qevClsPerson> kept;
 };
 
-void notAvailable(const QString& what)
-{
-    MessageBox::error(qevClsVoreClient::notAvailableMessage(what));
-}
-
 QString currentLocation(qevClsVoreClient& client)
 {
     qevClsErrorMsgs ignored;
@@ -394,19 +389,11 @@ bool PaymentDeskWindows::scheduleMiscCharge(QWidget* parent, qint32 user, qint32
     return schedule.exec() == QDialog::Accepted;
 }
 
-void PaymentDeskWindows::showReciepts(QWidget* parent,
+void PaymentDeskWindows::showReciepts(QWidget* parent, qint32 user,
                                       const std::shared_ptr<qevClsRecieptList>& found)
 {
-    RecieptResultsDialog results(found, parent);
+    RecieptResultsDialog results(found, m_client, user, parent);
     results.exec();
-}
-
-void PaymentDeskWindows::reprintReciept(QWidget* parent, qint32 stockNumber, bool note)
-{
-    Q_UNUSED(parent)
-    Q_UNUSED(stockNumber)
-    Q_UNUSED(note)
-    PaymentDeskWindowsParts::notAvailable(QStringLiteral("Reprinting a receipt"));
 }
 
 void PaymentDeskWindows::recordRefund(QWidget* parent, qint32 user)

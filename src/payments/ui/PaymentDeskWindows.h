@@ -37,8 +37,8 @@ public:
     bool canScheduleMiscCharges() const override { return true; }
     bool scheduleMiscCharge(QWidget* parent, qint32 user, qint32 stockNumber,
                             const qevClsMiscRecord& charge) override;
-    void showReciepts(QWidget* parent, const std::shared_ptr<qevClsRecieptList>& found) override;
-    void reprintReciept(QWidget* parent, qint32 stockNumber, bool note) override;
+    void showReciepts(QWidget* parent, qint32 user,
+                      const std::shared_ptr<qevClsRecieptList>& found) override;
     void recordRefund(QWidget* parent, qint32 user) override;
     void receiveNotePayment(QWidget* parent, qint32 user,
                             const std::shared_ptr<qevClsPerson>& person,

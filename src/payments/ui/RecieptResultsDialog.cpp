@@ -1,14 +1,21 @@
 #include "payments/ui/RecieptResultsDialog.h"
 
 #include "common/ValueText.h"
+#include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "deal/qevClsMiscRecords.h"
 #include "payments/qevClsRecieptList.h"
 #include "payments/qevClsRecieptListPrintout.h"
 #include "payments/ui/DeskControls.h"
+#include "payments/ui/WindowBusySpan.h"
+#include "platform/MessageBox.h"
 #include "platform/ui/TableWidgetGridSink.h"
 #include "printing/fuvCtlPainter.h"
 #include "printing/ui/fuvFrmPrintPreview.h"
+#include "service/qevClsVoreClient.h"
 
+#include <QAction>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,8 +26,8 @@
 #include <QVBoxLayout>
 
 RecieptResultsDialog::RecieptResultsDialog(std::shared_ptr<qevClsRecieptList> reciepts,
-                                           QWidget* parent)
-    : QDialog(parent), m_reciepts(std::move(reciepts))
+                                           qevClsVoreClient& client, qint32 user, QWidget* parent)
+    : QDialog(parent), m_reciepts(std::move(reciepts)), m_client(client), m_user(user)
 {
     using DeskControls::named;
     setObjectName(QStringLiteral("qevFrmQueryResults"));
@@ -31,8 +38,10 @@ RecieptResultsDialog::RecieptResultsDialog(std::shared_ptr<qevClsRecieptList> re
     m_grdResults->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grdResults->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grdResults->setSelectionMode(QAbstractItemView::SingleSelection);
-    TableWidgetGridSink grid(m_grdResults);
-    m_reciepts->addToGrid(grid);
+    m_removeOther = new QAction(QStringLiteral("Remove Other Payment"), m_grdResults);
+    m_removeOther->setObjectName(QStringLiteral("mnuRemoveOther"));
+    m_grdResults->setContextMenuPolicy(Qt::ActionsContextMenu);
+    m_grdResults->addAction(m_removeOther);
 
     auto* details = new QFormLayout;
     const auto detail = [this, details](const char* name, const QString& caption) {
@@ -52,7 +61,6 @@ RecieptResultsDialog::RecieptResultsDialog(std::shared_ptr<qevClsRecieptList> re
     m_nbxTotal->setDataFormat(QStringLiteral("$#,##0.00"));
     m_nbxTotal->setMax(1e12);
     m_nbxTotal->setMinimumSize(140, 24);
-    m_nbxTotal->setValue(m_reciepts->totalAmt());
     m_nbxTotal->setEnabled(false);
     auto* cmdPrint = named(new QPushButton(QStringLiteral("Print"), this), "cmdPrint");
     auto* cmdOK = named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
@@ -74,10 +82,60 @@ RecieptResultsDialog::RecieptResultsDialog(std::shared_ptr<qevClsRecieptList> re
 
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdPrint, &QPushButton::clicked, this, &RecieptResultsDialog::printList);
-    connect(m_grdResults, &QTableWidget::currentCellChanged, this,
-            [this](int row) { showReciept(row); });
+    connect(m_grdResults, &QTableWidget::currentCellChanged, this, [this](int row) {
+        showReciept(row);
+        m_removeOther->setEnabled(isOther(*m_reciepts, row));
+    });
+    connect(m_removeOther, &QAction::triggered, this,
+            [this] { removeOtherPayment(m_grdResults->currentRow()); });
+    showList();
+}
+
+void RecieptResultsDialog::showList()
+{
+    TableWidgetGridSink grid(m_grdResults);
+    m_reciepts->addToGrid(grid);
+    m_nbxTotal->setValue(m_reciepts->totalAmt());
+    m_removeOther->setEnabled(false);
     if (m_grdResults->rowCount() > 1)
         m_grdResults->setCurrentCell(1, 0);
+}
+
+bool RecieptResultsDialog::isOther(const qevClsRecieptList& reciepts, int row)
+{
+    const auto reciept = row >= 1 ? reciepts.item(row) : nullptr;
+    return reciept &&
+           reciept->paymentFor.compare(QStringLiteral("Other"), Qt::CaseInsensitive) == 0;
+}
+
+void RecieptResultsDialog::removeOtherPayment(int row)
+{
+    if (modMainForm::isBusy(this) || !isOther(*m_reciepts, row))
+        return;
+    const auto reciept = m_reciepts->item(row);
+    const qint32 groupId = reciept->id;
+    if (!DeskControls::confirmPaymentRemoval(QStringLiteral("made on ") +
+                                             ValueText::fromDateTime(reciept->tDate) +
+                                             QStringLiteral(" by ") + reciept->payer))
+        return;
+    const WindowBusySpan busy(this);
+    qevClsVoreClient::DeskPosition position;
+    qevClsMiscRecords misc;
+    bool locked = false;
+    qevClsErrorMsgs errors;
+    if (!m_client.removepayment(m_user, groupId, reciept->StockNumber, position, misc, locked,
+                                false, true, errors)) {
+        MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display() +
+                          QStringLiteral(" Payment not removed."));
+        return;
+    }
+    // Every row of the group (one per way paid) went with it.
+    for (qint32 index = m_reciepts->Count(); index >= 1; --index) {
+        if (m_reciepts->item(index)->id == groupId)
+            m_reciepts->Remove(index);
+    }
+    showList();
+    DeskControls::paymentRemoved();
 }
 
 RecieptResultsDialog::~RecieptResultsDialog() = default;

@@ -2,6 +2,7 @@
 
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountList.h"
+#include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsTransaction.h"
 #include "common/EmptyDates.h"
 #include "common/LanguageSwitch.h"
@@ -178,10 +179,9 @@ qevFrmMakePayment::qevFrmMakePayment(qevClsVoreClient& client, PaymentDeskNaviga
     connect(m_cmdCalculatePayoff, &QPushButton::clicked, this, &qevFrmMakePayment::calculatePayoff);
     connect(m_cmdRemoveLastPayment, &QPushButton::clicked, this,
             &qevFrmMakePayment::removeLastPayment);
-    connect(m_cmdPrintReciept, &QPushButton::clicked, this,
-            [this] { m_navigator.reprintReciept(this, m_deal->stocknum(), m_paymentType == 3); });
+    connect(m_cmdPrintReciept, &QPushButton::clicked, this, &qevFrmMakePayment::printReciept);
     connect(m_frames->cmdPrintLastReciept(), &QPushButton::clicked, this,
-            [this] { m_navigator.reprintReciept(this, m_deal->stocknum(), true); });
+            &qevFrmMakePayment::printLastReciept);
 
     try {
         qevClsErrorMsgs ignored;
@@ -473,6 +473,8 @@ bool qevFrmMakePayment::buildGroup(qevClsPaymentGroup& group, qevClsErrorMsgs& e
         change = std::make_shared<qevClsTransaction>();
         change->amount = m_wayPaid->cashChange() + m_wayPaid->checkChange();
         change->account().takeLoaded(*account);
+        // Change handed out of a bank account is a check still to print.
+        change->toPrint = account->accountType()->accountType == 2;
         change->setPaymenttoCust(m_payer);
     }
     group.paymentType->setId(PaymentEntryCheck::payType(m_kind));
@@ -631,10 +633,7 @@ void qevFrmMakePayment::removeLastPayment()
         if (m_kind == Kind::Deposit)
             showDepositHistory();
     }
-    const bool spanish = LanguageSwitch::isSpanish();
-    MessageBox::show(spanish ? QStringLiteral("Pago Eliminado.")
-                             : QStringLiteral("Payment removed."),
-                     spanish ? QStringLiteral("Éxito") : QStringLiteral("Success!"));
+    DeskControls::paymentRemoved();
     m_postedGroupId = -1;
     m_cmdCancel->setDefault(true);
 }
@@ -665,4 +664,23 @@ void qevFrmMakePayment::done(int result)
         return;
     releaseAccount();
     QDialog::done(result);
+}
+
+void qevFrmMakePayment::printReciept()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    // The facade saved the posting's receipt under the deal's stock number:
+    // a note payment as the note receipt, the others as the other receipt.
+    if (m_paymentType == qevClsPaymentType::account)
+        m_deal->printNoteRecieptFromFile();
+    else
+        m_deal->printReciptFromFile();
+}
+
+void qevFrmMakePayment::printLastReciept()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    m_deal->printNoteRecieptFromFile();
 }

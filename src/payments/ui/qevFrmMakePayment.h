@@ -56,6 +56,11 @@ public:
     void receivePayment();
     void calculatePayoff();
     void removeLastPayment();
+    // Show the deal's saved receipt again: the note receipt after a note
+    // payment, the other receipt after any other kind; the last note
+    // receipt before a payment.
+    void printReciept();
+    void printLastReciept();
 
     // The group handed back to the operation that opened the window.
     const std::shared_ptr<qevClsPaymentGroup>& handedBack() const { return m_handedBack; }

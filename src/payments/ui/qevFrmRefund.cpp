@@ -5,6 +5,7 @@
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "common/EmptyDates.h"
 #include "common/ValueText.h"
+#include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -238,7 +239,8 @@ void qevFrmRefund::recordRefund()
             trialTotal += box->value();
     }
     qevClsErrorMsgs errors;
-    if (trialTotal > m_transaction->total())
+    // Money is compared to the cent: 0.10 and 0.20 give back 0.30 whole.
+    if (fuvModMath::roundTo(trialTotal, 2) > fuvModMath::roundTo(m_transaction->total(), 2))
         errors.Add(QStringLiteral("Refund must be less than or equal to ") +
                    ValueText::fromDouble(m_transaction->total()));
     if (trialTotal == 0)

@@ -5,7 +5,6 @@
 #include "common/LanguageSwitch.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
-#include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
@@ -18,6 +17,7 @@
 #include "payments/qevClsPaymentType.h"
 #include "payments/ui/DeskControls.h"
 #include "payments/ui/WindowBusySpan.h"
+#include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ListWidgetSink.h"
 #include "service/qevClsVoreClient.h"
@@ -121,7 +121,16 @@ void qevFrmRemovePayment::setPayment(std::shared_ptr<qevClsDeal> deal,
     m_group->paymentList->addToList(list);
     const auto first = m_group->paymentList->item(1);
     if (first && first->Change->total() > 0) {
-        m_txtAccount->setText(first->Change->account().acctName);
+        // A stored change transaction knows its account by id only.
+        qevClsAccount& account = first->Change->account();
+        if (account.acctName.isEmpty() && account.id != -1) {
+            try {
+                account.fromID(-1);
+            } catch (const DbException& failure) {
+                MessageBox::error(failure.description());
+            }
+        }
+        m_txtAccount->setText(account.acctName);
         m_numChangeAmount->setValue(first->Change->total());
         m_fmeChange->show();
     }
@@ -132,13 +141,9 @@ void qevFrmRemovePayment::removePayment()
     if (modMainForm::isBusy(this))
         return;
     const bool spanish = LanguageSwitch::isSpanish();
-    if (MessageBox::show(
-            qevModMessages::confirmMessage(QStringLiteral("remove"), QStringLiteral("payment"),
-                                           QStringLiteral("made on ") + m_txtPaymentDate->text() +
-                                               QStringLiteral(" in the amount of ") +
-                                               ValueText::fromDouble(m_group->total())),
-            QStringLiteral("Confirmation Required."),
-            MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
+    if (!DeskControls::confirmPaymentRemoval(QStringLiteral("made on ") + m_txtPaymentDate->text() +
+                                             QStringLiteral(" in the amount of ") +
+                                             ValueText::fromDouble(m_group->total())))
         return;
     const WindowBusySpan busy(this);
     qevClsVoreClient::DeskPosition position;
@@ -147,9 +152,7 @@ void qevFrmRemovePayment::removePayment()
     if (m_client.removepayment(m_user, m_group->id, m_deal->stocknum(), position, misc,
                                m_tableLocked, m_optVoid->isChecked(), m_optREmove->isChecked(),
                                errors)) {
-        MessageBox::show(spanish ? QStringLiteral("Pago Eliminado.")
-                                 : QStringLiteral("Payment removed."),
-                         spanish ? QStringLiteral("Éxito") : QStringLiteral("Success!"));
+        DeskControls::paymentRemoved();
         m_cmdExit->setText(spanish ? QStringLiteral("Salir") : QStringLiteral("Exit"));
         m_cmdExit->setFocus();
     } else {

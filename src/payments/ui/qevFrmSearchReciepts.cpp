@@ -203,5 +203,5 @@ void qevFrmSearchReciepts::search()
                               : QStringLiteral("No reciepts found!"));
         return;
     }
-    m_navigator.showReciepts(this, found);
+    m_navigator.showReciepts(this, m_user, found);
 }
