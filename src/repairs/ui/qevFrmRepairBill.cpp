@@ -430,6 +430,12 @@ void qevFrmRepairBill::chargeChanged()
     showTax();
 }
 
+void qevFrmRepairBill::receiveDeal(qint32 action, std::shared_ptr<qevClsDeal> deal)
+{
+    if (action == kDealAction && deal)
+        m_deal = std::move(deal);
+}
+
 void qevFrmRepairBill::receiveCompany(std::shared_ptr<qevClsCompany> company)
 {
     if (company)

@@ -34,6 +34,8 @@ public:
     // A deal's last other receipt reprinted (the deal knows its files).
     using Reprint = std::function<void(qevClsDeal& deal)>;
 
+    // The results window's action code that hands the chosen deal here.
+    static constexpr qint32 kDealAction = 24;
     static constexpr int kMaxLines = 26;
     static constexpr int kPartPieceLength = 12;
     static constexpr int kServicePieceLength = 40;
@@ -47,6 +49,8 @@ public:
     void setCompanyChooser(Chooser chooser) { m_chooseCompany = std::move(chooser); }
     void setPayerChooser(Chooser chooser) { m_choosePayer = std::move(chooser); }
     void setReprint(Reprint reprint) { m_reprint = std::move(reprint); }
+    // The deal the find-vehicle window's results chose (before setUp).
+    void receiveDeal(qint32 action, std::shared_ptr<qevClsDeal> deal);
     void receiveCompany(std::shared_ptr<qevClsCompany> company);
     void receivePayer(std::shared_ptr<qevClsPerson> payer);
 
