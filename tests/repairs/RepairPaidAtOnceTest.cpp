@@ -1,0 +1,110 @@
+#include "common/fuvModMath.h"
+#include "deal/qevClsDeal.h"
+#include "parties/qevClsPerson.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
+#include "platform/DbConnection.h"
+#include "platform/DbValue.h"
+#include "repairs/RepairFixture.h"
+#include "repairs/qevClsRepair.h"
+#include "repairs/qevClsRepairList.h"
+#include "service/qevClsVoreClient.h"
+
+// A bill on no vehicle (stock number 0) paid on the spot: stored with its
+// invoice and the payment that pays it, and removed with both.
+
+namespace {
+
+constexpr qint32 kPaidAtOnceUser = 1;
+constexpr qint32 kPaidAtOncePayer = 5;
+// Cash.
+constexpr qint32 kPaidAtOnceWay = 1;
+
+class RepairPaidAtOnceTest : public RepairFixture {
+protected:
+    void SetUp() override
+    {
+        RepairFixture::SetUp();
+        db.connect()->execute(QStringLiteral("INSERT INTO tblPerson (ID, First_Name, Last_Name) "
+                                             "VALUES (?, 'Pat', 'Payer')"),
+                              {kPaidAtOncePayer});
+    }
+    // The worked example's bill (110.71) paid at once, in cash when paid.
+    std::unique_ptr<qevClsRepair> paidBill(double paid)
+    {
+        auto bill = exampleBill(0, QDate::currentDate());
+        bill->salesReciept = true;
+        qevClsPaymentGroup& group = *bill->Payment();
+        group.paymentType->setId(qevClsPaymentType::repair);
+        group.paymentDate = bill->PickUpDate;
+        group.placePaid = QStringLiteral("01");
+        group.cust->setId(kPaidAtOncePayer);
+        group.deal->setStocknum(0);
+        if (paid > 0)
+            group.paymentList->addTendered(kPaidAtOnceWay, paid);
+        return bill;
+    }
+    QList<qint64> footprint() const
+    {
+        return {
+            count(QStringLiteral("tblRepairs")),          count(QStringLiteral("tblMiscInvoices")),
+            count(QStringLiteral("tblMiscInvoiceLines")), count(QStringLiteral("tblPaymentGroup")),
+            count(QStringLiteral("tblPayment")),          count(QStringLiteral("tblPaymentLines"))};
+    }
+
+    qevClsVoreClient client;
+};
+
+} // namespace
+
+TEST_F(RepairPaidAtOnceTest, ABillPaidAtOnceIsInvoicedPaidAndRemovedWithItsPayment)
+{
+    auto bill = paidBill(110.71);
+    ASSERT_TRUE(client.addRepair(kPaidAtOnceUser, *bill, errors)) << shown();
+
+    const qint32 group = bill->Payment()->id;
+    ASSERT_GT(group, 0);
+    const QVariant invoice =
+        value(QStringLiteral("SELECT invoiceID FROM tblRepairs WHERE Transaction_Number = ?"),
+              {bill->id});
+    EXPECT_EQ(DbValue::toLong(value(
+                  QStringLiteral("SELECT groupID FROM tblRepairs WHERE Transaction_Number = ?"),
+                  {bill->id})),
+              group);
+    ASSERT_GT(DbValue::toLong(invoice), 0);
+    EXPECT_EQ(DbValue::toLong(value(
+                  QStringLiteral("SELECT custID FROM tblMiscInvoices WHERE id = ?"), {invoice})),
+              kPaidAtOncePayer);
+    EXPECT_EQ(DbValue::toLong(value(
+                  QStringLiteral("SELECT payType FROM tblPaymentGroup WHERE id = ?"), {group})),
+              qevClsPaymentType::repair);
+    const double paidLines = DbValue::toDouble(value(
+        QStringLiteral("SELECT SUM(amount) FROM tblPaymentLines WHERE invoiceID = ?"), {invoice}));
+    EXPECT_EQ(fuvModMath::roundTo(paidLines, 2), 110.71);
+
+    // The list reads the group back; removal takes it, the invoice and the
+    // bill.
+    const auto listed = client.getRepairList(0, errors);
+    ASSERT_EQ(listed->Count(), 1);
+    qevClsRepair& stored = *listed->item(1);
+    EXPECT_EQ(stored.Payment()->id, group);
+    EXPECT_EQ(fuvModMath::roundTo(stored.Payment()->total(), 2), 110.71);
+    ASSERT_TRUE(client.removeRepair(kPaidAtOnceUser, -1, stored, errors)) << shown();
+    EXPECT_EQ(count(QStringLiteral("tblRepairs")), 0);
+    EXPECT_EQ(count(QStringLiteral("tblMiscInvoices"), QStringLiteral("id = ?"), {invoice}), 0);
+    EXPECT_EQ(count(QStringLiteral("tblPaymentGroup"),
+                    QStringLiteral("id = ? AND (removed IS NULL OR removed = ?)"), {group, false}),
+              0);
+}
+
+TEST_F(RepairPaidAtOnceTest, ABillPaidAtOnceWithoutAPaymentIsRefusedAndNothingIsStored)
+{
+    const QList<qint64> before = footprint();
+    auto bill = paidBill(0);
+    EXPECT_FALSE(client.addRepair(kPaidAtOnceUser, *bill, errors));
+    EXPECT_FALSE(errors.Display().isEmpty());
+    EXPECT_EQ(footprint(), before);
+    EXPECT_EQ(bill->id, -1);
+    EXPECT_EQ(bill->Payment()->id, -1);
+}
