@@ -9,7 +9,16 @@
 #include "repairs/RepairFixture.h"
 #include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairList.h"
+#include "repairs/ui/qevFrmRepairBill.h"
+#include "service/SalePaymentTaker.h"
 #include "service/qevClsVoreClient.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/WindowScreenshot.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 
 // A bill on no vehicle (stock number 0) paid on the spot: stored with its
 // invoice and the payment that pays it, and removed with both.
@@ -54,6 +63,18 @@ protected:
     }
 
     qevClsVoreClient client;
+};
+
+// Takes the asked amount in cash, as a clerk at the payment window would.
+class CashRepairPayment : public SalePaymentTaker {
+public:
+    bool takePayment(const Request& request, qevClsPaymentGroup& group) override
+    {
+        asked = request;
+        group.paymentList->addTendered(kPaidAtOnceWay, request.amount);
+        return true;
+    }
+    Request asked;
 };
 
 } // namespace
@@ -107,4 +128,45 @@ TEST_F(RepairPaidAtOnceTest, ABillPaidAtOnceWithoutAPaymentIsRefusedAndNothingIs
     EXPECT_EQ(footprint(), before);
     EXPECT_EQ(bill->id, -1);
     EXPECT_EQ(bill->Payment()->id, -1);
+}
+
+TEST_F(RepairPaidAtOnceTest, TheBillWindowTakesThePayersPaymentBeforeStoringTheBill)
+{
+    ScriptedMessageBox boxes;
+    auto noVehicle = std::make_shared<qevClsDeal>();
+    noVehicle->setStocknum(0);
+    qevFrmRepairBill window(client);
+    auto payments = std::make_shared<CashRepairPayment>();
+    window.setPaymentTaker(payments);
+    window.setPayerChooser([](qevFrmRepairBill& bill) {
+        auto payer = std::make_shared<qevClsPerson>();
+        payer->setId(kPaidAtOncePayer);
+        payer->setFirstName(QStringLiteral("Pat"));
+        payer->setLastName(QStringLiteral("Payer"));
+        bill.receivePayer(payer);
+    });
+    window.setUp(noVehicle, kPaidAtOnceUser, QStringLiteral("01"));
+    window.show();
+    ASSERT_TRUE(window.chkDontChargeCustomer()->isChecked());
+    window.chkDontChargeCustomer()->setChecked(false);
+    EXPECT_EQ(window.lblSalesReciept()->text(), QStringLiteral("This bill will be paid Now"));
+    EXPECT_EQ(window.txtPayer()->text(), QStringLiteral("Pat Payer"));
+    window.mskRepairMade()->setText(QStringLiteral("Tire"));
+    window.checkOurRepairMan()->setChecked(true);
+    window.numLabor()->setValue(40);
+    window.cmdOK_Click();
+
+    EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Repair Bill Entered"))
+        << boxes.shown().last().text.toStdString();
+    EXPECT_EQ(payments->asked.passTo, SalePaymentTaker::PassTo::Repair);
+    EXPECT_EQ(payments->asked.option, QStringLiteral("Repair"));
+    EXPECT_EQ(payments->asked.amount, 40.00);
+    EXPECT_EQ(payments->asked.customer, QStringLiteral("Pat Payer"));
+    EXPECT_TRUE(window.cmdPrintReciept()->isVisible());
+    const qint32 group = window.repair().Payment()->id;
+    ASSERT_GT(group, 0);
+    EXPECT_EQ(DbValue::toLong(
+                  value(QStringLiteral("SELECT cust FROM tblPaymentGroup WHERE id = ?"), {group})),
+              kPaidAtOncePayer);
+    saveWindowScreenshot(window, QStringLiteral("qevFrmRepairBill-paid-at-once.png"));
 }

@@ -14,6 +14,7 @@
 #include "parties/qevClsPerson.h"
 #include "parties/ui/qevFrmChooseCompany.h"
 #include "parties/ui/qevFrmEnterCustomerInfo.h"
+#include "payments/ui/PaymentDeskWindows.h"
 #include "repairs/ui/RepairRecordPicker.h"
 #include "repairs/ui/qevFrmRepairBill.h"
 #include "repairs/ui/qevfrmRemoveREpair.h"
@@ -175,6 +176,7 @@ void prepareBill(qevFrmMainForm& form, qevFrmRepairBill& bill)
         chooser.exec();
     });
     bill.setReprint([](qevClsDeal& deal) { deal.printReciptFromFile(); });
+    bill.setPaymentTaker(PaymentDeskWindows::salePayments(form.client()));
 }
 
 void findBillVehicle(qevFrmMainForm& form, qevFrmRepairBill& bill)

@@ -15,6 +15,7 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class RepairOrderPreview;
+class SalePaymentTaker;
 class fuvCtlNumberBox;
 class qevClsCompany;
 class qevClsDeal;
@@ -49,6 +50,11 @@ public:
     void setCompanyChooser(Chooser chooser) { m_chooseCompany = std::move(chooser); }
     void setPayerChooser(Chooser chooser) { m_choosePayer = std::move(chooser); }
     void setReprint(Reprint reprint) { m_reprint = std::move(reprint); }
+    // The payment window that takes the payment of a bill paid at once.
+    void setPaymentTaker(std::shared_ptr<SalePaymentTaker> payments)
+    {
+        m_payments = std::move(payments);
+    }
     // The deal the find-vehicle window's results chose (before setUp).
     void receiveDeal(qint32 action, std::shared_ptr<qevClsDeal> deal);
     void receiveCompany(std::shared_ptr<qevClsCompany> company);
@@ -141,11 +147,15 @@ private:
     void selectPartLine(int line);
     void addServiceLine(const QString& text);
     void repairMadeChanged();
+    // Fills the bill's payment group with the payer's payment of its total;
+    // false when the payment was not taken.
+    bool takePayment(qevClsRepair& bill);
 
     qevClsVoreClient& m_client;
     Chooser m_chooseCompany;
     Chooser m_choosePayer;
     Reprint m_reprint;
+    std::shared_ptr<SalePaymentTaker> m_payments;
     qint32 m_user = -1;
     std::unique_ptr<qevClsRepair> m_repair;
     std::shared_ptr<qevClsDeal> m_deal;
