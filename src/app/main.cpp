@@ -26,6 +26,7 @@
 #include "printing/ui/fuvClsPreviewWindowPort.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "repairs/ui/RepairFeatures.h"
+#include "reports/ui/qevFrmReports.h"
 #include "service/SalePaymentTaker.h"
 #include "service/qevClsVoreClient.h"
 
@@ -113,6 +114,7 @@ int main(int argc, char** argv)
     features.add(QStringLiteral("cmdTransferVehicleLocation"), frmTransferVehicle::opener());
     features.add(QStringLiteral("cmdTrackLabor"), RepairFeatures::trackLabor());
     features.add(QStringLiteral("cmdAddRepair"), RepairFeatures::repairMenu());
+    features.add(QStringLiteral("cmdReports"), qevFrmReports::opener());
     features.add(QStringLiteral("cmdQueries"), qevFrmQueries::opener());
     features.add(QStringLiteral("cmdRemoveCar"),
                  qevFrmQueriesFindVehicle::opener(25, QStringLiteral("Remove Car")));
