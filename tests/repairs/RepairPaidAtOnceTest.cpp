@@ -1,9 +1,13 @@
 #include "common/fuvModMath.h"
+#include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
+#include "payments/ui/PaymentDeskWindows.h"
+#include "payments/ui/WayPaidFrame.h"
+#include "payments/ui/qevFrmMakePayment.h"
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
 #include "repairs/RepairFixture.h"
@@ -14,11 +18,14 @@
 #include "service/qevClsVoreClient.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/WindowScreenshot.h"
+#include "support/WindowTesting.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 
 // A bill on no vehicle (stock number 0) paid on the spot: stored with its
 // invoice and the payment that pays it, and removed with both.
@@ -169,4 +176,60 @@ TEST_F(RepairPaidAtOnceTest, TheBillWindowTakesThePayersPaymentBeforeStoringTheB
                   value(QStringLiteral("SELECT cust FROM tblPaymentGroup WHERE id = ?"), {group})),
               kPaidAtOncePayer);
     saveWindowScreenshot(window, QStringLiteral("qevFrmRepairBill-paid-at-once.png"));
+}
+
+TEST_F(RepairPaidAtOnceTest, ThePaymentWindowTakesTheRepairPaymentInCash)
+{
+    ScriptedMessageBox boxes;
+    // The money goes to undeposited funds; change comes out of clearing.
+    db.connect()->execute(QStringLiteral("INSERT INTO tblAccounts (ID, Name, accounttypeid, "
+                                         "bucketid) VALUES (14, 'Undeposited', 1, 14), (15, "
+                                         "'Clearing', 1, 15)"));
+    auto noVehicle = std::make_shared<qevClsDeal>();
+    noVehicle->setStocknum(0);
+    qevFrmRepairBill window(client);
+    window.setPaymentTaker(PaymentDeskWindows::salePayments(client));
+    window.setPayerChooser([](qevFrmRepairBill& bill) {
+        auto payer = std::make_shared<qevClsPerson>();
+        payer->setId(kPaidAtOncePayer);
+        payer->setLastName(QStringLiteral("Payer"));
+        bill.receivePayer(payer);
+    });
+    window.setUp(noVehicle, kPaidAtOnceUser, QStringLiteral("01"));
+    window.show();
+    window.chkDontChargeCustomer()->setChecked(false);
+    window.mskRepairMade()->setText(QStringLiteral("Tire"));
+    window.checkOurRepairMan()->setChecked(true);
+    window.numLabor()->setValue(40);
+    QString instruction;
+    WindowTesting::whenModal("qevFrmMakePayment", [&instruction](QWidget* widget) {
+        auto* payment = static_cast<qevFrmMakePayment*>(widget);
+        instruction = payment->findChild<QLabel*>(QStringLiteral("lblInfo"))->text();
+        WayPaidFrame* frame = payment->wayPaid();
+        frame->cboWayPaid()->setCurrentIndex(frame->cboWayPaid()->findText(QStringLiteral("Cash")));
+        frame->numAmount()->setValue(40);
+        QTest::mouseClick(frame->findChild<QPushButton*>(QStringLiteral("cmdAdd")), Qt::LeftButton);
+        QTest::mouseClick(payment->findChild<QPushButton*>(QStringLiteral("cmdMakePayment")),
+                          Qt::LeftButton);
+        if (payment->isVisible())
+            payment->reject();
+    });
+    window.cmdOK_Click();
+
+    EXPECT_EQ(instruction, QStringLiteral("Please make repair payment for $40.00"));
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Repair Bill Entered"))
+        << boxes.shown().last().text.toStdString();
+    const qint32 group = window.repair().Payment()->id;
+    ASSERT_GT(group, 0);
+    EXPECT_EQ(DbValue::toLong(value(
+                  QStringLiteral("SELECT payType FROM tblPaymentGroup WHERE id = ?"), {group})),
+              qevClsPaymentType::repair);
+    EXPECT_EQ(fuvModMath::roundTo(DbValue::toDouble(value(
+                                      QStringLiteral("SELECT SUM(l.amount) FROM tblPaymentLines l "
+                                                     "JOIN tblPayment p ON p.id = l.paymentID "
+                                                     "WHERE p.paymentGroupID = ?"),
+                                      {group})),
+                                  2),
+              40.00);
 }
