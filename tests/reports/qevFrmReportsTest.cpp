@@ -51,16 +51,20 @@ TEST_F(ReportsMenuTest, RepairSummaryOpensFromTheMenuAgainAndAgain)
                 EXPECT_EQ(menu->button(name)->toolTip(), qevFrmMainForm::notAvailableYet());
         }
         saveWindowScreenshot(*menu, QStringLiteral("qevFrmReports.png"));
-        const auto openSummary = [&] {
+        const auto whenSummaryOpens = [&] {
             WindowTesting::whenModal("QXVfrmRepairSummary", [&](QWidget* summary) {
                 ++summaries;
                 summaryTitle = summary->windowTitle();
                 summary->close();
             });
-            QTest::mouseClick(menu->button(QStringLiteral("cmdRepairSummary")), Qt::LeftButton);
         };
-        openSummary();
-        openSummary();
+        QPushButton* repairSummary = menu->button(QStringLiteral("cmdRepairSummary"));
+        whenSummaryOpens();
+        QTest::mouseClick(repairSummary, Qt::LeftButton);
+        // Back on the menu, the keyboard opens it again.
+        whenSummaryOpens();
+        repairSummary->setFocus();
+        QTest::keyClick(repairSummary, Qt::Key_Space);
         menu->close();
     });
     qevClsErrorMsgs errors;
