@@ -29,8 +29,8 @@
 #include "printing/ui/fuvClsDirectPrintWindowsPort.h"
 #include "printing/ui/fuvClsPreviewWindowPort.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
-#include "repairs/ui/qevFrmInsideLaborTrackingSheet.h"
-#include "repairs/ui/qevFrmRepair.h"
+#include "repairs/ui/RepairFeatures.h"
+#include "reports/ui/qevFrmReports.h"
 #include "service/SalePaymentTaker.h"
 #include "service/qevClsVoreClient.h"
 
@@ -117,8 +117,9 @@ int main(int argc, char** argv)
     });
     features.add(QStringLiteral("cmdAddCarToInventory"), qevFrmAddVehicleToInventory::opener());
     features.add(QStringLiteral("cmdTransferVehicleLocation"), frmTransferVehicle::opener());
-    features.add(QStringLiteral("cmdTrackLabor"), qevFrmInsideLaborTrackingSheet::opener());
-    features.add(QStringLiteral("cmdAddRepair"), qevFrmRepair::opener());
+    features.add(QStringLiteral("cmdTrackLabor"), RepairFeatures::trackLabor());
+    features.add(QStringLiteral("cmdAddRepair"), RepairFeatures::repairMenu());
+    features.add(QStringLiteral("cmdReports"), qevFrmReports::opener());
     features.add(QStringLiteral("cmdQueries"), qevFrmQueries::opener());
     features.add(QStringLiteral("cmdRemoveCar"), qevFrmQueriesFindVehicle::removeCarOpener());
     features.add(QStringLiteral("cmdEditVehicle"), qevFrmQueriesFindVehicle::editVehicleOpener());

@@ -12,7 +12,7 @@
 #include "deal/qevClsTax.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
-#include "repairs/RepairPaymentGroup.h"
+#include "payments/qevClsPaymentGroup.h"
 #include "repairs/qevClsRepairParts.h"
 
 #include <QDomElement>
@@ -42,7 +42,7 @@ qevClsRepair::qevClsRepair()
       m_outsideRepairMan(std::make_shared<qevClsCompany>()),
       m_repairLocation(std::make_shared<qevClsDealer>()),
       m_tsalesTax(std::make_shared<qevClsTax>()), m_invoice(std::make_shared<qevClsInvoice>()),
-      m_payment(std::make_shared<RepairPaymentGroup>())
+      m_payment(std::make_shared<qevClsPaymentGroup>())
 {
     m_ourRepairMan->setId(-1);
     m_tsalesTax->setTypeOfTax(qevClsRepairForm::kSalesTaxType);
@@ -86,9 +86,9 @@ void qevClsRepair::setInvoice(std::shared_ptr<qevClsInvoice> value)
     m_invoice = value ? std::move(value) : std::make_shared<qevClsInvoice>();
 }
 
-void qevClsRepair::setPayment(std::shared_ptr<RepairPaymentGroup> value)
+void qevClsRepair::setPayment(std::shared_ptr<qevClsPaymentGroup> value)
 {
-    m_payment = value ? std::move(value) : std::make_shared<RepairPaymentGroup>();
+    m_payment = value ? std::move(value) : std::make_shared<qevClsPaymentGroup>();
 }
 
 double qevClsRepair::totalTax() const

@@ -10,12 +10,12 @@ class qevClsDealer;
 class qevClsEmployee;
 class qevClsErrorMsgs;
 class qevClsInvoice;
+class qevClsPaymentGroup;
 class qevClsRepairParts;
 class qevClsStringList;
 class qevClsTax;
 class fuvClsPrintSurface;
 class fuvCtlPainter;
-class RepairPaymentGroup;
 
 // One repair bill on a vehicle (by stock number): labour, parts, services,
 // towing and outside repair, who did the work, the sales tax on the parts
@@ -47,8 +47,8 @@ public:
     void setTsalesTax(std::shared_ptr<qevClsTax> value);
     const std::shared_ptr<qevClsInvoice>& invoice() const { return m_invoice; }
     void setInvoice(std::shared_ptr<qevClsInvoice> value);
-    const std::shared_ptr<RepairPaymentGroup>& Payment() const { return m_payment; }
-    void setPayment(std::shared_ptr<RepairPaymentGroup> value);
+    const std::shared_ptr<qevClsPaymentGroup>& Payment() const { return m_payment; }
+    void setPayment(std::shared_ptr<qevClsPaymentGroup> value);
 
     bool salesReciept = false;
     qint32 id = -1;
@@ -102,5 +102,5 @@ private:
     std::shared_ptr<qevClsDealer> m_repairLocation;
     std::shared_ptr<qevClsTax> m_tsalesTax;
     std::shared_ptr<qevClsInvoice> m_invoice;
-    std::shared_ptr<RepairPaymentGroup> m_payment;
+    std::shared_ptr<qevClsPaymentGroup> m_payment;
 };

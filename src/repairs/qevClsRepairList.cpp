@@ -12,9 +12,9 @@
 #include "deal/qevClsTax.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
+#include "payments/qevClsPaymentGroup.h"
 #include "platform/GridSink.h"
 #include "platform/Recordset.h"
-#include "repairs/RepairPaymentGroup.h"
 #include "repairs/qevClsRepairParts.h"
 
 namespace qevClsRepairListText {
@@ -167,6 +167,9 @@ void qevClsRepairList::fillRepairList(qint32 transactionNumber)
     for (const auto& bill : bills) {
         bill->parts()->fromID(bill->id);
         bill->services()->fromRepairID(bill->id);
+        // Only a bill paid at once has a group; the others keep id -1.
+        if (bill->Payment()->id > 0)
+            bill->Payment()->fromID();
         addRepair(*bill);
     }
 }

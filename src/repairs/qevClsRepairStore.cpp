@@ -11,11 +11,17 @@
 #include "deal/qevClsTax.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
+#include "parties/qevClsPerson.h"
+#include "payments/qevClsAccountPaymentList.h"
+#include "payments/qevClsPayment.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentLine.h"
+#include "payments/qevClsPaymentLineList.h"
+#include "payments/qevClsPaymentList.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
-#include "repairs/RepairPaymentGroup.h"
 #include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairParts.h"
 
@@ -37,6 +43,26 @@ bool loadDeal(qevClsDeal& deal, qint32 stockNumber, qevClsErrorMsgs& errmsgs)
     return errmsgs.Count() == before;
 }
 
+// A bill paid at once: its invoice is stored for stock number 0 and paid
+// on the spot by the bill's group, each payment's first line paying it.
+bool payAtOnce(const std::shared_ptr<qevClsInvoice>& invoice, qevClsPaymentGroup& group,
+               qevClsErrorMsgs& errmsgs)
+{
+    invoice->setCust(group.cust.ptr());
+    if (!invoice->addToDB(0, errmsgs))
+        return false;
+    for (const auto& payment : group.paymentList->NewEnum()) {
+        if (payment->list->Count() > 0)
+            payment->list->item(1)->setInvoice(invoice);
+    }
+    double lateFee = 0;
+    QDate lateDate;
+    qint32 miscId = -1;
+    double overCharge = 0;
+    qevClsAccountPaymentList paid;
+    return group.addToDB(lateFee, lateDate, miscId, paid, errmsgs, false, overCharge, false);
+}
+
 } // namespace qevClsRepairStore
 
 bool qevClsRepair::addToDB(qevClsErrorMsgs& errmsgs)
@@ -46,6 +72,8 @@ bool qevClsRepair::addToDB(qevClsErrorMsgs& errmsgs)
     // without the invoice carrying the lines of the first attempt.
     auto charged = std::make_shared<qevClsInvoice>();
     const qint32 oldRepairman = m_ourRepairMan->id();
+    const qint32 oldGroup = m_payment->id;
+    const QDate oldGroupPosted = m_payment->postDate;
     try {
         TransactionScope tx;
         DbConnection& db = *tx.connection();
@@ -59,14 +87,6 @@ bool qevClsRepair::addToDB(qevClsErrorMsgs& errmsgs)
             return false;
         }
         if (charge) {
-            if (paidAtOnce) {
-                // Taking the payment of such a bill needs the payment desk's
-                // payment groups, which this version does not keep yet.
-                errmsgs.Add(QStringLiteral(
-                    "A repair bill paid at once cannot be stored in this version of the "
-                    "program."));
-                return false;
-            }
             const double tax = totalTax();
             if (!charged->addRepair(fuvModMath::roundTo(total() - tax, 2), errmsgs, QString()))
                 return false;
@@ -76,12 +96,14 @@ bool qevClsRepair::addToDB(qevClsErrorMsgs& errmsgs)
                 return false;
             if (stocknum != 0 && !deal.addMiscCharge(*charged, errmsgs, false))
                 return false;
+            if (stocknum == 0 && !qevClsRepairStore::payAtOnce(charged, *m_payment, errmsgs))
+                return false;
         }
         const auto number = qint32(
             NextId::of(db, QStringLiteral("tblRepairs"), QStringLiteral("Transaction_Number")));
         if (m_ourRepairMan->id() == -1)
             m_ourRepairMan->setId(0);
-        const bool storedCharge = charge && stocknum != 0;
+        const bool storedCharge = charge;
         db.execute(QStringLiteral(
                        "INSERT INTO tblRepairs (Transaction_Number, Stock_Number, Date, "
                        "Repair_Made, Parts_Amount, Labor_Amount, Outside_Repair_Amount, towing, "
@@ -116,6 +138,9 @@ bool qevClsRepair::addToDB(qevClsErrorMsgs& errmsgs)
         errmsgs.Add(failure.description());
     }
     m_ourRepairMan->setId(oldRepairman);
+    // A group posted before a later step failed was taken back with the rest.
+    m_payment->id = oldGroup;
+    m_payment->postDate = oldGroupPosted;
     return false;
 }
 
@@ -125,6 +150,7 @@ bool qevClsRepair::removeFromDB(qint32 miscChargeNumber, qevClsErrorMsgs& errmsg
         TransactionScope tx;
         DbConnection& db = *tx.connection();
         qint32 invoiceId = m_invoice->id;
+        qint32 groupId = m_payment->id;
         {
             Recordset stored(tx.connection(),
                              QStringLiteral("SELECT invoiceID, groupID FROM tblRepairs WHERE "
@@ -134,14 +160,21 @@ bool qevClsRepair::removeFromDB(qint32 miscChargeNumber, qevClsErrorMsgs& errmsg
                 errmsgs.Add(QStringLiteral("Repair not found."));
                 return false;
             }
-            if (stored.toInt(QStringLiteral("groupID")) > 0 || m_payment->id > 0) {
-                errmsgs.Add(QStringLiteral("A repair bill paid at once cannot be removed in "
-                                           "this version of the program."));
-                return false;
-            }
-            // The bill's own row names its invoice.
+            // The bill's own row names its invoice and its group.
             if (!stored.isNull(QStringLiteral("invoiceID")))
                 invoiceId = stored.toInt(QStringLiteral("invoiceID"));
+            if (!stored.isNull(QStringLiteral("groupID")))
+                groupId = stored.toInt(QStringLiteral("groupID"));
+        }
+        // The payment of a bill paid at once is taken back first; a group
+        // that was never stored has nothing to take back.
+        if (groupId > 0) {
+            if (m_payment->id != groupId || m_payment->paymentList->Count() == 0) {
+                m_payment->id = groupId;
+                m_payment->fromID();
+            }
+            if (!m_payment->removeFromDB(errmsgs))
+                return false;
         }
         // The lines go with the invoice, so no line is left behind pointing
         // at an invoice that is gone.

@@ -12,12 +12,13 @@ class qevClsPaymentGroup;
 class SalePaymentTaker {
 public:
     // What the payment is for: the pass code the payment window works with.
-    enum class PassTo { DownPayment = 2, CashOnDelivery = 3 };
+    enum class PassTo { Repair = 1, DownPayment = 2, CashOnDelivery = 3 };
 
     struct Request {
         PassTo passTo = PassTo::CashOnDelivery;
         double amount = 0;
-        // "Down", "Retail" or "Wholesale": the pay type the window selects.
+        // "Down", "Retail", "Wholesale" or "Repair": the pay type the window
+        // selects.
         QString option;
         // The down payment may not be paid by special credit.
         bool withoutSpecialCredit = false;

@@ -10,7 +10,7 @@
 #include "deal/qevClsTax.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
-#include "repairs/RepairPaymentGroup.h"
+#include "payments/qevClsPaymentGroup.h"
 #include "repairs/qevClsRepairParts.h"
 
 #include <QRegularExpression>

@@ -21,6 +21,8 @@ bool ReceivePaymentTaker::takePayment(const Request& request, qevClsPaymentGroup
         kind = Kind::Down;
     else if (request.option == QStringLiteral("Wholesale"))
         kind = Kind::Wholesale;
+    else if (request.option == QStringLiteral("Repair"))
+        kind = Kind::Repair;
     window.setKind(kind);
     window.setPassedAmt(request.amount);
     window.setPassTo(int(request.passTo));

@@ -98,10 +98,11 @@ qevFrmInsideLaborTrackingSheet::qevFrmInsideLaborTrackingSheet(qevClsVoreClient&
 
 qevFrmInsideLaborTrackingSheet::~qevFrmInsideLaborTrackingSheet() = default;
 
-MainFormFeatures::Opener qevFrmInsideLaborTrackingSheet::opener(FindVehicle find)
+MainFormFeatures::Opener qevFrmInsideLaborTrackingSheet::opener(Finder finder)
 {
-    return [find](qevFrmMainForm& form, qevClsErrorMsgs&) {
+    return [finder](qevFrmMainForm& form, qevClsErrorMsgs&) {
         qevFrmInsideLaborTrackingSheet window(form.client(), &form);
+        const FindVehicle find = finder ? finder(form, window) : FindVehicle();
         window.setFindVehicle(find);
         if (find)
             find(kFindEntryVehicle);

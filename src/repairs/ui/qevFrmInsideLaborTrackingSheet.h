@@ -41,10 +41,14 @@ public:
     // Opens the find-vehicle window modally under the action code.
     using FindVehicle = std::function<void(qint32 action)>;
 
+    // Makes the find-vehicle hook of a sheet the main window opens.
+    using Finder =
+        std::function<FindVehicle(qevFrmMainForm& form, qevFrmInsideLaborTrackingSheet& sheet)>;
+
     explicit qevFrmInsideLaborTrackingSheet(qevClsVoreClient& client, QWidget* parent = nullptr);
     // The main window's "Track Labor" button: the vehicle is asked for
     // first, then the sheet opens modally for the logged-in user.
-    static MainFormFeatures::Opener opener(FindVehicle find = {});
+    static MainFormFeatures::Opener opener(Finder finder = {});
     ~qevFrmInsideLaborTrackingSheet() override;
 
     void setFindVehicle(FindVehicle find) { m_findVehicle = std::move(find); }

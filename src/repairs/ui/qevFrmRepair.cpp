@@ -25,13 +25,13 @@ qevFrmRepair::qevFrmRepair(qevClsVoreClient& client, QString locationId, QWidget
 
 qevFrmRepair::~qevFrmRepair() = default;
 
-MainFormFeatures::Opener qevFrmRepair::opener(std::function<Pickers()> pickers)
+MainFormFeatures::Opener qevFrmRepair::opener(std::function<Pickers(qevFrmMainForm&)> pickers)
 {
     return [pickers](qevFrmMainForm& form, qevClsErrorMsgs&) {
         qevFrmRepair menu(form.client(), form.currentLocation(), &form);
         menu.setNumUserID(form.numUserID());
         if (pickers)
-            menu.setPickers(pickers());
+            menu.setPickers(pickers(form));
         menu.exec();
         return MainFormFeatures::After::ClearBusy;
     };

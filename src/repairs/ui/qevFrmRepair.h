@@ -17,7 +17,6 @@ class qevFrmRepair : public QDialog {
     Q_OBJECT
 public:
     static constexpr qint32 kFindVehicle = 7;
-    static constexpr qint32 kDealAction = 24;
     // How the windows it opens reach the pickers and choosers: the opener
     // fills these in; a window left without them simply finds nothing.
     struct Pickers {
@@ -29,8 +28,9 @@ public:
     qevFrmRepair(qevClsVoreClient& client, QString locationId, QWidget* parent = nullptr);
     ~qevFrmRepair() override;
 
-    // The main window's Repair button.
-    static MainFormFeatures::Opener opener(std::function<Pickers()> pickers = {});
+    // The main window's Repair button; the pickers are made for the main
+    // window that opens the menu.
+    static MainFormFeatures::Opener opener(std::function<Pickers(qevFrmMainForm&)> pickers = {});
 
     void setNumUserID(qint32 user) { m_user = user; }
     void setPickers(Pickers pickers) { m_pickers = std::move(pickers); }

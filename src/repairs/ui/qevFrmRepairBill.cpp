@@ -13,12 +13,15 @@
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentType.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
 #include "printing/ui/Module1Windows.h"
 #include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairParts.h"
 #include "repairs/ui/RepairOrderPreview.h"
+#include "service/SalePaymentTaker.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QCheckBox>
@@ -430,6 +433,12 @@ void qevFrmRepairBill::chargeChanged()
     showTax();
 }
 
+void qevFrmRepairBill::receiveDeal(qint32 action, std::shared_ptr<qevClsDeal> deal)
+{
+    if (action == kDealAction && deal)
+        m_deal = std::move(deal);
+}
+
 void qevFrmRepairBill::receiveCompany(std::shared_ptr<qevClsCompany> company)
 {
     if (company)
@@ -690,6 +699,10 @@ void qevFrmRepairBill::cmdOK_Click()
         setBusy(false);
         return;
     }
+    if (bill.salesReciept && bill.stocknum == 0 && !takePayment(bill)) {
+        setBusy(false);
+        return;
+    }
     if (m_client.addRepair(m_user, bill, errors)) {
         m_stored = true;
         MessageBox::success(QStringLiteral("Repair Bill Entered"));
@@ -704,6 +717,32 @@ void qevFrmRepairBill::cmdOK_Click()
         MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
     }
     setBusy(false);
+}
+
+bool qevFrmRepairBill::takePayment(qevClsRepair& bill)
+{
+    qevClsPaymentGroup& group = *bill.Payment();
+    // Without a payment window the group stays empty and the store refuses
+    // the bill, saying why.
+    if (m_payments) {
+        SalePaymentTaker::Request request;
+        request.passTo = SalePaymentTaker::PassTo::Repair;
+        request.amount = cents(bill.total());
+        request.option = QStringLiteral("Repair");
+        request.user = m_user;
+        request.stockNumber = 0;
+        request.customer = m_payer->FullName(false);
+        request.car = bill.description;
+        request.paymentDate = bill.PickUpDate;
+        if (!m_payments->takePayment(request, group))
+            return false;
+    }
+    group.paymentType->setId(qevClsPaymentType::repair);
+    group.cust.set(m_payer);
+    group.deal->setStocknum(0);
+    group.paymentDate = bill.PickUpDate;
+    group.placePaid = bill.repairLocation()->id();
+    return true;
 }
 
 void qevFrmRepairBill::cmdPrint_Click()

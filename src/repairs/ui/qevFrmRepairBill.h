@@ -15,6 +15,7 @@ class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class RepairOrderPreview;
+class SalePaymentTaker;
 class fuvCtlNumberBox;
 class qevClsCompany;
 class qevClsDeal;
@@ -34,6 +35,8 @@ public:
     // A deal's last other receipt reprinted (the deal knows its files).
     using Reprint = std::function<void(qevClsDeal& deal)>;
 
+    // The results window's action code that hands the chosen deal here.
+    static constexpr qint32 kDealAction = 24;
     static constexpr int kMaxLines = 26;
     static constexpr int kPartPieceLength = 12;
     static constexpr int kServicePieceLength = 40;
@@ -47,6 +50,13 @@ public:
     void setCompanyChooser(Chooser chooser) { m_chooseCompany = std::move(chooser); }
     void setPayerChooser(Chooser chooser) { m_choosePayer = std::move(chooser); }
     void setReprint(Reprint reprint) { m_reprint = std::move(reprint); }
+    // The payment window that takes the payment of a bill paid at once.
+    void setPaymentTaker(std::shared_ptr<SalePaymentTaker> payments)
+    {
+        m_payments = std::move(payments);
+    }
+    // The deal the find-vehicle window's results chose (before setUp).
+    void receiveDeal(qint32 action, std::shared_ptr<qevClsDeal> deal);
     void receiveCompany(std::shared_ptr<qevClsCompany> company);
     void receivePayer(std::shared_ptr<qevClsPerson> payer);
 
@@ -137,11 +147,15 @@ private:
     void selectPartLine(int line);
     void addServiceLine(const QString& text);
     void repairMadeChanged();
+    // Fills the bill's payment group with the payer's payment of its total;
+    // false when the payment was not taken.
+    bool takePayment(qevClsRepair& bill);
 
     qevClsVoreClient& m_client;
     Chooser m_chooseCompany;
     Chooser m_choosePayer;
     Reprint m_reprint;
+    std::shared_ptr<SalePaymentTaker> m_payments;
     qint32 m_user = -1;
     std::unique_ptr<qevClsRepair> m_repair;
     std::shared_ptr<qevClsDeal> m_deal;
