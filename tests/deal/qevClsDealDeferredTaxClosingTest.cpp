@@ -1,6 +1,7 @@
 #include "DealFixture.h"
 #include "accounting/qevClsInvoice.h"
 #include "common/qevClsErrorMsgs.h"
+#include "deal/FacadePayoffSource.h"
 #include "deal/QXVmodReports.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDeferredCharges.h"
@@ -90,6 +91,14 @@ TEST_F(qevClsDealDeferredTaxClosingTest, ATradeInPaysTheDeferredTaxOffWithTheAcc
     qevClsErrorMsgs payoffErrors;
     const double payoff = client.getTradePayoff(tradedVin, today, 1, payoffErrors);
     ASSERT_TRUE(payoffErrors.isEmpty()) << payoffErrors.Display().toStdString();
+    // The payoff window tells the clerk the same: the deferred payment is in
+    // the misc balance with its tax.
+    FacadePayoffSource window(client);
+    PayoffSource::Owed owed;
+    ASSERT_TRUE(window.owed(earlier, today, 1, owed, payoffErrors))
+        << payoffErrors.Display().toStdString();
+    window.unlock(earlier, payoffErrors);
+    EXPECT_NEAR(owed.payoff, payoff, 0.005);
 
     const qint32 stock = stockCar(QStringLiteral("1FTRX18W1XKA00003"));
     auto sale = saleOf(stock, 1);
@@ -119,6 +128,7 @@ TEST_F(qevClsDealDeferredTaxClosingTest, ATradeInPaysTheDeferredTaxOffWithTheAcc
     QDate day = today;
     EXPECT_NEAR(closedDeal->calculatePayoff(day, false, false), 0, 0.005);
     EXPECT_NEAR(closedDeal->invoiceBal(false, true), 0, 0.005);
+    EXPECT_TRUE(closedDeal->AccountPaidOff(day));
     EXPECT_EQ(value(QStringLiteral("SELECT statusID FROM currentStatus2 WHERE Stock_Number = ?"),
                     {earlier})
                   .toInt(),
