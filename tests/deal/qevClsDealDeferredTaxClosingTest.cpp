@@ -7,10 +7,7 @@
 #include "deal/qevClsDeferredCharges.h"
 #include "deal/qevClsItemizedCharges.h"
 #include "deal/qevClsMiscTable.h"
-#include "deal/qevClsTradeInList.h"
-#include "inventory/qevClsCar.h"
 #include "payments/qevClsPaymentGroup.h"
-#include "payments/qevClsPaymentGroupList.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
 #include "service/qevClsVoreClient.h"
@@ -45,13 +42,6 @@ protected:
         EXPECT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
         return deal->stocknum();
     }
-    std::unique_ptr<qevClsDeal> loaded(qint32 stock) const
-    {
-        auto deal = std::make_unique<qevClsDeal>();
-        qevClsErrorMsgs errors;
-        deal->fromStock(stock, errors, false);
-        return deal;
-    }
 };
 
 TEST_F(qevClsDealDeferredTaxClosingTest, TheDeferredTaxStillToComeKeepsTheAccountOpen)
@@ -60,7 +50,7 @@ TEST_F(qevClsDealDeferredTaxClosingTest, TheDeferredTaxStillToComeKeepsTheAccoun
     ASSERT_NEAR(QXVmodReports::getTaxDDPOwed(stock), 31.25, 0.005);
     // Everything billed so far is settled: the sale invoice's open balance is
     // paid by a credit on it, the note's own tax and interest are left aside.
-    const auto deal = loaded(stock);
+    const auto deal = stored(stock);
     const double billed = deal->invoiceBal(false, true);
     const QDate today = QDate::currentDate();
     const double noteTaxAndInterest =
@@ -75,11 +65,11 @@ TEST_F(qevClsDealDeferredTaxClosingTest, TheDeferredTaxStillToComeKeepsTheAccoun
                            "VALUES (?, ?, ?, ?)"),
             QVariantList{900, 900, deal->invoice().id, billed + noteTaxAndInterest});
     QDate day = today;
-    EXPECT_FALSE(loaded(stock)->AccountPaidOff(day));
+    EXPECT_FALSE(stored(stock)->AccountPaidOff(day));
     // Once the tax still to come is settled too, nothing is owed.
     execute(QStringLiteral("UPDATE tblPaymentLines SET amount = ? WHERE id = ?"),
             QVariantList{billed + noteTaxAndInterest + 31.25, 900});
-    EXPECT_TRUE(loaded(stock)->AccountPaidOff(day));
+    EXPECT_TRUE(stored(stock)->AccountPaidOff(day));
 }
 
 TEST_F(qevClsDealDeferredTaxClosingTest, ATradeInPaysTheDeferredTaxOffWithTheAccount)
@@ -102,13 +92,9 @@ TEST_F(qevClsDealDeferredTaxClosingTest, ATradeInPaysTheDeferredTaxOffWithTheAcc
 
     const qint32 stock = stockCar(QStringLiteral("1FTRX18W1XKA00003"));
     auto sale = saleOf(stock, 1);
-    const auto traded = newCar(tradedVin);
-    traded->setBuyDate(today);
-    sale->TradeIn().Add(900, false, true, traded, 0, 0, 0, 0, -1, -1, -1);
     qevClsErrorMsgs errors;
     QList<qint32> closed;
-    qevClsPaymentGroupList closing;
-    ASSERT_EQ(sale->addToDB(closed, errors, closing, false, QString(), -1), 1)
+    ASSERT_EQ(sellTakingInTrade(*sale, tradedVin, closed, errors), 1)
         << errors.Display().toStdString();
     ASSERT_EQ(closed, QList<qint32>{earlier});
 
@@ -124,7 +110,7 @@ TEST_F(qevClsDealDeferredTaxClosingTest, ATradeInPaysTheDeferredTaxOffWithTheAcc
             .toDouble();
     EXPECT_NEAR(paid, payoff, 0.005);
     EXPECT_NEAR(QXVmodReports::getTaxDDPOwed(earlier), 0, 0.005);
-    const auto closedDeal = loaded(earlier);
+    const auto closedDeal = stored(earlier);
     QDate day = today;
     EXPECT_NEAR(closedDeal->calculatePayoff(day, false, false), 0, 0.005);
     EXPECT_NEAR(closedDeal->invoiceBal(false, true), 0, 0.005);
