@@ -79,7 +79,11 @@ double QXVclsFigurePayoff::taxOwed(const Connection& connection, qint64 stockNum
         qsizetype chosen = rows.size() - 1;
         for (qsizetype i = 0; i < rows.size(); ++i)
             if (rows[i].totalTaxEmpty || rows[i].totalTax == 0) {
-                chosen = rows[i].isOpening() ? rows.size() - 1 : i - 1;
+                // A paid row left with no tax is the payment that paid the
+                // tax off: its balance of 0 is what is owed, not the one
+                // before that payment.
+                const bool paidOff = rows[i].isPaid() && !rows[i].totalTaxEmpty;
+                chosen = rows[i].isOpening() ? rows.size() - 1 : (paidOff ? i : i - 1);
                 break;
             }
         owed = rows[chosen].totalTax;

@@ -46,7 +46,10 @@ bool qevClsDeal::AccountPaidOff(QDate& refDate) const
 {
     if (qevClsDealAccountingDue::isEmptyDate(refDate))
         refDate = QDate::currentDate();
+    // The sales tax of a deferred down payment is billed only as the money
+    // comes in, so what is still to come is owed on top of the invoices.
     const double owed = invoiceBal(false, true) + QXVmodReports::getTaxOwed(m_stocknum) +
+                        QXVmodReports::getTaxDDPOwed(m_stocknum) +
                         QXVmodReports::getInterestOwed(m_stocknum, refDate);
     return !(qevClsDealAccountingDue::cents(owed) > 0);
 }

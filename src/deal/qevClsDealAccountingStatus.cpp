@@ -415,9 +415,10 @@ bool qevClsDeal::addStatusChangeAccounting(qevClsErrorMsgs& errmsgs, const QDate
         else if (to && to->id == receivables->id)
             onReceivables += charge.amount;
     }
-    // A trade-in pays off the tax and the interest owed as well.
+    // A trade-in pays off the tax and the interest owed as well, the tax
+    // still to come in a deferred down payment included.
     if (isTrade)
-        open += QXVmodReports::getTaxOwed(m_stocknum) +
+        open += QXVmodReports::getTaxOwed(m_stocknum) + QXVmodReports::getTaxDDPOwed(m_stocknum) +
                 QXVmodReports::getInterestOwed(m_stocknum, refDate);
     open = st::cents(open);
     if (open == 0)

@@ -3,6 +3,7 @@
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsTradeInList.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPerson.h"
@@ -100,6 +101,24 @@ qint16 DealTest::sell(qevClsDeal& deal, qevClsErrorMsgs& errors)
     QList<qint32> reopened;
     qevClsPaymentGroupList closing;
     return deal.addToDB(reopened, errors, closing, false, QString(), -1);
+}
+
+qint16 DealTest::sellTakingInTrade(qevClsDeal& deal, const QString& tradedVin,
+                                   QList<qint32>& closed, qevClsErrorMsgs& errors)
+{
+    const auto traded = newCar(tradedVin);
+    traded->setBuyDate(QDate::currentDate());
+    deal.TradeIn().Add(900, false, true, traded, 0, 0, 0, 0, -1, -1, -1);
+    qevClsPaymentGroupList closing;
+    return deal.addToDB(closed, errors, closing, false, QString(), -1);
+}
+
+std::unique_ptr<qevClsDeal> DealTest::stored(qint32 stockNumber)
+{
+    auto deal = std::make_unique<qevClsDeal>();
+    qevClsErrorMsgs errors;
+    deal->fromStock(stockNumber, errors, false);
+    return deal;
 }
 
 QStringList DealTest::snapshot() const

@@ -30,6 +30,13 @@ protected:
     std::unique_ptr<qevClsDeal> saleOf(qint32 stockNumber, qint32 type);
     // Sells the deal; the save's result.
     qint16 sell(qevClsDeal& deal, qevClsErrorMsgs& errors);
+    // Sells the deal taking the car of the VIN in trade on the day of the
+    // sale, as the sale windows do; the save's result, with the earlier
+    // accounts the trade closed.
+    qint16 sellTakingInTrade(qevClsDeal& deal, const QString& tradedVin, QList<qint32>& closed,
+                             qevClsErrorMsgs& errors);
+    // The stored deal of the stock number, loaded afresh.
+    static std::unique_ptr<qevClsDeal> stored(qint32 stockNumber);
     // Every row of the tables a sale touches, as text.
     QStringList snapshot() const;
 };

@@ -118,6 +118,38 @@ TEST_F(PayoffFigures, TaxOwedFollowsCarPrincipalPaid)
     EXPECT_MONEY(QXVmodReports::getTaxOwed(1), 50.0);
 }
 
+// The payment that pays the note off leaves its row with no tax: nothing is
+// owed then, whether rows of the schedule remain unpaid after it or not.
+TEST_F(PayoffFigures, NoTaxIsOwedOnceTheNoteIsPaidOff)
+{
+    for (const bool rowsLeft : {true, false}) {
+        SCOPED_TRACE(rowsLeft);
+        freshDatabase();
+        Deal deal;
+        deal.carTaxRate = 0.0625;
+        addDeal(deal);
+        addItemized(1, 4, 100.0);
+        addNoteRow(
+            1, {.number = 0, .paid = QDate(2024, 1, 15), .principal = 1100.0, .totalTax = 62.5});
+        addNoteRow(1, {.number = 1,
+                       .paid = QDate(2024, 2, 15),
+                       .princPmt = 300.0,
+                       .taxPmt = 12.5,
+                       .principal = 800.0,
+                       .totalTax = 50.0});
+        addNoteRow(1, {.number = 2,
+                       .paid = QDate(2024, 3, 15),
+                       .princPmt = 800.0,
+                       .taxPmt = 50.0,
+                       .principal = 0.0,
+                       .totalTax = 0.0});
+        if (rowsLeft)
+            addNoteRow(1, {.number = 3, .principal = 0.0, .totalTax = 0.0});
+        // 0 + 62.50 paid - 0.0625 x (1,100 - 100) = 0.00
+        EXPECT_MONEY(QXVmodReports::getTaxOwed(1), 0.0);
+    }
+}
+
 TEST_F(PayoffFigures, MiscOwedChargedAndPaid)
 {
     addDeal(Deal{});

@@ -26,13 +26,6 @@ protected:
             {stock, accountId});
         return amount.isNull() ? -1 : amount.toDouble();
     }
-    std::unique_ptr<qevClsDeal> sold(qint32 stock) const
-    {
-        auto deal = std::make_unique<qevClsDeal>();
-        qevClsErrorMsgs errors;
-        deal->fromStock(stock, errors, false);
-        return deal;
-    }
 };
 
 TEST_F(qevClsDealAccountingTest, CashSaleBooksItsInvoiceAndCostOfGoods)
@@ -154,11 +147,11 @@ TEST_F(qevClsDealAccountingTest, TheCostCheckComparesTheBooksWithTheEntry)
     qevClsErrorMsgs errors;
     ASSERT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
     double cogs = -1;
-    EXPECT_TRUE(sold(stock)->cogsVerified(cogs));
+    EXPECT_TRUE(stored(stock)->cogsVerified(cogs));
     EXPECT_NEAR(cogs, 4000.00, 0.001);
     // A later register line of 0.02 on the car makes the books disagree.
     payForCar(stock, 0.02);
-    EXPECT_FALSE(sold(stock)->cogsVerified(cogs));
+    EXPECT_FALSE(stored(stock)->cogsVerified(cogs));
     EXPECT_NEAR(cogs, 4000.02, 0.001);
 }
 
@@ -166,7 +159,7 @@ TEST_F(qevClsDealAccountingTest, AnUnsoldCarPassesTheCostCheckUntouched)
 {
     const qint32 stock = stockCar(QStringLiteral("1FTCM82633A004352"));
     double cogs = -1;
-    EXPECT_TRUE(sold(stock)->cogsVerified(cogs));
+    EXPECT_TRUE(stored(stock)->cogsVerified(cogs));
     EXPECT_EQ(cogs, -1);
 }
 

@@ -23,13 +23,6 @@ protected:
         car->setBuyDate(QDate::currentDate());
         return car;
     }
-    std::unique_ptr<qevClsDeal> loaded(qint32 stock)
-    {
-        auto deal = std::make_unique<qevClsDeal>();
-        qevClsErrorMsgs errors;
-        deal->fromStock(stock, errors, false);
-        return deal;
-    }
 };
 
 TEST_F(qevClsDealRemoveTest, RemovalReturnsTheCarToStockAndTakesThePaymentsAlong)
@@ -42,7 +35,7 @@ TEST_F(qevClsDealRemoveTest, RemovalReturnsTheCarToStockAndTakesThePaymentsAlong
     qevClsErrorMsgs errors;
     ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
 
-    auto deal = loaded(stock);
+    auto deal = stored(stock);
     ASSERT_TRUE(remove(*deal, errors)) << errors.Display().toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT Sale_Type FROM tblDeal WHERE Stock_Number = ?"), {stock})
                   .toInt(),
@@ -94,7 +87,7 @@ TEST_F(qevClsDealRemoveTest, RefusalsComeFirstAndChangeNothing)
         SCOPED_TRACE(c.name);
         execute(c.setUp);
         const QStringList before = snapshot();
-        auto deal = loaded(stock);
+        auto deal = stored(stock);
         qevClsErrorMsgs refused;
         EXPECT_FALSE(remove(*deal, refused));
         EXPECT_EQ(messagesOf(refused), QStringList{c.message});
@@ -105,7 +98,7 @@ TEST_F(qevClsDealRemoveTest, RefusalsComeFirstAndChangeNothing)
     execute(QStringLiteral("INSERT INTO tblPaymentGroup (id, stocknum, payType, removed) VALUES "
                            "(91, ?, 3, ?)"),
             {stock, true});
-    auto deal = loaded(stock);
+    auto deal = stored(stock);
     EXPECT_TRUE(remove(*deal, errors)) << errors.Display().toStdString();
 }
 

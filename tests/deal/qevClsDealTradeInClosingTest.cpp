@@ -2,8 +2,6 @@
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscTable.h"
-#include "deal/qevClsTradeInList.h"
-#include "inventory/qevClsCar.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
 #include "payments/qevClsPaymentList.h"
@@ -48,14 +46,9 @@ TEST_F(qevClsDealTradeInClosingTest, TheTradedCarsOpenAccountIsPaidOffAndTheRemo
         const qint32 earlier = soldWithMoneyOwed(tradedVin, type);
         const qint32 stock = stockCar(QStringLiteral("4HGCM82633A00436") + QString::number(type));
         auto sale = saleOf(stock, 1);
-        // The sale windows take the traded car in on the day of the sale.
-        const auto traded = newCar(tradedVin);
-        traded->setBuyDate(QDate::currentDate());
-        sale->TradeIn().Add(900, false, true, traded, 0, 0, 0, 0, -1, -1, -1);
         qevClsErrorMsgs errors;
         QList<qint32> closed;
-        qevClsPaymentGroupList closing;
-        ASSERT_EQ(sale->addToDB(closed, errors, closing, false, QString(), -1), 1)
+        ASSERT_EQ(sellTakingInTrade(*sale, tradedVin, closed, errors), 1)
             << errors.Display().toStdString();
         EXPECT_EQ(closed, QList<qint32>{earlier});
         EXPECT_EQ(
