@@ -17,10 +17,8 @@
 #include "contract/ui/qevFrmWaiting.h"
 #include "deal/CashSaleFile.h"
 #include "deal/qevClsDeal.h"
-#include "inventory/DealSearchPort.h"
 #include "inventory/PickedRecords.h"
 #include "inventory/PickerReceivers.h"
-#include "inventory/RecordPickerServices.h"
 #include "inventory/RecordPickerTargets.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
@@ -79,15 +77,8 @@ std::shared_ptr<qevClsPerson> chooseCustomer(qevFrmMainForm& form)
 void runFinder(qevFrmMainForm& form, qint32 action, const QString& purpose,
                const std::function<void(qevFrmQueriesFindVehicle&)>& limit)
 {
-    const std::unique_ptr<DealSearchPort> search = DealSearchPort::overFacade(form.client());
-    RecordPickerServices services(form.client());
-    qevFrmQueriesFindVehicle finder(*search, services, &form);
-    finder.setAction(action);
-    finder.numUser = form.numUserID();
-    finder.hidePrices = form.hidePrices();
-    limit(finder);
-    finder.setWindowTitle(finder.windowTitle() + QStringLiteral(" - ") + purpose);
-    finder.exec();
+    qevClsErrorMsgs errmsgs;
+    qevFrmQueriesFindVehicle::opener(action, purpose, limit)(form, errmsgs);
 }
 
 // Search Inventory of the vehicle page: an unsold car at the current
