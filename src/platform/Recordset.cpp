@@ -50,8 +50,13 @@ Recordset::Recordset(std::shared_ptr<DbConnection> connection, const QString& st
         m_query = std::make_unique<QSqlQuery>(m_connection->run(statement, values));
         m_fieldNames = m_connection->fieldNames(*m_query);
     }
+    // Names are found regardless of case (the last of two alike wins); the
+    // names as the engine gives them lead to the same field, so the usual
+    // exact lookup needs no lower-casing of every name asked for.
     for (int i = 0; i < m_fieldNames.size(); ++i)
         m_fieldIndex.insert(m_fieldNames.at(i).toLower(), i);
+    for (const QString& name : std::as_const(m_fieldNames))
+        m_fieldIndex.insert(name, m_fieldIndex.value(name.toLower()));
     m_connection->addStreamingReader(this);
     fetchOne();
 }
@@ -163,12 +168,14 @@ int Recordset::recordCount() const
 
 bool Recordset::hasField(const QString& name) const
 {
-    return m_fieldIndex.contains(name.toLower());
+    return m_fieldIndex.contains(name) || m_fieldIndex.contains(name.toLower());
 }
 
 int Recordset::fieldIndex(const QString& name) const
 {
-    const auto found = m_fieldIndex.constFind(name.toLower());
+    auto found = m_fieldIndex.constFind(name);
+    if (found == m_fieldIndex.constEnd())
+        found = m_fieldIndex.constFind(name.toLower());
     if (found == m_fieldIndex.constEnd())
         throw DbException(DbException::ItemNotFound,
                           QStringLiteral("Item not found in this collection: %1").arg(name),
