@@ -8,8 +8,10 @@
 
 class QDomElement;
 class qevClsAccount;
+class qevClsCompany;
 class qevClsErrorMsgs;
 class qevClsPerson;
+class qevClsTransactionLineList;
 
 // A register transaction (tblTransactionRegister with its split lines in
 // tblTransactionLines): money paid out of an account. The payments use it
@@ -24,6 +26,11 @@ public:
     qevClsAccount& account() const;
     qevClsPerson& paymenttoCust() const;
     void setPaymenttoCust(std::shared_ptr<qevClsPerson> person);
+    // The company payee and the split lines of a check written in the
+    // register (a queued check carries them); created empty on first use.
+    qevClsCompany& PaymentTo() const;
+    void setPaymentTo(std::shared_ptr<qevClsCompany> company);
+    qevClsTransactionLineList& list() const;
 
     qint32 id = -1;
     double amount = 0;
@@ -52,8 +59,15 @@ public:
 
     QDomElement ExportElement(const QString& ElementName) const;
     void ImportElement(const QDomElement& element);
+    // The whole check as the register's text form (root element
+    // "qevClsTransaction"): account, split lines with their vehicles,
+    // payees, dates, flags and memo. The element form above stays the one
+    // the payments store for their change.
+    QString ToString() const;
 
 private:
     mutable std::shared_ptr<qevClsAccount> m_account;
     mutable std::shared_ptr<qevClsPerson> m_payee;
+    mutable std::shared_ptr<qevClsCompany> m_company;
+    mutable std::shared_ptr<qevClsTransactionLineList> m_lines;
 };

@@ -1,15 +1,22 @@
+#include "accounting/qevClsAccount.h"
 #include "accounting/qevClsInvoice.h"
+#include "accounting/qevClsPendingCheck.h"
+#include "accounting/qevClsTransactionLineList.h"
 #include "common/ValueText.h"
+#include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/clsQevDBLocker.h"
+#include "deal/DealPostingRoles.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsStatus.h"
+#include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/DbException.h"
 #include "repairs/QXVclsRepairSummary.h"
 #include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairList.h"
+#include "repairs/qevClsRepairParts.h"
 #include "service/qevClsVoreClient.h"
 
 namespace qevClsVoreClientRepairs {
@@ -36,12 +43,55 @@ bool billFitsTheAccount(const qevClsRepair& repair, const qevClsDeal& deal,
     return errmsgs.Count() == before;
 }
 
+// The money a bill spends on the vehicle waits as checks to be written:
+// one for each of the parts, the outside work (to the outside repairer) and
+// the towing that cost anything. Money on a sold vehicle is a cost of the
+// sale; on a vehicle in stock it adds to the inventory value. A chart
+// without that account still gets the check, its line left for the clerk
+// to put on an account in the check writer.
+bool queueRepairChecks(const qevClsRepair& repair, bool sold, qevClsErrorMsgs& errmsgs)
+{
+    auto lineAccount = DealPostingRoles::accountOf(sold ? DealPostingRoles::costOfGoods
+                                                        : DealPostingRoles::inventory);
+    if (!lineAccount)
+        lineAccount = std::make_shared<qevClsAccount>();
+    const QString stock = QStringLiteral(" for stock #") + ValueText::fromLong(repair.stocknum);
+    struct Cost {
+        double amount;
+        QString memo;
+        std::shared_ptr<qevClsCompany> payee;
+    };
+    const Cost costs[] = {
+        {repair.parts()->total(), QStringLiteral("Parts") + stock, nullptr},
+        {repair.outSideCost, QStringLiteral("Outside repair") + stock, repair.outsideRepairMan()},
+        {repair.towingCost, QStringLiteral("Towing") + stock, nullptr},
+    };
+    for (const Cost& cost : costs) {
+        const double amount = fuvModMath::roundTo(cost.amount, 2);
+        if (!(amount > 0))
+            continue;
+        qevClsPendingCheck pending;
+        qevClsTransaction& check = pending.check;
+        if (cost.payee)
+            check.setPaymentTo(cost.payee);
+        check.transactionDate = repair.repairDate;
+        check.memo = cost.memo;
+        check.toPrint = true;
+        check.amount = amount;
+        check.list().Add(amount, cost.memo, lineAccount, repair.stocknum);
+        if (!pending.addToDB(errmsgs))
+            return false;
+    }
+    return true;
+}
+
 } // namespace qevClsVoreClientRepairs
 
 bool qevClsVoreClient::addRepair(qint32 user, qevClsRepair& repair, qevClsErrorMsgs& errmsgs)
 {
     if (!mayAct(user, &qevClsEmployee::PrivAddRepair, errmsgs))
         return false;
+    bool sold = false;
     try {
         qevClsDeal deal;
         const qint32 before = errmsgs.Count();
@@ -49,11 +99,17 @@ bool qevClsVoreClient::addRepair(qint32 user, qevClsRepair& repair, qevClsErrorM
         if (errmsgs.Count() != before ||
             !qevClsVoreClientRepairs::billFitsTheAccount(repair, deal, errmsgs))
             return false;
+        sold = deal.stocknum() > 0 && deal.DealTypeID() != 0;
     } catch (const DbException& failure) {
         errmsgs.Add(failure.description());
         return false;
     }
-    const bool stored = inOneTransaction(errmsgs, [&] { return repair.addToDB(errmsgs); });
+    // The checks are queued with the bill: a bill whose checks cannot be
+    // queued is not stored either.
+    const bool stored = inOneTransaction(errmsgs, [&] {
+        return repair.addToDB(errmsgs) &&
+               qevClsVoreClientRepairs::queueRepairChecks(repair, sold, errmsgs);
+    });
     // Posting the charge takes the buyer rows; they are given back whether
     // the bill was stored or not. A bill that is not charged never took
     // them, and another desk may hold them meanwhile.

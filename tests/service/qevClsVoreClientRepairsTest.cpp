@@ -1,8 +1,10 @@
+#include "common/fuvModXml.h"
 #include "common/qevClsErrorMsg.h"
 #include "deal/qevClsMiscRecords.h"
 #include "deal/qevClsMiscTable.h"
 #include "deal/qevClsTax.h"
 #include "inventory/qevClsCar.h"
+#include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/DbConnection.h"
 #include "repairs/qevClsLaborTrackingEntry.h"
@@ -11,7 +13,12 @@
 #include "repairs/qevClsRepairList.h"
 #include "repairs/qevClsRepairParts.h"
 #include "service/VoreClientFixture.h"
+#include "support/TestDatabase.h"
 #include "support/VehicleRows.h"
+
+#include <QDomElement>
+#include <QSqlQuery>
+#include <tuple>
 
 // Repair bills through the facade: the account checks before a bill is
 // stored, the buyer rows given back, removal and the list of a vehicle.
@@ -210,4 +217,150 @@ TEST_F(VoreClientRepairsTest, LabourIsLoggedByAnEmployeeWithTheTrackLaborPrivile
     EXPECT_FALSE(client.addLabor(entry, *list, clerk, errors));
     EXPECT_EQ(list->Count(), 1); // refilled after a refusal too
     EXPECT_EQ(count(QStringLiteral("tblLaborLog")), 1);
+}
+
+namespace {
+
+// What a queued check says, read back from its stored text.
+struct QueuedRepairCheck {
+    QString date;
+    QString memo;
+    QString toPrint;
+    QString payeeCompany;
+    QString lineAmount;
+    QString lineAccount;
+    QString lineStock;
+};
+
+QList<QueuedRepairCheck> queuedRepairChecks(TestDatabase& db)
+{
+    QList<QueuedRepairCheck> checks;
+    const auto connection = db.connect();
+    QSqlQuery rows =
+        connection->run(QStringLiteral("SELECT \"check\" FROM tblPendingchecks ORDER BY id"));
+    while (rows.next()) {
+        const QDomElement check = fuvModXml::elementFromString(rows.value(0).toString());
+        const QDomNode line = fuvModXml::childNode(
+            fuvModXml::childNode(check, QStringLiteral("qevClsTransactionLineList")),
+            QStringLiteral("qevClsTransactionLine"));
+        checks.append(
+            {fuvModXml::nodeText(check, QStringLiteral("date")),
+             fuvModXml::nodeText(check, QStringLiteral("memo")),
+             fuvModXml::nodeText(check, QStringLiteral("toPrint")),
+             fuvModXml::nodeText(fuvModXml::childNode(check, QStringLiteral("qevClsCompany")),
+                                 QStringLiteral("id")),
+             fuvModXml::nodeText(line, QStringLiteral("amount")),
+             fuvModXml::nodeText(fuvModXml::childNode(line, QStringLiteral("qevClsAccount")),
+                                 QStringLiteral("ID")),
+             fuvModXml::nodeText(fuvModXml::childNode(line, QStringLiteral("qevClsDeal")),
+                                 QStringLiteral("stockNum"))});
+    }
+    return checks;
+}
+
+class VoreClientRepairChecksTest : public VoreClientRepairsTest {
+protected:
+    void SetUp() override
+    {
+        VoreClientRepairsTest::SetUp();
+        const auto connection = db.connect();
+        // Inventory Asset and Cost of Goods.
+        for (const auto& [id, role] : {std::pair{21, 1}, std::pair{23, 13}})
+            connection->execute(QStringLiteral("INSERT INTO tblAccounts (ID, Name, "
+                                               "accounttypeid, bucketid) VALUES (?, ?, 1, ?)"),
+                                {id, QStringLiteral("Account %1").arg(id), role});
+    }
+    // Parts 30.00 (two lines), outside work 50.00 by company 7, no towing.
+    static std::unique_ptr<qevClsRepair> costlyBill(const QDate& date, bool charge)
+    {
+        auto repair = std::make_unique<qevClsRepair>();
+        repair->stocknum = kRepairStock;
+        repair->repairDate = date;
+        repair->PickUpDate = date;
+        repair->charge = charge;
+        repair->parts()->Add(QStringLiteral("1"), QStringLiteral("Filter"), 12.5, 2);
+        repair->parts()->Add(QStringLiteral("2"), QStringLiteral("Oil"), 5, 1);
+        repair->outSideCost = 50;
+        repair->outsideRepairMan()->companyid = 7;
+        repair->outsideRepairMan()->companyName = QStringLiteral("Body Shop");
+        repair->tsalesTax()->setTaxID(0);
+        return repair;
+    }
+    static QList<QueuedRepairCheck> expected(const QString& date, const QString& account)
+    {
+        const QString stock = QString::number(kRepairStock);
+        return {{date, QStringLiteral("Parts for stock #") + stock, QStringLiteral("True"),
+                 QStringLiteral("-1"), QStringLiteral("30"), account, stock},
+                {date, QStringLiteral("Outside repair for stock #") + stock, QStringLiteral("True"),
+                 QStringLiteral("7"), QStringLiteral("50"), account, stock}};
+    }
+};
+
+bool operator==(const QueuedRepairCheck& a, const QueuedRepairCheck& b)
+{
+    return std::tie(a.date, a.memo, a.toPrint, a.payeeCompany, a.lineAmount, a.lineAccount,
+                    a.lineStock) == std::tie(b.date, b.memo, b.toPrint, b.payeeCompany,
+                                             b.lineAmount, b.lineAccount, b.lineStock);
+}
+
+void PrintTo(const QueuedRepairCheck& c, std::ostream* out)
+{
+    *out << QStringList{c.date,       c.memo,        c.toPrint,  c.payeeCompany,
+                        c.lineAmount, c.lineAccount, c.lineStock}
+                .join(QStringLiteral(" | "))
+                .toStdString();
+}
+
+} // namespace
+
+TEST_F(VoreClientRepairChecksTest, ABillOnASoldVehicleQueuesItsCostsOnCostOfGoods)
+{
+    addDeal(3);
+    auto repair = costlyBill(QDate(2024, 4, 2), true);
+    ASSERT_TRUE(client.addRepair(admin, *repair, errors)) << shownErrors();
+    EXPECT_EQ(queuedRepairChecks(db), expected(QStringLiteral("4/2/2024"), QStringLiteral("23")));
+}
+
+TEST_F(VoreClientRepairChecksTest, ABillOnAVehicleInStockQueuesItsCostsOnInventory)
+{
+    vehicles().add(kRepairStock, QStringLiteral("VIN-STOCK"), 0);
+    auto repair = costlyBill(QDate(2024, 4, 2), false);
+    repair->towingCost = 20.255;
+    ASSERT_TRUE(client.addRepair(admin, *repair, errors)) << shownErrors();
+    auto checks = expected(QStringLiteral("4/2/2024"), QStringLiteral("21"));
+    checks.append({QStringLiteral("4/2/2024"),
+                   QStringLiteral("Towing for stock #") + QString::number(kRepairStock),
+                   QStringLiteral("True"), QStringLiteral("-1"), QStringLiteral("20.26"),
+                   QStringLiteral("21"), QString::number(kRepairStock)});
+    EXPECT_EQ(queuedRepairChecks(db), checks);
+}
+
+TEST_F(VoreClientRepairChecksTest, ARefusedBillQueuesNothing)
+{
+    vehicles().add(kRepairStock, QStringLiteral("VIN-STOCK"), 0);
+    auto charged = costlyBill(QDate(2024, 4, 2), true);
+    EXPECT_FALSE(client.addRepair(admin, *charged, errors));
+    EXPECT_EQ(count(QStringLiteral("tblPendingchecks")), 0);
+}
+
+TEST_F(VoreClientRepairChecksTest, ACheckThatCannotBeQueuedTakesTheBillBackWithIt)
+{
+    addDeal(3);
+    db.connect()->execute(QStringLiteral("DROP TABLE tblPendingchecks"), {});
+    auto repair = costlyBill(QDate(2024, 4, 2), true);
+    EXPECT_FALSE(client.addRepair(admin, *repair, errors));
+    EXPECT_FALSE(errors.isEmpty());
+    EXPECT_EQ(count(QStringLiteral("tblRepairs")), 0);
+    EXPECT_EQ(count(QStringLiteral("tblMiscInvoices")), 0);
+    EXPECT_FALSE(buyerRowsLocked());
+    EXPECT_TRUE(takeChanges().isEmpty());
+}
+
+TEST_F(VoreClientRepairChecksTest, WithoutTheRoleAccountTheCheckWaitsWithoutAnAccount)
+{
+    db.connect()->execute(QStringLiteral("DELETE FROM tblAccounts WHERE ID = 23"), {});
+    addDeal(3);
+    auto repair = costlyBill(QDate(2024, 4, 2), true);
+    ASSERT_TRUE(client.addRepair(admin, *repair, errors)) << shownErrors();
+    EXPECT_EQ(queuedRepairChecks(db), expected(QStringLiteral("4/2/2024"), QStringLiteral("-1")));
 }
