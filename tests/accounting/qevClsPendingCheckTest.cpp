@@ -1,0 +1,78 @@
+#include "accounting/qevClsPendingCheck.h"
+
+#include "accounting/AccountingFixture.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsTransactionLineList.h"
+#include "common/fuvModXml.h"
+#include "parties/qevClsCompany.h"
+#include "platform/DbConnection.h"
+#include "platform/TransactionScope.h"
+
+#include <QDomElement>
+
+namespace {
+
+class PendingCheckTest : public AccountingTest {
+protected:
+    // Queues a check in an operation of its own; fails the test when it
+    // cannot be stored.
+    qint32 queue(qevClsPendingCheck& pending)
+    {
+        qevClsErrorMsgs errors;
+        TransactionScope transaction;
+        EXPECT_TRUE(pending.addToDB(errors)) << messages(errors).join(u'\n').toStdString();
+        transaction.commit();
+        return pending.id();
+    }
+};
+
+QStringList pendingCheckChildNames(const QDomElement& element)
+{
+    QStringList names;
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement())
+        names.append(child.tagName());
+    return names;
+}
+
+} // namespace
+
+TEST_F(PendingCheckTest, AQueuedCheckTakesTheNextIdAndKeepsTheWholeTransaction)
+{
+    using namespace Qt::Literals::StringLiterals;
+    qevClsPendingCheck first;
+    EXPECT_EQ(first.id(), -1);
+    EXPECT_EQ(queue(first), 1);
+
+    db->connect()->execute(
+        QStringLiteral("INSERT INTO tblPendingchecks (id, \"check\") VALUES (7, 'x')"));
+    qevClsPendingCheck pending;
+    qevClsTransaction& check = pending.check;
+    auto company = std::make_shared<qevClsCompany>();
+    company->companyid = 9;
+    check.setPaymentTo(company);
+    check.transactionDate = QDate(2024, 5, 6);
+    check.memo = QStringLiteral("Towing for stock #12");
+    check.toPrint = true;
+    auto account = std::make_shared<qevClsAccount>();
+    account->id = 31;
+    check.list().Add(20.26, check.memo, account, 12);
+    EXPECT_EQ(queue(pending), 8);
+
+    const QDomElement stored = fuvModXml::elementFromString(
+        value(QStringLiteral("SELECT \"check\" FROM tblPendingchecks WHERE id = 8")).toString());
+    EXPECT_EQ(stored.tagName(), QStringLiteral("qevClsTransaction"));
+    EXPECT_EQ(pendingCheckChildNames(stored),
+              (QStringList{u"qevClsAccount"_s, u"qevClsTransactionLineList"_s, u"qevClsCompany"_s,
+                           u"qevClsPerson"_s, u"clearDate"_s, u"date"_s, u"checkNumber"_s, u"id"_s,
+                           u"void"_s, u"qbid"_s, u"editSequence"_s, u"changeJournalID"_s, u"noQB"_s,
+                           u"memo"_s, u"toPrint"_s, u"pendingID"_s}));
+    EXPECT_EQ(fuvModXml::nodeText(stored, QStringLiteral("date")), QStringLiteral("5/6/2024"));
+    EXPECT_EQ(fuvModXml::nodeText(stored, QStringLiteral("clearDate")), QStringLiteral("1/1/1900"));
+    EXPECT_EQ(fuvModXml::nodeText(stored, QStringLiteral("toPrint")), QStringLiteral("True"));
+    const QDomElement line =
+        stored.firstChildElement(QStringLiteral("qevClsTransactionLineList")).firstChildElement();
+    EXPECT_EQ(pendingCheckChildNames(line),
+              (QStringList{u"qevClsAccount"_s, u"qevClsDeal"_s, u"amount"_s, u"memo"_s}));
+    EXPECT_EQ(fuvModXml::nodeText(line, QStringLiteral("amount")), QStringLiteral("20.26"));
+}
