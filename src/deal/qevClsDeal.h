@@ -449,7 +449,8 @@ public:
     // note receipt whose texts are kept as the stock number's receipt log
     // ("<n>.txt") for PrintRecieptFromFile2 to print again. A note receipt
     // with no next due date (1/1/1900) is given today's.
-    void printRecpt(const QString& purpose, bool nonRefund, const qevClsPaymentGroup& Payment) const;
+    void printRecpt(const QString& purpose, bool nonRefund,
+                    const qevClsPaymentGroup& Payment) const;
     void printNoteRecipt2(const qevClsPaymentGroup& Payment, NoteReceiptFigures& figures) const;
     void PrintRecieptFromFile2() const;
 

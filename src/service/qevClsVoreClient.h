@@ -456,13 +456,12 @@ public:
     // unlockBuyerTable or the payment's posting gives back. With
     // chargeLateFees the late fee owed is booked; without it, it is only
     // added to Payoff.
-    bool getOwedForDeal(qint32 stockNumber, const QDate& tDate, double& Payoff,
-                        double& notePayment, double& NoteAmtCurrentlyDue,
-                        qevClsMiscRecords& miscList, QDate& futurePaymentDate,
-                        double& futureNoteAmtDue, qint32 user, qevClsArray& warnings,
-                        double& amtbehindahead, double& intTaxCar, bool chargeLateFees,
-                        QDateTime& ServerTime, qint16& paySched, double& payoffWSC,
-                        qevClsErrorMsgs& errmsgs);
+    bool getOwedForDeal(qint32 stockNumber, const QDate& tDate, double& Payoff, double& notePayment,
+                        double& NoteAmtCurrentlyDue, qevClsMiscRecords& miscList,
+                        QDate& futurePaymentDate, double& futureNoteAmtDue, qint32 user,
+                        qevClsArray& warnings, double& amtbehindahead, double& intTaxCar,
+                        bool chargeLateFees, QDateTime& ServerTime, qint16& paySched,
+                        double& payoffWSC, qevClsErrorMsgs& errmsgs);
     // ---- contract settings (qevClsVoreClientContract.cpp) ----
     // Stores the contract settings an administrator edited: this
     // workstation's part (the local switch and, while it is on, the printer,
