@@ -75,6 +75,21 @@ private:
     qint64 makeId = -1, modelId = -1, bodyId = -1;
 };
 
+// Dana, of 12 Elm St, Austin, the buyer of every bench sale.
+inline std::shared_ptr<qevClsPerson> benchBuyer(const QString& lastName, const QString& ssn)
+{
+    auto buyer = std::make_shared<qevClsPerson>();
+    buyer->setFirstName(QStringLiteral("Dana"));
+    buyer->setLastName(lastName);
+    buyer->setSSN(ssn);
+    buyer->address()->setStreet(QStringLiteral("12 Elm St"));
+    buyer->address()->setCity(QStringLiteral("Austin"));
+    buyer->address()->setState(QStringLiteral("TX"));
+    buyer->address()->setZip(QStringLiteral("78701"));
+    buyer->HomePhone()->setNumber(QStringLiteral("(512) 555-0101"));
+    return buyer;
+}
+
 inline void sellNote(qint32 stock, int n)
 {
     qevClsDeal deal;
@@ -82,16 +97,9 @@ inline void sellNote(qint32 stock, int n)
     deal.fromStock(stock, errors, false);
     deal.setDealType(QStringLiteral("Note"));
     deal.setDealTypeID(3);
-    auto buyer = std::make_shared<qevClsPerson>();
-    buyer->setFirstName(QStringLiteral("Dana"));
-    buyer->setLastName(QStringLiteral("Rivera%1").arg(n));
-    buyer->setSSN(QStringLiteral("123-45-%1").arg(n % 10000, 4, 10, QLatin1Char('0')));
-    buyer->address()->setStreet(QStringLiteral("12 Elm St"));
-    buyer->address()->setCity(QStringLiteral("Austin"));
-    buyer->address()->setState(QStringLiteral("TX"));
-    buyer->address()->setZip(QStringLiteral("78701"));
-    buyer->HomePhone()->setNumber(QStringLiteral("(512) 555-0101"));
-    deal.buyer().setBuyer1(buyer);
+    deal.buyer().setBuyer1(
+        benchBuyer(QStringLiteral("Rivera%1").arg(n),
+                   QStringLiteral("123-45-%1").arg(n % 10000, 4, 10, QLatin1Char('0'))));
     deal.setSalespersonID(1);
     deal.setSellDate(QDate(2025, 1, 2));
     deal.setPrice(10000);

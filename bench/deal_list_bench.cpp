@@ -126,16 +126,8 @@ private:
         deal.fromStock(stock, errors, false);
         deal.setDealType(QStringLiteral("Retail"));
         deal.setDealTypeID(1);
-        auto buyer = std::make_shared<qevClsPerson>();
-        buyer->setFirstName(QStringLiteral("Dana"));
-        buyer->setLastName(lastNameOf(0));
-        buyer->setSSN(QStringLiteral("123-45-6789"));
-        buyer->address()->setStreet(QStringLiteral("12 Elm St"));
-        buyer->address()->setCity(QStringLiteral("Austin"));
-        buyer->address()->setState(QStringLiteral("TX"));
-        buyer->address()->setZip(QStringLiteral("78701"));
-        buyer->HomePhone()->setNumber(QStringLiteral("(512) 555-0101"));
-        deal.buyer().setBuyer1(buyer);
+        deal.buyer().setBuyer1(
+            BenchDeals::benchBuyer(lastNameOf(0), QStringLiteral("123-45-6789")));
         deal.setSalespersonID(1);
         deal.setSellDate(QDate(2025, 1, 2));
         deal.setPrice(10000);
