@@ -4,6 +4,7 @@
 #include "RecordingPainter.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealer.h"
+#include "inventory/qevClsCar.h"
 
 #include <QPoint>
 #include <gtest/gtest.h>

@@ -6,6 +6,7 @@
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealer.h"
 #include "deal/qevClsMiscTable.h"
+#include "inventory/qevClsCar.h"
 #include "parties/qevClsPerson.h"
 
 #include <gtest/gtest.h>

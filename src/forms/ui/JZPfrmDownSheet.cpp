@@ -6,6 +6,7 @@
 #include "forms/jzpClsPrintDown.h"
 #include "platform/MessageBox.h"
 
+#include <QFont>
 #include <QLabel>
 #include <QPushButton>
 
@@ -27,7 +28,11 @@ JZPfrmDownSheet::JZPfrmDownSheet(DealPicker picker, QWidget* parent)
     setFixedSize(px(3315), px(1530));
     const auto label = [this](const QString& text, int top) {
         auto* caption = new QLabel(text, this);
-        caption->setGeometry(px(240), px(top), px(1575), px(255));
+        // The old captions fit their places in a smaller type.
+        QFont small = caption->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        caption->setFont(small);
+        caption->setGeometry(px(240), px(top), px(1650), px(255));
     };
     const auto amount = [this](const char* name, double max, int top) {
         auto* box = new fuvCtlNumberBox(this);

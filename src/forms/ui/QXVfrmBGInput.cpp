@@ -3,6 +3,7 @@
 #include "controls/fuvCtlNumberBox.h"
 
 #include <QButtonGroup>
+#include <QFont>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -68,7 +69,11 @@ void QXVfrmBGInput::build()
     m_fraLimitedInfo->setEnabled(false);
     auto label = [this](const QString& text, int left, int top) {
         auto* caption = new QLabel(text, m_fraLimitedInfo);
-        caption->setGeometry(px(left), px(top), px(1700), px(255));
+        // The old captions fit their places in a smaller type.
+        QFont small = caption->font();
+        small.setPointSizeF(small.pointSizeF() * 0.85);
+        caption->setFont(small);
+        caption->setGeometry(px(left), px(top), px(1680), px(255));
     };
     const auto percentBox = [this](const char* name, int left) {
         auto* box = new fuvCtlNumberBox(m_fraLimitedInfo);

@@ -30,7 +30,6 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top, int width
 {
     auto* caption = new QLabel(text, parent);
     caption->setGeometry(px(left), px(top), px(width), px(285));
-    caption->setWordWrap(true);
     return caption;
 }
 
@@ -59,7 +58,9 @@ qevFrmTitleInfo::qevFrmTitleInfo(DealPicker picker, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Title Application Information"));
     setObjectName(QStringLiteral("qevFrmTitleInfo"));
-    setFixedSize(qevFrmTitleInfoParts::px(9150), qevFrmTitleInfoParts::px(7860));
+    // Wider than the old design: the surcharge options' captions are long
+    // in this font.
+    setFixedSize(qevFrmTitleInfoParts::px(10800), qevFrmTitleInfoParts::px(7860));
     build();
 }
 
@@ -77,6 +78,11 @@ fuvCtlNumberBox* qevFrmTitleInfo::numberBox(const char* name, const char* format
     box->setAlignment(1);
     box->setGeometry(px(left), px(top), px(1335), px(285));
     box->setShowText(false);
+    // A value put in from outside shows as typing it would.
+    connect(box, &fuvCtlNumberBox::Change, box, [box] {
+        if (!box->hasFocus())
+            box->setShowText(box->value() != 0);
+    });
     box->installEventFilter(this);
     for (QWidget* child : box->findChildren<QWidget*>())
         child->installEventFilter(this);
@@ -109,8 +115,10 @@ void qevFrmTitleInfo::build()
     m_cboExemption->addItems(
         {QStringLiteral("Seller Financed"), QStringLiteral("Dealer Financed")});
     m_cboExemption->setGeometry(px(2040), px(3480), px(2295), px(315));
-    label(this, QStringLiteral("Motor Vehicle Retailer's (Rental) Permit No."), 240, 3840, 1780)
-        ->resize(px(1780), px(400));
+    QLabel* permit = label(this, QStringLiteral("Motor Vehicle Retailer's (Rental) Permit No."),
+                           240, 3840, 1780);
+    permit->setWordWrap(true);
+    permit->resize(px(1780), px(400));
     m_txtPermit = textBox(this, "txtPermit", 2040, 3840);
     label(this, QStringLiteral("Vehicle"), 240, 4200);
     m_txtVehicle = textBox(this, "txtVehicle", 2040, 4200, 4800);
@@ -123,7 +131,7 @@ void qevFrmTitleInfo::build()
 
     auto* penalty = new QGroupBox(QStringLiteral("Late Tax Payment Penalty"), this);
     penalty->setObjectName(QStringLiteral("fmeLatePenalty"));
-    penalty->setGeometry(px(4560), px(0), px(4400), px(1140));
+    penalty->setGeometry(px(4560), px(0), px(6000), px(1140));
     auto* penalties = new QButtonGroup(penalty);
     m_optNone = option(penalty, penalties, "optNone", QStringLiteral("None"), 240);
     m_opt5 = option(penalty, penalties, "opt5", QStringLiteral("5 %"), 520);
@@ -131,7 +139,7 @@ void qevFrmTitleInfo::build()
     m_optNone->setChecked(true);
     auto* emissions = new QGroupBox(QStringLiteral("Emmissions Surcharge"), this);
     emissions->setObjectName(QStringLiteral("fmeEmissionsSurcharge"));
-    emissions->setGeometry(px(4560), px(1200), px(4400), px(1200));
+    emissions->setGeometry(px(4560), px(1200), px(6000), px(1200));
     auto* surcharges = new QButtonGroup(emissions);
     m_optNoEmmis = option(emissions, surcharges, "optNoEmmis", QStringLiteral("None"), 240);
     m_opt2 = option(emissions, surcharges, "opt2",
@@ -171,8 +179,8 @@ void qevFrmTitleInfo::build()
     m_txtLienName = textBox(lien, "txtLienName", 840, 300, 3000);
     label(lien, QStringLiteral("Street"), 120, 660, 700);
     m_txtLienStreet = textBox(lien, "txtLienStreet", 840, 660, 3000);
-    label(lien, QStringLiteral("Ctiy, State, Zip"), 120, 1020, 1000);
-    m_txtLienAddress = textBox(lien, "txtLienAddress", 1140, 1020, 2700);
+    label(lien, QStringLiteral("Ctiy, State, Zip"), 120, 1020, 1500);
+    m_txtLienAddress = textBox(lien, "txtLienAddress", 1620, 1020, 2220);
     label(lien, QStringLiteral("Lien Date"), 4080, 300, 1200);
     m_dtpLienDate = new QDateEdit(QDate::currentDate(), lien);
     m_dtpLienDate->setObjectName(QStringLiteral("dtpLienDate"));
