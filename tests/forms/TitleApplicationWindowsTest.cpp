@@ -8,10 +8,12 @@
 #include "inventory/qevClsCar.h"
 #include "printing/ui/fuvModPrintingUi.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPrintDialog>
 #include <QPushButton>
 #include <QRadioButton>
@@ -192,4 +194,25 @@ TEST_F(FormWindowsTest, ChangeVehicleReloadsTheDealerAndTheLienHolder)
     EXPECT_EQ(info.deal()->stocknum(), -1);
     EXPECT_FALSE(info.ok());
     EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Please Choose A Deal."));
+}
+
+TEST_F(FormWindowsTest, ThePreviewIsDraggedAndTheWindowKeepsItsLeastSize)
+{
+    qevFrmTitleInfo info(nullptr);
+    QXVfrmTitleAppPrint window(info);
+    ASSERT_TRUE(window.load());
+    showActive(window);
+    QLabel* picture = window.picture();
+    QTest::mousePress(picture, Qt::LeftButton, {}, QPoint(100, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(60, 130), picture->mapToGlobal(QPointF(60, 130)),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(picture, &move);
+    EXPECT_EQ(picture->pos(), QPoint(-40, 30));
+    // The release is measured from where the picture now stands.
+    QTest::mouseRelease(picture, Qt::LeftButton, {}, QPoint(100, 100));
+    EXPECT_EQ(picture->pos(), QPoint(-40, 30));
+    window.resize(200, 100);
+    EXPECT_GE(window.width(), window.minimumWidth());
+    EXPECT_GE(window.height(), window.minimumHeight());
+    EXPECT_EQ(window.frame()->width(), window.width() + 8 - 58);
 }
