@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFont>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,9 +27,13 @@ int px(int twips)
     return twips / 15;
 }
 
-QLabel* label(QWidget* parent, const QString& text, int left, int top, int width = 1700)
+QLabel* label(QWidget* parent, const QString& text, int left, int top, int width = 1790)
 {
     auto* caption = new QLabel(text, parent);
+    // The old captions fit their places in a slightly smaller type.
+    QFont small = caption->font();
+    small.setPointSizeF(small.pointSizeF() * 0.9);
+    caption->setFont(small);
     caption->setGeometry(px(left), px(top), px(width), px(285));
     return caption;
 }
@@ -42,7 +47,7 @@ QLineEdit* textBox(QWidget* parent, const char* name, int left, int top, int wid
 }
 
 QRadioButton* option(QWidget* parent, QButtonGroup* group, const char* name, const QString& text,
-                     int top, int width = 4200)
+                     int top, int width = 5700)
 {
     auto* button = new QRadioButton(text, parent);
     button->setObjectName(QString::fromLatin1(name));
@@ -118,7 +123,10 @@ void qevFrmTitleInfo::build()
     QLabel* permit = label(this, QStringLiteral("Motor Vehicle Retailer's (Rental) Permit No."),
                            240, 3840, 1780);
     permit->setWordWrap(true);
-    permit->resize(px(1780), px(400));
+    QFont smaller = permit->font();
+    smaller.setPointSizeF(smaller.pointSizeF() * 0.85);
+    permit->setFont(smaller);
+    permit->setGeometry(px(240), px(3760), px(1780), px(440));
     m_txtPermit = textBox(this, "txtPermit", 2040, 3840);
     label(this, QStringLiteral("Vehicle"), 240, 4200);
     m_txtVehicle = textBox(this, "txtVehicle", 2040, 4200, 4800);
