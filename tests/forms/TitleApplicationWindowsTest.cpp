@@ -69,6 +69,10 @@ TEST_F(FormWindowsTest, TheTitleApplicationPrintsItsDataToPdf)
     const QString path = printNextToPdf(QStringLiteral("forms-title-application.pdf"));
     EXPECT_TRUE(window.print(0));
     EXPECT_TRUE(boxes.shown().isEmpty()) << shownTexts().toStdString();
+    // The preview stays at its zoom after printing.
+    EXPECT_DOUBLE_EQ(window.zoom(), 1.1);
+    EXPECT_EQ(window.picture()->size(),
+              ScannedFormFrame::pageSize(ScannedFormWindow::screenHeight(), 1.1));
     const QString text = pdfText(path);
     if (text.isEmpty())
         GTEST_SKIP() << "pdftotext is not installed";
