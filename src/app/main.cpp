@@ -13,6 +13,7 @@
 #include "db/fuvModVersion.h"
 #include "deal/CashSaleDealPrintouts.h"
 #include "deal/ui/CashSaleFeatures.h"
+#include "forms/ui/StateFormPrintouts.h"
 #include "inventory/RecordPickerTargets.h"
 #include "inventory/ui/frmTransferVehicle.h"
 #include "inventory/ui/qevFrmAddVehicleToInventory.h"
@@ -127,10 +128,17 @@ int main(int argc, char** argv)
     // with the payment desk and the printouts.
     const std::unique_ptr<SalePaymentTaker> salePayments = PaymentDeskWindows::salePayments(client);
     CashSaleDealPrintouts salePrintouts;
+    // The state and disclosure forms follow a cash sale and a note deal.
+    StateFormPrintouts stateForms([&running] { return running ? running->mainForm() : nullptr; });
+    salePrintouts.setForms(&stateForms);
+    features.add(QStringLiteral("cmdPrintTitleApp"), stateForms.titleAppButton());
+    features.add(QStringLiteral("cmdBuyersGuide"), stateForms.buyersGuideButton());
+    features.add(QStringLiteral("cmdPrintRepoAffidavit"), stateForms.repoAffidavitButton());
+    features.add(QStringLiteral("jzp_projectearnings"), stateForms.windowStickerButton());
     const CashSaleFeatures::Services saleServices{salePayments.get(), &salePrintouts};
     features.add(QStringLiteral("cmdCashDeal"), CashSaleFeatures::cashDeal(saleServices));
     // Note deals take the rest of a down payment at the same desk.
-    const fuvClsMainFormWizardHost::Services wizardServices{saleServices, nullptr};
+    const fuvClsMainFormWizardHost::Services wizardServices{saleServices, &stateForms};
     features.add(QStringLiteral("cmdNoteDeal"), fuvClsMainFormWizardHost::noteDeal(wizardServices));
     features.add(QStringLiteral("cmdUnsubmittedContracts"),
                  fuvClsMainFormWizardHost::unsubmitted(wizardServices));

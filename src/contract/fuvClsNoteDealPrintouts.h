@@ -4,9 +4,8 @@ class qevClsDeal;
 
 // The papers of a note deal that the contract wizard stored, printed once the
 // wizard has closed: title application, county-of-title-issuance form,
-// buyers guide, privacy notice and trade-in equity disclosure. The printing
-// windows implement it; none of them is part of the program yet, so the main
-// window hands in none and nothing is printed.
+// buyers guide, privacy notice and trade-in equity disclosure. The state
+// forms' windows implement it.
 class fuvClsNoteDealPrintouts {
 public:
     virtual ~fuvClsNoteDealPrintouts() = default;

@@ -2,6 +2,7 @@
 
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
+#include "contract/fuvClsNoteDealPrintouts.h"
 #include "deal/qevClsDeal.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "platform/DbException.h"
@@ -37,8 +38,20 @@ void CashSaleDealPrintouts::printOutOfStateTitleRelease(qevClsDeal& deal)
     DealLetters::print({titleReleaseLetter(), deal.stocknum(), {}});
 }
 
-void CashSaleDealPrintouts::printTitleApplication(qevClsDeal&) {}
+void CashSaleDealPrintouts::printTitleApplication(qevClsDeal& deal)
+{
+    if (m_forms)
+        m_forms->printTitleApp(deal);
+}
 
-void CashSaleDealPrintouts::printCountyOfTitleIssuance(qevClsDeal&) {}
+void CashSaleDealPrintouts::printCountyOfTitleIssuance(qevClsDeal& deal)
+{
+    if (m_forms)
+        m_forms->printCountyOfTitleIssuance(deal);
+}
 
-void CashSaleDealPrintouts::printBuyersGuide(qevClsDeal&) {}
+void CashSaleDealPrintouts::printBuyersGuide(qevClsDeal& deal)
+{
+    if (m_forms)
+        m_forms->printBuyersGuide(deal);
+}

@@ -5,13 +5,17 @@
 #include <QObject>
 #include <QPointer>
 
+class fuvClsNoteDealPrintouts;
+
 // The papers of a cash sale as this program prints them: the deal's receipt
 // and bill of sale in their previews (over the bill-of-sale window when one
 // is open) and the title-release letter through the deal letters. The title
-// application, the county-of-title-issuance form and the buyers guide have
-// no form in this program: nothing is printed for them.
+// application, the county-of-title-issuance form and the buyers guide are
+// the state forms' windows, handed in once they exist; without them nothing
+// is printed for those papers.
 class CashSaleDealPrintouts final : public CashSalePrintouts {
 public:
+    void setForms(fuvClsNoteDealPrintouts* forms) { m_forms = forms; }
     void printReceipt(qevClsDeal& deal, const QString& purpose, bool nonRefundable,
                       const qevClsPaymentGroup& payment) override;
     void printBillOfSale(qevClsDeal& deal) override;
@@ -25,4 +29,5 @@ public:
 
 private:
     QPointer<QObject> m_owner;
+    fuvClsNoteDealPrintouts* m_forms = nullptr;
 };

@@ -1,0 +1,128 @@
+#include "FormDeals.h"
+#include "FormWindowsFixture.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "deal/qevClsDeal.h"
+#include "forms/ui/QXVfrmBGInput.h"
+#include "forms/ui/QXVfrmBuyersGuidePrint.h"
+#include "inventory/qevClsCar.h"
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+// The buyers guide window and its warranty input.
+
+namespace BuyersGuideWindowsTesting {
+
+QString currentLocation()
+{
+    return QStringLiteral("01");
+}
+
+} // namespace BuyersGuideWindowsTesting
+
+TEST_F(FormWindowsTest, TheGuidePrintsItsFrontAndItsBackToPdf)
+{
+    BuyersGuideForm::Warranty warranty;
+    QXVfrmBuyersGuidePrint window(warranty, BuyersGuideWindowsTesting::currentLocation);
+    ASSERT_TRUE(window.load());
+    window.setDeal(FormDeals::sale(10000, QStringLiteral("Retail")));
+    EXPECT_FALSE(window.printButton()->isEnabled());
+    showActive(window);
+    EXPECT_TRUE(window.printButton()->isEnabled());
+    EXPECT_TRUE(window.printBackButton()->isEnabled());
+    EXPECT_DOUBLE_EQ(window.zoom(), 1.2);
+    screenshot(window, QStringLiteral("forms-buyers-guide.png"));
+
+    const QString front = printNextToPdf(QStringLiteral("forms-buyers-guide-front.pdf"));
+    QTest::mouseClick(window.printButton(), Qt::LeftButton);
+    const QString back = printNextToPdf(QStringLiteral("forms-buyers-guide-back.pdf"));
+    QTest::mouseClick(window.printBackButton(), Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown().isEmpty()) << shownTexts().toStdString();
+    const QString frontText = pdfText(front);
+    if (frontText.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    for (const char* expected : {"Gamma", "Wagon", "2004", "1FTEX15H1RKA00002", "X"})
+        EXPECT_TRUE(frontText.contains(QString::fromLatin1(expected))) << expected;
+    EXPECT_FALSE(frontText.contains(QStringLiteral("Dealership")));
+    const QString backText = pdfText(back);
+    EXPECT_TRUE(backText.contains(QStringLiteral("Dealership")));
+    EXPECT_FALSE(backText.contains(QStringLiteral("Gamma")));
+}
+
+TEST_F(FormWindowsTest, SpanishBackIsPrintedAndEveryOpeningStartsAsIs)
+{
+    BuyersGuideForm::Warranty warranty;
+    warranty.AsIs = false;
+    warranty.Limited = true;
+    {
+        QXVfrmBuyersGuidePrint window(warranty, BuyersGuideWindowsTesting::currentLocation);
+        EXPECT_TRUE(warranty.AsIs);
+        EXPECT_TRUE(warranty.Limited);
+        ASSERT_TRUE(window.load());
+        window.setDeal(FormDeals::sale(10000, QStringLiteral("Retail")));
+        showActive(window);
+        window.spanishOption()->click();
+        EXPECT_TRUE(window.isSpanish());
+        const QString back = printNextToPdf(QStringLiteral("forms-buyers-guide-spanish-back.pdf"));
+        EXPECT_TRUE(window.print(1));
+        EXPECT_TRUE(window.isSpanish());
+        const QString text = pdfText(back);
+        if (!text.isEmpty())
+            EXPECT_TRUE(text.contains(QStringLiteral("Dealership")));
+    }
+    QXVfrmBuyersGuidePrint again(warranty, BuyersGuideWindowsTesting::currentLocation);
+    ASSERT_TRUE(again.load());
+    EXPECT_FALSE(again.isSpanish());
+}
+
+TEST_F(FormWindowsTest, TheWarrantyInputHandsBackWhatWasChosen)
+{
+    BuyersGuideForm::Warranty warranty;
+    {
+        QXVfrmBGInput input(warranty);
+        EXPECT_TRUE(input.asIs()->isChecked());
+        EXPECT_FALSE(input.typeFrame()->isEnabled());
+        EXPECT_FALSE(input.limitedFrame()->isEnabled());
+        input.show();
+        input.withWarranty()->click();
+        EXPECT_TRUE(input.typeFrame()->isEnabled());
+        input.limited()->click();
+        EXPECT_TRUE(input.limitedFrame()->isEnabled());
+        input.labor()->setValue(0.5);
+        input.parts()->setValue(0.25);
+        for (const char* system : {"Engine", "", "Brakes"}) {
+            input.systemsBox()->setText(QString::fromLatin1(system));
+            QTest::keyClick(input.systemsBox(), Qt::Key_Return);
+        }
+        QTest::keyClicks(input.durationBox(), QStringLiteral("30 days"));
+        QTest::keyClick(input.durationBox(), Qt::Key_Return);
+        EXPECT_EQ(input.systems()->count(), 3);
+        EXPECT_TRUE(input.systemsBox()->text().isEmpty());
+        screenshot(input, QStringLiteral("forms-buyers-guide-warranty.png"));
+        input.close();
+    }
+    EXPECT_FALSE(warranty.AsIs);
+    EXPECT_TRUE(warranty.Limited);
+    EXPECT_DOUBLE_EQ(warranty.LaborPercent, 0.5);
+    EXPECT_DOUBLE_EQ(warranty.PartsPercent, 0.25);
+    EXPECT_EQ(BuyersGuideForm::entries(warranty.SystemsCovered),
+              (QStringList{QStringLiteral("Engine"), QString(), QStringLiteral("Brakes")}));
+    EXPECT_EQ(BuyersGuideForm::entries(warranty.Duration), QStringList{QStringLiteral("30 days")});
+
+    QXVfrmBGInput again(warranty);
+    EXPECT_TRUE(again.limited()->isChecked());
+    EXPECT_TRUE(again.limitedFrame()->isEnabled());
+    EXPECT_EQ(again.systems()->count(), 3);
+    again.systems()->setCurrentRow(1);
+    emit again.systems()->itemDoubleClicked(again.systems()->item(1));
+    EXPECT_EQ(again.systems()->count(), 2);
+    again.asIs()->click();
+    again.accept();
+    EXPECT_TRUE(warranty.AsIs);
+    EXPECT_TRUE(warranty.Limited);
+    EXPECT_EQ(BuyersGuideForm::entries(warranty.SystemsCovered).size(), 2);
+}
