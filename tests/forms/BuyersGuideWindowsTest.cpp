@@ -71,8 +71,9 @@ TEST_F(FormWindowsTest, SpanishBackIsPrintedAndEveryOpeningStartsAsIs)
         EXPECT_TRUE(window.print(1));
         EXPECT_TRUE(window.isSpanish());
         const QString text = pdfText(back);
-        if (!text.isEmpty())
+        if (!text.isEmpty()) {
             EXPECT_TRUE(text.contains(QStringLiteral("Dealership")));
+        }
     }
     QXVfrmBuyersGuidePrint again(warranty, BuyersGuideWindowsTesting::currentLocation);
     ASSERT_TRUE(again.load());

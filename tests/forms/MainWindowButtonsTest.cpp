@@ -129,8 +129,9 @@ TEST_F(MainWindowButtonsTest, EachButtonPicksTheDealAndPrintsItsForm)
         EXPECT_FALSE(search->connectShown) << c.button;
         EXPECT_TRUE(search->fillTradeIn) << c.button;
         ASSERT_FALSE(printed->isEmpty()) << c.button;
-        if (*printed != QStringLiteral("(no pdftotext)"))
+        if (*printed != QStringLiteral("(no pdftotext)")) {
             EXPECT_TRUE(printed->contains(kVin)) << c.button;
+        }
         EXPECT_FALSE(form->isBusy()) << c.button;
     }
     // The search's own warning about searching everything is all that shows.
