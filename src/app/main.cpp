@@ -18,6 +18,8 @@
 #include "inventory/ui/qevFrmAddVehicleToInventory.h"
 #include "inventory/ui/qevFrmQueries.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
+#include "letters/LetterTemplates.h"
+#include "letters/ui/LetterPrinting.h"
 #include "parties/ui/EditWindowOpener.h"
 #include "payments/ui/PaymentDeskWindows.h"
 #include "platform/DataFolder.h"
@@ -108,6 +110,11 @@ int main(int argc, char** argv)
     // The results of a vehicle search open the edit window for the deal chosen.
     EditWindowOpener editWindow(client, currentUser);
     RecordPickerTargets::program().editWindow = &editWindow;
+    // The standard letters a dealer has not made his own yet; a template
+    // that cannot be written is told when a letter asks for it.
+    LetterTemplates::installMissing(folder.lettersFolder());
+    // Status changes, cash sales and payments print their letters here.
+    LetterPrinting::install(client, currentUser);
     // The feature windows are registered here as they become part of the
     // program; until then their buttons say they are not available yet.
     MainFormFeatures features;
