@@ -20,6 +20,7 @@
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
 #include "letters/LetterTemplates.h"
 #include "letters/ui/LetterPrinting.h"
+#include "letters/ui/qevFrmLetters.h"
 #include "parties/ui/EditWindowOpener.h"
 #include "payments/ui/PaymentDeskWindows.h"
 #include "platform/DataFolder.h"
@@ -127,6 +128,7 @@ int main(int argc, char** argv)
     features.add(QStringLiteral("cmdTrackLabor"), RepairFeatures::trackLabor());
     features.add(QStringLiteral("cmdAddRepair"), RepairFeatures::repairMenu());
     features.add(QStringLiteral("cmdReports"), qevFrmReports::opener());
+    features.add(QStringLiteral("cmdLetters"), qevFrmLetters::opener());
     features.add(QStringLiteral("cmdQueries"), qevFrmQueries::opener());
     features.add(QStringLiteral("cmdRemoveCar"), qevFrmQueriesFindVehicle::removeCarOpener());
     features.add(QStringLiteral("cmdEditVehicle"), qevFrmQueriesFindVehicle::editVehicleOpener());
