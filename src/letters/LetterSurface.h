@@ -13,4 +13,6 @@ public:
     virtual void drawLine(double x1, double y1, double x2, double y2) = 0;
     // The text's width in inches in the font, as single precision.
     virtual double textWidth(const QString& text, const QFont& font) const = 0;
+    // The text's height in inches in the font.
+    virtual double textHeight(const QString& text, const QFont& font) const = 0;
 };

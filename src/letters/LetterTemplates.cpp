@@ -1,5 +1,6 @@
 #include "letters/LetterTemplates.h"
 
+#include "letters/LetterEditorPage.h"
 #include "letters/LetterFile.h"
 #include "letters/LetterLayout.h"
 
@@ -30,11 +31,7 @@ constexpr float valueColumn = 2.75f;
 
 void addHeading(LetterLayout& layout)
 {
-    // Fields left of a quarter inch are centred on the page.
-    const QStringList codes{u"<Company Name>"_s, u"<Company Address>"_s, u"<Company CityStZip>"_s,
-                            u"<Company Phone>"_s};
-    for (qsizetype i = 0; i < codes.size(); ++i)
-        layout.fields.append({-0.25f, 6 + float(i), codes.at(i)});
+    LetterEditorPage::appendLetterHead(layout);
     layout.fields.append({5.5f, 11, u"<Current Date>"_s});
 }
 

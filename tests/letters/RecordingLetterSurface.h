@@ -38,6 +38,9 @@ public:
         return double(float(0.1 * double(text.size())));
     }
 
+    // A line of text: a sixth of an inch.
+    double textHeight(const QString&, const QFont&) const override { return 1.0 / 6.0; }
+
     QHash<QString, double> widths;
     QList<Text> texts;
     QList<Line> lines;

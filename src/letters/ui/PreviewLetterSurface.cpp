@@ -16,3 +16,8 @@ double PreviewLetterSurface::textWidth(const QString& text, const QFont& font) c
 {
     return m_preview.TextWidth(text, font);
 }
+
+double PreviewLetterSurface::textHeight(const QString& text, const QFont& font) const
+{
+    return m_preview.TextHeight(text, font);
+}

@@ -13,6 +13,7 @@ public:
     void drawText(const QString& text, const QFont& font, double x, double y) override;
     void drawLine(double x1, double y1, double x2, double y2) override;
     double textWidth(const QString& text, const QFont& font) const override;
+    double textHeight(const QString& text, const QFont& font) const override;
 
 private:
     fuvCtlPrintPreview& m_preview;
