@@ -30,16 +30,6 @@
 
 namespace QXVfrmLetterPrintParts {
 
-int px(double twips)
-{
-    return fuvModControls::twipsToPixelsX(twips);
-}
-
-int py(double twips)
-{
-    return fuvModControls::twipsToPixelsY(twips);
-}
-
 double twipsX(int pixels)
 {
     return pixels * fuvModControls::twipsPerPixelX();
@@ -87,22 +77,22 @@ void QXVfrmLetterPrint::build()
     for (QComboBox* box : {m_option1, m_option2}) {
         box->setEditable(true);
         box->setInsertPolicy(QComboBox::NoInsert);
-        box->resize(px(2800), box->sizeHint().height());
+        box->resize(fuvModControls::twipsToPixelsX(2800), box->sizeHint().height());
         connect(box, &QComboBox::editTextChanged, this, &QXVfrmLetterPrint::optionChanged);
     }
     for (QPushButton* button : {m_print, m_reset, m_addBodyText}) {
         button->setAutoDefault(false);
-        button->resize(px(1700), py(400));
+        button->resize(fuvModControls::twipsToPixelsX(1700), fuvModControls::twipsToPixelsY(400));
     }
-    m_addBodyText->move(px(280), 0);
-    m_preview->move(px(280), py(120));
+    m_addBodyText->move(fuvModControls::twipsToPixelsX(280), 0);
+    m_preview->move(fuvModControls::twipsToPixelsX(280), fuvModControls::twipsToPixelsY(120));
     connect(m_preview, &fuvCtlPrintPreview::Paint, this, &QXVfrmLetterPrint::paint);
     connect(m_print, &QPushButton::clicked, this, &QXVfrmLetterPrint::print);
     connect(m_reset, &QPushButton::clicked, this, &QXVfrmLetterPrint::reset);
     connect(m_addBodyText, &QPushButton::clicked, this, &QXVfrmLetterPrint::addBodyText);
     m_font = QFont(QStringLiteral("Arial"));
     m_font.setPointSize(10);
-    resize(px(10200), py(10500));
+    resize(fuvModControls::twipsToPixelsX(10200), fuvModControls::twipsToPixelsY(10500));
 }
 
 int QXVfrmLetterPrint::showLetter()
@@ -267,14 +257,21 @@ void QXVfrmLetterPrint::resizeEvent(QResizeEvent* event)
     const double h = twipsY(event->size().height());
     if (h < 2205)
         return;
-    m_preview->resize(px(w - 560), py(h - 2205));
+    m_preview->resize(fuvModControls::twipsToPixelsX(w - 560),
+                      fuvModControls::twipsToPixelsY(h - 2205));
     m_preview->setZoom(1.0);
-    m_option1->move(px(w / 2 - twipsX(m_option1->width()) - 100), py(h - 1500));
-    m_option2->move(px(w / 2 + 100), py(h - 1500));
-    m_title1->move(px(w / 2 - twipsX(m_option1->width()) - 100), py(h - 1860));
-    m_title2->move(px(w / 2 + 100), py(h - 1860));
-    m_print->move(px(w / 2 - twipsX(m_print->width()) / 2), py(h - 1020));
-    m_reset->move(px(w - 2265), py(h - 1020));
-    m_addBodyText->move(m_addBodyText->x(), py(h - 1020));
+    m_option1->move(fuvModControls::twipsToPixelsX(w / 2 - twipsX(m_option1->width()) - 100),
+                    fuvModControls::twipsToPixelsY(h - 1500));
+    m_option2->move(fuvModControls::twipsToPixelsX(w / 2 + 100),
+                    fuvModControls::twipsToPixelsY(h - 1500));
+    m_title1->move(fuvModControls::twipsToPixelsX(w / 2 - twipsX(m_option1->width()) - 100),
+                   fuvModControls::twipsToPixelsY(h - 1860));
+    m_title2->move(fuvModControls::twipsToPixelsX(w / 2 + 100),
+                   fuvModControls::twipsToPixelsY(h - 1860));
+    m_print->move(fuvModControls::twipsToPixelsX(w / 2 - twipsX(m_print->width()) / 2),
+                  fuvModControls::twipsToPixelsY(h - 1020));
+    m_reset->move(fuvModControls::twipsToPixelsX(w - 2265),
+                  fuvModControls::twipsToPixelsY(h - 1020));
+    m_addBodyText->move(m_addBodyText->x(), fuvModControls::twipsToPixelsY(h - 1020));
     m_preview->Refresh();
 }

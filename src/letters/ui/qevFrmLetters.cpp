@@ -13,6 +13,7 @@
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
 #include "letters/LetterTemplates.h"
 #include "letters/ui/QXVfrmBadCheckInfo.h"
+#include "letters/ui/QXVfrmLetterEditor.h"
 #include "letters/ui/QXVfrmLetterPrint.h"
 #include "platform/DataFolder.h"
 #include "platform/DbException.h"
@@ -128,6 +129,10 @@ qevFrmLetters::qevFrmLetters(qevClsVoreClient& client, qint32 user, QWidget* par
         return QFileDialog::getOpenFileName(owner, QStringLiteral("Open"),
                                             DataFolder::current().lettersFolder(),
                                             QStringLiteral("Letter (*.ltr)"));
+    };
+    openEditor = [](QWidget* owner) {
+        QXVfrmLetterEditor editor(owner);
+        editor.exec();
     };
     RecordPickerTargets& targets = RecordPickerTargets::program();
     m_before = targets.deals.value(resultsAction);
