@@ -95,11 +95,39 @@ void QXVfrmLetterPrint::build()
     resize(fuvModControls::twipsToPixelsX(10200), fuvModControls::twipsToPixelsY(10500));
 }
 
+namespace QXVfrmLetterPrintParts {
+
+QString& lastFile()
+{
+    static QString file;
+    return file;
+}
+
+} // namespace QXVfrmLetterPrintParts
+
+QString QXVfrmLetterPrint::lastLetterFile()
+{
+    return lastFile();
+}
+
 int QXVfrmLetterPrint::showLetter()
 {
+    lastFile() = letterFile;
     if (!activate())
         return QDialog::Rejected;
     return exec();
+}
+
+bool QXVfrmLetterPrint::showLetterModeless()
+{
+    lastFile() = letterFile;
+    setAttribute(Qt::WA_DeleteOnClose);
+    if (!activate()) {
+        deleteLater();
+        return false;
+    }
+    show();
+    return true;
 }
 
 bool QXVfrmLetterPrint::activate(bool readTemplate)

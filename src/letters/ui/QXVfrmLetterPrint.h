@@ -44,6 +44,11 @@ public:
     // Reads the template and shows the window modally; a template that
     // cannot be read is reported and nothing is shown.
     int showLetter();
+    // The same, the window left open on its own (it deletes itself when
+    // closed); false when the template cannot be read.
+    bool showLetterModeless();
+    // The template of the last letter a print window was shown for.
+    static QString lastLetterFile();
 
     void setBodyText(const QString& text) override { BodyText = text; }
 
