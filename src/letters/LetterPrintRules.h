@@ -25,5 +25,9 @@ public:
         return QStringLiteral("How many copies would you like to print?");
     }
     static QString copiesTitle() { return QStringLiteral("Number of copies"); }
+    static QString noAccount(qint32 stockNumber)
+    {
+        return QStringLiteral("There is no car with stock number %1.").arg(stockNumber);
+    }
     static QString errorPrefix() { return QStringLiteral("An Error Has Occured: "); }
 };

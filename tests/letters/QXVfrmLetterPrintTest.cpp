@@ -197,3 +197,15 @@ TEST_F(LetterPrintTest, TheBlankLetterheadTakesABodyTextWrappedWithinTheWidth)
             EXPECT_NE(text.text, u"Thanks"_s);
     });
 }
+
+TEST_F(LetterPrintTest, AnUnknownStockNumberIsToldAndNothingOpens)
+{
+    QXVfrmLetterPrint window(*client, user);
+    window.letterFile = letter(u"latepayment.ltr"_s);
+    window.StockNumber = stockNumber + 100;
+    EXPECT_EQ(window.showLetter(), QDialog::Rejected);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].text,
+              u"There is no car with stock number %1."_s.arg(stockNumber + 100));
+    EXPECT_FALSE(QFile::exists(pdfPath()));
+}

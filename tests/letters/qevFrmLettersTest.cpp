@@ -3,6 +3,7 @@
 #include "../printing/PdfText.h"
 #include "LetterWindowsFixture.h"
 #include "app/ui/qevFrmMainForm.h"
+#include "common/LanguageSwitch.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsDeal.h"
@@ -12,6 +13,7 @@
 #include "letters/ui/QXVfrmLetterPrint.h"
 #include "service/LoginOutcome.h"
 #include "service/qevClsVoreClient.h"
+#include "support/FakePreviewPort.h"
 #include "support/StoredSale.h"
 #include "support/TemporaryRegistry.h"
 #include "support/WindowScreenshot.h"
@@ -223,4 +225,29 @@ TEST_F(LettersMenuTest, FromTheMainWindowABlankLetterheadWithABodyTextIsPrintedA
     if (!PdfText::available())
         GTEST_SKIP() << "poppler-utils not installed";
     EXPECT_TRUE(pdfText().contains(u"Your title is ready to be picked up."_s));
+}
+
+TEST_F(LettersMenuTest, PowerOfAttorneyOpensItsPreviewModally)
+{
+    FakePreviewPort previews;
+    auto menu = menuWith(stockNumber);
+    menu->start();
+    click(menu.get(), "cmdPowerofAttorney");
+    ASSERT_EQ(previews.windows().size(), 1);
+    EXPECT_EQ(previews.windows()[0]->document.caption, u"Print Preview - Power of Attorney"_s);
+    EXPECT_TRUE(previews.windows()[0]->modal);
+}
+
+TEST_F(LettersMenuTest, TheSpanishSwitchGivesSpanishCaptions)
+{
+    LanguageSwitch::setSpanish(true);
+    boxes.answerNext(ScriptedMessageBox::Answer::No);
+    auto menu = menuWith(-1);
+    menu->start();
+    LanguageSwitch::setSpanish(false);
+    EXPECT_EQ(menu->windowTitle(), u"Cartas"_s);
+    EXPECT_EQ(menu->button(u"cmdBlank"_s)->text(), u"Carta Membretada en Blanco"_s);
+    EXPECT_EQ(menu->txtVehicle()->text(), u"Ningún vehículo elegido"_s);
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.shown()[0].title, u"Respuesta Requerida"_s);
 }

@@ -136,12 +136,11 @@ bool QXVfrmLetterPrint::activate(bool readTemplate)
     m_addBodyText->setVisible(blank);
     if (readTemplate && !(blank && !BodyText.isEmpty()))
         LetterFile::load(letterFile, m_layout);
-    if (!m_layout.valid) {
+    if (!m_layout.valid || !mergeAccount()) {
         if (isVisible())
             reject();
         return false;
     }
-    mergeAccount();
     fillOptions();
     m_font = QFont(QStringLiteral("Arial"));
     m_font.setPointSize(10);
@@ -154,17 +153,24 @@ bool QXVfrmLetterPrint::activate(bool readTemplate)
     return true;
 }
 
-void QXVfrmLetterPrint::mergeAccount()
+bool QXVfrmLetterPrint::mergeAccount()
 {
     LetterMergeData data;
     const std::unique_ptr<Recordset> rows = LetterAccount::search(StockNumber);
     LetterAccount::readRow(rows.get(), data);
+    // A letter for an account that is not there would print blank and be
+    // noted nowhere.
+    if (LetterPrintRules::storesComment(StockNumber) && !data.hasAccount) {
+        MessageBox::error(LetterPrintRules::noAccount(StockNumber));
+        return false;
+    }
     LetterAccount::readCompany(data);
     data.extras = {CheckNo, checkAmount, transactiondate, NSFCharge,
                    dueDate, NextDueDate, DueAmount,       NextDueAmount};
     data.option1 = m_option1->currentText();
     data.option2 = m_option2->currentText();
     m_values = LetterMerge::merge(m_layout, data);
+    return true;
 }
 
 void QXVfrmLetterPrint::fillOptions()

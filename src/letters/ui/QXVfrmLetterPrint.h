@@ -69,7 +69,8 @@ private:
     // The window's activation: reads and merges the letter afresh; false
     // (after the reader's message) when the template cannot be read.
     bool activate(bool readTemplate = true);
-    void mergeAccount();
+    // False (after telling so) when the stock number has no account.
+    bool mergeAccount();
     void fillOptions();
     void optionChanged();
     void paint();
