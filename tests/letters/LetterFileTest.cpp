@@ -194,3 +194,20 @@ TEST_F(LetterFileTest, AFailedSaveIsReportedAndLeavesTheOldFileWhole)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), QByteArray("0\r\n0\r\n0\r\n0\r\n"));
 }
+
+TEST_F(LetterFileTest, NoInputCrashesTheReader)
+{
+    // Cut the example at every length and add noise lines: each read ends
+    // with a template or a message.
+    const QByteArray whole = LetterFile::toBytes(exampleLayout());
+    quint32 seed = 7;
+    for (qsizetype length = 0; length <= whole.size(); ++length) {
+        QByteArray bytes = whole.left(length);
+        seed = seed * 1103515245u + 12345u;
+        if (seed % 3 == 0)
+            bytes += QByteArray::number(qint64(seed % 100000) - 50000) + "\r\n";
+        LetterLayout layout;
+        const QString failure = LetterFile::read(write(bytes), layout);
+        EXPECT_EQ(layout.valid, failure.isEmpty());
+    }
+}
