@@ -284,6 +284,13 @@ void QXVfrmLetterPrint::storeComment()
         MessageBox::error(LetterPrintRules::errorPrefix() + errors.Display());
 }
 
+void QXVfrmLetterPrint::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    m_preview->setZoom(0.8);
+    m_preview->Refresh();
+}
+
 void QXVfrmLetterPrint::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);

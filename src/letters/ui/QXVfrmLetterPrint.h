@@ -63,6 +63,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    // The letter is shown at 0.8 once the window is up, after its first
+    // resize.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void build();
