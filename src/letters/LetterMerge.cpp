@@ -54,6 +54,7 @@ Rule companyRule(const std::function<QString(const Data::Company&)>& part)
     };
 }
 
+// In the order the letter editor offers the codes, the account number last.
 const QList<std::pair<QString, Entry>>& table()
 {
     static const QList<std::pair<QString, Entry>> entries{
@@ -202,36 +203,15 @@ void LetterMerge::refreshOptionValues(LetterFieldValues& values, const QString& 
 
 const QStringList& LetterMerge::codes()
 {
-    static const QStringList order{u"<Check No>"_s,
-                                   u"<Check Amount>"_s,
-                                   u"<Check Dated>"_s,
-                                   u"<NSF Charge>"_s,
-                                   u"<Due Date>"_s,
-                                   u"<Due Amt>"_s,
-                                   u"<Next Due Date>"_s,
-                                   u"<Next Due Amt>"_s,
-                                   u"<First Name>"_s,
-                                   u"<Last Name>"_s,
-                                   u"<Phone Number>"_s,
-                                   u"<Street Address>"_s,
-                                   u"<City>"_s,
-                                   u"<State>"_s,
-                                   u"<ZIP>"_s,
-                                   u"<Year>"_s,
-                                   u"<Make>"_s,
-                                   u"<Model>"_s,
-                                   u"<Body>"_s,
-                                   u"<Color>"_s,
-                                   u"<VIN>"_s,
-                                   u"<Plates>"_s,
-                                   u"<Current Date>"_s,
-                                   u"<Date of Sale>"_s,
-                                   u"<Company Name>"_s,
-                                   u"<Company Address>"_s,
-                                   u"<Company CityStZip>"_s,
-                                   u"<Company Phone>"_s,
-                                   u"<Option1>"_s,
-                                   u"<Option2>"_s};
+    // The table's codes in its order; the account number is merged but not
+    // offered for new templates.
+    static const QStringList order = [] {
+        QStringList found;
+        for (const auto& [code, entry] : table())
+            if (code != u"<Account Number>")
+                found.append(code);
+        return found;
+    }();
     return order;
 }
 

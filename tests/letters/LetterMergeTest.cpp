@@ -158,3 +158,14 @@ TEST(LetterMergeTest, TheOptionRefreshTouchesOnlyTheOptionFields)
     EXPECT_EQ(values[2].value, u"c"_s);
     EXPECT_EQ(values[3].value, QString());
 }
+
+TEST(LetterMergeTest, TheEditorOffersTheThirtyCodesInItsOrder)
+{
+    const QStringList& codes = LetterMerge::codes();
+    ASSERT_EQ(codes.size(), 30);
+    EXPECT_EQ(codes.first(), u"<Check No>"_s);
+    EXPECT_EQ(codes.at(10), u"<Phone Number>"_s);
+    EXPECT_EQ(codes.at(22), u"<Current Date>"_s);
+    EXPECT_EQ(codes.last(), u"<Option2>"_s);
+    EXPECT_FALSE(codes.contains(u"<Account Number>"_s));
+}
