@@ -19,6 +19,9 @@
 #include "inventory/ui/qevFrmAddVehicleToInventory.h"
 #include "inventory/ui/qevFrmQueries.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
+#include "letters/LetterTemplates.h"
+#include "letters/ui/LetterPrinting.h"
+#include "letters/ui/qevFrmLetters.h"
 #include "parties/ui/EditWindowOpener.h"
 #include "payments/ui/PaymentDeskWindows.h"
 #include "platform/DataFolder.h"
@@ -109,6 +112,11 @@ int main(int argc, char** argv)
     // The results of a vehicle search open the edit window for the deal chosen.
     EditWindowOpener editWindow(client, currentUser);
     RecordPickerTargets::program().editWindow = &editWindow;
+    // The standard letters a dealer has not made his own yet; a template
+    // that cannot be written is told when a letter asks for it.
+    LetterTemplates::installMissing(folder.lettersFolder());
+    // Status changes, cash sales and payments print their letters here.
+    LetterPrinting::install(client, currentUser);
     // The feature windows are registered here as they become part of the
     // program; until then their buttons say they are not available yet.
     MainFormFeatures features;
@@ -121,6 +129,7 @@ int main(int argc, char** argv)
     features.add(QStringLiteral("cmdTrackLabor"), RepairFeatures::trackLabor());
     features.add(QStringLiteral("cmdAddRepair"), RepairFeatures::repairMenu());
     features.add(QStringLiteral("cmdReports"), qevFrmReports::opener());
+    features.add(QStringLiteral("cmdLetters"), qevFrmLetters::opener());
     features.add(QStringLiteral("cmdQueries"), qevFrmQueries::opener());
     features.add(QStringLiteral("cmdRemoveCar"), qevFrmQueriesFindVehicle::removeCarOpener());
     features.add(QStringLiteral("cmdEditVehicle"), qevFrmQueriesFindVehicle::editVehicleOpener());

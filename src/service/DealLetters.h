@@ -6,9 +6,9 @@
 
 // The letters that deal operations print from the dealership's letter
 // templates (a file name in the letters folder, merged with the deal of a
-// stock number and up to two option texts). The letter print window is not
-// part of this program yet: whatever printer is installed receives each
-// request; without one a request is dropped.
+// stock number and up to two option texts). The program installs the letter
+// print window as the printer at start-up; without a printer installed (as
+// in tests of the deal operations) a request is dropped.
 class DealLetters {
 public:
     struct Request {

@@ -8,10 +8,12 @@
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecords.h"
 #include "deal/qevClsMiscTable.h"
+#include "letters/LatePaymentLetter.h"
 #include "parties/qevClsEmployee.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentType.h"
 #include "platform/DbException.h"
+#include "service/DealLetters.h"
 #include "service/ReceiptNotice.h"
 #include "service/qevClsVoreClient.h"
 
@@ -88,6 +90,10 @@ bool qevClsVoreClient::makePayment(qint32 user, qevClsPaymentGroup& group, DeskP
         // The payment is stored; only the figures shown after it are missing.
         errmsgs.Add(failure.description());
     }
+    // A payment that charged a late fee tells the buyer so in a letter.
+    if (LatePaymentLetter::isDue(group.posted().lateFee))
+        DealLetters::print(
+            LatePaymentLetter::request(stockNumber, group.posted().lateFee, group.paymentDate));
     if (fuvModDebug::isDebug())
         return true;
     figures.miscListBeforePayment = miscBefore;

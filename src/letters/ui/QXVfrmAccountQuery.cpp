@@ -1,0 +1,87 @@
+#include "letters/ui/QXVfrmAccountQuery.h"
+
+#include "letters/LetterAccount.h"
+#include "letters/LetterPrintRules.h"
+#include "letters/LetterRecipientSearch.h"
+#include "letters/ui/LetterRecipientChain.h"
+#include "letters/ui/QXVfrmLetterPrint.h"
+#include "platform/MessageBox.h"
+#include "platform/Recordset.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace Qt::Literals::StringLiterals;
+
+QXVfrmAccountQuery::QXVfrmAccountQuery(std::shared_ptr<LetterRecipientChain> chain)
+    : QDialog(chain->owner), m_chain(std::move(chain)),
+      m_correct(new QPushButton(u"Correct"_s, this)),
+      m_cancel(new QPushButton(u"Incorrect"_s, this))
+{
+    setObjectName(u"QXVfrmAccountQuery"_s);
+    setWindowTitle(u"Account Information"_s);
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_correct->setObjectName(u"cmdCorrect"_s);
+    m_cancel->setObjectName(u"cmbCancel"_s);
+    auto* form = new QFormLayout(this);
+    const QList<std::pair<QString, QString>> shown{
+        {u"Account Number :"_s, u"Stock_Number"_s},
+        {u"Last Name :"_s, u"tblBuyer1.Last_Name"_s},
+        {u"First Name :"_s, u"tblBuyer1.First_Name"_s},
+        {u"License Plate Number  :"_s, u"License_Plate_Number"_s},
+        {u"Year : "_s, u"Year_of_Vehicle"_s},
+        {u"Make : "_s, u"Make"_s},
+        {u"Model : "_s, u"Model"_s},
+        {u"Body : "_s, u"Body"_s},
+        {u"Color : "_s, u"Colors"_s}};
+    for (const auto& [caption, column] : shown) {
+        auto* label = new QLabel(this);
+        label->setObjectName(column);
+        m_values.insert(column.toLower(), label);
+        form->addRow(caption, label);
+    }
+    form->addRow(new QLabel(u"Is this the correct account?"_s, this));
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_correct);
+    buttons->addWidget(m_cancel);
+    form->addRow(buttons);
+    connect(m_correct, &QPushButton::clicked, this, &QXVfrmAccountQuery::correct);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::close);
+}
+
+bool QXVfrmAccountQuery::showAccount()
+{
+    const std::unique_ptr<Recordset> counted = LetterAccount::search(m_chain->stockNumber);
+    const int rows = counted ? LetterRecipientSearch::rowCount(*counted) : 0;
+    if (rows > 1) {
+        show();
+        MessageBox::error(LetterPrintRules::errorPrefix() + u"Error: more than one match!"_s);
+        return true;
+    }
+    if (rows == 0) {
+        close();
+        MessageBox::error(LetterPrintRules::errorPrefix() + u"Error: less than one match!"_s);
+        return false;
+    }
+    const std::unique_ptr<Recordset> row = LetterAccount::search(m_chain->stockNumber);
+    for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
+        if (row && !row->eof() && row->hasField(it.key()))
+            it.value()->setText(row->text(it.key()));
+    show();
+    return true;
+}
+
+void QXVfrmAccountQuery::correct()
+{
+    if (m_chain->letterWindow)
+        m_chain->letterWindow->close();
+    if (m_chain->resultsWindow)
+        m_chain->resultsWindow->close();
+    auto* letter = new QXVfrmLetterPrint(m_chain->client, m_chain->user, m_chain->owner);
+    letter->letterFile = QXVfrmLetterPrint::lastLetterFile();
+    letter->StockNumber = m_chain->stockNumber;
+    close();
+    letter->showLetterModeless();
+}

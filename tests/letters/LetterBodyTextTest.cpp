@@ -1,0 +1,60 @@
+#include "letters/LetterBodyText.h"
+
+#include "letters/LetterLayout.h"
+
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// A tenth of an inch per character; lines at most 2 inches (20 characters).
+QStringList laidOut(const QString& text, LetterLayout layout = {})
+{
+    LetterBodyText::layOut(layout, text, {19, 0.75f, 2.0},
+                           [](const QString& line) { return 0.1 * double(line.size()); });
+    QStringList lines;
+    for (const LetterText& item : layout.staticTexts)
+        lines.append(item.text);
+    return lines;
+}
+
+} // namespace
+
+TEST(LetterBodyTextTest, ParagraphsWrapAtTheLastBlankWithinTheWidth)
+{
+    const struct {
+        QString text;
+        QStringList lines;
+    } cases[] = {
+        {QString(), {u"  "_s}},
+        {u"Hello"_s, {u"Hello"_s, u"  "_s}},
+        {u"one two three four five six"_s, {u"one two three four"_s, u"five six"_s, u"  "_s}},
+        {u"a\r\n\r\nb"_s, {u"a"_s, u"  "_s, u"b"_s, u"  "_s}},
+        {u"tiny abcdefghijklmnopqrstuvwxyz end"_s,
+         {u"tiny"_s, u"abcdefghijklmnopqrstuvwxyz"_s, u"end"_s, u"  "_s}},
+        // The first word of a paragraph is never measured.
+        {u"abcdefghijklmnopqrstuvwxyz"_s, {u"abcdefghijklmnopqrstuvwxyz"_s, u"  "_s}},
+        {u"end\r\n"_s, {u"end"_s, u"  "_s, u"  "_s}},
+        // A lone carriage return ends the line and takes the next character.
+        {u"x\ry"_s, {u"x"_s, u"  "_s, u"  "_s}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(laidOut(c.text), c.lines) << c.text.toStdString();
+}
+
+TEST(LetterBodyTextTest, LinesFollowEachOtherAndAFailedTemplateStartsEmpty)
+{
+    LetterLayout failed;
+    failed.valid = false;
+    failed.staticTexts.append({u"old"_s, 1, 1});
+    LetterLayout layout = failed;
+    LetterBodyText::layOut(layout, u"a b"_s, {19, 0.75f, 6.5},
+                           [](const QString& line) { return 0.1 * double(line.size()); });
+    EXPECT_TRUE(layout.valid);
+    ASSERT_EQ(layout.staticTexts.size(), 2);
+    EXPECT_EQ(layout.staticTexts[0].text, u"a b"_s);
+    EXPECT_FLOAT_EQ(layout.staticTexts[0].x, 0.75f);
+    EXPECT_FLOAT_EQ(layout.staticTexts[0].y, 19);
+    EXPECT_FLOAT_EQ(layout.staticTexts[1].y, 20);
+}

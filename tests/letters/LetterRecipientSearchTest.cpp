@@ -1,0 +1,135 @@
+#include "letters/LetterRecipientSearch.h"
+
+#include "LetterWindowsFixture.h"
+#include "letters/ui/QXVfrmAccountQuery.h"
+#include "letters/ui/QXVfrmLetter.h"
+#include "letters/ui/QXVfrmLetterPrint.h"
+#include "letters/ui/QXVfrmLetterQueriesFindUsingVehicle.h"
+#include "letters/ui/QXVfrmLetterSQL.h"
+#include "service/qevClsVoreClient.h"
+#include "support/WindowScreenshot.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+template <typename Window>
+Window* shown()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* window = qobject_cast<Window*>(widget); window && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+class RecipientSearchTest : public LetterWindowsFixture {
+protected:
+    ~RecipientSearchTest() override
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->inherits("QDialog"))
+                widget->close();
+    }
+};
+
+} // namespace
+
+TEST(LetterRecipientSearchColumnsTest, ColumnsAreOfferedOnceAndBuyerColumnsPrefixed)
+{
+    EXPECT_EQ(LetterRecipientSearch::offeredColumns({u"Stock_Number"_s, u"tblbuyer1.first_name"_s,
+                                                     u"tblindividualsource.first_name"_s,
+                                                     u"tblNoDot"_s, u"Make"_s}),
+              QStringList({u"Stock_Number"_s, u"first_name"_s, u"tblNoDot"_s, u"Make"_s}));
+    EXPECT_EQ(LetterRecipientSearch::selectList({u"Stock_Number"_s, u"Last_Name"_s, u"City"_s}),
+              u"Stock_Number, tblBuyer1.Last_Name, tblBuyer1.City"_s);
+    EXPECT_EQ(LetterRecipientSearch::leadingStockNumber(u"12ab"_s), 12);
+    EXPECT_EQ(LetterRecipientSearch::leadingStockNumber(u"ab12"_s), 0);
+    LetterRecipientSearch::Criteria criteria;
+    criteria.vin6 = u"678901"_s;
+    criteria.lastName = u"Riv"_s;
+    criteria.color = u"Red"_s; // collected, not searched on
+    const VehicleSearchFilter filter = LetterRecipientSearch::filterOf(criteria, {u"Make"_s});
+    EXPECT_EQ(filter.vin, u"678901"_s);
+    EXPECT_EQ(filter.buyerLastName, u"Riv"_s);
+    EXPECT_EQ(filter.columnList, u"Make"_s);
+}
+
+TEST_F(RecipientSearchTest, AStockNumberFoundOnceIsConfirmedAndOpensThePrintWindow)
+{
+    QXVfrmLetter letterWindow(*client, user);
+    letterWindow.show();
+    for (const QString& typed : {u"0"_s, u"abc"_s, u"99999"_s}) {
+        letterWindow.txtAccountNumber()->clear();
+        QTest::keyClicks(letterWindow.txtAccountNumber(), typed);
+        EXPECT_FALSE(letterWindow.cmbOK()->isEnabled()) << typed.toStdString();
+    }
+    letterWindow.txtAccountNumber()->clear();
+    QTest::keyClicks(letterWindow.txtAccountNumber(), QString::number(stockNumber));
+    ASSERT_TRUE(letterWindow.cmbOK()->isEnabled());
+    saveWindowScreenshot(letterWindow, u"QXVfrmLetter.png"_s);
+    QTest::mouseClick(letterWindow.cmbOK(), Qt::LeftButton);
+    auto* confirm = shown<QXVfrmAccountQuery>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->value(u"tblBuyer1.Last_Name"_s)->text(), u"Rivera"_s);
+    EXPECT_EQ(confirm->value(u"Stock_Number"_s)->text(), QString::number(stockNumber));
+    saveWindowScreenshot(*confirm, u"QXVfrmAccountQuery.png"_s);
+    // The print window opens on the template of the last letter prepared.
+    {
+        QXVfrmLetterPrint earlier(*client, user);
+        earlier.letterFile = letter(u"badcheck.ltr"_s);
+        QTimer::singleShot(0, &earlier, [&earlier] { earlier.reject(); });
+        earlier.showLetter();
+    }
+    QTest::mouseClick(confirm->cmdCorrect(), Qt::LeftButton);
+    auto* print = shown<QXVfrmLetterPrint>();
+    ASSERT_NE(print, nullptr);
+    EXPECT_TRUE(print->letterFile.endsWith(u"/badcheck.ltr"_s));
+    EXPECT_EQ(print->StockNumber, stockNumber);
+    EXPECT_FALSE(letterWindow.isVisible());
+    print->close();
+}
+
+TEST_F(RecipientSearchTest, ASearchListsTheMatchesAndARowIsConfirmed)
+{
+    QXVfrmLetter letterWindow(*client, user);
+    letterWindow.show();
+    QTest::mouseClick(letterWindow.optVehicleData(), Qt::LeftButton);
+    ASSERT_TRUE(letterWindow.cmbOK()->isEnabled());
+    QTest::mouseClick(letterWindow.cmbOK(), Qt::LeftButton);
+    auto* search = shown<QXVfrmLetterQueriesFindUsingVehicle>();
+    ASSERT_NE(search, nullptr);
+    // Stock_Number stays; a column is listed once.
+    QListWidget* toUse = search->lstFieldsToUse();
+    emit toUse->itemDoubleClicked(toUse->item(0));
+    EXPECT_EQ(toUse->item(0)->text(), u"Stock_Number"_s);
+    const auto cities = search->lstFieldOptions()->findItems(u"city"_s, Qt::MatchFixedString);
+    ASSERT_FALSE(cities.isEmpty());
+    emit search->lstFieldOptions()->itemDoubleClicked(cities.first());
+    emit search->lstFieldOptions()->itemDoubleClicked(cities.first());
+    EXPECT_EQ(search->columnsToUse().size(), 10);
+    QTest::keyClicks(search->box(u"txtLastName"_s), u"Riv"_s);
+    saveWindowScreenshot(*search, u"QXVfrmLetterQueriesFindUsingVehicle.png"_s);
+    QTest::mouseClick(search->cmdSearch(), Qt::LeftButton);
+    auto* results = shown<QXVfrmLetterSQL>();
+    ASSERT_NE(results, nullptr);
+    ASSERT_EQ(results->DBGrid1()->rowCount(), 1);
+    EXPECT_EQ(results->DBGrid1()->columnCount(), 10);
+    saveWindowScreenshot(*results, u"QXVfrmLetterSQL.png"_s);
+    results->chooseRow(0);
+    auto* confirm = shown<QXVfrmAccountQuery>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->value(u"Make"_s)->text(), u"Alpha Motors"_s);
+    // Incorrect returns to the results.
+    QTest::mouseClick(confirm->cmbCancel(), Qt::LeftButton);
+    EXPECT_NE(shown<QXVfrmLetterSQL>(), nullptr);
+}

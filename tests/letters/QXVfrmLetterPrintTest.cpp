@@ -1,0 +1,211 @@
+#include "letters/ui/QXVfrmLetterPrint.h"
+
+#include "../printing/PdfText.h"
+#include "LetterWindowsFixture.h"
+#include "common/ValueText.h"
+#include "letters/LetterFile.h"
+#include "letters/LetterLayout.h"
+#include "letters/ui/QXVfrmBodyText.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
+#include "printing/ui/fuvCtlPrintPreview.h"
+#include "service/qevClsVoreClient.h"
+#include "support/WindowScreenshot.h"
+#include "support/WindowTesting.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class LetterPrintTest : public LetterWindowsFixture {
+protected:
+    // Shows the window, runs the check on it and closes it.
+    void showAndRun(QXVfrmLetterPrint& window, const std::function<void()>& check)
+    {
+        QTimer::singleShot(0, &window, [&window, check] {
+            check();
+            window.reject();
+        });
+        window.showLetter();
+    }
+    QString today() const { return ValueText::fromDate(QDate::currentDate()); }
+};
+
+} // namespace
+
+TEST_F(LetterPrintTest, TheLatePaymentLetterPrintsToPaperAndIsNotedOnTheAccount)
+{
+    QXVfrmLetterPrint window(*client, user);
+    window.letterFile = letter(u"latepayment.ltr"_s);
+    window.StockNumber = stockNumber;
+    window.Option1Ext = u"12.50"_s;
+    window.Option2Ext = u"3/15/2004"_s;
+    int copiesWhilePrinting = 0;
+    QObject::connect(window.preview(), &fuvCtlPrintPreview::Paint, [&copiesWhilePrinting] {
+        copiesWhilePrinting = fuvClsProgramPrinter::instance().printer().copyCount();
+    });
+    showAndRun(window, [&] {
+        EXPECT_FALSE(window.cmbAddBodyText()->isVisible());
+        EXPECT_EQ(window.optionTitle(0)->text(), u"Late fee"_s);
+        saveWindowScreenshot(window, u"QXVfrmLetterPrint.png"_s);
+        answerCopies(u"3"_s);
+        QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
+    });
+    EXPECT_EQ(copiesWhilePrinting, 3);
+    EXPECT_EQ(fuvClsProgramPrinter::instance().printer().copyCount(), 1);
+    ASSERT_TRUE(QFile::exists(pdfPath()));
+    EXPECT_EQ(comments(stockNumber).value(0), u"latepayment sent on "_s + today());
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.shown().constLast().title, u"Success!"_s);
+    EXPECT_EQ(boxes.shown().constLast().text, u"Comment Added."_s);
+    if (!PdfText::available())
+        GTEST_SKIP() << "poppler-utils not installed";
+    const QString text = pdfText();
+    EXPECT_TRUE(text.contains(u"12.50"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"3/15/2004"_s));
+    EXPECT_TRUE(text.contains(u"Dana"_s));
+    EXPECT_TRUE(text.contains(u"Late fee charged:"_s));
+}
+
+TEST_F(LetterPrintTest, NoCopiesOrAnAnswerThatIsNoNumberPrintNothingAndStoreNothing)
+{
+    for (const QString& answer : {u"0"_s, u"two"_s, QString()}) {
+        boxes.clear();
+        QXVfrmLetterPrint window(*client, user);
+        window.letterFile = letter(u"10dayrepo.ltr"_s);
+        window.StockNumber = stockNumber;
+        QString suggested;
+        showAndRun(window, [&] {
+            WindowTesting::whenModal("QInputDialog", [&suggested, answer](QWidget* dialog) {
+                auto* edit = dialog->findChild<QLineEdit*>();
+                suggested = edit->text();
+                edit->clear();
+                QTest::keyClicks(edit, answer);
+                QTest::keyClick(edit, answer.isNull() ? Qt::Key_Escape : Qt::Key_Return);
+            });
+            QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
+        });
+        EXPECT_EQ(suggested, u"2"_s);
+        EXPECT_FALSE(QFile::exists(pdfPath())) << answer.toStdString();
+        EXPECT_TRUE(comments(stockNumber).isEmpty());
+        if (answer == u"0")
+            EXPECT_TRUE(boxes.shown().isEmpty());
+        else
+            ASSERT_EQ(boxes.shown().size(), 1);
+        if (answer != u"0") {
+            EXPECT_EQ(boxes.shown()[0].text, u"An Error Has Occured: "_s);
+            EXPECT_EQ(boxes.shown()[0].title, u"Error."_s);
+        }
+    }
+}
+
+TEST_F(LetterPrintTest, APresetOptionShowsAtOnceAndTypingChangesOnlyItsFields)
+{
+    QXVfrmLetterPrint window(*client, user);
+    window.letterFile = letter(u"10dayrepo.ltr"_s);
+    window.StockNumber = stockNumber;
+    window.Option1Ext = u"125.00"_s;
+    showAndRun(window, [&] {
+        EXPECT_EQ(window.option(0)->currentText(), u"125.00"_s);
+        const auto valueOf = [&window](const QString& code) {
+            for (const auto& entry : window.values())
+                if (entry.code == code)
+                    return entry.value;
+            return QString();
+        };
+        EXPECT_EQ(valueOf(u"<Option1>"_s), u"125.00"_s);
+        EXPECT_EQ(valueOf(u"<VIN>"_s), u"1FTEST12345678901"_s);
+        window.option(1)->setFocus();
+        QTest::keyClicks(window.option(1), u"<Option1>"_s);
+        EXPECT_EQ(valueOf(u"<Option2>"_s), u"<Option1>"_s);
+        EXPECT_EQ(valueOf(u"<Option1>"_s), u"125.00"_s);
+        // Reset reads the letter again: the choices are listed once.
+        QTest::mouseClick(window.cmdReset(), Qt::LeftButton);
+        EXPECT_EQ(window.option(0)->count(), 0);
+    });
+}
+
+TEST_F(LetterPrintTest, AMissingTemplateIsReportedAndTheWindowNeverOpens)
+{
+    QXVfrmLetterPrint window(*client, user);
+    window.letterFile = QDir(lettersFolder()).filePath(u"nothere.ltr"_s);
+    window.StockNumber = stockNumber;
+    EXPECT_EQ(window.showLetter(), QDialog::Rejected);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].text, u"File not found!"_s);
+    EXPECT_TRUE(comments(stockNumber).isEmpty());
+}
+
+TEST_F(LetterPrintTest, ALetterOnNoAccountPrintsAndStoresNoComment)
+{
+    QXVfrmLetterPrint window(*client, user);
+    window.letterFile = letter(u"badcheck.ltr"_s);
+    window.CheckNo = u"1001"_s;
+    showAndRun(window, [&] {
+        answerCopies(u"1"_s);
+        QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
+    });
+    EXPECT_TRUE(QFile::exists(pdfPath()));
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(LetterPrintTest, TheBlankLetterheadTakesABodyTextWrappedWithinTheWidth)
+{
+    QXVfrmLetterPrint window(*client, user);
+    window.letterFile = letter(u"blank.ltr"_s);
+    window.StockNumber = stockNumber;
+    const QString words = u"This line of plain words runs on and on well past the right edge "
+                          u"of the page so that it has to wrap onto the next line"_s;
+    showAndRun(window, [&] {
+        ASSERT_TRUE(window.cmbAddBodyText()->isVisible());
+        WindowTesting::whenModal("QXVfrmBodyText", [&words](QWidget* dialog) {
+            auto* body = static_cast<QXVfrmBodyText*>(dialog);
+            saveWindowScreenshot(*body, u"QXVfrmBodyText.png"_s);
+            QTest::keyClicks(body->Text1(), words);
+            QTest::keyClick(body->Text1(), Qt::Key_Return);
+            QTest::keyClicks(body->Text1(), u"Thanks"_s);
+            QTest::mouseClick(body->cmbDone(), Qt::LeftButton);
+        });
+        QTest::mouseClick(window.cmbAddBodyText(), Qt::LeftButton);
+        EXPECT_EQ(window.BodyText, words + u"\r\nThanks"_s);
+        QStringList lines;
+        for (const LetterText& text : window.layout().staticTexts)
+            if (text.x == 0.75f && text.y >= 19)
+                lines.append(text.text);
+        ASSERT_GE(lines.size(), 4);
+        EXPECT_EQ(lines.join(u' ').simplified(), (words + u" Thanks"_s));
+        for (const QString& line : lines)
+            EXPECT_LE(window.preview()->TextWidth(line, QFont(u"Arial"_s, 10)), 6.5);
+        EXPECT_EQ(lines.constLast(), u"  "_s);
+        EXPECT_EQ(lines.at(lines.size() - 2), u"Thanks"_s);
+        saveWindowScreenshot(window, u"QXVfrmLetterPrint-body.png"_s);
+        // The dialog closed without Done takes the body text away.
+        WindowTesting::whenModal("QXVfrmBodyText", [](QWidget* dialog) { dialog->close(); });
+        QTest::mouseClick(window.cmbAddBodyText(), Qt::LeftButton);
+        EXPECT_TRUE(window.BodyText.isEmpty());
+        for (const LetterText& text : window.layout().staticTexts)
+            EXPECT_NE(text.text, u"Thanks"_s);
+    });
+}
+
+TEST_F(LetterPrintTest, AnUnknownStockNumberIsToldAndNothingOpens)
+{
+    QXVfrmLetterPrint window(*client, user);
+    window.letterFile = letter(u"latepayment.ltr"_s);
+    window.StockNumber = stockNumber + 100;
+    EXPECT_EQ(window.showLetter(), QDialog::Rejected);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown()[0].text,
+              u"There is no car with stock number %1."_s.arg(stockNumber + 100));
+    EXPECT_FALSE(QFile::exists(pdfPath()));
+}
