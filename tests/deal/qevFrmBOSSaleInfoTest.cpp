@@ -33,6 +33,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -246,6 +247,25 @@ TEST_F(BillOfSaleWindowTest, ACommittedSaleIsStoredShownReadOnlyAndStartsTheComp
     // The companion is given "blue" and the stock number, never an SSN.
     EXPECT_EQ(fuvClsCompanionProgram::arguments(1234),
               (QStringList{QStringLiteral("blue"), QStringLiteral("1234")}));
+}
+
+TEST_F(BillOfSaleWindowTest, TheBuyersLicenceAndBirthDateKeepWhatWasTyped)
+{
+    std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1);
+    auto window = billOfSale(deal);
+    activate(*window);
+    child<QTabWidget>(*window, "tabVehicalInformation")->setCurrentIndex(0);
+    auto* licence = child<QLineEdit>(*window, "mskBuyerDL");
+    licence->setFocus();
+    QCoreApplication::processEvents(); // the box selects its whole text
+    QTest::keyClicks(licence, QStringLiteral("D1234567"));
+    EXPECT_EQ(licence->text(), QStringLiteral("D1234567"));
+    auto* birth = child<QDateEdit>(*window, "calDateOfBirth");
+    auto* birthText = birth->findChild<QLineEdit*>();
+    QTest::mouseClick(birthText, Qt::LeftButton, {}, QPoint(4, birthText->height() / 2));
+    QTest::keyClicks(birth, QStringLiteral("6/3/1990"));
+    QTest::keyClick(birth, Qt::Key_Tab);
+    EXPECT_EQ(birth->date(), QDate(1990, 6, 3));
 }
 
 TEST_F(BillOfSaleWindowTest, ATradeInWithoutCreditAndAListedVinIsRefusedInOneBox)

@@ -505,7 +505,9 @@ bool qevFrmBOSSaleInfo::eventFilter(QObject* watched, QEvent* event)
             m_SSTab1->setCurrentIndex(tab);
         }
     }
-    if (auto* box = qobject_cast<QLineEdit*>(watched); box && !box->inputMask().isEmpty())
+    // The customer boxes (masked or not) select their whole text.
+    if (auto* box = qobject_cast<QLineEdit*>(watched);
+        box && box->objectName().startsWith(QStringLiteral("msk")))
         QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
     return QDialog::eventFilter(watched, event);
 }

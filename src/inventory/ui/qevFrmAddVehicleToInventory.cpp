@@ -7,6 +7,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
+#include "controls/TypedDateEntry.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
@@ -293,6 +294,7 @@ void qevFrmAddVehicleToInventory::buildPurchaseFrame(QWidget* parent)
     add(label("Label1", QStringLiteral("Stock Location"), frame), m_cboSalesLocation);
     m_dtpBuyDate = named(new QDateEdit(frame), "dtpBuyDate");
     m_dtpBuyDate->setMinimumDate(EmptyDates::noDate());
+    TypedDateEntry::install(m_dtpBuyDate);
     add(label("lblBuyDate", QStringLiteral("Purchase Date"), frame), m_dtpBuyDate);
     m_numBuyAmount = named(new fuvCtlNumberBox(frame), "numBuyAmount");
     m_numACV = named(new fuvCtlNumberBox(frame), "numACV");

@@ -1,6 +1,7 @@
 #include "parties/ui/PartyBoxes.h"
 
 #include "common/EmptyDates.h"
+#include "controls/TypedDateEntry.h"
 #include "controls/fuvModControls.h"
 #include "parties/qevClsAddress.h"
 #include "platform/ui/ComboBoxSink.h"
@@ -86,6 +87,7 @@ QDateEdit* birthDate(const QString& name, QWidget* parent)
     date->setMinimumDate(EmptyDates::noDate());
     date->setDate(EmptyDates::noDate());
     date->setCalendarPopup(true);
+    TypedDateEntry::install(date);
     return date;
 }
 
