@@ -18,7 +18,7 @@ bool TypedDateEntry::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_box)
         return false;
-    if (event->type() == QEvent::FocusIn)
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
         m_typed.clear();
     if (event->type() != QEvent::KeyPress)
         return false;

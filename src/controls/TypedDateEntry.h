@@ -9,7 +9,7 @@ class QDateEdit;
 // month/day/year, wherever the cursor stood when typing began. The box's own
 // section editing moves on by itself after a digit and again at the "/", so a
 // whole typed date lands in the wrong parts. Digits and "/" are collected
-// from the moment the box gets the focus and shown as typed; once they form
+// from the moment the box gets the focus until it loses it, and shown as typed; once they form
 // a whole date of the box's format within its range the box takes it.
 // Backspace takes back the last typed character; other keys (arrows, the
 // calendar) work as before.

@@ -294,6 +294,8 @@ TEST_F(EnterCustomerInfoTest, ATypedBirthDateAndLicenceArriveAsTyped)
     QTest::keyClicks(box(u"txtBuyerFirstName"_s), u"Cy"_s);
     QTest::keyClicks(box(u"txtBuyerLastName"_s), u"Young"_s);
     auto* birth = window->findChild<QDateEdit*>(u"calDateOfBirth"_s);
+    // No birth date yet: an empty box, not 1/1/1900.
+    EXPECT_EQ(birth->text().trimmed(), QString());
     auto* birthText = birth->findChild<QLineEdit*>();
     QTest::mouseClick(birthText, Qt::LeftButton, {}, QPoint(4, birthText->height() / 2));
     QTest::keyClicks(birth, u"6/3/1990"_s);

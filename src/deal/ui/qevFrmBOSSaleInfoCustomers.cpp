@@ -1,5 +1,6 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "controls/NoDateBlank.h"
 #include "controls/TypedDateEntry.h"
 #include "deal/CashSaleEntry.h"
 #include "deal/qevClsBuyer.h"
@@ -111,7 +112,7 @@ QWidget* qevFrmBOSSaleInfo::buildCustomerPage(int tab)
     t.mskBuyerZip = masked(page, "mskBuyerZip", QStringLiteral("99999;_"));
     t.calDateOfBirth = named(new QDateEdit(QDate(1900, 1, 1), page), "calDateOfBirth");
     t.calDateOfBirth->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    t.calDateOfBirth->setMinimumDate(QDate(1900, 1, 1));
+    NoDateBlank::install(t.calDateOfBirth);
     TypedDateEntry::install(t.calDateOfBirth);
     // A licence number has letters as well as digits: no mask, the length
     // the customer record keeps.

@@ -1,0 +1,334 @@
+#include "DeskWindowHelpers.h"
+#include "FakeDeskNavigator.h"
+#include "PaymentFixture.h"
+#include "controls/fuvCtlCheckList.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "deal/CashSaleRates.h"
+#include "deal/FacadePayoffSource.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "deal/ui/qevFrmBOSSaleInfo.h"
+#include "deal/ui/qevFrmPayoff.h"
+#include "inventory/CompanionProgram.h"
+#include "inventory/qevClsCar.h"
+#include "inventory/qevClsColor.h"
+#include "inventory/ui/qevFrmAddVehicleToInventory.h"
+#include "parties/qevClsPerson.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
+#include "payments/ui/PaymentStateFrames.h"
+#include "payments/ui/ReceivePaymentTaker.h"
+#include "payments/ui/WayPaidFrame.h"
+#include "payments/ui/qevFrmMakePayment.h"
+#include "platform/DbConnection.h"
+#include "service/qevClsVoreClient.h"
+#include "support/EmployeeRows.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/WindowScreenshot.h"
+#include "support/WindowTesting.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The road a new dealer takes on a fresh database, through the windows: two
+// cars taken into stock, one sold for cash, the other on a note, a payment
+// on the note, its payoff worked out and paid. Each window is checked for
+// what it shows at its step, and photographed.
+
+namespace {
+
+using DeskWindowHelpers::child;
+
+class NewDealerRoadTest : public PaymentTest {
+protected:
+    void SetUp() override
+    {
+        PaymentTest::SetUp();
+        client = std::make_unique<qevClsVoreClient>();
+        const auto connection = db->connect();
+        clerk = EmployeeRows::add(*connection, QStringLiteral("clerk"), QString(),
+                                  EmployeeRows::allPrivileges());
+        connection->execute(QStringLiteral("INSERT INTO tblCompanies (ID, Company_Name, isDealer, "
+                                           "isAuction, isCurrent) VALUES (?, ?, ?, ?, ?)"),
+                            {10, QStringLiteral("Lone Star Wholesale"), true, false, true});
+        qevClsErrorMsgs errors;
+        qevClsColor white(QStringLiteral("White"), -1);
+        ASSERT_TRUE(white.addToDB(errors)) << errors.Display().toStdString();
+    }
+    void TearDown() override
+    {
+        client.reset();
+        PaymentTest::TearDown();
+    }
+
+    static void typeAndLeave(QWidget* widget, const QString& text)
+    {
+        widget->setFocus();
+        QTest::keyClicks(widget, text);
+        QTest::keyClick(widget, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    static void press(QWidget& window, const char* button)
+    {
+        QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton);
+    }
+    static QString text(const QWidget& window, const char* name)
+    {
+        if (auto* line = window.findChild<QLineEdit*>(QString::fromLatin1(name)))
+            return line->text();
+        return child<QLabel>(window, name)->text();
+    }
+    // An amount as the windows write it: digits, at most two decimals,
+    // never an exponent or a floating remainder.
+    static bool isShownAmount(const QString& shown)
+    {
+        static const QRegularExpression amount(QStringLiteral("^-?[0-9,]*(\\.[0-9]{1,2})?$"));
+        return !shown.isEmpty() && amount.match(shown).hasMatch();
+    }
+    QStringList takeBoxes()
+    {
+        QStringList shown;
+        for (const auto& request : boxes.shown())
+            shown.append(request.title + QLatin1Char('|') + request.text);
+        boxes.clear();
+        return shown;
+    }
+
+    // One car typed into the Add Car window as a clerk types it; the stock
+    // number it was stored under.
+    qint32 stockThroughWindow(qevFrmAddVehicleToInventory& window, const QString& vin,
+                              const QString& buyDate, const QString& actualCost)
+    {
+        DeskWindowHelpers::activate(window); // again after the dealer chooser
+        auto* vinBox = child<QLineEdit>(window, "mskVin");
+        typeAndLeave(vinBox, vin);
+        typeAndLeave(child<QComboBox>(window, "cboMake"), QStringLiteral("gamma"));
+        typeAndLeave(child<QComboBox>(window, "cboModel"), QStringLiteral("wagon"));
+        typeAndLeave(child<QComboBox>(window, "cboBody"), QStringLiteral("coupe"));
+        typeAndLeave(child<fuvCtlNumberBox>(window, "numMileage")->textBox(),
+                     QStringLiteral("84210"));
+        child<fuvCtlCheckList>(window, "lstColor")->setSelected(0, true);
+        typeAndLeave(child<QComboBox>(window, "cboTitleType"), QStringLiteral("clear"));
+        typeAndLeave(child<QComboBox>(window, "cboBuyer"), QStringLiteral("clerk"));
+        typeAndLeave(child<QComboBox>(window, "cboSalesLocation"), QStringLiteral("01"));
+        auto* buyDateBox = child<QDateEdit>(window, "dtpBuyDate");
+        auto* buyDateText = buyDateBox->findChild<QLineEdit*>();
+        QTest::mouseClick(buyDateText, Qt::LeftButton, {}, QPoint(4, buyDateText->height() / 2));
+        QTest::keyClicks(buyDateBox, buyDate);
+        QTest::keyClick(buyDateBox, Qt::Key_Tab);
+        typeAndLeave(child<fuvCtlNumberBox>(window, "numBuyAmount")->textBox(),
+                     QStringLiteral("4000"));
+        if (!actualCost.isEmpty())
+            typeAndLeave(child<fuvCtlNumberBox>(window, "numACV")->textBox(), actualCost);
+        WindowTesting::whenModal("qevFrmChooseCompany", [](QWidget* chooser) {
+            auto* grid = chooser->findChild<QTableWidget*>(QStringLiteral("DBGrid1"));
+            ASSERT_NE(grid, nullptr);
+            grid->setFocus();
+            QTest::keyClick(grid, Qt::Key_Return);
+        });
+        press(window, "cmdFindDealerSource");
+        EXPECT_EQ(text(window, "txtDealerName"), QStringLiteral("Lone Star Wholesale"));
+        press(window, "cmdOK");
+        const QStringList shown = takeBoxes();
+        EXPECT_EQ(shown.value(0), QStringLiteral("Success!|Car Added."))
+            << shown.join(u'\n').toStdString();
+        return value(QStringLiteral("SELECT Stock_Number FROM tblDeal WHERE "
+                                    "Vehicle_Identification_Number = ? AND Sale_Type = 0"),
+                     {vin})
+            .toInt();
+    }
+
+    std::shared_ptr<qevClsPerson> buyerOf(qint32 stock) const
+    {
+        auto person = std::make_shared<qevClsPerson>();
+        person->fromStock(stock, 1);
+        return person;
+    }
+    static void enter(qevFrmMakePayment& window, const QString& way, double amount)
+    {
+        WayPaidFrame* frame = window.wayPaid();
+        frame->cboWayPaid()->setCurrentIndex(frame->cboWayPaid()->findText(way));
+        frame->numAmount()->setValue(amount);
+        press(*frame, "cmdAdd");
+    }
+
+    ScriptedMessageBox boxes;
+    FakeDeskNavigator navigator;
+    std::unique_ptr<qevClsVoreClient> client;
+    qint32 clerk = -1;
+};
+
+} // namespace
+
+TEST_F(NewDealerRoadTest, StockSellForCashSellOnANotePayAndPayOff)
+{
+    const QString cashVin = QStringLiteral("1HGCM82633A004352");
+    const QString noteVin = QStringLiteral("1FTRW08L83KA12345");
+
+    // 1. Two cars into stock through one Add Car window.
+    QList<qint64> companionStarts;
+    qevFrmAddVehicleToInventory addCar(
+        *client, CompanionProgram(QStringLiteral("/opt/trevalin/companion/sticker"),
+                                  [&](const QString&, const QStringList& arguments, QString&) {
+                                      companionStarts.append(arguments.value(1).toLongLong());
+                                      return true;
+                                  }));
+    addCar.setNumUser(clerk);
+    DeskWindowHelpers::activate(addCar);
+    const qint32 cashStock =
+        stockThroughWindow(addCar, cashVin, QStringLiteral("3/10/2026"), QStringLiteral("3500"));
+    ASSERT_GT(cashStock, 0);
+    saveWindowScreenshot(addCar, QStringLiteral("road-1-add-car-after-save.png"));
+    EXPECT_EQ(text(addCar, "mskVin"), QString());
+    EXPECT_EQ(child<QPushButton>(addCar, "cmdExit")->text(), QStringLiteral("Exit"));
+    // The emptied dates hold "no date" and show an empty box, not 1/1/1900.
+    for (const char* picker : {"dtpBuyDate", "dtpPlateExpiration", "dtpInspectionExpiration"}) {
+        EXPECT_EQ(child<QDateEdit>(addCar, picker)->date(), QDate(1900, 1, 1)) << picker;
+        EXPECT_EQ(child<QDateEdit>(addCar, picker)->text().trimmed(), QString()) << picker;
+    }
+    // The window keeps the actual cost for the next car; the purchase date
+    // is typed again.
+    EXPECT_EQ(qRound64(child<fuvCtlNumberBox>(addCar, "numACV")->value()), 3500);
+    const qint32 noteStock =
+        stockThroughWindow(addCar, noteVin, QStringLiteral("3/12/2026"), QString());
+    ASSERT_GT(noteStock, cashStock);
+    EXPECT_EQ(companionStarts, (QList<qint64>{cashStock, noteStock}));
+    qevClsCar second;
+    second.fromStock(noteStock);
+    EXPECT_EQ(second.buyDate(), QDate(2026, 3, 12));
+    EXPECT_EQ(second.Make(), QStringLiteral("Gamma"));
+    EXPECT_EQ(qRound64(second.acv() * 100), 350000);
+    addCar.close();
+
+    // 2. The first car sold for cash; the money is taken at the Receive
+    // Payment window the bill of sale opens.
+    ReceivePaymentTaker paymentDesk(*client);
+    QTemporaryDir unsubmitted;
+    std::shared_ptr<qevClsDeal> cashDeal = saleOf(cashStock, 1);
+    cashDeal->setPrice(5000);
+    {
+        qevFrmBOSSaleInfo::Services services;
+        services.payments = &paymentDesk;
+        services.unsubmittedFolder = unsubmitted.path();
+        services.companion = [](qint32, QString*) {
+            return true;
+        };
+        qevFrmBOSSaleInfo billOfSale(*client, 1, services);
+        CashSaleRates rates;
+        rates.salesTaxId = 4;
+        rates.salesTaxRate = 0.0625;
+        billOfSale.setRates(rates);
+        billOfSale.setDeal(cashDeal);
+        billOfSale.fromDeal();
+        DeskWindowHelpers::activate(billOfSale);
+        typeAndLeave(child<QLineEdit>(billOfSale, "txtBuyerFirstName"), QStringLiteral("Ana"));
+        typeAndLeave(child<QLineEdit>(billOfSale, "txtBuyerLastName"), QStringLiteral("Rivera"));
+        typeAndLeave(child<QLineEdit>(billOfSale, "txtBuyer1Street1"), QStringLiteral("12 Elm St"));
+        typeAndLeave(child<QLineEdit>(billOfSale, "txtBuyerCity"), QStringLiteral("Austin"));
+        saveWindowScreenshot(billOfSale, QStringLiteral("road-2-bill-of-sale.png"));
+        const double cashOnDelivery = cashDeal->calcCOD();
+        ASSERT_GT(cashOnDelivery, 0.005);
+        WindowTesting::whenModal("qevFrmMakePayment", [&](QWidget* shown) {
+            auto& receive = static_cast<qevFrmMakePayment&>(*shown);
+            enter(receive, QStringLiteral("Cash"), cashOnDelivery);
+            saveWindowScreenshot(receive, QStringLiteral("road-2-cash-payment.png"));
+            press(receive, "cmdMakePayment");
+        });
+        press(billOfSale, "comPrint");
+        const QString shown = takeBoxes().join(u'\n');
+        ASSERT_TRUE(child<QCheckBox>(billOfSale, "chkReadOnly")->isChecked())
+            << shown.toStdString();
+        saveWindowScreenshot(billOfSale, QStringLiteral("road-2-bill-of-sale-committed.png"));
+    }
+    EXPECT_EQ(stored(cashStock)->DealTypeID(), 1);
+    EXPECT_EQ(stored(cashStock)->buyer().Buyer1().LastName(), QStringLiteral("Rivera"));
+
+    // 3. The second car sold on a note: 5000.00 financed, 300.00 a month,
+    // the first installment due a month from today.
+    auto noteDeal = saleOf(noteStock, 3);
+    noteDeal->dealPayment().paymentType->setId(qevClsPaymentType::down);
+    noteDeal->dealPayment().paymentList->addTendered(1, 5000);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*noteDeal, errors), 1) << errors.Display().toStdString();
+    const QDate firstDue = QDate::currentDate().addMonths(1);
+
+    // 4. The first installment paid today, a month early.
+    QString nextDueShown;
+    {
+        qevFrmMakePayment receive(*client, navigator, 1);
+        ASSERT_TRUE(receive.prepareNote(buyerOf(noteStock), noteStock))
+            << takeBoxes().join(u'\n').toStdString();
+        DeskWindowHelpers::activate(receive);
+        EXPECT_EQ(text(receive, "lblNoteDue"), QStringLiteral("Next Note Payment due"));
+        EXPECT_EQ(text(receive, "txtNoteAmountDue"), QStringLiteral("300.00"));
+        EXPECT_EQ(text(receive, "txtDateDue"), firstDue.toString(QStringLiteral("M/d/yyyy")));
+        EXPECT_TRUE(isShownAmount(text(receive, "txtAmountBehind")));
+        EXPECT_TRUE(isShownAmount(text(receive, "txtTotaldue")));
+        saveWindowScreenshot(receive, QStringLiteral("road-4-payment-due.png"));
+        enter(receive, QStringLiteral("Cash"), 300);
+        takeBoxes();
+        press(receive, "cmdMakePayment");
+        ASSERT_EQ(receive.visibleFrame(), 3) << takeBoxes().join(u'\n').toStdString();
+        saveWindowScreenshot(receive, QStringLiteral("road-4-payment-results.png"));
+        for (const char* amount :
+             {"txtNextpaymnet", "txtbehindorahead", "txtTotalPayment", "txtBallance"})
+            EXPECT_TRUE(isShownAmount(text(receive, amount)))
+                << amount << " " << text(receive, amount).toStdString();
+        EXPECT_EQ(text(receive, "lblBehindorAhead"), QStringLiteral("Less Prepaid of"));
+        nextDueShown = text(receive, "txtDueOn");
+        EXPECT_EQ(nextDueShown, firstDue.addMonths(1).toString(QStringLiteral("M/d/yyyy")));
+        receive.reject();
+    }
+    EXPECT_TRUE(bookProblems().isEmpty()) << bookProblems().join(u'\n').toStdString();
+
+    // 5. Opened again, the window says what the results said.
+    {
+        qevFrmMakePayment receive(*client, navigator, 1);
+        ASSERT_TRUE(receive.prepareNote(buyerOf(noteStock), noteStock));
+        DeskWindowHelpers::activate(receive);
+        EXPECT_EQ(text(receive, "lblNoteDue"), QStringLiteral("Next Note Payment due"));
+        EXPECT_EQ(text(receive, "txtDateDue"), nextDueShown);
+        EXPECT_EQ(text(receive, "txtNoteAmountDue"), QStringLiteral("300.00"));
+        saveWindowScreenshot(receive, QStringLiteral("road-5-payment-due-again.png"));
+        receive.reject();
+    }
+
+    // 6. The payoff worked out in its window, then paid at the desk.
+    double payoff = 0;
+    {
+        FacadePayoffSource source(*client);
+        takeBoxes();
+        qevFrmPayoff payoffWindow(source, 1, noteStock);
+        DeskWindowHelpers::activate(payoffWindow);
+        press(payoffWindow, "cmdCalculate");
+        payoff = child<fuvCtlNumberBox>(payoffWindow, "numPayoff")->value();
+        EXPECT_EQ(takeBoxes().value(0), QStringLiteral("Success!|Payoff calculated!"));
+        saveWindowScreenshot(payoffWindow, QStringLiteral("road-6-payoff.png"));
+        payoffWindow.close();
+    }
+    ASSERT_GT(payoff, 300);
+    ASSERT_LT(payoff, 5000);
+    {
+        qevFrmMakePayment receive(*client, navigator, 1);
+        ASSERT_TRUE(receive.prepareNote(buyerOf(noteStock), noteStock));
+        DeskWindowHelpers::activate(receive);
+        enter(receive, QStringLiteral("Cash"), payoff);
+        takeBoxes();
+        press(receive, "cmdMakePayment");
+        ASSERT_EQ(receive.visibleFrame(), 3) << takeBoxes().join(u'\n').toStdString();
+        saveWindowScreenshot(receive, QStringLiteral("road-6-paid-off.png"));
+        receive.reject();
+    }
+    EXPECT_EQ(statusOf(noteStock), 5); // paid in full
+    EXPECT_TRUE(bookProblems().isEmpty()) << bookProblems().join(u'\n').toStdString();
+    EXPECT_NEAR(journalSum(), 0, 0.005);
+}
