@@ -296,6 +296,22 @@ TEST_F(BillOfSaleWindowTest, CancelSavesTheUnfinishedSaleAsItsFile)
     EXPECT_EQ(back.buyer().Buyer1().SSN(), QStringLiteral("123-45-6789"));
 }
 
+TEST_F(BillOfSaleWindowTest, EscapeAsksWhatCancelAsksBeforeTheSaleIsDropped)
+{
+    std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 2);
+    auto window = billOfSale(deal);
+    activate(*window);
+    boxes.answerNext(MessageBox::Answer::Yes);
+    QTest::keyClick(child<QLineEdit>(*window, "txtBuyerCity"), Qt::Key_Escape);
+    EXPECT_EQ(takeBoxes(),
+              QStringList{MessageBox::programTitle() +
+                          QStringLiteral("|Would you like to save this deal as an unsubmitted "
+                                         "cash deal?")});
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(QFile::exists(
+        QDir(folder.path()).filePath(QStringLiteral("BOS%1.xml").arg(deal->stocknum()))));
+}
+
 TEST_F(BillOfSaleWindowTest, UncheckingReadOnlyRemovesTheStoredSaleSoItCanBeSoldAnew)
 {
     std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1);

@@ -38,6 +38,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -510,6 +511,15 @@ bool qevFrmBOSSaleInfo::eventFilter(QObject* watched, QEvent* event)
         box && box->objectName().startsWith(QStringLiteral("msk")))
         QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
     return QDialog::eventFilter(watched, event);
+}
+
+void qevFrmBOSSaleInfo::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancelClicked();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void qevFrmBOSSaleInfo::done(int result)
