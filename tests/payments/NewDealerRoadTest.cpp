@@ -1,10 +1,27 @@
 #include "DeskWindowHelpers.h"
 #include "FakeDeskNavigator.h"
 #include "PaymentFixture.h"
+#include "app/ui/MainFormFeatures.h"
+#include "app/ui/qevFrmMainForm.h"
+#include "common/fuvClsDataPair.h"
+#include "contract/fuvClsAddress.h"
+#include "contract/fuvClsAmountFinanced.h"
+#include "contract/fuvClsCompany.h"
+#include "contract/fuvClsContract.h"
+#include "contract/fuvClsContractWizDb.h"
+#include "contract/fuvClsInsurance.h"
+#include "contract/fuvClsPaymentSchedule.h"
+#include "contract/fuvClsPerson.h"
+#include "contract/fuvClsPhone.h"
+#include "contract/fuvClsVehicle.h"
+#include "contract/ui/fuvClsMainFormWizardHost.h"
+#include "contract/ui/fuvFrmMain.h"
+#include "contractdb/RecordingNoteDealPrintouts.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/CashSaleRates.h"
 #include "deal/FacadePayoffSource.h"
+#include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "deal/ui/qevFrmBOSSaleInfo.h"
@@ -17,17 +34,22 @@
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
+#include "payments/ui/PaymentDeskWindows.h"
 #include "payments/ui/PaymentStateFrames.h"
 #include "payments/ui/ReceivePaymentTaker.h"
 #include "payments/ui/WayPaidFrame.h"
 #include "payments/ui/qevFrmMakePayment.h"
 #include "platform/DbConnection.h"
+#include "service/LoginOutcome.h"
+#include "service/SalePaymentTaker.h"
 #include "service/qevClsVoreClient.h"
 #include "support/EmployeeRows.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/TemporaryRegistry.h"
 #include "support/WindowScreenshot.h"
 #include "support/WindowTesting.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -147,6 +169,74 @@ protected:
             .toInt();
     }
 
+    // Opens Note Deal on the main window, fills the wizard's contract for
+    // the stocked car as its pages would, submits it and closes the wizard.
+    void sellOnNoteThroughWizard(qint32 stock, const QString& vin)
+    {
+        execute(QStringLiteral("UPDATE tblInitialValues SET contractPrinter = ''"));
+        LoginOutcome login;
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(client->logIn(1, QString(), login, errors)) << errors.Display().toStdString();
+        const std::unique_ptr<SalePaymentTaker> desk = PaymentDeskWindows::salePayments(*client);
+        RecordingNoteDealPrintouts papers;
+        fuvClsMainFormWizardHost::Services services{{desk.get(), nullptr}, &papers};
+        MainFormFeatures features;
+        features.add(QStringLiteral("cmdNoteDeal"), fuvClsMainFormWizardHost::noteDeal(services));
+        qevFrmMainForm form(*client, login, features);
+        form.show();
+        press(form, "cmdNoteDeal");
+        auto* host = form.findChild<fuvClsMainFormWizardHost*>();
+        ASSERT_NE(host, nullptr) << takeBoxes().join(u'\n').toStdString();
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (qobject_cast<fuvFrmMain*>(window) && window->isVisible())
+                saveWindowScreenshot(*window, QStringLiteral("road-3-note-deal-wizard.png"));
+        fillContract(*host->wizard()->Contract(), stock, vin);
+        takeBoxes();
+        EXPECT_EQ(host->submitContract(*host->wizard()), 1);
+        const QStringList shown = takeBoxes();
+        ASSERT_FALSE(shown.isEmpty());
+        EXPECT_TRUE(shown.last().startsWith(QStringLiteral("Success!|")))
+            << shown.join(u'\n').toStdString();
+        boxes.answerNext(MessageBoxPort::Answer::Yes);
+        host->wizard()->Cancel();
+        QApplication::processEvents();
+        takeBoxes();
+    }
+    static void fillContract(fuvClsContract& contract, qint32 stock, const QString& vin)
+    {
+        contract.setSuppressUsRuleMsgBox(true);
+        auto salesperson = QSharedPointer<fuvClsDataPair>::create();
+        salesperson->pair(1, QStringLiteral("ADMIN"));
+        contract.setSalesPerson(salesperson);
+        const auto buyer = contract.Buyer1();
+        buyer->setFirstName(QStringLiteral("Ana"));
+        buyer->setLastName(QStringLiteral("Garza"));
+        buyer->setSSN(QStringLiteral("555-11-2222"));
+        buyer->address()->setStreet(QStringLiteral("1 Main St"));
+        buyer->address()->setCity(QStringLiteral("Tyler"));
+        buyer->address()->setState(QStringLiteral("TX"));
+        buyer->address()->setZipCode(QStringLiteral("75701"));
+        buyer->HomePhone()->setNumber(QStringLiteral("(903) 555-0123"));
+        contract.vehicle()->setStockNumber(stock);
+        contract.vehicle()->setVin(vin);
+        const auto insurance = contract.Insurance();
+        auto coverage = QSharedPointer<fuvClsDataPair>::create();
+        coverage->pair(1, QStringLiteral("Liability"));
+        insurance->setCoverage(coverage);
+        insurance->Agent()->setName(QStringLiteral("Bob Agent"));
+        insurance->Agent()->Phone()->setNumber(QStringLiteral("(903) 555-0101"));
+        insurance->Company()->setName(QStringLiteral("Acme Insurance"));
+        insurance->Company()->Phone()->setNumber(QStringLiteral("(903) 555-0100"));
+        const auto af = contract.AmountFinanced();
+        af->setCashPrice(6000);
+        af->setCashDownpayment(0);
+        const auto schedule = contract.PaymentSchedule();
+        schedule->setContractDate(QDate::currentDate());
+        schedule->setPaymentPeriod(0);
+        schedule->setNumberOfPayments(24);
+        contract.Figure();
+    }
+
     std::shared_ptr<qevClsPerson> buyerOf(qint32 stock) const
     {
         auto person = std::make_shared<qevClsPerson>();
@@ -162,6 +252,7 @@ protected:
     }
 
     ScriptedMessageBox boxes;
+    TemporaryRegistry registry;
     FakeDeskNavigator navigator;
     std::unique_ptr<qevClsVoreClient> client;
     qint32 clerk = -1;
@@ -252,14 +343,14 @@ TEST_F(NewDealerRoadTest, StockSellForCashSellOnANotePayAndPayOff)
     EXPECT_EQ(stored(cashStock)->DealTypeID(), 1);
     EXPECT_EQ(stored(cashStock)->buyer().Buyer1().LastName(), QStringLiteral("Rivera"));
 
-    // 3. The second car sold on a note: 5000.00 financed, 300.00 a month,
-    // the first installment due a month from today.
-    auto noteDeal = saleOf(noteStock, 3);
-    noteDeal->dealPayment().paymentType->setId(qevClsPaymentType::down);
-    noteDeal->dealPayment().paymentList->addTendered(1, 5000);
-    qevClsErrorMsgs errors;
-    ASSERT_EQ(sell(*noteDeal, errors), 1) << errors.Display().toStdString();
-    const QDate firstDue = QDate::currentDate().addMonths(1);
+    // 3. The second car sold on a note through the main window's Note Deal
+    // and its wizard: Ana Garza buys it for 6,000.00 in 24 monthly payments.
+    sellOnNoteThroughWizard(noteStock, noteVin);
+    const std::unique_ptr<qevClsDeal> sold = stored(noteStock);
+    ASSERT_EQ(sold->DealTypeID(), 3);
+    const QString installment = QString::number(sold->acctTable().paymentPT(), 'f', 2);
+    const QDate firstDue = sold->acctTable().firstPaymentDate();
+    ASSERT_GT(firstDue, QDate::currentDate());
 
     // 4. The first installment paid today, a month early.
     QString nextDueShown;
@@ -269,12 +360,12 @@ TEST_F(NewDealerRoadTest, StockSellForCashSellOnANotePayAndPayOff)
             << takeBoxes().join(u'\n').toStdString();
         DeskWindowHelpers::activate(receive);
         EXPECT_EQ(text(receive, "lblNoteDue"), QStringLiteral("Next Note Payment due"));
-        EXPECT_EQ(text(receive, "txtNoteAmountDue"), QStringLiteral("300.00"));
+        EXPECT_EQ(text(receive, "txtNoteAmountDue"), installment);
         EXPECT_EQ(text(receive, "txtDateDue"), firstDue.toString(QStringLiteral("M/d/yyyy")));
         EXPECT_TRUE(isShownAmount(text(receive, "txtAmountBehind")));
         EXPECT_TRUE(isShownAmount(text(receive, "txtTotaldue")));
         saveWindowScreenshot(receive, QStringLiteral("road-4-payment-due.png"));
-        enter(receive, QStringLiteral("Cash"), 300);
+        enter(receive, QStringLiteral("Cash"), installment.toDouble());
         takeBoxes();
         press(receive, "cmdMakePayment");
         ASSERT_EQ(receive.visibleFrame(), 3) << takeBoxes().join(u'\n').toStdString();
@@ -297,7 +388,7 @@ TEST_F(NewDealerRoadTest, StockSellForCashSellOnANotePayAndPayOff)
         DeskWindowHelpers::activate(receive);
         EXPECT_EQ(text(receive, "lblNoteDue"), QStringLiteral("Next Note Payment due"));
         EXPECT_EQ(text(receive, "txtDateDue"), nextDueShown);
-        EXPECT_EQ(text(receive, "txtNoteAmountDue"), QStringLiteral("300.00"));
+        EXPECT_EQ(text(receive, "txtNoteAmountDue"), installment);
         saveWindowScreenshot(receive, QStringLiteral("road-5-payment-due-again.png"));
         receive.reject();
     }
@@ -315,8 +406,8 @@ TEST_F(NewDealerRoadTest, StockSellForCashSellOnANotePayAndPayOff)
         saveWindowScreenshot(payoffWindow, QStringLiteral("road-6-payoff.png"));
         payoffWindow.close();
     }
-    ASSERT_GT(payoff, 300);
-    ASSERT_LT(payoff, 5000);
+    ASSERT_GT(payoff, installment.toDouble());
+    ASSERT_LT(payoff, 6000);
     {
         qevFrmMakePayment receive(*client, navigator, 1);
         ASSERT_TRUE(receive.prepareNote(buyerOf(noteStock), noteStock));
