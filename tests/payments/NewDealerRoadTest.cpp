@@ -15,7 +15,6 @@
 #include "contract/fuvClsPhone.h"
 #include "contract/fuvClsVehicle.h"
 #include "contract/ui/fuvClsMainFormWizardHost.h"
-#include "contract/ui/fuvFrmMain.h"
 #include "contractdb/RecordingNoteDealPrintouts.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -187,9 +186,12 @@ protected:
         press(form, "cmdNoteDeal");
         auto* host = form.findChild<fuvClsMainFormWizardHost*>();
         ASSERT_NE(host, nullptr) << takeBoxes().join(u'\n').toStdString();
+        // The wizard's page, shown in place of the main window.
         for (QWidget* window : QApplication::topLevelWidgets())
-            if (qobject_cast<fuvFrmMain*>(window) && window->isVisible())
-                saveWindowScreenshot(*window, QStringLiteral("road-3-note-deal-wizard.png"));
+            if (window->isVisible() && window != &form)
+                saveWindowScreenshot(
+                    *window, QStringLiteral("road-3-note-deal-%1.png")
+                                 .arg(QString::fromLatin1(window->metaObject()->className())));
         fillContract(*host->wizard()->Contract(), stock, vin);
         takeBoxes();
         EXPECT_EQ(host->submitContract(*host->wizard()), 1);
