@@ -3,18 +3,10 @@
 #include "PaymentFixture.h"
 #include "app/ui/MainFormFeatures.h"
 #include "app/ui/qevFrmMainForm.h"
-#include "common/fuvClsDataPair.h"
-#include "contract/fuvClsAddress.h"
-#include "contract/fuvClsAmountFinanced.h"
-#include "contract/fuvClsCompany.h"
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsContractWizDb.h"
-#include "contract/fuvClsInsurance.h"
-#include "contract/fuvClsPaymentSchedule.h"
-#include "contract/fuvClsPerson.h"
-#include "contract/fuvClsPhone.h"
-#include "contract/fuvClsVehicle.h"
 #include "contract/ui/fuvClsMainFormWizardHost.h"
+#include "contractdb/CompleteContract.h"
 #include "contractdb/RecordingNoteDealPrintouts.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -67,7 +59,9 @@
 
 namespace {
 
+using DeskWindowHelpers::buyerOf;
 using DeskWindowHelpers::child;
+using DeskWindowHelpers::enter;
 
 class NewDealerRoadTest : public PaymentTest {
 protected:
@@ -192,7 +186,7 @@ protected:
                 saveWindowScreenshot(
                     *window, QStringLiteral("road-3-note-deal-%1.png")
                                  .arg(QString::fromLatin1(window->metaObject()->className())));
-        fillContract(*host->wizard()->Contract(), stock, vin);
+        CompleteContract::fill(*host->wizard()->Contract(), stock, vin, 0);
         takeBoxes();
         EXPECT_EQ(host->submitContract(*host->wizard()), 1);
         const QStringList shown = takeBoxes();
@@ -204,55 +198,6 @@ protected:
         QApplication::processEvents();
         takeBoxes();
     }
-    static void fillContract(fuvClsContract& contract, qint32 stock, const QString& vin)
-    {
-        contract.setSuppressUsRuleMsgBox(true);
-        auto salesperson = QSharedPointer<fuvClsDataPair>::create();
-        salesperson->pair(1, QStringLiteral("ADMIN"));
-        contract.setSalesPerson(salesperson);
-        const auto buyer = contract.Buyer1();
-        buyer->setFirstName(QStringLiteral("Ana"));
-        buyer->setLastName(QStringLiteral("Garza"));
-        buyer->setSSN(QStringLiteral("555-11-2222"));
-        buyer->address()->setStreet(QStringLiteral("1 Main St"));
-        buyer->address()->setCity(QStringLiteral("Tyler"));
-        buyer->address()->setState(QStringLiteral("TX"));
-        buyer->address()->setZipCode(QStringLiteral("75701"));
-        buyer->HomePhone()->setNumber(QStringLiteral("(903) 555-0123"));
-        contract.vehicle()->setStockNumber(stock);
-        contract.vehicle()->setVin(vin);
-        const auto insurance = contract.Insurance();
-        auto coverage = QSharedPointer<fuvClsDataPair>::create();
-        coverage->pair(1, QStringLiteral("Liability"));
-        insurance->setCoverage(coverage);
-        insurance->Agent()->setName(QStringLiteral("Bob Agent"));
-        insurance->Agent()->Phone()->setNumber(QStringLiteral("(903) 555-0101"));
-        insurance->Company()->setName(QStringLiteral("Acme Insurance"));
-        insurance->Company()->Phone()->setNumber(QStringLiteral("(903) 555-0100"));
-        const auto af = contract.AmountFinanced();
-        af->setCashPrice(6000);
-        af->setCashDownpayment(0);
-        const auto schedule = contract.PaymentSchedule();
-        schedule->setContractDate(QDate::currentDate());
-        schedule->setPaymentPeriod(0);
-        schedule->setNumberOfPayments(24);
-        contract.Figure();
-    }
-
-    std::shared_ptr<qevClsPerson> buyerOf(qint32 stock) const
-    {
-        auto person = std::make_shared<qevClsPerson>();
-        person->fromStock(stock, 1);
-        return person;
-    }
-    static void enter(qevFrmMakePayment& window, const QString& way, double amount)
-    {
-        WayPaidFrame* frame = window.wayPaid();
-        frame->cboWayPaid()->setCurrentIndex(frame->cboWayPaid()->findText(way));
-        frame->numAmount()->setValue(amount);
-        press(*frame, "cmdAdd");
-    }
-
     ScriptedMessageBox boxes;
     TemporaryRegistry registry;
     FakeDeskNavigator navigator;
