@@ -109,14 +109,7 @@ protected:
         static const QRegularExpression amount(QStringLiteral("^-?[0-9,]*(\\.[0-9]{1,2})?$"));
         return !shown.isEmpty() && amount.match(shown).hasMatch();
     }
-    QStringList takeBoxes()
-    {
-        QStringList shown;
-        for (const auto& request : boxes.shown())
-            shown.append(request.title + QLatin1Char('|') + request.text);
-        boxes.clear();
-        return shown;
-    }
+    QStringList takeBoxes() { return boxes.take(); }
 
     // One car typed into the Add Car window as a clerk types it; the stock
     // number it was stored under.
