@@ -3,6 +3,7 @@
 #include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 void TypedDateEntry::install(QDateEdit* box)
 {
@@ -18,8 +19,13 @@ bool TypedDateEntry::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_box)
         return false;
-    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+    if (event->type() == QEvent::FocusIn)
         m_typed.clear();
+    if (event->type() == QEvent::FocusOut && !m_typed.isEmpty()) {
+        // Left without a whole date: the box shows the date it kept.
+        m_typed.clear();
+        showKeptDate();
+    }
     if (event->type() != QEvent::KeyPress)
         return false;
     const auto* key = static_cast<QKeyEvent*>(event);
@@ -46,10 +52,25 @@ void TypedDateEntry::showTyped()
         date = QDate::fromString(m_typed, QStringLiteral("M/d/yyyy"));
     if (date.isValid() && date >= m_box->minimumDate() && date <= m_box->maximumDate()) {
         m_box->setDate(date);
+        m_typed.clear(); // the next key starts a new date
         return;
     }
-    // Not a whole date yet: the box shows what was typed so far; leaving it
-    // without a whole date keeps the date it had.
-    if (auto* line = m_box->findChild<QLineEdit*>())
+    // Not a whole date yet: the box shows what was typed so far, without
+    // reading it as a date.
+    if (auto* line = m_box->findChild<QLineEdit*>()) {
+        const QSignalBlocker quiet(line);
         line->setText(m_typed);
+    }
+}
+
+void TypedDateEntry::showKeptDate()
+{
+    auto* line = m_box->findChild<QLineEdit*>();
+    if (!line)
+        return;
+    const bool blank =
+        m_box->date() == m_box->minimumDate() && !m_box->specialValueText().isEmpty();
+    const QSignalBlocker quiet(line);
+    line->setText(blank ? m_box->specialValueText()
+                        : m_box->date().toString(m_box->displayFormat()));
 }
