@@ -92,6 +92,8 @@ void refillPickList(List& offered, const List& taken, QComboBox* combo, QTableWi
     TableWidgetGridSink rows(grid);
     taken.addToGrid(rows);
 }
+
+// Asked before a role is bound to an account that holds another role.
 QString roleMoveQuestion(const QString& account, const QString& heldRole, const QString& newRole)
 {
     return u"The account %1 already holds the bucket \"%2\". Associating \"%3\" with it "
