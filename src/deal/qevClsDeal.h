@@ -307,7 +307,8 @@ public:
                        qevClsMiscRecords& miscList, QDate& futureDuedate, double& futureNoteAmtDue,
                        qevClsMiscRecords& futureMiscList) const;
     // Leaves at most one installment in the amount due; every installment
-    // taken off it is taken off the amount behind or ahead too.
+    // taken off it is taken off the amount behind or ahead too; both stay
+    // in whole cents.
     static void foldInstallments(double& amountDue, double& behindAhead, double paymentPT);
     // The part of a payment that goes to misc charges.
     double getMiscPaymentDue(double payAmount, const QDate& refDate) const;

@@ -84,9 +84,12 @@ void qevClsDeal::foldInstallments(double& amountDue, double& behindAhead, double
 {
     if (!(paymentPT > 0))
         return;
-    while (qevClsDealAccountingDue::cents(amountDue - paymentPT) > 0) {
-        amountDue -= paymentPT;
-        behindAhead -= paymentPT;
+    using qevClsDealAccountingDue::cents;
+    // Each step is kept to the cent: a hair of floating remainder would
+    // otherwise turn an account that is exactly even into one behind.
+    while (cents(amountDue - paymentPT) > 0) {
+        amountDue = cents(amountDue - paymentPT);
+        behindAhead = cents(behindAhead - paymentPT);
     }
 }
 
@@ -102,12 +105,12 @@ void qevClsDeal::getPaymentDue(QDate& refDate, double& amtbehindahead, double& N
     NoteAmtCurrentlyDue = cents(getAmountDue(refDate, miscList));
     const double paymentPT = isNoteDeal() ? acctTable().paymentPT() : 0;
     if (miscList.total() + NoteAmtCurrentlyDue != 0) {
-        NoteAmtCurrentlyDue += amtbehindahead;
+        NoteAmtCurrentlyDue = cents(NoteAmtCurrentlyDue + amtbehindahead);
         foldInstallments(NoteAmtCurrentlyDue, amtbehindahead, paymentPT);
         return;
     }
     futureDuedate = getNextPaymentDateAfterToday(refDate);
-    futureNoteAmtDue = cents(getAmountDue(futureDuedate, futureMiscList)) + amtbehindahead;
+    futureNoteAmtDue = cents(getAmountDue(futureDuedate, futureMiscList) + amtbehindahead);
     foldInstallments(futureNoteAmtDue, amtbehindahead, paymentPT);
 }
 

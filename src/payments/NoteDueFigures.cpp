@@ -6,8 +6,24 @@
 #include <QLocale>
 #include <cmath>
 
-NoteDueFigures::NoteDueFigures(const Owed& owed, const QDate& today) : m_owed(owed)
+namespace {
+
+// The facade's figures are sums and differences of amounts; each is taken to
+// the cent first, so a floating remainder neither shows nor makes an even
+// account read as behind.
+NoteDueFigures::Owed inCents(NoteDueFigures::Owed owed)
 {
+    for (double* amount : {&owed.payoff, &owed.notePayment, &owed.noteDueNow, &owed.futureNoteDue,
+                           &owed.behindAhead, &owed.miscTotal})
+        *amount = fuvModMath::roundTo(*amount, 2);
+    return owed;
+}
+
+} // namespace
+
+NoteDueFigures::NoteDueFigures(const Owed& given, const QDate& today) : m_owed(inCents(given))
+{
+    const Owed& owed = m_owed;
     const double a = owed.behindAhead;
     if (a < 0)
         m_dateDue = today;

@@ -1,10 +1,27 @@
 #include "payments/PaymentResultFigures.h"
 
+#include "common/fuvModMath.h"
+
 #include <cmath>
 
-PaymentResultFigures PaymentResultFigures::afterPayment(const After& after)
+namespace {
+
+// The figures come from sums and differences of amounts; each is taken to
+// the cent first, so a floating remainder neither shows nor tips the
+// account from even to past due.
+PaymentResultFigures::After inCents(const PaymentResultFigures::After& after)
+{
+    return {fuvModMath::roundTo(after.contractPayment, 2),
+            fuvModMath::roundTo(after.nextPayment, 2), fuvModMath::roundTo(after.miscTotal, 2),
+            fuvModMath::roundTo(after.behindAhead, 2)};
+}
+
+} // namespace
+
+PaymentResultFigures PaymentResultFigures::afterPayment(const After& given)
 {
     PaymentResultFigures figures;
+    const After after = inCents(given);
     const double s = after.contractPayment;
     const double n = after.nextPayment;
     const double m = after.miscTotal;
@@ -17,13 +34,15 @@ PaymentResultFigures PaymentResultFigures::afterPayment(const After& after)
         figures.m_total = m;
     }
     figures.m_prepaid = a >= 0;
+    figures.m_total = fuvModMath::roundTo(figures.m_total, 2);
     figures.m_behindAhead = std::fabs(a);
     return figures;
 }
 
-PaymentResultFigures PaymentResultFigures::afterRemoval(const After& after)
+PaymentResultFigures PaymentResultFigures::afterRemoval(const After& given)
 {
     PaymentResultFigures figures;
+    const After after = inCents(given);
     const double s = after.contractPayment;
     const double n = after.nextPayment;
     const double m = after.miscTotal;
@@ -36,6 +55,7 @@ PaymentResultFigures PaymentResultFigures::afterRemoval(const After& after)
     else
         figures.m_total = m + n - a;
     figures.m_prepaid = a >= 0;
+    figures.m_total = fuvModMath::roundTo(figures.m_total, 2);
     figures.m_behindAhead = std::fabs(a);
     return figures;
 }

@@ -1,3 +1,4 @@
+#include "CompleteContract.h"
 #include "RecordingNoteDealPrintouts.h"
 #include "app/ui/qevFrmMainForm.h"
 #include "common/fuvClsDataPair.h"
@@ -130,37 +131,7 @@ protected:
     // 6,000.00 in 24 monthly payments, paying the down payment given.
     static void fillContract(fuvClsContract& contract, qint32 stock, double down)
     {
-        contract.setSuppressUsRuleMsgBox(true);
-        auto salesperson = QSharedPointer<fuvClsDataPair>::create();
-        salesperson->pair(1, QStringLiteral("ADMIN"));
-        contract.setSalesPerson(salesperson);
-        const auto buyer = contract.Buyer1();
-        buyer->setFirstName(QStringLiteral("Ana"));
-        buyer->setLastName(QStringLiteral("Garza"));
-        buyer->setSSN(QStringLiteral("555-11-2222"));
-        buyer->address()->setStreet(QStringLiteral("1 Main St"));
-        buyer->address()->setCity(QStringLiteral("Tyler"));
-        buyer->address()->setState(QStringLiteral("TX"));
-        buyer->address()->setZipCode(QStringLiteral("75701"));
-        buyer->HomePhone()->setNumber(QStringLiteral("(903) 555-0123"));
-        contract.vehicle()->setStockNumber(stock);
-        contract.vehicle()->setVin(QStringLiteral("1FTRX18W1XKA12345"));
-        const auto insurance = contract.Insurance();
-        auto coverage = QSharedPointer<fuvClsDataPair>::create();
-        coverage->pair(1, QStringLiteral("Liability"));
-        insurance->setCoverage(coverage);
-        insurance->Agent()->setName(QStringLiteral("Bob Agent"));
-        insurance->Agent()->Phone()->setNumber(QStringLiteral("(903) 555-0101"));
-        insurance->Company()->setName(QStringLiteral("Acme Insurance"));
-        insurance->Company()->Phone()->setNumber(QStringLiteral("(903) 555-0100"));
-        const auto af = contract.AmountFinanced();
-        af->setCashPrice(6000);
-        af->setCashDownpayment(down);
-        const auto schedule = contract.PaymentSchedule();
-        schedule->setContractDate(QDate::currentDate());
-        schedule->setPaymentPeriod(0);
-        schedule->setNumberOfPayments(24);
-        contract.Figure();
+        CompleteContract::fill(contract, stock, QStringLiteral("1FTRX18W1XKA12345"), down);
     }
     // Note Deal on the stocked car, with its complete contract; the
     // wizard's host.

@@ -36,14 +36,7 @@ public:
         EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
     }
     // "title|text" of every box shown so far, and forgets them.
-    QStringList takeBoxes()
-    {
-        QStringList shown;
-        for (const auto& request : boxes.shown())
-            shown.append(request.title + QLatin1Char('|') + request.text);
-        boxes.clear();
-        return shown;
-    }
+    QStringList takeBoxes() { return boxes.take(); }
 
 protected:
     ScriptedMessageBox boxes;

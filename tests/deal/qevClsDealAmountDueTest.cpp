@@ -56,6 +56,19 @@ TEST_F(qevClsDealAmountDueTest, AtMostOneInstallmentStaysDueAndTheRestIsBehind)
     }
 }
 
+TEST_F(qevClsDealAmountDueTest, FoldingInstallmentsLeavesNoFloatingRemainder)
+{
+    // Four installments of 312.47 due with three paid ahead: subtracting
+    // the installment three times leaves a hair below zero unless each step
+    // stays in cents, and a hair below zero reads as "behind".
+    double due = 1249.88;
+    double ahead = 937.41;
+    qevClsDeal::foldInstallments(due, ahead, 312.47);
+    EXPECT_NEAR(due, 312.47, 0.001);
+    EXPECT_EQ(ahead, 0.0);
+    EXPECT_FALSE(ahead < 0);
+}
+
 TEST_F(qevClsDealAmountDueTest, APaymentIsSpentOnTheDueListInOrder)
 {
     using qevClsDealAmountDueTestItems::dueItem;

@@ -33,6 +33,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -248,6 +249,25 @@ TEST_F(BillOfSaleWindowTest, ACommittedSaleIsStoredShownReadOnlyAndStartsTheComp
               (QStringList{QStringLiteral("blue"), QStringLiteral("1234")}));
 }
 
+TEST_F(BillOfSaleWindowTest, TheBuyersLicenceAndBirthDateKeepWhatWasTyped)
+{
+    std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1);
+    auto window = billOfSale(deal);
+    activate(*window);
+    child<QTabWidget>(*window, "tabVehicalInformation")->setCurrentIndex(0);
+    auto* licence = child<QLineEdit>(*window, "mskBuyerDL");
+    licence->setFocus();
+    QCoreApplication::processEvents(); // the box selects its whole text
+    QTest::keyClicks(licence, QStringLiteral("D1234567"));
+    EXPECT_EQ(licence->text(), QStringLiteral("D1234567"));
+    auto* birth = child<QDateEdit>(*window, "calDateOfBirth");
+    auto* birthText = birth->findChild<QLineEdit*>();
+    QTest::mouseClick(birthText, Qt::LeftButton, {}, QPoint(4, birthText->height() / 2));
+    QTest::keyClicks(birth, QStringLiteral("6/3/1990"));
+    QTest::keyClick(birth, Qt::Key_Tab);
+    EXPECT_EQ(birth->date(), QDate(1990, 6, 3));
+}
+
 TEST_F(BillOfSaleWindowTest, ATradeInWithoutCreditAndAListedVinIsRefusedInOneBox)
 {
     auto window = billOfSale(workedExample());
@@ -274,6 +294,22 @@ TEST_F(BillOfSaleWindowTest, CancelSavesTheUnfinishedSaleAsItsFile)
     EXPECT_EQ(back.DealType(), QStringLiteral("Wholesale"));
     EXPECT_EQ(back.buyer().Buyer1().LastName(), QStringLiteral("Rivera"));
     EXPECT_EQ(back.buyer().Buyer1().SSN(), QStringLiteral("123-45-6789"));
+}
+
+TEST_F(BillOfSaleWindowTest, EscapeAsksWhatCancelAsksBeforeTheSaleIsDropped)
+{
+    std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 2);
+    auto window = billOfSale(deal);
+    activate(*window);
+    boxes.answerNext(MessageBox::Answer::Yes);
+    QTest::keyClick(child<QLineEdit>(*window, "txtBuyerCity"), Qt::Key_Escape);
+    EXPECT_EQ(takeBoxes(),
+              QStringList{MessageBox::programTitle() +
+                          QStringLiteral("|Would you like to save this deal as an unsubmitted "
+                                         "cash deal?")});
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(QFile::exists(
+        QDir(folder.path()).filePath(QStringLiteral("BOS%1.xml").arg(deal->stocknum()))));
 }
 
 TEST_F(BillOfSaleWindowTest, UncheckingReadOnlyRemovesTheStoredSaleSoItCanBeSoldAnew)

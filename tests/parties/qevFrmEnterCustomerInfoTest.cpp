@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -281,6 +282,32 @@ TEST_F(EnterCustomerInfoTest, ASecondStreetLineIsStoredJoinedToTheFirst)
                            {receiver.persons.first()->id()})
                   .toString(),
               u"1 Main St Apt 2"_s);
+}
+
+TEST_F(EnterCustomerInfoTest, ATypedBirthDateAndLicenceArriveAsTyped)
+{
+    // The clerk clicks into each box and types what the customer's card
+    // reads: the date month/day/year as the box shows it, the licence with
+    // its letter.
+    window->setAllowNew(true);
+    window->show();
+    QTest::keyClicks(box(u"txtBuyerFirstName"_s), u"Cy"_s);
+    QTest::keyClicks(box(u"txtBuyerLastName"_s), u"Young"_s);
+    auto* birth = window->findChild<QDateEdit*>(u"calDateOfBirth"_s);
+    // No birth date yet: an empty box, not 1/1/1900.
+    EXPECT_EQ(birth->text().trimmed(), QString());
+    auto* birthText = birth->findChild<QLineEdit*>();
+    QTest::mouseClick(birthText, Qt::LeftButton, {}, QPoint(4, birthText->height() / 2));
+    QTest::keyClicks(birth, u"6/3/1990"_s);
+    EXPECT_EQ(birth->date(), QDate(1990, 6, 3));
+    QLineEdit* licence = box(u"mskBuyerDL"_s);
+    QTest::mouseClick(licence, Qt::LeftButton, {}, QPoint(4, licence->height() / 2));
+    QTest::keyClicks(licence, u"D1234567"_s);
+    saveScreenshot(*window, u"qevFrmEnterCustomerInfo-typed.png"_s);
+    click(u"cmdOK"_s);
+    ASSERT_EQ(receiver.persons.size(), 1);
+    EXPECT_EQ(receiver.persons.first()->BirthDate(), QDate(1990, 6, 3));
+    EXPECT_EQ(receiver.persons.first()->DriversLicense(), u"D1234567"_s);
 }
 
 TEST_F(EnterCustomerInfoTest, AnSsnAlreadyUsedByAnotherCustomerIsRefusedAndNothingChanges)

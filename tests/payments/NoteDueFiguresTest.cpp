@@ -80,3 +80,16 @@ TEST(NoteDueFigures, TheClockWarningComesOnlyAfterMoreThanAnHour)
     EXPECT_EQ(NoteDueFigures::scheduleName(26), QStringLiteral("Bi-Weekly"));
     EXPECT_EQ(NoteDueFigures::scheduleName(13), QString());
 }
+
+TEST(NoteDueFigures, AFloatingRemainderDoesNotMakeAnEvenAccountBehind)
+{
+    // The first installment paid a month early leaves the account even; a
+    // hair below zero must still show the next payment and its date, as
+    // the receipt does.
+    const NoteDueFigures figures(owed(0, 250, -8.37721616e-11), kToday);
+    EXPECT_TRUE(figures.nextPayment());
+    EXPECT_FALSE(figures.behind());
+    EXPECT_EQ(figures.dateDue(), QDate(2026, 4, 1));
+    EXPECT_EQ(figures.noteAmountText(), QStringLiteral("250.00"));
+    EXPECT_EQ(figures.amountBehindAhead(), 0.0);
+}

@@ -50,3 +50,17 @@ TEST(PaymentResultFigures, AfterAPaymentAndAfterItsRemoval)
         EXPECT_EQ(figures.behindAheadCaption(), c.caption) << c.name;
     }
 }
+
+TEST(PaymentResultFigures, AFloatingRemainderIsTakenToTheCentFirst)
+{
+    // What is left of an even account after sums of installments: a hair
+    // below zero is even, never "Plus Past Due Of 8.37721616E-11".
+    for (const bool removal : {false, true}) {
+        const PaymentResultFigures::After after{250, 250, 0, -8.37721616e-11};
+        const PaymentResultFigures figures = removal ? PaymentResultFigures::afterRemoval(after)
+                                                     : PaymentResultFigures::afterPayment(after);
+        EXPECT_EQ(figures.behindAheadShown(), 0.0) << removal;
+        EXPECT_EQ(figures.behindAheadCaption(), QStringLiteral("Less Prepaid of")) << removal;
+        EXPECT_NEAR(figures.nextPaymentAmount(), 250, 0.001) << removal;
+    }
+}

@@ -48,21 +48,13 @@ protected:
         PaymentTest::TearDown();
     }
 
-    // The account's first buyer, as the customer search hands him over.
     std::shared_ptr<qevClsPerson> buyerOf(qint32 stock) const
     {
-        auto person = std::make_shared<qevClsPerson>();
-        person->fromStock(stock, 1);
-        return person;
+        return DeskWindowHelpers::buyerOf(stock);
     }
-
-    // Enters one way-paid line through the frame's controls.
     static void enter(qevFrmMakePayment& window, const QString& way, double amount)
     {
-        WayPaidFrame* frame = window.wayPaid();
-        frame->cboWayPaid()->setCurrentIndex(frame->cboWayPaid()->findText(way));
-        frame->numAmount()->setValue(amount);
-        QTest::mouseClick(DeskWindowHelpers::child<QPushButton>(*frame, "cmdAdd"), Qt::LeftButton);
+        DeskWindowHelpers::enter(window, way, amount);
     }
 
     // Loads the account and enters 320.00 in cash against 300.00 applied,

@@ -27,3 +27,12 @@ MessageBoxPort::Answer ScriptedMessageBox::ask(const Request& request)
     }
     return Answer::Ok;
 }
+
+QStringList ScriptedMessageBox::take()
+{
+    QStringList texts;
+    for (const auto& request : m_shown)
+        texts.append(request.title + QLatin1Char('|') + request.text);
+    m_shown.clear();
+    return texts;
+}

@@ -3,6 +3,7 @@
 #include "platform/MessageBoxPort.h"
 
 #include <QList>
+#include <QStringList>
 
 // Answers message boxes from a script and remembers every box shown.
 // Installs itself for its lifetime and restores the previous port after.
@@ -21,6 +22,8 @@ public:
 
     const QList<Request>& shown() const { return m_shown; }
     void clear() { m_shown.clear(); }
+    // "title|text" of every box shown so far, and forgets them.
+    QStringList take();
 
 private:
     MessageBoxPort* m_previous;

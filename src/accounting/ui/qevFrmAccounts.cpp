@@ -16,6 +16,7 @@
 #include "accounting/ui/qevFrmJournalEntry.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "controls/TypedDateEntry.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
@@ -90,6 +91,14 @@ void refillPickList(List& offered, const List& taken, QComboBox* combo, QTableWi
     combo->setCurrentIndex(-1);
     TableWidgetGridSink rows(grid);
     taken.addToGrid(rows);
+}
+
+// Asked before a role is bound to an account that holds another role.
+QString roleMoveQuestion(const QString& account, const QString& heldRole, const QString& newRole)
+{
+    return u"The account %1 already holds the bucket \"%2\". Associating \"%3\" with it "
+           "leaves \"%2\" without an account."_s.arg(account, heldRole, newRole) +
+           u"\nDo you wish to continue?"_s;
 }
 } // namespace qevFrmAccountsParts
 
@@ -211,6 +220,7 @@ void qevFrmAccounts::buildAccountsTab(QWidget* tab)
     m_dtpOpenDate = new QDateEdit(m_fmeOpeningBallance);
     m_dtpOpenDate->setObjectName(u"dtpOpenDate"_s);
     m_dtpOpenDate->setDisplayFormat(u"M/d/yyyy"_s);
+    TypedDateEntry::install(m_dtpOpenDate);
     opening->addWidget(m_dtpOpenDate);
     page->addRow(m_fmeOpeningBallance);
     m_fmeAccountNumber = new QGroupBox(m_fmeAddAccount);
@@ -459,6 +469,16 @@ void qevFrmAccounts::editAccount()
     m_chkInactive->setChecked(found->inActive);
 }
 
+void qevFrmAccounts::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier &&
+        !m_fmeAddAccount->isHidden()) {
+        cancelPage();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void qevFrmAccounts::cancelPage()
 {
     m_fmeAccountList->show();
@@ -637,7 +657,8 @@ void qevFrmAccounts::refillItems(const qevClsQBItemList& mapped)
 }
 
 void qevFrmAccounts::runAssociation(const std::function<void(qevClsErrorMsgs&)>& check,
-                                    const std::function<bool(qevClsErrorMsgs&)>& store)
+                                    const std::function<bool(qevClsErrorMsgs&)>& store,
+                                    const std::function<bool()>& agreed)
 {
     if (modMainForm::isBusy(this))
         return;
@@ -646,7 +667,9 @@ void qevFrmAccounts::runAssociation(const std::function<void(qevClsErrorMsgs&)>&
     check(errmsgs);
     if (!errmsgs.isEmpty())
         MessageBox::error(errmsgs.Display());
-    else if (store(errmsgs))
+    else if (agreed && !agreed()) {
+        // The user keeps the binding the account has.
+    } else if (store(errmsgs))
         MessageBox::success(u"Associated!"_s);
     else
         qevFrmAccountsParts::errorBox(errmsgs);
@@ -671,7 +694,23 @@ void qevFrmAccounts::associateClicked()
             refillRoles(bound);
             m_cboAccount->Clear();
             return true;
-        });
+        },
+        [this] { return roleMoveAgreed(); });
+}
+
+bool qevFrmAccounts::roleMoveAgreed()
+{
+    // An account carries one role; binding another one to it leaves the
+    // first without an account, so the user is asked before that happens.
+    const auto role = m_roles->item(m_cboBucket->currentIndex() + 1);
+    const auto account = m_cboAccount->acct();
+    qevClsBucketList bound;
+    bound.fillList(true);
+    const auto held = bound.getBucketWithAccountID(account->id);
+    if (held->bucket == 0 || held->bucket == role->bucket)
+        return true;
+    return MessageBox::confirm(qevFrmAccountsParts::roleMoveQuestion(
+        account->acctName, held->description(), role->description()));
 }
 
 void qevFrmAccounts::associateItemsClicked()

@@ -12,6 +12,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -94,6 +95,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape on the account page is the page's Cancel; on the chart it
+    // closes the window.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildAccountsTab(QWidget* tab);
@@ -107,10 +111,15 @@ private:
     void fillParents(qint32 select);
     void refillRoles(const qevClsBucketList& bound);
     void refillItems(const qevClsQBItemList& mapped);
-    // A binding: the checks' messages in one box, else the store, then
-    // "Associated!" or the store's messages.
+    // A binding: the checks' messages in one box, else the user's consent
+    // when one is asked for, then the store, then "Associated!" or the
+    // store's messages.
     void runAssociation(const std::function<void(qevClsErrorMsgs&)>& check,
-                        const std::function<bool(qevClsErrorMsgs&)>& store);
+                        const std::function<bool(qevClsErrorMsgs&)>& store,
+                        const std::function<bool()>& agreed = {});
+    // Yes when the chosen account holds no other role, else the user's
+    // answer to whether that role may lose its account.
+    bool roleMoveAgreed();
     qint32 currentAccountRow() const;
     DrillResult openJournalEntry(qevClsAccountDetail& line);
 

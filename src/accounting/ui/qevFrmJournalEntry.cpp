@@ -7,6 +7,7 @@
 #include "accounting/ui/qevCtlQBGrid.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "controls/TypedDateEntry.h"
 #include "platform/MessageBox.h"
 
 #include <QDateEdit>
@@ -33,6 +34,7 @@ qevFrmJournalEntry::qevFrmJournalEntry(AccountingServices& services, JournalPart
     m_date->setObjectName(u"dtpDate"_s);
     m_date->setCalendarPopup(true);
     m_date->setDisplayFormat(u"M/d/yyyy"_s);
+    TypedDateEntry::install(m_date);
     top->addWidget(m_date);
     top->addStretch();
     top->addWidget(new QLabel(u"Deal"_s, this));

@@ -38,6 +38,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -505,9 +506,20 @@ bool qevFrmBOSSaleInfo::eventFilter(QObject* watched, QEvent* event)
             m_SSTab1->setCurrentIndex(tab);
         }
     }
-    if (auto* box = qobject_cast<QLineEdit*>(watched); box && !box->inputMask().isEmpty())
+    // The customer boxes (masked or not) select their whole text.
+    if (auto* box = qobject_cast<QLineEdit*>(watched);
+        box && box->objectName().startsWith(QStringLiteral("msk")))
         QMetaObject::invokeMethod(box, &QLineEdit::selectAll, Qt::QueuedConnection);
     return QDialog::eventFilter(watched, event);
+}
+
+void qevFrmBOSSaleInfo::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancelClicked();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void qevFrmBOSSaleInfo::done(int result)

@@ -14,6 +14,7 @@ class QCheckBox;
 class QComboBox;
 class QDateEdit;
 class QGroupBox;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -113,6 +114,9 @@ protected:
     // Entering some boxes brings their tab to the front and selects their
     // text.
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Escape is the Cancel button: the unfinished sale is offered for
+    // saving, never dropped unasked.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     struct CustomerTab;

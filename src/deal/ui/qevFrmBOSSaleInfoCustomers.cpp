@@ -1,5 +1,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "controls/NoDateBlank.h"
+#include "controls/TypedDateEntry.h"
 #include "deal/CashSaleEntry.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
@@ -110,8 +112,12 @@ QWidget* qevFrmBOSSaleInfo::buildCustomerPage(int tab)
     t.mskBuyerZip = masked(page, "mskBuyerZip", QStringLiteral("99999;_"));
     t.calDateOfBirth = named(new QDateEdit(QDate(1900, 1, 1), page), "calDateOfBirth");
     t.calDateOfBirth->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    t.calDateOfBirth->setMinimumDate(QDate(1900, 1, 1));
-    t.mskBuyerDL = masked(page, "mskBuyerDL", QStringLiteral("99999999;_"));
+    NoDateBlank::install(t.calDateOfBirth);
+    TypedDateEntry::install(t.calDateOfBirth);
+    // A licence number has letters as well as digits: no mask, the length
+    // the customer record keeps.
+    t.mskBuyerDL = named(new QLineEdit(page), "mskBuyerDL");
+    t.mskBuyerDL->setMaxLength(20);
     t.mskHomePhone = masked(page, "mskHomePhone", QStringLiteral("(999) 999-9999;_"));
     t.mskWorkPhone = masked(page, "mskWorkPhone", QStringLiteral("(999) 999-9999;_"));
     t.mskPhone = masked(page, "mskPhone", QStringLiteral("(999) 999-9999;_"));

@@ -2,6 +2,7 @@
 
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "controls/TypedDateEntry.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "db/fuvModVersion.h"
 #include "deal/PayoffSource.h"
@@ -35,6 +36,7 @@ void qevFrmPayoff::build()
     m_dtpPayoffDate = named(new QDateEdit(QDate::currentDate(), this), "dtpPayoffDate");
     m_dtpPayoffDate->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     m_dtpPayoffDate->setCalendarPopup(true);
+    TypedDateEntry::install(m_dtpPayoffDate);
     m_txtDescription = named(new QLineEdit(this), "txtDescription");
     m_txtDescription->setReadOnly(true);
     m_chkSpecialCredit =

@@ -1,6 +1,8 @@
 #include "parties/ui/PartyBoxes.h"
 
 #include "common/EmptyDates.h"
+#include "controls/NoDateBlank.h"
+#include "controls/TypedDateEntry.h"
 #include "controls/fuvModControls.h"
 #include "parties/qevClsAddress.h"
 #include "platform/ui/ComboBoxSink.h"
@@ -83,9 +85,10 @@ QDateEdit* birthDate(const QString& name, QWidget* parent)
     auto* date = new QDateEdit(parent);
     date->setObjectName(name);
     date->setDisplayFormat(QStringLiteral("M/d/yyyy"));
-    date->setMinimumDate(EmptyDates::noDate());
+    NoDateBlank::install(date);
     date->setDate(EmptyDates::noDate());
     date->setCalendarPopup(true);
+    TypedDateEntry::install(date);
     return date;
 }
 

@@ -2,6 +2,7 @@
 
 #include "common/LanguageSwitch.h"
 #include "common/qevModMessages.h"
+#include "controls/TypedDateEntry.h"
 #include "platform/MessageBox.h"
 
 #include <QDate>
@@ -17,6 +18,7 @@ QDateEdit* DeskControls::datePicker(const char* name, QWidget* parent)
     auto* picker = named(new QDateEdit(QDate::currentDate(), parent), name);
     picker->setCalendarPopup(true);
     picker->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+    TypedDateEntry::install(picker);
     return picker;
 }
 

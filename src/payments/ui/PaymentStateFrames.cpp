@@ -1,6 +1,7 @@
 #include "payments/ui/PaymentStateFrames.h"
 
 #include "common/ValueText.h"
+#include "common/fuvModMath.h"
 #include "common/qevClsArray.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsMiscRecords.h"
@@ -242,12 +243,17 @@ double PaymentStateFrames::totalDue() const
 void PaymentStateFrames::showResults(const PaymentResultFigures& figures, const QDate& dueOn,
                                      double balance, const qevClsMiscRecords& miscAfter)
 {
+    // Plain number text, taken to the cent first: a floating remainder is
+    // never shown.
+    const auto amount = [](double value) {
+        return ValueText::fromDouble(fuvModMath::roundTo(value, 2));
+    };
     m_txtDueOn->setText(ValueText::fromDate(dueOn));
-    m_txtBallance->setText(ValueText::fromDouble(balance));
-    m_txtNextpaymnet->setText(ValueText::fromDouble(figures.nextPaymentShown()));
-    m_txtTotalPayment->setText(ValueText::fromDouble(figures.nextPaymentAmount()));
+    m_txtBallance->setText(amount(balance));
+    m_txtNextpaymnet->setText(amount(figures.nextPaymentShown()));
+    m_txtTotalPayment->setText(amount(figures.nextPaymentAmount()));
     m_lblBehindorAhead->setText(figures.behindAheadCaption());
-    m_txtbehindorahead->setText(ValueText::fromDouble(figures.behindAheadShown()));
+    m_txtbehindorahead->setText(amount(figures.behindAheadShown()));
     TableWidgetGridSink misc(m_grdMiscAfterPayment);
     miscAfter.addToGrid(misc);
     m_fmeResultsMiscCover->setVisible(miscAfter.Count() == 0);

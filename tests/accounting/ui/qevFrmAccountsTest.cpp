@@ -120,7 +120,14 @@ TEST_F(AccountsWindowTest, RebindingAnAccountOffersItsOldRoleAgain)
     window->cboAccount()->setListIndex(
         window->cboAccount()->acct(QStringLiteral("Car Sales"))->ListPosition);
     window->associateClicked();
-    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Success!|Associated!")});
+    // The account held "Late Fee": the user is told it loses its account
+    // and agrees (the first button) before anything is written.
+    EXPECT_EQ(shownTexts(),
+              (QStringList{QStringLiteral("Confirmation Required.|The account Car Sales already "
+                                          "holds the bucket \"Late Fee\". Associating \"Repo "
+                                          "Fee\" with it leaves \"Late Fee\" without an "
+                                          "account.\nDo you wish to continue?"),
+                           QStringLiteral("Success!|Associated!")}));
     EXPECT_EQ(
         value(QStringLiteral("SELECT bucketid FROM tblAccounts WHERE ID = ?"), {sales}).toInt(),
         10);
@@ -128,6 +135,51 @@ TEST_F(AccountsWindowTest, RebindingAnAccountOffersItsOldRoleAgain)
     EXPECT_FALSE(comboTexts(window->cboBucket()).contains(role10));
     EXPECT_GE(rowOf(window->grdAssociatedAccounts(), role10, 0), 1);
     EXPECT_EQ(window->cboAccount()->combo()->count(), 0);
+}
+
+TEST_F(AccountsWindowTest, RefusingToMoveARoleKeepsTheAccountsBinding)
+{
+    const qint32 sales = addAccount(QStringLiteral("Car Sales"), 8);
+    const qint32 misc = addAccount(QStringLiteral("Misc Income"), 8);
+    bindRole(sales, 9);
+    auto window = openWindow();
+    const QString role10 = qevClsBucket::descriptionOf(10);
+    window->cboBucket()->setCurrentIndex(window->cboBucket()->findText(role10));
+    window->cboAccount()->setListIndex(
+        window->cboAccount()->acct(QStringLiteral("Car Sales"))->ListPosition);
+    boxes.answerNext(MessageBoxPort::Answer::No);
+    window->associateClicked();
+    ASSERT_EQ(shownTexts().size(), 1);
+    EXPECT_TRUE(shownTexts().at(0).startsWith(QStringLiteral("Confirmation Required.|")));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT bucketid FROM tblAccounts WHERE ID = ?"), {sales}).toInt(), 9);
+    EXPECT_TRUE(services.calls.isEmpty());
+    EXPECT_TRUE(comboTexts(window->cboBucket()).contains(role10));
+
+    // An account that holds no role is bound without a question.
+    clearBoxes();
+    window->cboBucket()->setCurrentIndex(window->cboBucket()->findText(role10));
+    window->cboAccount()->setListIndex(
+        window->cboAccount()->acct(QStringLiteral("Misc Income"))->ListPosition);
+    window->associateClicked();
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Success!|Associated!")});
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT bucketid FROM tblAccounts WHERE ID = ?"), {misc}).toInt(), 10);
+}
+
+TEST_F(AccountsWindowTest, EscapeOnTheAccountPageLeavesThePageAsCancelDoes)
+{
+    auto window = openWindow();
+    window->newAccount();
+    window->txtAcctName()->setText(QStringLiteral("Fuel"));
+    QTest::keyClick(window->txtAcctName(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->fmeAddAccount()->isHidden());
+    EXPECT_FALSE(window->fmeAccountList()->isHidden());
+    EXPECT_EQ(window->txtAcctName()->text(), QStringLiteral("Fuel"));
+    // With the chart shown there is nothing typed to lose: Escape closes.
+    QTest::keyClick(window->grdAccountList(), Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible());
 }
 
 TEST_F(AccountsWindowTest, AssociateWithNothingChosenSaysBothInOneBox)

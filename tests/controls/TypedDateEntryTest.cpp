@@ -1,0 +1,85 @@
+#include "controls/TypedDateEntry.h"
+
+#include "ControlTestWindow.h"
+#include "controls/NoDateBlank.h"
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <gtest/gtest.h>
+
+// A date box that takes a whole date typed month/day/year, and one that
+// shows the stored "no date" as an empty box.
+
+namespace {
+
+class TypedDateBox : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        box = new QDateEdit(QDate(1900, 1, 1), win.window.get());
+        box->setGeometry(10, 10, 140, 24);
+        box->setDisplayFormat(QStringLiteral("M/d/yyyy"));
+        NoDateBlank::install(box);
+        TypedDateEntry::install(box);
+        win.show();
+    }
+    // Clicks at the left end of the box's text, where the month stands.
+    void clickIn() const
+    {
+        QLineEdit* text = box->findChild<QLineEdit*>();
+        QTest::mouseClick(text, Qt::LeftButton, {}, QPoint(4, text->height() / 2));
+    }
+
+    ControlTestWindow win;
+    QDateEdit* box = nullptr;
+};
+
+} // namespace
+
+TEST_F(TypedDateBox, NoDateShowsAnEmptyBoxAndKeepsItsValue)
+{
+    EXPECT_EQ(box->date(), QDate(1900, 1, 1));
+    EXPECT_EQ(box->text().trimmed(), QString());
+    box->setDate(QDate(2026, 3, 10));
+    EXPECT_EQ(box->text(), QStringLiteral("3/10/2026"));
+}
+
+TEST_F(TypedDateBox, AWholeDateTypedAnywhereIsReadMonthDayYear)
+{
+    const struct {
+        const char* typed;
+        QDate date;
+    } cases[] = {{"6/3/1990", QDate(1990, 6, 3)},
+                 {"12/25/2001", QDate(2001, 12, 25)},
+                 {"06/03/1990", QDate(1990, 6, 3)}};
+    for (const auto& c : cases) {
+        box->setDate(QDate(1900, 1, 1));
+        clickIn();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(box->date(), c.date) << c.typed;
+    }
+}
+
+TEST_F(TypedDateBox, WhatIsTypedShowsAsTypedAndBackspaceTakesItBack)
+{
+    clickIn();
+    QTest::keyClicks(box, QStringLiteral("6/3/19"));
+    EXPECT_EQ(box->text(), QStringLiteral("6/3/19"));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    EXPECT_EQ(box->text(), QStringLiteral("6/3/"));
+    QTest::keyClicks(box, QStringLiteral("1995"));
+    EXPECT_EQ(box->date(), QDate(1995, 6, 3));
+}
+
+TEST_F(TypedDateBox, AnImpossibleOrUnfinishedDateKeepsTheDateTheBoxHad)
+{
+    box->setDate(QDate(2026, 3, 10));
+    for (const char* typed : {"13/45/2001", "2/30/2001", "6/3/1889", "6/3"}) {
+        clickIn();
+        QTest::keyClicks(box, QString::fromLatin1(typed));
+        QTest::mouseClick(win.other, Qt::LeftButton);
+        EXPECT_EQ(box->date(), QDate(2026, 3, 10)) << typed;
+    }
+}
