@@ -247,6 +247,21 @@ void fuvModVersion::ensureSurchargeRate()
     transaction.commit();
 }
 
+// A payment taken back gives the note its late counter from before the
+// payment; older databases get the column that keeps it.
+void fuvModVersion::ensureLateCounterBefore()
+{
+    const auto db = Module1::getDatabase();
+    if (!db->hasTable(QStringLiteral("tblPaymentBreakDown")) ||
+        probe(*db, QStringLiteral("SELECT LateBefore FROM tblPaymentBreakDown WHERE 1 = 0"),
+              DbException::MissingColumn))
+        return;
+    TransactionScope transaction;
+    tryAddColumn(*transaction.connection(), QStringLiteral("tblPaymentBreakDown"),
+                 QStringLiteral("LateBefore"), QStringLiteral("INTEGER"));
+    transaction.commit();
+}
+
 void fuvModVersion::runUpgrades()
 {
     ensureMostRecentDealQuery();
@@ -254,4 +269,5 @@ void fuvModVersion::runUpgrades()
     ensurePlateColumn();
     ensureEmployeePrivileges();
     ensureSurchargeRate();
+    ensureLateCounterBefore();
 }
