@@ -96,7 +96,9 @@ bool qevClsVoreClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMs
                                bool& Result)
 {
     using namespace qevClsVoreClientSales2;
-    const Access access{&qevClsEmployee::PrivCashDeal, &qevClsEmployee::PrivNoteDeal};
+    // The sale windows of Cash Deal, Drive Out and Note Deal store the sale.
+    const Access access{&qevClsEmployee::PrivCashDeal, &qevClsEmployee::PrivNoteDeal,
+                        &qevClsEmployee::PrivDriveOut};
     // The payment is asked for before anything is stored, so nobody is kept
     // waiting in the payment window while the database is held.
     if (!mayAct(dealAdder, access, errmsgs))

@@ -3,11 +3,14 @@
 #include "deal/FacadePayoffSource.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsMiscRecords.h"
+#include "parties/PasswordHash.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
 #include "payments/qevClsWayPaid.h"
 #include "service/qevClsVoreClient.h"
+#include "support/EmployeeRows.h"
 
 namespace {
 
@@ -147,4 +150,49 @@ TEST_F(PayoffClosesTheNoteTest, TakingAPaymentBackRestoresTheLateCounter)
     // The removed group keeps its lines on the invoices the removal took
     // away; the journal still balances.
     EXPECT_NEAR(journalSum(), 0, 0.005);
+}
+
+// Receive Payment takes back only the payment its own cashier has just
+// posted; any other last payment needs Remove Last Payment.
+TEST_F(PayoffClosesTheNoteTest, ACashierTakesBackOnlyThePaymentJustPosted)
+{
+    execute(QStringLiteral("UPDATE tblInitialValues SET adminpwd = ?"),
+            {PasswordHash::hash(QStringLiteral("Admin#2024"))});
+    const auto connection = db->connect();
+    const qint32 cashier = EmployeeRows::add(*connection, QStringLiteral("desk"), QString(),
+                                             {QStringLiteral("PrivMakePayment")});
+    const qint32 other = EmployeeRows::add(*connection, QStringLiteral("desk2"), QString(),
+                                           {QStringLiteral("PrivMakePayment")});
+    const qint32 remover = EmployeeRows::add(*connection, QStringLiteral("office"), QString(),
+                                             {QStringLiteral("PrivRemoveLastPayment")});
+    const qint32 stock = noteSoldMonthsAgo(QStringLiteral("1FTFW1ET5DFB40001"), 0, false);
+    const auto payBy = [&](qint32 employee) {
+        auto group = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, 100}});
+        qevClsErrorMsgs errors;
+        EXPECT_TRUE(group->post(stock, employee, errors)) << errors.Display().toStdString();
+        return group->id;
+    };
+    const auto takeBack = [&](qint32 employee, qint32 groupId, qevClsErrorMsgs& errors) {
+        qevClsVoreClient client;
+        qevClsVoreClient::DeskPosition position;
+        qevClsMiscRecords misc;
+        bool locked = false;
+        return client.removepayment(employee, groupId, stock, position, misc, locked, false, true,
+                                    errors);
+    };
+
+    const qint32 mine = payBy(cashier);
+    qevClsErrorMsgs refused;
+    EXPECT_FALSE(takeBack(other, mine, refused));
+    EXPECT_EQ(refused.Display(), QStringLiteral("desk2 does not have the privilege to do this."));
+    EXPECT_FALSE(
+        value(QStringLiteral("SELECT removed FROM tblPaymentGroup WHERE id = ?"), {mine}).toBool());
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(takeBack(cashier, mine, errors)) << errors.Display().toStdString();
+
+    const qint32 byOther = payBy(other);
+    qevClsErrorMsgs notMine;
+    EXPECT_FALSE(takeBack(cashier, byOther, notMine));
+    EXPECT_EQ(notMine.Display(), QStringLiteral("desk does not have the privilege to do this."));
+    ASSERT_TRUE(takeBack(remover, byOther, errors)) << errors.Display().toStdString();
 }
