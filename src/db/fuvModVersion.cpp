@@ -75,6 +75,14 @@ void tryAddColumn(DbConnection& connection, const QString& table, const QString&
     }
 }
 
+// One column appended in a unit of work of its own.
+void appendColumn(const QString& table, const QString& column, const QString& type)
+{
+    TransactionScope transaction;
+    tryAddColumn(*transaction.connection(), table, column, type);
+    transaction.commit();
+}
+
 } // namespace
 
 void fuvModVersion::readSpanishSwitch()
@@ -241,10 +249,8 @@ void fuvModVersion::ensureSurchargeRate()
     if (probe(*Module1::getDatabase(), QStringLiteral("SELECT \"surcharge rate\" FROM tblCar"),
               DbException::MissingColumn))
         return;
-    TransactionScope transaction;
-    tryAddColumn(*transaction.connection(), QStringLiteral("tblCar"),
-                 QStringLiteral("\"surcharge rate\""), QStringLiteral("DOUBLE PRECISION"));
-    transaction.commit();
+    appendColumn(QStringLiteral("tblCar"), QStringLiteral("\"surcharge rate\""),
+                 QStringLiteral("DOUBLE PRECISION"));
 }
 
 // A payment taken back gives the note its late counter from before the
@@ -256,10 +262,8 @@ void fuvModVersion::ensureLateCounterBefore()
         probe(*db, QStringLiteral("SELECT LateBefore FROM tblPaymentBreakDown WHERE 1 = 0"),
               DbException::MissingColumn))
         return;
-    TransactionScope transaction;
-    tryAddColumn(*transaction.connection(), QStringLiteral("tblPaymentBreakDown"),
-                 QStringLiteral("LateBefore"), QStringLiteral("INTEGER"));
-    transaction.commit();
+    appendColumn(QStringLiteral("tblPaymentBreakDown"), QStringLiteral("LateBefore"),
+                 QStringLiteral("INTEGER"));
 }
 
 void fuvModVersion::runUpgrades()
