@@ -1,5 +1,6 @@
 #include "app/DatabaseBootstrap.h"
 
+#include "app/NewDatabaseSeed.h"
 #include "app/StartupMessage.h"
 #include "db/SchemaBuilder.h"
 #include "db/UpgradeAborted.h"
@@ -16,18 +17,18 @@
 #include <QSqlDatabase>
 #include <stdexcept>
 
-namespace {
-
-void createFullSchema(DbConnection& connection)
+// Only here, where the program makes a database of its own, does the seed
+// run: a database that exists already keeps its rows as they are.
+void DatabaseBootstrap::createNewDatabase(DbConnection& connection)
 {
     QSqlDatabase db = connection.database();
     SchemaBuilder::create(db, connection.dialect().engine());
+    NewDatabaseSeed::apply(connection);
 }
 
-} // namespace
-
 DatabaseBootstrap::DatabaseBootstrap(SchemaCreator createSchema)
-    : m_createSchema(createSchema ? std::move(createSchema) : SchemaCreator(&createFullSchema))
+    : m_createSchema(createSchema ? std::move(createSchema)
+                                  : SchemaCreator(&DatabaseBootstrap::createNewDatabase))
 {}
 
 DatabaseBootstrap::Outcome DatabaseBootstrap::prepare(const DataFolder& folder)

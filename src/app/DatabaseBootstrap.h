@@ -9,7 +9,8 @@ class DbConnection;
 class DataFolder;
 
 // Gets the program's database ready before any window opens: the data
-// folder exists, a missing database is created with its full schema, the
+// folder exists, a missing database is created with its full schema and
+// seed rows, the
 // database is configured for every later connection and the start-up
 // upgrades have run.
 class DatabaseBootstrap {
@@ -23,7 +24,8 @@ public:
     using SchemaCreator = std::function<void(DbConnection&)>;
 
     // The schema creator lays out a new database; by default the program's
-    // full schema.
+    // full schema with the rows a new database starts with
+    // (createNewDatabase).
     explicit DatabaseBootstrap(SchemaCreator createSchema = {});
 
     // The SQLite database in the data folder.
@@ -33,6 +35,11 @@ public:
     Outcome prepare(const DatabaseConfig& config);
 
     const QString& message() const { return m_message; }
+
+    // What the program writes into a database it creates: the full schema,
+    // then the seed of a dealer's first day. Runs inside the caller's
+    // transaction.
+    static void createNewDatabase(DbConnection& connection);
 
 private:
     Outcome prepareInFolder(const DataFolder& folder, const DatabaseConfig& config);

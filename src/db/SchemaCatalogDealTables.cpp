@@ -139,7 +139,10 @@ QList<TableDefinition> paymentTables()
          {index(u"ix_tblPaymentGroup_stock"_s, {u"stocknum"_s})}},
         {u"tblPaymentBreakDown"_s,
          {autoId(u"ID"_s), integer(u"GroupID"_s), real(u"NoteAmt"_s), real(u"MiscAmt"_s),
-          date(u"PaymentDate"_s), real(u"otherDeferred"_s)},
+          date(u"PaymentDate"_s), real(u"otherDeferred"_s),
+          // The note's late counter before the payment, which taking the
+          // payment back restores; Null on rows stored before it was kept.
+          integer(u"LateBefore"_s)},
          {u"ID"_s},
          {index(u"ix_tblPaymentBreakDown_group"_s, {u"GroupID"_s})}},
         {u"tblPayment"_s,

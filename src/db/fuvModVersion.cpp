@@ -75,6 +75,14 @@ void tryAddColumn(DbConnection& connection, const QString& table, const QString&
     }
 }
 
+// One column appended in a unit of work of its own.
+void appendColumn(const QString& table, const QString& column, const QString& type)
+{
+    TransactionScope transaction;
+    tryAddColumn(*transaction.connection(), table, column, type);
+    transaction.commit();
+}
+
 } // namespace
 
 void fuvModVersion::readSpanishSwitch()
@@ -241,10 +249,21 @@ void fuvModVersion::ensureSurchargeRate()
     if (probe(*Module1::getDatabase(), QStringLiteral("SELECT \"surcharge rate\" FROM tblCar"),
               DbException::MissingColumn))
         return;
-    TransactionScope transaction;
-    tryAddColumn(*transaction.connection(), QStringLiteral("tblCar"),
-                 QStringLiteral("\"surcharge rate\""), QStringLiteral("DOUBLE PRECISION"));
-    transaction.commit();
+    appendColumn(QStringLiteral("tblCar"), QStringLiteral("\"surcharge rate\""),
+                 QStringLiteral("DOUBLE PRECISION"));
+}
+
+// A payment taken back gives the note its late counter from before the
+// payment; older databases get the column that keeps it.
+void fuvModVersion::ensureLateCounterBefore()
+{
+    const auto db = Module1::getDatabase();
+    if (!db->hasTable(QStringLiteral("tblPaymentBreakDown")) ||
+        probe(*db, QStringLiteral("SELECT LateBefore FROM tblPaymentBreakDown WHERE 1 = 0"),
+              DbException::MissingColumn))
+        return;
+    appendColumn(QStringLiteral("tblPaymentBreakDown"), QStringLiteral("LateBefore"),
+                 QStringLiteral("INTEGER"));
 }
 
 void fuvModVersion::runUpgrades()
@@ -254,4 +273,5 @@ void fuvModVersion::runUpgrades()
     ensurePlateColumn();
     ensureEmployeePrivileges();
     ensureSurchargeRate();
+    ensureLateCounterBefore();
 }

@@ -33,8 +33,9 @@ void ensureEtagCode();
 void ensurePlateColumn();
 void ensureEmployeePrivileges();
 void ensureSurchargeRate();
+void ensureLateCounterBefore();
 
-// All five, in the order start-up runs them.
+// All six, in the order start-up runs them.
 void runUpgrades();
 
 // Creates a saved query (a view) with the given name and statement.

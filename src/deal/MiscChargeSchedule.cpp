@@ -30,18 +30,30 @@ QList<MiscChargeSchedule::Instalment> MiscChargeSchedule::byNumberOfPayments(dou
                                                                              const QDate& start,
                                                                              double daysApart)
 {
+    using namespace MiscChargeScheduleCents;
     QList<Instalment> schedule;
-    if (payments <= 0)
+    if (!canCarry(total, payments))
         return schedule;
-    const double regular = fuvModMath::roundTo(total / payments, 2);
-    const double last =
-        fuvModMath::roundTo(fuvModMath::roundTo(total - payments * regular, 2) + regular, 2);
+    const qint64 totalCents = cents(total);
+    qint64 regularCents = cents(total / payments);
+    // Rounding the regular instalment up must not leave the last one at or
+    // below 0.00: then the regular one is cut to the cent and the last one
+    // takes the larger rest.
+    if (totalCents - (payments - 1) * regularCents <= 0)
+        regularCents = totalCents / payments;
+    const double regular = amount(regularCents);
+    const double last = amount(totalCents - (payments - 1) * regularCents);
     QDate due = start;
     for (int row = 0; row < payments; ++row) {
         schedule.append({due, row == payments - 1 ? last : regular});
         due = due.addDays(stepDays(daysApart));
     }
     return schedule;
+}
+
+bool MiscChargeSchedule::canCarry(double total, int payments)
+{
+    return payments > 0 && MiscChargeScheduleCents::cents(total) >= payments;
 }
 
 QList<MiscChargeSchedule::Instalment> MiscChargeSchedule::byMaximumAmount(double total,

@@ -21,8 +21,12 @@ public:
 
     // The days between two instalments: a fractional step is rounded up.
     static qint64 stepDays(double daysApart);
+    // Every instalment is at least 0.01: nothing (an empty schedule) when
+    // the charge cannot carry that many payments.
     static QList<Instalment> byNumberOfPayments(double total, int payments, const QDate& start,
                                                 double daysApart);
+    // Whether the charge gives every one of the payments at least a cent.
+    static bool canCarry(double total, int payments);
     static QList<Instalment> byMaximumAmount(double total, double maximum, const QDate& start,
                                              double daysApart);
     // The dates an instalment may move to: strictly between the one before

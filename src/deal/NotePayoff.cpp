@@ -9,6 +9,8 @@
 #include "deal/qevClsAccountTable.h"
 #include "platform/TransactionScope.h"
 
+#include <cmath>
+
 using namespace Qt::Literals::StringLiterals;
 
 double NotePayoff::accruedInterest(const NoteRow& reference, double aprPT, const QDate& date)
@@ -64,6 +66,25 @@ double NotePayoff::payoff(const qevClsAccountTable& note, const NoteRows& notes,
         result -= adjustment;
     }
     return result;
+}
+
+void NotePayoff::clearRemainder(const qevClsAccountTable& note)
+{
+    if (!note.DoesTableExist())
+        return;
+    TransactionScope tx;
+    NoteRows notes(tx.connection(), note.stocknum());
+    const int last = notes.lastPaid();
+    if (last < 1)
+        return;
+    NoteRow& row = notes.rows()[last];
+    constexpr double cent = 0.01;
+    if (std::fabs(row.principal) >= cent || std::fabs(row.totalTax) >= cent)
+        return;
+    row.principal = 0;
+    row.totalTax = 0;
+    notes.saveRow(last);
+    tx.commit();
 }
 
 bool NotePayoff::undo(qevClsAccountTable& note, double amount, qevClsErrorMsgs& errors)

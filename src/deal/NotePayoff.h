@@ -23,6 +23,11 @@ public:
     static double payoff(const qevClsAccountTable& note, const NoteRows& notes, QDate& payoffDate,
                          bool fullAmount, bool specialCredit);
 
+    // On a note the books show paid off, the last row paid keeps no
+    // remainder below a cent of principal or tax: the rounding of the
+    // payments' splits is all that can be left there.
+    static void clearRemainder(const qevClsAccountTable& note);
+
     // Clears the rows of the last payment when the amount matches them and
     // takes the late counter back with them, in one unit of work.
     static bool undo(qevClsAccountTable& note, double amount, qevClsErrorMsgs& errors);

@@ -55,3 +55,14 @@ QString ManufacturerPrefixes::makeOf(const QString& vin)
         make = ManufacturerPrefixesTable::lookUp(upper.left(2));
     return make;
 }
+
+QStringList ManufacturerPrefixes::makes()
+{
+    QStringList list;
+    for (const auto& row : ManufacturerPrefixesTable::rows) {
+        const QString make = QString::fromUtf16(row.second);
+        if (!list.contains(make))
+            list.append(make);
+    }
+    return list;
+}

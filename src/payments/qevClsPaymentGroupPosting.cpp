@@ -13,6 +13,7 @@
 #include "db/NextId.h"
 #include "db/clsQevDBLocker.h"
 #include "deal/DealPostingRoles.h"
+#include "deal/NotePayoff.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
@@ -193,6 +194,9 @@ bool qevClsPaymentGroup::postPayments(qevClsAccountPaymentList& paidlist, qevCls
     qint32 changeWay = -1;
     const qint32 type = paymentType->id();
     const qint32 count = paymentList->Count();
+    m_lateBefore.reset();
+    if (type == qevClsPaymentType::account && theDeal.isNoteDeal())
+        m_lateBefore = theDeal.acctTable().lateHandler().getLateNumber();
     probe(Step::Payments);
     for (qint32 position = 1; position <= count; ++position) {
         const auto payment = paymentList->item(position);
@@ -413,8 +417,9 @@ void qevClsPaymentGroup::addPaymentBreakDown(double misc, double note, double ot
 {
     Module1::getDatabase()->execute(
         QStringLiteral("INSERT INTO tblPaymentBreakDown (GroupID, NoteAmt, MiscAmt, PaymentDate, "
-                       "otherDeferred) VALUES (?, ?, ?, ?, ?)"),
-        {id, note, misc, paymentDate, otherDeferred});
+                       "otherDeferred, LateBefore) VALUES (?, ?, ?, ?, ?, ?)"),
+        {id, note, misc, paymentDate, otherDeferred,
+         m_lateBefore ? QVariant(int(*m_lateBefore)) : QVariant(QMetaType(QMetaType::Int))});
 }
 
 bool qevClsPaymentGroup::changeToPaidOff(qevClsErrorMsgs& errmsgs)
@@ -426,6 +431,8 @@ bool qevClsPaymentGroup::changeToPaidOff(qevClsErrorMsgs& errmsgs)
     QDate date = paymentDate;
     if (!deal->AccountPaidOff(date))
         return true;
+    if (deal->isNoteDeal())
+        NotePayoff::clearRemainder(deal->acctTable());
     probe(Step::StatusChange);
     const qevClsDeal::StatusChange change = PaymentAccounting::statusChange(
         qevClsPaymentGroupPosting::kPaidOffStatus, paymentDate, casher->id(), 999999, false);

@@ -89,6 +89,21 @@ bool qevClsPaymentGroup::loadLastPayment(qint32 stocknum, qevClsErrorMsgs& errms
     return true;
 }
 
+// The late counter goes back to what it was before the payment, so the
+// installments this payment had counted late are counted again by the next
+// one; the late fee it booked stays charged. A group stored before the
+// counter was kept leaves it where the undo put it.
+bool qevClsPaymentGroup::restoreLateCounter(qevClsErrorMsgs& errmsgs) const
+{
+    if (!deal->isNoteDeal())
+        return true;
+    const QVariant before = Module1::getDatabase()->scalar(
+        QStringLiteral("SELECT MIN(LateBefore) FROM tblPaymentBreakDown WHERE GroupID = ?"), {id});
+    if (before.isNull())
+        return true;
+    return deal->acctTable().lateHandler().setLateNumber(qint16(before.toInt()), errmsgs) == 0;
+}
+
 bool qevClsPaymentGroup::removeFromDB(qevClsErrorMsgs& errmsgs, bool voidChange)
 {
     const qint32 type = paymentType->id();
@@ -146,7 +161,8 @@ bool qevClsPaymentGroup::removeFromDB(qevClsErrorMsgs& errmsgs, bool voidChange)
             probe(Step::Reversal);
             if (misc != 0 || note != 0) {
                 qevClsErrorMsgs reversalErrors;
-                if (!deal->removepayment(note, misc, paymentDate, reversalErrors)) {
+                if (!deal->removepayment(note, misc, paymentDate, reversalErrors) ||
+                    !restoreLateCounter(reversalErrors)) {
                     for (const auto& message : reversalErrors.NewEnum())
                         errmsgs.Add(message->ErrorMsg());
                     return false;

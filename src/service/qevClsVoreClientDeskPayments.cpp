@@ -66,6 +66,12 @@ void printReceipt(qevClsDeal& deal, const qevClsPaymentGroup& group,
     deal.printNoteRecipt(group, figures, problems, std::nullopt, std::nullopt, true);
 }
 
+// The group the cashier's own Receive Payment window posted today.
+bool justPostedBy(const qevClsPaymentGroup& group, qint32 user)
+{
+    return group.casher->id() == user && group.postDate == QDate::currentDate();
+}
+
 } // namespace qevClsVoreClientDeskPayments
 
 bool qevClsVoreClient::makePayment(qint32 user, qevClsPaymentGroup& group, DeskPosition& position,
@@ -125,12 +131,21 @@ bool qevClsVoreClient::removepayment(qint32 user, qint32 groupId, qint32 stockNu
     const bool voidChange = voidFlag && !removeFlag;
     qevClsPaymentGroup group;
     QDate paymentDate;
+    qevClsErrorMsgs noRemovalRight;
+    const bool removesAny =
+        mayAct(user, Access{&qevClsEmployee::PrivRemoveLastPayment}, noRemovalRight);
     if (!write(
             user, Access{&qevClsEmployee::PrivRemoveLastPayment, &qevClsEmployee::PrivMakePayment},
             errmsgs, Change::Deal,
             [&] {
                 group.id = groupId;
                 group.fromID();
+                // Without Remove Last Payment, the Receive Payment window
+                // takes back only the payment its cashier has just posted.
+                if (!removesAny && !qevClsVoreClientDeskPayments::justPostedBy(group, user)) {
+                    errmsgs.Add(noRemovalRight.Display());
+                    return false;
+                }
                 paymentDate = group.paymentDate;
                 return group.removeFromDB(errmsgs, voidChange);
             },

@@ -60,9 +60,12 @@ bool qevClsVoreClient::addPerson(qint32 user, qevClsPerson& customer, qevClsErro
 
 bool qevClsVoreClient::addcompany(qint32 user, qevClsCompany& company, qevClsErrorMsgs& errmsgs)
 {
+    // The repair windows add the outside repairer a bill is written to.
+    Access access = partyAccess();
+    access.push_back(&qevClsEmployee::PrivAddRepair);
     return write(
-        user, partyAccess(), errmsgs, Change::Company,
-        [&] { return company.addToDB(errmsgs, false); }, [&] { return company.companyid; });
+        user, access, errmsgs, Change::Company, [&] { return company.addToDB(errmsgs, false); },
+        [&] { return company.companyid; });
 }
 
 bool qevClsVoreClient::addOtherNAme(qint32 user, qevClsOtherName& otherName,

@@ -86,10 +86,13 @@ bool qevClsVoreClient::getDealWarnings(qevClsStringList& warnings, qint32 stockN
     return true;
 }
 
+// Edit/Remove Deal removes any deal; Remove Car From Inventory takes a car
+// in stock (no sale) out of inventory and nothing else.
 bool qevClsVoreClient::removeDeal(qint32 stockNumber, qint32 user, qevClsErrorMsgs& errmsgs)
 {
     return write(
-        user, Access{&qevClsEmployee::PrivRemoveDeal}, errmsgs, Change::Deal,
+        user, Access{&qevClsEmployee::PrivRemoveDeal, &qevClsEmployee::PrivRemoveCar}, errmsgs,
+        Change::Deal,
         [&] {
             const qint32 before = errmsgs.Count();
             qevClsDeal deal;
@@ -102,6 +105,9 @@ bool qevClsVoreClient::removeDeal(qint32 stockNumber, qint32 user, qevClsErrorMs
                     QStringLiteral("There is no deal with stock number %1.").arg(stockNumber));
                 return false;
             }
+            if (deal.DealTypeID() != 0 &&
+                !mayAct(user, Access{&qevClsEmployee::PrivRemoveDeal}, errmsgs))
+                return false;
             // A car taken in trade that has been sold again keeps this sale.
             for (qint32 position = 1; position <= deal.TradeIn().Count(); ++position) {
                 qevClsDeal tradeInDeal;

@@ -96,7 +96,9 @@ bool qevClsVoreClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMs
                                bool& Result)
 {
     using namespace qevClsVoreClientSales2;
-    const Access access{&qevClsEmployee::PrivCashDeal, &qevClsEmployee::PrivNoteDeal};
+    // The sale windows of Cash Deal, Drive Out and Note Deal store the sale.
+    const Access access{&qevClsEmployee::PrivCashDeal, &qevClsEmployee::PrivNoteDeal,
+                        &qevClsEmployee::PrivDriveOut};
     // The payment is asked for before anything is stored, so nobody is kept
     // waiting in the payment window while the database is held.
     if (!mayAct(dealAdder, access, errmsgs))
@@ -218,6 +220,19 @@ double qevClsVoreClient::getTradePayoff(const QString& vin, const QDate& payoffD
     }
 }
 
+namespace {
+
+// The late fee a payment posted at the date would charge first (nothing is
+// booked and the late counter stays).
+double feeOnPosting(qevClsDeal& deal, const QDate& date, qevClsErrorMsgs& errmsgs)
+{
+    QDate day = date;
+    qint32 noMiscRow = -1;
+    return deal.calcLateFee(errmsgs, day, true, noMiscRow, false);
+}
+
+} // namespace
+
 bool qevClsVoreClient::getOwedForDeal(qint32 stockNumber, const QDate& tDate, double& Payoff,
                                       double& notePayment, double& NoteAmtCurrentlyDue,
                                       qevClsMiscRecords& miscList, QDate& futurePaymentDate,
@@ -249,8 +264,10 @@ bool qevClsVoreClient::getOwedForDeal(qint32 stockNumber, const QDate& tDate, do
                 return false;
             QDate day = tDate;
             qint32 lateMiscId = -1;
-            const double lateFee = deal.calcLateFee(errmsgs, day, deal.acctTable().chargeLateFees(),
-                                                    lateMiscId, chargeLateFees);
+            // Books the fee owed (and moves the late counter) when the caller
+            // asks, as the Receive Payment window does.
+            deal.calcLateFee(errmsgs, day, deal.acctTable().chargeLateFees(), lateMiscId,
+                             chargeLateFees);
             if (errmsgs.Count() != before)
                 return false;
             qevClsMiscRecords futureMisc;
@@ -266,8 +283,11 @@ bool qevClsVoreClient::getOwedForDeal(qint32 stockNumber, const QDate& tDate, do
             Payoff = fuvModMath::roundTo(deal.calculatePayoff(payoffDay, false, false), 2);
             payoffDay = tDate;
             payoffWSC = fuvModMath::roundTo(deal.calculatePayoff(payoffDay, false, true), 2);
+            // A payment posted at that date books the late fee still owed
+            // before anything else, whatever the note's own switch says; a
+            // quote that leaves it out would leave the note open by it.
             if (!chargeLateFees)
-                Payoff += lateFee;
+                Payoff += feeOnPosting(deal, tDate, errmsgs);
             ServerTime = QDateTime::currentDateTime();
             paySched = deal.acctTable().PaymentsPerYear();
             notePayment = deal.acctTable().paymentPT();

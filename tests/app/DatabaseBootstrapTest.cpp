@@ -109,6 +109,15 @@ TEST(DatabaseBootstrap, FirstStartCreatesTheDataFolderAndAFullDatabase)
     ASSERT_TRUE(QFile::exists(folder.databaseFile()));
     EXPECT_FALSE(QFile::exists(folder.databaseFile() + QStringLiteral(".new")));
 
+    // The new file holds the seed of a dealer's first day.
+    DatabaseConfig createdConfig;
+    createdConfig.sqliteFile = folder.databaseFile();
+    EXPECT_EQ(DbConnection(createdConfig)
+                  .scalar(QStringLiteral("SELECT COUNT(*) FROM tblAccounts WHERE bucketid IS NOT "
+                                         "NULL"))
+                  .toInt(),
+              26);
+
     const QStringList created = schemaOf(folder.databaseFile());
     DatabaseBootstrap second; // the next start: every upgrade finds its change made
     ASSERT_EQ(second.prepare(folder), DatabaseBootstrap::Outcome::Ready);

@@ -148,3 +148,31 @@ TEST(fuvModVersion, SpanishSwitchIsFoundAnywhereInTheCommandLineInItsExactCase)
     }
     fuvModVersion::setSpanish(false);
 }
+
+// A payment-break-down table of an older release gets the column that keeps
+// the late counter from before each payment; a database without the table
+// is left alone.
+TEST(fuvModVersion, ThePaymentBreakDownGetsTheLateCounterBeforeOnce)
+{
+    TestDatabase db([](DbConnection& connection) {
+        connection.execute(QStringLiteral(
+            "CREATE TABLE tblPaymentBreakDown (ID INTEGER PRIMARY KEY, GroupID INTEGER, NoteAmt "
+            "DOUBLE PRECISION, MiscAmt DOUBLE PRECISION, PaymentDate DATE, otherDeferred DOUBLE "
+            "PRECISION)"));
+        connection.execute(QStringLiteral("INSERT INTO tblPaymentBreakDown (ID, GroupID, NoteAmt, "
+                                          "MiscAmt) VALUES (1, 7, 300, 0)"));
+    });
+    ScriptedMessageBox boxes;
+    fuvModVersion::ensureLateCounterBefore();
+    fuvModVersion::ensureLateCounterBefore();
+    auto connection = db.connect();
+    const QStringList columns =
+        OldDatabase::columnsOf(*connection, QStringLiteral("tblPaymentBreakDown"));
+    EXPECT_EQ(columns.filter(QStringLiteral("LateBefore"), Qt::CaseInsensitive).size(), 1);
+    EXPECT_TRUE(
+        connection->scalar(QStringLiteral("SELECT LateBefore FROM tblPaymentBreakDown")).isNull());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    TestDatabase without([](DbConnection&) {});
+    EXPECT_NO_THROW(fuvModVersion::ensureLateCounterBefore());
+}

@@ -103,3 +103,34 @@ TEST(MiscChargeScheduleTest, AnEditedAmountChangesTheTotalAndTypedTextMustBeANum
     EXPECT_EQ(MiscChargeSchedule::amountText(0), QStringLiteral("0"));
     EXPECT_EQ(MiscChargeSchedule::amountText(16.65), QStringLiteral("16.65"));
 }
+
+// Every instalment is a positive amount of whole cents: a regular amount
+// rounded up that would leave the last one at or below 0.00 is cut to the
+// cent instead, and a charge of fewer cents than payments is not split.
+TEST(MiscChargeScheduleTest, EveryInstalmentIsAtLeastACent)
+{
+    const QDate start(2026, 3, 1);
+    const struct {
+        double total;
+        int payments;
+        double regular;
+        double last;
+    } cases[] = {
+        {2.50, 100, 0.02, 0.52},
+        {1.00, 100, 0.01, 0.01},
+        {10.00, 3, 3.33, 3.34},
+        {0.05, 3, 0.02, 0.01},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.total);
+        const auto schedule = MiscChargeSchedule::byNumberOfPayments(c.total, c.payments, start, 7);
+        ASSERT_EQ(schedule.size(), c.payments);
+        EXPECT_NEAR(schedule.first().amount, c.regular, 0.001);
+        EXPECT_NEAR(schedule.last().amount, c.last, 0.001);
+        EXPECT_TRUE(MiscChargeSchedule::addsUpTo(schedule, c.total));
+        for (const auto& instalment : schedule)
+            EXPECT_GE(instalment.amount, 0.01);
+    }
+    EXPECT_FALSE(MiscChargeSchedule::canCarry(0.99, 100));
+    EXPECT_TRUE(MiscChargeSchedule::byNumberOfPayments(0.99, 100, start, 7).isEmpty());
+}

@@ -276,3 +276,27 @@ TEST_F(AddVehicleWindowTest, AChooserClosedWithoutAChoiceLeavesNoCompany)
     EXPECT_EQ(shown("txtAuctionName"), QStringLiteral("No Company"));
     EXPECT_EQ(window->tCar().auctionSourceId(), 0);
 }
+
+// A model the make's list does not hold yet is kept as typed and added with
+// the car, paired with the make; a second car of it finds it listed.
+TEST_F(AddVehicleWindowTest, AModelNotListedYetIsAddedWithTheCar)
+{
+    typeVin(QStringLiteral("1HGCM82633A004352"));
+    fillRest();
+    box<QComboBox>("cboModel")->setEditText(QString());
+    typeAndLeave(box<QComboBox>("cboModel"), QStringLiteral("Canyon XL"));
+    EXPECT_EQ(box<QComboBox>("cboModel")->currentText(), QStringLiteral("Canyon XL"));
+    QTest::mouseClick(box<QPushButton>("cmdOK"), Qt::LeftButton);
+
+    ASSERT_EQ(storedCars(), 1) << shownBoxes().join(u'\n').toStdString();
+    qevClsCar stored;
+    stored.fromStock(value(QStringLiteral("SELECT MAX(Stock_Number) FROM tblDeal")).toLongLong());
+    EXPECT_EQ(stored.Make(), QStringLiteral("Alpha Motors"));
+    EXPECT_EQ(stored.Model(), QStringLiteral("Canyon XL"));
+    EXPECT_EQ(count(QStringLiteral("tblModels"), QStringLiteral("Model = ?"),
+                    {QStringLiteral("Canyon XL")}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("tblMakeModel"), QStringLiteral("Make_ID = ? AND Model_ID = ?"),
+                    {makeAlpha, stored.modelid()}),
+              1);
+}

@@ -4,6 +4,7 @@
 #include "app/ui/qevFrmMainForm.h"
 #include "common/LanguageSwitch.h"
 #include "deal/qevClsDealList.h"
+#include "inventory/RecordPickerCodes.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
 #include "inventory/ui/qevFrmQueryResults.h"
 #include "platform/MessageBox.h"
@@ -203,6 +204,11 @@ TEST_F(QueriesMenuTest, TheMainWindowOpensTheMenuAndTheRemoveCarPicker)
     EXPECT_EQ(removal.caption,
               QStringLiteral("Find Using Vehicle Description - Remove Car From Inventory"));
     EXPECT_EQ(removal.action, 25);
+    // Finder code 25 hands the chosen car to the removal of a car or deal
+    // (results code 14), never to the last-payment removal (results code 25,
+    // reached from finder code 8).
+    EXPECT_EQ(RecordPickerCodes::resultsCodeOf(removal.action), 14);
+    EXPECT_EQ(RecordPickerCodes::resultsCodeOf(8), 25);
     EXPECT_EQ(removal.ownership, QStringLiteral("In Inventory"));
     EXPECT_FALSE(removal.ownershipEnabled);
     EXPECT_FALSE(removal.buyerEnabled);

@@ -2,6 +2,7 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsTransaction.h"
+#include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecords.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPayment.h"

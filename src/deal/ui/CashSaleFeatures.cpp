@@ -58,15 +58,18 @@ qevFrmBOSSaleInfo::Services windowServices(qevClsVoreClient& client,
     return window;
 }
 
-// The warnings before a car is sold; false when the user stops.
-bool acceptsWarnings(qevClsVoreClient& client, qint32 stockNumber, qint32 user)
+// The warnings before a car is sold; false when the user stops. The click's
+// list may already hold the posting-role message: any message makes the
+// car check a failure that is told, and the sale goes on without the
+// warnings.
+bool acceptsWarnings(qevClsVoreClient& client, qint32 stockNumber, qint32 user,
+                     qevClsErrorMsgs& errors, bool cashDeal)
 {
     qevClsStringList warnings;
-    qevClsErrorMsgs errors;
     client.getDealWarnings(warnings, stockNumber, user, errors);
     if (!errors.isEmpty()) {
-        MessageBox::error(errors.Display());
-        return false;
+        MessageBox::show(CashSaleFeatures::carCheckFailed(errors.Display(), cashDeal), QString());
+        return true;
     }
     if (warnings.Count() == 0)
         return true;
@@ -179,7 +182,8 @@ std::shared_ptr<qevClsDeal> pickDeal(qevFrmMainForm& form, qint32 findAction, qi
 // once its warnings are accepted, with its prepared sale; none when the user
 // stops on the way.
 std::shared_ptr<qevClsDeal> chosenSale(qevFrmMainForm& form, qint32 findAction,
-                                       const QString& purpose, VehicleDeposits& deposits)
+                                       const QString& purpose, VehicleDeposits& deposits,
+                                       qevClsErrorMsgs& errors)
 {
     CashSalePick pick;
     RecordPickerTargets& targets = RecordPickerTargets::program();
@@ -198,7 +202,9 @@ std::shared_ptr<qevClsDeal> chosenSale(qevFrmMainForm& form, qint32 findAction,
     else
         targets.deals.remove(CashSaleFeatures::driveOutResults);
     const qint32 stock = pick.deal ? pick.deal->stocknum() : pick.stock;
-    if (stock == -1 || stock == 0 || !acceptsWarnings(form.client(), stock, form.numUserID()))
+    if (stock == -1 || stock == 0 ||
+        !acceptsWarnings(form.client(), stock, form.numUserID(), errors,
+                         findAction == CashSaleFeatures::cashDealFind))
         return nullptr;
     return preparedSale(stock, deposits);
 }
@@ -207,10 +213,11 @@ std::shared_ptr<qevClsDeal> chosenSale(qevFrmMainForm& form, qint32 findAction,
 
 MainFormFeatures::Opener CashSaleFeatures::cashDeal(Services services)
 {
-    return [services](qevFrmMainForm& form, qevClsErrorMsgs&) {
+    return [services](qevFrmMainForm& form, qevClsErrorMsgs& errors) {
         using namespace CashSaleFeaturesParts;
         VehicleDeposits deposits;
-        if (auto deal = chosenSale(form, cashDealFind, QStringLiteral("Cash Deal"), deposits))
+        if (auto deal =
+                chosenSale(form, cashDealFind, QStringLiteral("Cash Deal"), deposits, errors))
             showBillOfSale(form, services, deal, deposits, false);
         return MainFormFeatures::After::ClearBusy;
     };
@@ -218,10 +225,10 @@ MainFormFeatures::Opener CashSaleFeatures::cashDeal(Services services)
 
 MainFormFeatures::Opener CashSaleFeatures::driveOut(Services services)
 {
-    return [services](qevFrmMainForm& form, qevClsErrorMsgs&) {
+    return [services](qevFrmMainForm& form, qevClsErrorMsgs& errors) {
         using namespace CashSaleFeaturesParts;
         VehicleDeposits deposits;
-        auto deal = chosenSale(form, driveOutFind, QStringLiteral("Drive Out"), deposits);
+        auto deal = chosenSale(form, driveOutFind, QStringLiteral("Drive Out"), deposits, errors);
         if (!deal)
             return MainFormFeatures::After::ClearBusy;
         const CashSaleRates rates = CashSaleRates::load();
@@ -286,6 +293,19 @@ MainFormFeatures::Opener CashSaleFeatures::changeStatus(const QString& presetSta
         window.exec();
         return MainFormFeatures::After::ClearBusy;
     };
+}
+
+QString CashSaleFeatures::carCheckFailed(const QString& errors, bool cashDeal)
+{
+    QString text = QStringLiteral("An error occurred verifying Car To Sell: ") + errors +
+                   QStringLiteral("\r\nYou may or may not be able to sell the car as normal "
+                                  "\r\nBe aware: If this vehicle was recently repossessed, it "
+                                  "may or may not  have been so less than 10 days ago, and cannot "
+                                  "be sold.");
+    if (cashDeal)
+        text += QStringLiteral("\r\nYou may not have written a check for this car\r\n"
+                               "This car may have a Salvage, Out of State, or no Title");
+    return text;
 }
 
 bool CashSaleFeatures::openSale(qevFrmMainForm& form, const Services& services,

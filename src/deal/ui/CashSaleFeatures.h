@@ -34,6 +34,11 @@ public:
     static bool openSale(qevFrmMainForm& form, const Services& services,
                          std::shared_ptr<qevClsDeal> deal, bool stored);
 
+    // The message of a car check that found errors (the posting-role
+    // message included); the sale goes on after it. A cash deal's names the
+    // check and the title too.
+    static QString carCheckFailed(const QString& errors, bool cashDeal);
+
     // The find-vehicle action codes of the buttons and the results action
     // codes under which the chosen deal comes back.
     static constexpr qint32 cashDealFind = 19;

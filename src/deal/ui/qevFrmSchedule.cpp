@@ -215,11 +215,16 @@ void qevFrmSchedule::calculate()
     if (daysApart < 0 || payments < 0 || maximum < 0)
         errors.Add(QStringLiteral("The number of days apart, the number of payments and the "
                                   "maximum payment amount cannot be below 0."));
+    const double total = std::abs(m_charge.amount);
+    if (errors.isEmpty() && m_optNumberOfPayments->isChecked() && payments > 0 &&
+        !MiscChargeSchedule::canCarry(total, int(payments)))
+        errors.Add(QStringLiteral("A charge of %1 cannot be split into %2 payments.")
+                       .arg(MiscChargeSchedule::amountText(total))
+                       .arg(int(payments)));
     if (!errors.isEmpty()) {
         MessageBox::error(errors.Display());
         return;
     }
-    const double total = std::abs(m_charge.amount);
     m_rows = m_optNumberOfPayments->isChecked()
                  ? MiscChargeSchedule::byNumberOfPayments(total, int(payments), start, daysApart)
                  : MiscChargeSchedule::byMaximumAmount(total, maximum, start, daysApart);

@@ -18,6 +18,7 @@ class QPushButton;
 class fuvCtlCheckList;
 class fuvCtlNumberBox;
 class qevClsCar;
+class qevClsErrorMsgs;
 class qevClsCompany;
 class qevClsVoreClient;
 
@@ -69,6 +70,7 @@ private:
     void makeLeft();
     void makeChosen();
     void modelLeft();
+    bool addUnlistedModel(qevClsErrorMsgs& errors);
     void bodyLeft();
     void titleTypeLeft();
     void locationLeft();

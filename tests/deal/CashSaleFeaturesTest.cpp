@@ -1,0 +1,45 @@
+#include "deal/ui/CashSaleFeatures.h"
+
+#include "CashSaleWindowsFixture.h"
+#include "app/ui/qevFrmMainForm.h"
+#include "inventory/ui/qevFrmQueriesFindVehicle.h"
+#include "service/LoginOutcome.h"
+#include "service/qevClsVoreClient.h"
+#include "support/WindowTesting.h"
+
+#include <QPushButton>
+
+// Cash Deal tells a failed car check (the posting-role message the click
+// brought along counts) and goes on to the bill of sale.
+TEST_F(CashSaleWindowsTest, CashDealTellsTheFailedCarCheckAndGoesOnToTheBillOfSale)
+{
+    stockCar(QStringLiteral("1HGCM82633A004352"));
+    qevClsVoreClient client;
+    LoginOutcome login;
+    login.isAdmin = true;
+    login.numUserID = 1;
+    qevFrmMainForm form(client, login, MainFormFeatures());
+
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [](QWidget* finder) {
+        // One car in stock: the search hands it straight to the bill of sale.
+        QTest::mouseClick(finder->findChild<QPushButton*>(QStringLiteral("cmdSearch")),
+                          Qt::LeftButton);
+    });
+    bool billOfSaleShown = false;
+    WindowTesting::whenModal("qevFrmBOSSaleInfo", [&billOfSaleShown](QWidget* window) {
+        billOfSaleShown = true;
+        window->close();
+    });
+    qevClsErrorMsgs clicked;
+    clicked.Add(QStringLiteral("All Buckets have not yet been associated"));
+    CashSaleFeatures::cashDeal({})(form, clicked);
+
+    EXPECT_TRUE(billOfSaleShown);
+    const QStringList shown = takeBoxes();
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown.first().startsWith(
+        QStringLiteral("|An error occurred verifying Car To Sell: All Buckets have not yet been "
+                       "associated\r\nYou may or may not be able to sell the car as normal ")))
+        << shown.join(u'\n').toStdString();
+    EXPECT_TRUE(shown.first().endsWith(QStringLiteral("no Title")));
+}

@@ -1,0 +1,198 @@
+#include "PaymentFixture.h"
+#include "common/fuvModMath.h"
+#include "deal/FacadePayoffSource.h"
+#include "deal/qevClsAccountTable.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsMiscRecords.h"
+#include "parties/PasswordHash.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
+#include "payments/qevClsWayPaid.h"
+#include "service/qevClsVoreClient.h"
+#include "support/EmployeeRows.h"
+
+namespace {
+
+struct PayoffCase {
+    const char* name;
+    int monthsAgo;        // the sale date, months before the payoff date
+    bool noteChargesFees; // the note's own late-fee switch
+    double paidBefore;    // an installment paid the month before the payoff
+    double extra;         // paid beyond the quote
+};
+
+} // namespace
+
+// The payoff window's figure is what closes the note: paying it on its date
+// leaves nothing owed, whatever the posting takes first.
+class PayoffClosesTheNoteTest : public PaymentTest {
+protected:
+    qint32 noteSoldMonthsAgo(const QString& vin, int months, bool chargesFees)
+    {
+        const qint32 stock = stockCar(vin);
+        auto deal = saleOf(stock, 3);
+        deal->setSellDate(QDate::currentDate().addMonths(-months));
+        deal->acctTable().setFirstPaymentDate(QDate::currentDate().addMonths(1 - months));
+        deal->dealPayment().paymentType->setId(qevClsPaymentType::down);
+        deal->dealPayment().paymentList->addTendered(qevClsWayPaid::cash, 5000);
+        qevClsErrorMsgs errors;
+        EXPECT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
+        execute(QStringLiteral("UPDATE tblNote SET Charge_Late_fees = ? WHERE Stock_Number = ?"),
+                {chargesFees, stock});
+        return stock;
+    }
+
+    // The quote of the payoff window.
+    double quote(qint32 stock, const QDate& date)
+    {
+        qevClsVoreClient client;
+        FacadePayoffSource source(client);
+        PayoffSource::Owed owed;
+        qevClsErrorMsgs errors;
+        EXPECT_TRUE(source.owed(stock, date, 1, owed, errors)) << errors.Display().toStdString();
+        EXPECT_TRUE(source.unlock(stock, errors));
+        return owed.payoff;
+    }
+
+    // What the note's own payoff still asks once it is closed.
+    static double quoteAfterClosing(qint32 stock)
+    {
+        qevClsDeal deal;
+        qevClsErrorMsgs errors;
+        deal.fromStock(stock, errors, true);
+        QDate today = QDate::currentDate();
+        return deal.acctTable().calculatePayoff(today, false, false);
+    }
+
+    bool pay(qint32 stock, double amount, qevClsErrorMsgs& errors)
+    {
+        auto group = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, amount}});
+        return post(*group, stock, errors);
+    }
+
+    // Principal and tax left after the last row paid.
+    double leftOnNote(qint32 stock) const
+    {
+        return value(QStringLiteral("SELECT ABS(Principal) + ABS(\"total tax\") FROM tblcustaccts "
+                                    "WHERE stocknum = ? AND \"actual pmt date\" IS NOT NULL "
+                                    "ORDER BY Number DESC"),
+                     {stock})
+            .toDouble();
+    }
+};
+
+TEST_F(PayoffClosesTheNoteTest, PayingTheQuoteOnItsDateClosesTheNoteToTheCent)
+{
+    const QList<PayoffCase> cases{
+        {"on time", 0, false, 0, 0},
+        {"late, fees off on the note", 4, false, 0, 0},
+        {"late, fees on", 4, true, 0, 0},
+        {"late, paid beyond the quote", 5, false, 0, 3.17},
+        {"a cent beyond the quote", 2, true, 0, 0.01},
+        {"after an installment", 3, false, 300, 0},
+        {"after a part installment, fees on", 6, true, 123.45, 0},
+        {"after an installment, paid beyond", 2, false, 300, 41.93},
+    };
+    int vin = 0;
+    for (const PayoffCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint32 stock = noteSoldMonthsAgo(QStringLiteral("1FTFW1ET5DFB2000%1").arg(++vin),
+                                               c.monthsAgo, c.noteChargesFees);
+        qevClsErrorMsgs errors;
+        if (c.paidBefore > 0) {
+            auto before =
+                groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, c.paidBefore}});
+            before->paymentDate = QDate::currentDate().addMonths(-1);
+            ASSERT_TRUE(post(*before, stock, errors)) << errors.Display().toStdString();
+        }
+        const double payoff = quote(stock, QDate::currentDate());
+        ASSERT_GT(payoff, 0);
+        ASSERT_TRUE(pay(stock, fuvModMath::roundTo(payoff + c.extra, 2), errors))
+            << errors.Display().toStdString();
+        EXPECT_EQ(statusOf(stock), 5);
+        EXPECT_LT(leftOnNote(stock), 0.005);
+        EXPECT_NEAR(quoteAfterClosing(stock), 0, 0.005);
+        EXPECT_TRUE(bookProblems().isEmpty()) << bookProblems().join(u'\n').toStdString();
+    }
+}
+
+// Taking a payment back gives the note its late counter from before the
+// payment, not the last installment still paid; the late fee it booked stays.
+TEST_F(PayoffClosesTheNoteTest, TakingAPaymentBackRestoresTheLateCounter)
+{
+    const qint32 stock = noteSoldMonthsAgo(QStringLiteral("1FTFW1ET5DFB30001"), 6, true);
+    const auto counter = [this, stock] {
+        return value(QStringLiteral("SELECT Late_Payment FROM tblLate WHERE Stock_Number = ?"),
+                     {stock})
+            .toInt();
+    };
+    qevClsErrorMsgs errors;
+    auto earlier = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, 300}});
+    earlier->paymentDate = QDate::currentDate().addMonths(-3);
+    ASSERT_TRUE(post(*earlier, stock, errors)) << errors.Display().toStdString();
+    const int before = counter();
+    ASSERT_EQ(before, 2); // installments 1 and 2 were late on that day
+
+    ASSERT_TRUE(pay(stock, 300, errors)) << errors.Display().toStdString();
+    ASSERT_GT(counter(), before);
+    const qint64 lateFees = count(QStringLiteral("tblcustacctsmisc"),
+                                  QStringLiteral("stocknum = ? AND \"for id\" = 21"), {stock});
+    ASSERT_GT(lateFees, 0);
+
+    qevClsPaymentGroup last;
+    ASSERT_TRUE(last.loadLastPayment(stock, errors)) << errors.Display().toStdString();
+    ASSERT_TRUE(last.removeFromDB(errors)) << errors.Display().toStdString();
+    EXPECT_EQ(counter(), before);
+    EXPECT_EQ(count(QStringLiteral("tblcustacctsmisc"),
+                    QStringLiteral("stocknum = ? AND \"for id\" = 21"), {stock}),
+              lateFees);
+    // The removed group keeps its lines on the invoices the removal took
+    // away; the journal still balances.
+    EXPECT_NEAR(journalSum(), 0, 0.005);
+}
+
+// Receive Payment takes back only the payment its own cashier has just
+// posted; any other last payment needs Remove Last Payment.
+TEST_F(PayoffClosesTheNoteTest, ACashierTakesBackOnlyThePaymentJustPosted)
+{
+    execute(QStringLiteral("UPDATE tblInitialValues SET adminpwd = ?"),
+            {PasswordHash::hash(QStringLiteral("Admin#2024"))});
+    const auto connection = db->connect();
+    const qint32 cashier = EmployeeRows::add(*connection, QStringLiteral("desk"), QString(),
+                                             {QStringLiteral("PrivMakePayment")});
+    const qint32 other = EmployeeRows::add(*connection, QStringLiteral("desk2"), QString(),
+                                           {QStringLiteral("PrivMakePayment")});
+    const qint32 remover = EmployeeRows::add(*connection, QStringLiteral("office"), QString(),
+                                             {QStringLiteral("PrivRemoveLastPayment")});
+    const qint32 stock = noteSoldMonthsAgo(QStringLiteral("1FTFW1ET5DFB40001"), 0, false);
+    const auto payBy = [&](qint32 employee) {
+        auto group = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, 100}});
+        qevClsErrorMsgs errors;
+        EXPECT_TRUE(group->post(stock, employee, errors)) << errors.Display().toStdString();
+        return group->id;
+    };
+    const auto takeBack = [&](qint32 employee, qint32 groupId, qevClsErrorMsgs& errors) {
+        qevClsVoreClient client;
+        qevClsVoreClient::DeskPosition position;
+        qevClsMiscRecords misc;
+        bool locked = false;
+        return client.removepayment(employee, groupId, stock, position, misc, locked, false, true,
+                                    errors);
+    };
+
+    const qint32 mine = payBy(cashier);
+    qevClsErrorMsgs refused;
+    EXPECT_FALSE(takeBack(other, mine, refused));
+    EXPECT_EQ(refused.Display(), QStringLiteral("desk2 does not have the privilege to do this."));
+    EXPECT_FALSE(
+        value(QStringLiteral("SELECT removed FROM tblPaymentGroup WHERE id = ?"), {mine}).toBool());
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(takeBack(cashier, mine, errors)) << errors.Display().toStdString();
+
+    const qint32 byOther = payBy(other);
+    qevClsErrorMsgs notMine;
+    EXPECT_FALSE(takeBack(cashier, byOther, notMine));
+    EXPECT_EQ(notMine.Display(), QStringLiteral("desk does not have the privilege to do this."));
+    ASSERT_TRUE(takeBack(remover, byOther, errors)) << errors.Display().toStdString();
+}
