@@ -28,6 +28,7 @@ MonthReportWindow::MonthReportWindow(qevClsVoreClient& client, qint32 user,
     m_picker->setObjectName(pickerName);
     m_picker->setDisplayFormat(QStringLiteral("MM/yyyy"));
     m_picker->setCalendarPopup(true);
+    m_picker->setDate(previousMonth(QDate::currentDate()));
     m_calculate = new QPushButton(this);
     m_calculate->setObjectName(QStringLiteral("cmbCalculate"));
     m_calculate->setAutoDefault(false);
@@ -75,12 +76,16 @@ void MonthReportWindow::Calculate()
     m_calculate->setEnabled(true);
 }
 
+QDate MonthReportWindow::previousMonth(const QDate& today)
+{
+    const QDate lastMonth = today.addMonths(-1);
+    return QDate(lastMonth.year(), lastMonth.month(), 1);
+}
+
 bool MonthReportWindow::event(QEvent* event)
 {
-    if (event->type() == QEvent::WindowActivate) {
-        const QDate lastMonth = QDate::currentDate().addMonths(-1);
-        m_picker->setDate(QDate(lastMonth.year(), lastMonth.month(), 1));
-    }
+    if (event->type() == QEvent::WindowActivate)
+        m_picker->setDate(previousMonth(QDate::currentDate()));
     return QDialog::event(event);
 }
 

@@ -29,6 +29,9 @@ public:
 
     // Runs the report of the picked month into the grid.
     void Calculate();
+    // The first day of the month before today's, which every activation
+    // proposes.
+    static QDate previousMonth(const QDate& today);
 
 protected:
     MonthReportWindow(qevClsVoreClient& client, qint32 user, const QString& pickerName,
