@@ -39,7 +39,7 @@ void NoteBook::addBuyer(qint64 stock, const QString& last, const QString& first,
 void NoteBook::addCar(const QString& vin, double surchargeRate)
 {
     connection()->execute(
-        u"INSERT INTO tblCar (Vehicle_Identification_Number, \"Surcharge Rate\") VALUES (?, ?)"_s,
+        u"INSERT INTO tblCar (Vehicle_Identification_Number, \"surcharge rate\") VALUES (?, ?)"_s,
         {vin, surchargeRate});
 }
 

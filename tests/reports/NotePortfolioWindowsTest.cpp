@@ -163,6 +163,18 @@ TEST_F(NotePortfolioWindows, CopyKeysBeforeAnyClickStartAtTheFirstCell)
     ASSERT_EQ(lines.size(), 13); // twelve rows and the end of the last
     EXPECT_TRUE(lines.at(0).startsWith(u"Summary Transaction Date\tMisc\t"_s));
     EXPECT_TRUE(lines.at(5).endsWith(u"\t$300.00"_s));
+
+    // Pressed on a cell, the copy starts there, with the headings and labels.
+    const QRect pressed = grid->visualItemRect(grid->item(3, 2));
+    QTest::mousePress(grid->viewport(), Qt::LeftButton, {}, pressed.center());
+    QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {}, pressed.center());
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    const QStringList part = QApplication::clipboard()->text().split(u"\r\n"_s);
+    ASSERT_EQ(part.size(), 11); // the headings, rows 3 to 11 and the end
+    EXPECT_TRUE(part.at(0).startsWith(u"Late Fees\tNote Interest\t"_s)) << part.at(0).toStdString();
+    EXPECT_TRUE(part.at(1).startsWith(u"01 -- Balance Closed this Month\t$0.00"_s));
+    EXPECT_EQ(part.at(1).count(u'\t'), 6);
 }
 
 TEST_F(NotePortfolioWindows, EmptyListAndDatabaseFailureKeepTheGrid)

@@ -282,7 +282,7 @@ TEST_F(LocReport, SurchargeRatesNearTheTwoRates)
         deal.sold = QDate(2024, 3, 1);
         addDeal(deal);
         connection()->execute(u"INSERT INTO tblCar (Vehicle_Identification_Number, "
-                              "\"Surcharge Rate\") VALUES (?, ?)"_s,
+                              "\"surcharge rate\") VALUES (?, ?)"_s,
                               {deal.vin, c.rate});
         addNoteRow(1, {.number = 0, .paid = QDate(2024, 3, 1), .principal = 1000});
         addNoteRow(1, {.number = 1,

@@ -70,8 +70,10 @@ void MonthReportWindow::Calculate()
         MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
     } else {
         TableWidgetGridSink grid(m_grid);
-        if (fillGrid(grid, errors))
+        if (fillGrid(grid, errors)) {
             QXVmodReports::sizeGridColumns(grid, 1);
+            shadeFixedCells();
+        }
     }
     m_calculate->setEnabled(true);
 }
@@ -80,6 +82,17 @@ QDate MonthReportWindow::previousMonth(const QDate& today)
 {
     const QDate lastMonth = today.addMonths(-1);
     return QDate(lastMonth.year(), lastMonth.month(), 1);
+}
+
+void MonthReportWindow::shadeFixedCells()
+{
+    // The heading row and the label column look like the grid's headers.
+    const QBrush shade = palette().button();
+    for (int row = 0; row < m_grid->rowCount(); ++row)
+        for (int column = 0; column < m_grid->columnCount(); ++column)
+            if (row == 0 || column == 0)
+                if (QTableWidgetItem* cell = m_grid->item(row, column))
+                    cell->setBackground(shade);
 }
 
 bool MonthReportWindow::event(QEvent* event)
@@ -101,7 +114,7 @@ bool MonthReportWindow::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->matches(QKeySequence::Copy)) {
-            modMainForm::copyGridSelection(m_grid, m_anchorRow, m_anchorCol);
+            modMainForm::copyGridSelection(m_grid, m_anchorRow, m_anchorCol, 1, 1);
             return true;
         }
         if (key->matches(QKeySequence::SelectAll)) {

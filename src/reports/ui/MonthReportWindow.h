@@ -58,6 +58,8 @@ protected:
     void watchKeys();
 
 private:
+    void shadeFixedCells();
+
     qevClsVoreClient& m_client;
     qint32 m_user;
     QTableWidget* m_grid = nullptr;
