@@ -8,6 +8,7 @@
 #include "deal/QXVclsFigureMonth.h"
 #include "deal/QXVmodReports.h"
 #include "platform/Recordset.h"
+#include "platform/SharedReadConnection.h"
 
 #include <QHash>
 #include <QSet>
@@ -117,10 +118,13 @@ void QXVclsLocReport::CalculateAll(bool includeAdvanced)
     const QDate date = m_rDate.isValid() ? m_rDate : ValueText::zeroDate();
     const QXVclsFigureMonth month(date);
     m_valid = false;
+    // Thousands of small reads: one connection serves them all.
+    const SharedReadConnection reads;
     const auto connection = Module1::getDatabase();
-    Recordset location(Module1::getDatabase(),
+    Recordset location(connection,
                        QStringLiteral("SELECT * FROM tblLocation WHERE Location_ID = ?"),
                        {m_locationID}, Recordset::Access::ReadOnly);
+    location.readAllRows();
     QSet<qint64> advanced;
     if (!includeAdvanced) {
         Recordset rows(connection,

@@ -6,6 +6,7 @@
 #include "db/Module1.h"
 #include "platform/GridSink.h"
 #include "platform/Recordset.h"
+#include "platform/SharedReadConnection.h"
 
 #include <array>
 
@@ -73,6 +74,7 @@ void QXVclsLocReportList::Remove(const QVariant& index)
 
 void QXVclsLocReportList::CalculateAll()
 {
+    const SharedReadConnection reads;
     Recordset locations(Module1::getDatabase(),
                         QStringLiteral("SELECT Location_ID FROM tblLocation "
                                        "WHERE Location_ID <> 'NA'"),

@@ -8,6 +8,7 @@
 #include "deal/QXVclsFigureMonth.h"
 #include "deal/QXVmodReports.h"
 #include "platform/Recordset.h"
+#include "platform/SharedReadConnection.h"
 
 #include <array>
 
@@ -95,6 +96,7 @@ void QXVclsSNReport::readCustName()
 
 void QXVclsSNReport::CalculateAll()
 {
+    const SharedReadConnection reads;
     readCustName();
     m_mainDB = false;
     m_valid = false;
@@ -124,17 +126,8 @@ void QXVclsSNReport::CalculateAll()
 bool QXVclsSNReport::ClosedThisMonth(const QDate& firstDay) const
 {
     const QXVclsFigureMonth following(firstDay.addMonths(1));
-    Recordset locations(Module1::getDatabase(),
-                        QStringLiteral("SELECT * FROM tblLocation WHERE Location_ID <> 'NA'"), {},
-                        Recordset::Access::ReadOnly);
-    for (; !locations.eof(); locations.moveNext()) {
-        const auto accounts =
-            QXVmodReports::openStatusInProgress(following.first(), following.last(), locations);
-        for (; !accounts->eof(); accounts->moveNext())
-            if (accounts->toLong(QStringLiteral("Stock_Number")) == m_stocknum)
-                return false;
-    }
-    return true;
+    return !QXVmodReports::isInProgressAtAnyLocation(m_stocknum, following.first(),
+                                                     following.last());
 }
 
 QString QXVclsSNReport::ToString() const

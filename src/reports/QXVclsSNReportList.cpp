@@ -8,6 +8,7 @@
 #include "deal/QXVmodReports.h"
 #include "platform/GridSink.h"
 #include "platform/Recordset.h"
+#include "platform/SharedReadConnection.h"
 
 #include <array>
 
@@ -97,19 +98,24 @@ void QXVclsSNReportList::Remove(const QVariant& index)
 void QXVclsSNReportList::CalculateAll()
 {
     const QXVclsFigureMonth month(m_rDate.isValid() ? m_rDate : ValueText::zeroDate());
+    // Thousands of small reads: one connection serves them all.
+    const SharedReadConnection reads;
+    QList<qint32> stocks;
     Recordset locations(Module1::getDatabase(),
                         QStringLiteral("SELECT * FROM tblLocation WHERE Location_ID <> 'NA'"), {},
                         Recordset::Access::ReadOnly);
     for (; !locations.eof(); locations.moveNext()) {
         const auto accounts =
             QXVmodReports::openStatusInProgress(month.first(), month.last(), locations);
-        for (; !accounts->eof(); accounts->moveNext()) {
-            QXVclsSNReport report;
-            report.setRDate(m_rDate);
-            report.setstocknum(qint32(accounts->toLong(QStringLiteral("Stock_Number"))));
-            report.CalculateAll();
-            AddSNRep(report);
-        }
+        for (; !accounts->eof(); accounts->moveNext())
+            stocks.append(qint32(accounts->toLong(QStringLiteral("Stock_Number"))));
+    }
+    for (const qint32 stock : stocks) {
+        QXVclsSNReport report;
+        report.setRDate(m_rDate);
+        report.setstocknum(stock);
+        report.CalculateAll();
+        AddSNRep(report);
     }
 }
 

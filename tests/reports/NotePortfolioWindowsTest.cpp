@@ -1,7 +1,10 @@
 #include "../printing/PdfText.h"
 #include "FiguresFixture.h"
 #include "app/ui/qevFrmMainForm.h"
+#include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
+#include "controls/fuvModControls.h"
 #include "platform/DbConnection.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvFrmPrintPreview.h"
@@ -36,7 +39,11 @@ protected:
         FiguresTest::SetUp();
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
-    void TearDown() override { QLocale::setDefault(m_locale); }
+    void TearDown() override
+    {
+        LanguageSwitch::setSpanish(false);
+        QLocale::setDefault(m_locale);
+    }
 
     static QDate lastMonth() { return MonthReportWindow::previousMonth(QDate::currentDate()); }
 
@@ -223,6 +230,9 @@ TEST_F(NotePortfolioWindows, PreviewOfALongReportNamesTheCalculatedMonthAndNumbe
     window.Calculate();
     ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 78);
     saveWindowScreenshot(window, u"frmMonthlyReport-long.png"_s);
+    // Coming back to the window proposes last month again; the preview still
+    // names the month the grid shows.
+    window.dtpReportStart()->setDate(lastMonth());
 
     const QString path = PdfText::outputFolder() + u"/frmMonthlyReport.pdf"_s;
     QFile::remove(path);
@@ -254,4 +264,83 @@ TEST_F(NotePortfolioWindows, PreviewOfALongReportNamesTheCalculatedMonthAndNumbe
     EXPECT_TRUE(first.contains(u"Page 1"_s));
     EXPECT_TRUE(PdfText::text(path, 2).contains(u"Page 2"_s));
     EXPECT_TRUE(first.contains(u"Summary Transaction Date"_s));
+}
+
+TEST_F(NotePortfolioWindows, SpanishMonthlyReportAndEnglishSummary)
+{
+    LanguageSwitch::setSpanish(true);
+    addNoteSaleWithPayment();
+    frmMonthlyReport window(client, 1);
+    EXPECT_EQ(window.windowTitle(), u"Reporte Mensual"_s);
+    EXPECT_EQ(window.cmbCalculate()->text(), u"Calcular"_s);
+    EXPECT_EQ(window.cmbPrint()->text(), u"Imprimir"_s);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.Calculate();
+    EXPECT_EQ(cell(window.MSFlexGrid1(), 11, 0), u"All Locations -- Pagos Recibidos este Mes"_s);
+    QString caption;
+    WindowTesting::whenModal("fuvFrmPrintPreview", [&](QWidget* shown) {
+        caption = shown->windowTitle();
+        shown->close();
+    });
+    window.Print();
+    EXPECT_TRUE(caption.startsWith(u"Imprimir Ejemplo - Reporte Mensual - "_s));
+    saveWindowScreenshot(window, u"frmMonthlyReport-es.png"_s);
+
+    QXVfrmBigReportSN summary(client, 1);
+    EXPECT_EQ(summary.windowTitle(), u"Detailed Monthly Summary"_s);
+    EXPECT_EQ(summary.cmbCalculate()->text(), u"Calculate"_s);
+    summary.Calculate();
+    EXPECT_EQ(cell(summary.MSFlexGrid1(), 0, 3), u"Contract Interest"_s);
+}
+
+TEST_F(NotePortfolioWindows, ResizingFollowsTheWindowAboveItsSmallestSize)
+{
+    using fuvModControls::twipsToPixelsX;
+    frmMonthlyReport monthly(client, 1);
+    monthly.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&monthly));
+    monthly.resize(twipsToPixelsX(12000), fuvModControls::twipsToPixelsY(9000));
+    QCoreApplication::processEvents();
+    const int gridWidth = monthly.MSFlexGrid1()->width();
+    const int printLeft = monthly.cmbPrint()->x();
+    EXPECT_NEAR(gridWidth, twipsToPixelsX(12000 + 165 - 600), 2);
+    EXPECT_NEAR(printLeft, twipsToPixelsX(12000 + 165 - 1770), 2);
+    EXPECT_LT(monthly.MSFlexGrid1()->geometry().bottom(), monthly.cmbPrint()->y());
+    // Too narrow for the width rule: widths and left edges stay.
+    monthly.setMinimumSize(0, 0);
+    monthly.resize(twipsToPixelsX(3000), fuvModControls::twipsToPixelsY(9000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(monthly.MSFlexGrid1()->width(), gridWidth);
+    EXPECT_EQ(monthly.cmbPrint()->x(), printLeft);
+
+    QXVfrmBigReportSN summary(client, 1);
+    summary.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&summary));
+    summary.resize(twipsToPixelsX(14000), fuvModControls::twipsToPixelsY(9000));
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(summary.cmbCalculate()->x(), twipsToPixelsX(14000 + 90 - 1800), 2);
+    const QRect grid = summary.MSFlexGrid1()->geometry();
+    summary.resize(twipsToPixelsX(1500), fuvModControls::twipsToPixelsY(9000));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(summary.MSFlexGrid1()->geometry(), grid);
+}
+
+TEST_F(NotePortfolioWindows, ABusyWindowNeitherClosesNorCalculatesAgain)
+{
+    addNoteSaleWithPayment();
+    QXVfrmBigReportSN summary(client, 1);
+    summary.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&summary));
+    modMainForm::beginBusy(&summary);
+    EXPECT_TRUE(summary.disabled());
+    summary.close();
+    EXPECT_TRUE(summary.isVisible());
+    summary.Calculate();
+    EXPECT_EQ(summary.MSFlexGrid1()->rowCount(), 2);
+    modMainForm::endBusy(&summary);
+    summary.Calculate();
+    EXPECT_EQ(summary.MSFlexGrid1()->rowCount(), 6);
+    summary.close();
+    EXPECT_FALSE(summary.isVisible());
 }
