@@ -86,37 +86,33 @@ private:
     BenchDeals::BenchSchema m_schema{BenchDeals::BenchSchema::Roles::None};
 };
 
-void monthlyLocationReport(benchmark::State& state)
+// Runs the report of the month through the facade, as its window does; the
+// list's item count goes into the counter.
+template <typename List, typename Operation>
+void runReport(benchmark::State& state, Operation operation, const char* counter)
 {
     static const NoteAccounts accounts;
     qevClsVoreClient client;
-    double notes = 0;
+    qint32 items = 0;
     for (auto _ : state) {
-        QXVclsLocReportList list;
+        List list;
         list.setRDate(reportMonth);
         qevClsErrorMsgs errors;
-        if (!client.getLocReport(1, list, errors) || list.Count() != 3)
+        if (!(client.*operation)(1, list, errors))
             throw std::runtime_error(errors.Display().toStdString());
-        notes = list.item(1)->figures().NoteBalZ;
+        items = list.Count();
     }
-    benchmark::DoNotOptimize(notes);
-    state.counters["accounts"] = accountCount;
+    state.counters[counter] = items;
+}
+
+void monthlyLocationReport(benchmark::State& state)
+{
+    runReport<QXVclsLocReportList>(state, &qevClsVoreClient::getLocReport, "locations");
 }
 
 void detailedSummary(benchmark::State& state)
 {
-    static const NoteAccounts accounts;
-    qevClsVoreClient client;
-    qint32 reports = 0;
-    for (auto _ : state) {
-        QXVclsSNReportList list;
-        list.setRDate(reportMonth);
-        qevClsErrorMsgs errors;
-        if (!client.getDetailedSummaryReport(1, list, errors))
-            throw std::runtime_error(errors.Display().toStdString());
-        reports = list.Count();
-    }
-    state.counters["reports"] = reports;
+    runReport<QXVclsSNReportList>(state, &qevClsVoreClient::getDetailedSummaryReport, "reports");
 }
 
 } // namespace note_reports_bench

@@ -149,6 +149,11 @@ NoteMonthFigures NoteMonthFigures::downPaymentsOf(qint64 stockNumber, const Conn
     return f;
 }
 
+const std::array<NoteMonthFigures::Figure, 49>& NoteMonthFigures::allFigures()
+{
+    return NoteMonthFiguresTables::all;
+}
+
 NoteMonthFigures& NoteMonthFigures::operator+=(const NoteMonthFigures& other)
 {
     for (const Figure figure : NoteMonthFiguresTables::all)

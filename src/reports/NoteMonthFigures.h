@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <array>
 #include <memory>
 
 class DbConnection;
@@ -39,6 +40,9 @@ struct NoteMonthFigures {
     // The six down-payment and deferred-down-payment splits of one account.
     static NoteMonthFigures downPaymentsOf(qint64 stockNumber, const Connection& connection,
                                            const QDate& reportDate);
+
+    // Every figure, for whoever goes through them all.
+    static const std::array<Figure, 49>& allFigures();
 
     // Adds every figure of the other.
     NoteMonthFigures& operator+=(const NoteMonthFigures& other);

@@ -47,29 +47,7 @@ QString separator()
 
 void QXVclsLocReportList::Add(const Item& report)
 {
-    if (!m_items.add(report, report->locationID()))
-        throw RaisedError(RaisedError::DuplicateKey,
-                          QStringLiteral("This key is already associated with an element of "
-                                         "this collection"));
-}
-
-QXVclsLocReportList::Item QXVclsLocReportList::item(const QVariant& index) const
-{
-    const Item found = index.typeId() == QMetaType::QString ? m_items.byKey(index.toString())
-                                                            : m_items.at(index.toInt());
-    if (found.isNull())
-        throw RaisedError(RaisedError::InvalidArgument,
-                          QStringLiteral("Invalid procedure call or argument"));
-    return found;
-}
-
-void QXVclsLocReportList::Remove(const QVariant& index)
-{
-    const bool removed = index.typeId() == QMetaType::QString ? m_items.removeKey(index.toString())
-                                                              : m_items.removeAt(index.toInt());
-    if (!removed)
-        throw RaisedError(RaisedError::InvalidArgument,
-                          QStringLiteral("Invalid procedure call or argument"));
+    m_items.add(report, report->locationID());
 }
 
 void QXVclsLocReportList::CalculateAll()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/KeyedCollection.h"
 #include "reports/QXVclsLocReport.h"
+#include "reports/ReportItems.h"
 
 #include <QDate>
 #include <QList>
@@ -25,9 +25,9 @@ public:
     void Add(const Item& report);
     // By 1-based position or by location id; raises RaisedError
     // InvalidArgument when there is no such item.
-    Item item(const QVariant& index) const;
+    Item item(const QVariant& index) const { return m_items.item(index); }
     qint32 Count() const { return m_items.count(); }
-    void Remove(const QVariant& index);
+    void Remove(const QVariant& index) { m_items.remove(index); }
     QList<Item> items() const { return m_items.items(); }
 
     // Appends one report per location, computed with the tax-advanced deals.
@@ -45,5 +45,5 @@ public:
 
 private:
     QDate m_rDate;
-    KeyedCollection<QXVclsLocReport> m_items;
+    ReportItems<QXVclsLocReport> m_items;
 };

@@ -64,35 +64,13 @@ QXVclsSNReportList::Item QXVclsSNReportList::Add(const QXVclsSNReport& values, c
     report->setRDate(values.RDate());
     report->setMainDB(values.MainDB());
     report->setCustName(values.CustName());
-    if (!m_items.add(report, key))
-        throw RaisedError(RaisedError::DuplicateKey,
-                          QStringLiteral("This key is already associated with an element of "
-                                         "this collection"));
+    m_items.add(report, key);
     return report;
 }
 
 void QXVclsSNReportList::AddSNRep(const QXVclsSNReport& report)
 {
     Add(report);
-}
-
-QXVclsSNReportList::Item QXVclsSNReportList::item(const QVariant& index) const
-{
-    const Item found = index.typeId() == QMetaType::QString ? m_items.byKey(index.toString())
-                                                            : m_items.at(index.toInt());
-    if (found.isNull())
-        throw RaisedError(RaisedError::InvalidArgument,
-                          QStringLiteral("Invalid procedure call or argument"));
-    return found;
-}
-
-void QXVclsSNReportList::Remove(const QVariant& index)
-{
-    const bool removed = index.typeId() == QMetaType::QString ? m_items.removeKey(index.toString())
-                                                              : m_items.removeAt(index.toInt());
-    if (!removed)
-        throw RaisedError(RaisedError::InvalidArgument,
-                          QStringLiteral("Invalid procedure call or argument"));
 }
 
 void QXVclsSNReportList::CalculateAll()

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/KeyedCollection.h"
 #include "reports/QXVclsSNReport.h"
+#include "reports/ReportItems.h"
 
 #include <QDate>
 #include <QList>
@@ -42,12 +42,12 @@ public:
     Item Add(const QXVclsSNReport& values, const QString& key = {});
     // By 1-based position or by key; raises RaisedError InvalidArgument when
     // there is no such item.
-    Item item(const QVariant& index) const;
+    Item item(const QVariant& index) const { return m_items.item(index); }
     qint32 Count() const { return m_items.count(); }
-    void Remove(const QVariant& index);
+    void Remove(const QVariant& index) { m_items.remove(index); }
     QList<Item> items() const { return m_items.items(); }
 
 private:
     QDate m_rDate;
-    KeyedCollection<QXVclsSNReport> m_items;
+    ReportItems<QXVclsSNReport> m_items;
 };

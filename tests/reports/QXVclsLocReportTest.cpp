@@ -27,37 +27,9 @@ void expectFigures(const NoteMonthFigures& actual, const std::vector<Expected>& 
         EXPECT_MONEY(actual.*e.figure, e.value) << e.name;
         listed.*e.figure = 1;
     }
-    const NoteMonthFigures zero;
-    NoteMonthFigures all;
-    all += actual;
-    // The unlisted figures are 0.
-    for (F::Figure figure : {&F::ShortIntBalA,  &F::ShortIntBalS,
-                             &F::ShortIntBalZ,  &F::ShortIntPmt,
-                             &F::IntBalA,       &F::IntBalS,
-                             &F::IntBalZ,       &F::IntPmt,
-                             &F::CarPrincBalA,  &F::CarPrincBalS,
-                             &F::CarPrincBalZ,  &F::CarPrincPmt,
-                             &F::ItemPrincBalA, &F::ItemPrincBalS,
-                             &F::ItemPrincBalZ, &F::ItemPrincPmt,
-                             &F::TaxBalA,       &F::TaxBalS,
-                             &F::TaxBalZ,       &F::TaxPmt,
-                             &F::MiscBalA,      &F::MiscBalS,
-                             &F::MiscBalZ,      &F::MiscPmt,
-                             &F::NoteBalA,      &F::NoteBalS,
-                             &F::NoteBalZ,      &F::NotePmt,
-                             &F::LateFeeBalA,   &F::LateFeeBalS,
-                             &F::LateFeeBalZ,   &F::LateFeePmt,
-                             &F::RTvsIdealBalA, &F::RTvsIdealBalS,
-                             &F::RTvsIdealBalZ, &F::CarPrincDown,
-                             &F::ItemPrincDown, &F::TaxDown,
-                             &F::CarPrincDDP,   &F::ItemPrincDDP,
-                             &F::TaxDDP,        &F::CarPrincBalClosed,
-                             &F::IntBalClosed,  &F::MiscBalClosed,
-                             &F::LateFeeClosed, &F::ItemPrincBalClosed,
-                             &F::TaxClosed,     &F::NoteClosed,
-                             &F::ShortIntClosed}) {
+    for (const F::Figure figure : NoteMonthFigures::allFigures()) {
         if (listed.*figure == 0) {
-            EXPECT_EQ(all.*figure, zero.*figure) << "an unlisted figure is not 0";
+            EXPECT_EQ(actual.*figure, 0.0) << "an unlisted figure is not 0";
         }
     }
 }

@@ -78,6 +78,14 @@ void MonthReportWindow::Calculate()
     m_calculate->setEnabled(true);
 }
 
+void MonthReportWindow::placeAt(QWidget* control, int left, int top, int width, int height)
+{
+    using fuvModControls::twipsToPixelsX;
+    using fuvModControls::twipsToPixelsY;
+    control->setGeometry(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width),
+                         twipsToPixelsY(height));
+}
+
 QDate MonthReportWindow::previousMonth(const QDate& today)
 {
     const QDate lastMonth = today.addMonths(-1);

@@ -48,6 +48,8 @@ protected:
     // Lays the computed report out; false (with the message shown) when there
     // is nothing to show.
     virtual bool fillGrid(GridSink& grid, const qevClsErrorMsgs& errors) = 0;
+    // Sets a control's design place, in twips.
+    static void placeAt(QWidget* control, int left, int top, int width, int height);
     // Places the controls for the window's width and height in twips.
     virtual void placeControls(int width, int height) = 0;
 

@@ -20,12 +20,6 @@ constexpr int kClientHeight = 7575;
 constexpr int kFrameWidth = 90;
 constexpr int kFrameHeight = 375;
 
-void place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width),
-                        twipsToPixelsY(height));
-}
-
 } // namespace QXVfrmBigReportSNLayout
 
 QXVfrmBigReportSN::QXVfrmBigReportSN(qevClsVoreClient& client, qint32 user, QWidget* parent)
@@ -35,10 +29,10 @@ QXVfrmBigReportSN::QXVfrmBigReportSN(qevClsVoreClient& client, qint32 user, QWid
     setObjectName(QStringLiteral("QXVfrmBigReportSN"));
     setWindowTitle(QStringLiteral("Detailed Monthly Summary"));
     cmbCalculate()->setText(QStringLiteral("Calculate"));
-    place(MSFlexGrid1(), 240, 240, 10215, 6495);
-    place(DTPicker1(), 240, 6960, 1455, 375);
-    place(cmbCalculate(), 9000, 6960, 1455, 375);
-    place(prgProgress(), 120, 7320, 10455, 255);
+    placeAt(MSFlexGrid1(), 240, 240, 10215, 6495);
+    placeAt(DTPicker1(), 240, 6960, 1455, 375);
+    placeAt(cmbCalculate(), 9000, 6960, 1455, 375);
+    placeAt(prgProgress(), 120, 7320, 10455, 255);
     setTabOrder(MSFlexGrid1(), DTPicker1());
     setTabOrder(DTPicker1(), prgProgress());
     setTabOrder(prgProgress(), cmbCalculate());

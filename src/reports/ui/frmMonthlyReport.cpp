@@ -25,12 +25,6 @@ constexpr int kClientHeight = 6600;
 constexpr int kFrameWidth = 165;
 constexpr int kFrameHeight = 405;
 
-void place(QWidget* widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width),
-                        twipsToPixelsY(height));
-}
-
 } // namespace frmMonthlyReportLayout
 
 frmMonthlyReport::frmMonthlyReport(qevClsVoreClient& client, qint32 user, QWidget* parent)
@@ -44,11 +38,11 @@ frmMonthlyReport::frmMonthlyReport(qevClsVoreClient& client, qint32 user, QWidge
     m_print->setObjectName(QStringLiteral("cmbPrint"));
     m_print->setAutoDefault(false);
     m_printout = new GridTablePreview(this);
-    place(MSFlexGrid1(), 240, 240, 9135, 5535);
-    place(dtpReportStart(), 240, 6000, 1455, 375);
-    place(prgProgress(), 1920, 6000, 4095, 255);
-    place(cmbCalculate(), 6240, 6000, 1455, 375);
-    place(m_print, 7920, 6000, 1455, 375);
+    placeAt(MSFlexGrid1(), 240, 240, 9135, 5535);
+    placeAt(dtpReportStart(), 240, 6000, 1455, 375);
+    placeAt(prgProgress(), 1920, 6000, 4095, 255);
+    placeAt(cmbCalculate(), 6240, 6000, 1455, 375);
+    placeAt(m_print, 7920, 6000, 1455, 375);
     setTabOrder(MSFlexGrid1(), dtpReportStart());
     setTabOrder(dtpReportStart(), cmbCalculate());
     setTabOrder(cmbCalculate(), m_print);
