@@ -16,7 +16,6 @@ public:
     ~QXVfrmBigReportSN() override;
 
     QDateEdit* DTPicker1() const { return monthPicker(); }
-    const QXVclsSNReportList* reportList() const { return m_list.get(); }
 
 protected:
     bool calculateReport(const QDate& month, qevClsErrorMsgs& errors) override;

@@ -20,7 +20,6 @@ public:
     QDateEdit* dtpReportStart() const { return monthPicker(); }
     QPushButton* cmbPrint() const { return m_print; }
     fuvFrmPrintPreview* frmPrintPreview() const;
-    const QXVclsLocReportList* reportList() const { return m_list.get(); }
 
     // Previews the grid as it stands, titled with the month it shows.
     void Print();
