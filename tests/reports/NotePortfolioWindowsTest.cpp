@@ -344,3 +344,36 @@ TEST_F(NotePortfolioWindows, ABusyWindowNeitherClosesNorCalculatesAgain)
     summary.close();
     EXPECT_FALSE(summary.isVisible());
 }
+
+TEST_F(NotePortfolioWindows, PrintBeforeAnyCalculationShowsTheEmptyGridOnOnePage)
+{
+    frmMonthlyReport window(client, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.MSFlexGrid1()->rowCount(), 2);
+    EXPECT_EQ(window.MSFlexGrid1()->columnCount(), 2);
+    const QString path = PdfText::outputFolder() + u"/frmMonthlyReport-empty.pdf"_s;
+    QFile::remove(path);
+    QString caption;
+    qint16 pages = 0;
+    WindowTesting::whenModal("fuvFrmPrintPreview", [&](QWidget* shown) {
+        auto* preview = static_cast<fuvFrmPrintPreview*>(shown);
+        caption = preview->windowTitle();
+        QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        preview->PrintDocument(1, pages);
+        printer.setOutputFileName(QString());
+        preview->close();
+    });
+    window.Print();
+    const QDate month = lastMonth();
+    EXPECT_EQ(caption,
+              u"Print Preview - Monthly Report - %1/1/%2"_s.arg(month.month()).arg(month.year()));
+    EXPECT_EQ(pages, 1);
+    if (!PdfText::available())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString text = PdfText::text(path);
+    EXPECT_TRUE(text.contains(u"Monthly Report - "_s));
+    EXPECT_FALSE(text.contains(u"Page "_s));
+}
