@@ -1,7 +1,10 @@
 #include "app/ui/qevFrmMainForm.h"
 #include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsAccountTable.h"
+#include "deal/qevClsDeal.h"
 #include "payments/PaymentFixture.h"
 #include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
 #include "payments/qevClsWayPaid.h"
 #include "reports/ui/QXVfrmBigReportSN.h"
@@ -21,8 +24,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-// A note sold and paid on through the program's own saves, then both
-// note-portfolio reports of the month calculated from the main window.
+// A note sold and paid on last month through the program's own saves, then
+// both note-portfolio reports of that month calculated from the main window.
 
 namespace {
 
@@ -43,8 +46,21 @@ protected:
         const QTableWidgetItem* item = grid->item(row, column);
         return item ? item->text() : QString();
     }
-    // The month the sale and the payment fall in, picked in the window.
-    static void pickThisMonth(QDateEdit* picker) { picker->setDate(QDate::currentDate()); }
+    // A note sold early last month, the month the windows propose, with
+    // its down payment; its stock number.
+    qint32 soldLastMonth(const QString& vin)
+    {
+        const qint32 stock = stockCar(vin);
+        auto deal = saleOf(stock, 3);
+        deal->setSellDate(lastMonth().addDays(2));
+        deal->acctTable().setFirstPaymentDate(lastMonth().addMonths(1).addDays(2));
+        deal->dealPayment().paymentType->setId(qevClsPaymentType::down);
+        deal->dealPayment().paymentList->addTendered(qevClsWayPaid::cash, 5000);
+        qevClsErrorMsgs errors;
+        EXPECT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
+        return stock;
+    }
+    static QDate lastMonth() { return MonthReportWindow::previousMonth(QDate::currentDate()); }
 
     ScriptedMessageBox boxes;
     QLocale m_locale;
@@ -54,8 +70,9 @@ protected:
 
 TEST_F(NotePortfolioSale, BothReportsShowThePaymentOfTheMonth)
 {
-    const qint32 stock = soldNote(u"1FTRW08L43KA49049"_s);
+    const qint32 stock = soldLastMonth(u"1FTRW08L43KA49049"_s);
     auto group = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, 300}});
+    group->paymentDate = lastMonth().addDays(16);
     qevClsErrorMsgs errors;
     ASSERT_TRUE(post(*group, stock, errors)) << errors.Display().toStdString();
 
@@ -69,7 +86,6 @@ TEST_F(NotePortfolioSale, BothReportsShowThePaymentOfTheMonth)
         auto* menu = static_cast<qevFrmReports*>(widget);
         WindowTesting::whenModal("frmMonthlyReport", [&](QWidget* shown) {
             auto* window = static_cast<frmMonthlyReport*>(shown);
-            pickThisMonth(window->dtpReportStart());
             QTest::mouseClick(window->cmbCalculate(), Qt::LeftButton);
             for (int column = 0; column < 8; ++column) {
                 location.append(cell(window->MSFlexGrid1(), 5, column));
@@ -81,7 +97,6 @@ TEST_F(NotePortfolioSale, BothReportsShowThePaymentOfTheMonth)
         QTest::mouseClick(menu->button(u"cmdLocationReport"_s), Qt::LeftButton);
         WindowTesting::whenModal("QXVfrmBigReportSN", [&](QWidget* shown) {
             auto* window = static_cast<QXVfrmBigReportSN*>(shown);
-            pickThisMonth(window->DTPicker1());
             QTest::mouseClick(window->cmbCalculate(), Qt::LeftButton);
             for (int column = 0; column < 8; ++column)
                 account.append(cell(window->MSFlexGrid1(), 5, column));

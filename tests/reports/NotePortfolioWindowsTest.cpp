@@ -160,7 +160,7 @@ TEST_F(NotePortfolioWindows, CopyKeysBeforeAnyClickStartAtTheFirstCell)
     addNoteSaleWithPayment();
     frmMonthlyReport window(client, 1);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     window.Calculate();
     QTableWidget* grid = window.MSFlexGrid1();
     grid->setFocus();
@@ -189,7 +189,7 @@ TEST_F(NotePortfolioWindows, EmptyListAndDatabaseFailureKeepTheGrid)
     addNoteSaleWithPayment();
     frmMonthlyReport window(client, 1);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     window.Calculate();
     ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 12);
 
@@ -224,7 +224,7 @@ TEST_F(NotePortfolioWindows, PreviewOfALongReportNamesTheCalculatedMonthAndNumbe
     addNoteSaleWithPayment();
     frmMonthlyReport window(client, 1);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     const QDate calculated = window.dtpReportStart()->date().addMonths(-2);
     window.dtpReportStart()->setDate(calculated);
     window.Calculate();
@@ -275,7 +275,7 @@ TEST_F(NotePortfolioWindows, SpanishMonthlyReportAndEnglishSummary)
     EXPECT_EQ(window.cmbCalculate()->text(), u"Calcular"_s);
     EXPECT_EQ(window.cmbPrint()->text(), u"Imprimir"_s);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     window.Calculate();
     EXPECT_EQ(cell(window.MSFlexGrid1(), 11, 0), u"All Locations -- Pagos Recibidos este Mes"_s);
     QString caption;
@@ -299,7 +299,7 @@ TEST_F(NotePortfolioWindows, ResizingFollowsTheWindowAboveItsSmallestSize)
     using fuvModControls::twipsToPixelsX;
     frmMonthlyReport monthly(client, 1);
     monthly.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&monthly));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&monthly));
     monthly.resize(twipsToPixelsX(12000), fuvModControls::twipsToPixelsY(9000));
     QCoreApplication::processEvents();
     const int gridWidth = monthly.MSFlexGrid1()->width();
@@ -316,7 +316,7 @@ TEST_F(NotePortfolioWindows, ResizingFollowsTheWindowAboveItsSmallestSize)
 
     QXVfrmBigReportSN summary(client, 1);
     summary.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&summary));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&summary));
     summary.resize(twipsToPixelsX(14000), fuvModControls::twipsToPixelsY(9000));
     QCoreApplication::processEvents();
     EXPECT_NEAR(summary.cmbCalculate()->x(), twipsToPixelsX(14000 + 90 - 1800), 2);
@@ -331,7 +331,7 @@ TEST_F(NotePortfolioWindows, ABusyWindowNeitherClosesNorCalculatesAgain)
     addNoteSaleWithPayment();
     QXVfrmBigReportSN summary(client, 1);
     summary.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&summary));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&summary));
     modMainForm::beginBusy(&summary);
     EXPECT_TRUE(summary.disabled());
     summary.close();
@@ -349,7 +349,7 @@ TEST_F(NotePortfolioWindows, PrintBeforeAnyCalculationShowsTheEmptyGridOnOnePage
 {
     frmMonthlyReport window(client, 1);
     window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     EXPECT_EQ(window.MSFlexGrid1()->rowCount(), 2);
     EXPECT_EQ(window.MSFlexGrid1()->columnCount(), 2);
     const QString path = PdfText::outputFolder() + u"/frmMonthlyReport-empty.pdf"_s;
