@@ -22,4 +22,13 @@ public:
     // The part at the 0-based index; raises RaisedError SubscriptOutOfRange
     // when the text had fewer parts.
     static QString field(const QStringList& parts, qsizetype index);
+
+    // A free text made safe to stand between separators: each reserved
+    // sequence (a separator) it holds, and the escape character itself, is
+    // written as the escape character and character codes, so the result
+    // holds none of them. A text without either is returned unchanged.
+    static QString escape(const QString& text, const QStringList& reserved);
+    // The text before escape; raises RaisedError TypeMismatch for an escape
+    // character not followed by a code.
+    static QString unescape(const QString& text);
 };

@@ -533,16 +533,31 @@ double getTaxDDPOwed(qint64 stockNumber)
     return QXVclsFigureDownPayment::taxDDPOwed(Module1::getDatabase(), stockNumber);
 }
 
+// An account of StatusINProgress in progress in a period: the two values are
+// the period's last and first day.
+const char* const inProgressInPeriod =
+    " AND InProgressFrom <= ? AND (InProgressTo IS NULL OR InProgressTo >= ?)";
+
 std::unique_ptr<Recordset> openStatusInProgress(const QDate& startDate, const QDate& endDate,
                                                 const Recordset& location)
 {
     return std::make_unique<Recordset>(
         Module1::getDatabase(),
-        QStringLiteral("SELECT Stock_Number FROM StatusINProgress WHERE LocID = ? "
-                       "AND InProgressFrom <= ? AND (InProgressTo IS NULL OR InProgressTo >= ?) "
-                       "ORDER BY Stock_Number"),
+        QStringLiteral("SELECT Stock_Number FROM StatusINProgress WHERE LocID = ?") +
+            QLatin1String(inProgressInPeriod) + QStringLiteral(" ORDER BY Stock_Number"),
         QVariantList{location.text(QStringLiteral("Location_ID")), endDate, startDate},
         Recordset::Access::ReadOnly);
+}
+
+bool isInProgressAtAnyLocation(qint64 stockNumber, const QDate& startDate, const QDate& endDate)
+{
+    const QVariant found = Module1::getDatabase()->scalar(
+        QStringLiteral("SELECT COUNT(*) FROM StatusINProgress s JOIN tblLocation l "
+                       "ON l.Location_ID = s.LocID WHERE l.Location_ID <> 'NA' "
+                       "AND s.Stock_Number = ?") +
+            QLatin1String(inProgressInPeriod),
+        {stockNumber, endDate, startDate});
+    return DbValue::toDouble(found) > 0;
 }
 
 void buildClosedStockList(const QDate& firstDay, const QDate& lastDay, const Recordset& location)

@@ -104,6 +104,8 @@ double getTaxDDPOwed(qint64 stockNumber);
 // period; the record set has the column Stock_Number.
 std::unique_ptr<Recordset> openStatusInProgress(const QDate& startDate, const QDate& endDate,
                                                 const Recordset& location);
+// Whether the account is in progress in the period at any location but "NA".
+bool isInProgressAtAnyLocation(qint64 stockNumber, const QDate& startDate, const QDate& endDate);
 // Fills closedStockList with the accounts in progress in the month but not
 // in the following one, ended by a 0.
 void buildClosedStockList(const QDate& firstDay, const QDate& lastDay, const Recordset& location);

@@ -34,6 +34,21 @@ public:
         Q_UNUSED(column);
         Q_UNUSED(alignment);
     }
+    // The height of one row in twips. A sink without row heights ignores it.
+    virtual void setRowHeight(int row, int twips)
+    {
+        Q_UNUSED(row);
+        Q_UNUSED(twips);
+    }
+    // Long cell texts break into lines. A sink that cannot wrap ignores it.
+    virtual void setWordWrap(bool wrap) { Q_UNUSED(wrap); }
+    // Empties every cell, keeping the rows and columns.
+    virtual void clearCells()
+    {
+        for (int row = 0; row < rowCount(); ++row)
+            for (int column = 0; column < columnCount(); ++column)
+                setText(row, column, QString());
+    }
     // The width, in the twips of setColumnWidth, that the text takes in the
     // grid's font; without a font, an average character width of 120 twips.
     virtual int textWidth(const QString& text) const { return int(text.size()) * 120; }

@@ -58,7 +58,9 @@ class qevClsRefund;
 class qevClsRefundList;
 class qevClsQBItem;
 class qevClsQBItemList;
+class QXVclsLocReportList;
 class QXVclsRepairSummary;
+class QXVclsSNReportList;
 class qevClsRepair;
 class qevClsRepairList;
 class qevClsReportDefaults;
@@ -278,6 +280,15 @@ public:
     std::unique_ptr<qevClsAccountReport> getAccountReport(const QDate& startDate,
                                                           const QDate& endDate, qint32 accountId,
                                                           qevClsErrorMsgs& errmsgs) const;
+    // The monthly location report of the list's month, appended to the list
+    // (one report per location). False with the message when the employee
+    // may not see reports or the database could not be read; the list then
+    // keeps what was appended before the failure.
+    bool getLocReport(qint32 user, QXVclsLocReportList& list, qevClsErrorMsgs& errmsgs) const;
+    // The detailed summary of the list's month, one report per account in
+    // progress, appended to the list; false as getLocReport.
+    bool getDetailedSummaryReport(qint32 user, QXVclsSNReportList& list,
+                                  qevClsErrorMsgs& errmsgs) const;
 
     // ---- sales (qevClsVoreClientSales.cpp) ----
     // Warnings before a car is sold: a previous deal of the same car

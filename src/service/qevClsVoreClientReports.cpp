@@ -1,8 +1,31 @@
 #include "accounting/qevClsAccountList.h"
 #include "accounting/qevClsAccountReport.h"
+#include "common/RaisedError.h"
 #include "common/qevClsErrorMsgs.h"
+#include "parties/qevClsEmployee.h"
 #include "platform/DbException.h"
+#include "reports/QXVclsLocReportList.h"
+#include "reports/QXVclsSNReportList.h"
 #include "service/qevClsVoreClient.h"
+
+namespace qevClsVoreClientReportsRun {
+
+// Runs a report's calculation; a failure is told in the list, never handed
+// back as a short report.
+bool calculate(qevClsErrorMsgs& errmsgs, const std::function<void()>& calculation)
+{
+    try {
+        calculation();
+        return true;
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+    } catch (const RaisedError& failure) {
+        errmsgs.Add(failure.description());
+    }
+    return false;
+}
+
+} // namespace qevClsVoreClientReportsRun
 
 std::unique_ptr<qevClsAccountReport>
 qevClsVoreClient::getAccountReport(const QDate& startDate, const QDate& endDate, qint32 accountId,
@@ -21,4 +44,20 @@ qevClsVoreClient::getAccountReport(const QDate& startDate, const QDate& endDate,
         errmsgs.Add(failure.description());
     }
     return report;
+}
+
+bool qevClsVoreClient::getLocReport(qint32 user, QXVclsLocReportList& list,
+                                    qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&list] { list.CalculateAll(); });
+}
+
+bool qevClsVoreClient::getDetailedSummaryReport(qint32 user, QXVclsSNReportList& list,
+                                                qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&list] { list.CalculateAll(); });
 }

@@ -131,3 +131,31 @@ TEST(TextForm, FieldsBlankMarkerAndNesting)
     EXPECT_EQ(TextForm::split(s(u"one"), sep129), QStringList{s(u"one")});
     EXPECT_EQ(TextForm::split(sep128, sep128).size(), 2);
 }
+
+TEST(TextFormEscape, SeparatorsInFreeTextGoOutAndComeBack)
+{
+    const QString dagger = TextForm::separator(134);
+    const QString escape(QChar(0x1B));
+    const struct {
+        QString text;
+        QStringList reserved;
+        bool unchanged;
+    } cases[] = {
+        {QStringLiteral("Main Lot"), {dagger}, true},
+        {QStringLiteral("50% off ^ and #"), {QStringLiteral("^^")}, true},
+        {QStringLiteral("A") + dagger + QStringLiteral("B"), {dagger}, false},
+        {QStringLiteral("Jones #2 ^^^ & Co"), {QStringLiteral("#"), QStringLiteral("^^")}, false},
+        {QStringLiteral("odd ") + escape + QStringLiteral("0041"), {QStringLiteral("#")}, false},
+        {QString(), {QStringLiteral("#")}, true},
+    };
+    for (const auto& c : cases) {
+        const QString escaped = TextForm::escape(c.text, c.reserved);
+        EXPECT_EQ(escaped == c.text, c.unchanged) << c.text.toStdString();
+        for (const QString& reserved : c.reserved)
+            EXPECT_FALSE(escaped.contains(reserved)) << c.text.toStdString();
+        EXPECT_EQ(TextForm::unescape(escaped), c.text);
+    }
+    EXPECT_THROW(TextForm::unescape(QStringLiteral("cut ") + escape + QStringLiteral("00")),
+                 RaisedError);
+    EXPECT_THROW(TextForm::unescape(escape + QStringLiteral("zzzz")), RaisedError);
+}

@@ -70,7 +70,9 @@ TEST_F(ReportsMenuTest, RepairSummaryOpensFromTheMenuAgainAndAgain)
     qevClsErrorMsgs errors;
     qevFrmReports::opener()(*form, errors);
 
-    EXPECT_EQ(enabled, QStringList{QStringLiteral("cmdRepairSummary")});
+    EXPECT_EQ(enabled, (QStringList{QStringLiteral("cmdLocationReport"),
+                                    QStringLiteral("cmdDetailedSummaryByStock"),
+                                    QStringLiteral("cmdRepairSummary")}));
     EXPECT_EQ(summaries, 2);
     EXPECT_FALSE(summaryTitle.isEmpty());
 }

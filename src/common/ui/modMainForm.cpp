@@ -72,6 +72,48 @@ private:
     QTableWidget* m_table;
 };
 
+// The table seen as a flex grid whose fixed rows and columns are its first
+// cells.
+class CellsGrid final : public GridSelectionText::Grid {
+public:
+    CellsGrid(QTableWidget* table, int fixedRows, int fixedCols)
+        : m_table(table), m_fixedRows(fixedRows), m_fixedCols(fixedCols)
+    {}
+
+    int fixedRows() const override { return m_fixedRows; }
+    int fixedCols() const override { return m_fixedCols; }
+    int rowSel() const override { return qMax(m_table->currentRow(), 0); }
+    int colSel() const override { return qMax(m_table->currentColumn(), 0); }
+    void setRowSel(int row) override
+    {
+        m_table->setCurrentCell(row, colSel(), QItemSelectionModel::NoUpdate);
+    }
+    void setColSel(int col) override
+    {
+        m_table->setCurrentCell(rowSel(), col, QItemSelectionModel::NoUpdate);
+    }
+    QString textMatrix(int row, int col) const override
+    {
+        const QTableWidgetItem* cell = m_table->item(row, col);
+        return cell ? cell->text() : QString();
+    }
+    int colWidth(int col) const override
+    {
+        return m_table->isColumnHidden(col) ? 0 : m_table->columnWidth(col);
+    }
+
+private:
+    QTableWidget* m_table;
+    int m_fixedRows;
+    int m_fixedCols;
+};
+
+void putOnClipboard(GridSelectionText::Grid& view, int& anchorRow, int& anchorCol)
+{
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(GridSelectionText::copyText(view, anchorRow, anchorCol));
+}
+
 } // namespace
 
 namespace modMainForm {
@@ -115,8 +157,14 @@ void selectAllGridCells(QTableWidget* grid)
 void copyGridSelection(QTableWidget* grid, int& anchorRow, int& anchorCol)
 {
     TableGrid view(grid);
-    QApplication::clipboard()->clear();
-    QApplication::clipboard()->setText(GridSelectionText::copyText(view, anchorRow, anchorCol));
+    putOnClipboard(view, anchorRow, anchorCol);
+}
+
+void copyGridSelection(QTableWidget* grid, int& anchorRow, int& anchorCol, int fixedRows,
+                       int fixedCols)
+{
+    CellsGrid view(grid, fixedRows, fixedCols);
+    putOnClipboard(view, anchorRow, anchorCol);
 }
 
 } // namespace modMainForm

@@ -26,5 +26,9 @@ void selectAllGridCells(QTableWidget* grid);
 // Puts the selected cells on the clipboard as tab-separated lines ending in
 // CR LF; the anchor comes back as the selection's top-left data cell.
 void copyGridSelection(QTableWidget* grid, int& anchorRow, int& anchorCol);
+// The same for a grid whose first rows and columns are its fixed (heading)
+// rows and columns, kept as ordinary cells with the headers hidden.
+void copyGridSelection(QTableWidget* grid, int& anchorRow, int& anchorCol, int fixedRows,
+                       int fixedCols);
 
 } // namespace modMainForm

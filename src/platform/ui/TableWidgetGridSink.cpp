@@ -104,3 +104,19 @@ void TableWidgetGridSink::setCellTextColour(int row, int column, int bgr)
     const QColor colour(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff);
     itemAt(m_table, row, column)->setForeground(colour);
 }
+
+void TableWidgetGridSink::setRowHeight(int row, int twips)
+{
+    m_table->setRowHeight(row, twips * m_table->logicalDpiY() / TwipsPerInch);
+}
+
+void TableWidgetGridSink::setWordWrap(bool wrap)
+{
+    m_table->setWordWrap(wrap);
+}
+
+void TableWidgetGridSink::clearCells()
+{
+    // Texts and cell formatting go; the rows and columns stay.
+    m_table->clearContents();
+}

@@ -22,6 +22,9 @@ public:
     void setCellTextColour(int row, int column, int bgr) override;
     void setCellAlignment(int row, int column, Alignment alignment) override;
     int textWidth(const QString& text) const override;
+    void setRowHeight(int row, int twips) override;
+    void setWordWrap(bool wrap) override;
+    void clearCells() override;
 
 private:
     QTableWidget* m_table;

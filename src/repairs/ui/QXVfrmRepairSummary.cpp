@@ -7,11 +7,7 @@
 #include "deal/QXVmodReports.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/TableWidgetGridSink.h"
-#include "printing/fuvClsCanvas.h"
-#include "printing/fuvClsRectangle.h"
-#include "printing/fuvClsTablePainter.h"
-#include "printing/fuvCtlPainter.h"
-#include "printing/ui/fuvFrmPrintPreview.h"
+#include "printing/ui/GridTablePreview.h"
 #include "repairs/QXVclsRepairSummary.h"
 #include "service/qevClsVoreClient.h"
 
@@ -28,9 +24,6 @@
 #include <QTableWidget>
 
 namespace QXVfrmRepairSummaryLayout {
-
-constexpr double kTableMargin = 270;
-constexpr double kPageMargin = 360;
 
 // "Standard": digit grouping and two decimals; other texts stay as they are.
 QString standard(const QString& text)
@@ -94,6 +87,7 @@ QXVfrmRepairSummary::QXVfrmRepairSummary(qevClsVoreClient& client, QWidget* pare
         m_clickRow = row;
         m_clickCol = column;
     });
+    m_printout = new GridTablePreview(this);
     setTexts();
     resetDates();
 }
@@ -165,74 +159,14 @@ void QXVfrmRepairSummary::Calculate()
     setBusy(false);
 }
 
+fuvFrmPrintPreview* QXVfrmRepairSummary::frmPrintPreview() const
+{
+    return m_printout->preview();
+}
+
 void QXVfrmRepairSummary::Print()
 {
-    if (m_preview) {
-        m_preview->activateWindow();
-        return;
-    }
-    m_tablePainter = std::make_unique<fuvClsTablePainter>();
-    m_tablePainter->setFont(QFont(QStringLiteral("Tahoma"), 8));
-    const double tableMargin = QXVfrmRepairSummaryLayout::kTableMargin;
-    m_tablePainter->Margins()->Adjust(0, tableMargin, 0, tableMargin);
-    m_tablePainter->setRows(m_grid->rowCount());
-    m_tablePainter->setCols(m_grid->columnCount());
-    m_tablePainter->setFixedRows(1);
-    m_tablePainter->setFixedCols(0);
-    for (int row = 0; row < m_grid->rowCount(); ++row)
-        for (int column = 0; column < m_grid->columnCount(); ++column) {
-            const QTableWidgetItem* cell = m_grid->item(row, column);
-            m_tablePainter->setTextMatrix(row, column, cell ? cell->text() : QString());
-        }
-    auto* preview = new fuvFrmPrintPreview(this);
-    preview->setAttribute(Qt::WA_DeleteOnClose);
-    m_preview = preview;
-    preview->setWindowTitle(title());
-    preview->setEnableEdit(QStringLiteral("False"));
-    fuvClsCanvas* canvas = preview->Painter()->Canvas();
-    canvas->setPaperSize(1);
-    const double margin = QXVfrmRepairSummaryLayout::kPageMargin;
-    canvas->MinMargins()->Adjust(margin, margin, margin, margin);
-    connect(preview, &fuvFrmPrintPreview::Paginate, this, [this, preview](fuvCtlPainter* painter) {
-        m_tablePainter->Paginate(*painter);
-        preview->setPageCount(m_tablePainter->PageCount());
-    });
-    connect(preview, &fuvFrmPrintPreview::PaintPage, this, &QXVfrmRepairSummary::paintPage,
-            Qt::DirectConnection);
-    connect(preview, &fuvFrmPrintPreview::ClickClose, this, &QXVfrmRepairSummary::closePreview,
-            Qt::DirectConnection);
-    preview->Display(std::nullopt, std::nullopt, std::nullopt, std::nullopt, this, true);
-}
-
-void QXVfrmRepairSummary::paintPage(qint16 page, fuvCtlPainter* painter)
-{
-    const auto interior = painter->Canvas()->Interior();
-    const double margin = QXVfrmRepairSummaryLayout::kTableMargin;
-    painter->TextBounds()->Move(interior->Left(), interior->Top(), interior->Width(), margin);
-    painter->setAlignment(2);
-    painter->SetFont(QStringLiteral("Tahoma"), 10, false, false, false, false);
-    QString heading = title();
-    painter->DrawText(heading);
-    painter->FlushText();
-    painter->setAlignment(0);
-    m_tablePainter->Paint(page, *painter);
-    if (m_tablePainter->PageCount() > 1) {
-        painter->TextBounds()->Move(interior->Left(), interior->Top() + interior->Height() - margin,
-                                    interior->Width(), margin);
-        painter->setAlignment(2);
-        painter->SetFont(QStringLiteral("Tahoma"), 10, false, false, false, false);
-        QString footer = QStringLiteral("Page ") + QString::number(page);
-        painter->DrawText(footer);
-        painter->FlushText();
-        painter->setAlignment(0);
-    }
-}
-
-void QXVfrmRepairSummary::closePreview(bool& cancel)
-{
-    if (cancel)
-        return;
-    m_preview = nullptr;
+    m_printout->show(*m_grid, GridTablePreview::Table{}, title(), title());
 }
 
 void QXVfrmRepairSummary::keyPressEvent(QKeyEvent* event)

@@ -8,8 +8,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QTableWidget;
-class fuvClsTablePainter;
-class fuvCtlPainter;
+class GridTablePreview;
 class fuvFrmPrintPreview;
 class qevClsVoreClient;
 
@@ -28,7 +27,7 @@ public:
     QPushButton* cmbCalculate() const { return m_calculate; }
     QPushButton* cmbPrint() const { return m_print; }
     QTableWidget* MSFlexGrid1() const { return m_grid; }
-    fuvFrmPrintPreview* frmPrintPreview() const { return m_preview; }
+    fuvFrmPrintPreview* frmPrintPreview() const;
     bool disabled() const { return m_disabled; }
 
     void Calculate();
@@ -43,8 +42,6 @@ private:
     void setTexts();
     void resetDates();
     void setBusy(bool busy);
-    void paintPage(qint16 page, fuvCtlPainter* painter);
-    void closePreview(bool& cancel);
     static QString title();
 
     qevClsVoreClient& m_client;
@@ -56,8 +53,7 @@ private:
     QPushButton* m_print = nullptr;
     QProgressBar* m_progress = nullptr;
     QTableWidget* m_grid = nullptr;
-    fuvFrmPrintPreview* m_preview = nullptr;
-    std::unique_ptr<fuvClsTablePainter> m_tablePainter;
+    GridTablePreview* m_printout = nullptr;
     bool m_disabled = false;
     int m_clickRow = 0;
     int m_clickCol = 0;

@@ -1,5 +1,6 @@
 #include "repairs/ui/RepairOrderPreview.h"
 
+#include "printing/fuvCtlPainter.h"
 #include "printing/ui/fuvFrmPrintPreview.h"
 #include "repairs/qevClsRepair.h"
 

@@ -4,6 +4,8 @@
 #include "common/LanguageSwitch.h"
 #include "controls/fuvModControls.h"
 #include "repairs/ui/QXVfrmRepairSummary.h"
+#include "reports/ui/QXVfrmBigReportSN.h"
+#include "reports/ui/frmMonthlyReport.h"
 
 #include <QFontMetrics>
 #include <QPushButton>
@@ -161,6 +163,16 @@ MainFormFeatures::Opener qevFrmReports::opener()
     return [](qevFrmMainForm& form, qevClsErrorMsgs&) {
         qevFrmReports menu(&form);
         qevClsVoreClient& client = form.client();
+        const qint32 user = form.numUserID();
+        menu.setReport(QStringLiteral("cmdLocationReport"), [&client, user](QWidget* parent) {
+            frmMonthlyReport report(client, user, parent);
+            report.exec();
+        });
+        menu.setReport(QStringLiteral("cmdDetailedSummaryByStock"),
+                       [&client, user](QWidget* parent) {
+                           QXVfrmBigReportSN report(client, user, parent);
+                           report.exec();
+                       });
         menu.setReport(QStringLiteral("cmdRepairSummary"), [&client](QWidget* parent) {
             QXVfrmRepairSummary summary(client, parent);
             summary.exec();

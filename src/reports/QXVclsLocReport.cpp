@@ -1,0 +1,224 @@
+#include "reports/QXVclsLocReport.h"
+
+#include "common/RaisedError.h"
+#include "common/TextForm.h"
+#include "common/ValueText.h"
+#include "db/Module1.h"
+#include "deal/QXVclsFigureAccountReader.h"
+#include "deal/QXVclsFigureMonth.h"
+#include "deal/QXVmodReports.h"
+#include "platform/Recordset.h"
+#include "platform/SharedReadConnection.h"
+
+#include <QHash>
+#include <QSet>
+#include <array>
+
+namespace QXVclsLocReportForm {
+
+using F = NoteMonthFigures;
+
+// Fields 1 to 49 of the text form.
+constexpr std::array<F::Figure, 49> fields = {&F::CarPrincBalA,
+                                              &F::CarPrincBalS,
+                                              &F::CarPrincBalZ,
+                                              &F::CarPrincPmt,
+                                              &F::CarPrincDown,
+                                              &F::CarPrincDDP,
+                                              &F::ItemPrincBalA,
+                                              &F::ItemPrincBalS,
+                                              &F::ItemPrincBalZ,
+                                              &F::ItemPrincPmt,
+                                              &F::ItemPrincDown,
+                                              &F::ItemPrincDDP,
+                                              &F::ShortIntBalA,
+                                              &F::ShortIntBalS,
+                                              &F::ShortIntBalZ,
+                                              &F::ShortIntPmt,
+                                              &F::IntBalA,
+                                              &F::IntBalS,
+                                              &F::IntBalZ,
+                                              &F::IntPmt,
+                                              &F::TaxBalA,
+                                              &F::TaxBalS,
+                                              &F::TaxBalZ,
+                                              &F::TaxPmt,
+                                              &F::TaxDown,
+                                              &F::TaxDDP,
+                                              &F::LateFeeBalA,
+                                              &F::LateFeeBalS,
+                                              &F::LateFeeBalZ,
+                                              &F::LateFeePmt,
+                                              &F::MiscBalA,
+                                              &F::MiscBalS,
+                                              &F::MiscBalZ,
+                                              &F::MiscPmt,
+                                              &F::RTvsIdealBalA,
+                                              &F::RTvsIdealBalS,
+                                              &F::RTvsIdealBalZ,
+                                              &F::NoteBalA,
+                                              &F::NoteBalS,
+                                              &F::NoteBalZ,
+                                              &F::NotePmt,
+                                              &F::ShortIntClosed,
+                                              &F::IntBalClosed,
+                                              &F::CarPrincBalClosed,
+                                              &F::ItemPrincBalClosed,
+                                              &F::TaxClosed,
+                                              &F::MiscBalClosed,
+                                              &F::LateFeeClosed,
+                                              &F::NoteClosed};
+
+QString className()
+{
+    return QStringLiteral("QXVclsLocReport");
+}
+
+QString separator()
+{
+    return TextForm::separator(QXVclsLocReport::kSeparatorCode);
+}
+
+// A location id must not split the report nor the list it travels in.
+QStringList reserved()
+{
+    return {separator(), TextForm::separator(132)};
+}
+
+QList<qint64> stockNumbers(Recordset& rows)
+{
+    QList<qint64> numbers;
+    for (; !rows.eof(); rows.moveNext())
+        numbers.append(rows.toLong(QStringLiteral("Stock_Number")));
+    return numbers;
+}
+
+} // namespace QXVclsLocReportForm
+
+void QXVclsLocReport::setMainDB(bool value)
+{
+    m_mainDB = value;
+    m_valid = false;
+}
+
+void QXVclsLocReport::setRDate(const QDate& value)
+{
+    m_rDate = value;
+    m_valid = false;
+}
+
+void QXVclsLocReport::setlocationID(const QString& value)
+{
+    m_locationID = value;
+    m_valid = false;
+}
+
+void QXVclsLocReport::CalculateAll(bool includeAdvanced)
+{
+    const QDate date = m_rDate.isValid() ? m_rDate : ValueText::zeroDate();
+    const QXVclsFigureMonth month(date);
+    m_valid = false;
+    // Thousands of small reads: one connection serves them all.
+    const SharedReadConnection reads;
+    const auto connection = Module1::getDatabase();
+    Recordset location(connection,
+                       QStringLiteral("SELECT * FROM tblLocation WHERE Location_ID = ?"),
+                       {m_locationID}, Recordset::Access::ReadOnly);
+    location.readAllRows();
+    QSet<qint64> advanced;
+    if (!includeAdvanced) {
+        Recordset rows(connection,
+                       QStringLiteral("SELECT Stock_Number FROM tblDeal WHERE Location_ID = ? "
+                                      "AND TaxAdvanced = ?"),
+                       {m_locationID, true}, Recordset::Access::ReadOnly);
+        for (const qint64 stock : QXVclsLocReportForm::stockNumbers(rows))
+            advanced.insert(stock);
+    }
+    if (location.eof())
+        return;
+    const QList<qint64> inProgress = QXVclsLocReportForm::stockNumbers(
+        *QXVmodReports::openStatusInProgress(month.first(), month.last(), location));
+    if (inProgress.isEmpty())
+        return;
+    QXVclsFigureAccountReader reader(connection);
+    QHash<qint64, NoteMonthFigures> computed;
+    for (const qint64 stock : inProgress) {
+        bool hasSchedule = false;
+        NoteMonthFigures account = NoteMonthFigures::ofAccount(reader, stock, date, &hasSchedule);
+        computed.insert(stock, account);
+        if (!hasSchedule || advanced.contains(stock))
+            continue;
+        account += NoteMonthFigures::downPaymentsOf(stock, connection, date);
+        m_figures += account;
+        addSurcharges(stock, connection, account);
+    }
+    QXVmodReports::buildClosedStockList(month.first(), month.last(), location);
+    for (const qint64 stock : QXVmodReports::closedStockList()) {
+        if (stock == 0)
+            break;
+        // The closed accounts were in progress in the month: their figures
+        // are read already.
+        NoteMonthFigures account = computed.contains(stock)
+                                       ? computed.value(stock)
+                                       : NoteMonthFigures::ofAccount(reader, stock, date);
+        account.closeAtEnd();
+        m_figures.addClosed(account);
+    }
+    m_valid = true;
+}
+
+void QXVclsLocReport::addSurcharges(qint64 stockNumber,
+                                    const NoteMonthFigures::Connection& connection,
+                                    const NoteMonthFigures& account)
+{
+    const bool at25 = QXVmodReports::isSurcharge25(stockNumber, connection);
+    if (!at25 && !QXVmodReports::isSurcharge1(stockNumber, connection))
+        return;
+    const double receipts = account.CarPrincPmt + account.CarPrincDown + account.CarPrincDDP;
+    const double total = receipts * QXVmodReports::getSurchargeRate(stockNumber, connection);
+    (at25 ? Surcharge25Receipts : Surcharge1Receipts) += receipts;
+    (at25 ? Surcharge25Total : Surcharge1Total) += total;
+}
+
+QString QXVclsLocReport::ToString() const
+{
+    using namespace QXVclsLocReportForm;
+    QStringList texts{className()};
+    for (const NoteMonthFigures::Figure figure : fields)
+        texts.append(ValueText::fromDouble(m_figures.*figure));
+    texts.append(ValueText::fromBool(m_mainDB));
+    texts.append(TextForm::escape(m_locationID, reserved()));
+    texts.append(ValueText::fromBool(m_valid));
+    texts.append(ValueText::fromDate(m_rDate.isValid() ? m_rDate : ValueText::zeroDate()));
+    return TextForm::join(texts, separator());
+}
+
+void QXVclsLocReport::FromString(const QString& text)
+{
+    using namespace QXVclsLocReportForm;
+    const QStringList parts = TextForm::split(text, separator());
+    if (TextForm::field(parts, 0) != className()) {
+        m_valid = false;
+        return;
+    }
+    TextForm::field(parts, kFieldCount - 1);
+    // Everything is read before anything is kept: a malformed text changes
+    // nothing.
+    NoteMonthFigures read = m_figures;
+    for (int i = 0; i < int(fields.size()); ++i)
+        read.*fields.at(i) = ValueText::toDouble(parts.at(i + 1));
+    const bool mainDB = ValueText::toBool(parts.at(50));
+    const QString locationID = TextForm::unescape(parts.at(51));
+    const bool valid = ValueText::toBool(parts.at(52));
+    const QDate rDate = ValueText::toDate(parts.at(53));
+    m_figures = read;
+    m_mainDB = mainDB;
+    m_locationID = locationID;
+    m_valid = valid;
+    m_rDate = rDate;
+}
+
+void QXVclsLocReport::addToGrid(GridSink& grid, int startingRow) const
+{
+    m_figures.addToGrid(grid, startingRow);
+}

@@ -1,0 +1,171 @@
+#include "reports/QXVclsSNReport.h"
+
+#include "common/RaisedError.h"
+#include "common/TextForm.h"
+#include "common/ValueText.h"
+#include "db/Module1.h"
+#include "deal/QXVclsFigureAccountReader.h"
+#include "deal/QXVclsFigureMonth.h"
+#include "deal/QXVmodReports.h"
+#include "platform/Recordset.h"
+#include "platform/SharedReadConnection.h"
+
+#include <array>
+
+namespace QXVclsSNReportForm {
+
+using F = NoteMonthFigures;
+
+// Fields 1 to 43 of the text form.
+constexpr std::array<F::Figure, 43> fields = {&F::CarPrincBalA,  &F::CarPrincBalS,
+                                              &F::CarPrincBalZ,  &F::CarPrincPmt,
+                                              &F::ItemPrincBalA, &F::ItemPrincBalS,
+                                              &F::ItemPrincBalZ, &F::ItemPrincPmt,
+                                              &F::ShortIntBalA,  &F::ShortIntBalS,
+                                              &F::ShortIntBalZ,  &F::ShortIntPmt,
+                                              &F::IntBalA,       &F::IntBalS,
+                                              &F::IntBalZ,       &F::IntPmt,
+                                              &F::TaxBalA,       &F::TaxBalS,
+                                              &F::TaxBalZ,       &F::TaxPmt,
+                                              &F::LateFeeBalA,   &F::LateFeeBalS,
+                                              &F::LateFeeBalZ,   &F::LateFeePmt,
+                                              &F::MiscBalA,      &F::MiscBalS,
+                                              &F::MiscBalZ,      &F::MiscPmt,
+                                              &F::RTvsIdealBalA, &F::RTvsIdealBalS,
+                                              &F::RTvsIdealBalZ, &F::NoteBalA,
+                                              &F::NoteBalS,      &F::NoteBalZ,
+                                              &F::NotePmt,       &F::CarPrincBalClosed,
+                                              &F::IntBalClosed,  &F::ItemPrincBalClosed,
+                                              &F::LateFeeClosed, &F::MiscBalClosed,
+                                              &F::NoteClosed,    &F::ShortIntClosed,
+                                              &F::TaxClosed};
+
+constexpr int kFields = 48; // the class name and 47 values
+
+QString className()
+{
+    return QStringLiteral("QXVclsSNReport");
+}
+
+QString separator()
+{
+    return QStringLiteral("#");
+}
+
+// A name must not split the report nor the list it travels in.
+QStringList reserved()
+{
+    return {separator(), QStringLiteral("^^")};
+}
+
+} // namespace QXVclsSNReportForm
+
+void QXVclsSNReport::setMainDB(bool value)
+{
+    m_mainDB = value;
+    m_valid = false;
+}
+
+void QXVclsSNReport::setRDate(const QDate& value)
+{
+    m_rDate = value;
+    m_valid = false;
+}
+
+void QXVclsSNReport::setstocknum(qint32 value)
+{
+    m_stocknum = value;
+    m_valid = false;
+}
+
+void QXVclsSNReport::readCustName()
+{
+    Recordset buyer(Module1::getDatabase(),
+                    QStringLiteral("SELECT \"tblbuyer1.social_security_number\", "
+                                   "\"tblbuyer1.companyname\", \"tblbuyer1.last_name\", "
+                                   "\"tblbuyer1.first_name\" FROM Main WHERE Stock_Number = ?"),
+                    {m_stocknum}, Recordset::Access::ReadOnly);
+    if (buyer.eof())
+        return;
+    if (!buyer.isNull(QStringLiteral("tblbuyer1.social_security_number")))
+        m_custName = buyer.text(QStringLiteral("tblbuyer1.last_name")) + QStringLiteral(", ") +
+                     buyer.text(QStringLiteral("tblbuyer1.first_name"));
+    else
+        m_custName = buyer.text(QStringLiteral("tblbuyer1.companyname"));
+}
+
+void QXVclsSNReport::CalculateAll()
+{
+    const SharedReadConnection reads;
+    readCustName();
+    m_mainDB = false;
+    m_valid = false;
+    const QDate date = m_rDate.isValid() ? m_rDate : ValueText::zeroDate();
+    const QXVclsFigureMonth month(date);
+    QXVclsFigureAccountReader reader(Module1::getDatabase());
+    bool hasSchedule = false;
+    NoteMonthFigures account = NoteMonthFigures::ofAccount(reader, m_stocknum, date, &hasSchedule);
+    if (!hasSchedule)
+        return;
+    // What the account figures do not give keeps its value.
+    account.ShortIntPmt = m_figures.ShortIntPmt;
+    account.CarPrincDown = m_figures.CarPrincDown;
+    account.ItemPrincDown = m_figures.ItemPrincDown;
+    account.TaxDown = m_figures.TaxDown;
+    account.CarPrincDDP = m_figures.CarPrincDDP;
+    account.ItemPrincDDP = m_figures.ItemPrincDDP;
+    account.TaxDDP = m_figures.TaxDDP;
+    if (ClosedThisMonth(month.first()))
+        account.closeAtEnd();
+    else
+        account.addClosed(m_figures);
+    m_figures = account;
+    m_valid = true;
+}
+
+bool QXVclsSNReport::ClosedThisMonth(const QDate& firstDay) const
+{
+    const QXVclsFigureMonth following(firstDay.addMonths(1));
+    return !QXVmodReports::isInProgressAtAnyLocation(m_stocknum, following.first(),
+                                                     following.last());
+}
+
+QString QXVclsSNReport::ToString() const
+{
+    using namespace QXVclsSNReportForm;
+    QStringList texts{className()};
+    for (const NoteMonthFigures::Figure figure : fields)
+        texts.append(ValueText::fromDouble(m_figures.*figure));
+    texts.append(ValueText::fromBool(m_mainDB));
+    texts.append(ValueText::fromLong(m_stocknum));
+    texts.append(TextForm::escape(m_custName, reserved()));
+    texts.append(ValueText::fromDate(m_rDate.isValid() ? m_rDate : ValueText::zeroDate()));
+    return TextForm::join(texts, separator()) + separator() + separator();
+}
+
+void QXVclsSNReport::FromString(const QString& text)
+{
+    using namespace QXVclsSNReportForm;
+    if (!text.contains(separator()))
+        throw RaisedError(RaisedError::InvalidArgument,
+                          QStringLiteral("Invalid procedure call or argument"));
+    const QStringList parts = text.split(separator());
+    if (parts.at(0) != className()) {
+        m_valid = false;
+        return;
+    }
+    // Field 47 must be ended by its "#" as well.
+    TextForm::field(parts, kFields);
+    NoteMonthFigures read = m_figures;
+    for (int i = 0; i < int(fields.size()); ++i)
+        read.*fields.at(i) = ValueText::toDouble(parts.at(i + 1));
+    ValueText::toBool(parts.at(44)); // written, but never kept
+    const qint32 stocknum = ValueText::toLong(parts.at(45));
+    const QString custName = TextForm::unescape(parts.at(46));
+    const QDate rDate = ValueText::toDate(parts.at(47));
+    m_figures = read;
+    m_stocknum = stocknum;
+    m_custName = custName;
+    m_rDate = rDate;
+    m_mainDB = false;
+}

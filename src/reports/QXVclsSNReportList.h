@@ -1,0 +1,53 @@
+#pragma once
+
+#include "reports/QXVclsSNReport.h"
+#include "reports/ReportItems.h"
+
+#include <QDate>
+#include <QList>
+#include <QVariant>
+
+class GridSink;
+
+// The detailed summary by stock number: one account report per note account
+// in progress at any location (all but "NA") in the month of RDate, each
+// kept as a copy of the values it carries; laid out in a grid and written
+// as text.
+class QXVclsSNReportList {
+public:
+    using Item = QSharedPointer<QXVclsSNReport>;
+
+    // Clears the grid and lays out five rows per account with a spacer
+    // between two accounts.
+    void FillGrid(GridSink& grid) const;
+    // Appends one report per account in progress in the month.
+    void CalculateAll();
+    // Appends a copy of the report without a key.
+    void AddSNRep(const QXVclsSNReport& report);
+
+    // The month's date, then "^^" and each report's text; empty for an
+    // empty list.
+    QString ToString() const;
+    // Sets RDate and appends the reports of a text of ToString. A malformed
+    // text raises RaisedError and changes nothing.
+    void FromString(const QString& text);
+
+    const QDate& RDate() const { return m_rDate; }
+    void setRDate(const QDate& value) { m_rDate = value; }
+
+    // Appends a new report holding the values the list carries of the given
+    // one (not Valid, the short interest closed nor the down-payment
+    // figures), under the key when it is not empty; raises RaisedError
+    // DuplicateKey for a key the list holds.
+    Item Add(const QXVclsSNReport& values, const QString& key = {});
+    // By 1-based position or by key; raises RaisedError InvalidArgument when
+    // there is no such item.
+    Item item(const QVariant& index) const { return m_items.item(index); }
+    qint32 Count() const { return m_items.count(); }
+    void Remove(const QVariant& index) { m_items.remove(index); }
+    QList<Item> items() const { return m_items.items(); }
+
+private:
+    QDate m_rDate;
+    ReportItems<QXVclsSNReport> m_items;
+};
