@@ -13,6 +13,7 @@ constexpr char kStoredMagic[4] = {'F', 'U', '0', '\r'};
 constexpr char kEmptyMagic[4] = {'H', 'E', '0', '\r'};
 constexpr int kHeaderSize = 11;
 constexpr int kLookupBits = 11;
+constexpr qint32 kLookupWorthBytes = 4096;
 
 [[noreturn]] void corrupt()
 {
@@ -398,7 +399,9 @@ Unpacked unpack(const QByteArray& packed, const UnpackRules& rules)
     // Every byte takes at least one bit: a length beyond that is not ours.
     if (quint64(length) > data.remaining())
         return fail(rules.needAllSymbols ? UnpackStatus::CutShort : UnpackStatus::BadLength);
-    const std::vector<LookupEntry> lookup = buildLookup(tree);
+    // The lookup table pays for itself only on longer data.
+    const std::vector<LookupEntry> lookup =
+        length >= kLookupWorthBytes ? buildLookup(tree) : std::vector<LookupEntry>();
     result.bytes = QByteArray(length, '\0');
     char* target = result.bytes.data();
     qint32 emitted = 0;
@@ -421,7 +424,7 @@ Unpacked unpack(const QByteArray& packed, const UnpackRules& rules)
     };
     while (emitted < length) {
         int value = -1;
-        if (data.remaining() >= kLookupBits) {
+        if (!lookup.empty() && data.remaining() >= kLookupBits) {
             const LookupEntry& entry = lookup[data.peek(kLookupBits)];
             data.skip(entry.bitsUsed);
             if (entry.node < 0)

@@ -11,6 +11,7 @@
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgressSink.h"
+#include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
 
 #include <QCoreApplication>
@@ -301,6 +302,7 @@ bool qevClsLocalClient::connectToServer(const QString& address, qint32 port)
         }
     }
     if (started) {
+        m_socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         qevClsInternetMsg logOn;
         logOn.setCommand(qevClsInternetMsg::kLogOnCommand);
         logOn.setLocation(currentLocation());
@@ -350,9 +352,9 @@ bool qevClsLocalClient::getSessionID(qevClsErrorMsgs& errmsgs, ProgressSink* prg
 {
     currentIDFromServer = -1;
     const qevClsInternetMsg msg = request(kSessionCommand);
-    if (!sendData(msg.ToString(), kSessionCommand, getMainServerIP(),
-                  portNumber(getMainServerPort()), kSessionWait, false, false, errmsgs, prgProgress,
-                  disconnect)) {
+    m_sessionServer = mainServer();
+    if (!sendData(msg.ToString(), kSessionCommand, m_sessionServer.address, m_sessionServer.port,
+                  kSessionWait, false, false, errmsgs, prgProgress, disconnect)) {
         errmsgs.Add(kServerNotContacted);
         return false;
     }
@@ -379,7 +381,7 @@ void qevClsLocalClient::GetEmployee(qevClsEmployee& employee, qevClsErrorMsgs& e
         return;
     qevClsInternetMsg msg = request(kGetEmployee);
     msg.args.Add(QString::number(employee.id()));
-    if (!sendData(msg.ToString(), kGetEmployee, getMainServerIP(), portNumber(getMainServerPort()),
+    if (!sendData(msg.ToString(), kGetEmployee, m_sessionServer.address, m_sessionServer.port,
                   kEmployeeWait, false, false, errmsgs, prgProgress, true))
         return;
     qevClsInternetMsg reply;
@@ -405,9 +407,8 @@ std::unique_ptr<qevClsEmployeeList> qevClsLocalClient::GetEmployeeList(qevClsErr
     if (!getSessionID(errmsgs, prgProgress, false))
         return nullptr;
     const qevClsInternetMsg msg = request(kGetEmployeeList);
-    if (!sendData(msg.ToString(), kGetEmployeeList, getMainServerIP(),
-                  portNumber(getMainServerPort()), kStandardWait, false, false, errmsgs,
-                  prgProgress, true))
+    if (!sendData(msg.ToString(), kGetEmployeeList, m_sessionServer.address, m_sessionServer.port,
+                  kStandardWait, false, false, errmsgs, prgProgress, true))
         return nullptr;
     qevClsArguments args;
     args.copy(msgFromServer.Top()->args);
@@ -473,6 +474,21 @@ QString qevClsLocalClient::locationValue(const QString& column) const
             ->scalar(QStringLiteral("SELECT %1 FROM tblLocation WHERE Location_ID = ?").arg(column),
                      {currentLocation()})
             .toString();
+    } catch (const DbException&) {
+        return {};
+    }
+}
+
+qevClsLocalClient::Endpoint qevClsLocalClient::mainServer() const
+{
+    try {
+        Recordset row(
+            Module1::getDatabase(),
+            QStringLiteral("SELECT MainServerIP, Port FROM tblInitialValues ORDER BY ID"));
+        if (row.eof())
+            return {};
+        return {row.text(QStringLiteral("MainServerIP")),
+                portNumber(row.text(QStringLiteral("Port")))};
     } catch (const DbException&) {
         return {};
     }

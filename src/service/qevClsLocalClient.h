@@ -135,6 +135,12 @@ private:
     QString initialValue(const QString& column) const;
     QString locationValue(const QString& column) const;
     qevClsInternetMsg request(qint32 command);
+    // The main server's address and port, read together in one look.
+    struct Endpoint {
+        QString address;
+        qint32 port = 0;
+    };
+    Endpoint mainServer() const;
 
     Settings m_settings;
     std::unique_ptr<QTcpSocket> m_socket;
@@ -143,5 +149,7 @@ private:
     mutable bool m_locationRead = false;
     bool m_sendCompleted = false;
     bool m_inFlight = false;
+    // The server the last session came from: the request it is for goes there.
+    Endpoint m_sessionServer;
     int m_messagesSent = 0;
 };

@@ -10,9 +10,13 @@
 #include "parties/qevClsEmployeeList.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/SharedReadConnection.h"
 #include "service/qevClsInternetMsg.h"
 #include "service/qevClsVoreClient.h"
 
+#include <QCryptographicHash>
+#include <QMessageAuthenticationCode>
+#include <QRandomGenerator>
 #include <QSettings>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -54,6 +58,9 @@ qevClsMainServer::qevClsMainServer(qevClsVoreClient& facade, const Settings& set
     : QObject(parent), m_facade(facade), m_settings(settings)
 {
     m_codec.setMaxLength(settings.maxFrameBytes);
+    m_digestKey.resize(32);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(m_digestKey.data()),
+                                          m_digestKey.size() / 4);
     addEmployeeHandlers();
 }
 
@@ -67,6 +74,14 @@ qevClsMainServer::~qevClsMainServer()
 
 bool qevClsMainServer::listen(quint16 mainPort, quint16 locationPort, QString* reason)
 {
+    try {
+        if (!m_reads)
+            m_reads = std::make_unique<SharedReadConnection>();
+    } catch (const DbException& failure) {
+        if (reason)
+            *reason = failure.description();
+        return false;
+    }
     const auto open = [&](std::unique_ptr<QTcpServer>& server, quint16 port) {
         server = std::make_unique<QTcpServer>();
         connect(server.get(), &QTcpServer::newConnection, this,
@@ -124,6 +139,8 @@ void qevClsMainServer::accept(QTcpServer* server)
 {
     while (QTcpSocket* socket = server->nextPendingConnection()) {
         m_connections[socket].receiver = std::make_unique<FrameReceiver>(m_settings.maxFrameBytes);
+        // Requests and replies are small: send each at once.
+        socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
             if (m_connections.erase(socket) > 0) {
@@ -187,7 +204,7 @@ void qevClsMainServer::handle(QTcpSocket* socket, Connection& connection,
     answer(socket, connection, msg);
 }
 
-bool qevClsMainServer::logOn(Connection& connection, const qevClsInternetMsg& msg) const
+bool qevClsMainServer::logOn(Connection& connection, const qevClsInternetMsg& msg)
 {
     if (msg.Command() != qevClsInternetMsg::kLogOnCommand || msg.args.Count() < 1 ||
         msg.location().isEmpty())
@@ -203,9 +220,30 @@ bool qevClsMainServer::logOn(Connection& connection, const qevClsInternetMsg& ms
         return false;
     }
     // A location without a password set takes no connections.
-    if (stored.isEmpty() || !PasswordHash::verify(msg.args.item(1).arg(), stored))
+    if (stored.isEmpty() || !passwordMatches(msg.location(), msg.args.item(1).arg(), stored))
         return false;
     connection.location = msg.location();
+    return true;
+}
+
+bool qevClsMainServer::passwordMatches(const QString& location, const QString& password,
+                                       const QString& stored)
+{
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, m_digestKey);
+    mac.addData(Windows1252::fromUnicode(password));
+    const QByteArray digest = mac.result();
+    const auto known = m_verified.constFind(location);
+    if (known != m_verified.cend() && known->stored == stored) {
+        // Compared in constant time, like the hash itself.
+        quint8 difference = known->digest.size() == digest.size() ? 0 : 1;
+        for (qsizetype i = 0; i < qMin(digest.size(), known->digest.size()); ++i)
+            difference |= quint8(digest[i] ^ known->digest[i]);
+        if (difference == 0)
+            return true;
+    }
+    if (!PasswordHash::verify(password, stored))
+        return false;
+    m_verified.insert(location, {stored, digest});
     return true;
 }
 

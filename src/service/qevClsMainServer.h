@@ -3,6 +3,8 @@
 #include "service/FrameReceiver.h"
 #include "service/qevClsHuffman.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QHostAddress>
 #include <QObject>
 #include <QSet>
@@ -12,6 +14,7 @@
 #include <memory>
 
 class QSettings;
+class SharedReadConnection;
 class QTcpServer;
 class QTcpSocket;
 class qevClsInternetMsg;
@@ -77,7 +80,8 @@ private:
     void accept(QTcpServer* server);
     void readFrom(QTcpSocket* socket);
     void handle(QTcpSocket* socket, Connection& connection, const qevClsInternetMsg& msg);
-    bool logOn(Connection& connection, const qevClsInternetMsg& msg) const;
+    bool logOn(Connection& connection, const qevClsInternetMsg& msg);
+    bool passwordMatches(const QString& location, const QString& password, const QString& stored);
     void answer(QTcpSocket* socket, Connection& connection, const qevClsInternetMsg& msg);
     bool mayWrite(qint32 employeeId, qevClsInternetMsg& reply) const;
     void send(QTcpSocket* socket, const qevClsInternetMsg& reply);
@@ -87,9 +91,21 @@ private:
     qevClsVoreClient& m_facade;
     Settings m_settings;
     qevClsHuffman m_codec;
+    // The server's reads share one connection for its whole life; every
+    // request opening the database anew would cost more than the request.
+    std::unique_ptr<SharedReadConnection> m_reads;
     std::unique_ptr<QTcpServer> m_main;
     std::unique_ptr<QTcpServer> m_location;
     std::map<QTcpSocket*, Connection> m_connections;
     std::map<qint32, std::pair<Kind, Handler>> m_handlers;
     qint32 m_nextSession = 1;
+    // The last password each location logged on with, as a keyed digest:
+    // a client connects anew for most requests, and the stored hash is
+    // made to be slow to check. A changed stored hash is checked again.
+    struct Verified {
+        QString stored;
+        QByteArray digest;
+    };
+    QHash<QString, Verified> m_verified;
+    QByteArray m_digestKey;
 };
