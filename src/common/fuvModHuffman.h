@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 #include <array>
 #include <vector>
 
-class QByteArray;
 class QString;
 
 // The Huffman codec of the packed settings values. The layout of the packed
