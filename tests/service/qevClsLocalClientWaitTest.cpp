@@ -3,7 +3,9 @@
 #include "platform/ProgressSink.h"
 #include "service/LoopbackFixture.h"
 
+#include <QSettings>
 #include <QTcpServer>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -19,17 +21,22 @@ public:
     bool visible = false;
 };
 
-// Accepts connections and answers every read with the frames given.
+// Accepts connections and answers the first read with the frames given,
+// or closes the connection on its second read (after the log-on).
 class ScriptedServer {
 public:
-    explicit ScriptedServer(QByteArray answer) : m_answer(std::move(answer))
+    enum class Then { Answer, Close };
+    explicit ScriptedServer(QByteArray answer, Then then = Then::Answer)
+        : m_answer(std::move(answer)), m_then(then)
     {
         m_server.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
             while (QTcpSocket* socket = m_server.nextPendingConnection()) {
                 QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
-                    socket->readAll();
-                    if (!m_answer.isEmpty())
+                    m_received += socket->readAll();
+                    if (m_then == Then::Close && m_received.count(" END") >= 2)
+                        socket->close();
+                    else if (!m_answer.isEmpty())
                         socket->write(std::exchange(m_answer, {}));
                 });
             }
@@ -40,6 +47,8 @@ public:
 private:
     QTcpServer m_server;
     QByteArray m_answer;
+    Then m_then;
+    QByteArray m_received;
 };
 
 const QString kWaitQuestion =
@@ -99,4 +108,38 @@ TEST_F(ExchangeWaits, IgnoredResponseReturnsOnceSent)
                                      silent.port(), 15, false, true, errors, nullptr, false));
     EXPECT_EQ(errors.Count(), 0);
     EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(ExchangeWaits, DroppedConnectionIsReported)
+{
+    ScriptedServer closing({}, ScriptedServer::Then::Close);
+    RecordedProgress progress;
+    EXPECT_FALSE(networked->sendData(message(191, 3).ToString(), 191, QStringLiteral("127.0.0.1"),
+                                     closing.port(), 15, false, false, errors, &progress, false));
+    ASSERT_EQ(errors.Count(), 1);
+    EXPECT_EQ(errors.item(1)->ErrorMsg(),
+              QStringLiteral("Connection was lost to server during attempt, please try again."));
+    EXPECT_FALSE(progress.visible);
+    EXPECT_EQ(networked->msgFromServer.Count(), 0);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST(NetworkSettings, ServerListensOnThisMachineUnlessSetOtherwise)
+{
+    QTemporaryDir dir;
+    QSettings settings(dir.filePath(QStringLiteral("dxm.ini")), QSettings::IniFormat);
+    EXPECT_EQ(qevClsMainServer::Settings::read(settings).address,
+              QHostAddress(QHostAddress::LocalHost));
+    EXPECT_EQ(qevClsMainServer::Settings::read(settings).maxFrameBytes, 64LL * 1024 * 1024);
+    const qevClsLocalClient::Settings client = qevClsLocalClient::Settings::read(settings);
+    EXPECT_EQ(client.pauseMs, 1000);
+    EXPECT_TRUE(client.locationPassword.isEmpty());
+    settings.setValue(QStringLiteral("Server/Address"), QStringLiteral("10.0.0.5"));
+    settings.setValue(QStringLiteral("Network/PauseMs"), 0);
+    settings.setValue(QStringLiteral("Network/LocationPassword"), QStringLiteral("lot pw"));
+    EXPECT_EQ(qevClsMainServer::Settings::read(settings).address,
+              QHostAddress(QStringLiteral("10.0.0.5")));
+    EXPECT_EQ(qevClsLocalClient::Settings::read(settings).pauseMs, 0);
+    EXPECT_EQ(qevClsLocalClient::Settings::read(settings).locationPassword,
+              QStringLiteral("lot pw"));
 }
