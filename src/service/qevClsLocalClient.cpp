@@ -61,6 +61,15 @@ qint32 portNumber(const QString& text)
     return ok ? port : 0;
 }
 
+// A reply the client cannot read: the server's reasons when it gave any.
+void appendReasons(const qevClsErrorMsgs& refusal, qevClsErrorMsgs& errmsgs)
+{
+    for (qint32 i = 1; i <= refusal.Count(); ++i)
+        errmsgs.Add(refusal.item(i)->ErrorMsg());
+    if (refusal.Count() == 0)
+        errmsgs.Add(kUnreadableReply);
+}
+
 QDeadlineTimer secondsFromNow(float seconds)
 {
     return QDeadlineTimer(qint64(double(seconds) * 1000.0));
@@ -394,10 +403,7 @@ void qevClsLocalClient::GetEmployee(qevClsEmployee& employee, qevClsErrorMsgs& e
             throw RaisedError(RaisedError::SubscriptOutOfRange, kUnreadableReply);
         employee.FromString(reply.args.item(1).arg());
     } catch (const RaisedError&) {
-        for (qint32 i = 1; i <= refusal.Count(); ++i)
-            errmsgs.Add(refusal.item(i)->ErrorMsg());
-        if (refusal.Count() == 0)
-            errmsgs.Add(kUnreadableReply);
+        appendReasons(refusal, errmsgs);
     }
 }
 
@@ -412,6 +418,7 @@ std::unique_ptr<qevClsEmployeeList> qevClsLocalClient::GetEmployeeList(qevClsErr
         return nullptr;
     qevClsArguments args;
     args.copy(msgFromServer.Top()->args);
+    const qevClsErrorMsgs refusal = msgFromServer.Top()->errmsgs;
     msgFromServer.Pop();
     currentIDFromServer = -1;
     auto list = std::make_unique<qevClsEmployeeList>();
@@ -419,7 +426,7 @@ std::unique_ptr<qevClsEmployeeList> qevClsLocalClient::GetEmployeeList(qevClsErr
         try {
             list->FromString(args.item(1).arg());
         } catch (const RaisedError&) {
-            errmsgs.Add(kUnreadableReply);
+            appendReasons(refusal, errmsgs);
             return nullptr;
         }
     }

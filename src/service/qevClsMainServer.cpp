@@ -267,6 +267,8 @@ void qevClsMainServer::answer(QTcpSocket* socket, Connection& connection,
             handler->second.second(msg, reply);
         } catch (const RaisedError& failure) {
             refuse(reply, failure.description());
+        } catch (const DbException& failure) {
+            refuse(reply, failure.description());
         }
     }
     connection.sessions.remove(msg.id());

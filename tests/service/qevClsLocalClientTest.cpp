@@ -1,6 +1,7 @@
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsEmployeeList.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "service/LoopbackFixture.h"
 #include "support/EmployeeRows.h"
 
@@ -232,4 +233,23 @@ TEST_F(LocalClientLoopback, SettingsReaders)
     EXPECT_EQ(networked->getLocationPort(), QString::number(server->locationPort()));
     EXPECT_EQ(networked->getPassword(), kPassword);
     EXPECT_TRUE(networked->isConnected(qevClsLocalClient::LocalServer));
+}
+
+TEST_F(LocalClientLoopback, AFailingRequestIsRefusedNotFatal)
+{
+    server->setHandler(192, qevClsMainServer::Kind::Read,
+                       [](const qevClsInternetMsg&, qevClsInternetMsg&) {
+                           throw DbException(3061, QStringLiteral("The database is not at hand."));
+                       });
+    const auto list = networked->GetEmployeeList(errors, nullptr);
+    // The refusal's "False" is no list: the client tells the server's reason.
+    EXPECT_EQ(list, nullptr);
+    EXPECT_TRUE(holds(errors, QStringLiteral("The database is not at hand."))) << shownErrors();
+    // The server goes on answering.
+    qevClsEmployee employee;
+    employee.setId(admin);
+    qevClsErrorMsgs more;
+    networked->GetEmployee(employee, more, nullptr);
+    EXPECT_EQ(more.Count(), 0) << more.Display().toStdString();
+    EXPECT_FALSE(employee.Display_ID().isEmpty());
 }
