@@ -13,6 +13,7 @@ constexpr char kStoredMagic[4] = {'F', 'U', '0', '\r'};
 constexpr char kEmptyMagic[4] = {'H', 'E', '0', '\r'};
 constexpr int kHeaderSize = 11;
 constexpr int kLookupBits = 11;
+constexpr qint32 kLookupWorthBytes = 4096;
 
 [[noreturn]] void corrupt()
 {
@@ -209,6 +210,27 @@ std::vector<LookupEntry> buildLookup(const fuvModHuffman::HuffmanTree& tree)
     return lookup;
 }
 
+// Whether a code can join the decoding tree as a prefix code: its path
+// passes no leaf, it ends on no existing node, and the tree keeps to 512
+// nodes, the most 256 values can need.
+bool fitsPrefixCode(const fuvModHuffman::HuffmanTree& tree, const std::vector<quint8>& code)
+{
+    int node = 0;
+    std::size_t added = 0;
+    for (const quint8 bit : code) {
+        if (node >= 0 && tree[std::size_t(node)].value >= 0)
+            return false;
+        if (node >= 0)
+            node =
+                bit == 0 ? tree[std::size_t(node)].firstChild : tree[std::size_t(node)].secondChild;
+        if (node < 0)
+            ++added;
+    }
+    if (node >= 0)
+        return false; // the code ends on a node that is already there
+    return tree.size() + added <= 512;
+}
+
 } // namespace
 
 namespace fuvModHuffman {
@@ -252,7 +274,7 @@ void addCodePath(HuffmanTree& tree, int value, const std::vector<quint8>& code)
     tree[std::size_t(node)].value = value;
 }
 
-QByteArray encodeBytes(const QByteArray& bytes)
+QByteArray packWith(const QByteArray& bytes, const char (&magic)[4], const char (&storedMagic)[4])
 {
     if (bytes.isEmpty())
         return QByteArray(kEmptyMagic, 4);
@@ -275,11 +297,11 @@ QByteArray encodeBytes(const QByteArray& bytes)
     }
     const quint64 dataBytes = (dataBits + 7) / 8;
     if (dataBytes == 0 || dataBytes > quint64(bytes.size()))
-        return QByteArray(kStoredMagic, 4) + bytes;
+        return QByteArray(storedMagic, 4) + bytes;
 
     QByteArray out;
     out.reserve(qsizetype(kHeaderSize + 2 * distinct + 256 * 32 + dataBytes));
-    out.append(kMagic, 4);
+    out.append(magic, 4);
     out.append(char(checksum));
     appendLittleEndian(out, quint32(bytes.size()), 4);
     appendLittleEndian(out, quint32(distinct), 2);
@@ -312,6 +334,121 @@ QByteArray encodeBytes(const QByteArray& bytes)
     return out;
 }
 
+QByteArray encodeBytes(const QByteArray& bytes)
+{
+    return packWith(bytes, kMagic, kStoredMagic);
+}
+
+Unpacked unpack(const QByteArray& packed, const UnpackRules& rules)
+{
+    Unpacked result;
+    const auto fail = [&result](UnpackStatus status) {
+        result.status = status;
+        result.bytes.clear();
+        return result;
+    };
+    if (packed.size() < kHeaderSize)
+        return fail(UnpackStatus::CutShort);
+    const quint8 checksum = quint8(packed[4]);
+    const qint32 length = qint32(readLittleEndian(packed, 5, 4));
+    const int count = int(readLittleEndian(packed, 9, 2));
+    if (length < 0 || length > rules.maxLength)
+        return fail(UnpackStatus::BadLength);
+    if (length == 0 && !rules.needAllSymbols) {
+        result.end = kHeaderSize;
+        return result;
+    }
+    if (rules.strictTable && (count < 1 || count > 256))
+        return fail(UnpackStatus::BadTable);
+    if (packed.size() < kHeaderSize + 2 * qsizetype(count))
+        return fail(UnpackStatus::CutShort);
+
+    std::vector<std::pair<int, int>> pairs; // value, code length
+    pairs.reserve(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        const int value = quint8(packed[kHeaderSize + 2 * i]);
+        const int codeLength = quint8(packed[kHeaderSize + 2 * i + 1]);
+        // A code of no bits would emit without reading.
+        if (codeLength == 0 || (rules.strictTable && i > 0 && value <= pairs.back().first))
+            return fail(UnpackStatus::BadTable);
+        pairs.emplace_back(value, codeLength);
+    }
+    BitReader reader(packed, kHeaderSize + 2 * qsizetype(count));
+    CodeTable codes;
+    for (const auto& [value, codeLength] : pairs) {
+        if (reader.remaining() < quint64(codeLength))
+            return fail(UnpackStatus::CutShort);
+        std::vector<quint8> code(static_cast<std::size_t>(codeLength));
+        for (int b = 0; b < codeLength; ++b)
+            code[std::size_t(b)] = quint8(reader.bit());
+        codes[std::size_t(value)] = std::move(code);
+    }
+    HuffmanTree tree(1);
+    for (int value = 0; value < 256; ++value) {
+        if (codes[value].empty())
+            continue;
+        if (rules.strictTable && !fitsPrefixCode(tree, codes[value]))
+            return fail(UnpackStatus::BadTable);
+        addCodePath(tree, value, codes[value]);
+    }
+
+    BitReader data(packed, reader.nextByte());
+    result.end = reader.nextByte();
+    if (length == 0)
+        return result;
+    // Every byte takes at least one bit: a length beyond that is not ours.
+    if (quint64(length) > data.remaining())
+        return fail(rules.needAllSymbols ? UnpackStatus::CutShort : UnpackStatus::BadLength);
+    // The lookup table pays for itself only on longer data.
+    const std::vector<LookupEntry> lookup =
+        length >= kLookupWorthBytes ? buildLookup(tree) : std::vector<LookupEntry>();
+    result.bytes = QByteArray(length, '\0');
+    char* target = result.bytes.data();
+    qint32 emitted = 0;
+    quint8 sum = 0;
+    bool nowhere = false;
+    const auto walk = [&](int node) {
+        // Follows the tree bit by bit from the node until a value is found;
+        // -1 when the input ends first or a bit leads nowhere.
+        while (data.remaining() > 0) {
+            node = data.bit() == 0 ? tree[std::size_t(node)].firstChild
+                                   : tree[std::size_t(node)].secondChild;
+            if (node < 0) {
+                nowhere = true;
+                return -1;
+            }
+            if (tree[std::size_t(node)].value >= 0)
+                return tree[std::size_t(node)].value;
+        }
+        return -1;
+    };
+    while (emitted < length) {
+        int value = -1;
+        if (!lookup.empty() && data.remaining() >= kLookupBits) {
+            const LookupEntry& entry = lookup[data.peek(kLookupBits)];
+            data.skip(entry.bitsUsed);
+            if (entry.node < 0)
+                return fail(UnpackStatus::BadBits);
+            value = entry.value >= 0 ? entry.value : walk(entry.node);
+        } else {
+            value = walk(0);
+        }
+        if (nowhere)
+            return fail(UnpackStatus::BadBits);
+        if (value < 0) {
+            if (rules.needAllSymbols)
+                return fail(UnpackStatus::CutShort);
+            break;
+        }
+        target[emitted++] = char(value);
+        sum ^= quint8(value);
+    }
+    result.end = data.nextByte();
+    if (sum != checksum)
+        return fail(UnpackStatus::BadChecksum);
+    return result;
+}
+
 QByteArray decodeBytes(const QByteArray& packed)
 {
     if (packed.isEmpty())
@@ -320,86 +457,23 @@ QByteArray decodeBytes(const QByteArray& packed)
         return packed.mid(4);
     if (!startsWith(packed, kMagic))
         corrupt();
-    if (packed.size() < kHeaderSize)
+    Unpacked unpacked = unpack(packed, UnpackRules{});
+    switch (unpacked.status) {
+    case UnpackStatus::Done:
+        return unpacked.bytes;
+    case UnpackStatus::CutShort:
+    case UnpackStatus::BadBits:
         cutShort();
-    const quint8 checksum = quint8(packed[4]);
-    const qint32 length = qint32(readLittleEndian(packed, 5, 4));
-    const int count = int(readLittleEndian(packed, 9, 2));
-    if (length == 0)
-        return {};
-    if (length < 0)
+    case UnpackStatus::BadTable:
+    case UnpackStatus::BadLength:
         corrupt();
-    if (packed.size() < kHeaderSize + 2 * qsizetype(count))
-        cutShort();
-
-    std::vector<std::pair<int, int>> pairs; // value, code length
-    pairs.reserve(std::size_t(count));
-    for (int i = 0; i < count; ++i) {
-        const int codeLength = quint8(packed[kHeaderSize + 2 * i + 1]);
-        if (codeLength == 0)
-            corrupt(); // a code of no bits would emit without reading
-        pairs.emplace_back(quint8(packed[kHeaderSize + 2 * i]), codeLength);
+    case UnpackStatus::BadChecksum:
+        break;
     }
-    BitReader reader(packed, kHeaderSize + 2 * qsizetype(count));
-    CodeTable codes;
-    for (const auto& [value, codeLength] : pairs) {
-        if (reader.remaining() < quint64(codeLength))
-            cutShort();
-        std::vector<quint8> code(static_cast<std::size_t>(codeLength));
-        for (int b = 0; b < codeLength; ++b)
-            code[std::size_t(b)] = quint8(reader.bit());
-        codes[std::size_t(value)] = std::move(code);
-    }
-    HuffmanTree tree(1);
-    for (int value = 0; value < 256; ++value) {
-        if (!codes[value].empty())
-            addCodePath(tree, value, codes[value]);
-    }
-
-    BitReader data(packed, reader.nextByte());
-    // Every byte takes at least one bit: a length beyond that is not ours.
-    if (quint64(length) > data.remaining())
-        corrupt();
-    const std::vector<LookupEntry> lookup = buildLookup(tree);
-    QByteArray out(length, '\0');
-    char* target = out.data();
-    qint32 emitted = 0;
-    quint8 sum = 0;
-    const auto walk = [&](int node) {
-        // Follows the tree bit by bit from the node until a value is found;
-        // -1 when the input ends first.
-        while (data.remaining() > 0) {
-            node = data.bit() == 0 ? tree[std::size_t(node)].firstChild
-                                   : tree[std::size_t(node)].secondChild;
-            if (node < 0)
-                cutShort();
-            if (tree[std::size_t(node)].value >= 0)
-                return tree[std::size_t(node)].value;
-        }
-        return -1;
-    };
-    while (emitted < length) {
-        int value = -1;
-        if (data.remaining() >= kLookupBits) {
-            const LookupEntry& entry = lookup[data.peek(kLookupBits)];
-            data.skip(entry.bitsUsed);
-            if (entry.node < 0)
-                cutShort();
-            value = entry.value >= 0 ? entry.value : walk(entry.node);
-        } else {
-            value = walk(0);
-        }
-        if (value < 0)
-            break;
-        target[emitted++] = char(value);
-        sum ^= quint8(value);
-    }
-    if (sum != checksum)
-        throw RaisedError(kCorruptError,
-                          QStringLiteral("The data might be corrupted (checksum did not match "
-                                         "expected value)"),
-                          QStringLiteral("clsHuffman.Decode()"));
-    return out;
+    throw RaisedError(kCorruptError,
+                      QStringLiteral("The data might be corrupted (checksum did not match "
+                                     "expected value)"),
+                      QStringLiteral("clsHuffman.Decode()"));
 }
 
 QString encode(const QString& text)

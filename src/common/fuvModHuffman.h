@@ -1,10 +1,10 @@
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 #include <array>
 #include <vector>
 
-class QByteArray;
 class QString;
 
 // The Huffman codec of the packed settings values. The layout of the packed
@@ -40,6 +40,32 @@ QString decode(const QString& packed);
 
 QByteArray encodeBytes(const QByteArray& bytes);
 QByteArray decodeBytes(const QByteArray& packed);
+
+// The packed layout is shared with the network frames, which differ only in
+// their markers and a terminator; these two are the common core.
+// Packs the bytes behind the given four-byte markers: the empty form is
+// always "HE0\r", the stored form storedMagic followed by the bytes.
+QByteArray packWith(const QByteArray& bytes, const char (&magic)[4], const char (&storedMagic)[4]);
+
+// How strictly unpack reads a packed form.
+struct UnpackRules {
+    qint64 maxLength = 0x7FFFFFFF; // longest message accepted
+    // Byte values in ascending order without repeats, N from 1 to 256, a
+    // prefix code and a tree of at most 512 nodes.
+    bool strictTable = false;
+    // Running out of bytes before the last symbol is cut short (a stream
+    // that may still grow), not the end of the data.
+    bool needAllSymbols = false;
+};
+enum class UnpackStatus { Done, CutShort, BadTable, BadBits, BadLength, BadChecksum };
+struct Unpacked {
+    UnpackStatus status = UnpackStatus::Done;
+    QByteArray bytes;
+    qsizetype end = 0; // the offset just after the data bits
+};
+// Reads a packed form after its four-byte magic, which is not looked at.
+// Never reads outside the given bytes.
+Unpacked unpack(const QByteArray& packed, const UnpackRules& rules);
 
 // Fills the code table for every leaf below the node; the first child adds
 // a 0 bit, the second a 1 bit.

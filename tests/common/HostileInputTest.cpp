@@ -13,6 +13,7 @@
 #include "common/qevClsLongList.h"
 #include "common/qevClsStringList.h"
 #include "platform/RegistryStore.h"
+#include "support/ByteMutator.h"
 
 #include <QDomElement>
 #include <QElapsedTimer>
@@ -20,71 +21,18 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
-#include <random>
 
 namespace {
 
 constexpr int kRounds = 3000;
 constexpr qint64 kBudgetMs = 5000;
 
-class Mutator {
-public:
-    explicit Mutator(quint32 seed) : m_random(seed) {}
-
-    int below(int n) { return int(m_random() % quint32(qMax(n, 1))); }
-
-    QByteArray randomBytes(int maxSize)
-    {
-        QByteArray bytes(below(maxSize + 1), '\0');
-        for (char& c : bytes)
-            c = char(below(256));
-        return bytes;
-    }
-
-    // A few random edits of a valid sample: flipped, inserted, deleted and
-    // duplicated bytes, or a cut.
-    QByteArray mutate(QByteArray bytes)
-    {
-        const int edits = 1 + below(4);
-        for (int e = 0; e < edits; ++e) {
-            const int at = below(int(bytes.size()));
-            switch (below(6)) {
-            case 0:
-                if (!bytes.isEmpty())
-                    bytes[at] = char(bytes[at] ^ (1 << below(8)));
-                break;
-            case 1:
-                bytes.insert(at, char(below(256)));
-                break;
-            case 2:
-                bytes.remove(at, 1 + below(8));
-                break;
-            case 3:
-                bytes.truncate(at);
-                break;
-            case 4:
-                bytes.insert(at, bytes.mid(below(int(bytes.size())), 1 + below(32)));
-                break;
-            default: {
-                static const char* const tokens[] = {"<",  ">",    "</",  "&",  "&amp;", "\"",
-                                                     "<!", "<!--", "]]>", "\0", "\x80",  "\xfe"};
-                bytes.insert(at, tokens[below(12)]);
-            }
-            }
-        }
-        return bytes;
-    }
-
-private:
-    std::mt19937 m_random;
-};
-
 // Runs the reader over kRounds inputs made by the generator; only RaisedError
 // may come out of it.
-void feed(const std::function<QByteArray(Mutator&, int)>& make,
+void feed(const std::function<QByteArray(ByteMutator&, int)>& make,
           const std::function<void(const QByteArray&)>& read, quint32 seed)
 {
-    Mutator mutator(seed);
+    ByteMutator mutator(seed);
     QElapsedTimer timer;
     timer.start();
     for (int round = 0; round < kRounds && timer.elapsed() < kBudgetMs; ++round) {
@@ -151,7 +99,7 @@ TEST(HostileInput, XmlTextReaders)
 {
     const QList<QByteArray> samples = xmlSamples();
     feed(
-        [&](Mutator& m, int round) {
+        [&](ByteMutator& m, int round) {
             return round % 5 == 0 ? m.randomBytes(200)
                                   : m.mutate(samples.at(round % samples.size()));
         },
@@ -169,7 +117,7 @@ TEST(HostileInput, XmlFiles)
     const QString path = dir.filePath(QStringLiteral("savedREC1"));
     const QList<QByteArray> samples = xmlSamples();
     feed(
-        [&](Mutator& m, int round) {
+        [&](ByteMutator& m, int round) {
             return round % 4 == 0 ? m.randomBytes(300)
                                   : m.mutate(samples.at(round % samples.size()));
         },
@@ -192,7 +140,7 @@ TEST(HostileInput, SeparatorText)
     sample.AddItem(5);
     const QByteArray valid = Windows1252::fromUnicode(sample.ToString());
     feed(
-        [&](Mutator& m, int round) {
+        [&](ByteMutator& m, int round) {
             return round % 2 == 0 ? m.randomBytes(400) : m.mutate(valid.repeated(1 + m.below(20)));
         },
         [](const QByteArray& input) {
@@ -220,7 +168,7 @@ TEST(HostileInput, PackedSettings)
         mixed.append(char((i * 7919) % 251));
     samples.append(fuvModHuffman::encodeBytes(mixed));
     feed(
-        [&](Mutator& m, int round) -> QByteArray {
+        [&](ByteMutator& m, int round) -> QByteArray {
             if (round % 6 == 0)
                 return QByteArray("FUV\r") + m.randomBytes(64);
             if (round % 6 == 1)
@@ -248,7 +196,7 @@ TEST(HostileInput, RegistryValuesAndSettingsFile)
     {
         RegistryStore store(iniPath);
         RegistryStore::setCurrent(&store);
-        Mutator m(505);
+        ByteMutator m(505);
         for (int round = 0; round < 60; ++round) {
             const QString name = Windows1252::toUnicode(m.randomBytes(40));
             const QString data = Windows1252::toUnicode(m.randomBytes(200));
@@ -274,7 +222,7 @@ TEST(HostileInput, RegistryValuesAndSettingsFile)
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     const QByteArray valid = original.readAll();
     original.close();
-    feed([&](Mutator& m,
+    feed([&](ByteMutator& m,
              int round) { return round % 3 == 0 ? m.randomBytes(500) : m.mutate(valid); },
          [&](const QByteArray& input) {
              {
@@ -302,7 +250,7 @@ TEST(HostileInput, TextFiles)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("lot.txt"));
-    feed([](Mutator& m, int) { return m.randomBytes(1000); },
+    feed([](ByteMutator& m, int) { return m.randomBytes(1000); },
          [&](const QByteArray& input) {
              {
                  QFile file(path);

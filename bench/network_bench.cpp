@@ -1,0 +1,109 @@
+// GetEmployee requests of the networked client to its own server on
+// 127.0.0.1, each with its session request, pauses 0, on a fresh SQLite
+// database. The loopback should answer at least 100 of them per second.
+// Run by hand: build/bench/network_bench
+
+#include "BenchSchema.h"
+#include "common/qevClsErrorMsgs.h"
+#include "parties/PasswordHash.h"
+#include "parties/qevClsEmployee.h"
+#include "platform/DbConnection.h"
+#include "service/qevClsLocalClient.h"
+#include "service/qevClsMainServer.h"
+#include "service/qevClsVoreClient.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString kPassword = u"bench lot password"_s;
+
+class Loopback {
+public:
+    Loopback()
+    {
+        const auto& connection = m_schema.connection();
+        if (connection->scalar(u"SELECT COUNT(*) FROM tblLocation"_s).toInt() == 0)
+            connection->execute(u"INSERT INTO tblLocation (Location_ID, Location_Name, "
+                                u"isActiveLocation, isCurrentLocation) VALUES (?, ?, ?, ?)"_s,
+                                {u"01"_s, u"Main Lot"_s, true, true});
+        if (connection->scalar(u"SELECT COUNT(*) FROM tblInitialValues"_s).toInt() == 0)
+            connection->execute(u"INSERT INTO tblInitialValues (Current_PermID) VALUES (0)"_s);
+        if (connection->scalar(u"SELECT COUNT(*) FROM tblEmployee WHERE ID = 1"_s).toInt() == 0)
+            connection->execute(u"INSERT INTO tblEmployee (ID, Display_ID, current_Employee) "
+                                u"VALUES (1, ?, ?)"_s,
+                                {u"admin"_s, true});
+        connection->execute(u"UPDATE tblLocation SET LocationPassword = ?"_s,
+                            {PasswordHash::hash(kPassword)});
+        QString reason;
+        if (!m_server.listen(0, 0, &reason))
+            qFatal("%s", qPrintable(reason));
+        connection->execute(u"UPDATE tblInitialValues SET MainServerIP = ?, Port = ?"_s,
+                            {u"127.0.0.1"_s, m_server.mainPort()});
+        qevClsLocalClient::Settings settings;
+        settings.locationPassword = kPassword;
+        settings.pauseMs = 0;
+        m_client = std::make_unique<qevClsLocalClient>(settings);
+    }
+
+    qevClsLocalClient& client() { return *m_client; }
+
+private:
+    BenchDeals::BenchSchema m_schema{BenchDeals::BenchSchema::Roles::None};
+    qevClsVoreClient m_facade;
+    qevClsMainServer m_server{m_facade, qevClsMainServer::Settings{}};
+    std::unique_ptr<qevClsLocalClient> m_client;
+};
+
+void BM_GetEmployee(benchmark::State& state)
+{
+    Loopback loopback;
+    for (auto _ : state) {
+        qevClsEmployee employee;
+        employee.setId(1);
+        qevClsErrorMsgs errors;
+        loopback.client().GetEmployee(employee, errors, nullptr);
+        if (errors.Count() > 0 || employee.Display_ID().isEmpty())
+            state.SkipWithError(qPrintable(errors.Display()));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GetEmployee)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SettingsRead(benchmark::State& state)
+{
+    Loopback loopback;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(loopback.client().getMainServerIP());
+}
+BENCHMARK(BM_SettingsRead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_FrameRoundTrip(benchmark::State& state)
+{
+    qevClsInternetMsg msg;
+    msg.setCommand(191);
+    msg.args.Add(u"12"_s);
+    const qevClsHuffman codec;
+    for (auto _ : state) {
+        FrameReceiver receiver;
+        benchmark::DoNotOptimize(
+            receiver.receive(codec.encodeBytes(msg.ToString().toLatin1())).messages.size());
+    }
+}
+BENCHMARK(BM_FrameRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

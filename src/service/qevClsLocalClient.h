@@ -1,0 +1,155 @@
+#pragma once
+
+#include "service/FrameReceiver.h"
+#include "service/qevClsHuffman.h"
+#include "service/qevClsMsgQueue.h"
+
+#include <QDeadlineTimer>
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+
+class ProgressSink;
+class QSettings;
+class QTcpSocket;
+class qevClsEmployee;
+class qevClsEmployeeList;
+class qevClsErrorMsgs;
+class qevClsPaymentGroup;
+
+// The networked implementation of the facade's operations: each one is a
+// command message sent to a server over a TCP connection this client owns,
+// and the server's reply read from the reply queue. Every wait runs the
+// event loop, so the socket's replies (and the windows) are served while a
+// request waits; only one request may wait at a time.
+//
+// After every new connection the client logs on with its location's
+// password, which it keeps in the workstation's private settings (the
+// database holds only its hash). The wire is not encrypted: trusted
+// networks only.
+class qevClsLocalClient : public QObject {
+    Q_OBJECT
+public:
+    // Kinds of server.
+    enum Provider : qint32 { LocalServer = 1, MainServer = 2 };
+
+    struct Settings {
+        // The password the location logs on with.
+        QString locationPassword;
+        // The pause after a reply, the session reply and a log-on, which
+        // gives an older server time to settle; 0 in tests.
+        int pauseMs = 1000;
+        // Longest frame accepted from a server.
+        qint64 maxFrameBytes = qevClsHuffman::kDefaultMaxLength;
+        // How long a connection attempt runs before the user is asked.
+        int connectSeconds = 60;
+
+        // "Network/LocationPassword", "Network/PauseMs",
+        // "Network/MaxFrameBytes" and "Network/ConnectSeconds".
+        static Settings read(const QSettings& settings);
+    };
+
+    explicit qevClsLocalClient(const Settings& settings, QObject* parent = nullptr);
+    ~qevClsLocalClient() override;
+
+    // The fields other operations share.
+    qint32 currentIDFromServer = -1;
+    qevClsMsgQueue msgFromServer;
+    qevClsHuffman Huffman;
+    qint32 lockedID = -1;
+    bool Error_Occurred = false;
+    std::shared_ptr<qevClsPaymentGroup> paymentGroup;
+
+    bool SendCompleted() const { return m_sendCompleted; }
+    void setSendCompleted(bool completed) { m_sendCompleted = completed; }
+
+    // Closes the connection, forgets the session and empties the queue.
+    void closeMe();
+    // Whether a connection to that kind of server can be made (a new one
+    // logs on); the connection is closed again. False for another kind.
+    bool isConnected(qint32 provider);
+    // Sends one message and waits for the reply with the expected command,
+    // which is then first in msgFromServer. Waits timeOutTime seconds and
+    // then asks whether to go on; isPayment words that question for the
+    // account balance. With ignoreResponse it returns false once sent.
+    bool sendData(const QString& message, qint32 expectedReply, const QString& address, qint32 port,
+                  float timeOutTime, bool isPayment, bool ignoreResponse, qevClsErrorMsgs& errmsgs,
+                  ProgressSink* prgProgress, bool disconnect);
+
+    // The location's password (from the private settings).
+    QString getPassword() const { return m_settings.locationPassword; }
+    QString getDocPath() const;
+    QString getRECpath() const;
+    QString getUnsubmittedContractPath() const;
+
+    // Fills the employee (by its id) from the main server.
+    void GetEmployee(qevClsEmployee& employee, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    // The employees from the main server; none when the exchange fails.
+    std::unique_ptr<qevClsEmployeeList> GetEmployeeList(qevClsErrorMsgs& errmsgs,
+                                                        ProgressSink* prgProgress);
+
+    // The next permanent record id shared by all workstations, -1 (with
+    // the reason) when the database could not give one.
+    qint32 getNextPermID(qevClsErrorMsgs& errmsgs);
+    // The permanent id of a new record: the next id followed by the
+    // location id ("1234" at location "7" gives "12347"); empty on failure.
+    QString permLocID(qevClsErrorMsgs& errmsgs);
+    // Asks the main server for a session id (command 0).
+    bool getSessionID(qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress, bool disconnect);
+    // Connects unless already connected to that address and port; a new
+    // connection sends the log-on message.
+    bool connectToServer(const QString& address, qint32 port);
+
+    QString getMainServerIP() const;
+    QString getMainServerPort() const;
+    QString getLocationIP() const;
+    QString getLocationPort() const;
+    // The current location id, read once from the database.
+    QString currentLocation() const;
+
+    // The replies' road: bytes received on the connection become messages,
+    // and those for this client (its location, a command, its session) are
+    // queued. A stream that cannot be read closes the connection.
+    void receiveBytes(const QByteArray& bytes);
+
+    // How many messages have gone out on this client's connections.
+    int messagesSent() const { return m_messagesSent; }
+
+signals:
+    // Something a wait may be waiting for happened on the connection.
+    void progressed();
+
+private:
+    void DataArrival();
+    void SendComplete();
+    // Runs the event loop until done() holds (true) or the deadline passes.
+    bool pumpUntil(const std::function<bool()>& done, const QDeadlineTimer& deadline,
+                   const std::function<void()>& eachSecond = {});
+    void pause();
+    bool connected() const;
+    bool writeFrame(const QString& message);
+    bool waitForReply(qint32 expectedReply, float timeOutTime, bool isPayment,
+                      ProgressSink* prgProgress, bool disconnect);
+    bool lostConnection(qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    QString initialValue(const QString& column) const;
+    QString locationValue(const QString& column) const;
+    qevClsInternetMsg request(qint32 command);
+    // The main server's address and port, read together in one look.
+    struct Endpoint {
+        QString address;
+        qint32 port = 0;
+    };
+    Endpoint mainServer() const;
+
+    Settings m_settings;
+    std::unique_ptr<QTcpSocket> m_socket;
+    FrameReceiver m_receiver;
+    mutable QString m_location;
+    mutable bool m_locationRead = false;
+    bool m_sendCompleted = false;
+    bool m_inFlight = false;
+    // The server the last session came from: the request it is for goes there.
+    Endpoint m_sessionServer;
+    int m_messagesSent = 0;
+};

@@ -1,0 +1,102 @@
+#include "service/LoopbackFixture.h"
+
+#include "parties/PasswordHash.h"
+#include "platform/DbConnection.h"
+#include "service/FrameReceiver.h"
+
+#include <QSignalSpy>
+
+namespace {
+
+// Generous: a busy two-core machine may take long, but a lost signal must
+// fail the test rather than hang it.
+constexpr int kSignalWaitMs = 30000;
+
+} // namespace
+
+void LoopbackFixture::SetUp()
+{
+    VoreClientFixture::SetUp();
+    for (int i = 0; i < 4; ++i)
+        boxes.answerNext(MessageBoxPort::Answer::No);
+    db.connect()->execute(
+        QStringLiteral("UPDATE tblLocation SET LocationPassword = ? WHERE Location_ID = ?"),
+        {PasswordHash::hash(kPassword), QStringLiteral("01")});
+    server = std::make_unique<qevClsMainServer>(client, serverSettings);
+    QString reason;
+    ASSERT_TRUE(server->listen(0, 0, &reason)) << reason.toStdString();
+    const auto connection = db.connect();
+    connection->execute(QStringLiteral("UPDATE tblInitialValues SET MainServerIP = ?, Port = ?"),
+                        {QStringLiteral("127.0.0.1"), server->mainPort()});
+    connection->execute(
+        QStringLiteral("UPDATE tblLocation SET IP_Address = ?, Port = ? WHERE Location_ID = ?"),
+        {QStringLiteral("127.0.0.1"), server->locationPort(), QStringLiteral("01")});
+    networked = makeClient();
+}
+
+void LoopbackFixture::TearDown()
+{
+    networked.reset();
+    server.reset();
+}
+
+std::unique_ptr<qevClsLocalClient> LoopbackFixture::makeClient(const QString& password)
+{
+    qevClsLocalClient::Settings settings;
+    settings.locationPassword = password;
+    settings.pauseMs = 0;
+    return std::make_unique<qevClsLocalClient>(settings);
+}
+
+QByteArray LoopbackFixture::frameOf(const qevClsInternetMsg& msg)
+{
+    return qevClsHuffman().encodeBytes(msg.ToString().toLatin1());
+}
+
+qevClsInternetMsg LoopbackFixture::logOnMessage(const QString& password)
+{
+    qevClsInternetMsg logOn = message(qevClsInternetMsg::kLogOnCommand, -1);
+    logOn.args.Add(password);
+    return logOn;
+}
+
+qevClsInternetMsg LoopbackFixture::message(qint32 command, qint32 id, const QString& location)
+{
+    qevClsInternetMsg msg;
+    msg.setCommand(command);
+    msg.setId(id);
+    msg.setLocation(location);
+    return msg;
+}
+
+std::unique_ptr<QTcpSocket> LoopbackFixture::rawConnection()
+{
+    auto socket = std::make_unique<QTcpSocket>();
+    QSignalSpy connected(socket.get(), &QTcpSocket::connected);
+    socket->connectToHost(QStringLiteral("127.0.0.1"), server->mainPort());
+    EXPECT_TRUE(connected.wait(kSignalWaitMs));
+    return socket;
+}
+
+bool LoopbackFixture::closedByServer(QTcpSocket& socket)
+{
+    if (socket.state() == QAbstractSocket::UnconnectedState)
+        return true;
+    QSignalSpy disconnected(&socket, &QTcpSocket::disconnected);
+    return disconnected.wait(kSignalWaitMs) || socket.state() == QAbstractSocket::UnconnectedState;
+}
+
+std::vector<std::unique_ptr<qevClsInternetMsg>> LoopbackFixture::nextReply(QTcpSocket& socket)
+{
+    FrameReceiver receiver;
+    for (;;) {
+        if (socket.bytesAvailable() == 0) {
+            QSignalSpy ready(&socket, &QTcpSocket::readyRead);
+            if (!ready.wait(kSignalWaitMs))
+                return {};
+        }
+        FrameReceiver::Received received = receiver.receive(socket.readAll());
+        if (!received.messages.empty() || received.broken)
+            return std::move(received.messages);
+    }
+}

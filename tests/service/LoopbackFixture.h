@@ -1,0 +1,38 @@
+#pragma once
+
+#include "service/VoreClientFixture.h"
+#include "service/qevClsLocalClient.h"
+#include "service/qevClsMainServer.h"
+
+#include <QTcpSocket>
+#include <memory>
+
+// A server on 127.0.0.1 (ports the system picks) working on the test's
+// database through the fixture's facade, and a networked client whose
+// settings name it. The location "01" has the password kPassword; the
+// client's pauses are 0. Time-out prompts are answered No, so no wait can
+// outlast its own time-out.
+class LoopbackFixture : public VoreClientFixture {
+protected:
+    static inline const QString kPassword = QStringLiteral("lot 01 secret");
+
+    void SetUp() override;
+    void TearDown() override;
+
+    std::unique_ptr<qevClsLocalClient> makeClient(const QString& password = kPassword);
+    // A frame of the message as the client would send it.
+    static QByteArray frameOf(const qevClsInternetMsg& msg);
+    static qevClsInternetMsg logOnMessage(const QString& password);
+    static qevClsInternetMsg message(qint32 command, qint32 id,
+                                     const QString& location = QStringLiteral("01"));
+    // A plain socket connected to the server's main port.
+    std::unique_ptr<QTcpSocket> rawConnection();
+    // Waits until the socket is closed by the server; false when it is not.
+    static bool closedByServer(QTcpSocket& socket);
+    // The messages of the next frame the socket receives.
+    static std::vector<std::unique_ptr<qevClsInternetMsg>> nextReply(QTcpSocket& socket);
+
+    qevClsMainServer::Settings serverSettings;
+    std::unique_ptr<qevClsMainServer> server;
+    std::unique_ptr<qevClsLocalClient> networked;
+};
