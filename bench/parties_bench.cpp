@@ -1,9 +1,11 @@
-// The customer browse search over 50,000 customers and one keystroke of the
+// The customer browse search over 50,000 customers, one keystroke of the
 // company chooser's type-ahead over 5,000 companies, on SQLite in a
-// temporary folder. Run by hand: build/bench/parties_bench
+// temporary folder, and one password check (the cost a login pays).
+// Run by hand: build/bench/parties_bench
 
 #include "BenchSchema.h"
 #include "parties/CompanyChoiceQuery.h"
+#include "parties/PasswordHash.h"
 #include "parties/PersonSearchRec.h"
 #include "parties/qevClsPersonList.h"
 #include "platform/DbConnection.h"
@@ -87,6 +89,16 @@ void BM_CompanyTypeAhead(benchmark::State& state)
         benchmark::DoNotOptimize(CompanyChoiceQuery::rows(CompanyRole::Payee, u"B"_s));
 }
 BENCHMARK(BM_CompanyTypeAhead)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// One check of a stored password: the key derivation's memory and passes are
+// what a login waits for (aimed at well under a quarter of a second).
+void BM_PasswordCheck(benchmark::State& state)
+{
+    const QString stored = PasswordHash::hash(u"Secret-1"_s);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PasswordHash::verify(u"Secret-1"_s, stored));
+}
+BENCHMARK(BM_PasswordCheck)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

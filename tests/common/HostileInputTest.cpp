@@ -15,7 +15,6 @@
 #include "platform/RegistryStore.h"
 
 #include <QDomElement>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -25,7 +24,6 @@
 namespace {
 
 constexpr int kRounds = 3000;
-constexpr qint64 kBudgetMs = 5000;
 
 class Mutator {
 public:
@@ -85,9 +83,9 @@ void feed(const std::function<QByteArray(Mutator&, int)>& make,
           const std::function<void(const QByteArray&)>& read, quint32 seed)
 {
     Mutator mutator(seed);
-    QElapsedTimer timer;
-    timer.start();
-    for (int round = 0; round < kRounds && timer.elapsed() < kBudgetMs; ++round) {
+    // Every round runs on every machine: a slow machine takes longer, it
+    // does not test less.
+    for (int round = 0; round < kRounds; ++round) {
         const QByteArray input = make(mutator, round);
         try {
             read(input);

@@ -1,0 +1,68 @@
+// Whether a deal is locked, asked for a long-running account: many rows in
+// several of the deal's tables and a payment group for every payment, on
+// the program's schema in SQLite. The check asks each table once, so its
+// cost grows with the rows, never with their combinations.
+// Run by hand: build/bench/locker_bench
+#include "BenchSchema.h"
+#include "db/clsQevDBLocker.h"
+#include "platform/TransactionScope.h"
+
+#include <QCoreApplication>
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr qint32 LockerBenchStock = 5;
+
+QString lockerBenchWorkstation()
+{
+    return QStringLiteral("DESK-1");
+}
+
+// One deal with `rows` rows in each of four of its tables and ten times as
+// many payment groups.
+void fillLongAccount(int rows)
+{
+    TransactionScope transaction;
+    DbConnection& connection = *transaction.connection();
+    connection.execute(QStringLiteral("INSERT INTO tblDeal (Stock_Number) VALUES (?)"),
+                       {LockerBenchStock});
+    int id = 1;
+    for (const QString& table :
+         {QStringLiteral("tblComments"), QStringLiteral("tblStatusChange"),
+          QStringLiteral("tblTitleProgress"), QStringLiteral("tblMiscContractCharges")})
+        for (int i = 0; i < rows; ++i)
+            connection.execute(
+                QStringLiteral("INSERT INTO %1 (ID, Stock_Number) VALUES (?, ?)").arg(table),
+                {id++, LockerBenchStock});
+    for (int i = 0; i < rows * 10; ++i)
+        connection.execute(
+            QStringLiteral("INSERT INTO tblPaymentGroup (ID, StockNum) VALUES (?, ?)"),
+            {i + 1, LockerBenchStock});
+    transaction.commit();
+}
+
+void BM_DealCheckOfALongAccount(benchmark::State& state)
+{
+    BenchDeals::BenchSchema schema{BenchDeals::BenchSchema::Roles::None};
+    fillLongAccount(int(state.range(0)));
+    clsQevDBLocker::setComputerNameSource(&lockerBenchWorkstation);
+    clsQevDBLocker locker;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(locker.isDealLocked(LockerBenchStock));
+    clsQevDBLocker::setComputerNameSource(nullptr);
+}
+BENCHMARK(BM_DealCheckOfALongAccount)->Arg(30)->Arg(300)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
