@@ -28,13 +28,18 @@ void fillLongAccount(int rows)
     connection.execute(QStringLiteral("INSERT INTO tblDeal (Stock_Number) VALUES (?)"),
                        {LockerBenchStock});
     int id = 1;
-    for (const QString& table :
-         {QStringLiteral("tblComments"), QStringLiteral("tblStatusChange"),
-          QStringLiteral("tblTitleProgress"), QStringLiteral("tblMiscContractCharges")})
-        for (int i = 0; i < rows; ++i)
-            connection.execute(
-                QStringLiteral("INSERT INTO %1 (ID, Stock_Number) VALUES (?, ?)").arg(table),
-                {id++, LockerBenchStock});
+    // Each table with its key column; the third value is the row's key again
+    // (the charges are one per code).
+    const QStringList inserts{
+        QStringLiteral("INSERT INTO tblComments (ID, Stock_Number, Comment) VALUES (?, ?, ?)"),
+        QStringLiteral("INSERT INTO tblStatusChange (Status_ID, Stock_Number, New_Status_Type) "
+                       "VALUES (?, ?, ?)"),
+        QStringLiteral("INSERT INTO tblTitleProgress (ID, Stock_Number, Remarks) VALUES (?, ?, ?)"),
+        QStringLiteral("INSERT INTO tblMiscContractCharges (ID, Stock_Number, Itemized_Code) "
+                       "VALUES (?, ?, ?)")};
+    for (const QString& insert : inserts)
+        for (int i = 0; i < rows; ++i, ++id)
+            connection.execute(insert, {id, LockerBenchStock, id});
     for (int i = 0; i < rows * 10; ++i)
         connection.execute(
             QStringLiteral("INSERT INTO tblPaymentGroup (ID, StockNum) VALUES (?, ?)"),
