@@ -4,6 +4,7 @@
 // cost grows with the rows, never with their combinations.
 // Run by hand: build/bench/locker_bench
 #include "BenchSchema.h"
+#include "QtBenchMain.h"
 #include "db/clsQevDBLocker.h"
 #include "platform/TransactionScope.h"
 
@@ -63,11 +64,5 @@ BENCHMARK(BM_DealCheckOfALongAccount)->Arg(30)->Arg(300)->Unit(benchmark::kMilli
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks<QCoreApplication>(argc, argv);
 }

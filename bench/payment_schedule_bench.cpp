@@ -2,6 +2,7 @@
 // the loop's worst case (sixty lengthenings, each figured afresh), and the
 // schedule page figuring 260 weekly payments and filling both of its
 // schedules. Run by hand: build/bench/payment_schedule_bench
+#include "QtBenchMain.h"
 #include "contract/ContractFixture.h"
 #include "contract/fuvClsFigureLoop.h"
 #include "contract/fuvClsPaymentLimits.h"
@@ -78,14 +79,9 @@ BENCHMARK(BM_SchedulePageFiguresAndFills260WeeklyPayments)->Unit(benchmark::kMil
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     ScheduleBenchMessageBox silent;
     MessageBox::setPort(&silent);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = runQtBenchmarks<QApplication>(argc, argv);
     MessageBox::setPort(nullptr);
-    return 0;
+    return result;
 }
