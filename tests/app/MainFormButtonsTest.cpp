@@ -1,24 +1,11 @@
 // Each feature button the program registers, clicked in the main window of
 // an administrator on a fresh database: the window it opens (or the message
-// it gives instead) is the one the button stands for. The openers are
-// registered as the program's start registers them.
+// it gives instead) is the one the button stands for.
 #include "AppWindowsFixture.h"
-#include "accounting/ui/AccountingFeature.h"
-#include "accounting/ui/PartyWindowsJournalChooser.h"
+#include "app/ui/ProgramFeatures.h"
 #include "app/ui/qevFrmMainForm.h"
-#include "contract/ui/fuvClsMainFormWizardHost.h"
-#include "deal/CashSaleDealPrintouts.h"
-#include "deal/ui/CashSaleFeatures.h"
 #include "inventory/RecordPickerTargets.h"
-#include "inventory/ui/frmTransferVehicle.h"
-#include "inventory/ui/qevFrmAddVehicleToInventory.h"
-#include "inventory/ui/qevFrmQueries.h"
-#include "inventory/ui/qevFrmQueriesFindVehicle.h"
 #include "parties/ui/EditWindowOpener.h"
-#include "payments/ui/PaymentDeskWindows.h"
-#include "repairs/ui/RepairFeatures.h"
-#include "reports/ui/qevFrmReports.h"
-#include "service/SalePaymentTaker.h"
 #include "support/FakePreviewPort.h"
 
 #include <QApplication>
@@ -111,55 +98,15 @@ protected:
     }
     ~MainFormButtonsTest() override { RecordPickerTargets::program().editWindow = nullptr; }
 
-    // The openers as the program's start registers them.
-    MainFormFeatures programFeatures()
-    {
-        MainFormFeatures features;
-        features.add(QStringLiteral("cmdAccounting"), AccountingFeature::opener(&m_journalParties));
-        features.add(QStringLiteral("cmdAddCarToInventory"), qevFrmAddVehicleToInventory::opener());
-        features.add(QStringLiteral("cmdTransferVehicleLocation"), frmTransferVehicle::opener());
-        features.add(QStringLiteral("cmdTrackLabor"), RepairFeatures::trackLabor());
-        features.add(QStringLiteral("cmdAddRepair"), RepairFeatures::repairMenu());
-        features.add(QStringLiteral("cmdReports"), qevFrmReports::opener());
-        features.add(QStringLiteral("cmdQueries"), qevFrmQueries::opener());
-        features.add(QStringLiteral("cmdRemoveCar"), qevFrmQueriesFindVehicle::removeCarOpener());
-        features.add(QStringLiteral("cmdEditVehicle"),
-                     qevFrmQueriesFindVehicle::editVehicleOpener());
-        features.add(QStringLiteral("cmdCashDeal"), CashSaleFeatures::cashDeal(m_saleServices));
-        features.add(QStringLiteral("cmdNoteDeal"),
-                     fuvClsMainFormWizardHost::noteDeal(m_wizardServices));
-        features.add(QStringLiteral("cmdUnsubmittedContracts"),
-                     fuvClsMainFormWizardHost::unsubmitted(m_wizardServices));
-        features.add(QStringLiteral("cmdRemoveDeal"),
-                     fuvClsMainFormWizardHost::editRemoveDeal(m_wizardServices));
-        features.add(QStringLiteral("cmdDriveOut"), CashSaleFeatures::driveOut(m_saleServices));
-        features.add(QStringLiteral("cmdCalculatePayoff"), CashSaleFeatures::calculatePayoff());
-        features.add(QStringLiteral("cmdStatusChange"), CashSaleFeatures::changeStatus({}, false));
-        features.add(QStringLiteral("cmdPutACarUpForRepo"),
-                     CashSaleFeatures::changeStatus(QStringLiteral("Inactive Account"), false));
-        features.add(QStringLiteral("cmdRepoCar"),
-                     CashSaleFeatures::changeStatus(QStringLiteral("Repossessed"), false));
-        features.add(QStringLiteral("cmdReturnCar"),
-                     CashSaleFeatures::changeStatus(QStringLiteral("Active Account"), true));
-        features.add(QStringLiteral("cmdMakePayment"), PaymentDeskWindows::receivePaymentOpener());
-        features.add(QStringLiteral("cmdAddMiscCharge"), PaymentDeskWindows::miscChargesOpener());
-        features.add(QStringLiteral("cmdRemoveLastPayment"),
-                     PaymentDeskWindows::removeLastPaymentOpener());
-        features.add(QStringLiteral("cmdTransferDeposit"),
-                     PaymentDeskWindows::transferDepositOpener());
-        return features;
-    }
+    // The openers the program's start registers.
+    const ProgramFeatures program{client, [] {
+                                      return 1;
+                                  }};
 
 private:
-    std::function<qint32()> m_currentUser = [] {
-        return 1;
-    };
-    PartyWindowsJournalChooser m_journalParties{client, m_currentUser};
-    EditWindowOpener m_editWindow{client, m_currentUser};
-    std::unique_ptr<SalePaymentTaker> m_salePayments = PaymentDeskWindows::salePayments(client);
-    CashSaleDealPrintouts m_salePrintouts;
-    CashSaleFeatures::Services m_saleServices{m_salePayments.get(), &m_salePrintouts};
-    fuvClsMainFormWizardHost::Services m_wizardServices{m_saleServices, nullptr};
+    EditWindowOpener m_editWindow{client, [] {
+                                      return 1;
+                                  }};
     FakePreviewPort m_previews;
 };
 
@@ -167,7 +114,7 @@ TEST_P(MainFormButtonsTest, OpensItsWindowOnAFreshDatabase)
 {
     const ButtonCase& row = GetParam();
     const QString button = QString::fromUtf8(row.button);
-    qevFrmMainForm form(client, logIn(1, QString()), programFeatures());
+    qevFrmMainForm form(client, logIn(1, QString()), program.features());
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     ASSERT_TRUE(form.button(button)->isEnabled()) << "registered, so enabled";
@@ -187,8 +134,9 @@ TEST_P(MainFormButtonsTest, OpensItsWindowOnAFreshDatabase)
     // machine's printers.)
     EXPECT_EQ(boxesBefore.value(0).toStdString(), box.toStdString())
         << boxesBefore.join(u", ").toStdString();
-    if (box.isEmpty())
+    if (box.isEmpty()) {
         EXPECT_TRUE(boxesBefore.isEmpty()) << boxesBefore.join(u", ").toStdString();
+    }
 }
 
 // The buttons the program registers and what each opens on a fresh database.
@@ -221,6 +169,8 @@ const ButtonCase kProgramButtons[] = {
     {"cmdAddMiscCharge", kFinder, "Find Using Vehicle Description - Misc Charges", ""},
     {"cmdRemoveLastPayment", kFinder, "Find Using Vehicle Description - Remove Last Payment", ""},
     {"cmdTransferDeposit", "qevFrmTransferDeposit", "Transfer Deposit", ""},
+    // Asks how many contract backs to print (closed unanswered: none printed).
+    {"cmdPreprintContracts", "QInputDialog", "Pre-print Contract Backs", ""},
 };
 
 // Every button the program registers; a new registration gets a row here.
@@ -231,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(ProgramButtons, MainFormButtonsTest, ::testing::ValuesI
 
 TEST_F(MainFormButtonsTest, EveryRegisteredButtonHasARow)
 {
-    const MainFormFeatures features = programFeatures();
+    const MainFormFeatures& features = program.features();
     QStringList rows;
     for (const ButtonCase& row : kProgramButtons)
         rows.append(QString::fromUtf8(row.button));
