@@ -4,6 +4,7 @@
 // Run by hand: build/bench/parties_bench
 
 #include "BenchSchema.h"
+#include "QtBenchMain.h"
 #include "parties/CompanyChoiceQuery.h"
 #include "parties/PasswordHash.h"
 #include "parties/PersonSearchRec.h"
@@ -104,11 +105,5 @@ BENCHMARK(BM_PasswordCheck)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks<QCoreApplication>(argc, argv);
 }
