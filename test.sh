@@ -21,6 +21,8 @@ build_seconds=$((SECONDS - step_start))
 cd "$build"
 step_start=$SECONDS
 status=0
-ctest --output-on-failure -j "$(nproc)" || status=$?
+# Four test runs per core: most of them wait on the database server, not on
+# the processor (docs/building.md).
+ctest --output-on-failure -j "$((4 * $(nproc)))" || status=$?
 echo "install ${install_seconds} s, configure and build ${build_seconds} s, tests $((SECONDS - step_start)) s"
 exit $status

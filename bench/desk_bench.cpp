@@ -4,6 +4,7 @@
 // open accounts, and the receipt search. Run by hand: build/bench/desk_bench
 
 #include "BenchSchema.h"
+#include "QtBenchMain.h"
 #include "parties/qevClsPersonList.h"
 #include "payments/qevClsRecieptList.h"
 #include "platform/DbConnection.h"
@@ -130,11 +131,5 @@ BENCHMARK(BM_ReceiptSearchEverything)->Unit(benchmark::kMillisecond)->UseRealTim
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks<QCoreApplication>(argc, argv);
 }

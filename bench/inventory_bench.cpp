@@ -6,6 +6,7 @@
 // DXM_BENCH_CARS_PER_PROCESS cars each. Each reports how long a save holds
 // the database's write lock.
 
+#include "QtBenchMain.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/SchemaBuilder.h"
 #include "inventory/qevClsCar.h"
@@ -430,10 +431,5 @@ int main(int argc, char** argv)
 {
     if (childMode())
         return runChild();
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

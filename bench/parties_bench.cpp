@@ -1,9 +1,12 @@
-// The customer browse search over 50,000 customers and one keystroke of the
+// The customer browse search over 50,000 customers, one keystroke of the
 // company chooser's type-ahead over 5,000 companies, on SQLite in a
-// temporary folder. Run by hand: build/bench/parties_bench
+// temporary folder, and one password check (the cost a login pays).
+// Run by hand: build/bench/parties_bench
 
 #include "BenchSchema.h"
+#include "QtBenchMain.h"
 #include "parties/CompanyChoiceQuery.h"
+#include "parties/PasswordHash.h"
 #include "parties/PersonSearchRec.h"
 #include "parties/qevClsPersonList.h"
 #include "platform/DbConnection.h"
@@ -88,15 +91,19 @@ void BM_CompanyTypeAhead(benchmark::State& state)
 }
 BENCHMARK(BM_CompanyTypeAhead)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// One check of a stored password: the key derivation's memory and passes are
+// what a login waits for (aimed at well under a quarter of a second).
+void BM_PasswordCheck(benchmark::State& state)
+{
+    const QString stored = PasswordHash::hash(u"Secret-1"_s);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PasswordHash::verify(u"Secret-1"_s, stored));
+}
+BENCHMARK(BM_PasswordCheck)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks<QCoreApplication>(argc, argv);
 }

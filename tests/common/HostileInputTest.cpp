@@ -16,7 +16,6 @@
 #include "support/ByteMutator.h"
 
 #include <QDomElement>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -25,7 +24,6 @@
 namespace {
 
 constexpr int kRounds = 3000;
-constexpr qint64 kBudgetMs = 5000;
 
 // Runs the reader over kRounds inputs made by the generator; only RaisedError
 // may come out of it.
@@ -33,9 +31,9 @@ void feed(const std::function<QByteArray(ByteMutator&, int)>& make,
           const std::function<void(const QByteArray&)>& read, quint32 seed)
 {
     ByteMutator mutator(seed);
-    QElapsedTimer timer;
-    timer.start();
-    for (int round = 0; round < kRounds && timer.elapsed() < kBudgetMs; ++round) {
+    // Every round runs on every machine: a slow machine takes longer, it
+    // does not test less.
+    for (int round = 0; round < kRounds; ++round) {
         const QByteArray input = make(mutator, round);
         try {
             read(input);

@@ -11,6 +11,7 @@
 #include "support/ScriptedMessageBox.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -73,7 +74,10 @@ TEST(PrintContractPage, WithoutPrintersItSaysSoOnceAndNeitherDrawsNorPrints)
     page.setContract(makeContract(usedCar));
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    QTest::qWait(20);
+    // The page says so when it looks for printers; its first drawing follows
+    // through the event loop.
+    EXPECT_TRUE(QTest::qWaitFor([&boxes] { return !boxes.shown().isEmpty(); }, 60000));
+    QCoreApplication::processEvents();
     EXPECT_EQ(PrintContractPageTest::titles(boxes),
               QStringList{QStringLiteral("No Printer Available")});
     auto* print = wizardChild<QPushButton>(page, QStringLiteral("cmdPrint"));
@@ -221,8 +225,8 @@ TEST(PrintContractPage, PrintsTheFrontToThePrinterAndClosesWithoutAQuestionAfter
     page.setContract(contract);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
-    QTest::qWait(30);
-    EXPECT_FALSE(page.preview()->areaImage().isNull());
+    // The preview is drawn through the event loop once the page is shown.
+    EXPECT_TRUE(QTest::qWaitFor([&page] { return !page.preview()->areaImage().isNull(); }, 60000));
     // The preview is centred at 25% in the viewport.
     const QRectF sheet = page.preview()->sheet();
     const QSizeF viewport = page.preview()->viewportTwips();

@@ -234,9 +234,9 @@ TEST_F(ContractWizardWindows, EscapeOnAPageIsTheCloseBoxAndSaveCancelKeepsTheWiz
     boxes.answerNext(Answer::No);
     QTest::keyClick(second, Qt::Key_Escape);
     // The wizard closes through queued events; a loaded machine needs more
-    // than one turn of the event loop.
+    // than one turn of the event loop (the bound only ends a hang).
     const QPointer<QWidget> closing(second);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !closing || !closing->isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !closing || !closing->isVisible(); }, 60000));
     EXPECT_TRUE(form->isVisible());
 }
 

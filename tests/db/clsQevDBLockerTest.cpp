@@ -9,7 +9,6 @@
 #include "support/CapturedNotices.h"
 #include "support/TestDatabase.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
 
 namespace {
@@ -304,8 +303,9 @@ TEST(clsQevDBLocker, NoticeNamesTheTableAfterTheLowerCaseFrom)
 }
 
 // A long-running account has many rows in several of the deal's tables; the
-// check looks at each table once instead of at every combination of rows.
-TEST_F(LockerTest, DealCheckOfALongAccountIsQuick)
+// check still answers for the whole deal (its cost is measured in
+// bench/locker_bench.cpp).
+TEST_F(LockerTest, DealCheckOfALongAccountSeesEveryTable)
 {
     {
         TransactionScope transaction;
@@ -325,10 +325,11 @@ TEST_F(LockerTest, DealCheckOfALongAccountIsQuick)
         transaction.commit();
     }
     clsQevDBLocker locker;
-    QElapsedTimer timer;
-    timer.start();
     EXPECT_FALSE(locker.isDealLocked(5));
-    EXPECT_LT(timer.elapsed(), 2000);
+    // One locked row among many, in any of the tables, locks the deal.
+    db.connect()->execute(
+        QStringLiteral("UPDATE tblPaymentGroup SET Locked_By = 'DESK-9' WHERE ID = 100"));
+    EXPECT_TRUE(locker.isDealLocked(5));
 }
 
 TEST_F(LockerTest, BuyerTableErrorsAreReportedAndNeverSavedWithTheOperation)

@@ -1,13 +1,13 @@
 #include "db/fuvModVersion.h"
 
 #include "db/UpgradeAborted.h"
+#include "platform/Database.h"
 #include "platform/DbConnection.h"
 #include "platform/Recordset.h"
 #include "support/OldDatabase.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TestDatabase.h"
 
-#include <QElapsedTimer>
 #include <QSqlQuery>
 #include <gtest/gtest.h>
 
@@ -84,12 +84,6 @@ TEST(fuvModVersion, CurrentDatabaseStartsWhileAnotherWorkstationHoldsTheEmployee
 {
     TestDatabase db;
     ScriptedMessageBox boxes;
-    if (db.engine() == SqlEngine::Postgres) {
-        // A start that waits for the table gives up after a while instead of
-        // hanging the test.
-        db.connect()->execute(QStringLiteral("ALTER DATABASE \"%1\" SET lock_timeout = '3s'")
-                                  .arg(db.config().databaseName));
-    }
     // Another workstation is in the middle of its work: it writes (one
     // engine) or still reads employees through an open result (the other).
     auto other = db.connect();
@@ -97,12 +91,15 @@ TEST(fuvModVersion, CurrentDatabaseStartsWhileAnotherWorkstationHoldsTheEmployee
     other->run(QStringLiteral("SELECT * FROM tblEmployee"));
     other->execute(QStringLiteral("UPDATE tblLocation SET Fax = Fax WHERE 1 = 0"));
 
-    QElapsedTimer clock;
-    clock.start();
-    fuvModVersion::runUpgrades();
+    // This start may not wait for a lock at all: a wait would fail at once
+    // (and show the runtime error, or throw) instead of ending after a while.
+    DatabaseConfig impatient = db.config();
+    impatient.busyTimeoutMs = 1;
+    Database::configure(impatient);
+    EXPECT_NO_THROW(fuvModVersion::runUpgrades());
     // Every change is there already: the start neither waits for the
     // employee table nor asks for it.
-    EXPECT_LT(clock.elapsed(), 1500);
+    Database::configure(db.config());
     other->rollback();
     EXPECT_TRUE(boxes.shown().isEmpty());
 }

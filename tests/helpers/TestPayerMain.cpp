@@ -2,8 +2,9 @@
 // the test that kills a workstation in the middle of its postings.
 //   dxm_test_payer stocks=1,2,... count=N key=value...
 // Posts N account payments in cash, round robin over the stock numbers, as
-// employee 1; prints "posted N" and exits 0, or prints the first refusal and
-// exits 1. The database keys are those of HelperArguments.
+// employee 1; prints "posted i" once the i-th posting is saved (the test
+// kills it after some of them) and exits 0 after the last, or prints the
+// first refusal and exits 1. The database keys are those of HelperArguments.
 #include "HelperArguments.h"
 #include "common/qevClsErrorMsgs.h"
 #include "payments/qevClsPaymentGroup.h"
@@ -41,7 +42,8 @@ int main(int argc, char** argv)
             std::printf("%s\n", qPrintable(errors.Display()));
             return 1;
         }
+        std::printf("posted %d\n", i + 1);
+        std::fflush(stdout);
     }
-    std::printf("posted %d\n", count);
     return 0;
 }

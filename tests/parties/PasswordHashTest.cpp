@@ -1,7 +1,6 @@
 #include "parties/PasswordHash.h"
 
 #include <gtest/gtest.h>
-#include <time.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -19,27 +18,6 @@ TEST(PasswordHashTest, SaltedHashesDifferAndBothVerify)
     EXPECT_FALSE(PasswordHash::verify(u"secret-1"_s, first));
     EXPECT_FALSE(PasswordHash::verify(u""_s, first));
     EXPECT_TRUE(PasswordHash::hash(QString()).isEmpty());
-}
-
-namespace {
-
-// The processor time of this thread: the cost of a check, whatever else the
-// machine is running while the tests run side by side.
-double passwordHashThreadMilliseconds()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
-}
-
-} // namespace
-
-TEST(PasswordHashTest, OneCheckTakesLessThanAQuarterOfASecond)
-{
-    const QString stored = PasswordHash::hash(u"Secret-1"_s);
-    const double start = passwordHashThreadMilliseconds();
-    EXPECT_TRUE(PasswordHash::verify(u"Secret-1"_s, stored));
-    EXPECT_LT(passwordHashThreadMilliseconds() - start, 250.0);
 }
 
 TEST(PasswordHashTest, KnownVector)

@@ -17,7 +17,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlQuery>
-#include <QThread>
+#include <QTest>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <memory>
@@ -55,12 +55,10 @@ std::unique_ptr<QProcess> startStoppedHolder(const DatabaseConfig& config, int i
 {
     auto holder = TestWriterProcess::start(
         QStringLiteral("hold"), writerArguments(config, 10000, idleMs, QStringLiteral("holder")));
-    EXPECT_TRUE(holder->waitForStarted(10000));
-    QElapsedTimer deadline;
-    deadline.start();
-    while (!isStopped(holder->processId()) && deadline.elapsed() < 15000)
-        QThread::msleep(20);
-    EXPECT_TRUE(isStopped(holder->processId())) << holder->readAll().constData();
+    EXPECT_TRUE(holder->waitForStarted(120000));
+    // Waits for the holder's own progress; the bound only ends a hang.
+    EXPECT_TRUE(QTest::qWaitFor([&holder] { return isStopped(holder->processId()); }, 120000))
+        << holder->readAll().constData();
     return holder;
 }
 
@@ -69,6 +67,11 @@ struct SaveResult {
     QString output;
     qint64 elapsedMs = 0;
 };
+
+// The margin on top of a writer's own lock wait for starting the process,
+// connecting and writing: far above what they take, so that a machine ten
+// times slower still keeps it. Only a writer that never ends passes it.
+constexpr int kWriterStartMarginMs = 60000;
 
 // Runs writers with the role at once and waits for each, within a deadline.
 std::vector<SaveResult> runAtOnce(const QString& role, const DatabaseConfig& config, int busyMs,
@@ -83,7 +86,7 @@ std::vector<SaveResult> runAtOnce(const QString& role, const DatabaseConfig& con
     std::vector<SaveResult> results;
     for (const auto& saver : savers) {
         SaveResult result;
-        if (saver->waitForFinished(busyMs + 15000))
+        if (saver->waitForFinished(busyMs + 2 * kWriterStartMarginMs))
             result.exitCode = saver->exitCode();
         result.elapsedMs = clock.elapsed();
         result.output = QString::fromUtf8(saver->readAll());
@@ -139,8 +142,9 @@ void expectRefusedWithTheProgramsMessage(const std::vector<SaveResult>& results,
         EXPECT_EQ(result.exitCode, 1) << result.output.toStdString();
         EXPECT_TRUE(result.output.startsWith(DbException::databaseBusyText() + QLatin1Char('\n')))
             << result.output.toStdString();
-        // The wait is bounded by the setting, not by the stopped holder.
-        EXPECT_LT(result.elapsedMs, busyMs + 10000);
+        // The wait is bounded by the setting, not by the stopped holder
+        // (which never resumes).
+        EXPECT_LT(result.elapsedMs, busyMs + kWriterStartMarginMs);
     }
 }
 
@@ -150,13 +154,15 @@ TEST(Workstations, StoppedLockHolderStopsNobodyAndLeavesNothingOnceKilled)
 {
     TestDatabase db(makeWriterTable);
     constexpr int busyMs = 1000;
-    auto holder = startStoppedHolder(db.config(), 60000);
+    // The server would end the stopped holder's transaction only after ten
+    // minutes, far beyond the refused saves.
+    auto holder = startStoppedHolder(db.config(), 600000);
 
     expectRefusedWithTheProgramsMessage(saveAtOnce(db.config(), busyMs, 3), busyMs);
     EXPECT_TRUE(storedWriters(db).isEmpty());
 
     ::kill(pid_t(holder->processId()), SIGKILL);
-    ASSERT_TRUE(holder->waitForFinished(10000));
+    ASSERT_TRUE(holder->waitForFinished(120000));
     const std::vector<SaveResult> after = saveAtOnce(db.config(), 10000, 1);
     EXPECT_EQ(after.front().exitCode, 0) << after.front().output.toStdString();
     EXPECT_EQ(storedWriters(db), QStringList{QStringLiteral("saver0")});
@@ -167,18 +173,18 @@ TEST(Workstations, ServerEndsTheTransactionOfAStoppedWorkstation)
     if (TestDatabase::engineUnderTest() != SqlEngine::Postgres)
         GTEST_SKIP() << "a server's own limit";
     TestDatabase db(makeWriterTable);
-    constexpr int idleMs = 5000; // well beyond the refused save's start, even on a busy machine
+    // Long enough for the refused save to start and be refused first, even on
+    // a machine ten times slower than this one.
+    constexpr int idleMs = 15000;
     auto holder = startStoppedHolder(db.config(), idleMs);
-    QElapsedTimer clock;
-    clock.start();
 
     const std::vector<SaveResult> during = saveAtOnce(db.config(), 300, 1);
     expectRefusedWithTheProgramsMessage(during, 300);
 
     // The holder is still stopped; the server ends its transaction once it
-    // has been idle for the limit, and the next save goes through.
-    QThread::msleep(quint64(qMax<qint64>(0, idleMs + 500 - clock.elapsed())));
-    const std::vector<SaveResult> after = saveAtOnce(db.config(), 10000, 1);
+    // has been idle for the limit, and the next save, which waits for the
+    // lock as long as that takes, goes through.
+    const std::vector<SaveResult> after = saveAtOnce(db.config(), 4 * idleMs, 1);
     EXPECT_EQ(after.front().exitCode, 0) << after.front().output.toStdString();
     EXPECT_TRUE(isStopped(holder->processId()));
     EXPECT_EQ(storedWriters(db), QStringList{QStringLiteral("saver0")});

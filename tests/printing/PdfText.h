@@ -46,10 +46,15 @@ inline QString text(const QString& pdf, int page = 0)
 }
 
 // A folder for the test's files: under DXM_TEST_OUTPUT when ctest sets it.
+// The PostgreSQL run of a program writes into a folder of its own: it runs
+// the same tests at the same time as the SQLite run, and a file one of them
+// reads back must not be the other's.
 inline QString outputFolder()
 {
-    const QString folder = qEnvironmentVariable("DXM_TEST_OUTPUT");
+    QString folder = qEnvironmentVariable("DXM_TEST_OUTPUT");
     if (!folder.isEmpty()) {
+        if (qEnvironmentVariable("DXM_TEST_ENGINE") == QStringLiteral("postgres"))
+            folder += QStringLiteral("/postgres");
         QDir().mkpath(folder);
         return folder;
     }

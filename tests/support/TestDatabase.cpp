@@ -5,6 +5,7 @@
 #include "platform/DatabaseUrl.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "support/TestDatabasePool.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -64,8 +65,13 @@ void onServer(const QString& statement)
     admin.execute(statement);
 }
 
-int serial = 0;
+std::atomic<int> serial{0};
 std::atomic<int> fullSchemaDatabases{0};
+
+QString nextDatabaseName()
+{
+    return QStringLiteral("dxm_t%1_%2").arg(QCoreApplication::applicationPid()).arg(++serial);
+}
 
 QString postgresTemplate()
 {
@@ -83,6 +89,23 @@ QString postgresTemplate()
         return templateName;
     }();
     return name;
+}
+
+// Copies of the full-schema template, made ahead of the tests (a copy and
+// a drop each cost a good part of a second on a busy server).
+std::unique_ptr<TestDatabasePool>& postgresPool()
+{
+    static std::unique_ptr<TestDatabasePool> pool;
+    return pool;
+}
+
+TestDatabasePool& fullSchemaPool()
+{
+    auto& pool = postgresPool();
+    if (!pool)
+        pool = std::make_unique<TestDatabasePool>(serverConfig(), postgresTemplate(),
+                                                  nextDatabaseName);
+    return *pool;
 }
 
 } // namespace
@@ -127,7 +150,9 @@ TestDatabase::~TestDatabase()
     if (m_fullSchema)
         --fullSchemaDatabases;
     Database::configure(m_previous);
-    if (m_config.engine == SqlEngine::Postgres) {
+    if (m_config.engine == SqlEngine::Postgres && m_fullSchema) {
+        fullSchemaPool().giveBack(m_config.databaseName);
+    } else if (m_config.engine == SqlEngine::Postgres) {
         try {
             onServer(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)")
                          .arg(m_config.databaseName));
@@ -164,12 +189,26 @@ void TestDatabase::createSqlite(bool fullSchema)
 void TestDatabase::createPostgres(bool fullSchema)
 {
     m_config = serverConfig();
-    m_config.databaseName =
-        QStringLiteral("dxm_t%1_%2").arg(QCoreApplication::applicationPid()).arg(++serial);
+    if (fullSchema) {
+        m_config.databaseName = fullSchemaPool().take();
+        return;
+    }
+    m_config.databaseName = nextDatabaseName();
     onServer(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(m_config.databaseName));
-    onServer(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2")
-                 .arg(m_config.databaseName,
-                      fullSchema ? postgresTemplate() : QStringLiteral("template0")));
+    onServer(QStringLiteral("CREATE DATABASE %1 TEMPLATE template0").arg(m_config.databaseName));
+}
+
+void TestDatabase::finishAll()
+{
+    auto& pool = postgresPool();
+    if (!pool)
+        return;
+    pool.reset(); // drops what no test took and what is still to drop
+    try {
+        onServer(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(postgresTemplate()));
+    } catch (const DbException& failure) {
+        qWarning("template database not dropped: %s", qPrintable(failure.message()));
+    }
 }
 
 std::shared_ptr<DbConnection> TestDatabase::connect() const

@@ -34,6 +34,8 @@ public:
     static SqlEngine engineUnderTest();
     // Whether a database with the program's full schema is in use now.
     static bool fullSchemaInUse();
+    // Drops what the run left on the server; called once the tests ended.
+    static void finishAll();
 
 private:
     void createSqlite(bool fullSchema);

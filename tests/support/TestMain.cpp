@@ -1,6 +1,7 @@
 #include "platform/DataFolder.h"
 #include "printing/fuvModFonts.h"
 #include "support/StatementLog.h"
+#include "support/TestDatabase.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -24,5 +25,6 @@ int main(int argc, char** argv)
     StatementLog::installFromEnvironment();
     const int result = RUN_ALL_TESTS();
     StatementLog::writeFile();
+    TestDatabase::finishAll();
     return result;
 }
