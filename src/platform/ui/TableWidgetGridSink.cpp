@@ -104,3 +104,23 @@ void TableWidgetGridSink::setCellTextColour(int row, int column, int bgr)
     const QColor colour(bgr & 0xff, (bgr >> 8) & 0xff, (bgr >> 16) & 0xff);
     itemAt(m_table, row, column)->setForeground(colour);
 }
+
+int TableWidgetGridSink::currentRow() const
+{
+    return m_table->currentRow();
+}
+
+int TableWidgetGridSink::currentColumn() const
+{
+    return m_table->currentColumn();
+}
+
+void TableWidgetGridSink::setCurrentCell(int row, int column)
+{
+    m_table->setCurrentCell(row, column);
+}
+
+int TableWidgetGridSink::widthTwips() const
+{
+    return m_table->width() * TwipsPerInch / m_table->logicalDpiX();
+}

@@ -22,6 +22,10 @@ public:
     void setCellTextColour(int row, int column, int bgr) override;
     void setCellAlignment(int row, int column, Alignment alignment) override;
     int textWidth(const QString& text) const override;
+    int currentRow() const override;
+    int currentColumn() const override;
+    void setCurrentCell(int row, int column) override;
+    int widthTwips() const override;
 
 private:
     QTableWidget* m_table;
