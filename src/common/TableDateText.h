@@ -4,8 +4,9 @@
 #include <QString>
 
 // The date cells of a table around a sort: the texts taken for dates
-// (month/day/year as people type them, and the sortable year/month/day
-// form), the sortable form and the form written back for display.
+// (month/day/year as people type them, the sortable year/month/day form and
+// the short date of the user's regional settings), the sortable form and the
+// form written back for display.
 namespace TableDateText {
 
 // The date of the text; invalid when the text is not a date.

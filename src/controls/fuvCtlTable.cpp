@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <algorithm>
@@ -555,6 +556,7 @@ void fuvCtlTable::setSortedColumn(int column)
     m_lvw->sortItems(column - 1, m_sortOrder);
     convertDateColumn(column, false);
     setRedraw(true);
+    m_lvw->viewport()->update();
     if (QTreeWidgetItem* current = m_lvw->currentItem())
         m_lvw->scrollToItem(current);
     ShowColumnHeaderSortIcon(column, m_sortOrder == Qt::AscendingOrder ? 0 : 1, true);
@@ -562,13 +564,16 @@ void fuvCtlTable::setSortedColumn(int column)
 
 void fuvCtlTable::convertDateColumn(int column, bool toSortable)
 {
+    // The cells are rewritten while the list does not draw; one repaint
+    // after the sort shows them, instead of one change notice per cell.
+    const QSignalBlocker quiet(m_lvw->model());
     for (int row = MinRowIndex(); row <= MaxRowIndex(); ++row) {
         const QString text = CellText(row, column);
-        if (!TableDateText::dateOf(text).isValid())
-            continue;
-        setCellText(row, column,
-                    toSortable ? TableDateText::ToSortableDate(text)
-                               : TableDateText::ToDisplayDate(text));
+        // Texts that are not dates come back unchanged.
+        const QString converted =
+            toSortable ? TableDateText::ToSortableDate(text) : TableDateText::ToDisplayDate(text);
+        if (converted != text)
+            setCellText(row, column, converted);
     }
 }
 

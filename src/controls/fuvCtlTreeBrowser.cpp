@@ -230,6 +230,7 @@ void fuvCtlTreeBrowser::setRoot(const fuvClsTree::Node& root)
 void fuvCtlTreeBrowser::fillTreePane()
 {
     m_tvwTree->clear();
+    m_entries.clear();
     if (!m_root)
         return;
     if (m_treeShowRoot) {
@@ -260,6 +261,7 @@ void fuvCtlTreeBrowser::addTreeNode(const fuvClsTree& node, const QString& key,
     QTreeWidgetItem* parent = parentKey.isEmpty() ? nullptr : treeEntry(parentKey);
     auto* entry = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tvwTree);
     entry->setData(0, treeKeyRole, key);
+    m_entries.insert(key, entry);
     entry->setText(0, node.Label());
     QIcon icon = m_images.value(node.Icon());
     const QIcon selected = m_images.value(node.Icon() + QStringLiteral("_Selected"));
@@ -270,10 +272,7 @@ void fuvCtlTreeBrowser::addTreeNode(const fuvClsTree& node, const QString& key,
 
 QTreeWidgetItem* fuvCtlTreeBrowser::treeEntry(const QString& key) const
 {
-    for (QTreeWidgetItemIterator it(m_tvwTree); *it; ++it)
-        if (keyOf(*it) == key)
-            return *it;
-    return nullptr;
+    return m_entries.value(key);
 }
 
 QListWidgetItem* fuvCtlTreeBrowser::listItem(const QString& key) const

@@ -124,6 +124,8 @@ private:
     QListWidget* m_lvwList = nullptr;
     QLineEdit* m_editor = nullptr;
     fuvClsTree::Node m_root;
+    // The tree entries by key (entries are only added between fills).
+    QHash<QString, QTreeWidgetItem*> m_entries;
     QHash<QString, QIcon> m_images;
     QString m_listCaption = QStringLiteral("List Caption");
     int m_maxLabelLength = 255;
