@@ -155,6 +155,30 @@ TEST(fuvCtlTableTest, ColumnsHideKeepTheirWidthAndTenShowMore)
                   180);
 }
 
+TEST(fuvCtlTableTest, TheHeadersMenuTicksTheVisibleColumnsAndItsEntriesHideAndShow)
+{
+    ControlTestWindow win;
+    auto* table = new fuvCtlTable(win.window.get());
+    table->setGeometry(0, 0, 460, 200);
+    table->setCollection(threeRows());
+    win.show();
+    table->list()->setColumnHidden(1, true); // narrowed away behind the menu's back
+    QHeaderView* header = table->list()->header();
+    emit header->customContextMenuRequested(QPoint(10, 5));
+    QMenu* menu = table->ColumnMenu();
+    ASSERT_TRUE(menu->isVisible());
+    QAction* sold = menu->actions().at(1);
+    EXPECT_EQ(sold->text(), u"Sold"_s);
+    EXPECT_FALSE(sold->isChecked());
+    EXPECT_TRUE(menu->actions().at(0)->isChecked());
+    menu->close();
+    QAction* stock = menu->actions().at(0);
+    stock->trigger(); // checked before: hides the column
+    EXPECT_EQ(table->columnWidth(1), 0);
+    stock->trigger();
+    EXPECT_EQ(table->columnWidth(1), 1440);
+}
+
 TEST(fuvCtlTableTest, TheChooserListsEveryColumnAndHidesAtOnce)
 {
     ControlTestWindow win;
