@@ -97,6 +97,7 @@ TEST_F(TableDemoTest, TheDemoFillsTheTablePrintsItAndRepaintsAChangedDeal)
     const auto& window = *previews.windows().first();
     EXPECT_EQ(window.document.caption, QStringLiteral("Print Preview - Deal List"));
     const QString text = FakePreviewPort::pageText(window.document, QStringLiteral("demo.pdf"));
-    if (!text.isEmpty())
+    if (!text.isEmpty()) {
         EXPECT_TRUE(text.contains(QStringLiteral("Deal List")));
+    }
 }
