@@ -117,6 +117,41 @@ TEST_F(TreeBrowserTest, KeysFollowStoredPositionsAndEnterOpensAChild)
     saveWindowScreenshot(*win.window, u"fuvCtlTreeBrowser.png"_s);
 }
 
+TEST_F(TreeBrowserTest, WithoutTheRootEntryAndWithLeavesShownALeafOpensToAnEmptyList)
+{
+    browser->setTreeShowRoot(false);
+    browser->setTreeShowLeaves(true);
+    browser->setRoot(classification());
+    win.show();
+    EXPECT_EQ(browser->tree()->topLevelItemCount(), 2); // Makes and Models, Colors
+    EXPECT_EQ(browser->ListCaption(), u"Makes"_s);
+    QSignalSpy selects(browser, &fuvCtlTreeBrowser::ListSelect);
+    QSignalSpy mouseUps(browser, &fuvCtlTreeBrowser::ListMouseUp);
+    pick(u"Ford"_s);
+    QTest::keyClick(browser->list(), Qt::Key_Return);
+    pick(u"Ranger"_s);
+    const QRect ranger = browser->list()->visualItemRect(browser->list()->currentItem());
+    QTest::mouseClick(browser->list()->viewport(), Qt::RightButton, {}, ranger.center());
+    ASSERT_EQ(mouseUps.count(), 1);
+    EXPECT_EQ(mouseUps.at(0).at(0).toInt(), 2);
+    EXPECT_EQ(mouseUps.at(0).at(1).value<fuvClsTree*>()->Label(), u"Ranger"_s);
+    selects.clear();
+    QTest::mouseDClick(browser->list()->viewport(), Qt::LeftButton, {}, ranger.center());
+    EXPECT_EQ(browser->list()->count(), 0);
+    EXPECT_EQ(browser->TreeSelection()->Label(), u"Ranger"_s);
+    ASSERT_FALSE(selects.isEmpty());
+    EXPECT_EQ(selects.last().at(0).value<fuvClsTree*>(), nullptr);
+
+    // Backspace climbs to the top-level entry, then folds it and gives the tree the focus.
+    browser->list()->setFocus();
+    QTest::keyClick(browser->list(), Qt::Key_Backspace);
+    QTest::keyClick(browser->list(), Qt::Key_Backspace);
+    EXPECT_EQ(browser->TreeSelection()->Label(), u"Makes and Models"_s);
+    QTest::keyClick(browser->list(), Qt::Key_Backspace);
+    EXPECT_FALSE(browser->tree()->currentItem()->isExpanded());
+    EXPECT_TRUE(browser->tree()->hasFocus());
+}
+
 TEST_F(TreeBrowserTest, TheControlIsNeverLowerThan990AndTheSeparatorStopsAt1440)
 {
     win.show();
