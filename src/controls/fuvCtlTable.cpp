@@ -365,15 +365,23 @@ void fuvCtlTable::AddRow(int index, const TableItem& item)
     SetRow(index, item);
 }
 
+void fuvCtlTable::fillCells(QTreeWidgetItem& row, const TableItem& item) const
+{
+    const QTreeWidgetItem* header = m_lvw->headerItem();
+    for (int k = 0; k < m_lvw->columnCount(); ++k) {
+        row.setText(k, item.Column(qint16(k)));
+        // Left is every cell's own alignment: only the others are stored.
+        if (header->data(k, keyRole).toInt() != 0)
+            row.setTextAlignment(k, Qt::Alignment(header->textAlignment(k)));
+    }
+}
+
 void fuvCtlTable::SetRow(int index, const TableItem& item)
 {
     QTreeWidgetItem* row = rowOf(index);
     if (!row)
         return;
-    for (int k = 0; k < m_lvw->columnCount(); ++k) {
-        row->setText(k, item.Column(qint16(k)));
-        row->setTextAlignment(k, Qt::Alignment(m_lvw->headerItem()->textAlignment(k)));
-    }
+    fillCells(*row, item);
     if (m_redraw)
         m_lvw->viewport()->update();
 }
@@ -389,11 +397,7 @@ void fuvCtlTable::AddRows(const TableSource& collection)
     for (int i = 1; i <= count; ++i) {
         auto* row = new QTreeWidgetItem;
         row->setData(0, keyRole, i);
-        const TableItem& item = collection.item(i);
-        for (int k = 0; k < m_lvw->columnCount(); ++k) {
-            row->setText(k, item.Column(qint16(k)));
-            row->setTextAlignment(k, Qt::Alignment(m_lvw->headerItem()->textAlignment(k)));
-        }
+        fillCells(*row, collection.item(i));
         rows.append(row);
     }
     m_lvw->addTopLevelItems(rows);

@@ -134,6 +134,8 @@ protected:
 
 private:
     QTreeWidgetItem* rowOf(int index) const;
+    // The item's texts in every column, aligned as the column's heading.
+    void fillCells(QTreeWidgetItem& row, const TableItem& item) const;
     void rekey(int from, int to);
     void raiseItemSelected();
     bool mousePress(QMouseEvent* event);
