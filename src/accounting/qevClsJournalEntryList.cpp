@@ -14,6 +14,8 @@
 #include "platform/Recordset.h"
 
 #include <QDomElement>
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -175,6 +177,10 @@ void qevClsJournalEntryList::addToGrid(GridSink& grid) const
     grid.setRowCount(0);
     grid.setRowCount(Count() + 1);
     grid.setColumnCount(2);
+    // Half the grid each, less room for the borders and the scroll bar.
+    const int width = std::max(0, int(std::lrint(grid.widthTwips() / 2.0)) - 150);
+    grid.setColumnWidth(0, width);
+    grid.setColumnWidth(1, width);
     grid.setText(0, 0, u"Date"_s);
     grid.setText(0, 1, u"Amount"_s);
     int row = 1;

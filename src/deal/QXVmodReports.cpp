@@ -607,6 +607,8 @@ void sizeGridColumns(GridSink& grid, qint64 firstRow)
         }
         grid.setColumnWidth(column, width);
     }
+    // The measure walks every cell and so leaves the last one current.
+    grid.setCurrentCell(rows - 1, grid.columnCount() - 1);
 }
 
 } // namespace QXVmodReports

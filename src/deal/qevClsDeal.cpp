@@ -4,6 +4,7 @@
 #include "accounting/qevClsJournalEntry.h"
 #include "common/EmptyDates.h"
 #include "common/ValueText.h"
+#include "common/fuvClsCollectionList.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "db/NextId.h"
@@ -56,6 +57,13 @@ qevClsDeal::qevClsDeal(QObject* parent)
 }
 
 qevClsDeal::~qevClsDeal() = default;
+
+fuvClsCollectionList& qevClsDeal::CollectionList() const
+{
+    if (!m_collectionList)
+        m_collectionList = std::make_unique<fuvClsCollectionList>();
+    return *m_collectionList;
+}
 
 // --- parts
 

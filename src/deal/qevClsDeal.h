@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/TableItem.h"
 #include "deal/TradeInDealSeam.h"
 
 #include <QDate>
@@ -38,13 +39,14 @@ class qevClsPaymentList;
 class qevClsWayPaid;
 class qevClsTradeInList;
 class fuvCtlPainter;
+class fuvClsCollectionList;
 
 // One stay of one vehicle in inventory together with the sale made on it,
 // keyed by stock number: the vehicle, the buyers, the note, the misc ledger,
 // the itemized charges, the trade-ins, the payment taken at the sale and the
 // sale's accounting links. Raises Change when a property changes and
 // NumberChange when a figure of the bill of sale may have changed.
-class qevClsDeal : public QObject, public TradeInDealSeam {
+class qevClsDeal : public QObject, public TradeInDealSeam, public TableItem {
     Q_OBJECT
 
 public:
@@ -458,7 +460,9 @@ public:
     // --- copy, compare, display
     void copy(const qevClsDeal& newDeal);
     qint16 compare(const qevClsDeal& otherDeal, qint32 Field) const;
-    QString Column(qint16 index) const;
+    QString Column(qint16 index) const override;
+    // The deal lists holding this deal; the same list on every read.
+    fuvClsCollectionList& CollectionList() const override;
     QString getPrintOut(bool showBuyAmount, bool showPurchaseDate, bool ShowCustomer,
                         bool showCarDescription, bool showDebtAtPurchase, bool showInsurance,
                         bool showDealType, bool showSellDate, bool ShowSource, bool showStatus,
@@ -475,6 +479,8 @@ signals:
     void NumberChange();
 
 private:
+    mutable std::unique_ptr<fuvClsCollectionList> m_collectionList;
+
     void onCarChargeInvTaxChange();
     void raiseNumberChange();
     qint32 getDealTypeID(const QString& typeName) const;

@@ -1,6 +1,8 @@
 #include "deal/qevClsDealList.h"
 
 #include "common/RaisedError.h"
+#include "common/fuvClsCollectionList.h"
+#include "common/fuvClsCollectionView.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "deal/qevClsAccountTable.h"
@@ -26,7 +28,31 @@ qevClsDealList::qevClsDealList()
         m_columns.at(std::size_t(shown)) = true;
 }
 
-qevClsDealList::~qevClsDealList() = default;
+qevClsDealList::~qevClsDealList()
+{
+    Clear();
+}
+
+fuvClsCollectionView& qevClsDealList::CollectionView() const
+{
+    if (!m_view)
+        m_view = std::make_unique<fuvClsCollectionView>();
+    return *m_view;
+}
+
+QList<fuvClsColumn> qevClsDealList::Columns() const
+{
+    return qevModDealList::getColumnHeadings();
+}
+
+void qevClsDealList::RaiseEvent_ChangeItem(const TableItem& changed)
+{
+    const auto* deal = dynamic_cast<const qevClsDeal*>(&changed);
+    qint32 position = 1;
+    while (position <= Count() && !(deal && item(position).stocknum() == deal->stocknum()))
+        ++position;
+    CollectionView().BroadcastEvent_ChangeItem(int(position));
+}
 
 void qevClsDealList::fillDealList(ProgressSink* progress)
 {
@@ -99,6 +125,7 @@ void qevClsDealList::addDeal(std::unique_ptr<qevClsDeal> deal, const QString& ke
             return;
         m_byKey.insert(key, deal.get());
     }
+    deal->CollectionList().Add(this);
     m_deals.push_back(std::move(deal));
 }
 
@@ -118,6 +145,8 @@ qevClsDeal* qevClsDealList::item(const QString& key) const
 void qevClsDealList::Clear()
 {
     m_byKey.clear();
+    for (const auto& deal : m_deals)
+        deal->CollectionList().Remove(this);
     m_deals.clear();
 }
 
@@ -186,6 +215,7 @@ void qevClsDealList::Remove(qint32 position)
             break;
         }
     }
+    deal.CollectionList().Remove(this);
     m_deals.erase(m_deals.begin() + (position - 1));
 }
 
@@ -279,18 +309,8 @@ void qevClsDealList::printDealList(std::optional<double> left, std::optional<dou
     // as it is now.
     m_preview.reset();
     m_printout = std::make_unique<qevClsDealListPrintout>(*this);
-    fuvClsPreviewPort::Document document;
-    document.caption = QStringLiteral("Print Preview - Deal List");
-    document.enableEdit = false;
-    document.paperSize = 1;
-    document.minMargins = 360;
-    qevClsDealListPrintout* printout = m_printout.get();
-    document.paginate = [printout](fuvCtlPainter& painter) {
-        return printout->Paginate(painter);
-    };
-    document.paintPage = [printout](qint16 page, fuvCtlPainter& painter) {
-        printout->PaintPage(page, painter);
-    };
+    const fuvClsPreviewPort::Document document =
+        m_printout->previewDocument(QStringLiteral("Print Preview - Deal List"));
     m_preview = fuvClsPreviewPort::current().create(document);
     m_preview->display(left, top, owner, true);
 }

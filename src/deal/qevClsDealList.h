@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/TableSource.h"
+#include "deal/qevClsDeal.h"
 #include "deal/qevClsDealListFilter.h"
 
 #include <QChar>
@@ -15,15 +17,15 @@ class QObject;
 class fuvClsPreviewWindow;
 class qevClsDealListPrintout;
 class ProgressSink;
-class qevClsDeal;
 class qevClsErrorMsgs;
+class fuvClsCollectionView;
 
 // The deal search and the list of deals it finds, keyed by stock number.
 // Set the filters, call fillDealList, then read the deals in order.
-class qevClsDealList {
+class qevClsDealList : public TableSource {
 public:
     qevClsDealList();
-    ~qevClsDealList();
+    ~qevClsDealList() override;
     qevClsDealList(const qevClsDealList&) = delete;
     qevClsDealList& operator=(const qevClsDealList&) = delete;
 
@@ -41,10 +43,10 @@ public:
     // An empty key adds the deal without a key.
     void addDeal(std::unique_ptr<qevClsDeal> deal, const QString& key);
     // 1-based position; RaisedError SubscriptOutOfRange outside the list.
-    qevClsDeal& item(qint32 position) const;
+    qevClsDeal& item(qint32 position) const override;
     // nullptr when no deal has the key.
     qevClsDeal* item(const QString& key) const;
-    qint32 Count() const { return qint32(m_deals.size()); }
+    qint32 Count() const override { return qint32(m_deals.size()); }
     void Clear();
     // Removes the deal at the 1-based position; RaisedError outside the list.
     void Remove(qint32 position);
@@ -56,7 +58,15 @@ public:
     // A heading row and one row per deal with the switched-on columns.
     void addToGrid(GridSink& grid) const;
     // The text of one column of the deal at the 1-based position.
-    QString CellValue(qint32 position, qint16 column) const;
+    QString CellValue(qint32 position, qint16 column) const override;
+
+    // --- what a table bound to the list reads. Adding, removing, clearing
+    // and sorting tell the attached tables nothing; only a deal's change does.
+    fuvClsCollectionView& CollectionView() const override;
+    QList<fuvClsColumn> Columns() const override;
+    // Tells the tables the position of the first deal with the changed
+    // deal's stock number, or Count() + 1 when no deal has it.
+    void RaiseEvent_ChangeItem(const TableItem& changed) override;
     // Stores the comment on every listed deal, all or none; false with the
     // reason in the error list.
     bool addComment(const QString& comment, const QDate& date, qevClsErrorMsgs& errmsgs) const;
@@ -92,6 +102,7 @@ private:
     static void resetProgress(ProgressSink* progress);
 
     qevClsDealListFilter m_filter;
+    mutable std::unique_ptr<fuvClsCollectionView> m_view;
     std::vector<std::unique_ptr<qevClsDeal>> m_deals;
     QHash<QString, qevClsDeal*> m_byKey;
     std::array<bool, 16> m_columns{};

@@ -1,7 +1,6 @@
 #include "deal/qevClsDealListPrintout.h"
 
 #include "deal/qevClsDealList.h"
-#include "deal/qevModDealList.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvClsRectangle.h"
 #include "printing/fuvClsTablePainter.h"
@@ -37,25 +36,38 @@ void drawBand(fuvCtlPainter& painter, double top, double bottom, QString text)
 qevClsDealListPrintout::qevClsDealListPrintout(const qevClsDealList& list)
     : m_table(std::make_unique<fuvClsTablePainter>())
 {
-    const QList<fuvClsColumn>& headings = qevModDealList::getColumnHeadings();
     QList<qint16> shown;
-    for (qint16 index = 0; index < qint16(headings.size()); ++index) {
+    for (qint16 index = 0; index < qint16(list.Columns().size()); ++index) {
         if (list.columnShown(index))
             shown.append(index);
     }
+    fill(list, shown, 1);
+}
+
+qevClsDealListPrintout::qevClsDealListPrintout(const TableSource& source,
+                                               const QList<qint16>& columns)
+    : m_table(std::make_unique<fuvClsTablePainter>())
+{
+    fill(source, columns, 0);
+}
+
+void qevClsDealListPrintout::fill(const TableSource& source, const QList<qint16>& columns,
+                                  int fixedCols)
+{
+    const QList<fuvClsColumn> headings = source.Columns();
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(8);
     m_table->setFont(font);
     m_table->Margins()->setTop(qevClsDealListPrintoutParts::tableMargin);
     m_table->Margins()->setBottom(qevClsDealListPrintoutParts::tableMargin);
-    m_table->setRows(list.Count() + 1);
-    m_table->setCols(int(shown.size()));
+    m_table->setRows(source.Count() + 1);
+    m_table->setCols(int(columns.size()));
     m_table->setFixedRows(1);
-    m_table->setFixedCols(1);
-    for (int c = 0; c < shown.size(); ++c) {
-        m_table->setTextMatrix(0, c, headings.at(shown.at(c)).Text);
-        for (qint32 r = 1; r <= list.Count(); ++r)
-            m_table->setTextMatrix(r, c, list.CellValue(r, shown.at(c)));
+    m_table->setFixedCols(fixedCols);
+    for (int c = 0; c < columns.size(); ++c) {
+        m_table->setTextMatrix(0, c, headings.at(columns.at(c)).Text);
+        for (qint32 r = 1; r <= source.Count(); ++r)
+            m_table->setTextMatrix(r, c, source.CellValue(r, columns.at(c)));
     }
 }
 
@@ -84,4 +96,20 @@ void qevClsDealListPrintout::PaintPage(int page, fuvCtlPainter& painter)
         qevClsDealListPrintoutParts::drawBand(
             painter, interior.bottom() - qevClsDealListPrintoutParts::tableMargin,
             interior.bottom(), QStringLiteral("Page ") + QString::number(page));
+}
+
+fuvClsPreviewPort::Document qevClsDealListPrintout::previewDocument(const QString& caption)
+{
+    fuvClsPreviewPort::Document document;
+    document.caption = caption;
+    document.enableEdit = false;
+    document.paperSize = 1;
+    document.minMargins = 360;
+    document.paginate = [this](fuvCtlPainter& painter) {
+        return Paginate(painter);
+    };
+    document.paintPage = [this](qint16 page, fuvCtlPainter& painter) {
+        PaintPage(page, painter);
+    };
+    return document;
 }

@@ -1,7 +1,11 @@
 #pragma once
 
+#include "printing/fuvClsPreviewPort.h"
+
+#include <QList>
 #include <memory>
 
+class TableSource;
 class fuvCtlPainter;
 class fuvClsTablePainter;
 class qevClsDealList;
@@ -13,6 +17,9 @@ class qevClsDealList;
 class qevClsDealListPrintout {
 public:
     explicit qevClsDealListPrintout(const qevClsDealList& list);
+    // The given columns (0-based, in that order) of any collection a table
+    // shows, with no fixed column.
+    qevClsDealListPrintout(const TableSource& source, const QList<qint16>& columns);
     ~qevClsDealListPrintout();
     qevClsDealListPrintout(const qevClsDealListPrintout&) = delete;
     qevClsDealListPrintout& operator=(const qevClsDealListPrintout&) = delete;
@@ -22,7 +29,12 @@ public:
     // The number of pages.
     int Paginate(fuvCtlPainter& painter);
     void PaintPage(int page, fuvCtlPainter& painter);
+    // The preview of this printout under the window caption: letter paper,
+    // no Edit button. The printout must outlive the window.
+    fuvClsPreviewPort::Document previewDocument(const QString& caption);
 
 private:
+    void fill(const TableSource& source, const QList<qint16>& columns, int fixedCols);
+
     std::unique_ptr<fuvClsTablePainter> m_table;
 };

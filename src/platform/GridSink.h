@@ -52,6 +52,16 @@ public:
     // The width, in the twips of setColumnWidth, that the text takes in the
     // grid's font; without a font, an average character width of 120 twips.
     virtual int textWidth(const QString& text) const { return int(text.size()) * 120; }
+    // The current cell. A sink without one reports (0, 0) and keeps nothing.
+    virtual int currentRow() const { return 0; }
+    virtual int currentColumn() const { return 0; }
+    virtual void setCurrentCell(int row, int column)
+    {
+        Q_UNUSED(row);
+        Q_UNUSED(column);
+    }
+    // The grid's own width, in the twips of setColumnWidth; 0 when unknown.
+    virtual int widthTwips() const { return 0; }
 
     // Appends a row holding the given cells and returns its index.
     int appendRow(const QStringList& cells, const QVariant& data = {})

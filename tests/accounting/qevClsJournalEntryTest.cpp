@@ -301,7 +301,11 @@ TEST_F(JournalEntryStorageTest, ListFilters)
     EXPECT_EQ(list.item(2)->list()->Count(), 1);
 
     FakeGridSink grid;
+    // Each column takes half the grid, rounded, less 150 twips.
+    grid.setWidthTwips(5001);
     list.addToGrid(grid);
+    EXPECT_EQ(grid.columnWidth(0), 2350);
+    EXPECT_EQ(grid.columnWidth(1), 2350);
     EXPECT_EQ(grid.rowCount(), 4);
     EXPECT_EQ(grid.row(0), QStringList({u"Date"_s, u"Amount"_s}));
     EXPECT_EQ(grid.row(1), QStringList({u"1/5/2024"_s, u"100"_s}));

@@ -3,13 +3,16 @@
 #include "AppWindowsFixture.h"
 #include "app/ContractBackPrompt.h"
 #include "common/fuvModRegistry.h"
+#include "inventory/ui/qevFrmQueries.h"
 #include "platform/MessageBox.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTableWidget>
 #include <QTest>
 
 namespace {
@@ -220,4 +223,63 @@ TEST_F(MainFormTest, SpanishCaptionsHaveNoAccessKeysAndBothLanguagesAreSaved)
     EXPECT_EQ(spanish.button(QStringLiteral("cmdNoteDeal"))->toolTip(),
               QStringLiteral("Esta función todavía no está disponible."));
     saveScreenshot(spanish, QStringLiteral("main-window-spanish.png"));
+}
+
+TEST_F(MainFormTest, CustomerSearchFromQueriesSortsTheListByADoubleClickedHeading)
+{
+    // Three customers whose first names run against their last names.
+    const QList<QPair<QString, QString>> customers{{QStringLiteral("Zed"), QStringLiteral("Qa")},
+                                                   {QStringLiteral("Yan"), QStringLiteral("Qb")},
+                                                   {QStringLiteral("Xi"), QStringLiteral("Qc")}};
+    for (const auto& [first, last] : customers) {
+        const qint32 id =
+            db.connect()
+                ->scalar(QStringLiteral("SELECT COALESCE(MAX(ID), 0) + 1 FROM tblPerson"))
+                .toInt();
+        db.connect()->execute(QStringLiteral("INSERT INTO tblPerson (ID, First_Name, Last_Name, "
+                                             "State) VALUES (?, ?, ?, ?)"),
+                              {id, first, last, QStringLiteral("TX")});
+    }
+    MainFormFeatures features;
+    features.add(QStringLiteral("cmdQueries"), qevFrmQueries::opener());
+    qevFrmMainForm form(client, logIn(1, QString()), std::move(features));
+    form.show();
+
+    QStringList before;
+    QStringList after;
+    whenModal("qevFrmQueries", [&](QWidget* queries) {
+        whenModal("yoxFrmCustSearch", [&](QWidget* search) {
+            whenModal("yoxFrmCustList", [&](QWidget* list) {
+                auto* grid = list->findChild<QTableWidget*>(QStringLiteral("mfgCustList"));
+                auto firstNames = [grid] {
+                    QStringList names;
+                    for (int row = 0; row < grid->rowCount(); ++row)
+                        names.append(grid->item(row, 3)->text());
+                    return names;
+                };
+                before = firstNames();
+                QHeaderView* header = grid->horizontalHeader();
+                const QPoint heading(header->sectionViewportPosition(3) +
+                                         header->sectionSize(3) / 2,
+                                     header->height() / 2);
+                QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, heading);
+                after = firstNames();
+                saveScreenshot(*list, QStringLiteral("yoxFrmCustListSorted.png"));
+                list->close();
+            });
+            auto* lastName = search->findChild<QLineEdit*>(QStringLiteral("txtLastName"));
+            lastName->setFocus();
+            QTest::keyClicks(lastName, QStringLiteral("Q"));
+            QTest::keyClick(lastName, Qt::Key_Return);
+            search->close();
+        });
+        QTest::mouseClick(queries->findChild<QPushButton*>(QStringLiteral("cmdCustomerSearch")),
+                          Qt::LeftButton);
+        queries->close();
+    });
+    QTest::mouseClick(form.button(QStringLiteral("cmdQueries")), Qt::LeftButton);
+    EXPECT_EQ(before,
+              (QStringList{QStringLiteral("Zed"), QStringLiteral("Yan"), QStringLiteral("Xi")}));
+    EXPECT_EQ(after,
+              (QStringList{QStringLiteral("Xi"), QStringLiteral("Yan"), QStringLiteral("Zed")}));
 }

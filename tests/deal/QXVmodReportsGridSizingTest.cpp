@@ -64,3 +64,14 @@ TEST(QXVmodReportsGridSizing, RowZeroMeasuredWhenAsked)
     EXPECT_EQ(grid.cellAlignment(0, 0), GridSink::Alignment::Left);
     EXPECT_EQ(grid.cellAlignment(1, 0), GridSink::Alignment::Right);
 }
+
+TEST(QXVmodReportsGridSizing, LeavesTheLastCellOfTheLastColumnCurrent)
+{
+    FakeGridSink grid = gridSizingGrid({{QStringLiteral("Stock"), QStringLiteral("Amount")},
+                                        {QStringLiteral("1"), QStringLiteral("2")},
+                                        {QStringLiteral("3"), QStringLiteral("4")}});
+    grid.setCurrentCell(1, 0);
+    QXVmodReports::sizeGridColumns(grid, 1);
+    EXPECT_EQ(grid.currentRow(), 2);
+    EXPECT_EQ(grid.currentColumn(), 1);
+}

@@ -36,6 +36,15 @@ public:
     }
     // 100 twips per character, so tests can tell widths exactly.
     int textWidth(const QString& text) const override { return int(text.size()) * 100; }
+    int currentRow() const override { return m_currentRow; }
+    int currentColumn() const override { return m_currentColumn; }
+    void setCurrentCell(int row, int column) override
+    {
+        m_currentRow = row;
+        m_currentColumn = column;
+    }
+    int widthTwips() const override { return m_widthTwips; }
+    void setWidthTwips(int twips) { m_widthTwips = twips; }
     // The alignment a cell was given, empty when none.
     std::optional<Alignment> cellAlignment(int row, int column) const
     {
@@ -64,6 +73,9 @@ public:
 private:
     int m_rows = 0;
     int m_columns = 0;
+    int m_currentRow = 0;
+    int m_currentColumn = 0;
+    int m_widthTwips = 0;
     QHash<QPair<int, int>, QString> m_cells;
     QHash<int, int> m_widths;
     QHash<int, Alignment> m_alignments;

@@ -8,6 +8,7 @@
 #include "parties/qevClsPersonList.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/TableWidgetSortableGrid.h"
 #include "printing/ui/fuvModPrintGrid.h"
 
 #include <QCheckBox>
@@ -17,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -96,8 +98,9 @@ yoxFrmCustList::yoxFrmCustList(QWidget* parent) : QDialog(parent)
     m_mfgCustList->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_mfgCustList->installEventFilter(this);
     m_mfgCustList->viewport()->installEventFilter(this);
+    m_mfgCustList->horizontalHeader()->viewport()->installEventFilter(this);
     connect(m_mfgCustList->horizontalHeader(), &QHeaderView::sectionDoubleClicked, this,
-            &yoxFrmCustList::sortBy);
+            [this] { m_sortColumns.Sort(); });
     connect(m_mfgCustList, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int) { showDetails(row); });
     connect(m_mfgCustList, &QTableWidget::cellPressed, this, [this](int row, int column) {
@@ -114,7 +117,32 @@ yoxFrmCustList::yoxFrmCustList(QWidget* parent) : QDialog(parent)
     layout->addLayout(top);
     layout->addWidget(m_mfgCustList);
     resize(900, 480);
+    declareSortColumns();
     setPersonList(qevClsPersonList());
+}
+
+yoxFrmCustList::~yoxFrmCustList() = default;
+
+void yoxFrmCustList::declareSortColumns()
+{
+    using namespace yoxFrmCustListColumns;
+    constexpr qint32 textAscending = 5;
+    constexpr qint32 textDescending = 6;
+    constexpr qint32 genericAscending = 1;
+    constexpr qint32 genericDescending = 2;
+    m_sortGrid = std::make_unique<TableWidgetSortableGrid>(m_mfgCustList);
+    m_sortColumns.setGrid(m_sortGrid.get());
+    for (int column = 1; column < birthColumn; ++column)
+        m_sortColumns.Add(column, true, textAscending, textDescending);
+    // Birthdays sort by month and day, whatever the year.
+    m_sortColumns.Add(birthColumn, true, genericAscending, genericDescending, monthDayColumn);
+}
+
+void yoxFrmCustList::notePress(int column, QPoint gridPos)
+{
+    m_sortGrid->setCurrentColumn(column);
+    m_sortColumns.MouseDown(float(m_sortGrid->twips(gridPos.x())),
+                            float(m_sortGrid->twips(gridPos.y())));
 }
 
 QString yoxFrmCustList::title()
@@ -199,27 +227,9 @@ void yoxFrmCustList::AutosizeCols()
 
 void yoxFrmCustList::sortBy(int column)
 {
-    using namespace yoxFrmCustListColumns;
-    if (column <= idColumn || column >= columnCount)
-        return;
-    // Birthdays sort by month and day, whatever the year.
-    const int key = column == birthColumn ? monthDayColumn : column;
-    const bool descending = m_sortCount.at(std::size_t(column))++ % 2 == 1;
-    QList<QStringList> rows;
-    for (int row = 0; row < m_mfgCustList->rowCount(); ++row) {
-        QStringList cells;
-        for (int c = 0; c < columnCount; ++c)
-            cells.append(m_mfgCustList->item(row, c)->text());
-        rows.append(cells);
-    }
-    std::stable_sort(rows.begin(), rows.end(),
-                     [key, descending](const QStringList& a, const QStringList& b) {
-                         const int order = a.at(key).compare(b.at(key), Qt::CaseInsensitive);
-                         return descending ? order > 0 : order < 0;
-                     });
-    for (int row = 0; row < rows.size(); ++row)
-        for (int c = 0; c < columnCount; ++c)
-            m_mfgCustList->item(row, c)->setText(rows.at(row).at(c));
+    const QHeaderView* header = m_mfgCustList->horizontalHeader();
+    notePress(column, QPoint(header->sectionViewportPosition(column) + 1, 1));
+    m_sortColumns.Sort();
 }
 
 void yoxFrmCustList::showDetails(int row)
@@ -254,6 +264,16 @@ void yoxFrmCustList::printList(QPagedPaintDevice& device)
 
 bool yoxFrmCustList::eventFilter(QObject* watched, QEvent* event)
 {
+    // The second press of a double click comes as the double click itself.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        const QHeaderView* header = m_mfgCustList->horizontalHeader();
+        const QPoint pos = static_cast<QMouseEvent*>(event)->position().toPoint();
+        // The heading row lies above the cells: the grid's y counts from it.
+        if (watched == header->viewport())
+            notePress(header->logicalIndexAt(pos), pos);
+        else if (watched == m_mfgCustList->viewport())
+            notePress(m_mfgCustList->columnAt(pos.x()), pos + QPoint(0, header->height()));
+    }
     if (watched == m_mfgCustList && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->modifiers().testFlag(Qt::ControlModifier) && key->key() == Qt::Key_C) {

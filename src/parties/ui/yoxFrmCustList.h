@@ -1,13 +1,17 @@
 #pragma once
 
+#include "common/cColFlexGridSortColumn.h"
+
 #include <QDialog>
 #include <array>
+#include <memory>
 
 class QCheckBox;
 class QLabel;
 class QPagedPaintDevice;
 class QTableWidget;
 class qevClsPersonList;
+class TableWidgetSortableGrid;
 
 // The customers a browse search found, one row each, with columns the user
 // shows or hides, sorting by a heading, details of a row, copying and print.
@@ -17,12 +21,13 @@ public:
     static constexpr int columnCount = 14;
 
     explicit yoxFrmCustList(QWidget* parent = nullptr);
+    ~yoxFrmCustList() override;
 
     void setPersonList(const qevClsPersonList& persons);
     void hideCol(int column);
     void showCol(int column);
     void AutosizeCols();
-    // Sorts by the column as a double-click on its heading does.
+    // Presses and double-clicks the column's heading.
     void sortBy(int column);
     // Prints the grid as shown under the title with today's date.
     void printList(QPagedPaintDevice& device);
@@ -37,7 +42,12 @@ private:
     static QString title();
 
     std::array<bool, columnCount> m_visible{};
-    std::array<int, columnCount> m_sortCount{};
+    void declareSortColumns();
+    // A press on the grid or its heading row, in the grid's pixels.
+    void notePress(int column, QPoint gridPos);
+
+    std::unique_ptr<TableWidgetSortableGrid> m_sortGrid;
+    cColFlexGridSortColumn m_sortColumns;
     int m_anchorRow = 0;
     int m_anchorCol = 0;
     QLabel* m_lblCount = nullptr;

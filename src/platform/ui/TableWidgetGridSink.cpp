@@ -120,3 +120,23 @@ void TableWidgetGridSink::clearCells()
     // Texts and cell formatting go; the rows and columns stay.
     m_table->clearContents();
 }
+
+int TableWidgetGridSink::currentRow() const
+{
+    return m_table->currentRow();
+}
+
+int TableWidgetGridSink::currentColumn() const
+{
+    return m_table->currentColumn();
+}
+
+void TableWidgetGridSink::setCurrentCell(int row, int column)
+{
+    m_table->setCurrentCell(row, column);
+}
+
+int TableWidgetGridSink::widthTwips() const
+{
+    return m_table->width() * TwipsPerInch / m_table->logicalDpiX();
+}

@@ -25,6 +25,10 @@ public:
     void setRowHeight(int row, int twips) override;
     void setWordWrap(bool wrap) override;
     void clearCells() override;
+    int currentRow() const override;
+    int currentColumn() const override;
+    void setCurrentCell(int row, int column) override;
+    int widthTwips() const override;
 
 private:
     QTableWidget* m_table;

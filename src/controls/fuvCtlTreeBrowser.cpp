@@ -1,0 +1,542 @@
+#include "controls/fuvCtlTreeBrowser.h"
+
+#include "common/TreeBrowserNames.h"
+#include "controls/fuvCtlFrame.h"
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTreeWidget>
+#include <algorithm>
+
+namespace fuvCtlTreeBrowserParts {
+
+constexpr int treeKeyRole = Qt::UserRole + 1;
+constexpr int viewTop = 330;
+constexpr int border = 30;
+constexpr int gap = 45;
+
+QString keyOf(const QTreeWidgetItem* entry)
+{
+    return entry ? entry->data(0, treeKeyRole).toString() : QString();
+}
+
+QString keyOf(const QListWidgetItem* item)
+{
+    return item ? item->data(treeKeyRole).toString() : QString();
+}
+
+} // namespace fuvCtlTreeBrowserParts
+
+using namespace fuvCtlTreeBrowserParts;
+
+fuvCtlTreeBrowser::fuvCtlTreeBrowser(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("fuvCtlTreeBrowser"));
+    m_fraSeparator = new QFrame(this);
+    m_fraSeparator->setObjectName(QStringLiteral("fraSeparator"));
+    m_fraSeparator->setFrameShape(QFrame::NoFrame);
+    m_fraSeparator->setCursor(Qt::SplitHCursor);
+    m_fraSeparator->installEventFilter(this);
+    m_fraTree = new fuvCtlFrame(this);
+    m_fraTree->setObjectName(QStringLiteral("fraTree"));
+    m_fraTree->setCaption(QStringLiteral("Tree Caption"));
+    m_tvwTree = new QTreeWidget(m_fraTree);
+    m_tvwTree->setObjectName(QStringLiteral("tvwTree"));
+    m_tvwTree->setHeaderHidden(true);
+    m_fraList = new fuvCtlFrame(this);
+    m_fraList->setObjectName(QStringLiteral("fraList"));
+    m_fraList->setCaption(m_listCaption);
+    m_lvwList = new QListWidget(m_fraList);
+    m_lvwList->setObjectName(QStringLiteral("lvwList"));
+    m_lvwList->installEventFilter(this);
+    m_lvwList->viewport()->installEventFilter(this);
+    connect(m_tvwTree, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* entry) { fillListPane(entry); });
+    connect(m_lvwList, &QListWidget::itemClicked, this,
+            [this] { emit ListSelect(ListSelection().get()); });
+    connect(m_lvwList, &QListWidget::itemDoubleClicked, this, [this] { openSelected(); });
+    m_fraTree->setGeometry(0, 0, pixels(m_treeWidth), pixels(minimumHeight));
+    resize(pixels(m_treeWidth) * 2, pixels(minimumHeight));
+}
+
+fuvCtlTreeBrowser::~fuvCtlTreeBrowser() = default;
+
+// --- properties
+
+qint16 fuvCtlTreeBrowser::Category() const
+{
+    const fuvClsTree::Node node = TreeSelection();
+    return node ? node->Category() : qint16(0);
+}
+
+void fuvCtlTreeBrowser::setEnabledProperty(bool enabled)
+{
+    setEnabled(enabled);
+}
+
+QFont fuvCtlTreeBrowser::Font() const
+{
+    return m_fraTree->font();
+}
+
+void fuvCtlTreeBrowser::setFontProperty(const QFont& font)
+{
+    for (QWidget* widget : {static_cast<QWidget*>(m_fraTree), static_cast<QWidget*>(m_fraList),
+                            static_cast<QWidget*>(m_tvwTree), static_cast<QWidget*>(m_lvwList)})
+        widget->setFont(font);
+}
+
+QString fuvCtlTreeBrowser::ListCaption() const
+{
+    return m_fraList->Caption();
+}
+
+void fuvCtlTreeBrowser::setListCaption(const QString& caption)
+{
+    m_fraList->setCaption(caption);
+}
+
+int fuvCtlTreeBrowser::ListFooterHeight() const
+{
+    return m_fraList->FooterHeight();
+}
+
+void fuvCtlTreeBrowser::setListFooterHeight(int twips)
+{
+    m_fraList->setFooterHeight(twips);
+    layoutPanes();
+}
+
+int fuvCtlTreeBrowser::ListWidth() const
+{
+    return m_fraList->width() * twipsPerPixel;
+}
+
+void fuvCtlTreeBrowser::setMaxLabelLength(int length)
+{
+    m_maxLabelLength = std::clamp(length, 1, 255);
+    layoutPanes();
+}
+
+QString fuvCtlTreeBrowser::TreeCaption() const
+{
+    return m_fraTree->Caption();
+}
+
+void fuvCtlTreeBrowser::setTreeCaption(const QString& caption)
+{
+    m_fraTree->setCaption(caption);
+    layoutPanes();
+}
+
+int fuvCtlTreeBrowser::TreeFooterHeight() const
+{
+    return m_fraTree->FooterHeight();
+}
+
+void fuvCtlTreeBrowser::setTreeFooterHeight(int twips)
+{
+    m_fraTree->setFooterHeight(twips);
+    layoutPanes();
+}
+
+int fuvCtlTreeBrowser::TreeWidth() const
+{
+    return m_treeWidth;
+}
+
+void fuvCtlTreeBrowser::setTreeWidth(int twips)
+{
+    m_treeWidth = twips;
+    layoutPanes();
+}
+
+void fuvCtlTreeBrowser::ReadProperties(const PropertyBag& bag)
+{
+    const QFont ambient = parentWidget() ? parentWidget()->font() : QApplication::font();
+    setEnabledProperty(bag.ReadProperty(QStringLiteral("Enabled"), true).toBool());
+    QFont font;
+    font.fromString(bag.ReadProperty(QStringLiteral("Font"), ambient.toString()).toString());
+    setFontProperty(font);
+    setListCaption(
+        bag.ReadProperty(QStringLiteral("ListCaption"), QStringLiteral("List Caption")).toString());
+    setListFooterHeight(bag.ReadProperty(QStringLiteral("ListFooterHeight"), 0).toInt());
+    setMaxLabelLength(bag.ReadProperty(QStringLiteral("MaxLabelLength"), 255).toInt());
+    setTreeCaption(
+        bag.ReadProperty(QStringLiteral("TreeCaption"), QStringLiteral("Tree Caption")).toString());
+    setTreeFooterHeight(bag.ReadProperty(QStringLiteral("TreeFooterHeight"), 0).toInt());
+    setTreeShowRoot(bag.ReadProperty(QStringLiteral("TreeShowRoot"), true).toBool());
+    setTreeShowLeaves(bag.ReadProperty(QStringLiteral("TreeShowLeaves"), false).toBool());
+    setTreeWidth(bag.ReadProperty(QStringLiteral("TreeWidth"), 3075).toInt());
+}
+
+void fuvCtlTreeBrowser::WriteProperties(PropertyBag& bag) const
+{
+    const QFont ambient = parentWidget() ? parentWidget()->font() : QApplication::font();
+    bag.WriteProperty(QStringLiteral("Enabled"), Enabled(), true);
+    bag.WriteProperty(QStringLiteral("Font"), Font().toString(), ambient.toString());
+    bag.WriteProperty(QStringLiteral("ListCaption"), ListCaption(), QStringLiteral("List Caption"));
+    bag.WriteProperty(QStringLiteral("ListFooterHeight"), ListFooterHeight(), 0);
+    bag.WriteProperty(QStringLiteral("MaxLabelLength"), m_maxLabelLength, 255);
+    bag.WriteProperty(QStringLiteral("TreeCaption"), TreeCaption(), QStringLiteral("Tree Caption"));
+    bag.WriteProperty(QStringLiteral("TreeFooterHeight"), TreeFooterHeight(), 0);
+    bag.WriteProperty(QStringLiteral("TreeShowRoot"), m_treeShowRoot, true);
+    bag.WriteProperty(QStringLiteral("TreeShowLeaves"), m_treeShowLeaves, false);
+    bag.WriteProperty(QStringLiteral("TreeWidth"), m_treeWidth, 3075);
+}
+
+// --- layout and the separator
+
+void fuvCtlTreeBrowser::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layoutPanes();
+}
+
+void fuvCtlTreeBrowser::layoutPanes()
+{
+    if (height() < pixels(minimumHeight)) {
+        resize(width(), pixels(minimumHeight)); // lays out again from resizeEvent
+        return;
+    }
+    const int w = width();
+    const int h = height();
+    const int t = pixels(m_treeWidth);
+    m_fraSeparator->setGeometry(0, 0, w, h);
+    m_fraTree->setGeometry(0, 0, t, h);
+    m_tvwTree->setGeometry(pixels(border), pixels(viewTop), t - pixels(2 * border),
+                           std::max(h - pixels(TreeFooterHeight() + viewTop + border), 0));
+    const int listWidth = std::max(w - t - pixels(gap), 0);
+    m_fraList->setGeometry(t + pixels(gap), 0, listWidth, h);
+    m_lvwList->setGeometry(pixels(border), pixels(viewTop),
+                           std::max(listWidth - pixels(2 * border), 0),
+                           std::max(h - pixels(ListFooterHeight() + viewTop + border), 0));
+    emit Resize();
+}
+
+// --- filling the panes
+
+void fuvCtlTreeBrowser::setRoot(const fuvClsTree::Node& root)
+{
+    m_root = root;
+    fillTreePane();
+}
+
+void fuvCtlTreeBrowser::fillTreePane()
+{
+    m_tvwTree->clear();
+    m_entries.clear();
+    if (!m_root)
+        return;
+    if (m_treeShowRoot) {
+        addTreeNode(*m_root, TreeBrowserNames::rootKey, {});
+        addTreeChildren(*m_root, TreeBrowserNames::rootKey);
+        selectTreeNode(TreeBrowserNames::rootKey);
+    } else {
+        addTreeChildren(*m_root, {});
+        selectTreeNode(TreeBrowserNames::childKey({}, 1));
+    }
+}
+
+void fuvCtlTreeBrowser::addTreeChildren(const fuvClsTree& node, const QString& parentKey)
+{
+    for (int i = 1; i <= node.Children(); ++i) {
+        const fuvClsTree::Node child = node.Child(qint16(i));
+        const QString key = TreeBrowserNames::childKey(parentKey, i);
+        addTreeNode(*child, key, parentKey);
+        addTreeChildren(*child, key);
+    }
+}
+
+void fuvCtlTreeBrowser::addTreeNode(const fuvClsTree& node, const QString& key,
+                                    const QString& parentKey)
+{
+    if (node.IsLeaf() && !m_treeShowLeaves)
+        return;
+    QTreeWidgetItem* parent = parentKey.isEmpty() ? nullptr : treeEntry(parentKey);
+    auto* entry = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(m_tvwTree);
+    entry->setData(0, treeKeyRole, key);
+    m_entries.insert(key, entry);
+    entry->setText(0, node.Label());
+    QIcon icon = m_images.value(node.Icon());
+    const QIcon selected = m_images.value(node.Icon() + QStringLiteral("_Selected"));
+    if (!selected.isNull())
+        icon.addPixmap(selected.pixmap(16), QIcon::Selected);
+    entry->setIcon(0, icon);
+}
+
+QTreeWidgetItem* fuvCtlTreeBrowser::treeEntry(const QString& key) const
+{
+    return m_entries.value(key);
+}
+
+QListWidgetItem* fuvCtlTreeBrowser::listItem(const QString& key) const
+{
+    for (int row = 0; row < m_lvwList->count(); ++row)
+        if (keyOf(m_lvwList->item(row)) == key)
+            return m_lvwList->item(row);
+    return nullptr;
+}
+
+void fuvCtlTreeBrowser::selectTreeNode(const QString& key)
+{
+    QTreeWidgetItem* entry = treeEntry(key);
+    if (m_tvwTree->topLevelItemCount() == 0 || !entry)
+        return;
+    m_tvwTree->setCurrentItem(entry);
+    fillListPane(entry);
+}
+
+void fuvCtlTreeBrowser::fillListPane(QTreeWidgetItem* entry)
+{
+    const QString key = keyOf(entry);
+    const fuvClsTree::Node node = nodeFromKey(key);
+    if (!node)
+        return;
+    m_fraList->setCaption(node->ListLabel());
+    m_lvwList->clear();
+    for (int i = 1; i <= node->Children(); ++i)
+        addListItem(*node->Child(qint16(i)), TreeBrowserNames::childKey(key, i));
+    m_lvwList->sortItems(Qt::AscendingOrder);
+    selectListItem(TreeBrowserNames::childKey(key, 1));
+}
+
+void fuvCtlTreeBrowser::addListItem(const fuvClsTree& node, const QString& key)
+{
+    auto* item = new QListWidgetItem(m_images.value(node.Icon()), node.Label(), m_lvwList);
+    item->setData(treeKeyRole, key);
+}
+
+void fuvCtlTreeBrowser::selectListItem(const QString& key)
+{
+    QListWidgetItem* item = listItem(key);
+    if (item)
+        m_lvwList->setCurrentItem(item);
+    else
+        m_lvwList->setCurrentItem(nullptr);
+    emit ListSelect(ListSelection().get());
+}
+
+fuvClsTree::Node fuvCtlTreeBrowser::nodeFromKey(const QString& key) const
+{
+    return TreeBrowserNames::nodeFromKey(m_root, key);
+}
+
+bool fuvCtlTreeBrowser::isLeafKey(const QString& key) const
+{
+    const fuvClsTree::Node node = nodeFromKey(key);
+    return node && node->IsLeaf();
+}
+
+fuvClsTree::Node fuvCtlTreeBrowser::ListSelection() const
+{
+    QListWidgetItem* item = m_lvwList->currentItem();
+    if (!item || !item->isSelected())
+        return {};
+    m_lvwList->scrollToItem(item);
+    return nodeFromKey(keyOf(item));
+}
+
+fuvClsTree::Node fuvCtlTreeBrowser::TreeSelection() const
+{
+    const QTreeWidgetItem* entry = m_tvwTree->currentItem();
+    return entry ? nodeFromKey(keyOf(entry)) : fuvClsTree::Node();
+}
+
+// --- the user's actions
+
+void fuvCtlTreeBrowser::openSelected()
+{
+    const QString key = keyOf(m_lvwList->currentItem());
+    if (key.isEmpty() || (isLeafKey(key) && !m_treeShowLeaves))
+        return;
+    selectTreeNode(key);
+}
+
+void fuvCtlTreeBrowser::goUp()
+{
+    QTreeWidgetItem* entry = m_tvwTree->currentItem();
+    if (!entry)
+        return;
+    if (entry->parent()) {
+        selectTreeNode(keyOf(entry->parent()));
+        return;
+    }
+    entry->setExpanded(false);
+    m_tvwTree->setFocus();
+}
+
+bool fuvCtlTreeBrowser::listKeyPress(QKeyEvent* key)
+{
+    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+        openSelected();
+        return true;
+    }
+    if (key->key() == Qt::Key_Backspace) {
+        goUp();
+        return true;
+    }
+    if (key->key() == Qt::Key_F2) {
+        RenameSelection();
+        return true;
+    }
+    return false;
+}
+
+bool fuvCtlTreeBrowser::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_editor && event->type() == QEvent::KeyPress)
+        return editorKeyPress(static_cast<QKeyEvent*>(event));
+    if (watched == m_fraSeparator) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const int x =
+            event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseMove
+                ? mouse->position().toPoint().x() * twipsPerPixel
+                : 0;
+        if (event->type() == QEvent::MouseButtonPress && mouse->button() == Qt::LeftButton)
+            m_grabOffset = x - m_treeWidth;
+        if (event->type() == QEvent::MouseMove && mouse->buttons() == Qt::LeftButton)
+            setTreeWidth(std::max(x - m_grabOffset, minimumTreeWidth));
+    } else if (watched == m_lvwList && event->type() == QEvent::KeyPress) {
+        return listKeyPress(static_cast<QKeyEvent*>(event));
+    } else if (watched == m_lvwList && event->type() == QEvent::FocusIn) {
+        emit ListSelect(ListSelection().get());
+    } else if (watched == m_lvwList->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        const QListWidgetItem* item = m_lvwList->itemAt(mouse->position().toPoint());
+        const int button = mouse->button() == Qt::RightButton ? 2 : 1;
+        emit ListMouseUp(button, item ? nodeFromKey(keyOf(item)).get() : nullptr);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+// --- adding and renaming
+
+QString fuvCtlTreeBrowser::Append(const fuvClsTree::Node& tree, bool rename)
+{
+    QTreeWidgetItem* selected = m_tvwTree->currentItem();
+    const QString parentKey = keyOf(selected);
+    const fuvClsTree::Node parent = nodeFromKey(parentKey);
+    if (!selected || !parent)
+        return tree->Label();
+    const QString key = TreeBrowserNames::childKey(parentKey, m_lvwList->count() + 1);
+    tree->setLabel(TreeBrowserNames::appendedLabel(*parent, tree->Label()));
+    const QString label = tree->Label();
+    parent->Append(tree);
+    addTreeNode(*tree, key, parentKey);
+    selected->sortChildren(0, Qt::AscendingOrder);
+    addListItem(*tree, key);
+    m_lvwList->setCurrentItem(listItem(key));
+    if (rename)
+        RenameSelection();
+    else
+        emit ListSelect(tree.get());
+    return label;
+}
+
+void fuvCtlTreeBrowser::RenameSelection(const QString& newName)
+{
+    if (!isEnabled())
+        return;
+    if (!newName.isEmpty()) {
+        endEdit(newName);
+        return;
+    }
+    QListWidgetItem* item = m_lvwList->currentItem();
+    if (!item)
+        return;
+    m_lvwList->setFocus();
+    if (const fuvClsTree::Node node = nodeFromKey(keyOf(item)); node && node->PrevLabel().isEmpty())
+        node->setPrevLabel(item->text());
+    startEdit();
+}
+
+void fuvCtlTreeBrowser::RenameNode(const QString& key, const QString& text)
+{
+    if (QTreeWidgetItem* entry = treeEntry(key))
+        entry->setText(0, text);
+}
+
+void fuvCtlTreeBrowser::startEdit()
+{
+    QListWidgetItem* item = m_lvwList->currentItem();
+    if (!item)
+        return;
+    qint16 cancel = 0;
+    emit BeforeRename(cancel);
+    if (cancel != 0)
+        return;
+    delete m_editor;
+    m_editor = new QLineEdit(m_lvwList->viewport());
+    m_editor->setObjectName(QStringLiteral("txtRename"));
+    m_editor->setMaxLength(m_maxLabelLength);
+    m_editor->setText(item->text());
+    m_editor->selectAll();
+    m_editor->setGeometry(m_lvwList->visualItemRect(item));
+    m_editor->show();
+    m_editor->setFocus();
+    m_editor->installEventFilter(this);
+}
+
+bool fuvCtlTreeBrowser::editorKeyPress(QKeyEvent* key)
+{
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && key->key() != Qt::Key_Escape)
+        return false;
+    QLineEdit* editor = m_editor;
+    m_editor = nullptr;
+    editor->hide();
+    editor->deleteLater();
+    m_lvwList->setFocus();
+    if (key->key() != Qt::Key_Escape)
+        endEdit(editor->text());
+    return true;
+}
+
+void fuvCtlTreeBrowser::endEdit(const QString& typed)
+{
+    QListWidgetItem* item = m_lvwList->currentItem();
+    const fuvClsTree::Node node = item ? nodeFromKey(keyOf(item)) : fuvClsTree::Node();
+    if (!node)
+        return;
+    QString name = TreeBrowserNames::cleanName(typed);
+    if (name.isEmpty())
+        return; // the old label stays
+    qint16 cancel = 0;
+    const QString taken = TreeBrowserNames::duplicateOf(name, *node);
+    if (!taken.isEmpty()) {
+        MessageBox::show(TreeBrowserNames::renameErrorText(node->Label(), taken),
+                         QStringLiteral("Error Renaming Item"), MessageBox::Buttons::Ok,
+                         MessageBox::Icon::Critical);
+        cancel = 1;
+    } else {
+        emit AfterRename(node.get(), name, cancel);
+    }
+    if (cancel != 0) {
+        RenameSelection();
+        return;
+    }
+    applyName(item, *node, name);
+}
+
+void fuvCtlTreeBrowser::applyName(QListWidgetItem* item, fuvClsTree& node, const QString& name)
+{
+    const QString key = keyOf(item);
+    node.setLabel(name);
+    if (!node.IsLeaf() || m_treeShowLeaves) {
+        if (QTreeWidgetItem* entry = treeEntry(key)) {
+            entry->setText(0, name);
+            if (entry->parent())
+                entry->parent()->sortChildren(0, Qt::AscendingOrder);
+            else
+                m_tvwTree->sortItems(0, Qt::AscendingOrder);
+        }
+    }
+    item->setText(name);
+    m_lvwList->sortItems(Qt::AscendingOrder);
+    selectListItem(key);
+}
