@@ -25,7 +25,8 @@ TEST(TableDateTextTest, DatesTakeTheSortableFormAndComeBackWithoutLeadingZeros)
         EXPECT_EQ(TableDateText::ToDisplayDate(c.text), c.display) << c.text.toStdString();
     }
     const QString regional = QLocale().toString(QDate(2021, 3, 4), QLocale::ShortFormat);
-    if (QLocale().dateFormat(QLocale::ShortFormat).contains(u"yyyy"_s))
+    if (QLocale().dateFormat(QLocale::ShortFormat).contains(u"yyyy"_s)) {
         EXPECT_EQ(TableDateText::ToSortableDate(regional), u"2021/03/04"_s)
             << regional.toStdString();
+    }
 }
