@@ -7,6 +7,8 @@
 #include "accounting/qevClsTransactionLineList.h"
 #include "common/fuvModMath.h"
 
+#include <algorithm>
+
 CheckSplitRows::CheckSplitRows() : m_check(std::make_shared<qevClsTransaction>())
 {
     load(1);
@@ -29,17 +31,17 @@ qint32 CheckSplitRows::lineCount() const
 int CheckSplitRows::select(int row)
 {
     const int lines = lineCount();
-    // Grid rows and lines stay in step: past the new row the selection
-    // goes to the first empty row.
-    const int firstEmpty = std::min(lines + 1, maxLines);
-    if (row > firstEmpty)
-        row = firstEmpty;
-    if (row < 1)
-        row = 1;
-    if (row != m_editRow) {
-        commit();
-        m_editRow = std::min(row, lineCount() + 1);
-    }
+    // Grid rows and lines stay in step: a click far below the lines goes
+    // to the first empty row, and so does one on the row after it while an
+    // existing line is edited.
+    if (row > lines + 2 || (row == lines + 2 && m_editRow <= lines))
+        row = lines + 1;
+    row = std::clamp(row, 1, maxLines);
+    // Clicking the row being edited keeps what its editors hold.
+    if (row == m_editRow)
+        return m_editRow;
+    commit();
+    m_editRow = std::min(row, lineCount() + 1);
     load(m_editRow);
     return m_editRow;
 }

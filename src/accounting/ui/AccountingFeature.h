@@ -4,7 +4,9 @@
 #include "app/ui/MainFormFeatures.h"
 
 class AccountingServices;
+class CheckServices;
 class JournalPartyChooser;
+class qevClsPreferences;
 
 // The main window's Accounting button: the hub with the windows of the books
 // that are part of the program, acting for the logged-in employee.
@@ -14,6 +16,9 @@ public:
     // (nothing opens from the name field then); it is not owned.
     static MainFormFeatures::Opener opener(JournalPartyChooser* chooser = nullptr);
     // The hub's openers of the windows built here.
+    // Without check services the check windows stay closed.
     static qevFrmAccounting::Openers openers(AccountingServices& services,
-                                             JournalPartyChooser* chooser);
+                                             JournalPartyChooser* chooser,
+                                             CheckServices* checks = nullptr,
+                                             qevClsPreferences* prefs = nullptr);
 };
