@@ -113,10 +113,11 @@ void qevCtrlCheckGrid::loadCtrl()
 void qevCtrlCheckGrid::readEditors()
 {
     CheckSplitRows::Editing& editing = m_rows.editing();
-    const auto chosen = m_account->ListIndex() == -1 ? nullptr : m_account->acct();
-    editing.account = std::make_shared<qevClsAccount>();
-    if (chosen)
+    // An account the picker does not offer stays on the line as it was.
+    if (const auto chosen = m_account->ListIndex() == -1 ? nullptr : m_account->acct()) {
+        editing.account = std::make_shared<qevClsAccount>();
         editing.account->copy(*chosen);
+    }
     editing.amount = m_amount->value();
     editing.memo = m_memo->text();
     if (m_deal->text().isEmpty())

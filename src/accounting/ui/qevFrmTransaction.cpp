@@ -16,6 +16,7 @@
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "accounting/ui/qevCtrlCheckGrid.h"
 #include "accounting/ui/qevFrmJournalEntry.h"
+#include "accounting/ui/qevFrmPendingChecks.h"
 #include "app/qevClsPreferences.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
@@ -244,8 +245,10 @@ void qevFrmTransaction::buildButtons()
     connect(button(u"cmdNext"_s), &QPushButton::clicked, this, &qevFrmTransaction::nextClicked);
     connect(button(u"cmdPrevious"_s), &QPushButton::clicked, this,
             &qevFrmTransaction::previousClicked);
-    // The find, pending and print windows of the register come later.
-    for (const QString& name : {u"cmdFind"_s, u"cmdPending"_s, u"cmdPrint"_s})
+    connect(button(u"cmdPending"_s), &QPushButton::clicked, this,
+            &qevFrmTransaction::pendingClicked);
+    // The find and print windows of the register come later.
+    for (const QString& name : {u"cmdFind"_s, u"cmdPrint"_s})
         button(name)->setEnabled(false);
 }
 
@@ -769,4 +772,28 @@ void qevFrmTransaction::page(bool next)
         found->account().copy(*chosen);
     Transaction = std::move(found);
     fromTransaction();
+}
+
+void qevFrmTransaction::pendingClicked()
+{
+    Transaction->pendingID = -1;
+    if (pendingChecks->Count() == 0) {
+        qevClsErrorMsgs errmsgs;
+        pendingChecks = m_checks.getPendingChecks(errmsgs);
+        if (!pendingChecks)
+            pendingChecks = std::make_shared<qevClsPendingCheckList>();
+    }
+    if (pendingChecks->Count() == 0) {
+        MessageBox::error(u"There are no pending checks"_s);
+        return;
+    }
+    qevFrmPendingChecks window(
+        m_checks, pendingChecks,
+        [this](const qevClsPendingCheck& chosen) {
+            Transaction = chosen.checkPtr;
+            fromTransaction();
+        },
+        this);
+    window.exec();
+    showPendingCount(pendingChecks->Count());
 }

@@ -61,6 +61,7 @@ public:
     void nextClicked();
     void previousClicked();
     void choosePayee();
+    void pendingClicked();
     void reject() override;
 
     qevCtrlAcctListCombo* accountBox() const { return m_account; }

@@ -4,6 +4,7 @@
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLine.h"
 #include "accounting/qevClsJournalEntryLineList.h"
+#include "accounting/qevClsPendingCheck.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
@@ -16,9 +17,11 @@
 #include "accounting/ui/qevCtrlCheckGrid.h"
 #include "accounting/ui/qevFrmAccounting.h"
 #include "accounting/ui/qevFrmJournalEntry.h"
+#include "accounting/ui/qevFrmPendingChecks.h"
 #include "app/qevClsPreferences.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "service/qevClsVoreClient.h"
+#include "support/VehicleRows.h"
 #include "support/WindowScreenshot.h"
 
 #include <QCheckBox>
@@ -253,6 +256,56 @@ TEST_F(TransactionWindowTest, TheAccountingWindowOpensBothModes)
               QDate(2026, 2, 2));
     EXPECT_FALSE(value(u"SELECT toprint FROM tblTransactionRegister"_s).toBool());
     EXPECT_EQ(prefs.lastCreditAccount(), card);
+}
+
+TEST_F(TransactionWindowTest, AQueuedCheckIsChosenWrittenAndLeavesTheQueue)
+{
+    auto window = openWindow();
+    window->button(u"cmdPending"_s)->click();
+    EXPECT_EQ(shownTexts(), QStringList{u"Error.|There are no pending checks"_s});
+    clearBoxes();
+
+    const qint32 inventory = addAccount(u"Inventory"_s, 12);
+    const qint32 costOfGoods = addAccount(u"Cost of cars"_s, 3);
+    bindRole(inventory, 1);
+    bindRole(costOfGoods, 13);
+    VehicleRows vehicles;
+    vehicles.add(12, u"1FTEX15H1RKA00012"_s, 0);
+    for (const double amount : {4500.0, 80.0}) {
+        qevClsPendingCheck pending;
+        pending.check().transactiondate = QDate(2026, 3, 2);
+        pending.check().toPrint = true;
+        pending.check().memo = u"Purchase"_s;
+        auto costs = std::make_shared<qevClsAccount>();
+        costs->id = costOfGoods;
+        pending.check().list().Add(amount, u"Stock 12"_s, costs, 12);
+        qevClsErrorMsgs errmsgs;
+        ASSERT_TRUE(pending.addToDB(errmsgs));
+    }
+    window->accountBox()->selectItem(bank, true, false);
+    whenModal([](QWidget* modal) {
+        auto* list = qobject_cast<qevFrmPendingChecks*>(modal);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->grid()->rowCount(), 3);
+        saveWindowScreenshot(*list, u"qevFrmPendingChecks.png"_s);
+        list->grid()->setCurrentCell(2, 0);
+        list->deletePendingCheck();
+        EXPECT_EQ(list->grid()->rowCount(), 2);
+        list->grid()->setCurrentCell(1, 0);
+        list->openPendingCheck();
+    });
+    window->button(u"cmdPending"_s)->click();
+    EXPECT_EQ(count(u"tblPendingchecks"_s), 1);
+    EXPECT_EQ(window->Transaction->pendingID, 1);
+    // The vehicle is still in stock: the line moves to Inventory Asset.
+    EXPECT_EQ(window->Transaction->list().item(1)->account->id, inventory);
+    EXPECT_DOUBLE_EQ(window->totalBox()->value(), 4500);
+    window->button(u"cmdSaveNew"_s)->click();
+    EXPECT_TRUE(boxes.shown().isEmpty()) << shownTexts().join(u'\n').toStdString();
+    EXPECT_EQ(count(u"tblPendingchecks"_s), 0);
+    EXPECT_EQ(count(u"tblTransactionLines"_s, u"stockNum = 12 AND accountid = ?"_s, {inventory}),
+              1);
+    EXPECT_FALSE(window->pendingLabel()->isVisible());
 }
 
 } // namespace
