@@ -287,6 +287,9 @@ public:
     bool getCheckInfo(qevClsTransactionList& unprinted, qint32& pendingCount,
                       qevClsErrorMsgs& errmsgs, qint32 accountId) const;
     std::unique_ptr<qevClsPendingCheckList> getPendingChecks(qevClsErrorMsgs& errmsgs) const;
+    // Of the given check numbers, those a transaction of the account holds.
+    QStringList checkNumbersInUse(qint32 accountId, const QStringList& numbers,
+                                  qevClsErrorMsgs& errmsgs) const;
     bool addPendingCheck(qint32 user, qevClsPendingCheck& pending, qevClsErrorMsgs& errmsgs);
     // The register search: each filter only when set (-1, 1/1/1900, empty).
     std::unique_ptr<qevClsTransactionList>

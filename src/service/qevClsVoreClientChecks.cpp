@@ -193,3 +193,22 @@ std::unique_ptr<qevClsTransactionList> qevClsVoreClient::gettransactionList(
     refill(errmsgs, [&] { list->fillList(); });
     return list;
 }
+
+QStringList qevClsVoreClient::checkNumbersInUse(qint32 accountId, const QStringList& numbers,
+                                                qevClsErrorMsgs& errmsgs) const
+{
+    QStringList taken;
+    try {
+        const auto db = Module1::getDatabase();
+        for (const QString& number : numbers) {
+            if (db->scalar(QStringLiteral("SELECT COUNT(*) FROM tblTransactionRegister WHERE "
+                                          "AccountID = ? AND Check_Number = ?"),
+                           {accountId, number})
+                    .toLongLong() > 0)
+                taken.append(number);
+        }
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+    }
+    return taken;
+}

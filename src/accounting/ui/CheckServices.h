@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <memory>
 
@@ -36,4 +37,6 @@ public:
     virtual std::unique_ptr<qevClsPendingCheckList> getPendingChecks(qevClsErrorMsgs& errmsgs) = 0;
     virtual bool deletePendingCheck(qint32 id, qevClsErrorMsgs& errmsgs) = 0;
     virtual QString loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs) = 0;
+    virtual QStringList checkNumbersInUse(qint32 accountId, const QStringList& numbers,
+                                          qevClsErrorMsgs& errmsgs) = 0;
 };

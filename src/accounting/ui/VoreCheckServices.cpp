@@ -73,3 +73,9 @@ QString VoreCheckServices::loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& e
 {
     return m_client.loadNextCheckNum(accountId, errmsgs);
 }
+
+QStringList VoreCheckServices::checkNumbersInUse(qint32 accountId, const QStringList& numbers,
+                                                 qevClsErrorMsgs& errmsgs)
+{
+    return m_client.checkNumbersInUse(accountId, numbers, errmsgs);
+}

@@ -27,6 +27,8 @@ public:
     std::unique_ptr<qevClsPendingCheckList> getPendingChecks(qevClsErrorMsgs& errmsgs) override;
     bool deletePendingCheck(qint32 id, qevClsErrorMsgs& errmsgs) override;
     QString loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs) override;
+    QStringList checkNumbersInUse(qint32 accountId, const QStringList& numbers,
+                                  qevClsErrorMsgs& errmsgs) override;
 
 private:
     qevClsVoreClient& m_client;

@@ -17,6 +17,7 @@
 #include "accounting/ui/qevCtrlCheckGrid.h"
 #include "accounting/ui/qevFrmJournalEntry.h"
 #include "accounting/ui/qevFrmPendingChecks.h"
+#include "accounting/ui/qevFrmPrintChecks.h"
 #include "app/qevClsPreferences.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
@@ -247,9 +248,9 @@ void qevFrmTransaction::buildButtons()
             &qevFrmTransaction::previousClicked);
     connect(button(u"cmdPending"_s), &QPushButton::clicked, this,
             &qevFrmTransaction::pendingClicked);
-    // The find and print windows of the register come later.
-    for (const QString& name : {u"cmdFind"_s, u"cmdPrint"_s})
-        button(name)->setEnabled(false);
+    connect(button(u"cmdPrint"_s), &QPushButton::clicked, this, &qevFrmTransaction::printClicked);
+    // The find window of the register comes later.
+    button(u"cmdFind"_s)->setEnabled(false);
 }
 
 QPushButton* qevFrmTransaction::button(const QString& name) const
@@ -796,4 +797,31 @@ void qevFrmTransaction::pendingClicked()
         this);
     window.exec();
     showPendingCount(pendingChecks->Count());
+}
+
+void qevFrmTransaction::printClicked()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    const auto chosen = m_account->acct();
+    if (!chosen) {
+        MessageBox::show(qevFrmTransactionTexts::chooseAccount, QString());
+        return;
+    }
+    modMainForm::beginBusy(this);
+    // The list is fetched for the account chosen now, not the one of the
+    // last save.
+    loadCheckInfo(chosen->id);
+    qevClsErrorMsgs errmsgs;
+    const QString next = m_checks.loadNextCheckNum(chosen->id, errmsgs);
+    qevFrmPrintChecks window(m_checks, this);
+    window.checks = unPrintedChecks;
+    window.accountBox()->selectItem(chosen->id, true, false);
+    if (!next.isEmpty())
+        window.firstNumber()->setValue(next.toDouble());
+    window.loadChecks();
+    if (printer)
+        window.print = printer;
+    window.exec();
+    modMainForm::endBusy(this);
 }

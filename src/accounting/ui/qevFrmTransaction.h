@@ -1,7 +1,9 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <memory>
+#include <vector>
 
 class AccountingServices;
 class CheckServices;
@@ -62,6 +64,9 @@ public:
     void previousClicked();
     void choosePayee();
     void pendingClicked();
+    void printClicked();
+    // Hands the checks to print to something other than the check preview.
+    std::function<void(const std::vector<std::shared_ptr<qevClsTransaction>>&)> printer;
     void reject() override;
 
     qevCtrlAcctListCombo* accountBox() const { return m_account; }

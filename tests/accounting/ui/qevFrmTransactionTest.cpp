@@ -15,9 +15,11 @@
 #include "accounting/ui/qevCtlQBGrid.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "accounting/ui/qevCtrlCheckGrid.h"
+#include "accounting/ui/qevCtrlCheckedGrid.h"
 #include "accounting/ui/qevFrmAccounting.h"
 #include "accounting/ui/qevFrmJournalEntry.h"
 #include "accounting/ui/qevFrmPendingChecks.h"
+#include "accounting/ui/qevFrmPrintChecks.h"
 #include "app/qevClsPreferences.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "service/qevClsVoreClient.h"
@@ -306,6 +308,56 @@ TEST_F(TransactionWindowTest, AQueuedCheckIsChosenWrittenAndLeavesTheQueue)
     EXPECT_EQ(count(u"tblTransactionLines"_s, u"stockNum = 12 AND accountid = ?"_s, {inventory}),
               1);
     EXPECT_FALSE(window->pendingLabel()->isVisible());
+}
+
+TEST_F(TransactionWindowTest, PrintChecksNumbersTheTickedChecksOnceTheyPrinted)
+{
+    const QList<std::pair<double, QDate>> amounts{
+        {150, QDate(2026, 3, 3)}, {80, QDate(2026, 3, 2)}, {50.25, QDate(2026, 3, 1)}};
+    for (const auto& [amount, date] : amounts) {
+        qevClsTransaction stored;
+        stored.account().id = bank;
+        stored.transactiondate = date;
+        stored.toPrint = true;
+        auto line = std::make_shared<qevClsAccount>();
+        line->id = expense;
+        stored.list().Add(amount, QString(), line, -1);
+        qevClsErrorMsgs errmsgs;
+        ASSERT_TRUE(stored.addToDB(errmsgs));
+    }
+    auto window = openWindow();
+    window->accountBox()->selectItem(bank, true, false);
+    QStringList printed;
+    window->printer = [&printed](const std::vector<std::shared_ptr<qevClsTransaction>>& checks) {
+        for (const auto& check : checks)
+            printed.append(check->CheckNumber + u" "_s + QString::number(check->total()));
+    };
+    QStringList summaries;
+    whenModal([&summaries, this](QWidget* modal) {
+        auto* print = qobject_cast<qevFrmPrintChecks*>(modal);
+        ASSERT_NE(print, nullptr);
+        summaries.append(print->summary()->text());
+        print->grid()->setChecked(1, false);
+        summaries.append(print->summary()->text());
+        print->grid()->setChecked(1, true);
+        print->grid()->setChecked(2, false);
+        print->firstNumber()->setValue(1001);
+        saveWindowScreenshot(*print, u"qevFrmPrintChecks.png"_s);
+        boxes.answerNext(MessageBox::Answer::Yes);
+        print->okClicked();
+        summaries.append(print->summary()->text());
+        print->close();
+    });
+    window->button(u"cmdPrint"_s)->click();
+    EXPECT_EQ(summaries, (QStringList{u"There are 3 Checks to print for $280.25"_s,
+                                      u"There are 2 Checks to print for $130.25"_s,
+                                      u"There are 1 Checks to print for $80.00"_s}));
+    EXPECT_EQ(printed, (QStringList{u"1001 150"_s, u"1002 50.25"_s}));
+    EXPECT_EQ(count(u"tblTransactionRegister"_s, u"toprint = ?"_s, {true}), 1);
+    EXPECT_EQ(value(u"SELECT Check_Number FROM tblTransactionRegister WHERE ID = 3"_s).toString(),
+              u"1002"_s);
+    EXPECT_EQ(value(u"SELECT Check_Number FROM tblTransactionRegister WHERE ID = 1"_s).toString(),
+              u"1001"_s);
 }
 
 } // namespace
