@@ -237,8 +237,7 @@ public:
     bool checkBuckets(qevClsErrorMsgs& errmsgs) const;
     // A full save of an account, its opening balance and date included.
     bool addaccount(qint32 user, qevClsAccount& account, qevClsErrorMsgs& errmsgs);
-    // The register lines of an account; an empty list with the message of
-    // an operation not kept here until the registers are.
+    // The register transactions drawn on the account.
     std::unique_ptr<qevclsAccountDetailList> getAccountDetails(qevClsErrorMsgs& errmsgs,
                                                                qint32 accountId) const;
     // Binds the posting role to its account, which must be of the type the

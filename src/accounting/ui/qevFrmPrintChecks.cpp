@@ -42,6 +42,7 @@ qevFrmPrintChecks::qevFrmPrintChecks(CheckServices& services, QWidget* parent)
     m_number->setObjectName(u"numCheckNum"_s);
     m_number->setMax(999999999);
     m_number->setDataFormat(u"0"_s);
+    m_number->setMinimumHeight(24);
     top->addWidget(new QLabel(u"First Check Number"_s, this), 1, 0);
     top->addWidget(m_number, 1, 1);
     outer->addLayout(top);
