@@ -1,4 +1,5 @@
 #include "accounting/ui/AccountingFeature.h"
+#include "accounting/ui/CheckDemoFeature.h"
 #include "accounting/ui/PartyWindowsJournalChooser.h"
 #include "app/DatabaseBootstrap.h"
 #include "app/DatabaseSetting.h"
@@ -112,6 +113,7 @@ int main(int argc, char** argv)
     // program; until then their buttons say they are not available yet.
     MainFormFeatures features;
     features.add(QStringLiteral("cmdAccounting"), AccountingFeature::opener(&journalParties));
+    CheckDemoFeature::addTo(features);
     features.setContractBackPrinter([](int copies) {
         fuvClsContractBackPrinter(fuvClsSystemContractPrinters::instance()).print(copies);
     });

@@ -5,12 +5,14 @@
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
+#include "accounting/ui/CheckDemoFeature.h"
 #include "accounting/ui/qevFrmTransaction.h"
 #include "parties/qevClsCompany.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvClsPagedMedia.h"
 #include "printing/fuvClsRectangle.h"
 #include "printing/fuvCtlPainter.h"
+#include "support/FakePreviewPort.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,6 +122,31 @@ TEST_F(CheckPageTest, APrintedCheckCarriesItsFieldsAndTwoStubsButNoNumber)
     EXPECT_EQ(find(words, u"Office,"_s).size(), 3);
     EXPECT_TRUE(find(words, u"1001"_s).isEmpty());
     EXPECT_TRUE(find(words, u"SELLER"_s).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CheckPageTest, TheDemoButtonsPreviewOneAndTwoSampleChecks)
+{
+    FakePreviewPort previews;
+    MainFormFeatures features;
+    CheckDemoFeature::addTo(features);
+    ASSERT_NE(features.opener(u"cmdPrintCheck"_s), nullptr);
+    ASSERT_NE(features.opener(u"cmdPrintChecks"_s), nullptr);
+    const auto single = CheckDemoFeature::sample(u"Sample Insurance"_s, u"Company"_s, true);
+    EXPECT_EQ(single->list().Count(), 99);
+    EXPECT_NEAR(single->total(), 99 * 341.73, 0.005);
+    CheckPage::printChecks({single}, nullptr);
+    CheckPage::printChecks({CheckDemoFeature::sample(u"Transaction"_s, u"One"_s, false),
+                            CheckDemoFeature::sample(u"Transaction"_s, u"Two"_s, false)},
+                           nullptr);
+    ASSERT_EQ(previews.windows().size(), 2);
+    EXPECT_EQ(previews.windows().at(0)->document.pageCount, 1);
+    EXPECT_EQ(previews.windows().at(0)->document.caption, u"Print Preview - Transaction"_s);
+    EXPECT_EQ(previews.windows().at(1)->document.pageCount, 2);
+    EXPECT_EQ(previews.windows().at(1)->document.caption, u"Print Preview - Transaction List"_s);
 }
 
 } // namespace
