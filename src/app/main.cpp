@@ -1,6 +1,7 @@
 #include "accounting/ui/AccountingFeature.h"
 #include "accounting/ui/CheckDemoFeature.h"
 #include "accounting/ui/PartyWindowsJournalChooser.h"
+#include "accounting/ui/RegisterRemovalChecks.h"
 #include "app/DatabaseBootstrap.h"
 #include "app/DatabaseSetting.h"
 #include "app/ReceiptSwitches.h"
@@ -109,6 +110,9 @@ int main(int argc, char** argv)
     // The results of a vehicle search open the edit window for the deal chosen.
     EditWindowOpener editWindow(client, currentUser);
     RecordPickerTargets::program().editWindow = &editWindow;
+    // Removing an unsold car that checks name opens those checks first.
+    RegisterRemovalChecks removalChecks(client, currentUser, &journalParties);
+    RecordPickerTargets::program().confirmRemove = &removalChecks;
     // The feature windows are registered here as they become part of the
     // program; until then their buttons say they are not available yet.
     MainFormFeatures features;

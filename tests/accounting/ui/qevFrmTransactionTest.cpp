@@ -11,6 +11,7 @@
 #include "accounting/qevClsTransactionList.h"
 #include "accounting/ui/AccountingFeature.h"
 #include "accounting/ui/AccountingWindowsFixture.h"
+#include "accounting/ui/RegisterRemovalChecks.h"
 #include "accounting/ui/VoreCheckServices.h"
 #include "accounting/ui/qevCtlQBGrid.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
@@ -358,6 +359,40 @@ TEST_F(TransactionWindowTest, PrintChecksNumbersTheTickedChecksOnceTheyPrinted)
               u"1002"_s);
     EXPECT_EQ(value(u"SELECT Check_Number FROM tblTransactionRegister WHERE ID = 1"_s).toString(),
               u"1001"_s);
+}
+
+TEST_F(TransactionWindowTest, ACheckNamingACarToRemoveIsOpenedAndCanBeDeleted)
+{
+    const qint32 inventory = addAccount(u"Inventory"_s, 12);
+    bindRole(inventory, 1);
+    bindRole(addAccount(u"Cost of cars"_s, 3), 13);
+    VehicleRows vehicles;
+    vehicles.add(12, u"1FTEX15H1RKA00012"_s, 0);
+    qevClsTransaction stored;
+    stored.account().id = bank;
+    stored.transactiondate = QDate(2026, 3, 1);
+    stored.list().Add(300, QString(), std::make_shared<qevClsAccount>(), 12);
+    qevClsErrorMsgs errmsgs;
+    ASSERT_TRUE(stored.addToDB(errmsgs)) << errmsgs.Display().toStdString();
+
+    RegisterRemovalChecks removal(
+        client, [] { return 1; }, &chooser);
+    bool lockedToIt = true;
+    whenModal([this, &lockedToIt](QWidget* modal) {
+        auto* window = qobject_cast<qevFrmTransaction*>(modal);
+        ASSERT_NE(window, nullptr);
+        lockedToIt = !window->button(u"cmdNext"_s)->isEnabled() &&
+                     !window->button(u"cmdPrevious"_s)->isEnabled();
+        boxes.answerNext(MessageBox::Answer::Yes);
+        window->button(u"cmdDelete"_s)->click();
+        window->close();
+    });
+    const CheckEditor::Outcome outcome = removal.editCheck(stored.id, 12, nullptr);
+    EXPECT_TRUE(lockedToIt);
+    EXPECT_TRUE(outcome.loaded);
+    EXPECT_EQ(outcome.id, -1);
+    EXPECT_FALSE(outcome.namesCar);
+    EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
 }
 
 } // namespace
