@@ -2,6 +2,7 @@
 
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
+#include "inventory/qevClsCar.h"
 #include "platform/Recordset.h"
 
 #include <QDomElement>
@@ -112,4 +113,17 @@ void TransactionLineVehicle::fromRegisterRow(const Recordset& row)
     buyer2First = vehicleText(row, QStringLiteral("tblbuyer2.first_name"));
     buyer2Last = vehicleText(row, QStringLiteral("tblbuyer2.last_name"));
     buyer2Company = vehicleText(row, QStringLiteral("tblbuyer2.companyname"));
+}
+
+TransactionLineVehicle TransactionLineVehicle::ofCar(const qevClsCar& car)
+{
+    TransactionLineVehicle vehicle;
+    vehicle.stocknum = qint32(car.stocknum());
+    vehicle.stockId = car.StockId();
+    vehicle.year = car.Year();
+    vehicle.make = car.Make();
+    vehicle.model = car.Model();
+    vehicle.body = car.body();
+    vehicle.vin = car.Vin();
+    return vehicle;
 }

@@ -4,6 +4,7 @@
 
 class QDomElement;
 class Recordset;
+class qevClsCar;
 
 // The vehicle a split line spends money on, as the register shows it: the
 // stock number (-1 = no vehicle) with the car and buyer names read with the
@@ -39,6 +40,8 @@ public:
     // buyer names; reading takes whatever of them is present.
     QDomElement ExportElement(const QString& elementName) const;
     void ImportElement(const QDomElement& element);
+    // The vehicle of the car's stock number with the car's description.
+    static TransactionLineVehicle ofCar(const qevClsCar& car);
     // Fills the vehicle from a row of the view transactionRegister.
     void fromRegisterRow(const Recordset& row);
 };

@@ -1,9 +1,8 @@
 #include "accounting/qevClsPendingCheckList.h"
 
-#include "accounting/RegisterMoneyText.h"
 #include "accounting/qevClsPendingCheck.h"
 #include "accounting/qevClsTransaction.h"
-#include "common/ValueText.h"
+#include "accounting/qevClsTransactionList.h"
 #include "common/fuvModXml.h"
 #include "db/Module1.h"
 #include "platform/DbConnection.h"
@@ -105,25 +104,10 @@ void qevClsPendingCheckList::FromString(const QString& text)
 
 void qevClsPendingCheckList::addToGrid(GridSink& grid) const
 {
-    const QStringList headings{QStringLiteral("Date"), QStringLiteral("Num"),
-                               QStringLiteral("Name"), QStringLiteral("Memo"),
-                               QStringLiteral("Amount")};
-    grid.setRowCount(0);
-    grid.setRowCount(Count() + 1);
-    grid.setColumnCount(int(headings.size()));
-    for (int column = 0; column < headings.size(); ++column)
-        grid.setText(0, column, headings.at(column));
-    int row = 0;
-    for (const auto& pending : m_items) {
-        const qevClsTransaction& check = pending->check();
-        ++row;
-        grid.setText(row, 0, ValueText::fromDate(check.transactiondate));
-        grid.setText(row, 1, check.CheckNumber);
-        grid.setText(row, 2, check.Payee());
-        grid.setText(row, 3, check.memo);
-        grid.setText(row, 4, RegisterMoneyText::of(check.total()));
-        grid.setRowData(row, pending->id());
-    }
+    QList<std::pair<const qevClsTransaction*, qint32>> rows;
+    for (const auto& pending : m_items)
+        rows.append({&pending->check(), pending->id()});
+    qevClsTransactionList::showInGrid(grid, rows);
 }
 
 qint32 qevClsPendingCheckList::calcCount()

@@ -263,23 +263,32 @@ void qevClsTransactionList::Remove(qint32 index)
 
 void qevClsTransactionList::addToGrid(GridSink& grid) const
 {
+    QList<std::pair<const qevClsTransaction*, qint32>> rows;
+    for (const auto& check : m_items)
+        rows.append({check.get(), check->id});
+    showInGrid(grid, rows);
+}
+
+void qevClsTransactionList::showInGrid(
+    GridSink& grid, const QList<std::pair<const qevClsTransaction*, qint32>>& rows)
+{
     const QStringList headings{QStringLiteral("Date"), QStringLiteral("Num"),
                                QStringLiteral("Name"), QStringLiteral("Memo"),
                                QStringLiteral("Amount")};
     grid.setRowCount(0);
-    grid.setRowCount(Count() + 1);
+    grid.setRowCount(int(rows.size()) + 1);
     grid.setColumnCount(int(headings.size()));
     for (int column = 0; column < headings.size(); ++column)
         grid.setText(0, column, headings.at(column));
     int row = 0;
-    for (const auto& check : m_items) {
+    for (const auto& [check, key] : rows) {
         ++row;
         grid.setText(row, 0, ValueText::fromDate(check->transactiondate));
         grid.setText(row, 1, check->CheckNumber);
         grid.setText(row, 2, check->Payee());
         grid.setText(row, 3, check->memo);
         grid.setText(row, 4, RegisterMoneyText::of(check->total()));
-        grid.setRowData(row, check->id);
+        grid.setRowData(row, key);
     }
 }
 

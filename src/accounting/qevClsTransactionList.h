@@ -61,6 +61,9 @@ public:
 
     // Headings "Date", "Num", "Name", "Memo", "Amount"; row n is item n.
     void addToGrid(GridSink& grid) const;
+    // The same layout for any checks, each row keeping its key.
+    static void showInGrid(GridSink& grid,
+                           const QList<std::pair<const qevClsTransaction*, qint32>>& rows);
     // The items' text forms joined by the character of code 205.
     QString ToString() const;
     void FromString(const QString& text);

@@ -416,14 +416,7 @@ bool qevClsDeal::queuePayoffCheck(const qevClsTradeIn& tradeIn, qevClsErrorMsgs&
     check.toPrint = true;
     check.transactiondate = car.buyDate();
     check.memo = QStringLiteral("Payoff for tradein:") + car.carInfo();
-    auto vehicle = std::make_shared<TransactionLineVehicle>();
-    vehicle->stocknum = qint32(car.stocknum());
-    vehicle->stockId = car.StockId();
-    vehicle->year = car.Year();
-    vehicle->make = car.Make();
-    vehicle->model = car.Model();
-    vehicle->body = car.body();
-    vehicle->vin = car.Vin();
+    auto vehicle = std::make_shared<TransactionLineVehicle>(TransactionLineVehicle::ofCar(car));
     check.list().Add(tradeIn.TradeInPayoff(), car.carInfo(),
                      DealPostingRoles::accountOf(DealPostingRoles::inventory), vehicle);
     return pending.addToDB(errmsgs);

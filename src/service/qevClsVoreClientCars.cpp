@@ -22,14 +22,7 @@ bool queuePurchaseCheck(const qevClsCar& car, qevClsErrorMsgs& errmsgs)
     check.setPaymentTo(dealer);
     check.transactiondate = car.buyDate();
     check.toPrint = true;
-    auto vehicle = std::make_shared<TransactionLineVehicle>();
-    vehicle->stocknum = qint32(car.stocknum());
-    vehicle->stockId = car.StockId();
-    vehicle->year = car.Year();
-    vehicle->make = car.Make();
-    vehicle->model = car.Model();
-    vehicle->body = car.body();
-    vehicle->vin = car.Vin();
+    auto vehicle = std::make_shared<TransactionLineVehicle>(TransactionLineVehicle::ofCar(car));
     check.list().Add(car.BuyAmount(), car.carInfo(),
                      DealPostingRoles::accountOf(DealPostingRoles::inventory), vehicle);
     return pending.addToDB(errmsgs);
