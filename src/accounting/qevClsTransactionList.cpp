@@ -185,13 +185,15 @@ void qevClsTransactionList::fillList()
         add(QStringLiteral("\"tblperson.id\" = ?"), custID);
     if (OtherId != -1)
         add(QStringLiteral("\"tblothername.id\" = ?"), OtherId);
+    // A transaction's stored total, read through the line index for the
+    // rows the other filters leave rather than summed for the whole table.
     if (maxtransactionAmount != -1)
-        add(QStringLiteral("\"tbltransactionregister.id\" IN (SELECT transactionID FROM "
-                           "sumtransactiontotals WHERE sum <= ?)"),
+        add(QStringLiteral("(SELECT SUM(s.amount) FROM tblTransactionLines s WHERE "
+                           "s.transactionID = \"tbltransactionregister.id\") <= ?"),
             maxtransactionAmount);
     if (mintransactionAmount != -1)
-        add(QStringLiteral("\"tbltransactionregister.id\" IN (SELECT transactionID FROM "
-                           "sumtransactiontotals WHERE sum >= ?)"),
+        add(QStringLiteral("(SELECT SUM(s.amount) FROM tblTransactionLines s WHERE "
+                           "s.transactionID = \"tbltransactionregister.id\") >= ?"),
             mintransactionAmount);
     if (stocknum != -1)
         add(QStringLiteral("\"tbltransactionregister.id\" IN (SELECT transactionID FROM "
