@@ -419,9 +419,23 @@ void qevFrmTransaction::clearForm()
 
 void qevFrmTransaction::choosePayee()
 {
+    qevClsTransaction& check = *Transaction;
+    if (m_other->isChecked()) {
+        auto other = std::make_shared<qevClsOtherName>();
+        other->copy(check.paymentToOther());
+        if (!otherNameChooser || !otherNameChooser(this, other) || !other || other->id() == -1)
+            return;
+        check.setPaymentToOther(other);
+        check.setPaymentTo(std::make_shared<qevClsCompany>());
+        check.setPaymenttoCust(std::make_shared<qevClsPerson>());
+        m_payee->setText(other->FullName(false));
+        m_lines[0]->setText(check.Payee());
+        m_lines[1]->setText(other->address()->Street());
+        m_lines[2]->setText(qevFrmTransactionTexts::cityLine(*other->address()));
+        return;
+    }
     if (!m_chooser)
         return;
-    qevClsTransaction& check = *Transaction;
     if (m_vendor->isChecked()) {
         auto company = std::make_shared<qevClsCompany>();
         company->copy(check.PaymentTo());

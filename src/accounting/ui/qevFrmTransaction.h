@@ -15,6 +15,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class fuvCtlNumberBox;
+class qevClsOtherName;
 class qevClsPendingCheckList;
 class qevClsPreferences;
 class qevClsTransaction;
@@ -65,6 +66,9 @@ public:
     void choosePayee();
     void pendingClicked();
     void printClicked();
+    // Opens the other-name chooser on the given other name; true when the
+    // user chose one (then held in it). Without it Other Name opens nothing.
+    std::function<bool(QWidget*, std::shared_ptr<qevClsOtherName>&)> otherNameChooser;
     // Hands the checks to print to something other than the check preview.
     std::function<void(const std::vector<std::shared_ptr<qevClsTransaction>>&)> printer;
     void reject() override;

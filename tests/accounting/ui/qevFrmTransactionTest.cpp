@@ -23,6 +23,8 @@
 #include "accounting/ui/qevFrmPrintChecks.h"
 #include "app/qevClsPreferences.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "parties/qevClsOtherName.h"
+#include "platform/DbConnection.h"
 #include "service/qevClsVoreClient.h"
 #include "support/VehicleRows.h"
 #include "support/WindowScreenshot.h"
@@ -32,6 +34,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 
 // The Write Check window through the real facade on a fresh database.
@@ -393,6 +396,32 @@ TEST_F(TransactionWindowTest, ACheckNamingACarToRemoveIsOpenedAndCanBeDeleted)
     EXPECT_EQ(outcome.id, -1);
     EXPECT_FALSE(outcome.namesCar);
     EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
+}
+
+TEST_F(TransactionWindowTest, AnOtherNamePayeeReplacesTheOthersAndIsStored)
+{
+    db->connect()->execute(u"INSERT INTO tblOtherName (ID, FirstName, LastName) VALUES (6, 'Sam', "
+                           u"'Ortiz')"_s);
+    auto window = openWindow();
+    window->accountBox()->selectItem(bank, true, false);
+    chooser.nextVendor = u"Acme Parts"_s;
+    window->choosePayee();
+    window->otherNameChooser = [](QWidget*, std::shared_ptr<qevClsOtherName>& other) {
+        other = std::make_shared<qevClsOtherName>();
+        other->setId(6);
+        other->setFirstName(u"Sam"_s);
+        other->setLastName(u"Ortiz"_s);
+        return true;
+    };
+    window->findChild<QRadioButton*>(u"optOtherNAme"_s)->setChecked(true);
+    window->choosePayee();
+    EXPECT_EQ(window->payeeBox()->text(), u"Sam Ortiz"_s);
+    EXPECT_EQ(window->Transaction->PaymentTo().companyid, -1);
+    fillRow(*window, 1, expense, 12);
+    window->grid()->setRow(2);
+    window->button(u"cmdSaveNew"_s)->click();
+    EXPECT_EQ(value(u"SELECT payment_to_other FROM tblTransactionRegister"_s).toInt(), 6);
+    EXPECT_TRUE(value(u"SELECT Payment_To FROM tblTransactionRegister"_s).isNull());
 }
 
 } // namespace
