@@ -26,6 +26,7 @@
 #include "parties/qevClsOtherName.h"
 #include "platform/DbConnection.h"
 #include "service/qevClsVoreClient.h"
+#include "support/FakePreviewPort.h"
 #include "support/VehicleRows.h"
 #include "support/WindowScreenshot.h"
 
@@ -422,6 +423,37 @@ TEST_F(TransactionWindowTest, AnOtherNamePayeeReplacesTheOthersAndIsStored)
     window->button(u"cmdSaveNew"_s)->click();
     EXPECT_EQ(value(u"SELECT payment_to_other FROM tblTransactionRegister"_s).toInt(), 6);
     EXPECT_TRUE(value(u"SELECT Payment_To FROM tblTransactionRegister"_s).isNull());
+}
+
+TEST_F(TransactionWindowTest, WriteChecksFromTheHubWritesSavesAndPrintsACheck)
+{
+    FakePreviewPort previews;
+    qevFrmAccounting hub(AccountingFeature::openers(services, &chooser, checks.get(), &prefs));
+    whenModal([this](QWidget* modal) {
+        auto* window = qobject_cast<qevFrmTransaction*>(modal);
+        ASSERT_NE(window, nullptr);
+        window->accountBox()->selectItem(bank, true, false);
+        chooser.nextVendor = u"Acme Parts"_s;
+        window->choosePayee();
+        fillRow(*window, 1, expense, 64.5);
+        window->grid()->setRow(2);
+        window->button(u"cmdSaveNew"_s)->click();
+        whenModal([](QWidget* printModal) {
+            auto* print = qobject_cast<qevFrmPrintChecks*>(printModal);
+            ASSERT_NE(print, nullptr);
+            print->firstNumber()->setValue(1001);
+            print->okClicked();
+            print->close();
+        });
+        window->button(u"cmdPrint"_s)->click();
+        window->close();
+    });
+    hub.open(u"cmdMakePayment"_s);
+    ASSERT_EQ(count(u"tblTransactionRegister"_s), 1);
+    EXPECT_EQ(value(u"SELECT Check_Number FROM tblTransactionRegister"_s).toString(), u"1001"_s);
+    EXPECT_FALSE(value(u"SELECT toprint FROM tblTransactionRegister"_s).toBool());
+    ASSERT_EQ(previews.windows().size(), 1);
+    EXPECT_EQ(previews.windows().first()->document.pageCount, 1);
 }
 
 } // namespace
