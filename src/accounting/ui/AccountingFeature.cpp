@@ -1,13 +1,20 @@
 #include "accounting/ui/AccountingFeature.h"
 
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountDetail.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/ui/CheckServices.h"
 #include "accounting/ui/VoreAccountingServices.h"
 #include "accounting/ui/VoreCheckServices.h"
 #include "accounting/ui/qevFrmAccounts.h"
 #include "accounting/ui/qevFrmJournalEntry.h"
 #include "accounting/ui/qevFrmTransaction.h"
 #include "app/ui/qevFrmMainForm.h"
+#include "common/qevClsErrorMsgs.h"
 #include "parties/OtherNameReceiver.h"
 #include "parties/ui/qevFrmEnterOtherName.h"
+
+#include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -41,6 +48,34 @@ bool chooseOtherName(qevClsVoreClient& client, qint32 user, QWidget* parent,
     return true;
 }
 
+// A check of an account's register opened alone in the check writer; the
+// line follows what became of it.
+qevFrmAccounts::DrillResult openCheck(CheckServices& checks, AccountingServices& services,
+                                      JournalPartyChooser* chooser, qevClsAccountDetail& line,
+                                      qint32 shownAccountId, QWidget* parent)
+{
+    qevClsErrorMsgs errmsgs;
+    auto loaded = checks.loadCheck(line.id, errmsgs);
+    if (loaded->id == -1)
+        return qevFrmAccounts::DrillResult::Unchanged;
+    {
+        qevFrmTransaction window(checks, &services, chooser, nullptr, parent);
+        window.Transaction = std::move(loaded);
+        window.fromTransaction();
+        for (const QString& name :
+             {u"cmdPrevious"_s, u"cmdNext"_s, u"cmdSaveNew"_s, u"cmdFind"_s, u"cmdPending"_s})
+            window.button(name)->setEnabled(false);
+        window.exec();
+    }
+    const auto now = checks.loadCheck(line.id, errmsgs);
+    if (now->id == -1 || now->account().id != shownAccountId)
+        return qevFrmAccounts::DrillResult::Removed;
+    line.tDate = now->transactiondate;
+    line.Number = now->CheckNumber;
+    line.Payment = now->total();
+    return qevFrmAccounts::DrillResult::Updated;
+}
+
 } // namespace AccountingFeatureParts
 
 qevFrmAccounting::Openers AccountingFeature::openers(AccountingServices& services,
@@ -66,8 +101,16 @@ qevFrmAccounting::Openers AccountingFeature::openers(AccountingServices& service
         qevFrmJournalEntry window(services, chooser, hub);
         window.exec();
     });
-    openers.insert(u"cmdEditAccounts"_s, [&services, chooser](QWidget* hub) {
+    openers.insert(u"cmdEditAccounts"_s, [&services, chooser, checks](QWidget* hub) {
         qevFrmAccounts window(services, chooser, hub);
+        if (checks)
+            window.setDrillDown(
+                qevClsAccountDetail::Transaction,
+                [&services, chooser, checks](qevClsAccountDetail& line, qint32 shownAccountId,
+                                             QWidget* parent) {
+                    return AccountingFeatureParts::openCheck(*checks, services, chooser, line,
+                                                             shownAccountId, parent);
+                });
         window.exec();
     });
     return openers;

@@ -1,6 +1,7 @@
 #include "accounting/ui/qevFrmTransaction.h"
 
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountDetail.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLine.h"
 #include "accounting/qevClsJournalEntryLineList.h"
@@ -9,6 +10,7 @@
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "accounting/qevClsTransactionList.h"
+#include "accounting/qevclsAccountDetailList.h"
 #include "accounting/ui/AccountingFeature.h"
 #include "accounting/ui/AccountingWindowsFixture.h"
 #include "accounting/ui/RegisterRemovalChecks.h"
@@ -18,6 +20,7 @@
 #include "accounting/ui/qevCtrlCheckGrid.h"
 #include "accounting/ui/qevCtrlCheckedGrid.h"
 #include "accounting/ui/qevFrmAccounting.h"
+#include "accounting/ui/qevFrmAccounts.h"
 #include "accounting/ui/qevFrmJournalEntry.h"
 #include "accounting/ui/qevFrmPendingChecks.h"
 #include "accounting/ui/qevFrmPrintChecks.h"
@@ -454,6 +457,48 @@ TEST_F(TransactionWindowTest, WriteChecksFromTheHubWritesSavesAndPrintsACheck)
     EXPECT_FALSE(value(u"SELECT toprint FROM tblTransactionRegister"_s).toBool());
     ASSERT_EQ(previews.windows().size(), 1);
     EXPECT_EQ(previews.windows().first()->document.pageCount, 1);
+}
+
+TEST_F(TransactionWindowTest, ACheckOfAnAccountsRegisterOpensInTheCheckWriter)
+{
+    qevClsTransaction stored;
+    stored.account().id = bank;
+    stored.transactiondate = QDate(2026, 3, 1);
+    stored.CheckNumber = u"1001"_s;
+    auto line = std::make_shared<qevClsAccount>();
+    line->id = expense;
+    stored.list().Add(75, QString(), line, -1);
+    qevClsErrorMsgs errmsgs;
+    ASSERT_TRUE(stored.addToDB(errmsgs));
+    services.lines.insert(bank, {{qevClsAccountDetail::Transaction, stored.id, 75, 0}});
+
+    qevFrmAccounting hub(AccountingFeature::openers(services, &chooser, checks.get(), &prefs));
+    qint32 linesLeft = -1;
+    whenModal([this, &linesLeft](QWidget* modal) {
+        auto* accounts = qobject_cast<qevFrmAccounts*>(modal);
+        ASSERT_NE(accounts, nullptr);
+        QTableWidget* list = accounts->grdAccountList();
+        for (int row = 0; row < list->rowCount(); ++row) {
+            if (list->item(row, 0) && list->item(row, 0)->text() == QString::number(bank))
+                list->setCurrentCell(row, 1);
+        }
+        accounts->gridDoubleClicked();
+        accounts->grdAccountList()->setCurrentCell(1, 1);
+        whenModal([this](QWidget* checkModal) {
+            auto* window = qobject_cast<qevFrmTransaction*>(checkModal);
+            ASSERT_NE(window, nullptr);
+            EXPECT_FALSE(window->button(u"cmdNext"_s)->isEnabled());
+            boxes.answerNext(MessageBox::Answer::Yes);
+            window->button(u"cmdDelete"_s)->click();
+            window->close();
+        });
+        accounts->gridDoubleClicked();
+        linesLeft = accounts->accountDetails()->Count();
+        accounts->close();
+    });
+    hub.open(u"cmdEditAccounts"_s);
+    EXPECT_EQ(linesLeft, 0);
+    EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
 }
 
 } // namespace
