@@ -420,47 +420,40 @@ void qevFrmTransaction::clearForm()
 void qevFrmTransaction::choosePayee()
 {
     qevClsTransaction& check = *Transaction;
+    // The chosen payee replaces the other two kinds.
+    auto company = std::make_shared<qevClsCompany>();
+    auto person = std::make_shared<qevClsPerson>();
+    auto other = std::make_shared<qevClsOtherName>();
+    QString shown;
+    const qevClsAddress* address = nullptr;
     if (m_other->isChecked()) {
-        auto other = std::make_shared<qevClsOtherName>();
         other->copy(check.paymentToOther());
         if (!otherNameChooser || !otherNameChooser(this, other) || !other || other->id() == -1)
             return;
-        check.setPaymentToOther(other);
-        check.setPaymentTo(std::make_shared<qevClsCompany>());
-        check.setPaymenttoCust(std::make_shared<qevClsPerson>());
-        m_payee->setText(other->FullName(false));
-        m_lines[0]->setText(check.Payee());
-        m_lines[1]->setText(other->address()->Street());
-        m_lines[2]->setText(qevFrmTransactionTexts::cityLine(*other->address()));
-        return;
-    }
-    if (!m_chooser)
-        return;
-    if (m_vendor->isChecked()) {
-        auto company = std::make_shared<qevClsCompany>();
+        shown = other->FullName(false);
+        address = other->address().get();
+    } else if (m_chooser && m_vendor->isChecked()) {
         company->copy(check.PaymentTo());
         if (!m_chooser->chooseVendor(this, *company) || company->companyid == -1)
             return;
-        check.setPaymentTo(company);
-        check.setPaymenttoCust(std::make_shared<qevClsPerson>());
-        check.setPaymentToOther(std::make_shared<qevClsOtherName>());
-        m_payee->setText(check.Payee());
-        m_lines[0]->setText(check.Payee());
-        m_lines[1]->setText(company->address()->Street());
-        m_lines[2]->setText(qevFrmTransactionTexts::cityLine(*company->address()));
-    } else if (m_customer->isChecked()) {
-        auto person = std::make_shared<qevClsPerson>();
+        shown = company->companyName;
+        address = company->address().get();
+    } else if (m_chooser && m_customer->isChecked()) {
         person->copy(check.paymenttoCust());
         if (!m_chooser->chooseCustomer(this, *person) || person->id() == -1)
             return;
-        check.setPaymenttoCust(person);
-        check.setPaymentTo(std::make_shared<qevClsCompany>());
-        check.setPaymentToOther(std::make_shared<qevClsOtherName>());
-        m_payee->setText(person->FullName(false));
-        m_lines[0]->setText(check.Payee());
-        m_lines[1]->setText(person->address()->Street());
-        m_lines[2]->setText(qevFrmTransactionTexts::cityLine(*person->address()));
+        shown = person->FullName(false);
+        address = person->address().get();
+    } else {
+        return;
     }
+    check.setPaymentTo(company);
+    check.setPaymenttoCust(person);
+    check.setPaymentToOther(other);
+    m_payee->setText(shown);
+    m_lines[0]->setText(check.Payee());
+    m_lines[1]->setText(address->Street());
+    m_lines[2]->setText(qevFrmTransactionTexts::cityLine(*address));
 }
 
 void qevFrmTransaction::voidClicked()
