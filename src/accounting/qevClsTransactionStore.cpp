@@ -85,6 +85,18 @@ bool numberTaken(DbConnection& db, const qevClsTransaction& check, const qevClsT
                .toLongLong() > 0;
 }
 
+// Voiding and removal: the stored version read first, refused while its
+// vehicle lines lack the two accounts or another workstation holds the row.
+bool storedAndFree(const std::shared_ptr<DbConnection>& db, qint32 tid,
+                   const RegisterVehicleRules& rules, std::shared_ptr<qevClsTransaction>& stored,
+                   qevClsErrorMsgs& errmsgs)
+{
+    stored = storedVersion(tid);
+    if (hasVehicleLine(stored.get()) && !rules.bothSetUp(errmsgs))
+        return false;
+    return rowIsFree(db, tid, errmsgs);
+}
+
 } // namespace
 
 double qevClsTransaction::invAmountForCar(qint32 stockNumber) const
@@ -214,10 +226,8 @@ bool qevClsTransaction::removeTransaction(qevClsJournalEntryList& changed, qevCl
         TransactionScope tx;
         const auto db = tx.connection();
         const RegisterVehicleRules rules;
-        const auto stored = storedVersion(tid);
-        if (hasVehicleLine(stored.get()) && !rules.bothSetUp(errmsgs))
-            return false;
-        if (!rowIsFree(db, tid, errmsgs))
+        std::shared_ptr<qevClsTransaction> stored;
+        if (!storedAndFree(db, tid, rules, stored, errmsgs))
             return false;
         deleteRow(*db, tid);
         if (stored && stored->list().Count() > 0) {
@@ -247,10 +257,8 @@ bool qevClsTransaction::voidTransaction(qevClsErrorMsgs& errmsgs, qevClsJournalE
         TransactionScope tx;
         const auto db = tx.connection();
         const RegisterVehicleRules rules;
-        const auto stored = storedVersion(id);
-        if (hasVehicleLine(stored.get()) && !rules.bothSetUp(errmsgs))
-            return false;
-        if (!rowIsFree(db, id, errmsgs))
+        std::shared_ptr<qevClsTransaction> stored;
+        if (!storedAndFree(db, id, rules, stored, errmsgs))
             return false;
         db->execute(QStringLiteral("UPDATE tblTransactionRegister SET void = ?, Locked_By = NULL "
                                    "WHERE ID = ?"),
