@@ -3,6 +3,7 @@
 // and a note receipt of one of them painted into a PDF, form and all.
 #include "BenchDeals.h"
 #include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLineList.h"
 #include "deal/NoteReceiptFigures.h"
 #include "payments/qevClsAccountPaymentList.h"
 #include "payments/qevClsPayment.h"
@@ -75,7 +76,9 @@ void NoteReceiptToPdf(benchmark::State& state)
     group.cust.set(payer);
     group.paymentType->setId(qevClsPaymentType::account);
     group.paymentDate = QDate(2025, 3, 5);
-    group.paymentList->addTendered(qevClsWayPaid::cash, 320)->Change->amount = 20;
+    group.paymentList->addTendered(qevClsWayPaid::cash, 320)
+        ->Change->list()
+        .Add(20, QString(), nullptr, -1);
     // No preview window here: the receipt is only kept and saved.
     if (!deal.printNoteRecipt(group, receiptFigures(), errors))
         throw std::runtime_error(errors.Display().toStdString());

@@ -82,7 +82,7 @@ QDomElement MadePayment::ExportElement(const QString& elementName) const
                                                           ValueText::fromDouble(line->amount)));
         lineElement.appendChild(fuvModXml::newTextElement(QStringLiteral("memo"), line->memo));
         lineElement.appendChild(fuvModXml::newTextElement(QStringLiteral("stocknum"),
-                                                          ValueText::fromLong(line->stockNum)));
+                                                          ValueText::fromLong(line->stockNum())));
         lineElement.appendChild(line->account->ExportElement(QStringLiteral("qevClsAccount")));
         lines.appendChild(lineElement);
     }

@@ -1,34 +1,93 @@
 #include "accounting/qevClsTransaction.h"
 
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsTransactionLine.h"
+#include "accounting/qevClsTransactionLineList.h"
+#include "accounting/qevClsTransactionList.h"
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
-#include "db/NextId.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsOtherName.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
-#include "platform/DbException.h"
-#include "platform/Recordset.h"
 
 #include <QDomElement>
-#include <cmath>
+
+namespace {
+
+template <typename T>
+int order(const T& mine, const T& theirs)
+{
+    if (mine < theirs)
+        return -1;
+    return theirs < mine ? 1 : 0;
+}
+
+// True sorts first: a voided transaction before one that is not, one to
+// print before one that is not.
+int trueFirst(bool mine, bool theirs)
+{
+    return order(!mine, !theirs);
+}
+
+template <typename T>
+T& created(std::shared_ptr<T>& field)
+{
+    if (!field)
+        field = std::make_shared<T>();
+    return *field;
+}
+
+void addText(QDomElement& element, const QString& name, const QString& text)
+{
+    element.appendChild(fuvModXml::newTextElement(name, text));
+}
+
+QDomElement child(const QDomElement& element, const QString& name)
+{
+    return element.firstChildElement(name);
+}
+
+} // namespace
 
 qevClsTransaction::qevClsTransaction() = default;
 qevClsTransaction::~qevClsTransaction() = default;
 
 qevClsAccount& qevClsTransaction::account() const
 {
-    if (!m_account)
-        m_account = std::make_shared<qevClsAccount>();
-    return *m_account;
+    return created(m_account);
+}
+
+void qevClsTransaction::setAccount(std::shared_ptr<qevClsAccount> account)
+{
+    m_account = std::move(account);
+}
+
+qevClsTransactionLineList& qevClsTransaction::list() const
+{
+    return created(m_lines);
+}
+
+void qevClsTransaction::setList(std::shared_ptr<qevClsTransactionLineList> lines)
+{
+    m_lines = std::move(lines);
+}
+
+qevClsCompany& qevClsTransaction::PaymentTo() const
+{
+    return created(m_company);
+}
+
+void qevClsTransaction::setPaymentTo(std::shared_ptr<qevClsCompany> company)
+{
+    m_company = std::move(company);
 }
 
 qevClsPerson& qevClsTransaction::paymenttoCust() const
 {
-    if (!m_payee)
-        m_payee = std::make_shared<qevClsPerson>();
-    return *m_payee;
+    return created(m_payee);
 }
 
 void qevClsTransaction::setPaymenttoCust(std::shared_ptr<qevClsPerson> person)
@@ -36,126 +95,259 @@ void qevClsTransaction::setPaymenttoCust(std::shared_ptr<qevClsPerson> person)
     m_payee = std::move(person);
 }
 
-bool qevClsTransaction::addToDB(qevClsErrorMsgs& errmsgs)
+qevClsOtherName& qevClsTransaction::paymentToOther() const
 {
-    if (!std::isfinite(amount)) {
-        errmsgs.Add(QStringLiteral("The transaction amount is not a number."));
-        return false;
-    }
-    if (account().id == -1) {
-        errmsgs.Add(QStringLiteral("The transaction has no account."));
-        return false;
-    }
-    try {
-        const auto db = Module1::getDatabase();
-        id =
-            qint32(NextId::of(*db, QStringLiteral("tblTransactionRegister"), QStringLiteral("ID")));
-        const qint32 payee = paymenttoCust().id();
-        db->execute(QStringLiteral("INSERT INTO tblTransactionRegister (ID, AccountID, "
-                                   "payment_to_person, transaction_Date, void, memo, noQB, "
-                                   "toprint) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {id, account().id, payee == -1 ? QVariant() : QVariant(payee), transactionDate,
-                     false, memo, false, toPrint});
-        db->execute(QStringLiteral("INSERT INTO tblTransactionLines (transactionID, memo, amount, "
-                                   "accountid) VALUES (?, ?, ?, ?)"),
-                    {id, memo, amount, lineAccountID});
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-        id = -1;
-        return false;
+    return created(m_other);
+}
+
+void qevClsTransaction::setPaymentToOther(std::shared_ptr<qevClsOtherName> other)
+{
+    m_other = std::move(other);
+}
+
+QString qevClsTransaction::Payee() const
+{
+    if (PaymentTo().companyid > 1)
+        return PaymentTo().companyName;
+    if (paymenttoCust().id() > 0)
+        return paymenttoCust().FullName(false);
+    return paymentToOther().FullName(false);
+}
+
+double qevClsTransaction::total() const
+{
+    return list().total();
+}
+
+bool qevClsTransaction::partsHaveSameAccount() const
+{
+    qint32 remembered = -1;
+    for (const auto& line : list()) {
+        if (remembered == -1)
+            remembered = line->account->id;
+        else if (line->account->id != remembered)
+            return false;
     }
     return true;
 }
 
-bool qevClsTransaction::removeTransaction(qevClsErrorMsgs& errmsgs, qint32 tid)
+QDomElement qevClsTransaction::ExportElement(const QString& ElementName) const
 {
-    const qint32 which = tid == -1 ? id : tid;
-    try {
-        const auto db = Module1::getDatabase();
-        db->execute(QStringLiteral("DELETE FROM tblTransactionLines WHERE transactionID = ?"),
-                    {which});
-        db->execute(QStringLiteral("DELETE FROM tblTransactionRegister WHERE ID = ?"), {which});
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-        return false;
-    }
-    return true;
+    QDomElement element = fuvModXml::newTextElement(ElementName, QString());
+    element.appendChild(account().ExportElement(QStringLiteral("qevClsAccount")));
+    element.appendChild(list().ExportElements(QStringLiteral("qevClsTransactionLineList"),
+                                              QStringLiteral("qevClsTransactionLine")));
+    element.appendChild(PaymentTo().ExportElement(QStringLiteral("qevClsCompany")));
+    element.appendChild(paymenttoCust().ExportElement(QStringLiteral("qevClsPerson")));
+    element.appendChild(paymentToOther().ExportElement(QStringLiteral("qevClsOtherName")));
+    addText(element, QStringLiteral("clearDate"), ValueText::fromDate(transactionCleardate));
+    addText(element, QStringLiteral("date"), ValueText::fromDate(transactiondate));
+    addText(element, QStringLiteral("checkNumber"), CheckNumber);
+    addText(element, QStringLiteral("id"), ValueText::fromLong(id));
+    addText(element, QStringLiteral("void"), ValueText::fromBool(Void));
+    addText(element, QStringLiteral("qbid"), qbid);
+    addText(element, QStringLiteral("editSequence"), ValueText::fromLong(EditSequence));
+    addText(element, QStringLiteral("changeJournalID"), changeJournalID);
+    addText(element, QStringLiteral("noQB"), ValueText::fromBool(doNotAddToQB));
+    addText(element, QStringLiteral("memo"), memo);
+    addText(element, QStringLiteral("toPrint"), ValueText::fromBool(toPrint));
+    addText(element, QStringLiteral("pendingID"), ValueText::fromLong(pendingID));
+    return element;
 }
 
-bool qevClsTransaction::voidTransaction(qevClsErrorMsgs& errmsgs, qint32 tid)
+void qevClsTransaction::ImportElement(const QDomElement& element)
 {
-    const qint32 which = tid == -1 ? id : tid;
-    try {
-        const auto db = Module1::getDatabase();
-        db->execute(QStringLiteral("UPDATE tblTransactionLines SET amount = ? WHERE "
-                                   "transactionID = ?"),
-                    {0.0, which});
-        // A void check is not printed any more.
-        db->execute(
-            QStringLiteral("UPDATE tblTransactionRegister SET void = ?, toprint = ? WHERE ID = ?"),
-            {true, false, which});
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-        return false;
+    const auto text = [&element](const QString& name) {
+        return fuvModXml::nodeText(element, name);
+    };
+    if (const QDomElement accountElement = child(element, QStringLiteral("qevClsAccount"));
+        !accountElement.isNull())
+        account().ImportElement(accountElement);
+    list().ImportElements(child(element, QStringLiteral("qevClsTransactionLineList")));
+    if (const QDomElement company = child(element, QStringLiteral("qevClsCompany"));
+        !company.isNull())
+        PaymentTo().ImportElement(company);
+    if (const QDomElement person = child(element, QStringLiteral("qevClsPerson")); !person.isNull())
+        paymenttoCust().ImportElement(person);
+    if (const QDomElement other = child(element, QStringLiteral("qevClsOtherName"));
+        !other.isNull())
+        paymentToOther().ImportElement(other);
+    id = ValueText::toLong(text(QStringLiteral("id")));
+    memo = text(QStringLiteral("memo"));
+    if (child(element, QStringLiteral("date")).isNull()) {
+        // The short change element the payments stored before: one amount
+        // on one account, the payee by id.
+        transactiondate = ValueText::toDate(text(QStringLiteral("transactionDate")));
+        list().Clear();
+        auto lineAccount = std::make_shared<qevClsAccount>();
+        lineAccount->id = ValueText::toLong(text(QStringLiteral("lineAccountID")));
+        list().Add(ValueText::toDouble(text(QStringLiteral("amount"))), memo, lineAccount, -1);
+        if (!child(element, QStringLiteral("payee")).isNull())
+            paymenttoCust().setId(ValueText::toLong(text(QStringLiteral("payee"))));
+        return;
     }
-    return true;
+    transactionCleardate = ValueText::toDate(text(QStringLiteral("clearDate")));
+    transactiondate = ValueText::toDate(text(QStringLiteral("date")));
+    CheckNumber = child(element, QStringLiteral("checkNumber")).text();
+    Void = ValueText::toBool(text(QStringLiteral("void")));
+    qbid = child(element, QStringLiteral("qbid")).text();
+    EditSequence = ValueText::toLong(text(QStringLiteral("editSequence")));
+    changeJournalID = child(element, QStringLiteral("changeJournalID")).text();
+    doNotAddToQB = ValueText::toBool(text(QStringLiteral("noQB")));
+    toPrint = ValueText::toBool(text(QStringLiteral("toPrint")));
+    pendingID = ValueText::toLong(text(QStringLiteral("pendingID")));
+}
+
+QString qevClsTransaction::ToString() const
+{
+    return fuvModXml::nodeToXml(ExportElement(QStringLiteral("qevClsTransaction")));
+}
+
+void qevClsTransaction::FromString(const QString& text)
+{
+    ImportElement(fuvModXml::elementFromString(text));
+}
+
+void qevClsTransaction::copy(const qevClsTransaction& other)
+{
+    if (&other == this)
+        return;
+    auto account = std::make_shared<qevClsAccount>();
+    account->copy(other.account());
+    m_account = account;
+    changeJournalID = other.changeJournalID;
+    CheckNumber = other.CheckNumber;
+    doNotAddToQB = other.doNotAddToQB;
+    EditSequence = other.EditSequence;
+    id = other.id;
+    auto lines = std::make_shared<qevClsTransactionLineList>();
+    lines->copy(other.list());
+    m_lines = lines;
+    memo = other.memo;
+    auto company = std::make_shared<qevClsCompany>();
+    company->copy(other.PaymentTo());
+    m_company = company;
+    auto person = std::make_shared<qevClsPerson>();
+    person->copy(other.paymenttoCust());
+    m_payee = person;
+    auto otherName = std::make_shared<qevClsOtherName>();
+    otherName->copy(other.paymentToOther());
+    m_other = otherName;
+    qbid = other.qbid;
+    transactionCleardate = other.transactionCleardate;
+    transactiondate = other.transactiondate;
+    Void = other.Void;
+    toPrint = other.toPrint;
+    pendingID = other.pendingID;
+}
+
+int qevClsTransaction::compare(const qevClsTransaction& other) const
+{
+    // The window takes any difference for an edit, so the other-name payee
+    // counts as well: choosing one is a change to record.
+    const int keys[] = {
+        order(account().acctName, other.account().acctName),
+        order(transactiondate, other.transactiondate),
+        trueFirst(Void, other.Void),
+        order(total(), other.total()),
+        order(CheckNumber, other.CheckNumber),
+        order(memo, other.memo),
+        order(PaymentTo().companyid, other.PaymentTo().companyid),
+        order(paymenttoCust().id(), other.paymenttoCust().id()),
+        order(paymentToOther().id(), other.paymentToOther().id()),
+        trueFirst(toPrint, other.toPrint),
+    };
+    for (const int key : keys) {
+        if (key != 0)
+            return key;
+    }
+    return list().compare(other.list());
+}
+
+bool qevClsTransaction::verifyClass(qevClsErrorMsgs& errmsgs) const
+{
+    const qint32 before = errmsgs.Count();
+    if (list().Count() == 0)
+        errmsgs.Add(QStringLiteral("You cannot record a blank transaction.  Please fill in the "
+                                   "appropriate fields and try again."));
+    list().verifyClass(errmsgs);
+    if (memo.size() > 100)
+        errmsgs.Add(QStringLiteral("Memo must be 100 characters or less"));
+    if (account().id == -1)
+        errmsgs.Add(QStringLiteral("Please enter which account the transaction is from"));
+    const double sum = total();
+    if (!Void && sum == 0)
+        errmsgs.Add(QStringLiteral("Transaction must be for more than $0.00"));
+    if (Void && sum != 0)
+        errmsgs.Add(QStringLiteral("Voided transactions must be for $0.00"));
+    if (sum < 0)
+        errmsgs.Add(QStringLiteral("Transaction cannot be negative"));
+    // A total the check's amount box cannot hold is refused, not stored.
+    if (sum >= 1000000000.0)
+        errmsgs.Add(QStringLiteral("Transaction must be less than $1,000,000,000.00"));
+    return errmsgs.Count() == before;
 }
 
 void qevClsTransaction::fromID(qint32 tid)
 {
     if (tid == -1)
         return;
-    const auto db = Module1::getDatabase();
-    const Recordset row(db, QStringLiteral("SELECT * FROM tblTransactionRegister WHERE ID = ?"),
-                        {tid}, Recordset::Access::ReadOnly);
-    if (row.eof())
+    qevClsTransactionList stored;
+    stored.id = tid;
+    stored.fillList();
+    if (stored.Count() == 0)
         return;
-    id = tid;
-    account().id =
-        row.isNull(QStringLiteral("AccountID")) ? -1 : row.toInt(QStringLiteral("AccountID"));
-    if (!row.isNull(QStringLiteral("payment_to_person")))
-        paymenttoCust().setId(row.toInt(QStringLiteral("payment_to_person")));
-    transactionDate = row.isNull(QStringLiteral("transaction_Date"))
-                          ? EmptyDates::noDate()
-                          : row.toDate(QStringLiteral("transaction_Date"));
-    memo = row.text(QStringLiteral("memo"));
-    toPrint = row.toBool(QStringLiteral("toprint"));
-    const Recordset lines(db,
-                          QStringLiteral("SELECT SUM(amount) AS total, MIN(accountid) AS acct "
-                                         "FROM tblTransactionLines WHERE transactionID = ?"),
-                          {tid}, Recordset::Access::ReadOnly);
-    amount = lines.isNull(QStringLiteral("total")) ? 0 : lines.toDouble(QStringLiteral("total"));
-    lineAccountID = lines.isNull(QStringLiteral("acct")) ? -1 : lines.toInt(QStringLiteral("acct"));
+    takeStored(*stored.item(1));
 }
 
-QDomElement qevClsTransaction::ExportElement(const QString& ElementName) const
+void qevClsTransaction::shareObjectsOf(const qevClsTransaction& other)
 {
-    QDomElement element = fuvModXml::newTextElement(ElementName, QString());
-    const auto add = [&element](const QString& name, const QString& text) {
-        element.appendChild(fuvModXml::newTextElement(name, text));
-    };
-    add(QStringLiteral("id"), ValueText::fromLong(id));
-    element.appendChild(account().ExportElement(QStringLiteral("qevClsAccount")));
-    add(QStringLiteral("amount"), ValueText::fromDouble(amount));
-    add(QStringLiteral("lineAccountID"), ValueText::fromLong(lineAccountID));
-    add(QStringLiteral("transactionDate"), ValueText::fromDate(transactionDate));
-    add(QStringLiteral("memo"), memo);
-    add(QStringLiteral("payee"), ValueText::fromLong(paymenttoCust().id()));
-    return element;
+    other.account();
+    other.list();
+    other.PaymentTo();
+    other.paymenttoCust();
+    other.paymentToOther();
+    m_account = other.m_account;
+    m_lines = other.m_lines;
+    m_company = other.m_company;
+    m_payee = other.m_payee;
+    m_other = other.m_other;
 }
 
-void qevClsTransaction::ImportElement(const QDomElement& element)
+void qevClsTransaction::takeStored(const qevClsTransaction& stored)
 {
-    const QDomElement accountElement =
-        fuvModXml::childNode(element, QStringLiteral("qevClsAccount")).toElement();
-    if (!accountElement.isNull())
-        account().ImportElement(accountElement);
-    id = ValueText::toLong(fuvModXml::nodeText(element, QStringLiteral("id")));
-    amount = ValueText::toDouble(fuvModXml::nodeText(element, QStringLiteral("amount")));
-    lineAccountID =
-        ValueText::toLong(fuvModXml::nodeText(element, QStringLiteral("lineAccountID")));
-    transactionDate =
-        ValueText::toDate(fuvModXml::nodeText(element, QStringLiteral("transactionDate")));
-    memo = fuvModXml::nodeText(element, QStringLiteral("memo"));
-    paymenttoCust().setId(ValueText::toLong(fuvModXml::nodeText(element, QStringLiteral("payee"))));
+    shareObjectsOf(stored);
+    CheckNumber = stored.CheckNumber;
+    EditSequence = stored.EditSequence;
+    id = stored.id;
+    qbid = stored.qbid;
+    changeJournalID = stored.changeJournalID;
+    doNotAddToQB = stored.doNotAddToQB;
+    transactionCleardate = stored.transactionCleardate;
+    transactiondate = stored.transactiondate;
+    toPrint = stored.toPrint;
+    Void = stored.Void;
+    memo = stored.memo;
+}
+
+void qevClsTransaction::fillAllAccountingInfo()
+{
+    for (const auto& line : list())
+        line->account->fromID(line->account->id);
+    qint32 own = -1;
+    PaymentTo().fromID(own);
+}
+
+void qevClsTransaction::updateQBID() const
+{
+    Module1::getDatabase()->execute(
+        QStringLiteral("UPDATE tblTransactionRegister SET qbid = ? WHERE ID = ?"),
+        {qbid.isEmpty() ? QVariant() : QVariant(qbid), id});
+}
+
+void qevClsTransaction::updateChangeJournalId() const
+{
+    Module1::getDatabase()->execute(
+        QStringLiteral("UPDATE tblTransactionRegister SET changeJournalqbID = ? WHERE ID = ?"),
+        {changeJournalID.isEmpty() ? QVariant() : QVariant(changeJournalID), id});
 }

@@ -10,64 +10,117 @@ class QDomElement;
 class qevClsAccount;
 class qevClsCompany;
 class qevClsErrorMsgs;
+class qevClsJournalEntryList;
+class qevClsOtherName;
 class qevClsPerson;
 class qevClsTransactionLineList;
 
 // A register transaction (tblTransactionRegister with its split lines in
-// tblTransactionLines): money paid out of an account. The payments use it
-// for the change handed back to a payer: paid from `account`, one split
-// line on `lineAccountID` (the account the change is cleared through).
+// tblTransactionLines): money paid out of one account to one payee, split
+// over the accounts (and vehicles) it goes to. Checks, card charges, the
+// change handed back at the payment desk and queued checks all use it.
 class qevClsTransaction {
 public:
     qevClsTransaction();
     ~qevClsTransaction();
+    qevClsTransaction(const qevClsTransaction&) = delete;
+    qevClsTransaction& operator=(const qevClsTransaction&) = delete;
 
-    // Created empty (id -1) on first use.
+    // Each object field always holds an object (created empty on first
+    // use); a setter shares the caller's object.
     qevClsAccount& account() const;
-    qevClsPerson& paymenttoCust() const;
-    void setPaymenttoCust(std::shared_ptr<qevClsPerson> person);
-    // The company payee and the split lines of a check written in the
-    // register (a queued check carries them); created empty on first use.
+    void setAccount(std::shared_ptr<qevClsAccount> account);
+    qevClsTransactionLineList& list() const;
+    void setList(std::shared_ptr<qevClsTransactionLineList> lines);
     qevClsCompany& PaymentTo() const;
     void setPaymentTo(std::shared_ptr<qevClsCompany> company);
-    qevClsTransactionLineList& list() const;
+    qevClsPerson& paymenttoCust() const;
+    void setPaymenttoCust(std::shared_ptr<qevClsPerson> person);
+    qevClsOtherName& paymentToOther() const;
+    void setPaymentToOther(std::shared_ptr<qevClsOtherName> other);
+    // Shares the other transaction's account, lines and three payees.
+    void shareObjectsOf(const qevClsTransaction& other);
 
     qint32 id = -1;
-    double amount = 0;
-    qint32 lineAccountID = -1;
-    QDate transactionDate = EmptyDates::noDate();
+    QDate transactiondate = QDate(1899, 12, 30);
+    // 1/1/1900: not cleared.
+    QDate transactionCleardate = EmptyDates::noDate();
+    QString CheckNumber;
     QString memo;
+    bool Void = false;
     // A check still to be printed (paid from a bank account).
     bool toPrint = false;
+    // The queued check this transaction was written from; -1 = none.
+    qint32 pendingID = -1;
+    QString qbid;
+    qint32 EditSequence = 0;
+    QString changeJournalID;
+    bool doNotAddToQB = false;
 
-    double total() const { return amount; }
-
-    // Stores the transaction and its line under a new id (the highest plus
-    // one) on the connection of the operation in progress. Refuses an
-    // amount that is no finite number or a transaction without account.
-    bool addToDB(qevClsErrorMsgs& errmsgs);
-    // Deletes the stored transaction (tid, or this one for -1) with its
-    // lines. False only when the database failed.
-    bool removeTransaction(qevClsErrorMsgs& errmsgs, qint32 tid);
-    // Voids the stored transaction (tid, or this one for -1): it stays in
-    // the register under its number, marked void and not to be printed,
-    // and its lines move no money any more. False only when the database
-    // failed.
-    bool voidTransaction(qevClsErrorMsgs& errmsgs, qint32 tid);
-    // Loads the transaction of that id; nothing changes without a row.
-    void fromID(qint32 tid);
+    // The company when its id is above 1, else the customer when above 0,
+    // else the other name.
+    QString Payee() const;
+    // The lines' total rounded to cents.
+    double total() const;
+    // True while the lines that name an account all name the same one.
+    bool partsHaveSameAccount() const;
 
     QDomElement ExportElement(const QString& ElementName) const;
+    // Reads the full element; also the short change element the payments
+    // stored before the register kept whole transactions.
     void ImportElement(const QDomElement& element);
-    // The whole check as the register's text form (root element
-    // "qevClsTransaction"): account, split lines with their vehicles,
-    // payees, dates, flags and memo. The element form above stays the one
-    // the payments store for their change.
     QString ToString() const;
+    void FromString(const QString& text);
+    void copy(const qevClsTransaction& other);
+    // -1, 0 or 1 over account name, date, void, total, check number, memo,
+    // company, customer, other name, to-print and the lines.
+    int compare(const qevClsTransaction& other) const;
+
+    // Every message for a transaction that may not be stored; true when none.
+    bool verifyClass(qevClsErrorMsgs& errmsgs) const;
+    // Loads the stored transaction of that id; nothing changes without one.
+    void fromID(qint32 tid);
+    // Reloads every line's account and the company payee by their own ids.
+    void fillAllAccountingInfo();
+    void updateQBID() const;
+    void updateChangeJournalId() const;
+
+    // The save, in one unit of work: a stored transaction is replaced under
+    // its id (its lines and the cost-of-goods entries of its sold vehicles
+    // corrected); the entries changed are put into `changed`.
+    bool addToDB(qevClsErrorMsgs& errmsgs, qevClsJournalEntryList& changed, qint32 groupId = -1);
+    bool addToDB(qevClsErrorMsgs& errmsgs);
+    // Deletes the stored transaction tid (-1: this one's id, written back)
+    // with its lines, taking its inventory lines off the cost-of-goods
+    // entries of vehicles sold since.
+    bool removeTransaction(qevClsJournalEntryList& changed, qevClsErrorMsgs& errmsgs, qint32& tid);
+    bool removeTransaction(qevClsErrorMsgs& errmsgs, qint32 tid);
+    // Marks the stored transaction void and stores the current lines with
+    // amount 0, correcting the cost-of-goods entries as removal does.
+    bool voidTransaction(qevClsErrorMsgs& errmsgs, qevClsJournalEntryList& changed);
+    // The payments' void of the change of a removed payment: the stored
+    // transaction tid (-1 = this one) is voided and no longer to be printed.
+    bool voidTransaction(qevClsErrorMsgs& errmsgs, qint32 tid);
+    bool markAsVoid(qevClsErrorMsgs& errmsgs) const;
+    // The sum of the lines on the Inventory Asset account for the vehicle.
+    double invAmountForCar(qint32 stockNumber) const;
+    bool hasDeal(qint32 stockNumber) const;
+
+    // The account's highest check number read as a number, plus one; empty
+    // when no transaction of the account has a check number.
+    static QString getNextCheckNum(qint32 accountId);
+    // Load the account's transaction before or after the one given: by
+    // check number (as text) when tid is -1, else by id.
+    void loadPreviousCheck(const QString& checkNumber, qint32 accountId, qint32 tid);
+    void LoadNextCheck(const QString& checkNumber, qint32 accountId, qint32 tid);
 
 private:
+    void clearForPaging();
+    void takeStored(const qevClsTransaction& stored);
+
     mutable std::shared_ptr<qevClsAccount> m_account;
-    mutable std::shared_ptr<qevClsPerson> m_payee;
-    mutable std::shared_ptr<qevClsCompany> m_company;
     mutable std::shared_ptr<qevClsTransactionLineList> m_lines;
+    mutable std::shared_ptr<qevClsCompany> m_company;
+    mutable std::shared_ptr<qevClsPerson> m_payee;
+    mutable std::shared_ptr<qevClsOtherName> m_other;
 };

@@ -3,9 +3,12 @@
 #include <QString>
 #include <memory>
 
+class QDomElement;
+class TransactionLineVehicle;
 class qevClsAccount;
 
-// One split line of a register transaction: an amount on one account.
+// One split line of a register transaction: an amount on one account, with
+// a memo and, when the money is spent on a vehicle, that vehicle.
 class qevClsTransactionLine {
 public:
     qevClsTransactionLine();
@@ -15,7 +18,18 @@ public:
 
     double amount = 0;
     QString memo;
-    qint32 stockNum = 0;
-    // Shared with the lines copied from this one.
+    // Shared with the lines added from this one (addLine); never null.
     std::shared_ptr<qevClsAccount> account;
+    std::shared_ptr<TransactionLineVehicle> deal;
+
+    // The stock number of the line's vehicle; -1 when it names none.
+    qint32 stockNum() const;
+
+    QDomElement ExportElement(const QString& elementName) const;
+    void ImportElement(const QDomElement& element);
+    QString ToString() const;
+    void FromString(const QString& text);
+    // Takes the other line's amount, memo and vehicle, and its account's id,
+    // name and type, into this line's own objects.
+    void copy(const qevClsTransactionLine& other);
 };

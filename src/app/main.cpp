@@ -1,3 +1,4 @@
+#include "accounting/ui/RegisterRemovalChecks.h"
 #include "app/DatabaseBootstrap.h"
 #include "app/DatabaseSetting.h"
 #include "app/ReceiptSwitches.h"
@@ -100,8 +101,11 @@ int main(int argc, char** argv)
     LetterTemplates::installMissing(folder.lettersFolder());
     // Status changes, cash sales and payments print their letters here.
     LetterPrinting::install(client, currentUser);
-    const ProgramFeatures program(client, currentUser,
-                                  [&running] { return running ? running->mainForm() : nullptr; });
+    ProgramFeatures program(client, currentUser,
+                            [&running] { return running ? running->mainForm() : nullptr; });
+    // Removing an unsold car that checks name opens those checks first.
+    RegisterRemovalChecks removalChecks(client, currentUser, &program.journalParties());
+    RecordPickerTargets::program().confirmRemove = &removalChecks;
     StartUpSequence startUp(
         client, program.features(),
         {QDir::currentPath(), QApplication::applicationDirPath(), folder.path()});

@@ -319,7 +319,7 @@ const QString transactionRegister = uR"(SELECT tr.ID AS "tbltransactionregister.
  la.Number AS "transactionlines.number", la.ParentAccountID AS "transactionlines.parentaccountid",
  la.accounttypeid AS "transactionlines.accounttypeid",
  la.ID AS "transactionline.tblaccounts.id", la.Name AS "transactionline.tblaccounts.accountname",
- tl.amount AS Amount, tl.memo AS memo, tl.stockNum,
+ tl.ID AS lineid, tl.amount AS Amount, tl.memo AS memo, tl.stockNum,
  m.Stock_Number, m.Make, m.Model, m.Body, m.Year_of_Vehicle, m.Vehicle_Identification_Number,
  m.Colors, m.Deal_Type, m.Old_System_ID, m.License_Plate_Number,
  m."tblbuyer1.id" AS "tblbuyer1.id", m."tblbuyer1.first_name" AS "tblbuyer1.first_name",

@@ -1,5 +1,8 @@
+#include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsPendingCheck.h"
+#include "accounting/qevClsTransactionLineList.h"
 #include "common/EmptyDates.h"
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
@@ -9,6 +12,7 @@
 #include "db/Module1.h"
 #include "db/NextId.h"
 #include "db/clsQevDBLocker.h"
+#include "deal/DealPostingRoles.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
@@ -403,24 +407,17 @@ bool qevClsDeal::closeOpenDeal(qint32 openStock, const qevClsTradeIn& tradeIn,
 
 bool qevClsDeal::queuePayoffCheck(const qevClsTradeIn& tradeIn, qevClsErrorMsgs& errmsgs)
 {
-    // The check waits in the register's queue as the text of its transaction.
-    QDomElement check = fuvModXml::newTextElement(QStringLiteral("qevClsTransaction"), QString());
-    const auto add = [&check](const QString& name, const QString& text) {
-        check.appendChild(fuvModXml::newTextElement(name, text));
-    };
-    add(QStringLiteral("toPrint"), ValueText::fromBool(true));
-    add(QStringLiteral("transactiondate"), ValueText::fromDate(QDate::currentDate()));
-    add(QStringLiteral("memo"), QStringLiteral("Trade in payoff ") + tradeIn.theTradeIn().Vin());
-    add(QStringLiteral("amount"), ValueText::fromDouble(tradeIn.TradeInPayoff()));
-    add(QStringLiteral("stockNum"), ValueText::fromLong(tradeIn.theTradeIn().stocknum()));
-    try {
-        DbConnection& db = *TransactionScope::ambientConnection();
-        const qint64 id = NextId::of(db, QStringLiteral("tblPendingchecks"), QStringLiteral("id"));
-        db.execute(QStringLiteral("INSERT INTO tblPendingchecks (id, \"check\") VALUES (?, ?)"),
-                   {id, fuvModXml::nodeToXml(check)});
-    } catch (const DbException& error) {
-        errmsgs.Add(error.message());
-        return false;
-    }
-    return true;
+    // The lien is paid through the Inventory Asset account of the traded
+    // car, dated the day it came in; payee and paying account are chosen
+    // when the check is written.
+    const qevClsCar& car = tradeIn.theTradeIn();
+    qevClsPendingCheck pending;
+    qevClsTransaction& check = pending.check();
+    check.toPrint = true;
+    check.transactiondate = car.buyDate();
+    check.memo = QStringLiteral("Payoff for tradein:") + car.carInfo();
+    auto vehicle = std::make_shared<TransactionLineVehicle>(TransactionLineVehicle::ofCar(car));
+    check.list().Add(tradeIn.TradeInPayoff(), car.carInfo(),
+                     DealPostingRoles::accountOf(DealPostingRoles::inventory), vehicle);
+    return pending.addToDB(errmsgs);
 }

@@ -2,6 +2,7 @@
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLineList.h"
 #include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLineList.h"
 #include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
@@ -76,8 +77,10 @@ bool qevClsPaymentGroup::getInitial(double& CashChange, double CheckChange,
         return false;
     }
     const auto payment = paymentList->item(giver);
-    Transaction->lineAccountID = clearing->id;
-    Transaction->transactionDate = paymentDate;
+    // The change is one split line on the clearing account.
+    Transaction->list().Clear();
+    Transaction->list().Add(change, QStringLiteral("Change"), clearing, -1);
+    Transaction->transactiondate = paymentDate;
     Transaction->memo = QStringLiteral("Change");
     payment->Change.set(Transaction);
     qevClsJournalEntry& entry = *payment->changeJE;

@@ -40,6 +40,8 @@ class qevClsEmployeeList;
 class qevClsErrorMsgs;
 class qevClsJournalEntry;
 class qevClsJournalEntryList;
+class qevClsTransaction;
+class qevClsTransactionList;
 class qevClsLateHandler;
 class qevClsLocationList;
 class qevClsLaborTrackingEntry;
@@ -48,6 +50,8 @@ class qevClsMiscRecords;
 class qevClsOtherName;
 class qevClsOtherNameList;
 class qevClsPaymentGroupList;
+class qevClsPendingCheck;
+class qevClsPendingCheckList;
 class qevClsPerson;
 class qevClsPersonList;
 class qevClsPaymentGroup;
@@ -113,6 +117,7 @@ public:
         Alert,
         Labor,
         Repair,
+        Check,
     };
     Q_ENUM(Change)
 
@@ -234,8 +239,7 @@ public:
     bool checkBuckets(qevClsErrorMsgs& errmsgs) const;
     // A full save of an account, its opening balance and date included.
     bool addaccount(qint32 user, qevClsAccount& account, qevClsErrorMsgs& errmsgs);
-    // The register lines of an account; an empty list with the message of
-    // an operation not kept here until the registers are.
+    // The register transactions drawn on the account.
     std::unique_ptr<qevclsAccountDetailList> getAccountDetails(qevClsErrorMsgs& errmsgs,
                                                                qint32 accountId) const;
     // Binds the posting role to its account, which must be of the type the
@@ -253,6 +257,48 @@ public:
     bool addJournalEntry(qint32 user, qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs);
     // Removes an entry written by hand; the system's own entries stay.
     bool deleteJE(qint32 user, qint32 entryId, qevClsErrorMsgs& errmsgs);
+
+    // ---- check register (qevClsVoreClientChecks.cpp) ----
+    // A stored transaction by id; a new one (id -1) when there is none.
+    std::unique_ptr<qevClsTransaction> loadCheck(qint32 transactionId,
+                                                 qevClsErrorMsgs& errmsgs) const;
+    // The account's transaction after or before the one given: by check
+    // number when transactionId is -1, else by id; id -1 at the end.
+    std::unique_ptr<qevClsTransaction> LoadNextCheck(const QString& checkNumber, qint32 accountId,
+                                                     qevClsErrorMsgs& errmsgs,
+                                                     qint32 transactionId) const;
+    std::unique_ptr<qevClsTransaction> loadPrevCheck(const QString& checkNumber, qint32 accountId,
+                                                     qevClsErrorMsgs& errmsgs,
+                                                     qint32 transactionId) const;
+    // Stores the check (administrators) and, in the same unit of work,
+    // deletes the queued check it was written from; then, whatever the
+    // save did, gives the account's next number and its unprinted checks.
+    bool addTransaction(qint32 user, qevClsTransaction& transaction,
+                        qevClsTransactionList& unprinted, QString& nextNumber,
+                        qevClsErrorMsgs& errmsgs);
+    bool voidTransaction(qint32 user, qevClsTransaction& transaction,
+                         qevClsTransactionList& unprinted, QString& nextNumber,
+                         qevClsErrorMsgs& errmsgs);
+    bool deleteTransaction(qint32 user, qevClsTransaction& transaction,
+                           qevClsTransactionList& unprinted, qevClsErrorMsgs& errmsgs);
+    // Saves every check of the list again, then refills it with the
+    // unprinted checks of its first check's account.
+    bool updateChecks(qint32 user, qevClsTransactionList& checks, qevClsErrorMsgs& errmsgs);
+    // The number of queued checks and the account's unprinted checks.
+    bool getCheckInfo(qevClsTransactionList& unprinted, qint32& pendingCount,
+                      qevClsErrorMsgs& errmsgs, qint32 accountId) const;
+    std::unique_ptr<qevClsPendingCheckList> getPendingChecks(qevClsErrorMsgs& errmsgs) const;
+    // Of the given check numbers, those a transaction of the account holds.
+    QStringList checkNumbersInUse(qint32 accountId, const QStringList& numbers,
+                                  qevClsErrorMsgs& errmsgs) const;
+    bool addPendingCheck(qint32 user, qevClsPendingCheck& pending, qevClsErrorMsgs& errmsgs);
+    // The register search: each filter only when set (-1, 1/1/1900, empty).
+    std::unique_ptr<qevClsTransactionList>
+    gettransactionList(qevClsErrorMsgs& errmsgs, qint32 accountId, double minAmount,
+                       double maxAmount, const QString& minNumber, const QString& maxNumber,
+                       const QDate& earliest, const QDate& latest, qint32 companyId,
+                       qint32 customerId, qint32 stockNumber, qint32 lineAccountId,
+                       bool fundTransfersOnly) const;
 
     // ---- lists (qevClsVoreClientLists.cpp) ----
     // Each request makes a new list, sets the filters it is given (unset:

@@ -7,6 +7,7 @@
 #include "accounting/qevClsQBItem.h"
 #include "accounting/qevClsQBItemList.h"
 #include "accounting/qevclsAccountDetailList.h"
+#include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "platform/DbConnection.h"
@@ -141,10 +142,8 @@ bool qevClsVoreClient::deleteJE(qint32 user, qint32 entryId, qevClsErrorMsgs& er
 std::unique_ptr<qevclsAccountDetailList>
 qevClsVoreClient::getAccountDetails(qevClsErrorMsgs& errmsgs, qint32 accountId) const
 {
-    // The registers of checks, deposits and transfers are not kept here
-    // yet, so no account has register lines to show.
-    auto details = std::make_unique<qevclsAccountDetailList>();
-    details->acctid = accountId;
-    notAvailable(QStringLiteral("The account register"), errmsgs);
-    return details;
+    // The register transactions drawn on the account, every filter unset.
+    const QDate none = EmptyDates::noDate();
+    return getAccountDetails(errmsgs, accountId, none, none, -1, -1, -1, false, -1, -1, QString(),
+                             QString(), -1, -1, nullptr);
 }

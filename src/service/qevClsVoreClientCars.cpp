@@ -1,26 +1,43 @@
+#include "accounting/TransactionLineVehicle.h"
+#include "accounting/qevClsPendingCheck.h"
+#include "accounting/qevClsTransactionLineList.h"
 #include "common/qevClsErrorMsgs.h"
+#include "deal/DealPostingRoles.h"
 #include "inventory/qevClsCar.h"
+#include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/DbException.h"
 #include "service/qevClsVoreClient.h"
+
+namespace qevClsVoreClientCars {
+
+// The check that pays for the car: to its dealer source, dated the buy day,
+// the buy amount on the Inventory Asset account for the car, to print.
+bool queuePurchaseCheck(const qevClsCar& car, qevClsErrorMsgs& errmsgs)
+{
+    qevClsPendingCheck pending;
+    qevClsTransaction& check = pending.check();
+    auto dealer = std::make_shared<qevClsCompany>();
+    dealer->copy(car.DealerSource());
+    check.setPaymentTo(dealer);
+    check.transactiondate = car.buyDate();
+    check.toPrint = true;
+    auto vehicle = std::make_shared<TransactionLineVehicle>(TransactionLineVehicle::ofCar(car));
+    check.list().Add(car.BuyAmount(), car.carInfo(),
+                     DealPostingRoles::accountOf(DealPostingRoles::inventory), vehicle);
+    return pending.addToDB(errmsgs);
+}
+
+} // namespace qevClsVoreClientCars
 
 bool qevClsVoreClient::addCar(qevClsCar& car, qint32 user, qevClsErrorMsgs& errmsgs)
 {
     if (!mayAct(user, {&qevClsEmployee::PrivAddCarToInventory}, errmsgs))
         return false;
-    try {
-        // The car's own save is one unit and leaves nothing behind when it
-        // is refused.
-        if (!car.addToDB(errmsgs, false, QString()))
-            return false;
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-        return false;
-    }
-    // The car is in stock; its purchase check is told to the clerk instead
-    // of being queued, since this installation keeps no check queue yet.
-    errmsgs.Add(QStringLiteral("The purchase check for stock number %1 was not queued: "
-                               "write it in the check register.")
-                    .arg(car.stocknum()));
-    return true;
+    // The car and the check that pays for it are one unit: a car is never
+    // left in stock without its queued check.
+    return inOneTransaction(errmsgs, [&] {
+        return car.addToDB(errmsgs, false, QString()) &&
+               qevClsVoreClientCars::queuePurchaseCheck(car, errmsgs);
+    });
 }

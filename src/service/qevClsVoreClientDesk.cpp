@@ -1,4 +1,5 @@
 #include "accounting/qevClsInvoice.h"
+#include "accounting/qevClsTransaction.h"
 #include "common/EmptyDates.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
@@ -171,22 +172,8 @@ bool qevClsVoreClient::transferDeposit(qint32 user, qint32 targetStockNumber, qi
 
 QString qevClsVoreClient::loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs) const
 {
-    // Check numbers are stored as text; the highest is the highest number,
-    // not the last in text order.
     try {
-        Recordset rows(Module1::getDatabase(),
-                       QStringLiteral("SELECT Check_Number FROM tblTransactionRegister "
-                                      "WHERE AccountID = ? AND Check_Number IS NOT NULL"),
-                       {accountId}, Recordset::Access::ReadOnly);
-        std::optional<qint64> highest;
-        for (; !rows.eof(); rows.moveNext()) {
-            bool isNumber = false;
-            const qint64 number =
-                rows.text(QStringLiteral("Check_Number")).trimmed().toLongLong(&isNumber);
-            if (isNumber && (!highest || number > *highest))
-                highest = number;
-        }
-        return highest ? ValueText::fromLong(*highest + 1) : QString();
+        return qevClsTransaction::getNextCheckNum(accountId);
     } catch (const DbException& failure) {
         errmsgs.Add(failure.description());
         return {};

@@ -71,13 +71,12 @@ bool queueRepairChecks(const qevClsRepair& repair, bool sold, qevClsErrorMsgs& e
         if (!(amount > 0))
             continue;
         qevClsPendingCheck pending;
-        qevClsTransaction& check = pending.check;
+        qevClsTransaction& check = pending.check();
         if (cost.payee)
             check.setPaymentTo(cost.payee);
-        check.transactionDate = repair.repairDate;
+        check.transactiondate = repair.repairDate;
         check.memo = cost.memo;
         check.toPrint = true;
-        check.amount = amount;
         check.list().Add(amount, cost.memo, lineAccount, repair.stocknum);
         if (!pending.addToDB(errmsgs))
             return false;

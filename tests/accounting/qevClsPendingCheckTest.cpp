@@ -47,11 +47,11 @@ TEST_F(PendingCheckTest, AQueuedCheckTakesTheNextIdAndKeepsTheWholeTransaction)
     db->connect()->execute(
         QStringLiteral("INSERT INTO tblPendingchecks (id, \"check\") VALUES (7, 'x')"));
     qevClsPendingCheck pending;
-    qevClsTransaction& check = pending.check;
+    qevClsTransaction& check = pending.check();
     auto company = std::make_shared<qevClsCompany>();
     company->companyid = 9;
     check.setPaymentTo(company);
-    check.transactionDate = QDate(2024, 5, 6);
+    check.transactiondate = QDate(2024, 5, 6);
     check.memo = QStringLiteral("Towing for stock #12");
     check.toPrint = true;
     auto account = std::make_shared<qevClsAccount>();
@@ -62,11 +62,12 @@ TEST_F(PendingCheckTest, AQueuedCheckTakesTheNextIdAndKeepsTheWholeTransaction)
     const QDomElement stored = fuvModXml::elementFromString(
         value(QStringLiteral("SELECT \"check\" FROM tblPendingchecks WHERE id = 8")).toString());
     EXPECT_EQ(stored.tagName(), QStringLiteral("qevClsTransaction"));
-    EXPECT_EQ(pendingCheckChildNames(stored),
-              (QStringList{u"qevClsAccount"_s, u"qevClsTransactionLineList"_s, u"qevClsCompany"_s,
-                           u"qevClsPerson"_s, u"clearDate"_s, u"date"_s, u"checkNumber"_s, u"id"_s,
-                           u"void"_s, u"qbid"_s, u"editSequence"_s, u"changeJournalID"_s, u"noQB"_s,
-                           u"memo"_s, u"toPrint"_s, u"pendingID"_s}));
+    EXPECT_EQ(
+        pendingCheckChildNames(stored),
+        (QStringList{u"qevClsAccount"_s, u"qevClsTransactionLineList"_s, u"qevClsCompany"_s,
+                     u"qevClsPerson"_s, u"qevClsOtherName"_s, u"clearDate"_s, u"date"_s,
+                     u"checkNumber"_s, u"id"_s, u"void"_s, u"qbid"_s, u"editSequence"_s,
+                     u"changeJournalID"_s, u"noQB"_s, u"memo"_s, u"toPrint"_s, u"pendingID"_s}));
     EXPECT_EQ(fuvModXml::nodeText(stored, QStringLiteral("date")), QStringLiteral("5/6/2024"));
     EXPECT_EQ(fuvModXml::nodeText(stored, QStringLiteral("clearDate")), QStringLiteral("1/1/1900"));
     EXPECT_EQ(fuvModXml::nodeText(stored, QStringLiteral("toPrint")), QStringLiteral("True"));

@@ -1,5 +1,6 @@
 #include "DealFixture.h"
 #include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLineList.h"
 #include "app/ReceiptSwitches.h"
 #include "deal/DirectNoteReceipt.h"
 #include "deal/NoteReceiptFigures.h"
@@ -45,7 +46,7 @@ protected:
         payment->paymentType->setId(qevClsPaymentType::account);
         payment->paymentDate = QDate(2024, 3, 15);
         auto cash = payment->paymentList->addTendered(qevClsWayPaid::cash, 150.5);
-        cash->Change->amount = 20;
+        cash->Change->list().Add(20, QString(), nullptr, -1);
         figures.NoteDueAfterPayment = 300;
         figures.LastPaymentDate = QDate(2024, 3, 1);
         figures.intTaxCar = 4850.25;

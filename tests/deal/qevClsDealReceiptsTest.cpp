@@ -1,5 +1,6 @@
 #include "DealFixture.h"
 #include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLineList.h"
 #include "common/fuvModXml.h"
 #include "deal/NoteReceiptFigures.h"
 #include "deal/qevClsDeal.h"
@@ -54,7 +55,7 @@ protected:
         made->paymentDate = QDate(2024, 3, 15);
         made->payerDisplay = QStringLiteral("Dana Rivera");
         auto cash = made->paymentList->addTendered(qevClsWayPaid::cash, 100);
-        cash->Change->amount = 20;
+        cash->Change->list().Add(20, QString(), nullptr, -1);
         made->paymentList->addTendered(qevClsWayPaid::check, 30);
         return made;
     }

@@ -2,6 +2,11 @@
 
 #include "DealPartsFixture.h"
 #include "FakeTradeInDeal.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsPendingCheck.h"
+#include "accounting/qevClsTransactionLine.h"
+#include "accounting/qevClsTransactionLineList.h"
+#include "deal/qevClsDeal.h"
 #include "inventory/qevClsCar.h"
 #include "platform/DbValue.h"
 #include "support/ScriptedMessageBox.h"
@@ -267,4 +272,30 @@ TEST_F(qevClsTradeInTest, VehicleWhoseEarlierDealIsClosedIsTakenIn)
     ASSERT_TRUE(tradeIn->addToDB(77, errors, deal)) << errors.Display().toStdString();
     EXPECT_GT(tradeIn->theTradeIn().stocknum(), earlier);
     EXPECT_EQ(count(QStringLiteral("tblTradeIns")), 1);
+}
+
+TEST_F(qevClsTradeInTest, TheLienPayoffIsQueuedAsAWholeCheckOnTheInventoryAccount)
+{
+    execute(QStringLiteral("INSERT INTO tblAccounts (ID, Name, AccountTypeID, bucketid) VALUES "
+                           "(501, 'Inventory', 12, 1)"));
+    const auto tradeIn = tradeOf(QStringLiteral("1FTRX18W1XKA00033"), 900, 250.5);
+    tradeIn->theTradeIn().setStocknum(33);
+    tradeIn->theTradeIn().setBuyDate(QDate(2024, 5, 2));
+    qevClsDeal sale;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(sale.queuePayoffCheck(*tradeIn, errors)) << errors.Display().toStdString();
+    ASSERT_EQ(count(QStringLiteral("tblPendingchecks")), 1);
+    qevClsPendingCheck queued;
+    queued.check().FromString(
+        value(QStringLiteral("SELECT \"check\" FROM tblPendingchecks")).toString());
+    const qevClsTransaction& check = queued.check();
+    EXPECT_TRUE(check.toPrint);
+    EXPECT_EQ(check.transactiondate, QDate(2024, 5, 2));
+    EXPECT_EQ(check.memo, QStringLiteral("Payoff for tradein:") + tradeIn->theTradeIn().carInfo());
+    EXPECT_TRUE(check.Payee().isEmpty());
+    EXPECT_EQ(check.account().id, -1);
+    ASSERT_EQ(check.list().Count(), 1);
+    EXPECT_NEAR(check.total(), 250.5, 0.005);
+    EXPECT_EQ(check.list().item(1)->account->id, 501);
+    EXPECT_EQ(check.list().item(1)->stockNum(), 33);
 }

@@ -1,10 +1,14 @@
 #include "inventory/ui/qevFrmAddVehicleToInventory.h"
 
 #include "InventoryWindowsFixture.h"
+#include "accounting/qevClsPendingCheck.h"
+#include "accounting/qevClsTransactionLine.h"
+#include "accounting/qevClsTransactionLineList.h"
 #include "common/LanguageSwitch.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "inventory/qevClsCar.h"
+#include "parties/qevClsCompany.h"
 #include "platform/DbConnection.h"
 #include "support/WindowTesting.h"
 
@@ -147,6 +151,17 @@ TEST_F(AddVehicleWindowTest, AFilledWindowStoresTheCarAndStartsTheCompanion)
               {QStringLiteral("1HGCM82633A004352")})
             .toLongLong();
     ASSERT_GT(stock, 0);
+    // The check that pays for the car waits in the queue.
+    EXPECT_EQ(shownBoxes().size(), 1);
+    EXPECT_EQ(count(QStringLiteral("tblPendingchecks")), 1);
+    qevClsPendingCheck queued;
+    queued.check().FromString(
+        value(QStringLiteral("SELECT \"check\" FROM tblPendingchecks")).toString());
+    EXPECT_NEAR(queued.check().total(), 4250.75, 0.005);
+    EXPECT_TRUE(queued.check().toPrint);
+    EXPECT_EQ(queued.check().PaymentTo().companyName, QStringLiteral("Lone Star Wholesale"));
+    ASSERT_EQ(queued.check().list().Count(), 1);
+    EXPECT_EQ(queued.check().list().item(1)->stockNum(), stock);
     qevClsCar stored;
     stored.fromStock(stock);
     EXPECT_EQ(stored.Year(), 2003);

@@ -3,6 +3,7 @@
 #include "PaymentFixture.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLineList.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsBuyer.h"
@@ -311,7 +312,7 @@ TEST_F(ReceivePaymentWindowTest, TheRemovePaymentWindowNamesTheChangeAccount)
     auto group = groupOf(3, {{1, 60}});
     auto change = std::make_shared<qevClsTransaction>();
     change->account().id = 112;
-    change->amount = 10;
+    change->list().Add(10, QString(), nullptr, -1);
     double cashChange = 10;
     qevClsErrorMsgs errors;
     ASSERT_TRUE(group->getInitial(cashChange, 0, errors, change, std::make_shared<qevClsAccount>()))

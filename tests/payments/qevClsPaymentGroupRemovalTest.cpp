@@ -2,6 +2,7 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLineList.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecords.h"
 #include "parties/qevClsPerson.h"
@@ -197,7 +198,7 @@ TEST_F(qevClsPaymentGroupRemovalTest, ChangeIsGivenFromTheSmallestPaymentAndTake
     auto group = groupOf(qevClsPaymentType::account, {{1, 50}, {2, 30}});
     auto change = std::make_shared<qevClsTransaction>();
     change->account().id = 112;
-    change->amount = 5;
+    change->list().Add(5, QString(), nullptr, -1);
     double cashChange = 5;
     qevClsErrorMsgs errors;
     ASSERT_TRUE(group->getInitial(cashChange, 0, errors, change, accountOf(-1)))
@@ -238,7 +239,7 @@ TEST_F(qevClsPaymentGroupRemovalTest, ChangeIsGivenFromTheSmallestPaymentAndTake
         cash->deal->setStocknum(stock);
         auto fromFunds = std::make_shared<qevClsTransaction>();
         fromFunds->account().id = 114;
-        fromFunds->amount = c.change;
+        fromFunds->list().Add(c.change, QString(), nullptr, -1);
         double given = c.change;
         qevClsErrorMsgs set;
         EXPECT_EQ(cash->getInitial(given, 0, set, fromFunds, accountOf(-1)), c.message.isEmpty());
@@ -309,7 +310,7 @@ TEST_F(qevClsPaymentGroupRemovalTest, TheCashiersVoidOrRemoveDecidesWhatBecomesO
         auto group = groupOf(qevClsPaymentType::account, {{1, 60}});
         auto change = std::make_shared<qevClsTransaction>();
         change->account().id = 112;
-        change->amount = 10;
+        change->list().Add(10, QString(), nullptr, -1);
         change->toPrint = true;
         double cashChange = 0;
         auto noDiscount = std::make_shared<qevClsAccount>();

@@ -5,6 +5,7 @@
 #include "accounting/qevClsJournalEntryLineList.h"
 #include "accounting/qevClsQBItem.h"
 #include "accounting/qevClsQBItemList.h"
+#include "accounting/qevClsAccountDetail.h"
 #include "accounting/qevclsAccountDetailList.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
@@ -118,10 +119,20 @@ TEST_F(VoreClientAccountingTest, AnEmptyItemNameIsRefused)
         0);
 }
 
-TEST_F(VoreClientAccountingTest, RegisterLinesAreNotKeptYet)
+TEST_F(VoreClientAccountingTest, TheRegisterOfAnAccountListsItsTransactions)
 {
+    const auto empty = client.getAccountDetails(errors, 101);
+    ASSERT_TRUE(empty);
+    EXPECT_EQ(empty->Count(), 0);
+    db.connect()->execute(QStringLiteral("INSERT INTO tblTransactionRegister (ID, AccountID, "
+                                         "Check_Number, transaction_Date, void, noQB, toprint) "
+                                         "VALUES (4, 101, '1001', ?, ?, ?, ?)"),
+                          {QDate(2026, 3, 1), false, false, false});
+    db.connect()->execute(QStringLiteral("INSERT INTO tblTransactionLines (transactionID, "
+                                         "amount, accountid) VALUES (4, 60.25, 102)"));
     const auto details = client.getAccountDetails(errors, 101);
-    ASSERT_TRUE(details);
-    EXPECT_EQ(details->Count(), 0);
-    EXPECT_EQ(errors.Count(), 1);
+    ASSERT_EQ(details->Count(), 1);
+    EXPECT_EQ(details->item(1)->id, 4);
+    EXPECT_NEAR(details->item(1)->Payment, 60.25, 0.005);
+    EXPECT_EQ(errors.Count(), 0) << shownErrors();
 }

@@ -1,22 +1,116 @@
 #include "accounting/ui/AccountingFeature.h"
 
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountDetail.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/ui/CheckServices.h"
 #include "accounting/ui/VoreAccountingServices.h"
+#include "accounting/ui/VoreCheckServices.h"
 #include "accounting/ui/qevFrmAccounts.h"
 #include "accounting/ui/qevFrmJournalEntry.h"
+#include "accounting/ui/qevFrmTransaction.h"
 #include "app/ui/qevFrmMainForm.h"
+#include "common/qevClsErrorMsgs.h"
+#include "parties/OtherNameReceiver.h"
+#include "parties/ui/qevFrmEnterOtherName.h"
+
+#include <QPushButton>
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace AccountingFeatureParts {
+
+// Takes the other name the chooser hands to the check writer.
+class OtherNameTaken final : public OtherNameReceiver {
+public:
+    void receiveOtherName(qint32, std::shared_ptr<qevClsOtherName> other) override
+    {
+        chosen = std::move(other);
+    }
+    std::shared_ptr<qevClsOtherName> chosen;
+};
+
+bool chooseOtherName(qevClsVoreClient& client, qint32 user, QWidget* parent,
+                     std::shared_ptr<qevClsOtherName>& other)
+{
+    OtherNameTaken taken;
+    qevFrmEnterOtherName chooser(client, user, parent);
+    chooser.setAction(1);
+    chooser.setAllowNew(true);
+    chooser.setOther(other);
+    chooser.fromOther();
+    chooser.setPassTo(1);
+    chooser.setReceiver(&taken);
+    chooser.exec();
+    if (!taken.chosen)
+        return false;
+    other = taken.chosen;
+    return true;
+}
+
+// A check of an account's register opened alone in the check writer; the
+// line follows what became of it.
+qevFrmAccounts::DrillResult openCheck(CheckServices& checks, AccountingServices& services,
+                                      JournalPartyChooser* chooser, qevClsAccountDetail& line,
+                                      qint32 shownAccountId, QWidget* parent)
+{
+    qevClsErrorMsgs errmsgs;
+    auto loaded = checks.loadCheck(line.id, errmsgs);
+    if (loaded->id == -1)
+        return qevFrmAccounts::DrillResult::Unchanged;
+    {
+        qevFrmTransaction window(checks, &services, chooser, nullptr, parent);
+        window.Transaction = std::move(loaded);
+        window.fromTransaction();
+        for (const QString& name :
+             {u"cmdPrevious"_s, u"cmdNext"_s, u"cmdSaveNew"_s, u"cmdFind"_s, u"cmdPending"_s})
+            window.button(name)->setEnabled(false);
+        window.exec();
+    }
+    const auto now = checks.loadCheck(line.id, errmsgs);
+    if (now->id == -1 || now->account().id != shownAccountId)
+        return qevFrmAccounts::DrillResult::Removed;
+    line.tDate = now->transactiondate;
+    line.Number = now->CheckNumber;
+    line.Payment = now->total();
+    return qevFrmAccounts::DrillResult::Updated;
+}
+
+} // namespace AccountingFeatureParts
+
 qevFrmAccounting::Openers AccountingFeature::openers(AccountingServices& services,
-                                                     JournalPartyChooser* chooser)
+                                                     JournalPartyChooser* chooser,
+                                                     CheckServices* checks,
+                                                     qevClsPreferences* prefs,
+                                                     OtherNameChooser otherNames)
 {
     qevFrmAccounting::Openers openers;
+    if (checks) {
+        for (const int action : {2, 1}) {
+            const QString button = action == 1 ? u"cmdCreditCard"_s : u"cmdMakePayment"_s;
+            openers.insert(button,
+                           [&services, chooser, checks, prefs, otherNames, action](QWidget* hub) {
+                               qevFrmTransaction window(*checks, &services, chooser, prefs, hub);
+                               window.otherNameChooser = otherNames;
+                               window.setAction(action);
+                               window.exec();
+                           });
+        }
+    }
     openers.insert(u"cmdJournalEntry"_s, [&services, chooser](QWidget* hub) {
         qevFrmJournalEntry window(services, chooser, hub);
         window.exec();
     });
-    openers.insert(u"cmdEditAccounts"_s, [&services, chooser](QWidget* hub) {
+    openers.insert(u"cmdEditAccounts"_s, [&services, chooser, checks](QWidget* hub) {
         qevFrmAccounts window(services, chooser, hub);
+        if (checks)
+            window.setDrillDown(
+                qevClsAccountDetail::Transaction,
+                [&services, chooser, checks](qevClsAccountDetail& line, qint32 shownAccountId,
+                                             QWidget* parent) {
+                    return AccountingFeatureParts::openCheck(*checks, services, chooser, line,
+                                                             shownAccountId, parent);
+                });
         window.exec();
     });
     return openers;
@@ -26,7 +120,14 @@ MainFormFeatures::Opener AccountingFeature::opener(JournalPartyChooser* chooser)
 {
     return [chooser](qevFrmMainForm& form, qevClsErrorMsgs&) {
         VoreAccountingServices services(form.client(), form.numUserID());
-        qevFrmAccounting hub(openers(services, chooser), &form);
+        VoreCheckServices checks(form.client(), form.numUserID());
+        qevClsVoreClient& client = form.client();
+        const qint32 user = form.numUserID();
+        const OtherNameChooser otherNames =
+            [&client, user](QWidget* parent, std::shared_ptr<qevClsOtherName>& other) {
+                return AccountingFeatureParts::chooseOtherName(client, user, parent, other);
+            };
+        qevFrmAccounting hub(openers(services, chooser, &checks, &form.prefs(), otherNames), &form);
         hub.exec();
         return MainFormFeatures::After::ClearBusy;
     };

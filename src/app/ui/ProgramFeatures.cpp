@@ -1,6 +1,7 @@
 #include "app/ui/ProgramFeatures.h"
 
 #include "accounting/ui/AccountingFeature.h"
+#include "accounting/ui/CheckDemoFeature.h"
 #include "contract/fuvClsContractBackPrinter.h"
 #include "contract/ui/fuvClsMainFormWizardHost.h"
 #include "contract/ui/fuvClsSystemContractPrinters.h"
@@ -21,6 +22,7 @@ ProgramFeatures::ProgramFeatures(qevClsVoreClient& client, std::function<qint32(
       m_salePayments(PaymentDeskWindows::salePayments(client)), m_stateForms(std::move(mainForm))
 {
     m_features.add(QStringLiteral("cmdAccounting"), AccountingFeature::opener(&m_journalParties));
+    CheckDemoFeature::addTo(m_features);
     m_features.setContractBackPrinter([](int copies) {
         fuvClsContractBackPrinter(fuvClsSystemContractPrinters::instance()).print(copies);
     });

@@ -26,6 +26,8 @@ public:
     ProgramFeatures& operator=(const ProgramFeatures&) = delete;
 
     const MainFormFeatures& features() const { return m_features; }
+    // The journal lines' party windows, shared with the check writer.
+    PartyWindowsJournalChooser& journalParties() { return m_journalParties; }
 
 private:
     void addInventoryAndRepairs();

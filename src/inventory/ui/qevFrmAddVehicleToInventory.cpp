@@ -692,10 +692,6 @@ void qevFrmAddVehicleToInventory::commit()
             qevModMessages::addedMessage(LanguageSwitch::isSpanish() ? QStringLiteral("vehículo")
                                                                      : QStringLiteral("Car")),
             LanguageSwitch::isSpanish() ? QStringLiteral("¡Exito!") : QStringLiteral("Success!"));
-        // The car is stored even when its purchase check could not be
-        // queued; the clerk is told so the check can be written by hand.
-        if (!errors.isEmpty())
-            MessageBox::error(errors.Display());
         m_cmdOK->setDefault(false);
         m_cmdExit->setDefault(true);
         m_cmdExit->setText(QStringLiteral("Exit"));

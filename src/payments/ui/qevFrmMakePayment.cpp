@@ -4,6 +4,7 @@
 #include "accounting/qevClsAccountList.h"
 #include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLineList.h"
 #include "common/EmptyDates.h"
 #include "common/LanguageSwitch.h"
 #include "common/ValueText.h"
@@ -471,7 +472,8 @@ bool qevFrmMakePayment::buildGroup(qevClsPaymentGroup& group, qevClsErrorMsgs& e
     std::shared_ptr<qevClsTransaction> change;
     if (const auto account = m_wayPaid->changeAccount()) {
         change = std::make_shared<qevClsTransaction>();
-        change->amount = m_wayPaid->cashChange() + m_wayPaid->checkChange();
+        change->list().Add(m_wayPaid->cashChange() + m_wayPaid->checkChange(), QString(), nullptr,
+                           -1);
         change->account().takeLoaded(*account);
         // Change handed out of a bank account is a check still to print.
         change->toPrint = account->accountType()->accountType == 2;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QFont>
+#include <QImage>
+#include <QString>
+#include <memory>
+#include <vector>
+
+class QObject;
+
+class fuvCtlPainter;
+class qevClsTransaction;
+
+// One check on check paper, one a page: the check face at the top and two
+// stubs below it. The printer writes only the variable fields; the check
+// picture, the number and the sample name blocks are for the screen.
+class CheckPage {
+public:
+    // The check font kept per user (section "Checks"): "Times New Roman"
+    // 14 unless set; a size that is no whole number above 0 reads 14.
+    static QFont loadCheckFont();
+    static void saveCheckFont(const QFont& font);
+    // "One Thousand, Two Hundred Thirty-Four and 56/100".
+    static QString wordsOf(double total);
+    // The account names of the lines, joined by ", ".
+    static QString accountNames(const qevClsTransaction& check);
+
+    // The picture behind the check on the screen; an empty one draws an
+    // outline of the check instead.
+    explicit CheckPage(QImage picture = {});
+
+    void paint(const qevClsTransaction& check, fuvCtlPainter& painter, const QFont& font) const;
+
+    // Previews the checks, one a page, modally; printing goes from there.
+    // The picture "Check.jpg" of the program folder is shown behind them.
+    static void printChecks(const std::vector<std::shared_ptr<qevClsTransaction>>& checks,
+                            QObject* owner);
+
+private:
+    void paintScreenOnly(const qevClsTransaction& check, fuvCtlPainter& painter, double x0,
+                         double y0) const;
+    static void paintStub(const qevClsTransaction& check, fuvCtlPainter& painter, double top,
+                          double width, double lineHeight);
+    static void drawFieldLine(const qevClsTransaction& check, fuvCtlPainter& painter,
+                              double widthLimit);
+
+    QImage m_picture;
+};

@@ -1,0 +1,364 @@
+#include "accounting/qevClsTransactionList.h"
+
+#include "accounting/RegisterMoneyText.h"
+#include "accounting/TransactionLineVehicle.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountType.h"
+#include "accounting/qevClsJournalEntryList.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLine.h"
+#include "accounting/qevClsTransactionLineList.h"
+#include "common/ValueText.h"
+#include "common/fuvModMath.h"
+#include "common/qevClsErrorMsgs.h"
+#include "db/Module1.h"
+#include "parties/qevClsAddress.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsOtherName.h"
+#include "parties/qevClsPerson.h"
+#include "parties/qevClsPhoneNumbers.h"
+#include "platform/DbConnection.h"
+#include "platform/GridSink.h"
+#include "platform/Recordset.h"
+
+#include <QStringList>
+
+namespace {
+
+const QChar itemSeparator(0x00CD); // the character of code 205
+
+QString registerText(const Recordset& row, const QString& column)
+{
+    return row.isNull(column) ? QString() : row.text(column);
+}
+
+qint32 registerInt(const Recordset& row, const QString& column, qint32 empty = -1)
+{
+    return row.isNull(column) ? empty : row.toInt(column);
+}
+
+void fillAddress(qevClsAddress& address, const Recordset& row, const QStringList& columns)
+{
+    address.setCity(registerText(row, columns.at(0)));
+    address.setState(registerText(row, columns.at(1)));
+    address.setStreet(registerText(row, columns.at(2)));
+    address.setZip(registerText(row, columns.at(3)));
+}
+
+std::shared_ptr<qevClsAccount> registerAccountOf(const Recordset& row)
+{
+    auto account = std::make_shared<qevClsAccount>();
+    account->id = registerInt(row, QStringLiteral("transactionregister.tblaccounts.id"));
+    account->acctName = registerText(row, QStringLiteral("transactionregister.tblaccounts.name"));
+    account->Number = registerText(row, QStringLiteral("transactionregister.tblaccounts.number"));
+    account->accountType()->accountType =
+        registerInt(row, QStringLiteral("transactionregister.tblaccounts.accounttypeid"));
+    account->qbid = registerText(row, QStringLiteral("transactionregister.tblaccounts.qbid"));
+    account->parentID =
+        registerInt(row, QStringLiteral("transactionregister.tblaccounts.parentaccountid"));
+    account->EditSequence =
+        registerInt(row, QStringLiteral("transactionregister.tblaccounts.editsequence"), 0);
+    return account;
+}
+
+void fillPayees(qevClsTransaction& check, const Recordset& row)
+{
+    const qint32 company = registerInt(row, QStringLiteral("tblcompanies.id"), 0);
+    if (company != 0) {
+        qevClsCompany& payee = check.PaymentTo();
+        payee.companyid = company;
+        payee.companyName = registerText(row, QStringLiteral("company_name"));
+        payee.qbid = registerText(row, QStringLiteral("tblcompanies.qbid"));
+        payee.EditSequence = registerInt(row, QStringLiteral("tblcompanies.editsequence"), 0);
+        fillAddress(*payee.address(), row,
+                    {QStringLiteral("tblcompanies.city"), QStringLiteral("tblcompanies.state"),
+                     QStringLiteral("tblcompanies.street_address"),
+                     QStringLiteral("tblcompanies.zip")});
+    }
+    const qint32 person = registerInt(row, QStringLiteral("tblperson.id"), 0);
+    if (person != 0) {
+        qevClsPerson& payee = check.paymenttoCust();
+        payee.setId(person);
+        payee.setFirstName(registerText(row, QStringLiteral("tblperson.first_name")));
+        payee.setLastName(registerText(row, QStringLiteral("tblperson.last_name")));
+        payee.setCompanyName(registerText(row, QStringLiteral("tblperson.companyname")));
+        fillAddress(*payee.address(), row,
+                    {QStringLiteral("tblperson.city"), QStringLiteral("tblperson.state"),
+                     QStringLiteral("tblperson.street_address"), QStringLiteral("zip_code")});
+    }
+    if (!row.isNull(QStringLiteral("tblothername.id"))) {
+        qevClsOtherName& payee = check.paymentToOther();
+        payee.setId(row.toInt(QStringLiteral("tblothername.id")));
+        payee.setFirstName(registerText(row, QStringLiteral("firstname")));
+        payee.setLastName(registerText(row, QStringLiteral("lastname")));
+        payee.setCompanyName(registerText(row, QStringLiteral("tblothername.companyname")));
+        fillAddress(*payee.address(), row,
+                    {QStringLiteral("tblothername.city"), QStringLiteral("tblothername.state"),
+                     QStringLiteral("street"), QStringLiteral("tblothername.zip")});
+        payee.Phone()->setNumber(registerText(row, QStringLiteral("tblothername.phone")));
+        payee.Fax()->setNumber(registerText(row, QStringLiteral("tblothername.fax")));
+        payee.OtherPhone()->setNumber(registerText(row, QStringLiteral("otherphone")));
+    }
+}
+
+std::shared_ptr<qevClsTransaction> transactionOf(const Recordset& row)
+{
+    auto check = std::make_shared<qevClsTransaction>();
+    check->id = row.toInt(QStringLiteral("tbltransactionregister.id"));
+    check->qbid = registerText(row, QStringLiteral("tbltransactionregister.qbid"));
+    check->memo = registerText(row, QStringLiteral("tbltransactionregister.memo"));
+    check->changeJournalID = registerText(row, QStringLiteral("changejournalqbid"));
+    check->toPrint = row.toBool(QStringLiteral("toprint"));
+    if (!row.isNull(QStringLiteral("check_number")))
+        check->CheckNumber = row.text(QStringLiteral("check_number"));
+    check->doNotAddToQB = row.toBool(QStringLiteral("noqb"));
+    check->transactiondate = row.toDate(QStringLiteral("transaction_date"));
+    check->Void = row.toBool(QStringLiteral("void"));
+    if (!row.isNull(QStringLiteral("clear_date")))
+        check->transactionCleardate = row.toDate(QStringLiteral("clear_date"));
+    check->setAccount(registerAccountOf(row));
+    fillPayees(*check, row);
+    return check;
+}
+
+void addLineOf(qevClsTransaction& check, const Recordset& row)
+{
+    if (row.isNull(QStringLiteral("lineid")))
+        return;
+    auto account = std::make_shared<qevClsAccount>();
+    account->id = registerInt(row, QStringLiteral("transactionlines.tblaccounts.id"));
+    account->acctName = registerText(row, QStringLiteral("transactionlines.name"));
+    account->Number = registerText(row, QStringLiteral("transactionlines.number"));
+    account->parentID = registerInt(row, QStringLiteral("transactionlines.parentaccountid"));
+    account->accountType()->accountType =
+        registerInt(row, QStringLiteral("transactionlines.accounttypeid"));
+    auto vehicle = std::make_shared<TransactionLineVehicle>();
+    vehicle->fromRegisterRow(row);
+    check.list().Add(row.isNull(QStringLiteral("amount")) ? 0
+                                                          : row.toDouble(QStringLiteral("amount")),
+                     registerText(row, QStringLiteral("memo")), account, vehicle);
+}
+
+} // namespace
+
+qevClsTransactionList::qevClsTransactionList() = default;
+qevClsTransactionList::~qevClsTransactionList() = default;
+
+void qevClsTransactionList::fillList()
+{
+    QStringList where;
+    QVariantList values;
+    const auto add = [&where, &values](const QString& condition, const QVariant& value) {
+        where.append(condition);
+        values.append(value);
+    };
+    const QDate none = EmptyDates::noDate();
+    if (stockLine != -1)
+        add(QStringLiteral("stockNum = ?"), stockLine);
+    if (lineAcct != -1)
+        add(QStringLiteral("\"transactionlines.tblaccounts.id\" = ?"), lineAcct);
+    if (unPrinted)
+        add(QStringLiteral("toPrint = ?"), true);
+    if (id != -1)
+        add(QStringLiteral("\"tbltransactionregister.id\" = ?"), id);
+    if (showVoid)
+        add(QStringLiteral("void = ?"), true);
+    if (accountID != -1)
+        add(QStringLiteral("\"transactionregister.tblaccounts.id\" = ?"), accountID);
+    if (transactionEndDate != none)
+        add(QStringLiteral("transaction_Date <= ?"), transactionEndDate);
+    if (!minCheckNumber.isEmpty())
+        add(QStringLiteral("Check_Number >= ?"), minCheckNumber);
+    if (!maxCheckNumber.isEmpty())
+        add(QStringLiteral("Check_Number <= ?"), maxCheckNumber);
+    if (transactionStartdate != none)
+        add(QStringLiteral("transaction_Date >= ?"), transactionStartdate);
+    if (showFundTransfersOnly)
+        add(QStringLiteral("fundtransfer = ?"), true);
+    if (clearEndDate != none)
+        add(QStringLiteral("Clear_date <= ?"), clearEndDate);
+    if (clearStartDate != none)
+        add(QStringLiteral("Clear_date >= ?"), clearStartDate);
+    if (companyid != -1)
+        add(QStringLiteral("\"tblcompanies.id\" = ?"), companyid);
+    if (custID != -1)
+        add(QStringLiteral("\"tblperson.id\" = ?"), custID);
+    if (OtherId != -1)
+        add(QStringLiteral("\"tblothername.id\" = ?"), OtherId);
+    // A transaction's stored total, read through the line index for the
+    // rows the other filters leave rather than summed for the whole table.
+    if (maxtransactionAmount != -1)
+        add(QStringLiteral("(SELECT SUM(s.amount) FROM tblTransactionLines s WHERE "
+                           "s.transactionID = \"tbltransactionregister.id\") <= ?"),
+            maxtransactionAmount);
+    if (mintransactionAmount != -1)
+        add(QStringLiteral("(SELECT SUM(s.amount) FROM tblTransactionLines s WHERE "
+                           "s.transactionID = \"tbltransactionregister.id\") >= ?"),
+            mintransactionAmount);
+    if (stocknum != -1)
+        add(QStringLiteral("\"tbltransactionregister.id\" IN (SELECT transactionID FROM "
+                           "tblTransactionLines WHERE stockNum = ?)"),
+            stocknum);
+    if (notClearedOnly) {
+        where.append(QStringLiteral("(Clear_date IS NULL OR Clear_date = ? OR Clear_date > ?)"));
+        values << none << QDate::currentDate();
+    }
+    if (accountingId != -1)
+        add(QStringLiteral("\"tbltransactionregister.id\" IN (SELECT transactionID FROM "
+                           "tblTransactionLines WHERE accountid = ?)"),
+            accountingId);
+    if (!Vin.isEmpty())
+        add(QStringLiteral("Vehicle_Identification_Number = ?"), Vin);
+    QString statement = QStringLiteral("SELECT * FROM transactionRegister");
+    if (!where.isEmpty())
+        statement += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    // The register id keeps each transaction's rows together; the line id
+    // keeps its lines in the order they were written.
+    statement += QStringLiteral(" ORDER BY transaction_Date DESC, Check_Number DESC, "
+                                "\"tbltransactionregister.id\" DESC, lineid");
+    Recordset rows(Module1::getDatabase(), statement, values, Recordset::Access::ReadOnly);
+    QList<std::shared_ptr<qevClsTransaction>> items;
+    while (!rows.eof()) {
+        const auto check = transactionOf(rows);
+        while (!rows.eof() &&
+               rows.toInt(QStringLiteral("tbltransactionregister.id")) == check->id) {
+            addLineOf(*check, rows);
+            rows.moveNext();
+        }
+        items.append(check);
+    }
+    m_items = items;
+}
+
+std::shared_ptr<qevClsTransaction>
+qevClsTransactionList::addTransaction(const qevClsTransaction& transaction)
+{
+    auto added = std::make_shared<qevClsTransaction>();
+    added->CheckNumber = transaction.CheckNumber;
+    added->transactionCleardate = transaction.transactionCleardate;
+    added->id = transaction.id;
+    added->shareObjectsOf(transaction);
+    added->transactiondate = transaction.transactiondate;
+    added->Void = transaction.Void;
+    added->qbid = transaction.qbid;
+    added->EditSequence = transaction.EditSequence;
+    added->doNotAddToQB = transaction.doNotAddToQB;
+    added->memo = transaction.memo;
+    added->toPrint = transaction.toPrint;
+    added->changeJournalID = transaction.changeJournalID;
+    m_items.append(added);
+    return added;
+}
+
+std::shared_ptr<qevClsTransaction> qevClsTransactionList::item(qint32 index) const
+{
+    if (index < 1 || index > Count())
+        return {};
+    return m_items.at(index - 1);
+}
+
+void qevClsTransactionList::Remove(qint32 index)
+{
+    if (index >= 1 && index <= Count())
+        m_items.removeAt(index - 1);
+}
+
+void qevClsTransactionList::addToGrid(GridSink& grid) const
+{
+    QList<std::pair<const qevClsTransaction*, qint32>> rows;
+    for (const auto& check : m_items)
+        rows.append({check.get(), check->id});
+    showInGrid(grid, rows);
+}
+
+void qevClsTransactionList::showInGrid(
+    GridSink& grid, const QList<std::pair<const qevClsTransaction*, qint32>>& rows)
+{
+    const QStringList headings{QStringLiteral("Date"), QStringLiteral("Num"),
+                               QStringLiteral("Name"), QStringLiteral("Memo"),
+                               QStringLiteral("Amount")};
+    grid.setRowCount(0);
+    grid.setRowCount(int(rows.size()) + 1);
+    grid.setColumnCount(int(headings.size()));
+    for (int column = 0; column < headings.size(); ++column)
+        grid.setText(0, column, headings.at(column));
+    int row = 0;
+    for (const auto& [check, key] : rows) {
+        ++row;
+        grid.setText(row, 0, ValueText::fromDate(check->transactiondate));
+        grid.setText(row, 1, check->CheckNumber);
+        grid.setText(row, 2, check->Payee());
+        grid.setText(row, 3, check->memo);
+        grid.setText(row, 4, RegisterMoneyText::of(check->total()));
+        grid.setRowData(row, key);
+    }
+}
+
+QString qevClsTransactionList::ToString() const
+{
+    QStringList texts;
+    for (const auto& check : m_items)
+        texts.append(check->ToString());
+    return texts.join(itemSeparator);
+}
+
+void qevClsTransactionList::FromString(const QString& text)
+{
+    Clear();
+    const QStringList pieces = text.split(itemSeparator);
+    if (text.isEmpty() || pieces.first().isEmpty())
+        return;
+    for (const QString& piece : pieces) {
+        qevClsTransaction check;
+        check.FromString(piece);
+        addTransaction(check);
+    }
+}
+
+double qevClsTransactionList::total() const
+{
+    double sum = 0;
+    for (const auto& check : m_items)
+        sum += check->total();
+    return fuvModMath::roundTo(sum, 2);
+}
+
+bool qevClsTransactionList::updateChecks(qevClsErrorMsgs& errmsgs)
+{
+    qevClsJournalEntryList changed;
+    bool all = true;
+    // Each save gets a list of its own: the save refuses to start over
+    // messages already in its list, and one failed check must not stop
+    // the others.
+    for (const auto& check : m_items) {
+        qevClsErrorMsgs own;
+        if (check->addToDB(own, changed, -1))
+            continue;
+        all = false;
+        for (const auto& message : own.NewEnum())
+            errmsgs.Add(message->ErrorMsg());
+    }
+    return all;
+}
+
+void qevClsTransactionList::getLastCheck()
+{
+    const Recordset row(
+        Module1::getDatabase(),
+        QStringLiteral("SELECT Check_Number, qbid, editsequence, noQB, memo, toprint "
+                       "FROM tblCheckRegister WHERE bank_account_id = ? "
+                       "ORDER BY Check_Number DESC"),
+        {accountID}, Recordset::Access::ReadOnly);
+    if (row.eof())
+        return;
+    qevClsTransaction check;
+    check.CheckNumber = QString::number(registerInt(row, QStringLiteral("Check_Number"), 0));
+    check.id = 1;
+    check.transactiondate = EmptyDates::noDate();
+    check.qbid = registerText(row, QStringLiteral("qbid"));
+    check.EditSequence = registerInt(row, QStringLiteral("editsequence"), 0);
+    check.doNotAddToQB = row.toBool(QStringLiteral("noQB"));
+    check.memo = registerText(row, QStringLiteral("memo"));
+    check.toPrint = row.toBool(QStringLiteral("toprint"));
+    addTransaction(check);
+}

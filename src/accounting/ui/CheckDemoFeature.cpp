@@ -1,0 +1,50 @@
+#include "accounting/ui/CheckDemoFeature.h"
+
+#include "accounting/CheckPage.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLineList.h"
+#include "app/ui/qevFrmMainForm.h"
+#include "parties/qevClsPerson.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+std::shared_ptr<qevClsTransaction>
+CheckDemoFeature::sample(const QString& first, const QString& last, bool numberedAccounts)
+{
+    auto check = std::make_shared<qevClsTransaction>();
+    auto payee = std::make_shared<qevClsPerson>();
+    payee->setFirstName(first);
+    payee->setLastName(last);
+    check->setPaymenttoCust(payee);
+    for (qint32 index = 1; index <= 99; ++index) {
+        auto account = std::make_shared<qevClsAccount>();
+        if (numberedAccounts) {
+            account->id = index;
+            account->acctName = u"Account["_s + QString::number(index) + u"]"_s;
+        } else {
+            account->acctName = u"acct"_s + QString::number(index);
+        }
+        const QString memo = numberedAccounts ? u"memo"_s : u"memo"_s + QString::number(index);
+        check->list().Add(341.73, memo, account, -1);
+    }
+    return check;
+}
+
+void CheckDemoFeature::addTo(MainFormFeatures& features)
+{
+    // The single sample is built on the first press and kept for the run.
+    auto kept = std::make_shared<std::shared_ptr<qevClsTransaction>>();
+    features.add(u"cmdPrintCheck"_s, [kept](qevFrmMainForm&, qevClsErrorMsgs&) {
+        if (!*kept)
+            *kept = sample(u"Sample Insurance"_s, u"Company"_s, true);
+        CheckPage::printChecks({*kept}, nullptr);
+        return MainFormFeatures::After::ClearBusy;
+    });
+    features.add(u"cmdPrintChecks"_s, [](qevFrmMainForm&, qevClsErrorMsgs&) {
+        CheckPage::printChecks(
+            {sample(u"Transaction"_s, u"One"_s, false), sample(u"Transaction"_s, u"Two"_s, false)},
+            nullptr);
+        return MainFormFeatures::After::ClearBusy;
+    });
+}

@@ -1,0 +1,257 @@
+#include "accounting/ui/qevCtrlCheckGrid.h"
+
+#include "accounting/TransactionLineVehicle.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountList.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLine.h"
+#include "accounting/qevClsTransactionLineList.h"
+#include "accounting/ui/qevCtrlAcctListCombo.h"
+#include "common/ValueText.h"
+#include "controls/fuvCtlNumberBox.h"
+
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int gridRows = 20;
+// Payable, receivable and non-posting accounts take no money of a check.
+constexpr qint32 offeredTypes[] = {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15};
+
+QString twoDecimals(double amount)
+{
+    return amount == 0 ? QString() : QString::number(amount, 'f', 2);
+}
+
+} // namespace
+
+qevCtrlCheckGrid::qevCtrlCheckGrid(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_grid = new QTableWidget(gridRows - 1, 4, this);
+    m_grid->setObjectName(u"grdGrid"_s);
+    m_grid->setHorizontalHeaderLabels({u"Account"_s, u"Amount"_s, u"Deal"_s, u"Memo"_s});
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->verticalHeader()->setVisible(false);
+    layout->addWidget(m_grid, 1);
+
+    auto* editors = new QHBoxLayout;
+    m_account = new qevCtrlAcctListCombo(this, false);
+    m_account->setObjectName(u"qevCboAccount"_s);
+    for (const qint32 type : offeredTypes)
+        m_account->acctTypeList.Add(type, QString(), 0);
+    m_account->fillCombo();
+    m_amount = new fuvCtlNumberBox(this);
+    m_amount->setObjectName(u"numAmount"_s);
+    m_amount->setMin(-99999.99);
+    m_amount->setMax(99999.99);
+    m_amount->setDataFormat(u"0.00"_s);
+    m_amount->setAutoSelect(true);
+    m_deal = new QLineEdit(this);
+    m_deal->setObjectName(u"txtDeal"_s);
+    m_deal->setReadOnly(true);
+    m_deal->installEventFilter(this);
+    m_memo = new QLineEdit(this);
+    m_memo->setObjectName(u"txtMemo"_s);
+    m_memo->setMaxLength(100);
+    editors->addWidget(m_account, 3);
+    editors->addWidget(m_amount, 1);
+    editors->addWidget(m_deal, 3);
+    editors->addWidget(m_memo, 3);
+    layout->addLayout(editors);
+
+    connect(m_grid, &QTableWidget::cellClicked, this,
+            [this](int row, int) { cellClicked(row + 1); });
+    connect(m_amount, &fuvCtlNumberBox::Change, this, [this] {
+        if (m_updating)
+            return;
+        m_rows.editing().amount = m_amount->value();
+        auto* cell = new QTableWidgetItem(twoDecimals(m_amount->value()));
+        m_grid->setItem(m_rows.editRow() - 1, 1, cell);
+    });
+    connect(m_account, &qevCtrlAcctListCombo::Click, this, [this] {
+        if (m_account->ListIndex() != -1)
+            m_grid->setItem(m_rows.editRow() - 1, 0, new QTableWidgetItem(m_account->acctName()));
+    });
+}
+
+qevCtrlCheckGrid::~qevCtrlCheckGrid() = default;
+
+void qevCtrlCheckGrid::setCheck(std::shared_ptr<qevClsTransaction> check)
+{
+    m_rows.setCheck(std::move(check));
+}
+
+int qevCtrlCheckGrid::Row() const
+{
+    return m_rows.editRow();
+}
+
+void qevCtrlCheckGrid::setRow(int row)
+{
+    cellClicked(row);
+}
+
+void qevCtrlCheckGrid::loadCtrl()
+{
+    cellClicked(1);
+}
+
+void qevCtrlCheckGrid::readEditors()
+{
+    CheckSplitRows::Editing& editing = m_rows.editing();
+    // An account the picker does not offer stays on the line as it was.
+    if (const auto chosen = m_account->ListIndex() == -1 ? nullptr : m_account->acct()) {
+        editing.account = std::make_shared<qevClsAccount>();
+        editing.account->copy(*chosen);
+    }
+    editing.amount = m_amount->value();
+    editing.memo = m_memo->text();
+    if (m_deal->text().isEmpty())
+        editing.deal = std::make_shared<TransactionLineVehicle>();
+}
+
+void qevCtrlCheckGrid::cellClicked(int row)
+{
+    readEditors();
+    const int before = m_rows.editRow();
+    const double totalBefore = m_rows.checkTotal();
+    const int selected = m_rows.select(row);
+    refreshCells();
+    m_grid->selectRow(selected - 1);
+    showEditors();
+    if (selected != before && m_rows.checkTotal() != totalBefore)
+        emit TotalChanged();
+    if (row == selected)
+        emit RowSelected();
+}
+
+void qevCtrlCheckGrid::showEditors()
+{
+    m_updating = true;
+    const CheckSplitRows::Editing& editing = m_rows.editing();
+    if (editing.account->id == -1)
+        m_account->setListIndex(m_account->expenseItem);
+    else
+        m_account->selectItem(editing.account->id, true, false);
+    m_amount->setValue(editing.amount);
+    m_deal->setText(editing.deal->hasVehicle() ? editing.deal->carInfo() : QString());
+    m_memo->setText(editing.memo);
+    m_updating = false;
+}
+
+void qevCtrlCheckGrid::refreshCells()
+{
+    m_grid->clearContents();
+    const auto accounts = m_account->accountlist();
+    qint32 row = 0;
+    for (const auto& line : m_rows.check().list()) {
+        const QString name =
+            line->account->id == -1
+                ? QString()
+                : (accounts ? line->account->FullName(accounts.get(), false, false) : QString());
+        m_grid->setItem(row, 0,
+                        new QTableWidgetItem(name.isEmpty() ? line->account->acctName : name));
+        m_grid->setItem(row, 1,
+                        new QTableWidgetItem(
+                            line->amount == 0 ? QString() : ValueText::fromDouble(line->amount)));
+        m_grid->setItem(
+            row, 2,
+            new QTableWidgetItem(line->deal->hasVehicle() ? line->deal->carInfo() : QString()));
+        m_grid->setItem(row, 3, new QTableWidgetItem(line->memo));
+        ++row;
+    }
+}
+
+void qevCtrlCheckGrid::setCheckTotal(double total)
+{
+    readEditors();
+    m_rows.setCheckTotal(total);
+    refreshCells();
+    if (m_rows.editRow() > m_rows.lineCount() || m_rows.editRow() == m_rows.lineCount()) {
+        m_updating = true;
+        m_amount->setValue(m_rows.editing().amount);
+        m_updating = false;
+        m_grid->setItem(m_rows.editRow() - 1, 1,
+                        new QTableWidgetItem(twoDecimals(m_rows.editing().amount)));
+    }
+    emit TotalChanged();
+}
+
+void qevCtrlCheckGrid::Clear()
+{
+    m_rows.clear();
+    refreshCells();
+    showEditors();
+}
+
+qevClsTransactionLineList& qevCtrlCheckGrid::getList()
+{
+    readEditors();
+    return m_rows.getList();
+}
+
+void qevCtrlCheckGrid::fromTransaction()
+{
+    m_rows.select(1);
+    refreshCells();
+    m_grid->selectRow(0);
+    showEditors();
+    emit RowSelected();
+}
+
+bool qevCtrlCheckGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched != m_deal)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress) {
+        searchVehicle();
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    // Backspace takes the vehicle off the line; any other key searches.
+    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace) {
+        m_deal->clear();
+        m_rows.editing().deal = std::make_shared<TransactionLineVehicle>();
+        m_grid->setItem(m_rows.editRow() - 1, 2, new QTableWidgetItem());
+    } else {
+        searchVehicle();
+    }
+    return true;
+}
+
+void qevCtrlCheckGrid::voidTransaction()
+{
+    m_rows.voidLines();
+    refreshCells();
+    m_grid->selectRow(0);
+    showEditors();
+    emit RowSelected();
+}
+
+void qevCtrlCheckGrid::searchVehicle()
+{
+    if (!pickVehicle)
+        return;
+    auto chosen = pickVehicle();
+    if (!chosen || !chosen->hasVehicle())
+        return;
+    m_rows.editing().deal = chosen;
+    m_deal->setText(chosen->carInfo());
+    if (m_memo->text().isEmpty())
+        m_memo->setText(chosen->carInfo());
+}

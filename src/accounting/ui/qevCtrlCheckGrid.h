@@ -1,0 +1,70 @@
+#pragma once
+
+#include "accounting/CheckSplitRows.h"
+
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QLineEdit;
+class QTableWidget;
+class TransactionLineVehicle;
+class fuvCtlNumberBox;
+class qevClsTransaction;
+class qevClsTransactionLineList;
+class qevCtrlAcctListCombo;
+
+// The split lines of a check: a grid of Account, Amount, Deal and Memo with
+// the editors of the row being worked on. Leaving a row writes its values
+// into its line; a check total given by the host balances the lines.
+class qevCtrlCheckGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit qevCtrlCheckGrid(QWidget* parent = nullptr);
+    ~qevCtrlCheckGrid() override;
+
+    // Chooses a vehicle for the row's line; null keeps the deal as it was.
+    std::function<std::shared_ptr<TransactionLineVehicle>()> pickVehicle;
+
+    qevClsTransaction& check() const { return m_rows.check(); }
+    void setCheck(std::shared_ptr<qevClsTransaction> check);
+    double checkTotal() const { return m_rows.checkTotal(); }
+    void setCheckTotal(double total);
+    int Row() const;
+    // Selects the row as a click on it does.
+    void setRow(int row);
+
+    void loadCtrl();
+    void Clear();
+    qevClsTransactionLineList& getList();
+    void fromTransaction();
+    void voidTransaction();
+
+    QTableWidget* grid() const { return m_grid; }
+    qevCtrlAcctListCombo* accountEditor() const { return m_account; }
+    fuvCtlNumberBox* amountEditor() const { return m_amount; }
+    QLineEdit* dealEditor() const { return m_deal; }
+    QLineEdit* memoEditor() const { return m_memo; }
+
+signals:
+    void RowSelected();
+    void TotalChanged();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void cellClicked(int row);
+    void showEditors();
+    void readEditors();
+    void refreshCells();
+    void searchVehicle();
+
+    CheckSplitRows m_rows;
+    QTableWidget* m_grid = nullptr;
+    qevCtrlAcctListCombo* m_account = nullptr;
+    fuvCtlNumberBox* m_amount = nullptr;
+    QLineEdit* m_deal = nullptr;
+    QLineEdit* m_memo = nullptr;
+    bool m_updating = false;
+};

@@ -1,0 +1,117 @@
+#include "accounting/ui/qevCtrlCheckedGrid.h"
+
+#include <QHeaderView>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+qevCtrlCheckedGrid::qevCtrlCheckedGrid(QWidget* parent) : QWidget(parent)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_grid = new QTableWidget(this);
+    m_grid->setObjectName(u"grdGrid"_s);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    m_grid->verticalHeader()->setVisible(false);
+    m_grid->horizontalHeader()->setVisible(false);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(m_grid);
+    connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (!m_filling && item->column() == 0)
+            emit Clicked();
+    });
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        QTableWidgetItem* box = m_grid->item(row, 0);
+        if (row < 1 || !box || column == 0)
+            return;
+        box->setCheckState(box->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    });
+}
+
+int qevCtrlCheckedGrid::Rows() const
+{
+    return m_grid->rowCount();
+}
+
+void qevCtrlCheckedGrid::setRows(int rows)
+{
+    m_filling = true;
+    const int before = m_grid->rowCount();
+    m_grid->setRowCount(rows);
+    for (int row = std::max(before, 1); row < rows; ++row) {
+        auto* box = new QTableWidgetItem;
+        box->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        box->setCheckState(Qt::Checked);
+        m_grid->setItem(row, 0, box);
+    }
+    m_filling = false;
+}
+
+int qevCtrlCheckedGrid::Cols() const
+{
+    return m_grid->columnCount();
+}
+
+void qevCtrlCheckedGrid::setCols(int columns)
+{
+    m_grid->setColumnCount(std::max(columns, 1));
+}
+
+void qevCtrlCheckedGrid::letTextMatrix(int row, int column, const QString& text)
+{
+    if (column == 0 && row > 0) {
+        if (QTableWidgetItem* box = m_grid->item(row, 0))
+            box->setText(text);
+        return;
+    }
+    m_grid->setItem(row, column, new QTableWidgetItem(text));
+}
+
+QString qevCtrlCheckedGrid::getTextMatrix(int row, int column) const
+{
+    const QTableWidgetItem* item = m_grid->item(row, column);
+    return item ? item->text() : QString();
+}
+
+void qevCtrlCheckedGrid::Clear()
+{
+    m_grid->clear();
+    m_grid->setRowCount(0);
+    m_grid->setColumnCount(0);
+}
+
+bool qevCtrlCheckedGrid::Checked(int row) const
+{
+    const QTableWidgetItem* box = row >= 1 ? m_grid->item(row, 0) : nullptr;
+    return box && box->checkState() == Qt::Checked;
+}
+
+void qevCtrlCheckedGrid::setChecked(int row, bool ticked)
+{
+    if (QTableWidgetItem* box = row >= 1 ? m_grid->item(row, 0) : nullptr)
+        box->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    emit Clicked();
+}
+
+void qevCtrlCheckedGrid::setAll(bool ticked)
+{
+    m_filling = true;
+    for (int row = 1; row < m_grid->rowCount(); ++row) {
+        if (QTableWidgetItem* box = m_grid->item(row, 0))
+            box->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    }
+    m_filling = false;
+    emit Clicked();
+}
+
+void qevCtrlCheckedGrid::checkAll()
+{
+    setAll(true);
+}
+
+void qevCtrlCheckedGrid::uncheckAll()
+{
+    setAll(false);
+}

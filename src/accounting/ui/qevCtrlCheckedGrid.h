@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QWidget>
+
+class QTableWidget;
+
+// A grid whose data rows each carry a tick box in column 0, all ticked when
+// the rows are made; Clicked is raised whenever the ticks change.
+class qevCtrlCheckedGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit qevCtrlCheckedGrid(QWidget* parent = nullptr);
+
+    // The row count includes the heading row 0.
+    int Rows() const;
+    void setRows(int rows);
+    int Cols() const;
+    void setCols(int columns);
+    void letTextMatrix(int row, int column, const QString& text);
+    QString getTextMatrix(int row, int column) const;
+    void Clear();
+    bool Checked(int row) const;
+    void setChecked(int row, bool ticked);
+    void checkAll();
+    void uncheckAll();
+    QTableWidget* grid() const { return m_grid; }
+
+signals:
+    void Clicked();
+
+private:
+    void setAll(bool ticked);
+
+    QTableWidget* m_grid = nullptr;
+    bool m_filling = false;
+};

@@ -1,0 +1,125 @@
+#include "accounting/ui/qevFrmPendingChecks.h"
+
+#include "accounting/RegisterVehicleRules.h"
+#include "accounting/qevClsPendingCheck.h"
+#include "accounting/qevClsPendingCheckList.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLine.h"
+#include "accounting/qevClsTransactionLineList.h"
+#include "accounting/ui/CheckServices.h"
+#include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
+#include "platform/DbException.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/TableWidgetGridSink.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+qevFrmPendingChecks::qevFrmPendingChecks(CheckServices& checks,
+                                         std::shared_ptr<qevClsPendingCheckList> list,
+                                         Chosen chosen, QWidget* parent)
+    : QDialog(parent), m_checks(checks), pendingChecks(std::move(list)), m_chosen(std::move(chosen))
+{
+    setObjectName(u"qevFrmPendingChecks"_s);
+    setWindowTitle(u"Pending Checks"_s);
+    auto* outer = new QVBoxLayout(this);
+    m_grid = new QTableWidget(this);
+    m_grid->setObjectName(u"grdPending"_s);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_grid->horizontalHeader()->setStretchLastSection(true);
+    m_grid->verticalHeader()->setVisible(false);
+    m_grid->setMinimumSize(640, 260);
+    outer->addWidget(m_grid, 1);
+    auto* buttons = new QHBoxLayout;
+    const QList<std::pair<QString, QString>> captions{
+        {u"cmdOK"_s, u"Select"_s}, {u"cmdDelete"_s, u"Delete"_s}, {u"cmdExit"_s, u"Exit"_s}};
+    for (const auto& [name, caption] : captions) {
+        auto* made = new QPushButton(caption, this);
+        made->setObjectName(name);
+        made->setAutoDefault(false);
+        buttons->addWidget(made);
+    }
+    outer->addLayout(buttons);
+    connect(findChild<QPushButton*>(u"cmdOK"_s), &QPushButton::clicked, this,
+            &qevFrmPendingChecks::openPendingCheck);
+    connect(m_grid, &QTableWidget::cellDoubleClicked, this, &qevFrmPendingChecks::openPendingCheck);
+    connect(findChild<QPushButton*>(u"cmdDelete"_s), &QPushButton::clicked, this,
+            &qevFrmPendingChecks::deletePendingCheck);
+    connect(findChild<QPushButton*>(u"cmdExit"_s), &QPushButton::clicked, this, &QDialog::reject);
+    modMainForm::installBusyCloseGuard(this);
+    refill();
+}
+
+qevFrmPendingChecks::~qevFrmPendingChecks() = default;
+
+void qevFrmPendingChecks::refill()
+{
+    // The grid shows the headings as its first row, as the list lays out.
+    TableWidgetGridSink sink(m_grid);
+    pendingChecks->addToGrid(sink);
+    m_grid->horizontalHeader()->hide();
+    m_grid->setCurrentCell(-1, -1);
+}
+
+void qevFrmPendingChecks::openPendingCheck()
+{
+    const int row = m_grid->currentRow();
+    const auto chosen = pendingChecks->item(row);
+    if (row < 1 || !chosen) {
+        MessageBox::error(u"Please choose a pending check"_s);
+        return;
+    }
+    // A vehicle sold since the check was queued is paid through Cost of
+    // Goods; one still in stock through Inventory Asset.
+    try {
+        const RegisterVehicleRules rules;
+        for (const auto& line : chosen->check().list()) {
+            if (line->stockNum() <= 0)
+                continue;
+            const auto sale = RegisterVehicleRules::saleOf(line->stockNum());
+            if (sale == RegisterVehicleRules::Sale::Missing)
+                continue;
+            const auto& account = sale == RegisterVehicleRules::Sale::InStock ? rules.inventory()
+                                                                              : rules.costOfGoods();
+            if (account)
+                line->account = account;
+        }
+    } catch (const DbException& failure) {
+        MessageBox::error(failure.description());
+        return;
+    }
+    chosen->check().pendingID = chosen->id();
+    accept();
+    if (m_chosen)
+        m_chosen(*chosen);
+}
+
+void qevFrmPendingChecks::deletePendingCheck()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    const int row = m_grid->currentRow();
+    const auto chosen = pendingChecks->item(row);
+    if (row < 1 || !chosen) {
+        MessageBox::error(u"Please choose a pending check"_s);
+        return;
+    }
+    modMainForm::beginBusy(this);
+    qevClsErrorMsgs errmsgs;
+    const bool removed = m_checks.deletePendingCheck(chosen->id(), errmsgs);
+    modMainForm::endBusy(this);
+    if (!removed) {
+        MessageBox::error(errmsgs.Display());
+        return;
+    }
+    pendingChecks->removeKey(chosen->id());
+    refill();
+}

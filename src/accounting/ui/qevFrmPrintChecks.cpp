@@ -1,0 +1,186 @@
+#include "accounting/ui/qevFrmPrintChecks.h"
+
+#include "accounting/CheckPage.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionList.h"
+#include "accounting/ui/CheckServices.h"
+#include "accounting/ui/qevCtrlAcctListCombo.h"
+#include "accounting/ui/qevCtrlCheckedGrid.h"
+#include "common/ValueText.h"
+#include "common/fuvModMath.h"
+#include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "platform/MessageBox.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+qevFrmPrintChecks::qevFrmPrintChecks(CheckServices& services, QWidget* parent)
+    : QDialog(parent), checks(std::make_shared<qevClsTransactionList>()), m_services(services)
+{
+    setObjectName(u"qevFrmPrintChecks"_s);
+    setWindowTitle(u"Print Checks"_s);
+    print = [this](const std::vector<std::shared_ptr<qevClsTransaction>>& printed) {
+        CheckPage::printChecks(printed, this);
+    };
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QGridLayout;
+    m_account = new qevCtrlAcctListCombo(this, false);
+    m_account->setObjectName(u"qevCboBankAccount"_s);
+    m_account->acctTypeList.Add(2, QString(), 0);
+    m_account->fillCombo();
+    top->addWidget(new QLabel(u"Bank Account"_s, this), 0, 0);
+    top->addWidget(m_account, 0, 1);
+    m_number = new fuvCtlNumberBox(this);
+    m_number->setObjectName(u"numCheckNum"_s);
+    m_number->setMax(999999999);
+    m_number->setDataFormat(u"0"_s);
+    m_number->setMinimumHeight(24);
+    top->addWidget(new QLabel(u"First Check Number"_s, this), 1, 0);
+    top->addWidget(m_number, 1, 1);
+    outer->addLayout(top);
+    outer->addWidget(new QLabel(u"Select the checks to print then press OK"_s, this));
+    m_grid = new qevCtrlCheckedGrid(this);
+    m_grid->setObjectName(u"grdChecks"_s);
+    m_grid->setMinimumSize(620, 240);
+    outer->addWidget(m_grid, 1);
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(u"lblChecksDesc"_s);
+    outer->addWidget(m_summary);
+    auto* buttons = new QHBoxLayout;
+    const QList<std::pair<QString, QString>> captions{{u"cmdSelectAll"_s, u"Select All"_s},
+                                                      {u"cmdSelectNone"_s, u"Select None"_s},
+                                                      {u"cmdOK"_s, u"OK"_s},
+                                                      {u"cmdCancel"_s, u"Cancel"_s}};
+    for (const auto& [name, caption] : captions) {
+        auto* made = new QPushButton(caption, this);
+        made->setObjectName(name);
+        made->setAutoDefault(false);
+        buttons->addWidget(made);
+    }
+    outer->addLayout(buttons);
+    connect(findChild<QPushButton*>(u"cmdSelectAll"_s), &QPushButton::clicked, this,
+            [this] { selectAll(true); });
+    connect(findChild<QPushButton*>(u"cmdSelectNone"_s), &QPushButton::clicked, this,
+            [this] { selectAll(false); });
+    connect(findChild<QPushButton*>(u"cmdOK"_s), &QPushButton::clicked, this,
+            &qevFrmPrintChecks::okClicked);
+    connect(findChild<QPushButton*>(u"cmdCancel"_s), &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_grid, &qevCtrlCheckedGrid::Clicked, this, &qevFrmPrintChecks::showSummary);
+    modMainForm::installBusyCloseGuard(this);
+}
+
+qevFrmPrintChecks::~qevFrmPrintChecks() = default;
+
+void qevFrmPrintChecks::loadChecks()
+{
+    m_grid->Clear();
+    m_grid->setCols(4);
+    m_grid->setRows(checks->Count() + 1);
+    const QStringList headings{QString(), u"Date"_s, u"Payee"_s, u"Amount"_s};
+    for (int column = 0; column < headings.size(); ++column)
+        m_grid->letTextMatrix(0, column, headings.at(column));
+    int row = 0;
+    for (const auto& check : *checks) {
+        ++row;
+        m_grid->letTextMatrix(row, 1, ValueText::fromDate(check->transactiondate));
+        m_grid->letTextMatrix(row, 2, check->Payee());
+        m_grid->letTextMatrix(row, 3, ValueText::fromDouble(check->total()));
+    }
+    showSummary();
+}
+
+void qevFrmPrintChecks::showSummary()
+{
+    qint32 ticked = 0;
+    double sum = 0;
+    for (qint32 row = 1; row <= checks->Count(); ++row) {
+        if (!m_grid->Checked(row))
+            continue;
+        ++ticked;
+        sum += checks->item(row)->total();
+    }
+    m_summary->setText(u"There are "_s + QString::number(ticked) + u" Checks to print for $"_s +
+                       QString::number(fuvModMath::roundTo(sum, 2), 'f', 2));
+}
+
+void qevFrmPrintChecks::selectAll(bool ticked)
+{
+    if (modMainForm::isBusy(this))
+        return;
+    modMainForm::beginBusy(this);
+    if (ticked)
+        m_grid->checkAll();
+    else
+        m_grid->uncheckAll();
+    modMainForm::endBusy(this);
+}
+
+void qevFrmPrintChecks::refetch(qint32 accountId)
+{
+    qevClsErrorMsgs errmsgs;
+    qint32 pending = 0;
+    if (!m_services.getCheckInfo(*checks, pending, errmsgs, accountId))
+        MessageBox::error(errmsgs.Display());
+}
+
+void qevFrmPrintChecks::okClicked()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    modMainForm::beginBusy(this);
+    const auto chosen = m_account->acct();
+    const qint32 accountId = chosen ? chosen->id : -1;
+    const qint32 first = qint32(fuvModMath::roundTo(m_number->value(), 0));
+    std::vector<std::shared_ptr<qevClsTransaction>> ticked;
+    for (qint32 row = 1; row <= checks->Count(); ++row) {
+        if (m_grid->Checked(row))
+            ticked.push_back(checks->item(row));
+    }
+    QStringList numbers;
+    for (size_t index = 0; index < ticked.size(); ++index)
+        numbers.append(QString::number(first + qint32(index)));
+    qevClsErrorMsgs errmsgs;
+    const QStringList taken =
+        ticked.empty() ? QStringList() : m_services.checkNumbersInUse(accountId, numbers, errmsgs);
+    if (!taken.isEmpty() || errmsgs.Count() > 0) {
+        // A number on paper twice would make two checks of one number.
+        modMainForm::endBusy(this);
+        MessageBox::error(errmsgs.Count() > 0
+                              ? errmsgs.Display()
+                              : u"These check numbers are already used for this account: "_s +
+                                    taken.join(u", "_s));
+        return;
+    }
+    if (!ticked.empty()) {
+        std::vector<std::shared_ptr<qevClsTransaction>> numbered;
+        for (size_t index = 0; index < ticked.size(); ++index) {
+            auto copy = std::make_shared<qevClsTransaction>();
+            copy->copy(*ticked.at(index));
+            copy->CheckNumber = numbers.at(qsizetype(index));
+            numbered.push_back(copy);
+        }
+        print(numbered);
+        // Only checks that came out of the printer leave the list.
+        if (MessageBox::show(u"Did all checks print correctly?"_s, QString(),
+                             MessageBox::Buttons::YesNo) == MessageBox::Answer::Yes) {
+            qevClsTransactionList printed;
+            for (const auto& check : numbered) {
+                check->toPrint = false;
+                printed.addTransaction(*check);
+            }
+            if (!m_services.updateChecks(printed, errmsgs))
+                MessageBox::error(errmsgs.Display());
+        }
+    }
+    refetch(accountId);
+    loadChecks();
+    modMainForm::endBusy(this);
+}

@@ -1,0 +1,834 @@
+#include "accounting/ui/qevFrmTransaction.h"
+
+#include "accounting/RegisterVehicleRules.h"
+#include "accounting/TransactionLineVehicle.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsJournalEntryLineList.h"
+#include "accounting/qevClsPendingCheck.h"
+#include "accounting/qevClsPendingCheckList.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLine.h"
+#include "accounting/qevClsTransactionLineList.h"
+#include "accounting/qevClsTransactionList.h"
+#include "accounting/ui/CheckServices.h"
+#include "accounting/ui/JournalPartyChooser.h"
+#include "accounting/ui/qevCtrlAcctListCombo.h"
+#include "accounting/ui/qevCtrlCheckGrid.h"
+#include "accounting/ui/qevFrmJournalEntry.h"
+#include "accounting/ui/qevFrmPendingChecks.h"
+#include "accounting/ui/qevFrmPrintChecks.h"
+#include "app/qevClsPreferences.h"
+#include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "parties/qevClsAddress.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsOtherName.h"
+#include "parties/qevClsPerson.h"
+#include "platform/DbException.h"
+#include "platform/MessageBox.h"
+#include "printing/Module1Printing.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSet>
+#include <QVBoxLayout>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace qevFrmTransactionTexts {
+
+const QString choosePayee = u"Click here to select payee"_s;
+const QString notRecorded =
+    u"You have not recorded the new Transaction. Do you want to record it now?"_s;
+const QString changed = u"You have changed this transaction, do you wish to record the changes?"_s;
+const QString chooseAccount = u"Please choose an account"_s;
+constexpr qint32 bankType = 2;
+constexpr double wordsLimit = 1000000000.0;
+
+QString cityLine(const qevClsAddress& address)
+{
+    return address.City() + u",  "_s + address.State() + u" "_s + address.zip();
+}
+
+} // namespace qevFrmTransactionTexts
+
+qevFrmTransaction::qevFrmTransaction(CheckServices& checks, AccountingServices* journal,
+                                     JournalPartyChooser* chooser, qevClsPreferences* prefs,
+                                     QWidget* parent)
+    : QDialog(parent), Transaction(std::make_shared<qevClsTransaction>()),
+      savedTransaction(std::make_shared<qevClsTransaction>()),
+      pendingChecks(std::make_shared<qevClsPendingCheckList>()),
+      unPrintedChecks(std::make_shared<qevClsTransactionList>()), m_checks(checks),
+      m_journal(journal), m_chooser(chooser), m_prefs(prefs)
+{
+    setObjectName(u"qevFrmTransaction"_s);
+    setWindowTitle(u"Write Check"_s);
+    buildFace();
+    buildButtons();
+    modMainForm::installBusyCloseGuard(this);
+    m_grid->setCheck(std::make_shared<qevClsTransaction>());
+    m_grid->loadCtrl();
+    button(u"cmdVoid"_s)->setEnabled(false);
+    button(u"cmdDelete"_s)->setEnabled(false);
+    m_account->acctTypeList.Add(qevFrmTransactionTexts::bankType, QString(), 0);
+    m_account->fillCombo();
+    const qint32 last = m_prefs ? m_prefs->lastCheckAccount() : 0;
+    if (last != 0) {
+        m_account->selectItem(last, true, false);
+        if (m_account->acct())
+            loadCheckInfo(last);
+    }
+}
+
+qevFrmTransaction::~qevFrmTransaction() = default;
+
+void qevFrmTransaction::buildFace()
+{
+    auto* outer = new QVBoxLayout(this);
+    auto* face = new QGridLayout;
+    auto label = [this](const QString& text) {
+        return new QLabel(text, this);
+    };
+    m_account = new qevCtrlAcctListCombo(this, false);
+    m_account->setObjectName(u"qevCboBankAccount"_s);
+    face->addWidget(label(u"Bank Account"_s), 0, 0);
+    face->addWidget(m_account, 0, 1, 1, 3);
+    m_pendingCount = label(QString());
+    m_pendingCount->setObjectName(u"lblPendingCount"_s);
+    m_pendingCount->setStyleSheet(u"color: red"_s);
+    face->addWidget(m_pendingCount, 0, 4, 1, 2);
+    m_vendor = new QRadioButton(u"Vendor"_s, this);
+    m_vendor->setObjectName(u"optVend"_s);
+    m_vendor->setChecked(true);
+    m_customer = new QRadioButton(u"Customer"_s, this);
+    m_customer->setObjectName(u"optCust"_s);
+    m_other = new QRadioButton(u"Other Name"_s, this);
+    m_other->setObjectName(u"optOtherNAme"_s);
+    auto* kinds = new QHBoxLayout;
+    kinds->addWidget(m_vendor);
+    kinds->addWidget(m_customer);
+    kinds->addWidget(m_other);
+    face->addLayout(kinds, 1, 1, 1, 3);
+    m_date = new QDateEdit(QDate::currentDate(), this);
+    m_date->setObjectName(u"dtpDate"_s);
+    m_date->setCalendarPopup(true);
+    m_date->setDisplayFormat(u"M/d/yyyy"_s);
+    face->addWidget(label(u"Date"_s), 1, 4);
+    face->addWidget(m_date, 1, 5);
+    m_payee = new QLineEdit(qevFrmTransactionTexts::choosePayee, this);
+    m_payee->setObjectName(u"txtPayee"_s);
+    m_payee->setReadOnly(true);
+    m_payee->installEventFilter(this);
+    QLabel* payTo = label(u"Pay to the &order of"_s);
+    payTo->setBuddy(m_payee);
+    face->addWidget(payTo, 2, 0);
+    face->addWidget(m_payee, 2, 1, 1, 3);
+    m_total = new fuvCtlNumberBox(this);
+    m_total->setObjectName(u"numTotal"_s);
+    m_total->setDataFormat(u"0.00"_s);
+    m_total->setMax(999999999.99);
+    m_total->setMin(-999999999.99);
+    face->addWidget(label(u"$"_s), 2, 4);
+    face->addWidget(m_total, 2, 5);
+    m_words = label(QString());
+    m_words->setObjectName(u"lblWordDollars"_s);
+    m_words->setFont(QFont(u"Lucida Console"_s));
+    face->addWidget(m_words, 3, 0, 1, 5);
+    face->addWidget(label(u"Dollars"_s), 3, 5);
+    for (int index = 0; index < 5; ++index) {
+        m_lines[index] = new QLineEdit(this);
+        m_lines[index]->setObjectName(u"txtLine%1"_s.arg(index + 1));
+        face->addWidget(m_lines[index], 4 + index, 1, 1, 2);
+    }
+    m_checkNumberLabel = label(u"No."_s);
+    m_checkNumber = new QLineEdit(this);
+    m_checkNumber->setObjectName(u"txtCheckNum"_s);
+    m_toPrintFrame = label(u"To Print"_s);
+    m_toPrintFrame->setObjectName(u"fmeToPrint"_s);
+    m_toPrintFrame->setFrameShape(QFrame::Box);
+    face->addWidget(m_checkNumberLabel, 4, 4);
+    face->addWidget(m_checkNumber, 4, 5);
+    face->addWidget(m_toPrintFrame, 4, 5);
+    m_voidStamp = label(u"VOID"_s);
+    m_voidStamp->setObjectName(u"qevctrlVoid1"_s);
+    m_voidStamp->setStyleSheet(u"color: red; font-size: 28pt; font-weight: bold"_s);
+    m_voidStamp->hide();
+    face->addWidget(m_voidStamp, 5, 4, 2, 2);
+    m_memo = new QLineEdit(this);
+    m_memo->setObjectName(u"txtMemo"_s);
+    face->addWidget(label(u"Memo"_s), 9, 0);
+    face->addWidget(m_memo, 9, 1, 1, 3);
+    m_toBePrinted = new QCheckBox(u"To Be Printed"_s, this);
+    m_toBePrinted->setObjectName(u"chkToBePrinted"_s);
+    m_toBePrinted->setChecked(true);
+    m_noQB = new QCheckBox(u"Do not add to Quickbooks"_s, this);
+    m_noQB->setObjectName(u"chkNoQB"_s);
+    face->addWidget(m_toBePrinted, 9, 4);
+    face->addWidget(m_noQB, 9, 5);
+    outer->addLayout(face);
+    m_grid = new qevCtrlCheckGrid(this);
+    m_grid->setObjectName(u"grdCheck"_s);
+    m_grid->setMinimumSize(760, 220);
+    outer->addWidget(m_grid, 1);
+    m_warning = label(QString());
+    m_warning->setObjectName(u"lblWarning"_s);
+    m_warning->setStyleSheet(u"color: red"_s);
+    m_warning->setWordWrap(true);
+    m_warning->hide();
+    outer->addWidget(m_warning);
+
+    connect(m_toBePrinted, &QCheckBox::toggled, this, [this](bool ticked) {
+        m_toPrintFrame->setVisible(ticked);
+        m_checkNumber->setVisible(!ticked && m_action != 1);
+        if (ticked)
+            m_checkNumber->clear();
+    });
+    connect(m_total, &fuvCtlNumberBox::Change, this, [this] {
+        if (!m_total->hasFocus())
+            return;
+    });
+    m_total->installEventFilter(this);
+    connect(m_grid, &qevCtrlCheckGrid::TotalChanged, this, [this] {
+        const double total = m_grid->checkTotal();
+        m_total->setValue(total);
+        if (total != 0)
+            m_words->setText(wordsOf(total));
+    });
+    connect(m_account, &qevCtrlAcctListCombo::Click, this, [this] {
+        m_atLastCheck = false;
+        m_atFirstCheck = false;
+    });
+    m_checkNumber->setVisible(false);
+}
+
+void qevFrmTransaction::buildButtons()
+{
+    auto* rows = new QGridLayout;
+    const QList<std::pair<QString, QString>> buttons{
+        {u"cmdSaveNew"_s, u"&Save + New"_s},
+        {u"cmdSaveClose"_s, u"S&ave + Close"_s},
+        {u"cmdClear"_s, u"&Clear"_s},
+        {u"cmdClearSplits"_s, u"Clear Sp&lits"_s},
+        {u"cmdDelete"_s, u"&Delete"_s},
+        {u"cmdVoid"_s, u"&Void"_s},
+        {u"cmdPrevious"_s, u"<--  P&revious"_s},
+        {u"cmdNext"_s, u"--> &Next"_s},
+        {u"cmdFind"_s, u"&Find"_s},
+        {u"cmdPending"_s, u"Pending"_s},
+        {u"cmdPrint"_s, u"&Print"_s},
+    };
+    int placed = 0;
+    for (const auto& [name, caption] : buttons) {
+        auto* made = new QPushButton(caption, this);
+        made->setObjectName(name);
+        made->setAutoDefault(false);
+        rows->addWidget(made, placed / 6, placed % 6);
+        ++placed;
+    }
+    layout()->addItem(rows);
+    connect(button(u"cmdSaveNew"_s), &QPushButton::clicked, this, &qevFrmTransaction::saveNew);
+    connect(button(u"cmdSaveClose"_s), &QPushButton::clicked, this, &qevFrmTransaction::saveClose);
+    connect(button(u"cmdClear"_s), &QPushButton::clicked, this, &qevFrmTransaction::clearClicked);
+    connect(button(u"cmdClearSplits"_s), &QPushButton::clicked, this,
+            &qevFrmTransaction::clearSplits);
+    connect(button(u"cmdDelete"_s), &QPushButton::clicked, this, &qevFrmTransaction::deleteClicked);
+    connect(button(u"cmdVoid"_s), &QPushButton::clicked, this, &qevFrmTransaction::voidClicked);
+    connect(button(u"cmdNext"_s), &QPushButton::clicked, this, &qevFrmTransaction::nextClicked);
+    connect(button(u"cmdPrevious"_s), &QPushButton::clicked, this,
+            &qevFrmTransaction::previousClicked);
+    connect(button(u"cmdPending"_s), &QPushButton::clicked, this,
+            &qevFrmTransaction::pendingClicked);
+    connect(button(u"cmdPrint"_s), &QPushButton::clicked, this, &qevFrmTransaction::printClicked);
+    // The find window of the register comes later.
+    button(u"cmdFind"_s)->setEnabled(false);
+}
+
+QPushButton* qevFrmTransaction::button(const QString& name) const
+{
+    return findChild<QPushButton*>(name);
+}
+
+QString qevFrmTransaction::wordsOf(double amount)
+{
+    // The words stop below a billion: the box refuses such a total anyway.
+    const QString words = amount > 0 && amount < qevFrmTransactionTexts::wordsLimit
+                              ? Module1::amountInWords(amount, true)
+                              : QString();
+    return words.size() >= 74 ? words : words + QString(74 - words.size(), u'*');
+}
+
+void qevFrmTransaction::setAction(int value)
+{
+    m_action = value;
+    if (value != 1)
+        return;
+    setWindowTitle(u"Credit Card Transaction"_s);
+    m_account->creditFrom = true;
+    m_account->checkback = false;
+    m_account->acctTypeList.Clear();
+    m_account->fillCombo();
+    m_toBePrinted->setChecked(false);
+    m_toBePrinted->hide();
+    m_toPrintFrame->hide();
+    m_checkNumber->hide();
+    m_checkNumberLabel->hide();
+    m_account->setListIndex(-1);
+    const qint32 last = m_prefs ? m_prefs->lastCreditAccount() : 0;
+    if (last != 0)
+        m_account->selectItem(last, true, false);
+}
+
+void qevFrmTransaction::loadCheckInfo(qint32 accountId)
+{
+    qevClsErrorMsgs errmsgs;
+    qint32 count = 0;
+    if (!m_checks.getCheckInfo(*unPrintedChecks, count, errmsgs, accountId)) {
+        MessageBox::error(errmsgs.Display());
+        return;
+    }
+    showPendingCount(count);
+}
+
+void qevFrmTransaction::showPendingCount(qint32 count)
+{
+    m_pendingCount->setVisible(count > 0);
+    m_pendingCount->setText(count > 0 ? QString::number(count) + u" checks pending"_s : QString());
+}
+
+bool qevFrmTransaction::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_payee && event->type() == QEvent::MouseButtonRelease)
+        choosePayee();
+    if (watched == m_total && event->type() == QEvent::FocusOut)
+        totalLeft();
+    return QDialog::eventFilter(watched, event);
+}
+
+void qevFrmTransaction::totalLeft()
+{
+    if (m_total->value() < 0) {
+        MessageBox::show(u"You cannot record a negative transaction"_s, QString());
+        return;
+    }
+    m_grid->setCheckTotal(m_total->value());
+}
+
+void qevFrmTransaction::fromTransaction()
+{
+    qevClsTransaction& shown = *Transaction;
+    m_warning->clear();
+    m_warning->hide();
+    m_date->setDate(shown.transactiondate);
+    m_checkNumber->setText(shown.CheckNumber);
+    if (shown.id != -1) {
+        m_toBePrinted->setChecked(shown.toPrint);
+        if (shown.toPrint)
+            m_checkNumber->clear();
+    }
+    if (shown.account().id != -1)
+        m_account->selectItem(shown.account().id, true, false);
+    const QString payee = shown.Payee();
+    m_payee->setText(payee.isEmpty() ? qevFrmTransactionTexts::choosePayee : payee);
+    m_memo->setText(shown.memo);
+    auto edited = std::make_shared<qevClsTransaction>();
+    edited->copy(shown);
+    m_grid->setCheck(edited);
+    m_grid->fromTransaction();
+    m_voidStamp->setVisible(shown.Void);
+    button(u"cmdClear"_s)->setText(shown.id == -1 ? u"&Clear"_s : u"Revert"_s);
+    m_total->setValue(shown.total());
+    m_words->setText(shown.total() > 0 ? wordsOf(shown.total()) : QString());
+    savedTransaction = std::make_shared<qevClsTransaction>();
+    savedTransaction->copy(shown);
+    button(u"cmdVoid"_s)->setText(shown.Void ? u"Un-void"_s : u"&Void"_s);
+    button(u"cmdVoid"_s)->setEnabled(true);
+    button(u"cmdDelete"_s)->setEnabled(true);
+    if (!shown.Void)
+        showSoldWarning();
+}
+
+void qevFrmTransaction::showSoldWarning()
+{
+    qevClsErrorMsgs warnings;
+    QSet<qint32> seen;
+    qint32 position = 0;
+    for (const auto& line : Transaction->list()) {
+        ++position;
+        const qint32 stock = line->stockNum();
+        if (stock <= 0 || seen.contains(stock))
+            continue;
+        seen.insert(stock);
+        try {
+            if (RegisterVehicleRules::saleOf(stock) != RegisterVehicleRules::Sale::Sold)
+                continue;
+        } catch (const DbException&) {
+            // The warning is advice; a failed look-up shows none.
+            continue;
+        }
+        if (warnings.Count() == 0) {
+            warnings.Add(u"Warning!"_s);
+            warnings.Add(u"The following lines have vehicles which have been sold since the "
+                         u"check was written. Modifying them will result in a journal entry "
+                         u"being automatically edited."_s);
+        }
+        warnings.Add(u"Line "_s + QString::number(position) + u": Vehicle "_s +
+                     line->deal->carInfo());
+    }
+    if (warnings.Count() == 0)
+        return;
+    while (warnings.Count() > 7)
+        warnings.Remove(warnings.Count());
+    if (seen.size() > 5 && warnings.Count() == 7)
+        warnings.Add(u"...list truncated..."_s);
+    m_warning->setText(warnings.Display());
+    m_warning->show();
+}
+
+void qevFrmTransaction::clearForm()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    modMainForm::beginBusy(this);
+    Transaction = std::make_shared<qevClsTransaction>();
+    savedTransaction = std::make_shared<qevClsTransaction>();
+    m_warning->clear();
+    m_warning->hide();
+    m_words->clear();
+    m_grid->Clear();
+    m_payee->clear();
+    for (QLineEdit* line : m_lines)
+        line->clear();
+    m_memo->clear();
+    m_total->setValue(0);
+    button(u"cmdClear"_s)->setText(u"&Clear"_s);
+    m_voidStamp->hide();
+    button(u"cmdVoid"_s)->setEnabled(false);
+    button(u"cmdDelete"_s)->setEnabled(false);
+    modMainForm::endBusy(this);
+}
+
+void qevFrmTransaction::choosePayee()
+{
+    qevClsTransaction& check = *Transaction;
+    // The chosen payee replaces the other two kinds.
+    auto company = std::make_shared<qevClsCompany>();
+    auto person = std::make_shared<qevClsPerson>();
+    auto other = std::make_shared<qevClsOtherName>();
+    QString shown;
+    const qevClsAddress* address = nullptr;
+    if (m_other->isChecked()) {
+        other->copy(check.paymentToOther());
+        if (!otherNameChooser || !otherNameChooser(this, other) || !other || other->id() == -1)
+            return;
+        shown = other->FullName(false);
+        address = other->address().get();
+    } else if (m_chooser && m_vendor->isChecked()) {
+        company->copy(check.PaymentTo());
+        if (!m_chooser->chooseVendor(this, *company) || company->companyid == -1)
+            return;
+        shown = company->companyName;
+        address = company->address().get();
+    } else if (m_chooser && m_customer->isChecked()) {
+        person->copy(check.paymenttoCust());
+        if (!m_chooser->chooseCustomer(this, *person) || person->id() == -1)
+            return;
+        shown = person->FullName(false);
+        address = person->address().get();
+    } else {
+        return;
+    }
+    check.setPaymentTo(company);
+    check.setPaymenttoCust(person);
+    check.setPaymentToOther(other);
+    m_payee->setText(shown);
+    m_lines[0]->setText(check.Payee());
+    m_lines[1]->setText(address->Street());
+    m_lines[2]->setText(qevFrmTransactionTexts::cityLine(*address));
+}
+
+void qevFrmTransaction::voidClicked()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    qevClsTransaction& check = *Transaction;
+    check.Void = !check.Void;
+    m_voidStamp->setVisible(check.id != -1 && check.Void);
+    if (!check.Void) {
+        button(u"cmdVoid"_s)->setText(u"&Void"_s);
+        return;
+    }
+    button(u"cmdVoid"_s)->setText(u"Un-void"_s);
+    check.memo = QString(u"VOID:"_s + m_memo->text()).right(100);
+    m_grid->voidTransaction();
+    m_words->clear();
+    m_memo->setText(check.memo);
+    m_total->setValue(0);
+}
+
+void qevFrmTransaction::clearClicked()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    if (Transaction->id == -1) {
+        clearForm();
+    } else {
+        modMainForm::beginBusy(this);
+        Transaction = std::make_shared<qevClsTransaction>();
+        Transaction->copy(*savedTransaction);
+        fromTransaction();
+        modMainForm::endBusy(this);
+    }
+    m_payee->setFocus();
+}
+
+void qevFrmTransaction::clearSplits()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    m_grid->Clear();
+}
+
+void qevFrmTransaction::deleteClicked()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    // A removal cannot be taken back: it is asked first.
+    if (MessageBox::show(u"Are you sure you want to delete this transaction?"_s, QString(),
+                         MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
+        return;
+    modMainForm::beginBusy(this);
+    qevClsErrorMsgs errmsgs;
+    const bool removed = m_checks.deleteTransaction(*Transaction, *unPrintedChecks, errmsgs);
+    modMainForm::endBusy(this);
+    if (!removed) {
+        MessageBox::error(errmsgs.Display());
+        return;
+    }
+    Transaction->id = -1;
+    clearForm();
+}
+
+bool qevFrmTransaction::readForm(int& answer, bool ask)
+{
+    qevClsTransaction& check = *Transaction;
+    answer = 0;
+    const auto chosen = m_account->acct();
+    auto account = std::make_shared<qevClsAccount>();
+    if (chosen)
+        account->copy(*chosen);
+    check.setAccount(account);
+    qevClsTransactionLineList& lines = m_grid->getList();
+    auto kept = std::make_shared<qevClsTransactionLineList>();
+    for (const auto& line : lines) {
+        if (check.Void || line->amount != 0)
+            kept->addLine(*line);
+    }
+    check.setList(kept);
+    m_total->setValue(check.total());
+    check.toPrint = m_toBePrinted->isChecked();
+    if (!check.toPrint)
+        check.CheckNumber = m_checkNumber->text();
+    if (check.total() > 0)
+        m_words->setText(wordsOf(check.total()));
+    check.memo = m_memo->text();
+    check.transactiondate = m_date->date();
+    if (m_noQB->isChecked())
+        check.doNotAddToQB = true;
+    if (check.id == -1 && ask && !confirmed) {
+        if (check.total() == 0 && !check.Void) {
+            answer = 2;
+            return true;
+        }
+        if (check.total() != 0) {
+            const auto reply = MessageBox::show(qevFrmTransactionTexts::notRecorded, QString(),
+                                                MessageBox::Buttons::YesNoCancel);
+            if (reply == MessageBox::Answer::Cancel) {
+                answer = 1;
+                return false;
+            }
+            if (reply == MessageBox::Answer::No) {
+                answer = 2;
+                return true;
+            }
+        }
+    }
+    if (check.id == -1 || confirmed) {
+        confirmed = true;
+        return true;
+    }
+    if (check.compare(*savedTransaction) == 0) {
+        answer = 2;
+        return true;
+    }
+    const auto reply = MessageBox::show(qevFrmTransactionTexts::changed, QString(),
+                                        MessageBox::Buttons::YesNoCancel);
+    if (reply == MessageBox::Answer::Cancel) {
+        answer = 1;
+        return false;
+    }
+    if (reply == MessageBox::Answer::No) {
+        Transaction = savedTransaction;
+        answer = 2;
+        return true;
+    }
+    confirmed = true;
+    return true;
+}
+
+bool qevFrmTransaction::saveTransaction(bool ask)
+{
+    if (modMainForm::isBusy(this))
+        return false;
+    confirmed = false;
+    int answer = 0;
+    if (!readForm(answer, ask))
+        return false;
+    if (passHasDealToRemoveConfirm)
+        hasDealReported = Transaction->hasDeal(stocknum);
+    if (answer != 0)
+        return true;
+    if (Transaction->id == -1 && Transaction->Payee().isEmpty() && Transaction->total() == 0)
+        return true;
+    qevClsErrorMsgs errmsgs;
+    if (!Transaction->verifyClass(errmsgs)) {
+        if (errmsgs.Count() == 1 && Transaction->total() < 0)
+            return offerJournalEntry(errmsgs.Display());
+        MessageBox::error(errmsgs.Display());
+        return false;
+    }
+    return record();
+}
+
+bool qevFrmTransaction::record()
+{
+    qevClsTransaction& check = *Transaction;
+    unPrintedChecks = std::make_shared<qevClsTransactionList>();
+    modMainForm::beginBusy(this);
+    qevClsErrorMsgs errmsgs;
+    QString next;
+    const bool isVoid = check.Void;
+    const bool stored = isVoid ? m_checks.voidTransaction(check, *unPrintedChecks, next, errmsgs)
+                               : m_checks.addTransaction(check, *unPrintedChecks, next, errmsgs);
+    modMainForm::endBusy(this);
+    confirmed = false;
+    if (!stored) {
+        MessageBox::error(errmsgs.Display());
+        return false;
+    }
+    if (isVoid) {
+        m_voidStamp->show();
+    } else {
+        if (passHasDealToRemoveConfirm)
+            hasDealReported = check.hasDeal(stocknum);
+        pendingChecks->removeKey(check.pendingID);
+        showPendingCount(pendingChecks->Count());
+        m_atLastCheck = false;
+        m_atFirstCheck = false;
+    }
+    m_checkNumber->setText(next);
+    savedTransaction = std::make_shared<qevClsTransaction>();
+    savedTransaction->copy(check);
+    return true;
+}
+
+bool qevFrmTransaction::offerJournalEntry(const QString& messages)
+{
+    if (!m_journal ||
+        MessageBox::show(u"To enter a negative transaction, you should do a journal "
+                         u"entry.  Would you like to go to journal entry?"_s,
+                         u"Error."_s, MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes) {
+        MessageBox::show(messages, QString());
+        return false;
+    }
+    const qevClsTransaction& check = *Transaction;
+    qevFrmJournalEntry journal(*m_journal, m_chooser, parentWidget());
+    for (const auto& line : check.list())
+        journal.je->list()->Add(-1, std::abs(line->amount), line->amount < 0, line->account,
+                                nullptr, nullptr, line->memo);
+    auto paidFrom = std::make_shared<qevClsAccount>();
+    paidFrom->copy(check.account());
+    journal.je->list()->Add(-1, std::abs(check.total()), false, paidFrom, nullptr, nullptr,
+                            check.memo);
+    journal.je->tDate = check.transactiondate;
+    journal.fromJE();
+    journal.cmdSaveNew()->setEnabled(true);
+    journal.cmdSaveClose()->setEnabled(true);
+    journal.cmdDelete()->setEnabled(false);
+    m_handedToJournal = true;
+    hide();
+    journal.exec();
+    if (m_savingNew) {
+        clearForm();
+        m_handedToJournal = false;
+        show();
+    } else {
+        done(QDialog::Rejected);
+    }
+    return true;
+}
+
+void qevFrmTransaction::saveNew()
+{
+    confirmed = false;
+    m_savingNew = true;
+    if (saveTransaction(false))
+        clearForm();
+    m_savingNew = false;
+    m_payee->setFocus();
+}
+
+void qevFrmTransaction::saveClose()
+{
+    m_saveOnClose = true;
+    confirmed = false;
+    close();
+}
+
+void qevFrmTransaction::closeEvent(QCloseEvent* event)
+{
+    if (modMainForm::isBusy(this)) {
+        event->ignore();
+        return;
+    }
+    if (m_handedToJournal) {
+        event->accept();
+        QDialog::reject();
+        return;
+    }
+    if (!saveTransaction(!m_saveOnClose)) {
+        m_saveOnClose = false;
+        event->ignore();
+        return;
+    }
+    writePreferences();
+    event->accept();
+    QDialog::reject();
+}
+
+void qevFrmTransaction::reject()
+{
+    close();
+}
+
+void qevFrmTransaction::writePreferences()
+{
+    const auto chosen = m_account->acct();
+    if (!m_prefs || !chosen)
+        return;
+    if (m_action == 1)
+        m_prefs->setLastCreditAccount(chosen->id);
+    else
+        m_prefs->setLastCheckAccount(chosen->id);
+    try {
+        m_prefs->SaveReg(fuvModRegistry::RootKey::ClassesRoot,
+                         fuvModRegistry::programPreferencesKey(), qevClsPreferences::valueName(),
+                         true);
+    } catch (const std::exception&) {
+        // The account is only remembered for next time; closing goes on.
+    }
+}
+
+void qevFrmTransaction::nextClicked()
+{
+    page(true);
+}
+
+void qevFrmTransaction::previousClicked()
+{
+    page(false);
+}
+
+void qevFrmTransaction::page(bool next)
+{
+    if (modMainForm::isBusy(this))
+        return;
+    const auto chosen = m_account->acct();
+    if (!chosen) {
+        MessageBox::show(qevFrmTransactionTexts::chooseAccount, QString());
+        return;
+    }
+    if (!saveTransaction(true) || (next ? m_atLastCheck : m_atFirstCheck))
+        return;
+    (next ? m_atFirstCheck : m_atLastCheck) = false;
+    const bool ofAccount = Transaction->id != -1 && Transaction->account().id == chosen->id;
+    const QString number = ofAccount ? Transaction->CheckNumber : u"99999999"_s;
+    qint32 id = -1;
+    if (m_action == 1)
+        id = ofAccount ? Transaction->id : (next ? 99999999 : 999999999);
+    modMainForm::beginBusy(this);
+    qevClsErrorMsgs errmsgs;
+    auto found = next ? m_checks.LoadNextCheck(number, chosen->id, errmsgs, id)
+                      : m_checks.loadPrevCheck(number, chosen->id, errmsgs, id);
+    modMainForm::endBusy(this);
+    if (found->id == -1 && !next) {
+        m_atFirstCheck = true;
+        return;
+    }
+    if (found->id == -1)
+        m_atLastCheck = true;
+    if (found->id == -1)
+        found->account().copy(*chosen);
+    Transaction = std::move(found);
+    fromTransaction();
+}
+
+void qevFrmTransaction::pendingClicked()
+{
+    Transaction->pendingID = -1;
+    if (pendingChecks->Count() == 0) {
+        qevClsErrorMsgs errmsgs;
+        pendingChecks = m_checks.getPendingChecks(errmsgs);
+        if (!pendingChecks)
+            pendingChecks = std::make_shared<qevClsPendingCheckList>();
+    }
+    if (pendingChecks->Count() == 0) {
+        MessageBox::error(u"There are no pending checks"_s);
+        return;
+    }
+    qevFrmPendingChecks window(
+        m_checks, pendingChecks,
+        [this](const qevClsPendingCheck& chosen) {
+            Transaction = chosen.checkPtr;
+            fromTransaction();
+        },
+        this);
+    window.exec();
+    showPendingCount(pendingChecks->Count());
+}
+
+void qevFrmTransaction::printClicked()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    const auto chosen = m_account->acct();
+    if (!chosen) {
+        MessageBox::show(qevFrmTransactionTexts::chooseAccount, QString());
+        return;
+    }
+    modMainForm::beginBusy(this);
+    // The list is fetched for the account chosen now, not the one of the
+    // last save.
+    loadCheckInfo(chosen->id);
+    qevClsErrorMsgs errmsgs;
+    const QString next = m_checks.loadNextCheckNum(chosen->id, errmsgs);
+    qevFrmPrintChecks window(m_checks, this);
+    window.checks = unPrintedChecks;
+    window.accountBox()->selectItem(chosen->id, true, false);
+    if (!next.isEmpty())
+        window.firstNumber()->setValue(next.toDouble());
+    window.loadChecks();
+    if (printer)
+        window.print = printer;
+    window.exec();
+    modMainForm::endBusy(this);
+}

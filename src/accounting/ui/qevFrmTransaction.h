@@ -1,0 +1,142 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class AccountingServices;
+class CheckServices;
+class JournalPartyChooser;
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class fuvCtlNumberBox;
+class qevClsOtherName;
+class qevClsPendingCheckList;
+class qevClsPreferences;
+class qevClsTransaction;
+class qevClsTransactionList;
+class qevCtrlAcctListCombo;
+class qevCtrlCheckGrid;
+
+// The Write Check window (and, in card mode, Credit Card Transaction): the
+// face of a paper check over the split grid. It records checks and charges,
+// voids, reverts and deletes them and pages through an account's checks,
+// all through the facade.
+class qevFrmTransaction : public QDialog {
+    Q_OBJECT
+public:
+    // The journal services and the party chooser may be absent: a negative
+    // check then offers no journal entry, and the payee box opens nothing.
+    qevFrmTransaction(CheckServices& checks, AccountingServices* journal,
+                      JournalPartyChooser* chooser, qevClsPreferences* prefs,
+                      QWidget* parent = nullptr);
+    ~qevFrmTransaction() override;
+
+    // 1 = card mode; any other value is check mode (2 after loading).
+    int action() const { return m_action; }
+    void setAction(int value);
+
+    std::shared_ptr<qevClsTransaction> Transaction;
+    std::shared_ptr<qevClsTransaction> savedTransaction;
+    std::shared_ptr<qevClsPendingCheckList> pendingChecks;
+    std::shared_ptr<qevClsTransactionList> unPrintedChecks;
+    bool confirmed = false;
+    // Set by the removal confirmation: report whether the check still names
+    // the stock number when it is saved.
+    bool passHasDealToRemoveConfirm = false;
+    qint32 stocknum = -1;
+    bool hasDealReported = false;
+
+    void fromTransaction();
+    void clearForm();
+    bool saveTransaction(bool ask);
+    void saveNew();
+    void saveClose();
+    void voidClicked();
+    void clearClicked();
+    void clearSplits();
+    void deleteClicked();
+    void nextClicked();
+    void previousClicked();
+    void choosePayee();
+    void pendingClicked();
+    void printClicked();
+    // Opens the other-name chooser on the given other name; true when the
+    // user chose one (then held in it). Without it Other Name opens nothing.
+    std::function<bool(QWidget*, std::shared_ptr<qevClsOtherName>&)> otherNameChooser;
+    // Hands the checks to print to something other than the check preview.
+    std::function<void(const std::vector<std::shared_ptr<qevClsTransaction>>&)> printer;
+    void reject() override;
+
+    qevCtrlAcctListCombo* accountBox() const { return m_account; }
+    qevCtrlCheckGrid* grid() const { return m_grid; }
+    fuvCtlNumberBox* totalBox() const { return m_total; }
+    QLabel* wordsLabel() const { return m_words; }
+    QLabel* warningLabel() const { return m_warning; }
+    QLabel* pendingLabel() const { return m_pendingCount; }
+    QLabel* voidStamp() const { return m_voidStamp; }
+    QLineEdit* payeeBox() const { return m_payee; }
+    QLineEdit* checkNumberBox() const { return m_checkNumber; }
+    QLineEdit* memoBox() const { return m_memo; }
+    QDateEdit* dateBox() const { return m_date; }
+    QCheckBox* toBePrinted() const { return m_toBePrinted; }
+    QRadioButton* vendorOption() const { return m_vendor; }
+    QRadioButton* customerOption() const { return m_customer; }
+    QPushButton* button(const QString& name) const;
+
+    // The amount in words, padded with "*" to 74 characters.
+    static QString wordsOf(double amount);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildFace();
+    void buildButtons();
+    void loadCheckInfo(qint32 accountId);
+    bool readForm(int& answer, bool ask);
+    bool record();
+    bool offerJournalEntry(const QString& messages);
+    void showSoldWarning();
+    void showPendingCount(qint32 count);
+    void totalLeft();
+    void page(bool next);
+    void writePreferences();
+
+    CheckServices& m_checks;
+    AccountingServices* m_journal;
+    JournalPartyChooser* m_chooser;
+    qevClsPreferences* m_prefs;
+    int m_action = 2;
+    bool m_atLastCheck = false;
+    bool m_atFirstCheck = false;
+    bool m_handedToJournal = false;
+    bool m_saveOnClose = false;
+    bool m_savingNew = false;
+
+    qevCtrlAcctListCombo* m_account = nullptr;
+    QRadioButton* m_vendor = nullptr;
+    QRadioButton* m_customer = nullptr;
+    QRadioButton* m_other = nullptr;
+    QLineEdit* m_payee = nullptr;
+    QLineEdit* m_lines[5] = {};
+    fuvCtlNumberBox* m_total = nullptr;
+    QLabel* m_words = nullptr;
+    QDateEdit* m_date = nullptr;
+    QLineEdit* m_checkNumber = nullptr;
+    QLabel* m_checkNumberLabel = nullptr;
+    QLabel* m_toPrintFrame = nullptr;
+    QLineEdit* m_memo = nullptr;
+    QLabel* m_voidStamp = nullptr;
+    QCheckBox* m_toBePrinted = nullptr;
+    QCheckBox* m_noQB = nullptr;
+    qevCtrlCheckGrid* m_grid = nullptr;
+    QLabel* m_warning = nullptr;
+    QLabel* m_pendingCount = nullptr;
+};

@@ -1,0 +1,415 @@
+#include "accounting/RegisterFixture.h"
+#include "accounting/TransactionLineVehicle.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsJournalEntryList.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLine.h"
+#include "accounting/qevClsTransactionLineList.h"
+#include "accounting/qevClsTransactionList.h"
+#include "parties/qevClsCompany.h"
+#include "platform/DbConnection.h"
+#include "support/FakeGridSink.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using TransactionStorageTest = RegisterTest;
+
+TEST_F(TransactionStorageTest, NewTransactionsTakeIdsOneAndTwoAndComeBackWhole)
+{
+    auto first = check(bank, {{100, expense, -1, u"Paper"_s}, {20, expense}}, u"1001"_s);
+    first->PaymentTo().companyid = -1;
+    first->memo = u"Supplies"_s;
+    EXPECT_EQ(store(*first), 1);
+    auto second = check(bank, {{5, expense}});
+    EXPECT_EQ(store(*second), 2);
+
+    qevClsTransaction loaded;
+    loaded.fromID(1);
+    EXPECT_EQ(loaded.id, 1);
+    EXPECT_EQ(loaded.CheckNumber, u"1001"_s);
+    EXPECT_EQ(loaded.memo, u"Supplies"_s);
+    EXPECT_EQ(loaded.account().acctName, u"Checking"_s);
+    ASSERT_EQ(loaded.list().Count(), 2);
+    EXPECT_EQ(loaded.list().item(1)->memo, u"Paper"_s);
+    EXPECT_DOUBLE_EQ(loaded.total(), 120);
+    // An empty check number and memo are stored as Null.
+    EXPECT_TRUE(value(u"SELECT Check_Number FROM tblTransactionRegister WHERE ID = 2"_s).isNull());
+    EXPECT_TRUE(value(u"SELECT memo FROM tblTransactionRegister WHERE ID = 2"_s).isNull());
+
+    qevClsTransaction untouched;
+    untouched.memo = u"kept"_s;
+    untouched.fromID(77);
+    untouched.fromID(-1);
+    EXPECT_EQ(untouched.id, -1);
+    EXPECT_EQ(untouched.memo, u"kept"_s);
+}
+
+TEST_F(TransactionStorageTest, ClearDatesFollowTheKindOfAccount)
+{
+    auto charge = check(card, {{40, expense}});
+    store(*charge);
+    EXPECT_EQ(charge->transactionCleardate, QDate(2024, 3, 1));
+    EXPECT_EQ(value(u"SELECT Clear_date FROM tblTransactionRegister WHERE ID = ?"_s, {charge->id})
+                  .toDate(),
+              QDate(2024, 3, 1));
+    auto written = check(bank, {{40, expense}});
+    store(*written);
+    EXPECT_TRUE(
+        value(u"SELECT Clear_date FROM tblTransactionRegister WHERE ID = ?"_s, {written->id})
+            .isNull());
+    auto voided = check(bank, {{0, expense}});
+    voided->Void = true;
+    store(*voided);
+    EXPECT_EQ(value(u"SELECT Clear_date FROM tblTransactionRegister WHERE ID = ?"_s, {voided->id})
+                  .toDate(),
+              QDate::currentDate());
+}
+
+TEST_F(TransactionStorageTest, VehicleLinesOfANewCheckGoWhereTheVehicleStands)
+{
+    vehicles->add(12, u"1FTEX15H1RKA00012"_s, 0);
+    vehicles->add(13, u"1FTEX15H1RKA00013"_s, 2);
+    auto made = check(bank, {{100, expense, 12}, {50, expense, 13}, {5, expense, 0}, {7, expense}});
+    store(*made);
+    const auto accountOf = [this](const QString& condition) {
+        return value(u"SELECT accountid FROM tblTransactionLines WHERE "_s + condition).toInt();
+    };
+    EXPECT_EQ(accountOf(u"stockNum = 12"_s), inventory);
+    EXPECT_EQ(accountOf(u"stockNum = 13"_s), costOfGoods);
+    EXPECT_EQ(accountOf(u"stockNum = 0"_s), expense);
+    EXPECT_EQ(count(u"tblTransactionLines"_s, u"stockNum IS NULL"_s), 1);
+
+    auto missing = check(bank, {{100, expense, 99}});
+    missing->list().item(1)->deal->stockId = u"A99"_s;
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(missing->addToDB(errors));
+    ASSERT_EQ(errors.Count(), 1);
+    EXPECT_TRUE(messages(errors).first().startsWith(u"Vehicle A99"_s));
+    EXPECT_TRUE(messages(errors).first().endsWith(u" not found."_s));
+    EXPECT_EQ(missing->id, -1);
+    EXPECT_EQ(count(u"tblTransactionRegister"_s), 1);
+}
+
+TEST_F(TransactionStorageTest, EditingAnInventoryLineOfASoldCarRewritesItsCostOfGoods)
+{
+    vehicles->add(12, u"1FTEX15H1RKA00012"_s, 0);
+    auto made = check(bank, {{200, expense, 12}});
+    const qint32 id = store(*made);
+    soldWithEntry(12, 40, 5000);
+    value(u"UPDATE tblJournalEntry SET qbid = 'QB-40' WHERE id = 40"_s);
+    db->connect()->execute(u"UPDATE tblJournalEntry SET qbid = 'QB-40' WHERE id = 40"_s);
+
+    qevClsTransaction edited;
+    edited.fromID(id);
+    edited.list().item(1)->account->id = costOfGoods;
+    qevClsErrorMsgs errors;
+    qevClsJournalEntryList changed;
+    ASSERT_TRUE(edited.addToDB(errors, changed, -1)) << messages(errors).join(u'\n').toStdString();
+    EXPECT_NEAR(entryAmount(40), 4800, 0.005);
+    EXPECT_NEAR(value(u"SELECT SUM(amount) FROM tblJournalEntryLines WHERE journalid = 40 AND "
+                      u"subtracted = ?"_s,
+                      {true})
+                    .toDouble(),
+                4800, 0.005);
+    EXPECT_EQ(value(u"SELECT qbid FROM tblJournalEntry WHERE id = 40"_s).toString(), u"QB-40"_s);
+    EXPECT_EQ(changed.Count(), 1);
+    EXPECT_EQ(edited.id, id);
+    EXPECT_EQ(
+        value(u"SELECT accountid FROM tblTransactionLines WHERE transactionID = ?"_s, {id}).toInt(),
+        costOfGoods);
+}
+
+TEST_F(TransactionStorageTest, VoidAndRemovalTakeTheCheckOffTheCostOfGoods)
+{
+    struct Case {
+        const char* name;
+        bool isVoid;
+        double entry;
+        double line;
+        bool entryKept;
+        double left;
+    };
+    const Case cases[] = {
+        {"void 1000", true, 1000, 300, true, 700}, {"remove 1000", false, 1000, 300, true, 700},
+        {"void 300", true, 300, 300, false, 0},    {"remove 300", false, 300, 300, false, 0},
+        {"void 250", true, 250, 300, true, -50},   {"remove 250", false, 250, 300, false, 0},
+    };
+    qint32 stock = 20;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ++stock;
+        vehicles->add(stock, u"1FTEX15H1RKA000"_s + QString::number(stock), 0);
+        auto made = check(bank, {{c.line, expense, stock}});
+        const qint32 id = store(*made);
+        const qint32 entryId = 100 + stock;
+        soldWithEntry(stock, entryId, c.entry);
+        qevClsErrorMsgs errors;
+        qevClsJournalEntryList changed;
+        if (c.isVoid) {
+            made->list().item(1)->amount = 0;
+            ASSERT_TRUE(made->voidTransaction(errors, changed))
+                << messages(errors).join(u'\n').toStdString();
+            EXPECT_TRUE(
+                value(u"SELECT void FROM tblTransactionRegister WHERE ID = ?"_s, {id}).toBool());
+            EXPECT_EQ(value(u"SELECT SUM(amount) FROM tblTransactionLines WHERE "
+                            u"transactionID = ?"_s,
+                            {id})
+                          .toDouble(),
+                      0);
+        } else {
+            qint32 own = -1;
+            ASSERT_TRUE(made->removeTransaction(changed, errors, own))
+                << messages(errors).join(u'\n').toStdString();
+            EXPECT_EQ(own, id);
+            EXPECT_EQ(count(u"tblTransactionRegister"_s, u"ID = ?"_s, {id}), 0);
+            EXPECT_EQ(count(u"tblTransactionLines"_s, u"transactionID = ?"_s, {id}), 0);
+        }
+        EXPECT_EQ(changed.Count(), 1);
+        EXPECT_EQ(count(u"tblJournalEntry"_s, u"id = ?"_s, {entryId}), c.entryKept ? 1 : 0);
+        if (c.entryKept) {
+            EXPECT_NEAR(entryAmount(entryId), c.left, 0.005);
+        }
+        EXPECT_EQ(value(u"SELECT cogsjeid FROM tblDeal WHERE Stock_Number = ?"_s, {stock}).isNull(),
+                  !c.entryKept);
+    }
+}
+
+TEST_F(TransactionStorageTest, VoidRefusesAnUnstoredCheckAndAnEmptySplit)
+{
+    auto unstored = check(bank, {{0, expense}});
+    qevClsErrorMsgs errors;
+    qevClsJournalEntryList changed;
+    EXPECT_FALSE(unstored->voidTransaction(errors, changed));
+    auto stored = check(bank, {{10, expense}});
+    store(*stored);
+    stored->list().Clear();
+    qevClsErrorMsgs empty;
+    EXPECT_FALSE(stored->voidTransaction(empty, changed));
+    EXPECT_EQ(messages(empty), QStringList{u"Transaction list empty"_s});
+    EXPECT_FALSE(
+        value(u"SELECT void FROM tblTransactionRegister WHERE ID = ?"_s, {stored->id}).toBool());
+    EXPECT_EQ(count(u"tblTransactionLines"_s), 1);
+}
+
+TEST_F(TransactionStorageTest, ARowAnotherWorkstationHoldsIsLeftAlone)
+{
+    auto made = check(bank, {{100, expense}}, u"1001"_s);
+    const qint32 id = store(*made);
+    db->connect()->execute(u"UPDATE tblTransactionRegister SET Locked_By = 'ELSEWHERE' WHERE "
+                           u"ID = ?"_s,
+                           {id});
+    qevClsTransaction edited;
+    edited.fromID(id);
+    edited.memo = u"edited"_s;
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(edited.addToDB(errors));
+    EXPECT_GT(errors.Count(), 0);
+    qevClsJournalEntryList changed;
+    EXPECT_FALSE(edited.voidTransaction(errors, changed));
+    qint32 own = id;
+    EXPECT_FALSE(edited.removeTransaction(changed, errors, own));
+    EXPECT_EQ(
+        count(u"tblTransactionRegister"_s, u"ID = ? AND memo IS NULL AND void = ?"_s, {id, false}),
+        1);
+    EXPECT_EQ(count(u"tblTransactionLines"_s, u"transactionID = ? AND amount = 100"_s, {id}), 1);
+}
+
+TEST_F(TransactionStorageTest, AFailureMidSaveChangesNothingAndTheEditedCheckStays)
+{
+    vehicles->add(12, u"1FTEX15H1RKA00012"_s, 0);
+    auto made = check(bank, {{200, expense, 12}});
+    const qint32 id = store(*made);
+    // An entry that lost its credit line cannot be stored again: the
+    // correction fails after the row was taken out.
+    addJournal(40, QDate(2024, 4, 1), costOfGoods, inventory, 5000);
+    db->connect()->execute(
+        u"DELETE FROM tblJournalEntryLines WHERE journalid = 40 AND subtracted = ?"_s, {true});
+    db->connect()->execute(
+        u"UPDATE tblDeal SET Sale_Type = 1, cogsjeid = 40 WHERE Stock_Number = 12"_s);
+    qevClsTransaction edited;
+    edited.fromID(id);
+    edited.memo = u"edited"_s;
+    edited.list().item(1)->account->id = costOfGoods;
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(edited.addToDB(errors));
+    EXPECT_EQ(count(u"tblTransactionRegister"_s, u"ID = ? AND memo IS NULL"_s, {id}), 1);
+    EXPECT_EQ(
+        count(u"tblTransactionLines"_s, u"transactionID = ? AND accountid = ?"_s, {id, inventory}),
+        1);
+    EXPECT_NEAR(entryAmount(40), 5000, 0.005);
+    EXPECT_EQ(value(u"SELECT cogsjeid FROM tblDeal WHERE Stock_Number = 12"_s).toInt(), 40);
+}
+
+TEST_F(TransactionStorageTest, ANumberAnotherCheckHoldsIsRefusedButOldDuplicatesStayEditable)
+{
+    auto first = check(bank, {{10, expense}}, u"500"_s);
+    store(*first);
+    auto taken = check(bank, {{10, expense}}, u"500"_s);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(taken->addToDB(errors));
+    EXPECT_EQ(messages(errors),
+              QStringList{u"Check number 500 has already been used for this account."_s});
+    EXPECT_EQ(taken->id, -1);
+    auto otherAccount = check(card, {{10, expense}}, u"500"_s);
+    store(*otherAccount);
+    db->connect()->execute(u"INSERT INTO tblTransactionRegister (ID, AccountID, Check_Number, "
+                           u"transaction_Date, void, noQB, toprint) VALUES (9, ?, '500', ?, ?, ?, "
+                           u"?)"_s,
+                           {bank, QDate(2024, 1, 1), false, false, false});
+    db->connect()->execute(u"INSERT INTO tblTransactionLines (transactionID, amount, accountid) "
+                           u"VALUES (9, 3, ?)"_s,
+                           {expense});
+    qevClsTransaction old;
+    old.fromID(9);
+    old.memo = u"still editable"_s;
+    EXPECT_EQ(store(old), 9);
+}
+
+TEST_F(TransactionStorageTest, NextCheckNumbersReadTheLeadingNumber)
+{
+    struct Case {
+        QStringList numbers;
+        QString next;
+    };
+    const Case cases[] = {
+        {{}, QString()},      {{u"998"_s, u"999"_s, u"1000"_s}, u"1001"_s}, {{u"0099"_s}, u"100"_s},
+        {{u"EFT"_s}, u"1"_s}, {{u"1001A"_s, u"12"_s}, u"1002"_s},
+    };
+    qint32 account = bank;
+    for (const Case& c : cases) {
+        account = addAccount(u"Bank "_s + c.next, 2);
+        for (const QString& number : c.numbers) {
+            auto made = check(account, {{1, expense}}, number);
+            store(*made);
+        }
+        EXPECT_EQ(qevClsTransaction::getNextCheckNum(account), c.next) << c.next.toStdString();
+    }
+    auto other = check(card, {{1, expense}}, u"5000"_s);
+    store(*other);
+    EXPECT_EQ(qevClsTransaction::getNextCheckNum(account), u"1002"_s);
+}
+
+TEST_F(TransactionStorageTest, PagingComparesCheckNumbersAsTextOrIds)
+{
+    for (const QString& number : {u"9999"_s, u"10000"_s, u""_s}) {
+        auto made = check(bank, {{1, expense}}, number);
+        store(*made);
+    }
+    qevClsTransaction paged;
+    paged.LoadNextCheck(u"10000"_s, bank, -1);
+    EXPECT_EQ(paged.CheckNumber, u"9999"_s);
+    paged.loadPreviousCheck(u"10000"_s, bank, -1);
+    EXPECT_EQ(paged.id, -1);
+    paged.loadPreviousCheck(u"99999999"_s, bank, -1);
+    EXPECT_EQ(paged.CheckNumber, u"9999"_s);
+    paged.LoadNextCheck(u"9999"_s, bank, -1);
+    EXPECT_EQ(paged.id, -1);
+    EXPECT_EQ(paged.CheckNumber, u"10001"_s);
+    paged.LoadNextCheck(QString(), bank, -1);
+    EXPECT_EQ(paged.CheckNumber, u"10000"_s);
+    paged.loadPreviousCheck(QString(), 99999999, 999999999);
+    EXPECT_EQ(paged.id, -1);
+    paged.loadPreviousCheck(QString(), bank, 999999999);
+    EXPECT_EQ(paged.id, 3);
+    paged.LoadNextCheck(QString(), bank, 1);
+    EXPECT_EQ(paged.id, 2);
+    paged.LoadNextCheck(QString(), bank, 99999999);
+    EXPECT_EQ(paged.id, -1);
+    EXPECT_EQ(paged.CheckNumber, u"10001"_s);
+}
+
+TEST_F(TransactionStorageTest, TheListFiltersFoldsAndShowsTheRegister)
+{
+    vehicles->add(12, u"1FTEX15H1RKA00012"_s, 0);
+    const qint32 other = addAccount(u"Rent"_s, 6);
+    for (const QString& number : {u"9"_s, u"10"_s, u"99"_s, u"100"_s, u"1000"_s, u"201"_s}) {
+        auto made = check(bank, {{10, expense}, {5, other}}, number);
+        store(*made);
+    }
+    auto vehicle = check(bank, {{300, expense, 12}, {20, other}}, u"150"_s);
+    vehicle->toPrint = true;
+    store(*vehicle);
+
+    qevClsTransactionList all;
+    all.fillList();
+    ASSERT_EQ(all.Count(), 7);
+    EXPECT_EQ(all.item(1)->CheckNumber, u"99"_s);
+    EXPECT_EQ(all.item(2)->CheckNumber, u"9"_s);
+    EXPECT_EQ(all.item(3)->CheckNumber, u"201"_s);
+
+    qevClsTransactionList range;
+    range.minCheckNumber = u"100"_s;
+    range.maxCheckNumber = u"200"_s;
+    range.fillList();
+    QStringList numbers;
+    for (const auto& item : range)
+        numbers.append(item->CheckNumber);
+    EXPECT_EQ(numbers, (QStringList{u"150"_s, u"1000"_s, u"100"_s}));
+
+    qevClsTransactionList byLine;
+    byLine.lineAcct = other;
+    byLine.fillList();
+    ASSERT_EQ(byLine.Count(), 7);
+    EXPECT_DOUBLE_EQ(byLine.item(1)->total(), 5);
+    qevClsTransactionList whole;
+    whole.accountingId = other;
+    whole.stocknum = 12;
+    whole.fillList();
+    ASSERT_EQ(whole.Count(), 1);
+    EXPECT_DOUBLE_EQ(whole.total(), 320);
+    EXPECT_EQ(whole.item(1)->list().item(1)->deal->vin, u"1FTEX15H1RKA00012"_s);
+
+    qevClsTransactionList unprinted;
+    unprinted.unPrinted = true;
+    unprinted.accountID = bank;
+    unprinted.fillList();
+    EXPECT_EQ(unprinted.Count(), 1);
+
+    qevClsTransactionList amounts;
+    amounts.mintransactionAmount = 100;
+    amounts.fillList();
+    EXPECT_EQ(amounts.Count(), 1);
+
+    FakeGridSink grid;
+    whole.addToGrid(grid);
+    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.text(0, 1), u"Num"_s);
+    EXPECT_EQ(grid.text(1, 4), u"$320.00"_s);
+    qevClsTransactionList empty;
+    empty.addToGrid(grid);
+    EXPECT_EQ(grid.rowCount(), 1);
+
+    qevClsTransactionList carried;
+    carried.FromString(all.ToString());
+    EXPECT_EQ(carried.Count(), 7);
+    EXPECT_EQ(carried.ToString(), all.ToString());
+    EXPECT_TRUE(empty.ToString().isEmpty());
+    carried.FromString(QString());
+    EXPECT_EQ(carried.Count(), 0);
+}
+
+TEST_F(TransactionStorageTest, UpdateChecksSavesEveryItemAndGoesOnAfterAFailure)
+{
+    qevClsTransactionList none;
+    qevClsErrorMsgs errors;
+    EXPECT_TRUE(none.updateChecks(errors));
+    for (const QString& number : {u"1"_s, u"2"_s, u"3"_s}) {
+        auto made = check(bank, {{10, expense}}, number);
+        made->toPrint = true;
+        store(*made);
+    }
+    qevClsTransactionList list;
+    list.fillList();
+    for (const auto& item : list)
+        item->toPrint = false;
+    list.item(2)->CheckNumber = list.item(1)->CheckNumber;
+    EXPECT_FALSE(list.updateChecks(errors));
+    EXPECT_EQ(messages(errors),
+              QStringList{u"Check number 3 has already been used for this account."_s});
+    EXPECT_EQ(count(u"tblTransactionRegister"_s, u"toprint = ?"_s, {true}), 1);
+    EXPECT_EQ(count(u"tblTransactionRegister"_s), 3);
+}
+
+} // namespace

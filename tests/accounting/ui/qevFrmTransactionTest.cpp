@@ -1,0 +1,504 @@
+#include "accounting/ui/qevFrmTransaction.h"
+
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountDetail.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsJournalEntryLine.h"
+#include "accounting/qevClsJournalEntryLineList.h"
+#include "accounting/qevClsPendingCheck.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLine.h"
+#include "accounting/qevClsTransactionLineList.h"
+#include "accounting/qevClsTransactionList.h"
+#include "accounting/qevclsAccountDetailList.h"
+#include "accounting/ui/AccountingFeature.h"
+#include "accounting/ui/AccountingWindowsFixture.h"
+#include "accounting/ui/RegisterRemovalChecks.h"
+#include "accounting/ui/VoreCheckServices.h"
+#include "accounting/ui/qevCtlQBGrid.h"
+#include "accounting/ui/qevCtrlAcctListCombo.h"
+#include "accounting/ui/qevCtrlCheckGrid.h"
+#include "accounting/ui/qevCtrlCheckedGrid.h"
+#include "accounting/ui/qevFrmAccounting.h"
+#include "accounting/ui/qevFrmAccounts.h"
+#include "accounting/ui/qevFrmJournalEntry.h"
+#include "accounting/ui/qevFrmPendingChecks.h"
+#include "accounting/ui/qevFrmPrintChecks.h"
+#include "app/qevClsPreferences.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "parties/qevClsOtherName.h"
+#include "platform/DbConnection.h"
+#include "service/qevClsVoreClient.h"
+#include "support/FakePreviewPort.h"
+#include "support/VehicleRows.h"
+#include "support/WindowScreenshot.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+
+// The Write Check window through the real facade on a fresh database.
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class TransactionWindowTest : public AccountingWindowsTest {
+protected:
+    void SetUp() override
+    {
+        AccountingWindowsTest::SetUp();
+        bank = addAccount(u"Checking"_s, 2, u"1010"_s);
+        card = addAccount(u"Visa"_s, 4);
+        expense = addAccount(u"Office Supplies"_s, 6);
+        rent = addAccount(u"Rent"_s, 6);
+        checks = std::make_unique<VoreCheckServices>(client, 1);
+    }
+
+    std::unique_ptr<qevFrmTransaction> openWindow()
+    {
+        auto window = std::make_unique<qevFrmTransaction>(*checks, &services, &chooser, &prefs);
+        window->show();
+        return window;
+    }
+
+    // Row n of the grid: account, amount and memo typed into its editors.
+    static void fillRow(qevFrmTransaction& window, int row, qint32 account, double amount,
+                        const QString& memo = {})
+    {
+        qevCtrlCheckGrid& grid = *window.grid();
+        grid.setRow(row);
+        grid.accountEditor()->selectItem(account, true, false);
+        grid.amountEditor()->setValue(amount);
+        grid.memoEditor()->setText(memo);
+    }
+
+    static QString cell(const qevFrmTransaction& window, int row, int column)
+    {
+        const QTableWidgetItem* item = window.grid()->grid()->item(row - 1, column);
+        return item ? item->text() : QString();
+    }
+
+    qevClsVoreClient client;
+    std::unique_ptr<VoreCheckServices> checks;
+    qevClsPreferences prefs;
+    qint32 bank = -1;
+    qint32 card = -1;
+    qint32 expense = -1;
+    qint32 rent = -1;
+};
+
+TEST_F(TransactionWindowTest, TheGridBalancesItsLinesAgainstTheCheckTotal)
+{
+    auto window = openWindow();
+    qevCtrlCheckGrid& grid = *window->grid();
+    grid.setCheckTotal(100);
+    EXPECT_DOUBLE_EQ(grid.amountEditor()->value(), 100);
+    EXPECT_EQ(cell(*window, 1, 1), u"100.00"_s);
+    EXPECT_DOUBLE_EQ(window->totalBox()->value(), 100);
+
+    fillRow(*window, 1, expense, 60);
+    grid.setRow(2);
+    ASSERT_EQ(grid.check().list().Count(), 1);
+    EXPECT_DOUBLE_EQ(grid.checkTotal(), 60);
+    EXPECT_DOUBLE_EQ(window->totalBox()->value(), 60);
+    grid.setCheckTotal(100);
+    EXPECT_DOUBLE_EQ(grid.amountEditor()->value(), 40);
+    EXPECT_EQ(grid.check().list().Count(), 1);
+    grid.accountEditor()->selectItem(rent, true, false);
+    grid.setRow(9);
+    EXPECT_EQ(grid.Row(), 2);
+    grid.setRow(3);
+    ASSERT_EQ(grid.check().list().Count(), 2);
+    EXPECT_DOUBLE_EQ(grid.check().list().item(2)->amount, 40);
+
+    grid.setRow(1);
+    grid.setCheckTotal(120);
+    EXPECT_DOUBLE_EQ(grid.check().list().item(2)->amount, 60);
+    EXPECT_EQ(cell(*window, 2, 1), u"60"_s);
+    EXPECT_EQ(grid.getList().Count(), 2);
+    EXPECT_EQ(grid.getList().Count(), 2);
+}
+
+TEST_F(TransactionWindowTest, WritingACheckStoresItToBePrintedAndAsksNothing)
+{
+    chooser.nextVendor = u"Acme Parts"_s;
+    auto window = openWindow();
+    window->accountBox()->selectItem(bank, true, false);
+    window->payeeBox()->setFocus();
+    window->choosePayee();
+    EXPECT_EQ(window->payeeBox()->text(), u"Acme Parts"_s);
+    window->dateBox()->setDate(QDate(2026, 3, 5));
+    window->memoBox()->setText(u"March supplies"_s);
+    fillRow(*window, 1, expense, 100, u"Paper"_s);
+    fillRow(*window, 2, rent, 20.5);
+    window->grid()->setRow(3);
+    EXPECT_DOUBLE_EQ(window->totalBox()->value(), 120.5);
+    EXPECT_TRUE(window->wordsLabel()->text().startsWith(u"One hundred twenty dollars and 50/100"_s))
+        << window->wordsLabel()->text().toStdString();
+    EXPECT_EQ(window->wordsLabel()->text().size(), 74);
+    saveWindowScreenshot(*window, u"qevFrmTransaction.png"_s);
+
+    window->button(u"cmdSaveNew"_s)->click();
+    EXPECT_TRUE(boxes.shown().isEmpty()) << shownTexts().join(u'\n').toStdString();
+    EXPECT_EQ(count(u"tblTransactionRegister"_s, u"toprint = ? AND AccountID = ?"_s, {true, bank}),
+              1);
+    EXPECT_EQ(count(u"tblTransactionLines"_s), 2);
+    EXPECT_EQ(value(u"SELECT Payment_To FROM tblTransactionRegister"_s).toInt(), 71);
+    EXPECT_EQ(window->Transaction->id, -1);
+    EXPECT_EQ(window->unPrintedChecks->Count(), 1);
+
+    // A new check without payee or amount is neither asked about nor stored.
+    window->button(u"cmdSaveClose"_s)->click();
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    EXPECT_EQ(count(u"tblTransactionRegister"_s), 1);
+    EXPECT_EQ(prefs.lastCheckAccount(), bank);
+}
+
+TEST_F(TransactionWindowTest, AStoredCheckIsVoidedRevertedAndDeleted)
+{
+    auto stored = std::make_unique<qevClsTransaction>();
+    stored->account().id = bank;
+    stored->transactiondate = QDate(2026, 3, 1);
+    stored->CheckNumber = u"1001"_s;
+    stored->memo = QString(98, u'm');
+    auto line = std::make_shared<qevClsAccount>();
+    line->id = expense;
+    stored->list().Add(75, QString(), line, -1);
+    qevClsErrorMsgs errmsgs;
+    ASSERT_TRUE(stored->addToDB(errmsgs));
+
+    auto window = openWindow();
+    window->Transaction = checks->loadCheck(stored->id, errmsgs);
+    window->fromTransaction();
+    EXPECT_EQ(window->button(u"cmdClear"_s)->text(), u"Revert"_s);
+    window->memoBox()->setText(u"changed"_s);
+    window->button(u"cmdClear"_s)->click();
+    EXPECT_EQ(window->memoBox()->text(), QString(98, u'm'));
+
+    window->button(u"cmdVoid"_s)->click();
+    // The memo keeps its end: of "VOID:" only the last two characters fit.
+    EXPECT_EQ(window->memoBox()->text(), u"D:"_s + QString(98, u'm'));
+    EXPECT_DOUBLE_EQ(window->totalBox()->value(), 0);
+    boxes.answerNext(MessageBox::Answer::Yes);
+    window->button(u"cmdSaveNew"_s)->click();
+    EXPECT_TRUE(
+        value(u"SELECT void FROM tblTransactionRegister WHERE ID = ?"_s, {stored->id}).toBool());
+    EXPECT_EQ(value(u"SELECT SUM(amount) FROM tblTransactionLines WHERE transactionID = ?"_s,
+                    {stored->id})
+                  .toDouble(),
+              0);
+
+    window->Transaction = checks->loadCheck(stored->id, errmsgs);
+    window->fromTransaction();
+    EXPECT_TRUE(window->voidStamp()->isVisible());
+    boxes.answerNext(MessageBox::Answer::No);
+    window->button(u"cmdDelete"_s)->click();
+    EXPECT_EQ(count(u"tblTransactionRegister"_s), 1);
+    boxes.answerNext(MessageBox::Answer::Yes);
+    window->button(u"cmdDelete"_s)->click();
+    EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
+    EXPECT_EQ(count(u"tblTransactionLines"_s), 0);
+}
+
+TEST_F(TransactionWindowTest, ANegativeCheckGoesToAJournalEntry)
+{
+    auto window = openWindow();
+    window->accountBox()->selectItem(bank, true, false);
+    chooser.nextVendor = u"Acme Parts"_s;
+    window->choosePayee();
+    window->dateBox()->setDate(QDate(2026, 3, 7));
+    fillRow(*window, 1, expense, -50);
+    window->grid()->setRow(2);
+    QStringList journal;
+    whenModal([&journal](QWidget* modal) {
+        auto* entry = qobject_cast<qevFrmJournalEntry*>(modal);
+        if (entry) {
+            for (const auto& line : entry->je->list()->NewEnum())
+                journal.append(QString::number(line->amount) +
+                               (line->subtracted ? u" credit"_s : u" debit"_s));
+            journal.append(entry->dateBox()->date().toString(Qt::ISODate));
+        }
+        modal->close();
+    });
+    boxes.answerNext(MessageBox::Answer::Yes);
+    window->button(u"cmdSaveNew"_s)->click();
+    EXPECT_EQ(journal, (QStringList{u"50 credit"_s, u"50 debit"_s, u"2026-03-07"_s}));
+    EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
+    EXPECT_TRUE(window->isVisible());
+}
+
+TEST_F(TransactionWindowTest, TheAccountingWindowOpensBothModes)
+{
+    qevFrmAccounting::Openers openers =
+        AccountingFeature::openers(services, &chooser, checks.get(), &prefs);
+    EXPECT_TRUE(openers.contains(u"cmdMakePayment"_s));
+    EXPECT_TRUE(openers.contains(u"cmdCreditCard"_s));
+    qevFrmAccounting hub(openers);
+    EXPECT_TRUE(hub.button(u"cmdMakePayment"_s)->isEnabled());
+    EXPECT_TRUE(hub.button(u"cmdCreditCard"_s)->isEnabled());
+    QString caption;
+    bool numberShown = true;
+    whenModal([&](QWidget* modal) {
+        caption = modal->windowTitle();
+        if (auto* window = qobject_cast<qevFrmTransaction*>(modal)) {
+            numberShown =
+                window->checkNumberBox()->isVisible() || window->toBePrinted()->isVisible();
+            window->accountBox()->selectItem(card, true, false);
+            window->dateBox()->setDate(QDate(2026, 2, 2));
+            chooser.nextVendor = u"Fuel Stop"_s;
+            window->choosePayee();
+            fillRow(*window, 1, expense, 33.25);
+            window->grid()->setRow(2);
+            window->button(u"cmdSaveClose"_s)->click();
+        }
+    });
+    hub.open(u"cmdCreditCard"_s);
+    EXPECT_EQ(caption, u"Credit Card Transaction"_s);
+    EXPECT_FALSE(numberShown);
+    EXPECT_EQ(value(u"SELECT Clear_date FROM tblTransactionRegister WHERE AccountID = ?"_s, {card})
+                  .toDate(),
+              QDate(2026, 2, 2));
+    EXPECT_FALSE(value(u"SELECT toprint FROM tblTransactionRegister"_s).toBool());
+    EXPECT_EQ(prefs.lastCreditAccount(), card);
+}
+
+TEST_F(TransactionWindowTest, AQueuedCheckIsChosenWrittenAndLeavesTheQueue)
+{
+    auto window = openWindow();
+    window->button(u"cmdPending"_s)->click();
+    EXPECT_EQ(shownTexts(), QStringList{u"Error.|There are no pending checks"_s});
+    clearBoxes();
+
+    const qint32 inventory = addAccount(u"Inventory"_s, 12);
+    const qint32 costOfGoods = addAccount(u"Cost of cars"_s, 3);
+    bindRole(inventory, 1);
+    bindRole(costOfGoods, 13);
+    VehicleRows vehicles;
+    vehicles.add(12, u"1FTEX15H1RKA00012"_s, 0);
+    for (const double amount : {4500.0, 80.0}) {
+        qevClsPendingCheck pending;
+        pending.check().transactiondate = QDate(2026, 3, 2);
+        pending.check().toPrint = true;
+        pending.check().memo = u"Purchase"_s;
+        auto costs = std::make_shared<qevClsAccount>();
+        costs->id = costOfGoods;
+        pending.check().list().Add(amount, u"Stock 12"_s, costs, 12);
+        qevClsErrorMsgs errmsgs;
+        ASSERT_TRUE(pending.addToDB(errmsgs));
+    }
+    window->accountBox()->selectItem(bank, true, false);
+    whenModal([](QWidget* modal) {
+        auto* list = qobject_cast<qevFrmPendingChecks*>(modal);
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(list->grid()->rowCount(), 3);
+        saveWindowScreenshot(*list, u"qevFrmPendingChecks.png"_s);
+        list->grid()->setCurrentCell(2, 0);
+        list->deletePendingCheck();
+        EXPECT_EQ(list->grid()->rowCount(), 2);
+        list->grid()->setCurrentCell(1, 0);
+        list->openPendingCheck();
+    });
+    window->button(u"cmdPending"_s)->click();
+    EXPECT_EQ(count(u"tblPendingchecks"_s), 1);
+    EXPECT_EQ(window->Transaction->pendingID, 1);
+    // The vehicle is still in stock: the line moves to Inventory Asset.
+    EXPECT_EQ(window->Transaction->list().item(1)->account->id, inventory);
+    EXPECT_DOUBLE_EQ(window->totalBox()->value(), 4500);
+    window->button(u"cmdSaveNew"_s)->click();
+    EXPECT_TRUE(boxes.shown().isEmpty()) << shownTexts().join(u'\n').toStdString();
+    EXPECT_EQ(count(u"tblPendingchecks"_s), 0);
+    EXPECT_EQ(count(u"tblTransactionLines"_s, u"stockNum = 12 AND accountid = ?"_s, {inventory}),
+              1);
+    EXPECT_FALSE(window->pendingLabel()->isVisible());
+}
+
+TEST_F(TransactionWindowTest, PrintChecksNumbersTheTickedChecksOnceTheyPrinted)
+{
+    const QList<std::pair<double, QDate>> amounts{
+        {150, QDate(2026, 3, 3)}, {80, QDate(2026, 3, 2)}, {50.25, QDate(2026, 3, 1)}};
+    for (const auto& [amount, date] : amounts) {
+        qevClsTransaction stored;
+        stored.account().id = bank;
+        stored.transactiondate = date;
+        stored.toPrint = true;
+        auto line = std::make_shared<qevClsAccount>();
+        line->id = expense;
+        stored.list().Add(amount, QString(), line, -1);
+        qevClsErrorMsgs errmsgs;
+        ASSERT_TRUE(stored.addToDB(errmsgs));
+    }
+    auto window = openWindow();
+    window->accountBox()->selectItem(bank, true, false);
+    QStringList printed;
+    window->printer = [&printed](const std::vector<std::shared_ptr<qevClsTransaction>>& checks) {
+        for (const auto& check : checks)
+            printed.append(check->CheckNumber + u" "_s + QString::number(check->total()));
+    };
+    QStringList summaries;
+    whenModal([&summaries, this](QWidget* modal) {
+        auto* print = qobject_cast<qevFrmPrintChecks*>(modal);
+        ASSERT_NE(print, nullptr);
+        summaries.append(print->summary()->text());
+        print->grid()->setChecked(1, false);
+        summaries.append(print->summary()->text());
+        print->grid()->setChecked(1, true);
+        print->grid()->setChecked(2, false);
+        print->firstNumber()->setValue(1001);
+        saveWindowScreenshot(*print, u"qevFrmPrintChecks.png"_s);
+        boxes.answerNext(MessageBox::Answer::Yes);
+        print->okClicked();
+        summaries.append(print->summary()->text());
+        print->close();
+    });
+    window->button(u"cmdPrint"_s)->click();
+    EXPECT_EQ(summaries, (QStringList{u"There are 3 Checks to print for $280.25"_s,
+                                      u"There are 2 Checks to print for $130.25"_s,
+                                      u"There are 1 Checks to print for $80.00"_s}));
+    EXPECT_EQ(printed, (QStringList{u"1001 150"_s, u"1002 50.25"_s}));
+    EXPECT_EQ(count(u"tblTransactionRegister"_s, u"toprint = ?"_s, {true}), 1);
+    EXPECT_EQ(value(u"SELECT Check_Number FROM tblTransactionRegister WHERE ID = 3"_s).toString(),
+              u"1002"_s);
+    EXPECT_EQ(value(u"SELECT Check_Number FROM tblTransactionRegister WHERE ID = 1"_s).toString(),
+              u"1001"_s);
+}
+
+TEST_F(TransactionWindowTest, ACheckNamingACarToRemoveIsOpenedAndCanBeDeleted)
+{
+    const qint32 inventory = addAccount(u"Inventory"_s, 12);
+    bindRole(inventory, 1);
+    bindRole(addAccount(u"Cost of cars"_s, 3), 13);
+    VehicleRows vehicles;
+    vehicles.add(12, u"1FTEX15H1RKA00012"_s, 0);
+    qevClsTransaction stored;
+    stored.account().id = bank;
+    stored.transactiondate = QDate(2026, 3, 1);
+    stored.list().Add(300, QString(), std::make_shared<qevClsAccount>(), 12);
+    qevClsErrorMsgs errmsgs;
+    ASSERT_TRUE(stored.addToDB(errmsgs)) << errmsgs.Display().toStdString();
+
+    RegisterRemovalChecks removal(
+        client, [] { return 1; }, &chooser);
+    bool lockedToIt = true;
+    whenModal([this, &lockedToIt](QWidget* modal) {
+        auto* window = qobject_cast<qevFrmTransaction*>(modal);
+        ASSERT_NE(window, nullptr);
+        lockedToIt = !window->button(u"cmdNext"_s)->isEnabled() &&
+                     !window->button(u"cmdPrevious"_s)->isEnabled();
+        boxes.answerNext(MessageBox::Answer::Yes);
+        window->button(u"cmdDelete"_s)->click();
+        window->close();
+    });
+    const CheckEditor::Outcome outcome = removal.editCheck(stored.id, 12, nullptr);
+    EXPECT_TRUE(lockedToIt);
+    EXPECT_TRUE(outcome.loaded);
+    EXPECT_EQ(outcome.id, -1);
+    EXPECT_FALSE(outcome.namesCar);
+    EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
+}
+
+TEST_F(TransactionWindowTest, AnOtherNamePayeeReplacesTheOthersAndIsStored)
+{
+    db->connect()->execute(u"INSERT INTO tblOtherName (ID, FirstName, LastName) VALUES (6, 'Sam', "
+                           u"'Ortiz')"_s);
+    auto window = openWindow();
+    window->accountBox()->selectItem(bank, true, false);
+    chooser.nextVendor = u"Acme Parts"_s;
+    window->choosePayee();
+    window->otherNameChooser = [](QWidget*, std::shared_ptr<qevClsOtherName>& other) {
+        other = std::make_shared<qevClsOtherName>();
+        other->setId(6);
+        other->setFirstName(u"Sam"_s);
+        other->setLastName(u"Ortiz"_s);
+        return true;
+    };
+    window->findChild<QRadioButton*>(u"optOtherNAme"_s)->setChecked(true);
+    window->choosePayee();
+    EXPECT_EQ(window->payeeBox()->text(), u"Sam Ortiz"_s);
+    EXPECT_EQ(window->Transaction->PaymentTo().companyid, -1);
+    fillRow(*window, 1, expense, 12);
+    window->grid()->setRow(2);
+    window->button(u"cmdSaveNew"_s)->click();
+    EXPECT_EQ(value(u"SELECT payment_to_other FROM tblTransactionRegister"_s).toInt(), 6);
+    EXPECT_TRUE(value(u"SELECT Payment_To FROM tblTransactionRegister"_s).isNull());
+}
+
+TEST_F(TransactionWindowTest, WriteChecksFromTheHubWritesSavesAndPrintsACheck)
+{
+    FakePreviewPort previews;
+    qevFrmAccounting hub(AccountingFeature::openers(services, &chooser, checks.get(), &prefs));
+    whenModal([this](QWidget* modal) {
+        auto* window = qobject_cast<qevFrmTransaction*>(modal);
+        ASSERT_NE(window, nullptr);
+        window->accountBox()->selectItem(bank, true, false);
+        chooser.nextVendor = u"Acme Parts"_s;
+        window->choosePayee();
+        fillRow(*window, 1, expense, 64.5);
+        window->grid()->setRow(2);
+        window->button(u"cmdSaveNew"_s)->click();
+        whenModal([](QWidget* printModal) {
+            auto* print = qobject_cast<qevFrmPrintChecks*>(printModal);
+            ASSERT_NE(print, nullptr);
+            print->firstNumber()->setValue(1001);
+            print->okClicked();
+            print->close();
+        });
+        window->button(u"cmdPrint"_s)->click();
+        window->close();
+    });
+    hub.open(u"cmdMakePayment"_s);
+    ASSERT_EQ(count(u"tblTransactionRegister"_s), 1);
+    EXPECT_EQ(value(u"SELECT Check_Number FROM tblTransactionRegister"_s).toString(), u"1001"_s);
+    EXPECT_FALSE(value(u"SELECT toprint FROM tblTransactionRegister"_s).toBool());
+    ASSERT_EQ(previews.windows().size(), 1);
+    EXPECT_EQ(previews.windows().first()->document.pageCount, 1);
+}
+
+TEST_F(TransactionWindowTest, ACheckOfAnAccountsRegisterOpensInTheCheckWriter)
+{
+    qevClsTransaction stored;
+    stored.account().id = bank;
+    stored.transactiondate = QDate(2026, 3, 1);
+    stored.CheckNumber = u"1001"_s;
+    auto line = std::make_shared<qevClsAccount>();
+    line->id = expense;
+    stored.list().Add(75, QString(), line, -1);
+    qevClsErrorMsgs errmsgs;
+    ASSERT_TRUE(stored.addToDB(errmsgs));
+    services.lines.insert(bank, {{qevClsAccountDetail::Transaction, stored.id, 75, 0}});
+
+    qevFrmAccounting hub(AccountingFeature::openers(services, &chooser, checks.get(), &prefs));
+    qint32 linesLeft = -1;
+    whenModal([this, &linesLeft](QWidget* modal) {
+        auto* accounts = qobject_cast<qevFrmAccounts*>(modal);
+        ASSERT_NE(accounts, nullptr);
+        QTableWidget* list = accounts->grdAccountList();
+        for (int row = 0; row < list->rowCount(); ++row) {
+            if (list->item(row, 0) && list->item(row, 0)->text() == QString::number(bank))
+                list->setCurrentCell(row, 1);
+        }
+        accounts->gridDoubleClicked();
+        accounts->grdAccountList()->setCurrentCell(1, 1);
+        whenModal([this](QWidget* checkModal) {
+            auto* window = qobject_cast<qevFrmTransaction*>(checkModal);
+            ASSERT_NE(window, nullptr);
+            EXPECT_FALSE(window->button(u"cmdNext"_s)->isEnabled());
+            boxes.answerNext(MessageBox::Answer::Yes);
+            window->button(u"cmdDelete"_s)->click();
+            window->close();
+        });
+        accounts->gridDoubleClicked();
+        linesLeft = accounts->accountDetails()->Count();
+        accounts->close();
+    });
+    hub.open(u"cmdEditAccounts"_s);
+    EXPECT_EQ(linesLeft, 0);
+    EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
+}
+
+} // namespace
