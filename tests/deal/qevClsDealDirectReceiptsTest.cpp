@@ -7,6 +7,7 @@
 #include "deal/ReceiptLogFile.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecords.h"
+#include "inventory/qevClsCar.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsAccountPayment.h"
 #include "payments/qevClsAccountPaymentList.h"
