@@ -1,0 +1,186 @@
+#include "deal/qevClsDeal.h"
+#include "platform/DataFolder.h"
+#include "platform/DbConnection.h"
+#include "records/qevClsDoc.h"
+#include "service/LoopbackFixture.h"
+#include "service/qevClsInternetMsg.h"
+
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+namespace {
+
+bool requestsHold(const qevClsErrorMsgs& errors, const QString& text)
+{
+    for (qint32 i = 1; i <= errors.Count(); ++i) {
+        if (errors.item(i)->ErrorMsg() == text)
+            return true;
+    }
+    return false;
+}
+
+class LocalClientRequests : public LoopbackFixture {
+protected:
+    // The server answers the command with these arguments and errors, and
+    // keeps what it was sent.
+    void answer(qint32 command, const QStringList& args, const QStringList& reasons = {})
+    {
+        server->setHandler(
+            command, qevClsMainServer::Kind::Read,
+            [this, args, reasons](const qevClsInternetMsg& request, qevClsInternetMsg& reply) {
+                const auto texts = request.args.texts();
+                sent = QStringList(texts.begin(), texts.end());
+                sentId = request.id();
+                sentEmployee = request.EmployeeID();
+                sentStamp = request.permLocID();
+                for (const QString& arg : args)
+                    reply.args.Add(arg);
+                for (const QString& reason : reasons)
+                    reply.errmsgs.Add(reason);
+            });
+    }
+    qint64 permanentId() const
+    {
+        return value(QStringLiteral("SELECT Current_PermID FROM tblInitialValues ORDER BY ID"))
+            .toLongLong();
+    }
+
+    QStringList sent;
+    qint32 sentId = -2;
+    qint32 sentEmployee = -2;
+    QString sentStamp;
+};
+
+} // namespace
+
+TEST_F(LocalClientRequests, RemoveInvestmentAcceptsOnlyExactlyTrue)
+{
+    const struct {
+        QStringList reply;
+        bool accepted;
+    } cases[] = {{{QStringLiteral("True")}, true},
+                 {{QStringLiteral("true")}, false},
+                 {{QStringLiteral("False")}, false},
+                 {{}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply.join(QLatin1Char('|')).toStdString());
+        answer(56, c.reply, {QStringLiteral("The investment is deposited.")});
+        errors.Clear();
+        errors.Add(QStringLiteral("an earlier message"));
+        EXPECT_EQ(networked->removeInvestment(31, admin, errors, nullptr), c.accepted);
+        EXPECT_EQ(sent, QStringList{QStringLiteral("31")});
+        EXPECT_EQ(sentEmployee, admin);
+        EXPECT_EQ(networked->currentIDFromServer, -1);
+        // A refusal replaces the caller's list by the reply's reasons.
+        EXPECT_EQ(requestsHold(errors, QStringLiteral("The investment is deposited.")),
+                  !c.accepted);
+        EXPECT_EQ(requestsHold(errors, QStringLiteral("an earlier message")), c.accepted);
+    }
+}
+
+TEST_F(LocalClientRequests, ARowRefusedOnlyByFalseTakesZeroAsAcceptance)
+{
+    answer(63, {QStringLiteral("0")});
+    EXPECT_TRUE(networked->call(QStringLiteral("addcolor"), {QStringLiteral("<color/>")}, admin,
+                                errors, nullptr))
+        << shownErrors();
+    answer(63, {QStringLiteral("False")}, {QStringLiteral("No such colour.")});
+    EXPECT_FALSE(networked->call(QStringLiteral("addcolor"), {QStringLiteral("<color/>")}, admin,
+                                 errors, nullptr));
+    EXPECT_TRUE(requestsHold(errors, QStringLiteral("No such colour.")));
+}
+
+TEST_F(LocalClientRequests, AStampThatComesFirstUsesAnIdEvenWhenTheSessionFails)
+{
+    answer(34, {QStringLiteral("True")});
+    ASSERT_TRUE(networked->call(QStringLiteral("transferDeposit"),
+                                {QStringLiteral("12"), QStringLiteral("<group/>")}, admin, errors,
+                                nullptr))
+        << shownErrors();
+    EXPECT_EQ(sentStamp, QString::number(permanentId()) + QStringLiteral("01"));
+
+    server.reset(); // nothing answers any more
+    const qint64 before = permanentId();
+    EXPECT_FALSE(networked->call(QStringLiteral("transferDeposit"),
+                                 {QStringLiteral("12"), QStringLiteral("<group/>")}, admin, errors,
+                                 nullptr));
+    EXPECT_EQ(permanentId(), before + 1);
+    // removeDeal stamps after its session request: no session, no id used.
+    EXPECT_FALSE(networked->call(QStringLiteral("removeDeal"),
+                                 {QStringLiteral("12"), QStringLiteral("False")}, admin, errors,
+                                 nullptr));
+    EXPECT_EQ(permanentId(), before + 1);
+}
+
+TEST_F(LocalClientRequests, AnOperationNotBuiltYetAnswersItsNotAvailableMessage)
+{
+    EXPECT_FALSE(networked->call(QStringLiteral("addInvestment"),
+                                 {QStringLiteral("<investment/>"), QStringLiteral("False"),
+                                  QStringLiteral("False"), QStringLiteral("False")},
+                                 admin, errors, nullptr));
+    EXPECT_TRUE(requestsHold(
+        errors, qevClsVoreClient::notAvailableMessage(QStringLiteral("addInvestment"))))
+        << shownErrors();
+    EXPECT_EQ(networked->currentIDFromServer, -1);
+}
+
+TEST_F(LocalClientRequests, UnlockBuyerTableSendsTheLockItHolds)
+{
+    qevClsDeal deal;
+    deal.setStocknum(12);
+    // Nothing held: nothing sent.
+    const int before = networked->messagesSent();
+    EXPECT_TRUE(networked->unlockBuyerTable(deal, errors, nullptr));
+    EXPECT_EQ(networked->messagesSent(), before);
+
+    answer(31, {QStringLiteral("false")});
+    networked->lockedID = 77;
+    networked->loggedInEmployee = admin;
+    EXPECT_TRUE(networked->unlockBuyerTable(deal, errors, nullptr)) << shownErrors();
+    EXPECT_EQ(sent, (QStringList{QStringLiteral("12"), QStringLiteral("77")}));
+    EXPECT_EQ(networked->lockedID, -1);
+}
+
+TEST_F(LocalClientRequests, AReplyWithoutTheFiguresIsARefusalNotACrash)
+{
+    answer(87, {QStringLiteral("True"), QStringLiteral("12.50")});
+    double behind = -1, nextAmount = -1;
+    QDate lastDue, nextDue;
+    EXPECT_FALSE(networked->getLateInfo(12, QDate(2026, 3, 1), behind, lastDue, nextDue, nextAmount,
+                                        errors, nullptr, false, false));
+    EXPECT_DOUBLE_EQ(behind, -1);
+    EXPECT_TRUE(requestsHold(errors, qevClsCommandRequest::kUnreadableReply));
+    EXPECT_EQ(sentEmployee, 0);
+}
+
+TEST_F(LocalClientRequests, ADocumentArrivesWithEveryByte)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const DataFolder previous = DataFolder::current();
+    DataFolder::setCurrent(folder.path());
+    const auto restore = qScopeGuard([&] { DataFolder::setCurrent(previous.path()); });
+
+    const qint32 stock = qint32(addCar(QStringLiteral("1HGCM82633A004352")));
+    qevClsDoc document;
+    document.stocknum = stock;
+    ASSERT_TRUE(document.StrToType(QStringLiteral("Contract")));
+    for (int i = 0; i < 1500; ++i)
+        document.picture.append(char(i % 256));
+    ASSERT_TRUE(networked->sendDocument(document, admin, errors, nullptr)) << shownErrors();
+
+    qevClsDoc back;
+    ASSERT_TRUE(networked->getDoc(stock, document.docType, back, errors, nullptr)) << shownErrors();
+    EXPECT_EQ(back.picture.size(), 1500);
+    EXPECT_EQ(back.picture, document.picture);
+    EXPECT_EQ(back.stocknum, stock);
+
+    // Without the right to add documents the server stores nothing.
+    const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivMakePayment")});
+    protectWithAdminPassword();
+    ASSERT_TRUE(document.StrToType(QStringLiteral("Title Front")));
+    EXPECT_FALSE(networked->sendDocument(document, clerk, errors, nullptr));
+    EXPECT_GT(errors.Count(), 0);
+    EXPECT_FALSE(QFile::exists(document.filePath()));
+}
