@@ -2,6 +2,8 @@
 #include "common/qevClsArray.h"
 #include "deal/qevClsMiscRecords.h"
 #include "parties/PasswordHash.h"
+#include "parties/qevClsEmployee.h"
+#include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentType.h"
 #include "payments/qevClsWayPaid.h"
@@ -21,10 +23,10 @@
 
 namespace {
 
-const QString kPassword = QStringLiteral("lot 01 secret");
+const QString kNetworkedPassword = QStringLiteral("lot 01 secret");
 
 // The tables a posted payment writes.
-const QStringList kPostedTables{
+const QStringList kNetworkedPostedTables{
     QStringLiteral("tblPaymentGroup"),
     QStringLiteral("tblPayment"),
     QStringLiteral("tblPaymentLines"),
@@ -50,7 +52,7 @@ protected:
         for (int i = 0; i < 8; ++i)
             boxes.answerNext(MessageBoxPort::Answer::No);
         execute(QStringLiteral("UPDATE tblLocation SET LocationPassword = ? WHERE Location_ID = ?"),
-                {PasswordHash::hash(kPassword), QStringLiteral("01")});
+                {PasswordHash::hash(kNetworkedPassword), QStringLiteral("01")});
         facade = std::make_unique<qevClsVoreClient>();
         server = std::make_unique<qevClsMainServer>(*facade, qevClsMainServer::Settings{});
         QString reason;
@@ -61,7 +63,7 @@ protected:
                                "Location_ID = ?"),
                 {QStringLiteral("127.0.0.1"), server->locationPort(), QStringLiteral("01")});
         qevClsLocalClient::Settings settings;
-        settings.locationPassword = kPassword;
+        settings.locationPassword = kNetworkedPassword;
         settings.pauseMs = 0;
         networked = std::make_unique<qevClsLocalClient>(settings);
         networked->loggedInEmployee = 1;
@@ -78,7 +80,7 @@ protected:
     QMap<QString, qint64> rowCounts() const
     {
         QMap<QString, qint64> counts;
-        for (const QString& table : kPostedTables)
+        for (const QString& table : kNetworkedPostedTables)
             counts[table] = count(table);
         return counts;
     }
@@ -92,7 +94,7 @@ protected:
     }
     std::unique_ptr<qevClsPaymentGroup> cashPayment(qint32 stock) const
     {
-        auto group = groupOf(qevClsPaymentType::note, {{qevClsWayPaid::cash, 300}});
+        auto group = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, 300}});
         group->deal->setStocknum(stock);
         group->cust.set(customer(QStringLiteral("Rivera"), QStringLiteral("123-45-6789")));
         group->casher->setId(1);
