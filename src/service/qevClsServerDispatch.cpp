@@ -78,6 +78,7 @@ public:
             return true;
         };
         addFees(answers);
+        addStockAndReference(answers);
         return answers;
     }
 
@@ -98,6 +99,52 @@ private:
         answers[QStringLiteral("updateACV")] = [this](auto& q, auto&, auto& e) {
             return m_facade.updateACV(q.EmployeeID(), ValueText::toBool(arg(q, 1)),
                                       ValueText::toBool(arg(q, 2)), e);
+        };
+    }
+
+    void addStockAndReference(std::map<QString, Answer>& answers)
+    {
+        answers[QStringLiteral("transferCar")] = [this](auto& q, auto&, auto& e) {
+            return m_facade.transferCar(q.EmployeeID(), longArg(q, 1), arg(q, 2), e);
+        };
+        answers[QStringLiteral("removeDeal")] = [this](auto& q, auto&, auto& e) {
+            return m_facade.removeDeal(longArg(q, 1), q.EmployeeID(), e);
+        };
+        answers[QStringLiteral("deleteJE")] = [this](auto& q, auto&, auto& e) {
+            return m_facade.deleteJE(q.EmployeeID(), longArg(q, 1), e);
+        };
+        answers[QStringLiteral("deletePendingCheck")] = [this](auto& q, auto&, auto& e) {
+            return m_facade.deletePendingCheck(q.EmployeeID(), longArg(q, 1), e);
+        };
+        using AddName =
+            bool (qevClsVoreClient::*)(qint32, const QString&, qint64&, qevClsErrorMsgs&);
+        const std::pair<const char*, AddName> names[] = {
+            {"addMake", &qevClsVoreClient::addMake},
+            {"addModel", &qevClsVoreClient::addModel},
+            {"addbody", &qevClsVoreClient::addbody},
+        };
+        for (const auto& [name, add] : names) {
+            answers[QString::fromLatin1(name)] = [this, add = add](auto& q, auto& r, auto& e) {
+                qint64 id = longArg(q, 2);
+                if (!(m_facade.*add)(q.EmployeeID(), arg(q, 1), id, e))
+                    return false;
+                r.args.Add(ValueText::fromLong(id));
+                return true;
+            };
+        }
+        answers[QStringLiteral("addMakeModelCombo")] = [this](auto& q, auto&, auto& e) {
+            qint64 combo = longArg(q, 3);
+            return m_facade.addMakeModelCombo(q.EmployeeID(), longArg(q, 1), longArg(q, 2), combo,
+                                              e);
+        };
+        answers[QStringLiteral("getTradePayoff")] = [this](auto& q, auto& r, auto& e) {
+            r.args.Add(money(m_facade.getTradePayoff(arg(q, 1), ValueText::toDate(arg(q, 2)),
+                                                     q.EmployeeID(), e)));
+            return e.Count() == 0;
+        };
+        answers[QStringLiteral("loadNextCheckNum")] = [this](auto& q, auto& r, auto& e) {
+            r.args.Add(m_facade.loadNextCheckNum(longArg(q, 1), e));
+            return e.Count() == 0;
         };
     }
 

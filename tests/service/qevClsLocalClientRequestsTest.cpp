@@ -184,3 +184,25 @@ TEST_F(LocalClientRequests, ADocumentArrivesWithEveryByte)
     EXPECT_GT(errors.Count(), 0);
     EXPECT_FALSE(QFile::exists(document.filePath()));
 }
+
+TEST_F(LocalClientRequests, TheServerAnswersFromTheFacadeOperationOfTheSameName)
+{
+    qevClsCommandRequest::Reply reply;
+    ASSERT_TRUE(networked->call(QStringLiteral("addMake"),
+                                {QStringLiteral("Zephyr"), QStringLiteral("-1")}, admin, errors,
+                                nullptr, &reply))
+        << shownErrors();
+    ASSERT_TRUE(reply.has(2));
+    EXPECT_EQ(value(QStringLiteral("SELECT Make_Type FROM tblMakes WHERE Make_ID = ?"),
+                    {reply.arg(2).toLongLong()})
+                  .toString(),
+              QStringLiteral("Zephyr"));
+
+    // A write for someone who is no current employee is refused before the facade.
+    EXPECT_FALSE(networked->call(QStringLiteral("addMake"),
+                                 {QStringLiteral("Orbit"), QStringLiteral("-1")}, nobody, errors,
+                                 nullptr));
+    EXPECT_EQ(count(QStringLiteral("tblMakes"), QStringLiteral("Make_Type = ?"),
+                    {QStringLiteral("Orbit")}),
+              0);
+}
