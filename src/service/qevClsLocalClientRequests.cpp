@@ -94,12 +94,12 @@ bool qevClsLocalClient::unlockBuyerTable(const qevClsDeal& deal, qevClsErrorMsgs
     qevClsCommandRequest request(*this, rowOf("unlockBuyerTable"));
     request.setSessionRequest(false);
     request.setEmployee(loggedInEmployee);
-    // The session just asked for carries the request; the lock's id is an argument.
+    // The session just asked for carries the request; the lock's id is an
+    // argument, and is forgotten only once the server has released it.
     const qint32 held = lockedID;
     lockedID = currentIDFromServer;
     const bool accepted = request.run(arguments, errmsgs, prgProgress);
-    Q_UNUSED(held);
-    lockedID = -1;
+    lockedID = accepted ? -1 : held;
     currentIDFromServer = -1;
     return accepted;
 }

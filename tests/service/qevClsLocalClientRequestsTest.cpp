@@ -11,15 +11,6 @@
 
 namespace {
 
-bool requestsHold(const qevClsErrorMsgs& errors, const QString& text)
-{
-    for (qint32 i = 1; i <= errors.Count(); ++i) {
-        if (errors.item(i)->ErrorMsg() == text)
-            return true;
-    }
-    return false;
-}
-
 class LocalClientRequests : public LoopbackFixture {
 protected:
     // The server answers the command with these arguments and errors, and
@@ -73,9 +64,8 @@ TEST_F(LocalClientRequests, RemoveInvestmentAcceptsOnlyExactlyTrue)
         EXPECT_EQ(sentEmployee, admin);
         EXPECT_EQ(networked->currentIDFromServer, -1);
         // A refusal replaces the caller's list by the reply's reasons.
-        EXPECT_EQ(requestsHold(errors, QStringLiteral("The investment is deposited.")),
-                  !c.accepted);
-        EXPECT_EQ(requestsHold(errors, QStringLiteral("an earlier message")), c.accepted);
+        EXPECT_EQ(errorsHold(errors, QStringLiteral("The investment is deposited.")), !c.accepted);
+        EXPECT_EQ(errorsHold(errors, QStringLiteral("an earlier message")), c.accepted);
     }
 }
 
@@ -88,7 +78,7 @@ TEST_F(LocalClientRequests, ARowRefusedOnlyByFalseTakesZeroAsAcceptance)
     answer(63, {QStringLiteral("False")}, {QStringLiteral("No such colour.")});
     EXPECT_FALSE(networked->call(QStringLiteral("addcolor"), {QStringLiteral("<color/>")}, admin,
                                  errors, nullptr));
-    EXPECT_TRUE(requestsHold(errors, QStringLiteral("No such colour.")));
+    EXPECT_TRUE(errorsHold(errors, QStringLiteral("No such colour.")));
 }
 
 TEST_F(LocalClientRequests, AStampThatComesFirstUsesAnIdEvenWhenTheSessionFails)
@@ -119,8 +109,8 @@ TEST_F(LocalClientRequests, AnOperationNotBuiltYetAnswersItsNotAvailableMessage)
                                  {QStringLiteral("<investment/>"), QStringLiteral("False"),
                                   QStringLiteral("False"), QStringLiteral("False")},
                                  admin, errors, nullptr));
-    EXPECT_TRUE(requestsHold(
-        errors, qevClsVoreClient::notAvailableMessage(QStringLiteral("addInvestment"))))
+    EXPECT_TRUE(
+        errorsHold(errors, qevClsVoreClient::notAvailableMessage(QStringLiteral("addInvestment"))))
         << shownErrors();
     EXPECT_EQ(networked->currentIDFromServer, -1);
 }
@@ -134,9 +124,15 @@ TEST_F(LocalClientRequests, UnlockBuyerTableSendsTheLockItHolds)
     EXPECT_TRUE(networked->unlockBuyerTable(deal, errors, nullptr));
     EXPECT_EQ(networked->messagesSent(), before);
 
-    answer(31, {QStringLiteral("false")});
-    networked->lockedID = 77;
     networked->loggedInEmployee = admin;
+    // Refused: the lock is kept for a later try.
+    answer(31, {QStringLiteral("False")}, {QStringLiteral("The table is not locked by you.")});
+    networked->lockedID = 77;
+    EXPECT_FALSE(networked->unlockBuyerTable(deal, errors, nullptr));
+    EXPECT_EQ(networked->lockedID, 77);
+    EXPECT_TRUE(errorsHold(errors, QStringLiteral("The table is not locked by you.")));
+
+    answer(31, {QStringLiteral("false")});
     EXPECT_TRUE(networked->unlockBuyerTable(deal, errors, nullptr)) << shownErrors();
     EXPECT_EQ(sent, (QStringList{QStringLiteral("12"), QStringLiteral("77")}));
     EXPECT_EQ(networked->lockedID, -1);
@@ -150,7 +146,7 @@ TEST_F(LocalClientRequests, AReplyWithoutTheFiguresIsARefusalNotACrash)
     EXPECT_FALSE(networked->getLateInfo(12, QDate(2026, 3, 1), behind, lastDue, nextDue, nextAmount,
                                         errors, nullptr, false, false));
     EXPECT_DOUBLE_EQ(behind, -1);
-    EXPECT_TRUE(requestsHold(errors, qevClsCommandRequest::kUnreadableReply));
+    EXPECT_TRUE(errorsHold(errors, qevClsCommandRequest::kUnreadableReply));
     EXPECT_EQ(sentEmployee, 0);
 }
 
