@@ -1,4 +1,6 @@
+#include "common/qevClsArray.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsMiscRecords.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "records/qevClsDoc.h"
@@ -201,4 +203,24 @@ TEST_F(LocalClientRequests, TheServerAnswersFromTheFacadeOperationOfTheSameName)
     EXPECT_EQ(count(QStringLiteral("tblMakes"), QStringLiteral("Make_Type = ?"),
                     {QStringLiteral("Orbit")}),
               0);
+}
+
+TEST_F(LocalClientRequests, WhatIsOwedWithoutAServerChangesOnlyTheNextDueDate)
+{
+    server.reset();
+    double payoff = -1, installment = -1, dueNow = -1, futureDue = -1, behind = -1, balance = -1,
+           payoffWsc = -1;
+    qevClsMiscRecords misc;
+    QDate futureDate(2030, 5, 5);
+    qevClsArray warnings;
+    QDateTime serverTime;
+    qint16 perYear = -1;
+    EXPECT_FALSE(networked->getOwedForDeal(
+        12, QDate::currentDate(), payoff, installment, dueNow, misc, futureDate, futureDue, admin,
+        warnings, behind, balance, false, serverTime, perYear, payoffWsc, errors, nullptr));
+    EXPECT_EQ(futureDate, QDate(1900, 1, 1));
+    EXPECT_DOUBLE_EQ(payoff, -1);
+    EXPECT_EQ(perYear, -1);
+    EXPECT_EQ(networked->lockedID, -1);
+    EXPECT_GT(errors.Count(), 0);
 }
