@@ -202,7 +202,8 @@ bool qevClsRequestTable::accepted(const Row& row, const QStringList& replyArgume
     case Reading::Errors:
         return !replyHasErrors && !replyArguments.isEmpty();
     case Reading::Data:
-        return true;
+        // A report or list is only as good as its reply: reasons mean it failed.
+        return !replyHasErrors;
     }
     return false;
 }

@@ -273,4 +273,7 @@ TEST(RequestTable, OnlyExactlyTrueIsAcceptanceAndOnlyExactlyFalseARefusal)
     EXPECT_TRUE(Table::accepted(judged, {QStringLiteral("data")}, false));
     EXPECT_FALSE(Table::accepted(judged, {QStringLiteral("data")}, true));
     EXPECT_FALSE(Table::accepted(judged, {}, false));
+    const Table::Row& report = *Table::byOperation(QStringLiteral("getLateREport"));
+    EXPECT_TRUE(Table::accepted(report, {QStringLiteral("<report/>")}, false));
+    EXPECT_FALSE(Table::accepted(report, {QStringLiteral("<report/>")}, true));
 }
