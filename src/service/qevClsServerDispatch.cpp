@@ -4,7 +4,9 @@
 #include "common/ValueText.h"
 #include "common/qevClsArray.h"
 #include "common/qevClsErrorMsgs.h"
+#include "common/qevClsStringList.h"
 #include "deal/qevClsMiscRecords.h"
+#include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "records/qevClsDoc.h"
 #include "service/qevClsInternetMsg.h"
@@ -79,6 +81,7 @@ public:
         };
         addFees(answers);
         addStockAndReference(answers);
+        addRecords(answers);
         return answers;
     }
 
@@ -145,6 +148,33 @@ private:
         answers[QStringLiteral("loadNextCheckNum")] = [this](auto& q, auto& r, auto& e) {
             r.args.Add(m_facade.loadNextCheckNum(longArg(q, 1), e));
             return e.Count() == 0;
+        };
+    }
+
+    void addRecords(std::map<QString, Answer>& answers)
+    {
+        answers[QStringLiteral("loadLastPayment")] = [this](auto& q, auto& r, auto& e) {
+            qevClsPaymentGroup group;
+            if (!m_facade.loadLastPayment(longArg(q, 1), group, e))
+                return false;
+            // Its removal comes under this session.
+            m_server.holdSession(q);
+            r.args.Add(group.ToString());
+            return true;
+        };
+        answers[QStringLiteral("getDealWarnings")] = [this](auto& q, auto& r, auto& e) {
+            qevClsStringList warnings;
+            const bool read = m_facade.getDealWarnings(warnings, longArg(q, 1), q.EmployeeID(), e);
+            r.args.Add(warnings.ToString());
+            return read;
+        };
+        answers[QStringLiteral("addPerson")] = [this](auto& q, auto& r, auto& e) {
+            qevClsPerson person;
+            person.FromString(arg(q, 1));
+            if (!m_facade.addPerson(q.EmployeeID(), person, e))
+                return false;
+            r.args.Add(ValueText::fromLong(person.id()));
+            return true;
         };
     }
 

@@ -1,6 +1,9 @@
 #include "common/qevClsArray.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecords.h"
+#include "parties/qevClsAddress.h"
+#include "parties/qevClsPerson.h"
+#include "parties/qevClsPhoneNumbers.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "records/qevClsDoc.h"
@@ -223,4 +226,25 @@ TEST_F(LocalClientRequests, WhatIsOwedWithoutAServerChangesOnlyTheNextDueDate)
     EXPECT_EQ(perYear, -1);
     EXPECT_EQ(networked->lockedID, -1);
     EXPECT_GT(errors.Count(), 0);
+}
+
+TEST_F(LocalClientRequests, APersonAddedThroughTheServerGetsItsId)
+{
+    qevClsPerson person;
+    person.setFirstName(QStringLiteral("Dana"));
+    person.setLastName(QStringLiteral("Rivera"));
+    person.setSSN(QStringLiteral("123-45-6789"));
+    person.setBirthDate(QDate(1980, 4, 2));
+    person.address()->setStreet(QStringLiteral("12 Elm St"));
+    person.address()->setCity(QStringLiteral("Austin"));
+    person.address()->setState(QStringLiteral("TX"));
+    person.address()->setZip(QStringLiteral("78701"));
+    person.HomePhone()->setNumber(QStringLiteral("(512) 555-0101"));
+    qevClsCommandRequest::Reply reply;
+    ASSERT_TRUE(networked->call(QStringLiteral("addPerson"), {person.ToString()}, admin, errors,
+                                nullptr, &reply))
+        << shownErrors();
+    ASSERT_TRUE(reply.has(2));
+    EXPECT_EQ(count(QStringLiteral("tblPerson"), QStringLiteral("ID = ?"), {reply.arg(2).toInt()}),
+              1);
 }
