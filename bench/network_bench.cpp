@@ -1,8 +1,10 @@
-// GetEmployee requests of the networked client to its own server on
-// 127.0.0.1, each with its session request, pauses 0, on a fresh SQLite
-// database. The loopback should answer at least 100 of them per second.
+// GetEmployee and getLateInfo requests of the networked client to its own
+// server on 127.0.0.1, each with its session request, pauses 0, on a fresh
+// SQLite database (one sold car for getLateInfo). The loopback should answer
+// at least 100 of each per second.
 // Run by hand: build/bench/network_bench
 
+#include "BenchDeals.h"
 #include "BenchSchema.h"
 #include "common/qevClsErrorMsgs.h"
 #include "parties/PasswordHash.h"
@@ -21,32 +23,43 @@ namespace {
 
 const QString kPassword = u"bench lot password"_s;
 
+// The rows a loopback needs: the current location with its password, the
+// settings row naming the server, and employee 1; then the server listening.
+void prepareLoopback(const std::shared_ptr<DbConnection>& connection, qevClsMainServer& server)
+{
+    if (connection->scalar(u"SELECT COUNT(*) FROM tblLocation"_s).toInt() == 0)
+        connection->execute(u"INSERT INTO tblLocation (Location_ID, Location_Name, "
+                            u"isActiveLocation, isCurrentLocation) VALUES (?, ?, ?, ?)"_s,
+                            {u"01"_s, u"Main Lot"_s, true, true});
+    if (connection->scalar(u"SELECT COUNT(*) FROM tblInitialValues"_s).toInt() == 0)
+        connection->execute(u"INSERT INTO tblInitialValues (Current_PermID) VALUES (0)"_s);
+    if (connection->scalar(u"SELECT COUNT(*) FROM tblEmployee WHERE ID = 1"_s).toInt() == 0)
+        connection->execute(u"INSERT INTO tblEmployee (ID, Display_ID, current_Employee) "
+                            u"VALUES (1, ?, ?)"_s,
+                            {u"admin"_s, true});
+    connection->execute(u"UPDATE tblLocation SET LocationPassword = ?"_s,
+                        {PasswordHash::hash(kPassword)});
+    QString reason;
+    if (!server.listen(0, 0, &reason))
+        qFatal("%s", qPrintable(reason));
+    connection->execute(u"UPDATE tblInitialValues SET MainServerIP = ?, Port = ?"_s,
+                        {u"127.0.0.1"_s, server.mainPort()});
+}
+
+std::unique_ptr<qevClsLocalClient> loopbackClient()
+{
+    qevClsLocalClient::Settings settings;
+    settings.locationPassword = kPassword;
+    settings.pauseMs = 0;
+    return std::make_unique<qevClsLocalClient>(settings);
+}
+
 class Loopback {
 public:
     Loopback()
     {
-        const auto& connection = m_schema.connection();
-        if (connection->scalar(u"SELECT COUNT(*) FROM tblLocation"_s).toInt() == 0)
-            connection->execute(u"INSERT INTO tblLocation (Location_ID, Location_Name, "
-                                u"isActiveLocation, isCurrentLocation) VALUES (?, ?, ?, ?)"_s,
-                                {u"01"_s, u"Main Lot"_s, true, true});
-        if (connection->scalar(u"SELECT COUNT(*) FROM tblInitialValues"_s).toInt() == 0)
-            connection->execute(u"INSERT INTO tblInitialValues (Current_PermID) VALUES (0)"_s);
-        if (connection->scalar(u"SELECT COUNT(*) FROM tblEmployee WHERE ID = 1"_s).toInt() == 0)
-            connection->execute(u"INSERT INTO tblEmployee (ID, Display_ID, current_Employee) "
-                                u"VALUES (1, ?, ?)"_s,
-                                {u"admin"_s, true});
-        connection->execute(u"UPDATE tblLocation SET LocationPassword = ?"_s,
-                            {PasswordHash::hash(kPassword)});
-        QString reason;
-        if (!m_server.listen(0, 0, &reason))
-            qFatal("%s", qPrintable(reason));
-        connection->execute(u"UPDATE tblInitialValues SET MainServerIP = ?, Port = ?"_s,
-                            {u"127.0.0.1"_s, m_server.mainPort()});
-        qevClsLocalClient::Settings settings;
-        settings.locationPassword = kPassword;
-        settings.pauseMs = 0;
-        m_client = std::make_unique<qevClsLocalClient>(settings);
+        prepareLoopback(m_schema.connection(), m_server);
+        m_client = loopbackClient();
     }
 
     qevClsLocalClient& client() { return *m_client; }
@@ -57,6 +70,42 @@ private:
     qevClsMainServer m_server{m_facade, qevClsMainServer::Settings{}};
     std::unique_ptr<qevClsLocalClient> m_client;
 };
+
+// One note sold on a fresh database, asked about over the loopback.
+class SoldCarLoopback {
+public:
+    SoldCarLoopback()
+    {
+        prepareLoopback(m_database.connection(), m_server);
+        stock = m_database.stockCar(1);
+        BenchDeals::sellNote(stock, 1);
+        m_client = loopbackClient();
+    }
+
+    qevClsLocalClient& client() { return *m_client; }
+    qint32 stock = -1;
+
+private:
+    BenchDeals::BenchDatabase m_database;
+    qevClsVoreClient m_facade;
+    qevClsMainServer m_server{m_facade, qevClsMainServer::Settings{}};
+    std::unique_ptr<qevClsLocalClient> m_client;
+};
+
+void BM_GetLateInfo(benchmark::State& state)
+{
+    SoldCarLoopback loopback;
+    for (auto _ : state) {
+        double behind = 0, nextAmount = 0;
+        QDate lastDue, nextDue;
+        qevClsErrorMsgs errors;
+        if (!loopback.client().getLateInfo(loopback.stock, QDate::currentDate(), behind, lastDue,
+                                           nextDue, nextAmount, errors, nullptr, false, false))
+            state.SkipWithError(qPrintable(errors.Display()));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_GetLateInfo)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GetEmployee(benchmark::State& state)
 {

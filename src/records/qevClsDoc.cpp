@@ -1,14 +1,19 @@
 #include "records/qevClsDoc.h"
 
+#include "common/RaisedError.h"
+#include "common/ValueText.h"
+#include "common/Windows1252.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/ProgressSink.h"
 #include "platform/TransactionScope.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 
 namespace qevClsDocTypes {
 
@@ -107,4 +112,62 @@ bool qevClsDoc::addToDB(qevClsErrorMsgs& errmsgs) const
         errmsgs.Add(failure.description());
         return false;
     }
+}
+
+namespace {
+
+QChar fieldSeparator()
+{
+    return Windows1252::toChar(128);
+}
+
+} // namespace
+
+QString qevClsDoc::ToString() const
+{
+    QStringList bytes;
+    bytes.reserve(picture.size());
+    for (const char byte : picture)
+        bytes.append(QString::number(quint8(byte)));
+    return QStringList{QString::number(docType), ExcelID, QString::number(stocknum), Vin,
+                       bytes.join(QLatin1Char('+'))}
+        .join(fieldSeparator());
+}
+
+void qevClsDoc::FromString(const QString& text, ProgressSink* progress)
+{
+    const QStringList fields = text.split(fieldSeparator());
+    if (fields.size() != 5)
+        throw RaisedError(RaisedError::TypeMismatch,
+                          QStringLiteral("The text is not a document's transfer text."));
+    const qint32 type = ValueText::toLong(fields[0]);
+    const qint32 stock = ValueText::toLong(fields[2]);
+    const QString& numbers = fields[4];
+    if (progress) {
+        progress->setMaximum(int(numbers.size()));
+        progress->setVisible(true);
+    }
+    QByteArray bytes;
+    qsizetype start = 0;
+    while (!numbers.isEmpty() && start <= numbers.size()) {
+        qsizetype end = numbers.indexOf(QLatin1Char('+'), start);
+        if (end < 0)
+            end = numbers.size();
+        bool ok = false;
+        const uint value = QStringView(numbers).mid(start, end - start).toUInt(&ok);
+        if (!ok || value > 255)
+            throw RaisedError(RaisedError::TypeMismatch,
+                              QStringLiteral("The document's bytes cannot be read."));
+        bytes.append(char(value));
+        start = end + 1;
+        if (progress)
+            progress->setValue(int(qMin(start, numbers.size())));
+    }
+    if (progress)
+        progress->setVisible(false);
+    docType = type;
+    ExcelID = fields[1];
+    stocknum = stock;
+    Vin = fields[3];
+    picture = bytes;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QtGlobal>
 
+class ProgressSink;
 class qevClsErrorMsgs;
 
 // A scanned document of a stock number: a file in the documents folder whose
@@ -15,8 +16,19 @@ public:
 
     qint32 stocknum = -1;
     qint32 docType = noDoc;
+    QString ExcelID;
+    QString Vin;
     // The file's bytes once loaded.
     QByteArray picture;
+
+    void setDoc(const QByteArray& bytes) { picture = bytes; }
+    // The transfer text: type, ExcelID, stock number, VIN and the bytes as
+    // decimal numbers joined by "+", the five joined by character 128.
+    QString ToString() const;
+    // Reads the transfer text, showing on the progress bar how far the
+    // bytes are read; writes no file. Raises RaisedError TypeMismatch for a
+    // text that is not one, leaving the document as it was.
+    void FromString(const QString& text, ProgressSink* progress = nullptr);
 
     // Sets the type from its name, compared without regard to case; a name
     // that is no document type leaves the type as it was and gives false.

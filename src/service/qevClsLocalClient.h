@@ -1,9 +1,12 @@
 #pragma once
 
 #include "service/FrameReceiver.h"
+#include "service/qevClsCommandRequest.h"
 #include "service/qevClsHuffman.h"
 #include "service/qevClsMsgQueue.h"
 
+#include <QDate>
+#include <QDateTime>
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
@@ -16,6 +19,10 @@ class QTcpSocket;
 class qevClsEmployee;
 class qevClsEmployeeList;
 class qevClsErrorMsgs;
+class qevClsArray;
+class qevClsDeal;
+class qevClsDoc;
+class qevClsMiscRecords;
 class qevClsPaymentGroup;
 
 // The networked implementation of the facade's operations: each one is a
@@ -112,6 +119,54 @@ public:
     // and those for this client (its location, a command, its session) are
     // queued. A stream that cannot be read closes the connection.
     void receiveBytes(const QByteArray& bytes);
+
+    // The employee logged in on this workstation: a write whose request
+    // names no employee of its own is made, and checked, for them.
+    qint32 loggedInEmployee = 0;
+
+    // Any operation of the request table by its name, with its argument
+    // texts in order, judged as its row says; the reply, when one came, in
+    // reply. False (with the reason) for a name the table does not hold.
+    bool call(const QString& operation, const QStringList& arguments, qint32 user,
+              qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress,
+              qevClsCommandRequest::Reply* reply = nullptr);
+
+    // The operations whose replies carry figures or records.
+    bool removeInvestment(qint32 investmentID, qint32 user, qevClsErrorMsgs& errmsgs,
+                          ProgressSink* prgProgress);
+    bool unlockBuyerTable(const qevClsDeal& deal, qevClsErrorMsgs& errmsgs,
+                          ProgressSink* prgProgress);
+    bool getLateInfo(qint32 stockNumber, const QDate& compareDate, double& amtBehind,
+                     QDate& lastDueDate, QDate& NextDueDate, double& NextDueAmount,
+                     qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress, bool useLastpaymentdate,
+                     bool secondOption);
+    bool getOwedForDeal(qint32 stockNumber, const QDate& tDate, double& Payoff, double& notePayment,
+                        double& NoteAmtCurrentlyDue, qevClsMiscRecords& miscList,
+                        QDate& futurePaymentDate, double& futureNoteAmtDue, qint32 user,
+                        qevClsArray& warnings, double& amtbehindahead, double& intTaxCar,
+                        bool chargeLateFees, QDateTime& ServerTime, qint16& paySched,
+                        double& payoffWSC, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    // The figures a payment's reply brings back.
+    struct PaymentFigures {
+        double nextPayment = 0;
+        QDate nextDate;
+        double balance = 0;
+        bool paidOff = false;
+        double behindAhead = 0;
+    };
+    // Stores the payment as pending, then sends it to the location's
+    // server; when that cannot be reached the payment stays pending, the
+    // result is True and the caller's list says so.
+    bool makePayment(qint32 user, qevClsPaymentGroup& group, PaymentFigures& figures,
+                     qevClsMiscRecords& miscAfter, qevClsErrorMsgs& errmsgs,
+                     ProgressSink* prgProgress);
+    // Sends the document's bytes (addDocument after its scan).
+    bool sendDocument(const qevClsDoc& document, qint32 user, qevClsErrorMsgs& errmsgs,
+                      ProgressSink* prgProgress);
+    bool getDoc(qint32 stockNumber, qint32 docType, qevClsDoc& doc, qevClsErrorMsgs& errmsgs,
+                ProgressSink* prgProgress);
+    // Sends nothing and gives nothing back.
+    static std::shared_ptr<qevClsPaymentGroup> getPayment() { return nullptr; }
 
     // How many messages have gone out on this client's connections.
     int messagesSent() const { return m_messagesSent; }

@@ -12,6 +12,7 @@
 #include "platform/DbException.h"
 #include "platform/SharedReadConnection.h"
 #include "service/qevClsInternetMsg.h"
+#include "service/qevClsServerDispatch.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QCryptographicHash>
@@ -23,18 +24,18 @@
 
 namespace {
 
-constexpr qint32 kSessionCommand = 0;
-constexpr qint32 kGetEmployee = 191;
-constexpr qint32 kGetEmployeeList = 192;
+constexpr qint32 kServerSessionCommand = 0;
+constexpr qint32 kServerGetEmployee = 191;
+constexpr qint32 kServerGetEmployeeList = 192;
 
-void refuse(qevClsInternetMsg& reply, const QString& why)
+void serverRefuse(qevClsInternetMsg& reply, const QString& why)
 {
     reply.args.Clear();
     reply.args.Add(QStringLiteral("False"));
     reply.errmsgs.Add(why);
 }
 
-void copyErrors(const qevClsErrorMsgs& from, qevClsErrorMsgs& to)
+void serverCopyErrors(const qevClsErrorMsgs& from, qevClsErrorMsgs& to)
 {
     for (qint32 i = 1; i <= from.Count(); ++i)
         to.Add(from.item(i)->ErrorMsg());
@@ -62,6 +63,26 @@ qevClsMainServer::qevClsMainServer(qevClsVoreClient& facade, const Settings& set
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(m_digestKey.data()),
                                           m_digestKey.size() / 4);
     addEmployeeHandlers();
+    addTableHandlers();
+}
+
+void qevClsMainServer::holdSession(const qevClsInternetMsg& request)
+{
+    if (m_sessions.value(request.location()).contains(request.id()))
+        m_held[request.location()].insert(request.id());
+}
+
+bool qevClsMainServer::releaseSession(const qevClsInternetMsg& request, qint32 session)
+{
+    if (!m_held[request.location()].remove(session))
+        return false;
+    m_sessions[request.location()].remove(session);
+    return true;
+}
+
+void qevClsMainServer::addTableHandlers()
+{
+    qevClsServerDispatch::install(*this, m_facade);
 }
 
 qevClsMainServer::~qevClsMainServer()
@@ -190,15 +211,15 @@ void qevClsMainServer::handle(QTcpSocket* socket, Connection& connection,
     // A connection speaks for the location it logged on for only.
     if (msg.location() != connection.location || msg.Command() == qevClsInternetMsg::kLogOnCommand)
         return;
-    if (msg.Command() == kSessionCommand) {
+    if (msg.Command() == kServerSessionCommand) {
         qevClsInternetMsg reply;
         reply.setId(m_nextSession++);
-        reply.setCommand(kSessionCommand);
+        reply.setCommand(kServerSessionCommand);
         reply.setLocation(msg.location());
         reply.setProvider(qevClsInternetMsg::MainServer);
-        connection.sessions.insert(reply.id());
+        m_sessions[connection.location].insert(reply.id());
         send(socket, reply);
-        emit answered(kSessionCommand);
+        emit answered(kServerSessionCommand);
         return;
     }
     answer(socket, connection, msg);
@@ -256,22 +277,24 @@ void qevClsMainServer::answer(QTcpSocket* socket, Connection& connection,
     reply.setLocation(msg.location());
     reply.setProvider(qevClsInternetMsg::MainServer);
     const auto handler = m_handlers.find(msg.Command());
-    if (!connection.sessions.contains(msg.id())) {
-        refuse(reply, QStringLiteral("The session of this request is not known to the server. "
-                                     "Please try again."));
+    if (!m_sessions.value(connection.location).contains(msg.id())) {
+        serverRefuse(reply,
+                     QStringLiteral("The session of this request is not known to the server. "
+                                    "Please try again."));
     } else if (handler == m_handlers.end()) {
-        refuse(reply, QStringLiteral("The server does not answer this request (command %1).")
-                          .arg(msg.Command()));
+        serverRefuse(reply, QStringLiteral("The server does not answer this request (command %1).")
+                                .arg(msg.Command()));
     } else if (handler->second.first == Kind::Read || mayWrite(msg.EmployeeID(), reply)) {
         try {
             handler->second.second(msg, reply);
         } catch (const RaisedError& failure) {
-            refuse(reply, failure.description());
+            serverRefuse(reply, failure.description());
         } catch (const DbException& failure) {
-            refuse(reply, failure.description());
+            serverRefuse(reply, failure.description());
         }
     }
-    connection.sessions.remove(msg.id());
+    if (!m_held.value(connection.location).contains(msg.id()))
+        m_sessions[connection.location].remove(msg.id());
     send(socket, reply);
     emit answered(msg.Command());
 }
@@ -285,9 +308,9 @@ bool qevClsMainServer::mayWrite(qint32 employeeId, qevClsInternetMsg& reply) con
     if (errors.Count() == 0 && employeeId > 0 && employee.current_Employee() &&
         !employee.Display_ID().isEmpty())
         return true;
-    refuse(reply, QStringLiteral("The employee with id %1 cannot do this: there is no such "
-                                 "current employee.")
-                      .arg(employeeId));
+    serverRefuse(reply, QStringLiteral("The employee with id %1 cannot do this: there is no such "
+                                       "current employee.")
+                            .arg(employeeId));
     return false;
 }
 
@@ -299,10 +322,10 @@ void qevClsMainServer::send(QTcpSocket* socket, const qevClsInternetMsg& reply)
 void qevClsMainServer::addEmployeeHandlers()
 {
     // Employees go out without their stored password hashes.
-    setHandler(kGetEmployee, Kind::Read,
+    setHandler(kServerGetEmployee, Kind::Read,
                [this](const qevClsInternetMsg& request, qevClsInternetMsg& reply) {
                    if (request.args.Count() < 1) {
-                       refuse(reply, QStringLiteral("The request names no employee."));
+                       serverRefuse(reply, QStringLiteral("The request names no employee."));
                        return;
                    }
                    qevClsEmployee employee;
@@ -311,15 +334,15 @@ void qevClsMainServer::addEmployeeHandlers()
                    m_facade.GetEmployee(employee, errors);
                    employee.setStoredPassword({});
                    reply.args.Add(employee.ToString());
-                   copyErrors(errors, reply.errmsgs);
+                   serverCopyErrors(errors, reply.errmsgs);
                });
-    setHandler(kGetEmployeeList, Kind::Read,
+    setHandler(kServerGetEmployeeList, Kind::Read,
                [this](const qevClsInternetMsg&, qevClsInternetMsg& reply) {
                    qevClsErrorMsgs errors;
                    const auto list = m_facade.GetEmployeeList(errors);
                    for (qint32 i = 1; i <= list->Count(); ++i)
                        list->item(i)->setStoredPassword({});
                    reply.args.Add(list->ToString());
-                   copyErrors(errors, reply.errmsgs);
+                   serverCopyErrors(errors, reply.errmsgs);
                });
 }

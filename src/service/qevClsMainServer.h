@@ -64,6 +64,14 @@ public:
 
     int openConnections() const { return int(m_connections.size()); }
 
+    // Keeps the request's session after its reply, for the requests that
+    // follow on the same record (a payment after what is owed, a ledger's
+    // changes); released by giving it back.
+    void holdSession(const qevClsInternetMsg& request);
+    // Gives a held session of the request's location back; false when the
+    // location holds no such session.
+    bool releaseSession(const qevClsInternetMsg& request, qint32 session);
+
 signals:
     // A connection was closed by the server (a refused log-on, a broken
     // stream) or by its client.
@@ -75,7 +83,6 @@ private:
     struct Connection {
         std::unique_ptr<FrameReceiver> receiver;
         QString location; // empty until logged on
-        QSet<qint32> sessions;
     };
     void accept(QTcpServer* server);
     void readFrom(QTcpSocket* socket);
@@ -87,6 +94,7 @@ private:
     void send(QTcpSocket* socket, const qevClsInternetMsg& reply);
     void drop(QTcpSocket* socket);
     void addEmployeeHandlers();
+    void addTableHandlers();
 
     qevClsVoreClient& m_facade;
     Settings m_settings;
@@ -99,6 +107,11 @@ private:
     std::map<QTcpSocket*, Connection> m_connections;
     std::map<qint32, std::pair<Kind, Handler>> m_handlers;
     qint32 m_nextSession = 1;
+    // The sessions each location was given: a client connects anew for
+    // most requests, so a session outlives its connection. One not held is
+    // given up with its reply.
+    QHash<QString, QSet<qint32>> m_sessions;
+    QHash<QString, QSet<qint32>> m_held;
     // The last password each location logged on with, as a keyed digest:
     // a client connects anew for most requests, and the stored hash is
     // made to be slow to check. A changed stored hash is checked again.

@@ -425,6 +425,10 @@ public:
                      qevClsErrorMsgs& errmsgs);
     // Reads the document's file into the record.
     bool getDoc(qevClsDoc& document, qevClsErrorMsgs& errmsgs) const;
+    // Stores a document scanned on another workstation: its bytes become the
+    // file of its stock number and type, which is registered as addDocument
+    // registers a scan (the same right).
+    bool storeDocument(const qevClsDoc& document, qint32 user, qevClsErrorMsgs& errmsgs);
     // Saves the comment (alert) on the stock number, then refills the list
     // whatever the save did.
     bool addComment(qevClsComment& comment, qint32 stockNumber, qevClsCommentList& comments,

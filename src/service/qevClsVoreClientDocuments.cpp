@@ -13,8 +13,11 @@
 #include "service/qevClsVoreClient.h"
 
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QSaveFile>
 
 namespace qevClsVoreClientDocuments {
 
@@ -110,6 +113,36 @@ bool qevClsVoreClient::addDocument(const QString& docType, qint32 stockNumber, q
     if (!inOneTransaction(errmsgs, [&] { return document.addToDB(errmsgs); }))
         return false;
     emit changed(Change::Document, stockNumber);
+    return true;
+}
+
+bool qevClsVoreClient::storeDocument(const qevClsDoc& document, qint32 user,
+                                     qevClsErrorMsgs& errmsgs)
+{
+    if (!mayAct(user, &qevClsEmployee::PrivAddNewDoc, errmsgs))
+        return false;
+    if (document.typeText().isEmpty() || document.docType == qevClsDoc::noDoc) {
+        errmsgs.Add(QStringLiteral("The document has no document type."));
+        return false;
+    }
+    try {
+        if (!qevClsVoreClientDocuments::carExists(document.stocknum, errmsgs))
+            return false;
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+        return false;
+    }
+    // The documents folder is made on the first document stored here.
+    QDir().mkpath(QFileInfo(document.filePath()).absolutePath());
+    QSaveFile file(document.filePath());
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(document.picture) != document.picture.size() || !file.commit()) {
+        errmsgs.Add(QStringLiteral("The document could not be saved: %1").arg(file.errorString()));
+        return false;
+    }
+    if (!inOneTransaction(errmsgs, [&] { return document.addToDB(errmsgs); }))
+        return false;
+    emit changed(Change::Document, document.stocknum);
     return true;
 }
 

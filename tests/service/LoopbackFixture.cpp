@@ -69,6 +69,15 @@ qevClsInternetMsg LoopbackFixture::message(qint32 command, qint32 id, const QStr
     return msg;
 }
 
+bool LoopbackFixture::errorsHold(const qevClsErrorMsgs& errors, const QString& text)
+{
+    for (qint32 i = 1; i <= errors.Count(); ++i) {
+        if (errors.item(i)->ErrorMsg() == text)
+            return true;
+    }
+    return false;
+}
+
 std::unique_ptr<QTcpSocket> LoopbackFixture::rawConnection()
 {
     auto socket = std::make_unique<QTcpSocket>();

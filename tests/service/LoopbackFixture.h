@@ -25,6 +25,8 @@ protected:
     static qevClsInternetMsg logOnMessage(const QString& password);
     static qevClsInternetMsg message(qint32 command, qint32 id,
                                      const QString& location = QStringLiteral("01"));
+    // Whether the list holds a message of exactly that text.
+    static bool errorsHold(const qevClsErrorMsgs& errors, const QString& text);
     // A plain socket connected to the server's main port.
     std::unique_ptr<QTcpSocket> rawConnection();
     // Waits until the socket is closed by the server; false when it is not.

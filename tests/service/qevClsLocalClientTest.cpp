@@ -10,15 +10,6 @@
 
 namespace {
 
-bool holds(const qevClsErrorMsgs& errors, const QString& text)
-{
-    for (qint32 i = 1; i <= errors.Count(); ++i) {
-        if (errors.item(i)->ErrorMsg() == text)
-            return true;
-    }
-    return false;
-}
-
 const QString kUnableToConnect = QStringLiteral("Unable to connect to local server");
 const QString kLost =
     QStringLiteral("Connection was lost to server during attempt, please try again.");
@@ -82,8 +73,8 @@ TEST_F(LocalClientLoopback, WrongPasswordClosesTheConnection)
     QSignalSpy closed(server.get(), &qevClsMainServer::connectionClosed);
     EXPECT_FALSE(stranger->getSessionID(errors, nullptr, false));
     // The server may close before or after the request goes out.
-    EXPECT_TRUE(holds(errors, kLost) || holds(errors, kUnableToConnect)) << shownErrors();
-    EXPECT_TRUE(holds(errors, kNotContacted));
+    EXPECT_TRUE(errorsHold(errors, kLost) || errorsHold(errors, kUnableToConnect)) << shownErrors();
+    EXPECT_TRUE(errorsHold(errors, kNotContacted));
     EXPECT_EQ(stranger->currentIDFromServer, -1);
     EXPECT_TRUE(closed.count() > 0 || closed.wait(30000));
     EXPECT_EQ(server->openConnections(), 0);
@@ -183,8 +174,8 @@ TEST_F(LocalClientLoopback, UnreachableServer)
     }
     db.connect()->execute(QStringLiteral("UPDATE tblInitialValues SET Port = ?"), {freePort});
     EXPECT_FALSE(networked->getSessionID(errors, nullptr, false));
-    EXPECT_TRUE(holds(errors, kUnableToConnect)) << shownErrors();
-    EXPECT_TRUE(holds(errors, kNotContacted));
+    EXPECT_TRUE(errorsHold(errors, kUnableToConnect)) << shownErrors();
+    EXPECT_TRUE(errorsHold(errors, kNotContacted));
     EXPECT_FALSE(networked->isConnected(qevClsLocalClient::MainServer));
     EXPECT_FALSE(networked->isConnected(7));
     EXPECT_EQ(networked->GetEmployeeList(errors, nullptr), nullptr);
@@ -202,8 +193,9 @@ TEST_F(LocalClientLoopback, OneRequestAtATime)
     const auto list = networked->GetEmployeeList(errors, nullptr);
     ASSERT_NE(list, nullptr) << shownErrors();
     EXPECT_EQ(nested, nullptr);
-    EXPECT_TRUE(holds(second, QStringLiteral("Another request to the server is still waiting for "
-                                             "its reply. Try again when it is done.")));
+    EXPECT_TRUE(
+        errorsHold(second, QStringLiteral("Another request to the server is still waiting for "
+                                          "its reply. Try again when it is done.")));
 }
 
 TEST_F(LocalClientLoopback, PermanentIds)
@@ -244,7 +236,8 @@ TEST_F(LocalClientLoopback, AFailingRequestIsRefusedNotFatal)
     const auto list = networked->GetEmployeeList(errors, nullptr);
     // The refusal's "False" is no list: the client tells the server's reason.
     EXPECT_EQ(list, nullptr);
-    EXPECT_TRUE(holds(errors, QStringLiteral("The database is not at hand."))) << shownErrors();
+    EXPECT_TRUE(errorsHold(errors, QStringLiteral("The database is not at hand.")))
+        << shownErrors();
     // The server goes on answering.
     qevClsEmployee employee;
     employee.setId(admin);

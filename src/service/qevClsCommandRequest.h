@@ -1,0 +1,74 @@
+#pragma once
+
+#include "common/qevClsErrorMsgs.h"
+#include "service/qevClsRequestTable.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class ProgressSink;
+class qevClsLocalClient;
+
+// One request of the networked client as its table row describes it: the
+// session request (or the session held in lockedID), the permanent-id stamp,
+// the message, the exchange and the judging of the reply. Operations with
+// steps of their own run the parts they share through it.
+class qevClsCommandRequest {
+public:
+    // What came back.
+    struct Reply {
+        bool exchanged = false; // a reply with the expected command arrived
+        bool accepted = false;  // as the row judges argument 1 (or the errors)
+        qint32 id = -1;
+        QStringList args;
+        qevClsErrorMsgs errmsgs;
+
+        // Argument at a position from 1; empty when the reply has none there.
+        QString arg(qint32 position) const;
+        bool has(qint32 position) const { return position >= 1 && position <= args.size(); }
+    };
+
+    qevClsCommandRequest(qevClsLocalClient& client, const qevClsRequestTable::Row& row);
+
+    // The employee the message names (the logged-in one, also where the
+    // server would otherwise be told 0 or -1).
+    void setEmployee(qint32 user) { m_employee = user; }
+    // Overrides of the row for one call.
+    void setBalancePrompt(bool on) { m_balancePrompt = on; }
+    void setDisconnect(bool on) { m_disconnect = on; }
+    void setSessionRequest(bool on) { m_sessionRequest = on; }
+    const QString& permLocID() const { return m_permLocId; }
+
+    // Draws the permanent id now (for a stamp that comes first); false with
+    // the reason when none could be drawn.
+    bool stamp(qevClsErrorMsgs& errmsgs);
+    // Runs the request with the argument texts. False when no reply came
+    // (the caller's list then holds why) or the reply is a refusal; the
+    // caller's list takes the reply's errors on a refusal and, with
+    // ErrorsAlwaysTaken, on every outcome. The session id is given back
+    // unless the row keeps it.
+    bool run(const QStringList& arguments, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    const Reply& reply() const { return m_reply; }
+    // The session id the message carried.
+    qint32 sentId() const { return m_sentId; }
+
+    static const QString kUnableToConnect;
+    static const QString kUnreadableReply;
+
+private:
+    bool exchange(const QStringList& arguments, qevClsErrorMsgs& errmsgs,
+                  ProgressSink* prgProgress);
+    static void replaceErrors(const qevClsErrorMsgs& from, qevClsErrorMsgs& to);
+
+    qevClsLocalClient& m_client;
+    const qevClsRequestTable::Row& m_row;
+    qint32 m_employee = 0;
+    bool m_balancePrompt;
+    bool m_disconnect;
+    bool m_sessionRequest;
+    QString m_permLocId;
+    bool m_stamped = false;
+    qint32 m_sentId = -1;
+    Reply m_reply;
+};

@@ -1,0 +1,292 @@
+#include "common/RaisedError.h"
+#include "common/ValueText.h"
+#include "common/qevClsArray.h"
+#include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsMiscRecords.h"
+#include "inventory/qevClsCar.h"
+#include "parties/qevClsPerson.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentType.h"
+#include "platform/DbException.h"
+#include "records/qevClsDoc.h"
+#include "service/qevClsLocalClient.h"
+
+#include <functional>
+
+namespace qevClsLocalClientRequestsParts {
+
+const QString kNotContacted = QStringLiteral("Server cannot be contacted, Please try again.");
+
+const qevClsRequestTable::Row& rowOf(const char* operation)
+{
+    const auto* row = qevClsRequestTable::byOperation(QString::fromLatin1(operation));
+    Q_ASSERT(row != nullptr);
+    return *row;
+}
+
+// Reads the reply's figures; a reply without them, or with text that is no
+// figure, is a refusal the caller is told about, never a crash.
+bool readReply(qevClsErrorMsgs& errmsgs, const std::function<void()>& read)
+{
+    try {
+        read();
+        return true;
+    } catch (const RaisedError&) {
+        errmsgs.Add(qevClsCommandRequest::kUnreadableReply);
+        return false;
+    }
+}
+
+// The reply's argument at a position, raising when it is missing.
+QString needed(const qevClsCommandRequest::Reply& reply, qint32 position)
+{
+    if (!reply.has(position))
+        throw RaisedError(RaisedError::SubscriptOutOfRange, qevClsCommandRequest::kUnreadableReply);
+    return reply.arg(position);
+}
+
+} // namespace qevClsLocalClientRequestsParts
+
+using qevClsLocalClientRequestsParts::kNotContacted;
+using qevClsLocalClientRequestsParts::needed;
+using qevClsLocalClientRequestsParts::readReply;
+using qevClsLocalClientRequestsParts::rowOf;
+
+bool qevClsLocalClient::call(const QString& operation, const QStringList& arguments, qint32 user,
+                             qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress,
+                             qevClsCommandRequest::Reply* reply)
+{
+    const auto* row = qevClsRequestTable::byOperation(operation);
+    if (row == nullptr || row->command < 0) {
+        errmsgs.Add(QStringLiteral("%1 is not a request of the server.").arg(operation));
+        return false;
+    }
+    qevClsCommandRequest request(*this, *row);
+    request.setEmployee(user > 0 ? user : loggedInEmployee);
+    const bool accepted = request.run(arguments, errmsgs, prgProgress);
+    if (reply)
+        *reply = request.reply();
+    return accepted;
+}
+
+bool qevClsLocalClient::removeInvestment(qint32 investmentID, qint32 user, qevClsErrorMsgs& errmsgs,
+                                         ProgressSink* prgProgress)
+{
+    return call(QStringLiteral("removeInvestment"), {ValueText::fromLong(investmentID)}, user,
+                errmsgs, prgProgress);
+}
+
+bool qevClsLocalClient::unlockBuyerTable(const qevClsDeal& deal, qevClsErrorMsgs& errmsgs,
+                                         ProgressSink* prgProgress)
+{
+    if (lockedID == -1)
+        return true;
+    if (!getSessionID(errmsgs, prgProgress, false)) {
+        if (errmsgs.Count() > 0 && errmsgs.item(1)->ErrorMsg() == kNotContacted)
+            errmsgs.Add(QStringLiteral("Server could not unlock the table for deal : ") +
+                        deal.car().carInfo() +
+                        QStringLiteral("is locked, and must be unlocked manually."));
+        return false;
+    }
+    const QStringList arguments{ValueText::fromLong(deal.stocknum()),
+                                ValueText::fromLong(lockedID)};
+    qevClsCommandRequest request(*this, rowOf("unlockBuyerTable"));
+    request.setSessionRequest(false);
+    request.setEmployee(loggedInEmployee);
+    // The session just asked for carries the request; the lock's id is an
+    // argument, and is forgotten only once the server has released it.
+    const qint32 held = lockedID;
+    lockedID = currentIDFromServer;
+    const bool accepted = request.run(arguments, errmsgs, prgProgress);
+    lockedID = accepted ? -1 : held;
+    currentIDFromServer = -1;
+    return accepted;
+}
+
+bool qevClsLocalClient::getLateInfo(qint32 stockNumber, const QDate& compareDate, double& amtBehind,
+                                    QDate& lastDueDate, QDate& NextDueDate, double& NextDueAmount,
+                                    qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress,
+                                    bool useLastpaymentdate, bool secondOption)
+{
+    qevClsCommandRequest request(*this, rowOf("getLateInfo"));
+    request.setEmployee(loggedInEmployee);
+    if (!request.run({ValueText::fromLong(stockNumber), ValueText::fromDate(compareDate),
+                      ValueText::fromBool(useLastpaymentdate), ValueText::fromBool(secondOption)},
+                     errmsgs, prgProgress))
+        return false;
+    const auto& reply = request.reply();
+    double behind = 0, nextAmount = 0;
+    QDate lastDue, nextDue;
+    if (!readReply(errmsgs, [&] {
+            behind = ValueText::toDouble(needed(reply, 2));
+            lastDue = ValueText::toDate(needed(reply, 3));
+            nextAmount = ValueText::toDouble(needed(reply, 4));
+            nextDue = ValueText::toDate(needed(reply, 5));
+        }))
+        return false;
+    amtBehind = behind;
+    lastDueDate = lastDue;
+    NextDueAmount = nextAmount;
+    NextDueDate = nextDue;
+    return true;
+}
+
+bool qevClsLocalClient::getOwedForDeal(qint32 stockNumber, const QDate& tDate, double& Payoff,
+                                       double& notePayment, double& NoteAmtCurrentlyDue,
+                                       qevClsMiscRecords& miscList, QDate& futurePaymentDate,
+                                       double& futureNoteAmtDue, qint32 user, qevClsArray& warnings,
+                                       double& amtbehindahead, double& intTaxCar,
+                                       bool chargeLateFees, QDateTime& ServerTime, qint16& paySched,
+                                       double& payoffWSC, qevClsErrorMsgs& errmsgs,
+                                       ProgressSink* prgProgress)
+{
+    futurePaymentDate = QDate(1900, 1, 1);
+    if (!getSessionID(errmsgs, prgProgress, false))
+        return false;
+    lockedID = currentIDFromServer;
+    qevClsCommandRequest request(*this, rowOf("getOwedForDeal"));
+    request.setSessionRequest(false);
+    request.setEmployee(user);
+    if (!request.run({ValueText::fromLong(stockNumber), ValueText::fromDate(tDate),
+                      ValueText::fromBool(chargeLateFees),
+                      ValueText::fromDateTime(QDateTime::currentDateTime())},
+                     errmsgs, prgProgress)) {
+        if (!request.reply().exchanged)
+            errmsgs.Add(kNotContacted);
+        else
+            lockedID = -1;
+        return false;
+    }
+    const auto& reply = request.reply();
+    // Read whole before any output is touched: a short reply changes nothing.
+    qevClsMiscRecords misc;
+    qevClsArray readWarnings;
+    double figures[7] = {};
+    QDate nextDue;
+    QDateTime serverTime;
+    qint16 perYear = 0;
+    if (!readReply(errmsgs, [&] {
+            figures[0] = ValueText::toDouble(needed(reply, 2));
+            figures[1] = ValueText::toDouble(needed(reply, 3));
+            figures[2] = ValueText::toDouble(needed(reply, 4));
+            misc.FromString(needed(reply, 5));
+            readWarnings.FromString(needed(reply, 6));
+            figures[3] = ValueText::toDouble(needed(reply, 7));
+            nextDue = ValueText::toDate(needed(reply, 8));
+            figures[4] = ValueText::toDouble(needed(reply, 9));
+            figures[5] = ValueText::toDouble(needed(reply, 10));
+            serverTime = ValueText::toDateTime(needed(reply, 11));
+            perYear = ValueText::toInteger(needed(reply, 12));
+            figures[6] = ValueText::toDouble(needed(reply, 14));
+        })) {
+        lockedID = -1;
+        return false;
+    }
+    Payoff = figures[0];
+    notePayment = figures[1];
+    NoteAmtCurrentlyDue = figures[2];
+    miscList = misc;
+    warnings = readWarnings;
+    futureNoteAmtDue = figures[3];
+    futurePaymentDate = nextDue;
+    amtbehindahead = figures[4];
+    intTaxCar = figures[5];
+    ServerTime = serverTime;
+    paySched = perYear;
+    payoffWSC = figures[6];
+    return true;
+}
+
+bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, PaymentFigures& figures,
+                                    qevClsMiscRecords& miscAfter, qevClsErrorMsgs& errmsgs,
+                                    ProgressSink* prgProgress)
+{
+    qevClsCommandRequest request(*this, rowOf("makePayment"));
+    if (!request.stamp(errmsgs))
+        return false;
+    const qint32 payType = group.paymentType->id();
+    const bool ownSession =
+        payType == qevClsPaymentType::deposit || payType == qevClsPaymentType::other;
+    if (ownSession)
+        getSessionID(errmsgs, prgProgress, true);
+    group.transactionID = currentIDFromServer;
+    // The queue keeps its own copy: storing it gives that copy the row's id.
+    qevClsPaymentGroup queued;
+    qint32 pending = -1;
+    try {
+        queued.FromString(group.ToString());
+        pending =
+            queued.addPending(errmsgs, 16, -1, request.permLocID(), false, false, true, false);
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+    } catch (const RaisedError& failure) {
+        errmsgs.Add(failure.description());
+    }
+    if (pending == -1)
+        return false;
+    // The session is the one getOwedForDeal left open (or the own one).
+    request.setSessionRequest(false);
+    const qint32 held = lockedID;
+    lockedID = currentIDFromServer;
+    request.setEmployee(user);
+    request.setBalancePrompt(payType == qevClsPaymentType::account);
+    const bool accepted =
+        request.run({group.ToString(), ValueText::fromLong(pending)}, errmsgs, prgProgress);
+    lockedID = held;
+    currentIDFromServer = -1;
+    if (!request.reply().exchanged) {
+        // Stays in the pending queue, to be sent again: reported, not lost.
+        if (errmsgs.Count() == 0)
+            errmsgs.Add(qevClsCommandRequest::kUnableToConnect);
+        errmsgs.Add(QStringLiteral("The payment is kept as pending and is sent when the server "
+                                   "can be reached."));
+        return true;
+    }
+    if (!accepted)
+        return false;
+    const auto& reply = request.reply();
+    qevClsPaymentGroup posted;
+    qevClsMiscRecords misc;
+    PaymentFigures read;
+    if (!readReply(errmsgs, [&] {
+            posted.FromString(needed(reply, 2));
+            read.balance = ValueText::toDouble(needed(reply, 3));
+            read.nextPayment = ValueText::toDouble(needed(reply, 4));
+            misc.FromString(needed(reply, 5));
+            read.nextDate = ValueText::toDate(needed(reply, 6));
+            read.paidOff = ValueText::toBool(needed(reply, 8));
+            read.behindAhead = ValueText::toDouble(needed(reply, 9));
+        }))
+        return false;
+    // Taken by the server: the queued copy is marked sent, never sent again.
+    try {
+        qevClsPaymentGroup sent;
+        sent.id = pending;
+        sent.transactionID = group.transactionID;
+        sent.upDatePending(true, posted.id, posted.cust->id());
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+    }
+    group.FromString(reply.arg(2));
+    miscAfter = misc;
+    figures = read;
+    return true;
+}
+
+bool qevClsLocalClient::sendDocument(const qevClsDoc& document, qint32 user,
+                                     qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    return call(QStringLiteral("addDocument"), {document.ToString()}, user, errmsgs, prgProgress);
+}
+
+bool qevClsLocalClient::getDoc(qint32 stockNumber, qint32 docType, qevClsDoc& doc,
+                               qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    qevClsCommandRequest::Reply reply;
+    if (!call(QStringLiteral("getDoc"),
+              {ValueText::fromLong(stockNumber), ValueText::fromLong(docType)}, loggedInEmployee,
+              errmsgs, prgProgress, &reply))
+        return false;
+    return readReply(errmsgs, [&] { doc.FromString(needed(reply, 1), prgProgress); });
+}

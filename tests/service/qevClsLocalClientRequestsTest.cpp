@@ -1,0 +1,250 @@
+#include "common/qevClsArray.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsMiscRecords.h"
+#include "parties/qevClsAddress.h"
+#include "parties/qevClsPerson.h"
+#include "parties/qevClsPhoneNumbers.h"
+#include "platform/DataFolder.h"
+#include "platform/DbConnection.h"
+#include "records/qevClsDoc.h"
+#include "service/LoopbackFixture.h"
+#include "service/qevClsInternetMsg.h"
+
+#include <QFile>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+
+namespace {
+
+class LocalClientRequests : public LoopbackFixture {
+protected:
+    // The server answers the command with these arguments and errors, and
+    // keeps what it was sent.
+    void answer(qint32 command, const QStringList& args, const QStringList& reasons = {})
+    {
+        server->setHandler(
+            command, qevClsMainServer::Kind::Read,
+            [this, args, reasons](const qevClsInternetMsg& request, qevClsInternetMsg& reply) {
+                const auto texts = request.args.texts();
+                sent = QStringList(texts.begin(), texts.end());
+                sentId = request.id();
+                sentEmployee = request.EmployeeID();
+                sentStamp = request.permLocID();
+                for (const QString& arg : args)
+                    reply.args.Add(arg);
+                for (const QString& reason : reasons)
+                    reply.errmsgs.Add(reason);
+            });
+    }
+    qint64 permanentId() const
+    {
+        return value(QStringLiteral("SELECT Current_PermID FROM tblInitialValues ORDER BY ID"))
+            .toLongLong();
+    }
+
+    QStringList sent;
+    qint32 sentId = -2;
+    qint32 sentEmployee = -2;
+    QString sentStamp;
+};
+
+} // namespace
+
+TEST_F(LocalClientRequests, RemoveInvestmentAcceptsOnlyExactlyTrue)
+{
+    const struct {
+        QStringList reply;
+        bool accepted;
+    } cases[] = {{{QStringLiteral("True")}, true},
+                 {{QStringLiteral("true")}, false},
+                 {{QStringLiteral("False")}, false},
+                 {{}, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reply.join(QLatin1Char('|')).toStdString());
+        answer(56, c.reply, {QStringLiteral("The investment is deposited.")});
+        errors.Clear();
+        errors.Add(QStringLiteral("an earlier message"));
+        EXPECT_EQ(networked->removeInvestment(31, admin, errors, nullptr), c.accepted);
+        EXPECT_EQ(sent, QStringList{QStringLiteral("31")});
+        EXPECT_EQ(sentEmployee, admin);
+        EXPECT_EQ(networked->currentIDFromServer, -1);
+        // A refusal replaces the caller's list by the reply's reasons.
+        EXPECT_EQ(errorsHold(errors, QStringLiteral("The investment is deposited.")), !c.accepted);
+        EXPECT_EQ(errorsHold(errors, QStringLiteral("an earlier message")), c.accepted);
+    }
+}
+
+TEST_F(LocalClientRequests, ARowRefusedOnlyByFalseTakesZeroAsAcceptance)
+{
+    answer(63, {QStringLiteral("0")});
+    EXPECT_TRUE(networked->call(QStringLiteral("addcolor"), {QStringLiteral("<color/>")}, admin,
+                                errors, nullptr))
+        << shownErrors();
+    answer(63, {QStringLiteral("False")}, {QStringLiteral("No such colour.")});
+    EXPECT_FALSE(networked->call(QStringLiteral("addcolor"), {QStringLiteral("<color/>")}, admin,
+                                 errors, nullptr));
+    EXPECT_TRUE(errorsHold(errors, QStringLiteral("No such colour.")));
+}
+
+TEST_F(LocalClientRequests, AStampThatComesFirstUsesAnIdEvenWhenTheSessionFails)
+{
+    answer(34, {QStringLiteral("True")});
+    ASSERT_TRUE(networked->call(QStringLiteral("transferDeposit"),
+                                {QStringLiteral("12"), QStringLiteral("<group/>")}, admin, errors,
+                                nullptr))
+        << shownErrors();
+    EXPECT_EQ(sentStamp, QString::number(permanentId()) + QStringLiteral("01"));
+
+    server.reset(); // nothing answers any more
+    const qint64 before = permanentId();
+    EXPECT_FALSE(networked->call(QStringLiteral("transferDeposit"),
+                                 {QStringLiteral("12"), QStringLiteral("<group/>")}, admin, errors,
+                                 nullptr));
+    EXPECT_EQ(permanentId(), before + 1);
+    // removeDeal stamps after its session request: no session, no id used.
+    EXPECT_FALSE(networked->call(QStringLiteral("removeDeal"),
+                                 {QStringLiteral("12"), QStringLiteral("False")}, admin, errors,
+                                 nullptr));
+    EXPECT_EQ(permanentId(), before + 1);
+}
+
+TEST_F(LocalClientRequests, AnOperationNotBuiltYetAnswersItsNotAvailableMessage)
+{
+    EXPECT_FALSE(networked->call(QStringLiteral("addInvestment"),
+                                 {QStringLiteral("<investment/>"), QStringLiteral("False"),
+                                  QStringLiteral("False"), QStringLiteral("False")},
+                                 admin, errors, nullptr));
+    EXPECT_TRUE(
+        errorsHold(errors, qevClsVoreClient::notAvailableMessage(QStringLiteral("addInvestment"))))
+        << shownErrors();
+    EXPECT_EQ(networked->currentIDFromServer, -1);
+}
+
+TEST_F(LocalClientRequests, UnlockBuyerTableSendsTheLockItHolds)
+{
+    qevClsDeal deal;
+    deal.setStocknum(12);
+    // Nothing held: nothing sent.
+    const int before = networked->messagesSent();
+    EXPECT_TRUE(networked->unlockBuyerTable(deal, errors, nullptr));
+    EXPECT_EQ(networked->messagesSent(), before);
+
+    networked->loggedInEmployee = admin;
+    // Refused: the lock is kept for a later try.
+    answer(31, {QStringLiteral("False")}, {QStringLiteral("The table is not locked by you.")});
+    networked->lockedID = 77;
+    EXPECT_FALSE(networked->unlockBuyerTable(deal, errors, nullptr));
+    EXPECT_EQ(networked->lockedID, 77);
+    EXPECT_TRUE(errorsHold(errors, QStringLiteral("The table is not locked by you.")));
+
+    answer(31, {QStringLiteral("false")});
+    EXPECT_TRUE(networked->unlockBuyerTable(deal, errors, nullptr)) << shownErrors();
+    EXPECT_EQ(sent, (QStringList{QStringLiteral("12"), QStringLiteral("77")}));
+    EXPECT_EQ(networked->lockedID, -1);
+}
+
+TEST_F(LocalClientRequests, AReplyWithoutTheFiguresIsARefusalNotACrash)
+{
+    answer(87, {QStringLiteral("True"), QStringLiteral("12.50")});
+    double behind = -1, nextAmount = -1;
+    QDate lastDue, nextDue;
+    EXPECT_FALSE(networked->getLateInfo(12, QDate(2026, 3, 1), behind, lastDue, nextDue, nextAmount,
+                                        errors, nullptr, false, false));
+    EXPECT_DOUBLE_EQ(behind, -1);
+    EXPECT_TRUE(errorsHold(errors, qevClsCommandRequest::kUnreadableReply));
+    EXPECT_EQ(sentEmployee, 0);
+}
+
+TEST_F(LocalClientRequests, ADocumentArrivesWithEveryByte)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const DataFolder previous = DataFolder::current();
+    DataFolder::setCurrent(folder.path());
+    const auto restore = qScopeGuard([&] { DataFolder::setCurrent(previous.path()); });
+
+    const qint32 stock = qint32(addCar(QStringLiteral("1HGCM82633A004352")));
+    qevClsDoc document;
+    document.stocknum = stock;
+    ASSERT_TRUE(document.StrToType(QStringLiteral("Contract")));
+    for (int i = 0; i < 1500; ++i)
+        document.picture.append(char(i % 256));
+    ASSERT_TRUE(networked->sendDocument(document, admin, errors, nullptr)) << shownErrors();
+
+    qevClsDoc back;
+    ASSERT_TRUE(networked->getDoc(stock, document.docType, back, errors, nullptr)) << shownErrors();
+    EXPECT_EQ(back.picture.size(), 1500);
+    EXPECT_EQ(back.picture, document.picture);
+    EXPECT_EQ(back.stocknum, stock);
+
+    // Without the right to add documents the server stores nothing.
+    const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivMakePayment")});
+    protectWithAdminPassword();
+    ASSERT_TRUE(document.StrToType(QStringLiteral("Title Front")));
+    EXPECT_FALSE(networked->sendDocument(document, clerk, errors, nullptr));
+    EXPECT_GT(errors.Count(), 0);
+    EXPECT_FALSE(QFile::exists(document.filePath()));
+}
+
+TEST_F(LocalClientRequests, TheServerAnswersFromTheFacadeOperationOfTheSameName)
+{
+    qevClsCommandRequest::Reply reply;
+    ASSERT_TRUE(networked->call(QStringLiteral("addMake"),
+                                {QStringLiteral("Zephyr"), QStringLiteral("-1")}, admin, errors,
+                                nullptr, &reply))
+        << shownErrors();
+    ASSERT_TRUE(reply.has(2));
+    EXPECT_EQ(value(QStringLiteral("SELECT Make_Type FROM tblMakes WHERE Make_ID = ?"),
+                    {reply.arg(2).toLongLong()})
+                  .toString(),
+              QStringLiteral("Zephyr"));
+
+    // A write for someone who is no current employee is refused before the facade.
+    EXPECT_FALSE(networked->call(QStringLiteral("addMake"),
+                                 {QStringLiteral("Orbit"), QStringLiteral("-1")}, nobody, errors,
+                                 nullptr));
+    EXPECT_EQ(count(QStringLiteral("tblMakes"), QStringLiteral("Make_Type = ?"),
+                    {QStringLiteral("Orbit")}),
+              0);
+}
+
+TEST_F(LocalClientRequests, WhatIsOwedWithoutAServerChangesOnlyTheNextDueDate)
+{
+    server.reset();
+    double payoff = -1, installment = -1, dueNow = -1, futureDue = -1, behind = -1, balance = -1,
+           payoffWsc = -1;
+    qevClsMiscRecords misc;
+    QDate futureDate(2030, 5, 5);
+    qevClsArray warnings;
+    QDateTime serverTime;
+    qint16 perYear = -1;
+    EXPECT_FALSE(networked->getOwedForDeal(
+        12, QDate::currentDate(), payoff, installment, dueNow, misc, futureDate, futureDue, admin,
+        warnings, behind, balance, false, serverTime, perYear, payoffWsc, errors, nullptr));
+    EXPECT_EQ(futureDate, QDate(1900, 1, 1));
+    EXPECT_DOUBLE_EQ(payoff, -1);
+    EXPECT_EQ(perYear, -1);
+    EXPECT_EQ(networked->lockedID, -1);
+    EXPECT_GT(errors.Count(), 0);
+}
+
+TEST_F(LocalClientRequests, APersonAddedThroughTheServerGetsItsId)
+{
+    qevClsPerson person;
+    person.setFirstName(QStringLiteral("Dana"));
+    person.setLastName(QStringLiteral("Rivera"));
+    person.setSSN(QStringLiteral("123-45-6789"));
+    person.setBirthDate(QDate(1980, 4, 2));
+    person.address()->setStreet(QStringLiteral("12 Elm St"));
+    person.address()->setCity(QStringLiteral("Austin"));
+    person.address()->setState(QStringLiteral("TX"));
+    person.address()->setZip(QStringLiteral("78701"));
+    person.HomePhone()->setNumber(QStringLiteral("(512) 555-0101"));
+    qevClsCommandRequest::Reply reply;
+    ASSERT_TRUE(networked->call(QStringLiteral("addPerson"), {person.ToString()}, admin, errors,
+                                nullptr, &reply))
+        << shownErrors();
+    ASSERT_TRUE(reply.has(2));
+    EXPECT_EQ(count(QStringLiteral("tblPerson"), QStringLiteral("ID = ?"), {reply.arg(2).toInt()}),
+              1);
+}
