@@ -1,3 +1,4 @@
+#include "accounting/qevClsAccount.h"
 #include "accounting/qevClsJournalEntryList.h"
 #include "accounting/qevClsPendingCheck.h"
 #include "accounting/qevClsPendingCheckList.h"
