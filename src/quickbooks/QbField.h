@@ -33,5 +33,6 @@ inline const QString bankNumber = QStringLiteral("bankNumber");
 inline const QString accountType = QStringLiteral("accountType");
 inline const QString isActive = QStringLiteral("isActive");
 inline const QString parentListId = QStringLiteral("parentListId");
+inline const QString description = QStringLiteral("description");
 
 } // namespace QbField

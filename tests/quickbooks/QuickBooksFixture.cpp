@@ -1,5 +1,7 @@
 #include "QuickBooksFixture.h"
 
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountType.h"
 #include "common/qevClsErrorMsgs.h"
 #include "platform/DbConnection.h"
 
@@ -32,4 +34,17 @@ qevClsQuickBooks& QuickBooksFixture::loaded()
     bool doPrint = true;
     EXPECT_TRUE(link().Loaded(errmsgs, doPrint)) << errmsgs.Display().toStdString();
     return *m_link;
+}
+
+qint32 QuickBooksFixture::programAccount(const QString& name, qint32 type, const QString& number,
+                                         qint32 parent)
+{
+    qevClsAccount account;
+    account.acctName = name;
+    account.accountType()->accountType = type;
+    account.Number = number;
+    account.parentID = parent;
+    qevClsErrorMsgs errors;
+    EXPECT_TRUE(account.addToDB(errors, false)) << errors.Display().toStdString();
+    return account.id;
 }

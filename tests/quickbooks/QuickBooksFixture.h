@@ -36,6 +36,9 @@ protected:
 
     // Writes a tblInitialValues column for the link built next.
     void setInitialValue(const QString& column, const QVariant& value);
+    // Stores an account of the program's chart; returns its record id.
+    qint32 programAccount(const QString& name, qint32 type, const QString& number = {},
+                          qint32 parent = -1);
     // A link built on the current settings (not yet loaded).
     qevClsQuickBooks& link();
     // A link past Loaded; fails the test when it did not load.
