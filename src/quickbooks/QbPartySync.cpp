@@ -1,0 +1,101 @@
+#include "quickbooks/QbPartySync.h"
+
+#include "common/RaisedError.h"
+#include "common/qevClsErrorMsgs.h"
+#include "platform/DbException.h"
+#include "quickbooks/QbRequestSet.h"
+#include "quickbooks/qevClsQuickBooks.h"
+
+using namespace Qt::StringLiterals;
+
+bool QbPartySync::run(qevClsErrorMsgs& errmsgs)
+{
+    const qint32 before = errmsgs.Count();
+    bool refused = false;
+    QList<qint32> retry;
+    try {
+        for (int pass = 1;; ++pass) {
+            if (pass > 1) {
+                if (retry.isEmpty())
+                    break;
+                keepOnly(retry);
+            }
+            if (pass > kMaxPasses) {
+                for (qint32 position = 1; position <= count(); ++position)
+                    errmsgs.Add(u"QuickBooks kept refusing "_s + describe(position) +
+                                u"; it was not sent again."_s);
+                return false;
+            }
+            if (!onePass(retry, errmsgs, refused))
+                break;
+        }
+    } catch (const RaisedError& error) {
+        errmsgs.Add(u"Unexpected error, please contact Trevalin:"_s);
+        errmsgs.Add(error.description());
+        return false;
+    } catch (const DbException& error) {
+        errmsgs.Add(u"Unexpected error, please contact Trevalin:"_s);
+        errmsgs.Add(error.message());
+        return false;
+    }
+    return !refused && errmsgs.Count() == before;
+}
+
+bool QbPartySync::onePass(QList<qint32>& retry, qevClsErrorMsgs& errmsgs, bool& refused)
+{
+    retry.clear();
+    QbRequestSet& set = m_link.requestSet();
+    set.clear();
+    set.setOnError(1);
+    QList<qint32> sent;
+    for (qint32 position = 1; position <= count(); ++position) {
+        if (!wantsRequest(position))
+            continue;
+        appendRequest(set, position);
+        sent.append(position);
+    }
+    if (sent.isEmpty())
+        return false;
+    set.setOnError(1);
+    // Held apart from the request set: look-ups reuse the set while the
+    // rest of these responses are read.
+    const QList<QbResponse> responses = m_link.sendRequests();
+    for (qsizetype i = 0; i < sent.size() && i < responses.size(); ++i) {
+        const qint32 position = sent.at(i);
+        const QbResponse& response = responses.at(i);
+        switch (response.statusCode) {
+        case 0:
+            if (response.hasRecord())
+                accepted(position, response.record(), errmsgs);
+            break;
+        case 3200:
+            // Without the package's version there is nothing to settle with.
+            if (!response.hasRecord()) {
+                errmsgs.Add(refusalPrefix() + response.statusMessage);
+                refused = true;
+            } else if (settleStale(position, response.record(), errmsgs)) {
+                retry.append(position);
+            }
+            break;
+        case 3120:
+            forgetListId(position);
+            retry.append(position);
+            break;
+        case 3100:
+            adoptByName(position, errmsgs);
+            retry.append(position);
+            break;
+        default:
+            errmsgs.Add(refusalPrefix() + response.statusMessage);
+            refused = true;
+        }
+    }
+    return true;
+}
+
+void QbPartySync::keepOnly(const QList<qint32>& retry)
+{
+    for (qint32 position = count(); position >= 1; --position)
+        if (!retry.contains(position))
+            removeAt(position);
+}
