@@ -16,6 +16,10 @@ class QbLinkHost;
 class QbRequestSet;
 class QbSessionManager;
 class QuickBooksSettings;
+namespace qevClsQuickBooksLookups {
+template <typename T>
+struct LookUpSteps;
+}
 class qevClsAccountCompareList;
 class qevClsAccountList;
 class qevClsCar;
@@ -134,6 +138,9 @@ private:
     bool linkFailed(qevClsErrorMsgs& errmsgs) const;
     bool syncOptionRefused(qevClsErrorMsgs& errmsgs) const;
     QbResponse lookUp(qint32 queryKind, const QString& listId);
+    template <typename T>
+    std::shared_ptr<T> lookUpAndMerge(const qevClsQuickBooksLookups::LookUpSteps<T>& steps,
+                                      qevClsErrorMsgs& errmsgs);
 
     SessionFactory m_factory;
     QbLinkHost& m_host;
