@@ -307,9 +307,11 @@ QbResponse QbLedger::removeListItem(const QbRequest& request)
 
 QbResponse QbLedger::removeTransaction(const QbRequest& request)
 {
+    // Bills are the only transactions the stand-in keeps; the package's
+    // number for a bill is 1.
     const QString id = request.fields.value(QbField::txnId);
     const qsizetype index = indexOfId(m_bills, QbField::txnId, id);
-    if (index < 0)
+    if (index < 0 || request.fields.value(QbField::txnType) != u"1"_s)
         return refusal(3120, unknownId(id));
     m_bills.removeAt(index);
     return success(QbRecord());
