@@ -112,12 +112,16 @@ void QbCustomerSync::appendRequest(QbRequestSet& set, qint32 position) const
         fillModify(set.append(QbRequest::Kind::CustomerMod), person);
 }
 
-void QbCustomerSync::accepted(qint32 position, const QbRecord& record, qevClsErrorMsgs& errmsgs)
+void QbCustomerSync::accepted(qint32 position, const QbRecord& record)
 {
     qevClsPerson& person = *m_list.item(position);
     person.setQbid(record.value(QbField::listId));
     person.setEditSequence(QbSyncSteps::editSequenceOf(record));
-    person.addToDB(errmsgs, false, true);
+}
+
+bool QbCustomerSync::store(qint32 position, qevClsErrorMsgs& errmsgs)
+{
+    return m_list.item(position)->addToDB(errmsgs, false, true);
 }
 
 bool QbCustomerSync::settleStale(qint32 position, const QbRecord& record, qevClsErrorMsgs& errmsgs)

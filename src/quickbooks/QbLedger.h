@@ -2,6 +2,7 @@
 
 #include "quickbooks/QbRecord.h"
 #include "quickbooks/QbRequest.h"
+#include "quickbooks/QbRequestSet.h"
 #include "quickbooks/QbResponse.h"
 
 #include <QList>
@@ -9,8 +10,6 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
-
-class QbRequestSet;
 
 // The stand-in company file: customers, other names, vendors, accounts and
 // bills with the list ids, transaction ids and edit sequences the package

@@ -111,12 +111,16 @@ void QbOtherNameSync::appendRequest(QbRequestSet& set, qint32 position) const
         fillModify(set.append(QbRequest::Kind::OtherNameMod), other);
 }
 
-void QbOtherNameSync::accepted(qint32 position, const QbRecord& record, qevClsErrorMsgs& errmsgs)
+void QbOtherNameSync::accepted(qint32 position, const QbRecord& record)
 {
     qevClsOtherName& other = *m_list.item(position);
     other.setQbid(record.value(QbField::listId));
     other.setEditSequence(QbSyncSteps::editSequenceOf(record));
-    other.addToDB(errmsgs);
+}
+
+bool QbOtherNameSync::store(qint32 position, qevClsErrorMsgs& errmsgs)
+{
+    return m_list.item(position)->addToDB(errmsgs);
 }
 
 bool QbOtherNameSync::settleStale(qint32 position, const QbRecord& record, qevClsErrorMsgs& errmsgs)

@@ -3,6 +3,7 @@
 #include "common/RaisedError.h"
 #include "common/qevClsErrorMsgs.h"
 #include "platform/DbException.h"
+#include "platform/TransactionScope.h"
 #include "quickbooks/QbRequestSet.h"
 #include "quickbooks/qevClsQuickBooks.h"
 
@@ -60,13 +61,16 @@ bool QbPartySync::onePass(QList<qint32>& retry, qevClsErrorMsgs& errmsgs, bool& 
     // Held apart from the request set: look-ups reuse the set while the
     // rest of these responses are read.
     const QList<QbResponse> responses = m_link.sendRequests();
+    QList<qint32> accepted;
     for (qsizetype i = 0; i < sent.size() && i < responses.size(); ++i) {
         const qint32 position = sent.at(i);
         const QbResponse& response = responses.at(i);
         switch (response.statusCode) {
         case 0:
-            if (response.hasRecord())
-                accepted(position, response.record(), errmsgs);
+            if (response.hasRecord()) {
+                this->accepted(position, response.record());
+                accepted.append(position);
+            }
             break;
         case 3200:
             // Without the package's version there is nothing to settle with.
@@ -90,7 +94,35 @@ bool QbPartySync::onePass(QList<qint32>& retry, qevClsErrorMsgs& errmsgs, bool& 
             refused = true;
         }
     }
+    storeAll(accepted, errmsgs);
     return true;
+}
+
+// The accepted records of a pass are stored in one unit of work, so a pass
+// costs one commit however many records it carries. When the database
+// refuses one of them, each is stored again on its own: the others keep
+// their list ids, and the refused one's messages are told once.
+void QbPartySync::storeAll(const QList<qint32>& positions, qevClsErrorMsgs& errmsgs)
+{
+    if (positions.isEmpty())
+        return;
+    const qint32 before = errmsgs.Count();
+    try {
+        TransactionScope tx;
+        bool stored = true;
+        for (qint32 position : positions)
+            stored = store(position, errmsgs) && stored;
+        if (stored) {
+            tx.commit();
+            return;
+        }
+    } catch (const DbException&) {
+        // Stored one by one below, where each refusal is told.
+    }
+    while (errmsgs.Count() > before)
+        errmsgs.Remove(errmsgs.Count());
+    for (qint32 position : positions)
+        store(position, errmsgs);
 }
 
 void QbPartySync::keepOnly(const QList<qint32>& retry)

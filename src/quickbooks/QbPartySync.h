@@ -36,8 +36,11 @@ protected:
     virtual void removeAt(qint32 position) = 0;
     virtual bool wantsRequest(qint32 position) const = 0;
     virtual void appendRequest(QbRequestSet& set, qint32 position) const = 0;
-    // Status 0: the list id and edit sequence, then the record is stored.
-    virtual void accepted(qint32 position, const QbRecord& record, qevClsErrorMsgs& errmsgs) = 0;
+    // Status 0: the list id and edit sequence the package gave the record.
+    virtual void accepted(qint32 position, const QbRecord& record) = 0;
+    // Stores the accepted record with its list id; false (with messages)
+    // when the database refused it.
+    virtual bool store(qint32 position, qevClsErrorMsgs& errmsgs) = 0;
     // Status 3200; true when the record is to be sent again.
     virtual bool settleStale(qint32 position, const QbRecord& record, qevClsErrorMsgs& errmsgs) = 0;
     // Status 3120.
@@ -50,6 +53,7 @@ protected:
 private:
     bool onePass(QList<qint32>& retry, qevClsErrorMsgs& errmsgs, bool& refused);
     void keepOnly(const QList<qint32>& retry);
+    void storeAll(const QList<qint32>& positions, qevClsErrorMsgs& errmsgs);
 
     qevClsQuickBooks& m_link;
 };

@@ -98,12 +98,16 @@ void QbVendorSync::appendRequest(QbRequestSet& set, qint32 position) const
         fillModify(set.append(QbRequest::Kind::VendorMod), company);
 }
 
-void QbVendorSync::accepted(qint32 position, const QbRecord& record, qevClsErrorMsgs& errmsgs)
+void QbVendorSync::accepted(qint32 position, const QbRecord& record)
 {
     qevClsCompany& company = *m_list.item(position);
     company.qbid = record.value(QbField::listId);
     company.EditSequence = QbSyncSteps::editSequenceOf(record);
-    company.addToDB(errmsgs, true);
+}
+
+bool QbVendorSync::store(qint32 position, qevClsErrorMsgs& errmsgs)
+{
+    return m_list.item(position)->addToDB(errmsgs, true);
 }
 
 bool QbVendorSync::settleStale(qint32 position, const QbRecord& record, qevClsErrorMsgs& errmsgs)

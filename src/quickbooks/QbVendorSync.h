@@ -18,7 +18,8 @@ private:
     void removeAt(qint32 position) override;
     bool wantsRequest(qint32 position) const override;
     void appendRequest(QbRequestSet& set, qint32 position) const override;
-    void accepted(qint32 position, const QbRecord& record, qevClsErrorMsgs& errmsgs) override;
+    void accepted(qint32 position, const QbRecord& record) override;
+    bool store(qint32 position, qevClsErrorMsgs& errmsgs) override;
     bool settleStale(qint32 position, const QbRecord& record, qevClsErrorMsgs& errmsgs) override;
     void forgetListId(qint32 position) override;
     void adoptByName(qint32 position, qevClsErrorMsgs& errmsgs) override;

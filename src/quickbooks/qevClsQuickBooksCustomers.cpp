@@ -1,9 +1,11 @@
 // Customers to the accounting package and the repair of their bill
 // addresses.
 #include "common/qevClsErrorMsgs.h"
+#include "db/Module1.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPersonList.h"
 #include "platform/MessageBox.h"
+#include "platform/Recordset.h"
 #include "quickbooks/QbCustomerSync.h"
 #include "quickbooks/QbField.h"
 #include "quickbooks/QbRequestSet.h"
@@ -17,13 +19,19 @@ bool qevClsQuickBooks::addCustomer(qevClsPersonList& list, qevClsErrorMsgs& errm
     if (list.Count() == 0)
         return true;
     // A list id stored since the list was built is used, not a second add.
+    // Only the two columns are read, on one connection for the whole list.
+    const auto db = Module1::getDatabase();
     for (const auto& person : list.NewEnum()) {
         if (!person->qbid().isEmpty() || person->id() == -1)
             continue;
-        qevClsPerson stored;
-        stored.fromID(person->id());
-        person->setQbid(stored.qbid());
-        person->setEditSequence(stored.EditSequence());
+        Recordset row(db, u"SELECT QBID, EditSequence FROM tblPerson WHERE ID = ?"_s,
+                      {person->id()});
+        if (row.eof())
+            continue;
+        if (!row.isNull(u"QBID"_s))
+            person->setQbid(row.text(u"QBID"_s));
+        if (!row.isNull(u"EditSequence"_s))
+            person->setEditSequence(row.toInt(u"EditSequence"_s));
     }
     QbCustomerSync sync(*this, list);
     const bool ok = sync.run(errmsgs);

@@ -353,3 +353,23 @@ TEST_F(QuickBooksCustomersTest, FixCustsMovesTheStreetIntoTheFirstLine)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(QuickBooksCustomersTest, RefusedStoreKeepsTheOthersStoredAndIsToldOnce)
+{
+    qevClsPerson locked;
+    locked.setLastName(u"House"_s);
+    locked.setId(0);
+    const auto person = stored(u"Smith"_s, u"John"_s);
+    qevClsPersonList list;
+    list.addPerson(locked, {});
+    list.addPerson(*person, {});
+    qevClsErrorMsgs errmsgs;
+    EXPECT_FALSE(loaded().addCustomer(list, errmsgs));
+    ASSERT_EQ(errmsgs.Count(), 1) << errmsgs.Display().toStdString();
+    EXPECT_EQ(errmsgs.item(1)->ErrorMsg(), u"Updates of this person are NOT allowed!"_s);
+    EXPECT_FALSE(reloaded(person->id())->qbid().isEmpty());
+}
+
+} // namespace

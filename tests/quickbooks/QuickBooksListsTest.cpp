@@ -12,6 +12,8 @@
 #include "quickbooks/QbRequestSet.h"
 #include "quickbooks/qevClsAccountCompareList.h"
 
+#include <QDir>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -261,6 +263,30 @@ TEST_F(QuickBooksListsTest, UnsynchronisedAccountsSortIntoPairs)
     EXPECT_EQ(forced.Count(), 0);
     EXPECT_FALSE(mine.item(linked->acctName, false, true, true));
     EXPECT_FALSE(mine.item(named->acctName, false, true, true));
+}
+
+} // namespace
+
+namespace {
+
+TEST(QbLedgerTest, KeepsItselfInOneFileAndReadsItBack)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"company.ledger"_s);
+    QString id;
+    {
+        QbLedger ledger(path);
+        id = ledger.insert(QbRequest::Kind::CustomerQuery, {{QbField::name, u"Smith 12"_s}});
+        ledger.insert(QbRequest::Kind::BillQuery, {{QbField::name, u"bill"_s}});
+    }
+    QbLedger again(path);
+    ASSERT_TRUE(again.find(QbRequest::Kind::CustomerQuery, id));
+    EXPECT_EQ(again.find(QbRequest::Kind::CustomerQuery, id)->value(QbField::name), u"Smith 12"_s);
+    EXPECT_EQ(again.records(QbRequest::Kind::BillQuery).size(), 1);
+    const QString next = again.insert(QbRequest::Kind::CustomerQuery, {{QbField::name, u"B"_s}});
+    EXPECT_NE(next, id) << "ids go on where they stopped";
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"company.ledger"_s})
+        << "nothing half-written is left beside it";
 }
 
 } // namespace
