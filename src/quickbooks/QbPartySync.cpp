@@ -5,6 +5,7 @@
 #include "platform/DbException.h"
 #include "platform/TransactionScope.h"
 #include "quickbooks/QbRequestSet.h"
+#include "quickbooks/QbSyncSteps.h"
 #include "quickbooks/qevClsQuickBooks.h"
 
 using namespace Qt::StringLiterals;
@@ -31,12 +32,10 @@ bool QbPartySync::run(qevClsErrorMsgs& errmsgs)
                 break;
         }
     } catch (const RaisedError& error) {
-        errmsgs.Add(u"Unexpected error, please contact Trevalin:"_s);
-        errmsgs.Add(error.description());
+        QbSyncSteps::reportUnexpected(errmsgs, error.description());
         return false;
     } catch (const DbException& error) {
-        errmsgs.Add(u"Unexpected error, please contact Trevalin:"_s);
-        errmsgs.Add(error.message());
+        QbSyncSteps::reportUnexpected(errmsgs, error.message());
         return false;
     }
     return !refused && errmsgs.Count() == before;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/RaisedError.h"
+#include "common/qevClsErrorMsgs.h"
 #include "quickbooks/QbField.h"
 #include "quickbooks/QbRecord.h"
 #include "quickbooks/QbText.h"
@@ -38,6 +39,13 @@ auto byKey(const List* list, const QString& name)
     }
     throw RaisedError(RaisedError::InvalidArgument,
                       QStringLiteral("\"%1\" was not found in QuickBooks.").arg(name));
+}
+
+// The two messages of an operation stopped by an unexpected error.
+inline void reportUnexpected(qevClsErrorMsgs& errmsgs, const QString& description)
+{
+    errmsgs.Add(QStringLiteral("Unexpected error, please contact Trevalin:"));
+    errmsgs.Add(description);
 }
 
 } // namespace QbSyncSteps

@@ -49,12 +49,10 @@ bool qevClsQuickBooks::addAccountingInfo(qint16, qint16, qevClsErrorMsgs& errmsg
             account.addToDB(errmsgs, false);
         }
     } catch (const RaisedError& error) {
-        errmsgs.Add(u"Unexpected error, please contact Trevalin:"_s);
-        errmsgs.Add(error.description());
+        QbSyncSteps::reportUnexpected(errmsgs, error.description());
         return false;
     } catch (const DbException& error) {
-        errmsgs.Add(u"Unexpected error, please contact Trevalin:"_s);
-        errmsgs.Add(error.message());
+        QbSyncSteps::reportUnexpected(errmsgs, error.message());
         return false;
     }
     return true;

@@ -153,8 +153,7 @@ bool qevClsQuickBooks::removeCustomer(qevClsPersonList& customerList, qevClsErro
             }
         }
     } catch (const RaisedError& error) {
-        errmsgs.Add(u"Unexpected error, please contact Trevalin:"_s);
-        errmsgs.Add(error.description());
+        QbSyncSteps::reportUnexpected(errmsgs, error.description());
         return false;
     }
     return !refused;
