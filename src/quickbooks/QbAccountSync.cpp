@@ -77,6 +77,13 @@ void QbAccountSync::buildPass()
     m_set->clear();
     for (qint32 position = m_list.Count(); position >= 1; --position) {
         const auto account = m_list.item(position);
+        // An account the program has not stored could not keep its list id.
+        if (account->id == -1) {
+            m_errmsgs.Add(u"The account "_s + account->acctName +
+                          u" is not saved; it was not sent to QuickBooks."_s);
+            m_refused = true;
+            continue;
+        }
         if (!account->qbid.isEmpty() && !account->ignoreQBUpdate && handLinked(*account))
             continue;
         m_addStep = true;

@@ -187,3 +187,25 @@ TEST_F(QuickBooksAccountsTest, AccountingInfoSendsOneIncomeAccount)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(QuickBooksAccountsTest, UnsavedAccountIsNotSent)
+{
+    const qint32 bank = programAccount(u"Operating"_s, 2);
+    qevClsAccountList list = flat({bank});
+    qevClsAccount unsaved;
+    unsaved.acctName = u"Draft"_s;
+    unsaved.accountType()->accountType = 2;
+    list.addaccount(unsaved, false, false, nullptr, true);
+    qevClsErrorMsgs errmsgs;
+    EXPECT_FALSE(loaded().addaccount(list, errmsgs));
+    ASSERT_EQ(errmsgs.Count(), 1);
+    EXPECT_EQ(errmsgs.item(1)->ErrorMsg(),
+              u"The account Draft is not saved; it was not sent to QuickBooks."_s);
+    EXPECT_FALSE(reloaded(bank)->qbid.isEmpty());
+    for (const QbRecord& record : ledger->records(Kind::AccountQuery))
+        EXPECT_NE(record.value(QbField::name), u"Draft"_s);
+}
+
+} // namespace

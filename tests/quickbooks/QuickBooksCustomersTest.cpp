@@ -373,3 +373,21 @@ TEST_F(QuickBooksCustomersTest, RefusedStoreKeepsTheOthersStoredAndIsToldOnce)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(QuickBooksCustomersTest, LongNameInUseIsFoundUnderTheSameName)
+{
+    const auto person = stored(QString(20, u'L'), QString(14, u'F'), QString(15, u'C'));
+    const QString existing =
+        ledger->insert(Kind::CustomerQuery,
+                       {{QbField::name, QbText::qbName(person->LastName(), person->FirstName(),
+                                                       person->companyName(), person->id())}});
+    qevClsPersonList list;
+    list.addPerson(*person, {});
+    qevClsErrorMsgs errmsgs;
+    ASSERT_TRUE(loaded().addCustomer(list, errmsgs)) << errmsgs.Display().toStdString();
+    EXPECT_EQ(reloaded(person->id())->qbid(), existing);
+}
+
+} // namespace
