@@ -59,7 +59,7 @@ qevClsQuickBooks::qevClsQuickBooks(SessionFactory factory, QbLinkHost& host,
                                    QuickBooksSettings& settings)
     : m_factory(std::move(factory)), m_host(host), m_settings(settings)
 {
-    m_msgQueue.setMsgsAllowed(false);
+    m_msgQueue.MsgsAllowed = false;
     loadSettings();
 }
 
@@ -101,7 +101,7 @@ bool qevClsQuickBooks::Loaded(qevClsErrorMsgs& errmsgs, bool& doPrint)
         connectFirstTime(errmsgs);
     if (!m_ended && openSession(errmsgs) && !m_ended) {
         m_qbStatus = 2;
-        m_msgQueue.setMsgsAllowed(true);
+        m_msgQueue.MsgsAllowed = true;
         m_qbErrorMsg.clear();
         return true;
     }

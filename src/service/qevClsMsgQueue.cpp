@@ -1,22 +1,171 @@
 #include "service/qevClsMsgQueue.h"
 
-void qevClsMsgQueue::Push(const QString& text)
+#include "common/RaisedError.h"
+
+#include <QTime>
+
+namespace {
+
+// A copy of the message whose lists are its own.
+std::unique_ptr<qevClsInternetMsg> copyOf(const qevClsInternetMsg& msg)
 {
-    if (m_allowed)
-        m_messages.append({text, 1, 1});
+    auto copy = std::make_unique<qevClsInternetMsg>();
+    copy->setServerPendingTransactionID(msg.serverPendingTransactionID());
+    copy->setId(msg.id());
+    copy->args.copy(msg.args);
+    copy->setClientID(msg.clientID());
+    copy->setCommand(msg.Command());
+    copy->setProvider(msg.provider());
+    for (qint32 i = 1; i <= msg.errmsgs.Count(); ++i)
+        copy->errmsgs.Add(msg.errmsgs.item(i)->ErrorMsg());
+    copy->setLocation(msg.location());
+    copy->setEmployeeID(msg.EmployeeID());
+    copy->setPermLocID(msg.permLocID());
+    copy->setTimeForAction(msg.timeForAction());
+    copy->setNumberPrinted(msg.numberPrinted());
+    copy->setNextNumToPrint(msg.nextNumToPrint());
+    copy->setTransactionNumber(msg.transactionNumber());
+    return copy;
 }
 
-qevClsMsgQueue::Message* qevClsMsgQueue::item(qint32 position)
+// The copy kept when a message is taken out from the middle: due at once,
+// its print counters back at the start.
+std::unique_ptr<qevClsInternetMsg> requeued(const qevClsInternetMsg& msg)
 {
-    if (position < 1 || position > Count())
-        return nullptr;
-    return &m_messages[position - 1];
+    auto copy = copyOf(msg);
+    copy->setTimeForAction(0);
+    copy->setNumberPrinted(1);
+    copy->setNextNumToPrint(1);
+    return copy;
 }
 
-void qevClsMsgQueue::Reset(qint32 position)
+} // namespace
+
+QString qevClsMsgQueue::keyOf(qint32 id, qint32 command, const QString& location)
 {
-    if (Message* message = item(position)) {
-        message->numberPrinted = 1;
-        message->nextNumToPrint = 1;
+    return QString::number(id) + QLatin1Char('|') + QString::number(command) + QLatin1Char('|') +
+           location;
+}
+
+QString qevClsMsgQueue::keyOf(const qevClsInternetMsg& msg)
+{
+    return keyOf(msg.id(), msg.Command(), msg.location());
+}
+
+void qevClsMsgQueue::Clear()
+{
+    while (!m_entries.empty())
+        Pop();
+}
+
+qevClsInternetMsg* qevClsMsgQueue::addMsg(const qevClsInternetMsg& msg)
+{
+    return enqueueMsg(msg);
+}
+
+bool qevClsMsgQueue::anyReadyForAction(float secondsAfterMidnight) const
+{
+    for (const Entry& entry : m_entries) {
+        if (secondsAfterMidnight >= entry.message->timeForAction())
+            return true;
     }
+    return false;
+}
+
+bool qevClsMsgQueue::anyReadyForAction() const
+{
+    return anyReadyForAction(float(QTime::currentTime().msecsSinceStartOfDay()) / 1000.0F);
+}
+
+qevClsInternetMsg* qevClsMsgQueue::Push(qint32 id, const qevClsArguments& arguments,
+                                        qint32 clientID, qint32 Command, qint32 provider,
+                                        const qevClsErrorMsgs& errmsgs, const QString& location,
+                                        qint32 EmployeeID, const QString& permLocID,
+                                        float timeForAction, qint16 numberPrinted,
+                                        qint16 nextToPrint,
+                                        const QString& serverPendingTransactionID)
+{
+    qevClsInternetMsg fields;
+    fields.setServerPendingTransactionID(serverPendingTransactionID);
+    fields.setId(id);
+    fields.args.copy(arguments);
+    fields.setClientID(clientID);
+    fields.setCommand(Command);
+    fields.setProvider(provider);
+    for (qint32 i = 1; i <= errmsgs.Count(); ++i)
+        fields.errmsgs.Add(errmsgs.item(i)->ErrorMsg());
+    fields.setLocation(location);
+    fields.setEmployeeID(EmployeeID);
+    fields.setPermLocID(permLocID);
+    fields.setTimeForAction(timeForAction);
+    fields.setNumberPrinted(numberPrinted);
+    fields.setNextNumToPrint(nextToPrint);
+    return enqueueMsg(fields);
+}
+
+qevClsInternetMsg* qevClsMsgQueue::enqueueMsg(const qevClsInternetMsg& fields)
+{
+    if (!MsgsAllowed)
+        return nullptr;
+    const QString key =
+        (fields.serverPendingTransactionID().isEmpty() ? keyOf(fields)
+                                                       : fields.serverPendingTransactionID())
+            .toCaseFolded();
+    for (const Entry& entry : m_entries) {
+        if (entry.key == key)
+            return nullptr;
+    }
+    m_entries.push_back({key, copyOf(fields)});
+    return m_entries.back().message.get();
+}
+
+qevClsInternetMsg* qevClsMsgQueue::Top() const
+{
+    return m_entries.empty() ? nullptr : m_entries.front().message.get();
+}
+
+std::size_t qevClsMsgQueue::indexOf(qint32 index) const
+{
+    if (index < 1 || index > Count())
+        throw RaisedError(RaisedError::SubscriptOutOfRange,
+                          QStringLiteral("Subscript out of range"));
+    return std::size_t(index - 1);
+}
+
+qevClsInternetMsg& qevClsMsgQueue::item(qint32 index) const
+{
+    return *m_entries[indexOf(index)].message;
+}
+
+void qevClsMsgQueue::Reset(qint32 index)
+{
+    qevClsInternetMsg& msg = item(index);
+    msg.setNextNumToPrint(1);
+    msg.setNumberPrinted(1);
+}
+
+void qevClsMsgQueue::Remove(qint32 index)
+{
+    m_entries.erase(m_entries.begin() + std::ptrdiff_t(indexOf(index)));
+}
+
+void qevClsMsgQueue::Pop()
+{
+    if (!m_entries.empty())
+        m_entries.erase(m_entries.begin());
+}
+
+std::unique_ptr<qevClsInternetMsg> qevClsMsgQueue::removeFromQueue(const QString& key)
+{
+    std::unique_ptr<qevClsInternetMsg> found;
+    std::vector<Entry> kept;
+    for (Entry& entry : m_entries) {
+        if (keyOf(*entry.message) == key)
+            found = std::move(entry.message);
+        else
+            kept.push_back({entry.key, requeued(*entry.message)});
+    }
+    m_entries = std::move(kept);
+    MsgsAllowed = true;
+    return found;
 }

@@ -1,30 +1,63 @@
 #pragma once
 
-#include <QList>
-#include <QString>
+#include "service/qevClsInternetMsg.h"
 
-// The queue of messages waiting to go out, with the two counters per
-// message that space out repeated error pages for it (a page at the 1st,
-// 2nd, 4th, 8th ... failure). While messages are not allowed, new ones are
-// dropped.
+#include <QString>
+#include <QtGlobal>
+#include <memory>
+#include <vector>
+
+class qevClsArguments;
+class qevClsErrorMsgs;
+
+// The keyed queue of network messages, oldest first, positions from 1. It
+// keeps its own copies; one message per key: the server's pending id when
+// there is one, else the session id, command and location.
 class qevClsMsgQueue {
 public:
-    struct Message {
-        QString text;
-        qint16 numberPrinted = 1;
-        qint16 nextNumToPrint = 1;
-    };
+    // While false the queue takes no new messages.
+    bool MsgsAllowed = true;
 
-    bool MsgsAllowed() const { return m_allowed; }
-    void setMsgsAllowed(bool allowed) { m_allowed = allowed; }
-    qint32 Count() const { return qint32(m_messages.size()); }
-    void Push(const QString& text);
-    // The message at a position from 1; a missing one is ignored.
-    Message* item(qint32 position);
-    // Both counters of the message at the position back to 1.
-    void Reset(qint32 position);
+    // The key of a message without a pending id. The parts are separated,
+    // so id 12 with command 56 and id 125 with command 6 differ.
+    static QString keyOf(qint32 id, qint32 command, const QString& location);
+    static QString keyOf(const qevClsInternetMsg& msg);
+
+    void Clear();
+    // Queues a copy of the message with all its fields.
+    qevClsInternetMsg* addMsg(const qevClsInternetMsg& msg);
+    // True when a message's time for action (seconds after midnight) has
+    // come; the time of day is passed so that callers and tests agree.
+    bool anyReadyForAction(float secondsAfterMidnight) const;
+    bool anyReadyForAction() const;
+    // Builds a message from the fields and queues it; none (nullptr) when
+    // the queue refuses messages or the key is queued already.
+    qevClsInternetMsg* Push(qint32 id, const qevClsArguments& arguments, qint32 clientID,
+                            qint32 Command, qint32 provider, const qevClsErrorMsgs& errmsgs,
+                            const QString& location, qint32 EmployeeID, const QString& permLocID,
+                            float timeForAction, qint16 numberPrinted, qint16 nextToPrint,
+                            const QString& serverPendingTransactionID);
+    // The first message, left in the queue; none when empty.
+    qevClsInternetMsg* Top() const;
+    // Raise RaisedError SubscriptOutOfRange outside 1 to Count.
+    qevClsInternetMsg& item(qint32 index) const;
+    void Reset(qint32 index);
+    void Remove(qint32 index);
+    qint32 Count() const { return qint32(m_entries.size()); }
+    // Takes out every message whose id, command and location give the key
+    // (keyOf) and returns the last of them; the others stay in order, due
+    // at once with their print counters back at 1. None when no message has
+    // the key. The queue takes messages again afterwards.
+    std::unique_ptr<qevClsInternetMsg> removeFromQueue(const QString& key);
+    void Pop();
 
 private:
-    bool m_allowed = true;
-    QList<Message> m_messages;
+    struct Entry {
+        QString key;
+        std::unique_ptr<qevClsInternetMsg> message;
+    };
+    qevClsInternetMsg* enqueueMsg(const qevClsInternetMsg& fields);
+    std::size_t indexOf(qint32 index) const;
+
+    std::vector<Entry> m_entries;
 };

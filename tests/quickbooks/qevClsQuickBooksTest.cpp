@@ -8,6 +8,7 @@
 #include "printing/fuvClsPrintSurface.h"
 #include "quickbooks/QbRequestSet.h"
 #include "quickbooks/QbSessionManager.h"
+#include "service/qevClsArguments.h"
 
 #include <QDate>
 #include <QPdfWriter>
@@ -36,7 +37,7 @@ TEST_F(QuickBooksSessionTest, FirstConnectionRecordsTheCompanyFileOnceConfirmed)
     EXPECT_EQ(settings.getAppID(u"Trevalin DXM"_s), u"Trevalin DXM"_s);
     EXPECT_TRUE(initialized());
     EXPECT_EQ(quickBooks.qbStatus(), 2);
-    EXPECT_TRUE(quickBooks.msgQueue().MsgsAllowed());
+    EXPECT_TRUE(quickBooks.msgQueue().MsgsAllowed);
     EXPECT_EQ(quickBooks.qbVersion(), u"3.0"_s);
     EXPECT_EQ(quickBooks.requestSet().majorVersion(), 3);
     EXPECT_TRUE(host.ends.isEmpty());
@@ -264,13 +265,16 @@ TEST_F(QuickBooksSessionTest, StatusText)
 TEST_F(QuickBooksSessionTest, ResetUpdatesPutsEveryQueuedMessageBackToOne)
 {
     qevClsQuickBooks& quickBooks = loaded();
-    quickBooks.msgQueue().Push(u"a"_s);
-    quickBooks.msgQueue().Push(u"b"_s);
-    quickBooks.msgQueue().item(2)->numberPrinted = 5;
-    quickBooks.msgQueue().item(2)->nextNumToPrint = 8;
+    const qevClsArguments arguments;
+    const qevClsErrorMsgs errmsgs;
+    qevClsMsgQueue& queue = quickBooks.msgQueue();
+    for (qint32 id : {1, 2})
+        ASSERT_TRUE(queue.Push(id, arguments, 1, 56, 0, errmsgs, u"main"_s, 1, {}, 0, 5, 8, {}));
     quickBooks.resetUpdates();
-    EXPECT_EQ(quickBooks.msgQueue().item(2)->numberPrinted, 1);
-    EXPECT_EQ(quickBooks.msgQueue().item(2)->nextNumToPrint, 1);
+    for (qint32 position : {1, 2}) {
+        EXPECT_EQ(queue.item(position).numberPrinted(), 1);
+        EXPECT_EQ(queue.item(position).nextNumToPrint(), 1);
+    }
 }
 
 // Paints the notice the way the program's printer port does, into a PDF.
