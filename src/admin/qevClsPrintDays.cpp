@@ -38,3 +38,13 @@ bool qevClsPrintDays::update(bool overrideHolidaysAndTimes, qevClsErrorMsgs& err
         return false;
     }
 }
+
+bool qevClsPrintDays::okToPrint(const QDateTime& when) const
+{
+    const qsizetype index = when.date().dayOfWeek() % 7; // Sunday first
+    if (index >= days.size())
+        return false;
+    const PrintDay& day = days.at(index);
+    const QTime time = when.time();
+    return !day.donotprint && time >= day.minPrintTime && time <= day.maxPrintTime;
+}

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QTime>
@@ -23,6 +24,9 @@ public:
 
     // Reloads the schedule, one row per weekday.
     void fillList();
+    // Whether the weekday's row (Sunday first) allows printing at the
+    // moment's time of day, bounds included.
+    bool okToPrint(const QDateTime& when) const;
     // Writes every day's times and flag back, then whether the holidays and
     // the schedule are overridden (print no matter what).
     bool update(bool overrideHolidaysAndTimes, qevClsErrorMsgs& errmsgs) const;

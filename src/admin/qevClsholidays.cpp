@@ -20,3 +20,19 @@ void qevClsholidays::fillList()
         m_items.append(std::move(holiday));
     }
 }
+
+bool qevClsholidays::isHoliday(const QDateTime& when) const
+{
+    const QDate day = when.date();
+    for (const auto& holiday : m_items) {
+        QDate start = holiday->StartDate;
+        QDate end = holiday->EndDate;
+        if (holiday->Yearly) {
+            start = QDate(day.year(), start.month(), start.day());
+            end = QDate(day.year(), end.month(), end.day());
+        }
+        if (start.isValid() && end.isValid() && day >= start && day <= end)
+            return true;
+    }
+    return false;
+}

@@ -2,6 +2,7 @@
 
 #include "common/RecordList.h"
 
+#include <QDateTime>
 #include <QList>
 #include <memory>
 
@@ -11,4 +12,7 @@ class qevClsHoliday;
 class qevClsholidays : public RecordList<qevClsHoliday> {
 public:
     void fillList();
+    // Whether the moment lies between a holiday's start and end, bounds
+    // included; a yearly holiday is taken in the moment's year.
+    bool isHoliday(const QDateTime& when) const;
 };

@@ -1,0 +1,184 @@
+#include "quickbooks/QbAccountSync.h"
+
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountList.h"
+#include "accounting/qevClsAccountType.h"
+#include "common/RaisedError.h"
+#include "common/qevClsErrorMsgs.h"
+#include "platform/DbException.h"
+#include "quickbooks/QbField.h"
+#include "quickbooks/QbRequestSet.h"
+#include "quickbooks/QbSyncSteps.h"
+#include "quickbooks/qevClsQuickBooks.h"
+
+using namespace Qt::StringLiterals;
+
+QbAccountSync::QbAccountSync(qevClsQuickBooks& link, qevClsAccountList& list,
+                             qevClsErrorMsgs& errmsgs)
+    : m_link(link), m_list(list), m_errmsgs(errmsgs)
+{}
+
+QbAccountSync::~QbAccountSync() = default;
+
+bool QbAccountSync::run()
+{
+    try {
+        m_set = m_link.createRequestSet();
+        if (!m_set)
+            throw RaisedError(RaisedError::ObjectNotSet, u"No request set for QuickBooks."_s);
+        for (int pass = 1;; ++pass) {
+            if (pass > kMaxPasses) {
+                m_errmsgs.Add(u"QuickBooks kept refusing the accounts; they were not sent."_s);
+                return false;
+            }
+            if (pass > 1)
+                keepDeferred(pass);
+            buildPass();
+            m_set->setOnError(1);
+            if (!m_addStep)
+                return !m_refused;
+            readResponses();
+            if (m_deferred.isEmpty())
+                break;
+        }
+    } catch (const RaisedError& error) {
+        m_errmsgs.Add(u"Unexpected error, please contact Trevalin: "_s + error.description());
+        return false;
+    } catch (const DbException& error) {
+        m_errmsgs.Add(u"Unexpected error, please contact Trevalin: "_s + error.message());
+        return false;
+    }
+    return !m_refused;
+}
+
+void QbAccountSync::keepDeferred(int pass)
+{
+    if (pass == 2)
+        m_snapshot = m_list.copy(nullptr, true);
+    qevClsAccountList holding;
+    for (qint32 id : m_deferred) {
+        const auto account = m_list.findItem(id, QString());
+        if (!account)
+            throw RaisedError(RaisedError::InvalidArgument,
+                              u"The account with ID = %1 is not in the list."_s.arg(id));
+        holding.Add(*account, account->acctName);
+    }
+    m_list.Clear();
+    for (const auto& account : holding.NewEnum())
+        m_list.Add(*account, account->acctName);
+}
+
+void QbAccountSync::buildPass()
+{
+    m_deferred.clear();
+    m_requested.clear();
+    m_link.requestSet().clear();
+    m_link.requestSet().setOnError(1);
+    m_set->clear();
+    for (qint32 position = m_list.Count(); position >= 1; --position) {
+        const auto account = m_list.item(position);
+        // An account the program has not stored could not keep its list id.
+        if (account->id == -1) {
+            m_errmsgs.Add(u"The account "_s + account->acctName +
+                          u" is not saved; it was not sent to QuickBooks."_s);
+            m_refused = true;
+            continue;
+        }
+        if (!account->qbid.isEmpty() && !account->ignoreQBUpdate && handLinked(*account))
+            continue;
+        m_addStep = true;
+        if (account->parentID == -1) {
+            appendAdd(account);
+            continue;
+        }
+        const auto parent = workingTree().findItem(account->parentID, QString());
+        if (!parent)
+            throw RaisedError(RaisedError::InvalidArgument, u"The parent of the account "_s +
+                                                                account->acctName +
+                                                                u" is not in the list."_s);
+        if (m_dropped.contains(parent->id)) {
+            drop(*account);
+        } else if (parent->qbid.isEmpty()) {
+            m_deferred.append(account->id);
+        } else {
+            account->parentQBID = parent->qbid;
+            appendAdd(account);
+        }
+    }
+}
+
+// True when the package holds the linked account: it is named for editing
+// by hand. Only "not found" drops the list id so the account is added anew;
+// any other refusal is reported and the account left as it is.
+bool QbAccountSync::handLinked(qevClsAccount& account)
+{
+    const QbResponse found = m_link.lookUpAccount(account.qbid);
+    if (found.statusCode == 0 && found.hasRecord()) {
+        m_errmsgs.Add(u"Please edit account ["_s + found.record().value(QbField::name) +
+                      u"] by hand in QB to:"_s);
+        m_errmsgs.Add(u"Name:"_s + account.acctName + u" Number: "_s + account.Number +
+                      u" Bank Number: "_s + account.AccountNumber + u" Type: "_s +
+                      account.accountType()->description());
+        return true;
+    }
+    if (found.statusCode == 1) {
+        account.qbid.clear();
+        return false;
+    }
+    m_errmsgs.Add(qevClsQuickBooks::statusText(found));
+    m_refused = true;
+    return true;
+}
+
+void QbAccountSync::appendAdd(const std::shared_ptr<qevClsAccount>& account)
+{
+    QbRequest& request = m_set->append(QbRequest::Kind::AccountAdd);
+    request.set(QbField::accountNumber, account->Number);
+    request.set(QbField::accountType, QString::number(account->accountType()->accountType));
+    request.set(QbField::name, account->acctName);
+    request.set(QbField::bankNumber, account->AccountNumber);
+    request.set(QbField::isActive, u"true"_s);
+    if (!account->parentQBID.isEmpty())
+        request.set(QbField::parentListId, account->parentQBID);
+    m_requested.append(account);
+}
+
+void QbAccountSync::readResponses()
+{
+    if (m_set->count() == 0)
+        return;
+    const QList<QbResponse> responses = m_link.sendSet(*m_set);
+    for (qsizetype i = 0; i < responses.size() && i < m_requested.size(); ++i) {
+        const QbResponse& response = responses.at(i);
+        if (response.statusCode != 0) {
+            m_errmsgs.Add(response.statusMessage);
+            m_refused = true;
+            m_dropped.append(m_requested.at(i)->id);
+        }
+        if (!response.hasRecord())
+            continue;
+        const QString name = response.record().value(QbField::name);
+        const QString key = name.section(u':', -1);
+        const auto account = workingTree().item(key);
+        if (!account)
+            throw RaisedError(RaisedError::InvalidArgument, u"QuickBooks returned the account "_s +
+                                                                name +
+                                                                u", which is not in the list."_s);
+        account->qbid = response.record().value(QbField::listId);
+        account->EditSequence = QbSyncSteps::editSequenceOf(response.record());
+        account->addToDB(m_errmsgs, false);
+    }
+}
+
+qevClsAccountList& QbAccountSync::workingTree() const
+{
+    return m_snapshot ? *m_snapshot : m_list;
+}
+
+void QbAccountSync::drop(const qevClsAccount& account)
+{
+    m_dropped.append(account.id);
+    m_refused = true;
+    m_errmsgs.Add(u"The account "_s + account.acctName +
+                  u" was not sent to QuickBooks: its parent account was refused."_s);
+}

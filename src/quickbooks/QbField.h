@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+
+// The field names of the accounting package's requests and records, as the
+// link and its stand-in spell them. One place, so a typo cannot split a
+// field in two.
+namespace QbField {
+
+inline const QString listId = QStringLiteral("listId");
+inline const QString txnId = QStringLiteral("txnId");
+inline const QString txnType = QStringLiteral("txnType");
+inline const QString listType = QStringLiteral("listType");
+inline const QString editSequence = QStringLiteral("editSequence");
+inline const QString name = QStringLiteral("name");
+inline const QString fullName = QStringLiteral("fullName");
+inline const QString companyName = QStringLiteral("companyName");
+inline const QString nameOnCheck = QStringLiteral("nameOnCheck");
+inline const QString firstName = QStringLiteral("firstName");
+inline const QString lastName = QStringLiteral("lastName");
+inline const QString addr1 = QStringLiteral("addr1");
+inline const QString addr2 = QStringLiteral("addr2");
+inline const QString city = QStringLiteral("city");
+inline const QString state = QStringLiteral("state");
+inline const QString postalCode = QStringLiteral("postalCode");
+inline const QString phone = QStringLiteral("phone");
+inline const QString altPhone = QStringLiteral("altPhone");
+inline const QString contact = QStringLiteral("contact");
+inline const QString altContact = QStringLiteral("altContact");
+inline const QString fax = QStringLiteral("fax");
+inline const QString accountNumber = QStringLiteral("accountNumber");
+inline const QString bankNumber = QStringLiteral("bankNumber");
+inline const QString accountType = QStringLiteral("accountType");
+inline const QString isActive = QStringLiteral("isActive");
+inline const QString parentListId = QStringLiteral("parentListId");
+inline const QString description = QStringLiteral("description");
+
+} // namespace QbField

@@ -1,0 +1,452 @@
+#include "quickbooks/QbLedger.h"
+
+#include "common/RaisedError.h"
+#include "quickbooks/QbField.h"
+#include "quickbooks/QbRequestSet.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+using namespace Qt::StringLiterals;
+
+namespace QbLedgerText {
+
+QString notFound()
+{
+    return u"A query request did not find a matching object in QuickBooks"_s;
+}
+
+QString nameInUse(const QString& name)
+{
+    return u"The name \"%1\" of the list element is already in use."_s.arg(name);
+}
+
+QString unknownId(const QString& id)
+{
+    return u"Object \"%1\" specified in the request cannot be found."_s.arg(id);
+}
+
+QString staleSequence(const QString& sequence)
+{
+    return u"The provided edit sequence \"%1\" is out-of-date."_s.arg(sequence);
+}
+
+QbResponse refusal(qint32 code, const QString& message)
+{
+    QbResponse response;
+    response.statusCode = code;
+    response.statusMessage = message;
+    response.statusSeverity = code == 1 ? u"Info"_s : u"Error"_s;
+    return response;
+}
+
+QbResponse success(const QbRecord& record)
+{
+    QbResponse response;
+    response.statusMessage = u"Status OK"_s;
+    response.statusSeverity = u"Info"_s;
+    response.records.append(record);
+    return response;
+}
+
+bool sameText(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Fields of a request that the record keeps: an empty value clears it.
+void apply(QbRecord& record, const QMap<QString, QString>& fields)
+{
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it) {
+        if (it.key() == QbField::editSequence || it.key() == QbField::listId)
+            continue;
+        if (it.value().isEmpty())
+            record.fields.remove(it.key());
+        else
+            record.fields.insert(it.key(), it.value());
+    }
+}
+
+qsizetype indexOfId(const QList<QbRecord>& list, const QString& field, const QString& id)
+{
+    for (qsizetype i = 0; i < list.size(); ++i)
+        if (list.at(i).value(field) == id)
+            return i;
+    return -1;
+}
+
+bool inRange(const QString& name, const QbRequest& request)
+{
+    if (!request.fromName.isEmpty() && name.compare(request.fromName, Qt::CaseInsensitive) < 0)
+        return false;
+    return request.toName.isEmpty() || name.compare(request.toName, Qt::CaseInsensitive) <= 0;
+}
+
+bool selected(const QbRecord& record, const QbRequest& request)
+{
+    if (!request.listIds.isEmpty() && !request.listIds.contains(record.value(QbField::listId)))
+        return false;
+    if (!request.fullNames.isEmpty()) {
+        bool any = false;
+        for (const QString& name : request.fullNames)
+            any = any || sameText(name, record.value(QbField::fullName));
+        if (!any)
+            return false;
+    }
+    return inRange(record.value(QbField::fullName), request);
+}
+
+QJsonArray toJson(const QList<QbRecord>& list)
+{
+    QJsonArray array;
+    for (const QbRecord& record : list) {
+        QJsonObject object;
+        for (auto it = record.fields.cbegin(); it != record.fields.cend(); ++it)
+            object.insert(it.key(), it.value());
+        array.append(object);
+    }
+    return array;
+}
+
+QList<QbRecord> fromJson(const QJsonArray& array)
+{
+    QList<QbRecord> list;
+    for (const QJsonValue& value : array) {
+        QbRecord record;
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it)
+            record.fields.insert(it.key(), it.value().toString());
+        list.append(record);
+    }
+    return list;
+}
+
+} // namespace QbLedgerText
+
+using namespace QbLedgerText;
+
+QbLedger::QbLedger(const QString& filePath)
+    : m_filePath(filePath), m_versions({u"1.0"_s, u"1.1"_s, u"2.0"_s, u"2.1"_s, u"3.0"_s})
+{
+    load();
+}
+
+QString QbLedger::companyFile() const
+{
+    return m_companyFile.isEmpty() ? m_filePath : m_companyFile;
+}
+
+void QbLedger::scriptStatus(QbRequest::Kind kind, qint32 code, const QString& message)
+{
+    m_statusScript[kind].append({code, message});
+}
+
+void QbLedger::scriptError(Call call, qint32 number, const QString& description)
+{
+    m_errorScript[call].append({number, description});
+}
+
+void QbLedger::raiseScripted(Call call)
+{
+    QList<RaisedScript>& script = m_errorScript[call];
+    if (script.isEmpty())
+        return;
+    const RaisedScript raised = script.takeFirst();
+    throw RaisedError(raised.number, raised.description, u"QuickBooks"_s);
+}
+
+QList<QbResponse> QbLedger::process(const QbRequestSet& requests)
+{
+    raiseScripted(Call::Send);
+    m_sent.append(requests);
+    QList<QbResponse> responses;
+    bool changed = false;
+    for (const QbRequest& request : requests.requests())
+        responses.append(answer(request, changed));
+    if (changed)
+        save();
+    return responses;
+}
+
+qint32 QbLedger::requestsSent() const
+{
+    qint32 total = 0;
+    for (const QbRequestSet& set : m_sent)
+        total += set.count();
+    return total;
+}
+
+QbResponse QbLedger::answer(const QbRequest& request, bool& changed)
+{
+    QList<Scripted>& script = m_statusScript[request.kind];
+    if (!script.isEmpty()) {
+        const Scripted scripted = script.takeFirst();
+        return refusal(scripted.code, scripted.message);
+    }
+    using Kind = QbRequest::Kind;
+    QbResponse response;
+    switch (request.kind) {
+    case Kind::HostQuery: {
+        QbRecord host;
+        host.supportedVersions = m_versions;
+        return success(host);
+    }
+    case Kind::CustomerQuery:
+    case Kind::OtherNameQuery:
+    case Kind::VendorQuery:
+    case Kind::AccountQuery:
+    case Kind::BillQuery:
+        return query(request);
+    case Kind::CustomerAdd:
+    case Kind::OtherNameAdd:
+    case Kind::VendorAdd:
+        response = add(listOf(request.kind), request);
+        break;
+    case Kind::CustomerMod:
+    case Kind::OtherNameMod:
+    case Kind::VendorMod:
+        response = modify(listOf(request.kind), request);
+        break;
+    case Kind::AccountAdd:
+        response = addAccount(request);
+        break;
+    case Kind::ListDel:
+        response = removeListItem(request);
+        break;
+    case Kind::TxnDel:
+        response = removeTransaction(request);
+        break;
+    }
+    changed = changed || response.statusCode == 0;
+    return response;
+}
+
+QbResponse QbLedger::query(const QbRequest& request) const
+{
+    QbResponse response = success(QbRecord());
+    response.records.clear();
+    for (const QbRecord& record : listOf(request.kind))
+        if (selected(record, request))
+            response.records.append(record);
+    return response.records.isEmpty() ? refusal(1, notFound()) : response;
+}
+
+QbResponse QbLedger::add(QList<QbRecord>& list, const QbRequest& request)
+{
+    const QString name = request.fields.value(QbField::name);
+    for (const QbRecord& record : list)
+        if (sameText(record.value(QbField::name), name))
+            return refusal(3100, nameInUse(name));
+    QbRecord record;
+    apply(record, request.fields);
+    record.fields.insert(QbField::fullName, name);
+    record.fields.insert(QbField::listId, nextListId());
+    record.fields.insert(QbField::editSequence, nextEditSequence());
+    list.append(record);
+    return success(record);
+}
+
+QbResponse QbLedger::modify(QList<QbRecord>& list, const QbRequest& request)
+{
+    const QString id = request.fields.value(QbField::listId);
+    const qsizetype index = indexOfId(list, QbField::listId, id);
+    if (index < 0)
+        return refusal(3120, unknownId(id));
+    QbRecord& record = list[index];
+    const QString sequence = request.fields.value(QbField::editSequence);
+    if (sequence != record.value(QbField::editSequence)) {
+        QbResponse stale = refusal(3200, staleSequence(sequence));
+        stale.records.append(record);
+        return stale;
+    }
+    const QString name = request.fields.value(QbField::name, record.value(QbField::name));
+    for (const QbRecord& other : list)
+        if (other.value(QbField::listId) != id && sameText(other.value(QbField::name), name))
+            return refusal(3100, nameInUse(name));
+    apply(record, request.fields);
+    record.fields.insert(QbField::fullName, record.value(QbField::name));
+    record.fields.insert(QbField::editSequence, nextEditSequence());
+    return success(record);
+}
+
+QbResponse QbLedger::addAccount(const QbRequest& request)
+{
+    const QString parentId = request.fields.value(QbField::parentListId);
+    QString parentName;
+    if (!parentId.isEmpty()) {
+        const qsizetype parent = indexOfId(m_accounts, QbField::listId, parentId);
+        if (parent < 0)
+            return refusal(3140, unknownId(parentId));
+        parentName = m_accounts.at(parent).value(QbField::fullName) + u':';
+    }
+    const QString fullName = parentName + request.fields.value(QbField::name);
+    for (const QbRecord& record : m_accounts)
+        if (sameText(record.value(QbField::fullName), fullName))
+            return refusal(3100, nameInUse(fullName));
+    QbRecord record;
+    apply(record, request.fields);
+    record.fields.insert(QbField::fullName, fullName);
+    record.fields.insert(QbField::listId, nextListId());
+    record.fields.insert(QbField::editSequence, nextEditSequence());
+    m_accounts.append(record);
+    return success(record);
+}
+
+QbResponse QbLedger::removeListItem(const QbRequest& request)
+{
+    const QString id = request.fields.value(QbField::listId);
+    const qsizetype index = indexOfId(m_customers, QbField::listId, id);
+    if (request.fields.value(QbField::listType) != u"4"_s || index < 0)
+        return refusal(3120, unknownId(id));
+    m_customers.removeAt(index);
+    return success(QbRecord());
+}
+
+QbResponse QbLedger::removeTransaction(const QbRequest& request)
+{
+    // Bills are the only transactions the stand-in keeps; the package's
+    // number for a bill is 1.
+    const QString id = request.fields.value(QbField::txnId);
+    const qsizetype index = indexOfId(m_bills, QbField::txnId, id);
+    if (index < 0 || request.fields.value(QbField::txnType) != u"1"_s)
+        return refusal(3120, unknownId(id));
+    m_bills.removeAt(index);
+    return success(QbRecord());
+}
+
+QList<QbRecord>& QbLedger::listOf(QbRequest::Kind kind)
+{
+    return const_cast<QList<QbRecord>&>(std::as_const(*this).listOf(kind));
+}
+
+const QList<QbRecord>& QbLedger::listOf(QbRequest::Kind kind) const
+{
+    using Kind = QbRequest::Kind;
+    switch (kind) {
+    case Kind::CustomerQuery:
+    case Kind::CustomerAdd:
+    case Kind::CustomerMod:
+        return m_customers;
+    case Kind::OtherNameQuery:
+    case Kind::OtherNameAdd:
+    case Kind::OtherNameMod:
+        return m_otherNames;
+    case Kind::VendorQuery:
+    case Kind::VendorAdd:
+    case Kind::VendorMod:
+        return m_vendors;
+    case Kind::AccountQuery:
+    case Kind::AccountAdd:
+        return m_accounts;
+    default:
+        return m_bills;
+    }
+}
+
+QList<QbRecord> QbLedger::records(QbRequest::Kind queryKind) const
+{
+    return listOf(queryKind);
+}
+
+std::optional<QbRecord> QbLedger::find(QbRequest::Kind queryKind, const QString& listId) const
+{
+    const QList<QbRecord>& list = listOf(queryKind);
+    const QString field =
+        queryKind == QbRequest::Kind::BillQuery ? QbField::txnId : QbField::listId;
+    const qsizetype index = indexOfId(list, field, listId);
+    return index < 0 ? std::nullopt : std::optional<QbRecord>(list.at(index));
+}
+
+bool QbLedger::change(QbRequest::Kind queryKind, const QString& listId,
+                      const QMap<QString, QString>& fields)
+{
+    QList<QbRecord>& list = listOf(queryKind);
+    const qsizetype index = indexOfId(list, QbField::listId, listId);
+    if (index < 0)
+        return false;
+    apply(list[index], fields);
+    list[index].fields.insert(QbField::editSequence, nextEditSequence());
+    save();
+    return true;
+}
+
+bool QbLedger::remove(QbRequest::Kind queryKind, const QString& listId)
+{
+    QList<QbRecord>& list = listOf(queryKind);
+    const QString field =
+        queryKind == QbRequest::Kind::BillQuery ? QbField::txnId : QbField::listId;
+    const qsizetype index = indexOfId(list, field, listId);
+    if (index < 0)
+        return false;
+    list.removeAt(index);
+    save();
+    return true;
+}
+
+QString QbLedger::insert(QbRequest::Kind queryKind, const QMap<QString, QString>& fields)
+{
+    QbRecord record;
+    apply(record, fields);
+    const QString id = nextListId();
+    if (queryKind == QbRequest::Kind::BillQuery) {
+        record.fields.insert(QbField::txnId, id);
+    } else {
+        record.fields.insert(QbField::listId, id);
+        if (!record.has(QbField::fullName))
+            record.fields.insert(QbField::fullName, record.value(QbField::name));
+    }
+    record.fields.insert(QbField::editSequence, nextEditSequence());
+    listOf(queryKind).append(record);
+    save();
+    return id;
+}
+
+QString QbLedger::nextListId()
+{
+    return u"%1-1071500000"_s.arg(m_nextId++, 8, 16, QLatin1Char('0')).toUpper();
+}
+
+QString QbLedger::nextEditSequence()
+{
+    return QString::number(1071500000 + m_nextId++);
+}
+
+void QbLedger::load()
+{
+    if (m_filePath.isEmpty())
+        return;
+    QFile file(m_filePath);
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    m_nextId = qMax<qint64>(1, root.value(u"nextId"_s).toInteger());
+    m_customers = fromJson(root.value(u"customers"_s).toArray());
+    m_otherNames = fromJson(root.value(u"otherNames"_s).toArray());
+    m_vendors = fromJson(root.value(u"vendors"_s).toArray());
+    m_accounts = fromJson(root.value(u"accounts"_s).toArray());
+    m_bills = fromJson(root.value(u"bills"_s).toArray());
+}
+
+void QbLedger::save() const
+{
+    if (m_filePath.isEmpty())
+        return;
+    QJsonObject root;
+    root.insert(u"nextId"_s, m_nextId);
+    root.insert(u"customers"_s, toJson(m_customers));
+    root.insert(u"otherNames"_s, toJson(m_otherNames));
+    root.insert(u"vendors"_s, toJson(m_vendors));
+    root.insert(u"accounts"_s, toJson(m_accounts));
+    root.insert(u"bills"_s, toJson(m_bills));
+    // Written beside the ledger and renamed over it: the old ledger stays
+    // whole until the new one is complete on disk.
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly))
+        throw RaisedError(75, u"The QuickBooks ledger could not be written: "_s + m_filePath);
+    file.write(QJsonDocument(root).toJson());
+    if (!file.commit())
+        throw RaisedError(75, u"The QuickBooks ledger could not be written: "_s + m_filePath);
+}

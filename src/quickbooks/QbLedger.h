@@ -1,0 +1,92 @@
+#pragma once
+
+#include "quickbooks/QbRecord.h"
+#include "quickbooks/QbRequest.h"
+#include "quickbooks/QbRequestSet.h"
+#include "quickbooks/QbResponse.h"
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// The stand-in company file: customers, other names, vendors, accounts and
+// bills with the list ids, transaction ids and edit sequences the package
+// would hand out, answering requests with the package's status codes. A
+// dealer without the package works against it; it keeps itself in one file
+// of the data folder, replaced whole on every change so a crash never leaves
+// half a ledger. Tests script a status or a raised error for a request.
+class QbLedger {
+public:
+    enum class Call { Open, Begin, CompanyFile, End, Close, Send };
+
+    // An empty path keeps the ledger in memory only.
+    explicit QbLedger(const QString& filePath = QString());
+
+    const QString& filePath() const { return m_filePath; }
+    // The company file the package "has open": the ledger's own path.
+    QString companyFile() const;
+    void setCompanyFile(const QString& path) { m_companyFile = path; }
+    const QStringList& supportedVersions() const { return m_versions; }
+    void setSupportedVersions(const QStringList& versions) { m_versions = versions; }
+
+    // Answers every request of the set in order; saves when anything changed.
+    QList<QbResponse> process(const QbRequestSet& requests);
+
+    // The next request of that kind is answered with this status, unchanged.
+    void scriptStatus(QbRequest::Kind kind, qint32 code, const QString& message);
+    // The next such call raises this error.
+    void scriptError(Call call, qint32 number, const QString& description);
+    // Raises the scripted error of the call, when there is one.
+    void raiseScripted(Call call);
+
+    // What the package holds and was sent, for tests and the stand-in.
+    QList<QbRecord> records(QbRequest::Kind queryKind) const;
+    std::optional<QbRecord> find(QbRequest::Kind queryKind, const QString& listId) const;
+    // Changes a record as a user of the package would: new edit sequence.
+    bool change(QbRequest::Kind queryKind, const QString& listId,
+                const QMap<QString, QString>& fields);
+    bool remove(QbRequest::Kind queryKind, const QString& listId);
+    // A record added directly, as if entered in the package; returns its id.
+    QString insert(QbRequest::Kind queryKind, const QMap<QString, QString>& fields);
+    const QList<QbRequestSet>& sentSets() const { return m_sent; }
+    qint32 requestsSent() const;
+
+private:
+    struct Scripted {
+        qint32 code;
+        QString message;
+    };
+    struct RaisedScript {
+        qint32 number;
+        QString description;
+    };
+
+    QbResponse answer(const QbRequest& request, bool& changed);
+    QbResponse query(const QbRequest& request) const;
+    QbResponse add(QList<QbRecord>& list, const QbRequest& request);
+    QbResponse modify(QList<QbRecord>& list, const QbRequest& request);
+    QbResponse addAccount(const QbRequest& request);
+    QbResponse removeListItem(const QbRequest& request);
+    QbResponse removeTransaction(const QbRequest& request);
+    QList<QbRecord>& listOf(QbRequest::Kind kind);
+    const QList<QbRecord>& listOf(QbRequest::Kind kind) const;
+    QString nextListId();
+    QString nextEditSequence();
+    void load();
+    void save() const;
+
+    QString m_filePath;
+    QString m_companyFile;
+    QStringList m_versions;
+    QMap<QbRequest::Kind, QList<Scripted>> m_statusScript;
+    QMap<Call, QList<RaisedScript>> m_errorScript;
+    QList<QbRecord> m_customers;
+    QList<QbRecord> m_otherNames;
+    QList<QbRecord> m_vendors;
+    QList<QbRecord> m_accounts;
+    QList<QbRecord> m_bills;
+    qint64 m_nextId = 1;
+    QList<QbRequestSet> m_sent;
+};

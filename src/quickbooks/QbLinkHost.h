@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+// What the accounting link asks of the program that created it: to end the
+// program when the link cannot go on, and an administrator's yes before it
+// records a company file or removes records in bulk.
+class QbLinkHost {
+public:
+    virtual ~QbLinkHost() = default;
+    // The link stops its work after this call.
+    virtual void endProgram(const QString& reason) = 0;
+    virtual bool administratorConfirms(const QString& question) = 0;
+};

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "quickbooks/QbPartySync.h"
+
+#include <memory>
+
+class qevClsOtherNameList;
+
+// The passes of the other names, stored with their list ids in tblOtherName.
+class QbOtherNameSync final : public QbPartySync {
+public:
+    QbOtherNameSync(qevClsQuickBooks& link, qevClsOtherNameList& list);
+
+private:
+    qint32 count() const override;
+    void removeAt(qint32 position) override;
+    bool wantsRequest(qint32 position) const override;
+    void appendRequest(QbRequestSet& set, qint32 position) const override;
+    void accepted(qint32 position, const QbRecord& record) override;
+    bool store(qint32 position, qevClsErrorMsgs& errmsgs) override;
+    bool settleStale(qint32 position, const QbRecord& record, qevClsErrorMsgs& errmsgs) override;
+    void forgetListId(qint32 position) override;
+    void adoptByName(qint32 position, qevClsErrorMsgs& errmsgs) override;
+    QString refusalPrefix() const override;
+    QString describe(qint32 position) const override;
+
+    qevClsOtherNameList& m_list;
+    std::shared_ptr<qevClsOtherNameList> m_packageNames;
+    bool m_fetched = false;
+};

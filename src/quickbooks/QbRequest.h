@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// One request of a request set. A field set to the empty text clears the
+// package's value; a field not set keeps it. Queries filter by list ids,
+// full names and a name range; a query without any filter asks for all.
+struct QbRequest {
+    enum class Kind {
+        HostQuery,
+        CustomerQuery,
+        CustomerAdd,
+        CustomerMod,
+        OtherNameQuery,
+        OtherNameAdd,
+        OtherNameMod,
+        VendorQuery,
+        VendorAdd,
+        VendorMod,
+        AccountQuery,
+        AccountAdd,
+        BillQuery,
+        ListDel,
+        TxnDel,
+    };
+
+    Kind kind = Kind::HostQuery;
+    QMap<QString, QString> fields;
+    QStringList listIds;
+    QStringList fullNames;
+    QString fromName;
+    QString toName;
+
+    void set(const QString& field, const QString& value) { fields.insert(field, value); }
+};

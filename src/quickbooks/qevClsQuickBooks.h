@@ -1,0 +1,163 @@
+#pragma once
+
+#include "admin/qevClsPrintDays.h"
+#include "admin/qevClsholidays.h"
+#include "quickbooks/QbResponse.h"
+#include "service/qevClsMsgQueue.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QbLedger;
+class QbLinkHost;
+class QbRequestSet;
+class QbSessionManager;
+class QuickBooksSettings;
+namespace qevClsQuickBooksLookups {
+template <typename T>
+struct LookUpSteps;
+}
+class qevClsAccountCompareList;
+class qevClsAccountList;
+class qevClsCar;
+class qevClsCompany;
+class qevClsCompanyList;
+class qevClsErrorMsgs;
+class qevClsOtherName;
+class qevClsOtherNameList;
+class qevClsPerson;
+class qevClsPersonList;
+
+// The link to the accounting package: one session on the recorded company
+// file, one request set that every operation clears, fills and sends, the
+// list queries and the synchronisation of customers, other names, vendors
+// and accounts. The host creates it, calls Loaded once, then the operations;
+// no window creates it. Behind the session stands whatever the factory
+// makes: the stand-in ledger, since the package's own kit is not part of
+// the program.
+class qevClsQuickBooks {
+public:
+    using SessionFactory = std::function<std::unique_ptr<QbSessionManager>()>;
+
+    static QString appName(); // "Trevalin DXM"
+    // Sessions on the stand-in ledger.
+    static SessionFactory standInFactory(std::shared_ptr<QbLedger> ledger);
+
+    // Loads the settings (tblInitialValues, holidays, print schedule).
+    qevClsQuickBooks(SessionFactory factory, QbLinkHost& host, QuickBooksSettings& settings);
+    ~qevClsQuickBooks();
+    qevClsQuickBooks(const qevClsQuickBooks&) = delete;
+    qevClsQuickBooks& operator=(const qevClsQuickBooks&) = delete;
+
+    const QString& QBErrorMsg() const { return m_qbErrorMsg; }
+    void setQBErrorMsg(const QString& text) { m_qbErrorMsg = text; }
+    qint32 qbStatus() const { return m_qbStatus.value_or(0); }
+    void setQbStatus(qint32 status) { m_qbStatus = status; }
+    qint32 syncOption() const { return m_syncOption; }
+    const QString& qbVersion() const { return m_qbVersion; }
+    qevClsMsgQueue& msgQueue() { return m_msgQueue; }
+    bool overrideHolidaysAndTimes() const { return m_overrideHolidaysAndTimes; }
+
+    void resetUpdates();
+    void loadPrintDefaults();
+    // True once the session is open; otherwise the host is told to end the
+    // program (after the error page when doPrint) and the result is false.
+    bool Loaded(qevClsErrorMsgs& errmsgs, bool& doPrint);
+    void clearRequests();
+    // Prints the error page unless held back by the holidays, the print
+    // schedule or the repeat counters; a printed page ends the program.
+    // True when a page was printed.
+    bool printErrors(qevClsErrorMsgs& errmsgs, qint16& numberPrinted, qint16& nextNumToPrint,
+                     const qevClsCar* car);
+    // "Error occured.  Status Code = ..., Status Message = ..., Status Severity = ..."
+    static QString statusText(const QbResponse& response);
+
+    // ---- Session plumbing for the operations ----
+    QbRequestSet& requestSet();
+    // Sends the link's request set; raises RaisedError without a session.
+    QList<QbResponse> sendRequests();
+    QList<QbResponse> sendSet(const QbRequestSet& set);
+    // A new request set of the negotiated version (the version query is
+    // asked again); null when the version is refused.
+    std::unique_ptr<QbRequestSet> createRequestSet();
+    // The package's answer to a query for one account by its list id.
+    QbResponse lookUpAccount(const QString& listId);
+
+    // ---- List queries ----
+    std::shared_ptr<qevClsPersonList> getPersonList(qevClsErrorMsgs& errmsgs,
+                                                    const QString& startWith,
+                                                    const QString& endWith, qint32 numRet,
+                                                    const QString& FullName);
+    std::shared_ptr<qevClsOtherNameList> getOtherNameList(qevClsErrorMsgs& errmsgs,
+                                                          const QString& startWith,
+                                                          const QString& endWith, qint32 numRet,
+                                                          const QString& FullName);
+    std::shared_ptr<qevClsCompanyList> getcompanyList(qevClsErrorMsgs& errmsgs,
+                                                      const QString& startWith,
+                                                      const QString& endWith, qint32 numRet,
+                                                      const QString& FullName);
+    std::shared_ptr<qevClsAccountList> getAccountList(qevClsErrorMsgs& errmsgs, const QString& id,
+                                                      bool ignoreParent);
+    // Nothing (unset) when the comparison could not run.
+    std::optional<bool> getUnsychronizedAccounts(std::shared_ptr<qevClsAccountList>& qbAccountList,
+                                                 qevClsAccountList& accountlist,
+                                                 qevClsAccountCompareList& compareList,
+                                                 qevClsAccountCompareList& forcedRelations,
+                                                 qevClsErrorMsgs& errmsgs);
+
+    // ---- Names to the package ----
+    bool addCustomer(qevClsPersonList& list, qevClsErrorMsgs& errmsgs);
+    void fixCusts();
+    bool addOtherNAme(qevClsOtherNameList& list, qevClsErrorMsgs& errmsgs);
+    bool addcompany(qevClsCompanyList& list, qevClsErrorMsgs& errmsgs);
+    bool addaccount(qevClsAccountList& accountlist, qevClsErrorMsgs& errmsgs);
+    bool addAccountingInfo(qint16 printnum, qint16 nextToPrint, qevClsErrorMsgs& errmsgs,
+                           bool noprint);
+
+    // ---- Removals ----
+    void removeBills();
+    void removeAllQBCust();
+    bool removeCustomer(qevClsPersonList& customerList, qevClsErrorMsgs& errmsgs);
+
+    // ---- Look-ups of a changed record, merged by the synchronisation option ----
+    std::shared_ptr<qevClsPerson> findCustomerBySSN(const QString& ssn, qevClsErrorMsgs& errmsgs);
+    std::shared_ptr<qevClsOtherName> findOtherName(const qevClsOtherName& otherName,
+                                                   qevClsErrorMsgs& errmsgs);
+    std::shared_ptr<qevClsCompany> findVendorByName(const QString& companyName,
+                                                    qevClsErrorMsgs& errmsgs);
+
+private:
+    void loadSettings();
+    void setInitialized();
+    void connectFirstTime(qevClsErrorMsgs& errmsgs);
+    bool openSession(qevClsErrorMsgs& errmsgs);
+    void closeSession();
+    QString getHighestVersion();
+    void endProgram(const QString& reason);
+    bool linkFailed(qevClsErrorMsgs& errmsgs) const;
+    bool syncOptionRefused(qevClsErrorMsgs& errmsgs) const;
+    QbResponse lookUp(qint32 queryKind, const QString& listId);
+    template <typename T>
+    std::shared_ptr<T> lookUpAndMerge(const qevClsQuickBooksLookups::LookUpSteps<T>& steps,
+                                      qevClsErrorMsgs& errmsgs);
+
+    SessionFactory m_factory;
+    QbLinkHost& m_host;
+    QuickBooksSettings& m_settings;
+    qevClsMsgQueue m_msgQueue;
+    std::unique_ptr<QbSessionManager> m_sessionManager;
+    bool m_qbInitialized = false;
+    bool m_sessionOpen = false;
+    std::unique_ptr<QbRequestSet> m_requestSet;
+    QString m_qbVersion;
+    qint32 m_syncOption = 0;
+    qevClsholidays m_holidays;
+    qevClsPrintDays m_printDays;
+    bool m_overrideHolidaysAndTimes = false;
+    std::optional<qint32> m_qbStatus;
+    QString m_qbErrorMsg;
+    bool m_ended = false;
+};

@@ -1,0 +1,241 @@
+#include "QuickBooksFixture.h"
+#include "common/qevClsErrorMsgs.h"
+#include "parties/qevClsAddress.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsCompanyList.h"
+#include "parties/qevClsOtherName.h"
+#include "parties/qevClsOtherNameList.h"
+#include "parties/qevClsPerson.h"
+#include "parties/qevClsPhoneNumbers.h"
+#include "quickbooks/QbField.h"
+#include "quickbooks/QbRequestSet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Kind = QbRequest::Kind;
+
+class QuickBooksNamesTest : public QuickBooksFixture {
+protected:
+    std::shared_ptr<qevClsOtherName> storedOther(const QString& company)
+    {
+        auto other = std::make_shared<qevClsOtherName>();
+        other->setCompanyName(company);
+        other->address()->setCity(u"Dallas"_s);
+        qevClsErrorMsgs errmsgs;
+        EXPECT_TRUE(other->addToDB(errmsgs)) << errmsgs.Display().toStdString();
+        return other;
+    }
+    std::shared_ptr<qevClsCompany> storedCompany(const QString& name, const QString& street)
+    {
+        auto company = std::make_shared<qevClsCompany>();
+        company->companyName = name;
+        company->address()->setStreet(street);
+        company->address()->setCity(u"Dallas"_s);
+        company->address()->setState(u"TX"_s);
+        qevClsErrorMsgs errmsgs;
+        EXPECT_TRUE(company->addToDB(errmsgs, true)) << errmsgs.Display().toStdString();
+        return company;
+    }
+    std::shared_ptr<qevClsCompany> reloadedCompany(qint32 id)
+    {
+        auto company = std::make_shared<qevClsCompany>();
+        company->fromID(id);
+        return company;
+    }
+    QString sendCompany(const qevClsCompany& company)
+    {
+        qevClsCompanyList list;
+        list.addcompany(company);
+        qevClsErrorMsgs errmsgs;
+        EXPECT_TRUE(link().addcompany(list, errmsgs)) << errmsgs.Display().toStdString();
+        return reloadedCompany(company.companyid)->qbid;
+    }
+    std::shared_ptr<qevClsPerson> storedPerson(const QString& ssn)
+    {
+        auto person = std::make_shared<qevClsPerson>();
+        person->setLastName(u"Smith"_s);
+        person->setFirstName(u"John"_s);
+        person->setSSN(ssn);
+        person->Phone()->setNumber(u"(214) 555-0199"_s);
+        person->WorkPhone()->setNumber(u"(214) 555-0198"_s);
+        person->address()->setCity(u"Dallas"_s);
+        qevClsErrorMsgs errmsgs;
+        EXPECT_TRUE(person->addToDB(errmsgs, false, true));
+        return person;
+    }
+};
+
+TEST_F(QuickBooksNamesTest, OtherNameWithOnlyACompanyIsNamedLikeACustomer)
+{
+    const auto other = storedOther(u"Acme Towing"_s);
+    qevClsOtherNameList list;
+    list.AddItem(*other, {});
+    qevClsErrorMsgs errmsgs;
+    ASSERT_TRUE(loaded().addOtherNAme(list, errmsgs)) << errmsgs.Display().toStdString();
+    const QbRequest& add = ledger->sentSets().last().requests().first();
+    EXPECT_EQ(add.kind, Kind::OtherNameAdd);
+    EXPECT_EQ(add.fields.value(QbField::name), u" Acme Towing %1"_s.arg(other->id()));
+    qevClsOtherName back;
+    back.fromID(other->id());
+    ASSERT_TRUE(ledger->find(Kind::OtherNameQuery, back.qbid()));
+}
+
+TEST_F(QuickBooksNamesTest, RefusedOtherNameMakesTheResultFalse)
+{
+    qevClsOtherNameList list;
+    list.AddItem(*storedOther(u"Acme Towing"_s), {});
+    qevClsQuickBooks& quickBooks = loaded();
+    ledger->scriptStatus(Kind::OtherNameAdd, 3170, u"in use by another user"_s);
+    qevClsErrorMsgs errmsgs;
+    EXPECT_FALSE(quickBooks.addOtherNAme(list, errmsgs));
+    ASSERT_EQ(errmsgs.Count(), 1);
+    EXPECT_EQ(errmsgs.item(1)->ErrorMsg(),
+              u"Error Adding otherName, Message = in use by another user"_s);
+}
+
+TEST_F(QuickBooksNamesTest, OnlySavedCompaniesAreSent)
+{
+    const auto saved = storedCompany(u"Parts Co"_s, u"9 Oak"_s);
+    qevClsCompany internal;
+    qint32 one = 1;
+    internal.fromID(one);
+    qevClsCompany unsaved;
+    unsaved.companyName = u"Nobody"_s;
+    qevClsQuickBooks& quickBooks = loaded();
+    const qint32 sent = ledger->requestsSent();
+
+    qevClsCompanyList skipped;
+    skipped.addcompany(internal);
+    skipped.addcompany(unsaved);
+    qevClsErrorMsgs errmsgs;
+    EXPECT_TRUE(quickBooks.addcompany(skipped, errmsgs));
+    EXPECT_EQ(ledger->requestsSent(), sent);
+
+    qevClsCompanyList list;
+    list.addcompany(internal);
+    list.addcompany(*saved);
+    EXPECT_TRUE(quickBooks.addcompany(list, errmsgs)) << errmsgs.Display().toStdString();
+    ASSERT_EQ(ledger->requestsSent(), sent + 1);
+    EXPECT_EQ(ledger->sentSets().last().requests().first().fields.value(QbField::name),
+              u"Parts Co"_s);
+    EXPECT_FALSE(reloadedCompany(saved->companyid)->qbid.isEmpty());
+    EXPECT_TRUE(reloadedCompany(1)->qbid.isEmpty());
+}
+
+TEST_F(QuickBooksNamesTest, VendorModifyLeavesOutWhatTheCompanyLacks)
+{
+    const auto company = storedCompany(u"Parts Co"_s, u"9 Oak"_s);
+    loaded();
+    const QString id = sendCompany(*company);
+    ASSERT_FALSE(id.isEmpty());
+    ledger->change(Kind::VendorQuery, id, {{QbField::phone, u"(214) 555-0130"_s}});
+    const auto back = reloadedCompany(company->companyid);
+    back->EditSequence = ledger->find(Kind::VendorQuery, id)->value(QbField::editSequence).toInt();
+    back->address()->setState(QString());
+    back->address()->setCity(QString());
+    back->address()->setStreet(u"10 Oak"_s);
+    sendCompany(*back);
+    auto record = ledger->find(Kind::VendorQuery, id);
+    EXPECT_EQ(record->value(QbField::addr1), u"10 Oak"_s);
+    EXPECT_EQ(record->value(QbField::city), u"Dallas"_s) << "left out, kept";
+    EXPECT_EQ(record->value(QbField::phone), u"(214) 555-0130"_s);
+
+    const auto noStreet = reloadedCompany(company->companyid);
+    noStreet->address()->setStreet(QString());
+    qevClsCompanyList list;
+    list.addcompany(*noStreet);
+    qevClsErrorMsgs errmsgs;
+    link().addcompany(list, errmsgs);
+    EXPECT_FALSE(ledger->find(Kind::VendorQuery, id)->has(QbField::addr1)) << "cleared";
+}
+
+TEST_F(QuickBooksNamesTest, VendorNameInUseIsAdopted)
+{
+    const auto company = storedCompany(u"Parts Co"_s, u"9 Oak"_s);
+    const QString existing = ledger->insert(
+        Kind::VendorQuery, {{QbField::name, u"Parts Co"_s}, {QbField::companyName, u"Parts Co"_s}});
+    loaded();
+    EXPECT_EQ(sendCompany(*company), existing);
+    EXPECT_EQ(ledger->records(Kind::VendorQuery).size(), 1);
+    EXPECT_EQ(ledger->find(Kind::VendorQuery, existing)->value(QbField::addr1), u"9 Oak"_s);
+}
+
+TEST_F(QuickBooksNamesTest, CustomerLookUpByMode)
+{
+    const auto person = storedPerson(u"123-45-6789"_s);
+    for (qint32 mode : {0, 1, 2}) {
+        m_link.reset();
+        setInitialValue(u"QBSyncOption"_s, mode);
+        qevClsQuickBooks& quickBooks = loaded();
+        qevClsPerson current;
+        current.fromID(person->id());
+        QString id = current.qbid();
+        if (id.isEmpty()) {
+            id = ledger->insert(Kind::CustomerQuery, {{QbField::name, u"Smith John"_s}});
+            db.connect()->execute(u"UPDATE tblPerson SET QBID = ? WHERE ID = ?"_s,
+                                  {id, person->id()});
+        }
+        ledger->change(Kind::CustomerQuery, id,
+                       {{QbField::city, u"Houston"_s}, {QbField::phone, u"(713) 555-0100"_s}});
+        const QString sequence =
+            ledger->find(Kind::CustomerQuery, id)->value(QbField::editSequence);
+        qevClsErrorMsgs errmsgs;
+        const auto found = quickBooks.findCustomerBySSN(u"123-45-6789"_s, errmsgs);
+        ASSERT_TRUE(found) << mode;
+        EXPECT_TRUE(errmsgs.isEmpty());
+        EXPECT_EQ(found->id(), mode == 0 ? -1 : person->id()) << mode;
+        EXPECT_EQ(found->EditSequence(), mode == 0 ? 0 : sequence.toInt()) << mode;
+        EXPECT_EQ(found->address()->City(), mode == 2 ? u"Houston"_s : u"Dallas"_s) << mode;
+        // No contact and no alternate contact in the package: kept.
+        EXPECT_EQ(found->Phone()->Number(), u"(214) 555-0199"_s) << mode;
+        EXPECT_EQ(found->WorkPhone()->Number(), u"(214) 555-0198"_s) << mode;
+    }
+}
+
+TEST_F(QuickBooksNamesTest, LookUpOfARecordTheBookNoLongerHas)
+{
+    storedPerson(u"123-45-6789"_s);
+    qevClsQuickBooks& quickBooks = loaded();
+    qevClsErrorMsgs errmsgs;
+    EXPECT_FALSE(quickBooks.findCustomerBySSN(u"123-45-6789"_s, errmsgs));
+    EXPECT_FALSE(quickBooks.findCustomerBySSN(QString(), errmsgs));
+    EXPECT_TRUE(errmsgs.isEmpty());
+    EXPECT_TRUE(ledger->sentSets().last().requests().first().listIds == QStringList{QString()});
+}
+
+TEST_F(QuickBooksNamesTest, VendorLookUpFindsTheStoredListIdAndTakesTheName)
+{
+    setInitialValue(u"QBSyncOption"_s, 2);
+    const auto company = storedCompany(u"Parts Co"_s, u"9 Oak"_s);
+    loaded();
+    const QString id = sendCompany(*company);
+    ledger->change(Kind::VendorQuery, id,
+                   {{QbField::companyName, u"Parts Company"_s}, {QbField::addr1, u"1 Elm"_s}});
+    qevClsErrorMsgs errmsgs;
+    const auto found = link().findVendorByName(u"Parts Co"_s, errmsgs);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->companyid, company->companyid);
+    EXPECT_EQ(found->companyName, u"Parts Company"_s);
+    EXPECT_EQ(found->address()->Street(), u"1 Elm"_s);
+}
+
+TEST_F(QuickBooksNamesTest, OtherNameLookUpInModeTwo)
+{
+    setInitialValue(u"QBSyncOption"_s, 2);
+    const auto other = storedOther(u"Acme Towing"_s);
+    qevClsOtherNameList list;
+    list.AddItem(*other, {});
+    qevClsErrorMsgs errmsgs;
+    ASSERT_TRUE(loaded().addOtherNAme(list, errmsgs));
+    qevClsOtherName back;
+    back.fromID(other->id());
+    ledger->change(Kind::OtherNameQuery, back.qbid(), {{QbField::city, u"Waco"_s}});
+    const auto found = link().findOtherName(back, errmsgs);
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->address()->City(), u"Waco"_s);
+    EXPECT_EQ(found->id(), other->id());
+}
+
+} // namespace
