@@ -8,6 +8,7 @@
 #include "accounting/ui/CheckDemoFeature.h"
 #include "accounting/ui/qevFrmTransaction.h"
 #include "parties/qevClsCompany.h"
+#include "printing/PdfText.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvClsPagedMedia.h"
 #include "printing/fuvClsRectangle.h"
@@ -38,9 +39,8 @@ struct Word {
 // The words of the one-page PDF with their positions in points.
 QList<Word> printedWords(const qevClsTransaction& check, const QString& name)
 {
-    const QString folder = qEnvironmentVariable("DXM_TEST_OUTPUT", QDir::tempPath());
-    QDir().mkpath(folder);
-    const QString path = folder + u'/' + name;
+    // The other engine's run of the same test writes the same file name.
+    const QString path = PdfText::outputFolder() + u'/' + name;
     QFile::remove(path);
     {
         QPdfWriter writer(path);

@@ -1,6 +1,7 @@
 #include "FormWindowsFixture.h"
 
 #include "platform/DataFolder.h"
+#include "printing/PdfText.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvModPrintingUi.h"
 #include "support/FakePreviewPort.h"
@@ -28,11 +29,8 @@ FormWindowsTest::~FormWindowsTest()
 
 QString FormWindowsTest::printNextToPdf(const QString& fileName)
 {
-    QString base = qEnvironmentVariable("DXM_TEST_OUTPUT");
-    if (base.isEmpty())
-        base = QDir::temp().filePath(QStringLiteral("dxm-test-output"));
-    QDir().mkpath(base);
-    const QString path = QDir(base).filePath(fileName);
+    // The other engine's run of the same test writes the same file name.
+    const QString path = QDir(PdfText::outputFolder()).filePath(fileName);
     QFile::remove(path);
     fuvModPrinting::setPrintDialogHook([path](QPrintDialog& dialog) {
         dialog.printer()->setOutputFormat(QPrinter::PdfFormat);

@@ -3,6 +3,7 @@
 #include "common/RaisedError.h"
 #include "payments/qevClsRecieptListPrintout.h"
 #include "platform/DbConnection.h"
+#include "printing/PdfText.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvClsPagedMedia.h"
 #include "printing/fuvCtlPainter.h"
@@ -212,9 +213,8 @@ TEST_F(RecieptListTest, ThePrintoutIsHeadedReceiptListAndNumbersOnlyLongLists)
 {
     qevClsRecieptList list;
     list.fillList();
-    const QString folder = qEnvironmentVariable("DXM_TEST_OUTPUT", QDir::tempPath());
-    QDir().mkpath(folder);
-    const QString path = folder + QStringLiteral("/receipt-list.pdf");
+    // The other engine's run of the same test writes the same file name.
+    const QString path = PdfText::outputFolder() + QStringLiteral("/receipt-list.pdf");
     QFile::remove(path);
     {
         QPdfWriter writer(path);

@@ -4,6 +4,7 @@
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/DbConnection.h"
+#include "printing/PdfText.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvClsPagedMedia.h"
 #include "printing/fuvClsPrintSurface.h"
@@ -27,12 +28,8 @@ namespace {
 
 class RepairOrderTest : public RepairFixture {
 protected:
-    static QString outputFolder()
-    {
-        const QString folder = qEnvironmentVariable("DXM_TEST_OUTPUT", QDir::tempPath());
-        QDir().mkpath(folder);
-        return folder;
-    }
+    // The other engine's run of the same test writes the same file names.
+    static QString outputFolder() { return PdfText::outputFolder(); }
     // Paints the bill on one PDF page and returns the page's text.
     static QString paintedText(const qevClsRepair& bill, const QString& name)
     {

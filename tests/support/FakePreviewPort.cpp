@@ -1,5 +1,6 @@
 #include "support/FakePreviewPort.h"
 
+#include "printing/PdfText.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvClsPagedMedia.h"
 #include "printing/fuvCtlPainter.h"
@@ -45,15 +46,11 @@ private:
     const bool& m_printerWorks;
 };
 
+// The PDFs read back here: the other engine's run of the same test writes
+// the same names at the same time.
 QString outputFolder()
 {
-    QString folder = qEnvironmentVariable("DXM_TEST_OUTPUT");
-    if (folder.isEmpty()) {
-        static QTemporaryDir temporary;
-        folder = temporary.path();
-    }
-    QDir().mkpath(folder);
-    return folder;
+    return PdfText::outputFolder();
 }
 
 } // namespace FakePreviewPortImpl

@@ -12,6 +12,7 @@
 #include "parties/qevClsPerson.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QTimer>
 
 std::unique_ptr<qevclsAccountDetailList>
@@ -129,8 +130,12 @@ void AccountingWindowsTest::whenModal(std::function<void(QWidget*)> action)
 {
     auto* timer = new QTimer;
     timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
+    // Asked from inside a modal window, the wait is for the next one: the
+    // window already open may still be the active one for a while.
+    const QPointer<QWidget> openAlready = QApplication::activeModalWidget();
+    QObject::connect(timer, &QTimer::timeout, [timer, action, openAlready] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != openAlready) {
             timer->stop();
             timer->deleteLater();
             action(modal);
