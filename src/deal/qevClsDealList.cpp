@@ -15,6 +15,7 @@
 #include "platform/GridSink.h"
 #include "platform/ProgressSink.h"
 #include "platform/Recordset.h"
+#include "platform/SharedReadConnection.h"
 #include "platform/TransactionScope.h"
 #include "printing/fuvClsPreviewPort.h"
 #include "printing/fuvClsPreviewWindow.h"
@@ -31,6 +32,8 @@ qevClsDealList::~qevClsDealList() = default;
 void qevClsDealList::fillDealList(ProgressSink* progress)
 {
     Clear();
+    // One connection for every read of the search, the load options' too.
+    const SharedReadConnection reads;
     QStringList related;
     if (!m_filter.color.isEmpty()) {
         const qevClsColorList relatedColors = qevClsColorList().getRelatedColors(m_filter.color);

@@ -22,6 +22,7 @@
 namespace {
 
 QAtomicInt liveConnections;
+QAtomicInt connectionsOpened;
 std::atomic<DbConnection::StatementObserver> statementObserver{nullptr};
 
 void observe(const QString& statement)
@@ -84,6 +85,7 @@ DbConnection::DbConnection(const DatabaseConfig& config)
         else
             openPostgres();
         probe();
+        connectionsOpened.ref();
     } catch (...) {
         // The constructor did not finish, so the destructor will not run:
         // release the registration here and let the caller see the failure.
@@ -373,4 +375,9 @@ void DbConnection::rollback()
 int DbConnection::openCount()
 {
     return liveConnections.loadRelaxed();
+}
+
+int DbConnection::openedCount()
+{
+    return connectionsOpened.loadRelaxed();
 }
