@@ -50,7 +50,9 @@ QHash<QString, QStringList>& keyCache()
 QList<PostgresDriver::Setting> serverSettings(const DatabaseConfig& config)
 {
     return {
+        // Cursors plan for their first rows (ServerCursor).
         {"options", QStringLiteral("-c client_min_messages=warning -c DateStyle=ISO "
+                                   "-c cursor_tuple_fraction=0.01 "
                                    "-c lock_timeout=%1 -c idle_in_transaction_session_timeout=%2")
                         .arg(config.busyTimeoutMs)
                         .arg(config.idleInTransactionTimeoutMs)

@@ -306,7 +306,7 @@ TEST_F(PostedReceiptsTest, ANotePaymentOnAServerIsCountedInStatements)
     const qint64 statements = counted() - before - 1;
     // Where a payment stands now (see docs/storage.md for what the
     // statements are); the count must only go down from here.
-    EXPECT_LE(statements, 280);
+    EXPECT_LE(statements, 255);
     RecordProperty("statements", int(statements));
     std::printf("note payment: %lld statements\n", static_cast<long long>(statements));
 }
