@@ -5,10 +5,10 @@
 // scripts/pg-test-cluster.sh gives one). Run by hand:
 // QT_QPA_PLATFORM=offscreen build/bench/note_payment_bench
 #include "BenchDeals.h"
+#include "BenchEngine.h"
 #include "db/SchemaBuilder.h"
 #include "payments/qevClsWayPaid.h"
 #include "platform/Database.h"
-#include "platform/DatabaseUrl.h"
 #include "platform/DbConnection.h"
 
 #include <QCoreApplication>
@@ -29,18 +29,7 @@ QTemporaryDir& folder()
 // its stock number.
 qint32 prepare()
 {
-    DatabaseConfig config;
-    QString reason;
-    const bool postgres =
-        DatabaseUrl::parse(qEnvironmentVariable("DXM_BENCH_PG_URL"), &config, &reason);
-    if (!postgres) {
-        config = DatabaseConfig();
-        config.sqliteFile = folder().filePath(QStringLiteral("bench.db"));
-        QFile blank(config.sqliteFile);
-        blank.open(QIODevice::WriteOnly);
-        blank.close();
-    }
-    Database::configure(config);
+    const bool postgres = BenchDeals::configureBenchEngine(folder());
     auto connection = Database::connect();
     if (connection->hasTable(QStringLiteral("tblDeal")))
         throw std::runtime_error("DXM_BENCH_PG_URL must name an empty database");

@@ -3,6 +3,7 @@
 // with its first row shown. SQLite in a temporary folder, or PostgreSQL when
 // DXM_BENCH_PG_URL names an empty database. Run by hand:
 // QT_QPA_PLATFORM=offscreen build/bench/pickers_bench
+#include "BenchEngine.h"
 #include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/SchemaBuilder.h"
@@ -13,7 +14,6 @@
 #include "inventory/qevClsCar.h"
 #include "inventory/ui/qevFrmQueryResults.h"
 #include "platform/Database.h"
-#include "platform/DatabaseUrl.h"
 #include "platform/DbConnection.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
@@ -104,18 +104,7 @@ QTemporaryDir& folder()
 
 void prepare()
 {
-    DatabaseConfig config;
-    QString reason;
-    const bool postgres =
-        DatabaseUrl::parse(qEnvironmentVariable("DXM_BENCH_PG_URL"), &config, &reason);
-    if (!postgres) {
-        config = DatabaseConfig();
-        config.sqliteFile = folder().filePath(QStringLiteral("bench.db"));
-        QFile blank(config.sqliteFile);
-        blank.open(QIODevice::WriteOnly);
-        blank.close();
-    }
-    Database::configure(config);
+    const bool postgres = BenchDeals::configureBenchEngine(folder());
     auto connection = Database::connect();
     if (!connection->hasTable(QStringLiteral("tblDeal"))) {
         QSqlDatabase db = connection->database();
