@@ -41,25 +41,8 @@ qint32 prepare()
             QStringLiteral("INSERT INTO tblAccounts (ID, Name, bucketid) VALUES (?, ?, ?)"),
             {100 + role, QStringLiteral("Role %1").arg(role), role});
     connection->commit();
-    qevClsErrorMsgs errors;
     qevClsCar car;
-    car.setMake(QStringLiteral("Gamma"));
-    car.setModel(QStringLiteral("Wagon"));
-    car.setBody(QStringLiteral("Coupe"));
-    car.addMaketodb(errors);
-    car.addModeltodb(errors);
-    car.setMakemodelid(-1);
-    car.addMakeModelCombo(errors);
-    car.addbodytoDB(errors);
-    car.setVin(QStringLiteral("1FTRX18W000000042"));
-    car.setYear(2004);
-    car.setLocation(QStringLiteral("01"));
-    car.setMileage(90000);
-    car.setBuyDate(QDate(2024, 6, 3));
-    car.setBuyAmount(4000);
-    car.setDealerSourceId(2);
-    if (!car.addToDB(errors, false, QString()))
-        throw std::runtime_error(errors.Display().toStdString());
+    BenchDeals::storeGammaWagon(car, QStringLiteral("1FTRX18W000000042"));
     const qint32 stock = qint32(car.stocknum());
     BenchDeals::sellNote(stock, 1);
     if (postgres)

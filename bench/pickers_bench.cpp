@@ -33,24 +33,8 @@ constexpr int dealCount = 50000;
 void fill()
 {
     // One car stored the ordinary way gives the columns every deal row holds.
-    qevClsErrorMsgs errors;
     qevClsCar model;
-    model.setMake(QStringLiteral("Gamma"));
-    model.setModel(QStringLiteral("Wagon"));
-    model.setBody(QStringLiteral("Coupe"));
-    model.addMaketodb(errors);
-    model.addModeltodb(errors);
-    model.setMakemodelid(-1);
-    model.addMakeModelCombo(errors);
-    model.addbodytoDB(errors);
-    model.setVin(QStringLiteral("1FTRX18W000000000"));
-    model.setYear(2004);
-    model.setLocation(QStringLiteral("01"));
-    model.setMileage(98765);
-    model.setBuyDate(QDate(2024, 6, 3));
-    model.setDealerSourceId(2);
-    if (!model.addToDB(errors, false, QString()))
-        throw std::runtime_error(errors.Display().toStdString());
+    BenchDeals::storeGammaWagon(model, QStringLiteral("1FTRX18W000000000"));
     QStringList columns;
     QVariantList template_;
     {
