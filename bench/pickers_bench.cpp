@@ -3,6 +3,7 @@
 // with its first row shown. SQLite in a temporary folder, or PostgreSQL when
 // DXM_BENCH_PG_URL names an empty database. Run by hand:
 // QT_QPA_PLATFORM=offscreen build/bench/pickers_bench
+#include "BenchEngine.h"
 #include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/SchemaBuilder.h"
@@ -13,7 +14,6 @@
 #include "inventory/qevClsCar.h"
 #include "inventory/ui/qevFrmQueryResults.h"
 #include "platform/Database.h"
-#include "platform/DatabaseUrl.h"
 #include "platform/DbConnection.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
@@ -33,24 +33,8 @@ constexpr int dealCount = 50000;
 void fill()
 {
     // One car stored the ordinary way gives the columns every deal row holds.
-    qevClsErrorMsgs errors;
     qevClsCar model;
-    model.setMake(QStringLiteral("Gamma"));
-    model.setModel(QStringLiteral("Wagon"));
-    model.setBody(QStringLiteral("Coupe"));
-    model.addMaketodb(errors);
-    model.addModeltodb(errors);
-    model.setMakemodelid(-1);
-    model.addMakeModelCombo(errors);
-    model.addbodytoDB(errors);
-    model.setVin(QStringLiteral("1FTRX18W000000000"));
-    model.setYear(2004);
-    model.setLocation(QStringLiteral("01"));
-    model.setMileage(98765);
-    model.setBuyDate(QDate(2024, 6, 3));
-    model.setDealerSourceId(2);
-    if (!model.addToDB(errors, false, QString()))
-        throw std::runtime_error(errors.Display().toStdString());
+    BenchDeals::storeGammaWagon(model, QStringLiteral("1FTRX18W000000000"));
     QStringList columns;
     QVariantList template_;
     {
@@ -104,18 +88,7 @@ QTemporaryDir& folder()
 
 void prepare()
 {
-    DatabaseConfig config;
-    QString reason;
-    const bool postgres =
-        DatabaseUrl::parse(qEnvironmentVariable("DXM_BENCH_PG_URL"), &config, &reason);
-    if (!postgres) {
-        config = DatabaseConfig();
-        config.sqliteFile = folder().filePath(QStringLiteral("bench.db"));
-        QFile blank(config.sqliteFile);
-        blank.open(QIODevice::WriteOnly);
-        blank.close();
-    }
-    Database::configure(config);
+    const bool postgres = BenchDeals::configureBenchEngine(folder());
     auto connection = Database::connect();
     if (!connection->hasTable(QStringLiteral("tblDeal"))) {
         QSqlDatabase db = connection->database();

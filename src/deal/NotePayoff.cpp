@@ -113,14 +113,8 @@ bool NotePayoff::undo(qevClsAccountTable& note, double amount, qevClsErrorMsgs& 
         errors.Add(u"Acct Payment not found."_s);
         return false;
     }
-    for (int i = first; i < rows.size() && rows[i].paid(); ++i) {
-        NoteRow& row = rows[i];
-        row.actualPmtDate = QDate();
-        row.pmtAmt = row.shortInt = row.princPmt = row.taxPmt = row.intPmt = 0;
-        row.principal = row.totalTax = row.financeChargeRemaining = row.intTaxCar = 0;
-        row.realCumlativeInterest = 0;
-        notes.saveRow(i);
-    }
+    for (int i = first; i < rows.size() && rows[i].paid(); ++i)
+        notes.clearPayment(i);
     for (int i = int(rows.size()) - 1; i >= 1; --i)
         if (rows[i].isExtraRow() && !rows[i - 1].paid())
             notes.deleteRow(i);

@@ -123,6 +123,23 @@ void NoteRows::saveRow(int position)
          row.realCumlativeInterest, row.shortInt, m_stock, row.number});
 }
 
+void NoteRows::clearPayment(int position)
+{
+    NoteRow& row = m_rows[position];
+    row.actualPmtDate = QDate();
+    row.pmtAmt = row.shortInt = row.princPmt = row.taxPmt = row.intPmt = 0;
+    row.principal = row.totalTax = row.financeChargeRemaining = row.intTaxCar = 0;
+    row.realCumlativeInterest = 0;
+    // The columns a sale leaves empty on an installment not yet paid are
+    // emptied again.
+    m_connection->execute(
+        u"UPDATE tblcustaccts SET \"actual pmt date\" = NULL, \"pmt amt\" = 0, \"int pmt\" = "
+        u"NULL, \"princ pmt\" = 0, \"tax pmt\" = 0, Principal = 0, \"total tax\" = 0, "
+        u"\"finance charge remaining\" = NULL, IntTaxCar = NULL, \"real cumlative interest\" = "
+        u"NULL, \"short int\" = NULL WHERE stocknum = ? AND Number = ?"_s,
+        {m_stock, row.number});
+}
+
 int NoteRows::addExtraRow(int position)
 {
     NoteRow extra;

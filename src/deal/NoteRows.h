@@ -55,6 +55,9 @@ public:
 
     // Writes the payment columns of the row at the position back.
     void saveRow(int position);
+    // Makes the row at the position an installment not yet paid, as the
+    // sale wrote it.
+    void clearPayment(int position);
     // Inserts an unpaid extra row after the row at the position and returns
     // its position.
     int addExtraRow(int position);

@@ -529,9 +529,6 @@ private:
     void loadAuctionBuyer(const Recordset& row);
     void loadColorsAndFeatures(Recordset& row);
     void loadColorRun(Recordset& row);
-    // A search row of a car in stock: the car's latest deal of the year
-    // decides whether inventory tax is still to be charged.
-    void loadEarlierDealsOfYear();
 
     // Save helpers.
     qint16 saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs);
@@ -541,6 +538,7 @@ private:
     void writeJournalLinks();
     bool recentlyRepossessed() const;
     bool amountsAreFinite(qevClsErrorMsgs& errmsgs) const;
+    bool noteFiguresAddUp(qevClsErrorMsgs& errmsgs) const;
 
     // Removal helpers.
     bool removalRefused(qevClsErrorMsgs& errmsgs) const;

@@ -136,6 +136,7 @@ private:
                       qevClsAccountPaymentList& paidItems,
                       const std::shared_ptr<qevClsInvoice>& dealInvoice, qint32 wayPaid) const;
     void reversePayment(MiscLedger& ledger, qint32 number) const;
+    void restoreTakenUpCharges(MiscLedger& ledger, const QDate& tPaymentDate) const;
 
     qevClsDeferredCharges m_deferredCharges;
     double m_cashDealPayment = 0;

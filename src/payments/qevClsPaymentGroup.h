@@ -128,6 +128,9 @@ public:
     // the database as it was. The change check handed out with it is
     // deleted, or with voidChange kept in the register as a void check.
     bool removeFromDB(qevClsErrorMsgs& errmsgs, bool voidChange = false);
+    // The text of the misc fee an account payment charges for what it pays
+    // above the payoff (stored as the ledger has always spelt it).
+    static QString overPaymentDescription() { return QStringLiteral("OverPayemntAdjustment"); }
 
     // --- pending-transaction queue of the networked mode
     qint32 addPending(qevClsErrorMsgs& errmsgs, qint32 Command, qint32 serverGroupID,
@@ -158,6 +161,7 @@ private:
     void rebuildPaymentList(const qevClsPaymentList& working);
     bool changeToPaidOff(qevClsErrorMsgs& errmsgs);
     bool restoreLateCounter(qevClsErrorMsgs& errmsgs) const;
+    void removeWrittenInvoices(bool notePayment);
     void takeOver(const qevClsPaymentGroup& found, bool withDiscount);
     static void probe(Step step);
 

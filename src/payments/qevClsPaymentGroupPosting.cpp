@@ -396,7 +396,7 @@ void qevClsPaymentGroup::splitMiscAndNote(double amount, bool keepOverCharge, do
             // refuses more than its payoff.
             qevClsErrorMsgs quiet;
             qevClsInvoice fee;
-            if (fee.addMiscFee(over, QStringLiteral("OverPayemntAdjustment"), quiet)) {
+            if (fee.addMiscFee(over, overPaymentDescription(), quiet)) {
                 fee.dueDate = paymentDate;
                 fee.tDate = paymentDate;
                 fee.setCust(cust.ptr());

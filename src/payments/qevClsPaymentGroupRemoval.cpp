@@ -8,8 +8,10 @@
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
+#include "deal/MiscLedger.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsMiscTable.h"
 #include "deal/qevClsStatus.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsEmployee.h"
@@ -26,6 +28,9 @@
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
 
+#include <QSet>
+#include <algorithm>
+
 namespace qevClsPaymentGroupRemoval {
 
 constexpr qint32 kPaidOffStatus = 5;
@@ -39,6 +44,18 @@ bool isPaymentInvoice(const qevClsInvoice& invoice)
         return false;
     const qint32 role = first->bucket()->bucket;
     return role == 11 || role == 2 || role == 26;
+}
+
+// The misc fee the posting charged for the money paid above the payoff
+// (and paid at once from that money): a charge of the ledger written on the
+// payment's day under the over-payment text.
+bool isOverPaymentCharge(const QList<MiscLedgerRow>& ledger, qint32 miscId,
+                         const QDate& paymentDate)
+{
+    return std::any_of(ledger.cbegin(), ledger.cend(), [&](const MiscLedgerRow& row) {
+        return row.id == miscId && row.isCharge() && row.datePosted == paymentDate &&
+               row.forText == qevClsPaymentGroup::overPaymentDescription();
+    });
 }
 
 // The pay types a customer pays at the desk; the desk takes them back one
@@ -102,6 +119,35 @@ bool qevClsPaymentGroup::restoreLateCounter(qevClsErrorMsgs& errmsgs) const
     if (before.isNull())
         return true;
     return deal->acctTable().lateHandler().setLateNumber(qint16(before.toInt()), errmsgs) == 0;
+}
+
+// The invoices the posting of an account payment wrote go with it: the
+// interest, tax and note-sale invoices of a note payment, and the
+// over-payment charge with its invoice (the reversal has opened it again).
+void qevClsPaymentGroup::removeWrittenInvoices(bool notePayment)
+{
+    QSet<qint32> seen;
+    const QList<MiscLedgerRow> ledger = MiscLedger::loadRows(deal->stocknum());
+    for (const auto& payment : paymentList->NewEnum()) {
+        for (const auto& line : payment->list->NewEnum()) {
+            qevClsInvoice written;
+            written.id = line->invoice()->id;
+            if (written.id == -1 || seen.contains(written.id))
+                continue;
+            seen.insert(written.id);
+            written.fromID();
+            if (written.miscID != -1 && qevClsPaymentGroupRemoval::isOverPaymentCharge(
+                                            ledger, written.miscID, paymentDate)) {
+                qevClsErrorMsgs chargeErrors;
+                QString qbid;
+                if (!deal->miscTable().removeMiscCharge(written.miscID, chargeErrors, qbid))
+                    throw DbException(0, chargeErrors.Display());
+            } else if (notePayment && qevClsPaymentGroupRemoval::isPaymentInvoice(written) &&
+                       !written.removeFromDB(written.id)) {
+                throw DbException(0, QStringLiteral("The payment's invoice could not be removed."));
+            }
+        }
+    }
 }
 
 bool qevClsPaymentGroup::removeFromDB(qevClsErrorMsgs& errmsgs, bool voidChange)
@@ -168,21 +214,8 @@ bool qevClsPaymentGroup::removeFromDB(qevClsErrorMsgs& errmsgs, bool voidChange)
                     return false;
                 }
             }
-            if (type == qevClsPaymentType::account) {
-                for (const auto& payment : paymentList->NewEnum()) {
-                    for (const auto& line : payment->list->NewEnum()) {
-                        qevClsInvoice written;
-                        written.id = line->invoice()->id;
-                        if (written.id == -1)
-                            continue;
-                        written.fromID();
-                        if (qevClsPaymentGroupRemoval::isPaymentInvoice(written) &&
-                            !written.removeFromDB(written.id))
-                            throw DbException(
-                                0, QStringLiteral("The payment's invoice could not be removed."));
-                    }
-                }
-            }
+            if (type == qevClsPaymentType::account || type == qevClsPaymentType::deferredCash)
+                removeWrittenInvoices(type == qevClsPaymentType::account);
             probe(Step::RemovedMark);
             db.execute(QStringLiteral("UPDATE tblPaymentGroup SET removed = ? WHERE id = ?"),
                        {true, id});

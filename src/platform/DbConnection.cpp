@@ -22,6 +22,7 @@
 namespace {
 
 QAtomicInt liveConnections;
+QAtomicInt connectionsOpened;
 std::atomic<DbConnection::StatementObserver> statementObserver{nullptr};
 
 void observe(const QString& statement)
@@ -49,7 +50,9 @@ QHash<QString, QStringList>& keyCache()
 QList<PostgresDriver::Setting> serverSettings(const DatabaseConfig& config)
 {
     return {
+        // Cursors plan for their first rows (ServerCursor).
         {"options", QStringLiteral("-c client_min_messages=warning -c DateStyle=ISO "
+                                   "-c cursor_tuple_fraction=0.01 "
                                    "-c lock_timeout=%1 -c idle_in_transaction_session_timeout=%2")
                         .arg(config.busyTimeoutMs)
                         .arg(config.idleInTransactionTimeoutMs)
@@ -84,6 +87,7 @@ DbConnection::DbConnection(const DatabaseConfig& config)
         else
             openPostgres();
         probe();
+        connectionsOpened.ref();
     } catch (...) {
         // The constructor did not finish, so the destructor will not run:
         // release the registration here and let the caller see the failure.
@@ -373,4 +377,9 @@ void DbConnection::rollback()
 int DbConnection::openCount()
 {
     return liveConnections.loadRelaxed();
+}
+
+int DbConnection::openedCount()
+{
+    return connectionsOpened.loadRelaxed();
 }

@@ -68,6 +68,9 @@ public:
 
     // Connections currently open in this process.
     static int openCount();
+    // Connections opened in this process so far (a test counts an
+    // operation's connections by the difference).
+    static int openedCount();
 
     // Called with the text of every statement that ran successfully (the
     // tests collect them to check that each also prepares on the other engine).

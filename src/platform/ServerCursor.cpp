@@ -15,14 +15,14 @@ constexpr int BatchRows = 100;
 
 QAtomicInt cursorSerial;
 
-// A search is mostly looked at page by page: plan for its first rows.
-const QString FirstRowsPlanning = QStringLiteral("SET LOCAL cursor_tuple_fraction = 0.01");
-// A list may stay open on the screen for long between two batches; its read
-// transaction holds no write lock, so the server's end of idle transactions
-// (which frees the locks of a stopped workstation) must not cut it off.
+// A search is mostly looked at page by page, so cursors plan for their
+// first rows; that setting goes with the connection's sign-in
+// (DbConnection), not with every cursor. A list may stay open on the screen
+// for long between two batches; its read transaction holds no write lock,
+// so the server's end of idle transactions (which frees the locks of a
+// stopped workstation) must not cut it off.
 const QString ReadTransactionSettings =
-    QStringLiteral("SELECT set_config('cursor_tuple_fraction', '0.01', true), "
-                   "set_config('idle_in_transaction_session_timeout', '0', true)");
+    QStringLiteral("SELECT set_config('idle_in_transaction_session_timeout', '0', true)");
 
 } // namespace
 
@@ -39,7 +39,8 @@ ServerCursor::ServerCursor(DbConnection& connection, const QString& statement,
         m_ownsTransaction = true;
     }
     try {
-        m_connection.execute(m_ownsTransaction ? ReadTransactionSettings : FirstRowsPlanning);
+        if (m_ownsTransaction)
+            m_connection.execute(ReadTransactionSettings);
         m_connection.execute(declaration, values);
         m_open = true;
         fetchBatch();

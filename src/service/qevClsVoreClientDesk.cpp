@@ -143,14 +143,27 @@ bool qevClsVoreClient::transferDeposit(qint32 user, qint32 targetStockNumber, qi
         [&] {
             const auto db = Module1::getDatabase();
             const Recordset group(db,
-                                  QStringLiteral("SELECT payType, removed FROM tblPaymentGroup "
-                                                 "WHERE id = ?"),
+                                  QStringLiteral("SELECT payType, removed, stocknum FROM "
+                                                 "tblPaymentGroup WHERE id = ?"),
                                   {depositGroupId}, Recordset::Access::ReadOnly);
             if (group.eof() ||
                 group.toInt(QStringLiteral("payType")) != qevClsVoreClientDesk::depositPayType ||
                 group.toBool(QStringLiteral("removed"))) {
                 errmsgs.Add(
                     QStringLiteral("There is no customer deposit with id %1.").arg(depositGroupId));
+                return false;
+            }
+            // The sale of the car the deposit is held on credited it to the
+            // buyer; moved, it would be credited a second time.
+            const qint32 heldOn = group.toInt(QStringLiteral("stocknum"));
+            if (heldOn != 0 &&
+                db->scalar(QStringLiteral("SELECT COUNT(*) FROM tblDeal WHERE Stock_Number = ? "
+                                          "AND COALESCE(Sale_Type, 0) <> 0"),
+                           {heldOn})
+                        .toInt() > 0) {
+                errmsgs.Add(QStringLiteral("The deposit was credited in the sale of stock number "
+                                           "%1; it cannot be moved.")
+                                .arg(heldOn));
                 return false;
             }
             // Moving the money onto a stock number that names no vehicle

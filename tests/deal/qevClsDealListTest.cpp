@@ -10,7 +10,10 @@
 #include "inventory/qevClsColorList.h"
 #include "inventory/qevClsVehicleFeatures.h"
 #include "parties/qevClsPerson.h"
+#include "platform/DbConnection.h"
 #include "platform/ProgressSink.h"
+#include "platform/Recordset.h"
+#include "platform/TransactionScope.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvCtlPainter.h"
 #include "support/FakeGridSink.h"
@@ -44,6 +47,45 @@ QStringList dealListStocks(const qevClsDealList& list)
     for (qint32 i = 1; i <= list.Count(); ++i)
         stocks.append(QString::number(list.item(i).stocknum()));
     return stocks;
+}
+
+// Copies the car and the in-stock deal of the stock number for count more
+// VINs (the stock numbers following it).
+void cloneStockedCar(qint32 stock, int count)
+{
+    TransactionScope tx;
+    DbConnection& db = *tx.connection();
+    const Recordset deal(tx.connection(),
+                         QStringLiteral("SELECT * FROM tblDeal WHERE Stock_Number = ?"), {stock},
+                         Recordset::Access::ReadOnly);
+    const QStringList columns = deal.fieldNames();
+    QVariantList values;
+    for (const QString& column : columns)
+        values.append(deal.value(column));
+    const auto at = [&columns](const QString& name) {
+        for (qsizetype i = 0; i < columns.size(); ++i) {
+            if (columns.at(i).compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    const QVariant vin = values.at(at(QStringLiteral("Vehicle_Identification_Number")));
+    const QString insert = QStringLiteral("INSERT INTO tblDeal (") +
+                           columns.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                           QStringList(columns.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
+                           QLatin1Char(')');
+    for (int i = 1; i <= count; ++i) {
+        const QString copy = QStringLiteral("2HGCM8263%1").arg(i, 8, 10, QLatin1Char('0'));
+        db.execute(QStringLiteral("INSERT INTO tblCar (Vehicle_Identification_Number, "
+                                  "Year_of_Vehicle, Make_Model_ID, Body_ID) SELECT ?, "
+                                  "Year_of_Vehicle, Make_Model_ID, Body_ID FROM tblCar WHERE "
+                                  "Vehicle_Identification_Number = ?"),
+                   {copy, vin});
+        values[at(QStringLiteral("Stock_Number"))] = stock + i;
+        values[at(QStringLiteral("Vehicle_Identification_Number"))] = copy;
+        db.execute(insert, values);
+    }
+    tx.commit();
 }
 
 } // namespace
@@ -337,4 +379,19 @@ TEST_F(qevClsDealListTest, ACarBackInStockFromANoteOfThisYearOwesNoInventoryTaxA
     execute(QStringLiteral("UPDATE tblDeal SET Our_Sell_Day = ? WHERE Stock_Number = ?"),
             {QDate(QDate::currentDate().year() - 1, 12, 31), first});
     EXPECT_TRUE(charged()); // sold last year
+}
+
+TEST_F(qevClsDealListTest, AListOfHundredsOfCarsInStockReadsOverOneConnection)
+{
+    const qint32 first = stockCar(QStringLiteral("1FTEX6767AAA67676"));
+    cloneStockedCar(first, 299);
+    for (const bool loadOptions : {false, true}) {
+        qevClsDealList list;
+        list.filter().fillTradeIN = loadOptions;
+        list.filter().loadMiscPayment = loadOptions;
+        const int before = DbConnection::openedCount();
+        list.fillDealList();
+        EXPECT_EQ(DbConnection::openedCount() - before, 1) << "load options " << loadOptions;
+        EXPECT_EQ(list.Count(), 300);
+    }
 }

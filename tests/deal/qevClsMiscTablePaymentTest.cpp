@@ -10,6 +10,7 @@
 #include "payments/qevClsPaymentLine.h"
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
+#include "platform/DbConnection.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -198,6 +199,35 @@ TEST_F(MiscPaymentTest, RemovingAPaymentRestoresTheLedger)
     EXPECT_MONEY(rows().last().duePaymentOrZero(), 50);
     for (const auto& r : rows())
         EXPECT_FALSE(r.isPaid());
+}
+
+TEST_F(MiscPaymentTest, RemovingAPaymentReturnsEveryRowItTouchedToWhatItWas)
+{
+    const auto shown = [](const QList<MiscLedgerRow>& all) {
+        const auto cell = [](const auto& value) {
+            return value ? QVariant(*value).toString() : u"-"_s;
+        };
+        QStringList lines;
+        for (const MiscLedgerRow& r : all)
+            lines.append(u"%1 %2 %3 %4 %5 %6 %7 %8 %9"_s.arg(r.number).arg(r.id).arg(r.forId).arg(
+                cell(r.dateDue), cell(r.paymentDate), cell(r.amount), cell(r.duePayment),
+                cell(r.dueSum), cell(r.total)));
+        return lines;
+    };
+    // The late fee alone (taken up and paid), the late fee and part of an
+    // instalment, everything owed.
+    for (const double amount : {15.0, 40.0, 65.0, 115.0}) {
+        for (const QString& table :
+             {u"tblcustacctsmisc"_s, u"tblMiscInvoiceLines"_s, u"tblMiscInvoices"_s})
+            db->connect()->execute(u"DELETE FROM "_s + table);
+        layOutTheExampleLedger();
+        const QStringList before = shown(rows());
+        ASSERT_TRUE(pay(amount, day(5, 10))) << amount;
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(table.removepayment(amount, day(5, 10), errors))
+            << amount << errors.Display().toStdString();
+        EXPECT_EQ(shown(rows()), before) << amount;
+    }
 }
 
 TEST_F(MiscPaymentTest, OfTwoEqualPaymentsTheLaterOneIsRemoved)

@@ -69,9 +69,13 @@ QStringList PaymentTest::bookProblems() const
              "WHERE l.paymentID = p.id) OR NOT EXISTS (SELECT 1 FROM tblPaymentGroup g WHERE "
              "g.id = p.paymentGroupID)")))
         problems.append(QStringLiteral("payment without lines or group: ") + id);
+    // A removed group keeps its lines; the invoices its posting wrote went
+    // with the removal.
     for (const QString& id : rows(QStringLiteral(
-             "SELECT l.id FROM tblPaymentLines l WHERE NOT EXISTS (SELECT 1 FROM tblMiscInvoices "
-             "i WHERE i.id = l.invoiceID)")))
+             "SELECT l.id FROM tblPaymentLines l JOIN tblPayment p ON p.id = l.paymentID JOIN "
+             "tblPaymentGroup g ON g.id = p.paymentGroupID WHERE (g.removed IS NULL OR g.removed = "
+             "FALSE) AND NOT "
+             "EXISTS (SELECT 1 FROM tblMiscInvoices i WHERE i.id = l.invoiceID)")))
         problems.append(QStringLiteral("line on no stored invoice: ") + id);
     for (const QString& id : rows(QStringLiteral(
              "SELECT g.id FROM tblPaymentGroup g WHERE g.payType IN (3, 6) AND NOT EXISTS "

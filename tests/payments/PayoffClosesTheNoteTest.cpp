@@ -1,16 +1,21 @@
 #include "PaymentFixture.h"
+#include "accounting/qevClsInvoice.h"
 #include "common/fuvModMath.h"
 #include "deal/FacadePayoffSource.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecords.h"
+#include "deal/qevClsMiscTable.h"
 #include "parties/PasswordHash.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
 #include "payments/qevClsWayPaid.h"
+#include "platform/Recordset.h"
 #include "service/qevClsVoreClient.h"
 #include "support/EmployeeRows.h"
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -69,6 +74,63 @@ protected:
     {
         auto group = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, amount}});
         return post(*group, stock, errors);
+    }
+
+    // The stored rows of the account of the stock number (all journal
+    // entries: only this account is posted on), each as its columns; the
+    // payment groups removed are left out.
+    QStringList accountRows(qint32 stock) const
+    {
+        static const QStringList statements{
+            QStringLiteral("SELECT * FROM tblDeal WHERE Stock_Number = ?"),
+            QStringLiteral("SELECT * FROM tblNote WHERE Stock_Number = ?"),
+            // No counter row counts as a counter of 0.
+            QStringLiteral("SELECT * FROM tblLate WHERE Stock_Number = ? AND Late_Payment <> 0"),
+            QStringLiteral("SELECT * FROM tblcustaccts WHERE stocknum = ?"),
+            QStringLiteral("SELECT * FROM tblcustacctsmisc WHERE stocknum = ?"),
+            QStringLiteral("SELECT * FROM tblMiscInvoices WHERE stockNum = ?"),
+            QStringLiteral("SELECT * FROM tblMiscInvoiceLines WHERE invoiceID IN (SELECT id FROM "
+                           "tblMiscInvoices WHERE stockNum = ?)"),
+            QStringLiteral("SELECT * FROM tblPaymentGroup WHERE stocknum = ? AND removed = FALSE"),
+            QStringLiteral("SELECT * FROM tblPayment WHERE paymentGroupID IN (SELECT id FROM "
+                           "tblPaymentGroup WHERE stocknum = ? AND removed = FALSE)"),
+            QStringLiteral("SELECT * FROM tblJournalEntry WHERE ? <> 0"),
+            QStringLiteral("SELECT * FROM tblJournalEntryLines WHERE ? <> 0"),
+        };
+        QStringList found;
+        for (const QString& statement : statements) {
+            Recordset rows(db->connect(), statement, {stock}, Recordset::Access::ReadOnly);
+            QStringList tableRows;
+            for (; !rows.eof(); rows.moveNext()) {
+                QStringList cells;
+                for (const QString& field : rows.fieldNames()) {
+                    // An account opened again is marked open by a closing
+                    // date of 1/1/2075, as good as none.
+                    QString cell = rows.value(field).toString();
+                    if (field.compare(u"closed_date"_s, Qt::CaseInsensitive) == 0 &&
+                        rows.toDate(field) == QDate(2075, 1, 1))
+                        cell.clear();
+                    cells.append(field + u'=' + cell);
+                }
+                tableRows.append(statement.section(u' ', 3, 3) + u':' + cells.join(u'|'));
+            }
+            tableRows.sort();
+            found.append(tableRows);
+        }
+        return found;
+    }
+
+    // The rows only one of the two lists holds, marked - and +.
+    static QStringList changedRows(const QStringList& before, const QStringList& after)
+    {
+        QStringList changed;
+        for (const QString& row : before)
+            if (!after.contains(row))
+                changed.append(u"- "_s + row);
+        for (const QString& row : after)
+            if (!before.contains(row))
+                changed.append(u"+ "_s + row);
+        return changed;
     }
 
     // Principal and tax left after the last row paid.
@@ -136,17 +198,17 @@ TEST_F(PayoffClosesTheNoteTest, TakingAPaymentBackRestoresTheLateCounter)
 
     ASSERT_TRUE(pay(stock, 300, errors)) << errors.Display().toStdString();
     ASSERT_GT(counter(), before);
-    const qint64 lateFees = count(QStringLiteral("tblcustacctsmisc"),
-                                  QStringLiteral("stocknum = ? AND \"for id\" = 21"), {stock});
+    // The late-fee charges (the rows paying them go with the payment).
+    const QString charges =
+        QStringLiteral("stocknum = ? AND \"for id\" = 21 AND \"amount paid or charged\" < 0");
+    const qint64 lateFees = count(QStringLiteral("tblcustacctsmisc"), charges, {stock});
     ASSERT_GT(lateFees, 0);
 
     qevClsPaymentGroup last;
     ASSERT_TRUE(last.loadLastPayment(stock, errors)) << errors.Display().toStdString();
     ASSERT_TRUE(last.removeFromDB(errors)) << errors.Display().toStdString();
     EXPECT_EQ(counter(), before);
-    EXPECT_EQ(count(QStringLiteral("tblcustacctsmisc"),
-                    QStringLiteral("stocknum = ? AND \"for id\" = 21"), {stock}),
-              lateFees);
+    EXPECT_EQ(count(QStringLiteral("tblcustacctsmisc"), charges, {stock}), lateFees);
     // The removed group keeps its lines on the invoices the removal took
     // away; the journal still balances.
     EXPECT_NEAR(journalSum(), 0, 0.005);
@@ -195,4 +257,72 @@ TEST_F(PayoffClosesTheNoteTest, ACashierTakesBackOnlyThePaymentJustPosted)
     EXPECT_FALSE(takeBack(cashier, byOther, notMine));
     EXPECT_EQ(notMine.Display(), QStringLiteral("desk does not have the privilege to do this."));
     ASSERT_TRUE(takeBack(remover, byOther, errors)) << errors.Display().toStdString();
+}
+
+namespace {
+
+struct TakeBackCase {
+    const char* name;
+    int monthsAgo;       // the sale date, months before the payment
+    bool lateFees;       // the note charges late fees (a late one books a fee)
+    double miscCharge;   // a misc charge due today, never scheduled
+    double beyondPayoff; // paid beyond the payoff quote (0: one installment)
+};
+
+} // namespace
+
+// A payment taken back leaves the account as it was before it: its note,
+// misc-ledger, invoice and journal rows. What the removal keeps is the
+// group with its payments (marked removed), a late fee the payment booked
+// and the late counter that goes with it, and the status rows of an account
+// closed and opened again.
+TEST_F(PayoffClosesTheNoteTest, APaymentTakenBackLeavesTheAccountAsItWas)
+{
+    const QList<TakeBackCase> cases{
+        {"over-payment", 0, false, 0, 100},
+        {"misc charge paid", 0, false, 50, 0},
+        {"late fee booked", 4, true, 0, 0},
+    };
+    int vin = 0;
+    for (const TakeBackCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const qint32 stock = noteSoldMonthsAgo(QStringLiteral("1FTFW1ET5DFB4000%1").arg(++vin),
+                                               c.monthsAgo, c.lateFees);
+        qevClsErrorMsgs errors;
+        if (c.miscCharge > 0) {
+            qevClsMiscTable table;
+            table.setStocknum(stock);
+            qevClsInvoice charge;
+            ASSERT_TRUE(charge.addMiscFee(c.miscCharge, QStringLiteral("Key copy"), errors));
+            charge.dueDate = QDate::currentDate();
+            ASSERT_TRUE(table.postChargeToMisc(charge, errors)) << errors.Display().toStdString();
+        }
+        if (c.lateFees) {
+            // The fee a payment today books, booked ahead so that the rows
+            // before the payment hold it.
+            qevClsDeal deal;
+            deal.fromStock(stock, errors, true);
+            qint32 miscId = -1;
+            QDate today = QDate::currentDate();
+            ASSERT_GT(deal.calcLateFee(errors, today, true, miscId, true), 0);
+        }
+        const double quoted = quote(stock, QDate::currentDate());
+        const qint64 statusRows = count(QStringLiteral("tblStatusChange"));
+        const QStringList before = accountRows(stock);
+        const double amount =
+            c.beyondPayoff > 0 ? fuvModMath::roundTo(quoted + c.beyondPayoff, 2) : 300;
+        ASSERT_TRUE(pay(stock, amount, errors)) << errors.Display().toStdString();
+        EXPECT_NE(accountRows(stock), before);
+
+        qevClsPaymentGroup last;
+        ASSERT_TRUE(last.loadLastPayment(stock, errors)) << errors.Display().toStdString();
+        ASSERT_TRUE(last.removeFromDB(errors)) << errors.Display().toStdString();
+        const QStringList changed = changedRows(before, accountRows(stock));
+        EXPECT_TRUE(changed.isEmpty()) << changed.join(u'\n').toStdString();
+        EXPECT_NEAR(quote(stock, QDate::currentDate()), quoted, 0.005);
+        // Closed by the over-payment and opened again: two status rows.
+        EXPECT_EQ(count(QStringLiteral("tblStatusChange")),
+                  statusRows + (c.beyondPayoff > 0 ? 2 : 0));
+        EXPECT_NEAR(journalSum(), 0, 0.005);
+    }
 }

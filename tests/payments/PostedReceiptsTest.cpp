@@ -14,6 +14,9 @@
 #include "payments/qevClsRefund.h"
 #include "payments/qevClsWayPaid.h"
 #include "platform/DataFolder.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "platform/DbValue.h"
 #include "printing/fuvModPrinting.h"
 #include "service/ReceiptNotice.h"
 #include "service/SalePaymentTaker.h"
@@ -25,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cstdio>
 
 // The receipts the facade prints once a payment, a sale or a refund is
 // stored: which receipt, how it is shown, its saved file, and a receipt
@@ -268,4 +272,41 @@ TEST_F(PostedReceiptsTest, AReceiptThatCannotBeSavedOrPrintedLeavesThePaymentPos
             << notices().first().text.toStdString();
         QFile::remove(QDir::cleanPath(folder));
     }
+}
+
+// The round trips of a note payment through the facade on a server,
+// counted by the server itself (pg_stat_statements: one entry per statement
+// a client sends), so that they cannot grow unnoticed.
+TEST_F(PostedReceiptsTest, ANotePaymentOnAServerIsCountedInStatements)
+{
+    if (db->engine() != SqlEngine::Postgres)
+        GTEST_SKIP() << "round trips to a server";
+    auto counter = db->connect();
+    const auto counted = [&counter] {
+        return DbValue::toLong(counter->scalar(QStringLiteral(
+            "SELECT COALESCE(SUM(calls), 0) FROM pg_stat_statements WHERE dbid = (SELECT oid "
+            "FROM pg_database WHERE datname = current_database())")));
+    };
+    try {
+        counter->execute(QStringLiteral("CREATE EXTENSION IF NOT EXISTS pg_stat_statements"));
+        counted();
+    } catch (const DbException& failure) {
+        GTEST_SKIP() << "the server does not count statements: " << failure.message().toStdString();
+    }
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12399"));
+    // The program's first payment learns the tables' keys.
+    auto first = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, 300}});
+    ASSERT_TRUE(pay(*first, stock)) << errors.Display().toStdString();
+
+    auto group = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, 300}});
+    counter->scalar(QStringLiteral("SELECT pg_stat_statements_reset()"));
+    const qint64 before = counted();
+    ASSERT_TRUE(pay(*group, stock)) << errors.Display().toStdString();
+    // The count itself is one statement more.
+    const qint64 statements = counted() - before - 1;
+    // Where a payment stands now (see docs/storage.md for what the
+    // statements are); the count must only go down from here.
+    EXPECT_LE(statements, 255);
+    RecordProperty("statements", int(statements));
+    std::printf("note payment: %lld statements\n", static_cast<long long>(statements));
 }

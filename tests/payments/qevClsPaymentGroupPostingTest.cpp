@@ -200,6 +200,11 @@ TEST_F(qevClsPaymentGroupPostingTest, AnOverPaymentIsChargedAsAFeeAndPaysTheAcco
     EXPECT_EQ(last.id, group->id);
     ASSERT_TRUE(last.removeFromDB(removal)) << removal.Display().toStdString();
     EXPECT_EQ(statusOf(stock), 1);
-    EXPECT_NEAR(payoffOf(stock), payoff + 10, 0.005);
+    // The fee charged for the money paid above the payoff goes with it.
+    EXPECT_NEAR(payoffOf(stock), payoff, 0.005);
+    EXPECT_NEAR(value(QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM tblMiscInvoiceLines "
+                                     "WHERE toAccount = 105 OR fromAccount = 105"))
+                    .toDouble(),
+                0, 0.005);
     EXPECT_TRUE(bookProblems().isEmpty()) << bookProblems().join(QLatin1Char('\n')).toStdString();
 }

@@ -105,6 +105,15 @@ TEST_F(VoreClientDeskTest, TheReceiptSearchTakesInTheWholeToDay)
 
 TEST_F(VoreClientDeskTest, ADepositMovesOnlyToAStoredVehicleOrToNone)
 {
+    {
+        // A car sold with a deposit its sale credited.
+        const auto connection = db.connect();
+        PaymentDeskRows rows(*connection);
+        rows.vehicle(22, QStringLiteral("3GCXX0000777777"), QStringLiteral("S22"), 2004, 1);
+        rows.group(3, 22, 5, 7, QDate(2026, 3, 3));
+        rows.payment(3, 3, 1, 500);
+        takeChanges();
+    }
     struct Case {
         qint32 target;
         qint32 group;
@@ -115,6 +124,9 @@ TEST_F(VoreClientDeskTest, ADepositMovesOnlyToAStoredVehicleOrToNone)
         {999, 1, false, "There is no vehicle with stock number 999."},
         {21, 2, false, "There is no customer deposit with id 2."},
         {21, 77, false, "There is no customer deposit with id 77."},
+        {21, 3, false,
+         "The deposit was credited in the sale of stock number 22; it cannot be "
+         "moved."},
         {21, 1, true, ""},
         {0, 1, true, ""},
     };
