@@ -15,6 +15,7 @@ class fuvCtlNumberBox;
 // loan schedules with their payment, APR and principal boxes and totals.
 // Every figure comes from the contract model; the tabs compute nothing.
 class fuvFrmScheduleTabs : public QTabWidget {
+    Q_OBJECT
 public:
     fuvFrmScheduleTabs(const fuvClsAprTable& aprTable, QWidget* parent);
     ~fuvFrmScheduleTabs() override;
