@@ -1,6 +1,6 @@
 #include "DealFixture.h"
 #include "accounting/qevClsTransaction.h"
-#include "app/ReceiptSwitches.h"
+#include "common/ReceiptSwitches.h"
 #include "deal/DirectNoteReceipt.h"
 #include "deal/NoteReceiptFigures.h"
 #include "deal/ReceiptLogFile.h"
