@@ -4,6 +4,7 @@
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsDeferredDownpayment.h"
 #include "contract/fuvClsDeferredItemNames.h"
+#include "contract/ui/fuvModWizardPageLook.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "db/fuvModVersion.h"
 
@@ -56,13 +57,9 @@ const char* const amountNames[] = {"numSalesTaxOnCashDownpayment",
 
 fuvCtlNumberBox* amountBox(QWidget* parent, const QString& name)
 {
-    auto* box = new fuvCtlNumberBox(parent);
-    box->setObjectName(name);
-    box->setDataFormat(QStringLiteral("#,##0.00"));
-    box->setMin(0);
-    box->setMax(999999);
+    auto* box =
+        fuvModWizardPageLook::numberBox(parent, name, QStringLiteral("#,##0.00"), 0, 999999);
     box->setFixedHeight(rowHeight);
-    box->setMinimumWidth(90);
     return box;
 }
 

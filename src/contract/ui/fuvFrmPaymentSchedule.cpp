@@ -57,19 +57,6 @@ QDateEdit* paymentScheduleDatePicker(QWidget* parent, const QString& name)
     return picker;
 }
 
-fuvCtlNumberBox* paymentScheduleNumberBox(QWidget* parent, const QString& name,
-                                          const QString& format, double min, double max)
-{
-    auto* box = new fuvCtlNumberBox(parent);
-    box->setObjectName(name);
-    box->setDataFormat(format);
-    box->setMin(min);
-    box->setMax(max);
-    box->setFixedHeight(24);
-    box->setMinimumWidth(90);
-    return box;
-}
-
 } // namespace
 
 fuvFrmPaymentSchedule::fuvFrmPaymentSchedule(QWidget* parent)
@@ -159,10 +146,10 @@ void fuvFrmPaymentSchedule::buildWindow()
 
     fraHeader = new QWidget(this);
     auto* header = new QHBoxLayout(fraHeader);
-    numAnnualPercentageRate = paymentScheduleNumberBox(
+    numAnnualPercentageRate = fuvModWizardPageLook::numberBox(
         fraHeader, QStringLiteral("numAnnualPercentageRate"), QStringLiteral("0.00%"), 0, 100);
-    numFinanceCharge = paymentScheduleNumberBox(fraHeader, QStringLiteral("numFinanceCharge"),
-                                                QStringLiteral("#,##0.00"), 0, 9999999);
+    numFinanceCharge = fuvModWizardPageLook::numberBox(
+        fraHeader, QStringLiteral("numFinanceCharge"), QStringLiteral("#,##0.00"), 0, 9999999);
     numAnnualPercentageRate->setEnabled(false);
     numFinanceCharge->setEnabled(false);
     header->addWidget(new QLabel(QStringLiteral(" Annual Percentage Rate (APR)"), fraHeader));
@@ -181,10 +168,10 @@ void fuvFrmPaymentSchedule::buildWindow()
     optPaymentAmountLimit->setObjectName(QStringLiteral("optPaymentAmountLimit"));
     optNumberOfPayments = new QRadioButton(QStringLiteral("  Number Of Payments"), this);
     optNumberOfPayments->setObjectName(QStringLiteral("optNumberOfPayments"));
-    numPaymentAmountLimit = paymentScheduleNumberBox(this, QStringLiteral("numPaymentAmountLimit"),
-                                                     QStringLiteral("$#,##0.00"), 1, 999999);
-    numNumberOfPayments = paymentScheduleNumberBox(this, QStringLiteral("numNumberOfPayments"),
-                                                   QStringLiteral("0"), 1, 520);
+    numPaymentAmountLimit = fuvModWizardPageLook::numberBox(
+        this, QStringLiteral("numPaymentAmountLimit"), QStringLiteral("$#,##0.00"), 1, 999999);
+    numNumberOfPayments = fuvModWizardPageLook::numberBox(
+        this, QStringLiteral("numNumberOfPayments"), QStringLiteral("0"), 1, 520);
     dtpContractDate = paymentScheduleDatePicker(this, QStringLiteral("dtpContractDate"));
     dtpDeferredDate = paymentScheduleDatePicker(this, QStringLiteral("dtpDeferredDate"));
     dtpPayment1Date = paymentScheduleDatePicker(this, QStringLiteral("dtpPayment1Date"));
@@ -199,10 +186,10 @@ void fuvFrmPaymentSchedule::buildWindow()
     cboTargetValue->addItems({QStringLiteral(" Maximum APR Limit"),
                               QStringLiteral(" Custom APR Limit"),
                               QStringLiteral(" Custom Effective Rate Limit")});
-    numTargetValue = paymentScheduleNumberBox(this, QStringLiteral("numTargetValue"),
-                                              QStringLiteral("0.00%"), 0, 1);
-    numVehicleYear = paymentScheduleNumberBox(this, QStringLiteral("numVehicleYear"),
-                                              QStringLiteral("yyyy"), 0, 9999);
+    numTargetValue = fuvModWizardPageLook::numberBox(this, QStringLiteral("numTargetValue"),
+                                                     QStringLiteral("0.00%"), 0, 1);
+    numVehicleYear = fuvModWizardPageLook::numberBox(this, QStringLiteral("numVehicleYear"),
+                                                     QStringLiteral("yyyy"), 0, 9999);
     int row = 0;
     const auto addRow = [&](const QString& caption, QWidget* input, QWidget* second = nullptr) {
         if (!caption.isEmpty())

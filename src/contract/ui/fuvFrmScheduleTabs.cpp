@@ -5,6 +5,7 @@
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsHalfTablePrint.h"
 #include "contract/fuvClsPaymentSchedule.h"
+#include "contract/ui/fuvModWizardPageLook.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvClsRectangle.h"
@@ -23,13 +24,7 @@ namespace fuvFrmScheduleTabsParts {
 
 fuvCtlNumberBox* shownBox(QWidget* parent, const QString& name, const QString& format)
 {
-    auto* box = new fuvCtlNumberBox(parent);
-    box->setObjectName(name);
-    box->setDataFormat(format);
-    box->setMin(-99999999);
-    box->setMax(99999999);
-    box->setFixedHeight(24);
-    box->setMinimumWidth(90);
+    auto* box = fuvModWizardPageLook::numberBox(parent, name, format, -99999999, 99999999);
     box->setEnabled(false);
     return box;
 }
