@@ -1,7 +1,7 @@
 #include "accounting/ui/RegisterRemovalChecks.h"
 #include "app/DatabaseBootstrap.h"
 #include "app/DatabaseSetting.h"
-#include "app/ReceiptSwitches.h"
+#include "common/ReceiptSwitches.h"
 #include "app/SingleInstance.h"
 #include "app/StartSwitches.h"
 #include "app/ui/ProgramFeatures.h"

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace {
 
@@ -35,9 +36,12 @@ namespace fuvModFile {
 
 void writeTextFile(const QString& path, const QString& text)
 {
-    if (QFile::exists(path) && !QFile::remove(path))
+    // Written beside the old file and put in its place only when complete, so
+    // a failed write leaves the old file as it was.
+    QSaveFile file(path);
+    const QByteArray bytes = Windows1252::fromUnicode(text);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
         accessError(path);
-    writeWithMode(path, text, QIODevice::WriteOnly | QIODevice::Truncate);
 }
 
 void appendTextFile(const QString& path, const QString& text)

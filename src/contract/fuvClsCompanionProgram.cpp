@@ -1,25 +1,24 @@
 #include "contract/fuvClsCompanionProgram.h"
 
+#include "inventory/CompanionProgram.h"
+
 #include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
-
-namespace fuvClsCompanionProgramKeys {
-const QString kPath = QStringLiteral("ContractWizard/CompanionProgram");
-} // namespace fuvClsCompanionProgramKeys
 
 fuvClsCompanionProgram::fuvClsCompanionProgram(QString programPath)
     : m_programPath(std::move(programPath))
 {}
 
+// One companion program serves the inventory and the sales: one setting.
 QString fuvClsCompanionProgram::configuredPath()
 {
-    return QSettings().value(fuvClsCompanionProgramKeys::kPath).toString();
+    return CompanionProgram::configuredPath();
 }
 
 void fuvClsCompanionProgram::setConfiguredPath(const QString& path)
 {
-    QSettings().setValue(fuvClsCompanionProgramKeys::kPath, path);
+    QSettings().setValue(CompanionProgram::settingKey(), path);
 }
 
 QStringList fuvClsCompanionProgram::arguments(qint32 stockNumber)

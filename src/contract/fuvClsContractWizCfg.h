@@ -62,6 +62,13 @@ public:
                  bool packed) const;
     bool LoadReg(fuvModRegistry::RootKey root, const QString& key, const QString& name, bool packed,
                  bool keepGlobal = false, bool forceLocal = false);
+    // The settings text in a file of its own: plain text, or packed (the
+    // length of the packed text, then the packed text). The file is replaced
+    // only once the new one is complete. False when it could not be written.
+    bool SaveFile(const QString& path, bool packed) const;
+    // Reads such a file as the registry value is read and tells Change once.
+    // False when the file cannot be read or its text does not read.
+    bool LoadFile(const QString& path, bool packed);
     // The separated form sent to a server: 28 fields.
     QString ToString() const;
     bool FromString(const QString& text);

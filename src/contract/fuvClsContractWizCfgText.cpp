@@ -2,12 +2,17 @@
 // packed registry value and the 28-field separated form.
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
+#include "common/Windows1252.h"
+#include "common/fuvModFile.h"
 #include "common/fuvModHuffman.h"
 #include "contract/fuvClsAmountFinanced.h"
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsContractWizCfg.h"
 #include "contract/fuvClsDeferredDownpayment.h"
 
+#include <QDataStream>
+#include <QFile>
+#include <QSaveFile>
 #include <QStringList>
 #include <array>
 #include <optional>
@@ -153,6 +158,61 @@ bool fuvClsContractWizCfg::LoadReg(fuvModRegistry::RootKey root, const QString& 
         // database's settings stay.
         return false;
     }
+}
+
+bool fuvClsContractWizCfg::SaveFile(const QString& path, bool packed) const
+{
+    if (!packed) {
+        try {
+            fuvModFile::writeTextFile(path, settingsText());
+            return true;
+        } catch (const RaisedError&) {
+            return false;
+        }
+    }
+    // One byte a packed character, as the registry value keeps them.
+    const QByteArray bytes = fuvModHuffman::encodeBytes(Windows1252::fromUnicode(settingsText()));
+    QByteArray content;
+    QDataStream out(&content, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << qint32(bytes.size());
+    content.append(bytes);
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(content) == content.size() &&
+           file.commit();
+}
+
+bool fuvClsContractWizCfg::LoadFile(const QString& path, bool packed)
+{
+    QString text;
+    if (!packed) {
+        if (!QFile::exists(path))
+            return false;
+        try {
+            text = fuvModFile::readTextFile(path);
+        } catch (const RaisedError&) {
+            return false;
+        }
+    } else {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        QDataStream in(&file);
+        in.setByteOrder(QDataStream::LittleEndian);
+        qint32 length = 0;
+        in >> length;
+        const QByteArray packedText = file.read(qMax(0, length));
+        if (in.status() != QDataStream::Ok || length < 0 || packedText.size() != length)
+            return false;
+        try {
+            text = Windows1252::toUnicode(fuvModHuffman::decodeBytes(packedText));
+        } catch (const RaisedError&) {
+            return false;
+        }
+    }
+    const bool read = readSettingsText(text, false, false);
+    emit Change();
+    return read;
 }
 
 QString fuvClsContractWizCfg::ToString() const

@@ -6,6 +6,11 @@
 #include "contract/fuvClsPaymentSchedule.h"
 #include "contract/fuvClsPerson.h"
 #include "contract/fuvClsVehicle.h"
+#include "deal/CashSaleFile.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
+#include "parties/qevClsPerson.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -22,7 +27,7 @@ QString fuvClsUnsubmittedContracts::pathOf(const QString& fileName) const
 
 bool fuvClsUnsubmittedContracts::isCashSaleFile(const QString& fileName)
 {
-    return fileName.startsWith(QStringLiteral("BOS"), Qt::CaseInsensitive);
+    return CashSaleFile::isCashSaleFile(fileName);
 }
 
 void fuvClsUnsubmittedContracts::scan()
@@ -45,8 +50,12 @@ void fuvClsUnsubmittedContracts::scan()
         Row row;
         row.fileName = name;
         row.cashSale = isCashSaleFile(name);
-        // Cash sales are listed by name until the bill of sale can read them.
-        if (!row.cashSale && !readContractRow(pathOf(name), row)) {
+        if (row.cashSale) {
+            if (!readCashSaleRow(pathOf(name), row, &reason)) {
+                m_problems << reason;
+                continue;
+            }
+        } else if (!readContractRow(pathOf(name), row)) {
             m_problems << QStringLiteral("The contract file '%1' cannot be read.").arg(name);
             continue;
         }
@@ -85,6 +94,22 @@ bool fuvClsUnsubmittedContracts::readContractRow(const QString& path, Row& row) 
     row.model = contract.vehicle()->Model()->value().toString();
     row.plates = contract.vehicle()->Plates();
     row.vin = contract.vehicle()->Vin();
+    return true;
+}
+
+bool fuvClsUnsubmittedContracts::readCashSaleRow(const QString& path, Row& row,
+                                                 QString* reason) const
+{
+    qevClsDeal sale;
+    if (!CashSaleFile::read(path, sale, reason))
+        return false;
+    const qevClsPerson& buyer = sale.buyer().Buyer1();
+    row.date = sale.SellDate();
+    row.buyer1 = buyer.LastName() + QStringLiteral(", ") + buyer.FirstName();
+    row.make = sale.car().Make();
+    row.model = sale.car().Model();
+    row.plates = sale.car().LicensePlateNumber();
+    row.vin = sale.car().Vin();
     return true;
 }
 

@@ -42,6 +42,7 @@ public:
 
 private:
     bool readContractRow(const QString& path, Row& row) const;
+    bool readCashSaleRow(const QString& path, Row& row, QString* reason) const;
 
     QString m_folder;
     std::vector<Row> m_rows;

@@ -601,6 +601,8 @@ private:
     bool m_payingOffTradeIn = false;
     // The earlier deals that taking cars in trade closed during a save.
     QList<qint32>* m_tradeInsClosed = nullptr;
+    // While a save runs: where the closing payment groups of traded cars go.
+    qevClsPaymentGroupList* m_closedPayments = nullptr;
     // Made on first use by the printouts.
     mutable std::shared_ptr<qevClsDealPrintouts> m_printouts;
 };

@@ -11,6 +11,8 @@
 #include "deal/qevClsMiscRecords.h"
 #include "deal/qevClsMiscTable.h"
 #include "parties/qevClsPerson.h"
+#include "payments/qevClsAccountPayment.h"
+#include "payments/qevClsAccountPaymentList.h"
 #include "platform/DbException.h"
 #include "platform/TransactionScope.h"
 
@@ -26,18 +28,6 @@ double cents(double amount)
 bool isEmptyDate(const QDate& date)
 {
     return !date.isValid() || date == EmptyDates::noDate();
-}
-
-// The rank of a due item in the order a payment is spent on them.
-int rankOf(const MiscPaymentItem& item, const QDate& refDate)
-{
-    if (item.description == QStringLiteral("21"))
-        return 0;
-    if (item.description == QStringLiteral("24"))
-        return 1;
-    if (item.paymentType == MiscPaymentItem::kMiscPaymentType && item.dateDue <= refDate)
-        return 2;
-    return 3;
 }
 
 } // namespace qevClsDealAccountingDue
@@ -116,16 +106,19 @@ void qevClsDeal::getPaymentDue(QDate& refDate, double& amtbehindahead, double& N
 
 void qevClsDeal::sortDueList(QList<MiscPaymentItem>& items, const QDate& refDate)
 {
-    std::stable_sort(items.begin(), items.end(),
-                     [&refDate](const MiscPaymentItem& a, const MiscPaymentItem& b) {
-                         const int rankA = qevClsDealAccountingDue::rankOf(a, refDate);
-                         const int rankB = qevClsDealAccountingDue::rankOf(b, refDate);
-                         if (rankA != rankB)
-                             return rankA < rankB;
-                         if (a.dateDue != b.dateDue)
-                             return a.dateDue < b.dateDue;
-                         return a.paymentType > b.paymentType;
-                     });
+    // The items due are spent on in the payment order of the account's items.
+    QList<qevClsAccountPaymentList::Item> due;
+    for (const MiscPaymentItem& item : items) {
+        auto payment = std::make_shared<qevClsAccountPayment>();
+        payment->description = item.description;
+        payment->paymentType = item.paymentType;
+        payment->DateDue = item.dateDue;
+        due.append(std::move(payment));
+    }
+    QList<MiscPaymentItem> ordered;
+    for (const qsizetype position : qevClsAccountPaymentList::paymentOrder(due, refDate))
+        ordered.append(items.at(position));
+    items = ordered;
 }
 
 double qevClsDeal::miscShareOf(double payAmount, const QList<MiscPaymentItem>& items)

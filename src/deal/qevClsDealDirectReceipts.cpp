@@ -1,4 +1,4 @@
-#include "app/ReceiptSwitches.h"
+#include "common/ReceiptSwitches.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
 #include "db/Module1.h"

@@ -105,9 +105,9 @@ qint16 qevClsDeal::addToDB(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs,
 {
     if (!amountsAreFinite(errmsgs) || !noteFiguresAddUp(errmsgs))
         return 0;
-    // Closing a traded car's deal books no payment here yet, so the list of
-    // closing payments stays as the caller gave it.
-    (void)closedPaymentList;
+    // The payment groups that closing traded cars' earlier deals book are
+    // added to the caller's list.
+    m_closedPayments = &closedPaymentList;
     qint16 result = 0;
     try {
         result = editOnly ? (saveEdit(errmsgs, oldvin, SalesPerson) ? 1 : 0)
@@ -119,6 +119,7 @@ qint16 qevClsDeal::addToDB(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs,
         errmsgs.Add(error.description());
         result = 0;
     }
+    m_closedPayments = nullptr;
     return result;
 }
 
@@ -422,6 +423,12 @@ bool qevClsDeal::closeOpenDeal(qint32 openStock, const qevClsTradeIn& tradeIn,
         return false;
     if (m_tradeInsClosed)
         m_tradeInsClosed->append(openStock);
+    if (m_closedPayments && open.closedPaymentID() > 0) {
+        auto group = std::make_shared<qevClsPaymentGroup>();
+        group->id = open.closedPaymentID();
+        group->fromID();
+        m_closedPayments->addGroup(std::move(group));
+    }
     return true;
 }
 

@@ -112,6 +112,9 @@ public:
                      qevClsErrorMsgs& errors);
     // Takes back the paid rows of that day that make up the amount.
     bool removepayment(double amt, const QDate& tPaymentDate, qevClsErrorMsgs& errors);
+    // A one-line printed notice of a failed removal (error code 1 only); the
+    // print job is ended in every case, and a printing failure is silent.
+    void PrintMiscErrorReport(qint32 errCode, double amt) const;
 
     // --- queries
     QDate getNextAllowablePaymentDate() const;

@@ -13,6 +13,9 @@
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsWayPaid.h"
+#include "printing/Module1Printing.h"
+#include "printing/fuvClsDirectPrintPort.h"
+#include "printing/fuvClsPrintSurface.h"
 
 #include <algorithm>
 
@@ -308,4 +311,22 @@ void qevClsMiscTable::reversePayment(MiscLedger& ledger, qint32 number) const
             row.total = row.totalOrZero() + paid;
         }
     }
+}
+
+void qevClsMiscTable::PrintMiscErrorReport(qint32 errCode, double amt) const
+{
+    fuvClsDirectPrintPort& port = fuvClsDirectPrintPort::current();
+    QString failure;
+    const std::unique_ptr<fuvClsPrintSurface> job = port.startJob(1, failure);
+    // A notice that cannot be printed is given up without a word: it reports
+    // a failure the caller has already handled.
+    if (!job)
+        return;
+    if (errCode == 1) {
+        const QString line = QStringLiteral("Error removing payment of ") +
+                             ValueText::fromDouble(amt) + QStringLiteral(" from Misc Table ") +
+                             QString::number(m_stocknum);
+        Module1::printAt(*job, line, 12, 1, 1, QStringLiteral("Tahoma"), nullptr, true, true);
+    }
+    port.endJob(*job, failure);
 }

@@ -6,7 +6,7 @@
 
 QString CompanionProgram::settingKey()
 {
-    return QStringLiteral("Inventory/CompanionProgram");
+    return QStringLiteral("CompanionProgram/Path");
 }
 
 QString CompanionProgram::configuredPath()

@@ -14,7 +14,8 @@ public:
     using Launcher =
         std::function<bool(const QString& program, const QStringList& arguments, QString& reason)>;
 
-    // The setting that holds the program's absolute path.
+    // The setting that holds the program's absolute path, the one setting
+    // of the companion program for the inventory and the sales alike.
     static QString settingKey();
     // The configured path, empty when none is set.
     static QString configuredPath();

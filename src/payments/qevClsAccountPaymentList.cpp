@@ -11,27 +11,37 @@ void qevClsAccountPaymentList::Clear()
         m_items.removeLast();
 }
 
-void qevClsAccountPaymentList::Sort(const QDate& tDate)
+QList<qsizetype> qevClsAccountPaymentList::paymentOrder(const QList<Item>& items,
+                                                        const QDate& tDate)
 {
-    if (m_items.isEmpty())
-        return;
-    QList<Item> sequence;
-    for (const Item& item : m_items) {
+    QList<qsizetype> sequence;
+    for (qsizetype position = 0; position < items.size(); ++position) {
+        const qevClsAccountPayment& item = *items.at(position);
         qsizetype before = -1;
         for (qsizetype member = sequence.size() - 1; member >= 0; --member) {
-            if (item->compareTo(*sequence.at(member), tDate) != -1)
+            if (item.compareTo(*items.at(sequence.at(member)), tDate) != -1)
                 break;
             before = member;
         }
         if (before == -1)
-            sequence.append(item);
+            sequence.append(position);
         else
-            sequence.insert(before, item);
+            sequence.insert(before, position);
     }
+    return sequence;
+}
+
+void qevClsAccountPaymentList::Sort(const QDate& tDate)
+{
+    if (m_items.isEmpty())
+        return;
+    const QList<Item> items = m_items;
     m_items.clear();
-    for (const Item& member : sequence)
+    for (const qsizetype position : paymentOrder(items, tDate)) {
+        const Item& member = items.at(position);
         Add(member->amount, member->DateDue, member->paymentType, member->miscID, member->invoiceID,
             member->description);
+    }
 }
 
 qevClsAccountPaymentList::Item qevClsAccountPaymentList::Add(double amount, const QDate& DateDue,

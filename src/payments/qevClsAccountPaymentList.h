@@ -20,6 +20,9 @@ public:
     // into a new sequence before the members it comes before, compared from
     // the last member towards the first; the list then holds new items.
     void Sort(const QDate& tDate);
+    // The positions of the items in payment order (each inserted in turn
+    // before the members it comes ahead of), the one place that order is kept.
+    static QList<qsizetype> paymentOrder(const QList<Item>& items, const QDate& tDate);
     Item Add(double amount, const QDate& DateDue, qint32 paymentType, qint16 miscID,
              const QString& invoiceID, const QString& description);
     // 1-based; nullptr outside the list.

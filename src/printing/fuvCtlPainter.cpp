@@ -1,6 +1,6 @@
 #include "printing/fuvCtlPainter.h"
 
-#include "app/fuvModDebug.h"
+#include "common/fuvModDebug.h"
 #include "common/fuvModString.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvClsColor.h"

@@ -1,8 +1,8 @@
 #include "service/qevClsInternetMsg.h"
 
-#include "app/fuvModDebug.h"
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
+#include "common/fuvModDebug.h"
 #include "common/fuvModFile.h"
 #include "common/fuvModXml.h"
 #include "platform/DataFolder.h"

@@ -1,4 +1,4 @@
-#include "app/fuvModDebug.h"
+#include "common/fuvModDebug.h"
 #include "common/EmptyDates.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"

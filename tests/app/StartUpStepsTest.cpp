@@ -1,7 +1,7 @@
 #include "app/ContractBackPrompt.h"
 #include "app/CountyImageSwap.h"
 #include "app/SingleInstance.h"
-#include "app/fuvModDebug.h"
+#include "common/fuvModDebug.h"
 #include "app/ui/QXVfrmSplash.h"
 #include "common/LanguageSwitch.h"
 #include "db/fuvModVersion.h"

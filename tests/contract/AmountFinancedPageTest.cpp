@@ -5,6 +5,7 @@
 #include "contract/fuvClsDeposit.h"
 #include "contract/fuvClsDepositList.h"
 #include "contract/ui/fuvFrmAmountFinanced.h"
+#include "contract/ui/fuvFrmDeferredOptions.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "support/ScriptedMessageBox.h"
 
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -115,16 +117,19 @@ TEST_F(AmountFinancedPage, DeferringTheDocumentaryFeeLowersTheAmountFinanced)
 {
     const auto af = contract->AmountFinanced();
     const double before = af->AmountFinanced();
-    page.toggleDeferredOptions();
+    page.showDeferredOptions();
     auto* rows = child<QListWidget>(QStringLiteral("lstDeferredDownpayment"));
     ASSERT_EQ(rows->count(), 14);
-    EXPECT_TRUE(rows->item(0)->text().endsWith(
-        QStringLiteral("$") + QString::number(af->SalesTaxOnCashDownpayment(), 'f', 2)));
+    EXPECT_EQ(child<fuvCtlNumberBox>(QStringLiteral("numDocumentaryFee"))->value(), 150.00);
     rows->item(fuvClsDeferredDownpayment::DocumentaryFeeItem)->setCheckState(Qt::Checked);
     EXPECT_DOUBLE_EQ(af->DeferredDownpayment()->DeferredDownpayment(), 150.00);
     EXPECT_DOUBLE_EQ(fuvModMath::roundTo(before - af->AmountFinanced(), 2), 150.00);
     EXPECT_DOUBLE_EQ(child<fuvCtlNumberBox>(QStringLiteral("numDeferredDownpayment"))->value(),
                      150.00);
+    // Clearing it undoes both.
+    rows->item(fuvClsDeferredDownpayment::DocumentaryFeeItem)->setCheckState(Qt::Unchecked);
+    EXPECT_DOUBLE_EQ(af->DeferredDownpayment()->DeferredDownpayment(), 0.00);
+    EXPECT_DOUBLE_EQ(fuvModMath::roundTo(before - af->AmountFinanced(), 2), 0.00);
 }
 
 TEST_F(AmountFinancedPage, SalesTaxRowsSplitTheTaxOnTheDownPayment)
@@ -132,10 +137,73 @@ TEST_F(AmountFinancedPage, SalesTaxRowsSplitTheTaxOnTheDownPayment)
     const auto af = contract->AmountFinanced();
     EXPECT_DOUBLE_EQ(fuvModMath::roundTo(af->SalesTaxOnCashDownpayment(), 2), 62.50);
     EXPECT_DOUBLE_EQ(fuvModMath::roundTo(af->SalesTaxAfterCashDownpayment(), 2), 437.50);
-    page.toggleDeferredOptions();
+    page.showDeferredOptions();
+    EXPECT_EQ(child<fuvCtlNumberBox>(QStringLiteral("numSalesTaxOnCashDownpayment"))->Text(),
+              QStringLiteral("62.50"));
+    EXPECT_EQ(child<fuvCtlNumberBox>(QStringLiteral("numSalesTaxAfterCashDownpayment"))->Text(),
+              QStringLiteral("437.50"));
     auto* rows = child<QListWidget>(QStringLiteral("lstDeferredDownpayment"));
-    EXPECT_TRUE(rows->item(0)->text().endsWith(QStringLiteral("$62.50")));
-    EXPECT_TRUE(rows->item(1)->text().endsWith(QStringLiteral("$437.50")));
+    rows->item(0)->setCheckState(Qt::Checked);
+    rows->item(1)->setCheckState(Qt::Checked);
+    EXPECT_DOUBLE_EQ(af->DeferredDownpayment()->DeferredDownpayment(), 500.00);
+}
+
+TEST_F(AmountFinancedPage, TheDeferredPanelHighlightsRowZeroAndClosesWhenTheUserGoesBack)
+{
+    auto* options = child<QPushButton>(QStringLiteral("cmdDeferredOptions"));
+    QTest::mouseClick(options, Qt::LeftButton);
+    auto* panel = page.findChild<fuvFrmDeferredOptions*>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(panel));
+    // Its top row repeats the page's row, with its own arrow.
+    EXPECT_NE(panel->findChild<QToolButton*>(QStringLiteral("picUpArrow")), nullptr);
+    auto* rows = panel->findChild<QListWidget*>(QStringLiteral("lstDeferredDownpayment"));
+    auto* first =
+        panel->findChild<fuvCtlNumberBox*>(QStringLiteral("numSalesTaxOnCashDownpayment"));
+    const QColor highlight = panel->palette().color(QPalette::Active, QPalette::Highlight);
+    // Shown editable, the list has the focus with row 0 current and its box highlighted.
+    EXPECT_EQ(rows->currentRow(), 0);
+    EXPECT_EQ(first->textBox()->palette().color(QPalette::Base), highlight);
+    QTest::keyClick(rows, Qt::Key_Down);
+    EXPECT_EQ(rows->currentRow(), 1);
+    EXPECT_NE(first->textBox()->palette().color(QPalette::Base), highlight);
+    // Space checks the current row.
+    QTest::keyClick(rows, Qt::Key_Space);
+    EXPECT_TRUE(contract->AmountFinanced()->DeferredDownpayment()->SalesTaxAfterCashDownpayment());
+    saveWizardPageShot(*panel, QStringLiteral("wizard-page5-deferred-options.png"));
+
+    // The other deferred amount adds to the deferred down payment unchanged.
+    typeAndLeave(panel->findChild<fuvCtlNumberBox*>(QStringLiteral("numOtherDeferred"))->textBox(),
+                 QStringLiteral("100"));
+    EXPECT_DOUBLE_EQ(contract->AmountFinanced()->DeferredDownpayment()->otherDeferred(), 100.00);
+
+    // The panel's own Options button hides it.
+    QTest::mouseClick(panel->findChild<QPushButton*>(QStringLiteral("cmdDeferredOptions")),
+                      Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    // A click back on the page (outside the panel, which holds the mouse
+    // while it is open) hides it too.
+    QTest::mouseClick(options, Qt::LeftButton);
+    EXPECT_TRUE(panel->isVisible());
+    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(-20, -20));
+    EXPECT_FALSE(panel->isVisible());
+}
+
+TEST_F(AmountFinancedPage, TheDeferredPanelInReadOnlyModeChangesNothing)
+{
+    contract->AmountFinanced()->DeferredDownpayment()->setDeferred(
+        fuvClsDeferredDownpayment::DocumentaryFeeItem, true);
+    page.setReadOnly(true);
+    page.showDeferredOptions();
+    auto* panel = page.findChild<fuvFrmDeferredOptions*>();
+    ASSERT_NE(panel, nullptr);
+    auto* rows = panel->findChild<QListWidget*>(QStringLiteral("lstDeferredDownpayment"));
+    EXPECT_FALSE(rows->isEnabled());
+    EXPECT_EQ(rows->item(fuvClsDeferredDownpayment::DocumentaryFeeItem)->checkState(), Qt::Checked);
+    EXPECT_EQ(rows->currentRow(), -1);
+    QTest::mouseClick(panel->findChild<QToolButton*>(QStringLiteral("picUpArrow")), Qt::LeftButton);
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_TRUE(contract->AmountFinanced()->DeferredDownpayment()->DocumentaryFee());
 }
 
 TEST_F(AmountFinancedPage, DefaultsAndTheLicenseFeeChoice)

@@ -1,3 +1,5 @@
+#include "inventory/CompanionProgram.h"
+
 #include "contract/fuvClsCompanionProgram.h"
 
 #include <QTemporaryDir>
@@ -19,6 +21,15 @@ TEST(CompanionProgram, GetsBlueAndTheStockNumberOnlyAndNeedsAnAbsoluteExecutable
         EXPECT_FALSE(fuvClsCompanionProgram(path).start(1, &reason)) << path.toStdString();
         EXPECT_TRUE(reason.contains(path));
     }
+}
+
+TEST(CompanionProgram, TheSalesAndTheInventoryReadTheOneSetting)
+{
+    const QString before = fuvClsCompanionProgram::configuredPath();
+    fuvClsCompanionProgram::setConfiguredPath(QStringLiteral("/opt/companion/run"));
+    EXPECT_EQ(CompanionProgram::configuredPath(), QStringLiteral("/opt/companion/run"));
+    EXPECT_EQ(fuvClsCompanionProgram::configuredPath(), QStringLiteral("/opt/companion/run"));
+    fuvClsCompanionProgram::setConfiguredPath(before);
 }
 
 } // namespace CompanionProgramTest

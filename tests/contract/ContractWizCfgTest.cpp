@@ -4,7 +4,11 @@
 #include "contract/fuvClsDeferredDownpayment.h"
 #include "support/TemporaryRegistry.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace ContractWizCfgTest {
@@ -182,6 +186,61 @@ TEST(ContractWizCfg, TheRegistryValueRoundTripsAndAMissingOrDamagedOneChangesNot
     loadDatabaseValues(damaged);
     EXPECT_FALSE(damaged.LoadReg(root, key, name, false));
     EXPECT_EQ(damaged.ContractPrinter(), QStringLiteral("Front Desk"));
+}
+
+TEST(ContractWizCfg, TheSettingsFileRoundTripsPlainAndPacked)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const bool packed : {false, true}) {
+        const QString path =
+            folder.filePath(packed ? QStringLiteral("packed.esf") : QStringLiteral("plain.txt"));
+        fuvClsContractWizCfg saved;
+        saved.setOverRideGlobalSettings(true);
+        saved.setContractPrinter(QStringLiteral("Desk Two"));
+        saved.setContractPrinterXOffset(0.75);
+        saved.setContractCopies(3);
+        ASSERT_TRUE(saved.SaveFile(path, packed)) << packed;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        EXPECT_EQ(bytes.startsWith("Manual Contract Settings File v.1\r\n"), !packed);
+
+        fuvClsContractWizCfg loaded;
+        loadDatabaseValues(loaded);
+        QSignalSpy changes(&loaded, &fuvClsContractWizCfg::Change);
+        ASSERT_TRUE(loaded.LoadFile(path, packed)) << packed;
+        EXPECT_GE(changes.count(), 1);
+        EXPECT_EQ(loaded.ContractPrinter(), QStringLiteral("Desk Two"));
+        EXPECT_DOUBLE_EQ(loaded.ContractPrinterXOffset(), 0.75);
+        EXPECT_EQ(loaded.ContractCopies(), 3);
+    }
+}
+
+TEST(ContractWizCfg, ADamagedOrMissingSettingsFileChangesNothingAndAFailedSaveKeepsTheOldFile)
+{
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString cut = folder.filePath(QStringLiteral("cut.esf"));
+    {
+        QFile file(cut);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("\x40\x00\x00\x00" "abc", 7));
+    }
+    fuvClsContractWizCfg cfg;
+    loadDatabaseValues(cfg);
+    EXPECT_FALSE(cfg.LoadFile(cut, true));
+    EXPECT_FALSE(cfg.LoadFile(folder.filePath(QStringLiteral("none.txt")), false));
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("none.txt"))));
+    EXPECT_EQ(cfg.ContractPrinter(), QStringLiteral("Front Desk"));
+
+    // A folder where the file should be cannot be written over.
+    const QString blocked = folder.filePath(QStringLiteral("blocked"));
+    ASSERT_TRUE(QDir().mkpath(blocked + QStringLiteral("/inside")));
+    EXPECT_FALSE(cfg.SaveFile(blocked, false));
+    EXPECT_FALSE(cfg.SaveFile(blocked, true));
+    EXPECT_TRUE(QFileInfo(blocked).isDir());
+    EXPECT_FALSE(cfg.SaveFile(folder.filePath(QStringLiteral("no/such/folder.txt")), false));
 }
 
 TEST(ContractWizCfg, TheSeparatedFormCarries28FieldsAndReadsBack)

@@ -6,9 +6,11 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -159,4 +161,64 @@ TEST_F(PaymentSchedulePage, LeavingReadOnlyHonoursTheContractTypeSetting)
         page.setReadOnly(false);
         EXPECT_EQ(type->isEnabled(), enable);
     }
+}
+
+TEST_F(PaymentSchedulePage, TheTabsShowTheFiguredPaymentOfAWorkedContract)
+{
+    // 10,000.00 on a new car over 12 monthly payments from 15 March 2024: the
+    // 7.5 % add-on rate caps the payment at 895.83 a month.
+    const ContractTerms terms = {"worked",           10000, 0,  0, 0, 2024,
+                                 QDate(2024, 3, 15), 0,     12, 0, 0, 0};
+    contract = makeContract(terms);
+    page.setContract(contract);
+    child<QRadioButton>("optNumberOfPayments")->click();
+    typeInto("numNumberOfPayments", QStringLiteral("12"));
+    QTest::mouseClick(child<QPushButton>("cmdNext"), Qt::LeftButton);
+    ASSERT_TRUE(contract->Figured());
+    EXPECT_EQ(child<fuvCtlNumberBox>("numContractPayment")->value(), contract->ContractPayment());
+    EXPECT_LE(contract->ContractPayment(), 895.83);
+    EXPECT_EQ(child<fuvCtlNumberBox>("numContractPayment")->Text(), QStringLiteral("$895.83"));
+    EXPECT_EQ(child<fuvCtlNumberBox>("numAmountFinanced")->value(), 10000.00);
+    EXPECT_EQ(child<fuvCtlNumberBox>("numContractApr")->value(), contract->ContractApr());
+    EXPECT_EQ(child<fuvCtlNumberBox>("numLoanPrincipal")->value(), contract->LoanPrincipal());
+    EXPECT_EQ(child<fuvCtlNumberBox>("numLoanPayment")->value(), contract->LoanPayment());
+    EXPECT_EQ(child<fuvCtlNumberBox>("numLoanApr")->value(), contract->LoanApr());
+    EXPECT_EQ(child<fuvCtlNumberBox>("numContractTotalInterest")->value(),
+              contract->ContractInterest());
+    const QDate start = contract->PaymentSchedule()->ContractDate();
+    EXPECT_EQ(child<fuvCtlNumberBox>("numContractTotalDays")->value(),
+              start.daysTo(contract->PaymentSchedule()->paymentDate(12)));
+    EXPECT_NEAR(child<fuvCtlNumberBox>("numContractEndingBalance")->value(), 0, 0.10);
+    auto* grid = child<QTableWidget>("flxContractSchedule");
+    ASSERT_GE(grid->rowCount(), 12);
+    EXPECT_EQ(grid->item(11, 0)->text(), QStringLiteral("12"));
+
+    // The new car's band is highlighted, the others are not.
+    auto* table = child<QTableWidget>("flxAprTable");
+    EXPECT_EQ(table->currentColumn(), 1);
+    const QColor marked = table->palette().color(QPalette::Highlight);
+    EXPECT_EQ(child<QLabel>("lblVehicleAge1")->palette().color(QPalette::Window), marked);
+    EXPECT_EQ(child<QLabel>("lblAddOnRate1")->palette().color(QPalette::Window), marked);
+    EXPECT_NE(child<QLabel>("lblVehicleAge3")->palette().color(QPalette::Window), marked);
+    EXPECT_TRUE(saveWizardPageShot(page, QStringLiteral("wizard-page6-contract-tab.png")));
+    child<QTabWidget>("tabSchedule")->setCurrentIndex(2);
+    EXPECT_TRUE(saveWizardPageShot(page, QStringLiteral("wizard-page6-loan-tab.png")));
+
+    // Back to the Figure state: the totals read 0 and the rows are empty.
+    typeInto("numNumberOfPayments", QStringLiteral("24"));
+    EXPECT_EQ(child<fuvCtlNumberBox>("numContractTotalInterest")->value(), 0);
+    EXPECT_EQ(child<fuvCtlNumberBox>("numContractTotalDays")->value(), 0);
+    EXPECT_EQ(grid->item(0, 0), nullptr);
+}
+
+TEST_F(PaymentSchedulePage, AShortScheduleLeavesTheDesignedRowsEmptyBelowItsLastPayment)
+{
+    child<QRadioButton>("optNumberOfPayments")->click();
+    typeInto("numNumberOfPayments", QStringLiteral("3"));
+    QTest::mouseClick(child<QPushButton>("cmdNext"), Qt::LeftButton);
+    ASSERT_TRUE(contract->Figured());
+    auto* grid = child<QTableWidget>("flxLoanSchedule");
+    EXPECT_GT(grid->rowCount(), 3);
+    EXPECT_NE(grid->item(2, 0), nullptr);
+    EXPECT_EQ(grid->item(3, 0), nullptr);
 }

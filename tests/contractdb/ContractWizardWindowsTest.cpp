@@ -21,9 +21,11 @@
 #include "contract/ui/fuvFrmSubmitContracts.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/CashSaleFile.h"
+#include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
+#include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsWayPaid.h"
@@ -51,6 +53,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
@@ -373,6 +376,51 @@ TEST_F(ContractWizardWindows, ASavedCashSaleReopensInTheBillOfSale)
     // Back at the main window once the bill of sale closes.
     EXPECT_FALSE(window->isVisible());
     EXPECT_TRUE(form->isVisible());
+}
+
+TEST_F(ContractWizardWindows, AnUnsubmittedCashSaleIsListedWithItsDealNextToAContract)
+{
+    saveContract(QStringLiteral("124.xml"), 124, QStringLiteral("Luis"));
+    StoredSale sales(*db.connect());
+    const qint32 stock = sales.addCar(QStringLiteral("2HGFA16578H123456"));
+    qevClsDeal sale;
+    sale.setStocknum(stock);
+    sale.car().fromStock(stock);
+    sale.car().setLicensePlateNumber(QStringLiteral("KX-4410"));
+    sale.setSellDate(QDate(2026, 5, 14));
+    sale.buyer().Buyer1().setFirstName(QStringLiteral("Rosa"));
+    sale.buyer().Buyer1().setLastName(QStringLiteral("Ibarra"));
+    QString reason;
+    QDir().mkpath(contractsFolder());
+    ASSERT_TRUE(CashSaleFile(contractsFolder()).write(sale, &reason)) << reason.toStdString();
+    // A damaged cash sale is told and left out; the file stays where it is.
+    writeFile(QStringLiteral("BOS999.xml"), "<BOS><cut");
+
+    click(form.get(), "cmdUnsubmittedContracts");
+    auto* window =
+        qobject_cast<fuvFrmSubmitContracts*>(shownWindow(QStringLiteral("Unsubmitted Contracts")));
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().at(0).text.contains(QStringLiteral("BOS999.xml")));
+    EXPECT_TRUE(QFile::exists(QDir(contractsFolder()).filePath(QStringLiteral("BOS999.xml"))));
+    QTableWidget* grid = window->grid();
+    ASSERT_EQ(grid->rowCount(), 2);
+    int cashRow = -1;
+    for (int row = 0; row < grid->rowCount(); ++row) {
+        if (grid->item(row, 5)->text() == QStringLiteral("2HGFA16578H123456"))
+            cashRow = row;
+    }
+    ASSERT_NE(cashRow, -1);
+    const QStringList cells{grid->item(cashRow, 0)->text(), grid->item(cashRow, 1)->text(),
+                            grid->item(cashRow, 4)->text()};
+    EXPECT_EQ(cells, (QStringList{QLocale().toString(QDate(2026, 5, 14), QLocale::ShortFormat),
+                                  QStringLiteral("Ibarra, Rosa"), QStringLiteral("KX-4410")}));
+    EXPECT_EQ(grid->item(cashRow, 2)->text(), sale.car().Make());
+    EXPECT_EQ(grid->item(cashRow, 3)->text(), sale.car().Model());
+    EXPECT_FALSE(sale.car().Make().isEmpty());
+    // The contract's buyer reads first name first.
+    EXPECT_EQ(grid->item(1 - cashRow, 1)->text(), QStringLiteral("Luis Garza"));
+    screenshot(*window, QStringLiteral("unsubmitted-cash-sale.png"));
 }
 
 // Pays the asked amount in cash at the Receive Payment window once it is up;

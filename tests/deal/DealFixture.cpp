@@ -106,10 +106,17 @@ qint16 DealTest::sell(qevClsDeal& deal, qevClsErrorMsgs& errors)
 qint16 DealTest::sellTakingInTrade(qevClsDeal& deal, const QString& tradedVin,
                                    QList<qint32>& closed, qevClsErrorMsgs& errors)
 {
+    qevClsPaymentGroupList closing;
+    return sellTakingInTrade(deal, tradedVin, closed, errors, closing);
+}
+
+qint16 DealTest::sellTakingInTrade(qevClsDeal& deal, const QString& tradedVin,
+                                   QList<qint32>& closed, qevClsErrorMsgs& errors,
+                                   qevClsPaymentGroupList& closing)
+{
     const auto traded = newCar(tradedVin);
     traded->setBuyDate(QDate::currentDate());
     deal.TradeIn().Add(900, false, true, traded, 0, 0, 0, 0, -1, -1, -1);
-    qevClsPaymentGroupList closing;
     return deal.addToDB(closed, errors, closing, false, QString(), -1);
 }
 

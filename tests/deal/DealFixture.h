@@ -6,6 +6,7 @@
 #include <memory>
 
 class qevClsDeal;
+class qevClsPaymentGroupList;
 class qevClsPerson;
 
 // A fresh database with cars in stock and deals ready to be sold, plus a
@@ -35,6 +36,9 @@ protected:
     // accounts the trade closed.
     qint16 sellTakingInTrade(qevClsDeal& deal, const QString& tradedVin, QList<qint32>& closed,
                              qevClsErrorMsgs& errors);
+    // The same, with the closing payment groups the save hands back.
+    qint16 sellTakingInTrade(qevClsDeal& deal, const QString& tradedVin, QList<qint32>& closed,
+                             qevClsErrorMsgs& errors, qevClsPaymentGroupList& closing);
     // The stored deal of the stock number, loaded afresh.
     static std::unique_ptr<qevClsDeal> stored(qint32 stockNumber);
     // Every row of the tables a sale touches, as text.

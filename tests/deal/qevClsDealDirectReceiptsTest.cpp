@@ -1,7 +1,7 @@
 #include "DealFixture.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLineList.h"
-#include "app/ReceiptSwitches.h"
+#include "common/ReceiptSwitches.h"
 #include "deal/DirectNoteReceipt.h"
 #include "deal/NoteReceiptFigures.h"
 #include "deal/ReceiptLogFile.h"

@@ -48,9 +48,13 @@ TEST_F(qevClsDealTradeInClosingTest, TheTradedCarsOpenAccountIsPaidOffAndTheRemo
         auto sale = saleOf(stock, 1);
         qevClsErrorMsgs errors;
         QList<qint32> closed;
-        ASSERT_EQ(sellTakingInTrade(*sale, tradedVin, closed, errors), 1)
+        qevClsPaymentGroupList closing;
+        ASSERT_EQ(sellTakingInTrade(*sale, tradedVin, closed, errors, closing), 1)
             << errors.Display().toStdString();
         EXPECT_EQ(closed, QList<qint32>{earlier});
+        // The payment that paid the earlier account off is handed back.
+        ASSERT_EQ(closing.Count(), 1);
+        EXPECT_EQ(closing.item(1)->id, closedPaymentOf(earlier).toInt());
         EXPECT_EQ(
             value(QStringLiteral("SELECT statusID FROM currentStatus2 WHERE Stock_Number = ?"),
                   {earlier})

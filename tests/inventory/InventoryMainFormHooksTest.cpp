@@ -7,7 +7,7 @@
 #include "support/WindowTesting.h"
 
 #include <QDialog>
-#include <QDialogButtonBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -54,21 +54,35 @@ TEST_F(InventoryMainFormHooksTest, TransferFirstAsksForACarInStock)
 {
     const qint64 stock = addCar(QStringLiteral("1HGCM82633A004352"));
     bool transferShown = false;
-    WindowTesting::whenModal("InventoryCarChooser", [&](QWidget* chooser) {
-        EXPECT_EQ(chooser->windowTitle(), frmTransferVehicle::chooserCaption());
-        auto* grid = chooser->findChild<QTableWidget*>(QStringLiteral("grdCars"));
-        ASSERT_EQ(grid->rowCount(), 1);
-        EXPECT_EQ(grid->item(0, 0)->text(), QString::number(stock));
-        WindowTesting::whenModal("frmTransferVehicle", [&](QWidget* window) {
-            transferShown = true;
-            EXPECT_EQ(static_cast<frmTransferVehicle*>(window)->dealStock(), stock);
-            static_cast<QDialog*>(window)->reject();
+    QString caption;
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [&](QWidget* find) {
+        caption = find->windowTitle();
+        WindowTesting::whenModal("qevFrmQueryResults", [&](QWidget* results) {
+            WindowTesting::whenModal("frmTransferVehicle", [&](QWidget* window) {
+                transferShown = true;
+                EXPECT_EQ(static_cast<frmTransferVehicle*>(window)->dealStock(), stock);
+                EXPECT_EQ(window->findChild<QLineEdit*>(QStringLiteral("txtTransferFrom"))->text(),
+                          QStringLiteral("01"));
+                static_cast<QDialog*>(window)->reject();
+            });
+            QTest::mouseClick(results->findChild<QPushButton*>(QStringLiteral("cmdOK")),
+                              Qt::LeftButton);
         });
-        grid->setCurrentCell(0, 0);
-        QTest::mouseClick(chooser->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
+        QTest::mouseClick(find->findChild<QPushButton*>(QStringLiteral("cmdSearch")),
                           Qt::LeftButton);
     });
     QTest::mouseClick(form->button(QStringLiteral("cmdTransferVehicleLocation")), Qt::LeftButton);
+    EXPECT_EQ(caption, frmTransferVehicle::chooserCaption());
     EXPECT_TRUE(transferShown);
+    EXPECT_FALSE(form->isBusy());
+}
+
+TEST_F(InventoryMainFormHooksTest, TransferWithNoCarChosenShowsNothing)
+{
+    addCar(QStringLiteral("1HGCM82633A004352"));
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle",
+                             [](QWidget* find) { QTest::keyClick(find, Qt::Key_Escape); });
+    QTest::mouseClick(form->button(QStringLiteral("cmdTransferVehicleLocation")), Qt::LeftButton);
+    EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_FALSE(form->isBusy());
 }

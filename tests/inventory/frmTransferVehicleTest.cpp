@@ -1,7 +1,10 @@
 #include "inventory/ui/frmTransferVehicle.h"
 
 #include "InventoryWindowsFixture.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/RecordPickerTargets.h"
 #include "inventory/VehicleDeposits.h"
+#include "payments/qevClsPaymentGroupList.h"
 #include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
 #include "support/WindowTesting.h"
@@ -21,9 +24,14 @@ protected:
     {
         InventoryWindowsTest::SetUp();
         stock = addCar(QStringLiteral("1HGCM82633A004352"));
-        window = std::make_unique<frmTransferVehicle>(*client, [this](QWidget*) { return chosen; });
+        window = std::make_unique<frmTransferVehicle>(*client);
         window->setNumUser(buyer);
         activate(*window);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        InventoryWindowsTest::TearDown();
     }
 
     void addDeposit(qint64 group, double amount)
@@ -36,6 +44,10 @@ protected:
         connection->execute(QStringLiteral("INSERT INTO tblPayment (id, paymentGroupID, "
                                            "totalPayment) VALUES (?, ?, ?)"),
                             {group, group, amount});
+        // A payment's amount is the sum of its lines.
+        connection->execute(QStringLiteral("INSERT INTO tblPaymentLines (id, invoiceID, amount, "
+                                           "paymentID) VALUES (?, ?, ?, ?)"),
+                            {group, 0, amount, group});
     }
 
     template <typename Widget>
@@ -44,10 +56,29 @@ protected:
         return child<Widget>(*window, name);
     }
 
-    void take(qint64 stockNumber)
+    // Answers the find-vehicle window the next Find opens: searches and takes
+    // the first car listed, or cancels it. The find window's caption is kept.
+    void answerFinder(bool takeCar)
     {
-        qevClsErrorMsgs errors;
-        ASSERT_TRUE(window->chooseCar(stockNumber, errors)) << errors.Display().toStdString();
+        WindowTesting::whenModal("qevFrmQueriesFindVehicle", [this, takeCar](QWidget* find) {
+            finderCaption = find->windowTitle();
+            if (!takeCar) {
+                QTest::keyClick(find, Qt::Key_Escape);
+                return;
+            }
+            WindowTesting::whenModal("qevFrmQueryResults", [](QWidget* results) {
+                QTest::mouseClick(child<QPushButton>(*results, "cmdOK"), Qt::LeftButton);
+            });
+            QTest::mouseClick(child<QPushButton>(*find, "cmdSearch"), Qt::LeftButton);
+        });
+    }
+
+    // Chooses the car through Find, as the user does.
+    void take()
+    {
+        answerFinder(true);
+        window->findChild<QAction*>(QStringLiteral("mnuFind"))->trigger();
+        ASSERT_EQ(window->dealStock(), stock);
     }
 
     // Picks the target lot with the keyboard.
@@ -67,13 +98,13 @@ protected:
     QStringList shownBoxes() const { return InventoryWindowsTest::shownBoxes(); }
 
     qint64 stock = -1;
-    qint64 chosen = -1;
+    QString finderCaption;
     std::unique_ptr<frmTransferVehicle> window;
 };
 
 TEST_F(TransferWindowTest, ACarWithoutDepositsIsAskedOfTheFacadeWhichRefuses)
 {
-    take(stock);
+    take();
     EXPECT_TRUE(box<QGroupBox>("fmeNoDeposits")->isVisible());
     EXPECT_FALSE(box<QTableWidget>("grdDeposits")->isVisible());
     EXPECT_EQ(box<QLineEdit>("txtTransferFrom")->text(), QStringLiteral("01"));
@@ -104,13 +135,13 @@ TEST_F(TransferWindowTest, DepositsAreListedAndDecliningTheirMoveStopsBeforeTheQ
 {
     addDeposit(1, 500);
     addDeposit(2, 250.25);
-    take(stock);
+    take();
     EXPECT_FALSE(box<QGroupBox>("fmeNoDeposits")->isVisible());
     auto* grid = box<QTableWidget>("grdDeposits");
     ASSERT_EQ(grid->rowCount(), 3);
     EXPECT_EQ(grid->item(0, 2)->text(), QStringLiteral("Amount"));
     EXPECT_EQ(grid->item(2, 2)->text(), QStringLiteral("250.25"));
-    EXPECT_EQ(window->deposits().Count(), 2);
+    EXPECT_EQ(window->deposits->Count(), 2);
 
     pickTarget(QStringLiteral("02"));
     boxes.answerNext(MessageBox::Answer::No);
@@ -125,8 +156,8 @@ TEST_F(TransferWindowTest, DepositsAreListedAndDecliningTheirMoveStopsBeforeTheQ
 
 TEST_F(TransferWindowTest, NoCarChosenIsRefusedTogetherWithNoTarget)
 {
-    take(stock);
-    chosen = -1;
+    take();
+    answerFinder(false);
     window->findChild<QAction*>(QStringLiteral("mnuFind"))->trigger();
     EXPECT_EQ(box<QLineEdit>("txtVehicleDescription")->text(), QStringLiteral("No Car Selected"));
     EXPECT_EQ(box<QLineEdit>("txtTransferFrom")->text(), QStringLiteral("01"));
@@ -137,8 +168,42 @@ TEST_F(TransferWindowTest, NoCarChosenIsRefusedTogetherWithNoTarget)
                                          "choose a location to transfer to")});
 
     // Choosing again through Find takes the chosen car.
-    chosen = stock;
-    window->findChild<QAction*>(QStringLiteral("mnuFind"))->trigger();
-    EXPECT_EQ(window->dealStock(), stock);
+    take();
     EXPECT_NE(box<QLineEdit>("txtVehicleDescription")->text(), QStringLiteral("No Car Selected"));
+}
+
+TEST_F(TransferWindowTest, ACarWithADepositChosenInTheFinderIsConfirmedAndAskedOfTheFacade)
+{
+    addDeposit(1, 725.5);
+    take();
+    // Find from the window leaves the find-vehicle window its own caption.
+    EXPECT_FALSE(finderCaption.contains(QStringLiteral("Transfer Car to Location")));
+    auto* grid = box<QTableWidget>("grdDeposits");
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_EQ(grid->item(1, 2)->text(), QStringLiteral("725.5"));
+    EXPECT_EQ(window->deposits->Count(), 1);
+    EXPECT_EQ(window->deal->car().Vin(), QStringLiteral("1HGCM82633A004352"));
+
+    pickTarget(QStringLiteral("02"));
+    WindowTesting::saveScreenshot(*window, QStringLiteral("transfer-vehicle-deposit.png"));
+    clickTransfer();
+    const QStringList shown = shownBoxes();
+    ASSERT_EQ(shown.size(), 3);
+    EXPECT_EQ(shown[0], QStringLiteral("Confirmation Required.|All of the deposits that are "
+                                       "currently on this car will be transferred to 02 Is "
+                                       "this OK?"));
+    EXPECT_EQ(shown[1], QStringLiteral("Transfer Vehicle|You wish to transfer vehicle "
+                                       "[1HGCM82633A004352], Correct?"));
+    // The stand-alone facade does not move cars: the window keeps the car where it is.
+    EXPECT_TRUE(shown[2].startsWith(QStringLiteral("Error.|An Error Has Occured: ")));
+    EXPECT_EQ(box<QLineEdit>("txtTransferFrom")->text(), QStringLiteral("01"));
+}
+
+TEST_F(TransferWindowTest, TheResultsHandTheirDealToTheWindowOnlyWhileItIsOpen)
+{
+    EXPECT_EQ(RecordPickerTargets::program().dealReceiver(frmTransferVehicle::resultsAction),
+              window.get());
+    window.reset();
+    EXPECT_EQ(RecordPickerTargets::program().dealReceiver(frmTransferVehicle::resultsAction),
+              nullptr);
 }

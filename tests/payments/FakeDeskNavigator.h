@@ -22,7 +22,6 @@ public:
         asked.append(QStringLiteral("made payment"));
         return madePayment;
     }
-    bool canFindVehicles() const override { return vehicles; }
     qint32 findNoteDeal(QWidget*, qint32 user) override { return picked("vehicle", user); }
     qint32 findDeal(QWidget*, qint32 user) override { return picked("deal", user); }
     qint32 findSoldDeal(QWidget*, qint32 user) override { return picked("sold deal", user); }
@@ -48,7 +47,6 @@ public:
         asked.append(QStringLiteral("change %1").arg(change));
         return cashChange;
     }
-    bool canScheduleMiscCharges() const override { return true; }
     bool scheduleMiscCharge(QWidget*, qint32 user, qint32 stockNumber,
                             const qevClsMiscRecord&) override
     {
@@ -89,7 +87,6 @@ public:
 
     int rowToChoose = 0;
     qint32 madePayment = -1;
-    bool vehicles = true;
     qint32 noteDeal = -1;
     bool cashChange = true;
     QStringList asked;

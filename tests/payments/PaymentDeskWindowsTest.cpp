@@ -173,14 +173,6 @@ TEST_F(PaymentDeskWindowsTest, ARefundOfExactlyThePaymentIsTakenToTheCent)
     EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Success!: Refund Added!")});
 }
 
-TEST_F(PaymentDeskWindowsTest, TheSearchByVehicleWaitsForTheVehicleFinder)
-{
-    navigator.vehicles = false;
-    qevFrmSearchByCustomer window(navigator, cashier);
-    EXPECT_FALSE(child<QPushButton>(window, "cmdSearchByCar")->isEnabled());
-    EXPECT_FALSE(child<QPushButton>(window, "cmdSearchByCar")->toolTip().isEmpty());
-}
-
 TEST_F(PaymentDeskWindowsTest, ARefundIsCheckedRecordedFoundAndDeletedForTheCashier)
 {
     qevFrmRefund window(client, navigator, cashier);

@@ -18,6 +18,7 @@
 #include "common/ui/modMainForm.h"
 #include "controls/TypedDateEntry.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "parties/qevClsCompany.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
 #include "platform/ui/ProgressBarSink.h"
@@ -27,6 +28,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -166,6 +168,10 @@ void qevFrmAccounts::buildAccountsTab(QWidget* tab)
     m_grdAccountList = qevFrmAccountsParts::grid(u"grdAccountList"_s, m_fmeAccountList);
     m_grdAccountList->setContextMenuPolicy(Qt::CustomContextMenu);
     list->addWidget(m_grdAccountList, 1);
+    m_fmeHide = new QFrame(m_fmeAccountList);
+    m_fmeHide->setObjectName(u"fmeHide"_s);
+    m_fmeHide->setAutoFillBackground(true);
+    m_fmeHide->hide();
     m_cmdShowDetails =
         qevFrmAccountsParts::button(u"cmdShowDetails"_s, u"Show Details"_s, m_fmeAccountList);
     m_cmdShowDetails->setMinimumWidth(120);
@@ -324,6 +330,7 @@ void qevFrmAccounts::loadAccounts()
 {
     m_parentNameList.clear();
     m_accountlist = std::make_shared<qevClsAccountList>();
+    vendor = std::make_shared<qevClsCompany>();
     m_account = std::make_shared<qevClsAccount>();
     m_editedId = -1;
     m_fillingParents = false;
@@ -354,10 +361,21 @@ void qevFrmAccounts::writeChart(bool withProgress)
     TableWidgetGridSink sink(m_grdAccountList);
     ProgressBarSink progress(m_progress);
     qint32 firstRow = 1;
+    coverGrid(true);
     m_grdAccountList->setUpdatesEnabled(false);
     m_accountlist->addToGrid(sink, withProgress ? &progress : nullptr, true, firstRow, 0);
     m_grdAccountList->setColumnHidden(0, true);
     m_grdAccountList->setUpdatesEnabled(true);
+    coverGrid(false);
+}
+
+void qevFrmAccounts::coverGrid(bool cover)
+{
+    if (cover) {
+        m_fmeHide->setGeometry(m_grdAccountList->geometry());
+        m_fmeHide->raise();
+    }
+    m_fmeHide->setVisible(cover);
 }
 
 void qevFrmAccounts::setViewMode(qint32 mode)
@@ -574,7 +592,9 @@ void qevFrmAccounts::gridDoubleClicked()
             m_details->Remove(row);
         if (result != DrillResult::Unchanged) {
             TableWidgetGridSink sink(m_grdAccountList);
+            coverGrid(true);
             m_details->addToGrid(sink);
+            coverGrid(false);
         }
         modMainForm::endBusy(this);
         return;
@@ -601,7 +621,9 @@ void qevFrmAccounts::gridDoubleClicked()
         }
     }
     TableWidgetGridSink sink(m_grdAccountList);
+    coverGrid(true);
     m_details->addToGrid(sink);
+    coverGrid(false);
     setViewMode(1);
     m_grdAccountList->resizeColumnToContents(0);
 }

@@ -19,12 +19,14 @@ class QMenu;
 class QProgressBar;
 class QPushButton;
 class QTabWidget;
+class QFrame;
 class QTableWidget;
 class fuvCtlNumberBox;
 class qevClsAccount;
 class qevClsAccountDetail;
 class qevClsAccountList;
 class qevClsBucketList;
+class qevClsCompany;
 class qevClsErrorMsgs;
 class qevClsQBItemList;
 class qevCtrlAcctListCombo;
@@ -51,6 +53,10 @@ public:
     // The windows of checks (4), deposits (1), investments (2) and bank
     // deposits (5) register here as they become part of the program.
     void setDrillDown(qint32 kind, DrillDown drillDown);
+
+    // The payee the company chooser sets when it is used for one; the
+    // window keeps it and reads nothing from it.
+    std::shared_ptr<qevClsCompany> vendor;
 
     qint32 viewMode() const { return m_viewMode; }
     qint32 shownAccountId() const { return m_shownAccountId; }
@@ -105,6 +111,7 @@ private:
     void buildItemsTab(QWidget* tab);
     void loadAccounts();
     void writeChart(bool withProgress);
+    void coverGrid(bool cover);
     void setViewMode(qint32 mode);
     void typeChosen();
     void parentChosen();
@@ -142,6 +149,8 @@ private:
     QTabWidget* m_tabs = nullptr;
     QGroupBox* m_fmeAccountList = nullptr;
     QTableWidget* m_grdAccountList = nullptr;
+    // Laid over the grid while the grid is rewritten.
+    QFrame* m_fmeHide = nullptr;
     QPushButton* m_cmdShowDetails = nullptr;
     QGroupBox* m_fmeAddAccount = nullptr;
     QLabel* m_lblPageTitle = nullptr;

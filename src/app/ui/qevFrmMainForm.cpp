@@ -1,7 +1,7 @@
 #include "app/ui/qevFrmMainForm.h"
 
 #include "app/ContractBackPrompt.h"
-#include "app/fuvModDebug.h"
+#include "common/fuvModDebug.h"
 #include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"

@@ -6,12 +6,12 @@
 #include "contract/fuvClsAmountFinanced.h"
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsDeferredDownpayment.h"
-#include "contract/fuvClsDeferredItemNames.h"
 #include "contract/fuvClsDepositList.h"
 #include "contract/fuvClsSummaryText.h"
 #include "contract/fuvClsTradeIn.h"
 #include "contract/fuvClsTradeInList.h"
 #include "contract/ui/fuvClsFieldMarks.h"
+#include "contract/ui/fuvFrmDeferredOptions.h"
 #include "contract/ui/fuvFrmWizardNavigation.h"
 #include "contract/ui/fuvModWizardPageLook.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -25,8 +25,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <functional>
 
@@ -213,6 +213,13 @@ void fuvFrmAmountFinanced::buildWindow()
     cmdDeferredOptions->setObjectName(QStringLiteral("cmdDeferredOptions"));
     cmdDeferredOptions->setToolTip(
         QStringLiteral("These options will assist you in figuring the Deferred Downpayment."));
+    picDownArrow = new QToolButton(this);
+    picDownArrow->setObjectName(QStringLiteral("picDownArrow"));
+    picDownArrow->setArrowType(Qt::DownArrow);
+    picDownArrow->setAutoRaise(true);
+    picDownArrow->setFocusPolicy(Qt::NoFocus);
+    connect(picDownArrow, &QToolButton::clicked, this, [this] { showDeferredOptions(); });
+    m_deferredOptions = new fuvFrmDeferredOptions(this);
 
     int leftRow = 1;
     int rightRow = 1;
@@ -245,9 +252,10 @@ void fuvFrmAmountFinanced::buildWindow()
         int& row = onLeft ? leftRow : rightRow;
         grid->addWidget(item.label, row, 0);
         grid->addWidget(item.box, row, 1);
-        if (name == QStringLiteral("DeferredDownpayment"))
+        if (name == QStringLiteral("DeferredDownpayment")) {
             grid->addWidget(cmdDeferredOptions, row, 2);
-        else if (name == QStringLiteral("TotalSalesTax"))
+            grid->addWidget(picDownArrow, row, 3);
+        } else if (name == QStringLiteral("TotalSalesTax"))
             grid->addWidget(cboSalesTaxRate, row, 2);
         else if (name == QStringLiteral("DealersInventoryTax"))
             grid->addWidget(cboDealersInventoryTaxRate, row, 2);
@@ -278,7 +286,6 @@ void fuvFrmAmountFinanced::buildWindow()
     navigation.connectEditContract(this, [this] { return contractWizard(); });
     setBackButton(cmdBack);
     resize(900, 620);
-    buildDeferredPanel();
 
     cboSalesTaxRate->addItems({QStringLiteral(" Texas"), QStringLiteral(" None")});
     cboLicenseFee->addItems(
@@ -291,7 +298,7 @@ void fuvFrmAmountFinanced::buildWindow()
             [this] { applyInventoryTaxChoice(); });
     connect(cboLicenseFee, &QComboBox::activated, this, [this] { applyLicenseFeeChoice(); });
     connect(chkChargeEtagFee, &QCheckBox::clicked, this, [this] { markInvalidItems(); });
-    connect(cmdDeferredOptions, &QPushButton::clicked, this, [this] { toggleDeferredOptions(); });
+    connect(cmdDeferredOptions, &QPushButton::clicked, this, [this] { showDeferredOptions(); });
     connect(m_items.at(1).box->textBox(), &QLineEdit::editingFinished, this,
             [this] { checkCashDownpayment(); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { clickNext(); });
@@ -305,97 +312,11 @@ void fuvFrmAmountFinanced::buildWindow()
     });
 }
 
-QWidget* fuvFrmAmountFinanced::buildDeferredPanel()
+void fuvFrmAmountFinanced::showDeferredOptions()
 {
-    fraDeferredOptions = new QFrame(this);
-    fraDeferredOptions->setObjectName(QStringLiteral("fraDeferredOptions"));
-    fraDeferredOptions->setFrameShape(QFrame::Box);
-    fraDeferredOptions->setAutoFillBackground(true);
-    auto* box = new QVBoxLayout(fraDeferredOptions);
-    box->addWidget(new QLabel(QStringLiteral("Deferred Downpayment"), fraDeferredOptions));
-    lstDeferredDownpayment = new QListWidget(fraDeferredOptions);
-    lstDeferredDownpayment->setObjectName(QStringLiteral("lstDeferredDownpayment"));
-    for (const QString& text : fuvClsDeferredItemNames::shown()) {
-        auto* row = new QListWidgetItem(text, lstDeferredDownpayment);
-        row->setFlags(row->flags() | Qt::ItemIsUserCheckable);
-        row->setCheckState(Qt::Unchecked);
-    }
-    box->addWidget(lstDeferredDownpayment);
-    auto* other = new QHBoxLayout;
-    auto* otherLabel = new QLabel(QStringLiteral(" Other Deferred"), fraDeferredOptions);
-    otherLabel->setObjectName(QStringLiteral("lblOtherDeferred"));
-    numOtherDeferred = new fuvCtlNumberBox(fraDeferredOptions);
-    numOtherDeferred->setObjectName(QStringLiteral("numOtherDeferred"));
-    numOtherDeferred->setDataFormat(QStringLiteral("#,##0.00"));
-    numOtherDeferred->setMin(0);
-    numOtherDeferred->setMax(999999);
-    numOtherDeferred->setFixedHeight(24);
-    other->addWidget(otherLabel);
-    other->addWidget(numOtherDeferred);
-    box->addLayout(other);
-    fraDeferredOptions->setVisible(false);
-    connect(lstDeferredDownpayment, &QListWidget::itemChanged, this, [this](QListWidgetItem* row) {
-        if (m_refreshing || m_readOnly || !contract())
-            return;
-        af().DeferredDownpayment()->setDeferred(
-            fuvClsDeferredDownpayment::Item(lstDeferredDownpayment->row(row)),
-            row->checkState() == Qt::Checked);
-    });
-    connect(numOtherDeferred, &fuvCtlNumberBox::Change, this, [this] {
-        if (!m_refreshing && contract())
-            af().DeferredDownpayment()->setOtherDeferred(numOtherDeferred->value());
-    });
-    return fraDeferredOptions;
-}
-
-void fuvFrmAmountFinanced::toggleDeferredOptions()
-{
-    if (fraDeferredOptions->isVisible()) {
-        fraDeferredOptions->hide();
-        return;
-    }
-    // Dropped down just under the deferred down payment row.
-    const QWidget* anchor = m_items.at(2).box;
-    const QPoint below = anchor->mapTo(this, QPoint(0, anchor->height()));
-    fraDeferredOptions->setGeometry(m_items.at(2).label->mapTo(this, QPoint(0, 0)).x(), below.y(),
-                                    420, 330);
-    refreshDeferredPanel();
-    fraDeferredOptions->raise();
-    fraDeferredOptions->show();
-}
-
-void fuvFrmAmountFinanced::refreshDeferredPanel()
-{
-    const auto deferred = af().DeferredDownpayment();
-    using AF = fuvClsAmountFinanced;
-    static double (AF::*const amounts[])() const = {&AF::SalesTaxOnCashDownpayment,
-                                                    &AF::SalesTaxAfterCashDownpayment,
-                                                    &AF::DealersInventoryTax,
-                                                    &AF::StateInspection,
-                                                    &AF::DocumentaryFee,
-                                                    &AF::DeputyServiceFee,
-                                                    &AF::TitleFee,
-                                                    &AF::LicenseFee,
-                                                    &AF::VehicleInsurance,
-                                                    &AF::CreditInsurance,
-                                                    &AF::UnemploymentInsurance,
-                                                    &AF::GapInsurance,
-                                                    &AF::TheftProtectionPlan,
-                                                    &AF::ServiceWarranteeContract};
-    const bool refreshing = m_refreshing;
-    m_refreshing = true;
-    for (int row = 0; row < lstDeferredDownpayment->count(); ++row) {
-        const auto item = fuvClsDeferredDownpayment::Item(row);
-        QListWidgetItem* line = lstDeferredDownpayment->item(row);
-        line->setCheckState(deferred->isDeferred(item) ? Qt::Checked : Qt::Unchecked);
-        const QString caption = line->text().section(QLatin1Char('\t'), 0, 0);
-        line->setText(caption + QLatin1Char('\t') +
-                      fuvClsSummaryText::money((af().*amounts[row])()));
-    }
-    numOtherDeferred->setValue(deferred->otherDeferred());
-    lstDeferredDownpayment->setEnabled(!m_readOnly);
-    numOtherDeferred->setEnabled(!m_readOnly);
-    m_refreshing = refreshing;
+    // The panel's top row lies over the page's deferred down payment row.
+    m_deferredOptions->dropDownAt(m_items.at(2).label->mapTo(this, QPoint(0, 0)) -
+                                  QPoint(0, m_deferredOptions->layout()->contentsMargins().top()));
 }
 
 void fuvFrmAmountFinanced::contractChanged()
@@ -409,6 +330,7 @@ void fuvFrmAmountFinanced::contractChanged()
     // The Etag box follows the contract handed over: a contract without the
     // fee is not charged it behind the user's back.
     chkChargeEtagFee->setChecked(af().EtagFee() > 0);
+    m_deferredOptions->setContract(m_watched);
     refresh();
     markInvalidItems(false);
 }
@@ -428,8 +350,6 @@ void fuvFrmAmountFinanced::refresh()
     const bool priced = af().CashPrice() > 0;
     m_items.at(22).box->setVisible(priced);
     m_items.at(25).box->setVisible(priced);
-    if (fraDeferredOptions->isVisible())
-        refreshDeferredPanel();
     m_refreshing = false;
 }
 
@@ -575,8 +495,9 @@ void fuvFrmAmountFinanced::setDefaultSalesTaxRate(double rate)
 void fuvFrmAmountFinanced::setShowDeferredOptions(bool show)
 {
     cmdDeferredOptions->setVisible(show);
+    picDownArrow->setVisible(show);
     if (!show)
-        fraDeferredOptions->hide();
+        m_deferredOptions->hide();
 }
 
 void fuvFrmAmountFinanced::setSpanish()
@@ -755,8 +676,7 @@ void fuvFrmAmountFinanced::setReadOnly(bool readOnly)
     cboSalesTaxRate->setEnabled(!readOnly);
     cboLicenseFee->setEnabled(!readOnly);
     chkChargeEtagFee->setEnabled(!readOnly);
-    if (fraDeferredOptions->isVisible())
-        refreshDeferredPanel();
+    m_deferredOptions->setReadOnly(readOnly);
 }
 
 void fuvFrmAmountFinanced::closeRequested(bool* cancel)

@@ -10,7 +10,8 @@ class QCheckBox;
 class QComboBox;
 class QFrame;
 class QLabel;
-class QListWidget;
+class QToolButton;
+class fuvFrmDeferredOptions;
 class fuvClsAmountFinanced;
 class fuvCtlNumberBox;
 
@@ -38,8 +39,8 @@ public:
     void setTradeInBoxesEnabled(bool enabled) override;
     void displayLicenseFee() override;
     void setReadOnly(bool readOnly) override;
-    // Opens or closes the deferred-options panel over the deferred row.
-    void toggleDeferredOptions();
+    // Drops the deferred-options panel down over the deferred row.
+    void showDeferredOptions();
 
 protected:
     void contractChanged() override;
@@ -49,10 +50,8 @@ private:
     struct Item;
 
     void buildWindow();
-    QWidget* buildDeferredPanel();
     fuvClsAmountFinanced& af() const;
     void refresh();
-    void refreshDeferredPanel();
     void itemChanged(const Item& item);
     QWidget* markInvalidItems(std::optional<bool> marking = std::nullopt);
     bool checkCashDownpayment();
@@ -82,9 +81,8 @@ private:
     QCheckBox* chkChargeEtagFee = nullptr;
     QWidget* fraHeader = nullptr;
     QPushButton* cmdDeferredOptions = nullptr;
-    QFrame* fraDeferredOptions = nullptr;
-    QListWidget* lstDeferredDownpayment = nullptr;
-    fuvCtlNumberBox* numOtherDeferred = nullptr;
+    QToolButton* picDownArrow = nullptr;
+    fuvFrmDeferredOptions* m_deferredOptions = nullptr;
     QPushButton* cmdBack = nullptr;
     QPushButton* cmdNext = nullptr;
     QPushButton* cmdClose = nullptr;

@@ -4,21 +4,17 @@
 #include "contract/fuvClsAmountFinanced.h"
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsFigureLoop.h"
-#include "contract/fuvClsHalfTablePrint.h"
 #include "contract/fuvClsPaymentLimits.h"
 #include "contract/fuvClsPaymentSchedule.h"
 #include "contract/fuvClsProgressIndicator.h"
 #include "contract/fuvClsSummaryText.h"
 #include "contract/fuvClsVehicle.h"
+#include "contract/ui/fuvFrmScheduleTabs.h"
 #include "contract/ui/fuvFrmWizardNavigation.h"
 #include "contract/ui/fuvModWizardPageLook.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "db/fuvModVersion.h"
 #include "platform/MessageBox.h"
-#include "printing/fuvClsCanvas.h"
-#include "printing/fuvClsRectangle.h"
-#include "printing/fuvCtlPainter.h"
-#include "printing/ui/fuvFrmPrintPreview.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -26,13 +22,11 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
@@ -61,19 +55,6 @@ QDateEdit* paymentScheduleDatePicker(QWidget* parent, const QString& name)
     picker->setDisplayFormat(QStringLiteral("M/d/yyyy"));
     picker->setCalendarPopup(true);
     return picker;
-}
-
-fuvCtlNumberBox* paymentScheduleNumberBox(QWidget* parent, const QString& name,
-                                          const QString& format, double min, double max)
-{
-    auto* box = new fuvCtlNumberBox(parent);
-    box->setObjectName(name);
-    box->setDataFormat(format);
-    box->setMin(min);
-    box->setMax(max);
-    box->setFixedHeight(24);
-    box->setMinimumWidth(90);
-    return box;
 }
 
 } // namespace
@@ -117,8 +98,17 @@ void fuvFrmPaymentSchedule::setSpanish()
          {QStringLiteral("1-2 years"), QStringLiteral("1-2 Años")},
          {QStringLiteral("3-4 years"), QStringLiteral("3-4 Años")},
          {QStringLiteral("5+ years"), QStringLiteral("5+ Años")},
-         {QStringLiteral("Max Add-On: 7.50%  10.00%  12.50%  15.00%   Max APR"),
-          QStringLiteral("Maximo Agregado: 7.50%  10.00%  12.50%  15.00%   Maximo APR")},
+         {QStringLiteral("Vehicle Age"), QStringLiteral("Edad del Vehiculo")},
+         {QStringLiteral("Max Add-On"), QStringLiteral("Maximo Agregado")},
+         {QStringLiteral("Max APR"), QStringLiteral("Maximo APR")},
+         {QStringLiteral(" Amount Financed"), QStringLiteral("Cantidad Financiada")},
+         {QStringLiteral(" Payment Amount"), QStringLiteral("Pago")},
+         {QStringLiteral(" Annual Percentage Rate"), QStringLiteral("Tasa de Porcentaje Anual")},
+         {QStringLiteral(" Unpaid Balance Plus Itemized Charges"),
+          QStringLiteral("Balance más Cargo por Impuestos")},
+         {QStringLiteral(" Principal Portion of  Payment"),
+          QStringLiteral("Parte Principal del Pago")},
+         {QStringLiteral(" Effective Rate"), QStringLiteral("Tasa Efectiva")},
          {QStringLiteral(" Date"), QStringLiteral("Fecha")},
          {QStringLiteral(" Days"), QStringLiteral("Dias")},
          {QStringLiteral("Interest"), QStringLiteral("Interes")},
@@ -156,10 +146,10 @@ void fuvFrmPaymentSchedule::buildWindow()
 
     fraHeader = new QWidget(this);
     auto* header = new QHBoxLayout(fraHeader);
-    numAnnualPercentageRate = paymentScheduleNumberBox(
+    numAnnualPercentageRate = fuvModWizardPageLook::numberBox(
         fraHeader, QStringLiteral("numAnnualPercentageRate"), QStringLiteral("0.00%"), 0, 100);
-    numFinanceCharge = paymentScheduleNumberBox(fraHeader, QStringLiteral("numFinanceCharge"),
-                                                QStringLiteral("#,##0.00"), 0, 9999999);
+    numFinanceCharge = fuvModWizardPageLook::numberBox(
+        fraHeader, QStringLiteral("numFinanceCharge"), QStringLiteral("#,##0.00"), 0, 9999999);
     numAnnualPercentageRate->setEnabled(false);
     numFinanceCharge->setEnabled(false);
     header->addWidget(new QLabel(QStringLiteral(" Annual Percentage Rate (APR)"), fraHeader));
@@ -178,10 +168,10 @@ void fuvFrmPaymentSchedule::buildWindow()
     optPaymentAmountLimit->setObjectName(QStringLiteral("optPaymentAmountLimit"));
     optNumberOfPayments = new QRadioButton(QStringLiteral("  Number Of Payments"), this);
     optNumberOfPayments->setObjectName(QStringLiteral("optNumberOfPayments"));
-    numPaymentAmountLimit = paymentScheduleNumberBox(this, QStringLiteral("numPaymentAmountLimit"),
-                                                     QStringLiteral("$#,##0.00"), 1, 999999);
-    numNumberOfPayments = paymentScheduleNumberBox(this, QStringLiteral("numNumberOfPayments"),
-                                                   QStringLiteral("0"), 1, 520);
+    numPaymentAmountLimit = fuvModWizardPageLook::numberBox(
+        this, QStringLiteral("numPaymentAmountLimit"), QStringLiteral("$#,##0.00"), 1, 999999);
+    numNumberOfPayments = fuvModWizardPageLook::numberBox(
+        this, QStringLiteral("numNumberOfPayments"), QStringLiteral("0"), 1, 520);
     dtpContractDate = paymentScheduleDatePicker(this, QStringLiteral("dtpContractDate"));
     dtpDeferredDate = paymentScheduleDatePicker(this, QStringLiteral("dtpDeferredDate"));
     dtpPayment1Date = paymentScheduleDatePicker(this, QStringLiteral("dtpPayment1Date"));
@@ -196,10 +186,10 @@ void fuvFrmPaymentSchedule::buildWindow()
     cboTargetValue->addItems({QStringLiteral(" Maximum APR Limit"),
                               QStringLiteral(" Custom APR Limit"),
                               QStringLiteral(" Custom Effective Rate Limit")});
-    numTargetValue = paymentScheduleNumberBox(this, QStringLiteral("numTargetValue"),
-                                              QStringLiteral("0.00%"), 0, 1);
-    numVehicleYear = paymentScheduleNumberBox(this, QStringLiteral("numVehicleYear"),
-                                              QStringLiteral("yyyy"), 0, 9999);
+    numTargetValue = fuvModWizardPageLook::numberBox(this, QStringLiteral("numTargetValue"),
+                                                     QStringLiteral("0.00%"), 0, 1);
+    numVehicleYear = fuvModWizardPageLook::numberBox(this, QStringLiteral("numVehicleYear"),
+                                                     QStringLiteral("yyyy"), 0, 9999);
     int row = 0;
     const auto addRow = [&](const QString& caption, QWidget* input, QWidget* second = nullptr) {
         if (!caption.isEmpty())
@@ -225,23 +215,7 @@ void fuvFrmPaymentSchedule::buildWindow()
 
     auto* body = new QHBoxLayout;
     body->addLayout(inputs);
-    tabSchedule = new QTabWidget(this);
-    tabSchedule->setObjectName(QStringLiteral("tabSchedule"));
-    tabSchedule->addTab(buildAprTab(), QStringLiteral("APR Table"));
-    flxContractSchedule = buildScheduleGrid(QStringLiteral("flxContractSchedule"));
-    flxLoanSchedule = buildScheduleGrid(QStringLiteral("flxLoanSchedule"));
-    const auto scheduleTab = [this](QTableWidget* grid, QLabel*& totals) {
-        auto* tab = new QWidget(this);
-        auto* box = new QVBoxLayout(tab);
-        box->addWidget(grid);
-        totals = new QLabel(tab);
-        box->addWidget(totals);
-        return tab;
-    };
-    tabSchedule->addTab(scheduleTab(flxContractSchedule, lblContractTotals),
-                        QStringLiteral("Contract Schedule"));
-    tabSchedule->addTab(scheduleTab(flxLoanSchedule, lblLoanTotals),
-                        QStringLiteral("Loan Schedule"));
+    tabSchedule = new fuvFrmScheduleTabs(m_aprTable, this);
     body->addWidget(tabSchedule, 1);
     layout->addLayout(body, 1);
 
@@ -306,7 +280,7 @@ void fuvFrmPaymentSchedule::buildWindow()
     });
     connect(numPaymentAmountLimit->textBox(), &QLineEdit::editingFinished, this,
             [this] { validateLimit(); });
-    connect(flxAprTable, &QTableWidget::cellClicked, this, [this] { showMaxApr(); });
+    connect(tabSchedule->aprGrid(), &QTableWidget::cellClicked, this, [this] { showMaxApr(); });
     connect(cmdPrintTable, &QPushButton::clicked, this, [this] { printTable(); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { clickNext(); });
     connect(cmdBack, &QPushButton::clicked, this, [this] {
@@ -319,48 +293,6 @@ void fuvFrmPaymentSchedule::buildWindow()
         if (auto* wizard = contractWizard())
             wizard->Finish();
     });
-}
-
-QWidget* fuvFrmPaymentSchedule::buildAprTab()
-{
-    auto* tab = new QWidget(this);
-    auto* box = new QVBoxLayout(tab);
-    flxAprTable = new QTableWidget(m_aprTable.rows(), 5, tab);
-    flxAprTable->setObjectName(QStringLiteral("flxAprTable"));
-    flxAprTable->setHorizontalHeaderLabels(
-        {QStringLiteral(" Months"), QStringLiteral(" New "), QStringLiteral("1-2 years"),
-         QStringLiteral("3-4 years"), QStringLiteral("5+ years")});
-    flxAprTable->verticalHeader()->setVisible(false);
-    flxAprTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    flxAprTable->setSelectionMode(QAbstractItemView::SingleSelection);
-    flxAprTable->setSelectionBehavior(QAbstractItemView::SelectItems);
-    for (int r = 0; r < m_aprTable.rows(); ++r)
-        for (int c = 0; c < 5; ++c) {
-            auto* item = new QTableWidgetItem(m_aprTable.text(r, c));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            flxAprTable->setItem(r, c, item);
-        }
-    flxAprTable->setColumnWidth(0, 52);
-    for (int c = 1; c < 5; ++c)
-        flxAprTable->setColumnWidth(c, 66);
-    flxAprTable->verticalHeader()->setDefaultSectionSize(22);
-    auto* rates =
-        new QLabel(QStringLiteral("Max Add-On: 7.50%  10.00%  12.50%  15.00%   Max APR"), tab);
-    box->addWidget(rates);
-    box->addWidget(flxAprTable);
-    return tab;
-}
-
-QTableWidget* fuvFrmPaymentSchedule::buildScheduleGrid(const QString& name)
-{
-    auto* grid = new QTableWidget(0, 5, this);
-    grid->setObjectName(name);
-    grid->setHorizontalHeaderLabels({QStringLiteral("#"), QStringLiteral(" Date"),
-                                     QStringLiteral(" Days"), QStringLiteral("Interest"),
-                                     QStringLiteral("Balance")});
-    grid->verticalHeader()->setVisible(false);
-    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    return grid;
 }
 
 void fuvFrmPaymentSchedule::contractChanged()
@@ -433,6 +365,7 @@ void fuvFrmPaymentSchedule::refresh()
     dtpPayment2Date->setDate(schedule->Payment2Date());
     dtpPayment2Date->setEnabled(!m_readOnly &&
                                 schedule->PaymentPeriod() == fuvClsPaymentSchedule::Semimonthly);
+    tabSchedule->showContract(*c);
     showMaxApr();
     showFigured(c->Figured() && cmdNext->isEnabled());
     m_refreshing = false;
@@ -455,11 +388,10 @@ void fuvFrmPaymentSchedule::showFigured(bool figured)
         cmdNext->setText(figured ? QStringLiteral("&Next >") : QStringLiteral("&Figure"));
     cmdNext->setEnabled(figured || m_enableFigure);
     if (figured) {
-        fillSchedule(flxContractSchedule, false);
-        fillSchedule(flxLoanSchedule, true);
+        tabSchedule->showContract(*contract());
+        tabSchedule->fillSchedules(*contract());
     } else {
-        clearSchedule(flxContractSchedule);
-        clearSchedule(flxLoanSchedule);
+        tabSchedule->clearSchedules();
     }
     fraHeader->setVisible(figured);
     tabSchedule->setCurrentIndex(figured ? 1 : 0);
@@ -467,63 +399,8 @@ void fuvFrmPaymentSchedule::showFigured(bool figured)
 
 void fuvFrmPaymentSchedule::showMaxApr()
 {
-    if (!contract())
-        return;
-    const auto cell = m_aprTable.markedCell(*contract());
-    flxAprTable->clearSelection();
-    if (!cell) {
-        flxAprTable->setCurrentItem(nullptr);
-        flxAprTable->scrollToItem(flxAprTable->item(m_aprTable.rows() - 1, 0));
-        return;
-    }
-    flxAprTable->setCurrentCell(cell->row, cell->column);
-    flxAprTable->scrollToItem(flxAprTable->item(cell->row, cell->column),
-                              QAbstractItemView::PositionAtCenter);
-}
-
-void fuvFrmPaymentSchedule::clearSchedule(QTableWidget* grid)
-{
-    grid->setRowCount(0);
-    QLabel* totals = grid == flxContractSchedule ? lblContractTotals : lblLoanTotals;
-    totals->setText(QStringLiteral("Days 0   Interest $0.00   Balance $0.00"));
-}
-
-void fuvFrmPaymentSchedule::fillSchedule(QTableWidget* grid, bool loan)
-{
-    const auto c = contract();
-    const auto schedule = c->PaymentSchedule();
-    const double payment = loan ? c->LoanPayment() : c->ContractPayment();
-    const double apr = loan ? c->LoanApr() : c->ContractApr();
-    double balance = loan ? c->LoanPrincipal() : c->AmountFinanced()->AmountFinanced();
-    const int count = schedule->NumberOfPayments();
-    grid->setUpdatesEnabled(false);
-    grid->setRowCount(count);
-    const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    int totalDays = 0;
-    for (int n = 1; n <= count; ++n) {
-        double days = 0;
-        double interest = 0;
-        c->makePayment(n, payment, days, interest, balance, apr);
-        totalDays += int(days);
-        const QDate due = schedule->paymentDate(n);
-        const QStringList cells{QString::number(n),
-                                loan ? QLocale().toString(due, QLocale::ShortFormat)
-                                     : due.toString(QStringLiteral("M/d/yyyy")),
-                                QLocale().toString(int(days)), locale.toString(interest, 'f', 2),
-                                locale.toString(balance, 'f', 2)};
-        for (int col = 0; col < 5; ++col) {
-            auto* item = new QTableWidgetItem(cells.at(col));
-            item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            grid->setItem(n - 1, col, item);
-        }
-    }
-    grid->setUpdatesEnabled(true);
-    QLabel* totals = loan ? lblLoanTotals : lblContractTotals;
-    totals->setText(
-        QStringLiteral("Days %1   Interest %2   Balance %3")
-            .arg(totalDays)
-            .arg(fuvClsSummaryText::money(loan ? c->LoanInterest() : c->ContractInterest()),
-                 fuvClsSummaryText::money(balance)));
+    if (contract())
+        tabSchedule->showMaxApr(*contract());
 }
 
 void fuvFrmPaymentSchedule::selectOption(bool limit)
@@ -797,40 +674,5 @@ void fuvFrmPaymentSchedule::closeRequested(bool* cancel)
 
 void fuvFrmPaymentSchedule::printTable(bool showPreview)
 {
-    const int tab = tabSchedule->currentIndex();
-    static const char* const titles[] = {"APR Table", "Contract Schedule", "Loan Schedule"};
-    QTableWidget* grid = tab == 0 ? flxAprTable : tab == 1 ? flxContractSchedule : flxLoanSchedule;
-    QVector<QStringList> rows;
-    for (int r = 0; r < grid->rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < grid->columnCount(); ++c)
-            cells << (grid->item(r, c) ? grid->item(r, c)->text() : QString());
-        rows << cells;
-    }
-    const QStringList headings =
-        tab == 0 ? QStringList{QStringLiteral("Months")}
-                 : QStringList{QStringLiteral("#"), QStringLiteral("Date"), QStringLiteral("Days"),
-                               QStringLiteral("Interest"), QStringLiteral("Balance")};
-    m_print = std::make_unique<fuvClsHalfTablePrint>(QString::fromLatin1(titles[tab]), rows,
-                                                     headings, tab == 0);
-    fuvFrmPrintPreview preview;
-    preview.setWindowTitle(QStringLiteral("Print Preview - ") + QString::fromLatin1(titles[tab]));
-    preview.setEnableEdit(QStringLiteral("False"));
-    QObject::connect(&preview, &fuvFrmPrintPreview::Paginate, &preview,
-                     [this, &preview](fuvCtlPainter* painter) {
-                         preview.setPageCount(m_print->paginate(*painter));
-                     });
-    QObject::connect(
-        &preview, &fuvFrmPrintPreview::PaintPage, &preview,
-        [this](qint16 page, fuvCtlPainter* painter) { m_print->paintPage(page, *painter); });
-    preview.Painter()->Canvas()->setPaperSize(1);
-    preview.Painter()->Canvas()->MinMargins()->Adjust(360, 360, 360, 360);
-    if (showPreview) {
-        preview.Display(std::nullopt, std::nullopt, std::nullopt, std::nullopt, this, true);
-    } else {
-        qint16 last = 0;
-        preview.PageCount();
-        preview.PrintDocument(1, last);
-    }
-    m_print.reset();
+    tabSchedule->printTable(showPreview);
 }

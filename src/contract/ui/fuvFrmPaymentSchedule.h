@@ -13,10 +13,8 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
-class QTabWidget;
-class QTableWidget;
 class fuvCtlNumberBox;
-class fuvClsHalfTablePrint;
+class fuvFrmScheduleTabs;
 
 // Page 6 of the contract wizard: how the contract is repaid (period, payment
 // limit or number of payments, dates, contract type, APR limit), figuring it,
@@ -47,13 +45,9 @@ protected:
 private:
     void buildWindow();
     void setSpanish();
-    QWidget* buildAprTab();
-    QTableWidget* buildScheduleGrid(const QString& name);
     void refresh();
     void showFigured(bool figured);
     void showMaxApr();
-    void fillSchedule(QTableWidget* grid, bool loan);
-    void clearSchedule(QTableWidget* grid);
     int maxPayments() const;
     double paymentForCount(int count) const;
     double minimumPaymentLimit() const;
@@ -97,17 +91,11 @@ private:
     QWidget* fraHeader = nullptr;
     fuvCtlNumberBox* numFinanceCharge = nullptr;
     fuvCtlNumberBox* numAnnualPercentageRate = nullptr;
-    QTabWidget* tabSchedule = nullptr;
-    QTableWidget* flxAprTable = nullptr;
-    QTableWidget* flxContractSchedule = nullptr;
-    QTableWidget* flxLoanSchedule = nullptr;
-    QLabel* lblContractTotals = nullptr;
-    QLabel* lblLoanTotals = nullptr;
+    fuvFrmScheduleTabs* tabSchedule = nullptr;
     QProgressBar* prgProgress = nullptr;
     QPushButton* cmdPrintTable = nullptr;
     QPushButton* cmdEditContract = nullptr;
     QPushButton* cmdBack = nullptr;
     QPushButton* cmdNext = nullptr;
     QPushButton* cmdClose = nullptr;
-    std::unique_ptr<fuvClsHalfTablePrint> m_print;
 };

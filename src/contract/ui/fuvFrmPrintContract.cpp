@@ -1,6 +1,6 @@
 #include "contract/ui/fuvFrmPrintContract.h"
 
-#include "app/fuvModDebug.h"
+#include "common/fuvModDebug.h"
 #include "common/fuvModMath.h"
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsContractFormDrawing.h"

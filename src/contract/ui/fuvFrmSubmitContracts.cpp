@@ -117,9 +117,8 @@ void fuvFrmSubmitContracts::fillGrid()
     m_grid->setRowCount(static_cast<int>(m_files.rows().size()));
     int row = 0;
     for (const auto& file : m_files.rows()) {
-        const QStringList cells{file.cashSale ? QString()
-                                              : QLocale().toString(file.date, QLocale::ShortFormat),
-                                file.cashSale ? file.fileName : file.buyer1,
+        const QStringList cells{QLocale().toString(file.date, QLocale::ShortFormat),
+                                file.buyer1,
                                 file.make,
                                 file.model,
                                 file.plates,

@@ -129,6 +129,19 @@ fuvCtlNumberBox* fuvModWizardPageLook::copiesBox(QWidget* parent, const QString&
     return box;
 }
 
+fuvCtlNumberBox* fuvModWizardPageLook::numberBox(QWidget* parent, const QString& name,
+                                                 const QString& format, double min, double max)
+{
+    auto* box = new fuvCtlNumberBox(parent);
+    box->setObjectName(name);
+    box->setDataFormat(format);
+    box->setMin(min);
+    box->setMax(max);
+    box->setFixedHeight(24);
+    box->setMinimumWidth(90);
+    return box;
+}
+
 void fuvModWizardPageLook::setSpanishCaptions(
     QWidget* page, const QList<std::pair<QString, QString>>& englishSpanish)
 {

@@ -40,6 +40,10 @@ void showEditable(QWidget* control, bool editable);
 // inch sign; and the number of copies, 1 to 5 with a spinner.
 fuvCtlNumberBox* marginBox(QWidget* parent, const QString& name);
 fuvCtlNumberBox* copiesBox(QWidget* parent, const QString& name);
+// A number box of the finance pages: the format and range, 24 pixels high
+// and at least 90 wide.
+fuvCtlNumberBox* numberBox(QWidget* parent, const QString& name, const QString& format, double min,
+                           double max);
 // The page's Spanish captions: every label, button, tab and grid heading whose
 // text is one of the English texts takes its Spanish text. Drop-down entries
 // are left to the page (the same English entry may read differently).

@@ -4,14 +4,19 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
+#include "deal/qevClsDeal.h"
 #include "deal/qevClsDealer.h"
-#include "inventory/VehicleDeposits.h"
+#include "inventory/DealSearchPort.h"
+#include "inventory/RecordPickerServices.h"
+#include "inventory/RecordPickerTargets.h"
 #include "inventory/qevClsCar.h"
-#include "inventory/ui/InventoryCarChooser.h"
 #include "inventory/ui/WidgetNames.h"
+#include "inventory/ui/qevFrmQueriesFindVehicle.h"
+#include "payments/qevClsPaymentGroupList.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
+#include "platform/ui/ProgressBarSink.h"
 #include "platform/ui/TableWidgetGridSink.h"
 #include "service/qevClsVoreClient.h"
 
@@ -24,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -45,29 +51,28 @@ QString frmTransferVehicle::chooserCaption()
 MainFormFeatures::Opener frmTransferVehicle::opener()
 {
     return [](qevFrmMainForm& form, qevClsErrorMsgs&) {
-        frmTransferVehicle window(
-            form.client(),
-            [](QWidget* parent) { return InventoryCarChooser::choose(parent, chooserCaption()); },
-            &form);
-        const qint64 stock = InventoryCarChooser::choose(&form, chooserCaption());
-        if (stock == -1)
-            return MainFormFeatures::After::ClearBusy;
+        frmTransferVehicle window(form.client(), &form);
+        window.setNumUser(form.numUserID());
         qevClsErrorMsgs errors;
-        if (!window.chooseCar(stock, errors)) {
-            MessageBox::error(frmTransferVehicleParts::errorOccurred() + errors.Display());
+        if (!window.chooseCar(chooserCaption(), errors)) {
+            if (!errors.isEmpty())
+                MessageBox::error(frmTransferVehicleParts::errorOccurred() + errors.Display());
             return MainFormFeatures::After::ClearBusy;
         }
-        window.setNumUser(form.numUserID());
+        window.showCar();
         window.exec();
         return MainFormFeatures::After::ClearBusy;
     };
 }
 
-frmTransferVehicle::frmTransferVehicle(qevClsVoreClient& client, CarChooser chooser,
-                                       QWidget* parent)
-    : QDialog(parent), m_client(client), m_chooser(std::move(chooser)),
-      m_car(std::make_unique<qevClsCar>()), m_deposits(std::make_unique<VehicleDeposits>())
+frmTransferVehicle::frmTransferVehicle(qevClsVoreClient& client, QWidget* parent)
+    : QDialog(parent), deal(std::make_shared<qevClsDeal>()),
+      deposits(std::make_shared<qevClsPaymentGroupList>()), m_client(client)
 {
+    RecordPickerTargets& targets = RecordPickerTargets::program();
+    m_receiverBefore = targets.deals.value(resultsAction);
+    targets.deals.insert(resultsAction, this);
+
     setObjectName(QStringLiteral("frmTransferVehicle"));
     setWindowTitle(QStringLiteral("Transfer Vehicle Location"));
 
@@ -115,7 +120,10 @@ frmTransferVehicle::frmTransferVehicle(qevClsVoreClient& client, CarChooser choo
     m_cmdExit = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdExit");
     m_cmdTransfer->setDefault(true);
     m_cmdExit->setAutoDefault(false);
+    m_prgProgress = named(new QProgressBar(this), "prgProgress");
+    m_prgProgress->hide();
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(m_prgProgress);
     buttons->addStretch();
     buttons->addWidget(m_cmdTransfer);
     buttons->addWidget(m_cmdExit);
@@ -138,33 +146,68 @@ frmTransferVehicle::frmTransferVehicle(qevClsVoreClient& client, CarChooser choo
     modMainForm::installBusyCloseGuard(this);
 }
 
-frmTransferVehicle::~frmTransferVehicle() = default;
-
-bool frmTransferVehicle::chooseCar(qint64 stockNumber, qevClsErrorMsgs& errors)
+frmTransferVehicle::~frmTransferVehicle()
 {
-    m_stock = stockNumber;
-    m_car = std::make_unique<qevClsCar>();
-    m_deposits = std::make_unique<VehicleDeposits>();
-    try {
-        m_car->fromStock(stockNumber);
-        m_deposits->fill(stockNumber, m_car->carInfo());
-    } catch (const DbException& failure) {
-        errors.Add(failure.description());
-        m_deposits = std::make_unique<VehicleDeposits>();
+    RecordPickerTargets& targets = RecordPickerTargets::program();
+    if (m_receiverBefore)
+        targets.deals.insert(resultsAction, m_receiverBefore);
+    else
+        targets.deals.remove(resultsAction);
+}
+
+qint64 frmTransferVehicle::dealStock() const
+{
+    return deal->stocknum();
+}
+
+void frmTransferVehicle::receiveDeal(qint32 action, std::shared_ptr<qevClsDeal> chosen)
+{
+    if (action == resultsAction && chosen)
+        deal = std::move(chosen);
+}
+
+void frmTransferVehicle::runFinder(const QString& caption)
+{
+    const std::unique_ptr<DealSearchPort> search = DealSearchPort::overFacade(m_client);
+    RecordPickerServices services(m_client);
+    qevFrmQueriesFindVehicle finder(*search, services, this);
+    finder.setAction(findAction);
+    finder.numUser = m_numUser;
+    finder.allowUnSoldVehiclesOnly(false);
+    finder.options.optIngnore0 = true;
+    if (!caption.isEmpty())
+        finder.setWindowTitle(caption);
+    finder.exec();
+}
+
+bool frmTransferVehicle::chooseCar(const QString& caption, qevClsErrorMsgs& errors)
+{
+    deal = std::make_shared<qevClsDeal>();
+    deposits = std::make_shared<qevClsPaymentGroupList>();
+    runFinder(caption);
+    if (deal->stocknum() == -1)
         return false;
-    }
-    if (m_deposits->Count() > 0) {
+    ProgressBarSink progress(m_prgProgress);
+    std::unique_ptr<qevClsPaymentGroupList> read =
+        m_client.getDepositList(deal->stocknum(), errors, &progress);
+    if (read)
+        deposits = std::move(read);
+    return errors.isEmpty();
+}
+
+void frmTransferVehicle::showCar()
+{
+    if (deposits->Count() > 0) {
         TableWidgetGridSink grid(m_grdDeposits);
-        m_deposits->addToGrid(grid);
+        deposits->addToGrid(grid);
         m_fmeNoDeposits->hide();
         m_grdDeposits->show();
     } else {
         m_grdDeposits->hide();
         m_fmeNoDeposits->show();
     }
-    m_txtVehicleDescription->setText(m_car->carInfo());
-    m_txtTransferFrom->setText(m_car->location());
-    return true;
+    m_txtVehicleDescription->setText(deal->car().carInfo());
+    m_txtTransferFrom->setText(deal->car().location());
 }
 
 void frmTransferVehicle::showNoCar()
@@ -176,18 +219,14 @@ void frmTransferVehicle::showNoCar()
 
 void frmTransferVehicle::findCar()
 {
-    m_stock = -1;
-    m_deposits = std::make_unique<VehicleDeposits>();
-    const qint64 stock = m_chooser ? m_chooser(this) : -1;
-    if (stock == -1) {
-        showNoCar();
+    qevClsErrorMsgs errors;
+    if (chooseCar(QString(), errors)) {
+        showCar();
         return;
     }
-    qevClsErrorMsgs errors;
-    if (!chooseCar(stock, errors)) {
+    if (!errors.isEmpty())
         MessageBox::error(frmTransferVehicleParts::errorOccurred() + errors.Display());
-        showNoCar();
-    }
+    showNoCar();
 }
 
 void frmTransferVehicle::targetPicked()
@@ -205,7 +244,7 @@ void frmTransferVehicle::transfer()
         return;
     const QString target = m_cboTransferTo->currentText();
     qevClsErrorMsgs refusals;
-    if (m_stock == -1)
+    if (deal->stocknum() == -1)
         refusals.Add(QStringLiteral("Please choose a vehicle to transfer."));
     if (target.isEmpty())
         refusals.Add(QStringLiteral("Please choose a location to transfer to"));
@@ -215,7 +254,7 @@ void frmTransferVehicle::transfer()
         MessageBox::error(refusals.Display());
         return;
     }
-    if (m_deposits->Count() > 0 &&
+    if (deposits->Count() > 0 &&
         MessageBox::show(
             QStringLiteral("All of the deposits that are currently on this car will be "
                            "transferred to ") +
@@ -228,13 +267,14 @@ void frmTransferVehicle::transfer()
         return;
     }
     if (MessageBox::show(qevModMessages::confirmMessage(QStringLiteral("transfer"),
-                                                        QStringLiteral("vehicle"), m_car->Vin()),
+                                                        QStringLiteral("vehicle"),
+                                                        deal->car().Vin()),
                          QStringLiteral("Transfer Vehicle"),
                          MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
         return;
     modMainForm::beginBusy(this);
     qevClsErrorMsgs errors;
-    if (m_client.transferCar(m_numUser, static_cast<qint32>(m_stock), target, errors)) {
+    if (m_client.transferCar(m_numUser, deal->stocknum(), target, errors)) {
         MessageBox::show(QStringLiteral("Car Transferred!"), QStringLiteral("Success!"));
         m_txtTransferFrom->setText(target);
         m_cmdTransfer->setDefault(false);

@@ -27,8 +27,6 @@ public:
     // The register transaction a refund comes back on: its id, -1 for none.
     virtual qint32 findMadePayment(QWidget* parent) = 0;
 
-    // Whether vehicles can be searched by their description here.
-    virtual bool canFindVehicles() const = 0;
     // By the vehicle's description, each the stock number or -1 for none: a
     // sold vehicle's current note deal; any vehicle's deal; a sold vehicle
     // (misc charges); an unsold car of the current location (a deposit); an
@@ -48,10 +46,8 @@ public:
     // Whether the change is given in cash (true) or by check.
     virtual bool changeInCash(QWidget* parent, double change) = 0;
 
-    // Whether misc charges can be split into instalments here, and the
-    // window that does it for a charge of the stock number: true when it
-    // stored a schedule.
-    virtual bool canScheduleMiscCharges() const = 0;
+    // The window that splits a misc charge of the stock number into
+    // instalments: true when it stored a schedule.
     virtual bool scheduleMiscCharge(QWidget* parent, qint32 user, qint32 stockNumber,
                                     const qevClsMiscRecord& charge) = 0;
 

@@ -24,7 +24,6 @@ public:
 
     int chooseRow(QWidget* parent, const QString& caption, const GridFill& fill) override;
     qint32 findMadePayment(QWidget* parent) override;
-    bool canFindVehicles() const override { return true; }
     qint32 findNoteDeal(QWidget* parent, qint32 user) override;
     qint32 findDeal(QWidget* parent, qint32 user) override;
     qint32 findSoldDeal(QWidget* parent, qint32 user) override;
@@ -34,7 +33,6 @@ public:
                                                       bool heldOnNoCar) override;
     bool chooseCustomer(QWidget* parent, bool forDeposit, qevClsPerson& payer) override;
     bool changeInCash(QWidget* parent, double change) override;
-    bool canScheduleMiscCharges() const override { return true; }
     bool scheduleMiscCharge(QWidget* parent, qint32 user, qint32 stockNumber,
                             const qevClsMiscRecord& charge) override;
     void showReciepts(QWidget* parent, qint32 user,

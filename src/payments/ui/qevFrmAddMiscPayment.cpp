@@ -108,9 +108,6 @@ qevFrmAddMiscPayment::qevFrmAddMiscPayment(qevClsVoreClient& client,
     m_cmdExit = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdExit");
     for (QPushButton* button : {m_cmdSchedulePayment, m_cmdRemoveMiscCharge, m_cmdExit})
         button->setAutoDefault(false);
-    if (!m_navigator.canScheduleMiscCharges())
-        m_cmdSchedulePayment->setToolTip(
-            QStringLiteral("Splitting a misc charge into instalments is not available yet."));
 
     auto* top = new QHBoxLayout;
     top->addWidget(cmdChooseAccount);
@@ -158,7 +155,7 @@ void qevFrmAddMiscPayment::enableEntries(bool enable)
     for (QWidget* entry : std::initializer_list<QWidget*>{m_numAmount, m_txtFor, m_calDueDate,
                                                           m_DTPnewDate, m_cmdAddMiscPayment})
         entry->setEnabled(enable);
-    m_cmdSchedulePayment->setEnabled(enable && m_navigator.canScheduleMiscCharges());
+    m_cmdSchedulePayment->setEnabled(enable);
     m_cmdChangePayment->setEnabled(enable && selectedCharge() != nullptr);
 }
 

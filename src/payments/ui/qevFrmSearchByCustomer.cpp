@@ -80,11 +80,6 @@ qevFrmSearchByCustomer::qevFrmSearchByCustomer(PaymentDeskNavigator& navigator, 
     m_cmdSearchByCar =
         named(new QPushButton(QStringLiteral("&Search By Vehicle"), this), "cmdSearchByCar");
     m_cmdSearchByCar->setAutoDefault(false);
-    if (!m_navigator.canFindVehicles()) {
-        m_cmdSearchByCar->setEnabled(false);
-        m_cmdSearchByCar->setToolTip(
-            QStringLiteral("Finding a customer by the vehicle is not available yet."));
-    }
     m_cmdSearch = named(new QPushButton(QStringLiteral("OK"), this), "cmdSearch");
     m_cmdSearch->setDefault(true);
     auto* buttons = new QHBoxLayout;

@@ -70,10 +70,6 @@ qevFrmSearchReciepts::qevFrmSearchReciepts(qevClsVoreClient& client,
     auto* cmdGetVehicle =
         named(new QPushButton(QStringLiteral("Get Vehicle"), this), "cmdGetVehicle");
     cmdGetVehicle->setAutoDefault(false);
-    if (!m_navigator.canFindVehicles()) {
-        cmdGetVehicle->setEnabled(false);
-        cmdGetVehicle->setToolTip(QStringLiteral("Choosing the vehicle is not available yet."));
-    }
     m_txtDeal = named(new QLineEdit(this), "txtDeal");
     m_txtDeal->setReadOnly(true);
     m_cboPaymentType = pickList("cboPaymentType", this);

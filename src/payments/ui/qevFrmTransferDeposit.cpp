@@ -113,12 +113,6 @@ qevFrmTransferDeposit::qevFrmTransferDeposit(qevClsVoreClient& client,
     buttons->addWidget(cmdTransferDeposit);
     buttons->addWidget(m_cmdExit);
     outer->addLayout(buttons);
-    if (!m_navigator.canFindVehicles()) {
-        for (QPushButton* button : {cmdChooseDeposit, cmdChooseCar}) {
-            button->setEnabled(false);
-            button->setToolTip(QStringLiteral("Choosing the car is not available yet."));
-        }
-    }
 
     showNothingChosen();
     connect(cmdChooseDeposit, &QPushButton::clicked, this, &qevFrmTransferDeposit::chooseDeposit);

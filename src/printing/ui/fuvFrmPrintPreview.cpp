@@ -1,6 +1,6 @@
 #include "printing/ui/fuvFrmPrintPreview.h"
 
-#include "app/fuvModDebug.h"
+#include "common/fuvModDebug.h"
 #include "controls/fuvCtlDialogButtons.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"

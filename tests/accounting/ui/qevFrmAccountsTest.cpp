@@ -15,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -462,4 +463,18 @@ TEST_F(AccountsWindowTest, LinesThatCouldNotBeReadAreAskedForAgain)
     EXPECT_EQ(window->viewMode(), 1);
     EXPECT_EQ(window->accountDetails()->Count(), 1);
     EXPECT_EQ(services.calls.size(), 3);
+}
+
+TEST_F(AccountsWindowTest, ThePayeeStartsEmptyAndTheGridCoverIsDownOnceTheChartIsWritten)
+{
+    addAccount(QStringLiteral("Checking"), 2, QStringLiteral("1010"));
+    auto window = openWindow();
+    ASSERT_NE(window->vendor, nullptr);
+    auto* cover = window->findChild<QFrame*>(QStringLiteral("fmeHide"));
+    ASSERT_NE(cover, nullptr);
+    EXPECT_FALSE(cover->isVisible());
+    // Another chart write (as after a save) leaves the cover down as well.
+    window->resetClicked();
+    EXPECT_FALSE(cover->isVisible());
+    EXPECT_GE(rowOf(window->grdAccountList(), QStringLiteral("Checking"), 1), 1);
 }

@@ -1,4 +1,4 @@
-#include "app/ReceiptSwitches.h"
+#include "common/ReceiptSwitches.h"
 
 #include <QRegularExpression>
 #include <cmath>

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QTabWidget>
+#include <memory>
+
+class QLabel;
+class QTableWidget;
+class fuvClsAprTable;
+class fuvClsContract;
+class fuvClsHalfTablePrint;
+class fuvCtlNumberBox;
+
+// The three tabs of the payment-schedule page: the APR table with the cell of
+// the contract marked and its age band highlighted, and the contract and
+// loan schedules with their payment, APR and principal boxes and totals.
+// Every figure comes from the contract model; the tabs compute nothing.
+class fuvFrmScheduleTabs : public QTabWidget {
+    Q_OBJECT
+public:
+    fuvFrmScheduleTabs(const fuvClsAprTable& aprTable, QWidget* parent);
+    ~fuvFrmScheduleTabs() override;
+
+    // The payment, APR and principal boxes of both schedules.
+    void showContract(const fuvClsContract& contract);
+    // Marks the contract's cell of the APR table and highlights its band.
+    void showMaxApr(const fuvClsContract& contract);
+    void clearSchedules();
+    // Both schedules, payment by payment, from the boxes' payment, APR and
+    // principal.
+    void fillSchedules(fuvClsContract& contract);
+    // Prints the table of the tab shown, in the preview unless told not to.
+    void printTable(bool showPreview);
+    // A click in it marks the contract's cell again (the page connects it).
+    QTableWidget* aprGrid() const { return m_flxAprTable; }
+
+private:
+    struct Schedule {
+        QTableWidget* grid = nullptr;
+        fuvCtlNumberBox* principal = nullptr;
+        fuvCtlNumberBox* payment = nullptr;
+        fuvCtlNumberBox* apr = nullptr;
+        fuvCtlNumberBox* totalDays = nullptr;
+        fuvCtlNumberBox* totalInterest = nullptr;
+        fuvCtlNumberBox* endingBalance = nullptr;
+        int designedRows = -1;
+        bool loan = false;
+    };
+
+    QWidget* buildAprTab();
+    QWidget* buildScheduleTab(Schedule& schedule);
+    void clearSchedule(Schedule& schedule);
+    void fillSchedule(Schedule& schedule, fuvClsContract& contract);
+    void highlightBand(int column);
+
+    const fuvClsAprTable& m_aprTable;
+    QTableWidget* m_flxAprTable = nullptr;
+    QList<QLabel*> m_lblVehicleAge;
+    QList<QLabel*> m_lblAddOnRate;
+    Schedule m_contract;
+    Schedule m_loan;
+    std::unique_ptr<fuvClsHalfTablePrint> m_print;
+};
