@@ -58,7 +58,9 @@ class qevClsRefund;
 class qevClsRefundList;
 class qevClsQBItem;
 class qevClsQBItemList;
+class QXVclsCashSalesReport;
 class QXVclsLocReportList;
+class QXVclsReceiptByLocationAndType;
 class QXVclsRepairSummary;
 class QXVclsSNReportList;
 class qevClsRepair;
@@ -289,6 +291,14 @@ public:
     // progress, appended to the list; false as getLocReport.
     bool getDetailedSummaryReport(qint32 user, QXVclsSNReportList& list,
                                   qevClsErrorMsgs& errmsgs) const;
+    // The cash sales of the report's month; false with the message when the
+    // employee may not see reports or the database could not be read.
+    bool getCashSalesReport(qint32 user, QXVclsCashSalesReport& report,
+                            qevClsErrorMsgs& errmsgs) const;
+    // The receipts of the report's month by location, pay type and way
+    // paid; false as getCashSalesReport.
+    bool getMonthlyReceiptSummaryByLocationType(qint32 user, QXVclsReceiptByLocationAndType& report,
+                                                qevClsErrorMsgs& errmsgs) const;
 
     // ---- sales (qevClsVoreClientSales.cpp) ----
     // Warnings before a car is sold: a previous deal of the same car

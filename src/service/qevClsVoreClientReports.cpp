@@ -4,7 +4,9 @@
 #include "common/qevClsErrorMsgs.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/DbException.h"
+#include "reports/QXVclsCashSalesReport.h"
 #include "reports/QXVclsLocReportList.h"
+#include "reports/QXVclsReceiptByLocationAndType.h"
 #include "reports/QXVclsSNReportList.h"
 #include "service/qevClsVoreClient.h"
 
@@ -60,4 +62,20 @@ bool qevClsVoreClient::getDetailedSummaryReport(qint32 user, QXVclsSNReportList&
     if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
         return false;
     return qevClsVoreClientReportsRun::calculate(errmsgs, [&list] { list.CalculateAll(); });
+}
+
+bool qevClsVoreClient::getCashSalesReport(qint32 user, QXVclsCashSalesReport& report,
+                                          qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&report] { report.CalculateAll(); });
+}
+
+bool qevClsVoreClient::getMonthlyReceiptSummaryByLocationType(
+    qint32 user, QXVclsReceiptByLocationAndType& report, qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&report] { report.CalulateAll(); });
 }

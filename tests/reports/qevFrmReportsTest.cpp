@@ -71,6 +71,8 @@ TEST_F(ReportsMenuTest, RepairSummaryOpensFromTheMenuAgainAndAgain)
     qevFrmReports::opener()(*form, errors);
 
     EXPECT_EQ(enabled, (QStringList{QStringLiteral("cmdLocationReport"),
+                                    QStringLiteral("cmdCashSalesReport"),
+                                    QStringLiteral("cmdMonthlyRecieptSummary"),
                                     QStringLiteral("cmdDetailedSummaryByStock"),
                                     QStringLiteral("cmdRepairSummary")}));
     EXPECT_EQ(summaries, 2);

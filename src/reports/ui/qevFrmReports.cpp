@@ -5,6 +5,8 @@
 #include "controls/fuvModControls.h"
 #include "repairs/ui/QXVfrmRepairSummary.h"
 #include "reports/ui/QXVfrmBigReportSN.h"
+#include "reports/ui/QXVfrmCashSalesDate.h"
+#include "reports/ui/QXVfrmMonthlyRecieptByLocAndType.h"
 #include "reports/ui/frmMonthlyReport.h"
 
 #include <QFontMetrics>
@@ -172,6 +174,15 @@ MainFormFeatures::Opener qevFrmReports::opener()
                        [&client, user](QWidget* parent) {
                            QXVfrmBigReportSN report(client, user, parent);
                            report.exec();
+                       });
+        menu.setReport(QStringLiteral("cmdCashSalesReport"), [&client, user](QWidget* parent) {
+            QXVfrmCashSalesDate dialog(client, user, parent);
+            dialog.exec();
+        });
+        menu.setReport(QStringLiteral("cmdMonthlyRecieptSummary"),
+                       [&client, user](QWidget* parent) {
+                           QXVfrmMonthlyRecieptByLocAndType dialog(client, user, parent);
+                           dialog.exec();
                        });
         menu.setReport(QStringLiteral("cmdRepairSummary"), [&client](QWidget* parent) {
             QXVfrmRepairSummary summary(client, parent);

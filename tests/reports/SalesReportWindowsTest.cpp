@@ -1,0 +1,260 @@
+#include "SalesRows.h"
+#include "app/ui/qevFrmMainForm.h"
+#include "common/LanguageSwitch.h"
+#include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
+#include "reports/ui/MonthReportWindow.h"
+#include "reports/ui/QXVfrmCashSalesDate.h"
+#include "reports/ui/QXVfrmCashSalesReport.h"
+#include "reports/ui/QXVfrmMonthlyRecieptByLocAndType.h"
+#include "reports/ui/QXVfrmMonthlyRecieptByLocAndTypeMain.h"
+#include "reports/ui/qevFrmReports.h"
+#include "service/LoginOutcome.h"
+#include "service/qevClsVoreClient.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/WindowScreenshot.h"
+#include "support/WindowTesting.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+using namespace Qt::Literals::StringLiterals;
+
+// The sales and receipt report windows offscreen on a fresh database,
+// reached from the main window's Reports menu as a user reaches them.
+
+namespace {
+
+class SalesReportWindows : public SalesRows {
+protected:
+    void SetUp() override
+    {
+        SalesRows::SetUp();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void TearDown() override
+    {
+        LanguageSwitch::setSpanish(false);
+        QLocale::setDefault(m_locale);
+    }
+
+    static QDate lastMonth() { return MonthReportWindow::previousMonth(QDate::currentDate()); }
+
+    // A retail sale of last month whose sales tax comes out at 937.4999.
+    void addCashSale()
+    {
+        addPerson(50, u"Rivera"_s, u"Dana"_s, u"123-45-6789"_s);
+        addSalesman(7, u"Smith"_s);
+        addSale({.stock = 1,
+                 .sold = lastMonth().addDays(3),
+                 .price = 12500,
+                 .carTaxRate = 0.07499999200,
+                 .invTaxRate = 0.002,
+                 .vin = u"1FTEX1"_s,
+                 .buyer = 50,
+                 .salesman = 7});
+        addGroup(1, 1, lastMonth().addDays(3), {{.lines = {1250.5}}});
+        addSale(
+            {.stock = 2, .saleType = 2, .sold = lastMonth().addDays(4), .price = 900, .buyer = 50});
+    }
+    std::unique_ptr<qevFrmMainForm> mainForm()
+    {
+        LoginOutcome login;
+        login.isAdmin = true;
+        login.numUserID = 1;
+        return std::make_unique<qevFrmMainForm>(client, login, MainFormFeatures());
+    }
+    // Opens the menu from the main window and clicks the button; the action
+    // runs on the first window it opens.
+    void fromMenu(const QString& button, const char* window,
+                  const std::function<void(QWidget*)>& action)
+    {
+        const auto form = mainForm();
+        WindowTesting::whenModal("qevFrmReports", [&](QWidget* widget) {
+            auto* menu = static_cast<qevFrmReports*>(widget);
+            EXPECT_TRUE(menu->button(button)->isEnabled());
+            WindowTesting::whenModal(window, [&](QWidget* shown) {
+                action(shown);
+                shown->close();
+            });
+            QTest::mouseClick(menu->button(button), Qt::LeftButton);
+            menu->close();
+        });
+        qevClsErrorMsgs errors;
+        qevFrmReports::opener()(*form, errors);
+    }
+    static QString cell(QTableWidget* grid, int row, int column)
+    {
+        const QTableWidgetItem* item = grid->item(row, column);
+        return item ? item->text() : QString();
+    }
+    static QStringList row(QTableWidget* grid, int row)
+    {
+        QStringList cells;
+        for (int column = 0; column < grid->columnCount(); ++column)
+            cells.append(cell(grid, row, column));
+        return cells;
+    }
+    // Activates the window (the offscreen platform does not activate a
+    // window opened over another modal one) and runs the action once the
+    // grid holds the rows and the window is idle. It polls instead of
+    // waiting: the window's computation lets events run, and a wait begun
+    // inside it would hold it up.
+    static void whenFilled(ReportWindow* window, int rows, const std::function<void()>& action)
+    {
+        auto* poll = new QTimer(window);
+        poll->setInterval(10);
+        auto tries = std::make_shared<int>(0);
+        QObject::connect(poll, &QTimer::timeout, poll, [=] {
+            // A window that never fills still gets its action (and fails).
+            if ((window->disabled() || window->MSFlexGrid1()->rowCount() < rows) && ++*tries < 3000)
+                return;
+            poll->stop();
+            poll->deleteLater();
+            action();
+        });
+        window->activateWindow();
+        poll->start();
+    }
+
+    ScriptedMessageBox boxes;
+    qevClsVoreClient client;
+    QLocale m_locale;
+};
+
+} // namespace
+
+TEST_F(SalesReportWindows, CashSalesFromTheMenuShowLastMonthsSales)
+{
+    addCashSale();
+    QString proposed;
+    QStringList headings, first, second;
+    fromMenu(u"cmdCashSalesReport"_s, "QXVfrmCashSalesDate", [&](QWidget* shown) {
+        auto* dialog = static_cast<QXVfrmCashSalesDate*>(shown);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->isActiveWindow(); }));
+        proposed = dialog->dtpReport()->date().toString(Qt::ISODate);
+        saveWindowScreenshot(*dialog, u"QXVfrmCashSalesDate.png"_s);
+        WindowTesting::whenModal("QXVfrmCashSalesReport", [&](QWidget* report) {
+            auto* window = static_cast<QXVfrmCashSalesReport*>(report);
+            whenFilled(window, 3, [&headings, &first, &second, window] {
+                headings = row(window->MSFlexGrid1(), 0);
+                first = row(window->MSFlexGrid1(), 1);
+                second = row(window->MSFlexGrid1(), 2);
+                saveWindowScreenshot(*window, u"QXVfrmCashSalesReport.png"_s);
+                window->close();
+            });
+        });
+        QTest::mouseClick(dialog->cmdOk(), Qt::LeftButton);
+    });
+    EXPECT_EQ(proposed, lastMonth().toString(Qt::ISODate));
+    EXPECT_EQ(headings.mid(0, 8),
+              (QStringList{u"Year"_s, u"Make"_s, u"Model"_s, u"Vin"_s, u"Sell Day"_s, u"Name"_s,
+                           u"Deal Type"_s, u"Price"_s}));
+    EXPECT_EQ(first.mid(3, 13),
+              (QStringList{u"1FTEX1"_s, lastMonth().addDays(3).toString(u"M/d/yyyy"_s),
+                           u"Rivera, Dana"_s, u"Retail"_s, u"12,500.00"_s, u"0.00"_s, u"937.50"_s,
+                           u"0.00"_s, u"25.00"_s, u"0.00"_s, u"1,250.50"_s, u"Smith"_s, u""_s}));
+    EXPECT_EQ(second.at(6), u"Wholesale"_s);
+    EXPECT_TRUE(boxes.take().isEmpty());
+}
+
+TEST_F(SalesReportWindows, CashSalesCopyFromTheCornerAndEitherWay)
+{
+    addCashSale();
+    QXVfrmCashSalesReport window(client, 1);
+    window.setReportdate(lastMonth());
+    window.show();
+    window.activateWindow();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.MSFlexGrid1()->rowCount() >= 3; }));
+    QTableWidget* grid = window.MSFlexGrid1();
+    // No press on the grid yet: the copy starts at (0, 0), headings first.
+    grid->setCurrentCell(1, 1);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), u"Year\tMake\r\n\t\r\n"_s);
+    // Pressed at (2, 3), selected up to (1, 0); and the other way round.
+    const auto pressAt = [grid](int r, int c) {
+        QTest::mousePress(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(r, c)).center());
+        QTest::mouseRelease(grid->viewport(), Qt::LeftButton, {},
+                            grid->visualRect(grid->model()->index(r, c)).center());
+    };
+    pressAt(2, 3);
+    grid->setCurrentCell(1, 0);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    const QString reversed = QApplication::clipboard()->text();
+    pressAt(1, 0);
+    grid->setCurrentCell(2, 3);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::clipboard()->text(), reversed);
+    EXPECT_TRUE(reversed.startsWith(u"Year\tMake\tModel\tVin\r\n"_s)) << reversed.toStdString();
+    EXPECT_TRUE(reversed.endsWith(u"\tVIN2\r\n"_s)) << reversed.toStdString();
+}
+
+TEST_F(SalesReportWindows, CashSalesRefusesToCloseWhileBusy)
+{
+    QXVfrmCashSalesReport window(client, 1);
+    window.setReportdate(lastMonth());
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    modMainForm::beginBusy(&window);
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    modMainForm::endBusy(&window);
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(SalesReportWindows, CashSalesWithoutTheReportsPrivilegeShowsTheError)
+{
+    addCashSale();
+    QXVfrmCashSalesReport window(client, 404);
+    window.setReportdate(lastMonth());
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !boxes.shown().isEmpty(); }));
+    const QStringList shown = boxes.take();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.at(0).startsWith(u"Error.|An Error Has Occured: "_s))
+        << shown.at(0).toStdString();
+    EXPECT_EQ(window.MSFlexGrid1()->rowCount(), 1);
+}
+
+TEST_F(SalesReportWindows, ReceiptSummaryFromTheMenuShowsLastMonthsMoney)
+{
+    addCashSale();
+    QString proposed, title, total, heading;
+    int rows = 0;
+    fromMenu(
+        u"cmdMonthlyRecieptSummary"_s, "QXVfrmMonthlyRecieptByLocAndType", [&](QWidget* shown) {
+            auto* dialog = static_cast<QXVfrmMonthlyRecieptByLocAndType*>(shown);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return dialog->isActiveWindow(); }));
+            proposed = dialog->dtpReceiptByLocAndType()->date().toString(Qt::ISODate);
+            saveWindowScreenshot(*dialog, u"QXVfrmMonthlyRecieptByLocAndType.png"_s);
+            WindowTesting::whenModal("QXVfrmMonthlyRecieptByLocAndTypeMain", [&](QWidget* report) {
+                auto* window = static_cast<QXVfrmMonthlyRecieptByLocAndTypeMain*>(report);
+                whenFilled(window, 17, [&, window] {
+                    QTableWidget* grid = window->flxReportLocationPurpose();
+                    rows = grid->rowCount();
+                    heading = cell(grid, 0, 3);
+                    total = cell(grid, rows - 1, 3);
+                    title = window->printTitle();
+                    saveWindowScreenshot(*window, u"QXVfrmMonthlyRecieptByLocAndTypeMain.png"_s);
+                    QTest::mouseClick(window->cmbClose(), Qt::LeftButton);
+                });
+            });
+            QTest::mouseClick(dialog->cmdOk(), Qt::LeftButton);
+        });
+    EXPECT_EQ(proposed, lastMonth().toString(Qt::ISODate));
+    EXPECT_EQ(rows, 17);
+    EXPECT_EQ(heading, u"Cash"_s);
+    EXPECT_EQ(total, u"1,250.50"_s);
+    EXPECT_EQ(title, u"Report by Location and Purpose for "_s + lastMonth().toString(u"MM/yyyy"_s));
+    EXPECT_TRUE(boxes.take().isEmpty());
+}
