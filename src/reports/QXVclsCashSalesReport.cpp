@@ -4,6 +4,7 @@
 #include "db/Module1.h"
 #include "platform/Recordset.h"
 #include "platform/SharedReadConnection.h"
+#include "reports/SaleRowText.h"
 
 namespace QXVclsCashSalesReportQuery {
 
@@ -21,13 +22,12 @@ QString paid(const QString& payTypes)
 
 QString statement()
 {
-    return QStringLiteral(
-               "SELECT m.Stock_Number, m.Year_of_Vehicle, m.Make, m.Model, "
-               "m.Vehicle_Identification_Number, m.Our_Sell_Day, m.Deal_Type, m.Price, "
-               "m.Car_Tax_Rate, m.INV_Tax_Rate, m.Salesperson, "
-               "m.\"tblbuyer1.social_security_number\" AS ssn, "
-               "m.\"tblbuyer1.companyname\" AS company, m.\"tblbuyer1.last_name\" AS lastname, "
-               "m.\"tblbuyer1.first_name\" AS firstname, "
+    return QStringLiteral("SELECT m.Stock_Number, m.Year_of_Vehicle, m.Make, m.Model, "
+                          "m.Vehicle_Identification_Number, m.Our_Sell_Day, m.Deal_Type, m.Price, "
+                          "m.Car_Tax_Rate, m.INV_Tax_Rate, m.Salesperson, ") +
+           SaleRowText::buyerColumns() +
+           QStringLiteral(
+               ", "
                "(SELECT SUM(c.Itemized_Amount) FROM tblMiscContractCharges c "
                "WHERE c.Stock_Number = m.Stock_Number) AS misc, "
                "(SELECT SUM(t.Trade_In_Credit) FROM tblTradeIns t "
@@ -41,14 +41,6 @@ QString statement()
                           "WHERE m.Our_Sell_Day >= ? AND m.Our_Sell_Day <= ? "
                           "AND m.Dealid IN (1, 2) AND m.Stock_Number <> 0 "
                           "ORDER BY m.Stock_Number");
-}
-
-QString buyer(const Recordset& row)
-{
-    if (row.text(QStringLiteral("ssn")).isEmpty())
-        return row.text(QStringLiteral("company"));
-    return row.text(QStringLiteral("lastname")) + QStringLiteral(", ") +
-           row.text(QStringLiteral("firstname"));
 }
 
 QString amount(const Recordset& row, const QString& name)
@@ -73,10 +65,8 @@ QStringList cells(const Recordset& row)
             row.text(QStringLiteral("Make")),
             row.text(QStringLiteral("Model")),
             row.text(QStringLiteral("Vehicle_Identification_Number")),
-            row.isNull(QStringLiteral("Our_Sell_Day"))
-                ? QString()
-                : ValueText::fromDate(row.toDate(QStringLiteral("Our_Sell_Day"))),
-            buyer(row),
+            SaleRowText::date(row, QStringLiteral("Our_Sell_Day")),
+            SaleRowText::buyerName(row),
             row.text(QStringLiteral("Deal_Type")),
             ValueText::fromVariant(row.value(QStringLiteral("Price"))),
             ValueText::fromDouble(trade),

@@ -61,6 +61,7 @@ class qevClsQBItemList;
 class QXVclsCashSalesReport;
 class QXVclsLocReportList;
 class QXVclsReceiptByLocationAndType;
+class QXVclsSalesCommissionReport;
 class QXVclsRepairSummary;
 class QXVclsSNReportList;
 class qevClsRepair;
@@ -297,6 +298,13 @@ public:
                             qevClsErrorMsgs& errmsgs) const;
     // The receipts of the report's month by location, pay type and way
     // paid; false as getCashSalesReport.
+    // The sales of the report's period, location and deal type, for the
+    // sales commission and the vehicles sold reports; false as
+    // getCashSalesReport.
+    bool getSalesCommisionReport(qint32 user, QXVclsSalesCommissionReport& report,
+                                 qevClsErrorMsgs& errmsgs) const;
+    bool getVehicleSoldReport(qint32 user, QXVclsSalesCommissionReport& report,
+                              qevClsErrorMsgs& errmsgs) const;
     bool getMonthlyReceiptSummaryByLocationType(qint32 user, QXVclsReceiptByLocationAndType& report,
                                                 qevClsErrorMsgs& errmsgs) const;
 

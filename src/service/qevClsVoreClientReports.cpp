@@ -8,6 +8,7 @@
 #include "reports/QXVclsLocReportList.h"
 #include "reports/QXVclsReceiptByLocationAndType.h"
 #include "reports/QXVclsSNReportList.h"
+#include "reports/QXVclsSalesCommissionReport.h"
 #include "service/qevClsVoreClient.h"
 
 namespace qevClsVoreClientReportsRun {
@@ -78,4 +79,18 @@ bool qevClsVoreClient::getMonthlyReceiptSummaryByLocationType(
     if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
         return false;
     return qevClsVoreClientReportsRun::calculate(errmsgs, [&report] { report.CalulateAll(); });
+}
+
+bool qevClsVoreClient::getSalesCommisionReport(qint32 user, QXVclsSalesCommissionReport& report,
+                                               qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&report] { report.CalulateAll(); });
+}
+
+bool qevClsVoreClient::getVehicleSoldReport(qint32 user, QXVclsSalesCommissionReport& report,
+                                            qevClsErrorMsgs& errmsgs) const
+{
+    return getSalesCommisionReport(user, report, errmsgs);
 }

@@ -1,13 +1,20 @@
+#include "../printing/PdfText.h"
 #include "SalesRows.h"
 #include "app/ui/qevFrmMainForm.h"
 #include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
+#include "printing/ui/fuvFrmPrintPreview.h"
 #include "reports/ui/MonthReportWindow.h"
 #include "reports/ui/QXVfrmCashSalesDate.h"
 #include "reports/ui/QXVfrmCashSalesReport.h"
 #include "reports/ui/QXVfrmMonthlyRecieptByLocAndType.h"
 #include "reports/ui/QXVfrmMonthlyRecieptByLocAndTypeMain.h"
+#include "reports/ui/QXVfrmSalesCommissionReport.h"
+#include "reports/ui/QXVfrmSalesCommissionReportDialog.h"
+#include "reports/ui/QXVfrmVehiclesSold.h"
+#include "reports/ui/QXVfrmVehiclesSoldResults.h"
 #include "reports/ui/qevFrmReports.h"
 #include "service/LoginOutcome.h"
 #include "service/qevClsVoreClient.h"
@@ -17,8 +24,12 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QDateEdit>
+#include <QFile>
+#include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -257,4 +268,108 @@ TEST_F(SalesReportWindows, ReceiptSummaryFromTheMenuShowsLastMonthsMoney)
     EXPECT_EQ(total, u"1,250.50"_s);
     EXPECT_EQ(title, u"Report by Location and Purpose for "_s + lastMonth().toString(u"MM/yyyy"_s));
     EXPECT_TRUE(boxes.take().isEmpty());
+}
+
+TEST_F(SalesReportWindows, TheSalesDialogEnablesOkForALocationAndAPeriod)
+{
+    QXVfrmSalesCommissionReportDialog dialog(client, 1);
+    EXPECT_FALSE(dialog.cmdOk()->isEnabled());
+    EXPECT_FALSE(dialog.cmbWeekly()->isEnabled());
+    EXPECT_TRUE(dialog.optAll()->isChecked());
+    EXPECT_EQ(dialog.dtpStarting()->date(), QDate::currentDate());
+    QStringList entries;
+    for (int i = 0; i < dialog.cboLocation()->count(); ++i)
+        entries.append(dialog.cboLocation()->itemText(i));
+    EXPECT_EQ(entries.first(), u"All -- All Locations"_s);
+    EXPECT_FALSE(entries.join(u"|"_s).contains(u"NA -- "_s));
+    dialog.cboLocation()->setCurrentIndex(1);
+    EXPECT_FALSE(dialog.cmdOk()->isEnabled());
+    dialog.dtpEnding()->setDate(dialog.dtpStarting()->date().addDays(1));
+    EXPECT_TRUE(dialog.cmdOk()->isEnabled());
+    dialog.Monthly();
+    EXPECT_EQ(dialog.dtpStarting()->date(), lastMonth());
+    EXPECT_EQ(dialog.dtpEnding()->date(), lastMonth().addMonths(1).addDays(-1));
+    dialog.optNote()->setChecked(true);
+    const SalesPeriodDialog::Choice choice = dialog.choice();
+    EXPECT_EQ(choice.location, u"01"_s);
+    EXPECT_EQ(choice.type, u"Note"_s);
+    saveWindowScreenshot(dialog, u"QXVfrmSalesCommissionReportDialog.png"_s);
+    QXVfrmVehiclesSold sold(client, 1);
+    EXPECT_TRUE(sold.cboLocation()->findText(u"NA -- "_s, Qt::MatchStartsWith) >= 0);
+}
+
+TEST_F(SalesReportWindows, SalesCommissionFromTheMenuGroupsBySalesperson)
+{
+    addCashSale();
+    addSalesman(8, u"Jones"_s);
+    addSale({.stock = 3, .sold = lastMonth().addDays(5), .price = 700, .salesman = 8});
+    QStringList salespeople;
+    QString firstTotal;
+    fromMenu(u"cmdSalesCommisionReport"_s, "QXVfrmSalesCommissionReportDialog",
+             [&](QWidget* shown) {
+                 auto* dialog = static_cast<QXVfrmSalesCommissionReportDialog*>(shown);
+                 dialog->cboLocation()->setCurrentIndex(0);
+                 QTest::mouseClick(dialog->cmbMonthly(), Qt::LeftButton);
+                 WindowTesting::whenModal("QXVfrmSalesCommissionReport", [&](QWidget* report) {
+                     auto* window = static_cast<QXVfrmSalesCommissionReport*>(report);
+                     whenFilled(window, 7, [&, window] {
+                         QTableWidget* grid = window->MSFlexGrid1();
+                         for (int r = 1; r < grid->rowCount(); ++r)
+                             salespeople.append(cell(grid, r, 12));
+                         firstTotal = cell(grid, 2, 8);
+                         saveWindowScreenshot(*window, u"QXVfrmSalesCommissionReport.png"_s);
+                         window->close();
+                     });
+                 });
+                 QTest::mouseClick(dialog->cmdOk(), Qt::LeftButton);
+             });
+    EXPECT_EQ(salespeople, (QStringList{u""_s, u" Total"_s, u"Jones"_s, u"Jones Total"_s,
+                                        u"Smith"_s, u"Smith Total"_s}));
+    EXPECT_EQ(firstTotal, u"900"_s);
+}
+
+TEST_F(SalesReportWindows, VehiclesSoldFromTheMenuAndItsPreviewPagesToPdf)
+{
+    for (int stock = 1; stock <= 60; ++stock)
+        addSale({.stock = stock, .sold = lastMonth().addDays(stock % 27), .price = 1000.0 + stock});
+    int rows = 0;
+    QString caption;
+    int pages = 0;
+    const QString path = PdfText::outputFolder() + u"/QXVfrmVehiclesSoldResults.pdf"_s;
+    QFile::remove(path);
+    fromMenu(u"cmdVehiclesSoldReport"_s, "QXVfrmVehiclesSold", [&](QWidget* shown) {
+        auto* dialog = static_cast<QXVfrmVehiclesSold*>(shown);
+        dialog->cboLocation()->setCurrentIndex(0);
+        dialog->Monthly();
+        WindowTesting::whenModal("QXVfrmVehiclesSoldResults", [&](QWidget* report) {
+            auto* window = static_cast<QXVfrmVehiclesSoldResults*>(report);
+            whenFilled(window, 61, [&, window] {
+                rows = window->MSFlexGrid1()->rowCount();
+                saveWindowScreenshot(*window, u"QXVfrmVehiclesSoldResults.png"_s);
+                WindowTesting::whenModal("fuvFrmPrintPreview", [&](QWidget* previewWidget) {
+                    auto* preview = static_cast<fuvFrmPrintPreview*>(previewWidget);
+                    caption = preview->windowTitle();
+                    saveWindowScreenshot(*preview, u"QXVfrmVehiclesSoldResults-preview.png"_s);
+                    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+                    printer.setOutputFormat(QPrinter::PdfFormat);
+                    printer.setOutputFileName(path);
+                    qint16 last = 0;
+                    preview->PrintDocument(1, last);
+                    pages = last;
+                    printer.setOutputFileName(QString());
+                    preview->close();
+                });
+                QTest::mouseClick(window->cmdPrint(), Qt::LeftButton);
+                window->close();
+            });
+        });
+        QTest::mouseClick(dialog->cmdOk(), Qt::LeftButton);
+    });
+    EXPECT_EQ(rows, 61);
+    EXPECT_EQ(caption, u"Print Preview - Vehicles Sold - "_s + lastMonth().toString(u"MM/yyyy"_s));
+    EXPECT_GT(pages, 1);
+    if (!PdfText::available())
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_TRUE(PdfText::text(path, 2).contains(u"Page 2"_s));
+    EXPECT_TRUE(PdfText::text(path, 2).contains(u"Sales Person"_s));
 }

@@ -71,7 +71,9 @@ TEST_F(ReportsMenuTest, RepairSummaryOpensFromTheMenuAgainAndAgain)
     qevFrmReports::opener()(*form, errors);
 
     EXPECT_EQ(enabled, (QStringList{QStringLiteral("cmdLocationReport"),
+                                    QStringLiteral("cmdVehiclesSoldReport"),
                                     QStringLiteral("cmdCashSalesReport"),
+                                    QStringLiteral("cmdSalesCommisionReport"),
                                     QStringLiteral("cmdMonthlyRecieptSummary"),
                                     QStringLiteral("cmdDetailedSummaryByStock"),
                                     QStringLiteral("cmdRepairSummary")}));

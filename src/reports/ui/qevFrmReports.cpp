@@ -7,6 +7,8 @@
 #include "reports/ui/QXVfrmBigReportSN.h"
 #include "reports/ui/QXVfrmCashSalesDate.h"
 #include "reports/ui/QXVfrmMonthlyRecieptByLocAndType.h"
+#include "reports/ui/QXVfrmSalesCommissionReportDialog.h"
+#include "reports/ui/QXVfrmVehiclesSold.h"
 #include "reports/ui/frmMonthlyReport.h"
 
 #include <QFontMetrics>
@@ -184,6 +186,14 @@ MainFormFeatures::Opener qevFrmReports::opener()
                            QXVfrmMonthlyRecieptByLocAndType dialog(client, user, parent);
                            dialog.exec();
                        });
+        menu.setReport(QStringLiteral("cmdSalesCommisionReport"), [&client, user](QWidget* parent) {
+            QXVfrmSalesCommissionReportDialog dialog(client, user, parent);
+            dialog.exec();
+        });
+        menu.setReport(QStringLiteral("cmdVehiclesSoldReport"), [&client, user](QWidget* parent) {
+            QXVfrmVehiclesSold dialog(client, user, parent);
+            dialog.exec();
+        });
         menu.setReport(QStringLiteral("cmdRepairSummary"), [&client](QWidget* parent) {
             QXVfrmRepairSummary summary(client, parent);
             summary.exec();
