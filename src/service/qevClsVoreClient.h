@@ -59,6 +59,7 @@ class qevClsRefundList;
 class qevClsQBItem;
 class qevClsQBItemList;
 class QXVclsCashSalesReport;
+class QXVclsInsuranceSummary;
 class QXVclsLocReportList;
 class QXVclsReceiptByLocationAndType;
 class QXVclsSalesCommissionReport;
@@ -305,6 +306,10 @@ public:
                                  qevClsErrorMsgs& errmsgs) const;
     bool getVehicleSoldReport(qint32 user, QXVclsSalesCommissionReport& report,
                               qevClsErrorMsgs& errmsgs) const;
+    // The sold note accounts with their insurance, by the report's location
+    // and insurance type; false as getCashSalesReport.
+    bool getInsuranceSummary(qint32 user, QXVclsInsuranceSummary& report,
+                             qevClsErrorMsgs& errmsgs) const;
     bool getMonthlyReceiptSummaryByLocationType(qint32 user, QXVclsReceiptByLocationAndType& report,
                                                 qevClsErrorMsgs& errmsgs) const;
 

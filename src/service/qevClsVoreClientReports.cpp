@@ -5,6 +5,7 @@
 #include "parties/qevClsEmployee.h"
 #include "platform/DbException.h"
 #include "reports/QXVclsCashSalesReport.h"
+#include "reports/QXVclsInsuranceSummary.h"
 #include "reports/QXVclsLocReportList.h"
 #include "reports/QXVclsReceiptByLocationAndType.h"
 #include "reports/QXVclsSNReportList.h"
@@ -93,4 +94,12 @@ bool qevClsVoreClient::getVehicleSoldReport(qint32 user, QXVclsSalesCommissionRe
                                             qevClsErrorMsgs& errmsgs) const
 {
     return getSalesCommisionReport(user, report, errmsgs);
+}
+
+bool qevClsVoreClient::getInsuranceSummary(qint32 user, QXVclsInsuranceSummary& report,
+                                           qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&report] { report.CalculateAll(); });
 }

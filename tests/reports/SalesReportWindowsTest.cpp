@@ -9,6 +9,7 @@
 #include "reports/ui/MonthReportWindow.h"
 #include "reports/ui/QXVfrmCashSalesDate.h"
 #include "reports/ui/QXVfrmCashSalesReport.h"
+#include "reports/ui/QXVfrmInsuranceSummary.h"
 #include "reports/ui/QXVfrmMonthlyRecieptByLocAndType.h"
 #include "reports/ui/QXVfrmMonthlyRecieptByLocAndTypeMain.h"
 #include "reports/ui/QXVfrmSalesCommissionReport.h"
@@ -372,4 +373,38 @@ TEST_F(SalesReportWindows, VehiclesSoldFromTheMenuAndItsPreviewPagesToPdf)
         GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_TRUE(PdfText::text(path, 2).contains(u"Page 2"_s));
     EXPECT_TRUE(PdfText::text(path, 2).contains(u"Sales Person"_s));
+}
+
+TEST_F(SalesReportWindows, InsuranceSummaryFromTheMenuOpensWithAllChosen)
+{
+    addPerson(60, u"Ortiz"_s, u"Luz"_s, u"222-33-4444"_s);
+    addSale({.stock = 9, .saleType = 3, .sold = lastMonth(), .buyer = 60});
+    connection()->execute(u"UPDATE tblDeal SET Note_Status = 1 WHERE Stock_Number = 9"_s);
+    connection()->execute(u"INSERT INTO tblInsurance (Stock_Number, status, Expiration_Date) "
+                          "VALUES (9, 2, ?)"_s,
+                          {QDate::currentDate().addDays(-3)});
+    int rows = 0;
+    QString lastName, allChecked, caption;
+    fromMenu(u"cmdGetInsuranceSummary"_s, "QXVfrmInsuranceSummary", [&](QWidget* shown) {
+        auto* window = static_cast<QXVfrmInsuranceSummary*>(shown);
+        allChecked = window->optAll()->isChecked() ? u"all"_s : u"none"_s;
+        EXPECT_EQ(window->cboLocation()->currentText(), u"all"_s);
+        QTest::mouseClick(window->cmbCalculate(), Qt::LeftButton);
+        rows = window->DBGrid1()->rowCount();
+        lastName = cell(window->DBGrid1(), 1, 1);
+        window->optExpired()->setChecked(true);
+        QTest::mouseClick(window->cmbCalculate(), Qt::LeftButton);
+        EXPECT_EQ(window->DBGrid1()->rowCount(), 2);
+        saveWindowScreenshot(*window, u"QXVfrmInsuranceSummary.png"_s);
+        WindowTesting::whenModal("fuvFrmPrintPreview", [&](QWidget* preview) {
+            caption = preview->windowTitle();
+            preview->close();
+        });
+        QTest::mouseClick(window->cmbPrint(), Qt::LeftButton);
+    });
+    EXPECT_EQ(allChecked, u"all"_s);
+    EXPECT_EQ(rows, 2);
+    EXPECT_EQ(lastName, u"Ortiz"_s);
+    EXPECT_EQ(caption, u"Print Preview - Insurance Summary"_s);
+    EXPECT_TRUE(boxes.take().isEmpty());
 }

@@ -6,6 +6,7 @@
 #include "repairs/ui/QXVfrmRepairSummary.h"
 #include "reports/ui/QXVfrmBigReportSN.h"
 #include "reports/ui/QXVfrmCashSalesDate.h"
+#include "reports/ui/QXVfrmInsuranceSummary.h"
 #include "reports/ui/QXVfrmMonthlyRecieptByLocAndType.h"
 #include "reports/ui/QXVfrmSalesCommissionReportDialog.h"
 #include "reports/ui/QXVfrmVehiclesSold.h"
@@ -193,6 +194,10 @@ MainFormFeatures::Opener qevFrmReports::opener()
         menu.setReport(QStringLiteral("cmdVehiclesSoldReport"), [&client, user](QWidget* parent) {
             QXVfrmVehiclesSold dialog(client, user, parent);
             dialog.exec();
+        });
+        menu.setReport(QStringLiteral("cmdGetInsuranceSummary"), [&client, user](QWidget* parent) {
+            QXVfrmInsuranceSummary summary(client, user, parent);
+            summary.exec();
         });
         menu.setReport(QStringLiteral("cmdRepairSummary"), [&client](QWidget* parent) {
             QXVfrmRepairSummary summary(client, parent);
