@@ -61,6 +61,7 @@ class qevClsQBItemList;
 class QXVclsCashSalesReport;
 class QXVclsInsuranceSummary;
 class QXVclsLocReportList;
+class QXVclsNotePrincipalBalReport;
 class QXVclsReceiptByLocationAndType;
 class QXVclsSalesCommissionReport;
 class QXVclsRepairSummary;
@@ -310,6 +311,12 @@ public:
     // and insurance type; false as getCashSalesReport.
     bool getInsuranceSummary(qint32 user, QXVclsInsuranceSummary& report,
                              qevClsErrorMsgs& errmsgs) const;
+    // The car principal balances of the active note accounts at the end of
+    // the report's month; false as getCashSalesReport. A check list that
+    // could not be written leaves the report computed and says why in
+    // checkListFailure.
+    bool getNotePrincipalBallanceReport(qint32 user, QXVclsNotePrincipalBalReport& report,
+                                        qevClsErrorMsgs& errmsgs) const;
     bool getMonthlyReceiptSummaryByLocationType(qint32 user, QXVclsReceiptByLocationAndType& report,
                                                 qevClsErrorMsgs& errmsgs) const;
 

@@ -7,6 +7,7 @@
 #include "reports/QXVclsCashSalesReport.h"
 #include "reports/QXVclsInsuranceSummary.h"
 #include "reports/QXVclsLocReportList.h"
+#include "reports/QXVclsNotePrincipalBalReport.h"
 #include "reports/QXVclsReceiptByLocationAndType.h"
 #include "reports/QXVclsSNReportList.h"
 #include "reports/QXVclsSalesCommissionReport.h"
@@ -98,6 +99,15 @@ bool qevClsVoreClient::getVehicleSoldReport(qint32 user, QXVclsSalesCommissionRe
 
 bool qevClsVoreClient::getInsuranceSummary(qint32 user, QXVclsInsuranceSummary& report,
                                            qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&report] { report.CalculateAll(); });
+}
+
+bool qevClsVoreClient::getNotePrincipalBallanceReport(qint32 user,
+                                                      QXVclsNotePrincipalBalReport& report,
+                                                      qevClsErrorMsgs& errmsgs) const
 {
     if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
         return false;

@@ -12,6 +12,7 @@
 #include "reports/ui/QXVfrmInsuranceSummary.h"
 #include "reports/ui/QXVfrmMonthlyRecieptByLocAndType.h"
 #include "reports/ui/QXVfrmMonthlyRecieptByLocAndTypeMain.h"
+#include "reports/ui/QXVfrmNotePrincipalReport.h"
 #include "reports/ui/QXVfrmSalesCommissionReport.h"
 #include "reports/ui/QXVfrmSalesCommissionReportDialog.h"
 #include "reports/ui/QXVfrmVehiclesSold.h"
@@ -28,6 +29,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFile>
+#include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -406,5 +408,44 @@ TEST_F(SalesReportWindows, InsuranceSummaryFromTheMenuOpensWithAllChosen)
     EXPECT_EQ(rows, 2);
     EXPECT_EQ(lastName, u"Ortiz"_s);
     EXPECT_EQ(caption, u"Print Preview - Insurance Summary"_s);
+    EXPECT_TRUE(boxes.take().isEmpty());
+}
+
+TEST_F(SalesReportWindows, NotePrincipalFromTheMenuCountsAndTotalsTheAccounts)
+{
+    for (int stock = 1; stock <= 3; ++stock) {
+        addPerson(800 + stock, u"Last%1"_s.arg(stock), u"First"_s, u"444-55-6666"_s);
+        addSale({.stock = stock,
+                 .saleType = 3,
+                 .sold = lastMonth(),
+                 .price = 5000,
+                 .buyer = 800 + stock});
+        connection()->execute(u"UPDATE tblDeal SET Note_Status = 1 WHERE Stock_Number = ?"_s,
+                              {stock});
+        addNoteRow(stock, {.number = 0,
+                           .paid = lastMonth(),
+                           .principal = 1000.25 * stock,
+                           .intTaxCar = 1000.25 * stock});
+    }
+    QString count, total, balance, heading, title;
+    fromMenu(u"cmdGetNotePrincipalBallanceReport"_s, "QXVfrmNotePrincipalReport",
+             [&](QWidget* shown) {
+                 auto* window = static_cast<QXVfrmNotePrincipalReport*>(shown);
+                 QTest::mouseClick(window->cmbCalculate(), Qt::LeftButton);
+                 count = window->lblAccCount()->text();
+                 total = window->lblTotalValue()->text();
+                 balance = cell(window->MSFlexGrid1(), 3, 3);
+                 heading = cell(window->MSFlexGrid1(), 0, 3);
+                 title = window->printTitle();
+                 window->MSFlexGrid1()->setCurrentCell(1, 1);
+                 window->Copy();
+                 saveWindowScreenshot(*window, u"QXVfrmNotePrincipalReport.png"_s);
+             });
+    EXPECT_EQ(count, u"3"_s);
+    EXPECT_EQ(total, u"6,001.50"_s);
+    EXPECT_EQ(balance, u"3,000.75"_s);
+    EXPECT_EQ(heading, u"Principal Balance"_s);
+    EXPECT_EQ(QApplication::clipboard()->text(), u"Last1"_s);
+    EXPECT_TRUE(title.startsWith(u"Note Principal Balance Report for "_s));
     EXPECT_TRUE(boxes.take().isEmpty());
 }

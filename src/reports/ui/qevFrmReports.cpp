@@ -8,6 +8,7 @@
 #include "reports/ui/QXVfrmCashSalesDate.h"
 #include "reports/ui/QXVfrmInsuranceSummary.h"
 #include "reports/ui/QXVfrmMonthlyRecieptByLocAndType.h"
+#include "reports/ui/QXVfrmNotePrincipalReport.h"
 #include "reports/ui/QXVfrmSalesCommissionReportDialog.h"
 #include "reports/ui/QXVfrmVehiclesSold.h"
 #include "reports/ui/frmMonthlyReport.h"
@@ -199,6 +200,11 @@ MainFormFeatures::Opener qevFrmReports::opener()
             QXVfrmInsuranceSummary summary(client, user, parent);
             summary.exec();
         });
+        menu.setReport(QStringLiteral("cmdGetNotePrincipalBallanceReport"),
+                       [&client, user](QWidget* parent) {
+                           QXVfrmNotePrincipalReport report(client, user, parent);
+                           report.exec();
+                       });
         menu.setReport(QStringLiteral("cmdRepairSummary"), [&client](QWidget* parent) {
             QXVfrmRepairSummary summary(client, parent);
             summary.exec();
