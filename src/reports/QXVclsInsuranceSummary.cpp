@@ -39,12 +39,7 @@ constexpr int kBody = 7;
 constexpr int kColors = 8;
 constexpr int kExpiration = 11;
 
-struct Heading {
-    const char16_t* english;
-    const char16_t* spanish;
-};
-
-constexpr std::array<Heading, QXVclsInsuranceSummary::kColumns> headings = {{
+constexpr std::array<ReportText, QXVclsInsuranceSummary::kColumns> headings = {{
     {u"Stock ID", u"No. de Almacenaje"},
     {u"Last Name", u"Apellido"},
     {u"First Name", u"Nombre"},
@@ -124,14 +119,7 @@ void QXVclsInsuranceSummary::CalculateAll()
 void QXVclsInsuranceSummary::FillGrid(GridSink& grid) const
 {
     using namespace QXVclsInsuranceSummaryRules;
-    grid.setRowCount(0);
-    grid.setColumnCount(kColumns);
-    grid.setRowCount(1);
-    const bool spanish = LanguageSwitch::isSpanish();
-    for (int column = 0; column < kColumns; ++column)
-        grid.setText(0, column,
-                     QString::fromUtf16(spanish ? headings.at(column).spanish
-                                                : headings.at(column).english));
+    ReportCells::writeHeadings(grid, headings.data(), kColumns);
     for (int first = 0; first + kItems <= m_itemCount; first += kItems) {
         QStringList row = m_items.mid(first, kItems);
         row.remove(kBody, kColors - kBody + 1);

@@ -18,13 +18,8 @@ namespace QXVclsReceiptByLocationAndTypeRules {
 
 constexpr int kLabelColumns = 3;
 
-struct Translation {
-    const char16_t* english;
-    const char16_t* spanish;
-};
-
 // Pay type names compared exactly: "down" is translated, "Down" is not.
-constexpr std::array<Translation, 12> payTypes = {{
+constexpr std::array<ReportText, 12> payTypes = {{
     {u"Account Payment", u"Cuenta"},
     {u"Change", u"Cambio"},
     {u"Deferred Cash Deal Payment", u"Pago diferido en venta al contado"},
@@ -42,7 +37,7 @@ constexpr std::array<Translation, 12> payTypes = {{
 QString payTypeLabel(const QString& name, bool spanish)
 {
     if (spanish)
-        for (const Translation& t : payTypes)
+        for (const ReportText& t : payTypes)
             if (name == QString::fromUtf16(t.english))
                 return QString::fromUtf16(t.spanish);
     return name;

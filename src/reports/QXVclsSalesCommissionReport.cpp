@@ -16,12 +16,7 @@
 
 namespace QXVclsSalesCommissionReportRules {
 
-struct Heading {
-    const char16_t* english;
-    const char16_t* spanish;
-};
-
-constexpr std::array<Heading, QXVclsSalesCommissionReport::kColumns> headings = {{
+constexpr std::array<ReportText, QXVclsSalesCommissionReport::kColumns> headings = {{
     {u"Year", u"Año"},
     {u"Make", u"Marca"},
     {u"Model", u"Modelo"},
@@ -134,14 +129,7 @@ void QXVclsSalesCommissionReport::CalulateAll()
 void QXVclsSalesCommissionReport::FillGrid(GridSink& grid) const
 {
     using namespace QXVclsSalesCommissionReportRules;
-    grid.setRowCount(0);
-    grid.setColumnCount(kColumns);
-    grid.setRowCount(1);
-    const bool spanish = LanguageSwitch::isSpanish();
-    for (int column = 0; column < kColumns; ++column)
-        grid.setText(0, column,
-                     QString::fromUtf16(spanish ? headings.at(column).spanish
-                                                : headings.at(column).english));
+    ReportCells::writeHeadings(grid, headings.data(), kColumns);
     for (const QStringList& row : m_rows)
         grid.appendRow(row);
 }

@@ -1,5 +1,6 @@
 #include "reports/ReportCells.h"
 
+#include "common/LanguageSwitch.h"
 #include "common/RaisedError.h"
 #include "common/TextForm.h"
 #include "common/ValueText.h"
@@ -17,6 +18,20 @@ void ReportCells::fillGrid(GridSink& grid) const
 {
     for (int row = 0; row < rows(); ++row)
         grid.appendRow(m_cells.mid(row * m_perRow, m_perRow));
+}
+
+QString ReportText::shown() const
+{
+    return QString::fromUtf16(LanguageSwitch::isSpanish() ? spanish : english);
+}
+
+void ReportCells::writeHeadings(GridSink& grid, const ReportText* headings, int count)
+{
+    grid.setRowCount(0);
+    grid.setColumnCount(count);
+    grid.setRowCount(1);
+    for (int column = 0; column < count; ++column)
+        grid.setText(0, column, headings[column].shown());
 }
 
 QString ReportCells::separator()

@@ -5,6 +5,15 @@
 
 class GridSink;
 
+// A text of a report in English and Spanish.
+struct ReportText {
+    const char16_t* english;
+    const char16_t* spanish;
+
+    // The text in the user's language.
+    QString shown() const;
+};
+
 // The text cells of a report with a fixed number of cells per row, and the
 // text form that carries them: the class name, the report's parameters and
 // the count (the position of the last cell, 0 for no cells), then the cells,
@@ -26,6 +35,10 @@ public:
 
     // Appends one grid row per report row, in order.
     void fillGrid(GridSink& grid) const;
+
+    // Empties the grid and writes the headings into its one row, in the
+    // user's language.
+    static void writeHeadings(GridSink& grid, const ReportText* headings, int count);
 
     static QString separator();
     // A sum in the "Standard" form: digit grouping and two decimals in the

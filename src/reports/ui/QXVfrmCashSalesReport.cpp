@@ -10,6 +10,7 @@
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvModPrintGrid.h"
 #include "reports/QXVclsCashSalesReport.h"
+#include "reports/ReportCells.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QEvent>
@@ -31,12 +32,7 @@ constexpr int kFrameHeight = 405;
 constexpr int kFirstAmount = 7;
 constexpr int kLastAmount = 13;
 
-struct Heading {
-    const char16_t* english;
-    const char16_t* spanish;
-};
-
-constexpr std::array<Heading, QXVclsCashSalesReport::kCells> headings = {{
+constexpr std::array<ReportText, QXVclsCashSalesReport::kCells> headings = {{
     {u"Year", u"Año"},
     {u"Make", u"Marca"},
     {u"Model", u"Modelo"},
@@ -89,16 +85,9 @@ QXVfrmCashSalesReport::~QXVfrmCashSalesReport() = default;
 void QXVfrmCashSalesReport::writeHeadings()
 {
     using namespace QXVfrmCashSalesReportLayout;
-    QTableWidget* grid = MSFlexGrid1();
-    grid->clearContents();
-    grid->setRowCount(1);
-    TableWidgetGridSink sink(grid);
-    const bool spanish = LanguageSwitch::isSpanish();
-    for (int column = 0; column < int(headings.size()); ++column)
-        sink.setText(0, column,
-                     QString::fromUtf16(spanish ? headings.at(column).spanish
-                                                : headings.at(column).english));
-    grid->setCurrentCell(0, 0);
+    TableWidgetGridSink sink(MSFlexGrid1());
+    ReportCells::writeHeadings(sink, headings.data(), int(headings.size()));
+    MSFlexGrid1()->setCurrentCell(0, 0);
 }
 
 void QXVfrmCashSalesReport::Calculate()
