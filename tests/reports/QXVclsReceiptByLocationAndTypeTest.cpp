@@ -19,16 +19,6 @@ constexpr int kCheck = 4; // column of way paid 2
 
 class ReceiptSummary : public SalesRows {
 protected:
-    void SetUp() override
-    {
-        SalesRows::SetUp();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-    void TearDown() override
-    {
-        LanguageSwitch::setSpanish(false);
-        QLocale::setDefault(m_locale);
-    }
     void addLocation(const QString& id)
     {
         connection()->execute(u"INSERT INTO tblLocation (Location_ID, Location_Name) "
@@ -71,7 +61,6 @@ protected:
                 return row;
         return -1;
     }
-    QLocale m_locale;
 };
 
 } // namespace

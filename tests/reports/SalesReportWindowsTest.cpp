@@ -47,17 +47,6 @@ namespace {
 
 class SalesReportWindows : public SalesRows {
 protected:
-    void SetUp() override
-    {
-        SalesRows::SetUp();
-        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    }
-    void TearDown() override
-    {
-        LanguageSwitch::setSpanish(false);
-        QLocale::setDefault(m_locale);
-    }
-
     static QDate lastMonth() { return MonthReportWindow::previousMonth(QDate::currentDate()); }
 
     // A retail sale of last month whose sales tax comes out at 937.4999.
@@ -139,7 +128,6 @@ protected:
 
     ScriptedMessageBox boxes;
     qevClsVoreClient client;
-    QLocale m_locale;
 };
 
 } // namespace

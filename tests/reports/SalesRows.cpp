@@ -1,8 +1,21 @@
 #include "SalesRows.h"
 
+#include "common/LanguageSwitch.h"
 #include "platform/DbConnection.h"
 
 using namespace Qt::Literals::StringLiterals;
+
+void SalesRows::SetUp()
+{
+    FiguresTest::SetUp();
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+}
+
+void SalesRows::TearDown()
+{
+    LanguageSwitch::setSpanish(false);
+    QLocale::setDefault(m_locale);
+}
 
 void SalesRows::addSale(const Sale& sale)
 {

@@ -3,12 +3,17 @@
 #include "FiguresFixture.h"
 
 #include <QList>
+#include <QLocale>
 #include <QString>
 
 // Sales, buyers, salespeople, trade-ins and payments written straight into a
 // fresh database for the sales and receipt reports.
 class SalesRows : public FiguresTest {
 protected:
+    // US-English money and dates, English texts; both restored after.
+    void SetUp() override;
+    void TearDown() override;
+
     struct Sale {
         qint64 stock = 1;
         int saleType = 1;
@@ -41,4 +46,5 @@ protected:
 
 private:
     int m_nextRow = 1000;
+    QLocale m_locale;
 };
