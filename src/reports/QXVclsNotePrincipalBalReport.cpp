@@ -40,10 +40,14 @@ QStringList QXVclsNotePrincipalBalReport::checkListLines() const
     using namespace QXVclsNotePrincipalBalReportRules;
     const auto connection = Module1::getDatabase();
     Recordset rows(connection,
-                   QStringLiteral("SELECT Stock_Number, Price, Our_Sell_Day, Note_Status, "
-                                  "Date_of_Status_Change FROM Main WHERE Stock_Number > 0 "
-                                  "ORDER BY Stock_Number"),
-                   {}, Recordset::Access::ReadOnly);
+                   // A deal without note rows owes no car principal: it can only be
+                   // listed for a price of -0.05 or less, so only those are read.
+                   QStringLiteral("SELECT m.Stock_Number, m.Price, m.Our_Sell_Day, "
+                                  "m.Note_Status, m.Date_of_Status_Change FROM Main m "
+                                  "WHERE m.Stock_Number > 0 AND (m.Price <= ? OR EXISTS "
+                                  "(SELECT 1 FROM tblcustaccts c WHERE c.stocknum = "
+                                  "m.Stock_Number)) ORDER BY m.Stock_Number"),
+                   {-kCheckMargin}, Recordset::Access::ReadOnly);
     QStringList lines;
     for (; !rows.eof(); rows.moveNext()) {
         const qint64 stock = rows.toLong(QStringLiteral("Stock_Number"));
@@ -86,24 +90,20 @@ void QXVclsNotePrincipalBalReport::CalculateAll()
     const SharedReadConnection reads;
     writeCheckList(checkListLines());
     const auto connection = Module1::getDatabase();
+    // An active account without a buyer is not listed.
     Recordset accounts(connection,
-                       QStringLiteral("SELECT Stock_Number FROM Main WHERE StatusID = 1 "
-                                      "ORDER BY Stock_Number"),
+                       QStringLiteral("SELECT d.Stock_Number, d.Old_System_ID, p.Last_Name, "
+                                      "p.First_Name FROM Main m "
+                                      "JOIN tblDeal d ON d.Stock_Number = m.Stock_Number "
+                                      "JOIN tblPerson p ON p.ID = d.Buyer_1 "
+                                      "WHERE m.StatusID = 1 ORDER BY d.Stock_Number"),
                        {}, Recordset::Access::ReadOnly);
     QStringList cells;
     for (; !accounts.eof(); accounts.moveNext()) {
         const qint64 stock = accounts.toLong(QStringLiteral("Stock_Number"));
-        Recordset buyer(connection,
-                        QStringLiteral("SELECT d.Old_System_ID, d.Stock_Number, p.Last_Name, "
-                                       "p.First_Name FROM tblPerson p "
-                                       "JOIN tblDeal d ON p.ID = d.Buyer_1 "
-                                       "WHERE d.Stock_Number = ?"),
-                        {stock}, Recordset::Access::ReadOnly);
-        // An account without a buyer is not listed.
-        if (buyer.eof())
-            continue;
-        cells << buyer.text(QStringLiteral("Old_System_ID"))
-              << buyer.text(QStringLiteral("Last_Name")) << buyer.text(QStringLiteral("First_Name"))
+        cells << accounts.text(QStringLiteral("Old_System_ID"))
+              << accounts.text(QStringLiteral("Last_Name"))
+              << accounts.text(QStringLiteral("First_Name"))
               << ValueText::fromDouble(
                      QXVmodReports::getCarPrincBalZ(stock, connection, m_reportDate));
     }
