@@ -437,3 +437,69 @@ TEST_F(SalesReportWindows, NotePrincipalFromTheMenuCountsAndTotalsTheAccounts)
     EXPECT_TRUE(title.startsWith(u"Note Principal Balance Report for "_s));
     EXPECT_TRUE(boxes.take().isEmpty());
 }
+
+TEST_F(SalesReportWindows, CashSalesInSpanishKeepOk)
+{
+    LanguageSwitch::setSpanish(true);
+    addCashSale();
+    QXVfrmCashSalesDate dialog(client, 1);
+    dialog.show();
+    dialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return dialog.isActiveWindow(); }));
+    EXPECT_EQ(dialog.windowTitle(), u"Reporte de Venta en Efectivo"_s);
+    EXPECT_EQ(dialog.cmdCancel()->text(), u"Cancelar"_s);
+    EXPECT_EQ(dialog.cmdOk()->text(), u"OK"_s);
+    QXVfrmCashSalesReport window(client, 1);
+    window.setReportdate(lastMonth().addDays(27));
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.MSFlexGrid1()->rowCount() >= 3; }));
+    EXPECT_EQ(cell(window.MSFlexGrid1(), 0, 5), u"Nobmre"_s);
+    EXPECT_EQ(window.windowTitle(), u"Reporte de Venta en Efectivo"_s);
+    EXPECT_EQ(window.cmbPrint()->text(), u"Imprimir"_s);
+    saveWindowScreenshot(window, u"QXVfrmCashSalesReport-es.png"_s);
+}
+
+TEST_F(SalesReportWindows, SalesCommissionPreviewNumbersItsPages)
+{
+    addSalesman(7, u"Smith"_s);
+    for (int stock = 1; stock <= 60; ++stock)
+        addSale({.stock = stock,
+                 .sold = lastMonth().addDays(stock % 27),
+                 .price = 1000,
+                 .salesman = 7});
+    QXVfrmSalesCommissionReport window(client, 1);
+    window.StartDate = lastMonth();
+    window.EndDate = lastMonth().addMonths(1).addDays(-1);
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.MSFlexGrid1()->rowCount() >= 62; }));
+    EXPECT_EQ(cell(window.MSFlexGrid1(), 61, 12), u"Smith Total"_s);
+    EXPECT_EQ(cell(window.MSFlexGrid1(), 61, 8), u"60000"_s);
+    const QString path = PdfText::outputFolder() + u"/QXVfrmSalesCommissionReport.pdf"_s;
+    QFile::remove(path);
+    QString caption;
+    int pages = 0;
+    WindowTesting::whenModal("fuvFrmPrintPreview", [&](QWidget* shown) {
+        auto* preview = static_cast<fuvFrmPrintPreview*>(shown);
+        caption = preview->windowTitle();
+        QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        qint16 last = 0;
+        preview->PrintDocument(1, last);
+        pages = last;
+        printer.setOutputFileName(QString());
+        preview->close();
+    });
+    QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
+    EXPECT_EQ(window.frmPrintPreview(), nullptr);
+    EXPECT_EQ(caption, u"Print Preview - Sales Commission Report"_s);
+    EXPECT_GT(pages, 1);
+    if (!PdfText::available())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString first = PdfText::text(path, 1);
+    EXPECT_TRUE(first.contains(u"Sales Commission Report"_s)) << first.toStdString();
+    EXPECT_TRUE(first.contains(u"Page 1"_s));
+    EXPECT_TRUE(PdfText::text(path, 2).contains(u"Page 2"_s));
+}
