@@ -503,3 +503,25 @@ TEST_F(SalesReportWindows, SalesCommissionPreviewNumbersItsPages)
     EXPECT_TRUE(first.contains(u"Page 1"_s));
     EXPECT_TRUE(PdfText::text(path, 2).contains(u"Page 2"_s));
 }
+
+TEST_F(SalesReportWindows, CashSalesPrintInLandscapeAndLeaveThePrinterPortrait)
+{
+    addCashSale();
+    QXVfrmCashSalesReport window(client, 1);
+    window.setReportdate(lastMonth());
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.MSFlexGrid1()->rowCount() >= 3; }));
+    const QString path = PdfText::outputFolder() + u"/QXVfrmCashSalesReport.pdf"_s;
+    QFile::remove(path);
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_TRUE(boxes.take().isEmpty());
+    if (!PdfText::available())
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_TRUE(PdfText::text(path, 1).contains(u"Cash Sales Report"_s));
+}

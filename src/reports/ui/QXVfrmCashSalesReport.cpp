@@ -122,8 +122,11 @@ void QXVfrmCashSalesReport::Calculate()
 void QXVfrmCashSalesReport::Print()
 {
     try {
-        fuvClsProgramPrinter::instance().printer().setPageOrientation(QPageLayout::Landscape);
+        fuvClsProgramPrinter& printer = fuvClsProgramPrinter::instance();
+        printer.printer().setPageOrientation(QPageLayout::Landscape);
         fuvModPrintGrid::printGrid(MSFlexGrid1(), QXVfrmCashSalesReportLayout::title());
+        // The next job of any window starts on portrait letter paper again.
+        printer.resetPaper();
     } catch (const RaisedError& failure) {
         MessageBox::show(failure.description(), MessageBox::programTitle());
     } catch (const std::exception& failure) {
