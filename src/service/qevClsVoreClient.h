@@ -62,7 +62,12 @@ class qevClsRefund;
 class qevClsRefundList;
 class qevClsQBItem;
 class qevClsQBItemList;
+class QXVclsCashSalesReport;
+class QXVclsInsuranceSummary;
 class QXVclsLocReportList;
+class QXVclsNotePrincipalBalReport;
+class QXVclsReceiptByLocationAndType;
+class QXVclsSalesCommissionReport;
 class QXVclsRepairSummary;
 class QXVclsSNReportList;
 class qevClsRepair;
@@ -335,6 +340,31 @@ public:
     // progress, appended to the list; false as getLocReport.
     bool getDetailedSummaryReport(qint32 user, QXVclsSNReportList& list,
                                   qevClsErrorMsgs& errmsgs) const;
+    // The cash sales of the report's month; false with the message when the
+    // employee may not see reports or the database could not be read.
+    bool getCashSalesReport(qint32 user, QXVclsCashSalesReport& report,
+                            qevClsErrorMsgs& errmsgs) const;
+    // The receipts of the report's month by location, pay type and way
+    // paid; false as getCashSalesReport.
+    // The sales of the report's period, location and deal type, for the
+    // sales commission and the vehicles sold reports; false as
+    // getCashSalesReport.
+    bool getSalesCommisionReport(qint32 user, QXVclsSalesCommissionReport& report,
+                                 qevClsErrorMsgs& errmsgs) const;
+    bool getVehicleSoldReport(qint32 user, QXVclsSalesCommissionReport& report,
+                              qevClsErrorMsgs& errmsgs) const;
+    // The sold note accounts with their insurance, by the report's location
+    // and insurance type; false as getCashSalesReport.
+    bool getInsuranceSummary(qint32 user, QXVclsInsuranceSummary& report,
+                             qevClsErrorMsgs& errmsgs) const;
+    // The car principal balances of the active note accounts at the end of
+    // the report's month; false as getCashSalesReport. A check list that
+    // could not be written leaves the report computed and says why in
+    // checkListFailure.
+    bool getNotePrincipalBallanceReport(qint32 user, QXVclsNotePrincipalBalReport& report,
+                                        qevClsErrorMsgs& errmsgs) const;
+    bool getMonthlyReceiptSummaryByLocationType(qint32 user, QXVclsReceiptByLocationAndType& report,
+                                                qevClsErrorMsgs& errmsgs) const;
 
     // ---- sales (qevClsVoreClientSales.cpp) ----
     // Warnings before a car is sold: a previous deal of the same car

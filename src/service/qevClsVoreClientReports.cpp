@@ -4,8 +4,13 @@
 #include "common/qevClsErrorMsgs.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/DbException.h"
+#include "reports/QXVclsCashSalesReport.h"
+#include "reports/QXVclsInsuranceSummary.h"
 #include "reports/QXVclsLocReportList.h"
+#include "reports/QXVclsNotePrincipalBalReport.h"
+#include "reports/QXVclsReceiptByLocationAndType.h"
 #include "reports/QXVclsSNReportList.h"
+#include "reports/QXVclsSalesCommissionReport.h"
 #include "service/qevClsVoreClient.h"
 
 namespace qevClsVoreClientReportsRun {
@@ -60,4 +65,51 @@ bool qevClsVoreClient::getDetailedSummaryReport(qint32 user, QXVclsSNReportList&
     if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
         return false;
     return qevClsVoreClientReportsRun::calculate(errmsgs, [&list] { list.CalculateAll(); });
+}
+
+bool qevClsVoreClient::getCashSalesReport(qint32 user, QXVclsCashSalesReport& report,
+                                          qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&report] { report.CalculateAll(); });
+}
+
+bool qevClsVoreClient::getMonthlyReceiptSummaryByLocationType(
+    qint32 user, QXVclsReceiptByLocationAndType& report, qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&report] { report.CalulateAll(); });
+}
+
+bool qevClsVoreClient::getSalesCommisionReport(qint32 user, QXVclsSalesCommissionReport& report,
+                                               qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&report] { report.CalulateAll(); });
+}
+
+bool qevClsVoreClient::getVehicleSoldReport(qint32 user, QXVclsSalesCommissionReport& report,
+                                            qevClsErrorMsgs& errmsgs) const
+{
+    return getSalesCommisionReport(user, report, errmsgs);
+}
+
+bool qevClsVoreClient::getInsuranceSummary(qint32 user, QXVclsInsuranceSummary& report,
+                                           qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&report] { report.CalculateAll(); });
+}
+
+bool qevClsVoreClient::getNotePrincipalBallanceReport(qint32 user,
+                                                      QXVclsNotePrincipalBalReport& report,
+                                                      qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&report] { report.CalculateAll(); });
 }

@@ -71,6 +71,12 @@ TEST_F(ReportsMenuTest, RepairSummaryOpensFromTheMenuAgainAndAgain)
     qevFrmReports::opener()(*form, errors);
 
     EXPECT_EQ(enabled, (QStringList{QStringLiteral("cmdLocationReport"),
+                                    QStringLiteral("cmdVehiclesSoldReport"),
+                                    QStringLiteral("cmdCashSalesReport"),
+                                    QStringLiteral("cmdSalesCommisionReport"),
+                                    QStringLiteral("cmdMonthlyRecieptSummary"),
+                                    QStringLiteral("cmdGetNotePrincipalBallanceReport"),
+                                    QStringLiteral("cmdGetInsuranceSummary"),
                                     QStringLiteral("cmdDetailedSummaryByStock"),
                                     QStringLiteral("cmdRepairSummary")}));
     EXPECT_EQ(summaries, 2);

@@ -1,7 +1,14 @@
 #include "platform/DbConnection.h"
+#include "reports/QXVclsCashSalesReport.h"
+#include "reports/QXVclsInsuranceSummary.h"
 #include "reports/QXVclsLocReportList.h"
+#include "reports/QXVclsNotePrincipalBalReport.h"
+#include "reports/QXVclsReceiptByLocationAndType.h"
 #include "reports/QXVclsSNReportList.h"
+#include "reports/QXVclsSalesCommissionReport.h"
 #include "service/VoreClientFixture.h"
+
+#include <QDir>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -87,4 +94,59 @@ TEST_F(VoreClientReportsTest, ADatabaseFailureIsToldNotShownAsAnEmptyReport)
     QXVclsSNReportList accounts;
     EXPECT_FALSE(summary(admin, accounts));
     EXPECT_FALSE(errors.Display().isEmpty());
+}
+
+TEST_F(VoreClientReportsTest, CashSalesOnlyForTheReportsPrivilege)
+{
+    db.connect()->execute(u"INSERT INTO tblDeal (Stock_Number, Location_ID, Sale_Type, "
+                          "Our_Sell_Day, Price) VALUES (5, '01', 1, ?, 800)"_s,
+                          {QDate(2024, 3, 9)});
+    protectWithAdminPassword();
+    const qint32 clerk = addClerk(u"clerk"_s, {u"PrivReports"_s});
+    const qint32 seller = addClerk(u"seller"_s, {u"PrivNoteDeal"_s});
+    QXVclsCashSalesReport report;
+    report.setReportdate(QDate(2024, 3, 1));
+    EXPECT_FALSE(client.getCashSalesReport(seller, report, errors));
+    EXPECT_EQ(report.cells().rows(), 0);
+    EXPECT_FALSE(errors.Display().isEmpty());
+    errors.Clear();
+    ASSERT_TRUE(client.getCashSalesReport(clerk, report, errors)) << shownErrors();
+    ASSERT_EQ(report.cells().rows(), 1);
+    EXPECT_EQ(report.cells().cell(0, 7), u"800"_s);
+}
+
+TEST_F(VoreClientReportsTest, ACashSalesDatabaseFailureIsToldNotAnsweredAsSuccess)
+{
+    db.connect()->execute(TestDatabase::engineUnderTest() == SqlEngine::Sqlite
+                              ? u"DROP TABLE tblPaymentLines"_s
+                              : u"DROP TABLE tblPaymentLines CASCADE"_s);
+    QXVclsCashSalesReport report;
+    report.setReportdate(QDate(2024, 3, 1));
+    EXPECT_FALSE(client.getCashSalesReport(admin, report, errors));
+    EXPECT_FALSE(errors.Display().isEmpty());
+}
+
+TEST_F(VoreClientReportsTest, EverySalesReportAsksForTheReportsPrivilege)
+{
+    protectWithAdminPassword();
+    const qint32 seller = addClerk(u"seller"_s, {u"PrivNoteDeal"_s});
+    const qint32 clerk = addClerk(u"clerk"_s, {u"PrivReports"_s});
+    for (const qint32 user : {seller, clerk}) {
+        const bool may = user == clerk;
+        errors.Clear();
+        QXVclsSalesCommissionReport sales;
+        EXPECT_EQ(client.getSalesCommisionReport(user, sales, errors), may);
+        EXPECT_EQ(client.getVehicleSoldReport(user, sales, errors), may);
+        QXVclsReceiptByLocationAndType receipts;
+        receipts.setReportdate(QDate(2024, 3, 1));
+        EXPECT_EQ(client.getMonthlyReceiptSummaryByLocationType(user, receipts, errors), may);
+        EXPECT_EQ(receipts.rowCount() > 0, may);
+        QXVclsInsuranceSummary insurance;
+        EXPECT_EQ(client.getInsuranceSummary(user, insurance, errors), may);
+        QXVclsNotePrincipalBalReport principal;
+        principal.setReportdate(QDate(2024, 3, 1));
+        principal.setCheckListFile(QDir::temp().filePath(u"qxvnoteremaining-service.txt"_s));
+        EXPECT_EQ(client.getNotePrincipalBallanceReport(user, principal, errors), may);
+        EXPECT_EQ(errors.Display().isEmpty(), may) << errors.Display().toStdString();
+    }
 }

@@ -13,6 +13,7 @@ namespace GridTablePreviewLayout {
 constexpr double kTableMargin = 270;
 constexpr double kPageMargin = 360;
 constexpr int kLetter = 1;
+constexpr int kLandscape = 2;
 constexpr int kRightCentred = 7;
 
 } // namespace GridTablePreviewLayout
@@ -45,6 +46,8 @@ void GridTablePreview::show(const QTableWidget& grid, const Table& table, const 
     if (table.figuresRight)
         for (int column = 1; column < grid.columnCount(); ++column)
             m_table->setColAlignment(column, kRightCentred);
+    for (const int column : table.rightColumns)
+        m_table->setColAlignment(column, kRightCentred);
     auto* preview = new fuvFrmPrintPreview(m_owner);
     preview->setAttribute(Qt::WA_DeleteOnClose);
     m_preview = preview;
@@ -52,6 +55,8 @@ void GridTablePreview::show(const QTableWidget& grid, const Table& table, const 
     preview->setEnableEdit(QStringLiteral("False"));
     fuvClsCanvas* canvas = preview->Painter()->Canvas();
     canvas->setPaperSize(kLetter);
+    if (table.landscape)
+        canvas->setOrientation(kLandscape);
     canvas->MinMargins()->Adjust(kPageMargin, kPageMargin, kPageMargin, kPageMargin);
     connect(preview, &fuvFrmPrintPreview::Paginate, this, [this, preview](fuvCtlPainter* painter) {
         m_table->Paginate(*painter);

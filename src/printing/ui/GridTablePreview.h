@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <memory>
@@ -24,6 +25,10 @@ public:
         // Every column after the first right-aligned, as the report grids
         // show their figures.
         bool figuresRight = false;
+        // Further columns right-aligned, by index.
+        QList<int> rightColumns = {};
+        // Landscape paper instead of portrait.
+        bool landscape = false;
     };
 
     explicit GridTablePreview(QWidget* owner);

@@ -9,6 +9,7 @@
 #include "platform/ui/TableWidgetGridSink.h"
 #include "printing/ui/GridTablePreview.h"
 #include "repairs/QXVclsRepairSummary.h"
+#include "reports/ui/ReportWindow.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QCloseEvent>
@@ -22,20 +23,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
-
-namespace QXVfrmRepairSummaryLayout {
-
-// "Standard": digit grouping and two decimals; other texts stay as they are.
-QString standard(const QString& text)
-{
-    bool isNumber = false;
-    const double value = text.toDouble(&isNumber);
-    if (!isNumber)
-        return text;
-    return QLocale().toString(value, 'f', 2);
-}
-
-} // namespace QXVfrmRepairSummaryLayout
 
 QXVfrmRepairSummary::QXVfrmRepairSummary(qevClsVoreClient& client, QWidget* parent)
     : QDialog(parent), m_client(client)
@@ -151,7 +138,7 @@ void QXVfrmRepairSummary::Calculate()
         for (int row = 1; row < m_grid->rowCount(); ++row)
             for (int column = 2; column <= 7; ++column)
                 if (QTableWidgetItem* cell = m_grid->item(row, column))
-                    cell->setText(QXVfrmRepairSummaryLayout::standard(cell->text()));
+                    cell->setText(ReportWindow::standard(cell->text()));
         QXVmodReports::sizeGridColumns(grid, 0);
     } else {
         MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());

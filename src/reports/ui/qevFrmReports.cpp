@@ -5,11 +5,18 @@
 #include "controls/fuvModControls.h"
 #include "repairs/ui/QXVfrmRepairSummary.h"
 #include "reports/ui/QXVfrmBigReportSN.h"
+#include "reports/ui/QXVfrmCashSalesDate.h"
+#include "reports/ui/QXVfrmInsuranceSummary.h"
+#include "reports/ui/QXVfrmMonthlyRecieptByLocAndType.h"
+#include "reports/ui/QXVfrmNotePrincipalReport.h"
+#include "reports/ui/QXVfrmSalesCommissionReportDialog.h"
+#include "reports/ui/QXVfrmVehiclesSold.h"
 #include "reports/ui/frmMonthlyReport.h"
 
 #include <QFontMetrics>
 #include <QPushButton>
 #include <QScreen>
+#include <utility>
 
 namespace qevFrmReportsLayout {
 
@@ -95,6 +102,16 @@ void showCaption(QPushButton& button, const QString& caption)
     button.setText(text);
 }
 
+// Opens the report's first window modally over the menu, for the user.
+template <typename Window>
+qevFrmReports::Report modal(qevClsVoreClient& client, qint32 user)
+{
+    return [&client, user](QWidget* parent) {
+        Window window(client, user, parent);
+        window.exec();
+    };
+}
+
 } // namespace qevFrmReportsLayout
 
 qevFrmReports::qevFrmReports(QWidget* parent) : QDialog(parent)
@@ -164,15 +181,23 @@ MainFormFeatures::Opener qevFrmReports::opener()
         qevFrmReports menu(&form);
         qevClsVoreClient& client = form.client();
         const qint32 user = form.numUserID();
-        menu.setReport(QStringLiteral("cmdLocationReport"), [&client, user](QWidget* parent) {
-            frmMonthlyReport report(client, user, parent);
-            report.exec();
-        });
-        menu.setReport(QStringLiteral("cmdDetailedSummaryByStock"),
-                       [&client, user](QWidget* parent) {
-                           QXVfrmBigReportSN report(client, user, parent);
-                           report.exec();
-                       });
+        const std::pair<const char*, qevFrmReports::Report> reports[] = {
+            {"cmdLocationReport", qevFrmReportsLayout::modal<frmMonthlyReport>(client, user)},
+            {"cmdDetailedSummaryByStock",
+             qevFrmReportsLayout::modal<QXVfrmBigReportSN>(client, user)},
+            {"cmdCashSalesReport", qevFrmReportsLayout::modal<QXVfrmCashSalesDate>(client, user)},
+            {"cmdMonthlyRecieptSummary",
+             qevFrmReportsLayout::modal<QXVfrmMonthlyRecieptByLocAndType>(client, user)},
+            {"cmdSalesCommisionReport",
+             qevFrmReportsLayout::modal<QXVfrmSalesCommissionReportDialog>(client, user)},
+            {"cmdVehiclesSoldReport", qevFrmReportsLayout::modal<QXVfrmVehiclesSold>(client, user)},
+            {"cmdGetInsuranceSummary",
+             qevFrmReportsLayout::modal<QXVfrmInsuranceSummary>(client, user)},
+            {"cmdGetNotePrincipalBallanceReport",
+             qevFrmReportsLayout::modal<QXVfrmNotePrincipalReport>(client, user)},
+        };
+        for (const auto& [name, report] : reports)
+            menu.setReport(QString::fromLatin1(name), report);
         menu.setReport(QStringLiteral("cmdRepairSummary"), [&client](QWidget* parent) {
             QXVfrmRepairSummary summary(client, parent);
             summary.exec();

@@ -1,0 +1,143 @@
+#include "reports/QXVclsNotePrincipalBalReport.h"
+
+#include "common/RaisedError.h"
+#include "common/TextForm.h"
+#include "common/ValueText.h"
+#include "db/Module1.h"
+#include "deal/QXVclsFigurePayoff.h"
+#include "deal/QXVmodReports.h"
+#include "platform/DataFolder.h"
+#include "platform/GridSink.h"
+#include "platform/Recordset.h"
+#include "platform/SharedReadConnection.h"
+#include "reports/ReportCells.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace QXVclsNotePrincipalBalReportRules {
+
+// What the car principal owed may exceed the price by before the vehicle is
+// put on the check list.
+constexpr double kCheckMargin = 0.05;
+
+QString dateText(const Recordset& row, const QString& column)
+{
+    return row.isNull(column) ? QString() : ValueText::fromDate(row.toDate(column));
+}
+
+} // namespace QXVclsNotePrincipalBalReportRules
+
+QString QXVclsNotePrincipalBalReport::checkListFile() const
+{
+    return m_checkListFile.isEmpty()
+               ? DataFolder::current().path() + QStringLiteral("qxvnoteremaining.txt")
+               : m_checkListFile;
+}
+
+QStringList QXVclsNotePrincipalBalReport::checkListLines() const
+{
+    using namespace QXVclsNotePrincipalBalReportRules;
+    const auto connection = Module1::getDatabase();
+    Recordset rows(connection,
+                   // A deal without note rows owes no car principal: it can only be
+                   // listed for a price of -0.05 or less, so only those are read.
+                   QStringLiteral("SELECT m.Stock_Number, m.Price, m.Our_Sell_Day, "
+                                  "m.Note_Status, m.Date_of_Status_Change FROM Main m "
+                                  "WHERE m.Stock_Number > 0 AND (m.Price <= ? OR EXISTS "
+                                  "(SELECT 1 FROM tblcustaccts c WHERE c.stocknum = "
+                                  "m.Stock_Number)) ORDER BY m.Stock_Number"),
+                   {-kCheckMargin}, Recordset::Access::ReadOnly);
+    QStringList lines;
+    for (; !rows.eof(); rows.moveNext()) {
+        const qint64 stock = rows.toLong(QStringLiteral("Stock_Number"));
+        const double price =
+            rows.isNull(QStringLiteral("Price")) ? 0.0 : rows.toDouble(QStringLiteral("Price"));
+        if (QXVclsFigurePayoff::carPrincOwed(connection, stock) - price < kCheckMargin)
+            continue;
+        lines.append(ValueText::fromLong(stock) + QLatin1Char(' ') +
+                     dateText(rows, QStringLiteral("Our_Sell_Day")) + QLatin1Char(' ') +
+                     rows.text(QStringLiteral("Note_Status")) +
+                     dateText(rows, QStringLiteral("Date_of_Status_Change")));
+    }
+    return lines;
+}
+
+void QXVclsNotePrincipalBalReport::writeCheckList(const QStringList& lines)
+{
+    // The old lines and the new ones go to a temporary file that then takes
+    // the list's place, so a failed write never leaves half a list.
+    m_checkListFailure.clear();
+    const QString path = checkListFile();
+    QByteArray content;
+    QFile old(path);
+    if (old.exists()) {
+        if (!old.open(QIODevice::ReadOnly)) {
+            m_checkListFailure = old.errorString();
+            return;
+        }
+        content = old.readAll();
+    }
+    for (const QString& line : lines)
+        content += line.toLocal8Bit() + "\r\n";
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size() || !file.commit())
+        m_checkListFailure = file.errorString();
+}
+
+void QXVclsNotePrincipalBalReport::CalculateAll()
+{
+    const SharedReadConnection reads;
+    writeCheckList(checkListLines());
+    const auto connection = Module1::getDatabase();
+    // An active account without a buyer is not listed.
+    Recordset accounts(connection,
+                       QStringLiteral("SELECT d.Stock_Number, d.Old_System_ID, p.Last_Name, "
+                                      "p.First_Name FROM Main m "
+                                      "JOIN tblDeal d ON d.Stock_Number = m.Stock_Number "
+                                      "JOIN tblPerson p ON p.ID = d.Buyer_1 "
+                                      "WHERE m.StatusID = 1 ORDER BY d.Stock_Number"),
+                       {}, Recordset::Access::ReadOnly);
+    QStringList cells;
+    for (; !accounts.eof(); accounts.moveNext()) {
+        const qint64 stock = accounts.toLong(QStringLiteral("Stock_Number"));
+        cells << accounts.text(QStringLiteral("Old_System_ID"))
+              << accounts.text(QStringLiteral("Last_Name"))
+              << accounts.text(QStringLiteral("First_Name"))
+              << ValueText::fromDouble(
+                     QXVmodReports::getCarPrincBalZ(stock, connection, m_reportDate));
+    }
+    m_cells = cells;
+    m_lastCellIndex = cells.isEmpty() ? -2 : qint32(cells.size()) - 1;
+}
+
+void QXVclsNotePrincipalBalReport::FillGrid(GridSink& grid) const
+{
+    for (int first = 0; first + kCells - 1 <= m_lastCellIndex; first += kCells)
+        grid.appendRow(m_cells.mid(first, kCells));
+}
+
+QString QXVclsNotePrincipalBalReport::ToString() const
+{
+    const QString separator = ReportCells::separator();
+    QString text = QStringLiteral("QXVclsNotePrincipalBalReport") + separator +
+                   ValueText::fromDate(m_reportDate) + separator +
+                   ValueText::fromLong(m_lastCellIndex) + separator;
+    for (int index = 0; index <= m_lastCellIndex; ++index)
+        text += m_cells.at(index) + separator;
+    return text;
+}
+
+void QXVclsNotePrincipalBalReport::FromString(const QString& text)
+{
+    const QStringList fields = TextForm::split(text, ReportCells::separator());
+    const QDate date = ValueText::toDate(TextForm::field(fields, 1));
+    const qint32 last = ValueText::toLong(TextForm::field(fields, 2));
+    if (last > 0 && fields.size() < 3 + qint64(last) + 2)
+        throw RaisedError(RaisedError::SubscriptOutOfRange,
+                          QStringLiteral("The text holds fewer cells than its count"));
+    m_reportDate = date;
+    m_lastCellIndex = last;
+    if (last > 0)
+        m_cells = fields.mid(3, last + 1);
+}

@@ -1,0 +1,118 @@
+#include "reports/ui/ReportWindow.h"
+
+#include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
+#include "controls/fuvModControls.h"
+#include "platform/MessageBox.h"
+#include "reports/ReportCells.h"
+
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QProgressBar>
+#include <QTableWidget>
+
+ReportWindow::ReportWindow(qevClsVoreClient& client, qint32 user, QWidget* parent)
+    : QDialog(parent), m_client(client), m_user(user)
+{
+    setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    m_grid = new QTableWidget(1, 2, this);
+    m_grid->setObjectName(QStringLiteral("MSFlexGrid1"));
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(QStringLiteral("prgProgress"));
+    m_progress->setTextVisible(false);
+    connect(m_grid, &QTableWidget::cellPressed, this, [this](int row, int column) {
+        m_anchorRow = row;
+        m_anchorCol = column;
+    });
+    modMainForm::installBusyCloseGuard(this);
+}
+
+ReportWindow::~ReportWindow() = default;
+
+bool ReportWindow::disabled() const
+{
+    return modMainForm::isBusy(this);
+}
+
+QString ReportWindow::standard(const QString& text)
+{
+    bool isNumber = false;
+    const double value = text.toDouble(&isNumber);
+    if (!isNumber)
+        return text;
+    return ReportCells::standard(value);
+}
+
+void ReportWindow::setFixedCells(int rows, int cols)
+{
+    m_fixedRows = rows;
+    m_fixedCols = cols;
+}
+
+void ReportWindow::shadeFixedCells()
+{
+    const QBrush shade = palette().button();
+    for (int row = 0; row < m_grid->rowCount(); ++row)
+        for (int column = 0; column < m_grid->columnCount(); ++column)
+            if (row < m_fixedRows || column < m_fixedCols)
+                if (QTableWidgetItem* cell = m_grid->item(row, column))
+                    cell->setBackground(shade);
+}
+
+bool ReportWindow::runReport(const std::function<bool(qevClsErrorMsgs&)>& operation,
+                             qevClsErrorMsgs& errors)
+{
+    modMainForm::beginBusy(this);
+    const bool succeeded = operation(errors);
+    modMainForm::endBusy(this);
+    if (!succeeded)
+        MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
+    return succeeded;
+}
+
+void ReportWindow::placeAt(QWidget* control, int left, int top, int width, int height)
+{
+    using fuvModControls::twipsToPixelsX;
+    using fuvModControls::twipsToPixelsY;
+    control->setGeometry(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width),
+                         twipsToPixelsY(height));
+}
+
+void ReportWindow::sizeInside(int width, int height)
+{
+    resize(fuvModControls::twipsToPixelsX(width), fuvModControls::twipsToPixelsY(height));
+}
+
+void ReportWindow::watchKeys()
+{
+    installEventFilter(this);
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
+}
+
+bool ReportWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            modMainForm::copyGridSelection(m_grid, m_anchorRow, m_anchorCol, m_fixedRows,
+                                           m_fixedCols);
+            return true;
+        }
+        if (key->matches(QKeySequence::SelectAll)) {
+            modMainForm::selectAllGridCells(m_grid);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void ReportWindow::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    placeControls(int(width() * fuvModControls::twipsPerPixelX()),
+                  int(height() * fuvModControls::twipsPerPixelY()));
+}

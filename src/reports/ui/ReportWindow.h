@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QProgressBar;
+class QTableWidget;
+class qevClsErrorMsgs;
+class qevClsVoreClient;
+
+// What every report window shares: the report grid with its heading row,
+// the progress bar handed to the facade, a computation run inside the busy
+// state with the facade's failure shown as "An Error Has Occured: ", the
+// copy keys (Ctrl+C from the cell last pressed, Ctrl+A to the last cell)
+// that the window sees before its controls, controls placed from the
+// window's size in twips, and no closing while busy.
+class ReportWindow : public QDialog {
+    Q_OBJECT
+public:
+    ~ReportWindow() override;
+
+    QTableWidget* MSFlexGrid1() const { return m_grid; }
+    QProgressBar* prgProgress() const { return m_progress; }
+    bool disabled() const;
+
+    // A number in the "Standard" form (digit grouping, two decimals); any
+    // other text, the empty one included, as it is.
+    static QString standard(const QString& text);
+
+protected:
+    ReportWindow(qevClsVoreClient& client, qint32 user, QWidget* parent);
+
+    qevClsVoreClient& client() const { return m_client; }
+    qint32 user() const { return m_user; }
+
+    // The heading rows and label columns that a copy puts before the cells.
+    void setFixedCells(int rows, int cols);
+    // Shades the heading rows and label columns like the grid's headers.
+    void shadeFixedCells();
+    // Runs the facade's report operation inside the busy state; false, with
+    // the failure and the messages of the list shown, when it did not succeed.
+    bool runReport(const std::function<bool(qevClsErrorMsgs&)>& operation, qevClsErrorMsgs& errors);
+    // Sets a control's design place, in twips.
+    static void placeAt(QWidget* control, int left, int top, int width, int height);
+    // Sets the window's inside size, in twips.
+    void sizeInside(int width, int height);
+    // Places the controls for the window's width and height in twips.
+    virtual void placeControls(int width, int height) = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    // Sends every key press of the controls through the window first.
+    void watchKeys();
+
+private:
+    qevClsVoreClient& m_client;
+    qint32 m_user;
+    QTableWidget* m_grid = nullptr;
+    QProgressBar* m_progress = nullptr;
+    int m_anchorRow = 0;
+    int m_anchorCol = 0;
+    int m_fixedRows = 1;
+    int m_fixedCols = 0;
+};
