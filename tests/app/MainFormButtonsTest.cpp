@@ -147,7 +147,7 @@ TEST_P(MainFormButtonsTest, OpensItsWindowOnAFreshDatabase)
 const ButtonCase kProgramButtons[] = {
     {"cmdAccounting", "qevFrmAccounting", "Accounting", ""},
     {"cmdAddCarToInventory", "qevFrmAddVehicleToInventory", "Add New Car to Inventory", ""},
-    {"cmdTransferVehicleLocation", "InventoryCarChooser",
+    {"cmdTransferVehicleLocation", kFinder,
      "Find Using Vehicle Description - Transfer Car to Location", ""},
     {"cmdTrackLabor", kFinder, "Find Using Vehicle Description - Track Labor", ""},
     {"cmdAddRepair", "qevFrmRepair", "Repair", ""},
