@@ -360,7 +360,8 @@ TEST_F(ContractWizardWindows, ASavedCashSaleReopensInTheBillOfSale)
     QDir().mkpath(contractsFolder());
     ASSERT_TRUE(CashSaleFile(contractsFolder()).write(sale, &reason)) << reason.toStdString();
     click(form.get(), "cmdUnsubmittedContracts");
-    auto* window =
+    // The list closes itself (and may already be deleted) once the bill of sale closes.
+    QPointer<fuvFrmSubmitContracts> window =
         qobject_cast<fuvFrmSubmitContracts*>(shownWindow(QStringLiteral("Unsubmitted Contracts")));
     ASSERT_NE(window, nullptr);
     ASSERT_EQ(window->grid()->rowCount(), 1);
@@ -374,7 +375,7 @@ TEST_F(ContractWizardWindows, ASavedCashSaleReopensInTheBillOfSale)
     QApplication::processEvents();
     EXPECT_TRUE(billOfSale);
     // Back at the main window once the bill of sale closes.
-    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(window.isNull() || !window->isVisible());
     EXPECT_TRUE(form->isVisible());
 }
 
