@@ -23,6 +23,9 @@ public:
     static double payoff(const qevClsAccountTable& note, const NoteRows& notes, QDate& payoffDate,
                          bool fullAmount, bool specialCredit);
 
+    // True when the last payment left no principal or tax on the rows.
+    static bool paidOff(const NoteRows& notes);
+
     // On a note the books show paid off, the last row paid keeps no
     // remainder below a cent of principal or tax: the rounding of the
     // payments' splits is all that can be left there.

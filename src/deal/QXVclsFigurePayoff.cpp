@@ -10,6 +10,7 @@
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
+#include <cmath>
 
 namespace QXVclsFigurePayoffLocal {
 
@@ -87,6 +88,12 @@ double QXVclsFigurePayoff::taxOwed(const Connection& connection, qint64 stockNum
                 break;
             }
         owed = rows[chosen].totalTax;
+        // Rows paid to the end take no more tax, whatever the opening tax
+        // was against the car sales tax rate.
+        const auto& last = rows[chosen];
+        if (last.isPaid() && last.isPayment() && std::fabs(last.totalTax) < 0.005 &&
+            std::fabs(last.principal) < 0.005)
+            return 0;
     }
     for (const auto& row : rows) {
         principalPaid += row.princPmt;

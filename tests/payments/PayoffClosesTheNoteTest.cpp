@@ -326,3 +326,36 @@ TEST_F(PayoffClosesTheNoteTest, APaymentTakenBackLeavesTheAccountAsItWas)
         EXPECT_NEAR(journalSum(), 0, 0.005);
     }
 }
+
+// A note whose opening tax is not the car sales tax on its principal (the
+// down payment was not itemized): its quote still closes it, and a closed
+// note quotes nothing, in either direction of the difference.
+TEST_F(PayoffClosesTheNoteTest, ANoteWhoseOpeningTaxIsNotTheRateOnItsPrincipalStillCloses)
+{
+    execute(QStringLiteral("INSERT INTO tblCarSalesTax (ID, Tax_Rate) VALUES (7, 0.0625)"));
+    const QList<std::pair<const char*, double>> openingTaxes{{"opening tax above the rate", 450},
+                                                             {"opening tax below the rate", 120}};
+    int vin = 0;
+    for (const auto& [name, openingTax] : openingTaxes) {
+        SCOPED_TRACE(name);
+        const qint32 stock =
+            noteSoldMonthsAgo(QStringLiteral("1FTFW1ET5DFB5000%1").arg(++vin), 3, false);
+        execute(QStringLiteral("UPDATE tblDeal SET Sales_Tax_Rate_ID = 7 WHERE Stock_Number = ?"),
+                {stock});
+        execute(QStringLiteral("UPDATE tblcustaccts SET \"total tax\" = ? WHERE stocknum = ? AND "
+                               "Number = 0"),
+                {openingTax, stock});
+        qevClsErrorMsgs errors;
+        auto before = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, 300}});
+        before->paymentDate = QDate::currentDate().addMonths(-1);
+        ASSERT_TRUE(post(*before, stock, errors)) << errors.Display().toStdString();
+        const double payoff = quote(stock, QDate::currentDate());
+        ASSERT_GT(payoff, 0);
+        ASSERT_TRUE(pay(stock, fuvModMath::roundTo(payoff, 2), errors))
+            << errors.Display().toStdString();
+        EXPECT_EQ(statusOf(stock), 5);
+        EXPECT_LT(leftOnNote(stock), 0.005);
+        EXPECT_NEAR(quoteAfterClosing(stock), 0, 0.005);
+        EXPECT_TRUE(bookProblems().isEmpty()) << bookProblems().join(u'\n').toStdString();
+    }
+}
