@@ -1,6 +1,7 @@
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsTransaction.h"
 #include "common/EmptyDates.h"
+#include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
@@ -88,6 +89,10 @@ bool qevClsVoreClient::addRefund(qint32 user, qevClsRefund& refund, qevClsErrorM
         qevClsDeal unloaded;
         unloaded.printRecipt(QStringLiteral("Refund"), false, *group, receiptProblems);
     } catch (const DbException& failure) {
+        receiptProblems.Add(failure.description());
+    } catch (const RaisedError& failure) {
+        // The refund is stored: a receipt that cannot be made is told, not
+        // raised past the stored refund.
         receiptProblems.Add(failure.description());
     }
     ReceiptNotice::show(QStringLiteral("The refund is stored."), receiptProblems);

@@ -161,3 +161,17 @@ TEST_F(VoreClientDeskTest, TheNextCheckNumberIsTheHighestNumberPlusOne)
     EXPECT_EQ(count(QStringLiteral("tblPendingchecks")), 0);
     EXPECT_TRUE(client.deletePendingCheck(admin, 3, errors)) << shownErrors();
 }
+
+// A refund with nothing on it is stored (only its limit is checked), and the
+// receipt that cannot be printed for it is a message, never a failure that
+// escapes the stored refund.
+TEST_F(VoreClientDeskTest, AnEmptyRefundIsStoredAndItsReceiptProblemIsAMessage)
+{
+    const qint32 cashier = addClerk(QStringLiteral("cashier"), {QStringLiteral("PrivMakePayment")});
+    qevClsRefund empty;
+    errors.Clear();
+    bool stored = false;
+    EXPECT_NO_THROW(stored = client.addRefund(cashier, empty, errors));
+    EXPECT_TRUE(stored) << shownErrors();
+    EXPECT_EQ(count(QStringLiteral("tblRefund")), 1);
+}
