@@ -15,6 +15,8 @@
 
 namespace QXVfrmCreditFilterLayout {
 
+constexpr int kWidth = 5880;
+
 void place(QWidget* control, int left, int top, int width, int height)
 {
     using fuvModControls::twipsToPixelsX;
@@ -66,7 +68,7 @@ QXVfrmCreditFilter::QXVfrmCreditFilter(CreditReportWindow& caller)
     setObjectName(QStringLiteral("QXVfrmCreditFilter"));
     setWindowTitle(QStringLiteral("Credit Report Criteria"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setFixedSize(fuvModControls::twipsToPixelsX(5220), fuvModControls::twipsToPixelsY(3690));
+    setFixedSize(fuvModControls::twipsToPixelsX(kWidth), fuvModControls::twipsToPixelsY(3690));
     m_paidOff = new QRadioButton(QStringLiteral("Paid off vehicles"), this);
     m_paidOff->setObjectName(QStringLiteral("optPaidOff"));
     m_active = new QRadioButton(QStringLiteral("Active Accounts"), this);
@@ -89,19 +91,20 @@ QXVfrmCreditFilter::QXVfrmCreditFilter(CreditReportWindow& caller)
     m_ok->setObjectName(QStringLiteral("cmdOK"));
     m_ok->setAutoDefault(false);
 
-    place(m_paidOff, 240, 600, 1695, 255);
-    place(m_active, 240, 1080, 1695, 255);
-    place(label1, 2400, 240, 2535, 255);
-    place(m_starting, 2040, 480, 1215, 315);
-    place(label2, 3240, 600, 615, 255);
-    place(m_ending, 3960, 480, 1215, 315);
-    place(label3, 720, 1680, 2835, 255);
-    place(m_minMonths, 3600, 1680, 975, 285);
-    place(label4, 720, 2040, 2835, 255);
-    place(m_maxDaysLate, 3600, 2040, 975, 285);
-    place(label5, 720, 2400, 2835, 255);
-    place(m_maxPmtsLate, 3600, 2400, 975, 285);
-    place(m_ok, 3600, 3120, 975, 375);
+    // The design places, widened where today's type needs the room.
+    place(m_paidOff, 240, 600, 1800, 255);
+    place(m_active, 240, 1080, 1800, 255);
+    place(label1, 2400, 240, 3000, 255);
+    place(m_starting, 2160, 480, 1500, 315);
+    place(label2, 3720, 525, 400, 255);
+    place(m_ending, 4200, 480, 1500, 315);
+    place(label3, 120, 1680, 3720, 255);
+    place(m_minMonths, 3960, 1680, 975, 285);
+    place(label4, 120, 2040, 3720, 255);
+    place(m_maxDaysLate, 3960, 2040, 975, 285);
+    place(label5, 120, 2400, 3720, 255);
+    place(m_maxPmtsLate, 3960, 2400, 975, 285);
+    place(m_ok, 3960, 3120, 975, 375);
     for (QLabel* text : {label3, label4, label5})
         text->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
