@@ -143,39 +143,87 @@ QList<qint64> CreditReport::chosenAccounts(const Recordset& location) const
     return accounts;
 }
 
-QList<CreditReport::NoteRow> CreditReport::noteRows(qint64 stockNumber)
+namespace CreditReportLoad {
+
+// Accounts read per statement: well within the bound values both engines take.
+constexpr qsizetype kChunk = 400;
+
+QString marks(qsizetype count)
 {
-    Recordset rows(Module1::getDatabase(),
-                   QStringLiteral("SELECT Number, \"pmt date\", \"actual pmt date\", "
-                                  "\"pmt amt\", IntTaxCar, Principal, \"total tax\" "
-                                  "FROM tblcustaccts WHERE stocknum = ? ORDER BY Number"),
-                   {stockNumber}, Recordset::Access::ReadOnly);
-    QList<NoteRow> list;
-    for (; !rows.eof(); rows.moveNext()) {
-        NoteRow row;
-        const auto number = [&rows](const QString& column) {
-            return rows.isNull(column) ? 0.0 : rows.toDouble(column);
-        };
-        row.number = number(QStringLiteral("Number"));
-        row.due = rows.isNull(QStringLiteral("pmt date")) ? QDate()
-                                                          : rows.toDate(QStringLiteral("pmt date"));
-        row.paid = rows.isNull(QStringLiteral("actual pmt date"))
-                       ? QDate()
-                       : rows.toDate(QStringLiteral("actual pmt date"));
-        row.amount = number(QStringLiteral("pmt amt"));
-        if (!rows.isNull(QStringLiteral("IntTaxCar")))
-            row.intTaxCar = rows.toDouble(QStringLiteral("IntTaxCar"));
-        row.principal = number(QStringLiteral("Principal"));
-        row.totalTax = number(QStringLiteral("total tax"));
-        list.append(row);
-    }
-    return list;
+    QStringList list(count, QStringLiteral("?"));
+    return list.join(QStringLiteral(", "));
 }
 
-std::unique_ptr<Recordset> CreditReport::mainRow(qint64 stockNumber)
+QString text(const Recordset& row, const char* column)
 {
-    auto row = std::make_unique<Recordset>(
-        Module1::getDatabase(),
+    return ValueText::fromVariant(row.value(QString::fromLatin1(column)));
+}
+
+CreditReport::NoteRow noteRow(const Recordset& rows)
+{
+    const auto number = [&rows](const char* column) {
+        const QString name = QString::fromLatin1(column);
+        return rows.isNull(name) ? 0.0 : rows.toDouble(name);
+    };
+    const auto date = [&rows](const char* column) {
+        const QString name = QString::fromLatin1(column);
+        return rows.isNull(name) ? QDate() : rows.toDate(name);
+    };
+    CreditReport::NoteRow row;
+    row.number = number("Number");
+    row.due = date("pmt date");
+    row.paid = date("actual pmt date");
+    row.amount = number("pmt amt");
+    if (!rows.isNull(QStringLiteral("IntTaxCar")))
+        row.intTaxCar = rows.toDouble(QStringLiteral("IntTaxCar"));
+    row.principal = number("Principal");
+    row.totalTax = number("total tax");
+    return row;
+}
+
+CreditReport::MainFacts mainFacts(const Recordset& main)
+{
+    CreditReport::MainFacts facts;
+    facts.buyer = {text(main, "Location_ID"),
+                   text(main, "Note_Status"),
+                   text(main, "tblbuyer1.last_name"),
+                   text(main, "tblbuyer1.first_name"),
+                   text(main, "tblbuyer1.street_address"),
+                   text(main, "tblbuyer1.city") + QStringLiteral(", ") +
+                       text(main, "tblbuyer1.state") + QStringLiteral(" ") +
+                       text(main, "tblbuyer1.zip_code"),
+                   text(main, "tblbuyer1.social_security_number")};
+    if (main.isNull(QStringLiteral("tblbuyer2.social_security_number")))
+        facts.secondBuyer = {QString(), QString(), QString()};
+    else
+        facts.secondBuyer = {text(main, "tblbuyer2.last_name"), text(main, "tblbuyer2.first_name"),
+                             text(main, "tblbuyer2.social_security_number")};
+    facts.sold = CreditReport::dateColumn(main, QStringLiteral("Our_Sell_Day"));
+    if (!main.isNull(QStringLiteral("Closed_Date")))
+        facts.closed = main.toDate(QStringLiteral("Closed_Date"));
+    facts.contracted = text(main, "Contracted_Number_of_Payments");
+    facts.perYear = text(main, "Number_of_Payments_Per_Year");
+    facts.payment = text(main, "Car_Payment_Plus_Tax_Payment");
+    return facts;
+}
+
+void loadChunk(const QList<qint64>& stocks, CreditReport::Accounts& accounts)
+{
+    QVariantList values;
+    for (const qint64 stock : stocks)
+        values.append(stock);
+    const auto connection = Module1::getDatabase();
+    Recordset notes(connection,
+                    QStringLiteral("SELECT stocknum, Number, \"pmt date\", \"actual pmt date\", "
+                                   "\"pmt amt\", IntTaxCar, Principal, \"total tax\" "
+                                   "FROM tblcustaccts WHERE stocknum IN (%1) "
+                                   "ORDER BY stocknum, Number")
+                        .arg(marks(stocks.size())),
+                    values, Recordset::Access::ReadOnly);
+    for (; !notes.eof(); notes.moveNext())
+        accounts.notes[notes.toLong(QStringLiteral("stocknum"))].append(noteRow(notes));
+    Recordset main(
+        connection,
         QStringLiteral(
             "SELECT Stock_Number, Location_ID, Note_Status, Our_Sell_Day, Closed_Date, "
             "Contracted_Number_of_Payments, Number_of_Payments_Per_Year, "
@@ -183,40 +231,42 @@ std::unique_ptr<Recordset> CreditReport::mainRow(qint64 stockNumber)
             "\"tblbuyer1.street_address\", \"tblbuyer1.city\", \"tblbuyer1.state\", "
             "\"tblbuyer1.zip_code\", \"tblbuyer1.social_security_number\", "
             "\"tblbuyer2.last_name\", \"tblbuyer2.first_name\", "
-            "\"tblbuyer2.social_security_number\" FROM Main WHERE Stock_Number = ?"),
-        QVariantList{stockNumber}, Recordset::Access::ReadOnly);
-    if (row->eof())
+            "\"tblbuyer2.social_security_number\" FROM Main WHERE Stock_Number IN (%1)")
+            .arg(marks(stocks.size())),
+        values, Recordset::Access::ReadOnly);
+    for (; !main.eof(); main.moveNext())
+        accounts.main.insert(main.toLong(QStringLiteral("Stock_Number")), mainFacts(main));
+    try {
+        Recordset misc(connection,
+                       QStringLiteral("SELECT DISTINCT stocknum FROM tblcustacctsmisc "
+                                      "WHERE stocknum IN (%1)")
+                           .arg(marks(stocks.size())),
+                       values, Recordset::Access::ReadOnly);
+        for (; !misc.eof(); misc.moveNext())
+            accounts.withMisc.insert(misc.toLong(QStringLiteral("stocknum")));
+    } catch (const DbException& failure) {
+        // A database without the misc ledger has no misc rows.
+        if (failure.number() != DbException::MissingTable)
+            throw;
+    }
+}
+
+} // namespace CreditReportLoad
+
+CreditReport::Accounts CreditReport::loadAccounts(const QList<qint64>& stockNumbers)
+{
+    Accounts accounts;
+    for (qsizetype at = 0; at < stockNumbers.size(); at += CreditReportLoad::kChunk)
+        CreditReportLoad::loadChunk(stockNumbers.mid(at, CreditReportLoad::kChunk), accounts);
+    return accounts;
+}
+
+const CreditReport::MainFacts& CreditReport::Accounts::mainOf(qint64 stockNumber) const
+{
+    const auto found = main.constFind(stockNumber);
+    if (found == main.constEnd())
         throw DbException(DbException::NoCurrentRecord, QStringLiteral("No current record."));
-    return row;
-}
-
-QString CreditReport::valueText(const Recordset& row, const QString& column)
-{
-    return ValueText::fromVariant(row.value(column));
-}
-
-QStringList CreditReport::buyerCells(const Recordset& main)
-{
-    const auto text = [&main](const char* column) {
-        return valueText(main, QString::fromLatin1(column));
-    };
-    return {text("Location_ID"),
-            text("Note_Status"),
-            text("tblbuyer1.last_name"),
-            text("tblbuyer1.first_name"),
-            text("tblbuyer1.street_address"),
-            text("tblbuyer1.city") + QStringLiteral(", ") + text("tblbuyer1.state") +
-                QStringLiteral(" ") + text("tblbuyer1.zip_code"),
-            text("tblbuyer1.social_security_number")};
-}
-
-QStringList CreditReport::secondBuyerCells(const Recordset& main)
-{
-    if (main.isNull(QStringLiteral("tblbuyer2.social_security_number")))
-        return {QString(), QString(), QString()};
-    return {valueText(main, QStringLiteral("tblbuyer2.last_name")),
-            valueText(main, QStringLiteral("tblbuyer2.first_name")),
-            valueText(main, QStringLiteral("tblbuyer2.social_security_number"))};
+    return *found;
 }
 
 QString CreditReport::dateColumn(const Recordset& row, const QString& column)

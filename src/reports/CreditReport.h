@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
+#include <QSet>
 #include <QStringList>
 #include <QVariant>
-#include <memory>
 
 class GridSink;
 class Recordset;
@@ -62,6 +63,7 @@ protected:
 
     void appendRow(QStringList cells);
 
+public:
     // One installment row of an account's note schedule (the opening row
     // first); a missing amount reads as 0, a missing balance stays null.
     struct NoteRow {
@@ -73,20 +75,34 @@ protected:
         double principal = 0;
         double totalTax = 0;
     };
-    // The account's note rows by Number.
-    static QList<NoteRow> noteRows(qint64 stockNumber);
-    // The account's Main row; a missing one raises the database's
-    // no-current-row error.
-    static std::unique_ptr<Recordset> mainRow(qint64 stockNumber);
-    // Cells 0 to 6 (location, status, first buyer) and the second buyer's
-    // three cells, which stay empty unless the second buyer has a Social
-    // Security number.
-    static QStringList buyerCells(const Recordset& main);
-    static QStringList secondBuyerCells(const Recordset& main);
-    // The text of a database value: its general form, empty for null.
-    static QString valueText(const Recordset& row, const QString& column);
-    // A date column in the short form; empty for null.
+    // What the rows take from an account's Main row.
+    struct MainFacts {
+        // Cells 0 to 6: location, status, first buyer.
+        QStringList buyer;
+        // The second buyer's three cells, empty unless the second buyer has
+        // a Social Security number.
+        QStringList secondBuyer;
+        QString sold;
+        QDate closed; // invalid when the deal has no closing date
+        QString contracted;
+        QString perYear;
+        QString payment;
+    };
+    // The schedules, Main rows and misc-ledger presence of the accounts,
+    // read a few hundred accounts at a time.
+    struct Accounts {
+        QHash<qint64, QList<NoteRow>> notes;
+        QHash<qint64, MainFacts> main;
+        QSet<qint64> withMisc;
+
+        // The account's Main row; a missing one raises the database's
+        // no-current-row error.
+        const MainFacts& mainOf(qint64 stockNumber) const;
+    };
+    static Accounts loadAccounts(const QList<qint64>& stockNumbers);
+    // A date in the short form; empty for null.
     static QString dateColumn(const Recordset& row, const QString& column);
+protected:
     // Calendar months from the date's month to today's, whatever the days.
     static int monthsBetween(const QDate& from, const QDate& to);
 

@@ -20,18 +20,22 @@ void QXVclsBadCreditReport::CalculateAll()
     Recordset locations(Module1::getDatabase(),
                         QStringLiteral("SELECT Location_ID FROM tblLocation ORDER BY Location_ID"),
                         {}, Recordset::Access::ReadOnly);
-    for (; !locations.eof(); locations.moveNext())
-        for (const qint64 stock : chosenAccounts(locations)) {
-            if (!QXVmodReports::hasAccountRows(false, stock))
+    for (; !locations.eof(); locations.moveNext()) {
+        const QList<qint64> chosen = chosenAccounts(locations);
+        const Accounts accounts = loadAccounts(chosen);
+        for (const qint64 stock : chosen) {
+            // Only accounts with a note schedule are listed.
+            const auto notes = accounts.notes.constFind(stock);
+            if (notes == accounts.notes.constEnd() || notes->isEmpty())
                 continue;
-            const QList<NoteRow> notes = noteRows(stock);
-            if (notes.isEmpty())
-                continue;
-            appendRow(accountRow(stock, notes));
+            appendRow(accountRow(stock, *notes, accounts.mainOf(stock),
+                                 accounts.withMisc.contains(stock)));
         }
+    }
 }
 
-QStringList QXVclsBadCreditReport::accountRow(qint64 stock, const QList<NoteRow>& notes) const
+QStringList QXVclsBadCreditReport::accountRow(qint64 stock, const QList<NoteRow>& notes,
+                                              const MainFacts& main, bool withMisc) const
 {
     // Every working value starts afresh for each account.
     const NoteRow& opening = notes.first();
@@ -41,10 +45,8 @@ QStringList QXVclsBadCreditReport::accountRow(qint64 stock, const QList<NoteRow>
     const double totalOfPayments = opening.intTaxCar.toDouble();
     const double payment = opening.amount;
 
-    const auto main = mainRow(stock);
-    const bool closedNull = main->isNull(QStringLiteral("Closed_Date"));
-    const QDate closing =
-        closedNull ? QDate(2075, 1, 1) : main->toDate(QStringLiteral("Closed_Date"));
+    const bool closedNull = !main.closed.isValid();
+    const QDate closing = closedNull ? QDate(2075, 1, 1) : main.closed;
 
     // An account with no paid row up to the end of the period keeps these:
     // no payment, nothing scheduled off the total, nothing late.
@@ -102,7 +104,7 @@ QStringList QXVclsBadCreditReport::accountRow(qint64 stock, const QList<NoteRow>
     double miscPayoff = 0;
     double miscCharged = 0;
     double miscPaid = 0;
-    if (QXVmodReports::hasAccountRows(true, stock)) {
+    if (withMisc) {
         miscPayoff = QXVmodReports::getMiscPayoff(30, StartDate, stock);
         qevClsMiscTable misc;
         misc.fromStock(qint32(stock));
@@ -116,18 +118,14 @@ QStringList QXVclsBadCreditReport::accountRow(qint64 stock, const QList<NoteRow>
         miscPaid = QXVmodReports::getMiscPaidInPeriod(stock, StartDate, EndDate);
     }
 
-    QStringList cells = buyerCells(*main);
+    QStringList cells = main.buyer;
     cells << ReportCells::standard(balanceAtLast - scheduledBalance + miscPayoff)
           << ReportCells::standard(miscCharged + balanceAtLast)
           << ReportCells::standard(totalOfPayments) << ValueText::fromLong(lateCount)
           << firstMissed;
-    cells << secondBuyerCells(*main);
-    cells << dateColumn(*main, QStringLiteral("Our_Sell_Day")) << dateText(today()) << ending
-          << dateText(lastPayment) << dateClosed
-          << valueText(*main, QStringLiteral("Contracted_Number_of_Payments"))
-          << valueText(*main, QStringLiteral("Number_of_Payments_Per_Year"))
-          << ValueText::fromLong(stock)
-          << valueText(*main, QStringLiteral("Car_Payment_Plus_Tax_Payment"))
+    cells << main.secondBuyer;
+    cells << main.sold << dateText(today()) << ending << dateText(lastPayment) << dateClosed
+          << main.contracted << main.perYear << ValueText::fromLong(stock) << main.payment
           << ValueText::fromDouble(notePaid + miscPaid);
     return cells;
 }

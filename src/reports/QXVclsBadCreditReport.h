@@ -19,5 +19,6 @@ public:
     void CalculateAll() override;
 
 private:
-    QStringList accountRow(qint64 stockNumber, const QList<NoteRow>& notes) const;
+    QStringList accountRow(qint64 stockNumber, const QList<NoteRow>& notes, const MainFacts& main,
+                           bool withMisc) const;
 };

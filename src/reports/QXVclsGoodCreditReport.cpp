@@ -16,18 +16,22 @@ void QXVclsGoodCreditReport::CalculateAll()
     Recordset locations(Module1::getDatabase(),
                         QStringLiteral("SELECT Location_ID FROM tblLocation ORDER BY Location_ID"),
                         {}, Recordset::Access::ReadOnly);
-    for (; !locations.eof(); locations.moveNext())
-        for (const qint64 stock : chosenAccounts(locations)) {
-            const QList<NoteRow> notes = noteRows(stock);
-            if (notes.isEmpty())
+    for (; !locations.eof(); locations.moveNext()) {
+        const QList<qint64> chosen = chosenAccounts(locations);
+        const Accounts accounts = loadAccounts(chosen);
+        for (const qint64 stock : chosen) {
+            const auto notes = accounts.notes.constFind(stock);
+            if (notes == accounts.notes.constEnd() || notes->isEmpty())
                 continue;
-            const QStringList cells = accountRow(stock, notes);
+            const QStringList cells = accountRow(*notes, accounts, stock);
             if (!cells.isEmpty())
                 appendRow(cells);
         }
+    }
 }
 
-QStringList QXVclsGoodCreditReport::accountRow(qint64 stock, const QList<NoteRow>& notes) const
+QStringList QXVclsGoodCreditReport::accountRow(const QList<NoteRow>& notes,
+                                               const Accounts& accounts, qint64 stock) const
 {
     const QDate now = today();
     const NoteRow& opening = notes.first();
@@ -66,20 +70,18 @@ QStringList QXVclsGoodCreditReport::accountRow(qint64 stock, const QList<NoteRow
     if (!contractDate.isValid() || monthsBetween(contractDate, now) < MinMonths || !late.isEmpty())
         return {};
 
-    const auto main = mainRow(stock);
-    const bool closedNull = main->isNull(QStringLiteral("Closed_Date"));
-    const QDate closed = closedNull ? QDate() : main->toDate(QStringLiteral("Closed_Date"));
-    const bool closedShown = !closedNull && closed <= QDate(2074, 1, 1);
+    const MainFacts& main = accounts.mainOf(stock);
+    const bool closedShown = main.closed.isValid() && main.closed <= QDate(2074, 1, 1);
     QString ending = lastBalance > 0 ? ReportCells::standard(lastBalance) : QString();
     if (ending.isEmpty() && closedShown)
         ending = ReportCells::standard(balance);
 
-    QStringList cells = buyerCells(*main);
+    QStringList cells = main.buyer;
     cells << ReportCells::standard(balance - scheduled) << ReportCells::standard(balance)
           << ReportCells::standard(highCredit) << QStringLiteral("0")
           << dateText(QDate(2078, 1, 1));
-    cells << secondBuyerCells(*main);
-    cells << dateColumn(*main, QStringLiteral("Our_Sell_Day")) << dateText(now) << ending
-          << dateText(lastPayment) << (closedShown ? dateText(closed) : QString()) << QString();
+    cells << main.secondBuyer;
+    cells << main.sold << dateText(now) << ending << dateText(lastPayment)
+          << (closedShown ? dateText(main.closed) : QString()) << QString();
     return cells;
 }

@@ -20,5 +20,6 @@ public:
 
 private:
     // The row of a listed account; empty when the account is not listed.
-    QStringList accountRow(qint64 stockNumber, const QList<NoteRow>& notes) const;
+    QStringList accountRow(const QList<NoteRow>& notes, const Accounts& accounts,
+                           qint64 stockNumber) const;
 };
