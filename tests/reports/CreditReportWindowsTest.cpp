@@ -302,3 +302,56 @@ TEST_F(CreditReportWindows, LandscapePreviewOfTwoPages)
     EXPECT_TRUE(PdfText::text(path, 2).contains(u"Page 2"_s));
     EXPECT_FALSE(first.contains(u"111-22-3333"_s));
 }
+
+TEST_F(CreditReportWindows, GoodReportPrintsTheCalculatedMonth)
+{
+    Account account;
+    account.sold = QDate(2004, 11, 15);
+    addAccount(account);
+    addSchedule(account, {QDate(2004, 12, 15), QDate(2005, 1, 15), QDate(2005, 2, 15)});
+    QXVfrmGoodCreditReport window(client, 1);
+    window.ActiveAccounts = true;
+    window.StartDate = QDate(2005, 1, 1);
+    window.EndDate = QDate(2005, 1, 31);
+    window.Calculate();
+    ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 2);
+    const QString path = PdfText::outputFolder() + u"/QXVfrmGoodCreditReport.pdf"_s;
+    QFile::remove(path);
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    window.Print();
+    printer.setOutputFileName(QString());
+    ASSERT_TRUE(QFile::exists(path));
+    if (!PdfText::available())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString text = PdfText::text(path, 1);
+    // The hidden picker holds February; the calculation was for January.
+    EXPECT_TRUE(text.contains(u"Good Credit Report for 01/2005"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"111-22-3333"_s));
+}
+
+TEST_F(CreditReportWindows, ResizeMovesTheButtonsAndCtrlASelectsToTheEnd)
+{
+    addActive(1);
+    QXVfrmBadCreditReport window(client, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Calculate();
+    const QPoint print = window.cmbPrint()->pos();
+    window.resize(window.width() + 120, window.height() + 60);
+    EXPECT_EQ(window.cmbPrint()->pos(), print + QPoint(120, 60));
+    EXPECT_EQ(window.cmdEditFilter()->y(), window.cmbPrint()->y());
+    const QPoint kept = window.cmbPrint()->pos();
+    // Too small a window keeps its last layout.
+    window.resize(100, 50);
+    EXPECT_EQ(window.cmbPrint()->pos(), kept);
+
+    QTableWidget* grid = window.MSFlexGrid1();
+    grid->setCurrentCell(1, 1);
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
+    ASSERT_FALSE(ranges.isEmpty());
+    EXPECT_EQ(ranges.last().bottomRow(), 1);
+    EXPECT_EQ(ranges.last().rightColumn(), 24);
+}

@@ -2,6 +2,7 @@
 
 #include "CreditBook.h"
 #include "common/RaisedError.h"
+#include "deal/QXVmodReports.h"
 
 #include <functional>
 
@@ -248,4 +249,31 @@ TEST_F(BadCreditReportTest, TextFormRoundTripAndRefusals)
         EXPECT_THROW(copy.FromString(bad), RaisedError);
         EXPECT_EQ(copy.ToString(), before);
     }
+}
+
+TEST_F(BadCreditReportTest, MiscLedgerFiguresBelongToTheirAccountOnly)
+{
+    Account withMisc;
+    addAccount(withMisc);
+    addSchedule(withMisc, {});
+    addMiscRow(1, {.forId = 5, .amount = -100, .posted = QDate(2005, 1, 20)});
+    addMiscRow(1, {.forId = 5, .amount = 40, .paid = QDate(2005, 2, 10)});
+    Account plain;
+    plain.stock = 2;
+    addAccount(plain);
+    addSchedule(plain, {});
+    const double payoff = QXVmodReports::getMiscPayoff(30, QDate(2005, 2, 1), 1);
+    const QXVclsBadCreditReport report = calculate(0);
+    ASSERT_EQ(report.rows(), 2);
+    const QStringList first = report.row(0);
+    // 100 past due on the note, the misc payoff on top.
+    EXPECT_EQ(first.at(7), QLocale().toString(100 + payoff, 'f', 2));
+    EXPECT_EQ(first.at(8), u"400.00"_s);
+    EXPECT_EQ(first.at(18), u"2/10/2005"_s);
+    EXPECT_EQ(first.at(24), u"40"_s);
+    const QStringList second = report.row(1);
+    EXPECT_EQ(second.at(7), u"100.00"_s);
+    EXPECT_EQ(second.at(8), u"300.00"_s);
+    EXPECT_EQ(second.at(18), u"12:00:00 AM"_s);
+    EXPECT_EQ(second.at(24), u"0"_s);
 }
