@@ -277,3 +277,32 @@ TEST_F(BadCreditReportTest, MiscLedgerFiguresBelongToTheirAccountOnly)
     EXPECT_EQ(second.at(18), u"12:00:00 AM"_s);
     EXPECT_EQ(second.at(24), u"0"_s);
 }
+
+TEST_F(BadCreditReportTest, AnAccountWithoutAPaidRowInThePeriodGetsDefinedFigures)
+{
+    // A late account first, so that nothing of it can carry over.
+    Account late;
+    late.sold = QDate(2004, 12, 15);
+    addAccount(late);
+    addSchedule(late, {QDate(2005, 2, 20), {}, {}});
+    Account later;
+    later.stock = 2;
+    later.sold = QDate(2005, 2, 20);
+    addAccount(later);
+    // Its schedule opens after the end of the period.
+    addNoteRow(2, {.number = 0,
+                   .due = QDate(2005, 3, 5),
+                   .paid = QDate(2005, 3, 5),
+                   .pmtAmt = 100,
+                   .intTaxCar = 300});
+    addNoteRow(2, {.number = 1, .due = QDate(2005, 4, 5)});
+    const QXVclsBadCreditReport report = calculate(0);
+    ASSERT_EQ(report.rows(), 2);
+    const QStringList cells = report.row(1);
+    EXPECT_EQ(cells.at(22), u"2"_s);
+    EXPECT_EQ(cells.at(7), u"0.00"_s);
+    EXPECT_EQ(cells.at(8), u"300.00"_s);
+    EXPECT_EQ(cells.at(10), u"0"_s);
+    EXPECT_EQ(cells.at(11), QString());
+    EXPECT_EQ(cells.at(18), QString());
+}
