@@ -355,3 +355,23 @@ TEST_F(CreditReportWindows, ResizeMovesTheButtonsAndCtrlASelectsToTheEnd)
     EXPECT_EQ(ranges.last().bottomRow(), 1);
     EXPECT_EQ(ranges.last().rightColumn(), 24);
 }
+
+TEST_F(CreditReportWindows, AFailedCalculationIsShownAndKeepsRowsAndExport)
+{
+    addActive(1);
+    QXVfrmBadCreditReport window(client, 1);
+    window.Calculate();
+    ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 2);
+    ASSERT_EQ(exportedRows(), 1);
+    addActive(2);
+    connection()->execute(TestDatabase::engineUnderTest() == SqlEngine::Sqlite
+                              ? u"DROP TABLE tblStatusChange"_s
+                              : u"DROP TABLE tblStatusChange CASCADE"_s);
+    window.Calculate();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, u"Error."_s);
+    EXPECT_TRUE(boxes.shown().at(0).text.startsWith(u"An Error Has Occured: "_s));
+    EXPECT_EQ(window.MSFlexGrid1()->rowCount(), 2);
+    EXPECT_EQ(exportedRows(), 1);
+    EXPECT_FALSE(window.disabled());
+}

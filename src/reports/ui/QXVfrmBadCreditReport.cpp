@@ -100,7 +100,6 @@ void QXVfrmBadCreditReport::Calculate()
     report.setReportdate(now.addMonths(-1));
     copyCriteria(report);
     std::tie(report.StartDate, report.EndDate) = period(now, StartDate, EndDate);
-    clearRows();
     qevClsErrorMsgs errors;
     if (!runReport(
             [this, &report](qevClsErrorMsgs& list) {
@@ -108,6 +107,9 @@ void QXVfrmBadCreditReport::Calculate()
             },
             errors))
         return;
+    // The rows of an earlier calculation give way to this one's; a failed
+    // calculation leaves them.
+    clearRows();
     setTitleMonth(report.StartDate);
     QTableWidget* grid = MSFlexGrid1();
     TableWidgetGridSink sink(grid);

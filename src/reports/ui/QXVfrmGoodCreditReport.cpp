@@ -54,7 +54,6 @@ void QXVfrmGoodCreditReport::Calculate()
     QXVclsGoodCreditReport report;
     report.setReportdate(today().addMonths(-1));
     copyCriteria(report);
-    clearRows();
     qevClsErrorMsgs errors;
     if (!runReport(
             [this, &report](qevClsErrorMsgs& list) {
@@ -62,6 +61,9 @@ void QXVfrmGoodCreditReport::Calculate()
             },
             errors))
         return;
+    // The rows of an earlier calculation give way to this one's; a failed
+    // calculation leaves them.
+    clearRows();
     setTitleMonth(report.StartDate);
     QTableWidget* grid = MSFlexGrid1();
     TableWidgetGridSink sink(grid);
