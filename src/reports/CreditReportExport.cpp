@@ -110,8 +110,8 @@ QVariant typed(int column, const QVariant& value)
     if (value.typeId() != QMetaType::QString)
         return value;
     const QString text = value.toString();
-    const Column& spec = columns[column];
-    switch (spec.kind) {
+    const Column& definition = columns[column];
+    switch (definition.kind) {
     case Kind::Text:
         return text;
     case Kind::Integer: {
@@ -119,7 +119,7 @@ QVariant typed(int column, const QVariant& value)
             return {};
         double number = 0;
         if (!asNumber(text, &number) || std::abs(number) > 2147483647.0)
-            refuse(spec.name, text);
+            refuse(definition.name, text);
         return qint32(std::nearbyint(number));
     }
     case Kind::Double: {
@@ -127,7 +127,7 @@ QVariant typed(int column, const QVariant& value)
             return {};
         double number = 0;
         if (!asNumber(text, &number))
-            refuse(spec.name, text);
+            refuse(definition.name, text);
         return number;
     }
     case Kind::Date: {
@@ -135,7 +135,7 @@ QVariant typed(int column, const QVariant& value)
             return {};
         const QDate date = asDate(text);
         if (!date.isValid())
-            refuse(spec.name, text);
+            refuse(definition.name, text);
         return date;
     }
     }
