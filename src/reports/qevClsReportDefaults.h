@@ -1,13 +1,15 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 class qevClsErrorMsgs;
 
 // The thresholds of the good and bad credit reports, kept in the settings
 // row: how many late payments, how many days late per payment and how many
-// months since the contract date an account may have to be reported good,
-// and from when on it is reported bad. Only what the facade needs so far.
+// months since the contract date (a minimum age) prefill the credit report
+// criteria. They are defaults only: each report takes its criteria from the
+// criteria dialog.
 class qevClsReportDefaults {
 public:
     qint32 maxNumberOfPaymentsLateGood = 0;
@@ -17,7 +19,30 @@ public:
     qint32 maxMonthsSinceContractDateGood = 0;
     qint32 maxMonthsSinceContractDateBad = 0;
 
+    qint16 GoodMaxPayments() const { return qint16(maxNumberOfPaymentsLateGood); }
+    void setGoodMaxPayments(qint16 value) { maxNumberOfPaymentsLateGood = value; }
+    qint16 BadMaxPayments() const { return qint16(maxNumberOfPaymentsLateBad); }
+    void setBadMaxPayments(qint16 value) { maxNumberOfPaymentsLateBad = value; }
+    qint16 GoodMaxLateDays() const { return qint16(maxDaysLateperpaymentgood); }
+    void setGoodMaxLateDays(qint16 value) { maxDaysLateperpaymentgood = value; }
+    qint16 BadMaxLateDays() const { return qint16(maxDaysLateperpaymentbad); }
+    void setBadMaxLateDays(qint16 value) { maxDaysLateperpaymentbad = value; }
+    qint16 GoodMaxMonths() const { return qint16(maxMonthsSinceContractDateGood); }
+    void setGoodMaxMonths(qint16 value) { maxMonthsSinceContractDateGood = value; }
+    qint16 BadMaxMonths() const { return qint16(maxMonthsSinceContractDateBad); }
+    void setBadMaxMonths(qint16 value) { maxMonthsSinceContractDateBad = value; }
+
+    // The six values joined by the character of code 128: bad late days,
+    // bad months, bad payments, then the same three of the good report.
+    QString ToString() const;
+    // Reads such a text. Fewer than six fields, or one that is not a whole
+    // number in the 16-bit range, raises RaisedError and changes nothing.
+    void FromString(const QString& text);
+
+    // Reads the six thresholds of the settings row; a null column, a value
+    // outside the 16-bit range or a missing row leaves its field as it was.
     void fromDB();
-    // Writes the six thresholds; a negative one is refused.
+    // Writes the six thresholds; a negative one is refused, and so is a
+    // database without its settings row.
     bool addToDB(qevClsErrorMsgs& errmsgs) const;
 };

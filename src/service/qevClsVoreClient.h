@@ -62,7 +62,9 @@ class qevClsRefund;
 class qevClsRefundList;
 class qevClsQBItem;
 class qevClsQBItemList;
+class QXVclsBadCreditReport;
 class QXVclsCashSalesReport;
+class QXVclsGoodCreditReport;
 class QXVclsInsuranceSummary;
 class QXVclsLocReportList;
 class QXVclsNotePrincipalBalReport;
@@ -365,6 +367,13 @@ public:
                                         qevClsErrorMsgs& errmsgs) const;
     bool getMonthlyReceiptSummaryByLocationType(qint32 user, QXVclsReceiptByLocationAndType& report,
                                                 qevClsErrorMsgs& errmsgs) const;
+    // The bad and good credit reports of the report's criteria; false with
+    // the message when the employee may not see reports or the database
+    // could not be read.
+    bool getbadCreditREport(qint32 user, QXVclsBadCreditReport& report,
+                            qevClsErrorMsgs& errmsgs) const;
+    bool getGoodCreditREport(qint32 user, QXVclsGoodCreditReport& report,
+                             qevClsErrorMsgs& errmsgs) const;
 
     // ---- sales (qevClsVoreClientSales.cpp) ----
     // Warnings before a car is sold: a previous deal of the same car

@@ -4,7 +4,9 @@
 #include "common/qevClsErrorMsgs.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/DbException.h"
+#include "reports/QXVclsBadCreditReport.h"
 #include "reports/QXVclsCashSalesReport.h"
+#include "reports/QXVclsGoodCreditReport.h"
 #include "reports/QXVclsInsuranceSummary.h"
 #include "reports/QXVclsLocReportList.h"
 #include "reports/QXVclsNotePrincipalBalReport.h"
@@ -108,6 +110,22 @@ bool qevClsVoreClient::getInsuranceSummary(qint32 user, QXVclsInsuranceSummary& 
 bool qevClsVoreClient::getNotePrincipalBallanceReport(qint32 user,
                                                       QXVclsNotePrincipalBalReport& report,
                                                       qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&report] { report.CalculateAll(); });
+}
+
+bool qevClsVoreClient::getbadCreditREport(qint32 user, QXVclsBadCreditReport& report,
+                                          qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&report] { report.CalculateAll(); });
+}
+
+bool qevClsVoreClient::getGoodCreditREport(qint32 user, QXVclsGoodCreditReport& report,
+                                           qevClsErrorMsgs& errmsgs) const
 {
     if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
         return false;

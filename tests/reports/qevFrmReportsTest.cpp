@@ -70,15 +70,15 @@ TEST_F(ReportsMenuTest, RepairSummaryOpensFromTheMenuAgainAndAgain)
     qevClsErrorMsgs errors;
     qevFrmReports::opener()(*form, errors);
 
-    EXPECT_EQ(enabled, (QStringList{QStringLiteral("cmdLocationReport"),
-                                    QStringLiteral("cmdVehiclesSoldReport"),
-                                    QStringLiteral("cmdCashSalesReport"),
-                                    QStringLiteral("cmdSalesCommisionReport"),
-                                    QStringLiteral("cmdMonthlyRecieptSummary"),
-                                    QStringLiteral("cmdGetNotePrincipalBallanceReport"),
-                                    QStringLiteral("cmdGetInsuranceSummary"),
-                                    QStringLiteral("cmdDetailedSummaryByStock"),
-                                    QStringLiteral("cmdRepairSummary")}));
+    EXPECT_EQ(
+        enabled,
+        (QStringList{
+            QStringLiteral("cmdLocationReport"), QStringLiteral("cmdVehiclesSoldReport"),
+            QStringLiteral("cmdCashSalesReport"), QStringLiteral("cmdSalesCommisionReport"),
+            QStringLiteral("cmdMonthlyRecieptSummary"),
+            QStringLiteral("cmdGetNotePrincipalBallanceReport"),
+            QStringLiteral("cmdGetInsuranceSummary"), QStringLiteral("cmdDetailedSummaryByStock"),
+            QStringLiteral("cmdBadCredit"), QStringLiteral("cmdRepairSummary")}));
     EXPECT_EQ(summaries, 2);
     EXPECT_FALSE(summaryTitle.isEmpty());
 }
@@ -95,7 +95,7 @@ TEST_F(ReportsMenuTest, AnEmployeeNeverGetsTheAccountingButtons)
             disabled.append(name);
     EXPECT_EQ(disabled, (QStringList{QStringLiteral("cmdVehicleValueReport"),
                                      QStringLiteral("cmdAccountingReport")}));
-    EXPECT_EQ(qevFrmReports::buttonNames().size(), 15);
+    EXPECT_EQ(qevFrmReports::buttonNames().size(), 16);
 }
 
 TEST_F(ReportsMenuTest, SpanishCaptionsAndTheTallerTaxButton)
@@ -109,6 +109,12 @@ TEST_F(ReportsMenuTest, SpanishCaptionsAndTheTallerTaxButton)
                   ->text()
                   .replace(QLatin1Char('\n'), QLatin1Char(' ')),
               QStringLiteral("Sumario de Reparaciones"));
+    // The credit report keeps its English caption, in the left column's free
+    // place beside the inventory declaration.
+    QPushButton* credit = menu.button(QStringLiteral("cmdBadCredit"));
+    EXPECT_EQ(credit->text(), QStringLiteral("Credit Report"));
+    EXPECT_EQ(credit->y(), fuvModControls::twipsToPixelsY(3720));
+    EXPECT_EQ(credit->x(), fuvModControls::twipsToPixelsX(240));
     EXPECT_EQ(menu.button(QStringLiteral("cmdSellerFinancedTaxReport"))->height(),
               fuvModControls::twipsToPixelsY(610));
     EXPECT_EQ(menu.button(QStringLiteral("cmdLocationReport"))->height(),

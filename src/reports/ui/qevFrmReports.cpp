@@ -4,6 +4,7 @@
 #include "common/LanguageSwitch.h"
 #include "controls/fuvModControls.h"
 #include "repairs/ui/QXVfrmRepairSummary.h"
+#include "reports/ui/QXVfrmBadCreditReport.h"
 #include "reports/ui/QXVfrmBigReportSN.h"
 #include "reports/ui/QXVfrmCashSalesDate.h"
 #include "reports/ui/QXVfrmInsuranceSummary.h"
@@ -47,6 +48,8 @@ constexpr Place places[] = {
      u"Reporte de Balance de Nota Principal"},
     {u"cmdGetInsuranceSummary", false, 3120, u"Insurance Summary", u"Sumario de Seguros"},
     {u"cmdDetailedSummaryByStock", true, 3120, u"Detailed Summary", u"Sumario Detallado"},
+    // The credit report has no Spanish caption.
+    {u"cmdBadCredit", false, 3720, u"Credit Report", u"Credit Report"},
     {u"cmdInventoryDec", true, 3720, u"Inventory Declaration", u"Declaracion de Inventario"},
     {u"cmdLateREport", false, 4320, u"Late Report", u"Reporte de Refraso"},
     {u"cmdRepairSummary", true, 4320, u"Repair Summary", u"Sumario de Reparaciones"},
@@ -195,6 +198,7 @@ MainFormFeatures::Opener qevFrmReports::opener()
              qevFrmReportsLayout::modal<QXVfrmInsuranceSummary>(client, user)},
             {"cmdGetNotePrincipalBallanceReport",
              qevFrmReportsLayout::modal<QXVfrmNotePrincipalReport>(client, user)},
+            {"cmdBadCredit", qevFrmReportsLayout::modal<QXVfrmBadCreditReport>(client, user)},
         };
         for (const auto& [name, report] : reports)
             menu.setReport(QString::fromLatin1(name), report);

@@ -1,0 +1,159 @@
+#include "reports/ui/QXVfrmBadCreditReport.h"
+
+#include "common/qevClsErrorMsgs.h"
+#include "deal/QXVmodReports.h"
+#include "platform/DataFolder.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/TableWidgetGridSink.h"
+#include "printing/ui/GridTablePreview.h"
+#include "reports/CreditReportExport.h"
+#include "reports/QXVclsBadCreditReport.h"
+#include "service/qevClsVoreClient.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QTableWidget>
+#include <tuple>
+
+namespace QXVfrmBadCreditReportLayout {
+
+QStringList headings()
+{
+    return {QStringLiteral("Location"),
+            QStringLiteral("Status"),
+            QStringLiteral("Last Name"),
+            QStringLiteral("First Name"),
+            QStringLiteral("Street Address"),
+            QStringLiteral("City, State ZIP"),
+            QStringLiteral("SSN"),
+            QStringLiteral("Past Due"),
+            QStringLiteral("Note Balance"),
+            QStringLiteral("High Credit"),
+            QStringLiteral("# of Payments past 30 days late"),
+            QStringLiteral("First Missed Payment Date"),
+            QStringLiteral("Last Name 2"),
+            QStringLiteral("First Name 2"),
+            QStringLiteral("SSN 2"),
+            QStringLiteral("Contract Date"),
+            QStringLiteral("Report Date"),
+            QStringLiteral("Ending Balance"),
+            QStringLiteral("Last Payment"),
+            QStringLiteral("Date Closed"),
+            QStringLiteral("Contracted Number of Payments"),
+            QStringLiteral("Payments per Year"),
+            QString(),
+            QStringLiteral("Payment Amount"),
+            QString()};
+}
+
+// The stock number column stays out of sight.
+constexpr int kStockColumn = 22;
+
+} // namespace QXVfrmBadCreditReportLayout
+
+QXVfrmBadCreditReport::QXVfrmBadCreditReport(qevClsVoreClient& client, qint32 user, QWidget* parent)
+    : CreditReportWindow(client, user, QStringLiteral("QXVfrmBadCreditReport"),
+                         QStringLiteral("Bad Credit Report"),
+                         QXVfrmBadCreditReportLayout::headings(), parent)
+{
+    ActiveAccounts = true;
+    MSFlexGrid1()->setColumnHidden(QXVfrmBadCreditReportLayout::kStockColumn, true);
+    m_edit = new QMenu(QStringLiteral("Edit"), this);
+    m_edit->setObjectName(QStringLiteral("mnuEdit"));
+    m_copy = m_edit->addAction(QStringLiteral("Copy"));
+    m_copy->setObjectName(QStringLiteral("mnuCopy"));
+    connect(m_copy, &QAction::triggered, this, &QXVfrmBadCreditReport::Copy);
+    MSFlexGrid1()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(MSFlexGrid1(), &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        m_edit->popup(MSFlexGrid1()->viewport()->mapToGlobal(at));
+    });
+    m_printout = new GridTablePreview(this);
+}
+
+QXVfrmBadCreditReport::~QXVfrmBadCreditReport() = default;
+
+fuvFrmPrintPreview* QXVfrmBadCreditReport::frmPrintPreview() const
+{
+    return m_printout->preview();
+}
+
+std::pair<QDate, QDate> QXVfrmBadCreditReport::period(const QDate& day, const QDate& start,
+                                                      const QDate& end)
+{
+    // Until the criteria dialog has set a period, the report is for the
+    // month before.
+    const QDate reportDate = day.addMonths(-1);
+    const QDate first =
+        start == CreditReport::zeroDate() ? QDate(reportDate.year(), reportDate.month(), 1) : start;
+    const QDate last = end == CreditReport::zeroDate() ? first.addMonths(1).addDays(-1) : end;
+    return {first, last};
+}
+
+void QXVfrmBadCreditReport::Calculate()
+{
+    if (disabled())
+        return;
+    QXVclsBadCreditReport report;
+    const QDate now = today();
+    report.setReportdate(now.addMonths(-1));
+    copyCriteria(report);
+    std::tie(report.StartDate, report.EndDate) = period(now, StartDate, EndDate);
+    qevClsErrorMsgs errors;
+    if (!runReport(
+            [this, &report](qevClsErrorMsgs& list) {
+                return client().getbadCreditREport(user(), report, list);
+            },
+            errors))
+        return;
+    // The rows of an earlier calculation give way to this one's; a failed
+    // calculation leaves them.
+    clearRows();
+    setTitleMonth(report.StartDate);
+    QTableWidget* grid = MSFlexGrid1();
+    TableWidgetGridSink sink(grid);
+    report.FillGrid(sink);
+    QXVmodReports::sizeGridColumns(sink, 1);
+    if (grid->rowCount() > 1) {
+        grid->setCurrentCell(1, 0);
+        grid->setRowHeight(0, 3 * grid->rowHeight(1));
+    }
+    grid->setColumnHidden(QXVfrmBadCreditReportLayout::kStockColumn, true);
+    shadeFixedCells();
+    QString failure;
+    if (!CreditReportExport::write(report, DataFolder::current().path(), now, &failure))
+        MessageBox::error(failure);
+}
+
+void QXVfrmBadCreditReport::Print()
+{
+    GridTablePreview::Table table;
+    table.rightColumns = {7, 8, 9, 10, 11, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
+    table.landscape = true;
+    const QString month = titleMonth();
+    m_printout->show(*MSFlexGrid1(), table,
+                     QStringLiteral("Print Preview - Bad Credit Report - ") + month,
+                     QStringLiteral("Bad Credit Report for ") + month);
+}
+
+void QXVfrmBadCreditReport::Copy()
+{
+    const QList<QTableWidgetSelectionRange> ranges = MSFlexGrid1()->selectedRanges();
+    QString text;
+    if (!ranges.isEmpty()) {
+        const QTableWidgetSelectionRange& range = ranges.first();
+        QStringList lines;
+        for (int row = range.topRow(); row <= range.bottomRow(); ++row) {
+            QStringList cells;
+            for (int column = range.leftColumn(); column <= range.rightColumn(); ++column) {
+                const QTableWidgetItem* item = MSFlexGrid1()->item(row, column);
+                cells.append(item ? item->text() : QString());
+            }
+            lines.append(cells.join(QLatin1Char('\t')));
+        }
+        text = lines.join(QLatin1Char('\r'));
+    }
+    QApplication::clipboard()->clear();
+    QApplication::clipboard()->setText(text);
+}

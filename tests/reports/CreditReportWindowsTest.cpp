@@ -1,0 +1,377 @@
+#include "../printing/PdfText.h"
+#include "CreditBook.h"
+#include "app/ui/qevFrmMainForm.h"
+#include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "platform/DataFolder.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
+#include "printing/ui/fuvFrmPrintPreview.h"
+#include "reports/CreditReport.h"
+#include "reports/qevClsReportDefaults.h"
+#include "reports/ui/QXVfrmBadCreditReport.h"
+#include "reports/ui/QXVfrmCreditFilter.h"
+#include "reports/ui/QXVfrmGoodCreditReport.h"
+#include "reports/ui/qevFrmReports.h"
+#include "service/LoginOutcome.h"
+#include "service/qevClsVoreClient.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/WindowScreenshot.h"
+#include "support/WindowTesting.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTest>
+#include <QUuid>
+
+using namespace Qt::Literals::StringLiterals;
+
+// The credit report windows and their criteria dialog offscreen on a fresh
+// database, on a day the tests fix.
+
+namespace {
+
+const QDate kCreditWindowsToday(2005, 3, 15);
+
+class CreditReportWindows : public CreditBook {
+protected:
+    void SetUp() override
+    {
+        CreditBook::SetUp();
+        CreditReportWindow::setToday(kCreditWindowsToday);
+        QFile::remove(exportFile());
+    }
+    void TearDown() override
+    {
+        CreditReportWindow::setToday(QDate());
+        CreditBook::TearDown();
+    }
+
+    static QString exportFile() { return DataFolder::current().path() + u"CredRep"_s; }
+    static int exportedRows()
+    {
+        int rows = -1;
+        const QString name = QUuid::createUuid().toString();
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+            db.setDatabaseName(exportFile());
+            if (db.open()) {
+                QSqlQuery query(u"SELECT COUNT(*) FROM \"Credit Report\""_s, db);
+                if (query.next())
+                    rows = query.value(0).toInt();
+                query.finish();
+            }
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(name);
+        return rows;
+    }
+    static QString cell(QTableWidget* grid, int row, int column)
+    {
+        const QTableWidgetItem* item = grid->item(row, column);
+        return item ? item->text() : QString();
+    }
+    // An active account of February with one installment paid.
+    void addActive(qint64 stock)
+    {
+        Account account;
+        account.stock = stock;
+        account.sold = QDate(2004, 12, 15);
+        account.last = u"Adams%1"_s.arg(stock);
+        addAccount(account);
+        addSchedule(account, {QDate(2005, 1, 15), {}, {}});
+    }
+
+    ScriptedMessageBox boxes;
+    qevClsVoreClient client;
+};
+
+} // namespace
+
+TEST_F(CreditReportWindows, FromTheMainWindowThroughTheCriteriaToTheExport)
+{
+    addActive(1);
+    LoginOutcome login;
+    login.isAdmin = true;
+    login.numUserID = 1;
+    qevFrmMainForm form(client, login, MainFormFeatures());
+    int rows = 0;
+    QString ssn;
+    QString caption;
+    QDate proposedStart, proposedEnd;
+    WindowTesting::whenModal("qevFrmReports", [&](QWidget* widget) {
+        auto* menu = static_cast<qevFrmReports*>(widget);
+        WindowTesting::whenModal("QXVfrmBadCreditReport", [&](QWidget* shown) {
+            auto* window = static_cast<QXVfrmBadCreditReport*>(shown);
+            caption = window->windowTitle();
+            WindowTesting::whenModal("QXVfrmCreditFilter", [&](QWidget* dialogWidget) {
+                auto* dialog = static_cast<QXVfrmCreditFilter*>(dialogWidget);
+                proposedStart = dialog->dtpStarting()->date();
+                proposedEnd = dialog->dtpEnding()->date();
+                saveWindowScreenshot(*dialog, u"QXVfrmCreditFilter.png"_s);
+                QTest::mouseClick(dialog->OptActive(), Qt::LeftButton);
+                QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+            });
+            QTest::mouseClick(window->cmdEditFilter(), Qt::LeftButton);
+            rows = window->MSFlexGrid1()->rowCount();
+            ssn = cell(window->MSFlexGrid1(), 1, 6);
+            saveWindowScreenshot(*window, u"QXVfrmBadCreditReport.png"_s);
+            window->close();
+        });
+        QTest::mouseClick(menu->button(u"cmdBadCredit"_s), Qt::LeftButton);
+        menu->close();
+    });
+    qevClsErrorMsgs errors;
+    qevFrmReports::opener()(form, errors);
+    EXPECT_EQ(caption, u"Bad Credit Report"_s);
+    EXPECT_EQ(proposedStart, QDate(2005, 2, 1));
+    EXPECT_EQ(proposedEnd, QDate(2005, 2, 28));
+    EXPECT_EQ(rows, 2);
+    // On screen only the last four digits.
+    EXPECT_EQ(ssn, u"XXX-XX-3333"_s);
+    EXPECT_EQ(exportedRows(), 1);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(CreditReportWindows, TwoCalculatesShowEachAccountOnceAndBusyRefusesClose)
+{
+    addActive(1);
+    addActive(2);
+    QXVfrmBadCreditReport window(client, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::mouseClick(window.cmbCalculate(), Qt::LeftButton);
+    QTest::mouseClick(window.cmbCalculate(), Qt::LeftButton);
+    ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 3);
+    EXPECT_EQ(cell(window.MSFlexGrid1(), 1, 2), u"Adams1"_s);
+    EXPECT_EQ(cell(window.MSFlexGrid1(), 2, 2), u"Adams2"_s);
+    EXPECT_TRUE(window.MSFlexGrid1()->isColumnHidden(22));
+    EXPECT_EQ(exportedRows(), 2);
+
+    // Ctrl+C from the pressed cell to the selection's end.
+    QTableWidget* grid = window.MSFlexGrid1();
+    const QRect first = grid->visualItemRect(grid->item(1, 2));
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, first.center());
+    QTest::keyClick(grid, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(grid, Qt::Key_Right, Qt::ShiftModifier);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    EXPECT_TRUE(copied.contains(u"Adams1\tAnn"_s)) << copied.toStdString();
+    EXPECT_TRUE(copied.contains(u"Adams2\tAnn"_s)) << copied.toStdString();
+    // The Copy entry copies the selection with tabs and carriage returns.
+    window.mnuCopy()->trigger();
+    EXPECT_EQ(QApplication::clipboard()->text(), u"Adams1\tAnn\rAdams2\tAnn"_s);
+
+    modMainForm::beginBusy(&window);
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    QTest::mouseClick(window.cmbCalculate(), Qt::LeftButton);
+    EXPECT_EQ(window.MSFlexGrid1()->rowCount(), 3);
+    modMainForm::endBusy(&window);
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(CreditReportWindows, PeriodsOfACalculation)
+{
+    const QDate zero = CreditReport::zeroDate();
+    for (const QDate& day : {QDate(2005, 3, 15), QDate(2005, 3, 31)}) {
+        const auto [start, end] = QXVfrmBadCreditReport::period(day, zero, zero);
+        EXPECT_EQ(start, QDate(2005, 2, 1));
+        EXPECT_EQ(end, QDate(2005, 2, 28));
+    }
+    const auto [start, end] =
+        QXVfrmBadCreditReport::period(kCreditWindowsToday, QDate(2005, 1, 15), QDate(2005, 1, 20));
+    EXPECT_EQ(start, QDate(2005, 1, 15));
+    EXPECT_EQ(end, QDate(2005, 1, 20));
+}
+
+TEST_F(CreditReportWindows, CriteriaDialogProposalsAndOk)
+{
+    qevClsReportDefaults thresholds;
+    thresholds.setBadMaxMonths(24);
+    thresholds.setBadMaxLateDays(15);
+    thresholds.setBadMaxPayments(3);
+    thresholds.setGoodMaxLateDays(4);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(thresholds.addToDB(errors));
+
+    CreditReportWindow::setToday(QDate(2005, 1, 10));
+    QXVfrmGoodCreditReport good(client, 1);
+    QXVfrmCreditFilter dialog(good);
+    EXPECT_EQ(dialog.windowTitle(), u"Credit Report Criteria"_s);
+    EXPECT_EQ(dialog.dtpStarting()->date(), QDate(2004, 12, 1));
+    EXPECT_EQ(dialog.dtpEnding()->date(), QDate(2004, 12, 31));
+    EXPECT_TRUE(dialog.optPaidOff()->isChecked());
+    dialog.loadBadDefaults();
+    EXPECT_EQ(dialog.nbxMinMonths()->value(), 12);
+    EXPECT_EQ(dialog.nbxMaxDaysLate()->value(), 15);
+    EXPECT_EQ(dialog.nbxMaxPmtsLate()->value(), 3);
+    dialog.loadGoodDefaults();
+    EXPECT_EQ(dialog.nbxMaxDaysLate()->value(), 4);
+    dialog.show();
+    QTest::mouseClick(dialog.OptActive(), Qt::LeftButton);
+    EXPECT_FALSE(dialog.dtpStarting()->isEnabled());
+    EXPECT_FALSE(dialog.dtpEnding()->isEnabled());
+    dialog.nbxMaxDaysLate()->setValue(2.5);
+    dialog.nbxMaxPmtsLate()->setValue(3.5);
+    QTest::mouseClick(dialog.cmdOK(), Qt::LeftButton);
+    EXPECT_TRUE(good.ActiveAccounts);
+    EXPECT_EQ(good.StartDate, QDate(2004, 12, 1));
+    EXPECT_EQ(good.EndDate, QDate(2004, 12, 31));
+    EXPECT_EQ(good.MaxDaysLAte, 2);
+    EXPECT_EQ(good.MaxPmtsLAte, 4);
+}
+
+TEST_F(CreditReportWindows, GoodReportWindowListsTheCleanAccount)
+{
+    Account account;
+    account.sold = QDate(2004, 12, 15);
+    addAccount(account);
+    addSchedule(account, {QDate(2005, 1, 15), QDate(2005, 2, 15), {}});
+    QXVfrmGoodCreditReport window(client, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // Before the criteria were ever confirmed: the zero-date period lists
+    // nothing.
+    QTest::mouseClick(window.cmbCalculate(), Qt::LeftButton);
+    EXPECT_EQ(window.MSFlexGrid1()->rowCount(), 1);
+    WindowTesting::whenModal("QXVfrmCreditFilter", [&](QWidget* shown) {
+        auto* dialog = static_cast<QXVfrmCreditFilter*>(shown);
+        QTest::mouseClick(dialog->OptActive(), Qt::LeftButton);
+        QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+    });
+    QTest::mouseClick(window.cmdEditFilter(), Qt::LeftButton);
+    ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 2);
+    EXPECT_EQ(window.MSFlexGrid1()->columnCount(), 21);
+    EXPECT_EQ(cell(window.MSFlexGrid1(), 0, 18), u"Last Payment Date"_s);
+    EXPECT_EQ(cell(window.MSFlexGrid1(), 1, 18), u"2/15/2005"_s);
+    EXPECT_EQ(cell(window.MSFlexGrid1(), 1, 6), u"XXX-XX-3333"_s);
+    saveWindowScreenshot(window, u"QXVfrmGoodCreditReport.png"_s);
+    // Closing the dialog without OK still recalculates with the criteria kept.
+    WindowTesting::whenModal("QXVfrmCreditFilter", [&](QWidget* shown) { shown->close(); });
+    QTest::mouseClick(window.cmdEditFilter(), Qt::LeftButton);
+    EXPECT_EQ(window.MSFlexGrid1()->rowCount(), 2);
+    EXPECT_TRUE(window.ActiveAccounts);
+}
+
+TEST_F(CreditReportWindows, LandscapePreviewOfTwoPages)
+{
+    for (qint64 stock = 1; stock <= 70; ++stock)
+        addActive(stock);
+    QXVfrmBadCreditReport window(client, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Calculate();
+    ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 71);
+    const QString path = PdfText::outputFolder() + u"/QXVfrmBadCreditReport.pdf"_s;
+    QFile::remove(path);
+    QString caption;
+    int pages = 0;
+    WindowTesting::whenModal("fuvFrmPrintPreview", [&](QWidget* shown) {
+        auto* preview = static_cast<fuvFrmPrintPreview*>(shown);
+        caption = preview->windowTitle();
+        saveWindowScreenshot(*preview, u"QXVfrmBadCreditReport-preview.png"_s);
+        QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        qint16 last = 0;
+        preview->PrintDocument(1, last);
+        pages = last;
+        printer.setOutputFileName(QString());
+        preview->close();
+    });
+    QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
+    EXPECT_EQ(caption, u"Print Preview - Bad Credit Report - 02/2005"_s);
+    EXPECT_GT(pages, 1);
+    if (!PdfText::available())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString first = PdfText::text(path, 1);
+    EXPECT_TRUE(first.contains(u"Bad Credit Report for 02/2005"_s)) << first.toStdString();
+    EXPECT_TRUE(PdfText::text(path, 2).contains(u"Page 2"_s));
+    EXPECT_FALSE(first.contains(u"111-22-3333"_s));
+}
+
+TEST_F(CreditReportWindows, GoodReportPrintsTheCalculatedMonth)
+{
+    Account account;
+    account.sold = QDate(2004, 11, 15);
+    addAccount(account);
+    addSchedule(account, {QDate(2004, 12, 15), QDate(2005, 1, 15), QDate(2005, 2, 15)});
+    QXVfrmGoodCreditReport window(client, 1);
+    window.ActiveAccounts = true;
+    window.StartDate = QDate(2005, 1, 1);
+    window.EndDate = QDate(2005, 1, 31);
+    window.Calculate();
+    ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 2);
+    const QString path = PdfText::outputFolder() + u"/QXVfrmGoodCreditReport.pdf"_s;
+    QFile::remove(path);
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    window.Print();
+    printer.setOutputFileName(QString());
+    ASSERT_TRUE(QFile::exists(path));
+    if (!PdfText::available())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString text = PdfText::text(path, 1);
+    // The hidden picker holds February; the calculation was for January.
+    EXPECT_TRUE(text.contains(u"Good Credit Report for 01/2005"_s)) << text.toStdString();
+    EXPECT_FALSE(text.contains(u"111-22-3333"_s));
+}
+
+TEST_F(CreditReportWindows, ResizeMovesTheButtonsAndCtrlASelectsToTheEnd)
+{
+    addActive(1);
+    QXVfrmBadCreditReport window(client, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Calculate();
+    const QPoint print = window.cmbPrint()->pos();
+    window.resize(window.width() + 120, window.height() + 60);
+    EXPECT_EQ(window.cmbPrint()->pos(), print + QPoint(120, 60));
+    EXPECT_EQ(window.cmdEditFilter()->y(), window.cmbPrint()->y());
+    const QPoint kept = window.cmbPrint()->pos();
+    // Too small a window keeps its last layout.
+    window.resize(100, 50);
+    EXPECT_EQ(window.cmbPrint()->pos(), kept);
+
+    QTableWidget* grid = window.MSFlexGrid1();
+    grid->setCurrentCell(1, 1);
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
+    ASSERT_FALSE(ranges.isEmpty());
+    EXPECT_EQ(ranges.last().bottomRow(), 1);
+    EXPECT_EQ(ranges.last().rightColumn(), 24);
+}
+
+TEST_F(CreditReportWindows, AFailedCalculationIsShownAndKeepsRowsAndExport)
+{
+    addActive(1);
+    QXVfrmBadCreditReport window(client, 1);
+    window.Calculate();
+    ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 2);
+    ASSERT_EQ(exportedRows(), 1);
+    addActive(2);
+    connection()->execute(TestDatabase::engineUnderTest() == SqlEngine::Sqlite
+                              ? u"DROP TABLE tblStatusChange"_s
+                              : u"DROP TABLE tblStatusChange CASCADE"_s);
+    window.Calculate();
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, u"Error."_s);
+    EXPECT_TRUE(boxes.shown().at(0).text.startsWith(u"An Error Has Occured: "_s));
+    EXPECT_EQ(window.MSFlexGrid1()->rowCount(), 2);
+    EXPECT_EQ(exportedRows(), 1);
+    EXPECT_FALSE(window.disabled());
+}
