@@ -139,7 +139,7 @@ void qevFrmSynchronizeQuickBooks::build()
     m_progress->hide();
     outer->addWidget(m_progress);
     connect(m_tabs, &QTabWidget::currentChanged, this, &qevFrmSynchronizeQuickBooks::tabChanged);
-    resize(900, 640);
+    resize(960, 760);
 }
 
 QWidget* qevFrmSynchronizeQuickBooks::buildLoadTab()
@@ -177,6 +177,7 @@ QWidget* qevFrmSynchronizeQuickBooks::buildLoadTab()
     m_maxReturned = new fuvCtlNumberBox(criteria);
     m_maxReturned->setObjectName(u"numMaxReturned"_s);
     m_maxReturned->setValue(100);
+    m_maxReturned->setMinimumHeight(m_texts.value(u"txtStartsWith"_s)->sizeHint().height());
     criteriaLayout->addRow(u"Max Returned"_s, m_maxReturned);
     layout->addWidget(criteria, 0, 1);
 
@@ -197,6 +198,7 @@ QWidget* qevFrmSynchronizeQuickBooks::buildLoadTab()
     unsynchronized->setObjectName(u"fmeUnsynchronizied"_s);
     auto* dataLayout = new QVBoxLayout(unsynchronized);
     m_unsynchronized = syncGrid(unsynchronized, u"grdUnsynchroniziedData"_s);
+    m_unsynchronized->setMinimumHeight(280);
     m_unsynchronized->hide();
     connect(m_unsynchronized, &QTableWidget::cellClicked, this,
             &qevFrmSynchronizeQuickBooks::selectPair);
