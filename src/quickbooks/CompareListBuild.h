@@ -5,6 +5,7 @@
 #include "platform/Recordset.h"
 #include "quickbooks/PartyRangeQuery.h"
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <memory>
@@ -32,17 +33,21 @@ public:
     {
         const QStringList packageIds = package.qbidList();
         const PartyRangeQuery query(Traits::head(), Traits::nameColumns(), nameStarts, nameEnds);
-        const auto connection = Module1::getDatabase();
-        const auto select = [&](PartyRangeQuery::Group group) {
-            QList<Row> rows;
-            Recordset set(connection, query.statement(group, packageIds),
-                          query.values(group, packageIds), Recordset::Access::ReadOnly);
+        QList<Row> range;
+        {
+            Recordset set(Module1::getDatabase(), query.statement(), query.values(),
+                          Recordset::Access::ReadOnly);
             for (; !set.eof(); set.moveNext())
-                rows.append(Row{Traits::fromRow(set), set.isNull(QStringLiteral("editSequence"))});
-            return rows;
-        };
-
-        const QList<Row> range = select(PartyRangeQuery::Group::All);
+                range.append(Row{Traits::fromRow(set), set.isNull(QStringLiteral("editSequence"))});
+        }
+        // The first row of each package id, found without a pass over the
+        // range for every package record.
+        QHash<QString, qsizetype> firstRow;
+        for (qsizetype i = 0; i < range.size(); ++i) {
+            const QString id = Traits::qbid(*range.at(i).record).toLower();
+            if (!id.isEmpty() && !firstRow.contains(id))
+                firstRow.insert(id, i);
+        }
         QList<qint32> paired;
         QSet<qint32> pairedRows;
         QSet<QString> matchedIds;
@@ -50,9 +55,10 @@ public:
             const qint32 count = package.Count();
             for (qint32 index = 1; index <= count; ++index) {
                 const auto qb = package.item(index);
-                const Row* row = firstWithId(range, Traits::qbid(*qb));
-                if (!row)
+                const auto found = firstRow.constFind(Traits::qbid(*qb).toLower());
+                if (Traits::qbid(*qb).isEmpty() || found == firstRow.constEnd())
                     continue;
+                const Row* row = &range.at(*found);
                 matchedIds.insert(Traits::qbid(*qb).toLower());
                 pairedRows.insert(Traits::id(*row->record));
                 const Ptr db = Traits::copyRecord(*row->record);
@@ -76,8 +82,11 @@ public:
                 package.Remove(paired.at(i));
         }
 
-        for (const Row& row : select(PartyRangeQuery::Group::WithoutId))
-            add(row.record, Traits::idOnly(*row.record));
+        // Groups 2 and 4 are the range's rows without a package id and those
+        // whose id no package record carries, in the order the range came.
+        for (const Row& row : range)
+            if (Traits::qbid(*row.record).isEmpty())
+                add(row.record, Traits::idOnly(*row.record));
         for (qint32 index = 1; index <= package.Count(); ++index) {
             const auto qb = package.item(index);
             const Ptr db = Traits::blank();
@@ -85,8 +94,17 @@ public:
             Traits::setEditSequence(*db, Traits::editSequence(*qb));
             add(db, Traits::copyOf(*qb, true));
         }
-        for (const Row& row : select(PartyRangeQuery::Group::Orphaned))
-            add(row.record, Traits::idOnly(*row.record));
+        // The package's ids are looked up here rather than listed in the
+        // statement, however many there are; letter case aside, as a row
+        // and a package record are paired.
+        QSet<QString> known;
+        for (const QString& id : packageIds)
+            known.insert(id.toLower());
+        for (const Row& row : range) {
+            const QString id = Traits::qbid(*row.record).toLower();
+            if (!id.isEmpty() && !known.contains(id))
+                add(row.record, Traits::idOnly(*row.record));
+        }
         // A second row carrying the id of a pair already made is a conflict
         // of its own: listed rather than silently passed over.
         for (const Row& row : range) {
@@ -102,14 +120,4 @@ private:
         Ptr record;
         bool editSequenceNull;
     };
-
-    static const Row* firstWithId(const QList<Row>& rows, const QString& qbid)
-    {
-        if (qbid.isEmpty())
-            return nullptr;
-        for (const Row& row : rows)
-            if (Traits::qbid(*row.record).compare(qbid, Qt::CaseInsensitive) == 0)
-                return &row;
-        return nullptr;
-    }
 };

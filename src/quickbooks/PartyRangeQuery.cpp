@@ -24,7 +24,7 @@ QString bound(const QStringList& columns, const QString& comparison)
 
 } // namespace
 
-QString PartyRangeQuery::statement(Group group, const QStringList& packageIds) const
+QString PartyRangeQuery::statement() const
 {
     QStringList conditions{m_head};
     // The upper bound lets every name that begins with the end text pass.
@@ -32,21 +32,10 @@ QString PartyRangeQuery::statement(Group group, const QStringList& packageIds) c
         conditions.append(bound(m_nameColumns, u"<="_s));
     if (!m_nameStarts.isEmpty())
         conditions.append(bound(m_nameColumns, u">="_s));
-    if (group == Group::WithoutId)
-        conditions.append(u"(qbid IS NULL OR qbid = '')"_s);
-    if (group == Group::Orphaned) {
-        conditions.append(u"(qbid IS NOT NULL AND qbid <> '')"_s);
-        if (!packageIds.isEmpty()) {
-            QStringList marks;
-            for (qsizetype i = 0; i < packageIds.size(); ++i)
-                marks.append(u"?"_s);
-            conditions.append(u"qbid NOT IN ("_s + marks.join(u", "_s) + u")"_s);
-        }
-    }
     return conditions.join(u" AND "_s);
 }
 
-QVariantList PartyRangeQuery::values(Group group, const QStringList& packageIds) const
+QVariantList PartyRangeQuery::values() const
 {
     QVariantList values;
     if (!m_nameEnds.isEmpty())
@@ -55,9 +44,6 @@ QVariantList PartyRangeQuery::values(Group group, const QStringList& packageIds)
     if (!m_nameStarts.isEmpty())
         for (qsizetype i = 0; i < m_nameColumns.size(); ++i)
             values.append(m_nameStarts.toLower());
-    if (group == Group::Orphaned)
-        for (const QString& id : packageIds)
-            values.append(id);
     return values;
 }
 

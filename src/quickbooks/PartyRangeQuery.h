@@ -6,21 +6,17 @@
 
 class qevClsErrorMsgs;
 
-// The statements with which the comparison lists read the program's rows of
-// a name range: every row of the range, those without a package id, or
-// those whose package id none of the package's records carries. Every value
-// is bound, each package id as a placeholder of its own.
+// The statement with which the comparison lists read the program's rows of
+// a name range, every value bound.
 class PartyRangeQuery {
 public:
-    enum class Group { All, WithoutId, Orphaned };
-
     // head: the fixed "SELECT * FROM table WHERE ID > n"; nameColumns: the
     // columns either of which meets a bound of the range.
     PartyRangeQuery(const QString& head, const QStringList& nameColumns, const QString& nameStarts,
                     const QString& nameEnds);
 
-    QString statement(Group group, const QStringList& packageIds) const;
-    QVariantList values(Group group, const QStringList& packageIds) const;
+    QString statement() const;
+    QVariantList values() const;
 
     // Takes the package's edit sequence into the paired row alone, by id,
     // and nothing else of it. A refused store adds the name and the reason
