@@ -8,6 +8,7 @@
 #include "parties/qevClsOtherNameList.h"
 #include "parties/qevClsPersonList.h"
 #include "parties/qevClsPhoneNumbers.h"
+#include "platform/DbConnection.h"
 #include "quickbooks/QbField.h"
 #include "quickbooks/QbRequestSet.h"
 #include "quickbooks/qevClsAccountCompareList.h"

@@ -1,6 +1,8 @@
 #include "quickbooks/ui/qevFrmSynchronizeQuickBooks.h"
 
 #include "parties/qevClsAddress.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsCompanyList.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "quickbooks/ui/FakeQuickBooksSync.h"
@@ -241,6 +243,36 @@ TEST_F(SynchronizeQuickBooksTest, ARefusedUpdateKeepsTheList)
     EXPECT_EQ(boxes.take(), QStringList{u"Error.|An Error Has Occured: \r\nQuickbooks Option is "
                                         u"not turned on."_s});
     EXPECT_EQ(window.PersonList->Count(), 2);
+}
+
+TEST_F(SynchronizeQuickBooksTest, VendorsAskBeforeTheFundTransferCompanyIsSent)
+{
+    sync.vendors = std::make_shared<qevClsCompanyCompareList>();
+    auto transfers = std::make_shared<qevClsCompany>();
+    transfers->companyid = 3;
+    transfers->companyName = u"Transfers"_s;
+    auto packageSide = std::make_shared<qevClsCompany>();
+    packageSide->companyName = u"Transfers Inc"_s;
+    sync.vendors->Add(packageSide, transfers);
+    click(u"optVendor"_s);
+    EXPECT_FALSE(window.control<QGroupBox>(u"fmeCompany"_s)->isHidden());
+    EXPECT_TRUE(window.control<QGroupBox>(u"fmeCustomer"_s)->isHidden());
+    click(u"cmdLoad"_s);
+    EXPECT_EQ(grid(u"grdUnsynchroniziedData"_s)->rowCount(), 4);
+    click(u"optUseTDXMInfo"_s);
+    ASSERT_EQ(window.companyList->Count(), 1);
+    boxes.answerNext(MessageBoxPort::Answer::No);
+    click(u"cmdUpdate"_s);
+    const QStringList asked = boxes.take();
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_TRUE(asked.first().startsWith(u"|Company: Transfers should not be modified"_s))
+        << asked.first().toStdString();
+    EXPECT_EQ(sync.sentCount, -1) << "No: nothing sent";
+    click(u"cmdUpdate"_s);
+    EXPECT_EQ(boxes.take().value(1), u"Success!|Updated!"_s);
+    EXPECT_EQ(sync.sentCount, 1);
+    EXPECT_EQ(window.kind(), qevFrmSynchronizeQuickBooks::Kind::Customer)
+        << "the window starts over on customers";
 }
 
 } // namespace

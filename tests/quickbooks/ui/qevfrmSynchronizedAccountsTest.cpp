@@ -24,8 +24,9 @@ namespace {
 
 // Adds an account to a tree (under its parent when it has one) and answers
 // the tree's own record.
-std::shared_ptr<qevClsAccount> addAccount(qevClsAccountList& tree, const QString& name, qint32 id,
-                                          qint32 parentId = -1, const QString& number = {})
+std::shared_ptr<qevClsAccount> windowAccount(qevClsAccountList& tree, const QString& name,
+                                             qint32 id, qint32 parentId = -1,
+                                             const QString& number = {})
 {
     qevClsAccount account;
     account.acctName = name;
@@ -42,16 +43,16 @@ protected:
     {
         sync.accounts = [this](qevClsAccountList& qb, qevClsAccountList& mine,
                                qevClsAccountCompareList&, qevClsAccountCompareList& forced) {
-            addAccount(qb, u"Bank"_s, 1);
-            addAccount(qb, u"Income"_s, 2);
-            addAccount(qb, u"Sales"_s, 3, 2);
-            addAccount(qb, u"Y"_s, 4);
-            addAccount(qb, u"1234"_s, 5);
-            addAccount(mine, u"Checking"_s, 11, -1, u"1010"_s);
-            addAccount(mine, u"Revenue"_s, 12);
-            addAccount(mine, u"Car Sales"_s, 13, 12);
-            addAccount(mine, u"X"_s, 14);
-            addAccount(mine, u"Z"_s, 15);
+            windowAccount(qb, u"Bank"_s, 1);
+            windowAccount(qb, u"Income"_s, 2);
+            windowAccount(qb, u"Sales"_s, 3, 2);
+            windowAccount(qb, u"Y"_s, 4);
+            windowAccount(qb, u"1234"_s, 5);
+            windowAccount(mine, u"Checking"_s, 11, -1, u"1010"_s);
+            windowAccount(mine, u"Revenue"_s, 12);
+            windowAccount(mine, u"Car Sales"_s, 13, 12);
+            windowAccount(mine, u"X"_s, 14);
+            windowAccount(mine, u"Z"_s, 15);
             // Y of the package must go with X of the program.
             auto y = std::make_shared<qevClsAccount>();
             y->acctName = u"Y"_s;
