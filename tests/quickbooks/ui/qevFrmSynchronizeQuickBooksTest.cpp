@@ -217,9 +217,12 @@ TEST_F(SynchronizeQuickBooksTest, FailedEntriesStayMarkedWhileOthersLeave)
     ASSERT_TRUE(window.withErrs);
     EXPECT_EQ(*window.withErrs, (QList<qint32>{2, 4}));
     EXPECT_TRUE(window.control<QPushButton>(u"cmdRemoveErrors"_s)->isEnabled());
-    saveWindowScreenshot(window, u"qevFrmSynchronizeQuickBooks-errors.png"_s);
+    QTableWidget* items = grid(u"grdItemsToUpdate"_s);
+    EXPECT_EQ(items->item(2, 0)->foreground().color(), QColor(Qt::red)) << "failed: red";
+    EXPECT_NE(items->item(3, 0)->foreground().color(), QColor(Qt::red));
 
     window.tabs()->setCurrentIndex(3);
+    saveWindowScreenshot(window, u"qevFrmSynchronizeQuickBooks-errors.png"_s);
     grid(u"grdItemsToUpdate"_s)->setCurrentCell(3, 0);
     click(u"cmdRemove"_s);
     EXPECT_EQ(*window.withErrs, (QList<qint32>{2, 3}));
