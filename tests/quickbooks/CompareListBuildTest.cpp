@@ -211,4 +211,20 @@ TEST_F(CompareListBuildTest, OtherNamesAndCompanies)
     EXPECT_TRUE(stored(u"tblCompanies"_s, 30, u"isCurrent"_s).toBool());
 }
 
+TEST_F(CompareListBuildTest, ACompanyWithoutANameIsListedWithAnEmptyName)
+{
+    db.connect()->execute(u"INSERT INTO tblCompanies (ID, Company_Name, City, isCurrent) "
+                          u"VALUES (?, ?, ?, ?)"_s,
+                          {40, QVariant(), u"Waco"_s, true});
+    qevClsCompanyList vendors;
+    qevClsCompanyCompareList companies;
+    companies.fillList(vendors);
+    QStringList cities;
+    for (const auto& entry : companies.NewEnum())
+        cities.append(entry->dbCompany()->companyName + u"/"_s +
+                      entry->dbCompany()->address()->City());
+    EXPECT_TRUE(cities.contains(u"/Waco"_s)) << cities.join(u", "_s).toStdString();
+    EXPECT_FALSE(cities.contains(u"Internal Company/"_s)) << "the company of id 1 never";
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsCompanyList.h"
+#include "parties/qevClsOtherName.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "quickbooks/ui/FakeQuickBooksSync.h"
@@ -276,6 +277,30 @@ TEST_F(SynchronizeQuickBooksTest, VendorsAskBeforeTheFundTransferCompanyIsSent)
     EXPECT_EQ(sync.sentCount, 1);
     EXPECT_EQ(window.kind(), qevFrmSynchronizeQuickBooks::Kind::Customer)
         << "the window starts over on customers";
+}
+
+TEST_F(SynchronizeQuickBooksTest, OtherNamesSortByEitherSide)
+{
+    sync.otherNames = std::make_shared<qevClsOtherNameCompareList>();
+    for (const auto& [program, package] :
+         {std::pair{u"Cole"_s, u"Able"_s}, std::pair{u"Adams"_s, u"Zed"_s}}) {
+        auto db = std::make_shared<qevClsOtherName>();
+        db->setLastName(program);
+        auto qb = std::make_shared<qevClsOtherName>();
+        qb->setLastName(package);
+        sync.otherNames->Add(db, qb);
+    }
+    click(u"optOther"_s);
+    click(u"cmdLoad"_s);
+    QTableWidget* pairs = grid(u"grdUnsynchroniziedData"_s);
+    ASSERT_EQ(pairs->rowCount(), 7);
+    EXPECT_EQ(pairs->item(1, 0)->text(), u"  Cole"_s) << "in the facade's order";
+    click(u"optSortByTDXM"_s);
+    EXPECT_EQ(pairs->item(1, 0)->text(), u"  Adams"_s);
+    click(u"optWB"_s);
+    EXPECT_EQ(pairs->item(2, 0)->text(), u"  Able"_s);
+    EXPECT_EQ(pairs->item(1, 0)->text(), u"  Cole"_s);
+    EXPECT_EQ(pairs->item(2, 0)->foreground().color(), QColor(0, 128, 0));
 }
 
 } // namespace
