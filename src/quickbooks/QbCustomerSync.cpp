@@ -128,9 +128,9 @@ bool QbCustomerSync::settleStale(qint32 position, const QbRecord& record, qevCls
 {
     const auto person = m_list.item(position);
     qevClsPersonsCompare compare;
-    compare.dbPerson = person;
-    compare.qbPerson = std::make_shared<qevClsPerson>();
-    QbPartyFields::take(*compare.qbPerson, record,
+    compare.setDbPerson(person);
+    compare.setQbPerson(std::make_shared<qevClsPerson>());
+    QbPartyFields::take(*compare.qbPerson(), record,
                         {QbField::lastName, QbField::firstName, QbField::city, QbField::addr2,
                          QbField::postalCode, QbField::state, QbField::phone, QbField::altContact,
                          QbField::fax, QbField::contact, QbField::companyName});

@@ -127,9 +127,9 @@ bool QbOtherNameSync::settleStale(qint32 position, const QbRecord& record, qevCl
 {
     const auto other = m_list.item(position);
     qevClsOtherNameCompare compare;
-    compare.dbOther = other;
-    compare.qbOther = std::make_shared<qevClsOtherName>();
-    QbPartyFields::take(*compare.qbOther, record,
+    compare.setDbOther(other);
+    compare.setQbOther(std::make_shared<qevClsOtherName>());
+    QbPartyFields::take(*compare.qbOther(), record,
                         {QbField::lastName, QbField::firstName, QbField::city, QbField::addr2,
                          QbField::postalCode, QbField::state, QbField::phone, QbField::fax,
                          QbField::altPhone, QbField::companyName});

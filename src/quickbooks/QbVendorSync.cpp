@@ -118,9 +118,9 @@ bool QbVendorSync::settleStale(qint32 position, const QbRecord& record, qevClsEr
                                                          company->companyName +
                                                          u" without a company name."_s);
     qevClsCompanyCompare compare;
-    compare.dbCompany = company;
-    compare.qbCompany = std::make_shared<qevClsCompany>();
-    QbPartyFields::take(*compare.qbCompany, record,
+    compare.setDbCompany(company);
+    compare.setQbCompany(std::make_shared<qevClsCompany>());
+    QbPartyFields::take(*compare.qbCompany(), record,
                         {QbField::city, QbField::state, QbField::addr1, QbField::postalCode,
                          QbField::phone, QbField::fax, QbField::companyName});
     if (compare.equal()) {

@@ -1,27 +1,26 @@
 #pragma once
 
-#include <QList>
-#include <memory>
+#include "quickbooks/CompareListBase.h"
+#include "quickbooks/qevClsAccountcompare.h"
 
+class GridSink;
+class ProgressSink;
+class QDomElement;
 class qevClsAccount;
 
-// Pairs of a package account and a program account (either may be null)
-// that the synchronisation of the chart sets side by side.
-class qevClsAccountCompareList {
+// Pairs of a package account and a program account (either may be missing)
+// that the synchronisation of the chart sets side by side; they travel as
+// XML.
+class qevClsAccountCompareList : public CompareListBase<qevClsAccountcompare> {
 public:
-    struct Entry {
-        std::shared_ptr<qevClsAccount> qbAccount;
-        std::shared_ptr<qevClsAccount> account;
-    };
+    void addEntry(const qevClsAccountcompare& entry);
+    // A missing account leaves its side unassigned.
+    Ptr Add(std::shared_ptr<qevClsAccount> qbAccount, std::shared_ptr<qevClsAccount> dxmAccount);
 
-    void Add(std::shared_ptr<qevClsAccount> qbAccount, std::shared_ptr<qevClsAccount> account)
-    {
-        m_entries.append({std::move(qbAccount), std::move(account)});
-    }
-    qint32 Count() const { return qint32(m_entries.size()); }
-    // The pair at a position from 1.
-    const Entry& item(qint32 position) const { return m_entries.at(position - 1); }
-
-private:
-    QList<Entry> m_entries;
+    // One row per pair: the package's account, then the program's.
+    void addToGrid(GridSink& grid, ProgressSink* bar = nullptr) const;
+    void ImportElements(const QDomElement& element);
+    QDomElement ExportElements(const QString& elementName, const QString& childName) const;
+    QString ToString() const;
+    void FromString(const QString& text);
 };

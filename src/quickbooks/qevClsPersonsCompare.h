@@ -1,16 +1,54 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
+class GridSink;
 class qevClsPerson;
 
-// The program's customer beside the package's version of it.
+// The program's customer beside the package's version of it. Both sides are
+// shared records: a change to either shows in the flags at once. A side never
+// assigned reads as an empty customer, created on that first read.
 class qevClsPersonsCompare {
 public:
-    std::shared_ptr<qevClsPerson> dbPerson;
-    std::shared_ptr<qevClsPerson> qbPerson;
+    qevClsPersonsCompare();
 
-    // Names, work, other and home phone, address and company name, each
-    // compared as text without regard to case.
+    const std::shared_ptr<qevClsPerson>& dbPerson() const;
+    void setDbPerson(std::shared_ptr<qevClsPerson> person) { m_dbPerson = std::move(person); }
+    const std::shared_ptr<qevClsPerson>& qbPerson() const;
+    void setQbPerson(std::shared_ptr<qevClsPerson> person) { m_qbPerson = std::move(person); }
+
+    // The fields that differ, of the ten compared (letter case aside).
+    qint16 unEqualCount() const;
+    bool companyNameEqual() const;
+    bool FirstNameEqual() const;
+    bool LastNameEqual() const;
+    bool WorkPhoneEqual() const;
+    bool OtherPhoneEqual() const;
+    bool HomePhoneEqual() const;
+    bool zipEqual() const;
+    bool streetEqual() const;
+    bool stateEqual() const;
+    bool cityEqual() const;
     bool equal() const;
+
+    // One row per differing field under "Field", "TrevalinDXM Data" and
+    // "Quickbooks Data".
+    void addToGrid(GridSink& grid) const;
+    // The two customers' XML texts joined by the separator.
+    QString ToString() const;
+    // Raises RaisedError when the text holds no separator (after reading the
+    // program's side from the whole text).
+    void FromString(const QString& text);
+    // Orders by the sort name (company name, else last name, then first
+    // name) of the program's sides (11) or the package's sides (13); any
+    // other code makes every pair equal.
+    qint16 compareTo(const qevClsPersonsCompare& other, qint32 sideCode) const;
+
+    // The character between the two sides of the text form.
+    static QString separator();
+
+private:
+    mutable std::shared_ptr<qevClsPerson> m_dbPerson;
+    mutable std::shared_ptr<qevClsPerson> m_qbPerson;
 };

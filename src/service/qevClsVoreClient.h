@@ -14,7 +14,12 @@
 class ComboSink;
 class LoginOutcome;
 class qevClsAccount;
+class qevClsAccountCompareList;
+class qevClsAccountList;
 class qevClsAccountReport;
+class qevClsCompanyCompareList;
+class qevClsOtherNameCompareList;
+class qevClsPersonCompareList;
 class qevclsAccountDetailList;
 class qevClsArray;
 class qevClsAlert;
@@ -492,14 +497,29 @@ public:
                              qevClsErrorMsgs& errmsgs) const;
     bool updateCompanyList(qevClsCompanyList& companies, qint32 user,
                            qevClsErrorMsgs& errmsgs) const;
-    bool getUnsynchronizedCustomers(const QString& startsWith, const QString& endsWith,
-                                    qint32 maxRecords, qevClsErrorMsgs& errmsgs) const;
-    bool getUnsynchronizedothername(const QString& startsWith, const QString& endsWith,
-                                    qint32 maxRecords, qevClsErrorMsgs& errmsgs) const;
-    bool getUnsynchronizedCompanies(const QString& startsWith, const QString& endsWith,
-                                    qint32 maxRecords, qevClsErrorMsgs& errmsgs) const;
-    bool getUnsynchronizedAccounts(qevClsErrorMsgs& errmsgs) const;
-    bool synchronizeAccounts(qevClsErrorMsgs& errmsgs) const;
+    // The three loaders answer with the comparison list of the name range,
+    // or none (null) with the reason in the error list.
+    std::shared_ptr<qevClsPersonCompareList>
+    getUnsynchronizedCustomers(const QString& startsWith, const QString& endsWith,
+                               qint32 maxRecords, qevClsErrorMsgs& errmsgs,
+                               ProgressSink* progress = nullptr) const;
+    std::shared_ptr<qevClsOtherNameCompareList>
+    getUnsynchronizedothername(const QString& startsWith, const QString& endsWith,
+                               qint32 maxRecords, qevClsErrorMsgs& errmsgs,
+                               ProgressSink* progress = nullptr) const;
+    std::shared_ptr<qevClsCompanyCompareList>
+    getUnsynchronizedCompanies(const QString& startsWith, const QString& endsWith,
+                               qint32 maxRecords, qevClsErrorMsgs& errmsgs,
+                               ProgressSink* progress = nullptr) const;
+    // Fills the package's and the program's unpaired accounts, the pairs
+    // already matched and the relations later pairs must respect.
+    bool getUnsynchronizedAccounts(qevClsAccountList& qbAccounts, qevClsAccountList& accounts,
+                                   qevClsAccountCompareList& compareList,
+                                   qevClsAccountCompareList& forcedRelations,
+                                   qevClsErrorMsgs& errmsgs,
+                                   ProgressSink* progress = nullptr) const;
+    bool synchronizeAccounts(qevClsAccountList& accounts, qevClsErrorMsgs& errmsgs,
+                             ProgressSink* progress = nullptr) const;
 
     // ---- record pickers (qevClsVoreClientLists.cpp) ----
     // The deal search of the find-vehicle window: a new list with each

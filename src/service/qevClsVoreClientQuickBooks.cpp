@@ -1,4 +1,7 @@
 #include "common/qevClsErrorMsgs.h"
+#include "quickbooks/qevClsCompanyCompareList.h"
+#include "quickbooks/qevClsOtherNameCompareList.h"
+#include "quickbooks/qevClsPersonCompareList.h"
 #include "service/qevClsVoreClient.h"
 
 // This program keeps its own books; the synchronisation windows are told
@@ -51,41 +54,61 @@ bool qevClsVoreClient::updateCompanyList(qevClsCompanyList& companies, qint32 us
                                               errmsgs);
 }
 
-bool qevClsVoreClient::getUnsynchronizedCustomers(const QString& startsWith,
-                                                  const QString& endsWith, qint32 maxRecords,
-                                                  qevClsErrorMsgs& errmsgs) const
+std::shared_ptr<qevClsPersonCompareList>
+qevClsVoreClient::getUnsynchronizedCustomers(const QString& startsWith, const QString& endsWith,
+                                             qint32 maxRecords, qevClsErrorMsgs& errmsgs,
+                                             ProgressSink* progress) const
 {
     Q_UNUSED(startsWith)
     Q_UNUSED(endsWith)
     Q_UNUSED(maxRecords)
-    return qevClsVoreClientQuickBooks::refuse(qevClsVoreClientQuickBooks::unsynchronizedMessage(),
-                                              errmsgs);
+    Q_UNUSED(progress)
+    qevClsVoreClientQuickBooks::refuse(qevClsVoreClientQuickBooks::unsynchronizedMessage(),
+                                       errmsgs);
+    return nullptr;
 }
 
-bool qevClsVoreClient::getUnsynchronizedothername(const QString& startsWith,
-                                                  const QString& endsWith, qint32 maxRecords,
-                                                  qevClsErrorMsgs& errmsgs) const
+std::shared_ptr<qevClsOtherNameCompareList>
+qevClsVoreClient::getUnsynchronizedothername(const QString& startsWith, const QString& endsWith,
+                                             qint32 maxRecords, qevClsErrorMsgs& errmsgs,
+                                             ProgressSink* progress) const
 {
     // The three comparisons answer alike.
-    return getUnsynchronizedCustomers(startsWith, endsWith, maxRecords, errmsgs);
+    getUnsynchronizedCustomers(startsWith, endsWith, maxRecords, errmsgs, progress);
+    return nullptr;
 }
 
-bool qevClsVoreClient::getUnsynchronizedCompanies(const QString& startsWith,
-                                                  const QString& endsWith, qint32 maxRecords,
-                                                  qevClsErrorMsgs& errmsgs) const
+std::shared_ptr<qevClsCompanyCompareList>
+qevClsVoreClient::getUnsynchronizedCompanies(const QString& startsWith, const QString& endsWith,
+                                             qint32 maxRecords, qevClsErrorMsgs& errmsgs,
+                                             ProgressSink* progress) const
 {
     // The three comparisons answer alike.
-    return getUnsynchronizedCustomers(startsWith, endsWith, maxRecords, errmsgs);
+    getUnsynchronizedCustomers(startsWith, endsWith, maxRecords, errmsgs, progress);
+    return nullptr;
 }
 
-bool qevClsVoreClient::getUnsynchronizedAccounts(qevClsErrorMsgs& errmsgs) const
+bool qevClsVoreClient::getUnsynchronizedAccounts(qevClsAccountList& qbAccounts,
+                                                 qevClsAccountList& accounts,
+                                                 qevClsAccountCompareList& compareList,
+                                                 qevClsAccountCompareList& forcedRelations,
+                                                 qevClsErrorMsgs& errmsgs,
+                                                 ProgressSink* progress) const
 {
+    Q_UNUSED(qbAccounts)
+    Q_UNUSED(accounts)
+    Q_UNUSED(compareList)
+    Q_UNUSED(forcedRelations)
+    Q_UNUSED(progress)
     return qevClsVoreClientQuickBooks::refuse(QStringLiteral("Quickbooks option is turned off."),
                                               errmsgs);
 }
 
-bool qevClsVoreClient::synchronizeAccounts(qevClsErrorMsgs& errmsgs) const
+bool qevClsVoreClient::synchronizeAccounts(qevClsAccountList& accounts, qevClsErrorMsgs& errmsgs,
+                                           ProgressSink* progress) const
 {
+    Q_UNUSED(accounts)
+    Q_UNUSED(progress)
     return qevClsVoreClientQuickBooks::refuse(QStringLiteral("Quickbooks is not enabled."),
                                               errmsgs);
 }

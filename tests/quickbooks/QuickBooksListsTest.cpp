@@ -8,6 +8,7 @@
 #include "parties/qevClsOtherNameList.h"
 #include "parties/qevClsPersonList.h"
 #include "parties/qevClsPhoneNumbers.h"
+#include "platform/DbConnection.h"
 #include "quickbooks/QbField.h"
 #include "quickbooks/QbRequestSet.h"
 #include "quickbooks/qevClsAccountCompareList.h"
@@ -259,7 +260,7 @@ TEST_F(QuickBooksListsTest, UnsynchronisedAccountsSortIntoPairs)
     ASSERT_EQ(qbTree->Count(), 1);
     EXPECT_EQ(qbTree->item(1)->acctName, u"Only in QuickBooks"_s);
     ASSERT_EQ(compare.Count(), 1) << "only the pair matched by name";
-    EXPECT_EQ(compare.item(1).account->acctName, named->acctName);
+    EXPECT_EQ(compare.item(1)->dxmAccount()->acctName, named->acctName);
     EXPECT_EQ(forced.Count(), 0);
     EXPECT_FALSE(mine.item(linked->acctName, false, true, true));
     EXPECT_FALSE(mine.item(named->acctName, false, true, true));

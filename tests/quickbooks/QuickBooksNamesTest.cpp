@@ -7,6 +7,7 @@
 #include "parties/qevClsOtherNameList.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
+#include "platform/DbConnection.h"
 #include "quickbooks/QbField.h"
 #include "quickbooks/QbRequestSet.h"
 

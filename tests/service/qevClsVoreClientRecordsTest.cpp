@@ -18,6 +18,7 @@
 #include "parties/qevClsOtherName.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
+#include "quickbooks/qevClsAccountCompareList.h"
 #include "service/VoreClientFixture.h"
 
 #include <QDate>
@@ -206,9 +207,14 @@ TEST_F(VoreClientRecordsTest, QuickBooksRequestsSayTheOptionIsOff)
     EXPECT_FALSE(client.updateCompanyList(companies, admin, errors));
     EXPECT_EQ(companies.Count(), 0);
     EXPECT_FALSE(client.getUnsynchronizedCustomers(QString(), QString(), 10, errors));
-    EXPECT_FALSE(client.getUnsynchronizedCustomers(QString(), QString(), 10, errors));
-    EXPECT_FALSE(client.getUnsynchronizedAccounts(errors));
-    EXPECT_FALSE(client.synchronizeAccounts(errors));
+    EXPECT_FALSE(client.getUnsynchronizedCompanies(QString(), QString(), 10, errors));
+    qevClsAccountList qbAccounts;
+    qevClsAccountList accounts;
+    qevClsAccountCompareList pairs;
+    qevClsAccountCompareList forced;
+    EXPECT_FALSE(client.getUnsynchronizedAccounts(qbAccounts, accounts, pairs, forced, errors));
+    EXPECT_EQ(pairs.Count(), 0);
+    EXPECT_FALSE(client.synchronizeAccounts(accounts, errors));
     EXPECT_EQ(errors.Display(), QStringLiteral("Quickbooks Option is not turned on.\r\n"
                                                "Quickbooks option is turned OFF.\r\n"
                                                "Quickbooks option is turned OFF.\r\n"

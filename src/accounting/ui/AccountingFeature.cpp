@@ -13,6 +13,8 @@
 #include "common/qevClsErrorMsgs.h"
 #include "parties/OtherNameReceiver.h"
 #include "parties/ui/qevFrmEnterOtherName.h"
+#include "quickbooks/ui/QuickBooksSyncOpeners.h"
+#include "quickbooks/ui/VoreQuickBooksSyncServices.h"
 
 #include <QPushButton>
 
@@ -78,11 +80,10 @@ qevFrmAccounts::DrillResult openCheck(CheckServices& checks, AccountingServices&
 
 } // namespace AccountingFeatureParts
 
-qevFrmAccounting::Openers AccountingFeature::openers(AccountingServices& services,
-                                                     JournalPartyChooser* chooser,
-                                                     CheckServices* checks,
-                                                     qevClsPreferences* prefs,
-                                                     OtherNameChooser otherNames)
+qevFrmAccounting::Openers
+AccountingFeature::openers(AccountingServices& services, JournalPartyChooser* chooser,
+                           CheckServices* checks, qevClsPreferences* prefs,
+                           OtherNameChooser otherNames, QuickBooksSyncServices* sync)
 {
     qevFrmAccounting::Openers openers;
     if (checks) {
@@ -113,6 +114,8 @@ qevFrmAccounting::Openers AccountingFeature::openers(AccountingServices& service
                 });
         window.exec();
     });
+    if (sync)
+        QuickBooksSyncOpeners::add(openers, *sync);
     return openers;
 }
 
@@ -121,13 +124,15 @@ MainFormFeatures::Opener AccountingFeature::opener(JournalPartyChooser* chooser)
     return [chooser](qevFrmMainForm& form, qevClsErrorMsgs&) {
         VoreAccountingServices services(form.client(), form.numUserID());
         VoreCheckServices checks(form.client(), form.numUserID());
+        VoreQuickBooksSyncServices sync(form.client(), form.numUserID());
         qevClsVoreClient& client = form.client();
         const qint32 user = form.numUserID();
         const OtherNameChooser otherNames =
             [&client, user](QWidget* parent, std::shared_ptr<qevClsOtherName>& other) {
                 return AccountingFeatureParts::chooseOtherName(client, user, parent, other);
             };
-        qevFrmAccounting hub(openers(services, chooser, &checks, &form.prefs(), otherNames), &form);
+        qevFrmAccounting hub(openers(services, chooser, &checks, &form.prefs(), otherNames, &sync),
+                             &form);
         hub.exec();
         return MainFormFeatures::After::ClearBusy;
     };

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "common/qevClsErrorMsgs.h"
+#include "db/Module1.h"
+#include "platform/Recordset.h"
+#include "quickbooks/PartyRangeQuery.h"
+
+#include <QHash>
+#include <QList>
+#include <QSet>
+#include <memory>
+
+// Builds a comparison list of one kind of party from the program's rows of a
+// name range and the package's records, in four groups: pairs that differ,
+// rows without a package id, package records without a row, and rows whose
+// package id no package record carries. Pairs that agree are not listed;
+// when only their edit sequences differ, the row quietly takes the
+// package's. The package's list is trimmed to the records that found no row.
+//
+// Traits give the kind's table, its name columns and how its records load,
+// copy and compare (see the three comparison lists).
+template <typename Traits>
+class CompareListBuild {
+public:
+    using Record = typename Traits::Record;
+    using Ptr = std::shared_ptr<Record>;
+
+    // add(programSide, packageSide) appends one entry. A refused refresh
+    // adds its reason to errmsgs when one is given.
+    template <typename PackageList, typename AddPair>
+    static void run(PackageList& package, const QString& nameStarts, const QString& nameEnds,
+                    const AddPair& add, qevClsErrorMsgs* errmsgs)
+    {
+        const QStringList packageIds = package.qbidList();
+        const PartyRangeQuery query(Traits::head(), Traits::nameColumns(), nameStarts, nameEnds);
+        QList<Row> range;
+        {
+            Recordset set(Module1::getDatabase(), query.statement(), query.values(),
+                          Recordset::Access::ReadOnly);
+            for (; !set.eof(); set.moveNext())
+                range.append(Row{Traits::fromRow(set), set.isNull(QStringLiteral("editSequence"))});
+        }
+        // The first row of each package id, found without a pass over the
+        // range for every package record.
+        QHash<QString, qsizetype> firstRow;
+        for (qsizetype i = 0; i < range.size(); ++i) {
+            const QString id = Traits::qbid(*range.at(i).record).toLower();
+            if (!id.isEmpty() && !firstRow.contains(id))
+                firstRow.insert(id, i);
+        }
+        QList<qint32> paired;
+        QSet<qint32> pairedRows;
+        QSet<QString> matchedIds;
+        if (!range.isEmpty()) {
+            const qint32 count = package.Count();
+            for (qint32 index = 1; index <= count; ++index) {
+                const auto qb = package.item(index);
+                const auto found = firstRow.constFind(Traits::qbid(*qb).toLower());
+                if (Traits::qbid(*qb).isEmpty() || found == firstRow.constEnd())
+                    continue;
+                const Row* row = &range.at(*found);
+                matchedIds.insert(Traits::qbid(*qb).toLower());
+                pairedRows.insert(Traits::id(*row->record));
+                const Ptr db = Traits::copyRecord(*row->record);
+                Traits::setEditSequence(*db, Traits::editSequence(*qb));
+                const Ptr qbSide = Traits::copyOf(*qb, false);
+                Traits::takeRowValues(*qbSide, *row->record);
+                if (Traits::equal(db, qbSide)) {
+                    if (!row->editSequenceNull &&
+                        Traits::editSequence(*row->record) != Traits::editSequence(*qb)) {
+                        qevClsErrorMsgs ignored;
+                        PartyRangeQuery::refreshEditSequence(
+                            Traits::table(), Traits::id(*row->record), Traits::editSequence(*qb),
+                            Traits::name(*row->record), errmsgs ? *errmsgs : ignored);
+                    }
+                } else {
+                    add(db, qbSide);
+                }
+                paired.append(index);
+            }
+            for (qsizetype i = paired.size() - 1; i >= 0; --i)
+                package.Remove(paired.at(i));
+        }
+
+        // Groups 2 and 4 are the range's rows without a package id and those
+        // whose id no package record carries, in the order the range came.
+        for (const Row& row : range)
+            if (Traits::qbid(*row.record).isEmpty())
+                add(row.record, Traits::idOnly(*row.record));
+        for (qint32 index = 1; index <= package.Count(); ++index) {
+            const auto qb = package.item(index);
+            const Ptr db = Traits::blank();
+            Traits::setQbid(*db, Traits::qbid(*qb));
+            Traits::setEditSequence(*db, Traits::editSequence(*qb));
+            add(db, Traits::copyOf(*qb, true));
+        }
+        // The package's ids are looked up here rather than listed in the
+        // statement, however many there are; letter case aside, as a row
+        // and a package record are paired.
+        QSet<QString> known;
+        for (const QString& id : packageIds)
+            known.insert(id.toLower());
+        for (const Row& row : range) {
+            const QString id = Traits::qbid(*row.record).toLower();
+            if (!id.isEmpty() && !known.contains(id))
+                add(row.record, Traits::idOnly(*row.record));
+        }
+        // A second row carrying the id of a pair already made is a conflict
+        // of its own: listed rather than silently passed over.
+        for (const Row& row : range) {
+            const QString id = Traits::qbid(*row.record).toLower();
+            if (!id.isEmpty() && matchedIds.contains(id) &&
+                !pairedRows.contains(Traits::id(*row.record)))
+                add(Traits::copyRecord(*row.record), Traits::idOnly(*row.record));
+        }
+    }
+
+private:
+    struct Row {
+        Ptr record;
+        bool editSequenceNull;
+    };
+};

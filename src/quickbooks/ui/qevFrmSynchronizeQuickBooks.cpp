@@ -1,0 +1,1127 @@
+#include "quickbooks/ui/qevFrmSynchronizeQuickBooks.h"
+
+#include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "parties/qevClsAddress.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsCompanyList.h"
+#include "parties/qevClsOtherName.h"
+#include "parties/qevClsOtherNameList.h"
+#include "parties/qevClsPerson.h"
+#include "parties/qevClsPersonList.h"
+#include "parties/qevClsPhoneNumbers.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/ComboBoxSink.h"
+#include "platform/ui/ProgressBarSink.h"
+#include "platform/ui/TableWidgetGridSink.h"
+#include "quickbooks/CompareGrid.h"
+#include "quickbooks/ErrorPositions.h"
+#include "quickbooks/qevClsCompanyCompareList.h"
+#include "quickbooks/qevClsOtherNameCompareList.h"
+#include "quickbooks/qevClsPersonCompareList.h"
+#include "quickbooks/ui/QuickBooksSyncServices.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString phoneMask = u"(000) 000-0000;_"_s;
+const QString zipMask = u"00000;_"_s;
+const QString ssnMask = u"000-00-0000;_"_s;
+const QDate noBirthDate(1900, 1, 1);
+
+QTableWidget* syncGrid(QWidget* parent, const QString& name)
+{
+    auto* grid = new QTableWidget(parent);
+    grid->setObjectName(name);
+    grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid->horizontalHeader()->hide();
+    grid->verticalHeader()->hide();
+    return grid;
+}
+
+QRadioButton* newOption(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* option = new QRadioButton(caption, parent);
+    option->setObjectName(name);
+    return option;
+}
+
+QPushButton* newButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// A masked box gives its text with the prompt characters, except that a box
+// nothing was typed into gives the empty text.
+QString maskedValue(const QLineEdit* box)
+{
+    if (box->inputMask().isEmpty())
+        return box->text();
+    QString typed = box->displayText();
+    typed.remove(u'_');
+    for (const QChar c : typed)
+        if (c.isLetterOrNumber())
+            return box->displayText();
+    return QString();
+}
+
+// A cover over a part of a tab, with its one line of text.
+QFrame* newCover(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* cover = new QFrame(parent);
+    cover->setObjectName(name);
+    auto* layout = new QVBoxLayout(cover);
+    auto* label = new QLabel(text, cover);
+    label->setAlignment(Qt::AlignCenter);
+    layout->addWidget(label);
+    return cover;
+}
+
+} // namespace
+
+qevFrmSynchronizeQuickBooks::qevFrmSynchronizeQuickBooks(QuickBooksSyncServices& services,
+                                                         QWidget* parent)
+    : QDialog(parent), m_services(services)
+{
+    setObjectName(u"qevFrmSynchronizeQuickBooks"_s);
+    setWindowTitle(u"Synchronize Quickbooks"_s);
+    build();
+    // Opening: the phones show the home phone, the states are filled, the
+    // window starts on customers with nothing loaded.
+    control<QComboBox>(u"cboPhone"_s)->setCurrentIndex(0);
+    showPhoneBox(0);
+    refreshGrids(true, true);
+    control<QWidget>(u"fmeCustomer"_s)->show();
+    control<QWidget>(u"fmeCompany"_s)->hide();
+    control<QWidget>(u"fmeOtherName"_s)->hide();
+    modMainForm::installBusyCloseGuard(this);
+}
+
+qevFrmSynchronizeQuickBooks::~qevFrmSynchronizeQuickBooks() = default;
+
+void qevFrmSynchronizeQuickBooks::build()
+{
+    auto* outer = new QVBoxLayout(this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(u"SSTab1"_s);
+    m_tabs->addTab(buildLoadTab(), u"Load Unsynchronized Data"_s);
+    m_tabs->addTab(buildDifferenceTab(), u"Difference Summary"_s);
+    m_tabs->addTab(buildResolveTab(), u"Resolve Differences"_s);
+    m_tabs->addTab(buildUpdateTab(), u"Items To Be Updated"_s);
+    outer->addWidget(m_tabs, 1);
+    m_progress = new QProgressBar(this);
+    m_progress->setObjectName(u"prgProgress"_s);
+    m_progress->hide();
+    outer->addWidget(m_progress);
+    connect(m_tabs, &QTabWidget::currentChanged, this, &qevFrmSynchronizeQuickBooks::tabChanged);
+    resize(960, 760);
+}
+
+QWidget* qevFrmSynchronizeQuickBooks::buildLoadTab()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QGridLayout(page);
+
+    auto* loadOptions = new QGroupBox(u"Load Options"_s, page);
+    loadOptions->setObjectName(u"fmeLoadOptions"_s);
+    auto* loadLayout = new QVBoxLayout(loadOptions);
+    const QList<std::pair<QString, QString>> kinds{{u"optCustomer"_s, u"Customer"_s},
+                                                   {u"optVendor"_s, u"Vendor"_s},
+                                                   {u"optOther"_s, u"Other Name"_s}};
+    for (const auto& [name, caption] : kinds) {
+        auto* option = newOption(loadOptions, name, caption);
+        loadLayout->addWidget(option);
+        connect(option, &QRadioButton::clicked, this, [this, name] {
+            chooseKind(name == u"optCustomer"_s ? Kind::Customer
+                       : name == u"optVendor"_s ? Kind::Vendor
+                                                : Kind::Other);
+        });
+    }
+    layout->addWidget(loadOptions, 0, 0);
+
+    auto* criteria = new QGroupBox(u"Search Criteria"_s, page);
+    criteria->setObjectName(u"fmeSearchCriteria"_s);
+    auto* criteriaLayout = new QFormLayout(criteria);
+    for (const auto& [name, label] : {std::pair{u"txtStartsWith"_s, u"Starts With"_s},
+                                      std::pair{u"txtEndsWith"_s, u"Ends With"_s}}) {
+        auto* box = new QLineEdit(criteria);
+        box->setObjectName(name);
+        m_texts.insert(name, box);
+        criteriaLayout->addRow(label, box);
+    }
+    m_maxReturned = new fuvCtlNumberBox(criteria);
+    m_maxReturned->setObjectName(u"numMaxReturned"_s);
+    m_maxReturned->setValue(100);
+    m_maxReturned->setMinimumHeight(m_texts.value(u"txtStartsWith"_s)->sizeHint().height());
+    criteriaLayout->addRow(u"Max Returned"_s, m_maxReturned);
+    layout->addWidget(criteria, 0, 1);
+
+    m_sortBy = new QGroupBox(u"Sort By"_s, page);
+    m_sortBy->setObjectName(u"fmeSortBy"_s);
+    auto* sortLayout = new QVBoxLayout(m_sortBy);
+    auto* byPackage = newOption(m_sortBy, u"optWB"_s, u"Quick Books"_s);
+    auto* byProgram = newOption(m_sortBy, u"optSortByTDXM"_s, u"Trevalin DXM"_s);
+    byProgram->setChecked(true);
+    sortLayout->addWidget(byPackage);
+    sortLayout->addWidget(byProgram);
+    connect(byPackage, &QRadioButton::clicked, this, [this] { sortBy(13); });
+    connect(byProgram, &QRadioButton::clicked, this, [this] { sortBy(11); });
+    m_sortBy->setEnabled(false);
+    layout->addWidget(m_sortBy, 0, 2);
+
+    auto* unsynchronized = new QGroupBox(u"Unsynchronized Data"_s, page);
+    unsynchronized->setObjectName(u"fmeUnsynchronizied"_s);
+    auto* dataLayout = new QVBoxLayout(unsynchronized);
+    m_unsynchronized = syncGrid(unsynchronized, u"grdUnsynchroniziedData"_s);
+    m_unsynchronized->setMinimumHeight(280);
+    m_unsynchronized->hide();
+    connect(m_unsynchronized, &QTableWidget::cellClicked, this,
+            &qevFrmSynchronizeQuickBooks::selectPair);
+    m_notLoaded = newCover(unsynchronized, u"fmeNotLoaded"_s,
+                           u"No Data Has Been Loaded, Please Click Load"_s);
+    dataLayout->addWidget(m_unsynchronized, 1);
+    dataLayout->addWidget(m_notLoaded, 1);
+    layout->addWidget(unsynchronized, 1, 0, 1, 3);
+
+    auto* updateOptions = new QGroupBox(u"Update Options"_s, page);
+    updateOptions->setObjectName(u"fmeUpdateOptions"_s);
+    auto* updateLayout = new QVBoxLayout(updateOptions);
+    const QList<std::pair<QString, QString>> updates{
+        {u"optUseTDXMInfo"_s,
+         u"Use Trevalin Data For All Entries ( Only Applies if Trevalin Data exists)"_s},
+        {u"optUseQBData"_s,
+         u"Use Quick Book Data For All Entries ( Only Applies if Quickbook Data exists)"_s},
+        {u"optManual"_s, u"Allow Me To Make All Descidions Manually ( Every Row Must Be "
+                         u"Concidered Separately)"_s}};
+    for (const auto& [name, caption] : updates) {
+        auto* option = newOption(updateOptions, name, caption);
+        updateLayout->addWidget(option);
+        connect(option, &QRadioButton::clicked, this,
+                [this, option] { chooseUpdateOption(option); });
+    }
+    layout->addWidget(updateOptions, 2, 0, 1, 3);
+
+    auto* buttons = new QHBoxLayout;
+    auto* loadButton = newButton(page, u"cmdLoad"_s, u"Load"_s);
+    auto* next = newButton(page, u"cmdLoadNext"_s, u"&Next >"_s);
+    next->setEnabled(false);
+    buttons->addStretch(1);
+    buttons->addWidget(loadButton);
+    buttons->addWidget(next);
+    connect(loadButton, &QPushButton::clicked, this, &qevFrmSynchronizeQuickBooks::load);
+    connect(next, &QPushButton::clicked, this, &qevFrmSynchronizeQuickBooks::loadNext);
+    layout->addLayout(buttons, 3, 0, 1, 3);
+    layout->setRowStretch(1, 1);
+    return page;
+}
+
+QWidget* qevFrmSynchronizeQuickBooks::buildDifferenceTab()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    m_differences = syncGrid(page, u"grdDifferenceSummary"_s);
+    layout->addWidget(m_differences, 1);
+    auto* resolution = new QGroupBox(u"Resolution Data"_s, page);
+    resolution->setObjectName(u"fmeUseToResove"_s);
+    auto* resolutionLayout = new QHBoxLayout(resolution);
+    auto* useApp = newOption(resolution, u"optUseApp"_s, u"Use TrevalinDXM Data"_s);
+    auto* useQb = newOption(resolution, u"optUseQB"_s, u"Use QuickBooks Data"_s);
+    resolutionLayout->addWidget(useApp);
+    resolutionLayout->addWidget(useQb);
+    connect(useApp, &QRadioButton::clicked, this, &qevFrmSynchronizeQuickBooks::chooseResolution);
+    connect(useQb, &QRadioButton::clicked, this, &qevFrmSynchronizeQuickBooks::chooseResolution);
+    layout->addWidget(resolution);
+    auto* buttons = new QHBoxLayout;
+    auto* next = newButton(page, u"cmdDiffNext"_s, u"&Next >"_s);
+    buttons->addStretch(1);
+    buttons->addWidget(next);
+    connect(next, &QPushButton::clicked, this, &qevFrmSynchronizeQuickBooks::diffNext);
+    layout->addLayout(buttons);
+    return page;
+}
+
+QWidget* qevFrmSynchronizeQuickBooks::buildResolveTab()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    auto* panels = new QWidget(page);
+    panels->setObjectName(u"fmePanels"_s);
+    auto* panelsLayout = new QVBoxLayout(panels);
+    panelsLayout->setContentsMargins(0, 0, 0, 0);
+    const auto addText = [this](QFormLayout* form, QWidget* parent, const QString& name,
+                                const QString& label, const QString& mask = {}) {
+        auto* box = new QLineEdit(parent);
+        box->setObjectName(name);
+        if (!mask.isEmpty())
+            box->setInputMask(mask);
+        m_texts.insert(name, box);
+        if (!label.isEmpty())
+            form->addRow(label, box);
+        return box;
+    };
+    const auto addStates = [this](QFormLayout* form, QWidget* parent, const QString& name) {
+        auto* combo = new QComboBox(parent);
+        combo->setObjectName(name);
+        ComboBoxSink sink(combo);
+        qevClsAddress::fillComboWithStates(sink);
+        m_combos.insert(name, combo);
+        form->addRow(u"State"_s, combo);
+    };
+
+    auto* customer = new QGroupBox(u"Customer"_s, panels);
+    customer->setObjectName(u"fmeCustomer"_s);
+    auto* customerForm = new QFormLayout(customer);
+    addText(customerForm, customer, u"txtCompanyNAme"_s, u"Company Name"_s);
+    addText(customerForm, customer, u"txtBuyerFirstName"_s, u"First Name"_s);
+    addText(customerForm, customer, u"txtBuyerLastName"_s, u"Last Name"_s);
+    addText(customerForm, customer, u"mskBuyerSSN"_s, u"Social Security Number"_s, ssnMask);
+    auto* street = new QWidget(customer);
+    auto* streetLayout = new QHBoxLayout(street);
+    streetLayout->setContentsMargins(0, 0, 0, 0);
+    streetLayout->addWidget(addText(customerForm, street, u"txtBuyer1Street1"_s, {}));
+    streetLayout->addWidget(addText(customerForm, street, u"txtBuyerStreet2"_s, {}));
+    customerForm->addRow(u"Street Address"_s, street);
+    addText(customerForm, customer, u"txtBuyerCity"_s, u"City"_s);
+    addStates(customerForm, customer, u"cboBuyerState"_s);
+    addText(customerForm, customer, u"mskBuyerZip"_s, u"Zip Code"_s, zipMask);
+    m_birthDate = new QDateEdit(customer);
+    m_birthDate->setObjectName(u"calDateOfBirth"_s);
+    m_birthDate->setMinimumDate(noBirthDate);
+    m_birthDate->setDisplayFormat(u"MM/dd/yyyy"_s);
+    customerForm->addRow(u"Date of Birth"_s, m_birthDate);
+    addText(customerForm, customer, u"mskBuyerDL"_s, u"Drivers License"_s);
+    auto* phones = new QWidget(customer);
+    auto* phonesLayout = new QHBoxLayout(phones);
+    phonesLayout->setContentsMargins(0, 0, 0, 0);
+    auto* phoneCombo = new QComboBox(phones);
+    phoneCombo->setObjectName(u"cboPhone"_s);
+    phoneCombo->addItems({u"Home"_s, u"Work"_s, u"Other"_s, u"Phone"_s, u"Fax"_s});
+    m_combos.insert(u"cboPhone"_s, phoneCombo);
+    phonesLayout->addWidget(phoneCombo);
+    for (const QString& name : {u"mskBuyerHomePhone"_s, u"mskBuyerPhoneWork"_s,
+                                u"mskBuyerPhoneOther"_s, u"mskPhone"_s, u"mskFax"_s})
+        phonesLayout->addWidget(addText(customerForm, phones, name, {}, phoneMask));
+    connect(phoneCombo, &QComboBox::activated, this, &qevFrmSynchronizeQuickBooks::showPhoneBox);
+    customerForm->addRow(u"Phone Numbers"_s, phones);
+    panelsLayout->addWidget(customer);
+
+    auto* company = new QGroupBox(u"Vendor"_s, panels);
+    company->setObjectName(u"fmeCompany"_s);
+    auto* companyForm = new QFormLayout(company);
+    addText(companyForm, company, u"txtCompanyCompanyName"_s, u"Company Name"_s);
+    addText(companyForm, company, u"txtCompanyStreet"_s, u"Street Address"_s);
+    addText(companyForm, company, u"txtcompanyCity"_s, u"City"_s);
+    addStates(companyForm, company, u"cboCompanyState"_s);
+    addText(companyForm, company, u"mskCompanyZip"_s, u"Zip Code"_s, zipMask);
+    addText(companyForm, company, u"mskCompanyPhone"_s, u"Phone"_s, phoneMask);
+    addText(companyForm, company, u"mskCompanyFax"_s, u"Fax"_s, phoneMask);
+    panelsLayout->addWidget(company);
+
+    auto* otherName = new QGroupBox(u"Other Name"_s, panels);
+    otherName->setObjectName(u"fmeOtherName"_s);
+    auto* otherForm = new QFormLayout(otherName);
+    addText(otherForm, otherName, u"txtOtherCompanyName"_s, u"Company Name"_s);
+    addText(otherForm, otherName, u"txtOtherFirstName"_s, u"First Name"_s);
+    addText(otherForm, otherName, u"txtOtherLastName"_s, u"Last Name"_s);
+    addText(otherForm, otherName, u"txtOtherStreet"_s, u"Street Address"_s);
+    addText(otherForm, otherName, u"txtOtherCity"_s, u"City"_s);
+    addStates(otherForm, otherName, u"cboOtherState"_s);
+    addText(otherForm, otherName, u"mskOtherZip"_s, u"Zip Code"_s, zipMask);
+    addText(otherForm, otherName, u"mskOtherPhone"_s, u"Phone"_s, phoneMask);
+    addText(otherForm, otherName, u"mskOtherOtherPhone"_s, u"Other Phone"_s, phoneMask);
+    addText(otherForm, otherName, u"mskOtherFax"_s, u"Fax"_s, phoneMask);
+    panelsLayout->addWidget(otherName);
+
+    auto* add = newButton(panels, u"cmdSynchronizePerson"_s, u"&Add To Update List"_s);
+    connect(add, &QPushButton::clicked, this, &qevFrmSynchronizeQuickBooks::addToUpdateList);
+    panelsLayout->addWidget(add, 0, Qt::AlignRight);
+    panelsLayout->addStretch(1);
+    layout->addWidget(panels, 1);
+    m_noResolution = newCover(page, u"fmeNoResolution"_s, u"Please Choose An Item To Update."_s);
+    layout->addWidget(m_noResolution, 1);
+    return page;
+}
+
+QWidget* qevFrmSynchronizeQuickBooks::buildUpdateTab()
+{
+    auto* page = new QWidget(this);
+    auto* layout = new QVBoxLayout(page);
+    m_itemsToUpdate = syncGrid(page, u"grdItemsToUpdate"_s);
+    connect(m_itemsToUpdate, &QTableWidget::cellDoubleClicked, this,
+            &qevFrmSynchronizeQuickBooks::editEntry);
+    layout->addWidget(m_itemsToUpdate, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    const QList<std::pair<QString, QString>> captions{{u"cmdEdit"_s, u"Edit"_s},
+                                                      {u"cmdRemove"_s, u"Remove"_s},
+                                                      {u"cmdRemoveErrors"_s, u"Remove Errors"_s},
+                                                      {u"cmdUpdate"_s, u"Update Items"_s}};
+    for (const auto& [name, caption] : captions)
+        buttons->addWidget(newButton(page, name, caption));
+    layout->addLayout(buttons);
+    connect(control<QPushButton>(u"cmdEdit"_s), &QPushButton::clicked, this,
+            &qevFrmSynchronizeQuickBooks::editEntry);
+    connect(control<QPushButton>(u"cmdRemove"_s), &QPushButton::clicked, this,
+            &qevFrmSynchronizeQuickBooks::removeEntry);
+    connect(control<QPushButton>(u"cmdRemoveErrors"_s), &QPushButton::clicked, this,
+            &qevFrmSynchronizeQuickBooks::removeErrors);
+    connect(control<QPushButton>(u"cmdUpdate"_s), &QPushButton::clicked, this,
+            &qevFrmSynchronizeQuickBooks::updateItems);
+    control<QPushButton>(u"cmdRemoveErrors"_s)->setEnabled(false);
+    return page;
+}
+
+qevFrmSynchronizeQuickBooks::Kind qevFrmSynchronizeQuickBooks::kind() const
+{
+    if (control<QRadioButton>(u"optCustomer"_s)->isChecked())
+        return Kind::Customer;
+    if (control<QRadioButton>(u"optVendor"_s)->isChecked())
+        return Kind::Vendor;
+    return Kind::Other;
+}
+
+void qevFrmSynchronizeQuickBooks::showPhoneBox(int index)
+{
+    const QStringList boxes{u"mskBuyerHomePhone"_s, u"mskBuyerPhoneWork"_s, u"mskBuyerPhoneOther"_s,
+                            u"mskPhone"_s, u"mskFax"_s};
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        m_texts.value(boxes.at(i))->setVisible(i == index);
+}
+
+void qevFrmSynchronizeQuickBooks::refreshGrids(bool customer, bool vendor)
+{
+    m_tabs->setCurrentIndex(0);
+    personCompareList = std::make_shared<qevClsPersonCompareList>();
+    personCompare = std::make_shared<qevClsPersonsCompare>();
+    otherCompareList = std::make_shared<qevClsOtherNameCompareList>();
+    otherCompare = std::make_shared<qevClsOtherNameCompare>();
+    companyCompareList = std::make_shared<qevClsCompanyCompareList>();
+    companyCompare = std::make_shared<qevClsCompanyCompare>();
+    companyList = std::make_shared<qevClsCompanyList>();
+    PersonList = std::make_shared<qevClsPersonList>();
+    otherlist = std::make_shared<qevClsOtherNameList>();
+    person = std::make_shared<qevClsPerson>();
+    other = std::make_shared<qevClsOtherName>();
+    Company = std::make_shared<qevClsCompany>();
+    TableWidgetGridSink items(m_itemsToUpdate);
+    TableWidgetGridSink differences(m_differences);
+    if (customer) {
+        PersonList->addToGrid(items, nullptr);
+        personCompare->addToGrid(differences);
+        control<QRadioButton>(u"optCustomer"_s)->setChecked(true);
+    } else if (vendor) {
+        companyList->addToGrid(items, nullptr);
+        companyCompare->addToGrid(differences);
+    } else {
+        otherlist->addToGrid(items, nullptr);
+        otherCompare->addToGrid(differences);
+    }
+    m_unsynchronized->hide();
+    m_notLoaded->show();
+    m_noResolution->show();
+    control<QWidget>(u"fmePanels"_s)->hide();
+    control<QRadioButton>(u"optUseApp"_s)->setChecked(true);
+    control<QRadioButton>(u"optManual"_s)->setChecked(true);
+    m_lastUpdateOption = control<QRadioButton>(u"optManual"_s);
+    editing = false;
+    withErrs = QList<qint32>();
+    clearPersonFields();
+    clearCompanyFields();
+    clearOtherNameFields();
+}
+
+void qevFrmSynchronizeQuickBooks::chooseKind(Kind chosen)
+{
+    control<QWidget>(u"fmeCustomer"_s)->setVisible(chosen == Kind::Customer);
+    control<QWidget>(u"fmeCompany"_s)->setVisible(chosen == Kind::Vendor);
+    control<QWidget>(u"fmeOtherName"_s)->setVisible(chosen == Kind::Other);
+    refreshGrids(chosen == Kind::Customer, chosen != Kind::Other);
+}
+
+void qevFrmSynchronizeQuickBooks::load()
+{
+    personCompareList = std::make_shared<qevClsPersonCompareList>();
+    otherCompareList = std::make_shared<qevClsOtherNameCompareList>();
+    companyCompareList = std::make_shared<qevClsCompanyCompareList>();
+    m_unsynchronized->hide();
+    m_notLoaded->show();
+    m_sortBy->setEnabled(false);
+    const QString startsWith = m_texts.value(u"txtStartsWith"_s)->text();
+    const QString endsWith = m_texts.value(u"txtEndsWith"_s)->text();
+    const auto maxRecords = qint32(std::nearbyint(m_maxReturned->value()));
+    qevClsErrorMsgs errmsgs;
+    ProgressBarSink progress(m_progress);
+    qint32 found = 0;
+    QString nothing;
+    QString nothingTitle;
+    switch (kind()) {
+    case Kind::Customer:
+        if (auto list = m_services.getUnsynchronizedCustomers(startsWith, endsWith, maxRecords,
+                                                              errmsgs, &progress))
+            personCompareList = std::move(list);
+        found = personCompareList->Count();
+        nothing = u"No Unsynchcronized Customers found."_s;
+        break;
+    case Kind::Vendor:
+        if (auto list = m_services.getUnsynchronizedCompanies(startsWith, endsWith, maxRecords,
+                                                              errmsgs, &progress))
+            companyCompareList = std::move(list);
+        found = companyCompareList->Count();
+        nothing = u"No Unsynchronized Companies found."_s;
+        nothingTitle = MessageBox::programTitle();
+        break;
+    case Kind::Other:
+        if (auto list = m_services.getUnsynchronizedothername(startsWith, endsWith, maxRecords,
+                                                              errmsgs, &progress))
+            otherCompareList = std::move(list);
+        found = otherCompareList->Count();
+        nothing = u"No Unsynchcronized Other Names found."_s;
+        break;
+    }
+    if (errmsgs.Count() > 0) {
+        // A failed load leaves nothing of a half answer behind.
+        personCompareList = std::make_shared<qevClsPersonCompareList>();
+        otherCompareList = std::make_shared<qevClsOtherNameCompareList>();
+        companyCompareList = std::make_shared<qevClsCompanyCompareList>();
+        MessageBox::show(u"An Error Has Occured: "_s + u":"_s + errmsgs.Display(),
+                         MessageBox::programTitle());
+        return;
+    }
+    if (found == 0) {
+        MessageBox::show(nothing, nothingTitle);
+        return;
+    }
+    TableWidgetGridSink grid(m_unsynchronized);
+    switch (kind()) {
+    case Kind::Customer:
+        personCompareList->addToGrid(grid);
+        break;
+    case Kind::Vendor:
+        companyCompareList->addToGrid(grid);
+        break;
+    case Kind::Other:
+        otherCompareList->addToGrid(grid);
+        break;
+    }
+    pickfirstInGrid();
+    m_unsynchronized->show();
+    m_notLoaded->hide();
+    control<QPushButton>(u"cmdLoadNext"_s)->setEnabled(true);
+    m_sortBy->setEnabled(true);
+}
+
+void qevFrmSynchronizeQuickBooks::pickfirstInGrid()
+{
+    if (m_unsynchronized->rowCount() <= 1)
+        return;
+    m_unsynchronized->setCurrentCell(1, 0);
+    selectPair();
+}
+
+void qevFrmSynchronizeQuickBooks::drawDifferences()
+{
+    TableWidgetGridSink differences(m_differences);
+    switch (kind()) {
+    case Kind::Customer:
+        personCompare->addToGrid(differences);
+        break;
+    case Kind::Vendor:
+        companyCompare->addToGrid(differences);
+        break;
+    case Kind::Other:
+        otherCompare->addToGrid(differences);
+        break;
+    }
+}
+
+void qevFrmSynchronizeQuickBooks::selectPair()
+{
+    personCompare = std::make_shared<qevClsPersonsCompare>();
+    companyCompare = std::make_shared<qevClsCompanyCompare>();
+    otherCompare = std::make_shared<qevClsOtherNameCompare>();
+    if (personCompareList->Count() == 0 && companyCompareList->Count() == 0 &&
+        otherCompareList->Count() == 0)
+        return;
+    drawDifferences();
+    const int pair = CompareGrid::pairOfRow(m_unsynchronized->currentRow());
+    bool found = false;
+    switch (kind()) {
+    case Kind::Customer:
+        if ((found = pair >= 1 && pair <= personCompareList->Count()))
+            personCompare = personCompareList->item(pair);
+        break;
+    case Kind::Vendor:
+        if ((found = pair >= 1 && pair <= companyCompareList->Count()))
+            companyCompare = companyCompareList->item(pair);
+        break;
+    case Kind::Other:
+        if ((found = pair >= 1 && pair <= otherCompareList->Count()))
+            otherCompare = otherCompareList->item(pair);
+        break;
+    }
+    if (found) {
+        drawDifferences();
+        chooseResolution();
+        return;
+    }
+    if (control<QRadioButton>(u"optManual"_s)->isChecked()) {
+        m_noResolution->show();
+        control<QWidget>(u"fmePanels"_s)->hide();
+        clearPersonFields();
+        clearCompanyFields();
+        clearOtherNameFields();
+    }
+}
+
+void qevFrmSynchronizeQuickBooks::loadNext()
+{
+    const int pair = CompareGrid::pairOfRow(m_unsynchronized->currentRow());
+    const qint32 count = kind() == Kind::Customer ? personCompareList->Count()
+                         : kind() == Kind::Vendor ? companyCompareList->Count()
+                                                  : otherCompareList->Count();
+    if (m_notLoaded->isVisibleTo(this) || pair < 1 || pair > count) {
+        MessageBox::show(u"Please choose a value to synchronize."_s, MessageBox::programTitle());
+        return;
+    }
+    switch (kind()) {
+    case Kind::Customer:
+        personCompare = personCompareList->item(pair);
+        break;
+    case Kind::Vendor:
+        companyCompare = companyCompareList->item(pair);
+        break;
+    case Kind::Other:
+        otherCompare = otherCompareList->item(pair);
+        break;
+    }
+    drawDifferences();
+    m_tabs->setCurrentIndex(1);
+}
+
+void qevFrmSynchronizeQuickBooks::diffNext()
+{
+    m_tabs->setCurrentIndex(control<QRadioButton>(u"optManual"_s)->isChecked() ? 2 : 3);
+}
+
+void qevFrmSynchronizeQuickBooks::sortBy(qint32 sideCode)
+{
+    if (modMainForm::isBusy(this))
+        return;
+    modMainForm::beginBusy(this);
+    m_notLoaded->show();
+    TableWidgetGridSink grid(m_unsynchronized);
+    switch (kind()) {
+    case Kind::Customer:
+        personCompareList->Sort(sideCode);
+        personCompareList->addToGrid(grid);
+        break;
+    case Kind::Vendor:
+        companyCompareList->Sort(sideCode);
+        companyCompareList->addToGrid(grid);
+        break;
+    case Kind::Other:
+        otherCompareList->Sort(sideCode);
+        otherCompareList->addToGrid(grid);
+        break;
+    }
+    m_notLoaded->hide();
+    modMainForm::endBusy(this);
+}
+
+void qevFrmSynchronizeQuickBooks::tabChanged(int index)
+{
+    if (index != 1 || control<QPushButton>(u"cmdLoadNext"_s)->isEnabled())
+        return;
+    m_tabs->setCurrentIndex(0);
+    const QString focus = kind() == Kind::Vendor  ? u"optVendor"_s
+                          : kind() == Kind::Other ? u"optOther"_s
+                                                  : u"optCustomer"_s;
+    control<QRadioButton>(focus)->setFocus();
+    MessageBox::show(u"Please click load and choose an object to synchronize"_s, u"Error."_s);
+}
+
+bool qevFrmSynchronizeQuickBooks::anyUpdateEntries() const
+{
+    return PersonList->Count() > 0 || companyList->Count() > 0 || otherlist->Count() > 0;
+}
+
+qint32 qevFrmSynchronizeQuickBooks::updateListCount() const
+{
+    switch (kind()) {
+    case Kind::Customer:
+        return PersonList->Count();
+    case Kind::Vendor:
+        return companyList->Count();
+    case Kind::Other:
+        break;
+    }
+    return otherlist->Count();
+}
+
+void qevFrmSynchronizeQuickBooks::drawUpdateList(bool withPositions)
+{
+    TableWidgetGridSink grid(m_itemsToUpdate);
+    const QList<qint32>* positions = withPositions && withErrs ? &*withErrs : nullptr;
+    switch (kind()) {
+    case Kind::Customer:
+        PersonList->addToGrid(grid, positions);
+        break;
+    case Kind::Vendor:
+        companyList->addToGrid(grid, positions);
+        break;
+    case Kind::Other:
+        otherlist->addToGrid(grid, positions);
+        break;
+    }
+}
+
+void qevFrmSynchronizeQuickBooks::chooseUpdateOption(QRadioButton* option)
+{
+    if (modMainForm::isBusy(this))
+        return;
+    modMainForm::beginBusy(this);
+    if (anyUpdateEntries() &&
+        MessageBox::show(u"Any changes you have already made will be lost if you continue. "_s
+                         u"\r\nDo you wish to continue?"_s,
+                         u"Confirm Changes"_s,
+                         MessageBox::Buttons::YesNo) == MessageBox::Answer::No) {
+        // The list stays, and so does the option it was built under.
+        if (m_lastUpdateOption)
+            m_lastUpdateOption->setChecked(true);
+        modMainForm::endBusy(this);
+        return;
+    }
+    m_lastUpdateOption = option;
+    const QString name = option->objectName();
+    const bool programSide = name == u"optUseTDXMInfo"_s;
+    const bool packageSide = name == u"optUseQBData"_s;
+    switch (kind()) {
+    case Kind::Customer:
+        PersonList->Clear();
+        break;
+    case Kind::Vendor:
+        companyList->Clear();
+        break;
+    case Kind::Other:
+        otherlist->Clear();
+        break;
+    }
+    withErrs.reset();
+    if (programSide || packageSide) {
+        m_noResolution->show();
+        control<QWidget>(u"fmePanels"_s)->hide();
+        switch (kind()) {
+        case Kind::Customer:
+            for (const auto& pair : personCompareList->NewEnum()) {
+                const auto& p = programSide ? pair->dbPerson() : pair->qbPerson();
+                const bool exists = programSide
+                                        ? !p->SSN().isEmpty() || !p->companyName().isEmpty()
+                                        : !p->FirstName().isEmpty() || !p->companyName().isEmpty();
+                if (exists)
+                    PersonList->addPerson(*p, QString());
+            }
+            break;
+        case Kind::Vendor:
+            for (const auto& pair : companyCompareList->NewEnum()) {
+                const auto& c = programSide ? pair->dbCompany() : pair->qbCompany();
+                if (!c->companyName.isEmpty())
+                    companyList->addcompany(*c);
+            }
+            break;
+        case Kind::Other:
+            for (const auto& pair : otherCompareList->NewEnum()) {
+                const auto& o = programSide ? pair->dbOther() : pair->qbOther();
+                if (!o->companyName().isEmpty() || !o->LastName().isEmpty() ||
+                    !o->FirstName().isEmpty())
+                    otherlist->AddItem(*o, QString());
+            }
+            break;
+        }
+    }
+    drawUpdateList(false);
+    modMainForm::endBusy(this);
+    if (!programSide && !packageSide) {
+        editing = false;
+        m_noResolution->show();
+        control<QWidget>(u"fmePanels"_s)->hide();
+        selectPair();
+    }
+}
+
+void qevFrmSynchronizeQuickBooks::chooseResolution()
+{
+    if (editing || !control<QRadioButton>(u"optManual"_s)->isChecked())
+        return;
+    // Only a pair of the loaded list gives the panel a record to work on.
+    const int pair = CompareGrid::pairOfRow(m_unsynchronized->currentRow());
+    const qint32 count = kind() == Kind::Customer ? personCompareList->Count()
+                         : kind() == Kind::Vendor ? companyCompareList->Count()
+                                                  : otherCompareList->Count();
+    if (m_unsynchronized->isHidden() || pair < 1 || pair > count)
+        return;
+    m_noResolution->hide();
+    control<QWidget>(u"fmePanels"_s)->show();
+    clearPersonFields();
+    clearCompanyFields();
+    clearOtherNameFields();
+    const bool useProgram = control<QRadioButton>(u"optUseApp"_s)->isChecked();
+    switch (kind()) {
+    case Kind::Customer:
+        person = useProgram ? personCompare->dbPerson() : personCompare->qbPerson();
+        showPerson();
+        break;
+    case Kind::Vendor:
+        Company = useProgram ? companyCompare->dbCompany() : companyCompare->qbCompany();
+        showCompany();
+        break;
+    case Kind::Other:
+        other = useProgram ? otherCompare->dbOther() : otherCompare->qbOther();
+        showOtherName();
+        break;
+    }
+}
+
+void qevFrmSynchronizeQuickBooks::showPerson()
+{
+    const auto set = [this](const QString& name, const QString& value) {
+        m_texts.value(name)->setText(value);
+    };
+    set(u"mskBuyerSSN"_s, person->SSN());
+    set(u"mskBuyerDL"_s, person->DriversLicense());
+    if (person->BirthDate().isValid())
+        m_birthDate->setDate(person->BirthDate());
+    set(u"mskBuyerHomePhone"_s, person->HomePhone()->Number());
+    set(u"mskBuyerPhoneWork"_s, person->WorkPhone()->Number());
+    set(u"mskBuyerPhoneOther"_s, person->OtherPhone()->Number());
+    set(u"mskPhone"_s, person->Phone()->Number());
+    set(u"mskFax"_s, person->Fax()->Number());
+    set(u"txtBuyer1Street1"_s, person->address()->Street());
+    set(u"txtBuyerCity"_s, person->address()->City());
+    const int state = m_combos.value(u"cboBuyerState"_s)->findText(person->address()->State());
+    if (state >= 0)
+        m_combos.value(u"cboBuyerState"_s)->setCurrentIndex(state);
+    set(u"txtBuyerFirstName"_s, person->FirstName());
+    set(u"txtBuyerLastName"_s, person->LastName());
+    set(u"mskBuyerZip"_s, person->address()->zip());
+    set(u"txtCompanyNAme"_s, person->companyName());
+}
+
+void qevFrmSynchronizeQuickBooks::showCompany()
+{
+    m_texts.value(u"txtCompanyCompanyName"_s)->setText(Company->companyName);
+    m_texts.value(u"txtCompanyStreet"_s)->setText(Company->address()->Street());
+    m_texts.value(u"txtcompanyCity"_s)->setText(Company->address()->City());
+    const int state = m_combos.value(u"cboCompanyState"_s)->findText(Company->address()->State());
+    if (state >= 0)
+        m_combos.value(u"cboCompanyState"_s)->setCurrentIndex(state);
+    m_texts.value(u"mskCompanyZip"_s)->setText(Company->address()->zip());
+    m_texts.value(u"mskCompanyPhone"_s)->setText(Company->PhoneNumber()->Number());
+    m_texts.value(u"mskCompanyFax"_s)->setText(Company->Fax()->Number());
+}
+
+void qevFrmSynchronizeQuickBooks::showOtherName()
+{
+    m_texts.value(u"txtOtherCompanyName"_s)->setText(other->companyName());
+    m_texts.value(u"txtOtherFirstName"_s)->setText(other->FirstName());
+    m_texts.value(u"txtOtherLastName"_s)->setText(other->LastName());
+    m_texts.value(u"txtOtherStreet"_s)->setText(other->address()->Street());
+    m_texts.value(u"txtOtherCity"_s)->setText(other->address()->City());
+    const int state = m_combos.value(u"cboOtherState"_s)->findText(other->address()->State());
+    if (state >= 0)
+        m_combos.value(u"cboOtherState"_s)->setCurrentIndex(state);
+    m_texts.value(u"mskOtherZip"_s)->setText(other->address()->zip());
+    m_texts.value(u"mskOtherPhone"_s)->setText(other->Phone()->Number());
+    m_texts.value(u"mskOtherOtherPhone"_s)->setText(other->OtherPhone()->Number());
+    m_texts.value(u"mskOtherFax"_s)->setText(other->Fax()->Number());
+}
+
+// Every field of a panel is emptied when it is cleared, so no value of an
+// earlier record can reach the next one.
+void qevFrmSynchronizeQuickBooks::clearPersonFields()
+{
+    for (const QString& name :
+         {u"txtBuyer1Street1"_s, u"txtBuyerStreet2"_s, u"txtBuyerCity"_s, u"txtBuyerFirstName"_s,
+          u"txtBuyerLastName"_s, u"txtCompanyNAme"_s, u"mskBuyerDL"_s, u"mskBuyerHomePhone"_s,
+          u"mskBuyerPhoneWork"_s, u"mskBuyerPhoneOther"_s, u"mskPhone"_s, u"mskFax"_s,
+          u"mskBuyerSSN"_s, u"mskBuyerZip"_s})
+        m_texts.value(name)->clear();
+    m_birthDate->setDate(noBirthDate);
+    person = std::make_shared<qevClsPerson>();
+}
+
+void qevFrmSynchronizeQuickBooks::clearCompanyFields()
+{
+    for (const QString& name :
+         {u"txtcompanyCity"_s, u"txtCompanyCompanyName"_s, u"txtCompanyStreet"_s,
+          u"mskCompanyPhone"_s, u"mskCompanyFax"_s, u"mskCompanyZip"_s})
+        m_texts.value(name)->clear();
+    Company = std::make_shared<qevClsCompany>();
+}
+
+void qevFrmSynchronizeQuickBooks::clearOtherNameFields()
+{
+    for (const QString& name : {u"txtOtherCity"_s, u"txtOtherCompanyName"_s, u"txtOtherStreet"_s,
+                                u"txtOtherFirstName"_s, u"txtOtherLastName"_s, u"mskOtherPhone"_s,
+                                u"mskOtherOtherPhone"_s, u"mskOtherFax"_s, u"mskOtherZip"_s})
+        m_texts.value(name)->clear();
+    other = std::make_shared<qevClsOtherName>();
+}
+
+void qevFrmSynchronizeQuickBooks::addToUpdateList()
+{
+    if (m_noResolution->isVisibleTo(this))
+        return;
+    const auto text = [this](const QString& name) {
+        return maskedValue(m_texts.value(name));
+    };
+    qevClsErrorMsgs errmsgs;
+    bool passed = false;
+    switch (kind()) {
+    case Kind::Customer:
+        person->address()->setCity(text(u"txtBuyerCity"_s));
+        person->address()->setState(m_combos.value(u"cboBuyerState"_s)->currentText());
+        person->address()->setZip(text(u"mskBuyerZip"_s));
+        person->address()->setStreet(
+            QString(text(u"txtBuyer1Street1"_s) + u" "_s + text(u"txtBuyerStreet2"_s)).trimmed());
+        person->setBirthDate(m_birthDate->date());
+        person->setCompanyName(text(u"txtCompanyNAme"_s));
+        person->setDriversLicense(text(u"mskBuyerDL"_s));
+        person->setFirstName(text(u"txtBuyerFirstName"_s));
+        person->setLastName(text(u"txtBuyerLastName"_s));
+        person->setSSN(m_texts.value(u"mskBuyerSSN"_s)->displayText());
+        person->HomePhone()->setNumber(m_texts.value(u"mskBuyerHomePhone"_s)->displayText());
+        person->WorkPhone()->setNumber(m_texts.value(u"mskBuyerPhoneWork"_s)->displayText());
+        person->OtherPhone()->setNumber(m_texts.value(u"mskBuyerPhoneOther"_s)->displayText());
+        person->Phone()->setNumber(m_texts.value(u"mskPhone"_s)->displayText());
+        person->Fax()->setNumber(m_texts.value(u"mskFax"_s)->displayText());
+        passed = person->verifyClass(true, errmsgs, false, false, false, false, false, false, false,
+                                     false);
+        break;
+    case Kind::Vendor:
+        Company->address()->setCity(text(u"txtcompanyCity"_s));
+        Company->address()->setState(m_combos.value(u"cboCompanyState"_s)->currentText());
+        Company->address()->setZip(text(u"mskCompanyZip"_s));
+        Company->address()->setStreet(text(u"txtCompanyStreet"_s));
+        Company->companyName = text(u"txtCompanyCompanyName"_s);
+        Company->PhoneNumber()->setNumber(m_texts.value(u"mskCompanyPhone"_s)->displayText());
+        Company->Fax()->setNumber(m_texts.value(u"mskCompanyFax"_s)->displayText());
+        passed = Company->verifyClass(errmsgs, u"Company"_s, true);
+        break;
+    case Kind::Other:
+        other->address()->setCity(text(u"txtOtherCity"_s));
+        other->address()->setState(m_combos.value(u"cboOtherState"_s)->currentText());
+        other->address()->setZip(text(u"mskOtherZip"_s));
+        other->address()->setStreet(text(u"txtOtherStreet"_s));
+        other->setCompanyName(text(u"txtOtherCompanyName"_s));
+        other->Phone()->setNumber(m_texts.value(u"mskOtherPhone"_s)->displayText());
+        other->OtherPhone()->setNumber(m_texts.value(u"mskOtherOtherPhone"_s)->displayText());
+        other->Fax()->setNumber(m_texts.value(u"mskOtherFax"_s)->displayText());
+        other->setLastName(text(u"txtOtherLastName"_s));
+        other->setFirstName(text(u"txtOtherFirstName"_s));
+        passed = other->verifyClass(errmsgs);
+        break;
+    }
+    if (!passed) {
+        MessageBox::show(errmsgs.Display(), u"Error."_s);
+        return;
+    }
+    switch (kind()) {
+    case Kind::Customer:
+        PersonList->addPerson(*person, QString());
+        break;
+    case Kind::Vendor:
+        companyList->addcompany(*Company);
+        break;
+    case Kind::Other:
+        otherlist->AddItem(*other, QString());
+        break;
+    }
+    drawUpdateList(true);
+    switch (kind()) {
+    case Kind::Customer:
+        clearPersonFields();
+        break;
+    case Kind::Vendor:
+        clearCompanyFields();
+        break;
+    case Kind::Other:
+        clearOtherNameFields();
+        break;
+    }
+    // The panel's record went into the list: nothing is chosen any more.
+    m_noResolution->show();
+    control<QWidget>(u"fmePanels"_s)->hide();
+    editing = false;
+    m_tabs->setCurrentIndex(3);
+}
+
+void qevFrmSynchronizeQuickBooks::removeAfterInWithErrs(qint32 position)
+{
+    if (withErrs)
+        ErrorPositions::removeAfter(*withErrs, position);
+}
+
+void qevFrmSynchronizeQuickBooks::editEntry()
+{
+    const int row = m_itemsToUpdate->currentRow();
+    if (m_itemsToUpdate->rowCount() <= 1 || row < 1 || row > updateListCount())
+        return;
+    switch (kind()) {
+    case Kind::Customer:
+        clearPersonFields();
+        person = PersonList->item(row);
+        showPerson();
+        break;
+    case Kind::Vendor:
+        clearCompanyFields();
+        Company = companyList->item(row);
+        showCompany();
+        break;
+    case Kind::Other:
+        clearOtherNameFields();
+        other = otherlist->item(row);
+        showOtherName();
+        break;
+    }
+    removeAfterInWithErrs(row);
+    switch (kind()) {
+    case Kind::Customer:
+        PersonList->Remove(row);
+        break;
+    case Kind::Vendor:
+        companyList->Remove(row);
+        break;
+    case Kind::Other:
+        otherlist->Remove(row);
+        break;
+    }
+    drawUpdateList(true);
+    editing = true;
+    m_noResolution->hide();
+    control<QWidget>(u"fmePanels"_s)->show();
+    m_tabs->setCurrentIndex(2);
+}
+
+void qevFrmSynchronizeQuickBooks::removeEntry()
+{
+    const int row = m_itemsToUpdate->currentRow();
+    if (m_itemsToUpdate->rowCount() <= 1 || row < 1 || row > updateListCount())
+        return;
+    removeAfterInWithErrs(row);
+    switch (kind()) {
+    case Kind::Customer:
+        PersonList->Remove(row);
+        break;
+    case Kind::Vendor:
+        companyList->Remove(row);
+        break;
+    case Kind::Other:
+        otherlist->Remove(row);
+        break;
+    }
+    drawUpdateList(true);
+}
+
+void qevFrmSynchronizeQuickBooks::removeErrors()
+{
+    if (withErrs) {
+        for (qsizetype i = withErrs->size() - 1; i >= 0; --i) {
+            const qint32 position = withErrs->at(i);
+            if (position < 1 || position > updateListCount())
+                continue;
+            switch (kind()) {
+            case Kind::Customer:
+                PersonList->Remove(position);
+                break;
+            case Kind::Vendor:
+                companyList->Remove(position);
+                break;
+            case Kind::Other:
+                otherlist->Remove(position);
+                break;
+            }
+        }
+    }
+    drawUpdateList(false);
+    withErrs.reset();
+}
+
+void qevFrmSynchronizeQuickBooks::updateItems()
+{
+    withErrs = QList<qint32>();
+    control<QPushButton>(u"cmdRemoveErrors"_s)->setEnabled(false);
+    qevClsErrorMsgs errmsgs;
+    if (!anyUpdateEntries()) {
+        errmsgs.Add(u"Please add items to the list to be updated."_s);
+        MessageBox::show(errmsgs.Display(), u"Error."_s);
+        return;
+    }
+    ProgressBarSink progress(m_progress);
+    bool passed = false;
+    switch (kind()) {
+    case Kind::Customer:
+        passed = PersonList->verifyClass(errmsgs, &*withErrs, nullptr);
+        break;
+    case Kind::Vendor:
+        passed = companyList->verifyClass(errmsgs, *withErrs, nullptr);
+        break;
+    case Kind::Other:
+        passed = otherlist->verifyClass(errmsgs, *withErrs, &progress);
+        break;
+    }
+    if (!passed) {
+        MessageBox::show(errmsgs.Display(), u"Error."_s);
+        drawUpdateList(true);
+        control<QPushButton>(u"cmdRemoveErrors"_s)->setEnabled(true);
+        return;
+    }
+    if (kind() == Kind::Vendor && errmsgs.Count() > 0) {
+        if (MessageBox::show(errmsgs.Display(), QString(), MessageBox::Buttons::YesNo) ==
+            MessageBox::Answer::No)
+            return;
+        errmsgs.Clear();
+    }
+    bool updated = false;
+    switch (kind()) {
+    case Kind::Customer:
+        updated = m_services.updatePersonList(*PersonList, errmsgs, &progress);
+        break;
+    case Kind::Vendor:
+        updated = m_services.updateCompanyList(*companyList, errmsgs, &progress);
+        break;
+    case Kind::Other:
+        updated = m_services.updateothernameList(*otherlist, errmsgs, &progress);
+        break;
+    }
+    if (!updated) {
+        MessageBox::show(u"An Error Has Occured: \r\n"_s + errmsgs.Display(), u"Error."_s);
+        return;
+    }
+    MessageBox::show(u"Updated!"_s, u"Success!"_s);
+    chooseKind(Kind::Customer);
+}
