@@ -181,7 +181,7 @@ void qevFrmFindChecks::build()
     m_grdChecks->horizontalHeader()->hide();
     m_grdChecks->horizontalHeader()->setStretchLastSection(true);
     m_grdChecks->verticalHeader()->hide();
-    m_grdChecks->setMinimumSize(620, 240);
+    m_grdChecks->setMinimumSize(760, 240);
     auto* cmdGoTo = new QPushButton(u"&GoTo"_s, this);
     cmdGoTo->setObjectName(u"cmdGoTo"_s);
     rows->addWidget(m_grdChecks, 7, 0, 1, 4);
@@ -192,6 +192,13 @@ void qevFrmFindChecks::build()
     m_fmeHide->setObjectName(u"fmeHide"_s);
     m_fmeHide->setAutoFillBackground(true);
     m_fmeHide->hide();
+
+    // The date and number controls lay out their own parts and give the
+    // layout no size: they take the height of a text box.
+    const int lineHeight = m_txtCheckNo->sizeHint().height();
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_dtpMinDate, m_dtpMaxDate, m_numAmount, m_numMaxAmount})
+        control->setMinimumHeight(lineHeight);
 
     m_prgProgress = new QProgressBar(this);
     m_prgProgress->setObjectName(u"prgProgress"_s);

@@ -8,6 +8,7 @@
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "accounting/qevclsAccountDetailList.h"
+#include "accounting/ui/AccountingFeature.h"
 #include "accounting/ui/AccountingWindowsFixture.h"
 #include "accounting/ui/RegisterPickers.h"
 #include "accounting/ui/VoreCheckServices.h"
@@ -15,6 +16,7 @@
 #include "accounting/ui/qevCtlQBGrid.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "accounting/ui/qevCtrlCheckGrid.h"
+#include "accounting/ui/qevFrmAccounting.h"
 #include "accounting/ui/qevFrmJournalEntry.h"
 #include "accounting/ui/qevFrmTransaction.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -494,6 +496,56 @@ TEST_F(FindChecksWindowTest, TheJournalWindowFindsEntriesAndKeepsItsSearch)
     journal.cmdFind()->click();
     EXPECT_EQ(chosenAgain, cash);
     EXPECT_TRUE(boxes.shown().isEmpty()) << shownTexts().join(u'\n').toStdString();
+}
+
+TEST_F(FindChecksWindowTest, TheAccountingOpenersGiveFindToTheCardWriterAndTheJournal)
+{
+    const qint32 card = addAccount(u"Visa"_s, 4);
+    AccountingFeature::Finding finding;
+    finding.services = &search;
+    finding.choosers = RegisterPickers::findChecks(client, 1);
+    finding.splitVehicle = RegisterPickers::splitLineVehicle(client, 1);
+    qevFrmAccounting hub(
+        AccountingFeature::openers(services, &chooser, checks.get(), nullptr, {}, &finding));
+    struct Seen {
+        bool findEnabled = false;
+        bool vehicleSearch = false;
+        QString title;
+        qint32 chosen = -1;
+        bool journalFind = false;
+    } seen;
+    whenModal([&seen, card, this](QWidget* modal) {
+        auto* writer = qobject_cast<qevFrmTransaction*>(modal);
+        ASSERT_NE(writer, nullptr);
+        seen.findEnabled = writer->button(u"cmdFind"_s)->isEnabled();
+        seen.vehicleSearch = bool(writer->grid()->pickVehicle);
+        writer->accountBox()->selectItem(card, true, false);
+        whenModal([&seen](QWidget* shown) {
+            auto* find = qobject_cast<qevFrmFindChecks*>(shown);
+            ASSERT_NE(find, nullptr);
+            seen.title = find->windowTitle();
+            // In card mode the find window lists the card accounts.
+            const auto chosen = find->bankAccountBox()->acct();
+            seen.chosen = chosen ? chosen->id : -1;
+            find->close();
+        });
+        writer->button(u"cmdFind"_s)->click();
+        writer->close();
+    });
+    hub.open(u"cmdCreditCard"_s);
+    EXPECT_TRUE(seen.findEnabled);
+    EXPECT_TRUE(seen.vehicleSearch);
+    EXPECT_EQ(seen.title, u"Find Checks"_s);
+    EXPECT_EQ(seen.chosen, card);
+
+    whenModal([&seen](QWidget* modal) {
+        auto* journal = qobject_cast<qevFrmJournalEntry*>(modal);
+        ASSERT_NE(journal, nullptr);
+        seen.journalFind = journal->cmdFind()->isEnabled();
+        journal->close();
+    });
+    hub.open(u"cmdJournalEntry"_s);
+    EXPECT_TRUE(seen.journalFind);
 }
 
 } // namespace
