@@ -24,6 +24,7 @@
 #include "deal/qevClsDeal.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
 #include "inventory/ui/qevFrmQueryResults.h"
+#include "parties/qevClsCompany.h"
 #include "parties/qevClsOtherName.h"
 #include "parties/ui/qevFrmEnterOtherName.h"
 #include "platform/DbConnection.h"
@@ -59,9 +60,10 @@ protected:
         checks = std::make_unique<VoreCheckServices>(client, 1);
     }
 
-    // A printed check drawn on the account, with one line to expenses.
+    // A printed check drawn on the account (the bank when -1), with one line
+    // to expenses, to the payee given.
     qint32 storeCheck(const QString& number, double amount, const QDate& date, qint32 account = -1,
-                      qint32 stock = -1, qint32 otherName = -1)
+                      qint32 stock = -1, qint32 otherName = -1, qint32 company = -1)
     {
         qevClsTransaction stored;
         stored.account().id = account == -1 ? bank : account;
@@ -72,6 +74,11 @@ protected:
             auto other = std::make_shared<qevClsOtherName>();
             other->setId(otherName);
             stored.setPaymentToOther(other);
+        }
+        if (company != -1) {
+            auto vendor = std::make_shared<qevClsCompany>();
+            vendor->companyid = company;
+            stored.setPaymentTo(vendor);
         }
         auto line = std::make_shared<qevClsAccount>();
         line->id = expense;
@@ -287,7 +294,7 @@ TEST_F(FindChecksWindowTest, AnAmountLeftAtZeroOrOnlyAMaximumSetsOnlyWhatIsShown
     EXPECT_EQ(numbers(*find), QStringList{u"1"_s});
 }
 
-TEST_F(FindChecksWindowTest, TheOtherNameChooserAndTheVehicleSearchNarrowTheChecks)
+TEST_F(FindChecksWindowTest, ThePayeeChoosersAndTheVehicleSearchNarrowTheChecks)
 {
     db->connect()->execute(u"INSERT INTO tblOtherName (ID, FirstName, LastName, companyname, "
                            u"City) VALUES (5, 'Pat', 'Lee', 'Lee Hauling', 'Tyler')"_s);
@@ -298,6 +305,10 @@ TEST_F(FindChecksWindowTest, TheOtherNameChooserAndTheVehicleSearchNarrowTheChec
     storeCheck(u"1"_s, 50, QDate(2026, 3, 1), -1, -1, 5);
     storeCheck(u"2"_s, 60, QDate(2026, 3, 2), -1, 12);
     storeCheck(u"3"_s, 70, QDate(2026, 3, 3));
+    db->connect()->execute(u"INSERT INTO tblCompanies (ID, Company_Name, City, isCurrent) "
+                           u"VALUES (7, 'Acme Parts', 'Austin', ?)"_s,
+                           {true});
+    storeCheck(u"4"_s, 80, QDate(2026, 3, 4), -1, -1, -1, 7);
     auto find = openFind();
     saveWindowScreenshot(*find, u"qevFrmFindChecks-empty.png"_s);
 
@@ -323,6 +334,19 @@ TEST_F(FindChecksWindowTest, TheOtherNameChooserAndTheVehicleSearchNarrowTheChec
     QTest::mouseClick(find->findChild<QPushButton*>(u"cmdFindPayee"_s), Qt::LeftButton);
     EXPECT_EQ(find->other->id(), -1);
     EXPECT_TRUE(find->payeeBox()->text().isEmpty());
+
+    // The vendor chooser hands its company to the find window.
+    find->vendorOption()->setChecked(true);
+    WindowTesting::whenModal("qevFrmChooseCompany", [](QWidget* shown) {
+        QTest::keyClicks(shown->findChild<QLineEdit*>(u"txtNameLike"_s), u"Acme"_s);
+        QTest::mouseClick(shown->findChild<QPushButton*>(u"cmdDone"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(find->findChild<QPushButton*>(u"cmdFindPayee"_s), Qt::LeftButton);
+    EXPECT_EQ(find->vend->companyid, 7);
+    EXPECT_EQ(find->payeeBox()->text(), u"Acme Parts"_s);
+    QTest::mouseClick(find->button(u"cmdFind"_s), Qt::LeftButton);
+    EXPECT_EQ(numbers(*find), QStringList{u"4"_s});
+    QTest::mouseClick(find->button(u"cmdReset"_s), Qt::LeftButton);
 
     qint32 findAction = -1;
     qint32 resultsAction = -1;
