@@ -381,38 +381,60 @@ TEST_F(FindChecksWindowTest, TheSplitGridsVehicleSearchTakesTheDealAndItsAccount
     bindRole(costOfGoods, 13);
     VehicleRows vehicles;
     vehicles.add(14, u"1FTEX15H1RKA00014"_s, 1, QDate(2026, 2, 1));
+    vehicles.add(15, u"1FTEX15H1RKA00015"_s, 0);
     qevFrmTransaction writer(*checks, &services, &chooser, nullptr);
     writer.grid()->pickVehicle = RegisterPickers::splitLineVehicle(client, 1, &writer);
     writer.show();
     qint32 findAction = -1;
     qint32 resultsAction = -1;
-    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [&](QWidget* shown) {
-        auto* finder = static_cast<qevFrmQueriesFindVehicle*>(shown);
-        findAction = finder->action();
-        WindowTesting::whenModal("qevFrmQueryResults", [&resultsAction](QWidget* list) {
-            auto* results = static_cast<qevFrmQueryResults*>(list);
-            resultsAction = results->action();
-            auto* rows = results->findChild<QTableWidget*>(u"grdResults"_s);
-            ASSERT_NE(rows, nullptr);
-            rows->setCurrentCell(0, 0);
-            QTest::mouseClick(results->findChild<QPushButton*>(u"cmdOK"_s), Qt::LeftButton);
+    // Searches every vehicle and takes the row of the VIN's end.
+    const auto pickRowOf = [&](const QString& vinEnd) {
+        WindowTesting::whenModal("qevFrmQueriesFindVehicle", [&, vinEnd](QWidget* shown) {
+            auto* finder = static_cast<qevFrmQueriesFindVehicle*>(shown);
+            findAction = finder->action();
+            WindowTesting::whenModal("qevFrmQueryResults", [&, vinEnd](QWidget* list) {
+                auto* results = static_cast<qevFrmQueryResults*>(list);
+                resultsAction = results->action();
+                auto* rows = results->findChild<QTableWidget*>(u"grdResults"_s);
+                ASSERT_NE(rows, nullptr);
+                for (int row = 0; row < rows->rowCount(); ++row) {
+                    for (int column = 0; column < rows->columnCount(); ++column) {
+                        const QTableWidgetItem* item = rows->item(row, column);
+                        if (item && item->text().contains(vinEnd))
+                            rows->setCurrentCell(row, 0);
+                    }
+                }
+                QTest::mouseClick(results->findChild<QPushButton*>(u"cmdOK"_s), Qt::LeftButton);
+            });
+            QTest::mouseClick(finder->findChild<QPushButton*>(u"cmdSearch"_s), Qt::LeftButton);
         });
-        QTest::mouseClick(finder->findChild<QPushButton*>(u"cmdSearch"_s), Qt::LeftButton);
-    });
-    // A key in the deal box opens the search.
-    QTest::keyClick(writer.grid()->dealEditor(), Qt::Key_Space);
-    EXPECT_EQ(findAction, 0);
-    EXPECT_EQ(resultsAction, 52);
-    EXPECT_TRUE(writer.grid()->dealEditor()->text().contains(u"A00014"_s))
-        << writer.grid()->dealEditor()->text().toStdString();
-    EXPECT_EQ(writer.grid()->memoEditor()->text(), writer.grid()->dealEditor()->text());
-    // The car is sold: its money goes to cost of goods.
-    ASSERT_NE(writer.grid()->accountEditor()->acct(), nullptr);
-    EXPECT_EQ(writer.grid()->accountEditor()->acct()->id, costOfGoods);
-    writer.grid()->amountEditor()->setValue(75);
-    writer.grid()->setRow(2);
-    ASSERT_EQ(writer.grid()->check().list().Count(), 1);
-    EXPECT_EQ(writer.grid()->check().list().item(1)->stockNum(), 14);
+    };
+    struct Case {
+        int row;
+        QString vinEnd;
+        qint32 account;
+        qint32 stock;
+    };
+    // A sold car's money goes to cost of goods, a car in stock's to inventory.
+    for (const Case& test :
+         {Case{1, u"A00014"_s, costOfGoods, 14}, Case{2, u"A00015"_s, inventory, 15}}) {
+        SCOPED_TRACE(test.vinEnd.toStdString());
+        writer.grid()->setRow(test.row);
+        pickRowOf(test.vinEnd);
+        // A key in the deal box opens the search.
+        QTest::keyClick(writer.grid()->dealEditor(), Qt::Key_Space);
+        EXPECT_EQ(findAction, 0);
+        EXPECT_EQ(resultsAction, 52);
+        EXPECT_TRUE(writer.grid()->dealEditor()->text().contains(test.vinEnd))
+            << writer.grid()->dealEditor()->text().toStdString();
+        EXPECT_EQ(writer.grid()->memoEditor()->text(), writer.grid()->dealEditor()->text());
+        ASSERT_NE(writer.grid()->accountEditor()->acct(), nullptr);
+        EXPECT_EQ(writer.grid()->accountEditor()->acct()->id, test.account);
+        writer.grid()->amountEditor()->setValue(75);
+        writer.grid()->setRow(test.row + 1);
+        ASSERT_EQ(writer.grid()->check().list().Count(), test.row);
+        EXPECT_EQ(writer.grid()->check().list().item(test.row)->stockNum(), test.stock);
+    }
     saveWindowScreenshot(writer, u"qevFrmTransaction-vehicleLine.png"_s);
     // Backspace takes the vehicle off the line.
     writer.grid()->setRow(1);
