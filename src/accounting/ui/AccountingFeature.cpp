@@ -1,11 +1,15 @@
 #include "accounting/ui/AccountingFeature.h"
 
+#include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountDetail.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/ui/CheckServices.h"
+#include "accounting/ui/RegisterPickers.h"
 #include "accounting/ui/VoreAccountingServices.h"
 #include "accounting/ui/VoreCheckServices.h"
+#include "accounting/ui/VoreFindChecksServices.h"
+#include "accounting/ui/qevCtrlCheckGrid.h"
 #include "accounting/ui/qevFrmAccounts.h"
 #include "accounting/ui/qevFrmJournalEntry.h"
 #include "accounting/ui/qevFrmTransaction.h"
@@ -53,8 +57,10 @@ bool chooseOtherName(qevClsVoreClient& client, qint32 user, QWidget* parent,
 // A check of an account's register opened alone in the check writer; the
 // line follows what became of it.
 qevFrmAccounts::DrillResult openCheck(CheckServices& checks, AccountingServices& services,
-                                      JournalPartyChooser* chooser, qevClsAccountDetail& line,
-                                      qint32 shownAccountId, QWidget* parent)
+                                      JournalPartyChooser* chooser,
+                                      const AccountingFeature::Finding* finding,
+                                      qevClsAccountDetail& line, qint32 shownAccountId,
+                                      QWidget* parent)
 {
     qevClsErrorMsgs errmsgs;
     auto loaded = checks.loadCheck(line.id, errmsgs);
@@ -64,6 +70,8 @@ qevFrmAccounts::DrillResult openCheck(CheckServices& checks, AccountingServices&
         qevFrmTransaction window(checks, &services, chooser, nullptr, parent);
         window.Transaction = std::move(loaded);
         window.fromTransaction();
+        if (finding)
+            window.grid()->pickVehicle = finding->splitVehicle;
         for (const QString& name :
              {u"cmdPrevious"_s, u"cmdNext"_s, u"cmdSaveNew"_s, u"cmdFind"_s, u"cmdPending"_s})
             window.button(name)->setEnabled(false);
@@ -80,42 +88,58 @@ qevFrmAccounts::DrillResult openCheck(CheckServices& checks, AccountingServices&
 
 } // namespace AccountingFeatureParts
 
+qevFrmAccounting::Openers AccountingFeature::openers(AccountingServices& services,
+                                                     JournalPartyChooser* chooser,
+                                                     CheckServices* checks,
+                                                     qevClsPreferences* prefs,
+                                                     OtherNameChooser otherNames)
+{
+    return openers(services, chooser, checks, prefs, std::move(otherNames), Windows{});
+}
+
 qevFrmAccounting::Openers
 AccountingFeature::openers(AccountingServices& services, JournalPartyChooser* chooser,
                            CheckServices* checks, qevClsPreferences* prefs,
-                           OtherNameChooser otherNames, QuickBooksSyncServices* sync)
+                           OtherNameChooser otherNames, const Windows& windows)
 {
+    const Finding* finding = windows.finding;
     qevFrmAccounting::Openers openers;
     if (checks) {
         for (const int action : {2, 1}) {
             const QString button = action == 1 ? u"cmdCreditCard"_s : u"cmdMakePayment"_s;
-            openers.insert(button,
-                           [&services, chooser, checks, prefs, otherNames, action](QWidget* hub) {
-                               qevFrmTransaction window(*checks, &services, chooser, prefs, hub);
-                               window.otherNameChooser = otherNames;
-                               window.setAction(action);
-                               window.exec();
-                           });
+            openers.insert(button, [&services, chooser, checks, prefs, otherNames, action,
+                                    finding](QWidget* hub) {
+                qevFrmTransaction window(*checks, &services, chooser, prefs, hub);
+                window.otherNameChooser = otherNames;
+                if (finding) {
+                    window.setFindChecks(finding->services, finding->choosers);
+                    window.grid()->pickVehicle = finding->splitVehicle;
+                }
+                window.setAction(action);
+                window.exec();
+            });
         }
     }
-    openers.insert(u"cmdJournalEntry"_s, [&services, chooser](QWidget* hub) {
+    openers.insert(u"cmdJournalEntry"_s, [&services, chooser, finding](QWidget* hub) {
         qevFrmJournalEntry window(services, chooser, hub);
+        if (finding)
+            window.setFindChecks(finding->services);
         window.exec();
     });
-    openers.insert(u"cmdEditAccounts"_s, [&services, chooser, checks](QWidget* hub) {
+    openers.insert(u"cmdEditAccounts"_s, [&services, chooser, checks, finding](QWidget* hub) {
         qevFrmAccounts window(services, chooser, hub);
         if (checks)
             window.setDrillDown(
                 qevClsAccountDetail::Transaction,
-                [&services, chooser, checks](qevClsAccountDetail& line, qint32 shownAccountId,
-                                             QWidget* parent) {
-                    return AccountingFeatureParts::openCheck(*checks, services, chooser, line,
-                                                             shownAccountId, parent);
+                [&services, chooser, checks, finding](qevClsAccountDetail& line,
+                                                      qint32 shownAccountId, QWidget* parent) {
+                    return AccountingFeatureParts::openCheck(*checks, services, chooser, finding,
+                                                             line, shownAccountId, parent);
                 });
         window.exec();
     });
-    if (sync)
-        QuickBooksSyncOpeners::add(openers, *sync);
+    if (windows.sync)
+        QuickBooksSyncOpeners::add(openers, *windows.sync);
     return openers;
 }
 
@@ -131,7 +155,13 @@ MainFormFeatures::Opener AccountingFeature::opener(JournalPartyChooser* chooser)
             [&client, user](QWidget* parent, std::shared_ptr<qevClsOtherName>& other) {
                 return AccountingFeatureParts::chooseOtherName(client, user, parent, other);
             };
-        qevFrmAccounting hub(openers(services, chooser, &checks, &form.prefs(), otherNames, &sync),
+        VoreFindChecksServices search(client);
+        AccountingFeature::Finding finding;
+        finding.services = &search;
+        finding.choosers = RegisterPickers::findChecks(client, user);
+        finding.splitVehicle = RegisterPickers::splitLineVehicle(client, user);
+        qevFrmAccounting hub(openers(services, chooser, &checks, &form.prefs(), otherNames,
+                                     {.sync = &sync, .finding = &finding}),
                              &form);
         hub.exec();
         return MainFormFeatures::After::ClearBusy;

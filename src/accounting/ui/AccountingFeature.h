@@ -1,6 +1,7 @@
 #pragma once
 
 #include "accounting/ui/qevFrmAccounting.h"
+#include "accounting/ui/qevFrmFindChecks.h"
 #include "app/ui/MainFormFeatures.h"
 
 #include <functional>
@@ -8,6 +9,8 @@
 
 class AccountingServices;
 class CheckServices;
+class FindChecksServices;
+class TransactionLineVehicle;
 class JournalPartyChooser;
 class QuickBooksSyncServices;
 class qevClsOtherName;
@@ -19,14 +22,32 @@ class AccountingFeature {
 public:
     // The other-name chooser of the check writer's payee.
     using OtherNameChooser = std::function<bool(QWidget*, std::shared_ptr<qevClsOtherName>&)>;
+    // The register's searches and the vehicle of a check's split line; the
+    // windows' Find buttons stay disabled without the services.
+    struct Finding {
+        FindChecksServices* services = nullptr;
+        qevFrmFindChecks::Choosers choosers;
+        std::function<std::shared_ptr<TransactionLineVehicle>()> splitVehicle;
+    };
+    // The services of the windows that open only when they are given: the
+    // accounting package's synchronisation and the register's searches.
+    struct Windows {
+        QuickBooksSyncServices* sync = nullptr;
+        const Finding* finding = nullptr;
+    };
 
     // The chooser of the journal lines' customers and vendors may be absent
     // (nothing opens from the name field then); it is not owned.
     static MainFormFeatures::Opener opener(JournalPartyChooser* chooser = nullptr);
     // The hub's openers of the windows built here.
     // Without check services the check windows stay closed.
-    static qevFrmAccounting::Openers
-    openers(AccountingServices& services, JournalPartyChooser* chooser,
-            CheckServices* checks = nullptr, qevClsPreferences* prefs = nullptr,
-            OtherNameChooser otherNames = {}, QuickBooksSyncServices* sync = nullptr);
+    static qevFrmAccounting::Openers openers(AccountingServices& services,
+                                             JournalPartyChooser* chooser,
+                                             CheckServices* checks = nullptr,
+                                             qevClsPreferences* prefs = nullptr,
+                                             OtherNameChooser otherNames = {});
+    static qevFrmAccounting::Openers openers(AccountingServices& services,
+                                             JournalPartyChooser* chooser, CheckServices* checks,
+                                             qevClsPreferences* prefs, OtherNameChooser otherNames,
+                                             const Windows& windows);
 };

@@ -4,8 +4,10 @@
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
+#include "accounting/ui/RegisterPickers.h"
 #include "accounting/ui/VoreAccountingServices.h"
 #include "accounting/ui/VoreCheckServices.h"
+#include "accounting/ui/qevCtrlCheckGrid.h"
 #include "accounting/ui/qevFrmTransaction.h"
 #include "common/qevClsErrorMsgs.h"
 #include "parties/ui/qevFrmConfirmRemove.h"
@@ -47,6 +49,7 @@ CheckEditor::Outcome RegisterRemovalChecks::editCheck(qint32 checkId, qint64 sto
         qevFrmTransaction window(checks, &journal, m_chooser, nullptr, parent);
         window.Transaction = std::move(loaded);
         window.fromTransaction();
+        window.grid()->pickVehicle = RegisterPickers::splitLineVehicle(m_client, m_currentUser());
         window.passHasDealToRemoveConfirm = true;
         window.stocknum = qint32(stocknum);
         // Locked to this one check.

@@ -1,5 +1,6 @@
 #include "accounting/ui/qevCtrlCheckGrid.h"
 
+#include "accounting/RegisterVehicleRules.h"
 #include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountList.h"
@@ -9,6 +10,7 @@
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "common/ValueText.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "platform/DbException.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -73,8 +75,12 @@ qevCtrlCheckGrid::qevCtrlCheckGrid(QWidget* parent) : QWidget(parent)
     editors->addWidget(m_memo, 3);
     layout->addLayout(editors);
 
-    connect(m_grid, &QTableWidget::cellClicked, this,
-            [this](int row, int) { cellClicked(row + 1); });
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int column) {
+        cellClicked(row + 1);
+        // A click on the Deal cell of the row now edited searches a vehicle.
+        if (column == 2 && m_rows.editRow() == row + 1 && m_deal->isVisible())
+            searchVehicle();
+    });
     connect(m_amount, &fuvCtlNumberBox::Change, this, [this] {
         if (m_updating)
             return;
@@ -126,6 +132,7 @@ void qevCtrlCheckGrid::readEditors()
 
 void qevCtrlCheckGrid::cellClicked(int row)
 {
+    m_dealChosen = false;
     readEditors();
     const int before = m_rows.editRow();
     const double totalBefore = m_rows.checkTotal();
@@ -193,6 +200,7 @@ void qevCtrlCheckGrid::setCheckTotal(double total)
 
 void qevCtrlCheckGrid::Clear()
 {
+    m_dealChosen = false;
     m_rows.clear();
     refreshCells();
     showEditors();
@@ -225,6 +233,7 @@ bool qevCtrlCheckGrid::eventFilter(QObject* watched, QEvent* event)
         return QWidget::eventFilter(watched, event);
     // Backspace takes the vehicle off the line; any other key searches.
     if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace) {
+        m_dealChosen = false;
         m_deal->clear();
         m_rows.editing().deal = std::make_shared<TransactionLineVehicle>();
         m_grid->setItem(m_rows.editRow() - 1, 2, new QTableWidgetItem());
@@ -245,13 +254,37 @@ void qevCtrlCheckGrid::voidTransaction()
 
 void qevCtrlCheckGrid::searchVehicle()
 {
-    if (!pickVehicle)
+    // A deal just chosen stays until the row is left or Backspace takes it.
+    if (!pickVehicle || m_dealChosen || m_updating)
         return;
+    m_dealChosen = true;
     auto chosen = pickVehicle();
-    if (!chosen || !chosen->hasVehicle())
+    CheckSplitRows::Editing& editing = m_rows.editing();
+    if (chosen && chosen->hasVehicle()) {
+        editing.deal = chosen;
+        m_deal->setText(chosen->carInfo());
+        if (m_memo->text().isEmpty())
+            m_memo->setText(chosen->carInfo());
+    } else if (!editing.deal->hasVehicle()) {
+        m_dealChosen = false;
+    }
+    if (editing.deal->hasVehicle())
+        selectVehicleAccount(editing.deal->stocknum);
+}
+
+void qevCtrlCheckGrid::selectVehicleAccount(qint32 stockNumber)
+{
+    // Money spent on a car in stock is inventory; on a sold one, cost of goods.
+    qint32 account = -1;
+    try {
+        const RegisterVehicleRules rules;
+        account = RegisterVehicleRules::saleOf(stockNumber) == RegisterVehicleRules::Sale::Sold
+                      ? rules.costOfGoodsId()
+                      : rules.inventoryId();
+    } catch (const DbException&) {
+        // The account stays as the user chose it.
         return;
-    m_rows.editing().deal = chosen;
-    m_deal->setText(chosen->carInfo());
-    if (m_memo->text().isEmpty())
-        m_memo->setText(chosen->carInfo());
+    }
+    if (account != -1)
+        m_account->selectItem(account, false, false);
 }

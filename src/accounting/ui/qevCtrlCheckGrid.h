@@ -24,6 +24,8 @@ public:
     ~qevCtrlCheckGrid() override;
 
     // Chooses a vehicle for the row's line; null keeps the deal as it was.
+    // A chosen vehicle also picks the line's account: inventory while the car
+    // is in stock, cost of goods once it is sold.
     std::function<std::shared_ptr<TransactionLineVehicle>()> pickVehicle;
 
     qevClsTransaction& check() const { return m_rows.check(); }
@@ -59,6 +61,7 @@ private:
     void readEditors();
     void refreshCells();
     void searchVehicle();
+    void selectVehicleAccount(qint32 stockNumber);
 
     CheckSplitRows m_rows;
     QTableWidget* m_grid = nullptr;
@@ -67,4 +70,5 @@ private:
     QLineEdit* m_deal = nullptr;
     QLineEdit* m_memo = nullptr;
     bool m_updating = false;
+    bool m_dealChosen = false;
 };

@@ -3,11 +3,16 @@
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryCheck.h"
 #include "accounting/qevClsJournalEntryLineList.h"
+#include "accounting/qevClsJournalEntryList.h"
 #include "accounting/ui/AccountingServices.h"
 #include "accounting/ui/qevCtlQBGrid.h"
+#include "accounting/ui/qevCtrlAcctListCombo.h"
+#include "accounting/ui/qevFrmFindChecks.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "controls/TypedDateEntry.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "controls/qevCtrlDate.h"
 #include "platform/MessageBox.h"
 
 #include <QDateEdit>
@@ -23,7 +28,8 @@ using namespace Qt::Literals::StringLiterals;
 
 qevFrmJournalEntry::qevFrmJournalEntry(AccountingServices& services, JournalPartyChooser* chooser,
                                        QWidget* parent)
-    : QDialog(parent), je(std::make_shared<qevClsJournalEntry>()), m_services(services)
+    : QDialog(parent), je(std::make_shared<qevClsJournalEntry>()),
+      jeList(std::make_shared<qevClsJournalEntryList>()), m_services(services)
 {
     setObjectName(u"qevFrmJournalEntry"_s);
     setWindowTitle(u"Journal Entry"_s);
@@ -72,13 +78,14 @@ qevFrmJournalEntry::qevFrmJournalEntry(AccountingServices& services, JournalPart
     m_progress->setTextVisible(false);
     outer->addWidget(m_progress);
 
-    // The entries' find window is not part of the program yet.
+    // Find needs the search services the opener hands in.
     m_cmdFind->setEnabled(false);
     m_cmdDelete->setEnabled(false);
     connect(m_cmdSaveNew, &QPushButton::clicked, this, [this] { saveNew(); });
     connect(m_cmdSaveClose, &QPushButton::clicked, this, &qevFrmJournalEntry::saveClose);
     connect(m_cmdDelete, &QPushButton::clicked, this, &qevFrmJournalEntry::deleteEntry);
     connect(m_cmdClear, &QPushButton::clicked, this, &qevFrmJournalEntry::clearEntry);
+    connect(m_cmdFind, &QPushButton::clicked, this, &qevFrmJournalEntry::findClicked);
     modMainForm::installBusyCloseGuard(this);
 
     m_grid->je = je;
@@ -167,4 +174,36 @@ void qevFrmJournalEntry::deleteEntry()
     MessageBox::error(errmsgs.Display());
     if (onceOnly)
         reject();
+}
+
+void qevFrmJournalEntry::setFindChecks(FindChecksServices* services)
+{
+    m_find = services;
+    m_cmdFind->setEnabled(services != nullptr);
+}
+
+void qevFrmJournalEntry::findClicked()
+{
+    if (!m_find)
+        return;
+    // The entries' search has no payee or vehicle to choose.
+    qevFrmFindChecks window(*m_find, {}, this);
+    window.setTransaction(qevFrmFindChecks::JournalEntries);
+    window.journal = this;
+    if (minAmt != -1)
+        window.amountBox()->setValue(minAmt);
+    if (maxAmt != -1)
+        window.maxAmountBox()->setValue(maxAmt);
+    for (const auto& [date, box] :
+         {std::pair{minDate, window.minDateBox()}, std::pair{maxDate, window.maxDateBox()}}) {
+        if (date == EmptyDates::noDate())
+            continue;
+        box->setValue(date);
+        box->setDatepicked(true);
+    }
+    if (acctid != -1)
+        window.accountBox()->setListIndex(acctid);
+    window.jeList = jeList;
+    window.showResults();
+    window.exec();
 }

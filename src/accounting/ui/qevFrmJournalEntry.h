@@ -1,15 +1,20 @@
 #pragma once
 
+#include "common/EmptyDates.h"
+
+#include <QDate>
 #include <QDialog>
 #include <memory>
 
 class AccountingServices;
+class FindChecksServices;
 class JournalPartyChooser;
 class QDateEdit;
 class QLineEdit;
 class QProgressBar;
 class QPushButton;
 class qevClsJournalEntry;
+class qevClsJournalEntryList;
 class qevCtlQBGrid;
 
 // The journal-entry window: a date and the lines grid. Save and New stores a
@@ -27,6 +32,15 @@ public:
     std::shared_ptr<qevClsJournalEntry> je;
     // Opened for one stored entry: a failed delete closes the window.
     bool onceOnly = false;
+    // The last search of the find window, put back when Find is pressed
+    // again: dates (1/1/1900 unset), amounts (-1 unset), the position of the
+    // account chosen there (-1 none) and the entries found.
+    QDate minDate = EmptyDates::noDate();
+    QDate maxDate = EmptyDates::noDate();
+    double minAmt = -1;
+    double maxAmt = -1;
+    qint32 acctid = -1;
+    std::shared_ptr<qevClsJournalEntryList> jeList;
 
     void fromJE();
     // Save and New; true when the entry was stored.
@@ -34,6 +48,9 @@ public:
     void saveClose();
     void deleteEntry();
     void clearEntry();
+    void findClicked();
+    // Find searches through these; without them Find stays disabled.
+    void setFindChecks(FindChecksServices* services);
 
     qevCtlQBGrid* grid() const { return m_grid; }
     QDateEdit* dateBox() const { return m_date; }
@@ -45,6 +62,7 @@ public:
 
 private:
     AccountingServices& m_services;
+    FindChecksServices* m_find = nullptr;
     qevCtlQBGrid* m_grid = nullptr;
     QDateEdit* m_date = nullptr;
     QLineEdit* m_txtDeal = nullptr;

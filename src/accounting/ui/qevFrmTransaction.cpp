@@ -11,6 +11,7 @@
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "accounting/qevClsTransactionList.h"
+#include "accounting/qevclsAccountDetailList.h"
 #include "accounting/ui/CheckServices.h"
 #include "accounting/ui/JournalPartyChooser.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
@@ -22,6 +23,10 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/qevCtrlDate.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/qevClsCar.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsOtherName.h"
@@ -68,8 +73,10 @@ qevFrmTransaction::qevFrmTransaction(CheckServices& checks, AccountingServices* 
     : QDialog(parent), Transaction(std::make_shared<qevClsTransaction>()),
       savedTransaction(std::make_shared<qevClsTransaction>()),
       pendingChecks(std::make_shared<qevClsPendingCheckList>()),
-      unPrintedChecks(std::make_shared<qevClsTransactionList>()), m_checks(checks),
-      m_journal(journal), m_chooser(chooser), m_prefs(prefs)
+      unPrintedChecks(std::make_shared<qevClsTransactionList>()),
+      foundChecks(std::make_shared<qevclsAccountDetailList>()),
+      deal(std::make_shared<qevClsDeal>()), m_checks(checks), m_journal(journal),
+      m_chooser(chooser), m_prefs(prefs)
 {
     setObjectName(u"qevFrmTransaction"_s);
     setWindowTitle(u"Write Check"_s);
@@ -249,7 +256,7 @@ void qevFrmTransaction::buildButtons()
     connect(button(u"cmdPending"_s), &QPushButton::clicked, this,
             &qevFrmTransaction::pendingClicked);
     connect(button(u"cmdPrint"_s), &QPushButton::clicked, this, &qevFrmTransaction::printClicked);
-    // The find window of the register comes later.
+    connect(button(u"cmdFind"_s), &QPushButton::clicked, this, &qevFrmTransaction::findClicked);
     button(u"cmdFind"_s)->setEnabled(false);
 }
 
@@ -664,6 +671,7 @@ bool qevFrmTransaction::offerJournalEntry(const QString& messages)
     journal.cmdSaveNew()->setEnabled(true);
     journal.cmdSaveClose()->setEnabled(true);
     journal.cmdDelete()->setEnabled(false);
+    journal.setFindChecks(m_find);
     m_handedToJournal = true;
     hide();
     journal.exec();
@@ -831,4 +839,68 @@ void qevFrmTransaction::printClicked()
         window.print = printer;
     window.exec();
     modMainForm::endBusy(this);
+}
+
+void qevFrmTransaction::setFindChecks(FindChecksServices* services,
+                                      qevFrmFindChecks::Choosers choosers)
+{
+    m_find = services;
+    m_findChoosers = std::move(choosers);
+    button(u"cmdFind"_s)->setEnabled(services != nullptr);
+}
+
+void qevFrmTransaction::findClicked()
+{
+    if (!m_find)
+        return;
+    qevFrmFindChecks window(*m_find, m_findChoosers, this);
+    qevCtrlAcctListCombo& bank = *window.bankAccountBox();
+    if (m_action == 1) {
+        // The card accounts, listed as this window lists them.
+        bank.acctTypeList.Clear();
+        bank.creditFrom = true;
+        bank.fillCombo();
+    }
+    window.setTransaction(qevFrmFindChecks::Checks);
+    window.checkWriter = this;
+    const auto chosen = m_account->ListIndex() == -1 ? nullptr : m_account->acct();
+    if (!chosen)
+        return;
+    // Both pickers list the same accounts; the account is the one to match.
+    bank.selectItem(chosen->id, true, false);
+    if (foundChecks->Count() > 0 && chosen->id == acctid) {
+        for (const auto& [date, box] :
+             {std::pair{minDate, window.minDateBox()}, std::pair{maxDate, window.maxDateBox()}}) {
+            if (date == EmptyDates::noDate())
+                continue;
+            box->setValue(date);
+            box->setDatepicked(true);
+        }
+        if (minAmount != -1)
+            window.amountBox()->setValue(minAmount);
+        if (maxAmount != -1)
+            window.maxAmountBox()->setValue(maxAmount);
+        if (!minCheckNum.isEmpty())
+            window.checkNoBox()->setText(minCheckNum);
+        if (!maxchecknum.isEmpty())
+            window.maxCheckNumBox()->setText(maxchecknum);
+        if (!Payee.isEmpty())
+            window.payeeBox()->setText(Payee);
+        if (intoID != -1)
+            window.accountBox()->selectItem(intoID, true, false);
+        if (deal && deal->stocknum() != -1) {
+            window.deal = deal;
+            window.vehicleBox()->setText(deal->buyer().FullBuyer() + u" "_s +
+                                         deal->car().carInfo());
+        }
+        if (vendID != -1)
+            window.vend->companyid = vendID;
+        if (custID != -1)
+            window.cust->setId(custID);
+        if (OtherId != -1)
+            window.other->setId(OtherId);
+        window.checkList = foundChecks;
+        window.showResults();
+    }
+    window.exec();
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "accounting/ui/qevFrmFindChecks.h"
+#include "common/EmptyDates.h"
+
+#include <QDate>
 #include <QDialog>
 #include <functional>
 #include <memory>
@@ -7,6 +11,7 @@
 
 class AccountingServices;
 class CheckServices;
+class FindChecksServices;
 class JournalPartyChooser;
 class QCheckBox;
 class QDateEdit;
@@ -16,12 +21,14 @@ class QPushButton;
 class QRadioButton;
 class fuvCtlNumberBox;
 class qevClsOtherName;
+class qevClsDeal;
 class qevClsPendingCheckList;
 class qevClsPreferences;
 class qevClsTransaction;
 class qevClsTransactionList;
 class qevCtrlAcctListCombo;
 class qevCtrlCheckGrid;
+class qevclsAccountDetailList;
 
 // The Write Check window (and, in card mode, Credit Card Transaction): the
 // face of a paper check over the split grid. It records checks and charges,
@@ -52,6 +59,23 @@ public:
     qint32 stocknum = -1;
     bool hasDealReported = false;
 
+    // The last search of the find window, put back when it opens again for
+    // the same account (unset: -1, 1/1/1900, empty).
+    std::shared_ptr<qevclsAccountDetailList> foundChecks;
+    QDate minDate = EmptyDates::noDate();
+    QDate maxDate = EmptyDates::noDate();
+    QString minCheckNum;
+    QString maxchecknum;
+    QString Payee;
+    qint32 custID = -1;
+    qint32 vendID = -1;
+    qint32 OtherId = -1;
+    qint32 acctid = -1;
+    qint32 intoID = -1;
+    std::shared_ptr<qevClsDeal> deal;
+    double minAmount = -1;
+    double maxAmount = -1;
+
     void fromTransaction();
     void clearForm();
     bool saveTransaction(bool ask);
@@ -66,6 +90,9 @@ public:
     void choosePayee();
     void pendingClicked();
     void printClicked();
+    void findClicked();
+    // Find searches through these; without them Find stays disabled.
+    void setFindChecks(FindChecksServices* services, qevFrmFindChecks::Choosers choosers);
     // Opens the other-name chooser on the given other name; true when the
     // user chose one (then held in it). Without it Other Name opens nothing.
     std::function<bool(QWidget*, std::shared_ptr<qevClsOtherName>&)> otherNameChooser;
@@ -113,6 +140,8 @@ private:
     AccountingServices* m_journal;
     JournalPartyChooser* m_chooser;
     qevClsPreferences* m_prefs;
+    FindChecksServices* m_find = nullptr;
+    qevFrmFindChecks::Choosers m_findChoosers;
     int m_action = 2;
     bool m_atLastCheck = false;
     bool m_atFirstCheck = false;

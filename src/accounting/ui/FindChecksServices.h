@@ -1,0 +1,44 @@
+#pragma once
+
+#include "common/EmptyDates.h"
+
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+#include <memory>
+
+class qevClsErrorMsgs;
+class qevClsJournalEntryList;
+class qevClsTransaction;
+class qevclsAccountDetailList;
+
+// What the register's find window asks of the facade: the two searches and
+// the load of a chosen check. Every filter left unset is -1, 1/1/1900 or
+// empty text.
+class FindChecksServices {
+public:
+    virtual ~FindChecksServices() = default;
+
+    struct CheckSearch {
+        qint32 bankAccountId = -1;
+        QDate minDate = EmptyDates::noDate();
+        QDate maxDate = EmptyDates::noDate();
+        qint32 customerId = -1;
+        qint32 companyId = -1;
+        qint32 accountId = -1;
+        double minAmount = -1;
+        double maxAmount = -1;
+        QString lowestNumber;
+        QString highestNumber;
+        qint32 stockNumber = -1;
+        qint32 otherNameId = -1;
+    };
+
+    // The checks (register transactions with a number) that match.
+    virtual std::unique_ptr<qevclsAccountDetailList> findChecks(const CheckSearch& search,
+                                                                qevClsErrorMsgs& errmsgs) = 0;
+    virtual std::unique_ptr<qevClsJournalEntryList>
+    getJEList(qevClsErrorMsgs& errmsgs, qint32 accountId, double minAmount, double maxAmount,
+              const QDate& minDate, const QDate& maxDate) = 0;
+    virtual std::unique_ptr<qevClsTransaction> loadCheck(qint32 id, qevClsErrorMsgs& errmsgs) = 0;
+};
