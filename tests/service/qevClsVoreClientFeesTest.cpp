@@ -55,10 +55,10 @@ TEST_F(VoreClientFeesTest, AStoredFeeComesBackWithItsAccountsAndIsFoundByTheList
                                          QDate(2024, 5, 2), QDate(2024, 5, 2));
     ASSERT_EQ(found->Count(), 1);
     EXPECT_EQ(found->item(1)->id, fee.id);
-    EXPECT_EQ(client.getFeeList(errors, {}, -1, 25.01, -1, EmptyDates::noDate(),
-                                EmptyDates::noDate())
-                  ->Count(),
-              0);
+    EXPECT_EQ(
+        client.getFeeList(errors, {}, -1, 25.01, -1, EmptyDates::noDate(), EmptyDates::noDate())
+            ->Count(),
+        0);
 
     ASSERT_TRUE(client.addFee(admin, fee, errors, true)) << shownErrors();
     EXPECT_EQ(count(QStringLiteral("tblFees")), 0);
@@ -85,11 +85,12 @@ TEST_F(VoreClientFeesTest, LoadingAnInvestmentAnswersWhetherItExists)
     EXPECT_EQ(missing.id, -1);
     EXPECT_DOUBLE_EQ(missing.amount, 3);
 
-    const auto list =
-        client.getInvestmentList(errors, -1, 1, 201, 500, 500, QDate(2024, 5, 2), QDate(2024, 5, 2));
+    const auto list = client.getInvestmentList(errors, -1, 1, 201, 500, 500, QDate(2024, 5, 2),
+                                               QDate(2024, 5, 2));
     EXPECT_EQ(list->Count(), 1);
-    EXPECT_EQ(client.getInvestmentList(errors, -1, -1, 202, -1, -1, EmptyDates::noDate(),
-                                       EmptyDates::noDate())
+    EXPECT_EQ(client
+                  .getInvestmentList(errors, -1, -1, 202, -1, -1, EmptyDates::noDate(),
+                                     EmptyDates::noDate())
                   ->Count(),
               0);
 }

@@ -4,8 +4,10 @@
 #include "accounting/qevClsAccountDetail.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/ui/CheckServices.h"
+#include "accounting/ui/PartyWindowsFundsChoosers.h"
 #include "accounting/ui/VoreAccountingServices.h"
 #include "accounting/ui/VoreCheckServices.h"
+#include "accounting/ui/VoreFundsServices.h"
 #include "accounting/ui/qevFrmAccounts.h"
 #include "accounting/ui/qevFrmJournalEntry.h"
 #include "accounting/ui/qevFrmTransaction.h"
@@ -78,11 +80,10 @@ qevFrmAccounts::DrillResult openCheck(CheckServices& checks, AccountingServices&
 
 } // namespace AccountingFeatureParts
 
-qevFrmAccounting::Openers AccountingFeature::openers(AccountingServices& services,
-                                                     JournalPartyChooser* chooser,
-                                                     CheckServices* checks,
-                                                     qevClsPreferences* prefs,
-                                                     OtherNameChooser otherNames)
+qevFrmAccounting::Openers
+AccountingFeature::openers(AccountingServices& services, JournalPartyChooser* chooser,
+                           CheckServices* checks, qevClsPreferences* prefs,
+                           OtherNameChooser otherNames, FundsFeature::Windows funds)
 {
     qevFrmAccounting::Openers openers;
     if (checks) {
@@ -101,8 +102,15 @@ qevFrmAccounting::Openers AccountingFeature::openers(AccountingServices& service
         qevFrmJournalEntry window(services, chooser, hub);
         window.exec();
     });
-    openers.insert(u"cmdEditAccounts"_s, [&services, chooser, checks](QWidget* hub) {
+    FundsFeature::addOpeners(openers, funds);
+    openers.insert(u"cmdEditAccounts"_s, [&services, chooser, checks, funds](QWidget* hub) {
         qevFrmAccounts window(services, chooser, hub);
+        if (funds)
+            window.setDrillDown(
+                qevClsAccountDetail::Investment,
+                [funds](qevClsAccountDetail& line, qint32 shownAccountId, QWidget* parent) {
+                    return FundsFeature::openInvestment(funds, line, shownAccountId, parent);
+                });
         if (checks)
             window.setDrillDown(
                 qevClsAccountDetail::Transaction,
@@ -127,7 +135,11 @@ MainFormFeatures::Opener AccountingFeature::opener(JournalPartyChooser* chooser)
             [&client, user](QWidget* parent, std::shared_ptr<qevClsOtherName>& other) {
                 return AccountingFeatureParts::chooseOtherName(client, user, parent, other);
             };
-        qevFrmAccounting hub(openers(services, chooser, &checks, &form.prefs(), otherNames), &form);
+        VoreFundsServices fundsServices(client, user);
+        PartyWindowsFundsChoosers fundsChoosers(client, user);
+        qevFrmAccounting hub(openers(services, chooser, &checks, &form.prefs(), otherNames,
+                                     {&fundsServices, &fundsChoosers}),
+                             &form);
         hub.exec();
         return MainFormFeatures::After::ClearBusy;
     };

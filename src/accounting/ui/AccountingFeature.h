@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounting/ui/FundsFeature.h"
 #include "accounting/ui/qevFrmAccounting.h"
 #include "app/ui/MainFormFeatures.h"
 
@@ -24,9 +25,8 @@ public:
     static MainFormFeatures::Opener opener(JournalPartyChooser* chooser = nullptr);
     // The hub's openers of the windows built here.
     // Without check services the check windows stay closed.
-    static qevFrmAccounting::Openers openers(AccountingServices& services,
-                                             JournalPartyChooser* chooser,
-                                             CheckServices* checks = nullptr,
-                                             qevClsPreferences* prefs = nullptr,
-                                             OtherNameChooser otherNames = {});
+    static qevFrmAccounting::Openers
+    openers(AccountingServices& services, JournalPartyChooser* chooser,
+            CheckServices* checks = nullptr, qevClsPreferences* prefs = nullptr,
+            OtherNameChooser otherNames = {}, FundsFeature::Windows funds = {});
 };

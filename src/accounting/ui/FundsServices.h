@@ -34,14 +34,12 @@ public:
                              qevClsTransactionList& outstanding2, double& today1,
                              double& yesterday1, double& today2, double& yesterday2,
                              qevClsErrorMsgs& errmsgs) = 0;
-    virtual std::unique_ptr<qevClsFeeList> getFeeList(qevClsErrorMsgs& errmsgs,
-                                                      const QString& description,
-                                                      qint32 accountId, double minAmount,
-                                                      double maxAmount, const QDate& minDate,
-                                                      const QDate& maxDate) = 0;
+    virtual std::unique_ptr<qevClsFeeList>
+    getFeeList(qevClsErrorMsgs& errmsgs, const QString& description, qint32 accountId,
+               double minAmount, double maxAmount, const QDate& minDate, const QDate& maxDate) = 0;
     virtual std::unique_ptr<qevClsBuisnessInvestmentList>
-    getInvestmentList(qevClsErrorMsgs& errmsgs, qint32 personId, qint32 companyId,
-                      qint32 accountId, double minAmount, double maxAmount, const QDate& minDate,
+    getInvestmentList(qevClsErrorMsgs& errmsgs, qint32 personId, qint32 companyId, qint32 accountId,
+                      double minAmount, double maxAmount, const QDate& minDate,
                       const QDate& maxDate) = 0;
     virtual std::unique_ptr<qevClsTransactionList>
     gettransactionList(qevClsErrorMsgs& errmsgs, qint32 accountId, double minAmount,

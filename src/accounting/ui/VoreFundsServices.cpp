@@ -30,8 +30,7 @@ bool VoreFundsServices::addTransaction(qevClsTransaction& transaction, qevClsErr
     return m_client.addTransaction(m_user, transaction, unprinted, nextNumber, errmsgs);
 }
 
-bool VoreFundsServices::deleteTransaction(qevClsTransaction& transaction,
-                                          qevClsErrorMsgs& errmsgs)
+bool VoreFundsServices::deleteTransaction(qevClsTransaction& transaction, qevClsErrorMsgs& errmsgs)
 {
     qevClsTransactionList unprinted;
     return m_client.deleteTransaction(m_user, transaction, unprinted, errmsgs);
@@ -64,10 +63,11 @@ bool VoreFundsServices::getBallance(bool listOutstanding, qint32 account1, qint3
                                 today1, yesterday1, today2, yesterday2, errmsgs);
 }
 
-std::unique_ptr<qevClsFeeList>
-VoreFundsServices::getFeeList(qevClsErrorMsgs& errmsgs, const QString& description,
-                              qint32 accountId, double minAmount, double maxAmount,
-                              const QDate& minDate, const QDate& maxDate)
+std::unique_ptr<qevClsFeeList> VoreFundsServices::getFeeList(qevClsErrorMsgs& errmsgs,
+                                                             const QString& description,
+                                                             qint32 accountId, double minAmount,
+                                                             double maxAmount, const QDate& minDate,
+                                                             const QDate& maxDate)
 {
     return m_client.getFeeList(errmsgs, description, accountId, minAmount, maxAmount, minDate,
                                maxDate);
@@ -78,17 +78,14 @@ VoreFundsServices::getInvestmentList(qevClsErrorMsgs& errmsgs, qint32 personId, 
                                      qint32 accountId, double minAmount, double maxAmount,
                                      const QDate& minDate, const QDate& maxDate)
 {
-    return m_client.getInvestmentList(errmsgs, personId, companyId, accountId, minAmount,
-                                      maxAmount, minDate, maxDate);
+    return m_client.getInvestmentList(errmsgs, personId, companyId, accountId, minAmount, maxAmount,
+                                      minDate, maxDate);
 }
 
-std::unique_ptr<qevClsTransactionList>
-VoreFundsServices::gettransactionList(qevClsErrorMsgs& errmsgs, qint32 accountId,
-                                      double minAmount, double maxAmount,
-                                      const QString& minNumber, const QString& maxNumber,
-                                      const QDate& earliest, const QDate& latest,
-                                      qint32 companyId, qint32 customerId, qint32 stockNumber,
-                                      bool fundTransfersOnly)
+std::unique_ptr<qevClsTransactionList> VoreFundsServices::gettransactionList(
+    qevClsErrorMsgs& errmsgs, qint32 accountId, double minAmount, double maxAmount,
+    const QString& minNumber, const QString& maxNumber, const QDate& earliest, const QDate& latest,
+    qint32 companyId, qint32 customerId, qint32 stockNumber, bool fundTransfersOnly)
 {
     return m_client.gettransactionList(errmsgs, accountId, minAmount, maxAmount, minNumber,
                                        maxNumber, earliest, latest, companyId, customerId,

@@ -563,8 +563,8 @@ void qevFrmTransferFunds::getBallanceInfo(int panel)
     qevClsTransactionList list1;
     qevClsTransactionList list2;
     double today1 = 0, yesterday1 = 0, today2 = 0, yesterday2 = 0;
-    if (!m_services.getBallance(!m_chkNoList[panel]->isChecked(), account1, account2, list1,
-                                list2, today1, yesterday1, today2, yesterday2, errors)) {
+    if (!m_services.getBallance(!m_chkNoList[panel]->isChecked(), account1, account2, list1, list2,
+                                today1, yesterday1, today2, yesterday2, errors)) {
         MessageBox::error(failed(errors));
         return;
     }

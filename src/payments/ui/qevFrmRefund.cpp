@@ -219,7 +219,7 @@ void qevFrmRefund::setTransaction(qint32 transactionId)
 void qevFrmRefund::getMadePayment()
 {
     setTransaction(-1);
-    setTransaction(m_navigator.findMadePayment(this));
+    setTransaction(m_navigator.findMadePayment(this, m_user));
 }
 
 void qevFrmRefund::showTotal()
