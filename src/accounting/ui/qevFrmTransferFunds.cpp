@@ -233,12 +233,14 @@ void qevFrmTransferFunds::build()
         m_today[i]->setMin(-99999999999.99);
         m_today[i]->setMax(99999999999.99);
         m_today[i]->setEnabled(false);
+        m_today[i]->setMinimumHeight(24);
         grid->addWidget(m_today[i], 0, 1);
         grid->addWidget(new QLabel(u"Balance Yesterday"_s, info), 1, 0);
         m_yesterday[i] = newMoneyBox(info, indexed(u"numBallanceYesterday"_s, i));
         m_yesterday[i]->setMin(-99999999999.99);
         m_yesterday[i]->setMax(99999999999.99);
         m_yesterday[i]->setEnabled(false);
+        m_yesterday[i]->setMinimumHeight(24);
         grid->addWidget(m_yesterday[i], 1, 1);
         m_outstandingFrames[i] =
             new QGroupBox(i == 0 ? u"Outstanding Checks"_s : u"Outsanding Checks"_s, info);
