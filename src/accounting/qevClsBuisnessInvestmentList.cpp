@@ -50,6 +50,7 @@ qevClsBuisnessInvestmentList::Item qevClsBuisnessInvestmentList::Add(
     investment->qbid = qbid;
     investment->setFromAccount(std::move(fromAccount));
     m_items.append(investment);
+    m_byId.insert(id, investment);
     return investment;
 }
 
@@ -62,16 +63,15 @@ qevClsBuisnessInvestmentList::Item qevClsBuisnessInvestmentList::item(qint32 pos
 
 qevClsBuisnessInvestmentList::Item qevClsBuisnessInvestmentList::itemById(qint32 wanted) const
 {
-    for (const Item& investment : m_items)
-        if (investment->id == wanted)
-            return investment;
-    return {};
+    return m_byId.value(wanted);
 }
 
 void qevClsBuisnessInvestmentList::Remove(qint32 position)
 {
-    if (position >= 1 && position <= Count())
+    if (position >= 1 && position <= Count()) {
+        m_byId.remove(m_items.at(position - 1)->id);
         m_items.removeAt(position - 1);
+    }
 }
 
 void qevClsBuisnessInvestmentList::fillList()
@@ -125,16 +125,19 @@ void qevClsBuisnessInvestmentList::fillList()
         return result;
     };
     while (!rows.eof()) {
-        auto person = std::make_shared<qevClsPerson>();
+        // The investor side not stored is made only when asked for.
+        std::shared_ptr<qevClsPerson> person;
         if (!rows.isNull(u"custInvestor"_s)) {
+            person = std::make_shared<qevClsPerson>();
             person->setId(rows.toInt(u"custInvestor"_s));
             person->setFirstName(text(u"First_Name"_s));
             person->setLastName(text(u"Last_Name"_s));
             person->setCompanyName(text(u"CompanyName"_s));
             person->setSSN(text(u"Social_Security_Number"_s));
         }
-        auto company = std::make_shared<qevClsCompany>();
+        std::shared_ptr<qevClsCompany> company;
         if (!rows.isNull(u"compInvestor"_s)) {
+            company = std::make_shared<qevClsCompany>();
             company->companyid = rows.toInt(u"compInvestor"_s);
             company->companyName = text(u"Company_Name"_s);
         }

@@ -3,6 +3,7 @@
 #include "common/EmptyDates.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -46,7 +47,11 @@ public:
     Item itemById(qint32 id) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Remove(qint32 position);
-    void Clear() { m_items.clear(); }
+    void Clear()
+    {
+        m_items.clear();
+        m_byId.clear();
+    }
     const QList<Item>& NewEnum() const { return m_items; }
 
     // One query; replaces the contents.
@@ -61,4 +66,6 @@ public:
 
 private:
     QList<Item> m_items;
+    // The items by id, so a large list is built without searching it.
+    QHash<qint32, Item> m_byId;
 };

@@ -42,6 +42,7 @@ qevClsFeeList::Item qevClsFeeList::Add(qint32 id, const QString& description,
     fee->description = description;
     fee->setJournalEntry(std::move(entry));
     m_items.append(fee);
+    m_byId.insert(id, fee);
     return fee;
 }
 
@@ -54,16 +55,15 @@ qevClsFeeList::Item qevClsFeeList::item(qint32 position) const
 
 qevClsFeeList::Item qevClsFeeList::itemById(qint32 id) const
 {
-    for (const Item& fee : m_items)
-        if (fee->id == id)
-            return fee;
-    return {};
+    return m_byId.value(id);
 }
 
 void qevClsFeeList::Remove(qint32 position)
 {
-    if (position >= 1 && position <= Count())
+    if (position >= 1 && position <= Count()) {
+        m_byId.remove(m_items.at(position - 1)->id);
         m_items.removeAt(position - 1);
+    }
 }
 
 void qevClsFeeList::fillList()
@@ -97,10 +97,13 @@ void qevClsFeeList::fillList()
     const QString where = terms.isEmpty() ? QString() : u" WHERE "_s + terms.join(u" AND "_s);
     // The rows of one fee must come together to be gathered into one fee;
     // the line order keeps the order the lines were written in.
+    // Lower-case names throughout: every engine hands them back so, and a
+    // column is then found by name at the first look.
     Recordset rows(Module1::getDatabase(),
-                   u"SELECT f.ID AS feeID, f.description, je.id AS journalid, l.amount AS "
-                   u"feeamount, je.date AS feedate, a.ID AS accountid, a.Name AS accountname, "
-                   u"a.AccountTypeID, je.qbid, l.subtracted FROM tblFees f "
+                   u"SELECT f.ID AS feeid, f.description AS description, je.id AS journalid, "
+                   u"l.amount AS feeamount, je.date AS feedate, a.ID AS accountid, "
+                   u"a.Name AS accountname, a.AccountTypeID AS accounttypeid, je.qbid AS qbid, "
+                   u"l.subtracted AS subtracted FROM tblFees f "
                    u"JOIN tblJournalEntry je ON je.id = f.journalID "
                    u"JOIN tblJournalEntryLines l ON l.journalid = je.id "
                    u"JOIN tblAccounts a ON a.ID = l.Accountid"_s +
@@ -110,27 +113,32 @@ void qevClsFeeList::fillList()
     auto text = [&rows](const QString& column) {
         return rows.isNull(column) ? QString() : rows.text(column);
     };
+    const QString feeIdColumn = u"feeid"_s;
+    const QString entryIdColumn = u"journalid"_s;
     while (!rows.eof()) {
         auto entry = std::make_shared<qevClsJournalEntry>();
-        entry->id = rows.toInt(u"journalid"_s);
+        entry->id = rows.toInt(entryIdColumn);
         entry->qbid = text(u"qbid"_s);
         entry->tDate = rows.toDate(u"feedate"_s);
-        const qint32 feeId = rows.toInt(u"feeID"_s);
+        const qint32 feeId = rows.toInt(feeIdColumn);
         const QString feeDescription = text(u"description"_s);
-        while (!rows.eof() && rows.toInt(u"journalid"_s) == entry->id) {
+        qint32 rowEntry = entry->id;
+        while (rowEntry == entry->id) {
             // Two fee rows naming one entry would give each line twice; the
             // first fee takes the entry's lines once.
-            if (rows.toInt(u"feeID"_s) == feeId) {
-                qevClsJournalEntryLine line;
-                line.account()->id = rows.toInt(u"accountid"_s);
-                line.account()->acctName = text(u"accountname"_s);
-                if (!rows.isNull(u"AccountTypeID"_s))
-                    line.account()->accountType()->accountType = rows.toInt(u"AccountTypeID"_s);
-                line.amount = rows.toDouble(u"feeamount"_s);
-                line.subtracted = rows.toBool(u"subtracted"_s);
-                entry->list()->AddItem(line);
+            if (rows.toInt(feeIdColumn) == feeId) {
+                auto account = std::make_shared<qevClsAccount>();
+                account->id = rows.toInt(u"accountid"_s);
+                account->acctName = text(u"accountname"_s);
+                if (!rows.isNull(u"accounttypeid"_s))
+                    account->accountType()->accountType = rows.toInt(u"accounttypeid"_s);
+                // A fee's lines name no customer or vendor: those objects
+                // are made only when asked for.
+                entry->list()->Add(-1, rows.toDouble(u"feeamount"_s), rows.toBool(u"subtracted"_s),
+                                   account, nullptr, nullptr, QString());
             }
             rows.moveNext();
+            rowEntry = rows.eof() ? -1 : rows.toInt(entryIdColumn);
         }
         if (!itemById(feeId))
             Add(feeId, feeDescription, entry);

@@ -3,6 +3,7 @@
 #include "common/EmptyDates.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -41,7 +42,11 @@ public:
     // By the fee id; nothing when the list holds no such fee.
     Item itemById(qint32 id) const;
     qint32 Count() const { return qint32(m_items.size()); }
-    void Clear() { m_items.clear(); }
+    void Clear()
+    {
+        m_items.clear();
+        m_byId.clear();
+    }
     void Remove(qint32 position);
     const QList<Item>& NewEnum() const { return m_items; }
 
@@ -58,4 +63,6 @@ public:
 
 private:
     QList<Item> m_items;
+    // The items by id, so a large list is built without searching it.
+    QHash<qint32, Item> m_byId;
 };
