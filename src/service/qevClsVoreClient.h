@@ -43,6 +43,10 @@ class qevClsHoliday;
 class qevClsholidays;
 class qevClsEmployeeList;
 class qevClsErrorMsgs;
+class qevClsBuisnessInvestment;
+class qevClsBuisnessInvestmentList;
+class qevClsFee;
+class qevClsFeeList;
 class qevClsJournalEntry;
 class qevClsJournalEntryList;
 class qevClsTransaction;
@@ -269,6 +273,30 @@ public:
     bool addJournalEntry(qint32 user, qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs);
     // Removes an entry written by hand; the system's own entries stay.
     bool deleteJE(qint32 user, qint32 entryId, qevClsErrorMsgs& errmsgs);
+
+    // ---- fees, investments and balances (qevClsVoreClientFees.cpp) ----
+    // Stores the fee (or removes it when remove is set) with its journal
+    // entry; afterwards each line's account is read again by its id.
+    bool addFee(qint32 user, qevClsFee& fee, qevClsErrorMsgs& errmsgs, bool remove);
+    bool addInvestment(qevClsBuisnessInvestment& investment, bool remove, qint32 user,
+                       qevClsErrorMsgs& errmsgs);
+    // False when no stored investment has the id; the object is then as it was.
+    bool loadInvestment(qint32 investmentId, qevClsBuisnessInvestment& investment,
+                        qevClsErrorMsgs& errmsgs) const;
+    std::unique_ptr<qevClsFeeList> getFeeList(qevClsErrorMsgs& errmsgs, const QString& description,
+                                              qint32 accountId, double minAmount, double maxAmount,
+                                              const QDate& minDate, const QDate& maxDate) const;
+    std::unique_ptr<qevClsBuisnessInvestmentList>
+    getInvestmentList(qevClsErrorMsgs& errmsgs, qint32 personId, qint32 companyId, qint32 accountId,
+                      double minAmount, double maxAmount, const QDate& minDate,
+                      const QDate& maxDate) const;
+    // The balances of up to two accounts (-1: none) as of today and as of
+    // yesterday and, when listOutstanding is set, each account's checks not
+    // yet cleared.
+    bool getBallance(bool listOutstanding, qint32 account1, qint32 account2,
+                     qevClsTransactionList& outstanding1, qevClsTransactionList& outstanding2,
+                     double& today1, double& yesterday1, double& today2, double& yesterday2,
+                     qevClsErrorMsgs& errmsgs) const;
 
     // ---- check register (qevClsVoreClientChecks.cpp) ----
     // A stored transaction by id; a new one (id -1) when there is none.

@@ -17,7 +17,7 @@ public:
         fill(lastGrid);
         return rowToChoose;
     }
-    qint32 findMadePayment(QWidget*) override
+    qint32 findMadePayment(QWidget*, qint32) override
     {
         asked.append(QStringLiteral("made payment"));
         return madePayment;

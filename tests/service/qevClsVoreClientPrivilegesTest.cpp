@@ -1,6 +1,8 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsBucket.h"
 #include "accounting/qevClsBucketList.h"
+#include "accounting/qevClsBuisnessInvestment.h"
+#include "accounting/qevClsFee.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsQBItem.h"
 #include "accounting/qevClsQBItemList.h"
@@ -112,6 +114,18 @@ QList<Operation> accountingAndVehicleOperations()
          {},
          [](qevClsVoreClient& c, qint32 u, qevClsErrorMsgs& e) {
              return c.deleteJE(u, 4711, e);
+         }},
+        {"addFee",
+         {},
+         [](qevClsVoreClient& c, qint32 u, qevClsErrorMsgs& e) {
+             qevClsFee fee;
+             return c.addFee(u, fee, e, false);
+         }},
+        {"addInvestment",
+         {},
+         [](qevClsVoreClient& c, qint32 u, qevClsErrorMsgs& e) {
+             qevClsBuisnessInvestment investment;
+             return c.addInvestment(investment, false, u, e);
          }},
         {"addCar", privileges({"PrivAddCarToInventory"}),
          [](qevClsVoreClient& c, qint32 u, qevClsErrorMsgs& e) {

@@ -5,10 +5,12 @@
 #include "accounting/qevClsAccountDetail.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/ui/CheckServices.h"
+#include "accounting/ui/PartyWindowsFundsChoosers.h"
 #include "accounting/ui/RegisterPickers.h"
 #include "accounting/ui/VoreAccountingServices.h"
 #include "accounting/ui/VoreCheckServices.h"
 #include "accounting/ui/VoreFindChecksServices.h"
+#include "accounting/ui/VoreFundsServices.h"
 #include "accounting/ui/qevCtrlCheckGrid.h"
 #include "accounting/ui/qevFrmAccounts.h"
 #include "accounting/ui/qevFrmJournalEntry.h"
@@ -126,8 +128,17 @@ AccountingFeature::openers(AccountingServices& services, JournalPartyChooser* ch
             window.setFindChecks(finding->services);
         window.exec();
     });
-    openers.insert(u"cmdEditAccounts"_s, [&services, chooser, checks, finding](QWidget* hub) {
+    const FundsFeature::Windows funds = windows.funds;
+    FundsFeature::addOpeners(openers, funds);
+    openers.insert(u"cmdEditAccounts"_s, [&services, chooser, checks, finding,
+                                          funds](QWidget* hub) {
         qevFrmAccounts window(services, chooser, hub);
+        if (funds)
+            window.setDrillDown(
+                qevClsAccountDetail::Investment,
+                [funds](qevClsAccountDetail& line, qint32 shownAccountId, QWidget* parent) {
+                    return FundsFeature::openInvestment(funds, line, shownAccountId, parent);
+                });
         if (checks)
             window.setDrillDown(
                 qevClsAccountDetail::Transaction,
@@ -160,9 +171,13 @@ MainFormFeatures::Opener AccountingFeature::opener(JournalPartyChooser* chooser)
         finding.services = &search;
         finding.choosers = RegisterPickers::findChecks(client, user);
         finding.splitVehicle = RegisterPickers::splitLineVehicle(client, user);
-        qevFrmAccounting hub(openers(services, chooser, &checks, &form.prefs(), otherNames,
-                                     {.sync = &sync, .finding = &finding}),
-                             &form);
+        VoreFundsServices fundsServices(client, user);
+        PartyWindowsFundsChoosers fundsChoosers(client, user);
+        qevFrmAccounting hub(
+            openers(
+                services, chooser, &checks, &form.prefs(), otherNames,
+                {.sync = &sync, .finding = &finding, .funds = {&fundsServices, &fundsChoosers}}),
+            &form);
         hub.exec();
         return MainFormFeatures::After::ClearBusy;
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "accounting/ui/FundsFeature.h"
 #include "accounting/ui/qevFrmAccounting.h"
 #include "accounting/ui/qevFrmFindChecks.h"
 #include "app/ui/MainFormFeatures.h"
@@ -34,6 +35,7 @@ public:
     struct Windows {
         QuickBooksSyncServices* sync = nullptr;
         const Finding* finding = nullptr;
+        FundsFeature::Windows funds{};
     };
 
     // The chooser of the journal lines' customers and vendors may be absent

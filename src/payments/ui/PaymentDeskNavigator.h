@@ -25,7 +25,7 @@ public:
     // pick one: its 1-based position, 0 when none was picked.
     virtual int chooseRow(QWidget* parent, const QString& caption, const GridFill& fill) = 0;
     // The register transaction a refund comes back on: its id, -1 for none.
-    virtual qint32 findMadePayment(QWidget* parent) = 0;
+    virtual qint32 findMadePayment(QWidget* parent, qint32 user) = 0;
 
     // By the vehicle's description, each the stock number or -1 for none: a
     // sold vehicle's current note deal; any vehicle's deal; a sold vehicle

@@ -1,6 +1,9 @@
 #include "payments/ui/PaymentDeskWindows.h"
 
-#include "accounting/RegisterTransactionList.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/ui/PartyWindowsFundsChoosers.h"
+#include "accounting/ui/VoreFundsServices.h"
+#include "accounting/ui/qevFrmFindAccounting.h"
 #include "app/ui/qevFrmChange.h"
 #include "app/ui/qevFrmMainForm.h"
 #include "common/qevClsErrorMsgs.h"
@@ -224,24 +227,16 @@ int PaymentDeskWindows::chooseRow(QWidget* parent, const QString& caption, const
     return results.chosen();
 }
 
-qint32 PaymentDeskWindows::findMadePayment(QWidget* parent)
+qint32 PaymentDeskWindows::findMadePayment(QWidget* parent, qint32 user)
 {
-    RegisterTransactionList payments;
-    try {
-        payments.fill();
-    } catch (const DbException& failure) {
-        MessageBox::error(failure.description());
-        return -1;
-    }
-    if (payments.Count() == 0) {
-        MessageBox::error(QStringLiteral("No payments found."));
-        return -1;
-    }
-    if (payments.Count() == 1)
-        return payments.rows().first().id;
-    const int chosen = chooseRow(parent, QStringLiteral("Find Transaction"),
-                                 [&payments](GridSink& grid) { payments.addToGrid(grid); });
-    return chosen > 0 ? payments.rows().at(chosen - 1).id : -1;
+    // The register's find window in its made-payment mode hands the chosen
+    // transaction back and closes.
+    VoreFundsServices services(m_client, user);
+    PartyWindowsFundsChoosers choosers(m_client, user);
+    qevFrmFindAccounting find(services, choosers, parent);
+    find.setAction(5);
+    find.exec();
+    return find.Transaction ? find.Transaction->id : -1;
 }
 
 std::shared_ptr<qevClsDeal>

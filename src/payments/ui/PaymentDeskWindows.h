@@ -23,7 +23,7 @@ public:
     static std::unique_ptr<SalePaymentTaker> salePayments(qevClsVoreClient& client);
 
     int chooseRow(QWidget* parent, const QString& caption, const GridFill& fill) override;
-    qint32 findMadePayment(QWidget* parent) override;
+    qint32 findMadePayment(QWidget* parent, qint32 user) override;
     qint32 findNoteDeal(QWidget* parent, qint32 user) override;
     qint32 findDeal(QWidget* parent, qint32 user) override;
     qint32 findSoldDeal(QWidget* parent, qint32 user) override;

@@ -8,7 +8,7 @@
 #include "payments/qevClsRecieptList.h"
 #include "payments/qevClsRecieptListPrintout.h"
 #include "payments/ui/DeskControls.h"
-#include "payments/ui/WindowBusySpan.h"
+#include "common/ui/WindowBusySpan.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/TableWidgetGridSink.h"
 #include "printing/fuvCtlPainter.h"

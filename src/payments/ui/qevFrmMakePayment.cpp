@@ -30,7 +30,7 @@
 #include "payments/ui/PaymentDeskNavigator.h"
 #include "payments/ui/PaymentStateFrames.h"
 #include "payments/ui/WayPaidFrame.h"
-#include "payments/ui/WindowBusySpan.h"
+#include "common/ui/WindowBusySpan.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"

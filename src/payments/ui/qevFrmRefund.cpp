@@ -15,7 +15,7 @@
 #include "payments/qevClsWayPaid.h"
 #include "payments/ui/DeskControls.h"
 #include "payments/ui/PaymentDeskNavigator.h"
-#include "payments/ui/WindowBusySpan.h"
+#include "common/ui/WindowBusySpan.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
@@ -219,7 +219,7 @@ void qevFrmRefund::setTransaction(qint32 transactionId)
 void qevFrmRefund::getMadePayment()
 {
     setTransaction(-1);
-    setTransaction(m_navigator.findMadePayment(this));
+    setTransaction(m_navigator.findMadePayment(this, m_user));
 }
 
 void qevFrmRefund::showTotal()

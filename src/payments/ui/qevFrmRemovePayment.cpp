@@ -16,7 +16,7 @@
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
 #include "payments/ui/DeskControls.h"
-#include "payments/ui/WindowBusySpan.h"
+#include "common/ui/WindowBusySpan.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ListWidgetSink.h"

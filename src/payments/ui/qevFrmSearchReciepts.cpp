@@ -10,7 +10,7 @@
 #include "payments/qevClsWayPaid.h"
 #include "payments/ui/DeskControls.h"
 #include "payments/ui/PaymentDeskNavigator.h"
-#include "payments/ui/WindowBusySpan.h"
+#include "common/ui/WindowBusySpan.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"

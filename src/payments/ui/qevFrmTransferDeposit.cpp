@@ -9,7 +9,7 @@
 #include "payments/qevClsPaymentGroupList.h"
 #include "payments/ui/DeskControls.h"
 #include "payments/ui/PaymentDeskNavigator.h"
-#include "payments/ui/WindowBusySpan.h"
+#include "common/ui/WindowBusySpan.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/TableWidgetGridSink.h"

@@ -1,4 +1,4 @@
-#include "payments/ui/WindowBusySpan.h"
+#include "common/ui/WindowBusySpan.h"
 
 #include "common/ui/modMainForm.h"
 
@@ -9,5 +9,12 @@ WindowBusySpan::WindowBusySpan(QWidget* window) : m_window(window)
 
 WindowBusySpan::~WindowBusySpan()
 {
-    modMainForm::endBusy(m_window);
+    end();
+}
+
+void WindowBusySpan::end()
+{
+    if (m_window)
+        modMainForm::endBusy(m_window);
+    m_window = nullptr;
 }

@@ -1,9 +1,10 @@
 #pragma once
 
-class QWidget;
+#include <QPointer>
+#include <QWidget>
 
 // Marks a window busy for as long as it lives, so that a handler that ends
-// early still ends the busy state.
+// early still ends the busy state. `end` ends it sooner, once.
 class WindowBusySpan {
 public:
     explicit WindowBusySpan(QWidget* window);
@@ -11,6 +12,9 @@ public:
     WindowBusySpan(const WindowBusySpan&) = delete;
     WindowBusySpan& operator=(const WindowBusySpan&) = delete;
 
+    void end();
+
 private:
-    QWidget* m_window;
+    // A window closed by its own handler may be gone before the span ends.
+    QPointer<QWidget> m_window;
 };

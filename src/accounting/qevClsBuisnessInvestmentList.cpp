@@ -1,0 +1,201 @@
+#include "accounting/qevClsBuisnessInvestmentList.h"
+
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountType.h"
+#include "accounting/qevClsBuisnessInvestment.h"
+#include "common/ValueText.h"
+#include "common/XmlListForm.h"
+#include "common/fuvModXml.h"
+#include "db/Module1.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsPerson.h"
+#include "platform/GridSink.h"
+#include "platform/Recordset.h"
+
+#include <QDomElement>
+#include <stdexcept>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+constexpr int investmentColumnTwips = 3500;
+}
+
+qevClsBuisnessInvestmentList::qevClsBuisnessInvestmentList() = default;
+qevClsBuisnessInvestmentList::~qevClsBuisnessInvestmentList() = default;
+
+qevClsBuisnessInvestmentList::Item
+qevClsBuisnessInvestmentList::addInvestment(const qevClsBuisnessInvestment& investment)
+{
+    return Add(investment.amount, investment.investmentDate, investment.id, investment.toAccount(),
+               investment.custInvestor(), investment.compInvestor(), investment.qbid,
+               investment.fromAccount());
+}
+
+qevClsBuisnessInvestmentList::Item qevClsBuisnessInvestmentList::Add(
+    double amount, const QDate& investmentDate, qint32 id, std::shared_ptr<qevClsAccount> toAccount,
+    std::shared_ptr<qevClsPerson> person, std::shared_ptr<qevClsCompany> company,
+    const QString& qbid, std::shared_ptr<qevClsAccount> fromAccount)
+{
+    if (itemById(id))
+        throw std::invalid_argument("This key is already associated with an element of this "
+                                    "collection");
+    auto investment = std::make_shared<qevClsBuisnessInvestment>();
+    investment->amount = amount;
+    investment->investmentDate = investmentDate;
+    investment->id = id;
+    investment->setToAccount(std::move(toAccount));
+    investment->setCustInvestor(std::move(person));
+    investment->setCompInvestor(std::move(company));
+    investment->qbid = qbid;
+    investment->setFromAccount(std::move(fromAccount));
+    m_items.append(investment);
+    m_byId.insert(id, investment);
+    return investment;
+}
+
+qevClsBuisnessInvestmentList::Item qevClsBuisnessInvestmentList::item(qint32 position) const
+{
+    if (position < 1 || position > Count())
+        return {};
+    return m_items.at(position - 1);
+}
+
+qevClsBuisnessInvestmentList::Item qevClsBuisnessInvestmentList::itemById(qint32 wanted) const
+{
+    return m_byId.value(wanted);
+}
+
+void qevClsBuisnessInvestmentList::Remove(qint32 position)
+{
+    if (position >= 1 && position <= Count()) {
+        m_byId.remove(m_items.at(position - 1)->id);
+        m_items.removeAt(position - 1);
+    }
+}
+
+void qevClsBuisnessInvestmentList::fillList()
+{
+    QStringList terms;
+    QVariantList values;
+    auto add = [&](const QString& condition, const QVariant& value) {
+        terms.append(condition);
+        values.append(value);
+    };
+    if (id != -1)
+        add(u"i.ID = ?"_s, id);
+    if (compInvestor != -1)
+        add(u"i.compInvestor = ?"_s, compInvestor);
+    if (custInvestor != -1)
+        add(u"i.custInvestor = ?"_s, custInvestor);
+    if (accountID != -1)
+        add(u"i.toAccount = ?"_s, accountID);
+    if (maxAmount != -1)
+        add(u"i.amount <= ?"_s, maxAmount);
+    if (minAmount != -1)
+        add(u"i.amount >= ?"_s, minAmount);
+    if (maxDate != EmptyDates::noDate())
+        add(u"i.date <= ?"_s, maxDate);
+    if (minDate != EmptyDates::noDate())
+        add(u"i.date >= ?"_s, minDate);
+    const QString where = terms.isEmpty() ? QString() : u" WHERE "_s + terms.join(u" AND "_s);
+    Recordset rows(Module1::getDatabase(),
+                   u"SELECT i.ID, i.amount, i.date, i.custInvestor, i.compInvestor, i.qbid, "
+                   u"ta.ID AS toid, ta.Name AS toname, ta.AccountTypeID AS totype, "
+                   u"ta.qbid AS toqbid, fa.ID AS fromid, fa.Name AS fromname, "
+                   u"fa.AccountTypeID AS fromtype, fa.qbid AS fromqbid, p.First_Name, "
+                   u"p.Last_Name, p.Social_Security_Number, p.CompanyName, c.Company_Name "
+                   u"FROM tblInvestments i JOIN tblAccounts ta ON ta.ID = i.toAccount "
+                   u"JOIN tblAccounts fa ON fa.ID = i.fromAccount "
+                   u"LEFT JOIN tblPerson p ON p.ID = i.custInvestor "
+                   u"LEFT JOIN tblCompanies c ON c.ID = i.compInvestor"_s +
+                       where + u" ORDER BY i.ID"_s,
+                   values, Recordset::Access::ReadOnly);
+    Clear();
+    auto text = [&rows](const QString& column) {
+        return rows.isNull(column) ? QString() : rows.text(column);
+    };
+    auto account = [&](const QString& prefix) {
+        auto result = std::make_shared<qevClsAccount>();
+        result->id = rows.toInt(prefix + u"id"_s);
+        result->acctName = text(prefix + u"name"_s);
+        if (!rows.isNull(prefix + u"type"_s))
+            result->accountType()->accountType = rows.toInt(prefix + u"type"_s);
+        result->qbid = text(prefix + u"qbid"_s);
+        return result;
+    };
+    while (!rows.eof()) {
+        // The investor side not stored is made only when asked for.
+        std::shared_ptr<qevClsPerson> person;
+        if (!rows.isNull(u"custInvestor"_s)) {
+            person = std::make_shared<qevClsPerson>();
+            person->setId(rows.toInt(u"custInvestor"_s));
+            person->setFirstName(text(u"First_Name"_s));
+            person->setLastName(text(u"Last_Name"_s));
+            person->setCompanyName(text(u"CompanyName"_s));
+            person->setSSN(text(u"Social_Security_Number"_s));
+        }
+        std::shared_ptr<qevClsCompany> company;
+        if (!rows.isNull(u"compInvestor"_s)) {
+            company = std::make_shared<qevClsCompany>();
+            company->companyid = rows.toInt(u"compInvestor"_s);
+            company->companyName = text(u"Company_Name"_s);
+        }
+        Add(rows.toDouble(u"amount"_s), rows.toDate(u"date"_s), rows.toInt(u"ID"_s),
+            account(u"to"_s), person, company, text(u"qbid"_s), account(u"from"_s));
+        rows.moveNext();
+    }
+}
+
+void qevClsBuisnessInvestmentList::addToGrid(GridSink& grid) const
+{
+    grid.setRowCount(0);
+    grid.setRowCount(Count() + 1);
+    grid.setColumnCount(5);
+    for (int column = 0; column < 5; ++column) {
+        grid.setColumnWidth(column, investmentColumnTwips);
+        grid.setColumnAlignment(column, GridSink::Alignment::Left);
+    }
+    grid.setColumnWidth(0, 0);
+    const QStringList headings{u"id"_s, u"Investor"_s, u"Amount"_s, u"Date"_s, u"Deposited To"_s};
+    for (int column = 0; column < headings.size(); ++column)
+        grid.setText(0, column, headings.at(column));
+    int row = 1;
+    for (const Item& investment : m_items) {
+        grid.setText(row, 0, QString::number(investment->id));
+        grid.setText(row, 1, investment->investor());
+        grid.setText(row, 2, ValueText::fromDouble(investment->amount));
+        grid.setText(row, 3, ValueText::fromDate(investment->investmentDate));
+        grid.setText(row, 4, investment->toAccount()->acctName);
+        grid.setRowData(row, investment->id);
+        ++row;
+    }
+}
+
+void qevClsBuisnessInvestmentList::ImportElements(const QDomElement& element)
+{
+    Clear();
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        qevClsBuisnessInvestment investment;
+        investment.ImportElement(child);
+        addInvestment(investment);
+    }
+}
+
+QDomElement qevClsBuisnessInvestmentList::ExportElements(const QString& listName,
+                                                         const QString& itemName) const
+{
+    return XmlListForm::listElement(listName, itemName, m_items);
+}
+
+QString qevClsBuisnessInvestmentList::ToString() const
+{
+    return fuvModXml::nodeToXml(
+        ExportElements(u"qevClsBuisnessInvestmentList"_s, u"qevClsBuisnessInvestment"_s));
+}
+
+void qevClsBuisnessInvestmentList::FromString(const QString& text)
+{
+    ImportElements(fuvModXml::requiredElementFromString(text));
+}

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "common/EmptyDates.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <memory>
+
+class GridSink;
+class QDomElement;
+class qevClsAccount;
+class qevClsBuisnessInvestment;
+class qevClsCompany;
+class qevClsPerson;
+
+// The stored owner investments that meet every filter set (an unset filter
+// adds no condition; amount and date bounds are inclusive), in id order.
+class qevClsBuisnessInvestmentList {
+public:
+    using Item = std::shared_ptr<qevClsBuisnessInvestment>;
+
+    qevClsBuisnessInvestmentList();
+    ~qevClsBuisnessInvestmentList();
+    qevClsBuisnessInvestmentList(const qevClsBuisnessInvestmentList&) = delete;
+    qevClsBuisnessInvestmentList& operator=(const qevClsBuisnessInvestmentList&) = delete;
+
+    qint32 id = -1;
+    qint32 custInvestor = -1;
+    qint32 compInvestor = -1;
+    // The account deposited to; the Investment side is not tested.
+    qint32 accountID = -1;
+    QDate minDate = EmptyDates::noDate();
+    QDate maxDate = EmptyDates::noDate();
+    double minAmount = -1;
+    double maxAmount = -1;
+
+    // A new investment sharing the given one's accounts and investors.
+    Item addInvestment(const qevClsBuisnessInvestment& investment);
+    // Refuses an id the list already holds (throws std::invalid_argument).
+    Item Add(double amount, const QDate& investmentDate, qint32 id,
+             std::shared_ptr<qevClsAccount> toAccount, std::shared_ptr<qevClsPerson> person,
+             std::shared_ptr<qevClsCompany> company, const QString& qbid,
+             std::shared_ptr<qevClsAccount> fromAccount);
+    Item item(qint32 position) const;
+    Item itemById(qint32 id) const;
+    qint32 Count() const { return qint32(m_items.size()); }
+    void Remove(qint32 position);
+    void Clear()
+    {
+        m_items.clear();
+        m_byId.clear();
+    }
+    const QList<Item>& NewEnum() const { return m_items; }
+
+    // One query; replaces the contents.
+    void fillList();
+    // Headings "id" (hidden), "Investor", "Amount", "Date", "Deposited To".
+    void addToGrid(GridSink& grid) const;
+
+    void ImportElements(const QDomElement& element);
+    QDomElement ExportElements(const QString& listName, const QString& itemName) const;
+    QString ToString() const;
+    void FromString(const QString& text);
+
+private:
+    QList<Item> m_items;
+    // The items by id, so a large list is built without searching it.
+    QHash<qint32, Item> m_byId;
+};
