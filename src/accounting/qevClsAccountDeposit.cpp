@@ -237,6 +237,7 @@ bool qevClsAccountDeposit::addToDB(qevClsErrorMsgs& errmsgs)
                         QStringLiteral(" Not Found."));
             return false;
         }
+        m_depositFrom->id = undeposited->id;
         QList<qint32> payments;
         for (const auto& item : *m_reciepts)
             payments.append(item->id);
