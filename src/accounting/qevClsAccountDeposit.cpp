@@ -66,14 +66,45 @@ void releaseDepositRows(DbConnection& db, qint32 number)
 
 } // namespace
 
-qevClsAccountDeposit::qevClsAccountDeposit()
-    : m_reciepts(std::make_shared<qevClsAccountDepositItemList>()),
-      m_cashedChecks(std::make_shared<qevClsCashedChecks>()),
-      m_depositTo(std::make_shared<qevClsAccount>()),
-      m_depositFrom(std::make_shared<qevClsAccount>()),
-      m_surplusFunds(std::make_shared<qevClsAccount>()),
-      m_journalEntry(std::make_shared<qevClsJournalEntry>())
-{}
+qevClsAccountDeposit::qevClsAccountDeposit() = default;
+
+template <typename T>
+static const std::shared_ptr<T>& madeOnFirstUse(std::shared_ptr<T>& part)
+{
+    if (!part)
+        part = std::make_shared<T>();
+    return part;
+}
+
+const std::shared_ptr<qevClsAccountDepositItemList>& qevClsAccountDeposit::sharedReciepts() const
+{
+    return madeOnFirstUse(m_reciepts);
+}
+
+const std::shared_ptr<qevClsCashedChecks>& qevClsAccountDeposit::sharedCashedChecks() const
+{
+    return madeOnFirstUse(m_cashedChecks);
+}
+
+const std::shared_ptr<qevClsAccount>& qevClsAccountDeposit::sharedDepositTo() const
+{
+    return madeOnFirstUse(m_depositTo);
+}
+
+const std::shared_ptr<qevClsAccount>& qevClsAccountDeposit::sharedDepositFrom() const
+{
+    return madeOnFirstUse(m_depositFrom);
+}
+
+const std::shared_ptr<qevClsAccount>& qevClsAccountDeposit::sharedSurplusFunds() const
+{
+    return madeOnFirstUse(m_surplusFunds);
+}
+
+const std::shared_ptr<qevClsJournalEntry>& qevClsAccountDeposit::sharedJournalEntry() const
+{
+    return madeOnFirstUse(m_journalEntry);
+}
 
 qevClsAccountDeposit::~qevClsAccountDeposit() = default;
 
@@ -115,21 +146,21 @@ QString qevClsAccountDeposit::takenMeanwhileMessage()
 
 void qevClsAccountDeposit::addToGrid(GridSink& theGrid) const
 {
-    m_reciepts->addToGrid(theGrid);
+    sharedReciepts()->addToGrid(theGrid);
 }
 
 void qevClsAccountDeposit::fillDeposit()
 {
-    m_reciepts->depositId = notDeposited ? 0 : DepositNumber;
-    m_reciepts->location = location;
-    m_reciepts->checkCashMoneyOrderOnly = checkCashMoneyOrderOnly;
-    m_reciepts->creditCardsOnly = creditCardsOnly;
-    m_reciepts->fillList();
-    m_cashedChecks->Clear();
-    m_cashedChecks->locationID = location;
-    m_cashedChecks->undeposited = notDeposited;
-    m_cashedChecks->DepositNum = DepositNumber;
-    m_cashedChecks->fillList();
+    sharedReciepts()->depositId = notDeposited ? 0 : DepositNumber;
+    sharedReciepts()->location = location;
+    sharedReciepts()->checkCashMoneyOrderOnly = checkCashMoneyOrderOnly;
+    sharedReciepts()->creditCardsOnly = creditCardsOnly;
+    sharedReciepts()->fillList();
+    sharedCashedChecks()->Clear();
+    sharedCashedChecks()->locationID = location;
+    sharedCashedChecks()->undeposited = notDeposited;
+    sharedCashedChecks()->DepositNum = DepositNumber;
+    sharedCashedChecks()->fillList();
 }
 
 bool qevClsAccountDeposit::loadExistingDeposit(qevClsErrorMsgs& errmsgs)
@@ -150,15 +181,15 @@ bool qevClsAccountDeposit::loadExistingDeposit(qevClsErrorMsgs& errmsgs)
         DepositDate = row.toDate(QStringLiteral("Date"));
         location = row.text(QStringLiteral("Location_ID"));
         qbid = row.text(QStringLiteral("qbid"));
-        m_depositTo->fromID(row.toInt(QStringLiteral("Account")));
-        m_depositFrom->fromID(row.toInt(QStringLiteral("fromAccount")));
+        sharedDepositTo()->fromID(row.toInt(QStringLiteral("Account")));
+        sharedDepositFrom()->fromID(row.toInt(QStringLiteral("fromAccount")));
         fillDeposit();
         const Recordset surplus(
             Module1::getDatabase(),
             QStringLiteral("SELECT fromAccount, amount FROM tblSurplusDeposit WHERE DepositID = ?"),
             {DepositNumber}, Recordset::Access::ReadOnly);
         if (!surplus.eof()) {
-            m_surplusFunds->fromID(surplus.toInt(QStringLiteral("fromAccount")));
+            sharedSurplusFunds()->fromID(surplus.toInt(QStringLiteral("fromAccount")));
             surplusAmount = surplus.toDouble(QStringLiteral("amount"));
         }
         return true;
@@ -205,7 +236,7 @@ bool qevClsAccountDeposit::addToDB(qevClsErrorMsgs& errmsgs)
         errmsgs.Add(QStringLiteral("Undeposited funds account is not setup."));
         return false;
     }
-    if (m_reciepts->Count() == 0 && m_cashedChecks->Count() == 0) {
+    if (sharedReciepts()->Count() == 0 && sharedCashedChecks()->Count() == 0) {
         errmsgs.Add(QStringLiteral("There are no payments to deposit"));
         return false;
     }
@@ -230,16 +261,16 @@ bool qevClsAccountDeposit::addToDB(qevClsErrorMsgs& errmsgs)
             QStringLiteral("UPDATE tblDeposit SET Actual_Cash = ?, Actual_Credit_Card = ?, "
                            "Account = ?, fromAccount = ?, Date = ?, Location_ID = ? "
                            "WHERE Deposit_Number = ?"),
-            {actualCash, actualCreditCardDeposited, m_depositTo->id, undeposited->id, DepositDate,
-             location, DepositNumber});
+            {actualCash, actualCreditCardDeposited, sharedDepositTo()->id, undeposited->id,
+             DepositDate, location, DepositNumber});
         if (updated != 1) {
             errmsgs.Add(QStringLiteral("Deposit Number ") + ValueText::fromLong(DepositNumber) +
                         QStringLiteral(" Not Found."));
             return false;
         }
-        m_depositFrom->id = undeposited->id;
+        sharedDepositFrom()->id = undeposited->id;
         QList<qint32> payments;
-        for (const auto& item : *m_reciepts)
+        for (const auto& item : reciepts())
             payments.append(item->id);
         QList<qint32> checks;
         for (const auto& check : *m_cashedChecks)
@@ -258,7 +289,8 @@ bool qevClsAccountDeposit::addToDB(qevClsErrorMsgs& errmsgs)
             db->execute(QStringLiteral("INSERT INTO tblSurplusDeposit (ID, DepositID, date, "
                                        "toAccount, fromAccount, amount, extra) "
                                        "VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                        {surplusId, DepositNumber, DepositDate, m_depositTo->id, m_surplusFunds->id,
+                        {surplusId, DepositNumber, DepositDate, sharedDepositTo()->id,
+                         sharedSurplusFunds()->id,
                          cashDifference != 0 ? cashDifference : cardDifference, true});
         }
         tx.commit();
@@ -299,7 +331,7 @@ bool qevClsAccountDeposit::removeLastDeposit(const QString& location, bool credi
         db->execute(QStringLiteral("DELETE FROM tblDeposit WHERE Deposit_Number = ?"),
                     {DepositNumber});
         db->execute(QStringLiteral("DELETE FROM tblJournalEntry WHERE id = ?"),
-                    {m_journalEntry->id});
+                    {sharedJournalEntry()->id});
         tx.commit();
         return true;
     } catch (const DbException& failure) {
@@ -311,14 +343,15 @@ bool qevClsAccountDeposit::removeLastDeposit(const QString& location, bool credi
 QDomElement qevClsAccountDeposit::ExportElement(const QString& ElementName) const
 {
     QDomElement element = fuvModXml::newTextElement(ElementName, QString());
-    element.appendChild(m_reciepts->ExportElements(QStringLiteral("qevClsAccountDepositItemList"),
-                                                   QStringLiteral("qevClsAccountDepositItem")));
-    element.appendChild(m_cashedChecks->ExportElements(QStringLiteral("qevClsCashedChecks"),
-                                                       QStringLiteral("qevClsCashedCheck")));
-    element.appendChild(m_depositTo->ExportElement(QStringLiteral("DepositTo")));
-    element.appendChild(m_depositFrom->ExportElement(QStringLiteral("DepositFrom")));
-    element.appendChild(m_surplusFunds->ExportElement(QStringLiteral("surplusFunds")));
-    element.appendChild(m_journalEntry->ExportElement(QStringLiteral("journalEntry")));
+    element.appendChild(
+        sharedReciepts()->ExportElements(QStringLiteral("qevClsAccountDepositItemList"),
+                                         QStringLiteral("qevClsAccountDepositItem")));
+    element.appendChild(sharedCashedChecks()->ExportElements(QStringLiteral("qevClsCashedChecks"),
+                                                             QStringLiteral("qevClsCashedCheck")));
+    element.appendChild(sharedDepositTo()->ExportElement(QStringLiteral("DepositTo")));
+    element.appendChild(sharedDepositFrom()->ExportElement(QStringLiteral("DepositFrom")));
+    element.appendChild(sharedSurplusFunds()->ExportElement(QStringLiteral("surplusFunds")));
+    element.appendChild(sharedJournalEntry()->ExportElement(QStringLiteral("journalEntry")));
     const auto add = [&](const QString& name, const QString& text) {
         element.appendChild(fuvModXml::newTextElement(name, text));
     };
@@ -337,13 +370,14 @@ QDomElement qevClsAccountDeposit::ExportElement(const QString& ElementName) cons
 
 void qevClsAccountDeposit::ImportElement(const QDomElement& Element)
 {
-    m_reciepts->ImportElements(
+    sharedReciepts()->ImportElements(
         Element.firstChildElement(QStringLiteral("qevClsAccountDepositItemList")));
-    m_cashedChecks->ImportElements(Element.firstChildElement(QStringLiteral("qevClsCashedChecks")));
-    m_depositTo->ImportElement(Element.firstChildElement(QStringLiteral("DepositTo")));
-    m_depositFrom->ImportElement(Element.firstChildElement(QStringLiteral("DepositFrom")));
-    m_surplusFunds->ImportElement(Element.firstChildElement(QStringLiteral("surplusFunds")));
-    m_journalEntry->ImportElement(Element.firstChildElement(QStringLiteral("journalEntry")));
+    sharedCashedChecks()->ImportElements(
+        Element.firstChildElement(QStringLiteral("qevClsCashedChecks")));
+    sharedDepositTo()->ImportElement(Element.firstChildElement(QStringLiteral("DepositTo")));
+    sharedDepositFrom()->ImportElement(Element.firstChildElement(QStringLiteral("DepositFrom")));
+    sharedSurplusFunds()->ImportElement(Element.firstChildElement(QStringLiteral("surplusFunds")));
+    sharedJournalEntry()->ImportElement(Element.firstChildElement(QStringLiteral("journalEntry")));
     const auto text = [&](const QString& name) {
         return fuvModXml::nodeText(Element, name);
     };
@@ -371,14 +405,14 @@ void qevClsAccountDeposit::FromString(const QString& tStr)
 
 void qevClsAccountDeposit::addToGridForaccountDeposit(GridSink& theGrid) const
 {
-    const qint32 rows = m_reciepts->addToGrid(theGrid);
+    const qint32 rows = sharedReciepts()->addToGrid(theGrid);
     const qint32 separator = rows - 1;
     const QString stars(26, u'*');
     for (const int column : {0, 1, 2, 4, 5, 6, 8})
         theGrid.setText(separator, column, stars);
     theGrid.setText(separator, 3, QStringLiteral("Cashed"));
     theGrid.setText(separator, 7, QStringLiteral("Checks"));
-    qint32 totalsRow = m_cashedChecks->addToGridForaccountDeposit(theGrid, rows);
+    qint32 totalsRow = sharedCashedChecks()->addToGridForaccountDeposit(theGrid, rows);
     if (totalsRow == 0) {
         // Without the cashed checks the totals still get a row of their own.
         totalsRow = theGrid.rowCount();
@@ -391,17 +425,17 @@ void qevClsAccountDeposit::addToGridForaccountDeposit(GridSink& theGrid) const
 
 double qevClsAccountDeposit::totalCash() const
 {
-    return m_reciepts->totalCash() - m_cashedChecks->totalCashFromUF();
+    return sharedReciepts()->totalCash() - sharedCashedChecks()->totalCashFromUF();
 }
 
 double qevClsAccountDeposit::totalCheckAndMoneyorder() const
 {
-    return m_cashedChecks->total() + m_reciepts->totalCheckAndMoneyorder();
+    return sharedCashedChecks()->total() + sharedReciepts()->totalCheckAndMoneyorder();
 }
 
 double qevClsAccountDeposit::totalCreditCard() const
 {
-    return m_reciepts->totalCreditCard();
+    return sharedReciepts()->totalCreditCard();
 }
 
 void qevClsAccountDeposit::updateQBID() const

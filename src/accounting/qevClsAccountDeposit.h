@@ -27,27 +27,26 @@ public:
     qevClsAccountDeposit& operator=(const qevClsAccountDeposit&) = delete;
 
     // Each object part always holds an object; a setter shares the caller's.
-    qevClsAccountDepositItemList& reciepts() const { return *m_reciepts; }
+    qevClsAccountDepositItemList& reciepts() const { return *sharedReciepts(); }
     void setReciepts(std::shared_ptr<qevClsAccountDepositItemList> list);
-    qevClsCashedChecks& cashedChecks() const { return *m_cashedChecks; }
+    qevClsCashedChecks& cashedChecks() const { return *sharedCashedChecks(); }
     void setCashedChecks(std::shared_ptr<qevClsCashedChecks> list);
-    qevClsAccount& depositTo() const { return *m_depositTo; }
+    qevClsAccount& depositTo() const { return *sharedDepositTo(); }
     void setDepositTo(std::shared_ptr<qevClsAccount> account);
-    qevClsAccount& depositFrom() const { return *m_depositFrom; }
+    qevClsAccount& depositFrom() const { return *sharedDepositFrom(); }
     void setDepositFrom(std::shared_ptr<qevClsAccount> account);
-    qevClsAccount& surplusFunds() const { return *m_surplusFunds; }
+    qevClsAccount& surplusFunds() const { return *sharedSurplusFunds(); }
     void setSurplusFunds(std::shared_ptr<qevClsAccount> account);
-    qevClsJournalEntry& journalEntry() const { return *m_journalEntry; }
+    qevClsJournalEntry& journalEntry() const { return *sharedJournalEntry(); }
     void setJournalEntry(std::shared_ptr<qevClsJournalEntry> entry);
-    const std::shared_ptr<qevClsAccountDepositItemList>& sharedReciepts() const
-    {
-        return m_reciepts;
-    }
-    const std::shared_ptr<qevClsCashedChecks>& sharedCashedChecks() const { return m_cashedChecks; }
-    const std::shared_ptr<qevClsAccount>& sharedDepositTo() const { return m_depositTo; }
-    const std::shared_ptr<qevClsAccount>& sharedDepositFrom() const { return m_depositFrom; }
-    const std::shared_ptr<qevClsAccount>& sharedSurplusFunds() const { return m_surplusFunds; }
-    const std::shared_ptr<qevClsJournalEntry>& sharedJournalEntry() const { return m_journalEntry; }
+    // Each part is made when it is first asked for: a list of thousands of
+    // saved deposits reads only their numbers, dates and accounts.
+    const std::shared_ptr<qevClsAccountDepositItemList>& sharedReciepts() const;
+    const std::shared_ptr<qevClsCashedChecks>& sharedCashedChecks() const;
+    const std::shared_ptr<qevClsAccount>& sharedDepositTo() const;
+    const std::shared_ptr<qevClsAccount>& sharedDepositFrom() const;
+    const std::shared_ptr<qevClsAccount>& sharedSurplusFunds() const;
+    const std::shared_ptr<qevClsJournalEntry>& sharedJournalEntry() const;
 
     double surplusAmount = 0;
     QString surplusQBID;
@@ -99,10 +98,10 @@ public:
     static QString takenMeanwhileMessage();
 
 private:
-    std::shared_ptr<qevClsAccountDepositItemList> m_reciepts;
-    std::shared_ptr<qevClsCashedChecks> m_cashedChecks;
-    std::shared_ptr<qevClsAccount> m_depositTo;
-    std::shared_ptr<qevClsAccount> m_depositFrom;
-    std::shared_ptr<qevClsAccount> m_surplusFunds;
-    std::shared_ptr<qevClsJournalEntry> m_journalEntry;
+    mutable std::shared_ptr<qevClsAccountDepositItemList> m_reciepts;
+    mutable std::shared_ptr<qevClsCashedChecks> m_cashedChecks;
+    mutable std::shared_ptr<qevClsAccount> m_depositTo;
+    mutable std::shared_ptr<qevClsAccount> m_depositFrom;
+    mutable std::shared_ptr<qevClsAccount> m_surplusFunds;
+    mutable std::shared_ptr<qevClsJournalEntry> m_journalEntry;
 };

@@ -39,6 +39,7 @@ qevClsAccountDeposits::addaccountDeposit(const qevClsAccountDeposit& deposit)
     entry->setJournalEntry(deposit.sharedJournalEntry());
     entry->surplusAmount = deposit.surplusAmount;
     m_items.append(entry);
+    m_byNumber.insert(entry->DepositNumber, entry);
     return entry;
 }
 
@@ -51,16 +52,13 @@ qevClsAccountDeposits::Item qevClsAccountDeposits::item(qint32 position) const
 
 qevClsAccountDeposits::Item qevClsAccountDeposits::itemByKey(qint32 depositNumber) const
 {
-    for (const auto& deposit : m_items)
-        if (deposit->DepositNumber == depositNumber)
-            return deposit;
-    return {};
+    return m_byNumber.value(depositNumber);
 }
 
 void qevClsAccountDeposits::Remove(qint32 position)
 {
     if (position >= 1 && position <= Count())
-        m_items.removeAt(position - 1);
+        m_byNumber.remove(m_items.takeAt(position - 1)->DepositNumber);
 }
 
 void qevClsAccountDeposits::addToGrid(GridSink& grid) const
@@ -115,23 +113,30 @@ void qevClsAccountDeposits::fillaccountDeposits(bool detailed)
     statement += QStringLiteral(" ORDER BY d.Date DESC, d.Deposit_Number DESC");
     Recordset rows(Module1::getDatabase(), statement, values, Recordset::Access::ReadOnly);
     for (; !rows.eof(); rows.moveNext()) {
-        qevClsAccountDeposit deposit;
+        const qint32 number = rows.toInt(QStringLiteral("deposit_number"));
+        // A number already listed keeps the values of its first fill.
+        if (itemByKey(number))
+            continue;
+        auto entry = std::make_shared<qevClsAccountDeposit>();
+        qevClsAccountDeposit& deposit = *entry;
         if (!rows.isNull(QStringLiteral("actual_cash")))
             deposit.ActualCashDeposited = rows.toDouble(QStringLiteral("actual_cash"));
         if (!rows.isNull(QStringLiteral("actual_credit_card")))
             deposit.actualCreditCardDeposited = rows.toDouble(QStringLiteral("actual_credit_card"));
         deposit.DepositDate = rows.toDate(QStringLiteral("depositdate"));
-        deposit.DepositNumber = rows.toInt(QStringLiteral("deposit_number"));
+        deposit.DepositNumber = number;
         deposit.location = rows.text(QStringLiteral("location_id"));
         deposit.qbid = rows.text(QStringLiteral("depositqbid"));
         deposit.depositTo().id = rows.toInt(QStringLiteral("accountid"));
         deposit.depositTo().qbid = rows.text(QStringLiteral("accountqbid"));
         deposit.depositTo().acctName = rows.text(QStringLiteral("accountname"));
-        if (detailed && !itemByKey(deposit.DepositNumber)) {
+        if (detailed) {
             qevClsErrorMsgs ignored;
             deposit.loadExistingDeposit(ignored);
         }
-        addaccountDeposit(deposit);
+        // The entry is the deposit itself: nothing to share or copy.
+        m_items.append(entry);
+        m_byNumber.insert(number, entry);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -33,7 +34,11 @@ public:
     Item item(qint32 position) const;
     Item itemByKey(qint32 depositNumber) const;
     qint32 Count() const { return qint32(m_items.size()); }
-    void Clear() { m_items.clear(); }
+    void Clear()
+    {
+        m_items.clear();
+        m_byNumber.clear();
+    }
     void Remove(qint32 position);
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
@@ -51,4 +56,5 @@ public:
 
 private:
     QList<Item> m_items;
+    QHash<qint32, Item> m_byNumber;
 };
