@@ -6,7 +6,9 @@
 #include "accounting/ui/CheckServices.h"
 #include "accounting/ui/VoreAccountingServices.h"
 #include "accounting/ui/VoreCheckServices.h"
+#include "accounting/ui/VoreDepositServices.h"
 #include "accounting/ui/qevFrmAccounts.h"
+#include "accounting/ui/qevFrmDepositMoney.h"
 #include "accounting/ui/qevFrmJournalEntry.h"
 #include "accounting/ui/qevFrmTransaction.h"
 #include "app/ui/qevFrmMainForm.h"
@@ -127,7 +129,13 @@ MainFormFeatures::Opener AccountingFeature::opener(JournalPartyChooser* chooser)
             [&client, user](QWidget* parent, std::shared_ptr<qevClsOtherName>& other) {
                 return AccountingFeatureParts::chooseOtherName(client, user, parent, other);
             };
-        qevFrmAccounting hub(openers(services, chooser, &checks, &form.prefs(), otherNames), &form);
+        auto hubOpeners = openers(services, chooser, &checks, &form.prefs(), otherNames);
+        VoreDepositServices deposits(form.client(), form.numUserID());
+        hubOpeners.insert(u"cmdDepositMoney"_s, [&deposits](QWidget* hub) {
+            qevFrmDepositMoney window(deposits, hub);
+            window.exec();
+        });
+        qevFrmAccounting hub(std::move(hubOpeners), &form);
         hub.exec();
         return MainFormFeatures::After::ClearBusy;
     };

@@ -1,0 +1,17 @@
+#include "accounting/ui/VoreDepositServices.h"
+
+#include "service/qevClsVoreClient.h"
+
+bool VoreDepositServices::getUndepositedPayments(const QString& location,
+                                                 qevClsAccountDeposit& deposit,
+                                                 bool creditCardsOnly, bool checkCashMoneyOrderOnly,
+                                                 qevClsErrorMsgs& errmsgs)
+{
+    return m_client.getUndepositedPayments(location, deposit, creditCardsOnly,
+                                           checkCashMoneyOrderOnly, errmsgs, nullptr);
+}
+
+bool VoreDepositServices::addaccountDeposit(qevClsAccountDeposit& deposit, qevClsErrorMsgs& errmsgs)
+{
+    return m_client.addaccountDeposit(deposit, m_user, errmsgs, nullptr);
+}
