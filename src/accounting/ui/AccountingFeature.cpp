@@ -8,6 +8,7 @@
 #include "accounting/ui/VoreCheckServices.h"
 #include "accounting/ui/VoreDepositServices.h"
 #include "accounting/ui/qevFrmAccounts.h"
+#include "accounting/ui/qevFrmBankDeposit.h"
 #include "accounting/ui/qevFrmDepositMoney.h"
 #include "accounting/ui/qevFrmJournalEntry.h"
 #include "accounting/ui/qevFrmTransaction.h"
@@ -133,6 +134,10 @@ MainFormFeatures::Opener AccountingFeature::opener(JournalPartyChooser* chooser)
         VoreDepositServices deposits(form.client(), form.numUserID());
         hubOpeners.insert(u"cmdDepositMoney"_s, [&deposits](QWidget* hub) {
             qevFrmDepositMoney window(deposits, hub);
+            window.exec();
+        });
+        hubOpeners.insert(u"cmdMiscBankDeposit"_s, [&deposits](QWidget* hub) {
+            qevFrmBankDeposit window(deposits, hub);
             window.exec();
         });
         qevFrmAccounting hub(std::move(hubOpeners), &form);

@@ -4,9 +4,10 @@
 #include <QtGlobal>
 
 class qevClsAccountDeposit;
+class qevClsBankDeposit;
 class qevClsErrorMsgs;
 
-// What the deposit window asks of the facade, on behalf of the employee who
+// What the deposit windows ask of the facade, on behalf of the employee who
 // opened it.
 class DepositServices {
 public:
@@ -16,4 +17,6 @@ public:
                                         bool creditCardsOnly, bool checkCashMoneyOrderOnly,
                                         qevClsErrorMsgs& errmsgs) = 0;
     virtual bool addaccountDeposit(qevClsAccountDeposit& deposit, qevClsErrorMsgs& errmsgs) = 0;
+    virtual bool addBankDeposit(qevClsBankDeposit& deposit, qevClsErrorMsgs& errmsgs) = 0;
+    virtual bool removeBankDeposit(qint32 depositId, qevClsErrorMsgs& errmsgs) = 0;
 };

@@ -15,3 +15,13 @@ bool VoreDepositServices::addaccountDeposit(qevClsAccountDeposit& deposit, qevCl
 {
     return m_client.addaccountDeposit(deposit, m_user, errmsgs, nullptr);
 }
+
+bool VoreDepositServices::addBankDeposit(qevClsBankDeposit& deposit, qevClsErrorMsgs& errmsgs)
+{
+    return m_client.addBankDeposit(deposit, m_user, errmsgs, nullptr);
+}
+
+bool VoreDepositServices::removeBankDeposit(qint32 depositId, qevClsErrorMsgs& errmsgs)
+{
+    return m_client.removeBankDeposit(depositId, m_user, errmsgs, nullptr);
+}

@@ -4,7 +4,7 @@
 
 class qevClsVoreClient;
 
-// The deposit window's requests, passed to the facade with the logged-in
+// The deposit windows' requests, passed to the facade with the logged-in
 // employee, so the facade's access check applies to every write.
 class VoreDepositServices final : public DepositServices {
 public:
@@ -14,6 +14,8 @@ public:
                                 bool creditCardsOnly, bool checkCashMoneyOrderOnly,
                                 qevClsErrorMsgs& errmsgs) override;
     bool addaccountDeposit(qevClsAccountDeposit& deposit, qevClsErrorMsgs& errmsgs) override;
+    bool addBankDeposit(qevClsBankDeposit& deposit, qevClsErrorMsgs& errmsgs) override;
+    bool removeBankDeposit(qint32 depositId, qevClsErrorMsgs& errmsgs) override;
 
 private:
     qevClsVoreClient& m_client;
