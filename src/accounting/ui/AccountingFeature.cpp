@@ -2,6 +2,7 @@
 
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountDetail.h"
+#include "accounting/qevClsBankDeposit.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/ui/CheckServices.h"
 #include "accounting/ui/VoreAccountingServices.h"
@@ -79,13 +80,45 @@ qevFrmAccounts::DrillResult openCheck(CheckServices& checks, AccountingServices&
     return qevFrmAccounts::DrillResult::Updated;
 }
 
+// A misc bank deposit of an account's register shown alone in its window,
+// where it can be deleted; the line follows what became of it. Lines of
+// receivable invoices share the kind and open nothing.
+qevFrmAccounts::DrillResult openBankDeposit(DepositServices& deposits, qevClsAccountDetail& line,
+                                            qint32 shownAccountId, QWidget* parent)
+{
+    if (line.fromInvoice)
+        return qevFrmAccounts::DrillResult::Unchanged;
+    qevClsErrorMsgs errmsgs;
+    auto stored = std::make_shared<qevClsBankDeposit>();
+    if (!deposits.loadBankDeposit(line.id, *stored, errmsgs))
+        return qevFrmAccounts::DrillResult::Unchanged;
+    {
+        qevFrmBankDeposit window(deposits, parent);
+        window.Deposit = stored;
+        window.fromDeposit();
+        window.onceOnly = true;
+        window.findChild<QPushButton*>(u"cmdFind"_s)->setEnabled(false);
+        window.exec();
+    }
+    qevClsBankDeposit now;
+    if (!deposits.loadBankDeposit(line.id, now, errmsgs) || !now.hasAccount(shownAccountId))
+        return qevFrmAccounts::DrillResult::Removed;
+    line.tDate = now.tDate;
+    line.Payee = now.Depositor();
+    const double amount = now.totalFromID(shownAccountId);
+    if (now.account->id == shownAccountId)
+        line.Deposit = amount;
+    else
+        line.Payment = amount;
+    return qevFrmAccounts::DrillResult::Updated;
+}
+
 } // namespace AccountingFeatureParts
 
-qevFrmAccounting::Openers AccountingFeature::openers(AccountingServices& services,
-                                                     JournalPartyChooser* chooser,
-                                                     CheckServices* checks,
-                                                     qevClsPreferences* prefs,
-                                                     OtherNameChooser otherNames)
+qevFrmAccounting::Openers
+AccountingFeature::openers(AccountingServices& services, JournalPartyChooser* chooser,
+                           CheckServices* checks, qevClsPreferences* prefs,
+                           OtherNameChooser otherNames, DepositServices* deposits)
 {
     qevFrmAccounting::Openers openers;
     if (checks) {
@@ -104,8 +137,15 @@ qevFrmAccounting::Openers AccountingFeature::openers(AccountingServices& service
         qevFrmJournalEntry window(services, chooser, hub);
         window.exec();
     });
-    openers.insert(u"cmdEditAccounts"_s, [&services, chooser, checks](QWidget* hub) {
+    openers.insert(u"cmdEditAccounts"_s, [&services, chooser, checks, deposits](QWidget* hub) {
         qevFrmAccounts window(services, chooser, hub);
+        if (deposits)
+            window.setDrillDown(
+                qevClsAccountDetail::BankDeposit,
+                [deposits](qevClsAccountDetail& line, qint32 shownAccountId, QWidget* parent) {
+                    return AccountingFeatureParts::openBankDeposit(*deposits, line, shownAccountId,
+                                                                   parent);
+                });
         if (checks)
             window.setDrillDown(
                 qevClsAccountDetail::Transaction,
@@ -130,8 +170,8 @@ MainFormFeatures::Opener AccountingFeature::opener(JournalPartyChooser* chooser)
             [&client, user](QWidget* parent, std::shared_ptr<qevClsOtherName>& other) {
                 return AccountingFeatureParts::chooseOtherName(client, user, parent, other);
             };
-        auto hubOpeners = openers(services, chooser, &checks, &form.prefs(), otherNames);
         VoreDepositServices deposits(form.client(), form.numUserID());
+        auto hubOpeners = openers(services, chooser, &checks, &form.prefs(), otherNames, &deposits);
         hubOpeners.insert(u"cmdDepositMoney"_s, [&deposits](QWidget* hub) {
             qevFrmDepositMoney window(deposits, hub);
             window.exec();

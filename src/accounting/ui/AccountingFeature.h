@@ -8,6 +8,7 @@
 
 class AccountingServices;
 class CheckServices;
+class DepositServices;
 class JournalPartyChooser;
 class qevClsOtherName;
 class qevClsPreferences;
@@ -24,9 +25,8 @@ public:
     static MainFormFeatures::Opener opener(JournalPartyChooser* chooser = nullptr);
     // The hub's openers of the windows built here.
     // Without check services the check windows stay closed.
-    static qevFrmAccounting::Openers openers(AccountingServices& services,
-                                             JournalPartyChooser* chooser,
-                                             CheckServices* checks = nullptr,
-                                             qevClsPreferences* prefs = nullptr,
-                                             OtherNameChooser otherNames = {});
+    static qevFrmAccounting::Openers
+    openers(AccountingServices& services, JournalPartyChooser* chooser,
+            CheckServices* checks = nullptr, qevClsPreferences* prefs = nullptr,
+            OtherNameChooser otherNames = {}, DepositServices* deposits = nullptr);
 };

@@ -19,4 +19,7 @@ public:
     virtual bool addaccountDeposit(qevClsAccountDeposit& deposit, qevClsErrorMsgs& errmsgs) = 0;
     virtual bool addBankDeposit(qevClsBankDeposit& deposit, qevClsErrorMsgs& errmsgs) = 0;
     virtual bool removeBankDeposit(qint32 depositId, qevClsErrorMsgs& errmsgs) = 0;
+    // True when a deposit of that id is stored (then loaded into deposit).
+    virtual bool loadBankDeposit(qint32 depositId, qevClsBankDeposit& deposit,
+                                 qevClsErrorMsgs& errmsgs) = 0;
 };

@@ -1,5 +1,7 @@
 #include "accounting/ui/VoreDepositServices.h"
 
+#include "accounting/qevClsBankDeposit.h"
+#include "accounting/qevClsBankDepositLineList.h"
 #include "service/qevClsVoreClient.h"
 
 bool VoreDepositServices::getUndepositedPayments(const QString& location,
@@ -24,4 +26,13 @@ bool VoreDepositServices::addBankDeposit(qevClsBankDeposit& deposit, qevClsError
 bool VoreDepositServices::removeBankDeposit(qint32 depositId, qevClsErrorMsgs& errmsgs)
 {
     return m_client.removeBankDeposit(depositId, m_user, errmsgs, nullptr);
+}
+
+bool VoreDepositServices::loadBankDeposit(qint32 depositId, qevClsBankDeposit& deposit,
+                                          qevClsErrorMsgs& errmsgs)
+{
+    // The facade answers true for any id other than -1: a stored deposit
+    // has lines.
+    return m_client.loadBankDeposit(depositId, deposit, errmsgs, nullptr) &&
+           deposit.list->Count() > 0;
 }

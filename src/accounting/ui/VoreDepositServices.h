@@ -16,6 +16,8 @@ public:
     bool addaccountDeposit(qevClsAccountDeposit& deposit, qevClsErrorMsgs& errmsgs) override;
     bool addBankDeposit(qevClsBankDeposit& deposit, qevClsErrorMsgs& errmsgs) override;
     bool removeBankDeposit(qint32 depositId, qevClsErrorMsgs& errmsgs) override;
+    bool loadBankDeposit(qint32 depositId, qevClsBankDeposit& deposit,
+                         qevClsErrorMsgs& errmsgs) override;
 
 private:
     qevClsVoreClient& m_client;
