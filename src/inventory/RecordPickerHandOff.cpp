@@ -1,5 +1,6 @@
 #include "inventory/RecordPickerHandOff.h"
 
+#include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevclsAccountDetailList.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
@@ -263,7 +264,8 @@ RecordPickerHandOff::Outcome RecordPickerHandOff::bankDeposit(const Chosen& chos
                                                               ProgressSink* progress) const
 {
     qevClsErrorMsgs errors;
-    if (!m_services.loadExistingDeposit(chosen.txtDepositNumber.toInt(), errors, progress))
+    qevClsAccountDeposit deposit;
+    if (!m_services.loadExistingDeposit(chosen.txtDepositNumber.toInt(), deposit, errors, progress))
         MessageBox::error(RecordPickerHandOffParts::errorOccurred() + errors.Display());
     return Outcome::Close;
 }

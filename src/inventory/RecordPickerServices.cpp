@@ -15,10 +15,10 @@ RecordPickerServices::getDepositList(qint32 stockNumber, qevClsErrorMsgs& errmsg
     return m_client.getDepositList(stockNumber, errmsgs, progress);
 }
 
-bool RecordPickerServices::loadExistingDeposit(qint32 depositNumber, qevClsErrorMsgs& errmsgs,
-                                               ProgressSink* progress)
+bool RecordPickerServices::loadExistingDeposit(qint32 depositNumber, qevClsAccountDeposit& deposit,
+                                               qevClsErrorMsgs& errmsgs, ProgressSink* progress)
 {
-    return m_client.loadExistingDeposit(depositNumber, errmsgs, progress);
+    return m_client.loadExistingDeposit(depositNumber, deposit, errmsgs, progress);
 }
 
 bool RecordPickerServices::getDetailedDeal(qevClsDeal& deal, qevClsErrorMsgs& errmsgs,

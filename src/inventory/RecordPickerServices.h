@@ -4,6 +4,7 @@
 #include <memory>
 
 class ProgressSink;
+class qevClsAccountDeposit;
 class qevClsDeal;
 class qevClsErrorMsgs;
 class qevClsPaymentGroup;
@@ -20,8 +21,8 @@ public:
 
     virtual std::unique_ptr<qevClsPaymentGroupList>
     getDepositList(qint32 stockNumber, qevClsErrorMsgs& errmsgs, ProgressSink* progress);
-    virtual bool loadExistingDeposit(qint32 depositNumber, qevClsErrorMsgs& errmsgs,
-                                     ProgressSink* progress);
+    virtual bool loadExistingDeposit(qint32 depositNumber, qevClsAccountDeposit& deposit,
+                                     qevClsErrorMsgs& errmsgs, ProgressSink* progress);
     virtual bool getDetailedDeal(qevClsDeal& deal, qevClsErrorMsgs& errmsgs,
                                  ProgressSink* progress);
     // The register checks whose lines name the stock number.

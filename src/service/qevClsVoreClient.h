@@ -50,6 +50,12 @@ class qevClsFeeList;
 class qevClsJournalEntry;
 class qevClsJournalEntryList;
 class qevClsTransaction;
+class qevClsAccountDeposit;
+class qevClsAccountDeposits;
+class qevClsBankDeposit;
+class qevClsBankDepositList;
+class qevClsCashedCheck;
+class qevClsCashedChecks;
 class qevClsTransactionList;
 class qevClsLateHandler;
 class qevClsLocationList;
@@ -572,9 +578,47 @@ public:
     // on the stock number; stock number 0 gives those that belong to no car.
     std::unique_ptr<qevClsPaymentGroupList>
     getDepositList(qint32 stockNumber, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const;
-    // Bank deposits are not kept here yet: answers that it is not available.
-    bool loadExistingDeposit(qint32 depositNumber, qevClsErrorMsgs& errmsgs,
-                             ProgressSink* prgProgress) const;
+    // ---- deposits of received money and cashed checks
+    // (qevClsVoreClientDeposits.cpp); writes for administrators only ----
+    // Fills the deposit with the location's undeposited payments of the
+    // kind and its undeposited cashed checks.
+    bool getUndepositedPayments(const QString& location, qevClsAccountDeposit& deposit,
+                                bool creditCardsOnly, bool checkCashMoneyOrderOnly,
+                                qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const;
+    // The saved deposit of that number; false with the message when none.
+    bool loadExistingDeposit(qint32 depositNumber, qevClsAccountDeposit& deposit,
+                             qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const;
+    bool addaccountDeposit(qevClsAccountDeposit& deposit, qint32 user, qevClsErrorMsgs& errmsgs,
+                           ProgressSink* prgProgress);
+    bool removeAccountDeposit(qevClsAccountDeposit& deposit, qint32 user, qevClsErrorMsgs& errmsgs,
+                              ProgressSink* prgProgress);
+    bool removeLastaccountDeposit(qint32 user, const QString& location, bool creditCard, bool cash,
+                                  qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    // Saved deposits as summaries (not fully loaded).
+    std::unique_ptr<qevClsAccountDeposits> getaccountDepositList(qevClsErrorMsgs& errmsgs,
+                                                                 bool creditCardOnly, bool cashOnly,
+                                                                 const QString& location,
+                                                                 ProgressSink* prgProgress) const;
+    std::unique_ptr<qevClsCashedChecks>
+    getCashedCheckList(qint32 accountId, qint32 customerId, const QDate& minDate,
+                       const QDate& maxDate, double minAmt, double maxAmt, const QString& location,
+                       qint32 user, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const;
+    // Stores (or with remove set, removes) the cashed check; the acting
+    // employee is recorded as the one who cashed it.
+    bool addCashedCheck(qint32 user, qevClsCashedCheck& check, bool remove,
+                        qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    // ---- misc bank deposits ----
+    bool addBankDeposit(qevClsBankDeposit& deposit, qint32 user, qevClsErrorMsgs& errmsgs,
+                        ProgressSink* prgProgress);
+    bool removeBankDeposit(qint32 depositId, qint32 user, qevClsErrorMsgs& errmsgs,
+                           ProgressSink* prgProgress);
+    bool loadBankDeposit(qint32 depositId, qevClsBankDeposit& deposit, qevClsErrorMsgs& errmsgs,
+                         ProgressSink* prgProgress) const;
+    // Each filter only when set (-1, 1/1/1900).
+    std::unique_ptr<qevClsBankDepositList>
+    getBankDepositList(qevClsErrorMsgs& errmsgs, qint32 custId, qint32 vendId, qint32 otherId,
+                       double minAmt, double maxAmt, const QDate& minDate, const QDate& maxDate,
+                       qint32 acctId, qint32 intoId, ProgressSink* prgProgress) const;
     // Loads the deal with all its parts by its own stocknum; true when the
     // error list stayed empty.
     bool getDetailedDeal(qevClsDeal& deal, qevClsErrorMsgs& errmsgs,

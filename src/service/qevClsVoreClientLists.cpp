@@ -180,14 +180,6 @@ qevClsVoreClient::getDepositList(qint32 stockNumber, qevClsErrorMsgs& errmsgs,
         });
 }
 
-bool qevClsVoreClient::loadExistingDeposit(qint32 depositNumber, qevClsErrorMsgs& errmsgs,
-                                           ProgressSink* prgProgress) const
-{
-    Q_UNUSED(depositNumber)
-    Q_UNUSED(prgProgress)
-    return notAvailable(QStringLiteral("The bank deposit"), errmsgs);
-}
-
 bool qevClsVoreClient::getDetailedDeal(qevClsDeal& deal, qevClsErrorMsgs& errmsgs,
                                        ProgressSink* prgProgress) const
 {

@@ -3,16 +3,20 @@
 #include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountDetail.h"
+#include "accounting/qevClsBankDeposit.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/ui/CheckServices.h"
 #include "accounting/ui/PartyWindowsFundsChoosers.h"
 #include "accounting/ui/RegisterPickers.h"
 #include "accounting/ui/VoreAccountingServices.h"
 #include "accounting/ui/VoreCheckServices.h"
+#include "accounting/ui/VoreDepositServices.h"
 #include "accounting/ui/VoreFindChecksServices.h"
 #include "accounting/ui/VoreFundsServices.h"
 #include "accounting/ui/qevCtrlCheckGrid.h"
 #include "accounting/ui/qevFrmAccounts.h"
+#include "accounting/ui/qevFrmBankDeposit.h"
+#include "accounting/ui/qevFrmDepositMoney.h"
 #include "accounting/ui/qevFrmJournalEntry.h"
 #include "accounting/ui/qevFrmTransaction.h"
 #include "app/ui/qevFrmMainForm.h"
@@ -88,6 +92,39 @@ qevFrmAccounts::DrillResult openCheck(CheckServices& checks, AccountingServices&
     return qevFrmAccounts::DrillResult::Updated;
 }
 
+// A misc bank deposit of an account's register shown alone in its window,
+// where it can be deleted; the line follows what became of it. Lines of
+// receivable invoices share the kind and open nothing.
+qevFrmAccounts::DrillResult openBankDeposit(DepositServices& deposits, qevClsAccountDetail& line,
+                                            qint32 shownAccountId, QWidget* parent)
+{
+    if (line.fromInvoice)
+        return qevFrmAccounts::DrillResult::Unchanged;
+    qevClsErrorMsgs errmsgs;
+    auto stored = std::make_shared<qevClsBankDeposit>();
+    if (!deposits.loadBankDeposit(line.id, *stored, errmsgs))
+        return qevFrmAccounts::DrillResult::Unchanged;
+    {
+        qevFrmBankDeposit window(deposits, parent);
+        window.Deposit = stored;
+        window.fromDeposit();
+        window.onceOnly = true;
+        window.findChild<QPushButton*>(u"cmdFind"_s)->setEnabled(false);
+        window.exec();
+    }
+    qevClsBankDeposit now;
+    if (!deposits.loadBankDeposit(line.id, now, errmsgs) || !now.hasAccount(shownAccountId))
+        return qevFrmAccounts::DrillResult::Removed;
+    line.tDate = now.tDate;
+    line.Payee = now.Depositor();
+    const double amount = now.totalFromID(shownAccountId);
+    if (now.account->id == shownAccountId)
+        line.Deposit = amount;
+    else
+        line.Payment = amount;
+    return qevFrmAccounts::DrillResult::Updated;
+}
+
 } // namespace AccountingFeatureParts
 
 qevFrmAccounting::Openers AccountingFeature::openers(AccountingServices& services,
@@ -129,15 +166,23 @@ AccountingFeature::openers(AccountingServices& services, JournalPartyChooser* ch
         window.exec();
     });
     const FundsFeature::Windows funds = windows.funds;
+    DepositServices* deposits = windows.deposits;
     FundsFeature::addOpeners(openers, funds);
-    openers.insert(u"cmdEditAccounts"_s, [&services, chooser, checks, finding,
-                                          funds](QWidget* hub) {
+    openers.insert(u"cmdEditAccounts"_s, [&services, chooser, checks, finding, funds,
+                                          deposits](QWidget* hub) {
         qevFrmAccounts window(services, chooser, hub);
         if (funds)
             window.setDrillDown(
                 qevClsAccountDetail::Investment,
                 [funds](qevClsAccountDetail& line, qint32 shownAccountId, QWidget* parent) {
                     return FundsFeature::openInvestment(funds, line, shownAccountId, parent);
+                });
+        if (deposits)
+            window.setDrillDown(
+                qevClsAccountDetail::BankDeposit,
+                [deposits](qevClsAccountDetail& line, qint32 shownAccountId, QWidget* parent) {
+                    return AccountingFeatureParts::openBankDeposit(*deposits, line, shownAccountId,
+                                                                   parent);
                 });
         if (checks)
             window.setDrillDown(
@@ -173,11 +218,21 @@ MainFormFeatures::Opener AccountingFeature::opener(JournalPartyChooser* chooser)
         finding.splitVehicle = RegisterPickers::splitLineVehicle(client, user);
         VoreFundsServices fundsServices(client, user);
         PartyWindowsFundsChoosers fundsChoosers(client, user);
-        qevFrmAccounting hub(
-            openers(
-                services, chooser, &checks, &form.prefs(), otherNames,
-                {.sync = &sync, .finding = &finding, .funds = {&fundsServices, &fundsChoosers}}),
-            &form);
+        VoreDepositServices deposits(form.client(), form.numUserID());
+        auto hubOpeners = openers(services, chooser, &checks, &form.prefs(), otherNames,
+                                  {.sync = &sync,
+                                   .finding = &finding,
+                                   .funds = {&fundsServices, &fundsChoosers},
+                                   .deposits = &deposits});
+        hubOpeners.insert(u"cmdDepositMoney"_s, [&deposits](QWidget* hub) {
+            qevFrmDepositMoney window(deposits, hub);
+            window.exec();
+        });
+        hubOpeners.insert(u"cmdMiscBankDeposit"_s, [&deposits](QWidget* hub) {
+            qevFrmBankDeposit window(deposits, hub);
+            window.exec();
+        });
+        qevFrmAccounting hub(std::move(hubOpeners), &form);
         hub.exec();
         return MainFormFeatures::After::ClearBusy;
     };

@@ -10,6 +10,7 @@
 
 class AccountingServices;
 class CheckServices;
+class DepositServices;
 class FindChecksServices;
 class TransactionLineVehicle;
 class JournalPartyChooser;
@@ -36,6 +37,7 @@ public:
         QuickBooksSyncServices* sync = nullptr;
         const Finding* finding = nullptr;
         FundsFeature::Windows funds{};
+        DepositServices* deposits = nullptr;
     };
 
     // The chooser of the journal lines' customers and vendors may be absent

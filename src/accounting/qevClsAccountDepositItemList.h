@@ -1,0 +1,57 @@
+#pragma once
+
+#include "accounting/qevClsAccountDepositItem.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <memory>
+
+class GridSink;
+class QDomElement;
+
+// The received payments of one deposit, in receipt-number order. The filters
+// pick them: the undeposited payments of a location (deposit number 0) or
+// the payments of a saved deposit (its number), of one kind or of both.
+class qevClsAccountDepositItemList {
+public:
+    using Item = std::shared_ptr<qevClsAccountDepositItem>;
+
+    QString location;
+    qint32 depositId = 0;
+    bool checkCashMoneyOrderOnly = false;
+    bool creditCardsOnly = false;
+
+    void Clear() { m_items.clear(); }
+    // A copy of the item is appended.
+    void AddItem(const qevClsAccountDepositItem& item);
+    Item Add(const QString& paymentBy, double creditCard, double cash, double checkMo,
+             const QDate& payDate, const QString& wayPaid, const QString& takenBy,
+             const QString& location, const QString& qbid, qint32 id, const QString& stocknum,
+             qint16 waypaidid);
+    // Replaces the items by the payments the filters select.
+    void fillList();
+    double totalCash() const;
+    double totalCheckAndMoneyorder() const;
+    double totalCreditCard() const;
+    // Position from 1; null outside the list.
+    Item item(qint32 position) const;
+    qint32 Count() const { return qint32(m_items.size()); }
+    // A position outside the list is ignored.
+    void Remove(qint32 position);
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+
+    // Headings in row 0, item n in row n, two empty rows below; returns the
+    // row count (items + 3).
+    qint32 addToGrid(GridSink& grid) const;
+    void ImportElements(const QDomElement& element);
+    QDomElement ExportElements(const QString& elementName, const QString& childName) const;
+    // Payments dated later than the date leave the list.
+    void removeAfterReciptDate(const QDate& date);
+    // Payments whose receipt number is the number or above leave the list.
+    void removeAfterReciptNumber(qint32 number);
+
+private:
+    QList<Item> m_items;
+};

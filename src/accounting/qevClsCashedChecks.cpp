@@ -1,0 +1,247 @@
+#include "accounting/qevClsCashedChecks.h"
+
+#include "accounting/DepositPostingRoles.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsCashedCheck.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLineList.h"
+#include "common/ValueText.h"
+#include "common/fuvModXml.h"
+#include "db/Module1.h"
+#include "deal/DealPostingRoles.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsEmployee.h"
+#include "parties/qevClsPerson.h"
+#include "platform/GridSink.h"
+#include "platform/MessageBox.h"
+#include "platform/Recordset.h"
+
+#include <QDomElement>
+#include <cmath>
+
+qevClsCashedChecks::qevClsCashedChecks() = default;
+qevClsCashedChecks::~qevClsCashedChecks() = default;
+
+bool qevClsCashedChecks::addCashedCheck(const qevClsCashedCheck& check)
+{
+    if (itemByKey(check.id))
+        return false;
+    auto copy = std::make_shared<qevClsCashedCheck>();
+    copy->setCustCasher(check.sharedPerson());
+    copy->setVendCasher(check.sharedCompany());
+    copy->setTransaction(check.sharedTransaction());
+    copy->setCashedBy(check.sharedEmployee());
+    copy->setToAccount(check.sharedToAccount());
+    copy->journalCredit = check.journalCredit;
+    copy->journalQBID = check.journalQBID;
+    copy->salesQBID = check.salesQBID;
+    copy->depositId = check.depositId;
+    copy->id = check.id;
+    copy->CheckNumber = check.CheckNumber;
+    copy->location = check.location;
+    copy->setCashedCheckDate(check.CashedCheckDate());
+    m_items.append(copy);
+    return true;
+}
+
+qevClsCashedChecks::Item qevClsCashedChecks::item(qint32 position) const
+{
+    if (position < 1 || position > Count())
+        return {};
+    return m_items.at(position - 1);
+}
+
+qevClsCashedChecks::Item qevClsCashedChecks::itemByKey(qint32 checkId) const
+{
+    for (const auto& check : m_items)
+        if (check->id == checkId)
+            return check;
+    return {};
+}
+
+void qevClsCashedChecks::Remove(qint32 position)
+{
+    if (position >= 1 && position <= Count())
+        m_items.removeAt(position - 1);
+}
+
+void qevClsCashedChecks::fillList()
+{
+    Clear();
+    QString statement = QStringLiteral(
+        "SELECT cc.id AS ccid, cc.amount AS amount, cc.locationID AS locationid, "
+        "cc.\"by\" AS byid, cc.depositID AS depositid, cc.date AS cashed, cc.checkNum AS checknum, "
+        "cc.salesqbid AS salesqbid, cc.journalqbid AS journalqbid, "
+        "cc.journalCredit AS journalcredit, cc.companyid AS companyid, "
+        "fa.ID AS fromid, fa.Name AS fromname, fa.qbid AS fromqbid, "
+        "ta.ID AS toid, ta.Name AS toname, ta.qbid AS toqbid, "
+        "pe.ID AS personid, pe.Last_Name AS last_name, pe.First_Name AS first_name, "
+        "pe.CompanyName AS companyname, e.Display_ID AS display_id, tr.ID AS transactionid "
+        "FROM tblCashedChecks cc "
+        "INNER JOIN tblPerson pe ON cc.custid = pe.ID "
+        "LEFT JOIN tblEmployee e ON cc.\"by\" = e.ID "
+        "INNER JOIN tblTransactionRegister tr ON cc.transactionID = tr.ID "
+        "INNER JOIN tblAccounts fa ON tr.AccountID = fa.ID "
+        "INNER JOIN tblAccounts ta ON cc.toAccountID = ta.ID WHERE 1 = 1");
+    QVariantList values;
+    const auto where = [&](const QString& condition, const QVariant& value) {
+        statement += QStringLiteral(" AND ") + condition;
+        values.append(value);
+    };
+    if (id != -1)
+        where(QStringLiteral("cc.id = ?"), id);
+    if (!locationID.isEmpty())
+        where(QStringLiteral("cc.locationID = ?"), locationID);
+    if (undeposited)
+        where(QStringLiteral("cc.depositID = ?"), 0);
+    if (DepositNum != -1)
+        where(QStringLiteral("cc.depositID = ?"), DepositNum);
+    if (acctid != -1)
+        where(QStringLiteral("fa.ID = ?"), acctid);
+    if (custID != -1)
+        where(QStringLiteral("pe.ID = ?"), custID);
+    if (minAmt != -1)
+        where(QStringLiteral("cc.amount >= ?"), minAmt);
+    if (maxAmt != -1)
+        where(QStringLiteral("cc.amount <= ?"), maxAmt);
+    if (minDate != EmptyDates::noDate())
+        where(QStringLiteral("cc.date >= ?"), QDateTime(minDate, QTime(0, 0)));
+    if (maxDate != EmptyDates::noDate())
+        where(QStringLiteral("cc.date <= ?"), QDateTime(maxDate, QTime(0, 0)));
+    statement += QStringLiteral(" ORDER BY cc.date, cc.id");
+    Recordset rows(Module1::getDatabase(), statement, values, Recordset::Access::ReadOnly);
+    for (; !rows.eof(); rows.moveNext()) {
+        qevClsCashedCheck check;
+        check.location = rows.text(QStringLiteral("locationid"));
+        check.custCasher().setLastName(rows.text(QStringLiteral("last_name")));
+        check.custCasher().setFirstName(rows.text(QStringLiteral("first_name")));
+        check.custCasher().setCompanyName(rows.text(QStringLiteral("companyname")));
+        check.custCasher().setId(rows.toInt(QStringLiteral("personid")));
+        check.cashedBy().setId(rows.toInt(QStringLiteral("byid")));
+        check.cashedBy().setDisplay_ID(rows.text(QStringLiteral("display_id")));
+        check.CheckNumber = rows.text(QStringLiteral("checknum"));
+        check.depositId = rows.toInt(QStringLiteral("depositid"));
+        check.toAccount().id = rows.toInt(QStringLiteral("toid"));
+        check.toAccount().acctName = rows.text(QStringLiteral("toname"));
+        check.toAccount().qbid = rows.text(QStringLiteral("toqbid"));
+        check.id = rows.toInt(QStringLiteral("ccid"));
+        auto& transaction = check.Transaction();
+        transaction.list().Add(rows.toDouble(QStringLiteral("amount")), QString(),
+                               std::make_shared<qevClsAccount>(), -1);
+        transaction.account().id = rows.toInt(QStringLiteral("fromid"));
+        transaction.account().acctName = rows.text(QStringLiteral("fromname"));
+        transaction.account().qbid = rows.text(QStringLiteral("fromqbid"));
+        // The stored payout replaces date, lines and account, which the save
+        // wrote equal.
+        transaction.fromID(rows.toInt(QStringLiteral("transactionid")));
+        check.setCashedCheckDate(rows.toDateTime(QStringLiteral("cashed")));
+        check.journalQBID = rows.text(QStringLiteral("journalqbid"));
+        check.journalCredit = rows.text(QStringLiteral("journalcredit"));
+        check.salesQBID = rows.text(QStringLiteral("salesqbid"));
+        addCashedCheck(check);
+    }
+}
+
+void qevClsCashedChecks::addToGrid(GridSink& grid) const
+{
+    grid.setRowCount(0);
+    grid.setRowCount(Count() + 1);
+    grid.setColumnCount(3);
+    grid.clearCells();
+    const int width = grid.widthTwips();
+    grid.setColumnWidth(0, int(std::lround(width / 6.0)));
+    grid.setColumnWidth(1, int(std::lround(width / 6.0)));
+    grid.setColumnWidth(2, int(std::lround(width * 4 / 6.0)));
+    grid.setText(0, 0, QStringLiteral("Date"));
+    grid.setText(0, 1, QStringLiteral("Amount"));
+    grid.setText(0, 2, QStringLiteral("Name"));
+    qint32 row = 1;
+    for (const auto& check : m_items) {
+        grid.setText(row, 0, ValueText::fromDateTime(check->CashedCheckDate()));
+        grid.setText(row, 1, ValueText::fromDouble(check->amount()));
+        grid.setText(row, 2, check->custCasher().FullName(false));
+        ++row;
+    }
+}
+
+qint32 qevClsCashedChecks::addToGridForaccountDeposit(GridSink& grid, qint32 currow) const
+{
+    const auto undeposited = DealPostingRoles::accountOf(DepositPostingRoles::undepositedFunds);
+    if (!undeposited) {
+        MessageBox::show(QStringLiteral("The account for undeposited funds has not been setup, "
+                                        "cashed checks cannot be shown"),
+                         MessageBox::programTitle());
+        return 0;
+    }
+    grid.setRowCount(grid.rowCount() + Count() + 1);
+    for (const auto& check : m_items) {
+        grid.setText(currow, 1, QStringLiteral("check"));
+        grid.setText(currow, 2, check->custCasher().FullName(false));
+        grid.setText(currow, 3, ValueText::fromDateTime(check->CashedCheckDate()));
+        grid.setText(currow, 4, check->cashedBy().Display_ID());
+        grid.setText(currow, 5, check->location);
+        if (check->accountID() == undeposited->id)
+            grid.setText(currow, 6, ValueText::fromDouble(-check->amount()));
+        grid.setText(currow, 7, ValueText::fromDouble(check->amount()));
+        ++currow;
+    }
+    return currow;
+}
+
+double qevClsCashedChecks::total() const
+{
+    double sum = 0;
+    for (const auto& check : m_items)
+        sum += check->amount();
+    return sum;
+}
+
+double qevClsCashedChecks::totalCashFromUF() const
+{
+    const auto undeposited = DealPostingRoles::accountOf(DepositPostingRoles::undepositedFunds);
+    if (!undeposited)
+        return 0;
+    double sum = 0;
+    for (const auto& check : m_items)
+        if (check->accountID() == undeposited->id)
+            sum += check->amount();
+    return sum;
+}
+
+QDomElement qevClsCashedChecks::ExportElements(const QString& listName,
+                                               const QString& checkName) const
+{
+    QDomElement element = fuvModXml::newTextElement(listName, QString());
+    for (const auto& check : m_items)
+        element.appendChild(check->ExportElement(checkName));
+    return element;
+}
+
+void qevClsCashedChecks::ImportElements(const QDomElement& element)
+{
+    Clear();
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        qevClsCashedCheck check;
+        check.ImportElement(child);
+        addCashedCheck(check);
+    }
+}
+
+QString qevClsCashedChecks::ToString() const
+{
+    return fuvModXml::nodeToXml(
+        ExportElements(QStringLiteral("qevClsCashedChecks"), QStringLiteral("qevClsCashedCheck")));
+}
+
+void qevClsCashedChecks::FromString(const QString& text)
+{
+    ImportElements(fuvModXml::requiredElementFromString(text));
+}
+
+void qevClsCashedChecks::removeAfterDate(const QDateTime& when)
+{
+    for (qint32 position = Count(); position >= 1; --position)
+        if (m_items.at(position - 1)->CashedCheckDate() > when)
+            m_items.removeAt(position - 1);
+}

@@ -1,0 +1,38 @@
+#include "accounting/ui/VoreDepositServices.h"
+
+#include "accounting/qevClsBankDeposit.h"
+#include "accounting/qevClsBankDepositLineList.h"
+#include "service/qevClsVoreClient.h"
+
+bool VoreDepositServices::getUndepositedPayments(const QString& location,
+                                                 qevClsAccountDeposit& deposit,
+                                                 bool creditCardsOnly, bool checkCashMoneyOrderOnly,
+                                                 qevClsErrorMsgs& errmsgs)
+{
+    return m_client.getUndepositedPayments(location, deposit, creditCardsOnly,
+                                           checkCashMoneyOrderOnly, errmsgs, nullptr);
+}
+
+bool VoreDepositServices::addaccountDeposit(qevClsAccountDeposit& deposit, qevClsErrorMsgs& errmsgs)
+{
+    return m_client.addaccountDeposit(deposit, m_user, errmsgs, nullptr);
+}
+
+bool VoreDepositServices::addBankDeposit(qevClsBankDeposit& deposit, qevClsErrorMsgs& errmsgs)
+{
+    return m_client.addBankDeposit(deposit, m_user, errmsgs, nullptr);
+}
+
+bool VoreDepositServices::removeBankDeposit(qint32 depositId, qevClsErrorMsgs& errmsgs)
+{
+    return m_client.removeBankDeposit(depositId, m_user, errmsgs, nullptr);
+}
+
+bool VoreDepositServices::loadBankDeposit(qint32 depositId, qevClsBankDeposit& deposit,
+                                          qevClsErrorMsgs& errmsgs)
+{
+    // The facade answers true for any id other than -1: a stored deposit
+    // has lines.
+    return m_client.loadBankDeposit(depositId, deposit, errmsgs, nullptr) &&
+           deposit.list->Count() > 0;
+}

@@ -1,0 +1,211 @@
+#include "accounting/ui/qevFrmBankDeposit.h"
+
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsBankDeposit.h"
+#include "accounting/qevClsBankDepositLine.h"
+#include "accounting/qevClsBankDepositLineList.h"
+#include "accounting/qevClsBankDepositList.h"
+#include "accounting/ui/DepositServices.h"
+#include "accounting/ui/qevCtrlAcctListCombo.h"
+#include "common/ValueText.h"
+#include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsOtherName.h"
+#include "parties/qevClsPerson.h"
+#include "platform/MessageBox.h"
+
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int bankDepositAccountColumn = 0;
+constexpr int bankDepositAmountColumn = 1;
+constexpr int bankDepositFirstRows = 4;
+
+} // namespace
+
+qevFrmBankDeposit::qevFrmBankDeposit(DepositServices& services, QWidget* parent)
+    : QDialog(parent), Deposit(std::make_shared<qevClsBankDeposit>()),
+      list(std::make_shared<qevClsBankDepositList>()), m_services(services)
+{
+    setObjectName(u"qevFrmBankDeposit"_s);
+    setWindowTitle(u"Bank Deposit"_s);
+    auto* outer = new QVBoxLayout(this);
+    auto* form = new QFormLayout;
+    m_depositTo = new qevCtrlAcctListCombo(this, false);
+    m_depositTo->setObjectName(u"cboDepositTo"_s);
+    m_depositTo->canDepositTo = true;
+    m_depositTo->fillCombo();
+    form->addRow(u"Deposit To"_s, m_depositTo);
+    m_date = new QDateEdit(QDate::currentDate(), this);
+    m_date->setObjectName(u"dtpDate"_s);
+    form->addRow(u"Date"_s, m_date);
+    outer->addLayout(form);
+    m_grid = new QTableWidget(0, 2, this);
+    m_grid->setObjectName(u"grdDeposit"_s);
+    m_grid->setHorizontalHeaderLabels({u"Account"_s, u"Amount"_s});
+    m_grid->horizontalHeader()->setSectionResizeMode(bankDepositAccountColumn,
+                                                     QHeaderView::Stretch);
+    m_grid->verticalHeader()->hide();
+    m_grid->setMinimumSize(560, 200);
+    outer->addWidget(m_grid, 1);
+    auto* buttons = new QHBoxLayout;
+    const QList<std::pair<QString, QString>> captions{{u"cmdAddLine"_s, u"Add Line"_s},
+                                                      {u"cmdSaveAndNEw"_s, u"Save + New"_s},
+                                                      {u"cmdSaveAndClose"_s, u"Save + Close"_s},
+                                                      {u"cmdFind"_s, u"Find"_s},
+                                                      {u"cmdDelete"_s, u"Delete"_s},
+                                                      {u"cmdClear"_s, u"Clear"_s}};
+    for (const auto& [name, caption] : captions) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(name);
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    outer->addLayout(buttons);
+    const auto button = [this](const QString& name) {
+        return findChild<QPushButton*>(name);
+    };
+    connect(button(u"cmdAddLine"_s), &QPushButton::clicked, this, &qevFrmBankDeposit::addLine);
+    connect(button(u"cmdSaveAndNEw"_s), &QPushButton::clicked, this,
+            &qevFrmBankDeposit::saveAndNew);
+    connect(button(u"cmdSaveAndClose"_s), &QPushButton::clicked, this,
+            &qevFrmBankDeposit::saveAndClose);
+    connect(button(u"cmdDelete"_s), &QPushButton::clicked, this, &qevFrmBankDeposit::deleteDeposit);
+    connect(button(u"cmdClear"_s), &QPushButton::clicked, this, &qevFrmBankDeposit::clearForm);
+    connect(button(u"cmdFind"_s), &QPushButton::clicked, this, [this] {
+        if (findOpener)
+            findOpener(*this);
+    });
+    // The find window of the register is not part of this window yet.
+    button(u"cmdFind"_s)->setEnabled(false);
+    modMainForm::installBusyCloseGuard(this);
+    clearForm();
+}
+
+qevFrmBankDeposit::~qevFrmBankDeposit() = default;
+
+qevCtrlAcctListCombo* qevFrmBankDeposit::lineAccount(int row) const
+{
+    return qobject_cast<qevCtrlAcctListCombo*>(m_grid->cellWidget(row, bankDepositAccountColumn));
+}
+
+void qevFrmBankDeposit::addLine()
+{
+    const int row = m_grid->rowCount();
+    m_grid->insertRow(row);
+    auto* account = new qevCtrlAcctListCombo(m_grid, false);
+    account->setObjectName(u"cboLineAccount"_s + QString::number(row));
+    account->fillCombo();
+    m_grid->setCellWidget(row, bankDepositAccountColumn, account);
+    m_grid->setItem(row, bankDepositAmountColumn, new QTableWidgetItem(u"0"_s));
+}
+
+void qevFrmBankDeposit::setStored(bool stored)
+{
+    findChild<QPushButton*>(u"cmdSaveAndNEw"_s)->setEnabled(!stored);
+    findChild<QPushButton*>(u"cmdSaveAndClose"_s)->setEnabled(!stored);
+    findChild<QPushButton*>(u"cmdDelete"_s)->setEnabled(stored);
+}
+
+void qevFrmBankDeposit::clearForm()
+{
+    m_grid->setRowCount(0);
+    for (int row = 0; row < bankDepositFirstRows; ++row)
+        addLine();
+    Deposit = std::make_shared<qevClsBankDeposit>();
+    setStored(false);
+}
+
+void qevFrmBankDeposit::fromDeposit()
+{
+    m_grid->setRowCount(0);
+    for (const auto& line : *Deposit->list) {
+        addLine();
+        const int row = m_grid->rowCount() - 1;
+        lineAccount(row)->selectItem(line->account->id, true, false);
+        m_grid->item(row, bankDepositAmountColumn)->setText(ValueText::fromDouble(line->amount));
+    }
+    m_date->setDate(Deposit->tDate);
+    m_depositTo->fillCombo(Deposit->account->id, true, false);
+    setStored(true);
+}
+
+bool qevFrmBankDeposit::saveDeposit()
+{
+    qevClsErrorMsgs errmsgs;
+    if (m_depositTo->ListIndex() < 0)
+        errmsgs.Add(u"Please choose an account to deposit to."_s);
+    // The deposit is built afresh from the rows: a line of amount 0 is left
+    // out, so what is stored is exactly what the grid shows with an amount.
+    auto made = std::make_shared<qevClsBankDeposit>();
+    made->tDate = m_date->date();
+    if (m_depositTo->ListIndex() >= 0)
+        made->account = m_depositTo->acct();
+    for (int row = 0; row < m_grid->rowCount(); ++row) {
+        const double amount = m_grid->item(row, bankDepositAmountColumn)->text().toDouble();
+        auto* combo = lineAccount(row);
+        const bool hasAccount = combo && combo->ListIndex() >= 0;
+        if (amount == 0)
+            continue;
+        auto account = hasAccount ? combo->acct() : std::make_shared<qevClsAccount>();
+        made->list->Add(amount, account, std::make_shared<qevClsOtherName>(),
+                        std::make_shared<qevClsCompany>(), std::make_shared<qevClsPerson>());
+    }
+    if (made->list->Count() == 0)
+        errmsgs.Add(u"There is nothing to deposit: enter a line with an amount."_s);
+    made->verifyClass(errmsgs);
+    if (errmsgs.Count() == 0 && m_services.addBankDeposit(*made, errmsgs)) {
+        Deposit = made;
+        return true;
+    }
+    MessageBox::error(errmsgs.Display());
+    return false;
+}
+
+void qevFrmBankDeposit::saveAndNew()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    modMainForm::beginBusy(this);
+    const bool saved = saveDeposit();
+    if (saved)
+        clearForm();
+    modMainForm::endBusy(this);
+}
+
+void qevFrmBankDeposit::saveAndClose()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    modMainForm::beginBusy(this);
+    const bool saved = saveDeposit();
+    modMainForm::endBusy(this);
+    if (saved)
+        accept();
+}
+
+void qevFrmBankDeposit::deleteDeposit()
+{
+    if (modMainForm::isBusy(this) || Deposit->id == -1)
+        return;
+    if (!MessageBox::confirm(u"Do you want to delete this bank deposit?"_s))
+        return;
+    qevClsErrorMsgs errmsgs;
+    if (!m_services.removeBankDeposit(Deposit->id, errmsgs)) {
+        MessageBox::error(errmsgs.Display());
+        return;
+    }
+    clearForm();
+    if (onceOnly)
+        accept();
+}

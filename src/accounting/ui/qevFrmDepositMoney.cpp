@@ -1,0 +1,492 @@
+#include "accounting/ui/qevFrmDepositMoney.h"
+
+#include "accounting/DepositPostingRoles.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountDeposit.h"
+#include "accounting/qevClsAccountDepositItemList.h"
+#include "accounting/qevClsAccountList.h"
+#include "accounting/qevClsCashedCheck.h"
+#include "accounting/qevClsCashedChecks.h"
+#include "accounting/ui/DepositServices.h"
+#include "accounting/ui/qevCtrlAcctListCombo.h"
+#include "common/ValueText.h"
+#include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "deal/qevClsDealer.h"
+#include "platform/DbException.h"
+#include "platform/MessageBox.h"
+#include "platform/ui/ComboBoxSink.h"
+#include "platform/ui/TableWidgetGridSink.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr int billValues[] = {100, 50, 20, 10, 5, 1};
+const QString existingDepositEntry = u"Existing Deposit"_s;
+
+QPushButton* depositButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+} // namespace
+
+qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* parent)
+    : QDialog(parent), accountDeposit(std::make_shared<qevClsAccountDeposit>()),
+      m_services(services), m_bankAccountList(std::make_shared<qevClsAccountList>()),
+      m_cardFeeAccountList(std::make_shared<qevClsAccountList>())
+{
+    setObjectName(u"qevFrmDepositMoney"_s);
+    setWindowTitle(u"Make a Deposit"_s);
+    try {
+        m_cardFeeAccountList->fillList(nullptr, false, false, false, false, false, QDate(), -1,
+                                       qint16(DepositPostingRoles::creditCardFees));
+        m_bankAccountList->fillList(nullptr, false, true);
+    } catch (const DbException& failure) {
+        MessageBox::error(failure.description());
+    }
+    auto* outer = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName(u"SSTab1"_s);
+    m_tabs->setMinimumHeight(380);
+    top->addWidget(m_tabs, 1);
+    top->addWidget(depositButton(this, u"cmdReset"_s, u"Reset"_s), 0, Qt::AlignTop);
+    outer->addLayout(top);
+
+    // Tab "Load".
+    auto* load = new QWidget(m_tabs);
+    auto* loadLayout = new QHBoxLayout(load);
+    auto* loadFrame = new QGroupBox(u"Load"_s, load);
+    loadFrame->setObjectName(u"fmeLoad"_s);
+    auto* loadForm = new QFormLayout(loadFrame);
+    m_location = new QComboBox(loadFrame);
+    m_location->setObjectName(u"cboLocation"_s);
+    loadForm->addRow(u"Deposit from"_s, m_location);
+    auto* kind = new QGroupBox(u"Deposit Type"_s, loadFrame);
+    auto* kindLayout = new QVBoxLayout(kind);
+    m_creditCard = new QRadioButton(u"Credit Card"_s, kind);
+    m_creditCard->setObjectName(u"optCreditCard"_s);
+    m_other = new QRadioButton(u"Cash, Check/Money Order"_s, kind);
+    m_other->setObjectName(u"optOther"_s);
+    m_other->setChecked(true);
+    kindLayout->addWidget(m_creditCard);
+    kindLayout->addWidget(m_other);
+    loadForm->addRow(kind);
+    loadForm->addRow(depositButton(loadFrame, u"cmdLoadUndepositedPayments"_s, u"&Load"_s));
+    loadLayout->addWidget(loadFrame);
+    m_removeFrame = new QGroupBox(u"Remove"_s, load);
+    m_removeFrame->setObjectName(u"fmeRemove"_s);
+    auto* removeForm = new QFormLayout(m_removeFrame);
+    auto* reciept = new fuvCtlNumberBox(m_removeFrame);
+    reciept->setObjectName(u"numRecieptNum"_s);
+    removeForm->addRow(u"Number"_s, reciept);
+    auto* recieptDate = new QLabel(m_removeFrame);
+    recieptDate->setObjectName(u"txtRecieptDate"_s);
+    removeForm->addRow(u"Date"_s, recieptDate);
+    removeForm->addRow(
+        depositButton(m_removeFrame, u"cmdRemoveRecieptNumber"_s, u"&Remove  Number"_s));
+    removeForm->addRow(depositButton(m_removeFrame, u"cmdRemove"_s, u"Remove &After  Date"_s));
+    m_removeFrame->hide();
+    loadLayout->addWidget(m_removeFrame);
+    loadLayout->addStretch(1);
+    m_tabs->addTab(load, u"Load"_s);
+
+    // Tab "Deposit".
+    auto* deposit = new QWidget(m_tabs);
+    auto* depositLayout = new QHBoxLayout(deposit);
+    auto* amounts = new QFormLayout;
+    m_bankAccount = new qevCtrlAcctListCombo(deposit, false);
+    m_bankAccount->setObjectName(u"cboBankAccount"_s);
+    m_bankAccount->checkback = true;
+    m_bankAccount->fillCombo(-1, true, true);
+    amounts->addRow(u"Account"_s, m_bankAccount);
+    m_surplusAccount = new qevCtrlAcctListCombo(deposit, false);
+    m_surplusAccount->setObjectName(u"cboSurplusAccount"_s);
+    m_surplusLabel = new QLabel(u"Label2"_s, deposit);
+    m_surplusLabel->setObjectName(u"lblSurplus"_s);
+    amounts->addRow(m_surplusLabel, m_surplusAccount);
+    m_surplusAccount->hide();
+    m_surplusLabel->hide();
+    m_depositDate = new QDateEdit(QDate::currentDate(), deposit);
+    m_depositDate->setObjectName(u"dtpDepositDate"_s);
+    amounts->addRow(u"Deposit Date"_s, m_depositDate);
+    const QList<std::pair<QString, QString>> amountBoxes{
+        {u"numTotalCash"_s, u"Total Cash Collected"_s},
+        {u"numTotalCheck"_s, u"Total Check/ Money Order Collected"_s},
+        {u"numTotalCollected"_s, u"Total Collected"_s},
+        {u"numTotalCreditCard"_s, u"Total Credit Card Charges"_s},
+        {u"numActualCredit"_s, u"Actual Credit Card Payment"_s},
+        {u"numTotalDepositedCash"_s, u"Plus Total Deposited Cash"_s},
+        {u"numTotal"_s, u"Deposit"_s}};
+    for (const auto& [name, caption] : amountBoxes) {
+        auto* box = new fuvCtlNumberBox(deposit);
+        box->setObjectName(name);
+        box->setDataFormat(u"\"$\"#,##0.00"_s);
+        box->setEnabled(name == u"numActualCredit"_s);
+        box->setMinimumHeight(24);
+        amounts->addRow(caption, box);
+    }
+    depositLayout->addLayout(amounts);
+    auto* tally = new QGroupBox(u"Cash Tally"_s, deposit);
+    tally->setObjectName(u"fmeCashTally"_s);
+    auto* tallyGrid = new QGridLayout(tally);
+    int row = 0;
+    for (const int bill : billValues) {
+        auto* count = new fuvCtlNumberBox(tally);
+        count->setObjectName(u"num"_s + QString::number(bill));
+        auto* line = new fuvCtlNumberBox(tally);
+        line->setObjectName(u"numTotal"_s + QString::number(bill));
+        line->setEnabled(false);
+        count->setMinimumWidth(60);
+        line->setMinimumWidth(90);
+        tallyGrid->addWidget(count, row, 0);
+        tallyGrid->addWidget(new QLabel(u"X %1 equals"_s.arg(bill), tally), row, 1);
+        tallyGrid->addWidget(line, row, 2);
+        connect(count, &fuvCtlNumberBox::Change, this, &qevFrmDepositMoney::recomputeTally);
+        ++row;
+    }
+    auto* other = new fuvCtlNumberBox(tally);
+    other->setObjectName(u"numOtherMoney"_s);
+    other->setMinimumWidth(90);
+    tallyGrid->addWidget(new QLabel(u"Other"_s, tally), row, 1);
+    tallyGrid->addWidget(other, row, 2);
+    connect(other, &fuvCtlNumberBox::Change, this, &qevFrmDepositMoney::recomputeTally);
+    depositLayout->addWidget(tally);
+    auto* actions = new QVBoxLayout;
+    m_print = depositButton(deposit, u"cmdPrintDeposit"_s, u"&Print Deposit Record"_s);
+    m_print->setEnabled(false);
+    actions->addWidget(m_print);
+    actions->addWidget(depositButton(deposit, u"cmdUpdateDeposit"_s, u"&Mark As Deposited"_s));
+    actions->addStretch(1);
+    depositLayout->addLayout(actions);
+    m_tabs->addTab(deposit, u"Deposit"_s);
+
+    m_notice = new QLabel(u"No payments loaded, click Load."_s, this);
+    m_notice->setObjectName(u"lblNoPaymentsChosen"_s);
+    outer->addWidget(m_notice);
+    m_grid = new QTableWidget(this);
+    m_grid->setObjectName(u"grdPayments"_s);
+    m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_grid->horizontalHeader()->hide();
+    m_grid->verticalHeader()->hide();
+    m_grid->setMinimumSize(900, 260);
+    m_grid->hide();
+    outer->addWidget(m_grid, 1);
+
+    // Amounts of any size, negative ones included (a cash shortfall).
+    for (auto* box : findChildren<fuvCtlNumberBox*>()) {
+        box->setMin(-999999999);
+        box->setMax(999999999);
+    }
+    ComboBoxSink sink(m_location);
+    qevClsDealer::fillLocationCombo(sink);
+    m_location->insertItem(0, existingDepositEntry);
+    m_location->insertItem(0, QString());
+    m_location->setCurrentIndex(0);
+
+    connect(findChild<QPushButton*>(u"cmdReset"_s), &QPushButton::clicked, this,
+            &qevFrmDepositMoney::resetForm);
+    connect(findChild<QPushButton*>(u"cmdLoadUndepositedPayments"_s), &QPushButton::clicked, this,
+            &qevFrmDepositMoney::loadUndepositedPayments);
+    connect(findChild<QPushButton*>(u"cmdRemoveRecieptNumber"_s), &QPushButton::clicked, this,
+            &qevFrmDepositMoney::removeRecieptNumber);
+    connect(findChild<QPushButton*>(u"cmdRemove"_s), &QPushButton::clicked, this,
+            &qevFrmDepositMoney::removeAfterDate);
+    connect(findChild<QPushButton*>(u"cmdUpdateDeposit"_s), &QPushButton::clicked, this,
+            &qevFrmDepositMoney::markAsDeposited);
+    connect(m_grid, &QTableWidget::currentCellChanged, this, &qevFrmDepositMoney::selectInGrid);
+    connect(numberBox(u"numActualCredit"_s), &fuvCtlNumberBox::Change, this, [this] {
+        accountDeposit->actualCreditCardDeposited = numberBox(u"numActualCredit"_s)->value();
+        recomputeTally();
+        if (accountDeposit->actualCreditCardDeposited != 0)
+            applySurplusRules();
+    });
+    connect(numberBox(u"numActualCredit"_s)->textBox(), &QLineEdit::editingFinished, this,
+            &qevFrmDepositMoney::checkCardAmount);
+    modMainForm::installBusyCloseGuard(this);
+    resetForm();
+}
+
+qevFrmDepositMoney::~qevFrmDepositMoney() = default;
+
+fuvCtlNumberBox* qevFrmDepositMoney::numberBox(const QString& name) const
+{
+    return findChild<fuvCtlNumberBox*>(name);
+}
+
+bool qevFrmDepositMoney::cards() const
+{
+    return m_creditCard->isChecked();
+}
+
+void qevFrmDepositMoney::resetForm()
+{
+    m_depositDate->setDate(QDate::currentDate());
+    accountDeposit = std::make_shared<qevClsAccountDeposit>();
+    m_notice->show();
+    m_grid->hide();
+    for (auto* box : findChildren<fuvCtlNumberBox*>())
+        box->setValue(0);
+    if (auto* date = findChild<QLabel*>(u"txtRecieptDate"_s))
+        date->clear();
+    m_location->setCurrentIndex(-1);
+    m_selectedIndex = -1;
+}
+
+void qevFrmDepositMoney::loadUndepositedPayments()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    modMainForm::beginBusy(this);
+    accountDeposit = std::make_shared<qevClsAccountDeposit>();
+    numberBox(u"numActualCredit"_s)->setEnabled(cards());
+    m_notice->show();
+    m_grid->hide();
+    setWindowTitle(u"Deposit Money"_s);
+    for (auto* box : findChildren<fuvCtlNumberBox*>())
+        box->setValue(0);
+    const QString location = m_location->currentText();
+    if (m_location->currentIndex() < 0) {
+        MessageBox::error(u"To Load, choose 'Exisiting Deposit' \nOr the Location for the current "
+                          u"undeposited payments."_s);
+        modMainForm::endBusy(this);
+        return;
+    }
+    if (location == existingDepositEntry) {
+        // Saved deposits are reopened from the accounts window for now.
+        MessageBox::error(u"Saved deposits are opened from the Accounts window."_s);
+        modMainForm::endBusy(this);
+        return;
+    }
+    qevClsErrorMsgs errmsgs;
+    if (!m_services.getUndepositedPayments(location, *accountDeposit, cards(), !cards(), errmsgs)) {
+        MessageBox::error(u"An Error Has Occured: "_s + errmsgs.Display());
+        modMainForm::endBusy(this);
+        return;
+    }
+    redraw();
+    showTotals();
+    m_notice->hide();
+    m_grid->show();
+    prepareSurplusBox();
+    modMainForm::endBusy(this);
+}
+
+void qevFrmDepositMoney::redraw()
+{
+    TableWidgetGridSink sink(m_grid);
+    accountDeposit->addToGridForaccountDeposit(sink);
+}
+
+void qevFrmDepositMoney::showTotals()
+{
+    m_updating = true;
+    numberBox(u"numTotalCash"_s)->setValue(accountDeposit->totalCash());
+    numberBox(u"numTotalCheck"_s)->setValue(accountDeposit->totalCheckAndMoneyorder());
+    numberBox(u"numTotalCreditCard"_s)->setValue(accountDeposit->totalCreditCard());
+    numberBox(u"numTotalCollected"_s)
+        ->setValue(accountDeposit->totalCash() + accountDeposit->totalCheckAndMoneyorder());
+    m_updating = false;
+    numberBox(u"numActualCredit"_s)->setValue(accountDeposit->totalCreditCard());
+    recomputeTally();
+}
+
+void qevFrmDepositMoney::recomputeTally()
+{
+    if (m_updating)
+        return;
+    m_updating = true;
+    double deposited = 0;
+    for (const int bill : billValues) {
+        const double line = numberBox(u"num"_s + QString::number(bill))->value() * bill;
+        numberBox(u"numTotal"_s + QString::number(bill))->setValue(line);
+        deposited += line;
+    }
+    deposited += numberBox(u"numOtherMoney"_s)->value();
+    numberBox(u"numTotalDepositedCash"_s)->setValue(deposited);
+    numberBox(u"numTotal"_s)
+        ->setValue(numberBox(u"numActualCredit"_s)->value() +
+                   numberBox(u"numTotalCheck"_s)->value() + deposited);
+    const bool changed = accountDeposit->ActualCashDeposited != deposited;
+    accountDeposit->ActualCashDeposited = deposited;
+    m_updating = false;
+    if (changed)
+        applySurplusRules();
+}
+
+void qevFrmDepositMoney::prepareSurplusBox()
+{
+    m_surplusAccount->acctList = cards() ? m_cardFeeAccountList : m_bankAccountList;
+    m_surplusLabel->setText(cards() ? u"Credit Card Fee Expense Account"_s
+                                    : u"Account extra cash to be deposited to."_s);
+    m_surplusAccount->fillCombo(-1, true, false);
+    m_surplusAccount->show();
+    m_surplusLabel->show();
+}
+
+void qevFrmDepositMoney::applySurplusRules()
+{
+    if (cards()) {
+        const bool fee =
+            accountDeposit->actualCreditCardDeposited < accountDeposit->totalCreditCard();
+        m_surplusAccount->setVisible(fee);
+        m_surplusLabel->setVisible(fee);
+        return;
+    }
+    const double actual = accountDeposit->ActualCashDeposited;
+    const double collected = accountDeposit->totalCash();
+    m_surplusAccount->setVisible(actual != collected);
+    m_surplusLabel->setVisible(actual != collected);
+    if (actual != collected)
+        m_surplusLabel->setText(actual > collected ? u"Account extra cash is coming from."_s
+                                                   : u"Account extra cash to be deposited to."_s);
+}
+
+void qevFrmDepositMoney::checkCardAmount()
+{
+    if (accountDeposit->actualCreditCardDeposited <= accountDeposit->totalCreditCard())
+        return;
+    m_surplusAccount->hide();
+    m_surplusLabel->hide();
+    m_surplusAccount->setListIndex(-1);
+    MessageBox::error(u"Amount of credit card deposit must be less than or equal to "_s +
+                      ValueText::fromDouble(accountDeposit->totalCreditCard()));
+    numberBox(u"numActualCredit"_s)->textBox()->setFocus();
+}
+
+void qevFrmDepositMoney::selectInGrid()
+{
+    if (modMainForm::isBusy(this) || m_grid->isHidden())
+        return;
+    m_removeFrame->hide();
+    m_selectedIndex = -1;
+    const int row = m_grid->currentRow();
+    const int payments = accountDeposit->reciepts().Count();
+    const int checks = accountDeposit->cashedChecks().Count();
+    auto* number = numberBox(u"numRecieptNum"_s);
+    auto* date = findChild<QLabel*>(u"txtRecieptDate"_s);
+    if (row >= 1 && row <= payments) {
+        const auto payment = accountDeposit->reciepts().item(row);
+        m_selectedIsCashedCheck = false;
+        m_selectedIndex = row;
+        number->setValue(payment->id);
+        date->setText(ValueText::fromDate(payment->payDate));
+        m_removeFrame->show();
+    } else if (row > payments + 2 && row <= payments + 2 + checks) {
+        const auto check = accountDeposit->cashedChecks().item(row - (payments + 2));
+        m_selectedIsCashedCheck = true;
+        m_selectedIndex = row - (payments + 2);
+        number->setValue(check->id);
+        date->setText(ValueText::fromDateTime(check->CashedCheckDate()));
+        m_removeFrame->show();
+    }
+}
+
+void qevFrmDepositMoney::removeRecieptNumber()
+{
+    if (modMainForm::isBusy(this) || m_selectedIndex < 1)
+        return;
+    modMainForm::beginBusy(this);
+    if (m_selectedIsCashedCheck)
+        accountDeposit->cashedChecks().Remove(m_selectedIndex);
+    else
+        accountDeposit->reciepts().Remove(m_selectedIndex);
+    redraw();
+    showTotals();
+    modMainForm::endBusy(this);
+    selectInGrid();
+    m_grid->setFocus();
+}
+
+void qevFrmDepositMoney::removeAfterDate()
+{
+    if (modMainForm::isBusy(this) || m_selectedIndex < 1)
+        return;
+    modMainForm::beginBusy(this);
+    if (m_selectedIsCashedCheck) {
+        const auto check = accountDeposit->cashedChecks().item(m_selectedIndex);
+        accountDeposit->cashedChecks().removeAfterDate(check->CashedCheckDate());
+    } else {
+        const auto payment = accountDeposit->reciepts().item(m_selectedIndex);
+        accountDeposit->reciepts().removeAfterReciptDate(payment->payDate);
+    }
+    redraw();
+    showTotals();
+    m_grid->setFocus();
+    modMainForm::endBusy(this);
+}
+
+void qevFrmDepositMoney::markAsDeposited()
+{
+    if (modMainForm::isBusy(this))
+        return;
+    auto& deposit = *accountDeposit;
+    qevClsErrorMsgs problems;
+    if (deposit.reciepts().Count() == 0 && deposit.cashedChecks().Count() == 0)
+        problems.Add(u"Please choose payment(s) to participate in deposit"_s);
+    if (m_bankAccount->ListIndex() < 0)
+        problems.Add(u"Please choose the appropriate account to deposit the money to."_s);
+    deposit.ActualCashDeposited = numberBox(u"numTotalDepositedCash"_s)->value();
+    deposit.actualCreditCardDeposited = numberBox(u"numActualCredit"_s)->value();
+    if (deposit.ActualCashDeposited != deposit.totalCash() ||
+        deposit.actualCreditCardDeposited != deposit.totalCreditCard()) {
+        deposit.surplusAmount = deposit.ActualCashDeposited != deposit.totalCash()
+                                    ? deposit.ActualCashDeposited - deposit.totalCash()
+                                    : deposit.actualCreditCardDeposited - deposit.totalCreditCard();
+        const auto surplus = m_surplusAccount->ListIndex() < 0 ? nullptr : m_surplusAccount->acct();
+        if (!surplus)
+            problems.Add(u"Please choose the surplus account."_s);
+        else
+            deposit.setSurplusFunds(surplus);
+    }
+    if (problems.Count() > 0) {
+        MessageBox::error(problems.Display());
+        return;
+    }
+    const QString amounts = u"cash = "_s + ValueText::fromDouble(deposit.ActualCashDeposited) +
+                            u"\nmoneyorders and checks = "_s +
+                            ValueText::fromDouble(deposit.totalCheckAndMoneyorder()) +
+                            u"\ncredit card = "_s +
+                            ValueText::fromDouble(deposit.actualCreditCardDeposited);
+    const QString question =
+        deposit.DepositNumber == -1
+            ? u"NEW deposit to be made with \n"_s + amounts + u". Correct?"_s
+            : u"You wish to update this deposit to:\n"_s + amounts + u" Correct?"_s;
+    if (!MessageBox::confirm(question))
+        return;
+    deposit.depositTo().id = m_bankAccount->acct()->id;
+    deposit.DepositDate = m_depositDate->date();
+    modMainForm::beginBusy(this);
+    qevClsErrorMsgs errmsgs;
+    const bool stored = m_services.addaccountDeposit(deposit, errmsgs);
+    modMainForm::endBusy(this);
+    if (!stored) {
+        MessageBox::error(u"An Error Has Occured: "_s + errmsgs.Display());
+        return;
+    }
+    MessageBox::success(u"Deposit complete!"_s);
+    m_print->setEnabled(true);
+    if (onceOnly)
+        accept();
+}

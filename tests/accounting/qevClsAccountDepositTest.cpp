@@ -1,0 +1,256 @@
+#include "accounting/qevClsAccountDeposit.h"
+
+#include "accounting/DepositFixture.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountDepositItemList.h"
+#include "accounting/qevClsCashedCheck.h"
+#include "accounting/qevClsCashedChecks.h"
+#include "support/FakeGridSink.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+struct SurplusCase {
+    const char* name;
+    double cash;       // collected in cash (0: a card deposit)
+    double card;       // collected by card
+    double actualCash; // counted
+    double actualCard; // credited by the bank
+    double storedCash; // Actual_Cash
+    bool surplusRow;
+    double surplus;
+    bool againstCardFees;
+};
+
+} // namespace
+
+TEST_F(DepositTest, SaveStoresActualAmountsAndTheDifferenceToTheCent)
+{
+    const SurplusCase cases[] = {
+        {"more cash counted", 500, 0, 520, 0, 500, true, 20, false},
+        {"cash kept back", 500, 0, 480, 0, 480, true, -20, false},
+        {"cash as collected", 500, 0, 500, 0, 500, false, 0, false},
+        {"card fee", 0, 300, 0, 291.30, 0, true, -8.70, true},
+        {"rounding noise is no surplus", 0.1 + 0.2, 0, 0.3, 0, 0.3, false, 0, false},
+    };
+    qint32 expectedNumber = 1;
+    for (const SurplusCase& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        const QString location = QString::fromLatin1(entry.name);
+        const bool cards = entry.card != 0;
+        if (cards) {
+            payment(4, entry.card, location);
+        } else if (entry.cash == 0.1 + 0.2) {
+            payment(1, 0.1, location);
+            payment(1, 0.2, location);
+        } else {
+            payment(1, entry.cash, location);
+        }
+        auto deposit = undeposited(location, cards);
+        deposit->ActualCashDeposited = entry.actualCash;
+        deposit->actualCreditCardDeposited = entry.actualCard;
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(deposit->addToDB(errors)) << messages(errors).join(u'\n').toStdString();
+        EXPECT_EQ(deposit->DepositNumber, expectedNumber);
+        EXPECT_NEAR(value(u"SELECT Actual_Cash FROM tblDeposit WHERE Deposit_Number = ?"_s,
+                          {expectedNumber})
+                        .toDouble(),
+                    entry.storedCash, 0.001);
+        EXPECT_EQ(count(u"tblPayment"_s, u"depositid = ?"_s, {expectedNumber}),
+                  entry.cash == 0.1 + 0.2 ? 2 : 1);
+        ASSERT_EQ(count(u"tblSurplusDeposit"_s, u"DepositID = ?"_s, {expectedNumber}),
+                  entry.surplusRow ? 1 : 0);
+        if (entry.surplusRow) {
+            EXPECT_NEAR(value(u"SELECT amount FROM tblSurplusDeposit WHERE DepositID = ?"_s,
+                              {expectedNumber})
+                            .toDouble(),
+                        entry.surplus, 0.001);
+            EXPECT_EQ(value(u"SELECT fromAccount FROM tblSurplusDeposit WHERE DepositID = ?"_s,
+                            {expectedNumber})
+                          .toInt(),
+                      entry.againstCardFees ? cardFees : cashSurplus);
+        }
+        ++expectedNumber;
+    }
+}
+
+TEST_F(DepositTest, BothAmountsDifferingStoreTheCashDifferenceOnly)
+{
+    payment(1, 500);
+    auto deposit = undeposited(u"01"_s, false);
+    deposit->checkCashMoneyOrderOnly = false;
+    deposit->ActualCashDeposited = 510;
+    deposit->actualCreditCardDeposited = 50;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(deposit->addToDB(errors));
+    EXPECT_DOUBLE_EQ(value(u"SELECT amount FROM tblSurplusDeposit"_s).toDouble(), 10);
+    EXPECT_EQ(count(u"tblSurplusDeposit"_s), 1);
+}
+
+TEST_F(DepositTest, CashPaidOutForACashedCheckIsNotInTheDrawer)
+{
+    payment(1, 400);
+    cashedCheck(100, undepositedFunds);
+    auto deposit = undeposited(u"01"_s, false);
+    EXPECT_DOUBLE_EQ(deposit->totalCash(), 300);
+    EXPECT_DOUBLE_EQ(deposit->totalCheckAndMoneyorder(), 100);
+    EXPECT_DOUBLE_EQ(deposit->total(), 400);
+
+    FakeGridSink grid;
+    deposit->addToGridForaccountDeposit(grid);
+    // Payment row 1, blank row 2, separator row 3, the check on row 4, totals row 5.
+    EXPECT_EQ(grid.text(3, 3), u"Cashed"_s);
+    EXPECT_EQ(grid.text(3, 0), QString(26, u'*'));
+    EXPECT_EQ(grid.text(4, 1), u"check"_s);
+    EXPECT_EQ(grid.text(4, 6), u"-100"_s);
+    EXPECT_EQ(grid.text(4, 7), u"100"_s);
+    EXPECT_EQ(grid.text(5, 6), u"300"_s);
+    EXPECT_EQ(grid.text(5, 7), u"100"_s);
+
+    deposit->ActualCashDeposited = 300;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(deposit->addToDB(errors));
+    EXPECT_EQ(count(u"tblCashedChecks"_s, u"depositID = 1"_s), 1);
+    EXPECT_EQ(count(u"tblSurplusDeposit"_s), 0);
+}
+
+TEST_F(DepositTest, ResavingAfterDroppingAPaymentKeepsTheNumberAndReleasesIt)
+{
+    payment(1, 100);
+    const qint32 dropped = payment(1, 50);
+    auto deposit = undeposited(u"01"_s, false);
+    deposit->ActualCashDeposited = 150;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(deposit->addToDB(errors));
+    deposit->reciepts().Remove(2);
+    deposit->ActualCashDeposited = 100;
+    ASSERT_TRUE(deposit->addToDB(errors)) << messages(errors).join(u'\n').toStdString();
+    EXPECT_EQ(deposit->DepositNumber, 1);
+    EXPECT_EQ(count(u"tblDeposit"_s), 1);
+    EXPECT_EQ(value(u"SELECT depositid FROM tblPayment WHERE id = ?"_s, {dropped}).toInt(), 0);
+    EXPECT_EQ(undeposited(u"01"_s, false)->reciepts().Count(), 1);
+}
+
+TEST_F(DepositTest, TwoDepositsRacingForOnePaymentRefuseTheSecond)
+{
+    payment(1, 100);
+    auto first = undeposited(u"01"_s, false);
+    auto second = undeposited(u"01"_s, false);
+    first->ActualCashDeposited = second->ActualCashDeposited = 100;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(first->addToDB(errors));
+    EXPECT_FALSE(second->addToDB(errors));
+    EXPECT_EQ(messages(errors), QStringList{qevClsAccountDeposit::takenMeanwhileMessage()});
+    EXPECT_EQ(second->DepositNumber, -1);
+    EXPECT_EQ(count(u"tblDeposit"_s), 1);
+    EXPECT_EQ(count(u"tblPayment"_s, u"depositid = 1"_s), 1);
+}
+
+TEST_F(DepositTest, AFailureMidSaveLeavesNothing)
+{
+    payment(1, 100);
+    auto deposit = undeposited(u"01"_s, false);
+    deposit->ActualCashDeposited = 90;
+    failInsertsInto(u"tblSurplusDeposit"_s);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(deposit->addToDB(errors));
+    EXPECT_EQ(errors.Count(), 1);
+    EXPECT_EQ(deposit->DepositNumber, -1);
+    EXPECT_EQ(count(u"tblDeposit"_s), 0);
+    EXPECT_EQ(count(u"tblPayment"_s, u"depositid <> 0"_s), 0);
+}
+
+TEST_F(DepositTest, RefusalsWriteNothing)
+{
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(undeposited(u"01"_s, false)->addToDB(errors));
+    EXPECT_EQ(messages(errors), QStringList{u"There are no payments to deposit"_s});
+
+    payment(1, 100);
+    setColumn(undepositedFunds, u"bucketid"_s, QVariant());
+    qevClsErrorMsgs noAccount;
+    EXPECT_FALSE(undeposited(u"01"_s, false)->addToDB(noAccount));
+    EXPECT_EQ(messages(noAccount), QStringList{u"Undeposited funds account is not setup."_s});
+    EXPECT_EQ(count(u"tblDeposit"_s), 0);
+}
+
+TEST_F(DepositTest, RemoveLastTakesTheNewestDepositOfTheKind)
+{
+    payment(1, 100);
+    auto cash = undeposited(u"01"_s, false);
+    cash->ActualCashDeposited = 100;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(cash->addToDB(errors));
+    payment(4, 200);
+    auto card = undeposited(u"01"_s, true);
+    card->actualCreditCardDeposited = 200;
+    ASSERT_TRUE(card->addToDB(errors));
+    payment(1, 30);
+    auto laterCash = undeposited(u"01"_s, false);
+    laterCash->ActualCashDeposited = 30;
+    ASSERT_TRUE(laterCash->addToDB(errors));
+
+    qevClsAccountDeposit remover;
+    ASSERT_TRUE(remover.removeLastDeposit(u"01"_s, false, true, errors));
+    EXPECT_EQ(remover.DepositNumber, 3);
+    EXPECT_EQ(count(u"tblDeposit"_s), 2);
+    EXPECT_EQ(undeposited(u"01"_s, false)->reciepts().Count(), 1);
+
+    ASSERT_TRUE(qevClsAccountDeposit().removeLastDeposit(u"01"_s, true, false, errors));
+    EXPECT_EQ(count(u"tblDeposit"_s, u"Deposit_Number = 2"_s), 0);
+    qevClsErrorMsgs none;
+    EXPECT_FALSE(qevClsAccountDeposit().removeLastDeposit(u"02"_s, true, false, none));
+    EXPECT_EQ(messages(none), QStringList{u"There is no deposit to remove."_s});
+}
+
+TEST_F(DepositTest, LoadReadsTheSavedDepositBack)
+{
+    payment(1, 1000);
+    auto deposit = undeposited(u"01"_s, false);
+    deposit->ActualCashDeposited = 990;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(deposit->addToDB(errors));
+
+    qevClsAccountDeposit loaded;
+    loaded.DepositNumber = 1;
+    ASSERT_TRUE(loaded.loadExistingDeposit(errors));
+    EXPECT_DOUBLE_EQ(loaded.ActualCashDeposited, 990);
+    EXPECT_DOUBLE_EQ(loaded.surplusAmount, -10);
+    EXPECT_EQ(loaded.surplusFunds().id, cashSurplus);
+    EXPECT_EQ(loaded.depositFrom().id, undepositedFunds);
+    EXPECT_EQ(loaded.depositTo().acctName, u"Checking"_s);
+    EXPECT_EQ(loaded.reciepts().Count(), 1);
+    EXPECT_DOUBLE_EQ(loaded.total(), 990);
+
+    qevClsAccountDeposit missing;
+    missing.DepositNumber = 42;
+    qevClsErrorMsgs notFound;
+    EXPECT_FALSE(missing.loadExistingDeposit(notFound));
+    EXPECT_EQ(messages(notFound), QStringList{u"Deposit Number 42 Not Found."_s});
+}
+
+TEST_F(DepositTest, TextFormRestoresEveryField)
+{
+    payment(4, 300);
+    cashedCheck(25, bank);
+    auto deposit = undeposited(u"01"_s, true);
+    deposit->actualCreditCardDeposited = 291.3;
+    deposit->qbid = u"QB-7"_s;
+    deposit->surplusAmount = -8.7;
+    qevClsAccountDeposit copy;
+    copy.FromString(deposit->ToString());
+    EXPECT_TRUE(copy.creditCardsOnly);
+    EXPECT_FALSE(copy.checkCashMoneyOrderOnly);
+    EXPECT_TRUE(copy.notDeposited);
+    EXPECT_EQ(copy.location, u"01"_s);
+    EXPECT_EQ(copy.qbid, u"QB-7"_s);
+    EXPECT_DOUBLE_EQ(copy.actualCreditCardDeposited, 291.3);
+    EXPECT_DOUBLE_EQ(copy.surplusAmount, -8.7);
+    EXPECT_EQ(copy.DepositDate, QDate(2024, 3, 2));
+    EXPECT_EQ(copy.depositTo().id, bank);
+    ASSERT_EQ(copy.reciepts().Count(), 1);
+    EXPECT_DOUBLE_EQ(copy.reciepts().item(1)->creditCard, 300);
+    ASSERT_EQ(copy.cashedChecks().Count(), 1);
+    EXPECT_DOUBLE_EQ(copy.cashedChecks().item(1)->amount(), 25);
+}

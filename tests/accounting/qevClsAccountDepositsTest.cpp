@@ -1,0 +1,112 @@
+#include "accounting/qevClsAccountDeposits.h"
+
+#include "accounting/DepositFixture.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountDeposit.h"
+#include "accounting/qevClsAccountDepositItemList.h"
+#include "support/FakeGridSink.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+QList<qint32> numbers(const qevClsAccountDeposits& list)
+{
+    QList<qint32> result;
+    for (const auto& deposit : list)
+        result.append(deposit->DepositNumber);
+    return result;
+}
+
+} // namespace
+
+TEST_F(DepositTest, SavedDepositListFiltersByKindAndLocation)
+{
+    const auto save = [&](qint32 way, double amount, const QString& location, const QDate& date) {
+        payment(way, amount, location);
+        auto deposit = undeposited(location, way == 4);
+        deposit->ActualCashDeposited = way == 4 ? 0 : amount;
+        deposit->actualCreditCardDeposited = way == 4 ? amount : 0;
+        deposit->DepositDate = date;
+        qevClsErrorMsgs errors;
+        EXPECT_TRUE(deposit->addToDB(errors));
+    };
+    save(1, 100, u"01"_s, QDate(2024, 3, 1));
+    save(4, 200, u"01"_s, QDate(2024, 3, 3));
+    save(1, 50, u"02"_s, QDate(2024, 3, 2));
+    struct Case {
+        const char* name;
+        bool cashOnly;
+        bool cardOnly;
+        QString location;
+        QList<qint32> numbers;
+    };
+    const Case cases[] = {
+        {"every deposit, newest first", false, false, {}, {2, 3, 1}},
+        {"cash", true, false, {}, {3, 1}},
+        {"cards", false, true, {}, {2}},
+        {"both kinds at once list nothing", true, true, {}, {}},
+        {"location", false, false, u"02"_s, {3}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        qevClsAccountDeposits list;
+        list.cashOnly = entry.cashOnly;
+        list.creditCardOnly = entry.cardOnly;
+        list.location = entry.location;
+        list.fillaccountDeposits(false);
+        EXPECT_EQ(numbers(list), entry.numbers);
+    }
+    qevClsAccountDeposits detailed;
+    detailed.fillaccountDeposits(true);
+    detailed.fillaccountDeposits(true);
+    ASSERT_EQ(detailed.Count(), 3);
+    EXPECT_EQ(detailed.item(1)->reciepts().Count(), 1);
+    EXPECT_EQ(detailed.item(1)->depositTo().acctName, u"Checking"_s);
+
+    FakeGridSink grid;
+    detailed.addToGrid(grid);
+    EXPECT_EQ(grid.rowCount(), 4);
+    EXPECT_EQ(grid.text(0, 0), u"Deposit Number"_s);
+    EXPECT_EQ(grid.text(1, 0), u"2"_s);
+    EXPECT_EQ(grid.text(2, 2), u"02"_s);
+
+    qevClsAccountDeposits copy;
+    copy.FromString(detailed.ToString());
+    EXPECT_EQ(numbers(copy), numbers(detailed));
+    qevClsAccountDeposits empty;
+    EXPECT_TRUE(empty.ToString().isEmpty());
+    empty.FromString(QString());
+    EXPECT_EQ(empty.Count(), 0);
+}
+
+TEST_F(DepositTest, DepositsTextFileIsAppendedAtTheGivenPathForItsOwnerOnly)
+{
+    payment(1, 100);
+    auto deposit = undeposited(u"01"_s, false);
+    deposit->ActualCashDeposited = 100;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(deposit->addToDB(errors));
+    qevClsAccountDeposits list;
+    list.fillaccountDeposits(true);
+
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"deposits.txt"_s);
+    ASSERT_TRUE(list.printToFile(path));
+    ASSERT_TRUE(list.printToFile(path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    const QString block = u"Date: 3/2/2024\r\n1  Ann Lee 100 3/1/2024 Cash\r\nCashed Checks\r\n"
+                          u"end cashed checks\r\nCash/cc: 100 0\r\nTotal: 100\r\n"
+                          u"To Acct: Checking\r\nSurplus: \r\n\r\n"_s;
+    EXPECT_EQ(text, block + block);
+    EXPECT_EQ(QFileInfo(path).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
+                                               QFileDevice::WriteGroup | QFileDevice::WriteOther),
+              QFileDevice::Permissions());
+    EXPECT_FALSE(list.printToFile(folder.filePath(u"missing/deposits.txt"_s)));
+}

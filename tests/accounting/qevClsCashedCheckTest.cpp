@@ -1,0 +1,171 @@
+#include "accounting/qevClsCashedCheck.h"
+
+#include "accounting/DepositFixture.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountDeposit.h"
+#include "accounting/qevClsCashedChecks.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLineList.h"
+#include "parties/qevClsEmployee.h"
+#include "parties/qevClsPerson.h"
+#include "platform/DbConnection.h"
+#include "support/FakeGridSink.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+TEST_F(DepositTest, CashedCheckMessagesComeInTheirOrder)
+{
+    qevClsCashedCheck check;
+    auto clearingAccount = std::make_shared<qevClsAccount>();
+    clearingAccount->id = clearing;
+    check.Transaction().list().Add(0, u"Cashed Check"_s, clearingAccount, -1);
+    check.setCashedCheckDate(QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+    check.setAccountID(bank);
+    qevClsErrorMsgs errors;
+    check.verifyClass(errors);
+    EXPECT_EQ(messages(errors),
+              (QStringList{u"Please choose a Location."_s, u"Amount cannot be 0."_s,
+                           u"Please choose the person the check is from."_s}));
+
+    qevClsCashedCheck noLines;
+    qevClsErrorMsgs all;
+    noLines.verifyClass(all);
+    const QStringList texts = messages(all);
+    ASSERT_EQ(texts.size(), 6);
+    EXPECT_EQ(texts.at(3), u"Please choose date of cashed check"_s);
+    EXPECT_EQ(texts.at(4),
+              u"Please choose the account the cash you will be giving will come from"_s);
+
+    auto negative = newCashedCheck(-5, bank, u"01"_s, QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+    qevClsErrorMsgs none;
+    negative->verifyClass(none);
+    EXPECT_EQ(none.Count(), 0);
+}
+
+TEST_F(DepositTest, CashedCheckStoresPayoutAndRowTogether)
+{
+    const qint32 registerBefore = qint32(count(u"tblTransactionRegister"_s));
+    const qint32 id = cashedCheck(250, bank, u"01"_s, QDateTime(QDate(2024, 3, 1), QTime(15, 30)));
+    ASSERT_EQ(id, 1);
+    EXPECT_EQ(count(u"tblTransactionRegister"_s), registerBefore + 1);
+    EXPECT_EQ(value(u"SELECT \"by\" FROM tblCashedChecks WHERE id = 1"_s).toInt(), 1);
+    EXPECT_EQ(value(u"SELECT toAccountID FROM tblCashedChecks WHERE id = 1"_s).toInt(),
+              undepositedFunds);
+    EXPECT_EQ(value(u"SELECT fromAccountID FROM tblCashedChecks WHERE id = 1"_s).toInt(), clearing);
+    EXPECT_TRUE(value(u"SELECT checkNum FROM tblCashedChecks WHERE id = 1"_s).isNull());
+
+    qevClsCashedChecks list;
+    list.fillList();
+    ASSERT_EQ(list.Count(), 1);
+    const auto stored = list.item(1);
+    EXPECT_EQ(stored->CashedCheckDate(), QDateTime(QDate(2024, 3, 1), QTime(15, 30)));
+    EXPECT_DOUBLE_EQ(stored->amount(), 250);
+    EXPECT_EQ(stored->accountID(), bank);
+    EXPECT_EQ(stored->cashedBy().Display_ID(), u"Admin"_s);
+    EXPECT_EQ(stored->casher(), u"Ann Lee"_s);
+
+    // The row cannot be written: the payout goes too.
+    failInsertsInto(u"tblCashedChecks"_s);
+    auto failing = newCashedCheck(40, bank, u"01"_s, QDateTime(QDate(2024, 3, 2), QTime(9, 0)));
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(failing->addToDB(errors));
+    EXPECT_EQ(failing->id, -1);
+    EXPECT_EQ(failing->Transaction().id, -1);
+    EXPECT_EQ(count(u"tblTransactionRegister"_s), registerBefore + 1);
+    EXPECT_EQ(count(u"tblCashedChecks"_s), 1);
+}
+
+TEST_F(DepositTest, CashedCheckWithoutUndepositedFundsWritesNothing)
+{
+    setColumn(undepositedFunds, u"bucketid"_s, QVariant());
+    auto check = newCashedCheck(40, bank, u"01"_s, QDateTime(QDate(2024, 3, 2), QTime(9, 0)));
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(check->addToDB(errors));
+    EXPECT_EQ(messages(errors),
+              QStringList{u"An Account for undeposited funds has not yet been set up.  Please "
+                          u"goto accounts and set up undeposited funds."_s});
+    EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
+}
+
+TEST_F(DepositTest, DepositedCashedCheckCannotBeRemovedOrChanged)
+{
+    payment(1, 100);
+    cashedCheck(60, bank);
+    auto deposit = undeposited(u"01"_s, false);
+    deposit->ActualCashDeposited = 100;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(deposit->addToDB(errors));
+
+    qevClsCashedCheck stored;
+    stored.fromID(1);
+    ASSERT_EQ(stored.depositId, 1);
+    qevClsErrorMsgs refused;
+    EXPECT_FALSE(stored.removeFromDB(refused));
+    const QStringList texts = messages(refused);
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_EQ(texts.at(0), u"You cannot remove a cashed check that has been deposited."_s);
+    EXPECT_TRUE(texts.at(1).startsWith(u'\t'));
+    stored.setAmount(80);
+    qevClsErrorMsgs unchanged;
+    EXPECT_FALSE(stored.addToDB(unchanged));
+    EXPECT_EQ(messages(unchanged), texts);
+    EXPECT_DOUBLE_EQ(value(u"SELECT amount FROM tblCashedChecks WHERE id = 1"_s).toDouble(), 60);
+
+    // Once the deposit is gone the check can go as well, payout and all.
+    ASSERT_TRUE(deposit->removeDeposit(errors, 1, true));
+    qevClsCashedCheck released;
+    released.fromID(1);
+    ASSERT_TRUE(released.removeFromDB(errors)) << messages(errors).join(u'\n').toStdString();
+    EXPECT_EQ(count(u"tblCashedChecks"_s), 0);
+    EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
+}
+
+TEST_F(DepositTest, CashedCheckListFilters)
+{
+    cashedCheck(10, bank, u"01"_s, QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+    cashedCheck(20, undepositedFunds, u"02"_s, QDateTime(QDate(2024, 3, 5), QTime(15, 30)));
+    cashedCheck(30, bank, u"01"_s, QDateTime(QDate(2024, 3, 3), QTime(9, 0)));
+    struct Case {
+        const char* name;
+        std::function<void(qevClsCashedChecks&)> set;
+        QList<double> amounts;
+    };
+    const Case cases[] = {
+        {"no filter: earliest first", [](qevClsCashedChecks&) {}, {10, 30, 20}},
+        {"location", [](qevClsCashedChecks& l) { l.locationID = u"02"_s; }, {20}},
+        {"paying account", [&](qevClsCashedChecks& l) { l.acctid = bank; }, {10, 30}},
+        {"amount range",
+         [](qevClsCashedChecks& l) {
+             l.minAmt = 15;
+             l.maxAmt = 30;
+         },
+         {30, 20}},
+        {"a day without time ends at midnight",
+         [](qevClsCashedChecks& l) { l.maxDate = QDate(2024, 3, 5); },
+         {10, 30}},
+        {"from a day", [](qevClsCashedChecks& l) { l.minDate = QDate(2024, 3, 3); }, {30, 20}},
+    };
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        qevClsCashedChecks list;
+        entry.set(list);
+        list.fillList();
+        QList<double> amounts;
+        for (const auto& check : list)
+            amounts.append(check->amount());
+        EXPECT_EQ(amounts, entry.amounts);
+    }
+    qevClsCashedChecks all;
+    all.fillList();
+    EXPECT_DOUBLE_EQ(all.total(), 60);
+    EXPECT_DOUBLE_EQ(all.totalCashFromUF(), 20);
+    all.removeAfterDate(QDateTime(QDate(2024, 3, 3), QTime(9, 0)));
+    EXPECT_EQ(all.Count(), 2);
+
+    FakeGridSink grid;
+    all.addToGrid(grid);
+    EXPECT_EQ(grid.rowCount(), 3);
+    EXPECT_EQ(grid.text(0, 2), u"Name"_s);
+    EXPECT_EQ(grid.text(2, 1), u"30"_s);
+    EXPECT_EQ(grid.text(2, 2), u"Ann Lee"_s);
+}
