@@ -1,6 +1,8 @@
 #include "records/qevClsAlert.h"
 
+#include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
+#include "common/qevModMessages.h"
 #include "records/StockRemarkStore.h"
 
 bool qevClsAlert::addToDB(qint32 stockNumber, qevClsErrorMsgs& errmsgs)
@@ -16,10 +18,25 @@ bool qevClsAlert::addToDB(qint32 stockNumber, qevClsErrorMsgs& errmsgs)
             QStringLiteral("An alert cannot be longer than %1 characters.").arg(maximumLength));
         return false;
     }
-    const qint32 stored =
-        StockRemarkStore(StockRemarkStore::Kind::Alert).add(stockNumber, tDate, Alert, errmsgs);
+    // An alert is dated the day it is written.
+    const qint32 stored = StockRemarkStore(StockRemarkStore::Kind::Alert)
+                              .add(stockNumber, QDate::currentDate(), Alert, errmsgs);
     if (stored == -1)
         return false;
     id = stored;
     return true;
+}
+
+bool qevClsAlert::verifyClass(qevClsErrorMsgs& errmsgs) const
+{
+    bool valid = true;
+    if (Alert.size() > 200) {
+        errmsgs.Add(qevModMessages::tooLongMessage(QStringLiteral("Alert"), QStringLiteral("200")));
+        valid = false;
+    }
+    if (!tDate.isValid() || tDate == EmptyDates::noDate()) {
+        errmsgs.Add(qevModMessages::missingMessage(QStringLiteral("Alert Date"), QString()));
+        valid = false;
+    }
+    return valid;
 }

@@ -14,8 +14,11 @@ public:
     QString Alert;
     QDate tDate = QDate::currentDate();
 
-    // Stores the alert on the stock number with its date and takes the new
+    // Stores the alert on the stock number, dated today, and takes the new
     // row's id; an empty text is refused, and so is one longer
     // than maximumLength.
     bool addToDB(qint32 stockNumber, qevClsErrorMsgs& errmsgs);
+    // True when the note may be stored: a text of at most 200 characters
+    // and a date; one message per problem.
+    bool verifyClass(qevClsErrorMsgs& errmsgs) const;
 };

@@ -15,6 +15,7 @@ public:
 
     // Reloads the alerts of stocknum.
     void fillList();
-    // Appends the text of every alert to a warning list.
+    // Appends every alert to a warning list as its date, a blank and its
+    // text.
     void AddToWarning(qevClsArray& warnings) const;
 };

@@ -1,6 +1,8 @@
 #include "records/qevClsComment.h"
 
+#include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
+#include "common/qevModMessages.h"
 #include "records/StockRemarkStore.h"
 
 bool qevClsComment::addToDB(qint32 stockNumber, qevClsErrorMsgs& errmsgs)
@@ -15,4 +17,19 @@ bool qevClsComment::addToDB(qint32 stockNumber, qevClsErrorMsgs& errmsgs)
         return false;
     id = stored;
     return true;
+}
+
+bool qevClsComment::verifyClass(qevClsErrorMsgs& errmsgs) const
+{
+    bool valid = true;
+    if (Comment.size() > 200) {
+        errmsgs.Add(
+            qevModMessages::tooLongMessage(QStringLiteral("Comment"), QStringLiteral("200")));
+        valid = false;
+    }
+    if (!tDate.isValid() || tDate == EmptyDates::noDate()) {
+        errmsgs.Add(qevModMessages::missingMessage(QStringLiteral("Comment date"), QString()));
+        valid = false;
+    }
+    return valid;
 }

@@ -15,4 +15,7 @@ public:
     // Stores the comment on the stock number with its date and takes the new
     // row's id; an empty text is refused.
     bool addToDB(qint32 stockNumber, qevClsErrorMsgs& errmsgs);
+    // True when the note may be stored: a text of at most 200 characters
+    // and a date; one message per problem.
+    bool verifyClass(qevClsErrorMsgs& errmsgs) const;
 };

@@ -159,10 +159,10 @@ void qevFrmAccountingReport::placeControls(int width, int height)
     placeAt(m_details, 4800, 120, 1800, 315);
     placeAt(m_showInventory, 6720, 120, 3600, 315);
     placeAt(m_useDate, 120, 600, 1200, 315);
-    placeAt(m_dateLabel, 1440, 630, 1200, 300);
-    placeAt(m_minDate, 2640, 600, 1575, 315);
-    placeAt(m_andLabel, 4320, 630, 480, 300);
-    placeAt(m_maxDate, 4800, 600, 1575, 315);
+    placeAt(m_dateLabel, 1380, 630, 1380, 300);
+    placeAt(m_minDate, 2820, 600, 1500, 315);
+    placeAt(m_andLabel, 4400, 630, 420, 300);
+    placeAt(m_maxDate, 4860, 600, 1500, 315);
     placeAt(m_calculate, 6720, 570, 1215, 375);
     placeAt(m_print, 8040, 570, 1215, 375);
     placeAt(m_exit, 9960, 570, 1215, 375);

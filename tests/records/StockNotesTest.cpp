@@ -1,0 +1,105 @@
+#include "common/qevClsArray.h"
+#include "common/qevClsErrorMsgs.h"
+#include "platform/DbConnection.h"
+#include "records/qevClsAlert.h"
+#include "records/qevClsAlertList.h"
+#include "records/qevClsComment.h"
+#include "records/qevClsCommentList.h"
+#include "support/TestDatabase.h"
+
+#include <gtest/gtest.h>
+
+// Comments and alerts of a stock number: what may be stored, and the
+// warning lines of alerts.
+
+namespace {
+
+class StockNotesTest : public ::testing::Test {
+protected:
+    TestDatabase db;
+};
+
+TEST_F(StockNotesTest, EmptyTextsAreRefusedWithTheirOwnMessages)
+{
+    qevClsComment comment;
+    comment.Comment.clear();
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(comment.addToDB(5, errors));
+    EXPECT_EQ(comment.id, -1);
+    qevClsAlert alert;
+    alert.Alert.clear();
+    EXPECT_FALSE(alert.addToDB(5, errors));
+    EXPECT_EQ(errors.Count(), 2);
+    EXPECT_EQ(errors.item(1)->ErrorMsg(), QStringLiteral("Comment cannot be zero length"));
+    EXPECT_EQ(errors.item(2)->ErrorMsg(), QStringLiteral("Comments cannot be zero length."));
+    EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblComments")).toInt() +
+                  db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblAlerts")).toInt(),
+              0);
+}
+
+TEST_F(StockNotesTest, ATextOver200CharactersOrNoDateFailsTheCheck)
+{
+    const struct {
+        int length;
+        QDate date;
+        QStringList comment;
+        QStringList alert;
+    } cases[] = {
+        {200, QDate(2024, 1, 1), {}, {}},
+        {201,
+         QDate(2024, 1, 1),
+         {QStringLiteral("Comment must be 200 characters or less.")},
+         {QStringLiteral("Alert must be 200 characters or less.")}},
+        {10,
+         QDate(1900, 1, 1),
+         {QStringLiteral("Comment date is missing.")},
+         {QStringLiteral("Alert Date is missing.")}},
+    };
+    for (const auto& note : cases) {
+        SCOPED_TRACE(note.length);
+        qevClsComment comment;
+        comment.Comment = QString(note.length, QLatin1Char('x'));
+        comment.tDate = note.date;
+        qevClsAlert alert;
+        alert.Alert = comment.Comment;
+        alert.tDate = note.date;
+        qevClsErrorMsgs commentErrors;
+        qevClsErrorMsgs alertErrors;
+        EXPECT_EQ(comment.verifyClass(commentErrors), note.comment.isEmpty());
+        EXPECT_EQ(alert.verifyClass(alertErrors), note.alert.isEmpty());
+        QStringList commentTexts;
+        for (const auto& message : commentErrors.NewEnum())
+            commentTexts.append(message->ErrorMsg());
+        QStringList alertTexts;
+        for (const auto& message : alertErrors.NewEnum())
+            alertTexts.append(message->ErrorMsg());
+        EXPECT_EQ(commentTexts, note.comment);
+        EXPECT_EQ(alertTexts, note.alert);
+    }
+}
+
+TEST_F(StockNotesTest, AnAlertIsDatedTodayAndWarnsWithItsDate)
+{
+    qevClsAlert alert;
+    alert.Alert = QStringLiteral("Customer moved");
+    alert.tDate = QDate::currentDate().addMonths(-1);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(alert.addToDB(42, errors)) << errors.Display().toStdString();
+    qevClsAlertList alerts;
+    alerts.stocknum = 42;
+    alerts.fillList();
+    ASSERT_EQ(alerts.Count(), 1);
+    EXPECT_EQ(alerts.item(1)->tDate, QDate::currentDate());
+
+    qevClsAlertList shown;
+    qevClsArray empty;
+    shown.AddToWarning(empty);
+    EXPECT_EQ(empty.getUpper(), 0);
+    alerts.item(1)->tDate = QDate(2005, 3, 15);
+    qevClsArray warnings;
+    alerts.AddToWarning(warnings);
+    ASSERT_EQ(warnings.getUpper(), 1);
+    EXPECT_EQ(warnings.getItemAtIndex(0).toString(), QStringLiteral("3/15/2005 Customer moved"));
+}
+
+} // namespace
