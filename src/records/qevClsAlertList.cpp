@@ -20,6 +20,6 @@ void qevClsAlertList::fillList()
 void qevClsAlertList::AddToWarning(qevClsArray& warnings) const
 {
     for (const Item& alert : m_items)
-        warnings.AddItem(alert->tDate.toString(QStringLiteral("M/d/yyyy")) + QLatin1Char(' ') +
-                         alert->Alert);
+        warnings.AddItem(QString(alert->tDate.toString(QStringLiteral("M/d/yyyy")) +
+                                 QLatin1Char(' ') + alert->Alert));
 }
