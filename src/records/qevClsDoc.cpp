@@ -132,6 +132,11 @@ bool qevClsDoc::addToDB(qevClsErrorMsgs& errmsgs) const
                     QStringLiteral(" could not be written."));
         return false;
     }
+    return addRowToDB(errmsgs);
+}
+
+bool qevClsDoc::addRowToDB(qevClsErrorMsgs& errmsgs) const
+{
     try {
         TransactionScope tx;
         DbConnection& db = *tx.connection();

@@ -58,6 +58,8 @@ public:
     // (a stored row of the same pair is replaced), in one transaction. The
     // message tells which of the two failed.
     bool addToDB(qevClsErrorMsgs& errmsgs) const;
+    // Only the tblDocs row, for a file already in place (a finished scan).
+    bool addRowToDB(qevClsErrorMsgs& errmsgs) const;
     // The document types of tblDocTypes, the id kept with each.
     static void fillDocCombo(ComboSink& combo);
 };

@@ -110,7 +110,7 @@ bool qevClsVoreClient::addDocument(const QString& docType, qint32 stockNumber, q
         return false;
     }
     // Registered, so the document viewer finds it by stock number and type.
-    if (!inOneTransaction(errmsgs, [&] { return document.addToDB(errmsgs); }))
+    if (!inOneTransaction(errmsgs, [&] { return document.addRowToDB(errmsgs); }))
         return false;
     emit changed(Change::Document, stockNumber);
     return true;
@@ -140,7 +140,7 @@ bool qevClsVoreClient::storeDocument(const qevClsDoc& document, qint32 user,
         errmsgs.Add(QStringLiteral("The document could not be saved: %1").arg(file.errorString()));
         return false;
     }
-    if (!inOneTransaction(errmsgs, [&] { return document.addToDB(errmsgs); }))
+    if (!inOneTransaction(errmsgs, [&] { return document.addRowToDB(errmsgs); }))
         return false;
     emit changed(Change::Document, document.stocknum);
     return true;
