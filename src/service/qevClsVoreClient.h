@@ -472,6 +472,10 @@ public:
                     qint32 user, qevClsErrorMsgs& errmsgs);
     bool addAlert(qevClsAlert& alert, qint32 stockNumber, qevClsAlertList& alerts, qint32 user,
                   qevClsErrorMsgs& errmsgs);
+    // Stores the comment on every deal of the list, all or none, for an
+    // employee who may write comments (as addComment).
+    bool addComments(const qevClsDealList& deals, const qevClsComment& comment, qint32 user,
+                     qevClsErrorMsgs& errmsgs);
     bool getComments(qevClsCommentList& comments, qint32 stockNumber, qint32 user,
                      qevClsErrorMsgs& errmsgs) const;
     bool getAlerts(qevClsAlertList& alerts, qint32 stockNumber, qint32 user,

@@ -1,4 +1,5 @@
 #include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsDealList.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/DbException.h"
@@ -169,6 +170,16 @@ bool qevClsVoreClient::addComment(qevClsComment& comment, qint32 stockNumber,
         [&] { return stockNumber; });
     getComments(comments, stockNumber, user, errmsgs);
     return stored;
+}
+
+bool qevClsVoreClient::addComments(const qevClsDealList& deals, const qevClsComment& comment,
+                                   qint32 user, qevClsErrorMsgs& errmsgs)
+{
+    return write(user,
+                 Access{&qevClsEmployee::PrivViewAccount, &qevClsEmployee::PrivReports,
+                        &qevClsEmployee::PrivLetters},
+                 errmsgs, Change::Comment,
+                 [&] { return deals.addComment(comment.Comment, comment.tDate, errmsgs); });
 }
 
 bool qevClsVoreClient::addAlert(qevClsAlert& alert, qint32 stockNumber, qevClsAlertList& alerts,
