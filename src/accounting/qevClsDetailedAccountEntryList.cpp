@@ -11,7 +11,9 @@
 #include "platform/Recordset.h"
 
 #include <QDomElement>
+#include <QHash>
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -46,12 +48,27 @@ QString partyName(const Recordset& row)
     return QString(first + u' ' + last).trimmed();
 }
 
-void place(const qevClsAccountList& tree, qint32 accountId,
+// The histories of the tree's accounts by account id, looked up once per
+// posting instead of searching the tree each time.
+using AccountIndex = QHash<qint32, qevClsDetailedAccountEntryList*>;
+
+void indexTree(const qevClsAccountList& tree, AccountIndex& index)
+{
+    for (const auto& account : tree.NewEnum()) {
+        // The first account of an id in the tree's order keeps it.
+        if (!index.contains(account->id))
+            index.insert(account->id, account->detailedAcctEntryList().get());
+        if (account->Children())
+            indexTree(*account->Children(), index);
+    }
+}
+
+void place(const AccountIndex& tree, qint32 accountId,
            const std::shared_ptr<qevClsDetailedAccountEntry>& entry)
 {
-    const auto account = tree.findItem(accountId, QString());
-    if (account)
-        account->detailedAcctEntryList()->Add(entry);
+    // A posting whose account the tree lacks has no history to go into.
+    if (qevClsDetailedAccountEntryList* history = tree.value(accountId, nullptr))
+        history->Add(entry);
 }
 
 struct JournalLine {
@@ -64,7 +81,7 @@ struct JournalLine {
 
 // One entry's lines: each goes to its account, with the account on the
 // other side named when there is exactly one.
-void placeJournal(const qevClsAccountList& tree, qint32 entryId, const QDate& date,
+void placeJournal(const AccountIndex& tree, qint32 entryId, const QDate& date,
                   const QList<JournalLine>& lines)
 {
     for (const JournalLine& line : lines) {
@@ -87,7 +104,7 @@ void placeJournal(const qevClsAccountList& tree, qint32 entryId, const QDate& da
     }
 }
 
-void readJournal(const qevClsAccountList& tree, const QDate& from, const QDate& to)
+void readJournal(const AccountIndex& tree, const QDate& from, const QDate& to)
 {
     QVariantList values;
     const QString where = period(u"je.date"_s, from, to, values);
@@ -128,7 +145,7 @@ QString displayName(const Recordset& row)
     return {};
 }
 
-void file(const qevClsAccountList& tree, qint32 accountId, qint16 kind, const QDate& date,
+void file(const AccountIndex& tree, qint32 accountId, qint16 kind, const QDate& date,
           const QString& name, const QString& split, double amount)
 {
     auto entry = std::make_shared<qevClsDetailedAccountEntry>();
@@ -159,7 +176,7 @@ QString headerSplit(const QList<DocumentLine>& lines, bool oneLineNamesIt)
 
 // A receivable invoice takes each line's amount from the line's account and
 // owes the total into the receivable account.
-void readInvoices(const qevClsAccountList& tree, const QDate& from, const QDate& to)
+void readInvoices(const AccountIndex& tree, const QDate& from, const QDate& to)
 {
     QVariantList values;
     const QString where = period(u"inv.date"_s, from, to, values);
@@ -210,7 +227,7 @@ void readInvoices(const qevClsAccountList& tree, const QDate& from, const QDate&
 // A check or card charge puts each line's amount on the line's account and
 // takes the total from the account it is drawn on. A voided transaction
 // moved no money and is left out.
-void readTransactions(const qevClsAccountList& tree, const QDate& from, const QDate& to)
+void readTransactions(const AccountIndex& tree, const QDate& from, const QDate& to)
 {
     QVariantList values;
     QString where = period(u"tr.transaction_Date"_s, from, to, values);
@@ -292,9 +309,8 @@ void readTransactions(const qevClsAccountList& tree, const QDate& from, const QD
 // plus on the to side, each naming the other. The statement selects moved,
 // amount, fromid, toid, fromname, toname and, for a party, personid,
 // first_name and last_name.
-void readTransfers(const qevClsAccountList& tree, const QString& statement,
-                   const QString& condition, qint16 kind, const QString& dateColumn,
-                   const QDate& from, const QDate& to)
+void readTransfers(const AccountIndex& tree, const QString& statement, const QString& condition,
+                   qint16 kind, const QString& dateColumn, const QDate& from, const QDate& to)
 {
     QVariantList values;
     QString where = period(dateColumn, from, to, values);
@@ -322,7 +338,7 @@ QString transferSelect(const QString& date, const QString& amount, const QString
 
 // Payments, owner investments and cashed checks each move one amount between
 // the two accounts the register lists them on.
-void readTransferSources(const qevClsAccountList& tree, const QDate& from, const QDate& to)
+void readTransferSources(const AccountIndex& tree, const QDate& from, const QDate& to)
 {
     readTransfers(tree,
                   transferSelect(u"g.paymentDate"_s, u"p.totalPayment"_s, u"p.fromAccount"_s,
@@ -346,7 +362,7 @@ void readTransferSources(const qevClsAccountList& tree, const QDate& from, const
 // A deposit takes each payment and cashed check it holds from the account
 // they waited in, the surplus from its own account, and puts the sum of all
 // of them into the bank: the same rule the register follows.
-void readDeposits(const qevClsAccountList& tree, const QDate& from, const QDate& to)
+void readDeposits(const AccountIndex& tree, const QDate& from, const QDate& to)
 {
     QVariantList values;
     const QString where = period(u"d.Date"_s, from, to, values);
@@ -401,8 +417,8 @@ void readDeposits(const qevClsAccountList& tree, const QDate& from, const QDate&
 
 // A refund or a misc bank deposit: lines taken from their accounts, the
 // total put into one account.
-void readGathered(const qevClsAccountList& tree, const QString& statement,
-                  const QString& dateColumn, const QDate& from, const QDate& to)
+void readGathered(const AccountIndex& tree, const QString& statement, const QString& dateColumn,
+                  const QDate& from, const QDate& to)
 {
     QVariantList values;
     const QString where = period(dateColumn, from, to, values);
@@ -443,7 +459,7 @@ void readGathered(const qevClsAccountList& tree, const QString& statement,
     finish();
 }
 
-void readRefundsAndBankDeposits(const qevClsAccountList& tree, const QDate& from, const QDate& to)
+void readRefundsAndBankDeposits(const AccountIndex& tree, const QDate& from, const QDate& to)
 {
     // A refund of a company (no customer) carries the company's name.
     readGathered(tree,
@@ -488,18 +504,21 @@ void qevClsDetailedAccountEntryList::Sort(double initialBal)
 {
     std::stable_sort(m_items.begin(), m_items.end(),
                      [](const Item& a, const Item& b) { return a->compare(*b) < 0; });
-    // The balance adds the amounts as the report shows them, in cents.
-    double balance = initialBal;
+    // The balance adds the amounts as the report shows them, in whole cents,
+    // so no rounding error builds up along a long history.
+    qint64 cents = std::llround(fuvModMath::roundTo(initialBal, 2) * 100);
     for (const Item& entry : m_items) {
-        balance += fuvModMath::roundTo(entry->amount, 2);
-        entry->Balance = fuvModMath::roundTo(balance, 2);
+        cents += std::llround(fuvModMath::roundTo(entry->amount, 2) * 100);
+        entry->Balance = double(cents) / 100;
     }
 }
 
-void qevClsDetailedAccountEntryList::fillList(const qevClsAccountList& tree, const QDate& from,
+void qevClsDetailedAccountEntryList::fillList(const qevClsAccountList& accounts, const QDate& from,
                                               const QDate& to)
 {
     using namespace qevClsDetailedAccountEntryListSources;
+    AccountIndex tree;
+    indexTree(accounts, tree);
     readTransactions(tree, from, to);
     readInvoices(tree, from, to);
     readJournal(tree, from, to);
