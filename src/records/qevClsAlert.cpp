@@ -7,6 +7,11 @@
 
 bool qevClsAlert::addToDB(qint32 stockNumber, qevClsErrorMsgs& errmsgs)
 {
+    // A stored alert is rewritten, dated the day of the edit; saved with an
+    // empty text it is removed.
+    if (id != -1)
+        return StockRemarkStore(StockRemarkStore::Kind::Alert)
+            .update(id, stockNumber, QDate::currentDate(), Alert.left(maximumLength), errmsgs);
     if (Alert.isEmpty()) {
         errmsgs.Add(QStringLiteral("Comments cannot be zero length."));
         return false;

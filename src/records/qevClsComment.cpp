@@ -7,12 +7,16 @@
 
 bool qevClsComment::addToDB(qint32 stockNumber, qevClsErrorMsgs& errmsgs)
 {
+    // A stored comment is rewritten; saved with an empty text it is removed.
+    if (id != -1)
+        return StockRemarkStore(StockRemarkStore::Kind::Comment)
+            .update(id, stockNumber, tDate, Comment.left(200), errmsgs);
     if (Comment.isEmpty()) {
         errmsgs.Add(QStringLiteral("Comment cannot be zero length"));
         return false;
     }
-    const qint32 stored =
-        StockRemarkStore(StockRemarkStore::Kind::Comment).add(stockNumber, tDate, Comment, errmsgs);
+    const qint32 stored = StockRemarkStore(StockRemarkStore::Kind::Comment)
+                              .add(stockNumber, tDate, Comment.left(200), errmsgs);
     if (stored == -1)
         return false;
     id = stored;

@@ -103,3 +103,45 @@ TEST_F(StockNotesTest, AnAlertIsDatedTodayAndWarnsWithItsDate)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(StockNotesTest, AStoredNoteIsRewrittenOrRemovedByAnEmptyText)
+{
+    qevClsComment comment;
+    comment.Comment = QString(201, QLatin1Char('c'));
+    comment.tDate = QDate(2024, 2, 1);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(comment.addToDB(7, errors)) << errors.Display().toStdString();
+    EXPECT_EQ(comment.id, 1);
+    qevClsCommentList comments;
+    comments.stocknum = 7;
+    comments.fillList();
+    ASSERT_EQ(comments.Count(), 1);
+    EXPECT_EQ(comments.item(1)->Comment, QString(200, QLatin1Char('c')));
+
+    comment.Comment = QStringLiteral("Called the customer");
+    comment.tDate = QDate(2024, 2, 3);
+    ASSERT_TRUE(comment.addToDB(8, errors)) << errors.Display().toStdString();
+    comments.fillList();
+    EXPECT_EQ(comments.Count(), 0);
+    comments.stocknum = 8;
+    comments.fillList();
+    ASSERT_EQ(comments.Count(), 1);
+    EXPECT_EQ(comments.item(1)->Comment, QStringLiteral("Called the customer"));
+    EXPECT_EQ(comments.item(1)->tDate, QDate(2024, 2, 3));
+
+    qevClsAlert alert;
+    alert.Alert = QStringLiteral("Keys at the front desk");
+    ASSERT_TRUE(alert.addToDB(8, errors));
+    alert.Alert.clear();
+    comment.Comment.clear();
+    EXPECT_TRUE(alert.addToDB(8, errors));
+    EXPECT_TRUE(comment.addToDB(8, errors));
+    EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
+    EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblComments")).toInt() +
+                  db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblAlerts")).toInt(),
+              0);
+}
+
+} // namespace
