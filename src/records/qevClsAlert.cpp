@@ -3,6 +3,7 @@
 #include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
+#include "records/NoteText.h"
 #include "records/StockRemarkStore.h"
 
 bool qevClsAlert::addToDB(qint32 stockNumber, qevClsErrorMsgs& errmsgs)
@@ -44,4 +45,14 @@ bool qevClsAlert::verifyClass(qevClsErrorMsgs& errmsgs) const
         valid = false;
     }
     return valid;
+}
+
+QString qevClsAlert::ToString() const
+{
+    return NoteText::noteForm(Alert, id, tDate);
+}
+
+void qevClsAlert::FromString(const QString& text)
+{
+    NoteText::readNote(text, Alert, id, tDate);
 }

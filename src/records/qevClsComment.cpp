@@ -3,6 +3,7 @@
 #include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
+#include "records/NoteText.h"
 #include "records/StockRemarkStore.h"
 
 bool qevClsComment::addToDB(qint32 stockNumber, qevClsErrorMsgs& errmsgs)
@@ -36,4 +37,14 @@ bool qevClsComment::verifyClass(qevClsErrorMsgs& errmsgs) const
         valid = false;
     }
     return valid;
+}
+
+QString qevClsComment::ToString() const
+{
+    return NoteText::noteForm(Comment, id, tDate);
+}
+
+void qevClsComment::FromString(const QString& text)
+{
+    NoteText::readNote(text, Comment, id, tDate);
 }

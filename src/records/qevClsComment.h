@@ -19,4 +19,7 @@ public:
     // True when the note may be stored: a text of at most 200 characters
     // and a date; one message per problem.
     bool verifyClass(qevClsErrorMsgs& errmsgs) const;
+    // The text form (see NoteText); every text comes back as it was.
+    QString ToString() const;
+    void FromString(const QString& text);
 };

@@ -1,3 +1,4 @@
+#include "common/Windows1252.h"
 #include "common/qevClsArray.h"
 #include "common/qevClsErrorMsgs.h"
 #include "platform/DbConnection.h"
@@ -142,6 +143,61 @@ TEST_F(StockNotesTest, AStoredNoteIsRewrittenOrRemovedByAnEmptyText)
     EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblComments")).toInt() +
                   db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblAlerts")).toInt(),
               0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(StockNotesText, BlanksAndTheSeparatorsComeBackAsTheyWere)
+{
+    const QChar c128 = Windows1252::toChar(128);
+    const QChar c129 = Windows1252::toChar(129);
+    const QChar c254 = Windows1252::toChar(254);
+    qevClsComment plain;
+    plain.id = 12;
+    plain.tDate = QDate(2005, 3, 15);
+    plain.Comment = QStringLiteral("Called the customer");
+    // A text without the special characters keeps the form it always had.
+    EXPECT_EQ(plain.ToString(), QStringLiteral("Called") + c254 + QStringLiteral("the") + c254 +
+                                    QStringLiteral("customer") + c128 + QStringLiteral("12") +
+                                    c128 + QStringLiteral("3/15/2005"));
+    const QStringList texts{QStringLiteral("Called the customer"),
+                            QStringLiteral("odd ") + c128 + c129 + c254 + Windows1252::toChar(255) +
+                                QStringLiteral("0 end"),
+                            QString()};
+    qevClsCommentList comments;
+    qevClsAlertList alerts;
+    QString commentForm;
+    QString alertForm;
+    for (const QString& text : texts) {
+        qevClsComment comment = plain;
+        comment.Comment = text;
+        qevClsComment back;
+        back.FromString(comment.ToString());
+        EXPECT_EQ(back.Comment, text);
+        EXPECT_EQ(back.id, 12);
+        EXPECT_EQ(back.tDate, QDate(2005, 3, 15));
+        qevClsAlert alert;
+        alert.Alert = text;
+        alert.tDate = QDate(2005, 3, 15);
+        qevClsAlert alertBack;
+        alertBack.FromString(alert.ToString());
+        EXPECT_EQ(alertBack.Alert, text);
+        commentForm += (commentForm.isEmpty() ? QString() : QString(c129)) + comment.ToString();
+        alertForm += (alertForm.isEmpty() ? QString() : QString(c129)) + alert.ToString();
+    }
+    comments.FromString(commentForm);
+    ASSERT_EQ(comments.Count(), 3);
+    EXPECT_EQ(comments.item(2)->Comment, texts.at(1));
+    EXPECT_EQ(comments.ToString(), commentForm);
+    alerts.FromString(alertForm);
+    ASSERT_EQ(alerts.Count(), 3);
+    EXPECT_EQ(alerts.item(2)->Alert, texts.at(1));
+
+    comments.FromString(QString());
+    EXPECT_EQ(comments.Count(), 0);
+    EXPECT_TRUE(comments.ToString().isEmpty());
 }
 
 } // namespace
