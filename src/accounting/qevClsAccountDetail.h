@@ -5,6 +5,8 @@
 #include <QDate>
 #include <QString>
 
+class QDomElement;
+
 // One line of an account's register: what produced it (its kind and the key
 // of that record) and what the register shows of it.
 class qevClsAccountDetail {
@@ -18,12 +20,15 @@ public:
         BankDeposit = 5,
         PaymentGroup = 6,
         CashedCheck = 7,
+        // A receivable invoice: listed, but no window opens it from a
+        // register line.
+        Invoice = 8,
     };
 
     qint32 tType = 0;
     qint32 id = -1;
-    // Lines of receivable invoices share kind 5 with misc bank deposits; this
-    // tells them apart, so an invoice line never opens a deposit.
+    // Kept for callers that mark invoice lines by hand; the register itself
+    // gives invoice lines their own kind.
     bool fromInvoice = false;
     QDate tDate = EmptyDates::noDate();
     QString Number;
@@ -31,4 +36,14 @@ public:
     QString account;
     double Payment = 0;
     double Deposit = 0;
+
+    // -1, 0 or 1: by date, then number as text (character codes), then kind.
+    qint16 compareTo(const qevClsAccountDetail& other) const;
+
+    QDomElement ExportElement(const QString& elementName) const;
+    // A missing child reads "0"; a text that does not convert raises the
+    // conversion error.
+    void ImportElement(const QDomElement& element);
+    QString ToString() const;
+    void FromString(const QString& text);
 };

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <QDate>
+#include <QString>
 #include <memory>
 
+class GridSink;
 class qevClsAccountList;
 
 // The account report of the accounting reports window: for one account (or
 // all, with -1) its balances at the start and the end of a period and the
-// entries of the period, in the chart's tree. Only the computation the
-// facade asks for is here so far.
+// entries of the period, in the chart's tree, with its text form and its
+// grid.
 class qevClsAccountReport {
 public:
     qevClsAccountReport();
@@ -23,6 +25,13 @@ public:
     // Builds detailedAccounts for the period.
     void createReport();
     qevClsAccountList& detailedAccounts() const { return *m_detailedAccounts; }
+
+    // The XML text of the tree, each account with its entries.
+    QString ToString() const;
+    void FromString(const QString& text);
+    // Heading row, then account by account from row 1: the account with its
+    // start balance, its sub-accounts, its entries and its total.
+    void addToGrid(GridSink& theGrid) const;
 
 private:
     std::unique_ptr<qevClsAccountList> m_detailedAccounts;

@@ -18,6 +18,36 @@ QString qevClsDetailedAccountEntry::EntryTypeDescription() const
     return QString::fromUtf16(names[EntryType - 1]);
 }
 
+namespace qevClsDetailedAccountEntryOrder {
+
+int rankOf(qint16 kind)
+{
+    switch (kind) {
+    case qevClsDetailedAccountEntry::Invoice:
+        return 0;
+    case qevClsDetailedAccountEntry::Payment:
+        return 1;
+    case qevClsDetailedAccountEntry::Check:
+        return 2;
+    case qevClsDetailedAccountEntry::CreditCardCharge:
+        return 3;
+    case qevClsDetailedAccountEntry::GeneralJournal:
+        return 4;
+    default:
+        return 5;
+    }
+}
+
+} // namespace qevClsDetailedAccountEntryOrder
+
+qint16 qevClsDetailedAccountEntry::compare(const qevClsDetailedAccountEntry& other) const
+{
+    if (tDate != other.tDate)
+        return tDate < other.tDate ? -1 : 1;
+    using qevClsDetailedAccountEntryOrder::rankOf;
+    return rankOf(EntryType) < rankOf(other.EntryType) ? -1 : 1;
+}
+
 QDomElement qevClsDetailedAccountEntry::ExportElement(const QString& elementName) const
 {
     using fuvModXml::newTextElement;

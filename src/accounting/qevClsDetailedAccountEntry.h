@@ -33,6 +33,9 @@ public:
     double Balance = 0;
 
     QString EntryTypeDescription() const;
+    // -1 when this entry comes first, else 1: by date, then on one date
+    // invoices, payments, checks, card charges, journal entries, the rest.
+    qint16 compare(const qevClsDetailedAccountEntry& other) const;
     QDomElement ExportElement(const QString& elementName) const;
     void ImportElement(const QDomElement& element);
 };

@@ -2,14 +2,46 @@
 
 #include "accounting/qevClsAccountDetail.h"
 #include "common/fuvModMath.h"
+#include "common/fuvModXml.h"
 #include "platform/GridSink.h"
+#include "platform/ProgressSink.h"
+
+#include <QDomElement>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
+
+void qevclsAccountDetailList::Clear()
+{
+    m_items.clear();
+}
+
+void qevclsAccountDetailList::AddItem(const qevClsAccountDetail& line)
+{
+    m_items.append(std::make_shared<qevClsAccountDetail>(line));
+}
 
 qevclsAccountDetailList::Item qevclsAccountDetailList::Add()
 {
     m_items.append(std::make_shared<qevClsAccountDetail>());
     return m_items.last();
+}
+
+qevclsAccountDetailList::Item qevclsAccountDetailList::Add(const QDate& tDate, const QString& Payee,
+                                                           const QString& account,
+                                                           const QString& Number, double Payment,
+                                                           double Deposit, qint32 tType, qint32 id)
+{
+    const Item line = Add();
+    line->tDate = tDate;
+    line->Payee = Payee;
+    line->account = account;
+    line->Number = Number;
+    line->Payment = Payment;
+    line->Deposit = Deposit;
+    line->tType = tType;
+    line->id = id;
+    return line;
 }
 
 qevclsAccountDetailList::Item qevclsAccountDetailList::item(qint32 position) const
@@ -25,24 +57,93 @@ void qevclsAccountDetailList::Remove(qint32 position)
         m_items.removeAt(position - 1);
 }
 
+namespace qevclsAccountDetailListGrid {
+
+QString money(double amount)
+{
+    // Rounded for the text only, so that -0.001 shows 0.00, not -0.00.
+    const double shown = fuvModMath::roundTo(amount, 2);
+    return QString::number(shown == 0 ? 0.0 : shown, 'f', 2);
+}
+
+} // namespace qevclsAccountDetailListGrid
+
 void qevclsAccountDetailList::addToGrid(GridSink& grid) const
 {
     grid.setRowCount(0);
     grid.setColumnCount(7);
     grid.appendRow({u"Date"_s, u"Number"_s, u"Payee"_s, u"Account"_s, u"Payment"_s, u"Deposit"_s,
                     u"Balance"_s});
-    auto money = [](double amount) {
-        return QString::number(fuvModMath::roundTo(amount, 2), 'f', 2);
-    };
+    // The balance is carried unrounded; only its text is rounded.
     double balance = 0;
     for (const Item& line : m_items) {
-        balance = fuvModMath::roundTo(balance + line->Deposit - line->Payment, 2);
+        balance = balance - line->Payment + line->Deposit;
         grid.appendRow({line->tDate.toString(u"M/d/yyyy"_s), line->Number, line->Payee,
-                        line->account, line->Payment == 0 ? QString() : money(line->Payment),
-                        line->Deposit == 0 ? QString() : money(line->Deposit), money(balance)},
+                        line->account, qevclsAccountDetailListGrid::money(line->Payment),
+                        qevclsAccountDetailListGrid::money(line->Deposit),
+                        qevclsAccountDetailListGrid::money(balance)},
                        line->id);
     }
     // Amounts line up on the right once every row is there.
     for (int column = 4; column < 7; ++column)
         grid.setColumnAlignment(column, GridSink::Alignment::Right);
+}
+
+double qevclsAccountDetailList::Balance(qint32 position) const
+{
+    double balance = 0;
+    const qint32 last = std::min(position, Count());
+    for (qint32 index = 0; index < last; ++index)
+        balance = balance - m_items.at(index)->Payment + m_items.at(index)->Deposit;
+    return balance;
+}
+
+void qevclsAccountDetailList::ImportElements(const QDomElement& element)
+{
+    Clear();
+    for (QDomElement child = element.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        qevClsAccountDetail line;
+        line.ImportElement(child);
+        AddItem(line);
+    }
+}
+
+QDomElement qevclsAccountDetailList::ExportElements(const QString& elementName,
+                                                    const QString& childName) const
+{
+    QDomElement element = fuvModXml::newTextElement(elementName, QString());
+    for (const Item& line : m_items)
+        element.appendChild(line->ExportElement(childName));
+    return element;
+}
+
+QString qevclsAccountDetailList::ToString() const
+{
+    return fuvModXml::nodeToXml(
+        ExportElements(u"qevClsAccountDetailList"_s, u"qevClsAccountDetail"_s));
+}
+
+void qevclsAccountDetailList::FromString(const QString& text)
+{
+    ImportElements(fuvModXml::requiredElementFromString(text));
+}
+
+void qevclsAccountDetailList::Sort(ProgressSink* progress)
+{
+    if (m_items.isEmpty())
+        return;
+    if (progress) {
+        progress->setMaximum(int(m_items.size()));
+        progress->setValue(0);
+        progress->setVisible(true);
+    }
+    std::stable_sort(m_items.begin(), m_items.end(), [](const Item& left, const Item& right) {
+        return left->compareTo(*right) < 0;
+    });
+    if (progress) {
+        progress->setValue(int(m_items.size()));
+        progress->setValue(0);
+        progress->setVisible(false);
+    }
 }

@@ -1,29 +1,74 @@
 #pragma once
 
+#include "common/EmptyDates.h"
+
+#include <QDate>
 #include <QList>
+#include <QString>
 #include <memory>
 
 class GridSink;
+class ProgressSink;
+class QDomElement;
 class qevClsAccountDetail;
 
-// The register lines of one account in date order.
+// The register lines of one account, or the checks a search found, with the
+// filters that the query filling it reads.
 class qevclsAccountDetailList {
 public:
     using Item = std::shared_ptr<qevClsAccountDetail>;
 
-    // The filters a register request sets (unset: -1, empty dates, empty
-    // texts, false).
+    // The filters (unset: -1, the empty date 1/1/1900, empty texts, false).
+    // A register (checksOnly false) reads acctid alone; a check search reads
+    // every filter that is set.
+    qint32 OtherId = -1;
+    qint32 stocknum = -1;
+    QString maxNumber;
+    QString minNumber;
+    bool checksOnly = false;
+    qint32 vendID = -1;
+    qint32 custID = -1;
+    qint32 forAcctID = -1;
+    QDate maxDate = EmptyDates::noDate();
+    QDate minDate = EmptyDates::noDate();
+    double maxAmount = -1;
+    double minAmount = -1;
     qint32 acctid = -1;
 
+    void Clear();
+    // Appends a copy: later changes to line leave the list alone.
+    void AddItem(const qevClsAccountDetail& line);
     Item Add();
+    Item Add(const QDate& tDate, const QString& Payee, const QString& account,
+             const QString& Number, double Payment, double Deposit, qint32 tType, qint32 id);
     // By 1-based position; nothing outside the list.
     Item item(qint32 position) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Remove(qint32 position);
+    const QList<Item>& NewEnum() const { return m_items; }
 
-    // A heading row, then line n in grid row n with a running balance.
+    // Appends the register of acctid, or the checks the filters find. A
+    // database failure raises DbException; the lines read before it stay.
+    void fillList();
+
+    // A heading row, then line n in grid row n with a running balance
+    // (deposits minus payments, whatever the account's type).
     void addToGrid(GridSink& grid) const;
+    // The running balance after line position (0 before the first line).
+    double Balance(qint32 position) const;
+
+    void ImportElements(const QDomElement& element);
+    QDomElement ExportElements(const QString& elementName, const QString& childName) const;
+    QString ToString() const;
+    void FromString(const QString& text);
+
+    // By date, then number as text, then kind; lines equal in all three keep
+    // their order. The progress bar may be absent.
+    void Sort(ProgressSink* progress = nullptr);
 
 private:
+    void fillRegister();
+    void fillChecks();
+
     QList<Item> m_items;
 };

@@ -36,6 +36,34 @@ qint32 StockRemarkStore::add(qint32 stockNumber, const QDate& date, const QStrin
     }
 }
 
+bool StockRemarkStore::update(qint32 id, qint32 stockNumber, const QDate& date, const QString& text,
+                              qevClsErrorMsgs& errmsgs) const
+{
+    try {
+        TransactionScope tx;
+        DbConnection& db = *tx.connection();
+        const bool stored =
+            db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = ?").arg(table()), {id})
+                .toInt() > 0;
+        if (!stored) {
+            errmsgs.Add(QStringLiteral("This note no longer exists."));
+            return false;
+        }
+        if (text.isEmpty())
+            db.execute(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(table()), {id});
+        else
+            db.execute(
+                QStringLiteral("UPDATE %1 SET Stock_Number = ?, Date = ?, %2 = ? WHERE ID = ?")
+                    .arg(table(), textColumn()),
+                {stockNumber, date, text, id});
+        tx.commit();
+        return true;
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+        return false;
+    }
+}
+
 QList<StockRemarkStore::Row> StockRemarkStore::rowsOf(qint32 stockNumber) const
 {
     QList<Row> rows;

@@ -25,6 +25,11 @@ public:
     // database's message when it could not be stored.
     qint32 add(qint32 stockNumber, const QDate& date, const QString& text,
                qevClsErrorMsgs& errmsgs) const;
+    // Rewrites the stored row of the id on the stock number, or deletes it
+    // when the text is empty; false with the message when the row is gone
+    // or could not be written.
+    bool update(qint32 id, qint32 stockNumber, const QDate& date, const QString& text,
+                qevClsErrorMsgs& errmsgs) const;
     // The rows of the stock number, newest first (by date, then id).
     QList<Row> rowsOf(qint32 stockNumber) const;
 

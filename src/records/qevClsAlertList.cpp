@@ -1,8 +1,11 @@
 #include "records/qevClsAlertList.h"
 
 #include "common/qevClsArray.h"
+#include "records/NoteText.h"
 #include "records/StockRemarkStore.h"
 #include "records/qevClsAlert.h"
+
+#include <QStringList>
 
 void qevClsAlertList::fillList()
 {
@@ -20,5 +23,26 @@ void qevClsAlertList::fillList()
 void qevClsAlertList::AddToWarning(qevClsArray& warnings) const
 {
     for (const Item& alert : m_items)
-        warnings.AddItem(alert->Alert);
+        warnings.AddItem(QString(alert->tDate.toString(QStringLiteral("M/d/yyyy")) +
+                                 QLatin1Char(' ') + alert->Alert));
+}
+
+QString qevClsAlertList::ToString() const
+{
+    QStringList forms;
+    for (const Item& note : m_items)
+        forms.append(note->ToString());
+    return forms.join(NoteText::itemSeparator());
+}
+
+void qevClsAlertList::FromString(const QString& text)
+{
+    m_items.clear();
+    if (text.isEmpty())
+        return;
+    for (const QString& form : text.split(NoteText::itemSeparator())) {
+        auto note = std::make_shared<qevClsAlert>();
+        note->FromString(form);
+        m_items.append(std::move(note));
+    }
 }

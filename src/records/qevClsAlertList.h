@@ -3,6 +3,7 @@
 #include "common/RecordList.h"
 
 #include <QList>
+#include <QString>
 #include <memory>
 
 class qevClsAlert;
@@ -15,6 +16,11 @@ public:
 
     // Reloads the alerts of stocknum.
     void fillList();
-    // Appends the text of every alert to a warning list.
+    // The notes' text forms joined by character 129; empty for no notes.
+    QString ToString() const;
+    // Replaces the notes by those of the text form.
+    void FromString(const QString& text);
+    // Appends every alert to a warning list as its date, a blank and its
+    // text.
     void AddToWarning(qevClsArray& warnings) const;
 };

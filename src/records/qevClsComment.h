@@ -12,7 +12,14 @@ public:
     QString Comment;
     QDate tDate = QDate::currentDate();
 
-    // Stores the comment on the stock number with its date and takes the new
-    // row's id; an empty text is refused.
+    // Stores a new comment (id -1) on the stock number with its date and
+    // takes the new row's id; an empty text is refused. A stored comment is
+    // rewritten, or removed when its text is empty.
     bool addToDB(qint32 stockNumber, qevClsErrorMsgs& errmsgs);
+    // True when the note may be stored: a text of at most 200 characters
+    // and a date; one message per problem.
+    bool verifyClass(qevClsErrorMsgs& errmsgs) const;
+    // The text form (see NoteText); every text comes back as it was.
+    QString ToString() const;
+    void FromString(const QString& text);
 };

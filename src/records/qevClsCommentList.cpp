@@ -1,7 +1,10 @@
 #include "records/qevClsCommentList.h"
 
+#include "records/NoteText.h"
 #include "records/StockRemarkStore.h"
 #include "records/qevClsComment.h"
+
+#include <QStringList>
 
 void qevClsCommentList::fillList()
 {
@@ -13,5 +16,25 @@ void qevClsCommentList::fillList()
         remark->tDate = row.date;
         remark->Comment = row.text;
         m_items.append(std::move(remark));
+    }
+}
+
+QString qevClsCommentList::ToString() const
+{
+    QStringList forms;
+    for (const Item& note : m_items)
+        forms.append(note->ToString());
+    return forms.join(NoteText::itemSeparator());
+}
+
+void qevClsCommentList::FromString(const QString& text)
+{
+    m_items.clear();
+    if (text.isEmpty())
+        return;
+    for (const QString& form : text.split(NoteText::itemSeparator())) {
+        auto note = std::make_shared<qevClsComment>();
+        note->FromString(form);
+        m_items.append(std::move(note));
     }
 }

@@ -3,6 +3,7 @@
 #include "common/RecordList.h"
 
 #include <QList>
+#include <QString>
 #include <memory>
 
 class qevClsComment;
@@ -14,4 +15,8 @@ public:
 
     // Reloads the comments of stocknum.
     void fillList();
+    // The notes' text forms joined by character 129; empty for no notes.
+    QString ToString() const;
+    // Replaces the notes by those of the text form.
+    void FromString(const QString& text);
 };

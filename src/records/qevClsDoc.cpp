@@ -5,14 +5,18 @@
 #include "common/Windows1252.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
+#include "db/Module1.h"
+#include "platform/ComboSink.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/ProgressSink.h"
+#include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
 
 namespace qevClsDocTypes {
@@ -96,7 +100,42 @@ bool qevClsDoc::Load(qevClsErrorMsgs& errmsgs)
     return true;
 }
 
+bool qevClsDoc::addPictureToDirectory() const
+{
+    const QString path = filePath();
+    if (QFileInfo::exists(path)) {
+        // Nothing scanned before is lost: the old file stays as a backup.
+        const QString stem = path.left(path.size() - 4);
+        QString backup;
+        for (int number = 0;; ++number) {
+            backup = stem + QString::number(number) + QStringLiteral(".bmp");
+            if (!QFileInfo::exists(backup))
+                break;
+        }
+        if (!QFile::copy(path, backup))
+            return false;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(picture) != picture.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
+}
+
 bool qevClsDoc::addToDB(qevClsErrorMsgs& errmsgs) const
+{
+    if (!addPictureToDirectory()) {
+        errmsgs.Add(QStringLiteral("The document file ") + FileName() +
+                    QStringLiteral(" could not be written."));
+        return false;
+    }
+    return addRowToDB(errmsgs);
+}
+
+bool qevClsDoc::addRowToDB(qevClsErrorMsgs& errmsgs) const
 {
     try {
         TransactionScope tx;
@@ -112,6 +151,16 @@ bool qevClsDoc::addToDB(qevClsErrorMsgs& errmsgs) const
         errmsgs.Add(failure.description());
         return false;
     }
+}
+
+void qevClsDoc::fillDocCombo(ComboSink& combo)
+{
+    combo.clear();
+    Recordset rows(Module1::getDatabase(),
+                   QStringLiteral("SELECT ID, DocType FROM tblDocTypes ORDER BY ID"), {},
+                   Recordset::Access::ReadOnly);
+    for (; !rows.eof(); rows.moveNext())
+        combo.addItem(rows.text(QStringLiteral("DocType")), rows.toInt(QStringLiteral("ID")));
 }
 
 namespace {

@@ -4,12 +4,13 @@
 #include <QString>
 #include <QtGlobal>
 
+class ComboSink;
 class ProgressSink;
 class qevClsErrorMsgs;
 
 // A scanned document of a stock number: a file in the documents folder whose
-// name follows from the document's type and the stock number. Only what the
-// facade's document operations need is here so far.
+// name follows from the document's type and the stock number, indexed by a
+// tblDocs row.
 class qevClsDoc {
 public:
     static constexpr qint32 noDoc = -1;
@@ -47,7 +48,18 @@ public:
     static QString sizeText(qint64 bytes);
     // Reads the file into picture; "Document does not exist." when missing.
     bool Load(qevClsErrorMsgs& errmsgs);
-    // Records the document in tblDocs under its stock number and type, the
-    // file name as its path; a stored row of the same pair is replaced.
+    // Writes the document's bytes, exactly, as its file in the documents
+    // folder. A file already there is first copied to a numbered backup
+    // (the path without its extension, the first free number from 0 and
+    // ".bmp"). The new file appears whole or not at all.
+    bool addPictureToDirectory() const;
+    // Writes the file as addPictureToDirectory, then records the document in
+    // tblDocs under its stock number and type with the file name as its path
+    // (a stored row of the same pair is replaced), in one transaction. The
+    // message tells which of the two failed.
     bool addToDB(qevClsErrorMsgs& errmsgs) const;
+    // Only the tblDocs row, for a file already in place (a finished scan).
+    bool addRowToDB(qevClsErrorMsgs& errmsgs) const;
+    // The document types of tblDocTypes, the id kept with each.
+    static void fillDocCombo(ComboSink& combo);
 };

@@ -20,6 +20,7 @@ class qevClsAccountReport;
 class qevClsCompanyCompareList;
 class qevClsOtherNameCompareList;
 class qevClsPersonCompareList;
+class qevClsVehicleValueReport;
 class qevclsAccountDetailList;
 class qevClsArray;
 class qevClsAlert;
@@ -261,7 +262,7 @@ public:
     bool checkBuckets(qevClsErrorMsgs& errmsgs) const;
     // A full save of an account, its opening balance and date included.
     bool addaccount(qint32 user, qevClsAccount& account, qevClsErrorMsgs& errmsgs);
-    // The register transactions drawn on the account.
+    // Every movement of the account, in date order.
     std::unique_ptr<qevclsAccountDetailList> getAccountDetails(qevClsErrorMsgs& errmsgs,
                                                                qint32 accountId) const;
     // Binds the posting role to its account, which must be of the type the
@@ -372,6 +373,12 @@ public:
     std::unique_ptr<qevClsAccountReport> getAccountReport(const QDate& startDate,
                                                           const QDate& endDate, qint32 accountId,
                                                           qevClsErrorMsgs& errmsgs) const;
+    // The vehicle value report of the car with the VIN (empty: every car);
+    // never a null report.
+    std::unique_ptr<qevClsVehicleValueReport> getvehicleValueReport(const QString& vin,
+                                                                    bool details,
+                                                                    bool inInventoryOnly,
+                                                                    qevClsErrorMsgs& errmsgs) const;
     // The monthly location report of the list's month, appended to the list
     // (one report per location). False with the message when the employee
     // may not see reports or the database could not be read; the list then
@@ -513,6 +520,10 @@ public:
                     qint32 user, qevClsErrorMsgs& errmsgs);
     bool addAlert(qevClsAlert& alert, qint32 stockNumber, qevClsAlertList& alerts, qint32 user,
                   qevClsErrorMsgs& errmsgs);
+    // Stores the comment on every deal of the list, all or none, for an
+    // employee who may write comments (as addComment).
+    bool addComments(const qevClsDealList& deals, const qevClsComment& comment, qint32 user,
+                     qevClsErrorMsgs& errmsgs);
     bool getComments(qevClsCommentList& comments, qint32 stockNumber, qint32 user,
                      qevClsErrorMsgs& errmsgs) const;
     bool getAlerts(qevClsAlertList& alerts, qint32 stockNumber, qint32 user,
@@ -623,9 +634,10 @@ public:
     // error list stayed empty.
     bool getDetailedDeal(qevClsDeal& deal, qevClsErrorMsgs& errmsgs,
                          ProgressSink* prgProgress) const;
-    // The register lines that match the set filters (unset: ids and amounts
-    // -1, dates 1/1/1900, numbers empty); checksOnly keeps the lines of
-    // register transactions with a check number.
+    // Without checksOnly the register of accountId (every movement of the
+    // account, the other filters ignored); with it the register transactions
+    // that match every set filter (unset: ids and amounts -1, dates 1/1/1900,
+    // numbers empty), one line per transaction.
     std::unique_ptr<qevclsAccountDetailList>
     getAccountDetails(qevClsErrorMsgs& errmsgs, qint32 accountId, const QDate& earliest,
                       const QDate& latest, qint32 customerId, qint32 vendorId,

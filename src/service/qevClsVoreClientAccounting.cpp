@@ -142,7 +142,7 @@ bool qevClsVoreClient::deleteJE(qint32 user, qint32 entryId, qevClsErrorMsgs& er
 std::unique_ptr<qevclsAccountDetailList>
 qevClsVoreClient::getAccountDetails(qevClsErrorMsgs& errmsgs, qint32 accountId) const
 {
-    // The register transactions drawn on the account, every filter unset.
+    // Every movement of the account, every other filter unset.
     const QDate none = EmptyDates::noDate();
     return getAccountDetails(errmsgs, accountId, none, none, -1, -1, -1, false, -1, -1, QString(),
                              QString(), -1, -1, nullptr);

@@ -1,4 +1,5 @@
 #include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsDealList.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/DbException.h"
@@ -110,7 +111,7 @@ bool qevClsVoreClient::addDocument(const QString& docType, qint32 stockNumber, q
         return false;
     }
     // Registered, so the document viewer finds it by stock number and type.
-    if (!inOneTransaction(errmsgs, [&] { return document.addToDB(errmsgs); }))
+    if (!inOneTransaction(errmsgs, [&] { return document.addRowToDB(errmsgs); }))
         return false;
     emit changed(Change::Document, stockNumber);
     return true;
@@ -140,7 +141,7 @@ bool qevClsVoreClient::storeDocument(const qevClsDoc& document, qint32 user,
         errmsgs.Add(QStringLiteral("The document could not be saved: %1").arg(file.errorString()));
         return false;
     }
-    if (!inOneTransaction(errmsgs, [&] { return document.addToDB(errmsgs); }))
+    if (!inOneTransaction(errmsgs, [&] { return document.addRowToDB(errmsgs); }))
         return false;
     emit changed(Change::Document, document.stocknum);
     return true;
@@ -169,6 +170,16 @@ bool qevClsVoreClient::addComment(qevClsComment& comment, qint32 stockNumber,
         [&] { return stockNumber; });
     getComments(comments, stockNumber, user, errmsgs);
     return stored;
+}
+
+bool qevClsVoreClient::addComments(const qevClsDealList& deals, const qevClsComment& comment,
+                                   qint32 user, qevClsErrorMsgs& errmsgs)
+{
+    return write(user,
+                 Access{&qevClsEmployee::PrivViewAccount, &qevClsEmployee::PrivReports,
+                        &qevClsEmployee::PrivLetters},
+                 errmsgs, Change::Comment,
+                 [&] { return deals.addComment(comment.Comment, comment.tDate, errmsgs); });
 }
 
 bool qevClsVoreClient::addAlert(qevClsAlert& alert, qint32 stockNumber, qevClsAlertList& alerts,

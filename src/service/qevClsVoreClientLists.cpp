@@ -202,63 +202,18 @@ std::unique_ptr<qevclsAccountDetailList> qevClsVoreClient::getAccountDetails(
     Q_UNUSED(prgProgress)
     auto details = std::make_unique<qevclsAccountDetailList>();
     details->acctid = accountId;
-    // Only set filters join the statement; every value is bound.
-    QStringList where;
-    QVariantList values;
-    const auto add = [&where, &values](const QString& condition, const QVariant& value) {
-        where.append(condition);
-        values.append(value);
-    };
-    if (accountId != -1)
-        add(QStringLiteral("tr.AccountID = ?"), accountId);
-    if (earliest != EmptyDates::noDate())
-        add(QStringLiteral("tr.transaction_Date >= ?"), earliest);
-    if (latest != EmptyDates::noDate())
-        add(QStringLiteral("tr.transaction_Date <= ?"), latest);
-    if (customerId != -1)
-        add(QStringLiteral("tr.payment_to_person = ?"), customerId);
-    if (vendorId != -1)
-        add(QStringLiteral("tr.Payment_To = ?"), vendorId);
-    if (otherNameId != -1)
-        add(QStringLiteral("tr.payment_to_other = ?"), otherNameId);
-    if (otherAccountId != -1)
-        add(QStringLiteral("EXISTS (SELECT 1 FROM tblTransactionLines o WHERE "
-                           "o.transactionID = tr.ID AND o.accountid = ?)"),
-            otherAccountId);
-    if (stockNumber != -1)
-        add(QStringLiteral("EXISTS (SELECT 1 FROM tblTransactionLines s WHERE "
-                           "s.transactionID = tr.ID AND s.stockNum = ?)"),
-            stockNumber);
-    if (!lowestNumber.isEmpty())
-        add(QStringLiteral("tr.Check_Number >= ?"), lowestNumber);
-    if (!highestNumber.isEmpty())
-        add(QStringLiteral("tr.Check_Number <= ?"), highestNumber);
-    if (checksOnly)
-        where.append(QStringLiteral("tr.Check_Number IS NOT NULL AND tr.Check_Number <> ''"));
-    QString statement = QStringLiteral(
-        "SELECT tr.ID, tr.transaction_Date, tr.Check_Number, a.Name AS accountName, "
-        "(SELECT SUM(l.amount) FROM tblTransactionLines l WHERE l.transactionID = tr.ID) "
-        "AS total FROM tblTransactionRegister tr LEFT JOIN tblAccounts a ON a.ID = tr.AccountID");
-    if (!where.isEmpty())
-        statement += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    statement += QStringLiteral(" ORDER BY tr.transaction_Date, tr.ID");
-    return qevClsVoreClientLists::filled(
-        std::move(details), errmsgs, [&](qevclsAccountDetailList& lines) {
-            Recordset rows(Module1::getDatabase(), statement, values, Recordset::Access::ReadOnly);
-            for (; !rows.eof(); rows.moveNext()) {
-                const double total = rows.isNull(QStringLiteral("total"))
-                                         ? 0
-                                         : rows.toDouble(QStringLiteral("total"));
-                if ((minAmount != -1 && total < minAmount) ||
-                    (maxAmount != -1 && total > maxAmount))
-                    continue;
-                const auto line = lines.Add();
-                line->tType = qevClsAccountDetail::Transaction;
-                line->id = rows.toInt(QStringLiteral("ID"));
-                line->tDate = rows.toDate(QStringLiteral("transaction_Date"));
-                line->Number = rows.text(QStringLiteral("Check_Number"));
-                line->account = rows.text(QStringLiteral("accountName"));
-                line->Payment = total;
-            }
-        });
+    details->minDate = earliest;
+    details->maxDate = latest;
+    details->custID = customerId;
+    details->vendID = vendorId;
+    details->forAcctID = otherAccountId;
+    details->checksOnly = checksOnly;
+    details->minAmount = minAmount;
+    details->maxAmount = maxAmount;
+    details->minNumber = lowestNumber;
+    details->maxNumber = highestNumber;
+    details->stocknum = stockNumber;
+    details->OtherId = otherNameId;
+    return qevClsVoreClientLists::filled(std::move(details), errmsgs,
+                                         [](qevclsAccountDetailList& lines) { lines.fillList(); });
 }

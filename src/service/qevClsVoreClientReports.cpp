@@ -2,6 +2,7 @@
 #include "accounting/qevClsAccountReport.h"
 #include "common/RaisedError.h"
 #include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsVehicleValueReport.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/DbException.h"
 #include "reports/QXVclsBadCreditReport.h"
@@ -50,6 +51,18 @@ qevClsVoreClient::getAccountReport(const QDate& startDate, const QDate& endDate,
     } catch (const DbException& failure) {
         errmsgs.Add(failure.description());
     }
+    return report;
+}
+
+std::unique_ptr<qevClsVehicleValueReport>
+qevClsVoreClient::getvehicleValueReport(const QString& vin, bool details, bool inInventoryOnly,
+                                        qevClsErrorMsgs& errmsgs) const
+{
+    auto report = std::make_unique<qevClsVehicleValueReport>();
+    report->Vin = vin;
+    report->detailed = details;
+    report->inINV = inInventoryOnly;
+    qevClsVoreClientReportsRun::calculate(errmsgs, [&report] { report->fill(); });
     return report;
 }
 

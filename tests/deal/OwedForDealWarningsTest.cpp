@@ -52,6 +52,9 @@ TEST_F(OwedForDealWarningsTest, TheNotesOwnWarningsComeBeforeItsAlerts)
     alert.Alert = QStringLiteral("Call before repossessing");
     ASSERT_TRUE(alert.addToDB(stock, errors)) << errors.Display().toStdString();
 
-    EXPECT_EQ(warningsOf(stock), (QStringList{QStringLiteral("Insurance is of Coverage "),
-                                              QStringLiteral("Call before repossessing")}));
+    // An alert warns with the day it was written.
+    const QStringList warnings = warningsOf(stock);
+    const QString today = QDate::currentDate().toString(QStringLiteral("M/d/yyyy"));
+    EXPECT_EQ(warnings, (QStringList{QStringLiteral("Insurance is of Coverage "),
+                                     today + QStringLiteral(" Call before repossessing")}));
 }

@@ -67,7 +67,7 @@ TEST_F(RecordPickerFacadeTest, TheDetailedDealIsLoadedByItsOwnStockNumber)
     EXPECT_EQ(deal.buyer().Buyer1().LastName(), QStringLiteral("Rivera"));
 }
 
-TEST_F(RecordPickerFacadeTest, TheChecksOfACarAreTheRegisterChecksNamingIt)
+TEST_F(RecordPickerFacadeTest, TheChecksOfACarAreTheRegisterTransactionsNamingIt)
 {
     const qint64 stock = addCar(QStringLiteral("1HGCM82633A004352"));
     const qint64 other = addCar(QStringLiteral("2FTRX18W1XCA00009"));
@@ -76,15 +76,17 @@ TEST_F(RecordPickerFacadeTest, TheChecksOfACarAreTheRegisterChecksNamingIt)
     addCheck(9, QVariant(), stock, 40);
     qevClsErrorMsgs errors;
     const QDate none = EmptyDates::noDate();
+    // A transaction without a check number (a card charge) uses the car too.
     const auto checks = client->getAccountDetails(errors, -1, none, none, -1, -1, -1, true, -1, -1,
                                                   QString(), QString(), qint32(stock), -1, nullptr);
     EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
-    ASSERT_EQ(checks->Count(), 1);
-    EXPECT_EQ(checks->item(1)->id, 7);
-    EXPECT_EQ(checks->item(1)->Number, QStringLiteral("1001"));
-    EXPECT_DOUBLE_EQ(checks->item(1)->Payment, 2500.50);
-    // Without the checks-only filter the other register line of the car is listed too.
+    ASSERT_EQ(checks->Count(), 2);
+    EXPECT_EQ(checks->item(1)->id, 9);
+    EXPECT_EQ(checks->item(2)->id, 7);
+    EXPECT_EQ(checks->item(2)->Number, QStringLiteral("1001"));
+    EXPECT_DOUBLE_EQ(checks->item(2)->Payment, 2500.50);
+    // A register needs its account: the stock number alone lists nothing.
     const auto lines = client->getAccountDetails(errors, -1, none, none, -1, -1, -1, false, -1, -1,
                                                  QString(), QString(), qint32(stock), -1, nullptr);
-    EXPECT_EQ(lines->Count(), 2);
+    EXPECT_EQ(lines->Count(), 0);
 }

@@ -78,7 +78,8 @@ TEST_F(ReportsMenuTest, RepairSummaryOpensFromTheMenuAgainAndAgain)
             QStringLiteral("cmdMonthlyRecieptSummary"),
             QStringLiteral("cmdGetNotePrincipalBallanceReport"),
             QStringLiteral("cmdGetInsuranceSummary"), QStringLiteral("cmdDetailedSummaryByStock"),
-            QStringLiteral("cmdBadCredit"), QStringLiteral("cmdRepairSummary")}));
+            QStringLiteral("cmdBadCredit"), QStringLiteral("cmdRepairSummary"),
+            QStringLiteral("cmdVehicleValueReport"), QStringLiteral("cmdAccountingReport")}));
     EXPECT_EQ(summaries, 2);
     EXPECT_FALSE(summaryTitle.isEmpty());
 }

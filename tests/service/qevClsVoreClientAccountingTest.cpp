@@ -1,11 +1,11 @@
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountDetail.h"
 #include "accounting/qevClsBucket.h"
 #include "accounting/qevClsBucketList.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLineList.h"
 #include "accounting/qevClsQBItem.h"
 #include "accounting/qevClsQBItemList.h"
-#include "accounting/qevClsAccountDetail.h"
 #include "accounting/qevclsAccountDetailList.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
@@ -121,6 +121,8 @@ TEST_F(VoreClientAccountingTest, AnEmptyItemNameIsRefused)
 
 TEST_F(VoreClientAccountingTest, TheRegisterOfAnAccountListsItsTransactions)
 {
+    addAccount(101, QStringLiteral("Bank"), 2);
+    addAccount(102, QStringLiteral("Rent"), 6);
     const auto empty = client.getAccountDetails(errors, 101);
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->Count(), 0);
@@ -134,5 +136,10 @@ TEST_F(VoreClientAccountingTest, TheRegisterOfAnAccountListsItsTransactions)
     ASSERT_EQ(details->Count(), 1);
     EXPECT_EQ(details->item(1)->id, 4);
     EXPECT_NEAR(details->item(1)->Payment, 60.25, 0.005);
+    // The other side of the check is in the register of its line's account.
+    const auto rent = client.getAccountDetails(errors, 102);
+    ASSERT_EQ(rent->Count(), 1);
+    EXPECT_NEAR(rent->item(1)->Deposit, 60.25, 0.005);
+    EXPECT_EQ(rent->item(1)->account, QStringLiteral("Bank"));
     EXPECT_EQ(errors.Count(), 0) << shownErrors();
 }

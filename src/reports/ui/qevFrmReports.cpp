@@ -13,6 +13,7 @@
 #include "reports/ui/QXVfrmSalesCommissionReportDialog.h"
 #include "reports/ui/QXVfrmVehiclesSold.h"
 #include "reports/ui/frmMonthlyReport.h"
+#include "reports/ui/qevFrmAccountingReport.h"
 
 #include <QFontMetrics>
 #include <QPushButton>
@@ -206,6 +207,17 @@ MainFormFeatures::Opener qevFrmReports::opener()
             QXVfrmRepairSummary summary(client, parent);
             summary.exec();
         });
+        // One window for both accounting reports; the menu sets its kind.
+        const std::pair<const char*, qint32> accounting[] = {
+            {"cmdAccountingReport", qevFrmAccountingReport::AccountReport},
+            {"cmdVehicleValueReport", qevFrmAccountingReport::VehicleValueReport},
+        };
+        for (const auto& [name, kind] : accounting)
+            menu.setReport(QString::fromLatin1(name), [&client, user, kind](QWidget* parent) {
+                qevFrmAccountingReport window(client, user, parent);
+                window.setReportType(kind);
+                window.exec();
+            });
         if (!form.isAdmin())
             menu.limitToEmployee();
         menu.exec();

@@ -1,0 +1,113 @@
+#include "common/qevClsErrorMsgs.h"
+#include "platform/DataFolder.h"
+#include "platform/DbConnection.h"
+#include "records/qevClsDoc.h"
+#include "support/FakeComboSink.h"
+#include "support/TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+// A document's file in the documents folder of a fresh data folder, and its
+// tblDocs row.
+
+namespace {
+
+class DocFileTest : public ::testing::Test {
+protected:
+    DocFileTest() : m_previous(DataFolder::current().path())
+    {
+        DataFolder::setCurrent(m_folder.path());
+        QDir().mkpath(DataFolder::current().documentsFolder());
+    }
+    ~DocFileTest() override { DataFolder::setCurrent(m_previous); }
+
+    static QByteArray contents(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    TestDatabase db;
+
+private:
+    QTemporaryDir m_folder;
+    QString m_previous;
+};
+
+TEST(DocSizeText, BytesThousandsAndMillions)
+{
+    const struct {
+        qint64 bytes;
+        const char* text;
+    } cases[] = {
+        {1000, "1000 bytes"}, {1001, "1.0 KB"}, {999999, "1000.0 KB"}, {1000000, "1.0 MB"}};
+    for (const auto& size : cases)
+        EXPECT_EQ(qevClsDoc::sizeText(size.bytes), QString::fromLatin1(size.text)) << size.bytes;
+}
+
+TEST_F(DocFileTest, AThreeByteFileIsStoredAndReadBackExactly)
+{
+    qevClsDoc document;
+    document.stocknum = 1234;
+    ASSERT_TRUE(document.StrToType(QStringLiteral("contract")));
+    document.setDoc(QByteArray("\xff\xd8\x00", 3));
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(document.addToDB(errors)) << errors.Display().toStdString();
+    const QString path = document.filePath();
+    EXPECT_TRUE(path.endsWith(QStringLiteral("Contract 1234.bmp")));
+    EXPECT_EQ(contents(path), QByteArray("\xff\xd8\x00", 3));
+    EXPECT_EQ(document.retFileSize(), QStringLiteral("3 bytes"));
+
+    qevClsDoc read;
+    read.stocknum = 1234;
+    read.docType = 3;
+    ASSERT_TRUE(read.Load(errors));
+    EXPECT_EQ(read.picture, QByteArray("\xff\xd8\x00", 3));
+
+    // Storing again replaces the row and the file, keeping the first file as
+    // a numbered backup; the file keeps its size.
+    read.setDoc(QByteArray("abc"));
+    ASSERT_TRUE(read.addToDB(errors)) << errors.Display().toStdString();
+    EXPECT_EQ(contents(path), QByteArray("abc"));
+    EXPECT_EQ(
+        contents(DataFolder::current().documentsFolder() + QStringLiteral("Contract 12340.bmp")),
+        QByteArray("\xff\xd8\x00", 3));
+    EXPECT_EQ(db.connect()
+                  ->scalar(QStringLiteral("SELECT COUNT(*) FROM tblDocs WHERE Stock_Number = ? "
+                                          "AND DocTypeID = ?"),
+                           {1234, 3})
+                  .toInt(),
+              1);
+    EXPECT_EQ(
+        db.connect()
+            ->scalar(QStringLiteral("SELECT path FROM tblDocs WHERE Stock_Number = ?"), {1234})
+            .toString(),
+        QStringLiteral("Contract 1234.bmp"));
+}
+
+TEST_F(DocFileTest, AMissingFileIsNoDocument)
+{
+    qevClsDoc document;
+    document.stocknum = 77;
+    document.docType = 1;
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(document.Load(errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("Document does not exist."));
+}
+
+TEST_F(DocFileTest, TheTypeListComesFromTheTypeTable)
+{
+    FakeComboSink combo;
+    qevClsDoc::fillDocCombo(combo);
+    QStringList texts;
+    for (int index = 0; index < combo.count(); ++index)
+        texts.append(combo.itemText(index) + QLatin1Char('=') +
+                     QString::number(combo.itemData(index).toInt()));
+    EXPECT_TRUE(texts.contains(QStringLiteral("Title Front=1"))) << texts.join(u',').toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Contract=3")));
+}
+
+} // namespace

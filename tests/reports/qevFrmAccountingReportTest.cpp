@@ -1,0 +1,134 @@
+#include "reports/ui/qevFrmAccountingReport.h"
+
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountType.h"
+#include "app/ui/qevFrmMainForm.h"
+#include "common/qevClsErrorMsgs.h"
+#include "platform/DbConnection.h"
+#include "reports/ui/qevFrmReports.h"
+#include "service/LoginOutcome.h"
+#include "service/qevClsVoreClient.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/TestDatabase.h"
+#include "support/VehicleRows.h"
+#include "support/WindowScreenshot.h"
+#include "support/WindowTesting.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// The accounting report window opened from the reports menu, offscreen on a
+// fresh database.
+
+namespace {
+
+class AccountingReportWindowTest : public ::testing::Test {
+protected:
+    std::unique_ptr<qevFrmMainForm> adminForm()
+    {
+        LoginOutcome login;
+        login.isAdmin = true;
+        login.numUserID = 1;
+        return std::make_unique<qevFrmMainForm>(client, login, MainFormFeatures());
+    }
+
+    qint32 addAccount(const QString& name, qint32 type)
+    {
+        qevClsAccount account;
+        account.acctName = name;
+        account.accountType()->accountType = type;
+        qevClsErrorMsgs errors;
+        EXPECT_TRUE(account.addToDB(errors, false)) << errors.Display().toStdString();
+        return account.id;
+    }
+
+    // Opens the menu, presses the button and runs the check on the report
+    // window while it is shown.
+    void fromMenu(const char* button, const std::function<void(qevFrmAccountingReport&)>& check)
+    {
+        const auto form = adminForm();
+        bool opened = false;
+        WindowTesting::whenModal("qevFrmReports", [&](QWidget* menuWidget) {
+            auto* menu = static_cast<qevFrmReports*>(menuWidget);
+            WindowTesting::whenModal("qevFrmAccountingReport", [&](QWidget* widget) {
+                opened = true;
+                auto* window = static_cast<qevFrmAccountingReport*>(widget);
+                check(*window);
+                QTest::mouseClick(window->cmdExit(), Qt::LeftButton);
+            });
+            QTest::mouseClick(menu->button(QString::fromLatin1(button)), Qt::LeftButton);
+            menu->close();
+        });
+        qevClsErrorMsgs errors;
+        qevFrmReports::opener()(*form, errors);
+        EXPECT_TRUE(opened);
+    }
+
+    static QStringList column(const QTableWidget& grid, int column)
+    {
+        QStringList texts;
+        for (int row = 0; row < grid.rowCount(); ++row)
+            texts.append(grid.item(row, column) ? grid.item(row, column)->text() : QString());
+        return texts;
+    }
+
+    TestDatabase db;
+    qevClsVoreClient client;
+};
+
+} // namespace
+
+TEST_F(AccountingReportWindowTest, TheAccountReportRemindsThenCalculatesAJournalEntry)
+{
+    const qint32 bank = addAccount(QStringLiteral("Checking"), 2);
+    const qint32 sales = addAccount(QStringLiteral("Sales"), 8);
+    const auto connection = db.connect();
+    connection->execute(
+        QStringLiteral("INSERT INTO tblJournalEntry (id, date, internal) VALUES (1, ?, ?)"),
+        {QDate(2024, 2, 5), false});
+    connection->execute(QStringLiteral("INSERT INTO tblJournalEntryLines (id, journalid, "
+                                       "Accountid, amount, subtracted) VALUES "
+                                       "(1, 1, ?, 75.5, ?), (2, 1, ?, 75.5, ?)"),
+                        {bank, false, sales, true});
+    ScriptedMessageBox boxes;
+    fromMenu("cmdAccountingReport", [&](qevFrmAccountingReport& window) {
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Accounting Report"));
+        EXPECT_FALSE(window.chkDetails()->isVisibleTo(&window));
+        EXPECT_TRUE(window.fmeNoReport()->isVisibleTo(&window));
+        window.cmdPrint()->setFocus();
+        QTest::keyClick(window.cmdPrint(), Qt::Key_Space);
+        EXPECT_EQ(boxes.take(), QStringList{QStringLiteral("|Please click calculate to choose "
+                                                           "a report")});
+        QTest::mouseClick(window.cmdCalculate(), Qt::LeftButton);
+        EXPECT_FALSE(window.fmeNoReport()->isVisibleTo(&window));
+        const QTableWidget& grid = *window.MSFlexGrid1();
+        const QStringList types = column(grid, 0);
+        EXPECT_EQ(grid.item(0, 7)->text(), QStringLiteral("Ballance"));
+        EXPECT_EQ(types.filter(QStringLiteral("General Journal")).size(), 2);
+        EXPECT_TRUE(column(grid, 6).contains(QStringLiteral("75.50")));
+        EXPECT_TRUE(column(grid, 6).contains(QStringLiteral("-75.50")));
+        saveWindowScreenshot(window, QStringLiteral("qevFrmAccountingReport.png"));
+    });
+    EXPECT_TRUE(boxes.take().isEmpty());
+}
+
+TEST_F(AccountingReportWindowTest, TheVehicleValueReportListsACar)
+{
+    VehicleRows vehicles;
+    vehicles.add(101, QStringLiteral("1HGCM82633A004352"), 0);
+    fromMenu("cmdVehicleValueReport", [&](qevFrmAccountingReport& window) {
+        EXPECT_EQ(window.windowTitle(), QStringLiteral("Vehicle Value Report"));
+        EXPECT_TRUE(window.chkDetails()->isVisibleTo(&window));
+        QTest::mouseClick(window.cmdCalculate(), Qt::LeftButton);
+        EXPECT_FALSE(window.fmeNoReport()->isVisibleTo(&window));
+        const QTableWidget& grid = *window.MSFlexGrid1();
+        EXPECT_GT(grid.rowCount(), 1);
+        EXPECT_FALSE(column(grid, 0).filter(QStringLiteral("101")).isEmpty())
+            << column(grid, 0).join(u'|').toStdString();
+        saveWindowScreenshot(window, QStringLiteral("qevFrmAccountingReport-vehicle.png"));
+    });
+}

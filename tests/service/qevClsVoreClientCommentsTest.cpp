@@ -1,0 +1,55 @@
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
+#include "records/qevClsComment.h"
+#include "records/qevClsCommentList.h"
+#include "service/VoreClientFixture.h"
+
+#include <gtest/gtest.h>
+
+// One comment written on every deal of a list, for an employee allowed to
+// write comments.
+
+namespace {
+
+class VoreClientCommentsTest : public VoreClientFixture {
+protected:
+    static std::unique_ptr<qevClsDeal> dealOf(qint32 stockNumber)
+    {
+        auto deal = std::make_unique<qevClsDeal>();
+        deal->setStocknum(stockNumber);
+        return deal;
+    }
+};
+
+TEST_F(VoreClientCommentsTest, EveryDealOfTheListGetsTheCommentOnce)
+{
+    protectWithAdminPassword();
+    const qint32 letters = addClerk(QStringLiteral("letters"), {QStringLiteral("PrivLetters")});
+    const qint32 sales = addClerk(QStringLiteral("sales"), {QStringLiteral("PrivMakePayment")});
+    qevClsDealList deals;
+    deals.addDeal(dealOf(11), QStringLiteral("k11"));
+    deals.addDeal(dealOf(12), QStringLiteral("k12"));
+    qevClsComment comment;
+    comment.Comment = QStringLiteral("Letter sent");
+    comment.tDate = QDate(2024, 5, 2);
+
+    EXPECT_FALSE(client.addComments(deals, comment, sales, errors));
+    EXPECT_EQ(count(QStringLiteral("tblComments")), 0);
+    errors.Clear();
+    ASSERT_TRUE(client.addComments(deals, comment, letters, errors)) << shownErrors();
+    for (qint32 stock : {11, 12}) {
+        qevClsCommentList stored;
+        stored.stocknum = stock;
+        stored.fillList();
+        ASSERT_EQ(stored.Count(), 1) << stock;
+        EXPECT_EQ(stored.item(1)->Comment, QStringLiteral("Letter sent"));
+        EXPECT_EQ(stored.item(1)->tDate, QDate(2024, 5, 2));
+    }
+
+    qevClsComment empty;
+    empty.Comment.clear();
+    EXPECT_FALSE(client.addComments(deals, empty, letters, errors));
+    EXPECT_EQ(count(QStringLiteral("tblComments")), 2);
+}
+
+} // namespace
