@@ -75,6 +75,7 @@ TEST_F(ReportsMenuTest, RepairSummaryOpensFromTheMenuAgainAndAgain)
                                     QStringLiteral("cmdCashSalesReport"),
                                     QStringLiteral("cmdSalesCommisionReport"),
                                     QStringLiteral("cmdMonthlyRecieptSummary"),
+                                    QStringLiteral("cmdSellerFinancedTaxReport"),
                                     QStringLiteral("cmdGetNotePrincipalBallanceReport"),
                                     QStringLiteral("cmdGetInsuranceSummary"),
                                     QStringLiteral("cmdDetailedSummaryByStock"),

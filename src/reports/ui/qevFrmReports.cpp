@@ -9,6 +9,7 @@
 #include "reports/ui/QXVfrmInsuranceSummary.h"
 #include "reports/ui/QXVfrmMonthlyRecieptByLocAndType.h"
 #include "reports/ui/QXVfrmNotePrincipalReport.h"
+#include "reports/ui/QXVfrmSFTRDialog.h"
 #include "reports/ui/QXVfrmSalesCommissionReportDialog.h"
 #include "reports/ui/QXVfrmVehiclesSold.h"
 #include "reports/ui/frmMonthlyReport.h"
@@ -195,6 +196,8 @@ MainFormFeatures::Opener qevFrmReports::opener()
              qevFrmReportsLayout::modal<QXVfrmInsuranceSummary>(client, user)},
             {"cmdGetNotePrincipalBallanceReport",
              qevFrmReportsLayout::modal<QXVfrmNotePrincipalReport>(client, user)},
+            {"cmdSellerFinancedTaxReport",
+             qevFrmReportsLayout::modal<QXVfrmSFTRDialog>(client, user)},
         };
         for (const auto& [name, report] : reports)
             menu.setReport(QString::fromLatin1(name), report);
