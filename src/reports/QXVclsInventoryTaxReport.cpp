@@ -55,9 +55,9 @@ double number(const Recordset& row, const QString& name)
 QString officeLine(const Recordset& row, const QString& name, const QString& prefix)
 {
     return row.text(name) + QStringLiteral(", ") + row.text(prefix + QStringLiteral("_Street")) +
-           QStringLiteral(" ") + row.text(prefix + QStringLiteral("_City")) +
-           QStringLiteral(", ") + row.text(prefix + QStringLiteral("_State")) +
-           QStringLiteral(" ") + row.text(prefix + QStringLiteral("_Zip"));
+           QStringLiteral(" ") + row.text(prefix + QStringLiteral("_City")) + QStringLiteral(", ") +
+           row.text(prefix + QStringLiteral("_State")) + QStringLiteral(" ") +
+           row.text(prefix + QStringLiteral("_Zip"));
 }
 
 QString purchaser(const Recordset& row)
@@ -134,8 +134,8 @@ void QXVclsInventoryTaxReport::CalculateAll()
         {
             Recordset initial(connection, QStringLiteral("SELECT * FROM tblInitialValues"), {},
                               Recordset::Access::ReadOnly);
-            m_ownersName = initial.eof() ? QString()
-                                         : initial.text(QStringLiteral("Company_Owner"));
+            m_ownersName =
+                initial.eof() ? QString() : initial.text(QStringLiteral("Company_Owner"));
         }
 
         m_vehiclesSold = VehiclesSold();
@@ -143,7 +143,8 @@ void QXVclsInventoryTaxReport::CalculateAll()
                        Recordset::Access::ReadOnly);
         for (int number = 0; !rows.eof(); rows.moveNext(), ++number) {
             const QString type = rows.text(QStringLiteral("Deal_Type"));
-            const double price = QXVclsInventoryTaxReportQuery::number(rows, QStringLiteral("Price"));
+            const double price =
+                QXVclsInventoryTaxReportQuery::number(rows, QStringLiteral("Price"));
             QString typeOfSale;
             double unitTax = 0;
             if (!rows.isNull(QStringLiteral("SubsequentDeal")) &&
@@ -151,23 +152,23 @@ void QXVclsInventoryTaxReport::CalculateAll()
                 typeOfSale = QStringLiteral("SS");
             } else if (type == QStringLiteral("Note") || type == QStringLiteral("Retail")) {
                 typeOfSale = QStringLiteral("MV");
-                unitTax = price * QXVclsInventoryTaxReportQuery::number(rows,
-                                                                         QStringLiteral("Tax_Rate"));
+                unitTax =
+                    price * QXVclsInventoryTaxReportQuery::number(rows, QStringLiteral("Tax_Rate"));
             } else if (type == QStringLiteral("Wholesale")) {
                 typeOfSale = QStringLiteral("DL");
             } else {
                 continue;
             }
             const QString key = QString::number(number);
-            m_vehiclesSold.Add(
-                rows.isNull(QStringLiteral("Our_Sell_Day")) ? QDate()
-                                                            : rows.toDate(QStringLiteral("Our_Sell_Day")),
-                qint16(rows.isNull(QStringLiteral("Year_of_Vehicle"))
-                           ? 0
-                           : rows.toInt(QStringLiteral("Year_of_Vehicle"))),
-                rows.text(QStringLiteral("Make_Type")),
-                rows.text(QStringLiteral("Vehicle_Identification_Number")), purchaser(rows),
-                typeOfSale, price, unitTax, key, key);
+            m_vehiclesSold.Add(rows.isNull(QStringLiteral("Our_Sell_Day"))
+                                   ? QDate()
+                                   : rows.toDate(QStringLiteral("Our_Sell_Day")),
+                               qint16(rows.isNull(QStringLiteral("Year_of_Vehicle"))
+                                          ? 0
+                                          : rows.toInt(QStringLiteral("Year_of_Vehicle"))),
+                               rows.text(QStringLiteral("Make_Type")),
+                               rows.text(QStringLiteral("Vehicle_Identification_Number")),
+                               purchaser(rows), typeOfSale, price, unitTax, key, key);
         }
         m_vehiclesSold.SortBySaleTypeAndLastName();
         for (int i = 0; i < m_vehiclesSold.Count(); ++i)
@@ -245,7 +246,9 @@ void QXVclsInventoryTaxReport::FromString(const QString& text)
     // Everything is read before anything is kept.
     QXVclsInventoryTaxReport read;
     read.m_vehiclesSold.FromString(parts.at(0));
-    const auto textAt = [&parts](int i) { return TextForm::unescape(parts.at(i)); };
+    const auto textAt = [&parts](int i) {
+        return TextForm::unescape(parts.at(i));
+    };
     read.m_locID = textAt(1);
     read.m_ownersName = textAt(2);
     read.m_reportDate = ValueText::toDate(parts.at(3));

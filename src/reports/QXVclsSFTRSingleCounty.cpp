@@ -21,6 +21,16 @@ QString separator()
     return TextForm::separator(QXVclsSFTRSingleCounty::kSeparatorCode);
 }
 
+// The amount as short as it reads back exactly: the text form must give
+// back the very figures it carried.
+QString amount(double value)
+{
+    const QString shortest = ValueText::fromDouble(value);
+    if (ValueText::toDouble(shortest) == value)
+        return shortest;
+    return QString::number(value, 'g', 17);
+}
+
 QString cityLine(const Recordset& row)
 {
     return row.text(QStringLiteral("City")) + QStringLiteral(", ") +
@@ -131,30 +141,30 @@ QString QXVclsSFTRSingleCounty::ToString() const
     const QStringList fields{
         className(),
         m_countyID,
-        ValueText::fromDouble(m_grossTot),
-        ValueText::fromDouble(m_taxableTot),
+        amount(m_grossTot),
+        amount(m_taxableTot),
         ValueText::fromBool(m_mainDB),
         ValueText::fromBool(m_valid),
         ValueText::fromDate(m_rDate.isValid() ? m_rDate : ValueText::zeroDate()),
-        ValueText::fromDouble(m_carPrincDDP),
-        ValueText::fromDouble(m_carPrincDown),
-        ValueText::fromDouble(m_carPrincPmt),
-        ValueText::fromDouble(m_intPmt),
-        ValueText::fromDouble(m_itemPrincDDP),
-        ValueText::fromDouble(m_itemPrincDown),
-        ValueText::fromDouble(m_itemPrincPmt),
-        ValueText::fromDouble(m_taxDDP),
-        ValueText::fromDouble(m_taxDown),
-        ValueText::fromDouble(m_taxPmt),
+        amount(m_carPrincDDP),
+        amount(m_carPrincDown),
+        amount(m_carPrincPmt),
+        amount(m_intPmt),
+        amount(m_itemPrincDDP),
+        amount(m_itemPrincDown),
+        amount(m_itemPrincPmt),
+        amount(m_taxDDP),
+        amount(m_taxDown),
+        amount(m_taxPmt),
         m_busPhone,
         m_ownerName,
         m_ownerStreetAddr,
         m_ownerCityStZip,
         m_taxPayerNum,
-        ValueText::fromDouble(Surcharge25Receipts),
-        ValueText::fromDouble(Surcharge25Total),
-        ValueText::fromDouble(Surcharge1Receipts),
-        ValueText::fromDouble(Surcharge1Total),
+        amount(Surcharge25Receipts),
+        amount(Surcharge25Total),
+        amount(Surcharge1Receipts),
+        amount(Surcharge1Total),
     };
     QString text;
     for (const QString& field : fields)

@@ -19,7 +19,8 @@ void SellerFinancedCounties::CalculateAll()
                                       "ORDER BY 1"),
                        {true}, Recordset::Access::ReadOnly);
         for (; !rows.eof(); rows.moveNext())
-            counties.append({rows.text(QStringLiteral("County")), rows.text(QStringLiteral("CName"))});
+            counties.append(
+                {rows.text(QStringLiteral("County")), rows.text(QStringLiteral("CName"))});
     }
     qevClsTax tax;
     tax.setTypeOfTax(1);

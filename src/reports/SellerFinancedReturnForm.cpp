@@ -49,8 +49,7 @@ ScannedFormBlank makeBlank()
            << left(QStringLiteral("Owner"), 200, 3615, 1800)
            << right(QStringLiteral("Phone"), 2555, 4115, 600)
            << right(QStringLiteral("Date"), 3235, 4115, 500);
-    return ScannedFormBlank(QStringLiteral("Seller Finance Tax Report"), QSize(3400, 4400),
-                            fields);
+    return ScannedFormBlank(QStringLiteral("Seller Finance Tax Report"), QSize(3400, 4400), fields);
 }
 
 } // namespace SellerFinancedReturnFormParts

@@ -22,6 +22,14 @@ double SellerFinancedReturnLines::shown(const QString& text)
     return ok ? value : 0.0;
 }
 
+QString SellerFinancedReturnLines::totalOfShown(const QStringList& texts)
+{
+    double sum = 0;
+    for (const QString& text : texts)
+        sum += shown(text);
+    return standard(sum);
+}
+
 SellerFinancedReturnLines SellerFinancedReturnLines::compute(const QString& totalTaxable,
                                                              double rate, const QDate& today)
 {

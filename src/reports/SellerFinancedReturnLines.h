@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 
 // The lines #2 to #10 of the seller-financed sales tax return, as shown and
 // printed. Each line is worked from the shown text of the lines it uses, so
@@ -28,4 +29,7 @@ public:
     static QString standard(double value);
     // A shown amount read back as a number; an unreadable text reads 0.
     static double shown(const QString& text);
+    // The total of shown amounts, in the "Standard" form: the sum of what
+    // is seen, not of the unrounded figures.
+    static QString totalOfShown(const QStringList& texts);
 };

@@ -105,7 +105,8 @@ int VehiclesSold::indexOf(const QString& key) const
 int VehiclesSold::indexAt(int position) const
 {
     if (position < 1 || position > m_items.size())
-        throw RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        throw RaisedError(RaisedError::SubscriptOutOfRange,
+                          QStringLiteral("Subscript out of range"));
     return position - 1;
 }
 
@@ -118,7 +119,8 @@ const VehicleSold& VehiclesSold::item(const QString& key) const
 {
     const int index = indexOf(key);
     if (index < 0)
-        throw RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        throw RaisedError(RaisedError::SubscriptOutOfRange,
+                          QStringLiteral("Subscript out of range"));
     return m_items.at(index).item;
 }
 
@@ -131,7 +133,8 @@ void VehiclesSold::Remove(const QString& key)
 {
     const int index = indexOf(key);
     if (index < 0)
-        throw RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"));
+        throw RaisedError(RaisedError::SubscriptOutOfRange,
+                          QStringLiteral("Subscript out of range"));
     m_items.removeAt(index);
 }
 

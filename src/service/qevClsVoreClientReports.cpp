@@ -138,6 +138,5 @@ bool qevClsVoreClient::getSellerFinancedCounties(qint32 user, SellerFinancedCoun
 {
     if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
         return false;
-    return qevClsVoreClientReportsRun::calculate(errmsgs,
-                                                 [&counties] { counties.CalculateAll(); });
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&counties] { counties.CalculateAll(); });
 }

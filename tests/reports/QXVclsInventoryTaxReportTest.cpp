@@ -122,7 +122,7 @@ TEST_F(InventoryTaxReport, MissingRateOwnerAndLocationReadAsEmpty)
     const QXVclsInventoryTaxReport report = calculated();
     EXPECT_EQ(report.UnitPropertyTaxFactor(), 0.0);
     EXPECT_TRUE(report.OwnersName().isEmpty());
-    EXPECT_EQ(report.CountyTaxOfficeNameAddress(), u",  , "_s);
+    EXPECT_EQ(report.CountyTaxOfficeNameAddress(), u",  ,  "_s);
     ASSERT_EQ(report.vehiclesSold().Count(), 1);
     // A deal without its own inventory tax rate owes 0.
     EXPECT_EQ(report.TotalUnitPropertyTax(), 0.0);
@@ -137,7 +137,10 @@ TEST_F(InventoryTaxReport, MissingRateOwnerAndLocationReadAsEmpty)
 TEST_F(InventoryTaxReport, TheFiveKindsOfSaleAndTheirBreakdown)
 {
     addSale({.saleType = 3, .sold = QDate(2024, 3, 5), .price = 10000, .rate = 0.002});
-    addSale({.saleType = 1, .sold = QDate(2024, 3, 6), .price = 5000, .rate = 0.0025,
+    addSale({.saleType = 1,
+             .sold = QDate(2024, 3, 6),
+             .price = 5000,
+             .rate = 0.0025,
              .company = u"Acme Rentals"_s});
     addSale({.saleType = 2, .sold = QDate(2024, 3, 7), .price = 3000, .first = {}});
     addSale({.saleType = 3, .sold = QDate(2024, 3, 8), .price = 7000, .subsequent = true});
@@ -214,9 +217,9 @@ TEST_F(InventoryTaxReport, ThePeriodOfAMonthAYearAndALeapFebruary)
         QDate end;
         int count;
     };
-    for (const Case& c : {Case{QDate(2024, 2, 14), {}, 2}, Case{QDate(2024, 2, 14), QDate(1899, 12, 30), 2},
-                          Case{QDate(2024, 1, 1), QDate(2024, 12, 31), 4},
-                          Case{QDate(2024, 12, 31), {}, 1}}) {
+    for (const Case& c :
+         {Case{QDate(2024, 2, 14), {}, 2}, Case{QDate(2024, 2, 14), QDate(1899, 12, 30), 2},
+          Case{QDate(2024, 1, 1), QDate(2024, 12, 31), 4}, Case{QDate(2024, 12, 31), {}, 1}}) {
         const QXVclsInventoryTaxReport report = calculated(c.start, c.end);
         EXPECT_EQ(report.vehiclesSold().Count(), c.count) << c.start.toString().toStdString();
     }

@@ -13,7 +13,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const double kBakerCar = 1000 / 1.0625;
+const double kBakerCarDown = 1000 / 1.0625;
 
 class SFTRSingleCounty : public NoteBook {
 protected:
@@ -52,18 +52,18 @@ TEST_F(SFTRSingleCounty, TwoLocationsOfOneCountySumWithoutTheTaxAdvancedDeal)
     EXPECT_TRUE(county.Valid());
     // Clark's tax-advanced payment of 3/1 (140 principal) is left out.
     EXPECT_MONEY(county.CarPrincPmt(), 222 + 582);
-    EXPECT_MONEY(county.CarPrincDown(), kBakerCar);
+    EXPECT_MONEY(county.CarPrincDown(), kBakerCarDown);
     EXPECT_MONEY(county.CarPrincDDP(), 300);
     EXPECT_MONEY(county.IntPmt(), 58 + 158);
     EXPECT_MONEY(county.TaxPmt(), 20 + 10);
-    EXPECT_MONEY(county.TaxDown(), 1000 - kBakerCar);
+    EXPECT_MONEY(county.TaxDown(), 1000 - kBakerCarDown);
     EXPECT_MONEY(county.TaxDDP(), 0);
     EXPECT_MONEY(county.ItemPrincPmt() + county.ItemPrincDown() + county.ItemPrincDDP(), 0);
-    EXPECT_MONEY(county.TaxableTot(), 222 + 582 + 300 + kBakerCar);
+    EXPECT_MONEY(county.TaxableTot(), 222 + 582 + 300 + kBakerCarDown);
     // Gross: taxable, interest, tax and Adams' late fee of 15.
     EXPECT_MONEY(county.GrossTot(), 2365);
-    EXPECT_MONEY(county.Surcharge25Receipts, kBakerCar);
-    EXPECT_MONEY(county.Surcharge25Total, kBakerCar * 0.02495);
+    EXPECT_MONEY(county.Surcharge25Receipts, kBakerCarDown);
+    EXPECT_MONEY(county.Surcharge25Total, kBakerCarDown * 0.02495);
     EXPECT_MONEY(county.Surcharge1Receipts, 0);
     EXPECT_MONEY(county.Surcharge1Total, 0);
     EXPECT_EQ(county.OwnerName(), u"Pat Owner"_s);
@@ -159,10 +159,8 @@ TEST_F(SFTRSingleCounty, TextFormRoundTripsAndMainDBReadsFalse)
     EXPECT_EQ(copy.TaxPAyerNum(), county.TaxPAyerNum());
     // With MainDB false the text is the same otherwise.
     QString expected = text;
-    expected.replace(TextForm::separator(128) + u"True"_s + TextForm::separator(128) +
-                         u"True"_s,
-                     TextForm::separator(128) + u"False"_s + TextForm::separator(128) +
-                         u"True"_s);
+    expected.replace(TextForm::separator(128) + u"True"_s + TextForm::separator(128) + u"True"_s,
+                     TextForm::separator(128) + u"False"_s + TextForm::separator(128) + u"True"_s);
     EXPECT_EQ(copy.ToString(), expected);
 }
 
@@ -175,8 +173,8 @@ TEST_F(SFTRSingleCounty, ABadTextIsRefusedAndAnotherClassOnlyClearsValid)
     QStringList wrongNumber = good.split(TextForm::separator(128));
     wrongNumber[9] = u"nine"_s;
     county.FromString(good);
-    for (const QString& bad : {good.left(good.size() / 2),
-                               wrongNumber.join(TextForm::separator(128))}) {
+    for (const QString& bad :
+         {good.left(good.size() / 2), wrongNumber.join(TextForm::separator(128))}) {
         EXPECT_THROW(county.FromString(bad), RaisedError);
         EXPECT_EQ(county.CountyID(), u"3"_s);
         EXPECT_EQ(county.Surcharge1Total, 4.0);

@@ -106,9 +106,9 @@ TEST(VehiclesSold, TextFormRoundTripsWithAnyText)
 TEST(VehiclesSold, ABadTextIsRefusedAndLeavesTheList)
 {
     VehiclesSold list = listOf({{u"MV"_s, 1}});
-    for (const QString& bad : {u"2%1/1/2024%0%a%b%5%MV%0%v%2020%"_s, u"x%"_s, QString(),
-                               u"1%someday%0%a%b%5%MV%0%v%2020%"_s,
-                               u"1%1/1/2024%0%a%b%five%MV%0%v%2020%"_s}) {
+    for (const QString& bad :
+         {u"2%1/1/2024%0%a%b%5%MV%0%v%2020%"_s, u"x%"_s, QString(),
+          u"1%someday%0%a%b%5%MV%0%v%2020%"_s, u"1%1/1/2024%0%a%b%five%MV%0%v%2020%"_s}) {
         EXPECT_THROW(list.FromString(bad), RaisedError) << bad.toStdString();
         EXPECT_EQ(list.Count(), 1);
     }

@@ -68,8 +68,7 @@ constexpr std::array<Line, 9> lines = {{
     {"lblPrepayments", "lblPrepaymentsVal", u"#5 Prepayments", u"#5 Prepagos"},
     {"lblNetTax", "lblNetTaxVal", u"#6 Net Tax", u"#6 Impuesto Neto"},
     {"lblOnTimeDisc", "lblOnTimeDiscVal", u"#7 On Time Discount", u"#7 Descuento"},
-    {"lblTotalTaxDue", "lblTotalTaxDueVal", u"#8 Total Tax Due",
-     u"#8 Vencimiento Impuesto Total"},
+    {"lblTotalTaxDue", "lblTotalTaxDueVal", u"#8 Total Tax Due", u"#8 Vencimiento Impuesto Total"},
     {"lblPenalty", "lblPenaltyVal", u"#9 Penalty and Interest", u"#9 Multa e Interes"},
     {"lblAmountDue", "lblAmountDueVal", u"#10 Amount Due", u"#10 Cantidad Vencida"},
 }};
@@ -77,10 +76,10 @@ constexpr std::array<Line, 9> lines = {{
 // The twelve figures of a county, columns 1 to 12.
 std::array<double, kColumns - 1> figures(const QXVclsSFTRSingleCounty& county)
 {
-    return {county.CarPrincPmt(),  county.CarPrincDown(), county.CarPrincDDP(),
-            county.TaxableTot(),   county.IntPmt(),       county.ItemPrincPmt(),
+    return {county.CarPrincPmt(),   county.CarPrincDown(), county.CarPrincDDP(),
+            county.TaxableTot(),    county.IntPmt(),       county.ItemPrincPmt(),
             county.ItemPrincDown(), county.ItemPrincDDP(), county.TaxPmt(),
-            county.TaxDown(),      county.TaxDDP(),       county.GrossTot()};
+            county.TaxDown(),       county.TaxDDP(),       county.GrossTot()};
 }
 
 void setCell(QTableWidget* grid, int row, int column, const QString& text)
@@ -112,6 +111,7 @@ QXVfrmSFTR::QXVfrmSFTR(qevClsVoreClient& client, qint32 user, QWidget* parent)
     m_print = new QPushButton(QStringLiteral("Print"), this);
     m_print->setObjectName(QStringLiteral("cmbPrint"));
     m_print->setAutoDefault(false);
+    m_print->setEnabled(false);
     for (int i = 0; i < int(lines.size()); ++i) {
         m_captions[i] = new QLabel(QString::fromUtf16(lines.at(i).english), this);
         m_captions[i]->setObjectName(QString::fromLatin1(lines.at(i).caption));
@@ -166,6 +166,7 @@ void QXVfrmSFTR::build()
     m_built = true;
     m_owner.reset();
     m_counties = 0;
+    m_print->setEnabled(false);
     QTableWidget* grid = flxSFTR();
     grid->clearContents();
     SellerFinancedCounties counties;
@@ -204,24 +205,28 @@ void QXVfrmSFTR::build()
     }
     // The Total adds up what is shown, already rounded to cents.
     for (int column = 1; column < kColumns; ++column) {
-        double sum = 0;
+        QStringList shown;
         for (int row = 1; row <= n; ++row)
-            sum += SellerFinancedReturnLines::shown(cell(grid, row, column));
-        setCell(grid, n + 1, column, SellerFinancedReturnLines::standard(sum));
+            shown.append(cell(grid, row, column));
+        setCell(grid, n + 1, column, SellerFinancedReturnLines::totalOfShown(shown));
     }
-    const SellerFinancedReturnLines computed = SellerFinancedReturnLines::compute(
-        cell(grid, n + 1, 4), counties.carTaxRate(), today());
-    const QString texts[9] = {computed.totalTaxable,   computed.taxRate,     computed.totalTax,
-                              computed.prepayments,    computed.netTax,      computed.onTimeDiscount,
-                              computed.totalTaxDue,    computed.penalty,     computed.amountDue};
+    const SellerFinancedReturnLines computed =
+        SellerFinancedReturnLines::compute(cell(grid, n + 1, 4), counties.carTaxRate(), today());
+    const QString texts[9] = {computed.totalTaxable, computed.taxRate, computed.totalTax,
+                              computed.prepayments,  computed.netTax,  computed.onTimeDiscount,
+                              computed.totalTaxDue,  computed.penalty, computed.amountDue};
     for (int i = 0; i < 9; ++i)
         m_values[i]->setText(texts[i]);
     grid->setCurrentCell(0, 0);
     shadeFixedCells();
+    m_print->setEnabled(true);
 }
 
 bool QXVfrmSFTR::Print()
 {
+    // Nothing computed, nothing to print.
+    if (m_counties == 0)
+        return false;
     if (m_counties > SellerFinancedReturnForm::maxCounties) {
         MessageBox::error(QStringLiteral("The return has room for %1 counties and this report "
                                          "has %2: it cannot be printed on the return.")

@@ -10,8 +10,7 @@
 QXVfrmSFTRDialog::QXVfrmSFTRDialog(qevClsVoreClient& client, qint32 user, QWidget* parent)
     : ReportMonthDialog(
           client, user,
-          {QStringLiteral("dtpSFTR"), QStringLiteral("cmdOk"), QStringLiteral("cmbCancel")},
-          parent)
+          {QStringLiteral("dtpSFTR"), QStringLiteral("cmdOk"), QStringLiteral("cmbCancel")}, parent)
 {
     setObjectName(QStringLiteral("QXVfrmSFTRDialog"));
     setWindowTitle(QStringLiteral("Seller Financed Sales Tax Report"));
