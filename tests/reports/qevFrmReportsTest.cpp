@@ -70,16 +70,16 @@ TEST_F(ReportsMenuTest, RepairSummaryOpensFromTheMenuAgainAndAgain)
     qevClsErrorMsgs errors;
     qevFrmReports::opener()(*form, errors);
 
-    EXPECT_EQ(enabled, (QStringList{QStringLiteral("cmdLocationReport"),
-                                    QStringLiteral("cmdVehiclesSoldReport"),
-                                    QStringLiteral("cmdCashSalesReport"),
-                                    QStringLiteral("cmdSalesCommisionReport"),
-                                    QStringLiteral("cmdMonthlyRecieptSummary"),
-                                    QStringLiteral("cmdSellerFinancedTaxReport"),
-                                    QStringLiteral("cmdGetNotePrincipalBallanceReport"),
-                                    QStringLiteral("cmdGetInsuranceSummary"),
-                                    QStringLiteral("cmdDetailedSummaryByStock"),
-                                    QStringLiteral("cmdRepairSummary")}));
+    EXPECT_EQ(
+        enabled,
+        (QStringList{
+            QStringLiteral("cmdLocationReport"), QStringLiteral("cmdInventoryTaxReport"),
+            QStringLiteral("cmdVehiclesSoldReport"), QStringLiteral("cmdCashSalesReport"),
+            QStringLiteral("cmdSalesCommisionReport"), QStringLiteral("cmdMonthlyRecieptSummary"),
+            QStringLiteral("cmdSellerFinancedTaxReport"),
+            QStringLiteral("cmdGetNotePrincipalBallanceReport"),
+            QStringLiteral("cmdGetInsuranceSummary"), QStringLiteral("cmdDetailedSummaryByStock"),
+            QStringLiteral("cmdRepairSummary")}));
     EXPECT_EQ(summaries, 2);
     EXPECT_FALSE(summaryTitle.isEmpty());
 }
