@@ -79,7 +79,7 @@ TEST_F(ReportsMenuTest, RepairSummaryOpensFromTheMenuAgainAndAgain)
             QStringLiteral("cmdSellerFinancedTaxReport"),
             QStringLiteral("cmdGetNotePrincipalBallanceReport"),
             QStringLiteral("cmdGetInsuranceSummary"), QStringLiteral("cmdDetailedSummaryByStock"),
-            QStringLiteral("cmdRepairSummary")}));
+            QStringLiteral("cmdInventoryDec"), QStringLiteral("cmdRepairSummary")}));
     EXPECT_EQ(summaries, 2);
     EXPECT_FALSE(summaryTitle.isEmpty());
 }

@@ -154,7 +154,7 @@ void QXVfrmVehicleInventoryTax::Calculate()
     }
     m_statement = std::make_unique<QXVclsInventoryTaxReport>();
     m_statement->setLocID(m_location->currentText().left(2));
-    m_statement->setReportdate(m_date->date());
+    setPeriod(*m_statement, m_date->date());
     m_statement->setONMainDB(true);
     modMainForm::beginBusy(this);
     qevClsErrorMsgs errors;
@@ -173,6 +173,27 @@ void QXVfrmVehicleInventoryTax::Calculate()
         m_statement.reset();
         MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
     }
+}
+
+void QXVfrmVehicleInventoryTax::setPeriod(QXVclsInventoryTaxReport& report,
+                                          const QDate& picked) const
+{
+    report.setReportdate(picked);
+}
+
+int QXVfrmVehicleInventoryTax::printablePages() const
+{
+    return m_statement ? m_statement->NumPages() : 1;
+}
+
+QString QXVfrmVehicleInventoryTax::person() const
+{
+    return m_person->text();
+}
+
+QString QXVfrmVehicleInventoryTax::personTitle() const
+{
+    return m_title->text();
 }
 
 void QXVfrmVehicleInventoryTax::updatePageButtons()
@@ -259,7 +280,7 @@ bool QXVfrmVehicleInventoryTax::Print()
     QPrinter& printer = program.printer();
     printer.setPageOrientation(QPageLayout::Portrait);
     int first = 1;
-    int last = m_statement->NumPages();
+    int last = printablePages();
     if (!fuvModPrinting::showPrintDialog(this, QXVfrmVehicleInventoryTaxLayout::kPrintFlags, first,
                                          last))
         return false;
@@ -304,7 +325,7 @@ void QXVfrmVehicleInventoryTax::setSpanish()
 bool QXVfrmVehicleInventoryTax::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) {
-        m_date->setDate(QDate::currentDate().addMonths(-1));
+        m_date->setDate(m_today.value_or(QDate::currentDate()).addMonths(-1));
         if (LanguageSwitch::isSpanish())
             setSpanish();
     }

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPoint>
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QDateEdit;
@@ -40,6 +41,8 @@ public:
     QLineEdit* Text1() const { return m_person; }
     QLineEdit* Text2() const { return m_title; }
 
+    // The day the proposed date is counted from; today unless set.
+    void setToday(const QDate& today) { m_today = today; }
     double zoom() const { return m_zoom; }
     int currentPage() const { return m_page; }
     const QXVclsInventoryTaxReport* statement() const { return m_statement.get(); }
@@ -54,7 +57,7 @@ public:
     bool Print();
     // Draws page p of the statement on a page of the given size at the
     // painter's origin.
-    void drawPage(QPainter& painter, QSize page, int p) const;
+    virtual void drawPage(QPainter& painter, QSize page, int p) const;
     // The page drawn on the screen at the zoom.
     void drawPreview();
     // The page size on a target of that height at that zoom.
@@ -64,6 +67,16 @@ signals:
     void previewDrawn(int page);
 
 protected:
+    // The period of a new statement from the picked date: its month.
+    virtual void setPeriod(QXVclsInventoryTaxReport& report, const QDate& picked) const;
+    // The pages the print dialog offers.
+    virtual int printablePages() const;
+    virtual void setSpanish();
+    const QImage& image(int index) const { return m_images[index]; }
+    void setImage(int index, const QImage& image) { m_images[index] = image; }
+    QString person() const;
+    QString personTitle() const;
+
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -71,7 +84,6 @@ protected:
 
 private:
     void loadLocations();
-    void setSpanish();
     void updatePageButtons();
     void stepZoom(double step);
     void drag(const QPoint& position);
@@ -95,6 +107,7 @@ private:
     QProgressBar* m_progress = nullptr;
     QImage m_images[3];
     std::unique_ptr<QXVclsInventoryTaxReport> m_statement;
+    std::optional<QDate> m_today;
     int m_page = 1;
     double m_zoom = 1.4;
     QPoint m_anchor;

@@ -11,6 +11,7 @@
 #include "reports/ui/QXVfrmNotePrincipalReport.h"
 #include "reports/ui/QXVfrmSFTRDialog.h"
 #include "reports/ui/QXVfrmSalesCommissionReportDialog.h"
+#include "reports/ui/QXVfrmVehicleInventoryDec.h"
 #include "reports/ui/QXVfrmVehicleInventoryTax.h"
 #include "reports/ui/QXVfrmVehiclesSold.h"
 #include "reports/ui/frmMonthlyReport.h"
@@ -201,6 +202,8 @@ MainFormFeatures::Opener qevFrmReports::opener()
              qevFrmReportsLayout::modal<QXVfrmSFTRDialog>(client, user)},
             {"cmdInventoryTaxReport",
              qevFrmReportsLayout::modal<QXVfrmVehicleInventoryTax>(client, user)},
+            {"cmdInventoryDec",
+             qevFrmReportsLayout::modal<QXVfrmVehicleInventoryDec>(client, user)},
         };
         for (const auto& [name, report] : reports)
             menu.setReport(QString::fromLatin1(name), report);
