@@ -1,6 +1,7 @@
 #include "reports/VehiclesSold.h"
 
 #include "common/RaisedError.h"
+#include "common/TextForm.h"
 
 #include <gtest/gtest.h>
 
@@ -78,12 +79,12 @@ TEST(VehiclesSold, TextFormRoundTripsWithAnyText)
     EXPECT_EQ(empty.Count(), 0);
 
     VehiclesSold list = listOf({{u"SS"_s, 5}, {u"MV"_s, 3}});
-    list.Add(QDate(2024, 3, 31), -1, u"50% Motors"_s, u"V\u0080N"_s, u"O'Neil, Sue"_s, u"DL"_s,
-             12345.67, 0.123456789012345, u"9"_s, u"9"_s);
+    list.Add(QDate(2024, 3, 31), -1, u"50% Motors"_s, u"V"_s + TextForm::separator(128) + u"N"_s,
+             u"O'Neil, Sue"_s, u"DL"_s, 12345.67, 0.123456789012345, u"9"_s, u"9"_s);
     list.SortBySaleTypeAndLastName();
     const QString text = list.ToString();
     EXPECT_TRUE(text.startsWith(u"3%"_s));
-    EXPECT_FALSE(text.contains(QChar(0x80)));
+    EXPECT_FALSE(text.contains(TextForm::separator(128)));
     VehiclesSold copy;
     copy.FromString(text);
     ASSERT_EQ(copy.Count(), 3);
