@@ -72,6 +72,7 @@ QXVfrmVehicleInventoryTax::QXVfrmVehicleInventoryTax(qevClsVoreClient& client, q
     m_location->setEditable(true);
     m_date = named<QDateEdit>(this, QStringLiteral("dtpReportDate"));
     m_date->setCalendarPopup(true);
+    m_date->setDate(QDate::currentDate().addMonths(-1));
     m_calculate = button(this, QStringLiteral("cmbCalculate"), QStringLiteral("Calculate"));
     m_previous = button(this, QStringLiteral("cmbPreviousPAge"), QStringLiteral("Prev Page"));
     m_next = button(this, QStringLiteral("cmbNextPage"), QStringLiteral("Next Page"));
