@@ -82,10 +82,13 @@ class QXVclsBadCreditReport;
 class QXVclsCashSalesReport;
 class QXVclsGoodCreditReport;
 class QXVclsInsuranceSummary;
+class QXVclsInventoryTaxReport;
 class QXVclsLocReportList;
 class QXVclsNotePrincipalBalReport;
 class QXVclsReceiptByLocationAndType;
 class QXVclsSalesCommissionReport;
+class QXVclsSFTRSingleCounty;
+class SellerFinancedCounties;
 class QXVclsRepairSummary;
 class QXVclsSNReportList;
 class qevClsRepair;
@@ -420,6 +423,19 @@ public:
                             qevClsErrorMsgs& errmsgs) const;
     bool getGoodCreditREport(qint32 user, QXVclsGoodCreditReport& report,
                              qevClsErrorMsgs& errmsgs) const;
+    // One county's seller-financed sales tax figures of the county's month;
+    // false as getCashSalesReport.
+    bool getSellerFinancedTaxReport(qint32 user, QXVclsSFTRSingleCounty& county,
+                                    qevClsErrorMsgs& errmsgs) const;
+    // The counties of the active locations and the current car sales tax
+    // rate that the seller-financed return is built over; false as
+    // getCashSalesReport.
+    bool getSellerFinancedCounties(qint32 user, SellerFinancedCounties& counties,
+                                   qevClsErrorMsgs& errmsgs) const;
+    // The inventory tax statement of the report's location and period; false
+    // as getCashSalesReport.
+    bool getInventoryTaxReport(qint32 user, QXVclsInventoryTaxReport& report,
+                               qevClsErrorMsgs& errmsgs) const;
 
     // ---- sales (qevClsVoreClientSales.cpp) ----
     // Warnings before a car is sold: a previous deal of the same car

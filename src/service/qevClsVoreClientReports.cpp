@@ -9,11 +9,14 @@
 #include "reports/QXVclsCashSalesReport.h"
 #include "reports/QXVclsGoodCreditReport.h"
 #include "reports/QXVclsInsuranceSummary.h"
+#include "reports/QXVclsInventoryTaxReport.h"
 #include "reports/QXVclsLocReportList.h"
 #include "reports/QXVclsNotePrincipalBalReport.h"
 #include "reports/QXVclsReceiptByLocationAndType.h"
+#include "reports/QXVclsSFTRSingleCounty.h"
 #include "reports/QXVclsSNReportList.h"
 #include "reports/QXVclsSalesCommissionReport.h"
+#include "reports/SellerFinancedCounties.h"
 #include "service/qevClsVoreClient.h"
 
 namespace qevClsVoreClientReportsRun {
@@ -143,4 +146,28 @@ bool qevClsVoreClient::getGoodCreditREport(qint32 user, QXVclsGoodCreditReport& 
     if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
         return false;
     return qevClsVoreClientReportsRun::calculate(errmsgs, [&report] { report.CalculateAll(); });
+}
+
+bool qevClsVoreClient::getSellerFinancedTaxReport(qint32 user, QXVclsSFTRSingleCounty& county,
+                                                  qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&county] { county.CalculateAll(); });
+}
+
+bool qevClsVoreClient::getInventoryTaxReport(qint32 user, QXVclsInventoryTaxReport& report,
+                                             qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&report] { report.CalculateAll(); });
+}
+
+bool qevClsVoreClient::getSellerFinancedCounties(qint32 user, SellerFinancedCounties& counties,
+                                                 qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&counties] { counties.CalculateAll(); });
 }

@@ -73,13 +73,16 @@ TEST_F(ReportsMenuTest, RepairSummaryOpensFromTheMenuAgainAndAgain)
     EXPECT_EQ(
         enabled,
         (QStringList{
-            QStringLiteral("cmdLocationReport"), QStringLiteral("cmdVehiclesSoldReport"),
-            QStringLiteral("cmdCashSalesReport"), QStringLiteral("cmdSalesCommisionReport"),
-            QStringLiteral("cmdMonthlyRecieptSummary"),
+            QStringLiteral("cmdLocationReport"), QStringLiteral("cmdInventoryTaxReport"),
+            QStringLiteral("cmdVehiclesSoldReport"), QStringLiteral("cmdCashSalesReport"),
+            QStringLiteral("cmdSalesCommisionReport"), QStringLiteral("cmdMonthlyRecieptSummary"),
+            QStringLiteral("cmdSellerFinancedTaxReport"),
             QStringLiteral("cmdGetNotePrincipalBallanceReport"),
             QStringLiteral("cmdGetInsuranceSummary"), QStringLiteral("cmdDetailedSummaryByStock"),
-            QStringLiteral("cmdBadCredit"), QStringLiteral("cmdRepairSummary"),
-            QStringLiteral("cmdVehicleValueReport"), QStringLiteral("cmdAccountingReport")}));
+            QStringLiteral("cmdBadCredit"), QStringLiteral("cmdInventoryDec"),
+            QStringLiteral("cmdRepairSummary"), QStringLiteral("cmdVehicleValueReport"),
+            QStringLiteral("cmdAccountingReport")}))
+        << enabled.join(u',').toStdString();
     EXPECT_EQ(summaries, 2);
     EXPECT_FALSE(summaryTitle.isEmpty());
 }

@@ -10,7 +10,10 @@
 #include "reports/ui/QXVfrmInsuranceSummary.h"
 #include "reports/ui/QXVfrmMonthlyRecieptByLocAndType.h"
 #include "reports/ui/QXVfrmNotePrincipalReport.h"
+#include "reports/ui/QXVfrmSFTRDialog.h"
 #include "reports/ui/QXVfrmSalesCommissionReportDialog.h"
+#include "reports/ui/QXVfrmVehicleInventoryDec.h"
+#include "reports/ui/QXVfrmVehicleInventoryTax.h"
 #include "reports/ui/QXVfrmVehiclesSold.h"
 #include "reports/ui/frmMonthlyReport.h"
 #include "reports/ui/qevFrmAccountingReport.h"
@@ -200,6 +203,12 @@ MainFormFeatures::Opener qevFrmReports::opener()
             {"cmdGetNotePrincipalBallanceReport",
              qevFrmReportsLayout::modal<QXVfrmNotePrincipalReport>(client, user)},
             {"cmdBadCredit", qevFrmReportsLayout::modal<QXVfrmBadCreditReport>(client, user)},
+            {"cmdSellerFinancedTaxReport",
+             qevFrmReportsLayout::modal<QXVfrmSFTRDialog>(client, user)},
+            {"cmdInventoryTaxReport",
+             qevFrmReportsLayout::modal<QXVfrmVehicleInventoryTax>(client, user)},
+            {"cmdInventoryDec",
+             qevFrmReportsLayout::modal<QXVfrmVehicleInventoryDec>(client, user)},
         };
         for (const auto& [name, report] : reports)
             menu.setReport(QString::fromLatin1(name), report);

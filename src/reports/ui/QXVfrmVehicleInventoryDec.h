@@ -1,0 +1,20 @@
+#pragma once
+
+#include "reports/ui/QXVfrmVehicleInventoryTax.h"
+
+// The dealer's yearly motor vehicle inventory declaration of one location:
+// the statement window's controls over one page, the declaration, computed
+// for the calendar year of the picked date.
+class QXVfrmVehicleInventoryDec : public QXVfrmVehicleInventoryTax {
+    Q_OBJECT
+public:
+    QXVfrmVehicleInventoryDec(qevClsVoreClient& client, qint32 user, QWidget* parent = nullptr);
+    ~QXVfrmVehicleInventoryDec() override;
+
+    void drawPage(QPainter& painter, QSize page, int p) const override;
+
+protected:
+    void setPeriod(QXVclsInventoryTaxReport& report, const QDate& picked) const override;
+    int printablePages() const override { return 1; }
+    void setSpanish() override {}
+};

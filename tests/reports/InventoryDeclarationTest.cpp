@@ -1,0 +1,156 @@
+#include "FiguresFixture.h"
+#include "app/ui/qevFrmMainForm.h"
+#include "common/TextForm.h"
+#include "common/qevClsErrorMsgs.h"
+#include "platform/DbConnection.h"
+#include "reports/InventoryDeclarationForm.h"
+#include "reports/QXVclsInventoryTaxReport.h"
+#include "reports/ui/QXVfrmVehicleInventoryDec.h"
+#include "reports/ui/qevFrmReports.h"
+#include "service/LoginOutcome.h"
+#include "service/qevClsVoreClient.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/WindowScreenshot.h"
+#include "support/WindowTesting.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+// The yearly inventory declaration: its fields at their points, and its
+// window over the sales of 2024 at location 01.
+
+namespace {
+
+class RecordingWriter final : public InventoryDeclarationForm::Writer {
+public:
+    void drawText(int x, int y, const QString& text, Qt::AlignmentFlag alignment) override
+    {
+        texts.insert(u"%1,%2"_s.arg(x).arg(y) + (alignment == Qt::AlignLeft    ? u"L"_s
+                                                 : alignment == Qt::AlignRight ? u"R"_s
+                                                                               : u"C"_s),
+                     text);
+    }
+    QMultiHash<QString, QString> texts;
+};
+
+QXVclsInventoryTaxReport declarationOf(double netAmount, int netUnits)
+{
+    QStringList fields(30);
+    fields[0] = u"0%"_s;
+    fields[1] = u"01"_s;
+    fields[2] = u"Pat Owner"_s;
+    fields[3] = u"1/1/2024"_s;
+    fields[4] = u"12/31/2024"_s;
+    fields[16] = u"9 Lot Rd"_s;
+    fields[17] = QString();
+    for (int i : {18, 20, 22, 23, 24, 26, 27, 28})
+        fields[i] = u"0"_s;
+    fields[21] = QString::number(netUnits);
+    fields[25] = QString::number(netAmount, 'g', 17);
+    fields[29] = u"2"_s;
+    QString text;
+    for (const QString& field : fields)
+        text += field + TextForm::separator(128);
+    QXVclsInventoryTaxReport report;
+    report.FromString(text);
+    return report;
+}
+
+class InventoryDeclaration : public FiguresTest {
+protected:
+    void SetUp() override
+    {
+        FiguresTest::SetUp();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    }
+    void TearDown() override { QLocale::setDefault(m_locale); }
+
+    ScriptedMessageBox boxes;
+    qevClsVoreClient client;
+
+private:
+    QLocale m_locale;
+};
+
+} // namespace
+
+TEST_F(InventoryDeclaration, TheFieldsAtTheirPointsAndAlignments)
+{
+    RecordingWriter writer;
+    InventoryDeclarationForm::draw(writer, declarationOf(12345.6, 3), u"Pat"_s, u"Owner"_s);
+    EXPECT_EQ(writer.texts.value(u"350,2430R"_s), u"12,345.60"_s);
+    EXPECT_EQ(writer.texts.value(u"350,2770R"_s), u"12,345.60"_s);
+    EXPECT_EQ(writer.texts.value(u"1050,2770R"_s), u"1,028.80"_s);
+    EXPECT_EQ(writer.texts.value(u"2000,280C"_s), u"2024"_s);
+    EXPECT_EQ(writer.texts.value(u"50,2270C"_s), u"3"_s);
+    EXPECT_EQ(writer.texts.value(u"750,2270C"_s), u"0"_s);
+    EXPECT_EQ(writer.texts.value(u"1050,2430R"_s), u"0.00"_s);
+    EXPECT_EQ(writer.texts.values(u"50,800L"_s), QStringList{u"Pat Owner"_s});
+    EXPECT_EQ(writer.texts.value(u"50,2020L"_s), u"Pat Owner"_s);
+    // The location line keeps its comma with an empty city line.
+    EXPECT_EQ(writer.texts.value(u"1100,1300L"_s), u"9 Lot Rd, "_s);
+    EXPECT_EQ(writer.texts.value(u"50,1100L"_s), u"Pat"_s);
+    EXPECT_EQ(writer.texts.value(u"1900,1100L"_s), u"Owner"_s);
+    EXPECT_EQ(writer.texts.size(), 26);
+}
+
+TEST_F(InventoryDeclaration, OpenedInJanuaryItProposesDecemberAndCoversThatYear)
+{
+    Deal sale;
+    sale.stock = 5;
+    sale.sold = QDate(2024, 12, 31);
+    sale.price = 12345.6;
+    addDeal(sale);
+    sale.stock = 6;
+    sale.vin = u"VIN6"_s;
+    sale.sold = QDate(2025, 1, 2);
+    addDeal(sale);
+    QXVfrmVehicleInventoryDec window(client, 1);
+    window.setToday(QDate(2025, 1, 15));
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return window.dtpReportDate()->date().year() == 2024; }, 60000));
+    EXPECT_EQ(window.dtpReportDate()->date(), QDate(2024, 12, 15));
+    QTest::mouseClick(window.cmbCalculate(), Qt::LeftButton);
+    ASSERT_NE(window.statement(), nullptr);
+    EXPECT_EQ(window.statement()->periodStart(), QDate(2024, 1, 1));
+    EXPECT_EQ(window.statement()->periodEnd(), QDate(2024, 12, 31));
+    EXPECT_EQ(window.statement()->BreakdownUnitsNet(), 1);
+    EXPECT_TRUE(window.cmbPrint()->isEnabled());
+    EXPECT_DOUBLE_EQ(window.zoom(), 1.3);
+    EXPECT_FALSE(window.Picture1()->pixmap().isNull());
+    EXPECT_TRUE(boxes.take().isEmpty());
+}
+
+TEST_F(InventoryDeclaration, FromTheMenuCalculateDrawsTheDeclaration)
+{
+    LoginOutcome login;
+    login.isAdmin = true;
+    login.numUserID = 1;
+    qevFrmMainForm form(client, login, MainFormFeatures());
+    bool drawn = false;
+    WindowTesting::whenModal("qevFrmReports", [&](QWidget* widget) {
+        auto* menu = static_cast<qevFrmReports*>(widget);
+        WindowTesting::whenModal("QXVfrmVehicleInventoryDec", [&](QWidget* shown) {
+            QPointer<QXVfrmVehicleInventoryDec> window =
+                static_cast<QXVfrmVehicleInventoryDec*>(shown);
+            QTest::mouseClick(window->cmbCalculate(), Qt::LeftButton);
+            drawn = !window->Picture1()->pixmap().isNull();
+            saveWindowScreenshot(*window, u"QXVfrmVehicleInventoryDec.png"_s);
+            window->close();
+        });
+        QTest::mouseClick(menu->button(u"cmdInventoryDec"_s), Qt::LeftButton);
+        menu->close();
+    });
+    qevClsErrorMsgs errors;
+    qevFrmReports::opener()(form, errors);
+    EXPECT_TRUE(drawn);
+    EXPECT_TRUE(boxes.take().isEmpty());
+}

@@ -1,0 +1,198 @@
+#include "../printing/PdfText.h"
+#include "FiguresFixture.h"
+#include "app/ui/qevFrmMainForm.h"
+#include "common/qevClsErrorMsgs.h"
+#include "forms/ui/ScannedFormWindow.h"
+#include "platform/DbConnection.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
+#include "printing/ui/fuvModPrintingUi.h"
+#include "reports/ui/QXVfrmVehicleInventoryTax.h"
+#include "reports/ui/qevFrmReports.h"
+#include "service/LoginOutcome.h"
+#include "service/qevClsVoreClient.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/WindowScreenshot.h"
+#include "support/WindowTesting.h"
+
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+// The inventory tax statement window offscreen over sales of March 2024 at
+// location 01.
+
+namespace {
+
+class InventoryTaxWindows : public FiguresTest {
+protected:
+    void SetUp() override
+    {
+        FiguresTest::SetUp();
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        connection()->execute(u"UPDATE tblLocation SET Name_of_Company = 'Best Cars' "
+                              "WHERE Location_ID = '01'"_s);
+    }
+    void TearDown() override
+    {
+        fuvModPrinting::setPrintDialogHook({});
+        fuvClsProgramPrinter::instance().printer().setOutputFileName(QString());
+        QLocale::setDefault(m_locale);
+    }
+    void addSales(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            Deal deal;
+            deal.stock = 100 + i;
+            deal.vin = u"VIN%1"_s.arg(i);
+            deal.sold = QDate(2024, 3, 1 + i % 28);
+            deal.invTaxRate = 0.002;
+            addDeal(deal);
+        }
+    }
+    std::unique_ptr<qevFrmMainForm> mainForm()
+    {
+        LoginOutcome login;
+        login.isAdmin = true;
+        login.numUserID = 1;
+        return std::make_unique<qevFrmMainForm>(client, login, MainFormFeatures());
+    }
+    static void calculateMarch(QXVfrmVehicleInventoryTax& window)
+    {
+        window.dtpReportDate()->setDate(QDate(2024, 3, 14));
+        QTest::mouseClick(window.cmbCalculate(), Qt::LeftButton);
+    }
+
+    ScriptedMessageBox boxes;
+    qevClsVoreClient client;
+
+private:
+    QLocale m_locale;
+};
+
+} // namespace
+
+TEST_F(InventoryTaxWindows, FromTheMenuCalculateDrawsPageOneAndEnablesNext)
+{
+    addSales(1);
+    const auto form = mainForm();
+    bool drawn = false, nextEnabled = false, previousEnabled = true;
+    QString location;
+    WindowTesting::whenModal("qevFrmReports", [&](QWidget* widget) {
+        auto* menu = static_cast<qevFrmReports*>(widget);
+        WindowTesting::whenModal("QXVfrmVehicleInventoryTax", [&](QWidget* shown) {
+            QPointer<QXVfrmVehicleInventoryTax> window =
+                static_cast<QXVfrmVehicleInventoryTax*>(shown);
+            location = window->cboLocation()->currentText();
+            EXPECT_FALSE(window->cmbPrint()->isEnabled());
+            EXPECT_FALSE(window->cmbNextPage()->isEnabled());
+            calculateMarch(*window);
+            drawn = !window->Picture1()->pixmap().isNull();
+            nextEnabled = window->cmbNextPage()->isEnabled();
+            previousEnabled = window->cmbPreviousPAge()->isEnabled();
+            saveWindowScreenshot(*window, u"QXVfrmVehicleInventoryTax.png"_s);
+            window->close();
+        });
+        QTest::mouseClick(menu->button(u"cmdInventoryTaxReport"_s), Qt::LeftButton);
+        menu->close();
+    });
+    qevClsErrorMsgs errors;
+    qevFrmReports::opener()(*form, errors);
+    EXPECT_EQ(location, u"01 -- Main Lot"_s);
+    EXPECT_TRUE(drawn);
+    EXPECT_TRUE(nextEnabled);
+    EXPECT_FALSE(previousEnabled);
+    EXPECT_TRUE(boxes.take().isEmpty());
+}
+
+TEST_F(InventoryTaxWindows, ZoomStepsAndItsBounds)
+{
+    QXVfrmVehicleInventoryTax window(client, 1);
+    window.show();
+    EXPECT_DOUBLE_EQ(window.zoom(), 1.4);
+    calculateMarch(window);
+    EXPECT_DOUBLE_EQ(window.zoom(), 1.3);
+    calculateMarch(window);
+    EXPECT_DOUBLE_EQ(window.zoom(), 1.2);
+    QTest::mouseClick(window.cmbZoomin(), Qt::LeftButton);
+    EXPECT_DOUBLE_EQ(window.zoom(), 1.3);
+    for (int i = 0; i < 40; ++i)
+        window.zoomOut();
+    EXPECT_DOUBLE_EQ(window.zoom(), 0.3);
+    for (int i = 0; i < 40; ++i)
+        window.zoomIn();
+    EXPECT_DOUBLE_EQ(window.zoom(), 3.0);
+    EXPECT_EQ(window.Picture1()->size(),
+              QXVfrmVehicleInventoryTax::pageSize(ScannedFormWindow::screenHeight(), 3.0));
+}
+
+TEST_F(InventoryTaxWindows, PagesStepAndTheirButtonsFollow)
+{
+    addSales(20);
+    QXVfrmVehicleInventoryTax window(client, 1);
+    window.show();
+    calculateMarch(window);
+    ASSERT_NE(window.statement(), nullptr);
+    ASSERT_EQ(window.statement()->NumPages(), 4);
+    const auto buttons = [&]() -> QString {
+        return QString::number(window.currentPage()) +
+               (window.cmbPreviousPAge()->isEnabled() ? u"P"_s : u"-"_s) +
+               (window.cmbNextPage()->isEnabled() ? u"N"_s : u"-"_s);
+    };
+    EXPECT_EQ(buttons(), u"1-N"_s);
+    QStringList seen;
+    for (int i = 0; i < 4; ++i) {
+        QTest::mouseClick(window.cmbNextPage(), Qt::LeftButton);
+        seen << buttons();
+    }
+    EXPECT_EQ(seen, (QStringList{u"2PN"_s, u"3PN"_s, u"4P-"_s, u"4P-"_s}));
+    window.previousPage();
+    EXPECT_EQ(buttons(), u"3PN"_s);
+    // A name typed and entered shows at once.
+    window.Text1()->setText(u"Pat"_s);
+    QTest::keyClick(window.Text1(), Qt::Key_Return);
+}
+
+TEST_F(InventoryTaxWindows, PagesTwoAndThreeOfFourPrintAsTwoPages)
+{
+    addSales(20);
+    QXVfrmVehicleInventoryTax window(client, 1);
+    window.show();
+    EXPECT_FALSE(window.Print());
+    calculateMarch(window);
+    const QString path = PdfText::outputFolder() + u"/QXVfrmVehicleInventoryTax.pdf"_s;
+    QFile::remove(path);
+    int offeredFrom = 0, offeredTo = 0;
+    fuvModPrinting::setPrintDialogHook([&](QPrintDialog& dialog) {
+        offeredFrom = dialog.minPage();
+        offeredTo = dialog.maxPage();
+        dialog.printer()->setOutputFormat(QPrinter::PdfFormat);
+        dialog.printer()->setOutputFileName(path);
+        dialog.printer()->setPrintRange(QPrinter::PageRange);
+        dialog.printer()->setFromTo(2, 3);
+        return true;
+    });
+    ASSERT_TRUE(window.Print());
+    EXPECT_EQ(offeredFrom, 1);
+    EXPECT_EQ(offeredTo, 4);
+    EXPECT_TRUE(boxes.take().isEmpty());
+    if (!PdfText::available())
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_EQ(PdfText::pageCount(path), 2);
+    EXPECT_TRUE(PdfText::text(path, 1).contains(u"VIN0"_s));
+    const QString second = PdfText::text(path, 2);
+    EXPECT_TRUE(second.contains(u"Total"_s) && second.contains(u"400.00"_s))
+        << second.toStdString();
+
+    fuvModPrinting::setPrintDialogHook([](QPrintDialog&) { return false; });
+    EXPECT_FALSE(window.Print());
+}
