@@ -5,12 +5,15 @@
 #include "parties/qevClsEmployee.h"
 #include "platform/DbException.h"
 #include "reports/QXVclsCashSalesReport.h"
+#include "reports/QXVclsGeneralQuery.h"
 #include "reports/QXVclsInsuranceSummary.h"
 #include "reports/QXVclsLocReportList.h"
 #include "reports/QXVclsNotePrincipalBalReport.h"
 #include "reports/QXVclsReceiptByLocationAndType.h"
 #include "reports/QXVclsSNReportList.h"
 #include "reports/QXVclsSalesCommissionReport.h"
+#include "reports/QXVclsStatusQuery.h"
+#include "reports/QXVclsTitleQuery.h"
 #include "service/qevClsVoreClient.h"
 
 namespace qevClsVoreClientReportsRun {
@@ -112,4 +115,28 @@ bool qevClsVoreClient::getNotePrincipalBallanceReport(qint32 user,
     if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
         return false;
     return qevClsVoreClientReportsRun::calculate(errmsgs, [&report] { report.CalculateAll(); });
+}
+
+bool qevClsVoreClient::getStatusQueryResults(qint32 user, QXVclsStatusQuery& query,
+                                             qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivQueries, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&query] { query.CalculateAll(); });
+}
+
+bool qevClsVoreClient::getTitleQueryResults(qint32 user, QXVclsTitleQuery& query,
+                                            qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivQueries, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&query] { query.CalculateAll(); });
+}
+
+bool qevClsVoreClient::getGeneralQueryResults(qint32 user, QXVclsGeneralQuery& query,
+                                              qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivQueries, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&query] { query.CalculateAll(); });
 }
