@@ -85,7 +85,7 @@ std::optional<Statement> build(const QStringList& fields, const QXVclsWhereCol& 
             } else if (rec.WDelim() == QStringLiteral("#")) {
                 const QDateTime when = ValueText::toDateTime(rec.WData());
                 statement.values.append(when.time() == QTime(0, 0) ? QVariant(when.date())
-                                                                    : QVariant(when));
+                                                                   : QVariant(when));
             } else if (rec.WDelim() == QStringLiteral(" ")) {
                 statement.values.append(ValueText::toDouble(rec.WData()));
             } else {
@@ -95,8 +95,8 @@ std::optional<Statement> build(const QStringList& fields, const QXVclsWhereCol& 
             return std::nullopt;
         }
     }
-    statement.text += QStringLiteral(" WHERE ") +
-                      conditions.join(QLatin1Char(' ') + joiner + QLatin1Char(' '));
+    statement.text +=
+        QStringLiteral(" WHERE ") + conditions.join(QLatin1Char(' ') + joiner + QLatin1Char(' '));
     return statement;
 }
 
@@ -117,6 +117,29 @@ std::shared_ptr<QXVclsWhereCol> QXVclsGeneralQuery::sharedWhereCol()
     return m_terms;
 }
 
+QString QXVclsGeneralQuery::kindOf(const QString& text)
+{
+    if (text.trimmed().isEmpty())
+        return QStringLiteral("'");
+    // A bare number ("0", "2015") is a number, never a day.
+    const QString body = text.trimmed().mid(1);
+    const bool dayLike = body.contains(QLatin1Char('/')) || body.contains(QLatin1Char('-')) ||
+                         body.contains(QLatin1Char(':'));
+    try {
+        if (dayLike) {
+            ValueText::toDateTime(text);
+            return QStringLiteral("#");
+        }
+    } catch (const RaisedError&) {
+    }
+    try {
+        ValueText::toDouble(text);
+        return QStringLiteral(" ");
+    } catch (const RaisedError&) {
+    }
+    return QStringLiteral("'");
+}
+
 void QXVclsGeneralQuery::CalculateAll()
 {
     using namespace QXVclsGeneralQueryBuild;
@@ -133,8 +156,7 @@ void QXVclsGeneralQuery::CalculateAll()
         return;
     }
     try {
-        Recordset rows(connection, statement->text, statement->values,
-                       Recordset::Access::ReadOnly);
+        Recordset rows(connection, statement->text, statement->values, Recordset::Access::ReadOnly);
         if (rows.isEmpty())
             return;
         const QStringList names = rows.fieldNames();

@@ -38,6 +38,10 @@ public:
     void FromString(const QString& text);
     QString ToString() const;
 
+    // The kind of a typed value: "#" when it reads as a date, else " " when
+    // it reads as a number, else "'" (also for the empty text).
+    static QString kindOf(const QString& text);
+
     qint32 rowCount() const { return m_rowCount; }
     qint32 columnCount() const { return m_columnCount; }
     const QStringList& resultRows() const { return m_resultRows; }

@@ -1,8 +1,8 @@
 #include "reports/QXVclsStatusQuery.h"
 
 #include "common/TextForm.h"
-#include "common/fuvModConstructors.h"
 #include "common/ValueText.h"
+#include "common/fuvModConstructors.h"
 #include "db/Module1.h"
 #include "platform/GridSink.h"
 #include "platform/Recordset.h"
@@ -26,8 +26,7 @@ QDateTime zeroDate()
 QXVclsStatusQuery::QXVclsStatusQuery()
     : m_startDate(QXVclsStatusQueryText::zeroDate()),
       m_endDate(QXVclsStatusQueryText::zeroDate()), m_cells{QString()}
-{
-}
+{}
 
 void QXVclsStatusQuery::CalculateAll()
 {
@@ -56,8 +55,8 @@ void QXVclsStatusQuery::CalculateAll()
             alternatives.append(QStringLiteral("m.Note_Status = ?"));
             values.append(status);
         }
-        statement += QStringLiteral(" AND (") + alternatives.join(QStringLiteral(" OR ")) +
-                     QLatin1Char(')');
+        statement +=
+            QStringLiteral(" AND (") + alternatives.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     }
     Recordset rows(Module1::getDatabase(), statement, values, Recordset::Access::ReadOnly);
     if (rows.isEmpty())

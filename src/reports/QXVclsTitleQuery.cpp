@@ -12,8 +12,7 @@
 QXVclsTitleQuery::QXVclsTitleQuery()
     : m_afterDate(ValueText::zeroDate(), QTime(0, 0)),
       m_onOrBeforeDate(ValueText::zeroDate(), QTime(0, 0)), m_cells{QString()}
-{
-}
+{}
 
 void QXVclsTitleQuery::CalculateAll()
 {
@@ -30,8 +29,8 @@ void QXVclsTitleQuery::CalculateAll()
             alternatives.append(QStringLiteral("m.Title_Type = ?"));
             values.append(type);
         }
-        statement += QStringLiteral(" AND (") + alternatives.join(QStringLiteral(" OR ")) +
-                     QLatin1Char(')');
+        statement +=
+            QStringLiteral(" AND (") + alternatives.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     }
     Recordset rows(Module1::getDatabase(), statement, values, Recordset::Access::ReadOnly);
     if (rows.isEmpty())
@@ -60,9 +59,8 @@ std::unique_ptr<fuvClsTitleQueryList> QXVclsTitleQuery::queryList() const
     auto list = std::make_unique<fuvClsTitleQueryList>();
     for (int r = 0; r < rowCount(); ++r) {
         const QStringList c = row(r);
-        list->Append(fuvModConstructors::newTitleQueryItem(c.at(0), c.at(1), c.at(2), c.at(3),
-                                                           c.at(4), c.at(5), c.at(6), c.at(8),
-                                                           c.at(7)));
+        list->Append(fuvModConstructors::newTitleQueryItem(
+            c.at(0), c.at(1), c.at(2), c.at(3), c.at(4), c.at(5), c.at(6), c.at(8), c.at(7)));
     }
     return list;
 }

@@ -3,9 +3,8 @@
 #include "common/RaisedError.h"
 #include "common/TextForm.h"
 
-WhereRec& QXVclsWhereCol::Add(const QString& key, const QString& WField,
-                              const QString& WComparison, const QString& WDelim,
-                              const QString& WData, const QString& sKey)
+WhereRec& QXVclsWhereCol::Add(const QString& key, const QString& WField, const QString& WComparison,
+                              const QString& WDelim, const QString& WData, const QString& sKey)
 {
     if (!sKey.isEmpty())
         for (const Term& term : m_terms)

@@ -36,8 +36,7 @@ QString value(const QVariant& value)
         const QDateTime read = DbValue::toDateTime(value);
         if (!read.isValid())
             return text;
-        return text.size() == 10 ? ValueText::fromDate(read.date())
-                                 : ValueText::fromDateTime(read);
+        return text.size() == 10 ? ValueText::fromDate(read.date()) : ValueText::fromDateTime(read);
     }
     default:
         return DbValue::toText(value);

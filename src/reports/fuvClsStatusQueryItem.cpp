@@ -9,8 +9,7 @@ fuvClsStatusQueryItem::fuvClsStatusQueryItem(const fuvClsStatusQueryItem& other)
     : TableItem(other), Status(other.Status), StockId(other.StockId), Year(other.Year),
       Model(other.Model), Vin(other.Vin), BuyerLastName(other.BuyerLastName),
       BuyerFirstName(other.BuyerFirstName), DateOfStatusChange(other.DateOfStatusChange)
-{
-}
+{}
 
 fuvClsStatusQueryItem& fuvClsStatusQueryItem::operator=(const fuvClsStatusQueryItem& other)
 {

@@ -10,8 +10,7 @@ fuvClsTitleQueryItem::fuvClsTitleQueryItem(const fuvClsTitleQueryItem& other)
       DateToBeCompleted(other.DateToBeCompleted), OldSystemId(other.OldSystemId),
       YearOfVehicle(other.YearOfVehicle), Model(other.Model), Vin(other.Vin),
       BuyerLastName(other.BuyerLastName), BuyerFirstName(other.BuyerFirstName)
-{
-}
+{}
 
 fuvClsTitleQueryItem& fuvClsTitleQueryItem::operator=(const fuvClsTitleQueryItem& other)
 {

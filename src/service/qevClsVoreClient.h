@@ -375,8 +375,7 @@ public:
     // FieldsToReturn "error".
     bool getStatusQueryResults(qint32 user, QXVclsStatusQuery& query,
                                qevClsErrorMsgs& errmsgs) const;
-    bool getTitleQueryResults(qint32 user, QXVclsTitleQuery& query,
-                              qevClsErrorMsgs& errmsgs) const;
+    bool getTitleQueryResults(qint32 user, QXVclsTitleQuery& query, qevClsErrorMsgs& errmsgs) const;
     bool getGeneralQueryResults(qint32 user, QXVclsGeneralQuery& query,
                                 qevClsErrorMsgs& errmsgs) const;
 

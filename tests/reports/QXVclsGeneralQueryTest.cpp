@@ -26,7 +26,9 @@ protected:
         const QList<int> years{2010, 2015, 2018, 2022};
         for (int i = 0; i < 4; ++i) {
             addPerson(50 + i, names.at(i), u"Pat"_s, u"111-11-111%1"_s.arg(i));
-            addCar({.stock = i + 1, .vin = u"VIN%1"_s.arg(i + 1), .year = years.at(i),
+            addCar({.stock = i + 1,
+                    .vin = u"VIN%1"_s.arg(i + 1),
+                    .year = years.at(i),
                     .buyer = 50 + i});
         }
     }
@@ -70,10 +72,14 @@ TEST_F(GeneralQuery, TermsJoinedByAndOrOr)
         QStringList expected;
     } cases[] = {
         {"no term", {}, u" AND "_s, all},
-        {"like Sm*", {{lastName, u" LIKE "_s, u"'"_s, u"Sm*"_s}}, u" AND "_s,
+        {"like Sm*",
+         {{lastName, u" LIKE "_s, u"'"_s, u"Sm*"_s}},
+         u" AND "_s,
          {u"VIN1"_s, u"VIN2"_s}},
-        {"like matches literally otherwise", {{lastName, u" LIKE "_s, u"'"_s, u"Sm_th"_s}},
-         u" AND "_s, {}},
+        {"like matches literally otherwise",
+         {{lastName, u" LIKE "_s, u"'"_s, u"Sm_th"_s}},
+         u" AND "_s,
+         {}},
         {"apostrophe", {{lastName, u" = "_s, u"'"_s, u"O'Brien"_s}}, u" AND "_s, {u"VIN3"_s}},
         {"range",
          {{u"Year_of_Vehicle"_s, u" > "_s, u" "_s, u"2012"_s},
@@ -85,9 +91,10 @@ TEST_F(GeneralQuery, TermsJoinedByAndOrOr)
          u" OR "_s,
          {u"VIN1"_s, u"VIN4"_s}},
         {"date", {{u"Our_Sell_Day"_s, u" = "_s, u"#"_s, u"3/10/2024"_s}}, u" AND "_s, all},
-        {"column in another case", {{u"VEHICLE_IDENTIFICATION_NUMBER"_s, u" = "_s, u"'"_s,
-                                     u"VIN2"_s}},
-         u" AND "_s, {u"VIN2"_s}},
+        {"column in another case",
+         {{u"VEHICLE_IDENTIFICATION_NUMBER"_s, u" = "_s, u"'"_s, u"VIN2"_s}},
+         u" AND "_s,
+         {u"VIN2"_s}},
     };
     for (const auto& c : cases)
         EXPECT_EQ(vins(c.terms, c.joiner), c.expected) << c.what;
@@ -101,7 +108,8 @@ TEST_F(GeneralQuery, OffTheAllowListIsRefusedWithoutAStatement)
         QString joiner;
     } cases[] = {
         {"unknown column", {{u"Stock_Number = 1 OR 1"_s, u" = "_s, u"'"_s, u"1"_s}}, u" AND "_s},
-        {"forged comparison", {{vinColumn, u" = 'x' OR 1 = 1 OR 'a' = "_s, u"'"_s, u"a"_s}},
+        {"forged comparison",
+         {{vinColumn, u" = 'x' OR 1 = 1 OR 'a' = "_s, u"'"_s, u"a"_s}},
          u" AND "_s},
         {"unknown kind", {{vinColumn, u" = "_s, u"x"_s, u"VIN1"_s}}, u" AND "_s},
         {"number that is none", {{u"Year_of_Vehicle"_s, u" = "_s, u" "_s, u"abc"_s}}, u" AND "_s},
@@ -116,7 +124,8 @@ TEST_F(GeneralQuery, OffTheAllowListIsRefusedWithoutAStatement)
 
 TEST_F(GeneralQuery, NoColumnToReturnIsAnError)
 {
-    for (const QString& fields : QStringList{u""_s, tab + tab, u"Stock_Number; DELETE FROM tblDeal\t"_s}) {
+    for (const QString& fields :
+         QStringList{u""_s, tab + tab, u"Stock_Number; DELETE FROM tblDeal\t"_s}) {
         QXVclsGeneralQuery query;
         query.setFieldsToReturn(fields);
         query.CalculateAll();

@@ -21,11 +21,11 @@ protected:
     {
         QueryRows::SetUp();
         addPerson(50, u"Rivera"_s, u"Dana"_s, u"111-11-1111"_s);
-        addCar({.stock = 1, .vin = u"VINA"_s, .year = 2012, .sold = QDate(2023, 1, 5),
-                .buyer = 50});
+        addCar(
+            {.stock = 1, .vin = u"VINA"_s, .year = 2012, .sold = QDate(2023, 1, 5), .buyer = 50});
         addStatus(1, 7, QDate(2023, 6, 1));
-        addCar({.stock = 2, .vin = u"VINA"_s, .year = 2012, .sold = QDate(2024, 2, 1),
-                .buyer = 50});
+        addCar(
+            {.stock = 2, .vin = u"VINA"_s, .year = 2012, .sold = QDate(2024, 2, 1), .buyer = 50});
         addStatus(2, 1, QDate(2024, 2, 1));
         addCar({.stock = 3, .vin = u"VINB"_s, .year = 2018, .sold = QDate(2024, 3, 10)});
         addCar({.stock = 4, .vin = u"VINC"_s, .year = 2016, .sold = QDate(2024, 1, 20)});
@@ -127,9 +127,8 @@ TEST_F(StatusQuery, ColumnSetIsBuiltOnce)
 {
     const QList<fuvClsColumn>& columns = fuvModStatusQueryList::getColumnHeadings();
     EXPECT_EQ(&columns, &fuvModStatusQueryList::getColumnHeadings());
-    const QStringList texts{u"Status"_s,     u"Stock ID"_s,   u"Year"_s,
-                            u"Model"_s,      u"VIN"_s,        u"First Name"_s,
-                            u"Last Name"_s,  u"Activity Date"_s};
+    const QStringList texts{u"Status"_s, u"Stock ID"_s,   u"Year"_s,      u"Model"_s,
+                            u"VIN"_s,    u"First Name"_s, u"Last Name"_s, u"Activity Date"_s};
     const QList<qint16> widths{1290, 860, 630, 860, 1720, 1290, 1290, 1110};
     ASSERT_EQ(columns.size(), 8);
     for (int i = 0; i < 8; ++i) {
