@@ -6,10 +6,10 @@
 #include "common/qevModMessages.h"
 #include "db/IdRowStore.h"
 #include "db/Module1.h"
-#include "platform/ComboSink.h"
-#include "platform/Recordset.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPhoneNumbers.h"
+#include "platform/ComboSink.h"
+#include "platform/Recordset.h"
 
 #include <QDomElement>
 
@@ -62,8 +62,7 @@ void checkName(const QString& value, const QString& missingLabel, const QString&
 bool qevClsCounty::verifyClass(qevClsErrorMsgs& errmsgs) const
 {
     using qevClsCountyChecks::checkName;
-    checkName(m_countyName, QStringLiteral("County name"), QStringLiteral("County name"),
-              errmsgs);
+    checkName(m_countyName, QStringLiteral("County name"), QStringLiteral("County name"), errmsgs);
     checkName(m_assessor, QStringLiteral("Tax Assessor"), QStringLiteral("Tax Assesor"), errmsgs);
     TaxOfficePhone().verifyClass(errmsgs, QStringLiteral("Tax Office Phone Number"), true);
     assessorAddress().verifyClass(errmsgs, true);
@@ -90,8 +89,8 @@ void qevClsCounty::FromString(const QString& text)
 void qevClsCounty::fillCountyCombo(ComboSink& combo)
 {
     combo.clear();
-    Recordset rows(Module1::getDatabase(), QStringLiteral("SELECT ID, County FROM tblCounties"),
-                   {}, Recordset::Access::ReadOnly);
+    Recordset rows(Module1::getDatabase(), QStringLiteral("SELECT ID, County FROM tblCounties"), {},
+                   Recordset::Access::ReadOnly);
     for (; !rows.eof(); rows.moveNext())
         combo.addItem(rows.text(QStringLiteral("County")), rows.toInt(QStringLiteral("ID")));
 }

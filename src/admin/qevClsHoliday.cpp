@@ -43,8 +43,8 @@ bool qevClsHoliday::verifyClass(qevClsErrorMsgs& errmsgs) const
         errmsgs.Add(qevModMessages::tooLongMessage(QStringLiteral("Holiday Descpription"),
                                                    QStringLiteral("50")));
     if (Description.isEmpty() && id == -1)
-        errmsgs.Add(
-            qevModMessages::missingMessage(QStringLiteral("Description"), QStringLiteral("Holiday")));
+        errmsgs.Add(qevModMessages::missingMessage(QStringLiteral("Description"),
+                                                   QStringLiteral("Holiday")));
     return errmsgs.Count() == 0;
 }
 

@@ -6,9 +6,9 @@
 #include "common/qevModMessages.h"
 #include "db/IdRowStore.h"
 #include "db/Module1.h"
+#include "deal/qevClsTax.h"
 #include "platform/ComboSink.h"
 #include "platform/Recordset.h"
-#include "deal/qevClsTax.h"
 
 #include <QDomElement>
 

@@ -29,8 +29,8 @@ bool qevClsholidays::isHoliday(const QDate& day) const
     return false;
 }
 
-qevClsholidays::Item qevClsholidays::Add(const QString& description, qint32 id,
-                                         const QDate& start, const QDate& end, bool annual)
+qevClsholidays::Item qevClsholidays::Add(const QString& description, qint32 id, const QDate& start,
+                                         const QDate& end, bool annual)
 {
     auto holiday = std::make_shared<qevClsHoliday>();
     holiday->Description = description;

@@ -1,9 +1,9 @@
-#include "admin/qevClsCounties.h"
 #include "admin/qevClsCounty.h"
-#include "admin/qevClsTaxJurisdiction.h"
-#include "admin/qevClsTaxJurisdictions.h"
 
 #include "AdminRecordsFixture.h"
+#include "admin/qevClsCounties.h"
+#include "admin/qevClsTaxJurisdiction.h"
+#include "admin/qevClsTaxJurisdictions.h"
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsTax.h"
 #include "parties/qevClsAddress.h"
@@ -54,17 +54,23 @@ TEST_F(CountyRecords, VerifyClassNamesEachProblemWithItsLabel)
         {"complete", [](qevClsCounty&) {}, {}},
         {"fifty characters", [&](qevClsCounty& c) { c.setCountyName(fifty); }, {}},
         {"no name", [](qevClsCounty& c) { c.setCountyName({}); }, {u"County name is missing."_s}},
-        {"long name", [&](qevClsCounty& c) { c.setCountyName(long51); },
+        {"long name",
+         [&](qevClsCounty& c) { c.setCountyName(long51); },
          {u"County name must be 50 characters or less."_s}},
-        {"no assessor", [](qevClsCounty& c) { c.setTaxAssesor({}); },
+        {"no assessor",
+         [](qevClsCounty& c) { c.setTaxAssesor({}); },
          {u"Tax Assessor is missing."_s}},
-        {"long assessor", [&](qevClsCounty& c) { c.setTaxAssesor(long51); },
+        {"long assessor",
+         [&](qevClsCounty& c) { c.setTaxAssesor(long51); },
          {u"Tax Assesor must be 50 characters or less."_s}},
-        {"no district", [](qevClsCounty& c) { c.setAppraisalDistrict({}); },
+        {"no district",
+         [](qevClsCounty& c) { c.setAppraisalDistrict({}); },
          {u"Appraisal District is missing."_s}},
-        {"no account", [](qevClsCounty& c) { c.setAppraisalDistrictAccountNumber({}); },
+        {"no account",
+         [](qevClsCounty& c) { c.setAppraisalDistrictAccountNumber({}); },
          {u"Apraisal district account number is missing."_s}},
-        {"long account", [&](qevClsCounty& c) { c.setAppraisalDistrictAccountNumber(long51); },
+        {"long account",
+         [&](qevClsCounty& c) { c.setAppraisalDistrictAccountNumber(long51); },
          {u"Appraisal district account number must be 50 characters or less."_s}},
         {"both cities missing",
          [](qevClsCounty& c) {
@@ -107,8 +113,9 @@ TEST_F(CountyRecords, AddThenRenameKeepsTheIdAndStoresEveryField)
     EXPECT_EQ(c->scalar(u"SELECT County FROM tblCounties WHERE ID = ?"_s, {id}).toString(),
               u"Travis County"_s);
     // A cleared field is stored as given.
-    EXPECT_TRUE(
-        c->scalar(u"SELECT Tax_Assessor FROM tblCounties WHERE ID = ?"_s, {id}).toString().isEmpty());
+    EXPECT_TRUE(c->scalar(u"SELECT Tax_Assessor FROM tblCounties WHERE ID = ?"_s, {id})
+                    .toString()
+                    .isEmpty());
     qevClsCounty gone;
     gone.setId(999);
     gone.setCountyName(u"Nowhere"_s);

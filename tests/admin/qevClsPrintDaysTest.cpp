@@ -32,8 +32,8 @@ TEST_F(PrintSchedule, OkToPrintIncludesBothBoundsOfTheDay)
         QTime at;
         bool expected;
     } cases[] = {
-        {sunday, QTime(8, 0), true},    {sunday, QTime(17, 0), true},
-        {sunday, QTime(7, 59), false},  {sunday, QTime(17, 1), false},
+        {sunday, QTime(8, 0), true},     {sunday, QTime(17, 0), true},
+        {sunday, QTime(7, 59), false},   {sunday, QTime(17, 1), false},
         {saturday, QTime(12, 0), false},
     };
     for (const auto& c : cases)

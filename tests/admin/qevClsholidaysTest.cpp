@@ -1,7 +1,7 @@
-#include "admin/qevClsHoliday.h"
 #include "admin/qevClsholidays.h"
 
 #include "AdminRecordsFixture.h"
+#include "admin/qevClsHoliday.h"
 #include "common/TextForm.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/clsQevDBLocker.h"
@@ -44,9 +44,9 @@ TEST_F(Holidays, BoundsAreIncludedAndAnnualOnesRecurAcrossNewYear)
         QDate day;
         bool expected;
     } cases[] = {
-        {QDate(2023, 12, 24), true},  {QDate(2023, 12, 26), true},  {QDate(2023, 12, 27), false},
-        {QDate(2024, 12, 25), false}, {QDate(2027, 3, 5), true},    {QDate(2027, 3, 6), false},
-        {QDate(2025, 12, 31), true},  {QDate(2026, 1, 1), true},    {QDate(2026, 1, 2), false},
+        {QDate(2023, 12, 24), true},  {QDate(2023, 12, 26), true}, {QDate(2023, 12, 27), false},
+        {QDate(2024, 12, 25), false}, {QDate(2027, 3, 5), true},   {QDate(2027, 3, 6), false},
+        {QDate(2025, 12, 31), true},  {QDate(2026, 1, 1), true},   {QDate(2026, 1, 2), false},
         {QDate(2025, 12, 30), false},
     };
     for (const auto& c : cases)
@@ -68,12 +68,24 @@ TEST_F(Holidays, VerifyClassMessages)
         QStringList expected;
     } cases[] = {
         {"same day", -1, u"Fair"_s, QDate(2024, 3, 5), QDate(2024, 3, 5), {}},
-        {"ends before", -1, u"Fair"_s, QDate(2024, 3, 5), QDate(2024, 3, 4),
+        {"ends before",
+         -1,
+         u"Fair"_s,
+         QDate(2024, 3, 5),
+         QDate(2024, 3, 4),
          {u"Ending holiday date must be greater than begining holiday date."_s}},
         {"fifty", -1, QString(50, u'h'), QDate(2024, 3, 5), QDate(2024, 3, 5), {}},
-        {"long", -1, QString(51, u'h'), QDate(2024, 3, 5), QDate(2024, 3, 5),
+        {"long",
+         -1,
+         QString(51, u'h'),
+         QDate(2024, 3, 5),
+         QDate(2024, 3, 5),
          {u"Holiday Descpription must be 50 characters or less."_s}},
-        {"new without name", -1, u""_s, QDate(2024, 3, 5), QDate(2024, 3, 5),
+        {"new without name",
+         -1,
+         u""_s,
+         QDate(2024, 3, 5),
+         QDate(2024, 3, 5),
          {u"Description is missing from Holiday."_s}},
         {"stored without name", 4, u""_s, QDate(2024, 3, 5), QDate(2024, 3, 5), {}},
     };
