@@ -34,12 +34,19 @@ void QXVclsStatusQuery::CalculateAll()
     QString statement;
     QVariantList values;
     if (m_currentStatus) {
-        // Each vehicle with the row of its latest sale.
-        statement = QStringLiteral("SELECT DISTINCT ") + columns +
-                    QStringLiteral(" FROM Main m JOIN MostRecentDealByVin r"
-                                   " ON m.Vehicle_Identification_Number = r.VIN"
-                                   " AND m.Our_Sell_Day = r.SellDate"
-                                   " WHERE m.Our_Sell_Day IS NOT NULL");
+        // Each vehicle with the row of its latest sale. The latest sale day
+        // of each vehicle (the saved query MostRecentDealByVin) is taken
+        // from the deals themselves, Main having one row per deal with the
+        // deal's own day and VIN; Main is then read by stock number only.
+        statement =
+            QStringLiteral("SELECT DISTINCT ") + columns +
+            QStringLiteral(
+                " FROM Main m WHERE m.Our_Sell_Day IS NOT NULL AND m.Stock_Number IN"
+                " (SELECT d.Stock_Number FROM tblDeal d JOIN"
+                " (SELECT MAX(Our_Sell_Day) AS SellDate, Vehicle_Identification_Number AS VIN"
+                " FROM tblDeal WHERE Our_Sell_Day IS NOT NULL"
+                " GROUP BY Vehicle_Identification_Number) r"
+                " ON d.Vehicle_Identification_Number = r.VIN AND d.Our_Sell_Day = r.SellDate)");
     } else {
         statement = QStringLiteral("SELECT ") + columns +
                     QStringLiteral(" FROM Main m WHERE m.Date_of_Status_Change >= ?"

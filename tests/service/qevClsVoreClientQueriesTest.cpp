@@ -83,7 +83,9 @@ TEST_F(VoreClientQueriesTest, ADatabaseFailureIsToldAndARefusedQueryStillAnswers
     EXPECT_EQ(runs.generalQuery.FieldsToReturn(), u"error"_s);
     EXPECT_TRUE(errors.Display().isEmpty());
 
-    db.connect()->execute(u"DROP VIEW MostRecentDealByVin"_s);
+    // Without the saved query Main the statement cannot run.
+    db.connect()->execute(db.engine() == SqlEngine::Postgres ? u"DROP VIEW Main CASCADE"_s
+                                                             : u"DROP VIEW Main"_s);
     QXVclsStatusQuery status;
     status.setCurrentStatus(true);
     EXPECT_FALSE(client.getStatusQueryResults(admin, status, errors));
