@@ -28,11 +28,20 @@ std::optional<QString> columnOf(const QStringList& columns, const QString& name)
     return std::nullopt;
 }
 
-QString quoted(const QString& column)
+QString quoted(const QString& name)
 {
-    QString text = column;
+    QString text = name;
     return QLatin1Char('"') + text.replace(QLatin1Char('"'), QStringLiteral("\"\"")) +
            QLatin1Char('"');
+}
+
+// A column of Main as a statement names it. Main's columns are unquoted
+// names, which the server folds to lower case, or quoted lower-case names;
+// SQLite matches names without regard to case. The lower-case name, quoted,
+// is therefore the same column on both engines.
+QString columnRef(const QString& column)
+{
+    return quoted(column.toLower());
 }
 
 struct Statement {
@@ -50,7 +59,7 @@ std::optional<Statement> build(const QStringList& fields, const QXVclsWhereCol& 
         const auto column = columnOf(columns, field);
         if (!column)
             return std::nullopt;
-        select.append(quoted(*column));
+        select.append(columnRef(*column) + QStringLiteral(" AS ") + quoted(*column));
     }
     Statement statement{QStringLiteral("SELECT ") + select.join(QStringLiteral(", ")) +
                             QStringLiteral(" FROM Main"),
@@ -70,7 +79,7 @@ std::optional<Statement> build(const QStringList& fields, const QXVclsWhereCol& 
         try {
             if (comparison == QStringLiteral(" LIKE ")) {
                 // Any column is matched as text, with the program's wildcards.
-                conditions.append(QStringLiteral("CAST(") + quoted(*column) +
+                conditions.append(QStringLiteral("CAST(") + columnRef(*column) +
                                   QStringLiteral(" AS TEXT) ILIKE ?") +
                                   LikePattern::escapeClause());
                 statement.values.append(LikePattern::fromWildcards(rec.WData()));
@@ -79,7 +88,7 @@ std::optional<Statement> build(const QStringList& fields, const QXVclsWhereCol& 
             if (comparison != QStringLiteral(" = ") && comparison != QStringLiteral(" < ") &&
                 comparison != QStringLiteral(" > "))
                 return std::nullopt;
-            conditions.append(quoted(*column) + comparison + QLatin1Char('?'));
+            conditions.append(columnRef(*column) + comparison + QLatin1Char('?'));
             if (rec.WDelim() == QStringLiteral("'")) {
                 statement.values.append(rec.WData());
             } else if (rec.WDelim() == QStringLiteral("#")) {
