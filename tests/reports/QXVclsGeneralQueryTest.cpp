@@ -212,3 +212,15 @@ TEST_F(GeneralQuery, AnEmptyConditionListWritesTheSeparatorAndTheJoiner)
     EXPECT_EQ(back.rowCount(), 0);
     EXPECT_EQ(back.resultRows().size(), 1);
 }
+
+TEST(GeneralQueryKinds, DatesBeforeNumbersBeforeText)
+{
+    const struct {
+        QString text;
+        QString kind;
+    } cases[] = {{u""_s, u"'"_s},     {u"3/10/2024"_s, u"#"_s}, {u"2024-03-10"_s, u"#"_s},
+                 {u"2015"_s, u" "_s}, {u"0"_s, u" "_s},         {u"-5.5"_s, u" "_s},
+                 {u"Sm*"_s, u"'"_s},  {u"O'Brien"_s, u"'"_s},   {u"13/45/2024"_s, u"'"_s}};
+    for (const auto& c : cases)
+        EXPECT_EQ(QXVclsGeneralQuery::kindOf(c.text), c.kind) << c.text.toStdString();
+}
