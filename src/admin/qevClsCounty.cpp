@@ -3,9 +3,13 @@
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
+#include "common/qevModMessages.h"
 #include "db/IdRowStore.h"
+#include "db/Module1.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPhoneNumbers.h"
+#include "platform/ComboSink.h"
+#include "platform/Recordset.h"
 
 #include <QDomElement>
 
@@ -38,6 +42,57 @@ qevClsPhoneNumbers& qevClsCounty::AppraisalDistrictPhone() const
     if (!m_districtPhone)
         m_districtPhone = std::make_unique<qevClsPhoneNumbers>();
     return *m_districtPhone;
+}
+
+namespace qevClsCountyChecks {
+
+// The missing and too-long messages of one name field; the two labels
+// differ for some fields, as the users have always read them.
+void checkName(const QString& value, const QString& missingLabel, const QString& longLabel,
+               qevClsErrorMsgs& errmsgs)
+{
+    if (value.isEmpty())
+        errmsgs.Add(qevModMessages::missingMessage(missingLabel, QString()));
+    if (value.size() > 50)
+        errmsgs.Add(qevModMessages::tooLongMessage(longLabel, QStringLiteral("50")));
+}
+
+} // namespace qevClsCountyChecks
+
+bool qevClsCounty::verifyClass(qevClsErrorMsgs& errmsgs) const
+{
+    using qevClsCountyChecks::checkName;
+    checkName(m_countyName, QStringLiteral("County name"), QStringLiteral("County name"), errmsgs);
+    checkName(m_assessor, QStringLiteral("Tax Assessor"), QStringLiteral("Tax Assesor"), errmsgs);
+    TaxOfficePhone().verifyClass(errmsgs, QStringLiteral("Tax Office Phone Number"), true);
+    assessorAddress().verifyClass(errmsgs, true);
+    checkName(m_district, QStringLiteral("Appraisal District"),
+              QStringLiteral("Appraisal District"), errmsgs);
+    checkName(m_districtAccount, QStringLiteral("Apraisal district account number"),
+              QStringLiteral("Appraisal district account number"), errmsgs);
+    AppraisalDistrictPhone().verifyClass(errmsgs, QStringLiteral("Appraiasal District Phone"),
+                                         true);
+    appraisalAddress().verifyClass(errmsgs, true);
+    return errmsgs.Count() == 0;
+}
+
+QString qevClsCounty::ToString() const
+{
+    return fuvModXml::nodeToXml(ExportElement(QStringLiteral("qevClsCounty")));
+}
+
+void qevClsCounty::FromString(const QString& text)
+{
+    ImportElement(fuvModXml::elementFromString(text));
+}
+
+void qevClsCounty::fillCountyCombo(ComboSink& combo)
+{
+    combo.clear();
+    Recordset rows(Module1::getDatabase(), QStringLiteral("SELECT ID, County FROM tblCounties"), {},
+                   Recordset::Access::ReadOnly);
+    for (; !rows.eof(); rows.moveNext())
+        combo.addItem(rows.text(QStringLiteral("County")), rows.toInt(QStringLiteral("ID")));
 }
 
 QDomElement qevClsCounty::ExportElement(const QString& elementName) const

@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+class ComboSink;
 class QDomElement;
 class qevClsAddress;
 class qevClsErrorMsgs;
@@ -10,7 +11,7 @@ class qevClsPhoneNumbers;
 
 // A county of tblCounties as a selling location carries it: its id, name
 // and the tax assessor and appraisal district data of the state's forms,
-// with the county's own XML element. Only what the location needs so far.
+// with the county's own XML element and text.
 class qevClsCounty {
 public:
     qevClsCounty();
@@ -34,8 +35,17 @@ public:
     const QString& TaxAssesor() const { return m_assessor; }
     void setTaxAssesor(const QString& text) { m_assessor = text; }
 
+    // One message per missing or over-long field (50 characters), phone
+    // and address problems included; true when the list is empty afterwards.
+    bool verifyClass(qevClsErrorMsgs& errmsgs) const;
+
     QDomElement ExportElement(const QString& elementName) const;
     void ImportElement(const QDomElement& element);
+    // The XML text of the element "qevClsCounty", and back.
+    QString ToString() const;
+    void FromString(const QString& text);
+    // Every county row (the reserved row 0 too): the name, the id as data.
+    static void fillCountyCombo(ComboSink& combo);
 
     // Inserts the county (id -1: highest + 1) or updates its row; "Cannot
     // find county to edit." when the row to update is gone.

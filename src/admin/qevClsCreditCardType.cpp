@@ -2,6 +2,9 @@
 
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
+#include "db/Module1.h"
+#include "platform/ComboSink.h"
+#include "platform/Recordset.h"
 
 #include <QDomElement>
 
@@ -17,8 +20,8 @@ QDomElement qevClsCreditCardType::ExportElement(const QString& elementName) cons
 {
     using fuvModXml::newTextElement;
     QDomElement element = newTextElement(elementName, QString());
-    element.appendChild(newTextElement(u"ID"_s, ValueText::fromLong(id)));
     element.appendChild(newTextElement(u"Description"_s, description));
+    element.appendChild(newTextElement(u"ID"_s, ValueText::fromLong(id)));
     return element;
 }
 
@@ -27,6 +30,26 @@ void qevClsCreditCardType::ImportElement(const QDomElement& element)
     // A missing element is an account without a card type.
     if (element.isNull())
         return;
-    id = ValueText::toLong(fuvModXml::nodeTextOrMinusOne(element, u"ID"_s));
-    description = element.firstChildElement(u"Description"_s).text();
+    description = fuvModXml::nodeText(element, u"Description"_s);
+    id = ValueText::toLong(fuvModXml::nodeText(element, u"ID"_s));
+}
+
+QString qevClsCreditCardType::ToString() const
+{
+    return fuvModXml::nodeToXml(ExportElement(u"qevClsCreditCardType"_s));
+}
+
+void qevClsCreditCardType::FromString(const QString& text)
+{
+    ImportElement(fuvModXml::elementFromString(text));
+}
+
+void qevClsCreditCardType::fillComboWithCreditCardType(ComboSink& combo)
+{
+    combo.clear();
+    Recordset rows(Module1::getDatabase(),
+                   u"SELECT ID, Description FROM tblCreditCardTypes ORDER BY Description"_s, {},
+                   Recordset::Access::ReadOnly);
+    for (; !rows.eof(); rows.moveNext())
+        combo.addItem(rows.text(u"Description"_s), rows.toInt(u"ID"_s));
 }

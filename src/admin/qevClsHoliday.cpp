@@ -1,20 +1,139 @@
 #include "admin/qevClsHoliday.h"
 
+#include "common/TextForm.h"
+#include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
-#include "db/IdRowStore.h"
+#include "common/qevModMessages.h"
+#include "db/NextId.h"
+#include "db/clsQevDBLocker.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "platform/Recordset.h"
+#include "platform/TransactionScope.h"
+
+namespace qevClsHolidayParts {
+
+QVariant dateValue(const QDate& date)
+{
+    return date.isValid() ? QVariant(date) : QVariant(QMetaType(QMetaType::QDate));
+}
+
+// The day of the month and day in the year; a 29 February outside a leap
+// year is taken as 28 February.
+QDate inYear(const QDate& date, int year)
+{
+    const QDate day(year, date.month(), date.day());
+    return day.isValid() ? day : QDate(year, date.month(), 28);
+}
+
+} // namespace qevClsHolidayParts
+
+bool qevClsHoliday::equals(const qevClsHoliday& other) const
+{
+    return StartDate == other.StartDate && Description == other.Description &&
+           Yearly == other.Yearly && EndDate == other.EndDate;
+}
+
+bool qevClsHoliday::verifyClass(qevClsErrorMsgs& errmsgs) const
+{
+    if (EndDate < StartDate)
+        errmsgs.Add(QStringLiteral("Ending holiday date must be greater than begining holiday "
+                                   "date."));
+    if (Description.size() > 50)
+        errmsgs.Add(qevModMessages::tooLongMessage(QStringLiteral("Holiday Descpription"),
+                                                   QStringLiteral("50")));
+    if (Description.isEmpty() && id == -1)
+        errmsgs.Add(qevModMessages::missingMessage(QStringLiteral("Description"),
+                                                   QStringLiteral("Holiday")));
+    return errmsgs.Count() == 0;
+}
+
+bool qevClsHoliday::contains(const QDate& day) const
+{
+    using qevClsHolidayParts::inYear;
+    if (!StartDate.isValid() || !EndDate.isValid() || !day.isValid())
+        return false;
+    if (!Yearly)
+        return StartDate <= day && day <= EndDate;
+    const bool wraps = inYear(EndDate, 2000) < inYear(StartDate, 2000);
+    for (const int year : {day.year() - 1, day.year()}) {
+        const QDate start = inYear(StartDate, year);
+        const QDate end = inYear(EndDate, wraps ? year + 1 : year);
+        if (start <= day && day <= end)
+            return true;
+    }
+    return false;
+}
 
 bool qevClsHoliday::addToDB(qevClsErrorMsgs& errmsgs)
 {
-    if (Description.trimmed().isEmpty()) {
+    if (id == -1 && Description.isEmpty()) {
         errmsgs.Add(QStringLiteral("Holdiay cannot be zero length."));
         return false;
     }
-    return IdRowStore::save(
-        QStringLiteral("tblHolidays"), id,
-        {QStringLiteral("Description"), QStringLiteral("StartDate"), QStringLiteral("Enddate"),
-         QStringLiteral("Yearly")},
-        [this] {
-            return QVariantList{Description, StartDate, EndDate, Yearly};
-        },
-        QStringLiteral("Cannot find holiday to edit."), errmsgs);
+    try {
+        TransactionScope tx;
+        DbConnection& db = *tx.connection();
+        qint32 target = id;
+        if (target == -1) {
+            target = qint32(NextId::of(db, QStringLiteral("tblHolidays"), QStringLiteral("ID")));
+            db.execute(QStringLiteral("INSERT INTO tblHolidays (ID) VALUES (?)"), {target});
+        }
+        Recordset row(tx.connection(), QStringLiteral("SELECT * FROM tblHolidays WHERE ID = ?"),
+                      {target});
+        if (row.isEmpty()) {
+            errmsgs.Add(QStringLiteral("Cannot find holiday to edit."));
+            return false;
+        }
+        clsQevDBLocker& locker = clsQevDBLocker::instance();
+        if (!locker.lockCurrentRecord(row, errmsgs))
+            return false;
+        if (Description.isEmpty()) {
+            // A stored holiday without a description is how the window asks
+            // for its removal.
+            row.deleteCurrent();
+            tx.commit();
+            return true;
+        }
+        row.edit();
+        row.setValue(QStringLiteral("Description"), Description);
+        row.setValue(QStringLiteral("StartDate"), qevClsHolidayParts::dateValue(StartDate));
+        row.setValue(QStringLiteral("Enddate"), qevClsHolidayParts::dateValue(EndDate));
+        row.setValue(QStringLiteral("Yearly"), Yearly);
+        row.update();
+        locker.unLockCurrentRecord(row, errmsgs, true);
+        tx.commit();
+        id = target;
+        return true;
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+        return false;
+    }
+}
+
+QString qevClsHoliday::ToString() const
+{
+    return TextForm::join({TextForm::markBlanks(Description),
+                           EndDate.isValid() ? ValueText::fromDate(EndDate) : QString(),
+                           StartDate.isValid() ? ValueText::fromDate(StartDate) : QString(),
+                           ValueText::fromLong(id), ValueText::fromBool(Yearly)},
+                          TextForm::separator(kSeparatorCode));
+}
+
+void qevClsHoliday::FromString(const QString& text)
+{
+    const QStringList parts = TextForm::split(text, TextForm::separator(kSeparatorCode));
+    const auto date = [](const QString& field) {
+        return field.isEmpty() ? QDate() : ValueText::toDate(field);
+    };
+    const QString description = TextForm::unmarkBlanks(TextForm::field(parts, 0));
+    const QDate end = date(TextForm::field(parts, 1));
+    const QDate start = date(TextForm::field(parts, 2));
+    const qint32 number = ValueText::toLong(TextForm::field(parts, 3));
+    const bool annual = ValueText::toBool(TextForm::field(parts, 4));
+    Description = description;
+    EndDate = end;
+    StartDate = start;
+    id = number;
+    Yearly = annual;
 }

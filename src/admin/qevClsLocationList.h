@@ -3,13 +3,45 @@
 #include "common/RecordList.h"
 
 #include <QList>
+#include <QString>
 #include <memory>
 
+class ComboSink;
 class qevClsDealer;
 
 // Every selling location of the dealership with its county, jurisdiction
-// and rates, the placeholder location "NA" left out.
+// and rates, keyed by location id (letter case ignored); the placeholder
+// location "NA" left out.
 class qevClsLocationList : public RecordList<qevClsDealer> {
 public:
+    static constexpr int kSeparatorCode = 131;
+
+    bool clientInfoOnly() const { return m_clientInfoOnly; }
+    void setClientInfoOnly(bool value) { m_clientInfoOnly = value; }
+
+    // Replaces the list by the stored locations: one joined read of the
+    // location with its county, jurisdiction, inventory, car sales and
+    // sales tax rows (a location missing any of them is left out), and the
+    // dealership's owner read once for all.
     void fillList();
+    // Appends a copy of the location (read through its XML form, which
+    // carries no password); RaisedError DuplicateKey for an id listed already.
+    void addLocation(const qevClsDealer& location);
+    using RecordList::item;
+    // By location id, letter case ignored; null when none.
+    Item item(const QString& id) const;
+    void Remove(qint32 position);
+    void Clear() { m_items.clear(); }
+
+    // The locations' texts joined by character 131; empty for none.
+    QString ToString() const;
+    // Replaces the list by the locations of the text.
+    void FromString(const QString& text);
+    // The ids of the locations in list order.
+    void fillCombo(ComboSink& combo) const;
+
+private:
+    void append(std::shared_ptr<qevClsDealer> location);
+
+    bool m_clientInfoOnly = false;
 };

@@ -1,5 +1,7 @@
 #include "admin/qevClsPrintDays.h"
 
+#include "common/EmptyDates.h"
+#include "common/TextForm.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "platform/DbConnection.h"
@@ -14,10 +16,10 @@ void qevClsPrintDays::fillList()
                    QStringLiteral("SELECT id, Day, donotprint, minPrintTime, maxPrintTime FROM "
                                   "tblPrintTable ORDER BY id"));
     for (; !rows.eof(); rows.moveNext())
-        days.append({rows.toInt(QStringLiteral("id")), rows.text(QStringLiteral("Day")),
-                     rows.toBool(QStringLiteral("donotprint")),
-                     rows.value(QStringLiteral("minPrintTime")).toTime(),
-                     rows.value(QStringLiteral("maxPrintTime")).toTime()});
+        Add(rows.text(QStringLiteral("Day")), rows.toInt(QStringLiteral("id")),
+            rows.toBool(QStringLiteral("donotprint")),
+            rows.value(QStringLiteral("minPrintTime")).toTime(),
+            rows.value(QStringLiteral("maxPrintTime")).toTime());
 }
 
 bool qevClsPrintDays::update(bool overrideHolidaysAndTimes, qevClsErrorMsgs& errmsgs) const
@@ -41,10 +43,60 @@ bool qevClsPrintDays::update(bool overrideHolidaysAndTimes, qevClsErrorMsgs& err
 
 bool qevClsPrintDays::okToPrint(const QDateTime& when) const
 {
-    const qsizetype index = when.date().dayOfWeek() % 7; // Sunday first
+    return okToPrint(when.date(), when.time());
+}
+
+bool qevClsPrintDays::okToPrint(const QDate& day, const QTime& now) const
+{
+    const QDate d = !day.isValid() || day == EmptyDates::noDate() ? QDate::currentDate() : day;
+    const qsizetype index = d.dayOfWeek() % 7; // Sunday first
     if (index >= days.size())
         return false;
-    const PrintDay& day = days.at(index);
-    const QTime time = when.time();
-    return !day.donotprint && time >= day.minPrintTime && time <= day.maxPrintTime;
+    const PrintDay& row = days.at(index);
+    return !row.donotprint && now >= row.minPrintTime && now <= row.maxPrintTime;
+}
+
+bool qevClsPrintDays::Add(const QString& description, qint32 id, bool doNotPrint,
+                          const QTime& start, const QTime& end)
+{
+    for (const PrintDay& day : days)
+        if (day.id == id)
+            return false;
+    days.append({id, description, doNotPrint, start, end});
+    return true;
+}
+
+bool qevClsPrintDays::addPrintDay(const PrintDay& day)
+{
+    return Add(day.Day, day.id, day.donotprint, day.minPrintTime, day.maxPrintTime);
+}
+
+bool qevClsPrintDays::verifyClass(qevClsErrorMsgs& errmsgs) const
+{
+    for (const PrintDay& day : days)
+        if (day.maxPrintTime < day.minPrintTime)
+            errmsgs.Add(day.Day +
+                        QStringLiteral(" Ending Time must be greater than the beginning time."));
+    return errmsgs.Count() == 0;
+}
+
+QString qevClsPrintDays::ToString() const
+{
+    QStringList texts;
+    for (const PrintDay& day : days)
+        texts.append(day.ToString());
+    return TextForm::join(texts, TextForm::separator(kSeparatorCode));
+}
+
+void qevClsPrintDays::FromString(const QString& text)
+{
+    QList<PrintDay> read;
+    for (const QString& part : TextForm::split(text, TextForm::separator(kSeparatorCode))) {
+        PrintDay day;
+        day.FromString(part);
+        read.append(day);
+    }
+    days.clear();
+    for (const PrintDay& day : read)
+        addPrintDay(day);
 }

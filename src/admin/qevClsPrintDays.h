@@ -1,5 +1,7 @@
 #pragma once
 
+#include "admin/qevClsPrintDay.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -12,21 +14,34 @@ class qevClsErrorMsgs;
 // printing.
 class qevClsPrintDays {
 public:
-    struct PrintDay {
-        qint32 id = -1;
-        QString Day;
-        bool donotprint = false;
-        QTime minPrintTime;
-        QTime maxPrintTime;
-    };
+    static constexpr int kSeparatorCode = 129;
+    using PrintDay = qevClsPrintDay;
 
+    // In id order: position n is weekday n (Sunday first); one row per id.
     QList<PrintDay> days;
+
+    // Appends the row unless one with its id is there already (then false).
+    bool Add(const QString& description, qint32 id, bool doNotPrint, const QTime& start,
+             const QTime& end);
+    bool addPrintDay(const PrintDay& day);
 
     // Reloads the schedule, one row per weekday.
     void fillList();
     // Whether the weekday's row (Sunday first) allows printing at the
     // moment's time of day, bounds included.
     bool okToPrint(const QDateTime& when) const;
+    // The same for the day (today for the empty date 1/1/1900 or no date)
+    // at the given clock time.
+    bool okToPrint(const QDate& day, const QTime& now) const;
+    // A row whose end comes before its start: its day's name followed by
+    // " Ending Time must be greater than the beginning time."; true when
+    // the list is empty afterwards.
+    bool verifyClass(qevClsErrorMsgs& errmsgs) const;
+    // The rows' texts joined by character 129; empty for no row.
+    QString ToString() const;
+    // Empties the schedule, then adds the rows of the text (a repeated id
+    // is dropped).
+    void FromString(const QString& text);
     // Writes every day's times and flag back, then whether the holidays and
     // the schedule are overridden (print no matter what).
     bool update(bool overrideHolidaysAndTimes, qevClsErrorMsgs& errmsgs) const;

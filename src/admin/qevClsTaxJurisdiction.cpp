@@ -3,8 +3,12 @@
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
+#include "common/qevModMessages.h"
 #include "db/IdRowStore.h"
+#include "db/Module1.h"
 #include "deal/qevClsTax.h"
+#include "platform/ComboSink.h"
+#include "platform/Recordset.h"
 
 #include <QDomElement>
 
@@ -14,6 +18,41 @@ qevClsTaxJurisdiction::qevClsTaxJurisdiction() : m_invTax(std::make_unique<qevCl
 }
 
 qevClsTaxJurisdiction::~qevClsTaxJurisdiction() = default;
+
+bool qevClsTaxJurisdiction::verifyClass(qevClsErrorMsgs& errmsgs) const
+{
+    if (m_name.isEmpty())
+        errmsgs.Add(
+            qevModMessages::missingMessage(QStringLiteral("Tax Jurisdiction name"), QString()));
+    if (m_name.size() > 50)
+        errmsgs.Add(qevModMessages::tooLongMessage(QStringLiteral("Tax Jurisdiction"),
+                                                   QStringLiteral("50")));
+    if (m_invTax->TaxID() == -1)
+        errmsgs.Add(qevModMessages::missingMessage(QStringLiteral("Inventory tax"), QString()));
+    return errmsgs.Count() == 0;
+}
+
+QString qevClsTaxJurisdiction::ToString() const
+{
+    return fuvModXml::nodeToXml(ExportElement(QStringLiteral("qevClsTaxJurisdiction")));
+}
+
+void qevClsTaxJurisdiction::FromString(const QString& text)
+{
+    ImportElement(fuvModXml::elementFromString(text));
+}
+
+void qevClsTaxJurisdiction::fillTaxJurisdictionCombo(ComboSink& combo)
+{
+    combo.clear();
+    Recordset rows(Module1::getDatabase(),
+                   QStringLiteral("SELECT ID, Tax_Jurisdiction FROM tblTaxJurisdictions "
+                                  "WHERE ID <> 0 ORDER BY Tax_Jurisdiction"),
+                   {}, Recordset::Access::ReadOnly);
+    for (; !rows.eof(); rows.moveNext())
+        combo.addItem(rows.text(QStringLiteral("Tax_Jurisdiction")),
+                      rows.toInt(QStringLiteral("ID")));
+}
 
 QDomElement qevClsTaxJurisdiction::ExportElement(const QString& elementName) const
 {

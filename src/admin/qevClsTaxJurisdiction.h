@@ -3,13 +3,13 @@
 #include <QString>
 #include <memory>
 
+class ComboSink;
 class QDomElement;
 class qevClsErrorMsgs;
 class qevClsTax;
 
 // A tax jurisdiction of tblTaxJurisdictions with its current inventory tax
-// rate, as a selling location carries it. Only what the location needs so
-// far.
+// rate, as a selling location carries it, with its XML element and text.
 class qevClsTaxJurisdiction {
 public:
     qevClsTaxJurisdiction();
@@ -25,8 +25,17 @@ public:
     const QString& JurisdictionName() const { return m_name; }
     void setJurisdictionName(const QString& name) { m_name = name; }
 
+    // A missing or over-long name (50 characters), no inventory tax: one
+    // message each; true when the list is empty afterwards.
+    bool verifyClass(qevClsErrorMsgs& errmsgs) const;
+
     QDomElement ExportElement(const QString& elementName) const;
     void ImportElement(const QDomElement& element);
+    // The XML text of the element "qevClsTaxJurisdiction", and back.
+    QString ToString() const;
+    void FromString(const QString& text);
+    // The jurisdictions but the reserved row 0, by name, the id as data.
+    static void fillTaxJurisdictionCombo(ComboSink& combo);
 
     // Stores the current inventory tax rate (reusing a stored one), then
     // inserts (id -1: highest + 1) or updates the jurisdiction; "Cannot find

@@ -651,7 +651,7 @@ void fuvCtlTable::DisplayDimensions() const
 
 // --- printing
 
-fuvClsPreviewWindow& fuvCtlTable::LoadPreview(const QString& caption)
+fuvClsPreviewWindow& fuvCtlTable::LoadPreview(const QString& caption, const QString& backCaption)
 {
     if (m_preview && m_preview->isOpen()) {
         m_preview->setFocus();
@@ -663,15 +663,20 @@ fuvClsPreviewWindow& fuvCtlTable::LoadPreview(const QString& caption)
         if (columnWidth(n) > 0)
             visible.append(qint16(n - 1));
     m_printout = std::make_unique<qevClsDealListPrintout>(*m_collection, visible);
-    m_preview = fuvClsPreviewPort::current().create(
-        m_printout->previewDocument(QStringLiteral("Print Preview - ") + caption));
+    fuvClsPreviewPort::Document document =
+        m_printout->previewDocument(QStringLiteral("Print Preview - ") + caption);
+    if (!backCaption.isEmpty()) {
+        document.enableEdit = true;
+        document.backCaption = backCaption;
+    }
+    m_preview = fuvClsPreviewPort::current().create(document);
     return *m_preview;
 }
 
 void fuvCtlTable::ShowPreview(const QString& caption, std::optional<double> left,
-                              std::optional<double> top, QObject* owner)
+                              std::optional<double> top, QObject* owner, const QString& backCaption)
 {
-    LoadPreview(caption).display(left, top, owner, true);
+    LoadPreview(caption, backCaption).display(left, top, owner, true);
 }
 
 bool fuvCtlTable::PrintDocument(const QString& caption)

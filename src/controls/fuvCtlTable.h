@@ -115,10 +115,13 @@ public:
 
     // --- printing: the visible columns of the bound collection in its own
     // order under "Deal List"; the caption names only the window.
-    // Builds the preview, or brings the open one forward.
-    fuvClsPreviewWindow& LoadPreview(const QString& caption);
+    // Builds the preview, or brings the open one forward. A back caption
+    // enables the preview's Edit button under that caption, and it closes
+    // the preview.
+    fuvClsPreviewWindow& LoadPreview(const QString& caption, const QString& backCaption = {});
     void ShowPreview(const QString& caption, std::optional<double> left = std::nullopt,
-                     std::optional<double> top = std::nullopt, QObject* owner = nullptr);
+                     std::optional<double> top = std::nullopt, QObject* owner = nullptr,
+                     const QString& backCaption = {});
     // Prints every page and closes the preview; false when nothing printed.
     bool PrintDocument(const QString& caption);
 

@@ -17,6 +17,9 @@ public:
         QString caption;
         qint32 pageCount = 1;
         bool enableEdit = false;
+        // With enableEdit, a caption here makes the Edit button a way back:
+        // it shows the caption and closes the preview.
+        QString backCaption;
         // Letter paper and minimum margins (twips) when the document asks for them.
         std::optional<int> paperSize;
         std::optional<double> minMargins;

@@ -91,6 +91,9 @@ class QXVclsSFTRSingleCounty;
 class SellerFinancedCounties;
 class QXVclsRepairSummary;
 class QXVclsSNReportList;
+class QXVclsGeneralQuery;
+class QXVclsStatusQuery;
+class QXVclsTitleQuery;
 class qevClsRepair;
 class qevClsRepairList;
 class qevClsReportDefaults;
@@ -436,6 +439,16 @@ public:
     // as getCashSalesReport.
     bool getInventoryTaxReport(qint32 user, QXVclsInventoryTaxReport& report,
                                qevClsErrorMsgs& errmsgs) const;
+    // The status, title and general queries run for an employee with the
+    // Queries privilege; the answer stays in the query. False with the
+    // message when the employee may not query or the database failed; a
+    // general query the allow-list refuses still answers true with its
+    // FieldsToReturn "error".
+    bool getStatusQueryResults(qint32 user, QXVclsStatusQuery& query,
+                               qevClsErrorMsgs& errmsgs) const;
+    bool getTitleQueryResults(qint32 user, QXVclsTitleQuery& query, qevClsErrorMsgs& errmsgs) const;
+    bool getGeneralQueryResults(qint32 user, QXVclsGeneralQuery& query,
+                                qevClsErrorMsgs& errmsgs) const;
 
     // ---- sales (qevClsVoreClientSales.cpp) ----
     // Warnings before a car is sold: a previous deal of the same car

@@ -7,6 +7,7 @@
 #include "platform/DbException.h"
 #include "reports/QXVclsBadCreditReport.h"
 #include "reports/QXVclsCashSalesReport.h"
+#include "reports/QXVclsGeneralQuery.h"
 #include "reports/QXVclsGoodCreditReport.h"
 #include "reports/QXVclsInsuranceSummary.h"
 #include "reports/QXVclsInventoryTaxReport.h"
@@ -16,6 +17,8 @@
 #include "reports/QXVclsSFTRSingleCounty.h"
 #include "reports/QXVclsSNReportList.h"
 #include "reports/QXVclsSalesCommissionReport.h"
+#include "reports/QXVclsStatusQuery.h"
+#include "reports/QXVclsTitleQuery.h"
 #include "reports/SellerFinancedCounties.h"
 #include "service/qevClsVoreClient.h"
 
@@ -170,4 +173,28 @@ bool qevClsVoreClient::getSellerFinancedCounties(qint32 user, SellerFinancedCoun
     if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
         return false;
     return qevClsVoreClientReportsRun::calculate(errmsgs, [&counties] { counties.CalculateAll(); });
+}
+
+bool qevClsVoreClient::getStatusQueryResults(qint32 user, QXVclsStatusQuery& query,
+                                             qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivQueries, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&query] { query.CalculateAll(); });
+}
+
+bool qevClsVoreClient::getTitleQueryResults(qint32 user, QXVclsTitleQuery& query,
+                                            qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivQueries, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&query] { query.CalculateAll(); });
+}
+
+bool qevClsVoreClient::getGeneralQueryResults(qint32 user, QXVclsGeneralQuery& query,
+                                              qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivQueries, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&query] { query.CalculateAll(); });
 }

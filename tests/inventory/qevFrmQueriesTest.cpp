@@ -126,22 +126,39 @@ TEST_F(QueriesMenuTest, PresetsSetTheirQuestionAndColumns)
     }
 }
 
-TEST_F(QueriesMenuTest, QueriesWithoutTheirWindowSaySoAndSpanishKeepsThreeInEnglish)
+TEST_F(QueriesMenuTest, QueryWindowsOpenThroughTheirHooksAndSpanishKeepsThreeInEnglish)
 {
+    // The title and status windows keep the menu busy while open; the
+    // general query does not.
+    QStringList opened;
+    QList<bool> busy;
+    const auto hook = [&](const QString& name) {
+        return [&opened, &busy, name, this](QWidget*) {
+            opened.append(name);
+            busy.append(menu->disabled);
+        };
+    };
+    menu->generalQuery = hook(QStringLiteral("general"));
+    menu->titleQuery = hook(QStringLiteral("title"));
+    menu->statusQuery = hook(QStringLiteral("status"));
     for (const char* name : {"cmdGeneralQuery", "cmdTitleQuery", "cmdStatusQuery"}) {
         auto* button = child<QPushButton>(*menu, name);
-        EXPECT_FALSE(button->isEnabled()) << name;
-        EXPECT_EQ(button->toolTip(), qevFrmMainForm::notAvailableYet()) << name;
+        EXPECT_TRUE(button->isEnabled()) << name;
+        button->click();
     }
+    EXPECT_EQ(opened, (QStringList{QStringLiteral("general"), QStringLiteral("title"),
+                                   QStringLiteral("status")}));
+    EXPECT_EQ(busy, (QList<bool>{false, true, true}));
+    EXPECT_FALSE(menu->disabled);
     // The receipt search is the payment desk's window, opened through the hook.
-    int opened = 0;
-    menu->recieptQuery = [&opened](QWidget*) {
-        ++opened;
+    int reciepts = 0;
+    menu->recieptQuery = [&reciepts](QWidget*) {
+        ++reciepts;
     };
-    auto* reciepts = child<QPushButton>(*menu, "cmdRecieptQuery");
-    EXPECT_TRUE(reciepts->isEnabled());
-    reciepts->click();
-    EXPECT_EQ(opened, 1);
+    auto* recieptButton = child<QPushButton>(*menu, "cmdRecieptQuery");
+    EXPECT_TRUE(recieptButton->isEnabled());
+    recieptButton->click();
+    EXPECT_EQ(reciepts, 1);
     LanguageSwitch::setSpanish(true);
     qevFrmQueries spanish(*search, *services);
     LanguageSwitch::setSpanish(false);

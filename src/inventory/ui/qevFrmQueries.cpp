@@ -10,6 +10,9 @@
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
 #include "parties/ui/yoxFrmCustSearch.h"
 #include "payments/ui/PaymentDeskWindows.h"
+#include "reports/ui/QXVfrmGeneralQuery.h"
+#include "reports/ui/QXVfrmStatusQuery.h"
+#include "reports/ui/QXVfrmTitleQuery.h"
 
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -65,6 +68,20 @@ MainFormFeatures::Opener qevFrmQueries::opener()
         window.recieptQuery = [&form](QWidget* parent) {
             PaymentDeskWindows::openRecieptSearch(parent, form.client(), form.numUserID());
         };
+        const auto client = &form.client();
+        const qint32 user = qint32(form.numUserID());
+        window.generalQuery = [client, user](QWidget* parent) {
+            QXVfrmGeneralQuery query(*client, user, parent);
+            query.exec();
+        };
+        window.titleQuery = [client, user](QWidget* parent) {
+            QXVfrmTitleQuery query(*client, user, parent);
+            query.exec();
+        };
+        window.statusQuery = [client, user](QWidget* parent) {
+            QXVfrmStatusQuery query(*client, user, parent);
+            query.exec();
+        };
         window.exec();
         return MainFormFeatures::After::ClearBusy;
     };
@@ -96,9 +113,12 @@ qevFrmQueries::qevFrmQueries(DealSearchPort& search, RecordPickerServices& servi
                 if (!disabled && recieptQuery)
                     recieptQuery(this);
             });
-        } else {
-            push->setEnabled(false);
-            push->setToolTip(qevFrmMainForm::notAvailableYet());
+        } else if (name == QStringLiteral("cmdGeneralQuery")) {
+            connect(push, &QPushButton::clicked, this, [this] { openQuery(generalQuery, false); });
+        } else if (name == QStringLiteral("cmdTitleQuery")) {
+            connect(push, &QPushButton::clicked, this, [this] { openQuery(titleQuery, true); });
+        } else if (name == QStringLiteral("cmdStatusQuery")) {
+            connect(push, &QPushButton::clicked, this, [this] { openQuery(statusQuery, true); });
         }
     }
     if (LanguageSwitch::isSpanish())
@@ -138,6 +158,21 @@ void qevFrmQueries::cannedSearch(const QString& button)
         applyPreset(button, window);
         window.exec();
     }
+    disabled = false;
+    modMainForm::endBusy(this);
+}
+
+void qevFrmQueries::openQuery(const std::function<void(QWidget*)>& open, bool keepBusy)
+{
+    if (disabled || !open)
+        return;
+    if (!keepBusy) {
+        open(this);
+        return;
+    }
+    disabled = true;
+    modMainForm::beginBusy(this);
+    open(this);
     disabled = false;
     modMainForm::endBusy(this);
 }

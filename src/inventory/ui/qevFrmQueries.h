@@ -11,9 +11,9 @@ class RecordPickerServices;
 class qevFrmQueriesFindVehicle;
 
 // The queries menu: seven canned vehicle searches, each the find-vehicle
-// window preset for one question with the show-only action, and the
-// customer search. The other queries' windows are not part of the program
-// yet; their buttons say so.
+// window preset for one question with the show-only action, the customer
+// search, and the general, title, status and receipt queries, whose windows
+// the opener hands in.
 class qevFrmQueries : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +28,10 @@ public:
     double numUser = 0;
     // Opens the receipt search (the payment desk's window).
     std::function<void(QWidget* parent)> recieptQuery;
+    // Open the general, title and status query windows, modally.
+    std::function<void(QWidget* parent)> generalQuery;
+    std::function<void(QWidget* parent)> titleQuery;
+    std::function<void(QWidget* parent)> statusQuery;
     bool hidePrices = false;
 
     // The presets of the canned searches, by button.
@@ -39,6 +43,8 @@ protected:
 private:
     void SetSpanish();
     void cannedSearch(const QString& button);
+    // Runs the window; the menu stays busy while it is open when asked.
+    void openQuery(const std::function<void(QWidget*)>& open, bool keepBusy);
 
     DealSearchPort& m_search;
     RecordPickerServices& m_services;

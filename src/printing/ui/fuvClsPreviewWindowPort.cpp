@@ -40,6 +40,11 @@ public:
             Qt::DirectConnection);
         preview->setEnableEdit(document.enableEdit ? QStringLiteral("True")
                                                    : QStringLiteral("False"));
+        if (document.enableEdit && !document.backCaption.isEmpty()) {
+            preview->setCaptionEdit(document.backCaption);
+            QObject::connect(preview, &fuvFrmPrintPreview::ClickEdit, &m_context,
+                             [preview] { preview->close(); });
+        }
         preview->setPageCount(pages);
         if (document.paperSize) {
             preview->Painter()->Canvas()->setPaperSize(*document.paperSize);

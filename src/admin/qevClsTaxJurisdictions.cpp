@@ -1,0 +1,72 @@
+#include "admin/qevClsTaxJurisdictions.h"
+
+#include "admin/qevClsTaxJurisdiction.h"
+#include "db/Module1.h"
+#include "deal/qevClsTax.h"
+#include "platform/ComboSink.h"
+#include "platform/Recordset.h"
+
+#include <QDomElement>
+
+qevClsTaxJurisdictions::Item
+qevClsTaxJurisdictions::addTaxJurisdiction(const qevClsTaxJurisdiction& jurisdiction)
+{
+    if (indexOf(jurisdiction.JurisdictionName()) >= 0)
+        return {};
+    auto member = std::make_shared<qevClsTaxJurisdiction>();
+    member->ImportElement(jurisdiction.ExportElement(QStringLiteral("qevClsTaxJurisdiction")));
+    m_items.append(member);
+    return member;
+}
+
+qsizetype qevClsTaxJurisdictions::indexOf(const QVariant& indexOrName) const
+{
+    if (indexOrName.typeId() == QMetaType::QString) {
+        const QString name = indexOrName.toString();
+        for (qsizetype i = 0; i < m_items.size(); ++i)
+            if (m_items.at(i)->JurisdictionName().compare(name, Qt::CaseInsensitive) == 0)
+                return i;
+        return -1;
+    }
+    const qint64 position = indexOrName.toLongLong();
+    return position >= 1 && position <= m_items.size() ? qsizetype(position - 1) : -1;
+}
+
+qevClsTaxJurisdictions::Item qevClsTaxJurisdictions::item(const QVariant& indexOrName) const
+{
+    const qsizetype at = indexOf(indexOrName);
+    return at < 0 ? Item() : m_items.at(at);
+}
+
+void qevClsTaxJurisdictions::Remove(const QVariant& indexOrName)
+{
+    const qsizetype at = indexOf(indexOrName);
+    if (at >= 0)
+        m_items.removeAt(at);
+}
+
+void qevClsTaxJurisdictions::fillList()
+{
+    Clear();
+    Recordset rows(Module1::getDatabase(),
+                   QStringLiteral("SELECT j.ID, j.Tax_Jurisdiction, i.ID AS TaxID, i.Tax_Rate "
+                                  "FROM tblTaxJurisdictions j JOIN tblInventoryTax i "
+                                  "ON i.ID = j.Current_Inv_Tax_ID WHERE j.ID <> 0 "
+                                  "ORDER BY j.Tax_Jurisdiction"),
+                   {}, Recordset::Access::ReadOnly);
+    for (; !rows.eof(); rows.moveNext()) {
+        qevClsTaxJurisdiction jurisdiction;
+        jurisdiction.setId(rows.toInt(QStringLiteral("ID")));
+        jurisdiction.setJurisdictionName(rows.text(QStringLiteral("Tax_Jurisdiction")));
+        jurisdiction.invTax().setTaxID(rows.toInt(QStringLiteral("TaxID")));
+        jurisdiction.invTax().setTaxRate(rows.toDouble(QStringLiteral("Tax_Rate")));
+        addTaxJurisdiction(jurisdiction);
+    }
+}
+
+void qevClsTaxJurisdictions::fillCombo(ComboSink& combo) const
+{
+    combo.clear();
+    for (const Item& jurisdiction : m_items)
+        combo.addItem(jurisdiction->JurisdictionName());
+}

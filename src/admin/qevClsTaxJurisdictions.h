@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+class ComboSink;
+class qevClsTaxJurisdiction;
+
+// The tax jurisdictions in name order with their inventory tax, at most
+// one per name (letter case ignored).
+class qevClsTaxJurisdictions {
+public:
+    using Item = std::shared_ptr<qevClsTaxJurisdiction>;
+
+    // Appends a copy under its name; nothing when that name is listed
+    // already (then null).
+    Item addTaxJurisdiction(const qevClsTaxJurisdiction& jurisdiction);
+    // By 1-based position (a number) or name (a text); null when none.
+    Item item(const QVariant& indexOrName) const;
+    qint32 Count() const { return qint32(m_items.size()); }
+    void Remove(const QVariant& indexOrName);
+    void Clear() { m_items.clear(); }
+    const QList<Item>& NewEnum() const { return m_items; }
+
+    // Replaces the members by the stored jurisdictions but the reserved
+    // row 0 whose inventory tax row exists, by name.
+    void fillList();
+    // The members' names in list order, without item data.
+    void fillCombo(ComboSink& combo) const;
+
+private:
+    qsizetype indexOf(const QVariant& indexOrName) const;
+
+    QList<Item> m_items;
+};

@@ -1,0 +1,127 @@
+#include "reports/QXVclsStatusQuery.h"
+
+#include "common/TextForm.h"
+#include "common/ValueText.h"
+#include "common/fuvModConstructors.h"
+#include "db/Module1.h"
+#include "platform/GridSink.h"
+#include "platform/Recordset.h"
+#include "reports/QueryCellText.h"
+#include "reports/fuvClsStatusQueryList.h"
+
+namespace QXVclsStatusQueryText {
+
+const QString columns = QStringLiteral(
+    "m.Note_Status, m.Old_System_ID, m.Year_of_Vehicle, m.Model, "
+    "m.Vehicle_Identification_Number, m.\"tblbuyer1.last_name\" AS Last_Name, "
+    "m.\"tblbuyer1.first_name\" AS First_Name, m.Date_of_Status_Change, m.Our_Sell_Day");
+
+QDateTime zeroDate()
+{
+    return QDateTime(ValueText::zeroDate(), QTime(0, 0));
+}
+
+} // namespace QXVclsStatusQueryText
+
+QXVclsStatusQuery::QXVclsStatusQuery()
+    : m_startDate(QXVclsStatusQueryText::zeroDate()),
+      m_endDate(QXVclsStatusQueryText::zeroDate()), m_cells{QString()}
+{}
+
+void QXVclsStatusQuery::CalculateAll()
+{
+    using QXVclsStatusQueryText::columns;
+    QString statement;
+    QVariantList values;
+    if (m_currentStatus) {
+        // Each vehicle with the row of its latest sale. The latest sale day
+        // of each vehicle (the saved query MostRecentDealByVin) is taken
+        // from the deals themselves, Main having one row per deal with the
+        // deal's own day and VIN; Main is then read by stock number only.
+        statement =
+            QStringLiteral("SELECT DISTINCT ") + columns +
+            QStringLiteral(
+                " FROM Main m WHERE m.Our_Sell_Day IS NOT NULL AND m.Stock_Number IN"
+                " (SELECT d.Stock_Number FROM tblDeal d JOIN"
+                " (SELECT MAX(Our_Sell_Day) AS SellDate, Vehicle_Identification_Number AS VIN"
+                " FROM tblDeal WHERE Our_Sell_Day IS NOT NULL"
+                " GROUP BY Vehicle_Identification_Number) r"
+                " ON d.Vehicle_Identification_Number = r.VIN AND d.Our_Sell_Day = r.SellDate)");
+    } else {
+        statement = QStringLiteral("SELECT ") + columns +
+                    QStringLiteral(" FROM Main m WHERE m.Date_of_Status_Change >= ?"
+                                   " AND m.Date_of_Status_Change <= ?");
+        values << m_startDate.date() << m_endDate.date();
+    }
+    // Only the chosen statuses: the empty piece after the last "*" chooses
+    // nothing, so the paid accounts come only with an empty list.
+    const QStringList chosen = QueryCellText::chosen(m_statusList);
+    if (!chosen.isEmpty()) {
+        QStringList alternatives;
+        for (const QString& status : chosen) {
+            alternatives.append(QStringLiteral("m.Note_Status = ?"));
+            values.append(status);
+        }
+        statement +=
+            QStringLiteral(" AND (") + alternatives.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    }
+    Recordset rows(Module1::getDatabase(), statement, values, Recordset::Access::ReadOnly);
+    if (rows.isEmpty())
+        return;
+    QStringList cells;
+    for (; !rows.eof(); rows.moveNext()) {
+        const QString status = rows.text(QStringLiteral("Note_Status"));
+        cells << (status.isEmpty() ? QStringLiteral("Paid") : status)
+              << rows.text(QStringLiteral("Old_System_ID"))
+              << QueryCellText::value(rows.value(QStringLiteral("Year_of_Vehicle")))
+              << rows.text(QStringLiteral("Model"))
+              << rows.text(QStringLiteral("Vehicle_Identification_Number"))
+              << rows.text(QStringLiteral("Last_Name")) << rows.text(QStringLiteral("First_Name"))
+              << (rows.isNull(QStringLiteral("Date_of_Status_Change"))
+                      ? QueryCellText::date(rows, QStringLiteral("Our_Sell_Day"))
+                      : QueryCellText::date(rows, QStringLiteral("Date_of_Status_Change")));
+    }
+    m_cells = cells;
+}
+
+void QXVclsStatusQuery::FillGrid(GridSink& grid) const
+{
+    for (int r = 0; r < rowCount(); ++r)
+        grid.appendRow(row(r));
+}
+
+std::unique_ptr<fuvClsStatusQueryList> QXVclsStatusQuery::queryList() const
+{
+    auto list = std::make_unique<fuvClsStatusQueryList>();
+    for (int r = 0; r < rowCount(); ++r) {
+        const QStringList c = row(r);
+        list->Append(fuvModConstructors::newStatusQueryItem(c.at(0), c.at(1), c.at(2), c.at(3),
+                                                            c.at(4), c.at(5), c.at(6), c.at(7)));
+    }
+    return list;
+}
+
+QString QXVclsStatusQuery::ToString() const
+{
+    const QString separator = TextForm::separator(kSeparatorCode);
+    QString text = ValueText::fromBool(m_currentStatus) + separator +
+                   ValueText::fromDateTime(m_startDate) + separator +
+                   ValueText::fromDateTime(m_endDate) + separator + m_statusList + separator;
+    for (const QString& cell : m_cells)
+        text += cell + separator;
+    return text;
+}
+
+void QXVclsStatusQuery::FromString(const QString& text)
+{
+    const QStringList parts = TextForm::split(text, TextForm::separator(kSeparatorCode));
+    const bool current = ValueText::toBool(TextForm::field(parts, 0));
+    const QDateTime start = ValueText::toDateTime(TextForm::field(parts, 1));
+    const QDateTime end = ValueText::toDateTime(TextForm::field(parts, 2));
+    const QString list = TextForm::field(parts, 3);
+    m_currentStatus = current;
+    m_startDate = start;
+    m_endDate = end;
+    m_statusList = list;
+    m_cells = parts.mid(4);
+}

@@ -1,0 +1,221 @@
+#include "admin/qevClsCounty.h"
+
+#include "AdminRecordsFixture.h"
+#include "admin/qevClsCounties.h"
+#include "admin/qevClsTaxJurisdiction.h"
+#include "admin/qevClsTaxJurisdictions.h"
+#include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsTax.h"
+#include "parties/qevClsAddress.h"
+#include "parties/qevClsPhoneNumbers.h"
+#include "platform/DbConnection.h"
+#include "support/FakeComboSink.h"
+
+#include <functional>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+void fill(qevClsCounty& county)
+{
+    county.setCountyName(u"Travis"_s);
+    county.setTaxAssesor(u"Bruce Elfant"_s);
+    county.TaxOfficePhone().setNumber(u"(512) 854-9473"_s);
+    county.AppraisalDistrictPhone().setNumber(u"(512) 834-9317"_s);
+    county.setAppraisalDistrict(u"Travis Central"_s);
+    county.setAppraisalDistrictAccountNumber(u"A-1234"_s);
+    for (qevClsAddress* address : {&county.assessorAddress(), &county.appraisalAddress()}) {
+        address->setStreet(u"5501 Airport Blvd"_s);
+        address->setCity(u"Austin"_s);
+        address->setState(u"TX"_s);
+        address->setZip(u"78751"_s);
+    }
+}
+
+QStringList messages(const qevClsErrorMsgs& errors)
+{
+    return errors.Display().split(u"\r\n"_s, Qt::SkipEmptyParts);
+}
+
+class CountyRecords : public AdminRecordsTest {};
+
+} // namespace
+
+TEST_F(CountyRecords, VerifyClassNamesEachProblemWithItsLabel)
+{
+    const QString fifty(50, u'x');
+    const QString long51(51, u'x');
+    const struct {
+        const char* what;
+        std::function<void(qevClsCounty&)> change;
+        QStringList expected;
+    } cases[] = {
+        {"complete", [](qevClsCounty&) {}, {}},
+        {"fifty characters", [&](qevClsCounty& c) { c.setCountyName(fifty); }, {}},
+        {"no name", [](qevClsCounty& c) { c.setCountyName({}); }, {u"County name is missing."_s}},
+        {"long name",
+         [&](qevClsCounty& c) { c.setCountyName(long51); },
+         {u"County name must be 50 characters or less."_s}},
+        {"no assessor",
+         [](qevClsCounty& c) { c.setTaxAssesor({}); },
+         {u"Tax Assessor is missing."_s}},
+        {"long assessor",
+         [&](qevClsCounty& c) { c.setTaxAssesor(long51); },
+         {u"Tax Assesor must be 50 characters or less."_s}},
+        {"no district",
+         [](qevClsCounty& c) { c.setAppraisalDistrict({}); },
+         {u"Appraisal District is missing."_s}},
+        {"no account",
+         [](qevClsCounty& c) { c.setAppraisalDistrictAccountNumber({}); },
+         {u"Apraisal district account number is missing."_s}},
+        {"long account",
+         [&](qevClsCounty& c) { c.setAppraisalDistrictAccountNumber(long51); },
+         {u"Appraisal district account number must be 50 characters or less."_s}},
+        {"both cities missing",
+         [](qevClsCounty& c) {
+             c.assessorAddress().setCity({});
+             c.appraisalAddress().setCity({});
+         },
+         {u"City is missing."_s, u"City is missing."_s}},
+    };
+    for (const auto& c : cases) {
+        qevClsCounty county;
+        fill(county);
+        c.change(county);
+        qevClsErrorMsgs errors;
+        EXPECT_EQ(county.verifyClass(errors), c.expected.isEmpty()) << c.what;
+        EXPECT_EQ(messages(errors), c.expected) << c.what;
+    }
+    qevClsCounty county;
+    fill(county);
+    county.TaxOfficePhone().setNumber({});
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(county.verifyClass(errors));
+    ASSERT_EQ(errors.Count(), 1);
+    EXPECT_TRUE(messages(errors).at(0).startsWith(u"Tax Office Phone Number"_s));
+}
+
+TEST_F(CountyRecords, AddThenRenameKeepsTheIdAndStoresEveryField)
+{
+    qevClsCounty county;
+    fill(county);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(county.addToDB(errors)) << errors.Display().toStdString();
+    const qint32 id = county.id();
+    EXPECT_GT(id, 0);
+    county.setCountyName(u"Travis County"_s);
+    county.setTaxAssesor({});
+    ASSERT_TRUE(county.addToDB(errors));
+    EXPECT_EQ(county.id(), id);
+    const auto c = connection();
+    EXPECT_EQ(c->scalar(u"SELECT COUNT(*) FROM tblCounties WHERE ID = ?"_s, {id}).toInt(), 1);
+    EXPECT_EQ(c->scalar(u"SELECT County FROM tblCounties WHERE ID = ?"_s, {id}).toString(),
+              u"Travis County"_s);
+    // A cleared field is stored as given.
+    EXPECT_TRUE(c->scalar(u"SELECT Tax_Assessor FROM tblCounties WHERE ID = ?"_s, {id})
+                    .toString()
+                    .isEmpty());
+    qevClsCounty gone;
+    gone.setId(999);
+    gone.setCountyName(u"Nowhere"_s);
+    EXPECT_FALSE(gone.addToDB(errors));
+    EXPECT_EQ(errors.Display(), u"Cannot find county to edit."_s);
+}
+
+TEST_F(CountyRecords, FirstIdInAnEmptyTableIsOne)
+{
+    connection()->execute(u"DELETE FROM tblCounties"_s);
+    connection()->execute(u"DELETE FROM tblTaxJurisdictions"_s);
+    qevClsCounty county;
+    fill(county);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(county.addToDB(errors)) << errors.Display().toStdString();
+    EXPECT_EQ(county.id(), 1);
+    qevClsTaxJurisdiction jurisdiction;
+    jurisdiction.setJurisdictionName(u"Austin ISD"_s);
+    jurisdiction.invTax().setTaxRate(0.0021);
+    ASSERT_TRUE(jurisdiction.addToDB(errors)) << errors.Display().toStdString();
+    EXPECT_EQ(jurisdiction.id(), 1);
+}
+
+TEST_F(CountyRecords, TextFormRoundTripsANewCounty)
+{
+    qevClsCounty county;
+    fill(county);
+    const QString text = county.ToString();
+    EXPECT_TRUE(text.contains(u"<id>-1</id>"_s)) << text.toStdString();
+    qevClsCounty read;
+    read.FromString(text);
+    EXPECT_EQ(read.ToString(), text);
+    EXPECT_EQ(read.id(), -1);
+    EXPECT_EQ(read.assessorAddress().City(), u"Austin"_s);
+    EXPECT_EQ(read.TaxOfficePhone().Number(), county.TaxOfficePhone().Number());
+
+    qevClsTaxJurisdiction jurisdiction;
+    jurisdiction.setJurisdictionName(u"Austin ISD"_s);
+    jurisdiction.invTax().setTaxID(4);
+    jurisdiction.invTax().setTaxRate(0.0021);
+    qevClsTaxJurisdiction back;
+    back.FromString(jurisdiction.ToString());
+    EXPECT_EQ(back.JurisdictionName(), u"Austin ISD"_s);
+    EXPECT_EQ(back.invTax().TaxID(), 4);
+    EXPECT_EQ(back.ToString(), jurisdiction.ToString());
+}
+
+TEST_F(CountyRecords, JurisdictionVerifyClass)
+{
+    const struct {
+        QString name;
+        qint32 taxId;
+        QStringList expected;
+    } cases[] = {
+        {QString(50, u'j'), 3, {}},
+        {QString(51, u'j'), 3, {u"Tax Jurisdiction must be 50 characters or less."_s}},
+        {u""_s, -1, {u"Tax Jurisdiction name is missing."_s, u"Inventory tax is missing."_s}},
+    };
+    for (const auto& c : cases) {
+        qevClsTaxJurisdiction jurisdiction;
+        jurisdiction.setJurisdictionName(c.name);
+        jurisdiction.invTax().setTaxID(c.taxId);
+        qevClsErrorMsgs errors;
+        EXPECT_EQ(jurisdiction.verifyClass(errors), c.expected.isEmpty());
+        EXPECT_EQ(messages(errors), c.expected);
+    }
+}
+
+TEST_F(CountyRecords, ListsKeepOneNamePerCaseAndLeaveOutRowZero)
+{
+    for (const QString& name : {u"Travis"_s, u"travis"_s, u"Bexar"_s}) {
+        qevClsCounty county;
+        fill(county);
+        county.setCountyName(name);
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(county.addToDB(errors));
+    }
+    qevClsCounties counties;
+    counties.fillList();
+    ASSERT_EQ(counties.Count(), 2);
+    EXPECT_EQ(counties.item(1)->CountyName(), u"Bexar"_s);
+    EXPECT_EQ(counties.item(u"TRAVIS"_s)->assessorAddress().City(), u"Austin"_s);
+    FakeComboSink combo;
+    counties.fillCombo(combo);
+    EXPECT_EQ(combo.count(), 2);
+    // The combo of every row lists the reserved county 0 too.
+    qevClsCounty::fillCountyCombo(combo);
+    EXPECT_EQ(combo.count(), 4);
+
+    const auto c = connection();
+    c->execute(u"INSERT INTO tblInventoryTax (ID, Tax_Rate) VALUES (7, 0.002)"_s);
+    c->execute(u"INSERT INTO tblTaxJurisdictions (ID, Tax_Jurisdiction, Current_Inv_Tax_ID) "
+               "VALUES (5, 'Round Rock ISD', 7), (6, 'Orphan ISD', 99)"_s);
+    qevClsTaxJurisdictions jurisdictions;
+    jurisdictions.fillList();
+    ASSERT_EQ(jurisdictions.Count(), 1);
+    EXPECT_EQ(jurisdictions.item(1)->JurisdictionName(), u"Round Rock ISD"_s);
+    EXPECT_NEAR(jurisdictions.item(1)->invTax().TaxRate(), 0.002, 1e-9);
+    qevClsTaxJurisdiction::fillTaxJurisdictionCombo(combo);
+    EXPECT_EQ(combo.count(), 2);
+    EXPECT_EQ(combo.itemText(0), u"Orphan ISD"_s);
+    EXPECT_EQ(combo.itemData(1).toInt(), 5);
+}

@@ -1,0 +1,76 @@
+#include "admin/qevClsPrintDays.h"
+
+#include "AdminRecordsFixture.h"
+#include "common/TextForm.h"
+#include "common/qevClsErrorMsgs.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+class PrintSchedule : public AdminRecordsTest {};
+
+qevClsPrintDays week()
+{
+    qevClsPrintDays days;
+    const QStringList names{u"Sunday"_s,   u"Monday"_s, u"Tuesday"_s, u"Wednesday"_s,
+                            u"Thursday"_s, u"Friday"_s, u"Saturday"_s};
+    for (int i = 0; i < 7; ++i)
+        days.Add(names.at(i), i + 1, i == 6, QTime(8, 0), QTime(17, 0));
+    return days;
+}
+
+} // namespace
+
+TEST_F(PrintSchedule, OkToPrintIncludesBothBoundsOfTheDay)
+{
+    const qevClsPrintDays days = week();
+    const QDate sunday(2024, 3, 3);
+    const QDate saturday(2024, 3, 9);
+    const struct {
+        QDate day;
+        QTime at;
+        bool expected;
+    } cases[] = {
+        {sunday, QTime(8, 0), true},     {sunday, QTime(17, 0), true},
+        {sunday, QTime(7, 59), false},   {sunday, QTime(17, 1), false},
+        {saturday, QTime(12, 0), false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(days.okToPrint(c.day, c.at), c.expected)
+            << c.day.toString(Qt::ISODate).toStdString() << " " << c.at.toString().toStdString();
+    EXPECT_TRUE(days.okToPrint(QDateTime(sunday, QTime(12, 0))));
+}
+
+TEST_F(PrintSchedule, RowsKeyedByIdAndVerified)
+{
+    qevClsPrintDays days = week();
+    EXPECT_FALSE(days.Add(u"Sunday again"_s, 1, false, QTime(1, 0), QTime(2, 0)));
+    EXPECT_EQ(days.days.size(), 7);
+    qevClsErrorMsgs errors;
+    EXPECT_TRUE(days.verifyClass(errors));
+    days.days[1].minPrintTime = QTime(22, 0);
+    days.days[1].maxPrintTime = QTime(6, 0);
+    EXPECT_FALSE(days.verifyClass(errors));
+    EXPECT_EQ(errors.Display(), u"Monday Ending Time must be greater than the beginning time."_s);
+}
+
+TEST_F(PrintSchedule, FillListReplacesAndTextFormRoundTrips)
+{
+    qevClsPrintDays days;
+    days.fillList();
+    days.fillList();
+    EXPECT_EQ(days.days.size(), 7);
+    qevClsPrintDays source = week();
+    source.days[2].minPrintTime = QTime(6, 30);
+    const QString text = source.ToString();
+    EXPECT_TRUE(text.contains(u"6:30:00"_s + TextForm::blankMarker() + u"AM"_s))
+        << text.toStdString();
+    qevClsPrintDays read;
+    read.FromString(text);
+    ASSERT_EQ(read.days.size(), 7);
+    EXPECT_EQ(read.days[2].minPrintTime, QTime(6, 30));
+    EXPECT_EQ(read.days[6].Day, u"Saturday"_s);
+    EXPECT_TRUE(read.days[6].donotprint);
+    EXPECT_EQ(read.ToString(), text);
+}
