@@ -6,12 +6,16 @@
 #include "accounting/qevClsTransactionList.h"
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
+#include "common/qevClsErrorMsg.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsOtherName.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
+#include "printing/Module1Printing.h"
+#include "printing/fuvClsDirectPrintPort.h"
+#include "printing/fuvClsPrintSurface.h"
 
 #include <QDomElement>
 
@@ -328,6 +332,61 @@ void qevClsTransaction::takeStored(const qevClsTransaction& stored)
     toPrint = stored.toPrint;
     Void = stored.Void;
     memo = stored.memo;
+}
+
+void qevClsTransaction::loadFromGroupID(qint32 groupId)
+{
+    list().Clear();
+    const QVariant first = Module1::getDatabase()->scalar(
+        QStringLiteral("SELECT MIN(ID) FROM tblTransactionRegister WHERE Group_ID = ?"), {groupId});
+    if (first.isNull())
+        return;
+    qevClsTransactionList stored;
+    stored.id = first.toInt();
+    stored.fillList();
+    if (stored.Count() == 0)
+        return;
+    const qevClsTransaction& found = *stored.item(1);
+    account().id = found.account().id;
+    account().acctName = found.account().acctName;
+    transactiondate = found.transactiondate;
+    if (!found.CheckNumber.isEmpty())
+        CheckNumber = found.CheckNumber;
+    PaymentTo().companyid = found.PaymentTo().companyid;
+    PaymentTo().companyName = found.PaymentTo().companyName;
+    if (found.paymenttoCust().id() != -1) {
+        paymenttoCust().setId(found.paymenttoCust().id());
+        paymenttoCust().setFirstName(found.paymenttoCust().FirstName());
+        paymenttoCust().setLastName(found.paymenttoCust().LastName());
+        paymenttoCust().setCompanyName(found.paymenttoCust().companyName());
+    }
+    qbid = found.qbid;
+    changeJournalID = found.changeJournalID;
+    id = found.id;
+    for (const auto& line : found.list())
+        list().addLine(*line);
+}
+
+void qevClsTransaction::reportAddError(const qevClsErrorMsgs& errmsgs, qint32 transactionId)
+{
+    fuvClsDirectPrintPort& port = fuvClsDirectPrintPort::current();
+    QString failure;
+    const std::unique_ptr<fuvClsPrintSurface> job = port.startJob(1, failure);
+    // The notice is the last word on a failure already reported; a printer
+    // that cannot print it has nothing to add.
+    if (!job)
+        return;
+    const QString font = QStringLiteral("Tahoma");
+    int row = 1;
+    const auto printRow = [&](const QString& text) {
+        Module1::printAt(*job, text, 12, 1, row++, font, nullptr, true, true);
+    };
+    printRow(QStringLiteral("There was an error adding a transaction to the database."));
+    for (qint32 index = 1; index <= errmsgs.Count(); ++index)
+        printRow(errmsgs.item(index)->ErrorMsg());
+    printRow(QStringLiteral("transaction ID = ") + QString::number(transactionId));
+    printRow(QStringLiteral("Please contact an administrator."));
+    port.endJob(*job, failure);
 }
 
 void qevClsTransaction::fillAllAccountingInfo()

@@ -80,10 +80,20 @@ public:
     bool verifyClass(qevClsErrorMsgs& errmsgs) const;
     // Loads the stored transaction of that id; nothing changes without one.
     void fromID(qint32 tid);
+    // Loads the first transaction stored under the group id with its lines:
+    // account, date, check number (when it has one), payees, ids; the
+    // memo, void, clear date, to-print and queued-check fields keep their
+    // values. A group without rows leaves the transaction without lines.
+    void loadFromGroupID(qint32 groupId);
     // Reloads every line's account and the company payee by their own ids.
     void fillAllAccountingInfo();
     void updateQBID() const;
     void updateChangeJournalId() const;
+    // Prints the notice of a save that failed part-way and could not be
+    // taken back: the messages, the transaction's id and a word to call an
+    // administrator. Our saves run in one unit of work, so none of them
+    // needs it today; it stays for a caller that writes outside one.
+    static void reportAddError(const qevClsErrorMsgs& errmsgs, qint32 transactionId);
 
     // The save, in one unit of work: a stored transaction is replaced under
     // its id (its lines and the cost-of-goods entries of its sold vehicles

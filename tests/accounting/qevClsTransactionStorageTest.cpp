@@ -413,3 +413,39 @@ TEST_F(TransactionStorageTest, UpdateChecksSavesEveryItemAndGoesOnAfterAFailure)
 }
 
 } // namespace
+
+namespace {
+
+// A group's first transaction comes back with its header and lines; what
+// the group does not carry (memo, void, clear date, to-print) keeps the
+// object's own values, and a group without rows leaves the lines empty.
+TEST_F(TransactionStorageTest, AGroupLoadsItsFirstTransactionAndKeepsWhatItDoesNotCarry)
+{
+    auto first = check(bank, {{100, expense, -1, u"Paper"_s}, {20, expense}}, u"1001"_s);
+    first->memo = u"Supplies"_s;
+    qevClsErrorMsgs errors;
+    qevClsJournalEntryList changed;
+    ASSERT_TRUE(first->addToDB(errors, changed, 7)) << errors.Display().toStdString();
+    auto second = check(bank, {{5, expense}}, u"1002"_s);
+    ASSERT_TRUE(second->addToDB(errors, changed, 7)) << errors.Display().toStdString();
+
+    qevClsTransaction loaded;
+    loaded.memo = u"kept"_s;
+    loaded.toPrint = true;
+    loaded.loadFromGroupID(7);
+    EXPECT_EQ(loaded.id, first->id);
+    EXPECT_EQ(loaded.CheckNumber, u"1001"_s);
+    EXPECT_EQ(loaded.account().id, bank);
+    EXPECT_EQ(loaded.account().acctName, u"Checking"_s);
+    ASSERT_EQ(loaded.list().Count(), 2);
+    EXPECT_EQ(loaded.list().item(1)->memo, u"Paper"_s);
+    EXPECT_DOUBLE_EQ(loaded.total(), 120);
+    EXPECT_EQ(loaded.memo, u"kept"_s);
+    EXPECT_TRUE(loaded.toPrint);
+
+    loaded.loadFromGroupID(99);
+    EXPECT_EQ(loaded.list().Count(), 0);
+    EXPECT_EQ(loaded.id, first->id);
+}
+
+} // namespace
