@@ -14,13 +14,20 @@
 #include "db/Module1.h"
 #include "db/NextId.h"
 #include "deal/DealPostingRoles.h"
+#include "parties/qevClsEmployee.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/GridSink.h"
+#include "platform/MessageBox.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
+#include "printing/Module1Printing.h"
+#include "printing/fuvClsDirectPrintPort.h"
+#include "printing/fuvClsPrintSurface.h"
 
 #include <QDomElement>
+#include <cmath>
+#include <stdexcept>
 
 namespace {
 
@@ -451,4 +458,152 @@ double qevClsAccountDeposit::total() const
 {
     return depositCents(totalCreditCard() + totalCash() + totalCheckAndMoneyorder() +
                         surplusAmount);
+}
+
+namespace {
+
+// The deepest line of a page, in sixths of an inch; the body goes on at
+// line 0 of the next page.
+constexpr double lastLineOfPage = 58;
+constexpr int amountCellWidth = 12;
+
+// A printout that has to stop, with the reason shown to the user.
+class RecordNotPrinted : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The record's cells go to one surface and step down its pages.
+class DepositRecordPage {
+public:
+    explicit DepositRecordPage(fuvClsPrintSurface& surface) : m_surface(surface) {}
+
+    void text(const QVariant& value, int size, double x, double line)
+    {
+        Module1::printAt(m_surface, value, size, x, line, QStringLiteral("Tahoma"), nullptr, true,
+                         true);
+    }
+
+    // Two decimals, no grouping, right-aligned in twelve monospaced
+    // characters, so that every amount of a column ends at the same place.
+    void amount(double value, double x, double line)
+    {
+        double cents = std::round(value * 100) / 100;
+        if (cents == 0)
+            cents = 0; // no "-0.00"
+        const QString figure = QString::number(cents, 'f', 2);
+        if (figure.size() > amountCellWidth)
+            throw RecordNotPrinted("The amount " + figure.toStdString() +
+                                   " does not fit its column.");
+        const QFont before = m_surface.font();
+        QFont mono = before;
+        mono.setFamily(QStringLiteral("Courier New"));
+        mono.setStyleHint(QFont::TypeWriter);
+        m_surface.setFont(mono);
+        text(figure.rightJustified(amountCellWidth, QLatin1Char(' ')), 10, x, line);
+        m_surface.setFont(before);
+    }
+
+    double nextLine(double line)
+    {
+        const double next = qevClsAccountDeposit::getNextLine(line, 0);
+        if (next == 0)
+            m_surface.NewPage();
+        return next;
+    }
+
+private:
+    fuvClsPrintSurface& m_surface;
+};
+
+QString monthDayYear(const QDate& date)
+{
+    return QStringLiteral("%1/%2/%3").arg(date.month()).arg(date.day()).arg(date.year());
+}
+
+} // namespace
+
+double qevClsAccountDeposit::getNextLine(double& curLine, qint32 begLine)
+{
+    if (curLine < lastLineOfPage)
+        return curLine + 1;
+    curLine = begLine;
+    return 0;
+}
+
+void qevClsAccountDeposit::printDepositRecord(qint32 hundred, qint32 fifty, qint32 twenty,
+                                              qint32 ten, qint32 five, qint32 one) const
+{
+    const QString failureTitle = QStringLiteral("Error.");
+    const QString failureText = QStringLiteral("Deposit record could not be printed: ");
+    fuvClsDirectPrintPort& port = fuvClsDirectPrintPort::current();
+    QString failure;
+    const std::unique_ptr<fuvClsPrintSurface> job = port.startJob(1, failure);
+    if (!job) {
+        MessageBox::show(failureText + failure, failureTitle);
+        return;
+    }
+    try {
+        DepositRecordPage page(*job);
+        page.text(
+            QString(QStringLiteral("Deposit Record For Deposit ") + QString::number(DepositNumber)),
+            14, 0, 1);
+        page.text(QString(QStringLiteral("Deposit Location: ") + location), 14, 5, 1);
+        const std::pair<double, const char*> headings[] = {
+            {0, "Stock"},      {0.75, "Way Paid"}, {1.85, "By"},  {3.25, "Date"},
+            {3.8, "Taken By"}, {4.5, "Acct Loc"},  {5.6, "Cash"}, {6.75, "Check/Money Order"}};
+        for (const auto& [x, heading] : headings)
+            page.text(QString::fromLatin1(heading), 10, x, 3);
+
+        double line = 5;
+        for (const auto& item : reciepts()) {
+            page.text(item->stocknum, 10, 0, line);
+            page.text(item->wayPaid, 10, 0.75, line);
+            page.text(item->paymentBy.left(15), 10, 1.85, line);
+            page.text(monthDayYear(item->payDate), 10, 3.25, line);
+            page.text(item->takenBy, 10, 4.0, line);
+            page.text(item->location, 10, 4.5, line);
+            if (item->waypaidid == 1)
+                page.amount(item->cash, 5.0, line);
+            else if (item->waypaidid == 2 || item->waypaidid == 3)
+                page.amount(item->checkMo, 6.5, line);
+            line = page.nextLine(line);
+        }
+        for (const auto& check : cashedChecks()) {
+            page.text(QStringLiteral("Check"), 10, 0.75, line);
+            page.text(QStringLiteral("Cashed Check"), 10, 1.5, line);
+            page.text(check->casher(), 10, 2.3, line);
+            page.text(ValueText::fromDateTime(check->CashedCheckDate()), 10, 3.25, line);
+            page.text(check->cashedBy().Display_ID(), 10, 4.0, line);
+            // Cash paid out of the drawer.
+            page.amount(-check->amount(), 5.0, line);
+            line = page.nextLine(line);
+        }
+        line = page.nextLine(line);
+
+        // The payments' own totals: the cashed checks are not in them.
+        const double checksAndMoneyOrders = reciepts().totalCheckAndMoneyorder();
+        page.amount(reciepts().totalCash(), 5.0, line);
+        page.amount(checksAndMoneyOrders, 6.5, line);
+        line = page.nextLine(line);
+
+        const std::pair<qint32, qint64> bills[] = {{hundred, 100}, {fifty, 50}, {twenty, 20},
+                                                   {ten, 10},      {five, 5},   {one, 1}};
+        for (const auto& [count, value] : bills) {
+            page.text(qint64(count), 10, 1.0, line);
+            page.text(QString::number(value), 10, 2.0, line);
+            page.text(qint64(count) * value, 10, 3.0, line);
+            line = page.nextLine(line);
+        }
+
+        page.text(ActualCashDeposited, 10, 3.0, line);
+        page.text(QStringLiteral("Deposit = "), 10, 5.0, line);
+        page.amount(ActualCashDeposited + checksAndMoneyOrders, 6.5, line);
+    } catch (const std::exception& error) {
+        // The job is not handed on: the record stops where the error came.
+        MessageBox::show(failureText + QString::fromLocal8Bit(error.what()), failureTitle);
+        return;
+    }
+    if (!port.endJob(*job, failure))
+        MessageBox::show(failureText + failure, failureTitle);
 }

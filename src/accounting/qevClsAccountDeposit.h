@@ -97,6 +97,16 @@ public:
 
     static QString takenMeanwhileMessage();
 
+    // The paper that goes to the bank with the deposit: its payments and
+    // cashed checks, the totals, the cash tally by bill (counts of 100s, 50s,
+    // 20s, 10s, 5s and 1s) and the amount deposited, straight to the
+    // program's printer. A failure stops the printout and shows its message.
+    void printDepositRecord(qint32 hundred, qint32 fifty, qint32 twenty, qint32 ten, qint32 five,
+                            qint32 one) const;
+    // The line after curLine; once curLine reaches the last line of a page
+    // it becomes begLine and 0 is returned (a new page is due).
+    static double getNextLine(double& curLine, qint32 begLine);
+
 private:
     mutable std::shared_ptr<qevClsAccountDepositItemList> m_reciepts;
     mutable std::shared_ptr<qevClsCashedChecks> m_cashedChecks;

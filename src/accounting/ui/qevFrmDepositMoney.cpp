@@ -33,6 +33,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -215,6 +216,7 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
             &qevFrmDepositMoney::removeAfterDate);
     connect(findChild<QPushButton*>(u"cmdUpdateDeposit"_s), &QPushButton::clicked, this,
             &qevFrmDepositMoney::markAsDeposited);
+    connect(m_print, &QPushButton::clicked, this, &qevFrmDepositMoney::printDepositRecord);
     connect(m_grid, &QTableWidget::currentCellChanged, this, &qevFrmDepositMoney::selectInGrid);
     connect(numberBox(u"numActualCredit"_s), &fuvCtlNumberBox::Change, this, [this] {
         accountDeposit->actualCreditCardDeposited = numberBox(u"numActualCredit"_s)->value();
@@ -489,4 +491,14 @@ void qevFrmDepositMoney::markAsDeposited()
     m_print->setEnabled(true);
     if (onceOnly)
         accept();
+}
+
+void qevFrmDepositMoney::printDepositRecord()
+{
+    // The tally's counts as whole bills.
+    const auto bills = [this](int value) {
+        return qint32(std::lround(numberBox(u"num"_s + QString::number(value))->value()));
+    };
+    accountDeposit->printDepositRecord(bills(100), bills(50), bills(20), bills(10), bills(5),
+                                       bills(1));
 }

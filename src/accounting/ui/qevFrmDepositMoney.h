@@ -35,6 +35,7 @@ public:
     void removeRecieptNumber();
     void removeAfterDate();
     void markAsDeposited();
+    void printDepositRecord();
 
     QTableWidget* grid() const { return m_grid; }
     fuvCtlNumberBox* numberBox(const QString& name) const;

@@ -7,7 +7,9 @@
 #include "accounting/ui/VoreDepositServices.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "printing/PdfText.h"
 #include "service/qevClsVoreClient.h"
+#include "support/FakeDirectPrintPort.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/WindowTesting.h"
 
@@ -90,8 +92,23 @@ TEST_F(DepositMoneyWindowTest, LoadCountAndMarkAsDeposited)
                                          u"Success!|Deposit complete!"_s}));
     EXPECT_EQ(window.accountDeposit->DepositNumber, 1);
     EXPECT_EQ(count(u"tblPayment"_s, u"depositid = 1"_s), 2);
-    EXPECT_TRUE(window.findChild<QPushButton*>(u"cmdPrintDeposit"_s)->isEnabled());
+    auto* print = window.findChild<QPushButton*>(u"cmdPrintDeposit"_s);
+    EXPECT_TRUE(print->isEnabled());
     WindowTesting::saveScreenshot(window, u"qevFrmDepositMoney.png"_s);
+
+    // The record goes straight to the printer with the tally's bill counts.
+    if (PdfText::available()) {
+        FakeDirectPrintPort port(u"deposit-window-record"_s);
+        print->setFocus();
+        QTest::keyClick(print, Qt::Key_Space);
+        EXPECT_TRUE(boxes.take().isEmpty());
+        ASSERT_EQ(port.jobs().size(), 1);
+        EXPECT_TRUE(port.jobs().first().ended);
+        const QString text = PdfText::text(port.jobs().first().path).simplified();
+        for (const QString& expected : {u"Deposit Record For Deposit 1"_s, u"12 100 1200"_s,
+                                        u"1 20 20"_s, u"4 1 4"_s, u"Deposit = 1434.50"_s})
+            EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+    }
 }
 
 TEST_F(DepositMoneyWindowTest, CardFeeNeedsItsAccountAndStoresTheDifference)
