@@ -61,6 +61,7 @@ TEST_F(LateReportTest, AnAccountWithNoPaymentShowsEveryCell)
     EXPECT_EQ(cells.at(11), u"2/15/2005"_s);
     EXPECT_EQ(cells.at(12), u"3/15/2005"_s);
     EXPECT_EQ(cells.at(13), u"200.00"_s);
+    EXPECT_EQ(cells.at(14), u"255.00"_s); // principal 240 and tax 15, no interest rate
     EXPECT_EQ(cells.at(15), u"300.00"_s);
 }
 
