@@ -131,16 +131,18 @@ void QXVfrmLateReport::build()
         button->setAutoDefault(false);
     for (QLabel* label : {m_amountLabel, m_sinceLabel, m_daysLabel, m_dateLabel})
         label->setWordWrap(true);
-    placeAt(m_amountLabel, 240, 0, 1575, 510);
+    for (QLabel* label : {m_amountLabel, m_sinceLabel, m_daysLabel, m_dateLabel})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeAt(m_amountLabel, 240, 0, 1575, 660);
     placeAt(m_minAmount, 1860, 0, 1095, 315);
-    placeAt(m_sinceLabel, 3060, 0, 1755, 510);
+    placeAt(m_sinceLabel, 3060, 0, 1755, 660);
     placeAt(m_minSincePayment, 4860, 0, 1035, 315);
-    placeAt(m_daysLabel, 240, 0, 1575, 510);
+    placeAt(m_daysLabel, 240, 0, 1575, 660);
     placeAt(m_minDaysLate, 1860, 0, 1095, 315);
-    placeAt(m_dateLabel, 3060, 0, 1755, 510);
-    placeAt(m_picker, 4860, 0, 1035, 315);
-    placeAt(m_create, 0, 0, 1575, 315);
-    placeAt(m_print, 0, 0, 1575, 315);
+    placeAt(m_dateLabel, 3060, 0, 1575, 660);
+    placeAt(m_picker, 4680, 0, 1215, 315);
+    placeAt(m_create, 0, 0, 1455, 315);
+    placeAt(m_print, 0, 0, 1455, 315);
     placeAt(grid, 240, 240, 0, 0);
     placeAt(prgProgress(), 240, 0, 0, 255);
     setTabOrder(m_minAmount, m_minSincePayment);
