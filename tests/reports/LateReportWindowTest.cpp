@@ -1,9 +1,11 @@
+#include "../printing/PdfText.h"
 #include "CreditBook.h"
 #include "app/ui/qevFrmMainForm.h"
 #include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
 #include "reports/ui/QXVfrmLateReport.h"
 #include "reports/ui/qevFrmReports.h"
 #include "service/LoginOutcome.h"
@@ -13,8 +15,10 @@
 #include "support/WindowTesting.h"
 
 #include <QDateEdit>
+#include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -176,4 +180,26 @@ TEST_F(LateReportWindow, TheWindowKeepsItsSmallestSizeAndSpanishCaptions)
     EXPECT_EQ(window.cmdPrint()->text(), u"Imprimir Reporte"_s);
     EXPECT_EQ(window.MSFlexGrid1()->item(0, 3)->text(), u"Dias Atrasados"_s);
     saveWindowScreenshot(window, u"QXVfrmLateReport-es.png"_s);
+}
+
+TEST_F(LateReportWindow, PrintListNamesTheChosenMonth)
+{
+    addLateAccount(1, 12, u"Twelve"_s);
+    QXVfrmLateReport window(client, 1);
+    window.CreateReport();
+    ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 2);
+    window.DTPicker1()->setDate(QDate(2026, 2, 1));
+    const QString path = PdfText::outputFolder() + u"/QXVfrmLateReport.pdf"_s;
+    QFile::remove(path);
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    window.PrintList();
+    printer.setOutputFileName(QString());
+    ASSERT_TRUE(QFile::exists(path));
+    if (!PdfText::available())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString text = PdfText::text(path, 1);
+    EXPECT_TRUE(text.contains(u"Late Report for 02/2026"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Twelve, Ann"_s)) << text.toStdString();
 }
