@@ -79,6 +79,7 @@ class qevClsRefundList;
 class qevClsQBItem;
 class qevClsQBItemList;
 class QXVclsBadCreditReport;
+class QXVclsLateReport;
 class QXVclsCashSalesReport;
 class QXVclsGoodCreditReport;
 class QXVclsInsuranceSummary;
@@ -426,6 +427,9 @@ public:
                             qevClsErrorMsgs& errmsgs) const;
     bool getGoodCreditREport(qint32 user, QXVclsGoodCreditReport& report,
                              qevClsErrorMsgs& errmsgs) const;
+    // The late accounts over the report's thresholds; false with the message
+    // when the employee may not see reports or the database could not be read.
+    bool getLateREport(qint32 user, QXVclsLateReport& report, qevClsErrorMsgs& errmsgs) const;
     // One county's seller-financed sales tax figures of the county's month;
     // false as getCashSalesReport.
     bool getSellerFinancedTaxReport(qint32 user, QXVclsSFTRSingleCounty& county,

@@ -11,6 +11,7 @@
 #include "reports/QXVclsGoodCreditReport.h"
 #include "reports/QXVclsInsuranceSummary.h"
 #include "reports/QXVclsInventoryTaxReport.h"
+#include "reports/QXVclsLateReport.h"
 #include "reports/QXVclsLocReportList.h"
 #include "reports/QXVclsNotePrincipalBalReport.h"
 #include "reports/QXVclsReceiptByLocationAndType.h"
@@ -145,6 +146,14 @@ bool qevClsVoreClient::getbadCreditREport(qint32 user, QXVclsBadCreditReport& re
 
 bool qevClsVoreClient::getGoodCreditREport(qint32 user, QXVclsGoodCreditReport& report,
                                            qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs, [&report] { report.CalculateAll(); });
+}
+
+bool qevClsVoreClient::getLateREport(qint32 user, QXVclsLateReport& report,
+                                     qevClsErrorMsgs& errmsgs) const
 {
     if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
         return false;

@@ -80,8 +80,8 @@ TEST_F(ReportsMenuTest, RepairSummaryOpensFromTheMenuAgainAndAgain)
             QStringLiteral("cmdGetNotePrincipalBallanceReport"),
             QStringLiteral("cmdGetInsuranceSummary"), QStringLiteral("cmdDetailedSummaryByStock"),
             QStringLiteral("cmdBadCredit"), QStringLiteral("cmdInventoryDec"),
-            QStringLiteral("cmdRepairSummary"), QStringLiteral("cmdVehicleValueReport"),
-            QStringLiteral("cmdAccountingReport")}))
+            QStringLiteral("cmdLateREport"), QStringLiteral("cmdRepairSummary"),
+            QStringLiteral("cmdVehicleValueReport"), QStringLiteral("cmdAccountingReport")}))
         << enabled.join(u',').toStdString();
     EXPECT_EQ(summaries, 2);
     EXPECT_FALSE(summaryTitle.isEmpty());

@@ -8,6 +8,7 @@
 #include "reports/ui/QXVfrmBigReportSN.h"
 #include "reports/ui/QXVfrmCashSalesDate.h"
 #include "reports/ui/QXVfrmInsuranceSummary.h"
+#include "reports/ui/QXVfrmLateReport.h"
 #include "reports/ui/QXVfrmMonthlyRecieptByLocAndType.h"
 #include "reports/ui/QXVfrmNotePrincipalReport.h"
 #include "reports/ui/QXVfrmSFTRDialog.h"
@@ -203,6 +204,7 @@ MainFormFeatures::Opener qevFrmReports::opener()
             {"cmdGetNotePrincipalBallanceReport",
              qevFrmReportsLayout::modal<QXVfrmNotePrincipalReport>(client, user)},
             {"cmdBadCredit", qevFrmReportsLayout::modal<QXVfrmBadCreditReport>(client, user)},
+            {"cmdLateREport", qevFrmReportsLayout::modal<QXVfrmLateReport>(client, user)},
             {"cmdSellerFinancedTaxReport",
              qevFrmReportsLayout::modal<QXVfrmSFTRDialog>(client, user)},
             {"cmdInventoryTaxReport",

@@ -1,0 +1,276 @@
+#include "reports/ui/QXVfrmLateReport.h"
+
+#include "common/LanguageSwitch.h"
+#include "common/qevClsErrorMsgs.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
+#include "platform/ui/TableWidgetGridSink.h"
+#include "printing/ui/fuvModPrintGrid.h"
+#include "reports/QXVclsLateReport.h"
+#include "service/qevClsVoreClient.h"
+
+#include <QDateEdit>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTableWidget>
+#include <algorithm>
+#include <cmath>
+
+namespace QXVfrmLateReportLayout {
+
+constexpr int kColumns = QXVclsLateReport::kCells;
+constexpr int kMinWidth = 7695;
+constexpr int kMinHeight = 8580;
+// The sizable window's border and title bar, which the placement rules count in.
+constexpr int kFrameWidth = 165;
+constexpr int kFrameHeight = 405;
+constexpr int kDaysColumn = 3;
+
+struct Heading {
+    int column;
+    const char16_t* english;
+    const char16_t* spanish;
+};
+
+// Columns 6 to 13 carry the letter's address and due figures and stay
+// narrow, without a heading.
+constexpr Heading kHeadings[] = {
+    {0, u"Customer Name", u"Nombre de Cliente"},
+    {1, u"Stock ID", u"No. de Almacenaje"},
+    {2, u"Vehicle Info", u"Informacion del Vehículo"},
+    {3, u"Days Behind", u"Dias Atrasados"},
+    {4, u"Last Actual Payment", u"Ultimo Pago Hecho"},
+    {5, u"Amount Behind", u"Cantidad Atrazada"},
+    {14, u"Payoff Today", u"Saldo Actual"},
+    {15, u"Total Balance", u"Balance Total"},
+};
+
+template <typename Control>
+Control* named(QWidget* parent, const QString& name, const QString& text)
+{
+    auto* control = new Control(text, parent);
+    control->setObjectName(name);
+    return control;
+}
+
+fuvCtlNumberBox* numberBox(QWidget* parent, const QString& name, const QString& format)
+{
+    auto* box = new fuvCtlNumberBox(parent);
+    box->setObjectName(name);
+    box->setMin(0);
+    box->setMax(10000);
+    box->setAlignment(1); // right
+    if (!format.isEmpty())
+        box->setDataFormat(format);
+    return box;
+}
+
+// A threshold typed with a fraction: halves go to the even neighbour.
+qint32 wholeDays(double value)
+{
+    return qint32(std::nearbyint(value));
+}
+
+} // namespace QXVfrmLateReportLayout
+
+QXVfrmLateReport::QXVfrmLateReport(qevClsVoreClient& client, qint32 user, QWidget* parent)
+    : ReportWindow(client, user, parent)
+{
+    using namespace QXVfrmLateReportLayout;
+    setObjectName(QStringLiteral("QXVfrmLateReport"));
+    setWindowTitle(QStringLiteral("Late Report"));
+    build();
+    writeHeadings();
+    // The chooser opens on the first day of last month, the usual period of
+    // the comments that the letters leave.
+    m_picker->setDate(firstOfPreviousMonth(QDate::currentDate()));
+    if (LanguageSwitch::isSpanish())
+        setSpanish();
+    connect(m_create, &QPushButton::clicked, this, &QXVfrmLateReport::CreateReport);
+    connect(m_print, &QPushButton::clicked, this, &QXVfrmLateReport::PrintList);
+    setMinimumSize(fuvModControls::twipsToPixelsX(kMinWidth - kFrameWidth),
+                   fuvModControls::twipsToPixelsY(kMinHeight - kFrameHeight));
+    sizeInside(kMinWidth - kFrameWidth, kMinHeight - kFrameHeight);
+    watchKeys();
+}
+
+QXVfrmLateReport::~QXVfrmLateReport() = default;
+
+QDate QXVfrmLateReport::firstOfPreviousMonth(const QDate& day)
+{
+    const QDate first(day.year(), day.month(), 1);
+    return first.addMonths(-1);
+}
+
+void QXVfrmLateReport::build()
+{
+    using namespace QXVfrmLateReportLayout;
+    QTableWidget* grid = MSFlexGrid1();
+    grid->setColumnCount(kColumns);
+    grid->setRowCount(1);
+    m_amountLabel =
+        named<QLabel>(this, QStringLiteral("Label5"), QStringLiteral("Minimum Amount Behind"));
+    m_sinceLabel = named<QLabel>(this, QStringLiteral("Label4"),
+                                 QStringLiteral("Minimum Days Since Last Payment"));
+    m_daysLabel =
+        named<QLabel>(this, QStringLiteral("Label3"), QStringLiteral("Minimum Days Late"));
+    m_dateLabel =
+        named<QLabel>(this, QStringLiteral("Label2"), QStringLiteral("Date for Account Comments"));
+    m_minAmount = numberBox(this, QStringLiteral("nbxMinBehindAmt"), QStringLiteral("$#,##0.00"));
+    m_minSincePayment = numberBox(this, QStringLiteral("nbxMinDaysSincePmt"), QString());
+    m_minDaysLate = numberBox(this, QStringLiteral("nbxMinDaysLAte"), QString());
+    m_picker = new QDateEdit(this);
+    m_picker->setObjectName(QStringLiteral("DTPicker1"));
+    m_picker->setCalendarPopup(true);
+    m_create =
+        named<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("Create Report"));
+    m_print = named<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("Print List"));
+    m_print->setEnabled(false);
+    for (QPushButton* button : {m_create, m_print})
+        button->setAutoDefault(false);
+    for (QLabel* label : {m_amountLabel, m_sinceLabel, m_daysLabel, m_dateLabel})
+        label->setWordWrap(true);
+    for (QLabel* label : {m_amountLabel, m_sinceLabel, m_daysLabel, m_dateLabel})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeAt(m_amountLabel, 240, 0, 1575, 660);
+    placeAt(m_minAmount, 1860, 0, 1095, 315);
+    placeAt(m_sinceLabel, 3060, 0, 1755, 660);
+    placeAt(m_minSincePayment, 4860, 0, 1035, 315);
+    placeAt(m_daysLabel, 240, 0, 1575, 660);
+    placeAt(m_minDaysLate, 1860, 0, 1095, 315);
+    placeAt(m_dateLabel, 3060, 0, 1575, 660);
+    placeAt(m_picker, 4680, 0, 1215, 315);
+    placeAt(m_create, 0, 0, 1455, 315);
+    placeAt(m_print, 0, 0, 1455, 315);
+    placeAt(grid, 240, 240, 0, 0);
+    placeAt(prgProgress(), 240, 0, 0, 255);
+    setTabOrder(m_minAmount, m_minSincePayment);
+    setTabOrder(m_minSincePayment, m_minDaysLate);
+    setTabOrder(m_minDaysLate, m_picker);
+    setTabOrder(m_picker, m_create);
+    setTabOrder(m_create, m_print);
+    setTabOrder(m_print, grid);
+}
+
+void QXVfrmLateReport::writeHeadings()
+{
+    const bool spanish = LanguageSwitch::isSpanish();
+    QTableWidget* grid = MSFlexGrid1();
+    for (int column = 0; column < grid->columnCount(); ++column)
+        grid->setItem(0, column, new QTableWidgetItem());
+    for (const auto& heading : QXVfrmLateReportLayout::kHeadings)
+        grid->item(0, heading.column)
+            ->setText(QString::fromUtf16(spanish ? heading.spanish : heading.english));
+    shadeFixedCells();
+}
+
+void QXVfrmLateReport::setSpanish()
+{
+    setWindowTitle(QStringLiteral("Reporte de Restraso"));
+    m_amountLabel->setText(QStringLiteral("Cantidad Minima Atrasada"));
+    m_sinceLabel->setText(QStringLiteral("Dias Minimos Despues de Ultimo Pago"));
+    m_daysLabel->setText(QStringLiteral("Dias Minimos de Atraso"));
+    m_dateLabel->setText(QStringLiteral("Fecha de Comentarios en Cuenta"));
+    m_create->setText(QStringLiteral("Crear Reporte"));
+    m_print->setText(QStringLiteral("Imprimir Reporte"));
+}
+
+void QXVfrmLateReport::CreateReport()
+{
+    using QXVfrmLateReportLayout::wholeDays;
+    if (disabled())
+        return;
+    QTableWidget* grid = MSFlexGrid1();
+    grid->clearContents();
+    grid->setRowCount(1);
+    writeHeadings();
+    grid->setCurrentCell(0, 0);
+    QXVclsLateReport report;
+    report.setReportdate(m_picker->date());
+    report.setToday(m_today);
+    report.MinAmountLate = m_minAmount->value();
+    report.MinDaysLate = wholeDays(m_minDaysLate->value());
+    report.MinDaysSinceLastPmt = wholeDays(m_minSincePayment->value());
+    qevClsErrorMsgs errors;
+    if (runReport(
+            [this, &report](qevClsErrorMsgs& list) {
+                return client().getLateREport(user(), report, list);
+            },
+            errors)) {
+        TableWidgetGridSink sink(grid);
+        report.FillGrid(sink);
+        sortByDaysBehind();
+        grid->setCurrentCell(0, 0);
+    }
+    if (grid->rowCount() >= 2)
+        m_print->setEnabled(true);
+}
+
+void QXVfrmLateReport::sortByDaysBehind()
+{
+    QTableWidget* grid = MSFlexGrid1();
+    QList<QStringList> rows;
+    for (int row = 1; row < grid->rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const QTableWidgetItem* item = grid->item(row, column);
+            cells.append(item ? item->text() : QString());
+        }
+        rows.append(cells);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const QStringList& a, const QStringList& b) {
+        using QXVfrmLateReportLayout::kDaysColumn;
+        return a.at(kDaysColumn).toLongLong() < b.at(kDaysColumn).toLongLong();
+    });
+    for (int row = 0; row < rows.size(); ++row)
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            QTableWidgetItem* item = grid->item(row + 1, column);
+            if (!item) {
+                item = new QTableWidgetItem();
+                grid->setItem(row + 1, column, item);
+            }
+            item->setText(rows.at(row).at(column));
+        }
+}
+
+QString QXVfrmLateReport::printTitle() const
+{
+    return QStringLiteral("Late Report for ") +
+           m_picker->date().toString(QStringLiteral("MM/yyyy"));
+}
+
+void QXVfrmLateReport::PrintList()
+{
+    fuvModPrintGrid::printGrid(MSFlexGrid1(), printTitle());
+}
+
+void QXVfrmLateReport::placeControls(int width, int height)
+{
+    using namespace QXVfrmLateReportLayout;
+    using fuvModControls::twipsToPixelsX;
+    using fuvModControls::twipsToPixelsY;
+    const int w = width + kFrameWidth;
+    const int h = height + kFrameHeight;
+    QTableWidget* grid = MSFlexGrid1();
+    const int gridWidth = std::max(0, w - 600);
+    grid->resize(twipsToPixelsX(gridWidth), twipsToPixelsY(std::max(0, h - 2205)));
+    const auto top = [](QWidget* control, int twips) {
+        control->move(control->x(), twipsToPixelsY(twips));
+    };
+    for (QPushButton* button : {m_create, m_print})
+        button->move(twipsToPixelsX(w - 1695), button->y());
+    for (QWidget* control : std::initializer_list<QWidget*>{m_create, m_amountLabel, m_sinceLabel,
+                                                            m_minAmount, m_minSincePayment})
+        top(control, h - 1860);
+    top(m_print, h - 1505);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_daysLabel, m_dateLabel, m_picker, m_minDaysLate})
+        top(control, h - 1140);
+    top(prgProgress(), h - 645);
+    prgProgress()->resize(twipsToPixelsX(std::max(0, w - 600)), prgProgress()->height());
+    const int wide = int(std::lround(double(gridWidth) / (kColumns - 8))) - 60;
+    for (int column = 0; column < kColumns; ++column)
+        grid->setColumnWidth(column,
+                             twipsToPixelsX(column >= 6 && column <= 13 ? 2 : std::max(0, wide)));
+}

@@ -1,0 +1,205 @@
+#include "../printing/PdfText.h"
+#include "CreditBook.h"
+#include "app/ui/qevFrmMainForm.h"
+#include "common/LanguageSwitch.h"
+#include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
+#include "reports/ui/QXVfrmLateReport.h"
+#include "reports/ui/qevFrmReports.h"
+#include "service/LoginOutcome.h"
+#include "service/qevClsVoreClient.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/WindowScreenshot.h"
+#include "support/WindowTesting.h"
+
+#include <QDateEdit>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+using namespace Qt::Literals::StringLiterals;
+
+// The late report window offscreen on a fresh database, reached from the
+// main window's Reports menu as a user reaches it.
+
+namespace {
+
+class LateReportWindow : public CreditBook {
+protected:
+    void TearDown() override
+    {
+        LanguageSwitch::setSpanish(false);
+        CreditBook::TearDown();
+    }
+
+    // A note account whose first installment of 100 fell due the given
+    // number of days ago, unpaid; the second falls due in a month.
+    void addLateAccount(qint64 stock, int daysBehind, const QString& last)
+    {
+        const QDate today = QDate::currentDate();
+        Account account;
+        account.stock = stock;
+        account.last = last;
+        account.sold = today.addDays(-daysBehind - 30);
+        addAccount(account);
+        addNoteRow(stock, {.number = 0,
+                           .due = account.sold,
+                           .paid = account.sold,
+                           .pmtAmt = 100,
+                           .intTaxCar = 200});
+        addNoteRow(stock, {.number = 1, .due = today.addDays(-daysBehind)});
+        addNoteRow(stock, {.number = 2, .due = today.addDays(30)});
+    }
+
+    static QString cell(QTableWidget* grid, int row, int column)
+    {
+        const QTableWidgetItem* item = grid->item(row, column);
+        return item ? item->text() : QString();
+    }
+
+    ScriptedMessageBox boxes;
+    qevClsVoreClient client;
+};
+
+} // namespace
+
+TEST_F(LateReportWindow, FromTheReportsMenuTheRowsComeByDaysBehind)
+{
+    addLateAccount(1, 40, u"Forty"_s);
+    addLateAccount(2, 3, u"Three"_s);
+    addLateAccount(3, 12, u"Twelve"_s);
+    LoginOutcome login;
+    login.isAdmin = true;
+    login.numUserID = 1;
+    qevFrmMainForm form(client, login, MainFormFeatures());
+    QStringList days, names, headings;
+    bool printBefore = true, printAfter = false;
+    QDate picked;
+    QString title;
+    WindowTesting::whenModal("qevFrmReports", [&](QWidget* widget) {
+        auto* menu = static_cast<qevFrmReports*>(widget);
+        WindowTesting::whenModal("QXVfrmLateReport", [&](QWidget* shown) {
+            QPointer<QXVfrmLateReport> window = static_cast<QXVfrmLateReport*>(shown);
+            title = window->windowTitle();
+            picked = window->DTPicker1()->date();
+            printBefore = window->cmdPrint()->isEnabled();
+            // The keyboard reaches Create Report.
+            window->Command1()->setFocus();
+            QTest::keyClick(window->Command1(), Qt::Key_Space);
+            QTableWidget* grid = window->MSFlexGrid1();
+            for (int column : {0, 3, 5, 14, 15})
+                headings.append(cell(grid, 0, column));
+            for (int row = 1; row < grid->rowCount(); ++row) {
+                days.append(cell(grid, row, 3));
+                names.append(cell(grid, row, 0));
+            }
+            printAfter = window->cmdPrint()->isEnabled();
+            saveWindowScreenshot(*window, u"QXVfrmLateReport.png"_s);
+            window->close();
+        });
+        QTest::mouseClick(menu->button(u"cmdLateREport"_s), Qt::LeftButton);
+        menu->close();
+    });
+    qevClsErrorMsgs errors;
+    qevFrmReports::opener()(form, errors);
+
+    EXPECT_EQ(title, u"Late Report"_s);
+    EXPECT_EQ(picked, QXVfrmLateReport::firstOfPreviousMonth(QDate::currentDate()));
+    EXPECT_EQ(headings, (QStringList{u"Customer Name"_s, u"Days Behind"_s, u"Amount Behind"_s,
+                                     u"Payoff Today"_s, u"Total Balance"_s}));
+    EXPECT_EQ(days, (QStringList{u"3"_s, u"12"_s, u"40"_s}));
+    EXPECT_EQ(names, (QStringList{u"Three, Ann"_s, u"Twelve, Ann"_s, u"Forty, Ann"_s}));
+    EXPECT_FALSE(printBefore);
+    EXPECT_TRUE(printAfter);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}
+
+TEST_F(LateReportWindow, OpenedInMarchItProposesTheFirstOfFebruary)
+{
+    EXPECT_EQ(QXVfrmLateReport::firstOfPreviousMonth(QDate(2026, 3, 15)), QDate(2026, 2, 1));
+    EXPECT_EQ(QXVfrmLateReport::firstOfPreviousMonth(QDate(2026, 1, 31)), QDate(2025, 12, 1));
+    QXVfrmLateReport window(client, 1);
+    window.DTPicker1()->setDate(QDate(2026, 2, 1));
+    EXPECT_EQ(window.printTitle(), u"Late Report for 02/2026"_s);
+}
+
+TEST_F(LateReportWindow, AFractionalThresholdGoesToTheEvenNeighbour)
+{
+    addLateAccount(1, 3, u"Three"_s);
+    struct Case {
+        double typed;
+        int rows;
+    };
+    // 2.5 days is 2 (3 behind is over it), 3.5 is 4.
+    for (const Case c : {Case{2.5, 2}, Case{3.5, 1}}) {
+        SCOPED_TRACE(c.typed);
+        QXVfrmLateReport window(client, 1);
+        window.nbxMinDaysLAte()->setValue(c.typed);
+        window.CreateReport();
+        EXPECT_EQ(window.MSFlexGrid1()->rowCount(), c.rows);
+        // A first report without rows leaves the print button disabled.
+        EXPECT_EQ(window.cmdPrint()->isEnabled(), c.rows > 1);
+    }
+}
+
+TEST_F(LateReportWindow, ABusyWindowNeitherClosesNorCalculates)
+{
+    addLateAccount(1, 12, u"Twelve"_s);
+    QXVfrmLateReport window(client, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    modMainForm::beginBusy(&window);
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    window.CreateReport();
+    EXPECT_EQ(window.MSFlexGrid1()->rowCount(), 1);
+    modMainForm::endBusy(&window);
+    window.CreateReport();
+    EXPECT_EQ(window.MSFlexGrid1()->rowCount(), 2);
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(LateReportWindow, TheWindowKeepsItsSmallestSizeAndSpanishCaptions)
+{
+    LanguageSwitch::setSpanish(true);
+    QXVfrmLateReport window(client, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.resize(100, 100);
+    EXPECT_GE(window.width(), window.minimumWidth());
+    EXPECT_GT(window.minimumWidth(), 100);
+    EXPECT_EQ(window.windowTitle(), u"Reporte de Restraso"_s);
+    EXPECT_EQ(window.Command1()->text(), u"Crear Reporte"_s);
+    EXPECT_EQ(window.cmdPrint()->text(), u"Imprimir Reporte"_s);
+    EXPECT_EQ(window.MSFlexGrid1()->item(0, 3)->text(), u"Dias Atrasados"_s);
+    saveWindowScreenshot(window, u"QXVfrmLateReport-es.png"_s);
+}
+
+TEST_F(LateReportWindow, PrintListNamesTheChosenMonth)
+{
+    addLateAccount(1, 12, u"Twelve"_s);
+    QXVfrmLateReport window(client, 1);
+    window.CreateReport();
+    ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 2);
+    window.DTPicker1()->setDate(QDate(2026, 2, 1));
+    const QString path = PdfText::outputFolder() + u"/QXVfrmLateReport.pdf"_s;
+    QFile::remove(path);
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    window.PrintList();
+    printer.setOutputFileName(QString());
+    ASSERT_TRUE(QFile::exists(path));
+    if (!PdfText::available())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString text = PdfText::text(path, 1);
+    EXPECT_TRUE(text.contains(u"Late Report for 02/2026"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Twelve, Ann"_s)) << text.toStdString();
+}

@@ -1,0 +1,278 @@
+#include "reports/QXVclsLateReport.h"
+
+#include "CreditBook.h"
+#include "common/RaisedError.h"
+#include "platform/DbConnection.h"
+#include "support/FakeGridSink.h"
+
+using namespace Qt::Literals::StringLiterals;
+
+// The late report computed from a fresh database. The default account was
+// sold on 15 January 2005 with three monthly installments of 100 due from
+// 15 February; the report's today is fixed per test.
+
+namespace {
+
+class LateReportTest : public CreditBook {
+protected:
+    QXVclsLateReport calculate(const QDate& today, qint32 minDaysLate = 0,
+                               qint32 minDaysSincePayment = 0, double minAmount = 0)
+    {
+        QXVclsLateReport report;
+        report.MinDaysLate = minDaysLate;
+        report.MinDaysSinceLastPmt = minDaysSincePayment;
+        report.MinAmountLate = minAmount;
+        report.setToday(today);
+        report.CalculateAll();
+        return report;
+    }
+
+    static QStringList onlyRow(const QXVclsLateReport& report)
+    {
+        const QList<QStringList> rows = report.listedRows();
+        if (rows.size() != 1) {
+            ADD_FAILURE() << "expected one listed row, got " << rows.size();
+            return QStringList(QXVclsLateReport::kCells);
+        }
+        return rows.first();
+    }
+};
+
+} // namespace
+
+TEST_F(LateReportTest, AnAccountWithNoPaymentShowsEveryCell)
+{
+    Account account;
+    addAccount(account);
+    addSchedule(account, {});
+    const QXVclsLateReport report = calculate(QDate(2005, 3, 15));
+    EXPECT_EQ(report.lastCellIndex(), 15);
+    const QStringList cells = onlyRow(report);
+    ASSERT_EQ(cells.size(), 16);
+    EXPECT_EQ(cells.at(0), u"Adams, Ann"_s);
+    EXPECT_EQ(cells.at(3), u"28"_s);       // late since 15 February
+    EXPECT_EQ(cells.at(4), u"1/1/1900"_s); // no payment yet
+    EXPECT_EQ(cells.at(5), u"100.00"_s);   // 300 left, 200 scheduled
+    EXPECT_EQ(cells.at(6), u"1"_s);
+    EXPECT_EQ(cells.at(7), u"1 Main St"_s);
+    EXPECT_EQ(cells.at(8), u"Austin"_s);
+    EXPECT_EQ(cells.at(9), u"TX"_s);
+    EXPECT_EQ(cells.at(10), u"78701"_s);
+    EXPECT_EQ(cells.at(11), u"2/15/2005"_s);
+    EXPECT_EQ(cells.at(12), u"3/15/2005"_s);
+    EXPECT_EQ(cells.at(13), u"200.00"_s);
+    EXPECT_EQ(cells.at(14), u"255.00"_s); // principal 240 and tax 15, no interest rate
+    EXPECT_EQ(cells.at(15), u"300.00"_s);
+}
+
+// Three installments of 100; the first paid on 1 March; today 20 April:
+// 200 behind, late since 15 March (36 days), last paid 50 days ago.
+TEST_F(LateReportTest, AnEqualValueFailsItsThreshold)
+{
+    Account account;
+    addAccount(account);
+    addSchedule(account, {QDate(2005, 3, 1)});
+    struct Case {
+        const char* name;
+        qint32 minDaysLate;
+        qint32 minDaysSincePayment;
+        double minAmount;
+        bool listed;
+    };
+    const QList<Case> cases{
+        {"below every threshold", 35, 49, 199.99, true},
+        {"days behind equal", 36, 0, 0, false},
+        {"days since the last payment equal", 0, 50, 0, false},
+        {"amount behind equal", 0, 0, 200, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QXVclsLateReport report =
+            calculate(QDate(2005, 4, 20), c.minDaysLate, c.minDaysSincePayment, c.minAmount);
+        EXPECT_EQ(report.listedRows().size(), c.listed ? 1 : 0);
+        if (c.listed) {
+            const QStringList cells = report.listedRows().first();
+            EXPECT_EQ(cells.at(3), u"36"_s);
+            EXPECT_EQ(cells.at(4), u"3/1/2005"_s);
+            EXPECT_EQ(cells.at(5), u"200.00"_s);
+            EXPECT_EQ(cells.at(11), u"4/15/2005"_s);
+            EXPECT_EQ(cells.at(12), u"4/15/2005"_s); // no row follows the last due one
+            EXPECT_EQ(cells.at(13), u"200.00"_s);
+        }
+    }
+}
+
+TEST_F(LateReportTest, OnlyStatusOneIsConsidered)
+{
+    Account account;
+    account.status = 2;
+    addAccount(account);
+    addSchedule(account, {});
+    const QXVclsLateReport report = calculate(QDate(2005, 3, 15));
+    EXPECT_EQ(report.lastCellIndex(), -1);
+    FakeGridSink grid;
+    grid.setColumnCount(16);
+    grid.setRowCount(1);
+    report.FillGrid(grid);
+    EXPECT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(report.ToString(), u"QXVclsLateReport=12:00:00 AM=-1=0=0=0="_s);
+}
+
+TEST_F(LateReportTest, AllPaidIsLateSinceTomorrow)
+{
+    Account account;
+    addAccount(account);
+    addSchedule(account, {QDate(2005, 2, 15), QDate(2005, 3, 15), QDate(2005, 4, 15)});
+    // Nothing behind: listed only with thresholds below zero.
+    const QXVclsLateReport report = calculate(QDate(2005, 5, 1), -2, 0, -1);
+    const QStringList cells = onlyRow(report);
+    EXPECT_EQ(cells.at(3), u"-1"_s);
+    EXPECT_EQ(cells.at(5), u"0.00"_s);
+    EXPECT_EQ(cells.at(11), QString());
+}
+
+TEST_F(LateReportTest, ACompanyBuyerShowsTheCompanyNameWithoutAComma)
+{
+    Account account;
+    account.ssn = QString();
+    addAccount(account);
+    addSchedule(account, {});
+    connection()->execute(u"UPDATE tblPerson SET CompanyName = ? WHERE ID = ?"_s,
+                          {u"Acme Hauling"_s, 1001});
+    EXPECT_EQ(onlyRow(calculate(QDate(2005, 3, 15))).at(0), u"Acme Hauling"_s);
+}
+
+TEST_F(LateReportTest, AMiscChargeDueTodayCounts)
+{
+    Account account;
+    addAccount(account);
+    addSchedule(account, {QDate(2005, 2, 15)});
+    const QDate today(2005, 3, 10);
+    addMiscRow(
+        1,
+        {.forId = 21, .amount = -50, .posted = QDate(2005, 3, 1), .due = today, .miscTotal = 50});
+    const QStringList cells = onlyRow(calculate(today, -1));
+    EXPECT_EQ(cells.at(3), u"0"_s); // the unpaid charge is due today
+    EXPECT_EQ(cells.at(5), u"50.00"_s);
+    EXPECT_EQ(cells.at(13), u"50.00"_s);
+    EXPECT_EQ(cells.at(15), u"250.00"_s); // 200 on the note and 50 on the ledger
+}
+
+// The second account is behind on misc charges only: it must not show the
+// dates of the account before it.
+TEST_F(LateReportTest, EveryWorkingValueStartsAfreshPerAccount)
+{
+    Account first;
+    addAccount(first);
+    addSchedule(first, {});
+    Account second;
+    second.stock = 2;
+    second.last = u"Brown"_s;
+    addAccount(second);
+    addMiscRow(2, {.forId = 21,
+                   .amount = -75,
+                   .posted = QDate(2005, 2, 1),
+                   .due = QDate(2005, 3, 1),
+                   .miscTotal = 75});
+    const QXVclsLateReport report = calculate(QDate(2005, 3, 15));
+    EXPECT_EQ(report.lastCellIndex(), 31);
+    const QList<QStringList> rows = report.listedRows();
+    ASSERT_EQ(rows.size(), 2);
+    const QStringList& misc = rows.at(1);
+    EXPECT_EQ(misc.at(0), u"Brown, Ann"_s);
+    EXPECT_EQ(misc.at(3), u"14"_s);
+    EXPECT_EQ(misc.at(4), u"1/1/1900"_s);
+    EXPECT_EQ(misc.at(5), u"75.00"_s);
+    EXPECT_EQ(misc.at(11), QString());
+    EXPECT_EQ(misc.at(12), QString());
+    EXPECT_EQ(misc.at(15), u"75.00"_s);
+}
+
+// A tab or an "=" in a stored value keeps its cell, in the report and
+// through the text form.
+TEST_F(LateReportTest, ATabOrSeparatorInAValueKeepsItsCell)
+{
+    Account account;
+    addAccount(account);
+    addSchedule(account, {});
+    const QString street = u"1 Main\tSt = Rear"_s;
+    connection()->execute(u"UPDATE tblPerson SET Street_Address = ? WHERE ID = ?"_s,
+                          {street, 1001});
+    QXVclsLateReport report = calculate(QDate(2005, 3, 15));
+    EXPECT_EQ(onlyRow(report).at(7), street);
+    EXPECT_EQ(onlyRow(report).at(8), u"Austin"_s);
+    QXVclsLateReport copy;
+    copy.FromString(report.ToString());
+    EXPECT_EQ(copy.listedRows(), report.listedRows());
+}
+
+TEST_F(LateReportTest, FillGridAppendsListedRowsOnly)
+{
+    Account late;
+    addAccount(late);
+    addSchedule(late, {});
+    Account onTime;
+    onTime.stock = 2;
+    addAccount(onTime);
+    addSchedule(onTime, {QDate(2005, 2, 15)});
+    const QXVclsLateReport report = calculate(QDate(2005, 3, 1));
+    EXPECT_EQ(report.lastCellIndex(), 31);
+    FakeGridSink grid;
+    grid.setColumnCount(16);
+    grid.setRowCount(1);
+    report.FillGrid(grid);
+    ASSERT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(grid.text(1, 6), u"1"_s);
+    EXPECT_EQ(grid.text(1, 3), u"14"_s);
+}
+
+TEST(LateReportText, ANewObjectAndItsReading)
+{
+    QXVclsLateReport report;
+    EXPECT_EQ(report.ToString(), u"QXVclsLateReport=12:00:00 AM=0=0=0=0="_s);
+    QXVclsLateReport read;
+    read.FromString(report.ToString());
+    EXPECT_EQ(read.lastCellIndex(), 0);
+    // One empty cell read back.
+    EXPECT_EQ(read.ToString(), u"QXVclsLateReport=12:00:00 AM=0=0=0=0=="_s);
+}
+
+TEST(LateReportText, CellsAndThresholdsRoundTrip)
+{
+    QStringList cells(16);
+    cells[0] = u"Adams, Ann"_s;
+    cells[2] = u" 2001 Ford Escort"_s;
+    cells[3] = u"12"_s;
+    QString text = u"QXVclsLateReport=3/1/2005=15=2.5=3=4="_s;
+    for (const QString& cell : std::as_const(cells))
+        text += cell + u"="_s;
+    QXVclsLateReport report;
+    report.FromString(text);
+    EXPECT_EQ(report.Reportdate(), QDate(2005, 3, 1));
+    EXPECT_EQ(report.MinAmountLate, 2.5);
+    EXPECT_EQ(report.MinDaysLate, 3);
+    EXPECT_EQ(report.MinDaysSinceLastPmt, 4);
+    EXPECT_EQ(report.lastCellIndex(), 15);
+    ASSERT_EQ(report.listedRows().size(), 1);
+    EXPECT_EQ(report.listedRows().first(), cells);
+    EXPECT_EQ(report.ToString(), text);
+}
+
+TEST(LateReportText, ShortOrBadTextsAreRefusedAndChangeNothing)
+{
+    const QList<QString> bad{
+        u"QXVclsLateReport=3/1/2005=15=0=0="_s,       // a threshold missing
+        u"QXVclsLateReport=3/1/2005=15=0=0=0=a=b="_s, // fewer cells than the index
+        u"QXVclsLateReport=someday=-1=0=0=0="_s,      // a date that is none
+        u"QXVclsLateReport=3/1/2005=x=0=0=0="_s,      // an index that is no number
+        u"QXVclsLateReport=3/1/2005=-1=lots=0=0="_s,  // an amount that is no number
+    };
+    for (const QString& text : bad) {
+        SCOPED_TRACE(text.toStdString());
+        QXVclsLateReport report;
+        report.MinDaysLate = 7;
+        EXPECT_THROW(report.FromString(text), RaisedError);
+        EXPECT_EQ(report.MinDaysLate, 7);
+        EXPECT_EQ(report.lastCellIndex(), 0);
+    }
+}
