@@ -35,7 +35,7 @@ QList<qevClsDocSearch::Row> qevClsDocSearch::find() const
         conditions.append(QStringLiteral("LOWER(%1) = ?").arg(column));
         values.append(text.toLower());
     };
-    const auto endsWith = [&](const QString& column) {
+    const auto endsWith = [](const QString& column) -> QString {
         return QStringLiteral("LOWER(%1) LIKE ?").arg(column) + LikePattern::escapeClause();
     };
     if (!XLID.isEmpty())

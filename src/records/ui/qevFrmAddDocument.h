@@ -18,6 +18,8 @@ class qevFrmAddDocument : public QDialog {
     Q_OBJECT
 
 public:
+    // Refused while the window is busy.
+    void reject() override;
     explicit qevFrmAddDocument(qevClsVoreClient& client, QWidget* parent = nullptr);
 
     // Filled by the opener before the window is shown.
@@ -31,7 +33,6 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     void refreshSaveTo();

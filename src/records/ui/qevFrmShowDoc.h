@@ -22,6 +22,8 @@ class qevFrmShowDoc : public QDialog {
     Q_OBJECT
 
 public:
+    // Refused while the window is busy.
+    void reject() override;
     qevFrmShowDoc(qevClsVoreClient& client, qint32 user, QWidget* parent = nullptr);
     // The main window's "View Document": the viewer for the logged-in user.
     static MainFormFeatures::Opener opener();
@@ -52,7 +54,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
