@@ -159,6 +159,7 @@ TEST_F(DocumentsFromMainFormTest, DeclinedOverwriteSaysOnlyScanAborted)
     existing.stocknum = qint32(stock);
     existing.docType = 3;
     existing.setDoc(QByteArrayLiteral("old"));
+    QDir().mkpath(QFileInfo(existing.filePath()).absolutePath());
     ASSERT_TRUE(existing.addPictureToDirectory());
     boxes.take();
 
