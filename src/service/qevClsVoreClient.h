@@ -1,5 +1,7 @@
 #pragma once
 
+#include "records/qevClsDocSearch.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
@@ -543,6 +545,10 @@ public:
                      qevClsErrorMsgs& errmsgs);
     // Reads the document's file into the record.
     bool getDoc(qevClsDoc& document, qevClsErrorMsgs& errmsgs) const;
+    // The stored documents matching the criteria, for an employee who may
+    // view documents.
+    bool findDocuments(const qevClsDocSearch& criteria, QList<qevClsDocSearch::Row>& rows,
+                       qint32 user, qevClsErrorMsgs& errmsgs) const;
     // Stores a document scanned on another workstation: its bytes become the
     // file of its stock number and type, which is registered as addDocument
     // registers a scan (the same right).

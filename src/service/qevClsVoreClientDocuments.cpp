@@ -152,6 +152,22 @@ bool qevClsVoreClient::getDoc(qevClsDoc& document, qevClsErrorMsgs& errmsgs) con
     return document.Load(errmsgs);
 }
 
+bool qevClsVoreClient::findDocuments(const qevClsDocSearch& criteria,
+                                     QList<qevClsDocSearch::Row>& rows, qint32 user,
+                                     qevClsErrorMsgs& errmsgs) const
+{
+    rows.clear();
+    if (!mayAct(user, &qevClsEmployee::PrivViewDoc, errmsgs))
+        return false;
+    try {
+        rows = criteria.find();
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+        return false;
+    }
+    return true;
+}
+
 bool qevClsVoreClient::addComment(qevClsComment& comment, qint32 stockNumber,
                                   qevClsCommentList& comments, qint32 user,
                                   qevClsErrorMsgs& errmsgs)

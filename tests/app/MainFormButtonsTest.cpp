@@ -163,6 +163,8 @@ const ButtonCase kProgramButtons[] = {
     {"cmdQueries", "qevFrmQueries", "Queries", ""},
     {"cmdRemoveCar", kFinder, "Find Using Vehicle Description - Remove Car From Inventory", ""},
     {"cmdEditVehicle", kFinder, "Find Using Vehicle Description - Edit Vehicle and Customer", ""},
+    {"cmdAddNewDoc", kFinder, "Find Using Vehicle Description - Add New Document", ""},
+    {"cmdViewDoc", "qevFrmShowDoc", "Document", ""},
     {"cmdCashDeal", kFinder, "Find Using Vehicle Description - Cash Deal", ""},
     // A fresh database has no contract settings yet: the wizard says so,
     // takes the local ones and opens on its first page.

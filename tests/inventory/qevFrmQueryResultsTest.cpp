@@ -16,6 +16,7 @@
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "payments/qevClsPaymentGroup.h"
+#include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvFrmPrintPreview.h"

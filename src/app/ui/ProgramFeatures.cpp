@@ -6,12 +6,15 @@
 #include "contract/ui/fuvClsMainFormWizardHost.h"
 #include "contract/ui/fuvClsSystemContractPrinters.h"
 #include "deal/ui/CashSaleFeatures.h"
+#include "inventory/RecordPickerTargets.h"
 #include "inventory/ui/frmTransferVehicle.h"
 #include "inventory/ui/qevFrmAddVehicleToInventory.h"
 #include "inventory/ui/qevFrmQueries.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
 #include "letters/ui/qevFrmLetters.h"
 #include "payments/ui/PaymentDeskWindows.h"
+#include "records/ui/AddDocumentOpener.h"
+#include "records/ui/qevFrmShowDoc.h"
 #include "repairs/ui/RepairFeatures.h"
 #include "reports/ui/qevFrmReports.h"
 #include "service/SalePaymentTaker.h"
@@ -19,7 +22,8 @@
 ProgramFeatures::ProgramFeatures(qevClsVoreClient& client, std::function<qint32()> currentUser,
                                  StateFormPrintouts::MainForm mainForm)
     : m_journalParties(client, std::move(currentUser)),
-      m_salePayments(PaymentDeskWindows::salePayments(client)), m_stateForms(std::move(mainForm))
+      m_salePayments(PaymentDeskWindows::salePayments(client)), m_stateForms(std::move(mainForm)),
+      m_addDocument(std::make_unique<AddDocumentOpener>(client))
 {
     m_features.add(QStringLiteral("cmdAccounting"), AccountingFeature::opener(&m_journalParties));
     CheckDemoFeature::addTo(m_features);
@@ -31,7 +35,11 @@ ProgramFeatures::ProgramFeatures(qevClsVoreClient& client, std::function<qint32(
     addSalesAndAccounts();
 }
 
-ProgramFeatures::~ProgramFeatures() = default;
+ProgramFeatures::~ProgramFeatures()
+{
+    if (RecordPickerTargets::program().addDocument == m_addDocument.get())
+        RecordPickerTargets::program().addDocument = nullptr;
+}
 
 void ProgramFeatures::addInventoryAndRepairs()
 {
@@ -44,6 +52,11 @@ void ProgramFeatures::addInventoryAndRepairs()
     m_features.add(QStringLiteral("cmdQueries"), qevFrmQueries::opener());
     m_features.add(QStringLiteral("cmdRemoveCar"), qevFrmQueriesFindVehicle::removeCarOpener());
     m_features.add(QStringLiteral("cmdEditVehicle"), qevFrmQueriesFindVehicle::editVehicleOpener());
+    // The deal chosen in the search opens the add-document window.
+    RecordPickerTargets::program().addDocument = m_addDocument.get();
+    m_features.add(QStringLiteral("cmdAddNewDoc"),
+                   qevFrmQueriesFindVehicle::opener(2, QStringLiteral("Add New Document"), {}));
+    m_features.add(QStringLiteral("cmdViewDoc"), qevFrmShowDoc::opener());
 }
 
 void ProgramFeatures::addStateForms()

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class AddDocumentOpener;
 class SalePaymentTaker;
 class qevClsVoreClient;
 
@@ -39,5 +40,7 @@ private:
     CashSaleDealPrintouts m_salePrintouts;
     // The state and disclosure forms follow a cash sale and a note deal.
     StateFormPrintouts m_stateForms;
+    // Where the vehicle search hands the deal for a new document.
+    std::unique_ptr<AddDocumentOpener> m_addDocument;
     MainFormFeatures m_features;
 };

@@ -1,0 +1,191 @@
+// From the main window: Add New Document searches for the car, the scanner
+// (a stand-in that writes a picture when the user is asked to scan) leaves
+// the file, and View Document finds the document and shows it.
+#include "InventoryWindowsFixture.h"
+#include "app/ui/ProgramFeatures.h"
+#include "app/ui/qevFrmMainForm.h"
+#include "platform/MessageBox.h"
+#include "records/qevClsDoc.h"
+#include "records/ui/qevFrmAddDocument.h"
+#include "records/ui/qevFrmShowDoc.h"
+#include "records/ui/qevfrmDocCriteria.h"
+#include "service/LoginOutcome.h"
+#include "support/WindowTesting.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+// The scanner: while the user is asked to finish the scan it writes a
+// picture under the path the program put in the Save To box; every box is
+// then answered by the scripted boxes.
+class ScanningBoxes final : public MessageBoxPort {
+public:
+    explicit ScanningBoxes(MessageBoxPort* answers) : m_answers(answers)
+    {
+        MessageBox::setPort(this);
+    }
+    ~ScanningBoxes() override { MessageBox::setPort(m_answers); }
+
+    QString scanTo;
+
+    Answer ask(const Request& request) override
+    {
+        if (request.text.startsWith(QStringLiteral("Please click OK when scan is completed")) &&
+            !scanTo.isEmpty()) {
+            QImage page(85, 140, QImage::Format_RGB32);
+            page.fill(Qt::darkBlue);
+            QDir().mkpath(QFileInfo(scanTo).absolutePath());
+            page.save(scanTo, "BMP");
+        }
+        return m_answers->ask(request);
+    }
+
+private:
+    MessageBoxPort* m_answers;
+};
+
+} // namespace
+
+class DocumentsFromMainFormTest : public InventoryWindowsTest {
+protected:
+    void SetUp() override
+    {
+        InventoryWindowsTest::SetUp();
+        LoginOutcome login;
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(client->logIn(buyer, QString(), login, errors))
+            << errors.Display().toStdString();
+        program = std::make_unique<ProgramFeatures>(
+            *client, [this] { return buyer; }, [] { return nullptr; });
+        form = std::make_unique<qevFrmMainForm>(*client, login, program->features());
+        form->show();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        program.reset();
+        InventoryWindowsTest::TearDown();
+    }
+
+    std::unique_ptr<ProgramFeatures> program;
+    std::unique_ptr<qevFrmMainForm> form;
+};
+
+TEST_F(DocumentsFromMainFormTest, AddedScanIsFoundAndShown)
+{
+    const qint64 stock = addCar(QStringLiteral("1HGCM82633A004352"));
+    ScanningBoxes scanner(&boxes);
+    qevClsDoc expected;
+    expected.stocknum = qint32(stock);
+    expected.docType = 3;
+    QFile::remove(expected.filePath());
+
+    qint32 user = 0;
+    QString saveTo;
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [&](QWidget* find) {
+        WindowTesting::whenModal("qevFrmQueryResults", [&](QWidget* results) {
+            WindowTesting::whenModal("qevFrmAddDocument", [&](QWidget* window) {
+                auto* add = static_cast<qevFrmAddDocument*>(window);
+                user = add->numUser;
+                EXPECT_EQ(add->txtStockNum()->text(), QString::number(stock));
+                EXPECT_EQ(add->txtVin()->text(), QStringLiteral("1HGCM82633A004352"));
+                EXPECT_TRUE(
+                    add->txtSaveTo()->text().endsWith(QStringLiteral(" %1.bmp").arg(stock)));
+                const int contract = add->cboDocType()->findText(QStringLiteral("Contract"));
+                ASSERT_GE(contract, 0);
+                add->cboDocType()->setCurrentIndex(contract);
+                emit add->cboDocType()->activated(contract);
+                saveTo = add->txtSaveTo()->text();
+                scanner.scanTo = saveTo;
+                WindowTesting::saveScreenshot(*add, QStringLiteral("qevFrmAddDocument.png"));
+                QTest::mouseClick(add->cmdAdd(), Qt::LeftButton);
+                add->reject();
+            });
+            QTest::mouseClick(results->findChild<QPushButton*>(QStringLiteral("cmdOK")),
+                              Qt::LeftButton);
+        });
+        QTest::mouseClick(find->findChild<QPushButton*>(QStringLiteral("cmdSearch")),
+                          Qt::LeftButton);
+    });
+    QTest::mouseClick(form->button(QStringLiteral("cmdAddNewDoc")), Qt::LeftButton);
+
+    EXPECT_EQ(user, buyer);
+    EXPECT_EQ(saveTo, expected.filePath());
+    EXPECT_TRUE(QFile::exists(expected.filePath()));
+    const QStringList added = shownBoxes();
+    ASSERT_FALSE(added.isEmpty());
+    EXPECT_EQ(added.last(), QStringLiteral("Success!|Document Added."))
+        << added.join(u", ").toStdString();
+
+    // View Document: a search by the VIN's end finds the one document.
+    bool shown = false;
+    WindowTesting::whenModal("qevFrmShowDoc", [&](QWidget* window) {
+        QPointer<qevFrmShowDoc> viewer(static_cast<qevFrmShowDoc*>(window));
+        EXPECT_FALSE(viewer->cmdPrint()->isEnabled());
+        WindowTesting::whenModal("qevfrmDocCriteria", [&](QWidget* criteriaWindow) {
+            auto* criteria = static_cast<qevfrmDocCriteria*>(criteriaWindow);
+            QTest::keyClicks(criteria->txtVin(), QStringLiteral("a004352"));
+            EXPECT_EQ(criteria->txtVin()->text(), QStringLiteral("A004352"));
+            WindowTesting::saveScreenshot(*criteria, QStringLiteral("qevfrmDocCriteria.png"));
+            QTest::mouseClick(criteria->cmdOK(), Qt::LeftButton);
+        });
+        QTest::mouseClick(viewer->cmdFindDoc(), Qt::LeftButton);
+        shown = viewer->currentFile == expected.filePath() && viewer->cmdPrint()->isEnabled() &&
+                viewer->fmNoDoc()->isHidden() && !viewer->picPreviewArea()->pixmap().isNull();
+        WindowTesting::saveScreenshot(*viewer, QStringLiteral("qevFrmShowDoc.png"));
+        viewer->reject();
+    });
+    QTest::mouseClick(form->button(QStringLiteral("cmdViewDoc")), Qt::LeftButton);
+    EXPECT_TRUE(shown) << shownBoxes().join(u", ").toStdString();
+    QFile::remove(expected.filePath());
+}
+
+TEST_F(DocumentsFromMainFormTest, DeclinedOverwriteSaysOnlyScanAborted)
+{
+    const qint64 stock = addCar(QStringLiteral("1HGCM82633A004352"));
+    qevClsDoc existing;
+    existing.stocknum = qint32(stock);
+    existing.docType = 3;
+    existing.setDoc(QByteArrayLiteral("old"));
+    QDir().mkpath(QFileInfo(existing.filePath()).absolutePath());
+    ASSERT_TRUE(existing.addPictureToDirectory());
+    boxes.take();
+
+    qevFrmAddDocument window(*client);
+    window.numUser = buyer;
+    window.txtStockNum()->setText(QString::number(stock));
+    window.cboDocType()->setCurrentIndex(window.cboDocType()->findText(QStringLiteral("Contract")));
+    window.show();
+    boxes.answerNext(MessageBox::Answer::No);
+    QTest::mouseClick(window.cmdAdd(), Qt::LeftButton);
+    EXPECT_EQ(boxes.take(),
+              (QStringList{QStringLiteral("Confirmation Required.|This document already exists, "
+                                          "are you sure you wish to erase it?"),
+                           QStringLiteral("Aborted.|Scan Aborted. Please try again.")}));
+    QFile::remove(existing.filePath());
+}
+
+TEST(DocumentViewerZoom, LevelsAndDragLimits)
+{
+    EXPECT_DOUBLE_EQ(qevFrmShowDoc::zoomOf(QStringLiteral("  50%")), 0.5);
+    EXPECT_DOUBLE_EQ(qevFrmShowDoc::zoomOf(QStringLiteral("  25%")), 0.25);
+    EXPECT_DOUBLE_EQ(qevFrmShowDoc::zoomOf(QStringLiteral("200%")), 2.0);
+    // A page smaller than the view stays centred wherever it is dragged.
+    EXPECT_DOUBLE_EQ(qevFrmShowDoc::limitedPosition(0, 1000, 600), 200);
+    EXPECT_DOUBLE_EQ(qevFrmShowDoc::limitedPosition(900, 1000, 600), 200);
+    // A larger one goes until its far edge is 120 inside the view.
+    EXPECT_DOUBLE_EQ(qevFrmShowDoc::limitedPosition(500, 1000, 3000), 120);
+    EXPECT_DOUBLE_EQ(qevFrmShowDoc::limitedPosition(-5000, 1000, 3000), -2120);
+}
