@@ -11,12 +11,13 @@
 #include <QStringList>
 #include <optional>
 
-// The stand-in company file: customers, other names, vendors, accounts and
-// bills, posted invoices and journal entries with the list ids, transaction ids and edit sequences
-// the package would hand out, answering requests with the package's status codes. A dealer without
-// the package works against it; it keeps itself in one file of the data folder, replaced whole on
-// every change so a crash never leaves half a ledger. Tests script a status or a raised error for a
-// request.
+// The stand-in company file: customers, other names, vendors, accounts,
+// bills and the posted invoices and journal entries, with the list ids,
+// transaction ids and edit sequences the package would hand out, answering
+// requests with the package's status codes. A dealer without the package
+// works against it; it keeps itself in one file of the data folder, replaced
+// whole on every change so a crash never leaves half a ledger. Tests script
+// a status or a raised error for a request.
 class QbLedger {
 public:
     enum class Call { Open, Begin, CompanyFile, End, Close, Send };
