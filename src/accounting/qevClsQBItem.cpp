@@ -3,6 +3,12 @@
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsDeferredCharges.h"
+#include "deal/qevClsMiscTable.h"
+#include "deal/qevClsTradeIn.h"
+#include "deal/qevClsTradeInList.h"
+#include "inventory/qevClsCar.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/TransactionScope.h"
@@ -25,6 +31,25 @@ QString qevClsQBItem::descriptionOf(qint32 type)
 QString qevClsQBItem::description() const
 {
     return descriptionOf(itemType);
+}
+
+QString qevClsQBItem::QBDescription(const qevClsDeal* deal) const
+{
+    if (deal == nullptr)
+        return {};
+    switch (itemType) {
+    case 8:
+        return deal->car().carInfo();
+    case 10:
+        return deal->miscTable().deferredCharges().DeferredDescription();
+    case 13:
+    case 14:
+        if (deal->TradeIn().Count() == 0)
+            return {};
+        return deal->TradeIn().item(1)->theTradeIn().carInfo();
+    default:
+        return {};
+    }
 }
 
 QDomElement qevClsQBItem::ExportElement(const QString& ElementName) const

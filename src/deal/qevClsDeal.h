@@ -38,6 +38,7 @@ class qevClsAccountPaymentList;
 class qevClsPaymentList;
 class qevClsWayPaid;
 class qevClsTradeInList;
+class qevClsTxnItemList;
 class fuvCtlPainter;
 class fuvClsCollectionList;
 
@@ -217,10 +218,10 @@ public:
                    qint32 SalesPerson);
     // Takes the sale off the stock number in one transaction. retTrades
     // receives the earlier deals that were reopened; invoiceIds are the misc
-    // invoices to delete; qbRefs receives the QuickBooks ids of the removed
-    // sale payments when given.
+    // invoices to delete; deleteList receives, when given, the QuickBooks
+    // received payments of the removed sale payments to be deleted there.
     bool removeFromDB(QList<qint32>& retTrades, const QList<qint32>& invoiceIds,
-                      qevClsErrorMsgs& errmsgs, bool backToStock, QStringList* qbRefs);
+                      qevClsErrorMsgs& errmsgs, bool backToStock, qevClsTxnItemList* deleteList);
     bool updateExcelID(const QString& newId);
     bool AddOldIdToNotesummary(const QString& oldId, qevClsErrorMsgs& errmsgs);
     void setSaveProbe(SaveProbe probe) { m_saveProbe = std::move(probe); }

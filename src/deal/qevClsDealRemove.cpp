@@ -17,6 +17,7 @@
 #include "platform/DbException.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
+#include "quickbooks/qevClsTxnItemList.h"
 
 namespace qevClsDealRemove {
 
@@ -91,7 +92,8 @@ bool qevClsDeal::removalRefused(qevClsErrorMsgs& errmsgs) const
 }
 
 bool qevClsDeal::removeFromDB(QList<qint32>& retTrades, const QList<qint32>& invoiceIds,
-                              qevClsErrorMsgs& errmsgs, bool backToStock, QStringList* qbRefs)
+                              qevClsErrorMsgs& errmsgs, bool backToStock,
+                              qevClsTxnItemList* deleteList)
 {
     // The caller hears of reopened deals only once the removal is stored.
     QList<qint32> reopened;
@@ -140,8 +142,9 @@ bool qevClsDeal::removeFromDB(QList<qint32>& retTrades, const QList<qint32>& inv
                     const qint32 group = paid.toInt(QStringLiteral("groupId"));
                     if (!groups.contains(group))
                         groups.append(group);
-                    if (qbRefs && !paid.isNull(QStringLiteral("qbid")))
-                        qbRefs->append(paid.text(QStringLiteral("qbid")));
+                    // 17: the package's number for a received payment.
+                    if (deleteList && !paid.isNull(QStringLiteral("qbid")))
+                        deleteList->Add(paid.text(QStringLiteral("qbid")), 17);
                 }
                 // Every removed group takes its payments and their accounting
                 // rows along, not only the first one.

@@ -34,5 +34,16 @@ inline const QString accountType = QStringLiteral("accountType");
 inline const QString isActive = QStringLiteral("isActive");
 inline const QString parentListId = QStringLiteral("parentListId");
 inline const QString description = QStringLiteral("description");
+inline const QString objectType = QStringLiteral("objectType");
+inline const QString customerListId = QStringLiteral("customerListId");
+inline const QString accountListId = QStringLiteral("accountListId");
+inline const QString entityListId = QStringLiteral("entityListId");
+inline const QString dueDate = QStringLiteral("dueDate");
+inline const QString txnDate = QStringLiteral("txnDate");
+inline const QString itemFullName = QStringLiteral("itemFullName");
+inline const QString quantity = QStringLiteral("quantity");
+inline const QString amount = QStringLiteral("amount");
+inline const QString memo = QStringLiteral("memo");
+inline const QString lineKind = QStringLiteral("lineKind");
 
 } // namespace QbField

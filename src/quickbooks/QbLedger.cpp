@@ -99,13 +99,28 @@ bool selected(const QbRecord& record, const QbRequest& request)
     return inRange(record.value(QbField::fullName), request);
 }
 
+QJsonObject fieldsToJson(const QMap<QString, QString>& fields)
+{
+    QJsonObject object;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+        object.insert(it.key(), it.value());
+    return object;
+}
+
+// A transaction's lines are kept under this name beside its fields.
+const QString kLines = u"lines"_s;
+
 QJsonArray toJson(const QList<QbRecord>& list)
 {
     QJsonArray array;
     for (const QbRecord& record : list) {
-        QJsonObject object;
-        for (auto it = record.fields.cbegin(); it != record.fields.cend(); ++it)
-            object.insert(it.key(), it.value());
+        QJsonObject object = fieldsToJson(record.fields);
+        if (!record.lines.isEmpty()) {
+            QJsonArray lines;
+            for (const auto& line : record.lines)
+                lines.append(fieldsToJson(line));
+            object.insert(kLines, lines);
+        }
         array.append(object);
     }
     return array;
@@ -117,11 +132,27 @@ QList<QbRecord> fromJson(const QJsonArray& array)
     for (const QJsonValue& value : array) {
         QbRecord record;
         const QJsonObject object = value.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it)
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (it.value().isArray()) {
+                for (const QJsonValue& line : it.value().toArray()) {
+                    QMap<QString, QString> fields;
+                    const QJsonObject lineObject = line.toObject();
+                    for (auto f = lineObject.begin(); f != lineObject.end(); ++f)
+                        fields.insert(f.key(), f.value().toString());
+                    record.lines.append(fields);
+                }
+                continue;
+            }
             record.fields.insert(it.key(), it.value().toString());
+        }
         list.append(record);
     }
     return list;
+}
+
+QString invalidReference(const QString& id)
+{
+    return u"Invalid reference to \"%1\" in the request."_s.arg(id);
 }
 
 } // namespace QbLedgerText
@@ -199,6 +230,7 @@ QbResponse QbLedger::answer(const QbRequest& request, bool& changed)
     case Kind::VendorQuery:
     case Kind::AccountQuery:
     case Kind::BillQuery:
+    case Kind::TxnQuery:
         return query(request);
     case Kind::CustomerAdd:
     case Kind::OtherNameAdd:
@@ -218,6 +250,10 @@ QbResponse QbLedger::answer(const QbRequest& request, bool& changed)
         break;
     case Kind::TxnDel:
         response = removeTransaction(request);
+        break;
+    case Kind::InvoiceAdd:
+    case Kind::JournalEntryAdd:
+        response = addTransaction(request);
         break;
     }
     changed = changed || response.statusCode == 0;
@@ -307,14 +343,61 @@ QbResponse QbLedger::removeListItem(const QbRequest& request)
 
 QbResponse QbLedger::removeTransaction(const QbRequest& request)
 {
-    // Bills are the only transactions the stand-in keeps; the package's
-    // number for a bill is 1.
+    // The package's number for a bill is 1; the posted transactions carry
+    // their own type number and are deleted only under it.
     const QString id = request.fields.value(QbField::txnId);
-    const qsizetype index = indexOfId(m_bills, QbField::txnId, id);
-    if (index < 0 || request.fields.value(QbField::txnType) != u"1"_s)
+    const QString type = request.fields.value(QbField::txnType);
+    if (type == u"1"_s) {
+        const qsizetype index = indexOfId(m_bills, QbField::txnId, id);
+        if (index < 0)
+            return refusal(3120, unknownId(id));
+        m_bills.removeAt(index);
+        return success(QbRecord());
+    }
+    const qsizetype index = indexOfId(m_transactions, QbField::txnId, id);
+    if (id.isEmpty() || index < 0 || m_transactions.at(index).value(QbField::txnType) != type)
         return refusal(3120, unknownId(id));
-    m_bills.removeAt(index);
+    m_transactions.removeAt(index);
     return success(QbRecord());
+}
+
+QbResponse QbLedger::addTransaction(const QbRequest& request)
+{
+    // Every reference must name a record the package holds, as the package
+    // itself insists.
+    const bool invoice = request.kind == QbRequest::Kind::InvoiceAdd;
+    QStringList customers;
+    QStringList accounts;
+    if (invoice) {
+        customers.append(request.fields.value(QbField::customerListId));
+        accounts.append(request.fields.value(QbField::accountListId));
+    }
+    for (const auto& line : request.lines) {
+        if (line.contains(QbField::accountListId))
+            accounts.append(line.value(QbField::accountListId));
+        if (line.contains(QbField::entityListId))
+            customers.append(line.value(QbField::entityListId));
+    }
+    for (const QString& id : std::as_const(customers))
+        if (indexOfId(m_customers, QbField::listId, id) < 0)
+            return refusal(3140, invalidReference(id));
+    for (const QString& id : std::as_const(accounts))
+        if (indexOfId(m_accounts, QbField::listId, id) < 0)
+            return refusal(3140, invalidReference(id));
+    QbRecord record;
+    apply(record, request.fields);
+    record.lines = request.lines;
+    record.fields.insert(QbField::txnId, nextListId());
+    record.fields.insert(QbField::txnType, invoice ? u"13"_s : u"15"_s);
+    record.fields.insert(QbField::objectType, invoice ? kInvoiceObjectType : kJournalObjectType);
+    record.fields.insert(QbField::editSequence, nextEditSequence());
+    m_transactions.append(record);
+    return success(record);
+}
+
+bool QbLedger::isTransaction(QbRequest::Kind kind)
+{
+    return kind == QbRequest::Kind::BillQuery || kind == QbRequest::Kind::TxnQuery;
 }
 
 QList<QbRecord>& QbLedger::listOf(QbRequest::Kind kind)
@@ -341,6 +424,10 @@ const QList<QbRecord>& QbLedger::listOf(QbRequest::Kind kind) const
     case Kind::AccountQuery:
     case Kind::AccountAdd:
         return m_accounts;
+    case Kind::InvoiceAdd:
+    case Kind::JournalEntryAdd:
+    case Kind::TxnQuery:
+        return m_transactions;
     default:
         return m_bills;
     }
@@ -354,8 +441,7 @@ QList<QbRecord> QbLedger::records(QbRequest::Kind queryKind) const
 std::optional<QbRecord> QbLedger::find(QbRequest::Kind queryKind, const QString& listId) const
 {
     const QList<QbRecord>& list = listOf(queryKind);
-    const QString field =
-        queryKind == QbRequest::Kind::BillQuery ? QbField::txnId : QbField::listId;
+    const QString field = isTransaction(queryKind) ? QbField::txnId : QbField::listId;
     const qsizetype index = indexOfId(list, field, listId);
     return index < 0 ? std::nullopt : std::optional<QbRecord>(list.at(index));
 }
@@ -376,8 +462,7 @@ bool QbLedger::change(QbRequest::Kind queryKind, const QString& listId,
 bool QbLedger::remove(QbRequest::Kind queryKind, const QString& listId)
 {
     QList<QbRecord>& list = listOf(queryKind);
-    const QString field =
-        queryKind == QbRequest::Kind::BillQuery ? QbField::txnId : QbField::listId;
+    const QString field = isTransaction(queryKind) ? QbField::txnId : QbField::listId;
     const qsizetype index = indexOfId(list, field, listId);
     if (index < 0)
         return false;
@@ -391,7 +476,7 @@ QString QbLedger::insert(QbRequest::Kind queryKind, const QMap<QString, QString>
     QbRecord record;
     apply(record, fields);
     const QString id = nextListId();
-    if (queryKind == QbRequest::Kind::BillQuery) {
+    if (isTransaction(queryKind)) {
         record.fields.insert(QbField::txnId, id);
     } else {
         record.fields.insert(QbField::listId, id);
@@ -428,6 +513,7 @@ void QbLedger::load()
     m_vendors = fromJson(root.value(u"vendors"_s).toArray());
     m_accounts = fromJson(root.value(u"accounts"_s).toArray());
     m_bills = fromJson(root.value(u"bills"_s).toArray());
+    m_transactions = fromJson(root.value(u"transactions"_s).toArray());
 }
 
 void QbLedger::save() const
@@ -441,6 +527,7 @@ void QbLedger::save() const
     root.insert(u"vendors"_s, toJson(m_vendors));
     root.insert(u"accounts"_s, toJson(m_accounts));
     root.insert(u"bills"_s, toJson(m_bills));
+    root.insert(u"transactions"_s, toJson(m_transactions));
     // Written beside the ledger and renamed over it: the old ledger stays
     // whole until the new one is complete on disk.
     QSaveFile file(m_filePath);

@@ -11,15 +11,20 @@
 #include <QStringList>
 #include <optional>
 
-// The stand-in company file: customers, other names, vendors, accounts and
-// bills with the list ids, transaction ids and edit sequences the package
-// would hand out, answering requests with the package's status codes. A
-// dealer without the package works against it; it keeps itself in one file
-// of the data folder, replaced whole on every change so a crash never leaves
-// half a ledger. Tests script a status or a raised error for a request.
+// The stand-in company file: customers, other names, vendors, accounts,
+// bills and the posted invoices and journal entries, with the list ids,
+// transaction ids and edit sequences the package would hand out, answering
+// requests with the package's status codes. A dealer without the package
+// works against it; it keeps itself in one file of the data folder, replaced
+// whole on every change so a crash never leaves half a ledger. Tests script
+// a status or a raised error for a request.
 class QbLedger {
 public:
     enum class Call { Open, Begin, CompanyFile, End, Close, Send };
+    // The object type codes the package returns with a posted invoice and
+    // a posted journal entry.
+    static inline const QString kInvoiceObjectType = QStringLiteral("270");
+    static inline const QString kJournalObjectType = QStringLiteral("280");
 
     // An empty path keeps the ledger in memory only.
     explicit QbLedger(const QString& filePath = QString());
@@ -70,6 +75,8 @@ private:
     QbResponse addAccount(const QbRequest& request);
     QbResponse removeListItem(const QbRequest& request);
     QbResponse removeTransaction(const QbRequest& request);
+    QbResponse addTransaction(const QbRequest& request);
+    static bool isTransaction(QbRequest::Kind kind);
     QList<QbRecord>& listOf(QbRequest::Kind kind);
     const QList<QbRecord>& listOf(QbRequest::Kind kind) const;
     QString nextListId();
@@ -87,6 +94,7 @@ private:
     QList<QbRecord> m_vendors;
     QList<QbRecord> m_accounts;
     QList<QbRecord> m_bills;
+    QList<QbRecord> m_transactions;
     qint64 m_nextId = 1;
     QList<QbRequestSet> m_sent;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -11,6 +12,8 @@ struct QbRecord {
     QMap<QString, QString> fields;
     // The host record's supported message versions, in the package's order.
     QStringList supportedVersions;
+    // The lines of a transaction, as they were sent.
+    QList<QMap<QString, QString>> lines;
 
     bool has(const QString& field) const { return fields.contains(field); }
     QString value(const QString& field) const { return fields.value(field); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -24,14 +25,26 @@ struct QbRequest {
         BillQuery,
         ListDel,
         TxnDel,
+        InvoiceAdd,
+        JournalEntryAdd,
+        // Every transaction the package holds of those the link posts.
+        TxnQuery,
     };
 
     Kind kind = Kind::HostQuery;
     QMap<QString, QString> fields;
+    // The lines of a transaction, each its fields by name, in order.
+    QList<QMap<QString, QString>> lines;
     QStringList listIds;
     QStringList fullNames;
     QString fromName;
     QString toName;
 
     void set(const QString& field, const QString& value) { fields.insert(field, value); }
+    // A new empty line at the end; fill it through the reference.
+    QMap<QString, QString>& appendLine()
+    {
+        lines.append(QMap<QString, QString>());
+        return lines.last();
+    }
 };

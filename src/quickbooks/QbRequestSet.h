@@ -18,12 +18,14 @@ public:
     void setOnError(int value) { m_onError = value; }
     void clear() { m_requests.clear(); }
     const QList<QbRequest>& requests() const { return m_requests; }
+    // The last request appended, for a builder that fills it in steps.
+    QbRequest& last() { return m_requests.last(); }
     int count() const { return int(m_requests.size()); }
     // A new empty request of that kind at the end; fill it through the
     // reference before the next append.
     QbRequest& append(QbRequest::Kind kind)
     {
-        m_requests.append(QbRequest{kind, {}, {}, {}, {}, {}});
+        m_requests.append(QbRequest{kind, {}, {}, {}, {}, {}, {}});
         return m_requests.last();
     }
 

@@ -25,11 +25,15 @@ class qevClsAccountList;
 class qevClsCar;
 class qevClsCompany;
 class qevClsCompanyList;
+class qevClsDeal;
 class qevClsErrorMsgs;
+class qevClsInvoice;
+class qevClsJournalEntry;
 class qevClsOtherName;
 class qevClsOtherNameList;
 class qevClsPerson;
 class qevClsPersonList;
+class qevClsTxnItemList;
 
 // The link to the accounting package: one session on the recorded company
 // file, one request set that every operation clears, fills and sends, the
@@ -121,6 +125,28 @@ public:
     void removeBills();
     void removeAllQBCust();
     bool removeCustomer(qevClsPersonList& customerList, qevClsErrorMsgs& errmsgs);
+
+    // ---- Postings ----
+    // Deletes every transaction of the list in one exchange; each refusal's
+    // message goes into the error list. False when the list then holds any
+    // message. The records' own stored ids are the callers' to clear.
+    bool removeTxn(qevClsTxnItemList& list, qevClsErrorMsgs& errmsgs);
+    // Appends an invoice add request, each line on the item mapped to its
+    // posting role and described for the deal (none: no descriptions).
+    // False, with nothing left in the request set, when the receivable
+    // account is not synchronised, a role has no item or the error list
+    // already held a message.
+    bool addInvoice(qevClsInvoice& invoice, qevClsErrorMsgs& errmsgs,
+                    const qevClsDeal* deal = nullptr);
+    // Appends a journal entry add request; an entry whose lines are all 0
+    // posts nothing and is accepted. False, with nothing left in the request
+    // set, for an unsynchronised account or line customer.
+    bool addJournalEntry(qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs);
+    // Sends what addInvoice and addJournalEntry appended, keeps the ids the
+    // package accepted and writes them to the rows. Half a stored pair that
+    // was posted alone is deleted again. True when nothing was refused or
+    // withdrawn (and for an empty request set).
+    bool doRequest(qevClsErrorMsgs& errmsgs, qevClsInvoice& invoice, qevClsJournalEntry& entry);
 
     // ---- Look-ups of a changed record, merged by the synchronisation option ----
     std::shared_ptr<qevClsPerson> findCustomerBySSN(const QString& ssn, qevClsErrorMsgs& errmsgs);

@@ -3,6 +3,11 @@
 #include "accounting/AccountingFixture.h"
 #include "accounting/qevClsQBItemList.h"
 #include "common/fuvModXml.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsDeferredCharges.h"
+#include "deal/qevClsMiscTable.h"
+#include "deal/qevClsTradeInList.h"
+#include "inventory/qevClsCar.h"
 #include "support/FakeGridSink.h"
 
 #include <QDomElement>
@@ -76,4 +81,48 @@ TEST_F(QBItemStorageTest, MappedUnmappedAndOffered)
     qevClsErrorMsgs errors;
     EXPECT_FALSE(missing.addToDB(errors));
     EXPECT_EQ(messages(errors), QStringList(u"Item not found"_s));
+}
+
+TEST(qevClsQBItemFormTest, DescriptionPostedForADeal)
+{
+    qevClsDeal deal;
+    deal.car().setStockId(u"A12"_s);
+    deal.car().setMake(u"Honda"_s);
+    deal.car().setVin(u"1HGCM82633A004352"_s);
+    deal.miscTable().deferredCharges().setAmount(qevClsDeferredCharges::TitleFeeCode, 300);
+    auto first = std::make_shared<qevClsCar>();
+    first->setStockId(u"T1"_s);
+    first->setVin(u"2HGCM82633A111111"_s);
+    auto second = std::make_shared<qevClsCar>();
+    second->setStockId(u"T2"_s);
+    second->setVin(u"3HGCM82633A222222"_s);
+    qevClsDeal noTrade;
+    noTrade.car().setVin(u"4HGCM82633A333333"_s);
+
+    qevClsQBItem item;
+    item.itemType = 14;
+    EXPECT_EQ(item.QBDescription(&noTrade), QString()) << "no trade-in";
+    deal.TradeIn().Add(100, false, true, first, 0, 0, 0, 0, -1, -1, -1);
+    deal.TradeIn().Add(200, false, true, second, 0, 0, 0, 0, -1, -1, -1);
+
+    const struct {
+        qint32 type;
+        QString expected;
+    } cases[] = {
+        {8, deal.car().carInfo()},
+        {10, deal.miscTable().deferredCharges().DeferredDescription()},
+        {13, first->carInfo()},
+        {14, first->carInfo()},
+        {1, QString()},
+        {12, QString()},
+        {0, QString()},
+    };
+    for (const auto& c : cases) {
+        item.itemType = c.type;
+        EXPECT_EQ(item.QBDescription(&deal), c.expected) << c.type;
+        EXPECT_EQ(item.QBDescription(nullptr), QString()) << c.type;
+    }
+    EXPECT_TRUE(deal.car().carInfo().endsWith(u"004352"_s));
+    EXPECT_TRUE(first->carInfo().startsWith(u"T1"_s));
+    EXPECT_FALSE(deal.miscTable().deferredCharges().DeferredDescription().isEmpty());
 }

@@ -8,6 +8,9 @@
 #include "payments/qevClsPaymentGroupList.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
+#include "platform/DbConnection.h"
+#include "quickbooks/qevClsTxnItem.h"
+#include "quickbooks/qevClsTxnItemList.h"
 
 class qevClsDealRemoveTest : public DealTest {
 protected:
@@ -201,4 +204,27 @@ TEST_F(qevClsDealRemoveTest, ATradeInThatCannotBeUndoneFailsTheWholeRemoval)
         << refused.Display().toStdString();
     EXPECT_TRUE(reopened.isEmpty());
     EXPECT_EQ(snapshot(), before);
+}
+
+TEST_F(qevClsDealRemoveTest, RemovedSalePaymentsGoOnTheDeleteListAsReceivedPayments)
+{
+    const qint32 stock = stockCar(QStringLiteral("6HGCM82633A004352"));
+    auto sale = saleOf(stock, 3);
+    sale->dealPayment().paymentType->setId(qevClsPaymentType::down);
+    sale->dealPayment().paymentList->addTendered(1, 500);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
+    db->connect()->execute(QStringLiteral("UPDATE tblPayment SET qbid = ? WHERE paymentGroupID IN "
+                                          "(SELECT id FROM tblPaymentGroup WHERE stocknum = ?)"),
+                           {QStringLiteral("PAY-1"), stock});
+
+    auto deal = stored(stock);
+    qevClsTxnItemList deletions;
+    deletions.Add(QStringLiteral("PAY-1"), 13);
+    QList<qint32> reopened;
+    ASSERT_TRUE(deal->removeFromDB(reopened, {}, errors, true, &deletions))
+        << errors.Display().toStdString();
+    ASSERT_EQ(deletions.Count(), 2) << "the same id under another type is a second item";
+    EXPECT_EQ(deletions.item(2)->qbid, QStringLiteral("PAY-1"));
+    EXPECT_EQ(deletions.item(2)->txnType, 17);
 }
