@@ -102,6 +102,7 @@ public:
     static Accounts loadAccounts(const QList<qint64>& stockNumbers);
     // A date in the short form; empty for null.
     static QString dateColumn(const Recordset& row, const QString& column);
+
 protected:
     // Calendar months from the date's month to today's, whatever the days.
     static int monthsBetween(const QDate& from, const QDate& to);

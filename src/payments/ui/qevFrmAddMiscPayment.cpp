@@ -2,6 +2,7 @@
 
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
+#include "common/ui/WindowBusySpan.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsMiscRecord.h"
@@ -9,7 +10,6 @@
 #include "payments/MiscChargeDeskRules.h"
 #include "payments/ui/DeskControls.h"
 #include "payments/ui/PaymentDeskNavigator.h"
-#include "common/ui/WindowBusySpan.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/TableWidgetGridSink.h"
 #include "service/qevClsVoreClient.h"

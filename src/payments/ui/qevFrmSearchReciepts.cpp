@@ -2,6 +2,7 @@
 
 #include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
+#include "common/ui/WindowBusySpan.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "inventory/qevClsCar.h"
@@ -10,7 +11,6 @@
 #include "payments/qevClsWayPaid.h"
 #include "payments/ui/DeskControls.h"
 #include "payments/ui/PaymentDeskNavigator.h"
-#include "common/ui/WindowBusySpan.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"

@@ -2,6 +2,7 @@
 
 #include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
+#include "common/ui/WindowBusySpan.h"
 #include "common/ui/modMainForm.h"
 #include "deal/qevClsDeal.h"
 #include "inventory/qevClsCar.h"
@@ -9,7 +10,6 @@
 #include "payments/qevClsPaymentGroupList.h"
 #include "payments/ui/DeskControls.h"
 #include "payments/ui/PaymentDeskNavigator.h"
-#include "common/ui/WindowBusySpan.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/TableWidgetGridSink.h"
