@@ -2,6 +2,8 @@
 
 #include "../printing/PdfText.h"
 #include "NoteBook.h"
+#include "forms/ScannedFormImage.h"
+#include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "printing/ui/fuvClsPreviewWindowPort.h"
 #include "printing/ui/fuvFrmPrintPreview.h"
@@ -11,7 +13,10 @@
 #include "support/WindowTesting.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
 #include <algorithm>
@@ -249,6 +254,26 @@ TEST_F(SFTRForm, ARefusedRequestIsToldAndLeavesNoRows)
     EXPECT_TRUE(boxes.shown().first().text.startsWith(u"An Error Has Occured: "_s));
     EXPECT_TRUE(boxes.shown().first().text.contains(u"999"_s));
     EXPECT_EQ(boxes.shown().first().title, u"Error."_s);
+}
+
+TEST_F(SFTRForm, AnUnreadableScanOfTheFormIsToldAndNoPreviewOpens)
+{
+    FakePreviewPort port;
+    const auto form = calculated(QDate(2024, 4, 19));
+    QTemporaryDir folder;
+    const QString scanPath = QDir(folder.path()).filePath(QXVclsSFTR::imageFile());
+    {
+        QFile scan(scanPath);
+        ASSERT_TRUE(scan.open(QIODevice::WriteOnly));
+        scan.write("not a picture");
+    }
+    const QString before = DataFolder::current().path();
+    DataFolder::setCurrent(folder.path());
+    form->printPreview();
+    DataFolder::setCurrent(before);
+    EXPECT_TRUE(port.windows().isEmpty());
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().first().text, ScannedFormImage::unreadable(scanPath));
 }
 
 TEST_F(SFTRForm, ThePreviewWindowShowsTheForm)
