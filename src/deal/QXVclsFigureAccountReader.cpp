@@ -3,8 +3,10 @@
 #include "deal/QXVclsFigureDealStart.h"
 #include "deal/QXVclsFigureMiscRows.h"
 #include "deal/QXVclsFigureNoteRows.h"
+#include "deal/QXVmodReports.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/DbValue.h"
 
 #include <QSqlError>
 #include <QSqlQuery>
@@ -54,4 +56,25 @@ QXVclsFigureDealStart QXVclsFigureAccountReader::dealStart(qint64 stockNumber)
 {
     return QXVclsFigureDealStart::fromQuery(
         run(m_deal, QXVclsFigureDealStart::statement(), stockNumber, 4));
+}
+
+QDate QXVclsFigureAccountReader::soldDay(qint64 stockNumber)
+{
+    const QString statement =
+        QStringLiteral("SELECT Our_Sell_Day FROM tblDeal WHERE Stock_Number = ?");
+    QSqlQuery& query = run(m_sold, statement, stockNumber, 1);
+    if (!query.next())
+        throw DbException(DbException::NoCurrentRecord, QStringLiteral("No current record."),
+                          statement);
+    const QDate sold = DbValue::toDate(query.value(0));
+    query.finish();
+    return sold;
+}
+
+QVariant QXVclsFigureAccountReader::surchargeRate(qint64 stockNumber)
+{
+    QSqlQuery& query = run(m_surcharge, QXVmodReports::surchargeRateStatement(), stockNumber, 1);
+    const QVariant rate = query.next() ? query.value(0) : QVariant();
+    query.finish();
+    return rate;
 }

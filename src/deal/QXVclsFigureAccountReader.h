@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QVariant>
 #include <memory>
 
 class DbConnection;
@@ -27,6 +29,12 @@ public:
     QXVclsFigureMiscRows miscRows(qint64 stockNumber);
     // Throws DbException (NoCurrentRecord) for a stock number without a deal.
     QXVclsFigureDealStart dealStart(qint64 stockNumber);
+    // The day the deal was sold; throws DbException (NoCurrentRecord) for a
+    // stock number without a deal.
+    QDate soldDay(qint64 stockNumber);
+    // The surcharge rate of the deal's car (the first row of its VIN); null
+    // when the deal has no car or the car no rate.
+    QVariant surchargeRate(qint64 stockNumber);
 
 private:
     QSqlQuery& run(std::unique_ptr<QSqlQuery>& query, const QString& statement, qint64 stockNumber,
@@ -37,4 +45,6 @@ private:
     std::unique_ptr<QSqlQuery> m_paidNote;
     std::unique_ptr<QSqlQuery> m_misc;
     std::unique_ptr<QSqlQuery> m_deal;
+    std::unique_ptr<QSqlQuery> m_sold;
+    std::unique_ptr<QSqlQuery> m_surcharge;
 };

@@ -48,6 +48,18 @@ double deferredMoney(const QXVclsFigureMiscRows& misc, const QList<int>& codes,
     return sum;
 }
 
+// Whether the deal was sold in the month of the date (any day for 1/1/1900).
+bool soldInPeriod(const QDate& sold, const QDate& date)
+{
+    QDate first(1900, 1, 1), last(2100, 1, 1);
+    if (date != EmptyDates::noDate()) {
+        const QXVclsFigureMonth month(date);
+        first = month.first();
+        last = month.last();
+    }
+    return sold.isValid() && sold >= first && sold <= last;
+}
+
 } // namespace QXVclsFigureDownPaymentLocal
 
 double QXVclsFigureDownPayment::down(const Connection& connection, qint64 stockNumber,
@@ -62,16 +74,17 @@ double QXVclsFigureDownPayment::down(const Connection& connection, qint64 stockN
                           statement);
     const QDate sold = DbValue::toDate(deal.value(0));
     deal.finish();
-    QDate first(1900, 1, 1), last(2100, 1, 1);
-    if (date != EmptyDates::noDate()) {
-        const QXVclsFigureMonth month(date);
-        first = month.first();
-        last = month.last();
-    }
-    if (!sold.isValid() || sold < first || sold > last)
+    if (!soldInPeriod(sold, date))
         return 0.0;
+    return down(sold, QXVclsFigureDealStart::read(connection, stockNumber), date, portion);
+}
 
-    const QXVclsFigureDealStart start = QXVclsFigureDealStart::read(connection, stockNumber);
+double QXVclsFigureDownPayment::down(const QDate& sold, const QXVclsFigureDealStart& start,
+                                     const QDate& date, Portion portion)
+{
+    using namespace QXVclsFigureDownPaymentLocal;
+    if (!soldInPeriod(sold, date))
+        return 0.0;
     const double paidDown = start.downPayment();
     const double itemized = start.inventoryTax() + start.itemizedCharges() + start.tradeInPayoffs();
     switch (portion) {
@@ -91,9 +104,16 @@ double QXVclsFigureDownPayment::down(const Connection& connection, qint64 stockN
 double QXVclsFigureDownPayment::deferred(const Connection& connection, qint64 stockNumber,
                                          const QDate& date, Portion portion)
 {
-    using namespace QXVclsFigureDownPaymentLocal;
     const QXVclsFigureDealStart start = QXVclsFigureDealStart::read(connection, stockNumber);
     const QXVclsFigureMiscRows misc = QXVclsFigureMiscRows::read(connection, stockNumber);
+    return deferred(start, misc, date, portion);
+}
+
+double QXVclsFigureDownPayment::deferred(const QXVclsFigureDealStart& start,
+                                         const QXVclsFigureMiscRows& misc, const QDate& date,
+                                         Portion portion)
+{
+    using namespace QXVclsFigureDownPaymentLocal;
     double money = 0;
     if (date == EmptyDates::noDate()) {
         money = deferredMoney(misc, start.deferredCodes(), nullptr);

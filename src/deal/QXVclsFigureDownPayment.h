@@ -4,6 +4,8 @@
 #include <memory>
 
 class DbConnection;
+class QXVclsFigureDealStart;
+class QXVclsFigureMiscRows;
 
 // How the down payment and the deferred down payments of a deal split into
 // itemized principal (inventory tax first, then title and license, then the
@@ -29,6 +31,13 @@ public:
     // the date, or charged in all for 1/1/1900.
     static double deferred(const Connection& connection, qint64 stockNumber, const QDate& date,
                            Portion portion);
+    // The same two from rows already read: the day the deal was sold, what
+    // it started with and its misc ledger. A report over many accounts reads
+    // those once per account instead of once per portion.
+    static double down(const QDate& sold, const QXVclsFigureDealStart& start, const QDate& date,
+                       Portion portion);
+    static double deferred(const QXVclsFigureDealStart& start, const QXVclsFigureMiscRows& misc,
+                           const QDate& date, Portion portion);
     static double titleLicenseBalStart(const Connection& connection, qint64 stockNumber);
     static double titleLicensePaidOn(const Connection& connection, qint64 stockNumber,
                                      const QDate& day);

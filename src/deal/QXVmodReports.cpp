@@ -16,6 +16,7 @@
 #include "platform/Recordset.h"
 
 #include <QLocale>
+#include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
@@ -71,16 +72,16 @@ QVariant dealRate(const QString& statement, qint64 stockNumber)
     return Module1::getDatabase()->scalar(statement, {stockNumber});
 }
 
-bool isSurchargeNear(qint64 stockNumber, const Connection& connection, double rate)
+bool isSurchargeNear(const QVariant& stored, double rate)
 {
-    const QVariant stored = connection->scalar(
-        QStringLiteral("SELECT c.\"surcharge rate\" FROM tblDeal d JOIN tblCar c "
-                       "ON c.Vehicle_Identification_Number = d.Vehicle_Identification_Number "
-                       "WHERE d.Stock_Number = ? ORDER BY c.ID"),
-        {stockNumber});
     if (DbValue::isNull(stored))
         return false;
     return std::abs(DbValue::toDouble(stored) - rate) < 0.0001;
+}
+
+bool isSurchargeNear(qint64 stockNumber, const Connection& connection, double rate)
+{
+    return isSurchargeNear(connection->scalar(surchargeRateStatement(), {stockNumber}), rate);
 }
 
 QList<qint64>& closedList()
@@ -188,12 +189,26 @@ bool hasAccountRows(bool misc, qint64 stockNumber)
     }
 }
 
+QString surchargeRateStatement()
+{
+    return QStringLiteral("SELECT c.\"surcharge rate\" FROM tblDeal d JOIN tblCar c "
+                          "ON c.Vehicle_Identification_Number = d.Vehicle_Identification_Number "
+                          "WHERE d.Stock_Number = ? ORDER BY c.ID");
+}
+
+bool isSurcharge25(const QVariant& storedRate)
+{
+    return isSurchargeNear(storedRate, 0.025);
+}
+
+bool isSurcharge1(const QVariant& storedRate)
+{
+    return isSurchargeNear(storedRate, 0.01);
+}
+
 double getSurchargeRate(qint64 stockNumber, const Connection& connection)
 {
-    const QString statement =
-        QStringLiteral("SELECT c.\"surcharge rate\" FROM tblDeal d JOIN tblCar c "
-                       "ON c.Vehicle_Identification_Number = d.Vehicle_Identification_Number "
-                       "WHERE d.Stock_Number = ? ORDER BY c.ID");
+    const QString statement = surchargeRateStatement();
     QSqlQuery query = connection->run(statement, {stockNumber});
     if (!query.next())
         throw DbException(DbException::NoCurrentRecord, QStringLiteral("No current record."),
@@ -567,7 +582,10 @@ void buildClosedStockList(const QDate& firstDay, const QDate& lastDay, const Rec
     const std::unique_ptr<Recordset> following =
         openStatusInProgress(nextFirst, nextLast, location);
     const std::unique_ptr<Recordset> month = openStatusInProgress(firstDay, lastDay, location);
-    const QList<qint64> stillOpen = stockNumbers(*following);
+    // A set: a location has thousands of accounts in progress.
+    QSet<qint64> stillOpen;
+    for (const qint64 stockNumber : stockNumbers(*following))
+        stillOpen.insert(stockNumber);
     QList<qint64> closed;
     // With no account in progress the following month, every account of the
     // month has closed.

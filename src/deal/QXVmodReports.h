@@ -33,6 +33,11 @@ double getItemizedPrincUnpaid(qint64 stockNumber, const Connection& connection);
 bool hasAccountRows(bool misc, qint64 stockNumber);
 bool isSurcharge25(qint64 stockNumber, const Connection& connection);
 bool isSurcharge1(qint64 stockNumber, const Connection& connection);
+// The same two of a surcharge rate already read (null: none), and the
+// statement that reads it (one value: the stock number).
+bool isSurcharge25(const QVariant& storedRate);
+bool isSurcharge1(const QVariant& storedRate);
+QString surchargeRateStatement();
 // The surcharge rate of the deal's car; 0 when the car has none.
 double getSurchargeRate(qint64 stockNumber, const Connection& connection);
 

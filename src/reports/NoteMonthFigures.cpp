@@ -2,6 +2,7 @@
 
 #include "deal/QXVclsFigureAccountReader.h"
 #include "deal/QXVclsFigureDealStart.h"
+#include "deal/QXVclsFigureDownPayment.h"
 #include "deal/QXVclsFigureMiscRows.h"
 #include "deal/QXVclsFigureMonthBalances.h"
 #include "deal/QXVclsFigureMonthPayments.h"
@@ -11,6 +12,7 @@
 
 #include <QLocale>
 #include <array>
+#include <optional>
 
 namespace NoteMonthFiguresTables {
 
@@ -85,16 +87,42 @@ constexpr std::array<Label, 5> labels = {{
 
 } // namespace NoteMonthFiguresTables
 
+namespace NoteMonthFiguresDown {
+
+// The six splits of the down payments from rows already read.
+NoteMonthFigures splits(const QDate& sold, const QXVclsFigureDealStart& start,
+                        const QXVclsFigureMiscRows& misc, const QDate& reportDate)
+{
+    using Portion = QXVclsFigureDownPayment::Portion;
+    using Down = QXVclsFigureDownPayment;
+    NoteMonthFigures f;
+    f.CarPrincDown = Down::down(sold, start, reportDate, Portion::CarPrinc);
+    f.ItemPrincDown = Down::down(sold, start, reportDate, Portion::ItemPrinc);
+    f.TaxDown = Down::down(sold, start, reportDate, Portion::Tax);
+    f.CarPrincDDP = Down::deferred(start, misc, reportDate, Portion::CarPrinc);
+    f.ItemPrincDDP = Down::deferred(start, misc, reportDate, Portion::ItemPrinc);
+    f.TaxDDP = Down::deferred(start, misc, reportDate, Portion::Tax);
+    return f;
+}
+
+} // namespace NoteMonthFiguresDown
+
 NoteMonthFigures NoteMonthFigures::ofAccount(QXVclsFigureAccountReader& reader, qint64 stockNumber,
-                                             const QDate& reportDate, bool* hasSchedule)
+                                             const QDate& reportDate, bool* hasSchedule,
+                                             NoteMonthFigures* downPayments)
 {
     // The same rows and rules as the single account figures, read once.
     const QXVclsFigureNoteRows note = reader.noteRows(stockNumber);
     const QXVclsFigureMiscRows misc = reader.miscRows(stockNumber);
     if (hasSchedule)
         *hasSchedule = !note.isEmpty();
-    const double itemized =
-        note.isEmpty() ? 0.0 : reader.dealStart(stockNumber).itemizedPrincStart();
+    std::optional<QXVclsFigureDealStart> start;
+    if (!note.isEmpty())
+        start = reader.dealStart(stockNumber);
+    const double itemized = start ? start->itemizedPrincStart() : 0.0;
+    if (downPayments && start)
+        *downPayments =
+            NoteMonthFiguresDown::splits(reader.soldDay(stockNumber), *start, misc, reportDate);
     const QXVclsFigureMonthBalances balances(note, misc, itemized, reportDate);
     const QXVclsFigureMonthPayments payments(balances, note, misc, itemized);
     const QXVclsFigureMonthBalances::All b = balances.all();

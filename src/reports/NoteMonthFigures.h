@@ -34,9 +34,12 @@ struct NoteMonthFigures {
 
     // The 34 balance and payment figures of one account (all but the short
     // interest received, the closed and the down-payment figures), from one
-    // reading of its rows; hasSchedule tells whether it has note rows.
+    // reading of its rows; hasSchedule tells whether it has note rows. An
+    // account with note rows also gives its six down-payment splits into
+    // downPayments when asked, from the same reading.
     static NoteMonthFigures ofAccount(QXVclsFigureAccountReader& reader, qint64 stockNumber,
-                                      const QDate& reportDate, bool* hasSchedule = nullptr);
+                                      const QDate& reportDate, bool* hasSchedule = nullptr,
+                                      NoteMonthFigures* downPayments = nullptr);
     // The six down-payment and deferred-down-payment splits of one account.
     static NoteMonthFigures downPaymentsOf(qint64 stockNumber, const Connection& connection,
                                            const QDate& reportDate);

@@ -7,6 +7,7 @@
 #include "deal/QXVclsFigureAccountReader.h"
 #include "deal/QXVclsFigureMonth.h"
 #include "deal/QXVmodReports.h"
+#include "platform/DbValue.h"
 #include "platform/Recordset.h"
 #include "platform/SharedReadConnection.h"
 
@@ -141,18 +142,30 @@ void QXVclsLocReport::CalculateAll(bool includeAdvanced)
     if (inProgress.isEmpty())
         return;
     QXVclsFigureAccountReader reader(connection);
+    // The accounts closed in the month are among those in progress: their
+    // figures are kept as they are read, for the closed balances.
+    QXVmodReports::buildClosedStockList(month.first(), month.last(), location);
+    QSet<qint64> closed;
+    for (const qint64 stock : QXVmodReports::closedStockList()) {
+        if (stock == 0)
+            break;
+        closed.insert(stock);
+    }
     QHash<qint64, NoteMonthFigures> computed;
     for (const qint64 stock : inProgress) {
         bool hasSchedule = false;
-        NoteMonthFigures account = NoteMonthFigures::ofAccount(reader, stock, date, &hasSchedule);
-        computed.insert(stock, account);
-        if (!hasSchedule || advanced.contains(stock))
+        const bool withDown = !advanced.contains(stock);
+        NoteMonthFigures down;
+        NoteMonthFigures account = NoteMonthFigures::ofAccount(reader, stock, date, &hasSchedule,
+                                                               withDown ? &down : nullptr);
+        if (closed.contains(stock))
+            computed.insert(stock, account);
+        if (!hasSchedule || !withDown)
             continue;
-        account += NoteMonthFigures::downPaymentsOf(stock, connection, date);
+        account += down;
         m_figures += account;
-        addSurcharges(stock, connection, account);
+        addSurcharges(reader.surchargeRate(stock), account);
     }
-    QXVmodReports::buildClosedStockList(month.first(), month.last(), location);
     for (const qint64 stock : QXVmodReports::closedStockList()) {
         if (stock == 0)
             break;
@@ -167,15 +180,13 @@ void QXVclsLocReport::CalculateAll(bool includeAdvanced)
     m_valid = true;
 }
 
-void QXVclsLocReport::addSurcharges(qint64 stockNumber,
-                                    const NoteMonthFigures::Connection& connection,
-                                    const NoteMonthFigures& account)
+void QXVclsLocReport::addSurcharges(const QVariant& surchargeRate, const NoteMonthFigures& account)
 {
-    const bool at25 = QXVmodReports::isSurcharge25(stockNumber, connection);
-    if (!at25 && !QXVmodReports::isSurcharge1(stockNumber, connection))
+    const bool at25 = QXVmodReports::isSurcharge25(surchargeRate);
+    if (!at25 && !QXVmodReports::isSurcharge1(surchargeRate))
         return;
     const double receipts = account.CarPrincPmt + account.CarPrincDown + account.CarPrincDDP;
-    const double total = receipts * QXVmodReports::getSurchargeRate(stockNumber, connection);
+    const double total = receipts * DbValue::toDouble(surchargeRate);
     (at25 ? Surcharge25Receipts : Surcharge1Receipts) += receipts;
     (at25 ? Surcharge25Total : Surcharge1Total) += total;
 }

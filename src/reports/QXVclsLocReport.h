@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QVariant>
 
 class GridSink;
 
@@ -55,8 +56,9 @@ public:
     void addToGrid(GridSink& grid, int startingRow) const;
 
 private:
-    void addSurcharges(qint64 stockNumber, const NoteMonthFigures::Connection& connection,
-                       const NoteMonthFigures& account);
+    // Adds the account's car principal received to the surcharge its car's
+    // rate (as stored; null for none) falls under, if any.
+    void addSurcharges(const QVariant& surchargeRate, const NoteMonthFigures& account);
 
     NoteMonthFigures m_figures;
     QDate m_rDate;
