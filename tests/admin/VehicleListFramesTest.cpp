@@ -1,8 +1,10 @@
 #include "admin/ui/VehicleListFrames.h"
 
 #include "VehicleListsFixture.h"
+#include "common/LanguageSwitch.h"
 #include "support/WindowScreenshot.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -303,6 +305,18 @@ TEST_F(VehicleListFramesTest, LeavingAListCompletesThePlainTypedText)
         EXPECT_EQ(bodies->currentText(), c.chosen);
         EXPECT_EQ(bodies->currentIndex() >= 0, !c.chosen.isEmpty());
     }
+    // By keyboard: the list opens when tabbed into and completes when left.
+    next->setFocus();
+    bodies->setCurrentIndex(-1);
+    QTest::keyClick(next, Qt::Key_Tab);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(bodies->view()->isVisible()) << "the list opens on the focus";
+    QTest::keyClicks(QApplication::focusWidget(), u"co"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_FALSE(bodies->view()->isVisible());
+    EXPECT_EQ(bodies->currentText(), u"Coupe"_s);
+    EXPECT_NE(QApplication::focusWidget(), bodies);
+
     // A make's name is taken literally when its linked models are looked up.
     make(u"F*"_s);
     frames->load();
@@ -327,4 +341,18 @@ TEST_F(VehicleListFramesTest, WritesAreMadeAsTheLoggedInEmployee)
     EXPECT_EQ(boxes.take().last(),
               error + u"Teal not added: clerk does not have the privilege to do this."_s);
     EXPECT_EQ(rows("tblCarColors", "ID", "Color").size(), 1);
+}
+
+// Only the shared question and success texts follow the language switch.
+TEST_F(VehicleListFramesTest, SpanishSwitchChangesOnlyTheQuestionAndTheSuccessText)
+{
+    LanguageSwitch::setSpanish(true);
+    type("txtBody", u"Vans"_s);
+    click("cmdAddBody");
+    type("txtBody", u"Vans"_s);
+    click("cmdAddBody");
+    LanguageSwitch::setSpanish(false);
+    EXPECT_EQ(boxes.take(), (QStringList{confirm + u"Usted desea add body [Vans], Correcto?"_s,
+                                         success + u"Body Incluido."_s,
+                                         error + u"Vans Already exists in the database."_s}));
 }

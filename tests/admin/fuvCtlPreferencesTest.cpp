@@ -1,11 +1,13 @@
 #include "admin/ui/fuvCtlPreferences.h"
 
 #include "VehicleListsFixture.h"
+#include "common/LanguageSwitch.h"
 #include "controls/fuvCtlTreeBrowser.h"
 #include "support/WindowScreenshot.h"
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTreeWidget>
@@ -290,4 +292,96 @@ TEST_F(PreferencesEditorTest, ApplyRefusesLongNamesAndWritesAsTheEmployee)
     EXPECT_EQ(boxes.take(),
               QStringList{u"Error.|Updates were unsuccessful:   \r\nclerk does not have the "
                           u"privilege to do this."_s});
+}
+
+// A stored model given another stored model's name: No restarts the edit,
+// Yes adds that model to the make and leaves the first one as it was.
+TEST_F(PreferencesEditorTest, AStoredModelGivenAnotherModelsNameIsOfferedAsAnAddition)
+{
+    const QString question = u"Error Renaming Model|Unable to rename model Ranger:   \r\nA model "
+                             u"named \"Ram 1500\" already exists.   \r\n\r\nWould you like to add "
+                             u"the existing model,   \r\n\"Ram 1500\", to this make?   "_s;
+    openFolder(u"Ford"_s);
+    pick(u"Ranger"_s);
+    boxes.answerNext(MessageBoxPort::Answer::No);
+    renameTo(u"ram 1500"_s);
+    EXPECT_EQ(boxes.take(), QStringList{question});
+    ASSERT_NE(browser()->editor(), nullptr) << "the edit starts again";
+    keepNewName();
+    EXPECT_TRUE(pending().isEmpty());
+    EXPECT_FALSE(editor->UpdatesPending());
+
+    renameTo(u"ram 1500"_s);
+    EXPECT_EQ(boxes.take(), QStringList{question});
+    if (browser()->editor())
+        keepNewName();
+    QStringList models = listed();
+    models.sort();
+    EXPECT_EQ(models, (QStringList{u"Ram 1500"_s, u"Ranger"_s}));
+    EXPECT_EQ(pending(), QStringList{u" Add existing model, \"Ram 1500\", to make, \"Ford\""_s});
+    click("cmdApplyUpdates");
+    EXPECT_EQ(boxes.take(), QStringList{u"Success!|Updates were successful."_s});
+    EXPECT_EQ(rows("tblModels", "ID", "Model"), (QStringList{u"1 Ranger"_s, u"2 Ram 1500"_s}));
+    EXPECT_EQ(rows("tblMakeModel", "ID", "Make_ID"), (QStringList{u"1 1"_s, u"2 2"_s, u"3 1"_s}));
+}
+
+// A withdrawn rename leaves Apply enabled with nothing to write: it does
+// nothing at all.
+TEST_F(PreferencesEditorTest, ApplyWithNothingLeftToWriteDoesNothing)
+{
+    openFolder(u"Colors"_s);
+    pick(u"Red"_s);
+    renameTo(u"Maroon"_s);
+    pick(u"Maroon"_s);
+    renameTo(u"Red"_s);
+    EXPECT_TRUE(pending().isEmpty());
+    ASSERT_TRUE(editor->UpdatesPending());
+    QSignalSpy updating(editor, &fuvCtlPreferences::UpdatingDatabase);
+    click("cmdApplyUpdates");
+    EXPECT_TRUE(boxes.take().isEmpty());
+    EXPECT_EQ(updating.size(), 0);
+}
+
+// Right-clicking the list offers New on an empty spot and Rename on an item.
+TEST_F(PreferencesEditorTest, TheListsContextMenusFollowTheClick)
+{
+    openFolder(u"Colors"_s);
+    QListWidget* list = browser()->list();
+    auto* menuNew = editor->findChild<QMenu*>(u"mnuList"_s);
+    auto* menuRename = editor->findChild<QMenu*>(u"mnuListItem"_s);
+    ASSERT_TRUE(menuNew && menuRename);
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    EXPECT_TRUE(menuRename->isVisible());
+    EXPECT_FALSE(menuNew->isVisible());
+    EXPECT_EQ(menuRename->actions().first()->text(), u"&Rename Red"_s);
+    menuRename->hide();
+    QTest::mouseClick(list->viewport(), Qt::RightButton, {},
+                      QPoint(10, list->viewport()->height() - 5));
+    EXPECT_TRUE(menuNew->isVisible());
+    EXPECT_EQ(menuNew->actions().first()->text(), u"&Add Color"_s);
+    menuNew->actions().first()->trigger();
+    menuNew->hide();
+    EXPECT_NE(browser()->editor(), nullptr);
+    keepNewName();
+    EXPECT_EQ(pending(), QStringList{u" Add new color, \"New Color\", to colors"_s});
+}
+
+TEST_F(PreferencesEditorTest, SpanishTextsOfTheEditor)
+{
+    LanguageSwitch::setSpanish(true);
+    fuvCtlPreferences spanish(*client, administrator);
+    spanish.Load();
+    LanguageSwitch::setSpanish(false);
+    EXPECT_EQ(spanish.browser()->TreeCaption(), u"Clasificacion de Vehículo"_s);
+    EXPECT_EQ(spanish.findChild<QPushButton*>(u"cmdApplyUpdates"_s)->text(),
+              u"Aplicar Actualizaciones"_s);
+    EXPECT_EQ(spanish.findChild<QPushButton*>(u"cmdCancelUpdates"_s)->text(),
+              u"Descartar Actualizaciones"_s);
+    QStringList folders;
+    for (int i = 0; i < spanish.browser()->tree()->topLevelItemCount(); ++i)
+        folders.append(spanish.browser()->tree()->topLevelItem(i)->text(0));
+    EXPECT_EQ(folders, (QStringList{u"Marcas y Modelos"_s, u"Carroceria"_s, u"Characteristicas"_s,
+                                    u"Colores"_s}));
+    EXPECT_EQ(spanish.browser()->ListCaption().trimmed(), u"Makes"_s);
 }

@@ -5,6 +5,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
+#include "controls/fuvModControls.h"
 #include "db/fuvModDatabase.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsColor.h"
@@ -15,11 +16,14 @@
 #include "platform/ui/ComboBoxSink.h"
 #include "service/qevClsVoreClient.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -84,8 +88,10 @@ void VehicleListFrames::buildFrames()
         list->setEditable(typed);
         list->setInsertPolicy(QComboBox::NoInsert);
         list->setMinimumWidth(160);
-        if (typed)
+        if (typed) {
             list->installEventFilter(this);
+            list->view()->installEventFilter(this);
+        }
         return list;
     };
     auto box = [](QWidget* parent, const char* name) {
@@ -225,15 +231,51 @@ qint64 VehicleListFrames::chosenId(const QComboBox* list)
 
 bool VehicleListFrames::eventFilter(QObject* watched, QEvent* event)
 {
-    // Leaving a typed list completes its text to the entry it names or begins.
-    if (event->type() == QEvent::FocusOut &&
-        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+    if (event->type() == QEvent::KeyPress) {
         for (QComboBox* list : {m_cboMake, m_cboModel, m_cboBody, m_cboColor}) {
-            if (watched == list && list->count() > 0)
-                PickListCompletion::complete(list, false);
+            if (watched == list->view() && listKeyPress(list, static_cast<QKeyEvent*>(event)))
+                return true;
         }
+        return QWidget::eventFilter(watched, event);
+    }
+    const bool focusIn = event->type() == QEvent::FocusIn;
+    if (!focusIn && event->type() != QEvent::FocusOut)
+        return QWidget::eventFilter(watched, event);
+    // The list's own drop-down takes and gives back the focus: not a visit.
+    if (static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+        return QWidget::eventFilter(watched, event);
+    for (QComboBox* list : {m_cboMake, m_cboModel, m_cboBody, m_cboColor}) {
+        if (watched != list)
+            continue;
+        if (focusIn)
+            // Opened once the focus has settled, so the box keeps the keys.
+            QMetaObject::invokeMethod(
+                list, [list] { fuvModControls::dropDownCombo(list); }, Qt::QueuedConnection);
+        else if (list->count() > 0)
+            // Leaving completes the text to the entry it names or begins.
+            PickListCompletion::complete(list, false);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// While the drop-down is open the typing still goes into the box, and Tab
+// closes the list and moves on, as it does with the list closed.
+bool VehicleListFrames::listKeyPress(QComboBox* list, QKeyEvent* key)
+{
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    const bool typing = key->key() == Qt::Key_Backspace ||
+                        (!key->text().isEmpty() && key->text().at(0).isPrint() &&
+                         !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
+    if (!tab && !typing)
+        return false;
+    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text());
+    if (tab) {
+        list->hidePopup();
+        QCoreApplication::sendEvent(list, &copy);
+    } else {
+        QCoreApplication::sendEvent(list->lineEdit(), &copy);
+    }
+    return true;
 }
 
 // --- the busy frame of every handler

@@ -5,6 +5,7 @@
 
 class QComboBox;
 class QGroupBox;
+class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class qevClsErrorMsgs;
@@ -43,6 +44,7 @@ private:
     // the text letter for letter.
     static bool isListed(QComboBox* list, const QString& text);
     static qint64 chosenId(const QComboBox* list);
+    bool listKeyPress(QComboBox* list, QKeyEvent* key);
     void makeChosen();
 
     void addMake();
