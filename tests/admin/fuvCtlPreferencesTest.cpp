@@ -244,6 +244,7 @@ TEST_F(PreferencesEditorTest, RenameAfterApplyChangesTheStoredRow)
         {u"Colors"_s, u"color"_s, u"Teal"_s, u"Aqua"_s, "tblCarColors", "ID", "Color"},
         {u"Features"_s, u"feature"_s, u"Tow hitch"_s, u"Towbar"_s, "tblCarFeatures", "ID",
          "Feature"},
+        {u"Ford"_s, u"model"_s, u"Focus"_s, u"Focus ST"_s, "tblModels", "ID", "Model"},
         {u"Makes and Models"_s, u"make"_s, u"Kia"_s, u"Kia Motors"_s, "tblMakes", "Make_ID",
          "Make_Type"},
     };

@@ -27,6 +27,7 @@
 #include <QPixmap>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <algorithm>
 
@@ -314,14 +315,14 @@ fuvCtlPreferences::Node fuvCtlPreferences::buildTree()
     m_storedModels = fuvModDatabase::getModelList(QString());
     m_workingModels = m_storedModels->copy();
     for (const Node& make : makes->NewEnum()) {
-        const auto models = fuvModDatabase::getModelList(make->Label());
+        // The make's models in the order of all models, sharing their pairs.
+        QSet<qint32> linked;
+        for (const auto& model : fuvModDatabase::getModelList(make->Label())->NewEnum())
+            linked.insert(model->key());
         for (const auto& working : m_workingModels->NewEnum()) {
-            for (const auto& model : models->NewEnum()) {
-                if (model->key() == working->key())
-                    make->Append(fuvModConstructors::newTreeNode(working->value().toString(),
-                                                                 u"Car"_s, QString(), working,
-                                                                 ModelNode, true));
-            }
+            if (linked.contains(working->key()))
+                make->Append(fuvModConstructors::newTreeNode(working->value().toString(), u"Car"_s,
+                                                             QString(), working, ModelNode, true));
         }
     }
     auto leaves = [](const Node& parent, const QSharedPointer<fuvClsDataPairList>& list,
