@@ -15,6 +15,7 @@
 #include "inventory/qevClsVehicleFeature.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
+#include "platform/TransactionScope.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QApplication>
@@ -281,6 +282,9 @@ void fuvCtlPreferences::loadTree()
 {
     Node root;
     try {
+        // One reading of the lists on one connection: the makes, every model
+        // and each make's models as they stood together.
+        TransactionScope reading(TransactionScope::WriteLock::WhenAsked);
         root = buildTree();
     } catch (const DbException& failure) {
         MessageBox::error(failure.description());
@@ -314,15 +318,16 @@ fuvCtlPreferences::Node fuvCtlPreferences::buildTree()
     }
     m_storedModels = fuvModDatabase::getModelList(QString());
     m_workingModels = m_storedModels->copy();
+    const QList<QSharedPointer<fuvClsDataPair>> working = m_workingModels->NewEnum();
     for (const Node& make : makes->NewEnum()) {
         // The make's models in the order of all models, sharing their pairs.
         QSet<qint32> linked;
         for (const auto& model : fuvModDatabase::getModelList(make->Label())->NewEnum())
             linked.insert(model->key());
-        for (const auto& working : m_workingModels->NewEnum()) {
-            if (linked.contains(working->key()))
-                make->Append(fuvModConstructors::newTreeNode(working->value().toString(), u"Car"_s,
-                                                             QString(), working, ModelNode, true));
+        for (const auto& pair : working) {
+            if (linked.contains(pair->key()))
+                make->Append(fuvModConstructors::newTreeNode(pair->value().toString(), u"Car"_s,
+                                                             QString(), pair, ModelNode, true));
         }
     }
     auto leaves = [](const Node& parent, const QSharedPointer<fuvClsDataPairList>& list,
