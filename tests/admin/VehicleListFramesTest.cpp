@@ -324,6 +324,10 @@ TEST_F(VehicleListFramesTest, LeavingAListCompletesThePlainTypedText)
     choose("cboModel", u"Ranger"_s);
     click("cmdAddMakeModel");
     EXPECT_EQ(boxes.take().last(), success + u"Make, Model Combo Added."_s);
+    choose("cboMake", u"Ford"_s);
+    choose("cboModel", u"Ranger"_s);
+    choose("cboBody", u"Sedan"_s);
+    type("txtColor", u"Teal"_s);
     saveWindowScreenshot(*host, u"VehicleListFrames.png"_s);
 }
 

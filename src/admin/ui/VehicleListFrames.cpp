@@ -161,6 +161,7 @@ void VehicleListFrames::buildFrames()
     layout->addWidget(m_fmebody, 0, 1);
     layout->addWidget(m_fmeColor, 1, 0);
     layout->addWidget(m_fmeFeatures, 1, 1);
+    layout->setRowStretch(2, 1);
 }
 
 // --- lists
