@@ -1,6 +1,7 @@
 #include "app/ui/ProgramFeatures.h"
 
 #include "accounting/ui/AccountingFeature.h"
+#include "admin/ui/qevFrmEditPreferences.h"
 #include "accounting/ui/CheckDemoFeature.h"
 #include "contract/fuvClsContractBackPrinter.h"
 #include "contract/ui/fuvClsMainFormWizardHost.h"
@@ -57,6 +58,7 @@ void ProgramFeatures::addInventoryAndRepairs()
     m_features.add(QStringLiteral("cmdAddNewDoc"),
                    qevFrmQueriesFindVehicle::opener(2, QStringLiteral("Add New Document"), {}));
     m_features.add(QStringLiteral("cmdViewDoc"), qevFrmShowDoc::opener());
+    m_features.add(QStringLiteral("cmdAdministration"), qevFrmEditPreferences::opener());
 }
 
 void ProgramFeatures::addStateForms()
