@@ -54,13 +54,12 @@ TEST_F(AdministrationFromMainForm, AddsACountyAndGivesTheMainWindowBackOnClose)
         const char* box;
         const char* text;
     } fields[] = {
-        {"txtCounty", "Williamson"},        {"txtTaxAssessor", "Larry Gaddes"},
-        {"mskTaxPhone", "5129439601"},      {"txtAssessorStreet", "904 S Main St"},
-        {"txtAssessorCity", "Georgetown"},  {"mskAssessorZip", "78626"},
-        {"txtAppraisalDistrictName", "WCAD"},
-        {"txtAppraisalDistrictAccountNumber", "W-1"},
-        {"mskAppraisalPhone", "5129305400"}, {"txtTaxAppraiserStreet", "625 FM 1460"},
-        {"txtAppraiserCity", "Georgetown"}, {"mskAppraiserZip", "78626"},
+        {"txtCounty", "Williamson"},          {"txtTaxAssessor", "Larry Gaddes"},
+        {"mskTaxPhone", "5129439601"},        {"txtAssessorStreet", "904 S Main St"},
+        {"txtAssessorCity", "Georgetown"},    {"mskAssessorZip", "78626"},
+        {"txtAppraisalDistrictName", "WCAD"}, {"txtAppraisalDistrictAccountNumber", "W-1"},
+        {"mskAppraisalPhone", "5129305400"},  {"txtTaxAppraiserStreet", "625 FM 1460"},
+        {"txtAppraiserCity", "Georgetown"},   {"mskAppraiserZip", "78626"},
     };
     for (const auto& field : fields) {
         auto* line = window->findChild<QLineEdit*>(QString::fromLatin1(field.box));

@@ -42,8 +42,8 @@ class qevFrmContractCfg;
 class qevFrmEditPreferences : public QWidget {
     Q_OBJECT
 public:
-    qevFrmEditPreferences(qevClsVoreClient& client, fuvClsContractPrinters& printers,
-                          qint32 user, QWidget* parent = nullptr);
+    qevFrmEditPreferences(qevClsVoreClient& client, fuvClsContractPrinters& printers, qint32 user,
+                          QWidget* parent = nullptr);
     ~qevFrmEditPreferences() override;
 
     // The Administration button: opens the window for the logged-in

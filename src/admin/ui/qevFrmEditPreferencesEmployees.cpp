@@ -1,6 +1,5 @@
 // The employees tab of the preferences window.
 #include "admin/ui/qevFrmEditPreferences.h"
-
 #include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
@@ -142,7 +141,8 @@ void qevFrmEditPreferences::buildEmployeesTab(QWidget* tab)
     txtEmployeeStreet = PartyBoxes::line(QStringLiteral("txtEmployeeStreet"), name);
     txtEmployeeCity = PartyBoxes::line(QStringLiteral("txtEmployeeCity"), name);
     cboEmployeeState = PartyBoxes::states(QStringLiteral("cboEmployeeState"), name);
-    mskEmployeeZip = PartyBoxes::masked(QStringLiteral("mskEmployeeZip"), PartyBoxes::zipMask, name);
+    mskEmployeeZip =
+        PartyBoxes::masked(QStringLiteral("mskEmployeeZip"), PartyBoxes::zipMask, name);
     const struct {
         const char* name;
         const char* english;
@@ -170,8 +170,8 @@ void qevFrmEditPreferences::buildEmployeesTab(QWidget* tab)
     caption(numbers, QStringLiteral("Goverment Numbers and Important Dates"),
             QStringLiteral("Números del Gobierno y Fechas Importantes"));
     auto* numbersGrid = new QGridLayout(numbers);
-    mskEmployeeSSN = PartyBoxes::masked(QStringLiteral("mskEmployeeSSN"), PartyBoxes::ssnMask,
-                                        numbers);
+    mskEmployeeSSN =
+        PartyBoxes::masked(QStringLiteral("mskEmployeeSSN"), PartyBoxes::ssnMask, numbers);
     mskEmployeeDL = PartyBoxes::line(QStringLiteral("mskEmployeeDL"), numbers);
     mskEmployeeDL->setMaxLength(20);
     calDateOfBirth = datePicker(QStringLiteral("calDateOfBirth"), numbers);
@@ -193,8 +193,7 @@ void qevFrmEditPreferences::buildEmployeesTab(QWidget* tab)
     };
     row = 0;
     for (const auto& line : numberRows) {
-        numbersGrid->addWidget(label(QString::fromUtf8(line.name),
-                                     QString::fromUtf8(line.english),
+        numbersGrid->addWidget(label(QString::fromUtf8(line.name), QString::fromUtf8(line.english),
                                      QString::fromUtf8(line.spanish)),
                                row, 0);
         numbersGrid->addWidget(line.box, row++, 1);
@@ -210,10 +209,10 @@ void qevFrmEditPreferences::buildEmployeesTab(QWidget* tab)
     cboPhone = new QComboBox(phones);
     cboPhone->setObjectName(QStringLiteral("cboPhone"));
     phoneRow->addWidget(cboPhone);
-    mskEmployeeHomePhone = PartyBoxes::masked(QStringLiteral("mskEmployeeHomePhone"),
-                                              PartyBoxes::phoneMask, phones);
-    mskEmployeePhoneOther = PartyBoxes::masked(QStringLiteral("mskEmployeePhoneOther"),
-                                               PartyBoxes::phoneMask, phones);
+    mskEmployeeHomePhone =
+        PartyBoxes::masked(QStringLiteral("mskEmployeeHomePhone"), PartyBoxes::phoneMask, phones);
+    mskEmployeePhoneOther =
+        PartyBoxes::masked(QStringLiteral("mskEmployeePhoneOther"), PartyBoxes::phoneMask, phones);
     phoneRow->addWidget(mskEmployeeHomePhone, 1);
     phoneRow->addWidget(mskEmployeePhoneOther, 1);
     grid->addWidget(phones, 3, 0);
@@ -298,8 +297,8 @@ void qevFrmEditPreferences::showPerson(const qevClsPerson& person, bool withSsn)
     showMasked(mskEmployeeHomePhone, person.HomePhone()->Number());
     showMasked(mskEmployeePhoneOther, person.OtherPhone()->Number());
     showMasked(mskEmployeeZip, person.address()->zip());
-    cboEmployeeState->setCurrentIndex(fuvModControls::findComboText(cboEmployeeState,
-                                                                    person.address()->State()));
+    cboEmployeeState->setCurrentIndex(
+        fuvModControls::findComboText(cboEmployeeState, person.address()->State()));
     if (person.BirthDate().isValid())
         calDateOfBirth->setDate(person.BirthDate());
 }
@@ -456,8 +455,7 @@ void qevFrmEditPreferences::editEmployeeClicked()
     if (disabled())
         return;
     WindowBusySpan busy(this);
-    if (cboEmployeeDisplayID->currentText().isEmpty() ||
-        cboEmployeeDisplayID->currentIndex() < 0) {
+    if (cboEmployeeDisplayID->currentText().isEmpty() || cboEmployeeDisplayID->currentIndex() < 0) {
         MessageBox::error(QStringLiteral("Please choose an employee to edit."));
         return;
     }

@@ -1,11 +1,10 @@
 // The "Location" tab of the preferences window: edits existing locations.
-#include "admin/ui/qevFrmEditPreferences.h"
-
 #include "admin/qevClsCounty.h"
 #include "admin/qevClsLocationList.h"
-#include "admin/qevClsTaxJurisdiction.h"
 #include "admin/qevClsPrintDays.h"
+#include "admin/qevClsTaxJurisdiction.h"
 #include "admin/qevClsholidays.h"
+#include "admin/ui/qevFrmEditPreferences.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
@@ -84,10 +83,10 @@ void qevFrmEditPreferences::buildLocationTab(QWidget* tab)
     cboState = new QComboBox(frame);
     cboState->setObjectName(QStringLiteral("cboState"));
     mskZip = PartyBoxes::masked(QStringLiteral("mskZip"), PartyBoxes::zipMask, frame);
-    mskPhone0 = PartyBoxes::masked(QStringLiteral("mskPhone0"), QStringLiteral("(###) ###-####"),
-                                   frame);
-    mskPhone1 = PartyBoxes::masked(QStringLiteral("mskPhone1"), QStringLiteral("(###) ###-####"),
-                                   frame);
+    mskPhone0 =
+        PartyBoxes::masked(QStringLiteral("mskPhone0"), QStringLiteral("(###) ###-####"), frame);
+    mskPhone1 =
+        PartyBoxes::masked(QStringLiteral("mskPhone1"), QStringLiteral("(###) ###-####"), frame);
     mskFax = PartyBoxes::masked(QStringLiteral("mskFax"), QStringLiteral("(###) ###-####"), frame);
     txtDealerNumber = PartyBoxes::line(QStringLiteral("txtDealerNumber"), frame);
     txtTaxNumber = PartyBoxes::line(QStringLiteral("txtTaxNumber"), frame);
@@ -103,6 +102,7 @@ void qevFrmEditPreferences::buildLocationTab(QWidget* tab)
     numPort->setObjectName(QStringLiteral("numPort"));
     numPort->setMin(0);
     numPort->setMax(kHighestPort);
+    numPort->setMinimumHeight(24);
     numPort->setDataFormat(QStringLiteral("0"));
     txtLocationPassword = PartyBoxes::line(QStringLiteral("txtLocationPassword"), frame);
     txtLocationPassword->setEchoMode(QLineEdit::Password);
@@ -129,8 +129,7 @@ void qevFrmEditPreferences::buildLocationTab(QWidget* tab)
         {"lblDealerNumber", "Dealer Number", "N° de Comerciante", txtDealerNumber},
         {"lblTaxNumber", "Tax Number", "N° de Impuesto", txtTaxNumber},
         {"lblCounty1", "County", "Conado", cboCounty},
-        {"lblTaxJurisdiction1", "Tax Jurisdiction", "Jurisdicción de Impuesto",
-         cboTaxJurisdiction},
+        {"lblTaxJurisdiction1", "Tax Jurisdiction", "Jurisdicción de Impuesto", cboTaxJurisdiction},
         {"lblCarSalesTax1", "Car Sales Tax", "Impuesto por Venta de Vehiculo", cboCarSalesTax},
         {"lblSalesTax1", "Sales Tax", "Impuesto de Venta", cboLocationSalesTax},
         {"lblPort", "Port", "Puerto", numPort},
@@ -199,7 +198,8 @@ void qevFrmEditPreferences::locationChosen()
     selectIfListed(cboTaxJurisdiction, location->taxJurisdiction().JurisdictionName());
     selectIfListed(cboCounty, location->county().CountyName());
     selectIfListed(cboCarSalesTax, ValueText::fromDouble(location->currentCarSalesTax().TaxRate()));
-    selectIfListed(cboLocationSalesTax, ValueText::fromDouble(location->CurrentSalesTax().TaxRate()));
+    selectIfListed(cboLocationSalesTax,
+                   ValueText::fromDouble(location->CurrentSalesTax().TaxRate()));
     txtDealerNumber->setText(location->DealerNumber());
     txtTaxNumber->setText(location->TaxNumber());
     chkIsActive->setChecked(location->isActiveLocation());

@@ -1,11 +1,11 @@
 // The county and tax jurisdiction frames of the "Default Values" tab, and the
 // pick lists of places that they share with the location frame.
-#include "admin/ui/qevFrmEditPreferences.h"
-
 #include "admin/qevClsCounties.h"
 #include "admin/qevClsCounty.h"
 #include "admin/qevClsTaxJurisdiction.h"
 #include "admin/qevClsTaxJurisdictions.h"
+#include "admin/ui/qevFrmEditPreferences.h"
+#include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/WindowBusySpan.h"
@@ -16,7 +16,6 @@
 #include "parties/ui/PartyBoxes.h"
 #include "parties/ui/qevFrmConfirmEdit.h"
 #include "platform/MessageBox.h"
-#include "common/ValueText.h"
 #include "platform/ui/ComboBoxSink.h"
 #include "service/qevClsVoreClient.h"
 
@@ -80,18 +79,18 @@ void qevFrmEditPreferences::buildPlacesFrames(QWidget* host)
     txtAssessorStreet = PartyBoxes::line(QStringLiteral("txtAssessorStreet"), county);
     txtAssessorCity = PartyBoxes::line(QStringLiteral("txtAssessorCity"), county);
     cboAssessorState = pickList(QStringLiteral("cboAssessorState"), county);
-    mskAssessorZip = PartyBoxes::masked(QStringLiteral("mskAssessorZip"), PartyBoxes::zipMask,
-                                        county);
+    mskAssessorZip =
+        PartyBoxes::masked(QStringLiteral("mskAssessorZip"), PartyBoxes::zipMask, county);
     txtAppraisalDistrictName = PartyBoxes::line(QStringLiteral("txtAppraisalDistrictName"), county);
     txtAppraisalDistrictAccountNumber =
         PartyBoxes::line(QStringLiteral("txtAppraisalDistrictAccountNumber"), county);
-    mskAppraisalPhone = PartyBoxes::masked(QStringLiteral("mskAppraisalPhone"),
-                                           PartyBoxes::phoneMask, county);
+    mskAppraisalPhone =
+        PartyBoxes::masked(QStringLiteral("mskAppraisalPhone"), PartyBoxes::phoneMask, county);
     txtTaxAppraiserStreet = PartyBoxes::line(QStringLiteral("txtTaxAppraiserStreet"), county);
     txtAppraiserCity = PartyBoxes::line(QStringLiteral("txtAppraiserCity"), county);
     cboAppraiserState = pickList(QStringLiteral("cboAppraiserState"), county);
-    mskAppraiserZip = PartyBoxes::masked(QStringLiteral("mskAppraiserZip"), PartyBoxes::zipMask,
-                                         county);
+    mskAppraiserZip =
+        PartyBoxes::masked(QStringLiteral("mskAppraiserZip"), PartyBoxes::zipMask, county);
     const struct {
         const char* name;
         const char* english;
@@ -106,8 +105,8 @@ void qevFrmEditPreferences::buildPlacesFrames(QWidget* host)
         {"lblCity1", "City", "Ciudad", txtAssessorCity},
         {"lblState1", "State", "Estado", cboAssessorState},
         {"lblZip1", "Zip", "Código Postal", mskAssessorZip},
-        {"lblAppraisalDistrictName", "Appraisal District Name",
-         "Nombre de Distrito de Evaluación", txtAppraisalDistrictName},
+        {"lblAppraisalDistrictName", "Appraisal District Name", "Nombre de Distrito de Evaluación",
+         txtAppraisalDistrictName},
         {"lblAppraisalDistrictAccountNumber", "Appraisal District Account Number",
          "No. de Cuenta Distrito de Evaluación", txtAppraisalDistrictAccountNumber},
         {"lblAppraisalDistrictPhone", "Appraisal District Phone", "Tel. Distrito de Evaluación",
@@ -132,7 +131,8 @@ void qevFrmEditPreferences::buildPlacesFrames(QWidget* host)
     }
     cmdAddCounty = new QPushButton(county);
     cmdAddCounty->setObjectName(QStringLiteral("cmdAddCounty"));
-    caption(cmdAddCounty, QStringLiteral("Add/Edit County"), QStringLiteral("Agregar/Editar Condado"));
+    caption(cmdAddCounty, QStringLiteral("Add/Edit County"),
+            QStringLiteral("Agregar/Editar Condado"));
     grid->addWidget(cmdAddCounty, 8, 3);
     outer->addWidget(county);
 
@@ -141,8 +141,8 @@ void qevFrmEditPreferences::buildPlacesFrames(QWidget* host)
     caption(jurisdiction, QStringLiteral("Tax Jurisdiction"),
             QStringLiteral("Jurisdiccion de Impuestos"));
     auto* jGrid = new QGridLayout(jurisdiction);
-    cboExistingTaxJurisdiction = pickList(QStringLiteral("cboExistingTaxJurisdiction"),
-                                          jurisdiction);
+    cboExistingTaxJurisdiction =
+        pickList(QStringLiteral("cboExistingTaxJurisdiction"), jurisdiction);
     chkEditExistingTaxJurisdiction = new QCheckBox(jurisdiction);
     chkEditExistingTaxJurisdiction->setObjectName(QStringLiteral("chkEditExistingTaxJurisdiction"));
     caption(chkEditExistingTaxJurisdiction, QStringLiteral("Edit Existing Tax Jurisdiction"),
@@ -208,7 +208,8 @@ void qevFrmEditPreferences::loadPlaces()
 
     m_jurisdictions = std::make_unique<qevClsTaxJurisdictions>();
     m_jurisdictions->fillList();
-    refill(cboExistingTaxJurisdiction, [this](ComboSink& sink) { m_jurisdictions->fillCombo(sink); });
+    refill(cboExistingTaxJurisdiction,
+           [this](ComboSink& sink) { m_jurisdictions->fillCombo(sink); });
     cboExistingTaxJurisdiction->setCurrentIndex(-1);
     m_counties = std::make_unique<qevClsCounties>();
     m_counties->fillList();
@@ -218,9 +219,9 @@ void qevFrmEditPreferences::loadPlaces()
 
 void qevFrmEditPreferences::clearCountyFields()
 {
-    for (QLineEdit* box : {txtCounty, txtTaxAssessor, txtAppraisalDistrictAccountNumber,
-                           txtAppraisalDistrictName, txtAppraiserCity, txtAssessorCity,
-                           txtAssessorStreet, txtTaxAppraiserStreet})
+    for (QLineEdit* box :
+         {txtCounty, txtTaxAssessor, txtAppraisalDistrictAccountNumber, txtAppraisalDistrictName,
+          txtAppraiserCity, txtAssessorCity, txtAssessorStreet, txtTaxAppraiserStreet})
         box->clear();
     for (QLineEdit* box : {mskAppraisalPhone, mskTaxPhone, mskAssessorZip, mskAppraiserZip})
         PartyBoxes::empty(box);
@@ -284,10 +285,9 @@ void qevFrmEditPreferences::addCountyClicked()
     const bool editing = chkEditExistingCounty->isChecked();
     const QString name = txtCounty->text();
     qevClsErrorMsgs errmsgs;
-    const qevClsCounties::Item stored =
-        editing && !cboExistingCounties->currentText().isEmpty()
-            ? m_counties->item(cboExistingCounties->currentText())
-            : qevClsCounties::Item();
+    const qevClsCounties::Item stored = editing && !cboExistingCounties->currentText().isEmpty()
+                                            ? m_counties->item(cboExistingCounties->currentText())
+                                            : qevClsCounties::Item();
     // A county may not take another county's name, neither new nor renamed.
     const int self = editing ? cboExistingCounties->currentIndex() : -1;
     if (namedElsewhere(cboExistingCounties, name, self))
@@ -365,7 +365,8 @@ void qevFrmEditPreferences::taxJurisdictionClicked()
                     QStringLiteral(" Please choose a unique tax jurisdiction name, or use the "
                                    "edit option."));
     if (editing && chosen < 0)
-        errmsgs.Add(qevModMessages::chooseToEditMessage(QStringLiteral("Existing Tax Jurisdiction")));
+        errmsgs.Add(
+            qevModMessages::chooseToEditMessage(QStringLiteral("Existing Tax Jurisdiction")));
     if (!errmsgs.isEmpty()) {
         MessageBox::error(errmsgs.Display());
         return;

@@ -1,10 +1,9 @@
 // The "Error Printing" tab (holidays and the weekly print schedule) and the
 // "Contract Defaults" tab of the preferences window.
-#include "admin/ui/qevFrmEditPreferences.h"
-
 #include "admin/qevClsHoliday.h"
 #include "admin/qevClsPrintDays.h"
 #include "admin/qevClsholidays.h"
+#include "admin/ui/qevFrmEditPreferences.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
@@ -68,7 +67,8 @@ void qevFrmEditPreferences::buildPrintingTab(QWidget* tab)
     fmeNoHolidays = new QGroupBox(holidays);
     fmeNoHolidays->setObjectName(QStringLiteral("fmeNoHolidays"));
     auto* noHolidays = new QVBoxLayout(fmeNoHolidays);
-    noHolidays->addWidget(new QLabel(QStringLiteral("No Holidays Have Been Loaded"), fmeNoHolidays));
+    noHolidays->addWidget(
+        new QLabel(QStringLiteral("No Holidays Have Been Loaded"), fmeNoHolidays));
     hGrid->addWidget(fmeNoHolidays, 2, 0, 1, 4);
     chkEditExistingHoliday = new QCheckBox(holidays);
     chkEditExistingHoliday->setObjectName(QStringLiteral("chkEditExistingHoliday"));
@@ -93,9 +93,8 @@ void qevFrmEditPreferences::buildPrintingTab(QWidget* tab)
     };
     dtpStartDate = datePicker(QStringLiteral("dtpStartDate"));
     dtpEndDate = datePicker(QStringLiteral("dtpEndDate"));
-    hGrid->addWidget(label(QStringLiteral("Label13"), QStringLiteral("Between"),
-                           QStringLiteral("Entre")),
-                     5, 0);
+    hGrid->addWidget(
+        label(QStringLiteral("Label13"), QStringLiteral("Between"), QStringLiteral("Entre")), 5, 0);
     hGrid->addWidget(dtpStartDate, 5, 1);
     hGrid->addWidget(label(QStringLiteral("Label14"), QStringLiteral("And"), QStringLiteral("y")),
                      5, 2);
@@ -108,6 +107,7 @@ void qevFrmEditPreferences::buildPrintingTab(QWidget* tab)
     cmdHoldiay->setObjectName(QStringLiteral("cmdHoldiay"));
     caption(cmdHoldiay, QStringLiteral("Add / Edit"), QStringLiteral("Agregar/Editar"));
     hGrid->addWidget(cmdHoldiay, 6, 3);
+    hGrid->setRowStretch(2, 1);
     outer->addWidget(holidays, 0, 0, 2, 1);
 
     auto* schedule = new QGroupBox(tab);
@@ -125,10 +125,10 @@ void qevFrmEditPreferences::buildPrintingTab(QWidget* tab)
     sGrid->addWidget(label(QStringLiteral("lblStartTime"), QStringLiteral("Start Time"),
                            QStringLiteral("Comenzar")),
                      1, 2);
-    sGrid->addWidget(label(QStringLiteral("lblEndTime"), QStringLiteral("End Time"),
-                           QStringLiteral("Terminar")),
-                     1, 3);
-    const char* const spanishDays[] = {"Domingo", "Lones",  "Martes", "Miercoles",
+    sGrid->addWidget(
+        label(QStringLiteral("lblEndTime"), QStringLiteral("End Time"), QStringLiteral("Terminar")),
+        1, 3);
+    const char* const spanishDays[] = {"Domingo", "Lones",   "Martes", "Miercoles",
                                        "Jueves",  "Viernes", "Sabado"};
     for (int day = 1; day <= 7; ++day) {
         sGrid->addWidget(label(QStringLiteral("lblDay%1").arg(day),
@@ -150,6 +150,7 @@ void qevFrmEditPreferences::buildPrintingTab(QWidget* tab)
         dtpMinDayTime.append(start);
         dtpMaxDayTime.append(end);
     }
+    sGrid->setRowStretch(9, 1);
     outer->addWidget(schedule, 0, 1);
 
     auto* options = new QGroupBox(tab);
@@ -174,6 +175,7 @@ void qevFrmEditPreferences::buildPrintingTab(QWidget* tab)
     oBox->addWidget(chkOverRideHolidaysAndPrintSchedule);
     oBox->addWidget(chkResetPrintTasks);
     oBox->addWidget(cmdUpdate);
+    oBox->addStretch(1);
     outer->addWidget(options, 1, 1);
 
     connect(grdExistingHolidays, &QTableWidget::cellClicked, this, [this] { holidayPicked(); });
@@ -274,9 +276,9 @@ void qevFrmEditPreferences::holidayClicked()
     }
     QString question;
     if (editing && !record.Description.isEmpty())
-        question = qevModMessages::confirmChangeMessage(
-            QStringLiteral("Holiday: ") + holidayText(*picked),
-            QStringLiteral("Holiday: ") + holidayText(record));
+        question =
+            qevModMessages::confirmChangeMessage(QStringLiteral("Holiday: ") + holidayText(*picked),
+                                                 QStringLiteral("Holiday: ") + holidayText(record));
     else if (editing)
         question = qevModMessages::confirmMessage(QStringLiteral("Delete"),
                                                   QStringLiteral("Holiday"), picked->Description);
@@ -301,8 +303,8 @@ void qevFrmEditPreferences::updatePrintingClicked()
     if (m_printDays->days.isEmpty()) {
         for (int day = 1; day <= 7; ++day)
             m_printDays->Add(QString::fromUtf8(kDays[day - 1]), day,
-                             chkNoPrint.at(day - 1)->isChecked(),
-                             dtpMinDayTime.at(day - 1)->time(), dtpMaxDayTime.at(day - 1)->time());
+                             chkNoPrint.at(day - 1)->isChecked(), dtpMinDayTime.at(day - 1)->time(),
+                             dtpMaxDayTime.at(day - 1)->time());
     } else {
         for (int i = 0; i < m_printDays->days.size() && i < 7; ++i) {
             qevClsPrintDay& day = m_printDays->days[i];

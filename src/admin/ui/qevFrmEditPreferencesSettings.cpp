@@ -1,7 +1,6 @@
 // The settings frames of the "Default Values" tab: fees, late-fee defaults,
 // price display, administrator password and the credit-report thresholds.
 #include "admin/ui/qevFrmEditPreferences.h"
-
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/WindowBusySpan.h"
@@ -31,6 +30,7 @@ fuvCtlNumberBox* numberBox(const QString& name, const QString& format, double ma
     auto* box = new fuvCtlNumberBox(parent);
     box->setObjectName(name);
     box->setMax(max);
+    box->setMinimumHeight(24);
     if (!format.isEmpty())
         box->setDataFormat(format);
     return box;
@@ -65,13 +65,13 @@ void qevFrmEditPreferences::buildDefaultsTab(QWidget* tab)
     fees->setObjectName(QStringLiteral("fmeFees"));
     caption(fees, QStringLiteral("Fees"), QStringLiteral("Cuotas"));
     auto* feesGrid = new QGridLayout(fees);
-    numAddInventoryTax = numberBox(QStringLiteral("numAddInventoryTax"),
-                                   QStringLiteral("0.000000"), 1, fees);
-    numAddCarSalesTax = numberBox(QStringLiteral("numAddCarSalesTax"), QStringLiteral("0.00000"),
-                                  1, fees);
+    numAddInventoryTax =
+        numberBox(QStringLiteral("numAddInventoryTax"), QStringLiteral("0.000000"), 1, fees);
+    numAddCarSalesTax =
+        numberBox(QStringLiteral("numAddCarSalesTax"), QStringLiteral("0.00000"), 1, fees);
     numSalesTax = numberBox(QStringLiteral("numSalesTax"), QStringLiteral("0.00000"), 1, fees);
-    numRepoFee = numberBox(QStringLiteral("numRepoFee"), QStringLiteral("$#,##0.00"), 1000000,
-                           fees);
+    numRepoFee =
+        numberBox(QStringLiteral("numRepoFee"), QStringLiteral("$#,##0.00"), 1000000, fees);
     feesGrid->addWidget(label(QStringLiteral("lblInventoryTax1"), QStringLiteral("Inventory Tax"),
                               QStringLiteral("Impuesto por Inventario")),
                         0, 0);
@@ -99,8 +99,8 @@ void qevFrmEditPreferences::buildDefaultsTab(QWidget* tab)
             QStringLiteral("Informacion Predeterminada por Retraso"));
     auto* lateGrid = new QGridLayout(late);
     numLateRate = numberBox(QStringLiteral("numLateRate"), QStringLiteral("0.00%"), 1000, late);
-    numMinLateAmount = numberBox(QStringLiteral("numMinLateAmount"), QStringLiteral("$#,##0.00"),
-                                 1000000, late);
+    numMinLateAmount =
+        numberBox(QStringLiteral("numMinLateAmount"), QStringLiteral("$#,##0.00"), 1000000, late);
     numMinLateDays = numberBox(QStringLiteral("numMinLateDays"), QStringLiteral("0"), 32767, late);
     chkChargeLateFees = new QCheckBox(late);
     chkChargeLateFees->setObjectName(QStringLiteral("chkChargeLateFees"));
@@ -216,8 +216,7 @@ void qevFrmEditPreferences::buildDefaultsTab(QWidget* tab)
     outer->setRowStretch(5, 1);
 
     connect(cmdUpdateFees, &QPushButton::clicked, this, [this] { updateFeesClicked(); });
-    connect(cmdEditDefaultLateInfo, &QPushButton::clicked, this,
-            [this] { editLateInfoClicked(); });
+    connect(cmdEditDefaultLateInfo, &QPushButton::clicked, this, [this] { editLateInfoClicked(); });
     connect(cmdUpdateACV, &QPushButton::clicked, this, [this] { updateAcvClicked(); });
     connect(cmdUpdatePwd, &QPushButton::clicked, this, [this] { updateAdminPwdClicked(); });
     connect(cmdUpdateReportDefaults, &QPushButton::clicked, this,
@@ -323,8 +322,7 @@ void qevFrmEditPreferences::updateAdminPwdClicked()
         return;
     }
     qevClsErrorMsgs errmsgs;
-    if (m_client.updateAdminPwd(m_user, txtCurrentAdminPwd->text(), txtAdminPwd->text(),
-                                errmsgs))
+    if (m_client.updateAdminPwd(m_user, txtCurrentAdminPwd->text(), txtAdminPwd->text(), errmsgs))
         MessageBox::success(QStringLiteral("Updated!"));
     else
         MessageBox::error(errmsgs.Display());

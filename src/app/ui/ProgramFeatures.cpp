@@ -1,8 +1,8 @@
 #include "app/ui/ProgramFeatures.h"
 
 #include "accounting/ui/AccountingFeature.h"
-#include "admin/ui/qevFrmEditPreferences.h"
 #include "accounting/ui/CheckDemoFeature.h"
+#include "admin/ui/qevFrmEditPreferences.h"
 #include "contract/fuvClsContractBackPrinter.h"
 #include "contract/ui/fuvClsMainFormWizardHost.h"
 #include "contract/ui/fuvClsSystemContractPrinters.h"

@@ -1,7 +1,8 @@
 // The preferences window offscreen on a fresh database, through the real
 // facade, with the message boxes answered by a script.
-#include "../../contract/FakeContractPrinters.h"
 #include "admin/ui/qevFrmEditPreferences.h"
+
+#include "../../contract/FakeContractPrinters.h"
 #include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
 #include "contract/ui/qevFrmContractCfg.h"
@@ -164,15 +165,13 @@ TEST_F(EditPreferences, SixTabsInEnglishAndSpanishWithAHostPageForTheVehicleList
     captions.clear();
     for (int i = 0; i < tabs->count(); ++i)
         captions.append(tabs->tabText(i));
-    EXPECT_EQ(captions,
-              (QStringList{u"Vehículo"_s, u"Personal"_s, u"Valores Predeterminades"_s,
-                           u"Localización"_s, u"Error de Impresion"_s,
-                           u"Contrato Predeterminado"_s}));
+    EXPECT_EQ(captions, (QStringList{u"Vehículo"_s, u"Personal"_s, u"Valores Predeterminades"_s,
+                                     u"Localización"_s, u"Error de Impresion"_s,
+                                     u"Contrato Predeterminado"_s}));
     EXPECT_EQ(tabs->currentIndex(), 0);
     EXPECT_EQ(window->windowTitle(), u"Editar Preferencias"_s);
     EXPECT_EQ(child<QPushButton>(*window, u"cmdExit"_s)->text(), u"Salir"_s);
-    EXPECT_EQ(child<QPushButton>(*window, u"cmdAddCounty"_s)->text(),
-              u"Agregar/Editar Condado"_s);
+    EXPECT_EQ(child<QPushButton>(*window, u"cmdAddCounty"_s)->text(), u"Agregar/Editar Condado"_s);
 }
 
 TEST_F(EditPreferences, ClosingIsRefusedWhileTheClassificationEditorWrites)
@@ -294,8 +293,8 @@ TEST_F(EditPreferences, EmployeeRefusalsKeepTheEntriesAndStoreNothing)
             click(*window, u"cmdAddEmployee"_s);
             const QStringList texts = shown();
             ASSERT_EQ(texts.size(), 1);
-            EXPECT_TRUE(texts.first().startsWith(
-                u"Error.|The employee is not in the correct format: "_s))
+            EXPECT_TRUE(
+                texts.first().startsWith(u"Error.|The employee is not in the correct format: "_s))
                 << texts.first().toStdString();
             EXPECT_TRUE(texts.first().contains(u"32"_s));
         } else {
@@ -319,8 +318,7 @@ TEST_F(EditPreferences, TheEmployeeWithIdZeroCannotBeModified)
     const auto window = open();
     choose(*window, u"cboEmployeeDisplayID"_s, u"House"_s);
     click(*window, u"cmdEditEmployee"_s);
-    EXPECT_EQ(shown(),
-              QStringList{u"Error.|Person with Display ID House cannot be modified."_s});
+    EXPECT_EQ(shown(), QStringList{u"Error.|Person with Display ID House cannot be modified."_s});
 }
 
 namespace {
@@ -416,8 +414,8 @@ TEST_F(EditPreferences, AnEmployeeWithoutTheAdministrationRightIsRefusedByTheFac
     // With an administrator password set, rights come from the privileges.
     db.connect()->execute(u"UPDATE tblInitialValues SET adminpwd = ?"_s,
                           {PasswordHash::hash(u"Admin#2026"_s)});
-    const qint32 clerk = EmployeeRows::add(*db.connect(), u"clerk"_s, u"Clerk#2026"_s,
-                                           {u"PrivCashDeal"_s});
+    const qint32 clerk =
+        EmployeeRows::add(*db.connect(), u"clerk"_s, u"Clerk#2026"_s, {u"PrivCashDeal"_s});
     const auto window = open(clerk);
     fillCounty(*window, u"Travis"_s, u"Bruce Elfant"_s);
     click(*window, u"cmdAddCounty"_s);
