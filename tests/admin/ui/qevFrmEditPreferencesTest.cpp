@@ -612,3 +612,49 @@ TEST_F(EditPreferences, PriceChoiceShowsTheStoredSettingAndPasswordsAreChecked)
     EXPECT_TRUE(shown().value(0).startsWith(u"Error.|"_s));
     EXPECT_EQ(scalar(u"SELECT adminpwd FROM tblInitialValues"_s).toString(), stored);
 }
+
+TEST_F(EditPreferences, ACompleteSsnOfAStoredPersonFillsTheFieldsAndIsSavedOverThatPerson)
+{
+    db.connect()->execute(
+        u"INSERT INTO tblPerson (ID, First_Name, Last_Name, Social_Security_Number, "
+        "Street_Address, City, State, Zip_Code, Texas_Drivers_License_Number, Home_Phone_Number, "
+        "Date_of_Birth, qbid, "
+        "EditSequence) VALUES (77, 'Ana', 'Ruiz', '987-65-4321', '9 Oak Ln', 'Waco', 'TX', "
+        "'76701', 'TX7654321', '(254) 555-0199', ?, '', 0)"_s,
+        {QDate(1975, 3, 4)});
+    const auto window = open();
+    type(*window, u"mskEmployeeSSN"_s, u"987654321"_s);
+    EXPECT_EQ(child<QLineEdit>(*window, u"txtEmployeeFirstName"_s)->text(), u"Ana"_s);
+    EXPECT_EQ(child<QLineEdit>(*window, u"txtEmployeeCity"_s)->text(), u"Waco"_s);
+    EXPECT_EQ(child<QLineEdit>(*window, u"mskEmployeeHomePhone"_s)->displayText(),
+              u"(254) 555-0199"_s);
+    EXPECT_EQ(child<QDateEdit>(*window, u"calDateOfBirth"_s)->date(), QDate(1975, 3, 4));
+    EXPECT_TRUE(child<QCheckBox>(*window, u"chkEditPersonFromDB"_s)->isChecked());
+
+    type(*window, u"txtDisplayID"_s, u"ana"_s);
+    child<QCheckBox>(*window, u"chkCurrentEmployee"_s)->setChecked(true);
+    click(*window, u"cmdAddEmployee"_s);
+    ASSERT_EQ(shown(), QStringList{u"Success!|Employee Added."_s});
+    EXPECT_EQ(scalar(u"SELECT personid FROM tblEmployee WHERE Display_ID = 'ana'"_s).toInt(), 77);
+    // Cleared, the next SSN is looked up again; an unknown one finds nobody.
+    type(*window, u"mskEmployeeSSN"_s, u"111223333"_s);
+    EXPECT_TRUE(child<QLineEdit>(*window, u"txtEmployeeFirstName"_s)->text().isEmpty());
+    EXPECT_FALSE(child<QCheckBox>(*window, u"chkEditPersonFromDB"_s)->isChecked());
+}
+
+TEST_F(EditPreferences, ASpanishCheckListSetsTheSameFlags)
+{
+    LanguageSwitch::setSpanish(true);
+    const auto window = open();
+    auto* privileges = child<fuvCtlCheckList>(*window, u"cklPrivs"_s);
+    ASSERT_EQ(privileges->list(25), u"Cambios"_s);
+    fillEmployee(*window, u"lupe"_s);
+    privileges->setSelected(25, true);
+    click(*window, u"cmdAddEmployee"_s);
+    ASSERT_EQ(shown(), QStringList{u"Success!|Employee Incluido."_s});
+    QStringList set;
+    for (const QString& column : EmployeeRows::allPrivileges())
+        if (scalar(u"SELECT %1 FROM tblEmployee WHERE Display_ID = 'lupe'"_s.arg(column)).toBool())
+            set.append(column.toLower());
+    EXPECT_EQ(set, QStringList{u"privstatuschange"_s});
+}
