@@ -165,6 +165,11 @@ const ButtonCase kProgramButtons[] = {
     {"cmdEditVehicle", kFinder, "Find Using Vehicle Description - Edit Vehicle and Customer", ""},
     {"cmdAddNewDoc", kFinder, "Find Using Vehicle Description - Add New Document", ""},
     {"cmdViewDoc", "qevFrmShowDoc", "Document", ""},
+    // Its contract defaults tab loads the contract settings a fresh database
+    // does not have yet.
+    {"cmdAdministration", "qevFrmEditPreferences", "Edit Preferences",
+     "Data Access Error|Unable to load settings from database.   \r\n"
+     "Local settings will be used instead.   "},
     {"cmdCashDeal", kFinder, "Find Using Vehicle Description - Cash Deal", ""},
     // A fresh database has no contract settings yet: the wizard says so,
     // takes the local ones and opens on its first page.

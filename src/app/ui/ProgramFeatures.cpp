@@ -2,6 +2,7 @@
 
 #include "accounting/ui/AccountingFeature.h"
 #include "accounting/ui/CheckDemoFeature.h"
+#include "admin/ui/qevFrmEditPreferences.h"
 #include "contract/fuvClsContractBackPrinter.h"
 #include "contract/ui/fuvClsMainFormWizardHost.h"
 #include "contract/ui/fuvClsSystemContractPrinters.h"
@@ -57,6 +58,7 @@ void ProgramFeatures::addInventoryAndRepairs()
     m_features.add(QStringLiteral("cmdAddNewDoc"),
                    qevFrmQueriesFindVehicle::opener(2, QStringLiteral("Add New Document"), {}));
     m_features.add(QStringLiteral("cmdViewDoc"), qevFrmShowDoc::opener());
+    m_features.add(QStringLiteral("cmdAdministration"), qevFrmEditPreferences::opener());
 }
 
 void ProgramFeatures::addStateForms()

@@ -1,0 +1,660 @@
+// The preferences window offscreen on a fresh database, through the real
+// facade, with the message boxes answered by a script.
+#include "admin/ui/qevFrmEditPreferences.h"
+
+#include "../../contract/FakeContractPrinters.h"
+#include "common/LanguageSwitch.h"
+#include "common/qevClsErrorMsgs.h"
+#include "contract/ui/qevFrmContractCfg.h"
+#include "controls/fuvCtlCheckList.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "parties/PasswordHash.h"
+#include "platform/DataFolder.h"
+#include "platform/DbConnection.h"
+#include "platform/MessageBox.h"
+#include "service/LoginOutcome.h"
+#include "service/qevClsVoreClient.h"
+#include "support/EmployeeRows.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/TemporaryRegistry.h"
+#include "support/TestDatabase.h"
+#include "support/WindowScreenshot.h"
+#include "support/WindowTesting.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimeEdit>
+#include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << text.toStdString();
+}
+
+namespace {
+
+// Contract settings stored, as the contract defaults tab reloads them on
+// every load of the window.
+inline void storeContractSettings(DbConnection& connection)
+{
+    connection.execute(u"UPDATE tblInitialValues SET contractPrinter = 'Front Desk', "
+                       "ContractPrinterType = 0, LeftMargin = 0, TopMargin = 0, "
+                       "Contract_Type_ID = 1, Default_Contract_Copies = 1"_s);
+}
+
+class EditPreferences : public ::testing::Test {
+protected:
+    EditPreferences()
+        : m_spanish(LanguageSwitch::isSpanish()), m_locale(QLocale()),
+          m_folder(DataFolder::current())
+    {
+        LanguageSwitch::setSpanish(false);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        DataFolder::setCurrent(db.folder());
+        storeContractSettings(*db.connect());
+        printers.names = {u"Front Desk"_s};
+        printers.currentName = u"Front Desk"_s;
+        LoginOutcome outcome;
+        qevClsErrorMsgs errors;
+        EXPECT_TRUE(client.logIn(1, QString(), outcome, errors));
+    }
+    ~EditPreferences() override
+    {
+        LanguageSwitch::setSpanish(m_spanish);
+        QLocale::setDefault(m_locale);
+        DataFolder::setCurrent(m_folder.path());
+    }
+
+    std::unique_ptr<qevFrmEditPreferences> open(qint32 user = 1)
+    {
+        auto window = std::make_unique<qevFrmEditPreferences>(client, printers, user);
+        window->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        boxes.clear();
+        return window;
+    }
+    template <class T>
+    static T* child(QWidget& window, const QString& name)
+    {
+        auto* found = window.findChild<T*>(name);
+        EXPECT_NE(found, nullptr) << name.toStdString();
+        return found;
+    }
+    static void click(QWidget& window, const QString& button)
+    {
+        QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton);
+    }
+    static void type(QWidget& window, const QString& box, const QString& text)
+    {
+        auto* line = child<QLineEdit>(window, box);
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClicks(line, text);
+    }
+    static void choose(QWidget& window, const QString& combo, const QString& text)
+    {
+        auto* box = child<QComboBox>(window, combo);
+        const int at = box->findText(text);
+        ASSERT_GE(at, 0) << text.toStdString();
+        box->setCurrentIndex(at);
+        emit box->activated(at);
+    }
+    // Presses OK in the change review as soon as it shows.
+    static void confirmReview()
+    {
+        WindowTesting::whenModal("qevFrmConfirmEdit", [](QWidget* review) {
+            QTest::mouseClick(review->findChild<QPushButton*>(u"cmdOk"_s), Qt::LeftButton);
+        });
+    }
+    QVariant scalar(const QString& sql, const QVariantList& values = {}) const
+    {
+        return db.connect()->scalar(sql, values);
+    }
+    QStringList shown() { return boxes.take(); }
+
+    TestDatabase db;
+    ScriptedMessageBox boxes;
+    TemporaryRegistry registry;
+    qevClsVoreClient client;
+    FakeContractPrinters printers;
+
+private:
+    bool m_spanish;
+    QLocale m_locale;
+    DataFolder m_folder;
+};
+
+} // namespace
+
+TEST_F(EditPreferences, SixTabsInEnglishAndSpanishWithAHostPageForTheVehicleLists)
+{
+    const auto window = open();
+    auto* tabs = child<QTabWidget>(*window, u"tabCategories"_s);
+    QStringList captions;
+    for (int i = 0; i < tabs->count(); ++i)
+        captions.append(tabs->tabText(i));
+    EXPECT_EQ(captions, (QStringList{u"Vehicle"_s, u"Personnel"_s, u"Default Values"_s,
+                                     u"Location"_s, u"Error Printing"_s, u"Contract Defaults"_s}));
+    EXPECT_EQ(window->windowTitle(), u"Edit Preferences"_s);
+    EXPECT_EQ(window->vehicleListsPage(), tabs->widget(0));
+    EXPECT_EQ(window->vehicleListsPage()->objectName(), u"vehicleListsPage"_s);
+    // The contract settings live on their tab.
+    EXPECT_TRUE(tabs->widget(5)->isAncestorOf(window->contractSettings()));
+    for (int i = 0; i < tabs->count(); ++i) {
+        tabs->setCurrentIndex(i);
+        saveWindowScreenshot(*window, u"edit-preferences-tab-%1.png"_s.arg(i));
+    }
+
+    // Tabbing into a control of another tab brings that tab to the front.
+    tabs->setCurrentIndex(0);
+    child<QPushButton>(*window, u"cmdAddLocation"_s)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tabs->currentIndex(), 3);
+
+    window->SetSpanish();
+    captions.clear();
+    for (int i = 0; i < tabs->count(); ++i)
+        captions.append(tabs->tabText(i));
+    EXPECT_EQ(captions, (QStringList{u"Vehículo"_s, u"Personal"_s, u"Valores Predeterminades"_s,
+                                     u"Localización"_s, u"Error de Impresion"_s,
+                                     u"Contrato Predeterminado"_s}));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(window->windowTitle(), u"Editar Preferencias"_s);
+    EXPECT_EQ(child<QPushButton>(*window, u"cmdExit"_s)->text(), u"Salir"_s);
+    EXPECT_EQ(child<QPushButton>(*window, u"cmdAddCounty"_s)->text(), u"Agregar/Editar Condado"_s);
+}
+
+TEST_F(EditPreferences, ClosingIsRefusedWhileTheClassificationEditorWrites)
+{
+    const auto window = open();
+    window->updatingDatabase(true);
+    EXPECT_FALSE(child<QTabWidget>(*window, u"tabCategories"_s)->isEnabled());
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    window->updatingDatabase(false);
+    EXPECT_TRUE(child<QPushButton>(*window, u"cmdReset"_s)->isEnabled());
+    EXPECT_TRUE(window->close());
+}
+
+namespace {
+
+// Fills the employee fields of a valid new employee.
+void fillEmployee(QWidget& window, const QString& displayId)
+{
+    const auto type = [&window](const char* box, const QString& text) {
+        auto* line = window.findChild<QLineEdit*>(QString::fromLatin1(box));
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClicks(line, text);
+    };
+    type("txtDisplayID", displayId);
+    type("txtEmployeeFirstName", u"Rosa"_s);
+    type("txtEmployeeLastName", u"Parker"_s);
+    type("txtEmployeeStreet", u"12 Elm St"_s);
+    type("txtEmployeeCity", u"Austin"_s);
+    type("mskEmployeeZip", u"78701"_s);
+    type("mskEmployeeSSN", u"123456789"_s);
+    type("mskEmployeeDL", u"TX1234567"_s);
+    type("mskEmployeeHomePhone", u"5125550101"_s);
+    window.findChild<QDateEdit*>(u"calDateOfBirth"_s)->setDate(QDate(1980, 5, 17));
+    window.findChild<QCheckBox*>(u"chkCurrentEmployee"_s)->setChecked(true);
+}
+
+} // namespace
+
+TEST_F(EditPreferences, AddsAnEmployeeWithTwoPrivilegesAndAHashedPassword)
+{
+    const auto window = open();
+    child<QTabWidget>(*window, u"tabCategories"_s)->setCurrentIndex(1);
+    fillEmployee(*window, u"rosa"_s);
+    auto* privileges = child<fuvCtlCheckList>(*window, u"cklPrivs"_s);
+    privileges->setSelected(0, true);  // Note Deal
+    privileges->setSelected(30, true); // View Document
+    type(*window, u"txtPassword"_s, u"Secret#123"_s);
+    type(*window, u"txtConfirmPass"_s, u"Secret#123"_s);
+    saveWindowScreenshot(*window, u"edit-preferences-employee.png"_s);
+    click(*window, u"cmdAddEmployee"_s);
+    ASSERT_EQ(shown(), QStringList{u"Success!|Employee Added."_s});
+
+    const QVariant id = scalar(u"SELECT ID FROM tblEmployee WHERE Display_ID = 'rosa'"_s);
+    ASSERT_TRUE(id.isValid());
+    const QString stored =
+        scalar(u"SELECT Password FROM tblEmployee WHERE ID = ?"_s, {id}).toString();
+    EXPECT_TRUE(PasswordHash::isHashed(stored)) << stored.toStdString();
+    QStringList set;
+    for (const QString& column : EmployeeRows::allPrivileges())
+        if (scalar(u"SELECT %1 FROM tblEmployee WHERE ID = ?"_s.arg(column), {id}).toBool())
+            set.append(column.toLower());
+    EXPECT_EQ(set, (QStringList{u"privnotedeal"_s, u"privviewdoc"_s}));
+    // The tab is ready for the next one.
+    EXPECT_TRUE(privileges->Text().isEmpty());
+    EXPECT_TRUE(child<QLineEdit>(*window, u"txtPassword"_s)->text().isEmpty());
+
+    // Chosen again, the password shows as a placeholder that an edit keeps.
+    choose(*window, u"cboEmployeeDisplayID"_s, u"rosa"_s);
+    EXPECT_EQ(privileges->Text(), u"Note Deal, View Document"_s);
+    const QString placeholder = child<QLineEdit>(*window, u"txtPassword"_s)->text();
+    EXPECT_FALSE(placeholder.isEmpty());
+    EXPECT_NE(placeholder, u"Secret#123"_s);
+    EXPECT_EQ(child<QLineEdit>(*window, u"txtConfirmPass"_s)->text(), placeholder);
+    type(*window, u"txtEmployeeCity"_s, u"Round Rock"_s);
+    confirmReview();
+    click(*window, u"cmdEditEmployee"_s);
+    EXPECT_EQ(shown(), QStringList{u"Success!|Edited!"_s});
+    EXPECT_EQ(scalar(u"SELECT Password FROM tblEmployee WHERE ID = ?"_s, {id}).toString(), stored);
+    EXPECT_EQ(scalar(u"SELECT p.City FROM tblEmployee e JOIN tblPerson p ON p.ID = e.personid "
+                     "WHERE e.ID = ?"_s,
+                     {id})
+                  .toString(),
+              u"Round Rock"_s);
+}
+
+TEST_F(EditPreferences, EmployeeRefusalsKeepTheEntriesAndStoreNothing)
+{
+    const auto window = open();
+    const qint64 before = scalar(u"SELECT COUNT(*) FROM tblEmployee"_s).toLongLong();
+    struct Case {
+        const char* displayId;
+        const char* password;
+        const char* confirmation;
+        bool complete;
+        const char* box;
+    };
+    const Case cases[] = {
+        {"lee", "Secret#123", "secret#123", true,
+         "Trevalin DXM|The password and the confirmation are not the same."},
+        {"admin", "", "", true,
+         "Error.|This display Id already exists. Please choose a unique display ID"},
+        {"lee", "", "", false, "Error.|Please enter all required fields."},
+        {"a-display-id-of-thirty-three-chr", "", "", true, ""},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.displayId);
+        child<QPushButton>(*window, u"cmdReset"_s)->click();
+        if (row.complete)
+            fillEmployee(*window, QString::fromUtf8(row.displayId));
+        else
+            type(*window, u"txtDisplayID"_s, QString::fromUtf8(row.displayId));
+        type(*window, u"txtPassword"_s, QString::fromUtf8(row.password));
+        type(*window, u"txtConfirmPass"_s, QString::fromUtf8(row.confirmation));
+        if (QString::fromUtf8(row.box).isEmpty()) {
+            // 32 characters are accepted, 33 are not, on adding as on editing.
+            type(*window, u"txtDisplayID"_s, QString::fromUtf8(row.displayId) + u"x"_s);
+            click(*window, u"cmdAddEmployee"_s);
+            const QStringList texts = shown();
+            ASSERT_EQ(texts.size(), 1);
+            EXPECT_TRUE(
+                texts.first().startsWith(u"Error.|The employee is not in the correct format: "_s))
+                << texts.first().toStdString();
+            EXPECT_TRUE(texts.first().contains(u"32"_s));
+        } else {
+            click(*window, u"cmdAddEmployee"_s);
+            EXPECT_EQ(shown(), QStringList{QString::fromUtf8(row.box)});
+        }
+        EXPECT_EQ(child<QLineEdit>(*window, u"txtDisplayID"_s)->text().left(3),
+                  QString::fromUtf8(row.displayId).left(3));
+    }
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM tblEmployee"_s).toLongLong(), before);
+    EXPECT_TRUE(window->close()) << "usable and closable after the refusals";
+}
+
+TEST_F(EditPreferences, TheEmployeeWithIdZeroCannotBeModified)
+{
+    const auto c = db.connect();
+    c->execute(u"INSERT INTO tblPerson (ID, First_Name, Last_Name) VALUES (90, 'House', 'Sale')"_s);
+    c->execute(u"INSERT INTO tblEmployee (ID, Display_ID, personid, Current_Employee) "
+               "VALUES (0, 'House', 90, ?)"_s,
+               {true});
+    const auto window = open();
+    choose(*window, u"cboEmployeeDisplayID"_s, u"House"_s);
+    click(*window, u"cmdEditEmployee"_s);
+    EXPECT_EQ(shown(), QStringList{u"Error.|Person with Display ID House cannot be modified."_s});
+}
+
+namespace {
+
+void fillCounty(QWidget& window, const QString& name, const QString& assessor)
+{
+    const auto type = [&window](const char* box, const QString& text) {
+        auto* line = window.findChild<QLineEdit*>(QString::fromLatin1(box));
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClicks(line, text);
+    };
+    type("txtCounty", name);
+    type("txtTaxAssessor", assessor);
+    type("mskTaxPhone", u"5125550100"_s);
+    type("txtAssessorStreet", u"5501 Airport Blvd"_s);
+    type("txtAssessorCity", u"Austin"_s);
+    type("mskAssessorZip", u"78751"_s);
+    type("txtAppraisalDistrictName", u"Travis CAD"_s);
+    type("txtAppraisalDistrictAccountNumber", u"A-77"_s);
+    type("mskAppraisalPhone", u"5125550200"_s);
+    type("txtTaxAppraiserStreet", u"850 E Anderson Ln"_s);
+    type("txtAppraiserCity", u"Austin"_s);
+    type("mskAppraiserZip", u"78752"_s);
+    for (const char* state : {"cboAssessorState", "cboAppraiserState"}) {
+        auto* combo = window.findChild<QComboBox*>(QString::fromLatin1(state));
+        combo->setCurrentIndex(combo->findText(u"TX"_s));
+    }
+}
+
+} // namespace
+
+TEST_F(EditPreferences, AddsAndEditsACountyThroughTheReview)
+{
+    const auto window = open();
+    fillCounty(*window, u"Travis"_s, u"Bruce Elfant"_s);
+    click(*window, u"cmdAddCounty"_s);
+    EXPECT_EQ(shown(), (QStringList{u"Confirmation Required.|You wish to add county [Travis], "
+                                    "Correct?"_s,
+                                    u"Success!|County Added."_s}));
+    fillCounty(*window, u"Hays"_s, u"Jenifer O'Kane"_s);
+    click(*window, u"cmdAddCounty"_s);
+    shown();
+
+    choose(*window, u"cboExistingCounties"_s, u"Travis"_s);
+    EXPECT_TRUE(child<QCheckBox>(*window, u"chkEditExistingCounty"_s)->isChecked());
+    EXPECT_EQ(child<QLineEdit>(*window, u"txtTaxAssessor"_s)->text(), u"Bruce Elfant"_s);
+    type(*window, u"txtTaxAssessor"_s, u"Celia Israel"_s);
+    confirmReview();
+    click(*window, u"cmdAddCounty"_s);
+    EXPECT_EQ(shown(), QStringList{u"Success!|County edited!"_s});
+    EXPECT_EQ(scalar(u"SELECT Tax_Assessor FROM tblCounties WHERE County = 'Travis'"_s).toString(),
+              u"Celia Israel"_s);
+
+    // Unchanged: nothing to review. Renamed to another county's name: refused.
+    choose(*window, u"cboExistingCounties"_s, u"Travis"_s);
+    click(*window, u"cmdAddCounty"_s);
+    EXPECT_EQ(shown(), (QStringList{u"Error.|No Changes to be made."_s,
+                                    u"|Please make changes and try again."_s}));
+    type(*window, u"txtCounty"_s, u"HAYS"_s);
+    click(*window, u"cmdAddCounty"_s);
+    EXPECT_EQ(shown(), QStringList{u"Error.|The County HAYS already exists.  Please choose a "
+                                   "unique county name, or use the edit option."_s});
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM tblCounties WHERE County = 'Travis'"_s).toInt(), 1);
+}
+
+TEST_F(EditPreferences, AddsATaxJurisdictionAndRefusesADuplicateName)
+{
+    db.connect()->execute(u"INSERT INTO tblInventoryTax (ID, Tax_Rate) VALUES (4, 0.002)"_s);
+    const auto window = open();
+    click(*window, u"cmdTaxJurisdiction"_s);
+    EXPECT_EQ(shown(), QStringList{u"Error.|Please choose an Inventory Tax."_s});
+    type(*window, u"txtTaxJurisdiction"_s, u"Austin ISD"_s);
+    choose(*window, u"cboTaxJurisdictionInventoryTax"_s, u"0.002"_s);
+    click(*window, u"cmdTaxJurisdiction"_s);
+    EXPECT_EQ(shown(), (QStringList{u"Confirmation Required.|You wish to add tax juristiction "
+                                    "[Austin ISD:0.002], Correct?"_s,
+                                    u"Success!|Tax Jurisdiction Added."_s}));
+    EXPECT_EQ(scalar(u"SELECT Current_Inv_Tax_ID FROM tblTaxJurisdictions WHERE "
+                     "Tax_Jurisdiction = 'Austin ISD'"_s)
+                  .toInt(),
+              4);
+    type(*window, u"txtTaxJurisdiction"_s, u"austin isd"_s);
+    choose(*window, u"cboTaxJurisdictionInventoryTax"_s, u"0.002"_s);
+    click(*window, u"cmdTaxJurisdiction"_s);
+    EXPECT_EQ(shown(), QStringList{u"Error.|The tax jurisdiction austin isd already exists.  "
+                                   "Please choose a unique tax jurisdiction name, or use the "
+                                   "edit option."_s});
+}
+
+TEST_F(EditPreferences, AnEmployeeWithoutTheAdministrationRightIsRefusedByTheFacade)
+{
+    // With an administrator password set, rights come from the privileges.
+    db.connect()->execute(u"UPDATE tblInitialValues SET adminpwd = ?"_s,
+                          {PasswordHash::hash(u"Admin#2026"_s)});
+    const qint32 clerk =
+        EmployeeRows::add(*db.connect(), u"clerk"_s, u"Clerk#2026"_s, {u"PrivCashDeal"_s});
+    const auto window = open(clerk);
+    fillCounty(*window, u"Travis"_s, u"Bruce Elfant"_s);
+    click(*window, u"cmdAddCounty"_s);
+    const QStringList texts = shown();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts.at(1).startsWith(u"Error.|An Error Has Occured: "_s))
+        << texts.at(1).toStdString();
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM tblCounties WHERE County = 'Travis'"_s).toInt(), 0);
+}
+
+TEST_F(EditPreferences, LocationPortIsCappedAndAnUnchangedSaveIsRefused)
+{
+    const auto c = db.connect();
+    c->execute(u"INSERT INTO tblCounties (ID, County) VALUES (3, 'Travis')"_s);
+    c->execute(u"INSERT INTO tblInventoryTax (ID, Tax_Rate) VALUES (4, 0.002)"_s);
+    c->execute(u"INSERT INTO tblTaxJurisdictions (ID, Tax_Jurisdiction, Current_Inv_Tax_ID) "
+               "VALUES (5, 'Austin ISD', 4)"_s);
+    c->execute(u"INSERT INTO tblCarSalesTax (ID, Tax_Rate) VALUES (7, 0.0625)"_s);
+    c->execute(u"INSERT INTO tblSalesTax (ID, Sales_Tax_Rate) VALUES (8, 0.0825)"_s);
+    c->execute(u"UPDATE tblInitialValues SET company_owner = 'Pat Owner'"_s);
+    c->execute(u"UPDATE tblLocation SET Street = '1 Main St', City = 'Austin', State = 'TX', "
+               "Zip = '78701', Phone_1 = '(512) 555-0101', Dealer_Number = 'P12345', "
+               "Tax_Number = 'T-9', County = 3, Tax_Jurisdiction_ID = 5, "
+               "Current_Car_Sales_Tax_ID = 7, Current_Sales_Tax_ID = 8, Port = 9000, "
+               "LocationPassword = ? WHERE Location_ID = '01'"_s,
+               {PasswordHash::hash(u"lot-password"_s)});
+    const auto window = open();
+    auto* list = child<QListWidget>(*window, u"lstCurrentLocations"_s);
+    ASSERT_EQ(list->count(), 1);
+
+    // Nothing chosen yet: every missing choice is named, in order.
+    click(*window, u"cmdAddLocation"_s);
+    EXPECT_EQ(shown(), QStringList{u"Error.|Please choose an Existing Location to edit.\r\n"
+                                   "Tax Jurisdiction is missing.\r\nCounty is missing.\r\n"
+                                   "Car Sales Tax. is missing.\r\nSales Tax. is missing."_s});
+
+    list->setCurrentRow(0);
+    EXPECT_EQ(child<QLineEdit>(*window, u"txtLocationName"_s)->text(), u"Main Lot"_s);
+    EXPECT_FALSE(child<QLineEdit>(*window, u"txtLocationName"_s)->isEnabled());
+    auto* port = child<fuvCtlNumberBox>(*window, u"numPort"_s);
+    port->setValue(99999);
+    EXPECT_EQ(port->value(), 36364);
+    confirmReview();
+    click(*window, u"cmdAddLocation"_s);
+    EXPECT_EQ(shown(), QStringList{u"Success!|Location edited!"_s});
+    EXPECT_EQ(scalar(u"SELECT Port FROM tblLocation WHERE Location_ID = '01'"_s).toInt(), 36364);
+    EXPECT_TRUE(child<QLineEdit>(*window, u"txtLocationID"_s)->text().isEmpty());
+
+    // The list was fetched again: the stored port is what the review compares.
+    list->setCurrentRow(0);
+    EXPECT_EQ(port->value(), 36364);
+    click(*window, u"cmdAddLocation"_s);
+    EXPECT_EQ(shown(), (QStringList{u"Error.|No Changes to be made."_s,
+                                    u"|Please make changes and try again."_s}));
+}
+
+TEST_F(EditPreferences, HolidaysAreAddedEditedAndDeleted)
+{
+    const auto window = open();
+    auto* noHolidays = child<QWidget>(*window, u"fmeNoHolidays"_s);
+    child<QTabWidget>(*window, u"tabCategories"_s)->setCurrentIndex(4);
+    EXPECT_TRUE(noHolidays->isVisible());
+
+    // Editing with nothing stored.
+    child<QCheckBox>(*window, u"chkEditExistingHoliday"_s)->setChecked(true);
+    type(*window, u"txtholidayDescription"_s, u"Christmas"_s);
+    click(*window, u"cmdHoldiay"_s);
+    EXPECT_EQ(shown(), QStringList{u"Trevalin DXM|There are no holidays to edit."_s});
+
+    child<QCheckBox>(*window, u"chkEditExistingHoliday"_s)->setChecked(false);
+    child<QDateEdit>(*window, u"dtpStartDate"_s)->setDate(QDate(2026, 12, 24));
+    child<QDateEdit>(*window, u"dtpEndDate"_s)->setDate(QDate(2026, 12, 26));
+    child<QCheckBox>(*window, u"chkYearly"_s)->setChecked(true);
+    click(*window, u"cmdHoldiay"_s);
+    EXPECT_EQ(shown(), (QStringList{u"Confirmation Required.|You wish to Add Holiday [Christmas"
+                                    "\r\nStarting: 12/24/2026\r\nEnding: 12/26/2026\r\nAnnual: "
+                                    "True], Correct?"_s,
+                                    u"Success!|Holiday Updated"_s}));
+    auto* grid = child<QTableWidget>(*window, u"grdExistingHolidays"_s);
+    EXPECT_FALSE(noHolidays->isVisible());
+    ASSERT_EQ(grid->rowCount(), 2);
+
+    grid->setCurrentCell(1, 0);
+    emit grid->cellClicked(1, 0);
+    click(*window, u"cmdHoldiay"_s);
+    EXPECT_EQ(shown(), QStringList{u"Trevalin DXM|No changes to be made in edit."_s});
+    type(*window, u"txtholidayDescription"_s, u"Christmas Break"_s);
+    click(*window, u"cmdHoldiay"_s);
+    EXPECT_EQ(shown().value(1), u"Success!|Holiday Updated"_s);
+    EXPECT_EQ(scalar(u"SELECT Description FROM tblHolidays"_s).toString(), u"Christmas Break"_s);
+
+    grid->setCurrentCell(1, 0);
+    emit grid->cellClicked(1, 0);
+    child<QLineEdit>(*window, u"txtholidayDescription"_s)->clear();
+    click(*window, u"cmdHoldiay"_s);
+    EXPECT_EQ(shown(), (QStringList{u"Confirmation Required.|You wish to Delete Holiday "
+                                    "[Christmas Break], Correct?"_s,
+                                    u"Success!|Holiday Updated"_s}));
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM tblHolidays"_s).toInt(), 0);
+    EXPECT_TRUE(noHolidays->isVisible());
+}
+
+TEST_F(EditPreferences, AScheduleRowEndingBeforeItStartsIsRefused)
+{
+    const auto window = open();
+    const QVariant storedStart = scalar(u"SELECT minPrintTime FROM tblPrintTable WHERE id = 2"_s);
+    child<QTimeEdit>(*window, u"dtpMinDayTime2"_s)->setTime(QTime(17, 0));
+    child<QTimeEdit>(*window, u"dtpMaxDayTime2"_s)->setTime(QTime(8, 0));
+    click(*window, u"cmdUpdate"_s);
+    const QStringList texts = shown();
+    ASSERT_EQ(texts.size(), 1);
+    EXPECT_TRUE(texts.first().startsWith(u"Error.|"_s));
+    EXPECT_TRUE(texts.first().contains(u" Ending Time must be greater than the beginning time."_s))
+        << texts.first().toStdString();
+    EXPECT_EQ(scalar(u"SELECT minPrintTime FROM tblPrintTable WHERE id = 2"_s), storedStart);
+}
+
+TEST_F(EditPreferences, FeesAreConfirmedLineByLine)
+{
+    const auto window = open();
+    child<fuvCtlNumberBox>(*window, u"numAddInventoryTax"_s)->setValue(0.0025);
+    child<fuvCtlNumberBox>(*window, u"numRepoFee"_s)->setValue(350);
+    boxes.answerNext(MessageBox::Answer::No);
+    click(*window, u"cmdUpdateFees"_s);
+    EXPECT_EQ(shown(), QStringList{u"Confirmation Required.|You are requesting the following "
+                                   "updates [\r\nAdd Inventory Tax Rate of 0.0025\r\nChange "
+                                   "Default Repo Fee to: 350\r\n] Correct?"_s});
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM tblInventoryTax WHERE Tax_Rate > 0"_s).toInt(), 0);
+
+    child<fuvCtlNumberBox>(*window, u"numAddCarSalesTax"_s)->setValue(0.0625);
+    click(*window, u"cmdUpdateFees"_s);
+    const QStringList texts = shown();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts.first().contains(u"\r\nAdd Car Sales Tax Rate of 0.0625\r\n"_s));
+    EXPECT_EQ(texts.at(1), u"Success!|Updated Added."_s);
+    EXPECT_NEAR(scalar(u"SELECT Repo_Fee FROM tblInitialValues"_s).toDouble(), 350.0, 0.005);
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM tblCarSalesTax WHERE Tax_Rate > 0.06"_s).toInt(), 1);
+    // The new rate is offered to the location at once.
+    EXPECT_GE(child<QComboBox>(*window, u"cboCarSalesTax"_s)->findText(u"0.0625"_s), 0);
+}
+
+TEST_F(EditPreferences, LateDefaultsStayWithinTheLegalBounds)
+{
+    db.connect()->execute(u"UPDATE tblInitialValues SET legalLateRate = 0.1, legalLateDays = 10"_s);
+    const auto window = open();
+    struct Case {
+        double rate;
+        double days;
+        const char* box;
+    };
+    const Case cases[] = {
+        {0.1, 10, "Success!|Late info updated!"},
+        {0.11, 10, "Error.|Late Rate cannot be more than 0.1"},
+        {0.05, 9, "Error.|Late Day Min must be at least 10 days."},
+        {0.2, 3,
+         "Error.|Late Rate cannot be more than 0.1\r\nLate Day Min must be at least 10 days."},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.box);
+        child<fuvCtlNumberBox>(*window, u"numLateRate"_s)->setValue(row.rate);
+        child<fuvCtlNumberBox>(*window, u"numMinLateDays"_s)->setValue(row.days);
+        click(*window, u"cmdEditDefaultLateInfo"_s);
+        EXPECT_EQ(shown(), QStringList{QString::fromUtf8(row.box)});
+    }
+    EXPECT_NEAR(scalar(u"SELECT Late_Rate FROM tblInitialValues"_s).toDouble(), 0.1, 1e-9);
+    EXPECT_EQ(scalar(u"SELECT Late_Day_Count_Min FROM tblInitialValues"_s).toInt(), 10);
+}
+
+TEST_F(EditPreferences, PriceChoiceShowsTheStoredSettingAndPasswordsAreChecked)
+{
+    db.connect()->execute(u"UPDATE tblInitialValues SET showPrice = ?, showACV = ?"_s,
+                          {true, false});
+    const auto window = open();
+    EXPECT_TRUE(child<QRadioButton>(*window, u"optShowPriceForNonAdmin"_s)->isChecked());
+    click(*window, u"cmdUpdateACV"_s);
+    EXPECT_EQ(shown(), QStringList{u"Success!|Updated!"_s});
+    EXPECT_TRUE(scalar(u"SELECT showPrice FROM tblInitialValues"_s).toBool());
+
+    type(*window, u"txtAdminPwd"_s, u"Longenough1"_s);
+    type(*window, u"txtConfirmAdminPwd"_s, u"longenough1"_s);
+    click(*window, u"cmdUpdatePwd"_s);
+    EXPECT_EQ(shown(),
+              QStringList{u"Trevalin DXM|The password and the confirmation are not the same."_s});
+    type(*window, u"txtConfirmAdminPwd"_s, u"Longenough1"_s);
+    click(*window, u"cmdUpdatePwd"_s);
+    EXPECT_EQ(shown(), QStringList{u"Success!|Updated!"_s});
+    const QString stored = scalar(u"SELECT adminpwd FROM tblInitialValues"_s).toString();
+    EXPECT_TRUE(PasswordHash::isHashed(stored));
+    // Replacing it takes the current one.
+    type(*window, u"txtCurrentAdminPwd"_s, u"wrong-password"_s);
+    type(*window, u"txtAdminPwd"_s, u"Another#2026"_s);
+    type(*window, u"txtConfirmAdminPwd"_s, u"Another#2026"_s);
+    click(*window, u"cmdUpdatePwd"_s);
+    EXPECT_TRUE(shown().value(0).startsWith(u"Error.|"_s));
+    EXPECT_EQ(scalar(u"SELECT adminpwd FROM tblInitialValues"_s).toString(), stored);
+}
+
+TEST_F(EditPreferences, ACompleteSsnOfAStoredPersonFillsTheFieldsAndIsSavedOverThatPerson)
+{
+    db.connect()->execute(
+        u"INSERT INTO tblPerson (ID, First_Name, Last_Name, Social_Security_Number, "
+        "Street_Address, City, State, Zip_Code, Texas_Drivers_License_Number, Home_Phone_Number, "
+        "Date_of_Birth, qbid, "
+        "EditSequence) VALUES (77, 'Ana', 'Ruiz', '987-65-4321', '9 Oak Ln', 'Waco', 'TX', "
+        "'76701', 'TX7654321', '(254) 555-0199', ?, '', 0)"_s,
+        {QDate(1975, 3, 4)});
+    const auto window = open();
+    type(*window, u"mskEmployeeSSN"_s, u"987654321"_s);
+    EXPECT_EQ(child<QLineEdit>(*window, u"txtEmployeeFirstName"_s)->text(), u"Ana"_s);
+    EXPECT_EQ(child<QLineEdit>(*window, u"txtEmployeeCity"_s)->text(), u"Waco"_s);
+    EXPECT_EQ(child<QLineEdit>(*window, u"mskEmployeeHomePhone"_s)->displayText(),
+              u"(254) 555-0199"_s);
+    EXPECT_EQ(child<QDateEdit>(*window, u"calDateOfBirth"_s)->date(), QDate(1975, 3, 4));
+    EXPECT_TRUE(child<QCheckBox>(*window, u"chkEditPersonFromDB"_s)->isChecked());
+
+    type(*window, u"txtDisplayID"_s, u"ana"_s);
+    child<QCheckBox>(*window, u"chkCurrentEmployee"_s)->setChecked(true);
+    click(*window, u"cmdAddEmployee"_s);
+    ASSERT_EQ(shown(), QStringList{u"Success!|Employee Added."_s});
+    EXPECT_EQ(scalar(u"SELECT personid FROM tblEmployee WHERE Display_ID = 'ana'"_s).toInt(), 77);
+    // Cleared, the next SSN is looked up again; an unknown one finds nobody.
+    type(*window, u"mskEmployeeSSN"_s, u"111223333"_s);
+    EXPECT_TRUE(child<QLineEdit>(*window, u"txtEmployeeFirstName"_s)->text().isEmpty());
+    EXPECT_FALSE(child<QCheckBox>(*window, u"chkEditPersonFromDB"_s)->isChecked());
+}
+
+TEST_F(EditPreferences, ASpanishCheckListSetsTheSameFlags)
+{
+    LanguageSwitch::setSpanish(true);
+    const auto window = open();
+    auto* privileges = child<fuvCtlCheckList>(*window, u"cklPrivs"_s);
+    ASSERT_EQ(privileges->list(25), u"Cambios"_s);
+    fillEmployee(*window, u"lupe"_s);
+    privileges->setSelected(25, true);
+    click(*window, u"cmdAddEmployee"_s);
+    ASSERT_EQ(shown(), QStringList{u"Success!|Employee Incluido."_s});
+    QStringList set;
+    for (const QString& column : EmployeeRows::allPrivileges())
+        if (scalar(u"SELECT %1 FROM tblEmployee WHERE Display_ID = 'lupe'"_s.arg(column)).toBool())
+            set.append(column.toLower());
+    EXPECT_EQ(set, QStringList{u"privstatuschange"_s});
+}
