@@ -189,7 +189,10 @@ QString columnDeclaration(const ColumnDefinition& column, SqlEngine engine)
 
 bool SchemaBuilder::needsQuotes(const QString& name)
 {
-    return name.contains(u' ') || name.contains(u'.') || reservedWords().contains(name.toLower());
+    // A name that starts with a digit (the older layout's per-stock tables) is
+    // no plain identifier on either engine.
+    return name.contains(u' ') || name.contains(u'.') || (!name.isEmpty() && name.front().isDigit())
+           || reservedWords().contains(name.toLower());
 }
 
 QString SchemaBuilder::identifier(const QString& name)

@@ -5,6 +5,7 @@
 #include "common/fuvModMath.h"
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
+#include "db/LegacyStockTable.h"
 #include "db/Module1.h"
 #include "db/clsQevDBLocker.h"
 #include "deal/NoteDealFigures.h"
@@ -338,6 +339,24 @@ bool qevClsAccountTable::deleteTable(qint16& numOfDeleteAttempts)
     ++numOfDeleteAttempts;
     Module1::getDatabase()->execute(u"DELETE FROM tblcustaccts WHERE stocknum = ?"_s, {m_stocknum});
     return !DoesTableExist();
+}
+
+bool qevClsAccountTable::CreateAccountTable(qevClsErrorMsgs& /*errmsgs*/)
+{
+    LegacyStockTable::create(*Module1::getDatabase(), m_stocknum);
+    return DoesTableExist();
+}
+
+void qevClsAccountTable::addNumberIndex()
+{
+    LegacyStockTable::addNumberIndex(*Module1::getDatabase(), m_stocknum);
+}
+
+void qevClsAccountTable::addTableField(const QString& fieldName, ColumnType fieldType,
+                                       bool allowZeroLength)
+{
+    LegacyStockTable::addField(*Module1::getDatabase(), m_stocknum, {fieldName, fieldType},
+                               allowZeroLength);
 }
 
 bool qevClsAccountTable::addAccountTable(double down, double totalDeferred, double totalItemized,

@@ -4,6 +4,7 @@
 #include "deal/qevClsInsuranceInfo.h"
 #include "deal/qevClsLateHandler.h"
 #include "deal/qevClsStatus.h"
+#include "db/SchemaDefinition.h"
 
 #include <QDate>
 #include <QList>
@@ -124,6 +125,10 @@ public:
     bool DoesTableExist() const;
     QDate getNextAllowablePaymentDate() const;
     bool deleteTable(qint16& numOfDeleteAttempts);
+    // Creates the older layout's table of this note (named after the stock
+    // number; see LegacyStockTable). Answers whether the note has installment
+    // rows in the shared table, as the older layout's routine did.
+    bool CreateAccountTable(qevClsErrorMsgs& errmsgs);
     QDate getFirstPaymentPaidDate() const;
     bool addAccountTable(double down, double totalDeferred, double totalItemized, double salesTax,
                          qevClsErrorMsgs& errors);
@@ -149,6 +154,8 @@ public:
     const NoteDealFigures& dealFigures() const;
 
 private:
+    void addNumberIndex();
+    void addTableField(const QString& fieldName, ColumnType fieldType, bool allowZeroLength);
     bool saveNewNote(double down, double totalDeferred, double totalItemized, double salesTax,
                      qevClsErrorMsgs& errors);
     bool saveEdit(qevClsErrorMsgs& errors);

@@ -1,0 +1,51 @@
+#include "db/LegacyStockTable.h"
+
+#include "db/SchemaBuilder.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+
+using namespace Qt::StringLiterals;
+
+QString LegacyStockTable::name(qint32 stocknum)
+{
+    return QString::number(stocknum);
+}
+
+QString LegacyStockTable::indexName(qint32 stocknum)
+{
+    return u"num_"_s + name(stocknum);
+}
+
+void LegacyStockTable::create(DbConnection& db, qint32 stocknum)
+{
+    const TableDefinition table{name(stocknum), {{u"Number"_s, ColumnType::Double}}, {}, {}};
+    runPassingOverFailure(db, SchemaBuilder::createTableStatement(table, db.dialect().engine()));
+}
+
+void LegacyStockTable::addNumberIndex(DbConnection& db, qint32 stocknum)
+{
+    const IndexDefinition index{indexName(stocknum), {u"Number"_s}, true, false};
+    runPassingOverFailure(
+        db, SchemaBuilder::createIndexStatement(name(stocknum), index, db.dialect().engine()));
+}
+
+void LegacyStockTable::addField(DbConnection& db, qint32 stocknum, const ColumnDefinition& field,
+                                bool allowZeroLength)
+{
+    QString statement = SchemaBuilder::addColumnStatement(name(stocknum), field,
+                                                          db.dialect().engine());
+    const bool text = field.type == ColumnType::Text || field.type == ColumnType::LongText;
+    if (text && !allowZeroLength)
+        statement += u" CHECK (%1 <> '')"_s.arg(SchemaBuilder::identifier(field.name));
+    runPassingOverFailure(db, statement);
+}
+
+void LegacyStockTable::runPassingOverFailure(DbConnection& db, const QString& statement)
+{
+    try {
+        db.execute(statement);
+    } catch (const DbException&) {
+        // The older layout's tools went on when a table, field or index was
+        // already there; so does this.
+    }
+}
