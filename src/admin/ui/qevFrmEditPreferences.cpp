@@ -5,6 +5,8 @@
 #include "admin/qevClsPrintDays.h"
 #include "admin/qevClsTaxJurisdictions.h"
 #include "admin/qevClsholidays.h"
+#include "admin/ui/VehicleListFrames.h"
+#include "admin/ui/fuvCtlPreferences.h"
 #include "app/ui/qevFrmMainForm.h"
 #include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
@@ -93,7 +95,7 @@ qevFrmEditPreferences::qevFrmEditPreferences(qevClsVoreClient& client,
     }
     m_vehicleListsPage = tabCategories->widget(0);
     m_vehicleListsPage->setObjectName(QStringLiteral("vehicleListsPage"));
-    new QVBoxLayout(m_vehicleListsPage);
+    buildVehicleTab(m_vehicleListsPage);
     buildEmployeesTab(tabCategories->widget(1));
     buildDefaultsTab(tabCategories->widget(2));
     buildLocationTab(tabCategories->widget(3));
@@ -145,6 +147,7 @@ qevFrmEditPreferences::qevFrmEditPreferences(qevClsVoreClient& client,
         picker->setTime(QTime(0, 0));
     for (QTimeEdit* picker : std::as_const(dtpMinDayTime))
         picker->setTime(QTime(0, 0));
+    prfPreferences->Load();
     tabCategories->setCurrentIndex(0);
     loadPreferences(true);
     dtpStartDate->setDate(QDate::currentDate());
@@ -154,6 +157,22 @@ qevFrmEditPreferences::qevFrmEditPreferences(qevClsVoreClient& client,
 }
 
 qevFrmEditPreferences::~qevFrmEditPreferences() = default;
+
+void qevFrmEditPreferences::buildVehicleTab(QWidget* tab)
+{
+    auto* layout = new QHBoxLayout(tab);
+    m_vehicleFrames = new VehicleListFrames(m_client, m_user, tab);
+    m_vehicleFrames->setReload([this] { loadPreferences(false); });
+    layout->addWidget(m_vehicleFrames);
+    prfPreferences = new fuvCtlPreferences(m_client, m_user, tab);
+    prfPreferences->setObjectName(QStringLiteral("prfPreferences"));
+    layout->addWidget(prfPreferences, 1);
+    connect(prfPreferences, &fuvCtlPreferences::UpdatingDatabase, this,
+            &qevFrmEditPreferences::updatingDatabase);
+    for (const char* control : {"txtMakeModel", "cmdEditColor"})
+        if (auto* widget = m_vehicleFrames->findChild<QWidget*>(QLatin1String(control)))
+            selectTabOnFocus(widget, 0);
+}
 
 MainFormFeatures::Opener qevFrmEditPreferences::opener()
 {
@@ -268,6 +287,7 @@ void qevFrmEditPreferences::loadPreferences(bool reloadAll)
     loadPlaces();
     lstCurrentLocations->setCurrentRow(-1);
     lstCurrentLocations->clearSelection();
+    m_vehicleFrames->load();
     loadEmployees();
     clearCountyFields();
     clearTaxJurisdictionFields();

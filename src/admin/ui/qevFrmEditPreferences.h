@@ -33,6 +33,8 @@ class qevClsTaxJurisdictions;
 class qevClsVoreClient;
 class qevClsholidays;
 class qevFrmContractCfg;
+class VehicleListFrames;
+class fuvCtlPreferences;
 
 // The administrator's one window over the reference data and the program-wide
 // settings: employees, fees and settings, counties and tax jurisdictions,
@@ -53,6 +55,8 @@ public:
     // The empty page of the "Vehicle" tab that hosts the vehicle list frames
     // and the classification editor.
     QWidget* vehicleListsPage() const { return m_vehicleListsPage; }
+    VehicleListFrames* vehicleListFrames() const { return m_vehicleFrames; }
+    fuvCtlPreferences* classificationEditor() const { return prfPreferences; }
     // Brings the tab to the front whenever the control gets the focus, so
     // that moving through the controls with the keyboard shows them.
     void selectTabOnFocus(QWidget* control, int tab);
@@ -86,6 +90,7 @@ protected:
 
 private:
     // Layout, one builder per tab.
+    void buildVehicleTab(QWidget* tab);
     void buildEmployeesTab(QWidget* tab);
     void buildDefaultsTab(QWidget* tab);
     void buildPlacesFrames(QWidget* host);
@@ -171,6 +176,8 @@ private:
     QPushButton* cmdReset = nullptr;
     QProgressBar* prgProgress = nullptr;
     QWidget* m_vehicleListsPage = nullptr;
+    VehicleListFrames* m_vehicleFrames = nullptr;
+    fuvCtlPreferences* prfPreferences = nullptr;
 
     // Employees tab.
     QGroupBox* fmeNewEmployee = nullptr;

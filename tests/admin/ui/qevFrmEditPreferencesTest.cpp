@@ -3,6 +3,8 @@
 #include "admin/ui/qevFrmEditPreferences.h"
 
 #include "../../contract/FakeContractPrinters.h"
+#include "admin/ui/VehicleListFrames.h"
+#include "admin/ui/fuvCtlPreferences.h"
 #include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
 #include "contract/ui/qevFrmContractCfg.h"
@@ -149,6 +151,9 @@ TEST_F(EditPreferences, SixTabsInEnglishAndSpanishWithAHostPageForTheVehicleList
     EXPECT_EQ(window->windowTitle(), u"Edit Preferences"_s);
     EXPECT_EQ(window->vehicleListsPage(), tabs->widget(0));
     EXPECT_EQ(window->vehicleListsPage()->objectName(), u"vehicleListsPage"_s);
+    // The vehicle tab hosts the list frames and the classification editor.
+    EXPECT_TRUE(window->vehicleListsPage()->isAncestorOf(window->vehicleListFrames()));
+    EXPECT_TRUE(window->vehicleListsPage()->isAncestorOf(window->classificationEditor()));
     // The contract settings live on their tab.
     EXPECT_TRUE(tabs->widget(5)->isAncestorOf(window->contractSettings()));
     for (int i = 0; i < tabs->count(); ++i) {
@@ -160,6 +165,8 @@ TEST_F(EditPreferences, SixTabsInEnglishAndSpanishWithAHostPageForTheVehicleList
     tabs->setCurrentIndex(0);
     child<QPushButton>(*window, u"cmdAddLocation"_s)->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(tabs->currentIndex(), 3);
+    child<QLineEdit>(*window, u"txtMakeModel"_s)->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(tabs->currentIndex(), 0);
 
     window->SetSpanish();
     captions.clear();
@@ -177,11 +184,11 @@ TEST_F(EditPreferences, SixTabsInEnglishAndSpanishWithAHostPageForTheVehicleList
 TEST_F(EditPreferences, ClosingIsRefusedWhileTheClassificationEditorWrites)
 {
     const auto window = open();
-    window->updatingDatabase(true);
+    emit window->classificationEditor()->UpdatingDatabase(true);
     EXPECT_FALSE(child<QTabWidget>(*window, u"tabCategories"_s)->isEnabled());
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
-    window->updatingDatabase(false);
+    emit window->classificationEditor()->UpdatingDatabase(false);
     EXPECT_TRUE(child<QPushButton>(*window, u"cmdReset"_s)->isEnabled());
     EXPECT_TRUE(window->close());
 }
