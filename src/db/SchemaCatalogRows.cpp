@@ -298,10 +298,13 @@ ReferenceRows initialValues()
              u"Current_PermID"_s,
              u"docPath"_s,
              u"recPath"_s,
-             u"UnsubmittedContractPath"_s},
-            {{null, false, false, false, 0.0,   0.0,   0.0, 0.0,   false, false, 0,    0.0,
-              0.0,  0,     1,     false, false, 0.05,  0.0, false, 15,    0.05,  15.0, 0,
-              0,    0,     0,     0,     0,     false, 0,   0,     u""_s, u""_s, u""_s}}};
+             u"UnsubmittedContractPath"_s,
+             u"contractPrinter"_s},
+            // No contract printer chosen yet (empty, not missing), so that a
+            // new database loads its contract settings without an error.
+            {{null, false, false, false, 0.0,   0.0,   0.0, 0.0,   false, false, 0,     0.0,
+              0.0,  0,     1,     false, false, 0.05,  0.0, false, 15,    0.05,  15.0,  0,
+              0,    0,     0,     0,     0,     false, 0,   0,     u""_s, u""_s, u""_s, u""_s}}};
 }
 
 QList<ReferenceRows> firstEmployee()

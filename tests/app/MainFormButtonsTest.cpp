@@ -165,17 +165,13 @@ const ButtonCase kProgramButtons[] = {
     {"cmdEditVehicle", kFinder, "Find Using Vehicle Description - Edit Vehicle and Customer", ""},
     {"cmdAddNewDoc", kFinder, "Find Using Vehicle Description - Add New Document", ""},
     {"cmdViewDoc", "qevFrmShowDoc", "Document", ""},
-    // Its contract defaults tab loads the contract settings a fresh database
-    // does not have yet.
-    {"cmdAdministration", "qevFrmEditPreferences", "Edit Preferences",
-     "Data Access Error|Unable to load settings from database.   \r\n"
-     "Local settings will be used instead.   "},
+    // A fresh database carries contract settings (no printer chosen yet), so
+    // the contract defaults tab and the wizard load them without a message.
+    {"cmdAdministration", "qevFrmEditPreferences", "Edit Preferences", ""},
     {"cmdCashDeal", kFinder, "Find Using Vehicle Description - Cash Deal", ""},
-    // A fresh database has no contract settings yet: the wizard says so,
-    // takes the local ones and opens on its first page.
+    // The test machine has no printer, which the wizard's print page tells.
     {"cmdNoteDeal", "fuvFrmSalesperson", "Contract Wizard",
-     "Data Access Error|Unable to load settings from database.   \r\n"
-     "Local settings will be used instead.   "},
+     "No Printer Available|Unable to locate any printers.  "},
     {"cmdUnsubmittedContracts", "fuvFrmSubmitContracts", "Unsubmitted Contracts", ""},
     {"cmdRemoveDeal", kFinder, "Find Using Vehicle Description - Edit/Remove Deal", ""},
     {"cmdDriveOut", kFinder, "Find Using Vehicle Description - Drive Out", ""},
