@@ -85,8 +85,7 @@ private:
                 return;
             }
             // The results grid shows the list's first item in its first row.
-            results->findChild<QTableWidget*>(u"grdResults"_s)
-                ->setCurrentCell(rowToChoose - 1, 0);
+            results->findChild<QTableWidget*>(u"grdResults"_s)->setCurrentCell(rowToChoose - 1, 0);
             QTest::mouseClick(results->findChild<QPushButton*>(u"cmdOK"_s), Qt::LeftButton);
         });
     }
