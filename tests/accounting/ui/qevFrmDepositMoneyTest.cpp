@@ -79,7 +79,8 @@ private:
     void answer()
     {
         WindowTesting::whenModal("qevFrmQueryResults", [this](QWidget* results) {
-            WindowTesting::saveScreenshot(*results, u"qevFrmQueryResults-deposit.png"_s);
+            WindowTesting::saveScreenshot(*results,
+                                          u"qevFrmQueryResults-action-%1.png"_s.arg(asked.last()));
             if (rowToChoose < 1) {
                 QTest::mouseClick(results->findChild<QPushButton*>(u"cmdExit"_s), Qt::LeftButton);
                 return;
@@ -420,6 +421,9 @@ TEST_F(DepositMoneyWindowTest, OpenedForOneSavedDepositClosesAfterItsRemoval)
     EXPECT_EQ(window->windowTitle(), u"Make a Deposit"_s);
     EXPECT_FALSE(window->findChild<QPushButton*>(u"cmdLoadUndepositedPayments"_s)->isEnabled());
     EXPECT_DOUBLE_EQ(window->numberBox(u"numOtherMoney"_s)->value(), 400);
+    // Choosing an entry brings the removal buttons up.
+    window->grid()->setCurrentCell(1, 0);
+    EXPECT_TRUE(window->findChild<QPushButton*>(u"cmdRemoveDeposit"_s)->isVisible());
     boxes.answerNext(ScriptedMessageBox::Answer::Yes);
     click(*window, u"cmdRemoveDeposit"_s);
     EXPECT_EQ(boxes.take().last(), u"Success!|Deposit removed!"_s);
@@ -486,9 +490,27 @@ TEST_F(DepositMoneyWindowTest, CashedCheckAddedFoundEditedAndKeptOnceDeposited)
     EXPECT_EQ(stored->item(1)->Transaction().list().Count(), 1);
     EXPECT_DOUBLE_EQ(stored->item(1)->amount(), 130);
 
+    // With two checks found the results list offers both and hands back the
+    // one picked.
+    click(window, u"cmdReset"_s);
+    click(window, u"cmdSelectCustomer"_s);
+    location->setCurrentIndex(location->findText(u"01"_s));
+    window.findChild<QLineEdit*>(u"txtCheckNum"_s)->setText(u"7001"_s);
+    window.numberBox(u"numCheckAmount"_s)->setValue(80);
+    click(window, u"cmdAddCashedCheck"_s);
+    EXPECT_EQ(boxes.take(), QStringList{u"Success!|Cashed Check Added."_s});
+    const auto both =
+        services->getCashedCheckList(EmptyDates::noDate(), EmptyDates::noDate(), -1, -1, errors);
+    ASSERT_EQ(both->Count(), 2);
+    choosers->rowToChoose = 2;
+    click(window, u"cmdSelectCashedCheck"_s);
+    EXPECT_EQ(choosers->asked, QList<qint32>{58});
+    EXPECT_EQ(window.cashedCheck->id, both->item(2)->id);
+    EXPECT_EQ(window.findChild<QLineEdit*>(u"txtCheckNum"_s)->text(), both->item(2)->CheckNumber);
+
     // Once deposited it cannot be deleted.
     load(window, u"01"_s);
-    EXPECT_EQ(window.accountDeposit->cashedChecks().Count(), 1);
+    EXPECT_EQ(window.accountDeposit->cashedChecks().Count(), 2);
     window.findChild<qevCtrlAcctListCombo*>(u"cboBankAccount"_s)->selectItem(bank, true, false);
     boxes.answerNext(ScriptedMessageBox::Answer::Yes);
     click(window, u"cmdUpdateDeposit"_s);
@@ -498,7 +520,7 @@ TEST_F(DepositMoneyWindowTest, CashedCheckAddedFoundEditedAndKeptOnceDeposited)
     EXPECT_EQ(boxes.take(), QStringList{u"Error.|An Error Has Occured: "_s +
                                         qevClsCashedCheck::depositedMessage() + u"\r\n"_s +
                                         qevClsCashedCheck::removeDepositFirstMessage()});
-    EXPECT_EQ(count(u"tblCashedChecks"_s), 1);
+    EXPECT_EQ(count(u"tblCashedChecks"_s), 2);
 }
 
 TEST_F(DepositMoneyWindowTest, ChosenAccountsAreRememberedForTheNextDeposit)
