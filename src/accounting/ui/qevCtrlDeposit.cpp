@@ -266,7 +266,8 @@ void qevCtrlDeposit::accountPicked()
         m_account->setListIndex(-1);
         return;
     }
-    setCell(Row(), qevCtrlDepositParts::accountColumn, m_account->acctName());
+    // The editors hold the edit row, whichever row the selection shows.
+    setCell(m_editRow, qevCtrlDepositParts::accountColumn, m_account->acctName());
 }
 
 void qevCtrlDeposit::amountChanged()
@@ -274,7 +275,7 @@ void qevCtrlDeposit::amountChanged()
     if (m_suppressEvents)
         return;
     const double amount = m_amount->value();
-    setCell(Row(), qevCtrlDepositParts::amountColumn,
+    setCell(m_editRow, qevCtrlDepositParts::amountColumn,
             amount == 0 ? QString() : qevCtrlDepositParts::twoDecimals(amount));
 }
 

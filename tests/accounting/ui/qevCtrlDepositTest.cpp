@@ -115,11 +115,25 @@ TEST_F(DepositLinesTest, ShownDepositKeepsRowsAndLinesInStep)
     EXPECT_EQ(cell(lines, 2, 1), u"30"_s);
     EXPECT_DOUBLE_EQ(lines.amountEditor()->value(), 12.5);
 
-    // Below the first new row the click only moves the selection there.
+    // Moving between rows keeps each row's cells with its own line.
+    lines.setRow(3);
+    lines.setRow(2);
+    EXPECT_EQ(cell(lines, 1, 1), u"12.50"_s);
+    EXPECT_EQ(cell(lines, 2, 1), u"30.00"_s);
+    EXPECT_EQ(cell(lines, 3, 1), u"7.00"_s);
+    EXPECT_DOUBLE_EQ(lines.Deposit->list->item(1)->amount, 12.5);
+
+    // Below the first new row the click only moves the selection there; the
+    // editors stay with the row they hold.
     lines.setRow(6);
     EXPECT_EQ(lines.Row(), 4);
-    EXPECT_DOUBLE_EQ(lines.amountEditor()->value(), 12.5);
+    EXPECT_DOUBLE_EQ(lines.amountEditor()->value(), 30);
     EXPECT_EQ(lines.Deposit->list->Count(), 3);
+    lines.amountEditor()->setValue(31);
+    EXPECT_EQ(cell(lines, 2, 1), u"31.00"_s);
+    EXPECT_TRUE(cell(lines, 4, 1).isEmpty());
+    EXPECT_EQ(lines.getList().Count(), 3);
+    EXPECT_DOUBLE_EQ(lines.Deposit->list->item(2)->amount, 31);
 
     // The new row becomes line 4 when it is left, even at 0.
     lines.setRow(4);
@@ -131,5 +145,5 @@ TEST_F(DepositLinesTest, ShownDepositKeepsRowsAndLinesInStep)
     // Saving commits the row being edited.
     lines.amountEditor()->setValue(5);
     EXPECT_EQ(lines.getList().Count(), 5);
-    EXPECT_DOUBLE_EQ(lines.depositTotal(), 12.5 + 30 + 7 + 5);
+    EXPECT_DOUBLE_EQ(lines.depositTotal(), 12.5 + 31 + 7 + 5);
 }

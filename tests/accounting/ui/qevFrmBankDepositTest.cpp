@@ -77,6 +77,9 @@ TEST_F(BankDepositWindowTest, SavesTheLinesWithAnAmountAndFindsThemAgain)
     line(window, 1, cashSurplus, 100);
     line(window, 2, clearing, 0);
     line(window, 3, clearing, 25.5);
+    // The row of amount 0 shows none.
+    const QTableWidgetItem* second = window.lines()->grid()->item(1, 1);
+    EXPECT_TRUE(!second || second->text().isEmpty());
     WindowTesting::saveScreenshot(window, u"qevFrmBankDeposit.png"_s);
     click(window, u"cmdSaveAndNEw"_s);
     EXPECT_TRUE(boxes.take().isEmpty());

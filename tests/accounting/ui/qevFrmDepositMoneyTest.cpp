@@ -22,6 +22,7 @@
 #include "service/qevClsVoreClient.h"
 #include "support/FakeDirectPrintPort.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/TemporaryRegistry.h"
 #include "support/WindowTesting.h"
 
 #include <QCheckBox>
@@ -526,6 +527,7 @@ TEST_F(DepositMoneyWindowTest, CashedCheckAddedFoundEditedAndKeptOnceDeposited)
 TEST_F(DepositMoneyWindowTest, ChosenAccountsAreRememberedForTheNextDeposit)
 {
     payment(1, 100);
+    TemporaryRegistry registry;
     qevClsPreferences prefs;
     {
         qevFrmDepositMoney window(*services, nullptr, choosers.get(), &prefs);
@@ -539,6 +541,12 @@ TEST_F(DepositMoneyWindowTest, ChosenAccountsAreRememberedForTheNextDeposit)
     EXPECT_EQ(prefs.lastDepositAccount(), bank);
     EXPECT_EQ(prefs.lastCashSurplusAccount(), cashSurplus);
     EXPECT_EQ(prefs.lastCreditSurplusAccount(), 0);
+    // Kept for the next run of the program too.
+    qevClsPreferences stored;
+    ASSERT_TRUE(stored.LoadReg(fuvModRegistry::RootKey::ClassesRoot,
+                               fuvModRegistry::programPreferencesKey(),
+                               qevClsPreferences::valueName(), true));
+    EXPECT_EQ(stored.lastDepositAccount(), bank);
 
     qevFrmDepositMoney window(*services, nullptr, choosers.get(), &prefs);
     window.show();
