@@ -4,7 +4,9 @@
 #include <QtGlobal>
 #include <memory>
 
+class qevClsAccountDeposit;
 class qevClsCar;
+class qevClsCashedCheck;
 class qevClsDeal;
 class qevClsPaymentGroup;
 struct EditWindowFields;
@@ -43,6 +45,22 @@ public:
     virtual ~DepositReceiver() = default;
     virtual void addTargetDeal(std::shared_ptr<qevClsDeal> deal, qint32 stockNumber) = 0;
     virtual void addDeposit(std::shared_ptr<qevClsPaymentGroup> deposit) = 0;
+};
+
+// The deposit window: a saved deposit loaded in full, to be shown (action 23)
+// or appended to (action 35).
+class AccountDepositReceiver {
+public:
+    virtual ~AccountDepositReceiver() = default;
+    virtual void receiveAccountDeposit(qint32 action,
+                                       std::shared_ptr<qevClsAccountDeposit> deposit) = 0;
+};
+
+// The deposit window's cashed check to edit (action 58).
+class CashedCheckReceiver {
+public:
+    virtual ~CashedCheckReceiver() = default;
+    virtual void receiveCashedCheck(std::shared_ptr<qevClsCashedCheck> check) = 0;
 };
 
 // The bill of sale: its deal takes the chosen vehicle (the same object) and

@@ -1,6 +1,7 @@
 #include "inventory/RecordPickerHandOff.h"
 
 #include "accounting/qevClsAccountDeposit.h"
+#include "accounting/qevClsCashedChecks.h"
 #include "accounting/qevclsAccountDetailList.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
@@ -110,7 +111,8 @@ bool RecordPickerHandOff::check(const Chosen& chosen) const
         errors.Add(QStringLiteral("Please choose a fee."));
         break;
     case Codes::CashedCheckLayout:
-        errors.Add(QStringLiteral("Please choose a cashed check."));
+        if (chosen.row < 1)
+            errors.Add(QStringLiteral("Please choose a cashed check."));
         break;
     case Codes::RefundLayout:
         if (chosen.row < 1)
@@ -172,6 +174,12 @@ RecordPickerHandOff::Outcome RecordPickerHandOff::handOff(Chosen& chosen,
         return bankDeposit(chosen, progress);
     case 25:
         return lastPayment(chosen, progress);
+    case 58:
+        if (chosen.cashedChecks && m_targets.cashedCheck) {
+            if (const auto check = chosen.cashedChecks->item(chosen.row))
+                m_targets.cashedCheck->receiveCashedCheck(check);
+        }
+        return Outcome::Close;
     case 32:
         m_picked.pickedSaleDeal = chosenDeal(chosen);
         return Outcome::Close;
@@ -264,9 +272,12 @@ RecordPickerHandOff::Outcome RecordPickerHandOff::bankDeposit(const Chosen& chos
                                                               ProgressSink* progress) const
 {
     qevClsErrorMsgs errors;
-    qevClsAccountDeposit deposit;
-    if (!m_services.loadExistingDeposit(chosen.txtDepositNumber.toInt(), deposit, errors, progress))
+    auto deposit = std::make_shared<qevClsAccountDeposit>();
+    if (!m_services.loadExistingDeposit(chosen.txtDepositNumber.toInt(), *deposit, errors,
+                                        progress))
         MessageBox::error(RecordPickerHandOffParts::errorOccurred() + errors.Display());
+    else if (m_targets.accountDeposit)
+        m_targets.accountDeposit->receiveAccountDeposit(chosen.action, deposit);
     return Outcome::Close;
 }
 

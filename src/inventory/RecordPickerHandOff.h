@@ -8,6 +8,7 @@ class PickedRecords;
 class ProgressSink;
 class RecordPickerServices;
 class RecordPickerTargets;
+class qevClsCashedChecks;
 class qevClsDeal;
 class qevClsDealList;
 class qevClsErrorMsgs;
@@ -41,6 +42,7 @@ public:
         std::shared_ptr<qevClsPaymentGroupList> deposits;
         std::shared_ptr<qevClsPersonList> persons;
         std::shared_ptr<qevClsOtherNameList> others;
+        std::shared_ptr<qevClsCashedChecks> cashedChecks;
     };
 
     RecordPickerHandOff(RecordPickerServices& services, RecordPickerTargets& targets,

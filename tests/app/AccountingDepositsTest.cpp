@@ -6,6 +6,7 @@
 #include "accounting/qevClsBankDeposit.h"
 #include "accounting/qevClsBankDepositList.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
+#include "accounting/ui/qevCtrlDeposit.h"
 #include "accounting/ui/qevFrmBankDeposit.h"
 #include "accounting/ui/qevFrmDepositMoney.h"
 #include "app/ui/ProgramFeatures.h"
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -101,10 +103,13 @@ TEST_F(AccountingDepositsTest, MiscBankDepositSavesTwoLinesAndFindsThemAgain)
         auto* window = qobject_cast<qevFrmBankDeposit*>(opened);
         ASSERT_NE(window, nullptr);
         window->depositTo()->selectItem(checking, true, false);
-        window->lineAccount(0)->selectItem(15, true, false);
-        window->grid()->item(0, 1)->setText(u"40"_s);
-        window->lineAccount(1)->selectItem(18, true, false);
-        window->grid()->item(1, 1)->setText(u"60"_s);
+        qevCtrlDeposit* lines = window->lines();
+        for (const auto& [row, account, amount] : {std::tuple{1, 15, 40.0}, {2, 18, 60.0}}) {
+            lines->setRow(row);
+            lines->accountEditor()->selectItem(account, true, false);
+            lines->accountEditor()->setListIndex(lines->accountEditor()->ListIndex());
+            lines->amountEditor()->setValue(amount);
+        }
         QTest::mouseClick(window->findChild<QPushButton*>(u"cmdSaveAndNEw"_s), Qt::LeftButton);
         ran = true;
     });

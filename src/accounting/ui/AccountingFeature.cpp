@@ -2,11 +2,13 @@
 
 #include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsAccountDetail.h"
 #include "accounting/qevClsBankDeposit.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/ui/CheckServices.h"
 #include "accounting/ui/PartyWindowsFundsChoosers.h"
+#include "accounting/ui/PickerDepositChoosers.h"
 #include "accounting/ui/RegisterPickers.h"
 #include "accounting/ui/VoreAccountingServices.h"
 #include "accounting/ui/VoreCheckServices.h"
@@ -95,8 +97,9 @@ qevFrmAccounts::DrillResult openCheck(CheckServices& checks, AccountingServices&
 // A misc bank deposit of an account's register shown alone in its window,
 // where it can be deleted; the line follows what became of it. Lines of
 // receivable invoices share the kind and open nothing.
-qevFrmAccounts::DrillResult openBankDeposit(DepositServices& deposits, qevClsAccountDetail& line,
-                                            qint32 shownAccountId, QWidget* parent)
+qevFrmAccounts::DrillResult openBankDeposit(DepositServices& deposits, DepositChoosers* choosers,
+                                            qevClsAccountDetail& line, qint32 shownAccountId,
+                                            QWidget* parent)
 {
     if (line.fromInvoice)
         return qevFrmAccounts::DrillResult::Unchanged;
@@ -105,7 +108,7 @@ qevFrmAccounts::DrillResult openBankDeposit(DepositServices& deposits, qevClsAcc
     if (!deposits.loadBankDeposit(line.id, *stored, errmsgs))
         return qevFrmAccounts::DrillResult::Unchanged;
     {
-        qevFrmBankDeposit window(deposits, parent);
+        qevFrmBankDeposit window(deposits, parent, choosers);
         window.Deposit = stored;
         window.fromDeposit();
         window.onceOnly = true;
@@ -125,7 +128,45 @@ qevFrmAccounts::DrillResult openBankDeposit(DepositServices& deposits, qevClsAcc
     return qevFrmAccounts::DrillResult::Updated;
 }
 
+// A saved deposit of an account's register shown alone in the deposit
+// window, where it can be corrected or removed; the line follows what became
+// of it.
+qevFrmAccounts::DrillResult openAccountDeposit(DepositServices& deposits, DepositChoosers* choosers,
+                                               qevClsPreferences* prefs, qevClsAccountDetail& line,
+                                               qint32 shownAccountId, QWidget* parent)
+{
+    qevClsErrorMsgs errmsgs;
+    auto stored = std::make_shared<qevClsAccountDeposit>();
+    if (!deposits.loadExistingDeposit(line.id, *stored, errmsgs))
+        return qevFrmAccounts::DrillResult::Unchanged;
+    {
+        qevFrmDepositMoney window(deposits, parent, choosers, prefs);
+        window.openForSavedDeposit(stored);
+        window.exec();
+    }
+    qevClsAccountDeposit now;
+    if (!deposits.loadExistingDeposit(line.id, now, errmsgs))
+        return qevFrmAccounts::DrillResult::Removed;
+    line.tDate = now.DepositDate;
+    // The bank's side is the whole deposit; the other sides keep their
+    // amounts until the register is shown again.
+    if (now.depositTo().id == shownAccountId)
+        line.Deposit = now.total();
+    return qevFrmAccounts::DrillResult::Updated;
+}
+
 } // namespace AccountingFeatureParts
+
+void AccountingFeature::findBankDeposit(const Finding& finding, qevFrmBankDeposit& window)
+{
+    if (!finding.services)
+        return;
+    qevFrmFindChecks find(*finding.services, finding.choosers, &window);
+    find.setTransaction(qevFrmFindChecks::BankDeposits);
+    find.bankDepositWindow = &window;
+    find.fromBankDepositWindow();
+    find.exec();
+}
 
 qevFrmAccounting::Openers AccountingFeature::openers(AccountingServices& services,
                                                      JournalPartyChooser* chooser,
@@ -167,9 +208,10 @@ AccountingFeature::openers(AccountingServices& services, JournalPartyChooser* ch
     });
     const FundsFeature::Windows funds = windows.funds;
     DepositServices* deposits = windows.deposits;
+    DepositChoosers* depositChoosers = windows.depositChoosers;
     FundsFeature::addOpeners(openers, funds);
-    openers.insert(u"cmdEditAccounts"_s, [&services, chooser, checks, finding, funds,
-                                          deposits](QWidget* hub) {
+    openers.insert(u"cmdEditAccounts"_s, [&services, chooser, checks, finding, funds, deposits,
+                                          depositChoosers, prefs](QWidget* hub) {
         qevFrmAccounts window(services, chooser, hub);
         if (funds)
             window.setDrillDown(
@@ -179,10 +221,19 @@ AccountingFeature::openers(AccountingServices& services, JournalPartyChooser* ch
                 });
         if (deposits)
             window.setDrillDown(
+                qevClsAccountDetail::AccountDeposit,
+                [deposits, depositChoosers, prefs](qevClsAccountDetail& line, qint32 shownAccountId,
+                                                   QWidget* parent) {
+                    return AccountingFeatureParts::openAccountDeposit(
+                        *deposits, depositChoosers, prefs, line, shownAccountId, parent);
+                });
+        if (deposits)
+            window.setDrillDown(
                 qevClsAccountDetail::BankDeposit,
-                [deposits](qevClsAccountDetail& line, qint32 shownAccountId, QWidget* parent) {
-                    return AccountingFeatureParts::openBankDeposit(*deposits, line, shownAccountId,
-                                                                   parent);
+                [deposits, depositChoosers](qevClsAccountDetail& line, qint32 shownAccountId,
+                                            QWidget* parent) {
+                    return AccountingFeatureParts::openBankDeposit(*deposits, depositChoosers, line,
+                                                                   shownAccountId, parent);
                 });
         if (checks)
             window.setDrillDown(
@@ -219,19 +270,26 @@ MainFormFeatures::Opener AccountingFeature::opener(JournalPartyChooser* chooser)
         VoreFundsServices fundsServices(client, user);
         PartyWindowsFundsChoosers fundsChoosers(client, user);
         VoreDepositServices deposits(form.client(), form.numUserID());
+        PickerDepositChoosers depositChoosers(client, user);
         auto hubOpeners = openers(services, chooser, &checks, &form.prefs(), otherNames,
                                   {.sync = &sync,
                                    .finding = &finding,
                                    .funds = {&fundsServices, &fundsChoosers},
-                                   .deposits = &deposits});
-        hubOpeners.insert(u"cmdDepositMoney"_s, [&deposits](QWidget* hub) {
-            qevFrmDepositMoney window(deposits, hub);
+                                   .deposits = &deposits,
+                                   .depositChoosers = &depositChoosers});
+        qevClsPreferences* prefs = &form.prefs();
+        hubOpeners.insert(u"cmdDepositMoney"_s, [&deposits, &depositChoosers, prefs](QWidget* hub) {
+            qevFrmDepositMoney window(deposits, hub, &depositChoosers, prefs);
             window.exec();
         });
-        hubOpeners.insert(u"cmdMiscBankDeposit"_s, [&deposits](QWidget* hub) {
-            qevFrmBankDeposit window(deposits, hub);
-            window.exec();
-        });
+        hubOpeners.insert(u"cmdMiscBankDeposit"_s,
+                          [&deposits, &depositChoosers, &finding](QWidget* hub) {
+                              qevFrmBankDeposit window(deposits, hub, &depositChoosers);
+                              window.setFindOpener([&finding](qevFrmBankDeposit& opener) {
+                                  AccountingFeature::findBankDeposit(finding, opener);
+                              });
+                              window.exec();
+                          });
         qevFrmAccounting hub(std::move(hubOpeners), &form);
         hub.exec();
         return MainFormFeatures::After::ClearBusy;

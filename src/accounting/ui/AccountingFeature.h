@@ -10,11 +10,13 @@
 
 class AccountingServices;
 class CheckServices;
+class DepositChoosers;
 class DepositServices;
 class FindChecksServices;
 class TransactionLineVehicle;
 class JournalPartyChooser;
 class QuickBooksSyncServices;
+class qevFrmBankDeposit;
 class qevClsOtherName;
 class qevClsPreferences;
 
@@ -38,6 +40,7 @@ public:
         const Finding* finding = nullptr;
         FundsFeature::Windows funds{};
         DepositServices* deposits = nullptr;
+        DepositChoosers* depositChoosers = nullptr;
     };
 
     // The chooser of the journal lines' customers and vendors may be absent
@@ -45,6 +48,8 @@ public:
     static MainFormFeatures::Opener opener(JournalPartyChooser* chooser = nullptr);
     // The hub's openers of the windows built here.
     // Without check services the check windows stay closed.
+    // The find window in its bank-deposit mode over the window's last search.
+    static void findBankDeposit(const Finding& finding, qevFrmBankDeposit& window);
     static qevFrmAccounting::Openers openers(AccountingServices& services,
                                              JournalPartyChooser* chooser,
                                              CheckServices* checks = nullptr,

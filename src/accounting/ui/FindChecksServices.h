@@ -7,13 +7,14 @@
 #include <QtGlobal>
 #include <memory>
 
+class qevClsBankDepositList;
 class qevClsErrorMsgs;
 class qevClsJournalEntryList;
 class qevClsTransaction;
 class qevclsAccountDetailList;
 
-// What the register's find window asks of the facade: the two searches and
-// the load of a chosen check. Every filter left unset is -1, 1/1/1900 or
+// What the register's find window asks of the facade: the three searches
+// and the load of a chosen check. Every filter left unset is -1, 1/1/1900 or
 // empty text.
 class FindChecksServices {
 public:
@@ -41,4 +42,10 @@ public:
     getJEList(qevClsErrorMsgs& errmsgs, qint32 accountId, double minAmount, double maxAmount,
               const QDate& minDate, const QDate& maxDate) = 0;
     virtual std::unique_ptr<qevClsTransaction> loadCheck(qint32 id, qevClsErrorMsgs& errmsgs) = 0;
+    // Misc bank deposits into depositToId with a line from fromAccountId,
+    // paid by the person, company or other name.
+    virtual std::unique_ptr<qevClsBankDepositList>
+    getBankDepositList(qevClsErrorMsgs& errmsgs, qint32 customerId, qint32 companyId,
+                       qint32 otherNameId, double minAmount, double maxAmount, const QDate& minDate,
+                       const QDate& maxDate, qint32 depositToId, qint32 fromAccountId) = 0;
 };

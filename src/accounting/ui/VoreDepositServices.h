@@ -14,6 +14,17 @@ public:
                                 bool creditCardsOnly, bool checkCashMoneyOrderOnly,
                                 qevClsErrorMsgs& errmsgs) override;
     bool addaccountDeposit(qevClsAccountDeposit& deposit, qevClsErrorMsgs& errmsgs) override;
+    bool loadExistingDeposit(qint32 depositNumber, qevClsAccountDeposit& deposit,
+                             qevClsErrorMsgs& errmsgs) override;
+    bool removeAccountDeposit(qevClsAccountDeposit& deposit, qevClsErrorMsgs& errmsgs) override;
+    std::unique_ptr<qevClsAccountDeposits> getaccountDepositList(bool creditCardOnly, bool cashOnly,
+                                                                 const QString& location,
+                                                                 qevClsErrorMsgs& errmsgs) override;
+    std::unique_ptr<qevClsCashedChecks> getCashedCheckList(const QDate& minDate,
+                                                           const QDate& maxDate, double minAmt,
+                                                           double maxAmt,
+                                                           qevClsErrorMsgs& errmsgs) override;
+    bool addCashedCheck(qevClsCashedCheck& check, bool remove, qevClsErrorMsgs& errmsgs) override;
     bool addBankDeposit(qevClsBankDeposit& deposit, qevClsErrorMsgs& errmsgs) override;
     bool removeBankDeposit(qint32 depositId, qevClsErrorMsgs& errmsgs) override;
     bool loadBankDeposit(qint32 depositId, qevClsBankDeposit& deposit,

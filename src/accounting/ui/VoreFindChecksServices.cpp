@@ -1,5 +1,6 @@
 #include "accounting/ui/VoreFindChecksServices.h"
 
+#include "accounting/qevClsBankDepositList.h"
 #include "accounting/qevClsJournalEntryList.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevclsAccountDetailList.h"
@@ -27,4 +28,14 @@ std::unique_ptr<qevClsTransaction> VoreFindChecksServices::loadCheck(qint32 id,
                                                                      qevClsErrorMsgs& errmsgs)
 {
     return m_client.loadCheck(id, errmsgs);
+}
+
+std::unique_ptr<qevClsBankDepositList> VoreFindChecksServices::getBankDepositList(
+    qevClsErrorMsgs& errmsgs, qint32 customerId, qint32 companyId, qint32 otherNameId,
+    double minAmount, double maxAmount, const QDate& minDate, const QDate& maxDate,
+    qint32 depositToId, qint32 fromAccountId)
+{
+    return m_client.getBankDepositList(errmsgs, customerId, companyId, otherNameId, minAmount,
+                                       maxAmount, minDate, maxDate, depositToId, fromAccountId,
+                                       nullptr);
 }

@@ -16,6 +16,10 @@ public:
                                                       const QDate& minDate,
                                                       const QDate& maxDate) override;
     std::unique_ptr<qevClsTransaction> loadCheck(qint32 id, qevClsErrorMsgs& errmsgs) override;
+    std::unique_ptr<qevClsBankDepositList>
+    getBankDepositList(qevClsErrorMsgs& errmsgs, qint32 customerId, qint32 companyId,
+                       qint32 otherNameId, double minAmount, double maxAmount, const QDate& minDate,
+                       const QDate& maxDate, qint32 depositToId, qint32 fromAccountId) override;
 
 private:
     qevClsVoreClient& m_client;

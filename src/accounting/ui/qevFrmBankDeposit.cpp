@@ -5,8 +5,10 @@
 #include "accounting/qevClsBankDepositLine.h"
 #include "accounting/qevClsBankDepositLineList.h"
 #include "accounting/qevClsBankDepositList.h"
+#include "accounting/ui/DepositChoosers.h"
 #include "accounting/ui/DepositServices.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
+#include "accounting/ui/qevCtrlDeposit.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
@@ -25,15 +27,8 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-namespace {
-
-constexpr int bankDepositAccountColumn = 0;
-constexpr int bankDepositAmountColumn = 1;
-constexpr int bankDepositFirstRows = 4;
-
-} // namespace
-
-qevFrmBankDeposit::qevFrmBankDeposit(DepositServices& services, QWidget* parent)
+qevFrmBankDeposit::qevFrmBankDeposit(DepositServices& services, QWidget* parent,
+                                     DepositChoosers* choosers)
     : QDialog(parent), Deposit(std::make_shared<qevClsBankDeposit>()),
       list(std::make_shared<qevClsBankDepositList>()), m_services(services)
 {
@@ -50,17 +45,16 @@ qevFrmBankDeposit::qevFrmBankDeposit(DepositServices& services, QWidget* parent)
     m_date->setObjectName(u"dtpDate"_s);
     form->addRow(u"Date"_s, m_date);
     outer->addLayout(form);
-    m_grid = new QTableWidget(0, 2, this);
-    m_grid->setObjectName(u"grdDeposit"_s);
-    m_grid->setHorizontalHeaderLabels({u"Account"_s, u"Amount"_s});
-    m_grid->horizontalHeader()->setSectionResizeMode(bankDepositAccountColumn,
-                                                     QHeaderView::Stretch);
-    m_grid->verticalHeader()->hide();
-    m_grid->setMinimumSize(560, 200);
-    outer->addWidget(m_grid, 1);
+    m_lines = new qevCtrlDeposit(this);
+    m_lines->setObjectName(u"grdDeposit"_s);
+    m_lines->setMinimumSize(620, 260);
+    if (choosers)
+        m_lines->choosePayer = [choosers](QWidget* parent) {
+            choosers->choosePayer(parent);
+        };
+    outer->addWidget(m_lines, 1);
     auto* buttons = new QHBoxLayout;
-    const QList<std::pair<QString, QString>> captions{{u"cmdAddLine"_s, u"Add Line"_s},
-                                                      {u"cmdSaveAndNEw"_s, u"Save + New"_s},
+    const QList<std::pair<QString, QString>> captions{{u"cmdSaveAndNEw"_s, u"Save + New"_s},
                                                       {u"cmdSaveAndClose"_s, u"Save + Close"_s},
                                                       {u"cmdFind"_s, u"Find"_s},
                                                       {u"cmdDelete"_s, u"Delete"_s},
@@ -75,7 +69,6 @@ qevFrmBankDeposit::qevFrmBankDeposit(DepositServices& services, QWidget* parent)
     const auto button = [this](const QString& name) {
         return findChild<QPushButton*>(name);
     };
-    connect(button(u"cmdAddLine"_s), &QPushButton::clicked, this, &qevFrmBankDeposit::addLine);
     connect(button(u"cmdSaveAndNEw"_s), &QPushButton::clicked, this,
             &qevFrmBankDeposit::saveAndNew);
     connect(button(u"cmdSaveAndClose"_s), &QPushButton::clicked, this,
@@ -83,10 +76,10 @@ qevFrmBankDeposit::qevFrmBankDeposit(DepositServices& services, QWidget* parent)
     connect(button(u"cmdDelete"_s), &QPushButton::clicked, this, &qevFrmBankDeposit::deleteDeposit);
     connect(button(u"cmdClear"_s), &QPushButton::clicked, this, &qevFrmBankDeposit::clearForm);
     connect(button(u"cmdFind"_s), &QPushButton::clicked, this, [this] {
-        if (findOpener)
-            findOpener(*this);
+        if (m_findOpener)
+            m_findOpener(*this);
     });
-    // The find window of the register is not part of this window yet.
+    // Enabled once the opener of the find window is given.
     button(u"cmdFind"_s)->setEnabled(false);
     modMainForm::installBusyCloseGuard(this);
     clearForm();
@@ -94,20 +87,10 @@ qevFrmBankDeposit::qevFrmBankDeposit(DepositServices& services, QWidget* parent)
 
 qevFrmBankDeposit::~qevFrmBankDeposit() = default;
 
-qevCtrlAcctListCombo* qevFrmBankDeposit::lineAccount(int row) const
+void qevFrmBankDeposit::setFindOpener(std::function<void(qevFrmBankDeposit&)> opener)
 {
-    return qobject_cast<qevCtrlAcctListCombo*>(m_grid->cellWidget(row, bankDepositAccountColumn));
-}
-
-void qevFrmBankDeposit::addLine()
-{
-    const int row = m_grid->rowCount();
-    m_grid->insertRow(row);
-    auto* account = new qevCtrlAcctListCombo(m_grid, false);
-    account->setObjectName(u"cboLineAccount"_s + QString::number(row));
-    account->fillCombo();
-    m_grid->setCellWidget(row, bankDepositAccountColumn, account);
-    m_grid->setItem(row, bankDepositAmountColumn, new QTableWidgetItem(u"0"_s));
+    m_findOpener = std::move(opener);
+    findChild<QPushButton*>(u"cmdFind"_s)->setEnabled(bool(m_findOpener));
 }
 
 void qevFrmBankDeposit::setStored(bool stored)
@@ -119,22 +102,16 @@ void qevFrmBankDeposit::setStored(bool stored)
 
 void qevFrmBankDeposit::clearForm()
 {
-    m_grid->setRowCount(0);
-    for (int row = 0; row < bankDepositFirstRows; ++row)
-        addLine();
+    m_lines->Clear();
     Deposit = std::make_shared<qevClsBankDeposit>();
     setStored(false);
 }
 
 void qevFrmBankDeposit::fromDeposit()
 {
-    m_grid->setRowCount(0);
-    for (const auto& line : *Deposit->list) {
-        addLine();
-        const int row = m_grid->rowCount() - 1;
-        lineAccount(row)->selectItem(line->account->id, true, false);
-        m_grid->item(row, bankDepositAmountColumn)->setText(ValueText::fromDouble(line->amount));
-    }
+    m_lines->Clear();
+    m_lines->Deposit = Deposit;
+    m_lines->fromDeposit();
     m_date->setDate(Deposit->tDate);
     m_depositTo->fillCombo(Deposit->account->id, true, false);
     setStored(true);
@@ -151,15 +128,9 @@ bool qevFrmBankDeposit::saveDeposit()
     made->tDate = m_date->date();
     if (m_depositTo->ListIndex() >= 0)
         made->account = m_depositTo->acct();
-    for (int row = 0; row < m_grid->rowCount(); ++row) {
-        const double amount = m_grid->item(row, bankDepositAmountColumn)->text().toDouble();
-        auto* combo = lineAccount(row);
-        const bool hasAccount = combo && combo->ListIndex() >= 0;
-        if (amount == 0)
-            continue;
-        auto account = hasAccount ? combo->acct() : std::make_shared<qevClsAccount>();
-        made->list->Add(amount, account, std::make_shared<qevClsOtherName>(),
-                        std::make_shared<qevClsCompany>(), std::make_shared<qevClsPerson>());
+    for (const auto& line : m_lines->getList()) {
+        if (line->amount != 0)
+            made->list->addLine(*line);
     }
     if (made->list->Count() == 0)
         errmsgs.Add(u"There is nothing to deposit: enter a line with an amount."_s);

@@ -1,13 +1,18 @@
 #pragma once
 
+#include "common/EmptyDates.h"
+
+#include <QDate>
 #include <QDialog>
 #include <functional>
 #include <memory>
 
+class DepositChoosers;
 class DepositServices;
 class QDateEdit;
 class QPushButton;
 class QTableWidget;
+class qevCtrlDeposit;
 class qevClsBankDeposit;
 class qevClsBankDepositList;
 class qevCtrlAcctListCombo;
@@ -17,7 +22,9 @@ class qevCtrlAcctListCombo;
 class qevFrmBankDeposit : public QDialog {
     Q_OBJECT
 public:
-    explicit qevFrmBankDeposit(DepositServices& services, QWidget* parent = nullptr);
+    // The choosers ask for a line's payer; without them the name stays empty.
+    explicit qevFrmBankDeposit(DepositServices& services, QWidget* parent = nullptr,
+                               DepositChoosers* choosers = nullptr);
     ~qevFrmBankDeposit() override;
 
     // The deposit being made or shown; never null.
@@ -26,9 +33,21 @@ public:
     std::shared_ptr<qevClsBankDepositList> list;
     // Close after a successful delete (opened for one stored deposit).
     bool onceOnly = false;
+    // The last search's filters, put back into the find window the next
+    // time: amounts -1, dates 1/1/1900, positions and ids -1 when not set.
+    double minAmt = -1;
+    double maxAmt = -1;
+    QDate minDate = EmptyDates::noDate();
+    QDate maxDate = EmptyDates::noDate();
+    qint32 acctid = -1;
+    qint32 intoID = -1;
+    qint32 custID = -1;
+    qint32 vendID = -1;
+    qint32 OtherId = -1;
+    QString Payee;
     // Opens the find window over this window's list; without one, Find is
     // disabled.
-    std::function<void(qevFrmBankDeposit&)> findOpener;
+    void setFindOpener(std::function<void(qevFrmBankDeposit&)> opener);
 
     // Shows Deposit (a stored deposit: no save, delete allowed).
     void fromDeposit();
@@ -37,17 +56,16 @@ public:
     void saveAndNew();
     void saveAndClose();
     void deleteDeposit();
-    void addLine();
 
-    QTableWidget* grid() const { return m_grid; }
+    qevCtrlDeposit* lines() const { return m_lines; }
     qevCtrlAcctListCombo* depositTo() const { return m_depositTo; }
-    qevCtrlAcctListCombo* lineAccount(int row) const;
 
 private:
     void setStored(bool stored);
 
     DepositServices& m_services;
+    std::function<void(qevFrmBankDeposit&)> m_findOpener;
     qevCtrlAcctListCombo* m_depositTo = nullptr;
     QDateEdit* m_date = nullptr;
-    QTableWidget* m_grid = nullptr;
+    qevCtrlDeposit* m_lines = nullptr;
 };

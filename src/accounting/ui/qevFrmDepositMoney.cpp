@@ -4,16 +4,20 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsAccountDepositItemList.h"
+#include "accounting/qevClsAccountDeposits.h"
 #include "accounting/qevClsAccountList.h"
 #include "accounting/qevClsCashedCheck.h"
 #include "accounting/qevClsCashedChecks.h"
+#include "accounting/ui/DepositChoosers.h"
 #include "accounting/ui/DepositServices.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
+#include "app/qevClsPreferences.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDealer.h"
+#include "parties/qevClsPerson.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
@@ -52,9 +56,15 @@ QPushButton* depositButton(QWidget* parent, const QString& name, const QString& 
 
 } // namespace
 
-qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* parent)
+qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* parent,
+                                       DepositChoosers* choosers, qevClsPreferences* prefs)
     : QDialog(parent), accountDeposit(std::make_shared<qevClsAccountDeposit>()),
-      m_services(services), m_bankAccountList(std::make_shared<qevClsAccountList>()),
+      existingDeposit(std::make_shared<qevClsAccountDeposit>()),
+      paymentsToAppend(std::make_shared<qevClsAccountDeposit>()),
+      existingDepositList(std::make_shared<qevClsAccountDeposits>()),
+      cashedCheck(std::make_shared<qevClsCashedCheck>()),
+      cashedCheckFrom(std::make_shared<qevClsPerson>()), m_services(services), m_choosers(choosers),
+      m_prefs(prefs), m_bankAccountList(std::make_shared<qevClsAccountList>()),
       m_cardFeeAccountList(std::make_shared<qevClsAccountList>())
 {
     setObjectName(u"qevFrmDepositMoney"_s);
@@ -108,6 +118,10 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
     removeForm->addRow(
         depositButton(m_removeFrame, u"cmdRemoveRecieptNumber"_s, u"&Remove  Number"_s));
     removeForm->addRow(depositButton(m_removeFrame, u"cmdRemove"_s, u"Remove &After  Date"_s));
+    m_removeDeposit =
+        depositButton(m_removeFrame, u"cmdRemoveDeposit"_s, u"Remove This &Deposit"_s);
+    m_removeDeposit->setEnabled(false);
+    removeForm->addRow(m_removeDeposit);
     m_removeFrame->hide();
     loadLayout->addWidget(m_removeFrame);
     loadLayout->addStretch(1);
@@ -179,9 +193,36 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
     m_print->setEnabled(false);
     actions->addWidget(m_print);
     actions->addWidget(depositButton(deposit, u"cmdUpdateDeposit"_s, u"&Mark As Deposited"_s));
+    auto* append = new QGroupBox(u"Append Undeposited Payments to Existing Deposit"_s, deposit);
+    append->setObjectName(u"fmeAppend"_s);
+    auto* appendForm = new QFormLayout(append);
+    m_addToExisting =
+        depositButton(append, u"cmdAddToExistingDeposit"_s, u"Choose Existing Deposit"_s);
+    appendForm->addRow(m_addToExisting);
+    m_existingText = new QLineEdit(append);
+    m_existingText->setObjectName(u"txtExistingDeposit"_s);
+    m_existingText->setReadOnly(true);
+    m_existingText->setEnabled(false);
+    appendForm->addRow(u"Deposit"_s, m_existingText);
+    m_showTogether = depositButton(append, u"cmdShowTogether"_s, u"Show Together"_s);
+    m_showTogether->setEnabled(false);
+    appendForm->addRow(m_showTogether);
+    m_switchView = depositButton(append, u"cmdSwitchView"_s, u"Show Deposit to Add To"_s);
+    m_switchView->setEnabled(false);
+    appendForm->addRow(m_switchView);
+    actions->addWidget(append);
+    // Records which side of an appended deposit is shown; never seen.
+    auto* view = new QGroupBox(u"View"_s, deposit);
+    view->setObjectName(u"fmeView"_s);
+    m_existingView = new QRadioButton(u"Existing"_s, view);
+    m_existingView->setObjectName(u"optExistingDeposit"_s);
+    m_existingView->setAutoExclusive(false);
+    view->hide();
     actions->addStretch(1);
     depositLayout->addLayout(actions);
     m_tabs->addTab(deposit, u"Deposit"_s);
+    m_checksTab = buildCashedChecksTab();
+    m_tabs->insertTab(1, m_checksTab, u"Cashed Checks"_s);
 
     m_notice = new QLabel(u"No payments loaded, click Load."_s, this);
     m_notice->setObjectName(u"lblNoPaymentsChosen"_s);
@@ -205,6 +246,12 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
     m_location->insertItem(0, existingDepositEntry);
     m_location->insertItem(0, QString());
     m_location->setCurrentIndex(0);
+    ComboBoxSink checkSink(m_checkLocation);
+    qevClsDealer::fillLocationCombo(checkSink);
+    m_checkLocation->insertItem(0, QString());
+    m_checkLocation->setCurrentIndex(0);
+    if (m_prefs && m_prefs->lastDepositAccount() != 0)
+        m_bankAccount->selectItem(m_prefs->lastDepositAccount(), true, false);
 
     connect(findChild<QPushButton*>(u"cmdReset"_s), &QPushButton::clicked, this,
             &qevFrmDepositMoney::resetForm);
@@ -217,6 +264,18 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
     connect(findChild<QPushButton*>(u"cmdUpdateDeposit"_s), &QPushButton::clicked, this,
             &qevFrmDepositMoney::markAsDeposited);
     connect(m_print, &QPushButton::clicked, this, &qevFrmDepositMoney::printDepositRecord);
+    connect(m_removeDeposit, &QPushButton::clicked, this, &qevFrmDepositMoney::removeThisDeposit);
+    connect(m_addToExisting, &QPushButton::clicked, this,
+            &qevFrmDepositMoney::chooseExistingDeposit);
+    connect(m_showTogether, &QPushButton::clicked, this, &qevFrmDepositMoney::showTogether);
+    connect(m_switchView, &QPushButton::clicked, this, &qevFrmDepositMoney::switchView);
+    connect(m_creditCard, &QRadioButton::clicked, this, &qevFrmDepositMoney::forgetExistingList);
+    connect(m_other, &QRadioButton::clicked, this, &qevFrmDepositMoney::forgetExistingList);
+    connect(m_addCashedCheck, &QPushButton::clicked, this, &qevFrmDepositMoney::addCashedCheck);
+    connect(findChild<QPushButton*>(u"cmdSelectCustomer"_s), &QPushButton::clicked, this,
+            &qevFrmDepositMoney::selectCustomer);
+    connect(findChild<QPushButton*>(u"cmdSelectCashedCheck"_s), &QPushButton::clicked, this,
+            &qevFrmDepositMoney::selectCashedCheck);
     connect(m_grid, &QTableWidget::currentCellChanged, this, &qevFrmDepositMoney::selectInGrid);
     connect(numberBox(u"numActualCredit"_s), &fuvCtlNumberBox::Change, this, [this] {
         accountDeposit->actualCreditCardDeposited = numberBox(u"numActualCredit"_s)->value();
@@ -227,6 +286,7 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
     connect(numberBox(u"numActualCredit"_s)->textBox(), &QLineEdit::editingFinished, this,
             &qevFrmDepositMoney::checkCardAmount);
     modMainForm::installBusyCloseGuard(this);
+    m_tabs->setCurrentIndex(0);
     resetForm();
 }
 
@@ -245,15 +305,65 @@ bool qevFrmDepositMoney::cards() const
 void qevFrmDepositMoney::resetForm()
 {
     m_depositDate->setDate(QDate::currentDate());
+    setEditCashedCheck(false);
     accountDeposit = std::make_shared<qevClsAccountDeposit>();
+    existingDeposit = std::make_shared<qevClsAccountDeposit>();
+    paymentsToAppend = std::make_shared<qevClsAccountDeposit>();
+    cashedCheck = std::make_shared<qevClsCashedCheck>();
+    existingListLoaded = false;
     m_notice->show();
     m_grid->hide();
     for (auto* box : findChildren<fuvCtlNumberBox*>())
         box->setValue(0);
     if (auto* date = findChild<QLabel*>(u"txtRecieptDate"_s))
         date->clear();
+    m_existingText->clear();
+    m_checkFrom->clear();
+    m_checkLocation->setCurrentIndex(-1);
     m_location->setCurrentIndex(-1);
     m_selectedIndex = -1;
+}
+
+void qevFrmDepositMoney::done(int result)
+{
+    rememberAccounts();
+    QDialog::done(result);
+}
+
+void qevFrmDepositMoney::rememberAccounts()
+{
+    if (!m_prefs)
+        return;
+    if (m_bankAccount->ListIndex() >= 0)
+        if (const auto chosen = m_bankAccount->acct())
+            m_prefs->setLastDepositAccount(chosen->id);
+    if (m_surplusAccount->ListIndex() >= 0) {
+        if (const auto chosen = m_surplusAccount->acct()) {
+            if (accountDeposit->totalCreditCard() > 0)
+                m_prefs->setLastCreditSurplusAccount(chosen->id);
+            else
+                m_prefs->setLastCashSurplusAccount(chosen->id);
+        }
+    }
+    try {
+        m_prefs->SaveReg(fuvModRegistry::RootKey::ClassesRoot,
+                         fuvModRegistry::programPreferencesKey(), qevClsPreferences::valueName(),
+                         true);
+    } catch (const std::exception&) {
+        // The accounts are only remembered for next time; closing goes on.
+    }
+}
+
+void qevFrmDepositMoney::forgetExistingList()
+{
+    existingListLoaded = false;
+}
+
+void qevFrmDepositMoney::clearTally()
+{
+    for (const int bill : billValues)
+        numberBox(u"num"_s + QString::number(bill))->setValue(0);
+    numberBox(u"numOtherMoney"_s)->setValue(0);
 }
 
 void qevFrmDepositMoney::loadUndepositedPayments()
@@ -262,12 +372,18 @@ void qevFrmDepositMoney::loadUndepositedPayments()
         return;
     modMainForm::beginBusy(this);
     accountDeposit = std::make_shared<qevClsAccountDeposit>();
+    existingDeposit = std::make_shared<qevClsAccountDeposit>();
+    m_existingText->clear();
+    m_showTogether->setEnabled(false);
+    m_switchView->setEnabled(false);
     numberBox(u"numActualCredit"_s)->setEnabled(cards());
     m_notice->show();
     m_grid->hide();
     setWindowTitle(u"Deposit Money"_s);
+    // The cashed check being entered on its own tab stays as it is.
     for (auto* box : findChildren<fuvCtlNumberBox*>())
-        box->setValue(0);
+        if (!m_checksTab->isAncestorOf(box))
+            box->setValue(0);
     const QString location = m_location->currentText();
     if (m_location->currentIndex() < 0) {
         MessageBox::error(u"To Load, choose 'Exisiting Deposit' \nOr the Location for the current "
@@ -276,11 +392,11 @@ void qevFrmDepositMoney::loadUndepositedPayments()
         return;
     }
     if (location == existingDepositEntry) {
-        // Saved deposits are reopened from the accounts window for now.
-        MessageBox::error(u"Saved deposits are opened from the Accounts window."_s);
+        loadExistingDeposit();
         modMainForm::endBusy(this);
         return;
     }
+    m_removeDeposit->setEnabled(false);
     qevClsErrorMsgs errmsgs;
     if (!m_services.getUndepositedPayments(location, *accountDeposit, cards(), !cards(), errmsgs)) {
         MessageBox::error(u"An Error Has Occured: "_s + errmsgs.Display());
@@ -292,6 +408,7 @@ void qevFrmDepositMoney::loadUndepositedPayments()
     m_notice->hide();
     m_grid->show();
     prepareSurplusBox();
+    m_addToExisting->setEnabled(true);
     modMainForm::endBusy(this);
 }
 
@@ -342,7 +459,10 @@ void qevFrmDepositMoney::prepareSurplusBox()
     m_surplusAccount->acctList = cards() ? m_cardFeeAccountList : m_bankAccountList;
     m_surplusLabel->setText(cards() ? u"Credit Card Fee Expense Account"_s
                                     : u"Account extra cash to be deposited to."_s);
-    m_surplusAccount->fillCombo(-1, true, false);
+    const qint32 remembered = !m_prefs  ? 0
+                              : cards() ? m_prefs->lastCreditSurplusAccount()
+                                        : m_prefs->lastCashSurplusAccount();
+    m_surplusAccount->fillCombo(remembered != 0 ? remembered : -1, true, false);
     m_surplusAccount->show();
     m_surplusLabel->show();
 }
@@ -443,6 +563,9 @@ void qevFrmDepositMoney::markAsDeposited()
 {
     if (modMainForm::isBusy(this))
         return;
+    // An appended deposit is always stored as the union of its two sides.
+    if (m_showTogether->isEnabled())
+        showTogether();
     auto& deposit = *accountDeposit;
     qevClsErrorMsgs problems;
     if (deposit.reciepts().Count() == 0 && deposit.cashedChecks().Count() == 0)

@@ -4,8 +4,11 @@
 #include <memory>
 
 class DepositServices;
+class DepositChoosers;
+class QCheckBox;
 class QComboBox;
 class QDateEdit;
+class QLineEdit;
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -13,21 +16,46 @@ class QTableWidget;
 class QTabWidget;
 class fuvCtlNumberBox;
 class qevClsAccountDeposit;
+class qevClsAccountDeposits;
 class qevClsAccountList;
+class qevClsCashedCheck;
+class qevClsPerson;
+class qevClsPreferences;
 class qevCtrlAcctListCombo;
 
 // "Make a Deposit": the undeposited payments of one location and kind with
 // its cashed checks are loaded, trimmed, counted and marked as deposited.
+// Saved deposits come back to be corrected, appended to or removed, and the
+// "Cashed Checks" tab records the customer checks the dealership cashed.
 class qevFrmDepositMoney : public QDialog {
     Q_OBJECT
 public:
-    explicit qevFrmDepositMoney(DepositServices& services, QWidget* parent = nullptr);
+    // The choosers pick a saved deposit, a cashed check or a customer; the
+    // preferences keep the accounts chosen last. Either may be null.
+    explicit qevFrmDepositMoney(DepositServices& services, QWidget* parent = nullptr,
+                                DepositChoosers* choosers = nullptr,
+                                qevClsPreferences* prefs = nullptr);
     ~qevFrmDepositMoney() override;
 
     // The deposit shown and stored; never null.
     std::shared_ptr<qevClsAccountDeposit> accountDeposit;
-    // Close after one successful Mark As Deposited.
+    // The saved deposit chosen to append to, and the undeposited payments
+    // being appended to it; never null.
+    std::shared_ptr<qevClsAccountDeposit> existingDeposit;
+    std::shared_ptr<qevClsAccountDeposit> paymentsToAppend;
+    // The saved deposits the "Existing Deposit" load offers, kept between
+    // loads of the same kind.
+    std::shared_ptr<qevClsAccountDeposits> existingDepositList;
+    bool existingListLoaded = false;
+    // The check being added or edited on the "Cashed Checks" tab and the
+    // customer it is from; never null.
+    std::shared_ptr<qevClsCashedCheck> cashedCheck;
+    std::shared_ptr<qevClsPerson> cashedCheckFrom;
+    // Close after one successful Mark As Deposited or removal.
     bool onceOnly = false;
+
+    bool editCashedCheck() const { return m_editCashedCheck; }
+    void setEditCashedCheck(bool edit);
 
     void resetForm();
     void loadUndepositedPayments();
@@ -36,11 +64,35 @@ public:
     void removeAfterDate();
     void markAsDeposited();
     void printDepositRecord();
+    // Shows the saved deposit in accountDeposit (opened from the accounts
+    // window).
+    void fromAccountDeposit();
+    // The accounts window's road: the loaded saved deposit shown, the window
+    // closing after one update or removal, Load switched off.
+    void openForSavedDeposit(std::shared_ptr<qevClsAccountDeposit> deposit);
+    void chooseExistingDeposit();
+    void showTogether();
+    void switchView();
+    void removeThisDeposit();
+    void selectCustomer();
+    void addCashedCheck();
+    void selectCashedCheck();
 
     QTableWidget* grid() const { return m_grid; }
     fuvCtlNumberBox* numberBox(const QString& name) const;
 
+    // Every way of closing remembers the accounts chosen.
+    void done(int result) override;
+
 private:
+    QWidget* buildCashedChecksTab();
+    void loadExistingDeposit();
+    void showSavedDeposit();
+    void showActualAmounts();
+    void showSide(const qevClsAccountDeposit& side);
+    void clearTally();
+    void forgetExistingList();
+    void rememberAccounts();
     void redraw();
     void showTotals();
     void recomputeTally();
@@ -50,6 +102,8 @@ private:
     bool cards() const;
 
     DepositServices& m_services;
+    DepositChoosers* m_choosers = nullptr;
+    qevClsPreferences* m_prefs = nullptr;
     std::shared_ptr<qevClsAccountList> m_bankAccountList;
     std::shared_ptr<qevClsAccountList> m_cardFeeAccountList;
     QTabWidget* m_tabs = nullptr;
@@ -64,6 +118,26 @@ private:
     QLabel* m_surplusLabel = nullptr;
     QDateEdit* m_depositDate = nullptr;
     QPushButton* m_print = nullptr;
+    QPushButton* m_removeDeposit = nullptr;
+    QPushButton* m_showTogether = nullptr;
+    QPushButton* m_switchView = nullptr;
+    QPushButton* m_addToExisting = nullptr;
+    QLineEdit* m_existingText = nullptr;
+    QRadioButton* m_existingView = nullptr;
+    // The "Cashed Checks" tab.
+    QWidget* m_checksTab = nullptr;
+    qevCtrlAcctListCombo* m_cashAccount = nullptr;
+    QLineEdit* m_checkNumber = nullptr;
+    QLineEdit* m_checkFrom = nullptr;
+    QComboBox* m_checkLocation = nullptr;
+    QDateEdit* m_checkDate = nullptr;
+    QCheckBox* m_deleteCashedCheck = nullptr;
+    QPushButton* m_addCashedCheck = nullptr;
+    QCheckBox* m_useDate = nullptr;
+    QCheckBox* m_useAmount = nullptr;
+    QDateEdit* m_minDate = nullptr;
+    QDateEdit* m_maxDate = nullptr;
+    bool m_editCashedCheck = false;
     qint32 m_selectedIndex = -1;
     bool m_selectedIsCashedCheck = false;
     bool m_updating = false;

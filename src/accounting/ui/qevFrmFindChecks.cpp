@@ -2,12 +2,14 @@
 
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountDetail.h"
+#include "accounting/qevClsBankDepositList.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryList.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevclsAccountDetailList.h"
 #include "accounting/ui/FindChecksServices.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
+#include "accounting/ui/qevFrmBankDeposit.h"
 #include "accounting/ui/qevFrmJournalEntry.h"
 #include "accounting/ui/qevFrmTransaction.h"
 #include "common/EmptyDates.h"
@@ -59,10 +61,11 @@ QDate pickedDate(const qevCtrlDate* box)
 
 qevFrmFindChecks::qevFrmFindChecks(FindChecksServices& services, Choosers choosers, QWidget* parent)
     : QDialog(parent), checkList(std::make_shared<qevclsAccountDetailList>()),
-      jeList(std::make_shared<qevClsJournalEntryList>()), deal(std::make_shared<qevClsDeal>()),
-      cust(std::make_shared<qevClsPerson>()), vend(std::make_shared<qevClsCompany>()),
-      other(std::make_shared<qevClsOtherName>()), m_services(services),
-      m_choosers(std::move(choosers))
+      jeList(std::make_shared<qevClsJournalEntryList>()),
+      bankDepositList(std::make_shared<qevClsBankDepositList>()),
+      deal(std::make_shared<qevClsDeal>()), cust(std::make_shared<qevClsPerson>()),
+      vend(std::make_shared<qevClsCompany>()), other(std::make_shared<qevClsOtherName>()),
+      m_services(services), m_choosers(std::move(choosers))
 {
     setObjectName(u"qevFrmFindChecks"_s);
     setWindowTitle(u"Find Checks"_s);
@@ -251,6 +254,13 @@ void qevFrmFindChecks::setTransaction(qint32 mode)
             hidden->hide();
         m_grdChecks->setMinimumHeight(qevFrmFindChecksParts::entryGridHeight);
         break;
+    case BankDeposits:
+        setWindowTitle(u"Find Bank Deposit"_s);
+        for (QWidget* hidden :
+             std::initializer_list<QWidget*>{m_lblNo, m_txtCheckNo, m_txtMaxCheckNum, m_to[2],
+                                             m_lblCar, m_txtVehicle, m_cmdGetCar})
+            hidden->hide();
+        break;
     default:
         // Checks, and any mode this window does not search yet.
         setWindowTitle(u"Find Checks"_s);
@@ -276,6 +286,41 @@ void qevFrmFindChecks::clearForm()
     m_txtMaxCheckNum->clear();
     checkList = std::make_shared<qevclsAccountDetailList>();
     jeList = std::make_shared<qevClsJournalEntryList>();
+    bankDepositList = std::make_shared<qevClsBankDepositList>();
+}
+
+void qevFrmFindChecks::fromBankDepositWindow()
+{
+    if (!bankDepositWindow)
+        return;
+    const qevFrmBankDeposit& window = *bankDepositWindow;
+    if (window.minAmt != -1) {
+        showAmount(m_numAmount, true);
+        m_numAmount->setValue(window.minAmt);
+    }
+    if (window.maxAmt != -1) {
+        showAmount(m_numMaxAmount, true);
+        m_numMaxAmount->setValue(window.maxAmt);
+    }
+    if (window.minDate != EmptyDates::noDate())
+        m_dtpMinDate->setValue(window.minDate);
+    if (window.maxDate != EmptyDates::noDate())
+        m_dtpMaxDate->setValue(window.maxDate);
+    if (window.acctid != -1)
+        m_cboAccount->setListIndex(window.acctid);
+    if (window.intoID != -1)
+        m_qevCtrlBankAcct->setListIndex(window.intoID);
+    if (window.custID != -1)
+        cust->setId(window.custID);
+    if (window.vendID != -1)
+        vend->companyid = window.vendID;
+    if (window.OtherId != -1)
+        other->setId(window.OtherId);
+    if (!window.Payee.isEmpty())
+        m_txtPayee->setText(window.Payee);
+    if (window.list)
+        bankDepositList = window.list;
+    showResults();
 }
 
 void qevFrmFindChecks::showResults()
@@ -289,6 +334,8 @@ void qevFrmFindChecks::showResults()
     }
     if (m_mode == JournalEntries)
         jeList->addToGrid(sink);
+    else if (m_mode == BankDeposits)
+        bankDepositList->addToGrid(sink);
     else
         checkList->addToGrid(sink);
     m_fmeHide->hide();
@@ -348,6 +395,14 @@ void qevFrmFindChecks::find()
         if (errmsgs.Count() > 0)
             MessageBox::error(errmsgs.Display());
         jeList = found ? found : std::make_shared<qevClsJournalEntryList>();
+        showResults();
+    } else if (m_mode == BankDeposits) {
+        std::shared_ptr<qevClsBankDepositList> found = m_services.getBankDepositList(
+            errmsgs, cust->id(), vend->companyid, other->id(), minAmount, maxAmount, minDate,
+            maxDate, bank ? bank->id : -1, account ? account->id : -1);
+        if (errmsgs.Count() > 0)
+            MessageBox::error(errmsgs.Display());
+        bankDepositList = found ? found : std::make_shared<qevClsBankDepositList>();
         showResults();
     }
     modMainForm::endBusy(this);
@@ -424,6 +479,14 @@ void qevFrmFindChecks::goTo()
             journal->je = entry;
             journal->fromJE();
         }
+    } else if (m_mode == BankDeposits) {
+        const auto found = bankDepositList->item(row);
+        if (!found)
+            return;
+        if (bankDepositWindow) {
+            bankDepositWindow->Deposit = found;
+            bankDepositWindow->fromDeposit();
+        }
     } else {
         return;
     }
@@ -452,6 +515,26 @@ void qevFrmFindChecks::handBack()
         handBackChecks();
     else if (m_mode == JournalEntries)
         handBackEntries();
+    else if (m_mode == BankDeposits)
+        handBackDeposits();
+}
+
+void qevFrmFindChecks::handBackDeposits()
+{
+    if (!bankDepositWindow)
+        return;
+    qevFrmBankDeposit& window = *bankDepositWindow;
+    window.list = bankDepositList;
+    window.minDate = qevFrmFindChecksParts::pickedDate(m_dtpMinDate);
+    window.maxDate = qevFrmFindChecksParts::pickedDate(m_dtpMaxDate);
+    window.acctid = m_cboAccount->ListIndex();
+    window.intoID = m_qevCtrlBankAcct->ListIndex();
+    window.custID = cust->id();
+    window.vendID = vend->companyid;
+    window.OtherId = other->id();
+    window.Payee = m_txtPayee->text();
+    window.minAmt = qevFrmFindChecksParts::shownValue(m_numAmount);
+    window.maxAmt = qevFrmFindChecksParts::shownValue(m_numMaxAmount);
 }
 
 void qevFrmFindChecks::handBackChecks()

@@ -13,6 +13,7 @@ class QRadioButton;
 class QTableWidget;
 class QWidget;
 class fuvCtlNumberBox;
+class qevClsBankDepositList;
 class qevClsCompany;
 class qevClsDeal;
 class qevClsJournalEntryList;
@@ -20,15 +21,15 @@ class qevClsOtherName;
 class qevClsPerson;
 class qevCtrlAcctListCombo;
 class qevCtrlDate;
+class qevFrmBankDeposit;
 class qevFrmJournalEntry;
 class qevFrmTransaction;
 class qevclsAccountDetailList;
 
 // The register's search window: the checks of a bank or card account (mode
-// 0) or the journal entries (mode 1). Find lists the matches; a double-click
-// or Go To shows the chosen one in the window that opened the search, and
-// closing hands the criteria and the results back to that window, which
-// puts them back the next time.
+// 0), the journal entries (mode 1) or the misc bank deposits (mode 2). Find lists the matches; a
+// double-click or Go To shows the chosen one in the window that opened the search, and closing
+// hands the criteria and the results back to that window, which puts them back the next time.
 class qevFrmFindChecks : public QDialog {
     Q_OBJECT
 public:
@@ -42,7 +43,7 @@ public:
         std::function<std::shared_ptr<qevClsDeal>(QWidget*)> vehicle;
     };
 
-    enum Mode : qint32 { Checks = 0, JournalEntries = 1 };
+    enum Mode : qint32 { Checks = 0, JournalEntries = 1, BankDeposits = 2 };
 
     qevFrmFindChecks(FindChecksServices& services, Choosers choosers, QWidget* parent = nullptr);
     ~qevFrmFindChecks() override;
@@ -52,6 +53,7 @@ public:
 
     std::shared_ptr<qevclsAccountDetailList> checkList;
     std::shared_ptr<qevClsJournalEntryList> jeList;
+    std::shared_ptr<qevClsBankDepositList> bankDepositList;
     std::shared_ptr<qevClsDeal> deal;
     std::shared_ptr<qevClsPerson> cust;
     std::shared_ptr<qevClsCompany> vend;
@@ -60,8 +62,12 @@ public:
     // the search is handed back to it on closing.
     qevFrmTransaction* checkWriter = nullptr;
     qevFrmJournalEntry* journal = nullptr;
+    qevFrmBankDeposit* bankDepositWindow = nullptr;
 
     void clearForm();
+    // Puts the bank-deposit window's last search back: its filters and its
+    // results.
+    void fromBankDepositWindow();
     void find();
     void findPayee();
     void getCar();
@@ -99,6 +105,7 @@ private:
     void handBack();
     void handBackChecks();
     void handBackEntries();
+    void handBackDeposits();
 
     FindChecksServices& m_services;
     Choosers m_choosers;

@@ -1,5 +1,9 @@
 #include "inventory/ui/qevFrmQueryResults.h"
 
+#include "accounting/qevClsAccountDeposit.h"
+#include "accounting/qevClsAccountDeposits.h"
+#include "accounting/qevClsCashedCheck.h"
+#include "accounting/qevClsCashedChecks.h"
 #include "common/LanguageSwitch.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
@@ -163,7 +167,9 @@ qevFrmQueryResults::qevFrmQueryResults(RecordPickerServices& services, QWidget* 
       m_deposits(std::make_shared<qevClsPaymentGroupList>()),
       m_persons(std::make_shared<qevClsPersonList>()),
       m_others(std::make_shared<qevClsOtherNameList>()),
-      m_reciepts(std::make_shared<qevClsRecieptList>())
+      m_reciepts(std::make_shared<qevClsRecieptList>()),
+      m_accountDeposits(std::make_shared<qevClsAccountDeposits>()),
+      m_cashedChecks(std::make_shared<qevClsCashedChecks>())
 {
     setObjectName(QStringLiteral("qevFrmQueryResults"));
     setWindowTitle(QStringLiteral("Query Results"));
@@ -190,10 +196,10 @@ qevFrmQueryResults::qevFrmQueryResults(RecordPickerServices& services, QWidget* 
     buildPersonFrame();
     buildDepositFrame();
     emptyFrame("fmeCompany", QStringLiteral("Company Information"));
-    emptyFrame("fmeAccountDeposits", QStringLiteral("Account Deposits"));
+    buildAccountDepositFrame();
     emptyFrame("fmeFee", QStringLiteral("Fee"));
     buildRecieptFrame();
-    emptyFrame("fmeTransaction", QStringLiteral("Cashed Check"));
+    buildCashedCheckFrame();
     emptyFrame("fmeRepair", QStringLiteral("Repair"));
     emptyFrame("fmeInvestment", QStringLiteral("Investment"));
 
@@ -426,6 +432,72 @@ void qevFrmQueryResults::buildDepositFrame()
     form->addRow(QStringLiteral("Car Description"), m_txtCarDescription);
 }
 
+void qevFrmQueryResults::buildAccountDepositFrame()
+{
+    QGroupBox* frame = emptyFrame("fmeAccountDeposits", QStringLiteral("Account Deposits"));
+    auto* form = new QFormLayout(frame);
+    m_txtDepositNumber = named(new QLineEdit(frame), "txtDepositNumber");
+    m_txtDepositNumber->setReadOnly(true);
+    form->addRow(QStringLiteral("Deposit Number"), m_txtDepositNumber);
+    const std::pair<const char*, const char*> fields[] = {{"txtDepositDate", "Deposit Date"},
+                                                          {"txtActualCash", "Actual Cash"},
+                                                          {"txtDepositLocation", "Location"}};
+    for (const auto& [name, caption] : fields) {
+        auto* value = named(new QLabel(frame), name);
+        m_values.insert(value->objectName(), value);
+        form->addRow(QString::fromLatin1(caption), value);
+    }
+}
+
+void qevFrmQueryResults::buildCashedCheckFrame()
+{
+    QGroupBox* frame = emptyFrame("fmeTransaction", QStringLiteral("Cashed Check"));
+    auto* form = new QFormLayout(frame);
+    const std::pair<const char*, const char*> fields[] = {{"txtCheckDate", "Date"},
+                                                          {"txtCheckAmount", "Amount"},
+                                                          {"txtCheckName", "Name"},
+                                                          {"txtCheckLocation", "Location"}};
+    for (const auto& [name, caption] : fields) {
+        auto* value = named(new QLabel(frame), name);
+        m_values.insert(value->objectName(), value);
+        form->addRow(QString::fromLatin1(caption), value);
+    }
+}
+
+void qevFrmQueryResults::setAccountDeposits(std::shared_ptr<qevClsAccountDeposits> deposits)
+{
+    m_accountDeposits = deposits ? std::move(deposits) : std::make_shared<qevClsAccountDeposits>();
+    fillGrid();
+}
+
+void qevFrmQueryResults::setCashedCheckList(std::shared_ptr<qevClsCashedChecks> checks)
+{
+    m_cashedChecks = checks ? std::move(checks) : std::make_shared<qevClsCashedChecks>();
+    fillGrid();
+}
+
+void qevFrmQueryResults::showAccountDeposit(int row)
+{
+    const auto deposit = m_accountDeposits->item(row);
+    if (!deposit)
+        return;
+    m_txtDepositNumber->setText(QString::number(deposit->DepositNumber));
+    label("txtDepositDate", ValueText::fromDate(deposit->DepositDate));
+    label("txtActualCash", qevFrmQueryResultsParts::number(deposit->ActualCashDeposited));
+    label("txtDepositLocation", deposit->location);
+}
+
+void qevFrmQueryResults::showCashedCheck(int row)
+{
+    const auto check = m_cashedChecks->item(row);
+    if (!check)
+        return;
+    label("txtCheckDate", ValueText::fromDate(check->CashedCheckDate().date()));
+    label("txtCheckAmount", qevFrmQueryResultsParts::number(check->amount()));
+    label("txtCheckName", check->casher());
+    label("txtCheckLocation", check->location);
+}
+
 void qevFrmQueryResults::buildRecieptFrame()
 {
     QGroupBox* frame = emptyFrame("fmeReciept", QStringLiteral("Reciept"));
@@ -517,6 +589,12 @@ void qevFrmQueryResults::fillGrid()
         break;
     case RecordPickerCodes::ReceiptLayout:
         m_reciepts->addToGrid(grid);
+        break;
+    case RecordPickerCodes::AccountDepositLayout:
+        m_accountDeposits->addToGrid(grid);
+        break;
+    case RecordPickerCodes::CashedCheckLayout:
+        m_cashedChecks->addToGrid(grid);
         break;
     case RecordPickerCodes::DepositLayout: {
         grid.setRowCount(0);
@@ -613,6 +691,12 @@ void qevFrmQueryResults::rowClick()
         break;
     case RecordPickerCodes::ReceiptLayout:
         showReciept(row);
+        break;
+    case RecordPickerCodes::AccountDepositLayout:
+        showAccountDeposit(row);
+        break;
+    case RecordPickerCodes::CashedCheckLayout:
+        showCashedCheck(row);
         break;
     default:
         break;
@@ -857,6 +941,8 @@ void qevFrmQueryResults::ok()
     chosen.deposits = m_deposits;
     chosen.persons = m_persons;
     chosen.others = m_others;
+    chosen.txtDepositNumber = m_txtDepositNumber->text();
+    chosen.cashedChecks = m_cashedChecks;
     if (!handOff.check(chosen))
         return;
     disabled = true;

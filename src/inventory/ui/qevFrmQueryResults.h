@@ -17,6 +17,8 @@ class QProgressBar;
 class QPushButton;
 class QTableWidget;
 class RecordPickerServices;
+class qevClsAccountDeposits;
+class qevClsCashedChecks;
 class qevClsDealList;
 class qevClsPaymentGroupList;
 class qevClsOtherNameList;
@@ -45,6 +47,15 @@ public:
     const std::shared_ptr<qevClsRecieptList>& reciepts() const { return m_reciepts; }
     // The receipt search's list and the total it shows.
     void setReciepts(std::shared_ptr<qevClsRecieptList> reciepts, double total);
+    // The deposit window's saved deposits (actions 23 and 35) and cashed
+    // checks (action 58).
+    const std::shared_ptr<qevClsAccountDeposits>& accountDeposits() const
+    {
+        return m_accountDeposits;
+    }
+    void setAccountDeposits(std::shared_ptr<qevClsAccountDeposits> deposits);
+    const std::shared_ptr<qevClsCashedChecks>& cashedCheckList() const { return m_cashedChecks; }
+    void setCashedCheckList(std::shared_ptr<qevClsCashedChecks> checks);
 
     bool loading = false;
     bool disabled = false;
@@ -85,6 +96,10 @@ private:
     void buildPersonFrame();
     void buildDepositFrame();
     void buildRecieptFrame();
+    void buildAccountDepositFrame();
+    void buildCashedCheckFrame();
+    void showAccountDeposit(int row);
+    void showCashedCheck(int row);
     void showReciept(int row);
     void printReciepts();
     QGroupBox* emptyFrame(const char* name, const QString& caption);
@@ -110,6 +125,8 @@ private:
     std::shared_ptr<qevClsPersonList> m_persons;
     std::shared_ptr<qevClsOtherNameList> m_others;
     std::shared_ptr<qevClsRecieptList> m_reciepts;
+    std::shared_ptr<qevClsAccountDeposits> m_accountDeposits;
+    std::shared_ptr<qevClsCashedChecks> m_cashedChecks;
     QString m_depositCar;
     qint32 m_action = 0;
     qint32 m_toShow = 0;
@@ -133,6 +150,7 @@ private:
     QLineEdit* m_txtSerchCompany = nullptr;
     QGroupBox* m_fmeCustomerIsCompany = nullptr;
     QLineEdit* m_txtCarDescription = nullptr;
+    QLineEdit* m_txtDepositNumber = nullptr;
     QProgressBar* m_prgProgress = nullptr;
     QPushButton* m_cmdOK = nullptr;
     QPushButton* m_cmdExit = nullptr;

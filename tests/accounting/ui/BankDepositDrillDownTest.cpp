@@ -1,4 +1,5 @@
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsAccountDetail.h"
 #include "accounting/qevClsBankDeposit.h"
 #include "accounting/qevClsBankDepositLineList.h"
@@ -9,9 +10,11 @@
 #include "accounting/ui/qevFrmAccounting.h"
 #include "accounting/ui/qevFrmAccounts.h"
 #include "accounting/ui/qevFrmBankDeposit.h"
+#include "accounting/ui/qevFrmDepositMoney.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsOtherName.h"
 #include "parties/qevClsPerson.h"
+#include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
 
@@ -102,4 +105,23 @@ TEST_F(BankDepositDrillDownTest, AnInvoiceLineOfTheSameKindOpensNothing)
     services.lines.insert(bank, {{qevClsAccountDetail::BankDeposit, id, 0, 75, true}});
     EXPECT_EQ(drillIntoFirstLine({}), 1);
     EXPECT_EQ(count(u"tblBankDepositLines"_s), 1);
+}
+
+TEST_F(BankDepositDrillDownTest, ADepositOfReceivedPaymentsRemovedFromTheRegisterLeavesIt)
+{
+    db->connect()->execute(u"INSERT INTO tblDeposit (Deposit_Number, Actual_Cash, "
+                           u"Actual_Credit_Card, Date, Location_ID, Account, fromAccount) "
+                           u"VALUES (1, 500, 0, ?, '01', ?, ?)"_s,
+                           {QDate(2024, 3, 4), bank, other});
+    services.lines.insert(bank, {{qevClsAccountDetail::AccountDeposit, 1, 0, 500}});
+    const qint32 linesLeft = drillIntoFirstLine([this](QWidget* modal) {
+        auto* window = qobject_cast<qevFrmDepositMoney*>(modal);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->accountDeposit->DepositNumber, 1);
+        EXPECT_FALSE(window->findChild<QPushButton*>(u"cmdLoadUndepositedPayments"_s)->isEnabled());
+        boxes.answerNext(MessageBox::Answer::Yes);
+        window->findChild<QPushButton*>(u"cmdRemoveDeposit"_s)->click();
+    });
+    EXPECT_EQ(linesLeft, 0);
+    EXPECT_EQ(count(u"tblDeposit"_s), 0);
 }

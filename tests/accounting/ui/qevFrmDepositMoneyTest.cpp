@@ -4,17 +4,33 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsAccountDepositItemList.h"
+#include "accounting/qevClsAccountDeposits.h"
+#include "accounting/qevClsCashedCheck.h"
+#include "accounting/qevClsCashedChecks.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLineList.h"
+#include "accounting/ui/PickerDepositChoosers.h"
 #include "accounting/ui/VoreDepositServices.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
+#include "app/qevClsPreferences.h"
+#include "common/EmptyDates.h"
+#include "common/ValueText.h"
+#include "common/qevClsErrorMsgs.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "parties/qevClsPerson.h"
 #include "printing/PdfText.h"
 #include "service/qevClsVoreClient.h"
 #include "support/FakeDirectPrintPort.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/TemporaryRegistry.h"
 #include "support/WindowTesting.h"
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -25,6 +41,58 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
+// The program's results list, answered by the test: the row named is picked
+// with OK, row 0 cancels. The customer is the one the test names.
+class ScriptedDepositChoosers final : public PickerDepositChoosers {
+public:
+    using PickerDepositChoosers::PickerDepositChoosers;
+
+    std::shared_ptr<qevClsAccountDeposit>
+    chooseSavedDeposit(QWidget* parent, qint32 purpose,
+                       std::shared_ptr<qevClsAccountDeposits> deposits) override
+    {
+        asked.append(purpose);
+        answer();
+        return PickerDepositChoosers::chooseSavedDeposit(parent, purpose, std::move(deposits));
+    }
+    std::shared_ptr<qevClsCashedCheck>
+    chooseCashedCheck(QWidget* parent, std::shared_ptr<qevClsCashedChecks> checks) override
+    {
+        asked.append(58);
+        answer();
+        return PickerDepositChoosers::chooseCashedCheck(parent, std::move(checks));
+    }
+    bool chooseCustomer(QWidget*, qevClsPerson& person) override
+    {
+        if (personId == -1)
+            return false;
+        person.setId(personId);
+        person.setFirstName(u"Ann"_s);
+        person.setLastName(u"Lee"_s);
+        return true;
+    }
+
+    int rowToChoose = 1;
+    qint32 personId = -1;
+    QList<qint32> asked;
+
+private:
+    void answer()
+    {
+        WindowTesting::whenModal("qevFrmQueryResults", [this](QWidget* results) {
+            WindowTesting::saveScreenshot(*results,
+                                          u"qevFrmQueryResults-action-%1.png"_s.arg(asked.last()));
+            if (rowToChoose < 1) {
+                QTest::mouseClick(results->findChild<QPushButton*>(u"cmdExit"_s), Qt::LeftButton);
+                return;
+            }
+            // The results grid shows the list's first item in its first row.
+            results->findChild<QTableWidget*>(u"grdResults"_s)->setCurrentCell(rowToChoose - 1, 0);
+            QTest::mouseClick(results->findChild<QPushButton*>(u"cmdOK"_s), Qt::LeftButton);
+        });
+    }
+};
+
 class DepositMoneyWindowTest : public DepositTest {
 protected:
     void SetUp() override
@@ -32,11 +100,26 @@ protected:
         DepositTest::SetUp();
         client = std::make_unique<qevClsVoreClient>();
         services = std::make_unique<VoreDepositServices>(*client, 1);
+        choosers = std::make_unique<ScriptedDepositChoosers>(*client, 1);
     }
 
+    // Brings the button's tab to the front first, as the user must.
     void click(qevFrmDepositMoney& window, const QString& name)
     {
-        QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
+        auto* button = window.findChild<QPushButton*>(name);
+        auto* tabs = window.findChild<QTabWidget*>(u"SSTab1"_s);
+        for (int index = 0; index < tabs->count(); ++index)
+            if (tabs->widget(index)->isAncestorOf(button))
+                tabs->setCurrentIndex(index);
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    static void showTab(qevFrmDepositMoney& window, const QString& caption)
+    {
+        auto* tabs = window.findChild<QTabWidget*>(u"SSTab1"_s);
+        for (int index = 0; index < tabs->count(); ++index)
+            if (tabs->tabText(index) == caption)
+                tabs->setCurrentIndex(index);
     }
 
     void load(qevFrmDepositMoney& window, const QString& location, bool cards = false)
@@ -48,7 +131,40 @@ protected:
         click(window, u"cmdLoadUndepositedPayments"_s);
     }
 
+    // Stores the location's undeposited payments of the kind as a deposit
+    // that actually banked the amount given; returns its number.
+    qint32 saveDeposit(bool cards, double actual)
+    {
+        auto deposit = undeposited(u"01"_s, cards);
+        if (cards)
+            deposit->actualCreditCardDeposited = actual;
+        else
+            deposit->ActualCashDeposited = actual;
+        deposit->surplusAmount =
+            actual - (cards ? deposit->totalCreditCard() : deposit->totalCash());
+        qevClsErrorMsgs errors;
+        EXPECT_TRUE(deposit->addToDB(errors)) << errors.Display().toStdString();
+        return deposit->DepositNumber;
+    }
+
+    // The row the saved-deposit list of the kind shows the deposit in.
+    int rowOf(qint32 depositNumber, bool cards)
+    {
+        qevClsErrorMsgs errors;
+        const auto list = services->getaccountDepositList(cards, !cards, QString(), errors);
+        for (int row = 1; row <= list->Count(); ++row)
+            if (list->item(row)->DepositNumber == depositNumber)
+                return row;
+        return 0;
+    }
+
+    void loadExisting(qevFrmDepositMoney& window, bool cards)
+    {
+        load(window, u"Existing Deposit"_s, cards);
+    }
+
     ScriptedMessageBox boxes;
+    std::unique_ptr<ScriptedDepositChoosers> choosers;
     std::unique_ptr<qevClsVoreClient> client;
     std::unique_ptr<VoreDepositServices> services;
 };
@@ -123,7 +239,7 @@ TEST_F(DepositMoneyWindowTest, CardFeeNeedsItsAccountAndStoresTheDifference)
     EXPECT_EQ(window.findChild<QLabel*>(u"lblSurplus"_s)->text(),
               u"Credit Card Fee Expense Account"_s);
     window.findChild<qevCtrlAcctListCombo*>(u"cboBankAccount"_s)->selectItem(bank, true, false);
-    window.findChild<QTabWidget*>(u"SSTab1"_s)->setCurrentIndex(1);
+    showTab(window, u"Deposit"_s);
     WindowTesting::saveScreenshot(window, u"qevFrmDepositMoney-card.png"_s);
     click(window, u"cmdUpdateDeposit"_s);
     EXPECT_EQ(boxes.take(), QStringList{u"Error.|Please choose the surplus account."_s});
@@ -153,4 +269,292 @@ TEST_F(DepositMoneyWindowTest, RemovingEntriesTrimsTheDeposit)
     click(window, u"cmdRemove"_s);
     EXPECT_EQ(window.accountDeposit->reciepts().Count(), 1);
     EXPECT_DOUBLE_EQ(window.numberBox(u"numTotalCash"_s)->value(), 100);
+}
+
+TEST_F(DepositMoneyWindowTest, SavedDepositShowsWhatReachedTheBank)
+{
+    struct Case {
+        const char* name;
+        qint32 wayPaid;
+        double actual;
+        double other;
+        double actualCard;
+    };
+    const Case cases[] = {{"cash kept back", 1, 990, 990, 0},
+                          {"cash added", 1, 1010, 1010, 0},
+                          {"cash as collected", 1, 1000, 1000, 0},
+                          {"card fee", 4, 970, 0, 970}};
+    for (const Case& entry : cases) {
+        SCOPED_TRACE(entry.name);
+        const bool cards = entry.wayPaid == 4;
+        payment(entry.wayPaid, 1000);
+        const qint32 number = saveDeposit(cards, entry.actual);
+        choosers->rowToChoose = rowOf(number, cards);
+        qevFrmDepositMoney window(*services, nullptr, choosers.get());
+        window.show();
+        loadExisting(window, cards);
+        EXPECT_TRUE(boxes.take().isEmpty());
+        ASSERT_EQ(window.accountDeposit->DepositNumber, number);
+        EXPECT_DOUBLE_EQ(window.numberBox(u"numOtherMoney"_s)->value(), entry.other);
+        EXPECT_DOUBLE_EQ(window.numberBox(u"numActualCredit"_s)->value(), entry.actualCard);
+        EXPECT_DOUBLE_EQ(window.numberBox(u"numTotalDepositedCash"_s)->value(), entry.other);
+        EXPECT_EQ(window.windowTitle(), u"Bank Deposit info for Deposit "_s +
+                                            QString::number(number) + u" On "_s +
+                                            ValueText::fromDate(QDate(2024, 3, 2)));
+        EXPECT_TRUE(window.findChild<QPushButton*>(u"cmdRemoveDeposit"_s)->isEnabled());
+        EXPECT_EQ(window.findChild<qevCtrlAcctListCombo*>(u"cboBankAccount"_s)->acct()->id, bank);
+        if (cards)
+            WindowTesting::saveScreenshot(window, u"qevFrmDepositMoney-saved.png"_s);
+    }
+}
+
+TEST_F(DepositMoneyWindowTest, SavedDepositIsStoredAgainOrRemoved)
+{
+    payment(1, 1000);
+    saveDeposit(false, 1000);
+    choosers->rowToChoose = 1;
+    qevFrmDepositMoney window(*services, nullptr, choosers.get());
+    window.show();
+    loadExisting(window, false);
+    const auto offered = window.existingDepositList;
+    // The list of the same kind is fetched once; another kind fetches anew.
+    loadExisting(window, false);
+    EXPECT_EQ(window.existingDepositList, offered);
+    EXPECT_EQ(choosers->asked.size(), 2);
+    window.findChild<QRadioButton*>(u"optCreditCard"_s)->click();
+    window.findChild<QRadioButton*>(u"optOther"_s)->click();
+    loadExisting(window, false);
+    EXPECT_NE(window.existingDepositList, offered);
+    ASSERT_EQ(window.accountDeposit->DepositNumber, 1);
+
+    boxes.answerNext(ScriptedMessageBox::Answer::Yes);
+    click(window, u"cmdUpdateDeposit"_s);
+    EXPECT_EQ(boxes.take(), (QStringList{u"Confirmation Required.|You wish to update this "
+                                         u"deposit to:\ncash = 1000\nmoneyorders and checks = 0\n"
+                                         u"credit card = 0 Correct?"_s,
+                                         u"Success!|Deposit complete!"_s}));
+    EXPECT_EQ(count(u"tblDeposit"_s), 1);
+    EXPECT_EQ(count(u"tblSurplusDeposit"_s), 0);
+
+    // Removal asks first; a No keeps the deposit.
+    boxes.answerNext(ScriptedMessageBox::Answer::No);
+    click(window, u"cmdRemoveDeposit"_s);
+    EXPECT_EQ(boxes.take(), QStringList{u"Confirmation Required.|You wish to remove deposit [1], "
+                                        u"Correct?"_s});
+    EXPECT_EQ(count(u"tblDeposit"_s), 1);
+    boxes.answerNext(ScriptedMessageBox::Answer::Yes);
+    click(window, u"cmdRemoveDeposit"_s);
+    EXPECT_EQ(boxes.take().last(), u"Success!|Deposit removed!"_s);
+    EXPECT_EQ(count(u"tblDeposit"_s), 0);
+    EXPECT_EQ(count(u"tblPayment"_s, u"depositid = 0"_s), 1);
+    EXPECT_FALSE(window.findChild<QLabel*>(u"lblNoPaymentsChosen"_s)->isHidden());
+    EXPECT_EQ(window.accountDeposit->DepositNumber, -1);
+}
+
+TEST_F(DepositMoneyWindowTest, ExistingDepositLoadWithoutSavedDeposits)
+{
+    qevFrmDepositMoney window(*services, nullptr, choosers.get());
+    window.show();
+    loadExisting(window, false);
+    EXPECT_EQ(boxes.take(), QStringList{u"|There are no existing bank deposits."_s});
+    EXPECT_TRUE(choosers->asked.isEmpty());
+    EXPECT_EQ(window.windowTitle(), u"Deposit Money"_s);
+}
+
+TEST_F(DepositMoneyWindowTest, UndepositedPaymentsAreAppendedToASavedDeposit)
+{
+    payment(1, 100);
+    saveDeposit(false, 100);
+    const qint32 check = payment(2, 50, u"01"_s, QDate(2024, 3, 5));
+    choosers->rowToChoose = 1;
+    qevFrmDepositMoney window(*services, nullptr, choosers.get());
+    window.show();
+    click(window, u"cmdAddToExistingDeposit"_s);
+    EXPECT_EQ(boxes.take(), QStringList{u"Error.|Please load undeposited recieved payments first, "
+                                        u"then choose this option."_s});
+    load(window, u"01"_s);
+    click(window, u"cmdAddToExistingDeposit"_s);
+    EXPECT_TRUE(boxes.take().isEmpty());
+    const QString caption = u"Appending to Bank Deposit info for Deposit 1 On "_s +
+                            ValueText::fromDate(QDate(2024, 3, 2));
+    EXPECT_EQ(window.windowTitle(), caption);
+    ASSERT_EQ(window.accountDeposit->reciepts().Count(), 2);
+    EXPECT_EQ(window.accountDeposit->reciepts().item(1)->id, check);
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numOtherMoney"_s)->value(), 100);
+    EXPECT_DOUBLE_EQ(window.numberBox(u"num100"_s)->value(), 0);
+    EXPECT_TRUE(window.findChild<QLineEdit*>(u"txtExistingDeposit"_s)->text().startsWith(u"1 "_s));
+    WindowTesting::saveScreenshot(window, u"qevFrmDepositMoney-append.png"_s);
+
+    auto* switchView = window.findChild<QPushButton*>(u"cmdSwitchView"_s);
+    click(window, u"cmdSwitchView"_s);
+    EXPECT_EQ(switchView->text(), u"Show Payments To Append"_s);
+    EXPECT_EQ(window.accountDeposit, window.existingDeposit);
+    click(window, u"cmdSwitchView"_s);
+    EXPECT_EQ(switchView->text(), u"Show Deposit to Add To"_s);
+    EXPECT_EQ(window.windowTitle(), u"Undeposited payments"_s);
+    EXPECT_EQ(window.accountDeposit, window.paymentsToAppend);
+
+    boxes.answerNext(ScriptedMessageBox::Answer::Yes);
+    click(window, u"cmdUpdateDeposit"_s);
+    EXPECT_EQ(boxes.take().first(),
+              u"Confirmation Required.|You wish to update this deposit to:\ncash = 100\n"
+              u"moneyorders and checks = 50\ncredit card = 0 Correct?"_s);
+    EXPECT_EQ(count(u"tblPayment"_s, u"depositid = 1"_s), 2);
+    EXPECT_EQ(count(u"tblDeposit"_s), 1);
+
+    click(window, u"cmdAddToExistingDeposit"_s);
+    EXPECT_EQ(boxes.take(), QStringList{u"|You have an existing bank deposit loaded.\nPlease load "
+                                        u"undposited payments to use this option."_s});
+}
+
+TEST_F(DepositMoneyWindowTest, OpenedForOneSavedDepositClosesAfterItsRemoval)
+{
+    payment(1, 400);
+    saveDeposit(false, 400);
+    auto stored = std::make_shared<qevClsAccountDeposit>();
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(services->loadExistingDeposit(1, *stored, errors));
+    QPointer<qevFrmDepositMoney> window =
+        new qevFrmDepositMoney(*services, nullptr, choosers.get());
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->openForSavedDeposit(stored);
+    window->show();
+    EXPECT_EQ(window->windowTitle(), u"Make a Deposit"_s);
+    EXPECT_FALSE(window->findChild<QPushButton*>(u"cmdLoadUndepositedPayments"_s)->isEnabled());
+    EXPECT_DOUBLE_EQ(window->numberBox(u"numOtherMoney"_s)->value(), 400);
+    // Choosing an entry brings the removal buttons up.
+    window->grid()->setCurrentCell(1, 0);
+    EXPECT_TRUE(window->findChild<QPushButton*>(u"cmdRemoveDeposit"_s)->isVisible());
+    boxes.answerNext(ScriptedMessageBox::Answer::Yes);
+    click(*window, u"cmdRemoveDeposit"_s);
+    EXPECT_EQ(boxes.take().last(), u"Success!|Deposit removed!"_s);
+    QTRY_VERIFY(window.isNull() || !window->isVisible());
+    EXPECT_EQ(count(u"tblDeposit"_s), 0);
+    delete window.data();
+}
+
+TEST_F(DepositMoneyWindowTest, CashedCheckAddedFoundEditedAndKeptOnceDeposited)
+{
+    choosers->personId = payer;
+    qevFrmDepositMoney window(*services, nullptr, choosers.get());
+    window.show();
+    showTab(window, u"Cashed Checks"_s);
+    auto* add = window.findChild<QPushButton*>(u"cmdAddCashedCheck"_s);
+    click(window, u"cmdAddCashedCheck"_s);
+    EXPECT_EQ(
+        boxes.take(),
+        QStringList{u"Error.|Please choose a Location.\r\nAmount cannot be 0.\r\nPlease choose "
+                    u"the person the check is from.\r\nPlease choose the account the cash you "
+                    u"will be giving will come from"_s});
+    EXPECT_EQ(count(u"tblCashedChecks"_s), 0);
+
+    click(window, u"cmdSelectCustomer"_s);
+    EXPECT_EQ(window.findChild<QLineEdit*>(u"txtCheckFrom"_s)->text(), u"Ann Lee"_s);
+    auto* location = window.findChild<QComboBox*>(u"cboCheckLocation"_s);
+    location->setCurrentIndex(location->findText(u"01"_s));
+    window.findChild<qevCtrlAcctListCombo*>(u"cboCashAccount"_s)
+        ->selectItem(cashSurplus, true, false);
+    window.findChild<QLineEdit*>(u"txtCheckNum"_s)->setText(u"5512"_s);
+    window.findChild<QDateEdit*>(u"dtpCheckDate"_s)->setDate(QDate(2024, 3, 4));
+    window.numberBox(u"numCheckAmount"_s)->setValue(120);
+    WindowTesting::saveScreenshot(window, u"qevFrmDepositMoney-cashed-check.png"_s);
+    click(window, u"cmdAddCashedCheck"_s);
+    EXPECT_EQ(boxes.take(), QStringList{u"Success!|Cashed Check Added."_s});
+    EXPECT_EQ(count(u"tblCashedChecks"_s, u"depositid = 0"_s), 1);
+
+    // Nothing found keeps the panel in edit mode; with no range every check
+    // is found and one hit fills the panel at once.
+    window.findChild<QCheckBox*>(u"chkUseAmt"_s)->setChecked(true);
+    window.numberBox(u"numMinAmt"_s)->setValue(5000);
+    window.numberBox(u"numMaxAmt"_s)->setValue(6000);
+    click(window, u"cmdSelectCashedCheck"_s);
+    EXPECT_EQ(boxes.take(), QStringList{u"Error.|No cashed checks found"_s});
+    EXPECT_EQ(add->text(), u"Edit Cashed Check"_s);
+    window.findChild<QCheckBox*>(u"chkUseAmt"_s)->setChecked(false);
+    click(window, u"cmdReset"_s);
+    click(window, u"cmdSelectCashedCheck"_s);
+    EXPECT_TRUE(boxes.take().isEmpty());
+    EXPECT_TRUE(choosers->asked.isEmpty());
+    EXPECT_DOUBLE_EQ(window.numberBox(u"numCheckAmount"_s)->value(), 120);
+    EXPECT_EQ(window.findChild<QLineEdit*>(u"txtCheckNum"_s)->text(), u"5512"_s);
+    EXPECT_EQ(window.findChild<QDateEdit*>(u"dtpCheckDate"_s)->date(), QDate(2024, 3, 4));
+    EXPECT_FALSE(window.findChild<QCheckBox*>(u"chKDeleteCashedCheck"_s)->isHidden());
+
+    // An edit keeps one line, at the amount entered.
+    window.numberBox(u"numCheckAmount"_s)->setValue(130);
+    click(window, u"cmdAddCashedCheck"_s);
+    EXPECT_EQ(boxes.take(), QStringList{u"Success!|Cashed Check Edited."_s});
+    qevClsErrorMsgs errors;
+    const auto stored =
+        services->getCashedCheckList(EmptyDates::noDate(), EmptyDates::noDate(), -1, -1, errors);
+    ASSERT_EQ(stored->Count(), 1);
+    EXPECT_EQ(stored->item(1)->Transaction().list().Count(), 1);
+    EXPECT_DOUBLE_EQ(stored->item(1)->amount(), 130);
+
+    // With two checks found the results list offers both and hands back the
+    // one picked.
+    click(window, u"cmdReset"_s);
+    click(window, u"cmdSelectCustomer"_s);
+    location->setCurrentIndex(location->findText(u"01"_s));
+    window.findChild<QLineEdit*>(u"txtCheckNum"_s)->setText(u"7001"_s);
+    window.numberBox(u"numCheckAmount"_s)->setValue(80);
+    click(window, u"cmdAddCashedCheck"_s);
+    EXPECT_EQ(boxes.take(), QStringList{u"Success!|Cashed Check Added."_s});
+    const auto both =
+        services->getCashedCheckList(EmptyDates::noDate(), EmptyDates::noDate(), -1, -1, errors);
+    ASSERT_EQ(both->Count(), 2);
+    choosers->rowToChoose = 2;
+    click(window, u"cmdSelectCashedCheck"_s);
+    EXPECT_EQ(choosers->asked, QList<qint32>{58});
+    EXPECT_EQ(window.cashedCheck->id, both->item(2)->id);
+    EXPECT_EQ(window.findChild<QLineEdit*>(u"txtCheckNum"_s)->text(), both->item(2)->CheckNumber);
+
+    // Once deposited it cannot be deleted.
+    load(window, u"01"_s);
+    EXPECT_EQ(window.accountDeposit->cashedChecks().Count(), 2);
+    window.findChild<qevCtrlAcctListCombo*>(u"cboBankAccount"_s)->selectItem(bank, true, false);
+    boxes.answerNext(ScriptedMessageBox::Answer::Yes);
+    click(window, u"cmdUpdateDeposit"_s);
+    ASSERT_EQ(boxes.take().last(), u"Success!|Deposit complete!"_s);
+    window.findChild<QCheckBox*>(u"chKDeleteCashedCheck"_s)->setChecked(true);
+    click(window, u"cmdAddCashedCheck"_s);
+    EXPECT_EQ(boxes.take(), QStringList{u"Error.|An Error Has Occured: "_s +
+                                        qevClsCashedCheck::depositedMessage() + u"\r\n"_s +
+                                        qevClsCashedCheck::removeDepositFirstMessage()});
+    EXPECT_EQ(count(u"tblCashedChecks"_s), 2);
+}
+
+TEST_F(DepositMoneyWindowTest, ChosenAccountsAreRememberedForTheNextDeposit)
+{
+    payment(1, 100);
+    TemporaryRegistry registry;
+    qevClsPreferences prefs;
+    {
+        qevFrmDepositMoney window(*services, nullptr, choosers.get(), &prefs);
+        window.show();
+        load(window, u"01"_s);
+        window.findChild<qevCtrlAcctListCombo*>(u"cboBankAccount"_s)->selectItem(bank, true, false);
+        window.findChild<qevCtrlAcctListCombo*>(u"cboSurplusAccount"_s)
+            ->selectItem(cashSurplus, true, false);
+        window.close();
+    }
+    EXPECT_EQ(prefs.lastDepositAccount(), bank);
+    EXPECT_EQ(prefs.lastCashSurplusAccount(), cashSurplus);
+    EXPECT_EQ(prefs.lastCreditSurplusAccount(), 0);
+    // Kept for the next run of the program too.
+    qevClsPreferences stored;
+    ASSERT_TRUE(stored.LoadReg(fuvModRegistry::RootKey::ClassesRoot,
+                               fuvModRegistry::programPreferencesKey(),
+                               qevClsPreferences::valueName(), true));
+    EXPECT_EQ(stored.lastDepositAccount(), bank);
+
+    qevFrmDepositMoney window(*services, nullptr, choosers.get(), &prefs);
+    window.show();
+    auto* account = window.findChild<qevCtrlAcctListCombo*>(u"cboBankAccount"_s);
+    ASSERT_GE(account->ListIndex(), 0);
+    EXPECT_EQ(account->acct()->id, bank);
+    load(window, u"01"_s);
+    auto* surplus = window.findChild<qevCtrlAcctListCombo*>(u"cboSurplusAccount"_s);
+    ASSERT_GE(surplus->ListIndex(), 0);
+    EXPECT_EQ(surplus->acct()->id, cashSurplus);
 }
