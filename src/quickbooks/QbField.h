@@ -45,5 +45,10 @@ inline const QString quantity = QStringLiteral("quantity");
 inline const QString amount = QStringLiteral("amount");
 inline const QString memo = QStringLiteral("memo");
 inline const QString lineKind = QStringLiteral("lineKind");
+inline const QString payeeListId = QStringLiteral("payeeListId");
+inline const QString refNumber = QStringLiteral("refNumber");
+inline const QString toBePrinted = QStringLiteral("toBePrinted");
+inline const QString cost = QStringLiteral("cost");
+inline const QString isVoid = QStringLiteral("isVoid");
 
 } // namespace QbField

@@ -253,7 +253,13 @@ QbResponse QbLedger::answer(const QbRequest& request, bool& changed)
         break;
     case Kind::InvoiceAdd:
     case Kind::JournalEntryAdd:
+    case Kind::CheckAdd:
+    case Kind::CreditCardChargeAdd:
+    case Kind::DepositAdd:
         response = addTransaction(request);
+        break;
+    case Kind::TxnVoid:
+        response = voidTransaction(request);
         break;
     }
     changed = changed || response.statusCode == 0;
@@ -363,23 +369,45 @@ QbResponse QbLedger::removeTransaction(const QbRequest& request)
 
 QbResponse QbLedger::addTransaction(const QbRequest& request)
 {
+    using Kind = QbRequest::Kind;
+    struct Posted {
+        Kind kind;
+        const char16_t* txnType;
+        QString objectType;
+    };
+    const Posted kinds[] = {
+        {Kind::InvoiceAdd, u"13", kInvoiceObjectType},
+        {Kind::JournalEntryAdd, u"15", kJournalObjectType},
+        {Kind::CheckAdd, u"6", kCheckObjectType},
+        {Kind::CreditCardChargeAdd, u"7", kChargeObjectType},
+        {Kind::DepositAdd, u"10", kDepositObjectType},
+    };
+    const Posted* posted = &kinds[0];
+    for (const Posted& entry : kinds)
+        if (entry.kind == request.kind)
+            posted = &entry;
     // Every reference must name a record the package holds, as the package
     // itself insists.
-    const bool invoice = request.kind == QbRequest::Kind::InvoiceAdd;
     QStringList customers;
+    QStringList entities;
     QStringList accounts;
-    if (invoice) {
+    if (request.fields.contains(QbField::customerListId))
         customers.append(request.fields.value(QbField::customerListId));
+    if (request.fields.contains(QbField::accountListId))
         accounts.append(request.fields.value(QbField::accountListId));
-    }
+    if (request.fields.contains(QbField::payeeListId))
+        entities.append(request.fields.value(QbField::payeeListId));
     for (const auto& line : request.lines) {
         if (line.contains(QbField::accountListId))
             accounts.append(line.value(QbField::accountListId));
         if (line.contains(QbField::entityListId))
-            customers.append(line.value(QbField::entityListId));
+            entities.append(line.value(QbField::entityListId));
     }
     for (const QString& id : std::as_const(customers))
         if (indexOfId(m_customers, QbField::listId, id) < 0)
+            return refusal(3140, invalidReference(id));
+    for (const QString& id : std::as_const(entities))
+        if (!holdsEntity(id))
             return refusal(3140, invalidReference(id));
     for (const QString& id : std::as_const(accounts))
         if (indexOfId(m_accounts, QbField::listId, id) < 0)
@@ -388,10 +416,36 @@ QbResponse QbLedger::addTransaction(const QbRequest& request)
     apply(record, request.fields);
     record.lines = request.lines;
     record.fields.insert(QbField::txnId, nextListId());
-    record.fields.insert(QbField::txnType, invoice ? u"13"_s : u"15"_s);
-    record.fields.insert(QbField::objectType, invoice ? kInvoiceObjectType : kJournalObjectType);
+    record.fields.insert(QbField::txnType, QString::fromUtf16(posted->txnType));
+    record.fields.insert(QbField::objectType, posted->objectType);
     record.fields.insert(QbField::editSequence, nextEditSequence());
     m_transactions.append(record);
+    return success(record);
+}
+
+bool QbLedger::holdsEntity(const QString& listId) const
+{
+    return indexOfId(m_customers, QbField::listId, listId) >= 0 ||
+           indexOfId(m_vendors, QbField::listId, listId) >= 0 ||
+           indexOfId(m_otherNames, QbField::listId, listId) >= 0;
+}
+
+QbResponse QbLedger::voidTransaction(const QbRequest& request)
+{
+    // The void request numbers a check 5 and a card charge 6; the posted
+    // transactions carry the delete numbers 6 and 7.
+    const QString id = request.fields.value(QbField::txnId);
+    const QString voidType = request.fields.value(QbField::txnType);
+    const QString type = voidType == u"5"_s ? u"6"_s : voidType == u"6"_s ? u"7"_s : QString();
+    const qsizetype index = indexOfId(m_transactions, QbField::txnId, id);
+    if (id.isEmpty() || index < 0 || m_transactions.at(index).value(QbField::txnType) != type)
+        return refusal(3120, unknownId(id));
+    QbRecord& record = m_transactions[index];
+    record.fields.insert(QbField::isVoid, u"1"_s);
+    for (auto& line : record.lines)
+        if (line.contains(QbField::amount))
+            line.insert(QbField::amount, u"0.00"_s);
+    record.fields.insert(QbField::editSequence, nextEditSequence());
     return success(record);
 }
 
@@ -426,6 +480,10 @@ const QList<QbRecord>& QbLedger::listOf(QbRequest::Kind kind) const
         return m_accounts;
     case Kind::InvoiceAdd:
     case Kind::JournalEntryAdd:
+    case Kind::CheckAdd:
+    case Kind::CreditCardChargeAdd:
+    case Kind::DepositAdd:
+    case Kind::TxnVoid:
     case Kind::TxnQuery:
         return m_transactions;
     default:

@@ -25,6 +25,9 @@ public:
     // a posted journal entry.
     static inline const QString kInvoiceObjectType = QStringLiteral("270");
     static inline const QString kJournalObjectType = QStringLiteral("280");
+    static inline const QString kCheckObjectType = QStringLiteral("120");
+    static inline const QString kChargeObjectType = QStringLiteral("130");
+    static inline const QString kDepositObjectType = QStringLiteral("557");
 
     // An empty path keeps the ledger in memory only.
     explicit QbLedger(const QString& filePath = QString());
@@ -76,6 +79,8 @@ private:
     QbResponse removeListItem(const QbRequest& request);
     QbResponse removeTransaction(const QbRequest& request);
     QbResponse addTransaction(const QbRequest& request);
+    QbResponse voidTransaction(const QbRequest& request);
+    bool holdsEntity(const QString& listId) const;
     static bool isTransaction(QbRequest::Kind kind);
     QList<QbRecord>& listOf(QbRequest::Kind kind);
     const QList<QbRecord>& listOf(QbRequest::Kind kind) const;

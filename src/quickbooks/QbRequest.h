@@ -29,6 +29,11 @@ struct QbRequest {
         JournalEntryAdd,
         // Every transaction the package holds of those the link posts.
         TxnQuery,
+        CheckAdd,
+        CreditCardChargeAdd,
+        DepositAdd,
+        // Voids a check (type 5) or a credit card charge (type 6).
+        TxnVoid,
     };
 
     Kind kind = Kind::HostQuery;

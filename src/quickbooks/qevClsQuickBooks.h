@@ -22,6 +22,12 @@ struct LookUpSteps;
 }
 class qevClsAccountCompareList;
 class qevClsAccountList;
+class qevClsBankDeposit;
+class qevClsBuisnessInvestment;
+class qevClsFee;
+class qevClsJournalEntryList;
+class qevClsTransaction;
+class qevClsTransactionList;
 class qevClsCar;
 class qevClsCompany;
 class qevClsCompanyList;
@@ -131,6 +137,10 @@ public:
     // message goes into the error list. False when the list then holds any
     // message. The records' own stored ids are the callers' to clear.
     bool removeTxn(qevClsTxnItemList& list, qevClsErrorMsgs& errmsgs);
+    // removeTxn judged on its own refusals alone (those go into the error
+    // list too): true when the package confirmed every deletion, so the
+    // caller may forget the ids.
+    bool deleteConfirmed(qevClsTxnItemList& list, qevClsErrorMsgs& errmsgs);
     // Appends an invoice add request, each line on the item mapped to its
     // posting role and described for the deal (none: no descriptions).
     // False, with nothing left in the request set, when the receivable
@@ -147,6 +157,36 @@ public:
     // was posted alone is deleted again. True when nothing was refused or
     // withdrawn (and for an empty request set).
     bool doRequest(qevClsErrorMsgs& errmsgs, qevClsInvoice& invoice, qevClsJournalEntry& entry);
+
+    // ---- Register transactions ----
+    // Posts each transaction of the list (except those kept out of the
+    // package) as a check when drawn on a bank account, else as a card
+    // charge. A transaction posted before is re-posted: the new one is added
+    // first, then the old one and its change entry are deleted. False at the
+    // first transaction refused.
+    bool addTransactions(qevClsTransactionList& transactions, qevClsErrorMsgs& errmsgs);
+    // Posts one transaction, then re-posts the journal entries it changed.
+    bool addTransaction(qevClsTransaction& transaction, qevClsJournalEntryList& changedJEs,
+                        qevClsErrorMsgs& errmsgs);
+    bool voidTransaction(qevClsTransaction& transaction, qevClsJournalEntryList& changedJEs,
+                         qevClsErrorMsgs& errmsgs);
+    bool removeTransaction(qevClsTransaction& transaction, qevClsJournalEntryList& changedJEs,
+                           qevClsErrorMsgs& errmsgs);
+    // Deletes the entry's posted transaction; a confirmed deletion clears
+    // the entry's stored id.
+    bool removeJE(qevClsJournalEntry& journalEntry, qevClsErrorMsgs& errmsgs);
+    // Selling a vehicle posts nothing of its own: always false.
+    bool sellDeal(qevClsDeal& deal, qevClsErrorMsgs& errmsgs);
+
+    // ---- Investments, bank deposits, charges and fees ----
+    bool addInvestment(qevClsBuisnessInvestment& investment, qevClsErrorMsgs& errmsgs);
+    bool removeInvestment(qevClsBuisnessInvestment& investment, qevClsErrorMsgs& errmsgs);
+    bool addBankDeposit(qevClsBankDeposit& deposit, qevClsErrorMsgs& errmsgs);
+    bool removeBankDeposit(qevClsBankDeposit& deposit, qevClsErrorMsgs& errmsgs);
+    bool addCharge(qevClsInvoice& invoice, qevClsErrorMsgs& errmsgs);
+    bool removeCharge(const QString& invoiceQbid, qevClsErrorMsgs& errmsgs);
+    bool addFee(qevClsFee& fee, qevClsErrorMsgs& errmsgs);
+    bool removeFee(qevClsFee& fee, qevClsErrorMsgs& errmsgs);
 
     // ---- Look-ups of a changed record, merged by the synchronisation option ----
     std::shared_ptr<qevClsPerson> findCustomerBySSN(const QString& ssn, qevClsErrorMsgs& errmsgs);
@@ -166,6 +206,11 @@ private:
     bool linkFailed(qevClsErrorMsgs& errmsgs) const;
     bool syncOptionRefused(qevClsErrorMsgs& errmsgs) const;
     QbResponse lookUp(qint32 queryKind, const QString& listId);
+    // Posts the entry anew and then deletes its earlier transaction; the
+    // earlier id stays stored until the package confirmed the deletion.
+    bool repostJournalEntry(qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs);
+    // Deletes an earlier posting of a record that was just posted anew.
+    bool deleteReplaced(const QString& qbid, qint32 txnType, qevClsErrorMsgs& errmsgs);
     template <typename T>
     std::shared_ptr<T> lookUpAndMerge(const qevClsQuickBooksLookups::LookUpSteps<T>& steps,
                                       qevClsErrorMsgs& errmsgs);
