@@ -50,5 +50,12 @@ inline const QString refNumber = QStringLiteral("refNumber");
 inline const QString toBePrinted = QStringLiteral("toBePrinted");
 inline const QString cost = QStringLiteral("cost");
 inline const QString isVoid = QStringLiteral("isVoid");
+inline const QString paymentMethod = QStringLiteral("paymentMethod");
+inline const QString totalAmount = QStringLiteral("totalAmount");
+inline const QString appliedTxnId = QStringLiteral("appliedTxnId");
+inline const QString creditTxnId = QStringLiteral("creditTxnId");
+inline const QString appliedAmount = QStringLiteral("appliedAmount");
+inline const QString discountAmount = QStringLiteral("discountAmount");
+inline const QString paymentTxnId = QStringLiteral("paymentTxnId");
 
 } // namespace QbField

@@ -256,6 +256,8 @@ QbResponse QbLedger::answer(const QbRequest& request, bool& changed)
     case Kind::CheckAdd:
     case Kind::CreditCardChargeAdd:
     case Kind::DepositAdd:
+    case Kind::ReceivePaymentAdd:
+    case Kind::SalesReceiptAdd:
         response = addTransaction(request);
         break;
     case Kind::TxnVoid:
@@ -381,6 +383,8 @@ QbResponse QbLedger::addTransaction(const QbRequest& request)
         {Kind::CheckAdd, u"6", kCheckObjectType},
         {Kind::CreditCardChargeAdd, u"7", kChargeObjectType},
         {Kind::DepositAdd, u"10", kDepositObjectType},
+        {Kind::ReceivePaymentAdd, u"17", kPaymentObjectType},
+        {Kind::SalesReceiptAdd, u"19", kSalesReceiptObjectType},
     };
     const Posted* posted = &kinds[0];
     for (const Posted& entry : kinds)
@@ -397,12 +401,20 @@ QbResponse QbLedger::addTransaction(const QbRequest& request)
         accounts.append(request.fields.value(QbField::accountListId));
     if (request.fields.contains(QbField::payeeListId))
         entities.append(request.fields.value(QbField::payeeListId));
+    QStringList transactions;
     for (const auto& line : request.lines) {
         if (line.contains(QbField::accountListId))
             accounts.append(line.value(QbField::accountListId));
         if (line.contains(QbField::entityListId))
             entities.append(line.value(QbField::entityListId));
+        for (const QString& field :
+             {QbField::appliedTxnId, QbField::creditTxnId, QbField::paymentTxnId})
+            if (line.contains(field))
+                transactions.append(line.value(field));
     }
+    for (const QString& id : std::as_const(transactions))
+        if (indexOfId(m_transactions, QbField::txnId, id) < 0)
+            return refusal(3120, unknownId(id));
     for (const QString& id : std::as_const(customers))
         if (indexOfId(m_customers, QbField::listId, id) < 0)
             return refusal(3140, invalidReference(id));
@@ -483,6 +495,8 @@ const QList<QbRecord>& QbLedger::listOf(QbRequest::Kind kind) const
     case Kind::CheckAdd:
     case Kind::CreditCardChargeAdd:
     case Kind::DepositAdd:
+    case Kind::ReceivePaymentAdd:
+    case Kind::SalesReceiptAdd:
     case Kind::TxnVoid:
     case Kind::TxnQuery:
         return m_transactions;

@@ -28,6 +28,8 @@ public:
     static inline const QString kCheckObjectType = QStringLiteral("120");
     static inline const QString kChargeObjectType = QStringLiteral("130");
     static inline const QString kDepositObjectType = QStringLiteral("557");
+    static inline const QString kPaymentObjectType = QStringLiteral("730");
+    static inline const QString kSalesReceiptObjectType = QStringLiteral("190");
 
     // An empty path keeps the ledger in memory only.
     explicit QbLedger(const QString& filePath = QString());

@@ -34,6 +34,9 @@ struct QbRequest {
         DepositAdd,
         // Voids a check (type 5) or a credit card charge (type 6).
         TxnVoid,
+        // A payment received, or a credit applied to an invoice.
+        ReceivePaymentAdd,
+        SalesReceiptAdd,
     };
 
     Kind kind = Kind::HostQuery;

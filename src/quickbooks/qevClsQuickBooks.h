@@ -37,6 +37,7 @@ class qevClsInvoice;
 class qevClsJournalEntry;
 class qevClsOtherName;
 class qevClsOtherNameList;
+class qevClsPaymentGroup;
 class qevClsPerson;
 class qevClsPersonList;
 class qevClsTxnItemList;
@@ -177,6 +178,15 @@ public:
     bool removeJE(qevClsJournalEntry& journalEntry, qevClsErrorMsgs& errmsgs);
     // Selling a vehicle posts nothing of its own: always false.
     bool sellDeal(qevClsDeal& deal, qevClsErrorMsgs& errmsgs);
+
+    // ---- Payments ----
+    // Posts the group: the payer as a customer, every invoice paid that the
+    // package does not hold, one received payment per payment (ids stored)
+    // and the change handed back. False at any refusal.
+    bool addPayment(qevClsPaymentGroup& group, qevClsErrorMsgs& errmsgs);
+    // Deletes what addPayment posted for the group; the payments' ids are
+    // cleared once the package confirmed.
+    bool removepayment(qevClsPaymentGroup& group, qevClsErrorMsgs& errmsgs);
 
     // ---- Investments, bank deposits, charges and fees ----
     bool addInvestment(qevClsBuisnessInvestment& investment, qevClsErrorMsgs& errmsgs);
