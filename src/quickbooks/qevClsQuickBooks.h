@@ -30,14 +30,18 @@ class qevClsTransaction;
 class qevClsTransactionList;
 class qevClsCar;
 class qevClsCompany;
+class qevClsClosedAmountList;
 class qevClsCompanyList;
 class qevClsDeal;
+class qevClsDealList;
 class qevClsErrorMsgs;
 class qevClsInvoice;
+class qevClsInvoiceList;
 class qevClsJournalEntry;
 class qevClsOtherName;
 class qevClsOtherNameList;
 class qevClsPaymentGroup;
+class qevClsPaymentGroupList;
 class qevClsPerson;
 class qevClsPersonList;
 class qevClsTxnItemList;
@@ -187,6 +191,25 @@ public:
     // Deletes what addPayment posted for the group; the payments' ids are
     // cleared once the package confirmed.
     bool removepayment(qevClsPaymentGroup& group, qevClsErrorMsgs& errmsgs);
+
+    // ---- Deals ----
+    // Closing: open invoices, the buyer, the closing entries and their
+    // credits against the open invoices. Reopening: deletes the closing
+    // entries and the invoices the closing added; the program's rows and
+    // ids go only once the package confirmed.
+    bool changeStatus(qevClsDeal& deal, qevClsClosedAmountList& closedAmts,
+                      qevClsErrorMsgs& errmsgs);
+    // Posts the deposit entry of the deal and applies it to the sale invoice.
+    bool applyDeposits(qevClsDeal& deal, qevClsErrorMsgs& errmsgs);
+    // Deletes every transaction of a removed deal and of the trade-ins it
+    // reopened.
+    bool removeDeal(qevClsDeal& deal, qevClsDealList& tradeDeals, qevClsTxnItemList& dealDelete,
+                    qevClsInvoiceList& removedInvoices, qevClsErrorMsgs& errmsgs);
+    // Posts a whole sale, in order: buyers, the groups and closings handed
+    // over, the sale invoice with its cost entry, the trade-in entries and
+    // credit, the down payment, the deposits. False when any step failed.
+    bool addDeal(qevClsDeal& deal, qevClsDealList& dealList, qevClsPaymentGroupList& groups,
+                 qevClsErrorMsgs& errmsgs);
 
     // ---- Investments, bank deposits, charges and fees ----
     bool addInvestment(qevClsBuisnessInvestment& investment, qevClsErrorMsgs& errmsgs);
