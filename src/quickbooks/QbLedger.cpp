@@ -70,14 +70,6 @@ void apply(QbRecord& record, const QMap<QString, QString>& fields)
     }
 }
 
-qsizetype indexOfId(const QList<QbRecord>& list, const QString& field, const QString& id)
-{
-    for (qsizetype i = 0; i < list.size(); ++i)
-        if (list.at(i).value(field) == id)
-            return i;
-    return -1;
-}
-
 bool inRange(const QString& name, const QbRequest& request)
 {
     if (!request.fromName.isEmpty() && name.compare(request.fromName, Qt::CaseInsensitive) < 0)
@@ -289,14 +281,14 @@ QbResponse QbLedger::add(QList<QbRecord>& list, const QbRequest& request)
     record.fields.insert(QbField::fullName, name);
     record.fields.insert(QbField::listId, nextListId());
     record.fields.insert(QbField::editSequence, nextEditSequence());
-    list.append(record);
+    appendRecord(list, record);
     return success(record);
 }
 
 QbResponse QbLedger::modify(QList<QbRecord>& list, const QbRequest& request)
 {
     const QString id = request.fields.value(QbField::listId);
-    const qsizetype index = indexOfId(list, QbField::listId, id);
+    const qsizetype index = position(list, QbField::listId, id);
     if (index < 0)
         return refusal(3120, unknownId(id));
     QbRecord& record = list[index];
@@ -321,7 +313,7 @@ QbResponse QbLedger::addAccount(const QbRequest& request)
     const QString parentId = request.fields.value(QbField::parentListId);
     QString parentName;
     if (!parentId.isEmpty()) {
-        const qsizetype parent = indexOfId(m_accounts, QbField::listId, parentId);
+        const qsizetype parent = position(m_accounts, QbField::listId, parentId);
         if (parent < 0)
             return refusal(3140, unknownId(parentId));
         parentName = m_accounts.at(parent).value(QbField::fullName) + u':';
@@ -335,17 +327,17 @@ QbResponse QbLedger::addAccount(const QbRequest& request)
     record.fields.insert(QbField::fullName, fullName);
     record.fields.insert(QbField::listId, nextListId());
     record.fields.insert(QbField::editSequence, nextEditSequence());
-    m_accounts.append(record);
+    appendRecord(m_accounts, record);
     return success(record);
 }
 
 QbResponse QbLedger::removeListItem(const QbRequest& request)
 {
     const QString id = request.fields.value(QbField::listId);
-    const qsizetype index = indexOfId(m_customers, QbField::listId, id);
+    const qsizetype index = position(m_customers, QbField::listId, id);
     if (request.fields.value(QbField::listType) != u"4"_s || index < 0)
         return refusal(3120, unknownId(id));
-    m_customers.removeAt(index);
+    removeRecord(m_customers, index);
     return success(QbRecord());
 }
 
@@ -356,16 +348,16 @@ QbResponse QbLedger::removeTransaction(const QbRequest& request)
     const QString id = request.fields.value(QbField::txnId);
     const QString type = request.fields.value(QbField::txnType);
     if (type == u"1"_s) {
-        const qsizetype index = indexOfId(m_bills, QbField::txnId, id);
+        const qsizetype index = position(m_bills, QbField::txnId, id);
         if (index < 0)
             return refusal(3120, unknownId(id));
-        m_bills.removeAt(index);
+        removeRecord(m_bills, index);
         return success(QbRecord());
     }
-    const qsizetype index = indexOfId(m_transactions, QbField::txnId, id);
+    const qsizetype index = position(m_transactions, QbField::txnId, id);
     if (id.isEmpty() || index < 0 || m_transactions.at(index).value(QbField::txnType) != type)
         return refusal(3120, unknownId(id));
-    m_transactions.removeAt(index);
+    removeRecord(m_transactions, index);
     return success(QbRecord());
 }
 
@@ -413,16 +405,16 @@ QbResponse QbLedger::addTransaction(const QbRequest& request)
                 transactions.append(line.value(field));
     }
     for (const QString& id : std::as_const(transactions))
-        if (indexOfId(m_transactions, QbField::txnId, id) < 0)
+        if (position(m_transactions, QbField::txnId, id) < 0)
             return refusal(3120, unknownId(id));
     for (const QString& id : std::as_const(customers))
-        if (indexOfId(m_customers, QbField::listId, id) < 0)
+        if (position(m_customers, QbField::listId, id) < 0)
             return refusal(3140, invalidReference(id));
     for (const QString& id : std::as_const(entities))
         if (!holdsEntity(id))
             return refusal(3140, invalidReference(id));
     for (const QString& id : std::as_const(accounts))
-        if (indexOfId(m_accounts, QbField::listId, id) < 0)
+        if (position(m_accounts, QbField::listId, id) < 0)
             return refusal(3140, invalidReference(id));
     QbRecord record;
     apply(record, request.fields);
@@ -431,15 +423,15 @@ QbResponse QbLedger::addTransaction(const QbRequest& request)
     record.fields.insert(QbField::txnType, QString::fromUtf16(posted->txnType));
     record.fields.insert(QbField::objectType, posted->objectType);
     record.fields.insert(QbField::editSequence, nextEditSequence());
-    m_transactions.append(record);
+    appendRecord(m_transactions, record);
     return success(record);
 }
 
 bool QbLedger::holdsEntity(const QString& listId) const
 {
-    return indexOfId(m_customers, QbField::listId, listId) >= 0 ||
-           indexOfId(m_vendors, QbField::listId, listId) >= 0 ||
-           indexOfId(m_otherNames, QbField::listId, listId) >= 0;
+    return position(m_customers, QbField::listId, listId) >= 0 ||
+           position(m_vendors, QbField::listId, listId) >= 0 ||
+           position(m_otherNames, QbField::listId, listId) >= 0;
 }
 
 QbResponse QbLedger::voidTransaction(const QbRequest& request)
@@ -449,7 +441,7 @@ QbResponse QbLedger::voidTransaction(const QbRequest& request)
     const QString id = request.fields.value(QbField::txnId);
     const QString voidType = request.fields.value(QbField::txnType);
     const QString type = voidType == u"5"_s ? u"6"_s : voidType == u"6"_s ? u"7"_s : QString();
-    const qsizetype index = indexOfId(m_transactions, QbField::txnId, id);
+    const qsizetype index = position(m_transactions, QbField::txnId, id);
     if (id.isEmpty() || index < 0 || m_transactions.at(index).value(QbField::txnType) != type)
         return refusal(3120, unknownId(id));
     QbRecord& record = m_transactions[index];
@@ -514,7 +506,7 @@ std::optional<QbRecord> QbLedger::find(QbRequest::Kind queryKind, const QString&
 {
     const QList<QbRecord>& list = listOf(queryKind);
     const QString field = isTransaction(queryKind) ? QbField::txnId : QbField::listId;
-    const qsizetype index = indexOfId(list, field, listId);
+    const qsizetype index = position(list, field, listId);
     return index < 0 ? std::nullopt : std::optional<QbRecord>(list.at(index));
 }
 
@@ -522,7 +514,7 @@ bool QbLedger::change(QbRequest::Kind queryKind, const QString& listId,
                       const QMap<QString, QString>& fields)
 {
     QList<QbRecord>& list = listOf(queryKind);
-    const qsizetype index = indexOfId(list, QbField::listId, listId);
+    const qsizetype index = position(list, QbField::listId, listId);
     if (index < 0)
         return false;
     apply(list[index], fields);
@@ -535,10 +527,10 @@ bool QbLedger::remove(QbRequest::Kind queryKind, const QString& listId)
 {
     QList<QbRecord>& list = listOf(queryKind);
     const QString field = isTransaction(queryKind) ? QbField::txnId : QbField::listId;
-    const qsizetype index = indexOfId(list, field, listId);
+    const qsizetype index = position(list, field, listId);
     if (index < 0)
         return false;
-    list.removeAt(index);
+    removeRecord(list, index);
     save();
     return true;
 }
@@ -556,7 +548,7 @@ QString QbLedger::insert(QbRequest::Kind queryKind, const QMap<QString, QString>
             record.fields.insert(QbField::fullName, record.value(QbField::name));
     }
     record.fields.insert(QbField::editSequence, nextEditSequence());
-    listOf(queryKind).append(record);
+    appendRecord(listOf(queryKind), record);
     save();
     return id;
 }
@@ -579,6 +571,7 @@ void QbLedger::load()
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    m_positions.clear();
     m_nextId = qMax<qint64>(1, root.value(u"nextId"_s).toInteger());
     m_customers = fromJson(root.value(u"customers"_s).toArray());
     m_otherNames = fromJson(root.value(u"otherNames"_s).toArray());
@@ -608,4 +601,39 @@ void QbLedger::save() const
     file.write(QJsonDocument(root).toJson());
     if (!file.commit())
         throw RaisedError(75, u"The QuickBooks ledger could not be written: "_s + m_filePath);
+}
+
+qsizetype QbLedger::position(const QList<QbRecord>& list, const QString& field,
+                             const QString& id) const
+{
+    // Ids are looked up on every reference a request makes; a ledger of a
+    // few thousand transactions must not be walked each time.
+    const PositionKey key{&list, field};
+    auto found = m_positions.find(key);
+    if (found == m_positions.end()) {
+        QHash<QString, qsizetype> positions;
+        // The first record of an id is the one found, as a walk would.
+        for (qsizetype i = list.size() - 1; i >= 0; --i)
+            positions.insert(list.at(i).value(field), i);
+        found = m_positions.insert(key, positions);
+    }
+    return found->value(id, -1);
+}
+
+void QbLedger::appendRecord(QList<QbRecord>& list, const QbRecord& record)
+{
+    list.append(record);
+    for (auto it = m_positions.begin(); it != m_positions.end(); ++it) {
+        if (it.key().first != &list)
+            continue;
+        const QString id = record.value(it.key().second);
+        if (!it->contains(id))
+            it->insert(id, list.size() - 1);
+    }
+}
+
+void QbLedger::removeRecord(QList<QbRecord>& list, qsizetype index)
+{
+    list.removeAt(index);
+    m_positions.clear();
 }

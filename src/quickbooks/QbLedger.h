@@ -5,8 +5,10 @@
 #include "quickbooks/QbRequestSet.h"
 #include "quickbooks/QbResponse.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -86,6 +88,9 @@ private:
     static bool isTransaction(QbRequest::Kind kind);
     QList<QbRecord>& listOf(QbRequest::Kind kind);
     const QList<QbRecord>& listOf(QbRequest::Kind kind) const;
+    qsizetype position(const QList<QbRecord>& list, const QString& field, const QString& id) const;
+    void appendRecord(QList<QbRecord>& list, const QbRecord& record);
+    void removeRecord(QList<QbRecord>& list, qsizetype index);
     QString nextListId();
     QString nextEditSequence();
     void load();
@@ -104,4 +109,8 @@ private:
     QList<QbRecord> m_transactions;
     qint64 m_nextId = 1;
     QList<QbRequestSet> m_sent;
+    // Where each id sits in a list, by list and id field; rebuilt after a
+    // removal.
+    using PositionKey = QPair<const QList<QbRecord>*, QString>;
+    mutable QHash<PositionKey, QHash<QString, qsizetype>> m_positions;
 };

@@ -16,6 +16,7 @@ class QbLinkHost;
 class QbRequestSet;
 class QbSessionManager;
 class QuickBooksSettings;
+class TransactionScope;
 namespace qevClsQuickBooksLookups {
 template <typename T>
 struct LookUpSteps;
@@ -242,6 +243,11 @@ private:
     // Posts the entry anew and then deletes its earlier transaction; the
     // earlier id stays stored until the package confirmed the deletion.
     bool repostJournalEntry(qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs);
+    bool postDeal(qevClsDeal& deal, qevClsDealList& dealList, qevClsPaymentGroupList& groups,
+                  qevClsErrorMsgs& errmsgs);
+    // Commits the sale's unit of work, or writes its ids anew one by one.
+    void keepIds(std::optional<TransactionScope>& unit, qevClsDeal& deal, qevClsDealList& dealList,
+                 qevClsPaymentGroupList& groups);
     // Deletes an earlier posting of a record that was just posted anew.
     bool deleteReplaced(const QString& qbid, qint32 txnType, qevClsErrorMsgs& errmsgs);
     template <typename T>

@@ -21,6 +21,8 @@
 #include "payments/qevClsPaymentLine.h"
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
+#include "platform/DbException.h"
+#include "platform/TransactionScope.h"
 #include "quickbooks/QbField.h"
 #include "quickbooks/QbPostingSteps.h"
 #include "quickbooks/QbRequestSet.h"
@@ -268,6 +270,53 @@ bool qevClsQuickBooks::removeDeal(qevClsDeal& deal, qevClsDealList& tradeDeals,
 
 bool qevClsQuickBooks::addDeal(qevClsDeal& deal, qevClsDealList& dealList,
                                qevClsPaymentGroupList& groups, qevClsErrorMsgs& errmsgs)
+{
+    // The ids the package hands back for one sale are written in one unit
+    // of work: one commit for the sale, not one per record. Whatever the
+    // package accepted stays accepted, so the unit is committed also when a
+    // step stopped, and rewritten record by record should the commit fail.
+    std::optional<TransactionScope> unit(std::in_place);
+    try {
+        const bool result = postDeal(deal, dealList, groups, errmsgs);
+        keepIds(unit, deal, dealList, groups);
+        return result;
+    } catch (...) {
+        keepIds(unit, deal, dealList, groups);
+        throw;
+    }
+}
+
+void qevClsQuickBooks::keepIds(std::optional<TransactionScope>& unit, qevClsDeal& deal,
+                               qevClsDealList& dealList, qevClsPaymentGroupList& groups)
+{
+    try {
+        unit->commit();
+        unit.reset();
+        return;
+    } catch (const DbException&) {
+        unit.reset();
+    }
+    for (qevClsJournalEntry* entry :
+         {&deal.cogsJE(), &deal.tradeBad(), &deal.tradeJE(), &deal.depositJE()})
+        entry->updateQBID();
+    deal.invoice().updateQBID();
+    const auto rewritePayments = [](qevClsPaymentGroup& group) {
+        for (const auto& payment : group.paymentList->NewEnum())
+            payment->updateQBID(payment->qbid);
+    };
+    rewritePayments(deal.dealPayment());
+    for (const auto& group : groups.NewEnum())
+        rewritePayments(*group);
+    for (qint32 i = 1; i <= dealList.Count(); ++i) {
+        qevClsDeal& closing = dealList.item(i);
+        for (qevClsJournalEntry* entry :
+             {&closing.closedJEnote(), &closing.closedjear(), &closing.BlueBook()})
+            entry->updateQBID();
+    }
+}
+
+bool qevClsQuickBooks::postDeal(qevClsDeal& deal, qevClsDealList& dealList,
+                                qevClsPaymentGroupList& groups, qevClsErrorMsgs& errmsgs)
 {
     bool result = true;
     const auto notes = firstOfRole(kNotesRole);
