@@ -147,6 +147,9 @@ public:
     // list too): true when the package confirmed every deletion, so the
     // caller may forget the ids.
     bool deleteConfirmed(qevClsTxnItemList& list, qevClsErrorMsgs& errmsgs);
+    // The same deletions, answered item by item: true where the package
+    // confirmed.
+    QList<bool> deleteEach(qevClsTxnItemList& list, qevClsErrorMsgs& errmsgs);
     // Appends an invoice add request, each line on the item mapped to its
     // posting role and described for the deal (none: no descriptions).
     // False, with nothing left in the request set, when the receivable

@@ -203,17 +203,23 @@ bool qevClsQuickBooks::changeStatus(qevClsDeal& deal, qevClsClosedAmountList& cl
         added.fillList(allOfTheDeal, false);
         for (qint32 i = 1; i <= added.Count(); ++i)
             deletion.Add(added.item(i)->qbid, kDealInvoiceTxn);
-        // The program's rows go only once the package has let go of them.
-        if (!deleteConfirmed(deletion, errmsgs))
-            return false;
-        for (qint32 i = 1; i <= added.Count(); ++i)
-            added.item(i)->removeFromDB(added.item(i)->id);
+        // The program lets go of a row or an id only once the package has
+        // let go of its transaction.
+        const QList<bool> deleted = deleteEach(deletion, errmsgs);
+        qsizetype position = 0;
         for (qevClsJournalEntry* entry : {&note, &receivable, &blueBook}) {
             if (entry->qbid.isEmpty())
                 continue;
-            entry->qbid.clear();
-            entry->updateQBID();
+            if (deleted.value(position++)) {
+                entry->qbid.clear();
+                entry->updateQBID();
+            }
         }
+        for (qint32 i = 1; i <= added.Count(); ++i)
+            if (deleted.value(position++))
+                added.item(i)->removeFromDB(added.item(i)->id);
+        if (deleted.contains(false))
+            return false;
     }
     return !refused;
 }
