@@ -57,5 +57,6 @@ inline const QString creditTxnId = QStringLiteral("creditTxnId");
 inline const QString appliedAmount = QStringLiteral("appliedAmount");
 inline const QString discountAmount = QStringLiteral("discountAmount");
 inline const QString paymentTxnId = QStringLiteral("paymentTxnId");
+inline const QString balance = QStringLiteral("balance");
 
 } // namespace QbField

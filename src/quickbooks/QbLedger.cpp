@@ -223,6 +223,7 @@ QbResponse QbLedger::answer(const QbRequest& request, bool& changed)
     case Kind::AccountQuery:
     case Kind::BillQuery:
     case Kind::TxnQuery:
+    case Kind::InvoiceQuery:
         return query(request);
     case Kind::CustomerAdd:
     case Kind::OtherNameAdd:
@@ -264,8 +265,10 @@ QbResponse QbLedger::query(const QbRequest& request) const
 {
     QbResponse response = success(QbRecord());
     response.records.clear();
+    const bool invoicesOnly = request.kind == QbRequest::Kind::InvoiceQuery;
     for (const QbRecord& record : listOf(request.kind))
-        if (selected(record, request))
+        if (selected(record, request) &&
+            (!invoicesOnly || record.value(QbField::txnType) == u"13"_s))
             response.records.append(record);
     return response.records.isEmpty() ? refusal(1, notFound()) : response;
 }
@@ -491,6 +494,7 @@ const QList<QbRecord>& QbLedger::listOf(QbRequest::Kind kind) const
     case Kind::SalesReceiptAdd:
     case Kind::TxnVoid:
     case Kind::TxnQuery:
+    case Kind::InvoiceQuery:
         return m_transactions;
     default:
         return m_bills;

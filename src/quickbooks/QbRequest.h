@@ -37,6 +37,8 @@ struct QbRequest {
         // A payment received, or a credit applied to an invoice.
         ReceivePaymentAdd,
         SalesReceiptAdd,
+        // Every invoice the package holds.
+        InvoiceQuery,
     };
 
     Kind kind = Kind::HostQuery;

@@ -45,6 +45,7 @@ class qevClsPaymentGroup;
 class qevClsPaymentGroupList;
 class qevClsPerson;
 class qevClsPersonList;
+class qevClsRefund;
 class qevClsTxnItemList;
 
 // The link to the accounting package: one session on the recorded company
@@ -214,6 +215,16 @@ public:
     // credit, the down payment, the deposits. False when any step failed.
     bool addDeal(qevClsDeal& deal, qevClsDealList& dealList, qevClsPaymentGroupList& groups,
                  qevClsErrorMsgs& errmsgs);
+
+    // ---- Refunds and balances ----
+    // Posts the refund as a deposit, replacing one posted before.
+    bool addRefund(qevClsRefund& refund, qevClsErrorMsgs& errmsgs);
+    bool removeRefund(qevClsRefund& refund, qevClsErrorMsgs& errmsgs);
+    // The account's own balance in the package; nothing when the package
+    // does not hold the account or refused the query.
+    std::optional<double> getAccountBalance(const QString& listId);
+    // Shows the id of every invoice the package holds, one box each.
+    void invoiceQ();
 
     // ---- Investments, bank deposits, charges and fees ----
     bool addInvestment(qevClsBuisnessInvestment& investment, qevClsErrorMsgs& errmsgs);
