@@ -22,7 +22,9 @@ template <typename T>
 struct LookUpSteps;
 }
 class qevClsAccountCompareList;
+class qevClsAccountDeposit;
 class qevClsAccountList;
+class qevClsCashedCheck;
 class qevClsBankDeposit;
 class qevClsBuisnessInvestment;
 class qevClsFee;
@@ -215,6 +217,17 @@ public:
     // credit, the down payment, the deposits. False when any step failed.
     bool addDeal(qevClsDeal& deal, qevClsDealList& dealList, qevClsPaymentGroupList& groups,
                  qevClsErrorMsgs& errmsgs);
+
+    // ---- Deposits and cashed checks ----
+    // Posts the bank deposit of received payments and cashed checks, with
+    // each difference between the money counted and expected on the surplus
+    // account; replaces a deposit posted before.
+    bool depositMoney(qevClsAccountDeposit& deposit, qevClsErrorMsgs& errmsgs);
+    bool removeDeposit(qevClsAccountDeposit& deposit, qevClsErrorMsgs& errmsgs);
+    // Posts the check taken in as a sales receipt and the money paid out as
+    // a check on the paying account.
+    bool addCashedCheck(qevClsCashedCheck& check, qevClsErrorMsgs& errmsgs);
+    bool removeCashedCheck(qevClsCashedCheck& check, qevClsErrorMsgs& errmsgs);
 
     // ---- Refunds and balances ----
     // Posts the refund as a deposit, replacing one posted before.
