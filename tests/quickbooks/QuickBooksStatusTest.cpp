@@ -104,9 +104,9 @@ TEST_F(QuickBooksStatusTest, ReopeningLetsGoOfTheRowsOnlyOnceThePackageDid)
     db.connect()->execute(u"INSERT INTO tblMiscInvoices (id, custID, stockNum, added, qbid) VALUES "
                           u"(?, ?, ?, ?, ?)"_s,
                           {71, 41, 700, true, invoiceId});
-    db.connect()->execute(u"INSERT INTO tblMiscInvoiceLines (invoiceID, toAccount, fromAccount, "
-                          u"amount) VALUES (?, ?, ?, ?)"_s,
-                          {71, receivable->id, stock->id, 700});
+    db.connect()->execute(u"INSERT INTO tblMiscInvoiceLines (id, invoiceID, toAccount, "
+                          u"fromAccount, amount) VALUES (?, ?, ?, ?, ?)"_s,
+                          {72, 71, receivable->id, stock->id, 700});
     deal.closedJEnote().reOpen = true;
     deal.closedJEnote().qbid = entryId;
 
