@@ -54,9 +54,14 @@ qevClsBuyer::~qevClsBuyer() = default;
 
 qevClsPerson& qevClsBuyer::Buyer1() const
 {
+    return *sharedBuyer1();
+}
+
+const std::shared_ptr<qevClsPerson>& qevClsBuyer::sharedBuyer1() const
+{
     if (!m_buyer1)
         m_buyer1 = std::make_shared<qevClsPerson>();
-    return *m_buyer1;
+    return m_buyer1;
 }
 
 void qevClsBuyer::setBuyer1(std::shared_ptr<qevClsPerson> person)

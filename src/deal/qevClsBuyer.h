@@ -21,6 +21,8 @@ public:
     // The parties, made on first use; a setter puts another object in place
     // (an empty pointer is ignored).
     qevClsPerson& Buyer1() const;
+    // Buyer 1 itself, for a record that is to name the very same person.
+    const std::shared_ptr<qevClsPerson>& sharedBuyer1() const;
     void setBuyer1(std::shared_ptr<qevClsPerson> person);
     qevClsPerson& Buyer2() const;
     void setBuyer2(std::shared_ptr<qevClsPerson> person);

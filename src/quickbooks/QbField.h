@@ -45,5 +45,18 @@ inline const QString quantity = QStringLiteral("quantity");
 inline const QString amount = QStringLiteral("amount");
 inline const QString memo = QStringLiteral("memo");
 inline const QString lineKind = QStringLiteral("lineKind");
+inline const QString payeeListId = QStringLiteral("payeeListId");
+inline const QString refNumber = QStringLiteral("refNumber");
+inline const QString toBePrinted = QStringLiteral("toBePrinted");
+inline const QString cost = QStringLiteral("cost");
+inline const QString isVoid = QStringLiteral("isVoid");
+inline const QString paymentMethod = QStringLiteral("paymentMethod");
+inline const QString totalAmount = QStringLiteral("totalAmount");
+inline const QString appliedTxnId = QStringLiteral("appliedTxnId");
+inline const QString creditTxnId = QStringLiteral("creditTxnId");
+inline const QString appliedAmount = QStringLiteral("appliedAmount");
+inline const QString discountAmount = QStringLiteral("discountAmount");
+inline const QString paymentTxnId = QStringLiteral("paymentTxnId");
+inline const QString balance = QStringLiteral("balance");
 
 } // namespace QbField

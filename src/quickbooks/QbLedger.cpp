@@ -70,14 +70,6 @@ void apply(QbRecord& record, const QMap<QString, QString>& fields)
     }
 }
 
-qsizetype indexOfId(const QList<QbRecord>& list, const QString& field, const QString& id)
-{
-    for (qsizetype i = 0; i < list.size(); ++i)
-        if (list.at(i).value(field) == id)
-            return i;
-    return -1;
-}
-
 bool inRange(const QString& name, const QbRequest& request)
 {
     if (!request.fromName.isEmpty() && name.compare(request.fromName, Qt::CaseInsensitive) < 0)
@@ -231,6 +223,7 @@ QbResponse QbLedger::answer(const QbRequest& request, bool& changed)
     case Kind::AccountQuery:
     case Kind::BillQuery:
     case Kind::TxnQuery:
+    case Kind::InvoiceQuery:
         return query(request);
     case Kind::CustomerAdd:
     case Kind::OtherNameAdd:
@@ -253,7 +246,15 @@ QbResponse QbLedger::answer(const QbRequest& request, bool& changed)
         break;
     case Kind::InvoiceAdd:
     case Kind::JournalEntryAdd:
+    case Kind::CheckAdd:
+    case Kind::CreditCardChargeAdd:
+    case Kind::DepositAdd:
+    case Kind::ReceivePaymentAdd:
+    case Kind::SalesReceiptAdd:
         response = addTransaction(request);
+        break;
+    case Kind::TxnVoid:
+        response = voidTransaction(request);
         break;
     }
     changed = changed || response.statusCode == 0;
@@ -264,8 +265,10 @@ QbResponse QbLedger::query(const QbRequest& request) const
 {
     QbResponse response = success(QbRecord());
     response.records.clear();
+    const bool invoicesOnly = request.kind == QbRequest::Kind::InvoiceQuery;
     for (const QbRecord& record : listOf(request.kind))
-        if (selected(record, request))
+        if (selected(record, request) &&
+            (!invoicesOnly || record.value(QbField::txnType) == u"13"_s))
             response.records.append(record);
     return response.records.isEmpty() ? refusal(1, notFound()) : response;
 }
@@ -281,14 +284,14 @@ QbResponse QbLedger::add(QList<QbRecord>& list, const QbRequest& request)
     record.fields.insert(QbField::fullName, name);
     record.fields.insert(QbField::listId, nextListId());
     record.fields.insert(QbField::editSequence, nextEditSequence());
-    list.append(record);
+    appendRecord(list, record);
     return success(record);
 }
 
 QbResponse QbLedger::modify(QList<QbRecord>& list, const QbRequest& request)
 {
     const QString id = request.fields.value(QbField::listId);
-    const qsizetype index = indexOfId(list, QbField::listId, id);
+    const qsizetype index = position(list, QbField::listId, id);
     if (index < 0)
         return refusal(3120, unknownId(id));
     QbRecord& record = list[index];
@@ -313,7 +316,7 @@ QbResponse QbLedger::addAccount(const QbRequest& request)
     const QString parentId = request.fields.value(QbField::parentListId);
     QString parentName;
     if (!parentId.isEmpty()) {
-        const qsizetype parent = indexOfId(m_accounts, QbField::listId, parentId);
+        const qsizetype parent = position(m_accounts, QbField::listId, parentId);
         if (parent < 0)
             return refusal(3140, unknownId(parentId));
         parentName = m_accounts.at(parent).value(QbField::fullName) + u':';
@@ -327,17 +330,17 @@ QbResponse QbLedger::addAccount(const QbRequest& request)
     record.fields.insert(QbField::fullName, fullName);
     record.fields.insert(QbField::listId, nextListId());
     record.fields.insert(QbField::editSequence, nextEditSequence());
-    m_accounts.append(record);
+    appendRecord(m_accounts, record);
     return success(record);
 }
 
 QbResponse QbLedger::removeListItem(const QbRequest& request)
 {
     const QString id = request.fields.value(QbField::listId);
-    const qsizetype index = indexOfId(m_customers, QbField::listId, id);
+    const qsizetype index = position(m_customers, QbField::listId, id);
     if (request.fields.value(QbField::listType) != u"4"_s || index < 0)
         return refusal(3120, unknownId(id));
-    m_customers.removeAt(index);
+    removeRecord(m_customers, index);
     return success(QbRecord());
 }
 
@@ -348,50 +351,108 @@ QbResponse QbLedger::removeTransaction(const QbRequest& request)
     const QString id = request.fields.value(QbField::txnId);
     const QString type = request.fields.value(QbField::txnType);
     if (type == u"1"_s) {
-        const qsizetype index = indexOfId(m_bills, QbField::txnId, id);
+        const qsizetype index = position(m_bills, QbField::txnId, id);
         if (index < 0)
             return refusal(3120, unknownId(id));
-        m_bills.removeAt(index);
+        removeRecord(m_bills, index);
         return success(QbRecord());
     }
-    const qsizetype index = indexOfId(m_transactions, QbField::txnId, id);
+    const qsizetype index = position(m_transactions, QbField::txnId, id);
     if (id.isEmpty() || index < 0 || m_transactions.at(index).value(QbField::txnType) != type)
         return refusal(3120, unknownId(id));
-    m_transactions.removeAt(index);
+    removeRecord(m_transactions, index);
     return success(QbRecord());
 }
 
 QbResponse QbLedger::addTransaction(const QbRequest& request)
 {
+    using Kind = QbRequest::Kind;
+    struct Posted {
+        Kind kind;
+        const char16_t* txnType;
+        QString objectType;
+    };
+    const Posted kinds[] = {
+        {Kind::InvoiceAdd, u"13", kInvoiceObjectType},
+        {Kind::JournalEntryAdd, u"15", kJournalObjectType},
+        {Kind::CheckAdd, u"6", kCheckObjectType},
+        {Kind::CreditCardChargeAdd, u"7", kChargeObjectType},
+        {Kind::DepositAdd, u"10", kDepositObjectType},
+        {Kind::ReceivePaymentAdd, u"17", kPaymentObjectType},
+        {Kind::SalesReceiptAdd, u"19", kSalesReceiptObjectType},
+    };
+    const Posted* posted = &kinds[0];
+    for (const Posted& entry : kinds)
+        if (entry.kind == request.kind)
+            posted = &entry;
     // Every reference must name a record the package holds, as the package
     // itself insists.
-    const bool invoice = request.kind == QbRequest::Kind::InvoiceAdd;
     QStringList customers;
+    QStringList entities;
     QStringList accounts;
-    if (invoice) {
+    if (request.fields.contains(QbField::customerListId))
         customers.append(request.fields.value(QbField::customerListId));
+    if (request.fields.contains(QbField::accountListId))
         accounts.append(request.fields.value(QbField::accountListId));
-    }
+    if (request.fields.contains(QbField::payeeListId))
+        entities.append(request.fields.value(QbField::payeeListId));
+    QStringList transactions;
     for (const auto& line : request.lines) {
         if (line.contains(QbField::accountListId))
             accounts.append(line.value(QbField::accountListId));
         if (line.contains(QbField::entityListId))
-            customers.append(line.value(QbField::entityListId));
+            entities.append(line.value(QbField::entityListId));
+        for (const QString& field :
+             {QbField::appliedTxnId, QbField::creditTxnId, QbField::paymentTxnId})
+            if (line.contains(field))
+                transactions.append(line.value(field));
     }
+    for (const QString& id : std::as_const(transactions))
+        if (position(m_transactions, QbField::txnId, id) < 0)
+            return refusal(3120, unknownId(id));
     for (const QString& id : std::as_const(customers))
-        if (indexOfId(m_customers, QbField::listId, id) < 0)
+        if (position(m_customers, QbField::listId, id) < 0)
+            return refusal(3140, invalidReference(id));
+    for (const QString& id : std::as_const(entities))
+        if (!holdsEntity(id))
             return refusal(3140, invalidReference(id));
     for (const QString& id : std::as_const(accounts))
-        if (indexOfId(m_accounts, QbField::listId, id) < 0)
+        if (position(m_accounts, QbField::listId, id) < 0)
             return refusal(3140, invalidReference(id));
     QbRecord record;
     apply(record, request.fields);
     record.lines = request.lines;
     record.fields.insert(QbField::txnId, nextListId());
-    record.fields.insert(QbField::txnType, invoice ? u"13"_s : u"15"_s);
-    record.fields.insert(QbField::objectType, invoice ? kInvoiceObjectType : kJournalObjectType);
+    record.fields.insert(QbField::txnType, QString::fromUtf16(posted->txnType));
+    record.fields.insert(QbField::objectType, posted->objectType);
     record.fields.insert(QbField::editSequence, nextEditSequence());
-    m_transactions.append(record);
+    appendRecord(m_transactions, record);
+    return success(record);
+}
+
+bool QbLedger::holdsEntity(const QString& listId) const
+{
+    return position(m_customers, QbField::listId, listId) >= 0 ||
+           position(m_vendors, QbField::listId, listId) >= 0 ||
+           position(m_otherNames, QbField::listId, listId) >= 0;
+}
+
+QbResponse QbLedger::voidTransaction(const QbRequest& request)
+{
+    // The void request numbers a check 5 and a card charge 6; the posted
+    // transactions carry the delete numbers 6 and 7.
+    const QString id = request.fields.value(QbField::txnId);
+    const QString voidType = request.fields.value(QbField::txnType);
+    const QString type = voidType == u"5"_s ? u"6"_s : voidType == u"6"_s ? u"7"_s : QString();
+    const qsizetype index = position(m_transactions, QbField::txnId, id);
+    if (id.isEmpty() || index < 0 || m_transactions.at(index).value(QbField::txnType) != type)
+        return refusal(3120, unknownId(id));
+    QbRecord& record = m_transactions[index];
+    record.fields.insert(QbField::isVoid, u"1"_s);
+    for (auto& line : record.lines)
+        if (line.contains(QbField::amount))
+            line.insert(QbField::amount, u"0.00"_s);
+    record.fields.insert(QbField::editSequence, nextEditSequence());
     return success(record);
 }
 
@@ -426,7 +487,14 @@ const QList<QbRecord>& QbLedger::listOf(QbRequest::Kind kind) const
         return m_accounts;
     case Kind::InvoiceAdd:
     case Kind::JournalEntryAdd:
+    case Kind::CheckAdd:
+    case Kind::CreditCardChargeAdd:
+    case Kind::DepositAdd:
+    case Kind::ReceivePaymentAdd:
+    case Kind::SalesReceiptAdd:
+    case Kind::TxnVoid:
     case Kind::TxnQuery:
+    case Kind::InvoiceQuery:
         return m_transactions;
     default:
         return m_bills;
@@ -442,7 +510,7 @@ std::optional<QbRecord> QbLedger::find(QbRequest::Kind queryKind, const QString&
 {
     const QList<QbRecord>& list = listOf(queryKind);
     const QString field = isTransaction(queryKind) ? QbField::txnId : QbField::listId;
-    const qsizetype index = indexOfId(list, field, listId);
+    const qsizetype index = position(list, field, listId);
     return index < 0 ? std::nullopt : std::optional<QbRecord>(list.at(index));
 }
 
@@ -450,7 +518,7 @@ bool QbLedger::change(QbRequest::Kind queryKind, const QString& listId,
                       const QMap<QString, QString>& fields)
 {
     QList<QbRecord>& list = listOf(queryKind);
-    const qsizetype index = indexOfId(list, QbField::listId, listId);
+    const qsizetype index = position(list, QbField::listId, listId);
     if (index < 0)
         return false;
     apply(list[index], fields);
@@ -463,10 +531,10 @@ bool QbLedger::remove(QbRequest::Kind queryKind, const QString& listId)
 {
     QList<QbRecord>& list = listOf(queryKind);
     const QString field = isTransaction(queryKind) ? QbField::txnId : QbField::listId;
-    const qsizetype index = indexOfId(list, field, listId);
+    const qsizetype index = position(list, field, listId);
     if (index < 0)
         return false;
-    list.removeAt(index);
+    removeRecord(list, index);
     save();
     return true;
 }
@@ -484,7 +552,7 @@ QString QbLedger::insert(QbRequest::Kind queryKind, const QMap<QString, QString>
             record.fields.insert(QbField::fullName, record.value(QbField::name));
     }
     record.fields.insert(QbField::editSequence, nextEditSequence());
-    listOf(queryKind).append(record);
+    appendRecord(listOf(queryKind), record);
     save();
     return id;
 }
@@ -507,6 +575,7 @@ void QbLedger::load()
     if (!file.open(QIODevice::ReadOnly))
         return;
     const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    m_positions.clear();
     m_nextId = qMax<qint64>(1, root.value(u"nextId"_s).toInteger());
     m_customers = fromJson(root.value(u"customers"_s).toArray());
     m_otherNames = fromJson(root.value(u"otherNames"_s).toArray());
@@ -536,4 +605,39 @@ void QbLedger::save() const
     file.write(QJsonDocument(root).toJson());
     if (!file.commit())
         throw RaisedError(75, u"The QuickBooks ledger could not be written: "_s + m_filePath);
+}
+
+qsizetype QbLedger::position(const QList<QbRecord>& list, const QString& field,
+                             const QString& id) const
+{
+    // Ids are looked up on every reference a request makes; a ledger of a
+    // few thousand transactions must not be walked each time.
+    const PositionKey key{&list, field};
+    auto found = m_positions.find(key);
+    if (found == m_positions.end()) {
+        QHash<QString, qsizetype> positions;
+        // The first record of an id is the one found, as a walk would.
+        for (qsizetype i = list.size() - 1; i >= 0; --i)
+            positions.insert(list.at(i).value(field), i);
+        found = m_positions.insert(key, positions);
+    }
+    return found->value(id, -1);
+}
+
+void QbLedger::appendRecord(QList<QbRecord>& list, const QbRecord& record)
+{
+    list.append(record);
+    for (auto it = m_positions.begin(); it != m_positions.end(); ++it) {
+        if (it.key().first != &list)
+            continue;
+        const QString id = record.value(it.key().second);
+        if (!it->contains(id))
+            it->insert(id, list.size() - 1);
+    }
+}
+
+void QbLedger::removeRecord(QList<QbRecord>& list, qsizetype index)
+{
+    list.removeAt(index);
+    m_positions.clear();
 }

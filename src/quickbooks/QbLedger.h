@@ -5,8 +5,10 @@
 #include "quickbooks/QbRequestSet.h"
 #include "quickbooks/QbResponse.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -25,6 +27,11 @@ public:
     // a posted journal entry.
     static inline const QString kInvoiceObjectType = QStringLiteral("270");
     static inline const QString kJournalObjectType = QStringLiteral("280");
+    static inline const QString kCheckObjectType = QStringLiteral("120");
+    static inline const QString kChargeObjectType = QStringLiteral("130");
+    static inline const QString kDepositObjectType = QStringLiteral("557");
+    static inline const QString kPaymentObjectType = QStringLiteral("730");
+    static inline const QString kSalesReceiptObjectType = QStringLiteral("190");
 
     // An empty path keeps the ledger in memory only.
     explicit QbLedger(const QString& filePath = QString());
@@ -76,9 +83,14 @@ private:
     QbResponse removeListItem(const QbRequest& request);
     QbResponse removeTransaction(const QbRequest& request);
     QbResponse addTransaction(const QbRequest& request);
+    QbResponse voidTransaction(const QbRequest& request);
+    bool holdsEntity(const QString& listId) const;
     static bool isTransaction(QbRequest::Kind kind);
     QList<QbRecord>& listOf(QbRequest::Kind kind);
     const QList<QbRecord>& listOf(QbRequest::Kind kind) const;
+    qsizetype position(const QList<QbRecord>& list, const QString& field, const QString& id) const;
+    void appendRecord(QList<QbRecord>& list, const QbRecord& record);
+    void removeRecord(QList<QbRecord>& list, qsizetype index);
     QString nextListId();
     QString nextEditSequence();
     void load();
@@ -97,4 +109,8 @@ private:
     QList<QbRecord> m_transactions;
     qint64 m_nextId = 1;
     QList<QbRequestSet> m_sent;
+    // Where each id sits in a list, by list and id field; rebuilt after a
+    // removal.
+    using PositionKey = QPair<const QList<QbRecord>*, QString>;
+    mutable QHash<PositionKey, QHash<QString, qsizetype>> m_positions;
 };

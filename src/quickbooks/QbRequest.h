@@ -29,6 +29,16 @@ struct QbRequest {
         JournalEntryAdd,
         // Every transaction the package holds of those the link posts.
         TxnQuery,
+        CheckAdd,
+        CreditCardChargeAdd,
+        DepositAdd,
+        // Voids a check (type 5) or a credit card charge (type 6).
+        TxnVoid,
+        // A payment received, or a credit applied to an invoice.
+        ReceivePaymentAdd,
+        SalesReceiptAdd,
+        // Every invoice the package holds.
+        InvoiceQuery,
     };
 
     Kind kind = Kind::HostQuery;

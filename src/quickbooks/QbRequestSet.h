@@ -20,6 +20,8 @@ public:
     const QList<QbRequest>& requests() const { return m_requests; }
     // The last request appended, for a builder that fills it in steps.
     QbRequest& last() { return m_requests.last(); }
+    // A request appended earlier, by its position from 0.
+    QbRequest& at(int position) { return m_requests[position]; }
     int count() const { return int(m_requests.size()); }
     // A new empty request of that kind at the end; fill it through the
     // reference before the next append.

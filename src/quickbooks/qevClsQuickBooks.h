@@ -16,23 +16,38 @@ class QbLinkHost;
 class QbRequestSet;
 class QbSessionManager;
 class QuickBooksSettings;
+class TransactionScope;
 namespace qevClsQuickBooksLookups {
 template <typename T>
 struct LookUpSteps;
 }
 class qevClsAccountCompareList;
+class qevClsAccountDeposit;
 class qevClsAccountList;
+class qevClsCashedCheck;
+class qevClsBankDeposit;
+class qevClsBuisnessInvestment;
+class qevClsFee;
+class qevClsJournalEntryList;
+class qevClsTransaction;
+class qevClsTransactionList;
 class qevClsCar;
 class qevClsCompany;
+class qevClsClosedAmountList;
 class qevClsCompanyList;
 class qevClsDeal;
+class qevClsDealList;
 class qevClsErrorMsgs;
 class qevClsInvoice;
+class qevClsInvoiceList;
 class qevClsJournalEntry;
 class qevClsOtherName;
 class qevClsOtherNameList;
+class qevClsPaymentGroup;
+class qevClsPaymentGroupList;
 class qevClsPerson;
 class qevClsPersonList;
+class qevClsRefund;
 class qevClsTxnItemList;
 
 // The link to the accounting package: one session on the recorded company
@@ -131,6 +146,13 @@ public:
     // message goes into the error list. False when the list then holds any
     // message. The records' own stored ids are the callers' to clear.
     bool removeTxn(qevClsTxnItemList& list, qevClsErrorMsgs& errmsgs);
+    // removeTxn judged on its own refusals alone (those go into the error
+    // list too): true when the package confirmed every deletion, so the
+    // caller may forget the ids.
+    bool deleteConfirmed(qevClsTxnItemList& list, qevClsErrorMsgs& errmsgs);
+    // The same deletions, answered item by item: true where the package
+    // confirmed.
+    QList<bool> deleteEach(qevClsTxnItemList& list, qevClsErrorMsgs& errmsgs);
     // Appends an invoice add request, each line on the item mapped to its
     // posting role and described for the deal (none: no descriptions).
     // False, with nothing left in the request set, when the receivable
@@ -147,6 +169,85 @@ public:
     // was posted alone is deleted again. True when nothing was refused or
     // withdrawn (and for an empty request set).
     bool doRequest(qevClsErrorMsgs& errmsgs, qevClsInvoice& invoice, qevClsJournalEntry& entry);
+
+    // ---- Register transactions ----
+    // Posts each transaction of the list (except those kept out of the
+    // package) as a check when drawn on a bank account, else as a card
+    // charge. A transaction posted before is re-posted: the new one is added
+    // first, then the old one and its change entry are deleted. False at the
+    // first transaction refused.
+    bool addTransactions(qevClsTransactionList& transactions, qevClsErrorMsgs& errmsgs);
+    // Posts one transaction, then re-posts the journal entries it changed.
+    bool addTransaction(qevClsTransaction& transaction, qevClsJournalEntryList& changedJEs,
+                        qevClsErrorMsgs& errmsgs);
+    bool voidTransaction(qevClsTransaction& transaction, qevClsJournalEntryList& changedJEs,
+                         qevClsErrorMsgs& errmsgs);
+    bool removeTransaction(qevClsTransaction& transaction, qevClsJournalEntryList& changedJEs,
+                           qevClsErrorMsgs& errmsgs);
+    // Deletes the entry's posted transaction; a confirmed deletion clears
+    // the entry's stored id.
+    bool removeJE(qevClsJournalEntry& journalEntry, qevClsErrorMsgs& errmsgs);
+    // Selling a vehicle posts nothing of its own: always false.
+    bool sellDeal(qevClsDeal& deal, qevClsErrorMsgs& errmsgs);
+
+    // ---- Payments ----
+    // Posts the group: the payer as a customer, every invoice paid that the
+    // package does not hold, one received payment per payment (ids stored)
+    // and the change handed back. False at any refusal.
+    bool addPayment(qevClsPaymentGroup& group, qevClsErrorMsgs& errmsgs);
+    // Deletes what addPayment posted for the group; the payments' ids are
+    // cleared once the package confirmed.
+    bool removepayment(qevClsPaymentGroup& group, qevClsErrorMsgs& errmsgs);
+
+    // ---- Deals ----
+    // Closing: open invoices, the buyer, the closing entries and their
+    // credits against the open invoices. Reopening: deletes the closing
+    // entries and the invoices the closing added; the program's rows and
+    // ids go only once the package confirmed.
+    bool changeStatus(qevClsDeal& deal, qevClsClosedAmountList& closedAmts,
+                      qevClsErrorMsgs& errmsgs);
+    // Posts the deposit entry of the deal and applies it to the sale invoice.
+    bool applyDeposits(qevClsDeal& deal, qevClsErrorMsgs& errmsgs);
+    // Deletes every transaction of a removed deal and of the trade-ins it
+    // reopened.
+    bool removeDeal(qevClsDeal& deal, qevClsDealList& tradeDeals, qevClsTxnItemList& dealDelete,
+                    qevClsInvoiceList& removedInvoices, qevClsErrorMsgs& errmsgs);
+    // Posts a whole sale, in order: buyers, the groups and closings handed
+    // over, the sale invoice with its cost entry, the trade-in entries and
+    // credit, the down payment, the deposits. False when any step failed.
+    bool addDeal(qevClsDeal& deal, qevClsDealList& dealList, qevClsPaymentGroupList& groups,
+                 qevClsErrorMsgs& errmsgs);
+
+    // ---- Deposits and cashed checks ----
+    // Posts the bank deposit of received payments and cashed checks, with
+    // each difference between the money counted and expected on the surplus
+    // account; replaces a deposit posted before.
+    bool depositMoney(qevClsAccountDeposit& deposit, qevClsErrorMsgs& errmsgs);
+    bool removeDeposit(qevClsAccountDeposit& deposit, qevClsErrorMsgs& errmsgs);
+    // Posts the check taken in as a sales receipt and the money paid out as
+    // a check on the paying account.
+    bool addCashedCheck(qevClsCashedCheck& check, qevClsErrorMsgs& errmsgs);
+    bool removeCashedCheck(qevClsCashedCheck& check, qevClsErrorMsgs& errmsgs);
+
+    // ---- Refunds and balances ----
+    // Posts the refund as a deposit, replacing one posted before.
+    bool addRefund(qevClsRefund& refund, qevClsErrorMsgs& errmsgs);
+    bool removeRefund(qevClsRefund& refund, qevClsErrorMsgs& errmsgs);
+    // The account's own balance in the package; nothing when the package
+    // does not hold the account or refused the query.
+    std::optional<double> getAccountBalance(const QString& listId);
+    // Shows the id of every invoice the package holds, one box each.
+    void invoiceQ();
+
+    // ---- Investments, bank deposits, charges and fees ----
+    bool addInvestment(qevClsBuisnessInvestment& investment, qevClsErrorMsgs& errmsgs);
+    bool removeInvestment(qevClsBuisnessInvestment& investment, qevClsErrorMsgs& errmsgs);
+    bool addBankDeposit(qevClsBankDeposit& deposit, qevClsErrorMsgs& errmsgs);
+    bool removeBankDeposit(qevClsBankDeposit& deposit, qevClsErrorMsgs& errmsgs);
+    bool addCharge(qevClsInvoice& invoice, qevClsErrorMsgs& errmsgs);
+    bool removeCharge(const QString& invoiceQbid, qevClsErrorMsgs& errmsgs);
+    bool addFee(qevClsFee& fee, qevClsErrorMsgs& errmsgs);
+    bool removeFee(qevClsFee& fee, qevClsErrorMsgs& errmsgs);
 
     // ---- Look-ups of a changed record, merged by the synchronisation option ----
     std::shared_ptr<qevClsPerson> findCustomerBySSN(const QString& ssn, qevClsErrorMsgs& errmsgs);
@@ -166,6 +267,16 @@ private:
     bool linkFailed(qevClsErrorMsgs& errmsgs) const;
     bool syncOptionRefused(qevClsErrorMsgs& errmsgs) const;
     QbResponse lookUp(qint32 queryKind, const QString& listId);
+    // Posts the entry anew and then deletes its earlier transaction; the
+    // earlier id stays stored until the package confirmed the deletion.
+    bool repostJournalEntry(qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs);
+    bool postDeal(qevClsDeal& deal, qevClsDealList& dealList, qevClsPaymentGroupList& groups,
+                  qevClsErrorMsgs& errmsgs);
+    // Commits the sale's unit of work, or writes its ids anew one by one.
+    void keepIds(std::optional<TransactionScope>& unit, qevClsDeal& deal, qevClsDealList& dealList,
+                 qevClsPaymentGroupList& groups);
+    // Deletes an earlier posting of a record that was just posted anew.
+    bool deleteReplaced(const QString& qbid, qint32 txnType, qevClsErrorMsgs& errmsgs);
     template <typename T>
     std::shared_ptr<T> lookUpAndMerge(const qevClsQuickBooksLookups::LookUpSteps<T>& steps,
                                       qevClsErrorMsgs& errmsgs);

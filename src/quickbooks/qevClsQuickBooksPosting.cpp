@@ -17,6 +17,7 @@
 #include "platform/DbException.h"
 #include "quickbooks/QbField.h"
 #include "quickbooks/QbLedger.h"
+#include "quickbooks/QbPostingSteps.h"
 #include "quickbooks/QbRequestSet.h"
 #include "quickbooks/QbSyncSteps.h"
 #include "quickbooks/qevClsQuickBooks.h"
@@ -55,27 +56,13 @@ const RoleItem* roleItemOf(qint32 role)
     return nullptr;
 }
 
-QString centsText(double amount)
-{
-    return QString::number(std::round(fuvModMath::roundTo(amount, 2) * 100.0) / 100.0, 'f', 2);
-}
-
-QString dateText(const QDate& date)
-{
-    return date.toString(Qt::ISODate);
-}
+using QbPostingSteps::accountSynchronized;
+using QbPostingSteps::centsText;
+using QbPostingSteps::dateText;
 
 QString notSynchronized(const qevClsAccount& account)
 {
-    return u"Account: "_s + account.acctName + u" is not synchronized with quickbooks."_s;
-}
-
-// False when the account still has no list id after it was read again.
-bool accountSynchronized(qevClsAccount& account)
-{
-    if (account.qbid.isEmpty())
-        account.fromID(-1);
-    return !account.qbid.isEmpty();
+    return QbPostingSteps::accountNotSynchronized(account);
 }
 
 // Withdraws one transaction the package accepted alone. The id is cleared
@@ -85,11 +72,8 @@ void withdraw(qevClsQuickBooks& link, QString& qbid, qint32 txnType, qevClsError
 {
     qevClsTxnItemList deletion;
     deletion.Add(qbid, txnType);
-    qevClsErrorMsgs own;
-    if (link.removeTxn(deletion, own))
+    if (link.deleteConfirmed(deletion, errmsgs))
         qbid.clear();
-    for (qint32 i = 1; i <= own.Count(); ++i)
-        errmsgs.Add(own.item(i)->ErrorMsg());
 }
 
 } // namespace qevClsQuickBooksPosting
@@ -113,6 +97,38 @@ bool qevClsQuickBooks::removeTxn(qevClsTxnItemList& list, qevClsErrorMsgs& errms
         if (response.statusCode != 0)
             errmsgs.Add(response.statusMessage);
     return errmsgs.Count() == 0;
+}
+
+bool qevClsQuickBooks::deleteConfirmed(qevClsTxnItemList& list, qevClsErrorMsgs& errmsgs)
+{
+    qevClsErrorMsgs own;
+    const bool deleted = removeTxn(list, own);
+    for (qint32 i = 1; i <= own.Count(); ++i)
+        errmsgs.Add(own.item(i)->ErrorMsg());
+    return deleted;
+}
+
+QList<bool> qevClsQuickBooks::deleteEach(qevClsTxnItemList& list, qevClsErrorMsgs& errmsgs)
+{
+    QbRequestSet& set = requestSet();
+    set.clear();
+    for (const auto& entry : list.NewEnum()) {
+        QbRequest& remove = set.append(QbRequest::Kind::TxnDel);
+        remove.set(QbField::txnType, QString::number(entry->txnType));
+        remove.set(QbField::txnId, entry->qbid.isEmpty() ? entry->invoiceqbid : entry->qbid);
+    }
+    QList<bool> deleted;
+    if (list.Count() == 0)
+        return deleted;
+    set.setOnError(1);
+    const QList<QbResponse> responses = sendRequests();
+    for (qint32 i = 0; i < list.Count(); ++i) {
+        const QbResponse response = responses.value(i);
+        if (response.statusCode != 0)
+            errmsgs.Add(response.statusMessage);
+        deleted.append(i < responses.size() && response.statusCode == 0);
+    }
+    return deleted;
 }
 
 bool qevClsQuickBooks::addInvoice(qevClsInvoice& invoice, qevClsErrorMsgs& errmsgs,

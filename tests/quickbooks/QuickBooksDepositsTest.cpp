@@ -1,0 +1,139 @@
+#include "QuickBooksFixture.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountDeposit.h"
+#include "accounting/qevClsCashedCheck.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLineList.h"
+#include "common/qevClsErrorMsgs.h"
+#include "parties/qevClsPerson.h"
+#include "platform/DbConnection.h"
+#include "quickbooks/QbField.h"
+#include "quickbooks/QbRequestSet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Kind = QbRequest::Kind;
+
+class QuickBooksDepositsTest : public QuickBooksFixture {
+protected:
+    std::shared_ptr<qevClsAccount> account(const QString& name)
+    {
+        auto made = std::make_shared<qevClsAccount>();
+        made->acctName = name;
+        made->id = programAccount(name, 2);
+        made->qbid = ledger->insert(Kind::AccountQuery, {{QbField::name, name}});
+        return made;
+    }
+
+    void SetUp() override
+    {
+        db.connect()->execute(u"INSERT INTO tblDeposit (Deposit_Number) VALUES (?)"_s, {15});
+        deposit.DepositNumber = 15;
+        deposit.DepositDate = QDate(2026, 6, 1);
+        deposit.setDepositTo(account(u"Checking"_s));
+    }
+
+    qevClsAccountDeposit deposit;
+};
+
+TEST_F(QuickBooksDepositsTest, BothDifferencesReachTheSurplusAccount)
+{
+    qevClsQuickBooks& quickBooks = loaded();
+    deposit.ActualCashDeposited = 20.004;
+    deposit.actualCreditCardDeposited = -5;
+    const qsizetype before = ledger->sentSets().size();
+    qevClsErrorMsgs refused;
+    EXPECT_FALSE(quickBooks.depositMoney(deposit, refused)) << "no surplus account";
+    EXPECT_EQ(refused.Count(), 1);
+    EXPECT_EQ(ledger->sentSets().size(), before);
+
+    auto surplus = account(u"Over and Short"_s);
+    deposit.setSurplusFunds(surplus);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(quickBooks.depositMoney(deposit, errors)) << errors.Display().toStdString();
+    const QbRequest& sent = ledger->sentSets().last().requests().at(0);
+    ASSERT_EQ(sent.lines.size(), 2);
+    EXPECT_EQ(sent.lines.at(0).value(QbField::amount), u"20.00"_s);
+    EXPECT_EQ(sent.lines.at(1).value(QbField::amount), u"-5.00"_s);
+    EXPECT_EQ(sent.lines.at(1).value(QbField::accountListId), surplus->qbid);
+    const QString first = deposit.qbid;
+    EXPECT_EQ(db.connect()
+                  ->scalar(u"SELECT qbid FROM tblDeposit WHERE Deposit_Number = ?"_s, {15})
+                  .toString(),
+              first);
+
+    // Posted again: the new deposit first, then the old one goes.
+    const qsizetype sets = ledger->sentSets().size();
+    ASSERT_TRUE(quickBooks.depositMoney(deposit, errors));
+    EXPECT_EQ(ledger->sentSets().at(sets).requests().at(0).kind, Kind::DepositAdd);
+    EXPECT_EQ(ledger->sentSets().at(sets + 1).requests().at(0).fields.value(QbField::txnId), first);
+    EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 1);
+
+    ASSERT_TRUE(quickBooks.removeDeposit(deposit, errors));
+    EXPECT_TRUE(deposit.qbid.isEmpty());
+    EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(QuickBooksDepositsTest, CashedCheckPostsAReceiptAndACheckAndReplacesThemOnARepost)
+{
+    db.connect()->execute(u"INSERT INTO tblCashedChecks (id) VALUES (?)"_s, {33});
+    qevClsCashedCheck check;
+    check.id = 33;
+    check.CheckNumber = u"5521"_s;
+    check.setCashedCheckDate(QDateTime(QDate(2026, 6, 2), QTime(10, 0)));
+    auto casher = std::make_shared<qevClsPerson>();
+    casher->setId(8);
+    casher->setQbid(ledger->insert(Kind::CustomerQuery, {{QbField::name, u"Casher"_s}}));
+    check.setCustCasher(casher);
+    auto paid = std::make_shared<qevClsTransaction>();
+    paid->setAccount(account(u"Cash Drawer"_s));
+    paid->list().Add(250.005, QString(), account(u"Anything"_s), -1);
+    check.setTransaction(paid);
+    auto clearing = account(u"Clearing"_s);
+    db.connect()->execute(u"UPDATE tblAccounts SET qbid = ?, bucketid = ? WHERE ID = ?"_s,
+                          {clearing->qbid, 15, clearing->id});
+    qevClsQuickBooks& quickBooks = loaded();
+
+    db.connect()->execute(u"DELETE FROM tblQBItems WHERE id = ?"_s, {12});
+    qevClsErrorMsgs missing;
+    EXPECT_FALSE(quickBooks.addCashedCheck(check, missing));
+    EXPECT_EQ(missing.item(1)->ErrorMsg(), u"Item Cashed Check not yet setup."_s);
+    db.connect()->execute(u"INSERT INTO tblQBItems (id, qbname) VALUES (?, ?)"_s,
+                          {12, u"Cashed Check"_s});
+
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(quickBooks.addCashedCheck(check, errors)) << errors.Display().toStdString();
+    const QbRequestSet& sent = ledger->sentSets().last();
+    ASSERT_EQ(sent.count(), 2);
+    EXPECT_EQ(sent.requests().at(0).kind, Kind::SalesReceiptAdd);
+    EXPECT_EQ(sent.requests().at(0).fields.value(QbField::refNumber), u"5521"_s);
+    EXPECT_EQ(sent.requests().at(0).lines.at(0).value(QbField::amount), u"250.01"_s);
+    EXPECT_EQ(sent.requests().at(1).kind, Kind::CheckAdd);
+    EXPECT_EQ(sent.requests().at(1).lines.at(0).value(QbField::accountListId), clearing->qbid);
+    const QString receipt = check.salesQBID;
+    const QString drawn = check.journalQBID;
+    ASSERT_FALSE(receipt.isEmpty());
+    ASSERT_FALSE(drawn.isEmpty());
+    EXPECT_EQ(db.connect()
+                  ->scalar(u"SELECT salesqbid FROM tblCashedChecks WHERE id = ?"_s, {33})
+                  .toString(),
+              receipt);
+
+    ASSERT_TRUE(quickBooks.addCashedCheck(check, errors)) << errors.Display().toStdString();
+    EXPECT_NE(check.salesQBID, receipt);
+    EXPECT_FALSE(ledger->find(Kind::TxnQuery, receipt).has_value());
+    EXPECT_FALSE(ledger->find(Kind::TxnQuery, drawn).has_value());
+    EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 2);
+
+    ASSERT_TRUE(quickBooks.removeCashedCheck(check, errors));
+    EXPECT_TRUE(check.salesQBID.isEmpty());
+    EXPECT_EQ(ledger->records(Kind::TxnQuery).size(), 0);
+}
+
+} // namespace

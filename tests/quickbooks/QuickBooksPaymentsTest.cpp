@@ -1,0 +1,172 @@
+#include "QuickBooksFixture.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsBucket.h"
+#include "accounting/qevClsInvoice.h"
+#include "accounting/qevClsInvoiceLineList.h"
+#include "common/qevClsErrorMsgs.h"
+#include "parties/qevClsPerson.h"
+#include "payments/qevClsPayment.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentLineList.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
+#include "payments/qevClsWayPaid.h"
+#include "platform/DbConnection.h"
+#include "quickbooks/QbField.h"
+#include "quickbooks/QbRequestSet.h"
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+using Kind = QbRequest::Kind;
+
+// A payer the package knows, paying a cash payment on an invoice already
+// posted and a credit on an invoice not yet posted.
+class QuickBooksPaymentsTest : public QuickBooksFixture {
+protected:
+    std::shared_ptr<qevClsAccount> account(const QString& name)
+    {
+        auto made = std::make_shared<qevClsAccount>();
+        made->acctName = name;
+        made->id = programAccount(name, 2);
+        made->qbid = ledger->insert(Kind::AccountQuery, {{QbField::name, name}});
+        return made;
+    }
+
+    std::shared_ptr<qevClsInvoice> invoice(bool posted)
+    {
+        auto made = std::make_shared<qevClsInvoice>();
+        made->setAccountTo(receivable);
+        made->tDate = QDate(2026, 1, 10);
+        made->dueDate = QDate(2026, 2, 10);
+        auto bucket = std::make_shared<qevClsBucket>();
+        bucket->bucket = 5;
+        made->invoiceLineList()->Add(300, receivable, bucket, 0, 0, QString());
+        if (posted)
+            made->qbid = ledger->insert(Kind::TxnQuery, {{QbField::txnType, u"13"_s}});
+        return made;
+    }
+
+    std::shared_ptr<qevClsPayment> payment(qint32 id, qint32 way, double amount,
+                                           std::shared_ptr<qevClsInvoice> paid)
+    {
+        db.connect()->execute(u"INSERT INTO tblPayment (id) VALUES (?)"_s, {id});
+        qevClsPayment made;
+        made.id = id;
+        made.wayPaid->setId(way);
+        made.totalPayment = amount;
+        made.discountAccount.set(discount);
+        made.list->Add(-1, amount, paid, true);
+        return group.paymentList->addPayment(made, true);
+    }
+
+    QString storedPayment(qint32 id)
+    {
+        return db.connect()->scalar(u"SELECT qbid FROM tblPayment WHERE id = ?"_s, {id}).toString();
+    }
+
+    void SetUp() override
+    {
+        auto payer = std::make_shared<qevClsPerson>();
+        payer->setId(12);
+        payer->setQbid(ledger->insert(Kind::CustomerQuery, {{QbField::name, u"Payer 12"_s}}));
+        group.cust.set(payer);
+        group.paymentDate = QDate(2026, 3, 9);
+        group.paymentType->setId(12);
+    }
+
+    std::shared_ptr<qevClsAccount> receivable = account(u"Receivable"_s);
+    std::shared_ptr<qevClsAccount> discount = account(u"Discounts"_s);
+    qevClsPaymentGroup group;
+};
+
+TEST_F(QuickBooksPaymentsTest, InvoicesFirstThenOnePaymentPerWayPaid)
+{
+    qevClsQuickBooks& quickBooks = loaded();
+    auto posted = invoice(true);
+    auto notYet = invoice(false);
+    auto cash = payment(201, 1, 100.005, posted);
+    auto credit = payment(202, 5, 40, notYet);
+    const qsizetype before = ledger->sentSets().size();
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(quickBooks.addPayment(group, errors)) << errors.Display().toStdString();
+
+    const auto& sets = ledger->sentSets();
+    ASSERT_EQ(sets.size(), before + 2);
+    EXPECT_EQ(sets.at(before).requests().at(0).kind, Kind::InvoiceAdd);
+    EXPECT_FALSE(notYet->qbid.isEmpty());
+    const QbRequestSet& paid = sets.at(before + 1);
+    ASSERT_EQ(paid.count(), 2);
+    const QbRequest& first = paid.requests().at(0);
+    EXPECT_EQ(first.kind, Kind::ReceivePaymentAdd);
+    EXPECT_EQ(first.fields.value(QbField::customerListId), group.cust->qbid());
+    EXPECT_EQ(first.fields.value(QbField::txnDate), u"2026-03-09"_s);
+    EXPECT_EQ(first.fields.value(QbField::paymentMethod), u"Cash"_s);
+    EXPECT_EQ(first.fields.value(QbField::accountListId), receivable->qbid);
+    EXPECT_EQ(first.fields.value(QbField::totalAmount), u"100.01"_s);
+    EXPECT_EQ(first.lines.at(0).value(QbField::amount), u"100.01"_s);
+    EXPECT_EQ(first.lines.at(0).value(QbField::appliedTxnId), posted->qbid);
+    const QbRequest& second = paid.requests().at(1);
+    EXPECT_FALSE(second.fields.contains(QbField::totalAmount)) << "a credit takes no money";
+    EXPECT_EQ(second.lines.at(0).value(QbField::discountAmount), u"40.00"_s);
+    EXPECT_EQ(second.lines.at(0).value(QbField::accountListId), discount->qbid);
+    EXPECT_EQ(second.lines.at(0).value(QbField::appliedTxnId), notYet->qbid);
+    EXPECT_FALSE(second.lines.at(0).contains(QbField::amount));
+    EXPECT_EQ(storedPayment(201), cash->qbid);
+    EXPECT_EQ(storedPayment(202), credit->qbid);
+    EXPECT_FALSE(cash->qbid.isEmpty());
+
+    // Withdrawn: each payment, the group's own invoice once.
+    ASSERT_TRUE(quickBooks.removepayment(group, errors)) << errors.Display().toStdString();
+    const QbRequestSet& removal = ledger->sentSets().last();
+    ASSERT_EQ(removal.count(), 4);
+    EXPECT_EQ(removal.requests().at(0).fields.value(QbField::txnType), u"17"_s);
+    EXPECT_EQ(removal.requests().at(1).fields.value(QbField::txnType), u"13"_s);
+    EXPECT_EQ(removal.requests().at(1).fields.value(QbField::txnId), posted->qbid);
+    EXPECT_EQ(storedPayment(201), QString()) << "a confirmed deletion clears the id";
+}
+
+TEST_F(QuickBooksPaymentsTest, ARefusedPaymentIsAFailureAndTheOtherKeepsItsId)
+{
+    qevClsQuickBooks& quickBooks = loaded();
+    auto first = payment(301, 2, 50, invoice(true));
+    auto second = payment(302, 1, 60, invoice(true));
+    ledger->scriptStatus(Kind::ReceivePaymentAdd, 3180, u"refused payment"_s);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(quickBooks.addPayment(group, errors));
+    ASSERT_EQ(errors.Count(), 1);
+    EXPECT_EQ(errors.item(1)->ErrorMsg(), u"refused payment"_s);
+    EXPECT_TRUE(first->qbid.isEmpty());
+    EXPECT_EQ(storedPayment(302), second->qbid);
+    EXPECT_FALSE(second->qbid.isEmpty());
+}
+
+TEST_F(QuickBooksPaymentsTest, UnsynchronizedPayerOrAccountsPostNothing)
+{
+    qevClsQuickBooks& quickBooks = loaded();
+    payment(401, 1, 50, invoice(false));
+    auto loose = std::make_shared<qevClsAccount>();
+    loose->acctName = u"Loose"_s;
+    loose->id = programAccount(u"Loose"_s, 2);
+    group.toAccount.set(loose);
+    const qsizetype before = ledger->sentSets().size();
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(quickBooks.addPayment(group, errors));
+    ASSERT_GE(errors.Count(), 1);
+    EXPECT_EQ(errors.item(1)->ErrorMsg(), u"Account:Loose is not synchronized with quickbooks"_s);
+    // The deposit account's message is kept even though an invoice was
+    // posted on the way; no payment is sent.
+    for (qsizetype i = before; i < ledger->sentSets().size(); ++i)
+        EXPECT_NE(ledger->sentSets().at(i).requests().at(0).kind, Kind::ReceivePaymentAdd);
+
+    auto stranger = std::make_shared<qevClsPerson>();
+    stranger->setId(-1);
+    group.cust.set(stranger);
+    qevClsErrorMsgs payer;
+    EXPECT_FALSE(quickBooks.addPayment(group, payer));
+    EXPECT_EQ(payer.item(payer.Count())->ErrorMsg(),
+              u"Person:  is not synchronized with quickbooks."_s);
+}
+
+} // namespace
