@@ -30,24 +30,30 @@ QDate dateOf(const QString& text)
     return locale.toDate(trimmed, QLocale::ShortFormat);
 }
 
-QString ToSortableDate(const QString& text)
+QString sortableText(const QDate& date)
 {
-    const QDate date = dateOf(text);
-    if (!date.isValid())
-        return text;
     // Each number plus a leading 1 that is then dropped gives the zeros.
     return QString::number(date.year() + 10000).mid(1) + QLatin1Char('/') +
            QString::number(date.month() + 100).mid(1) + QLatin1Char('/') +
            QString::number(date.day() + 100).mid(1);
 }
 
+QString displayText(const QDate& date)
+{
+    return QString::number(date.month()) + QLatin1Char('/') + QString::number(date.day()) +
+           QLatin1Char('/') + QString::number(date.year());
+}
+
+QString ToSortableDate(const QString& text)
+{
+    const QDate date = dateOf(text);
+    return date.isValid() ? sortableText(date) : text;
+}
+
 QString ToDisplayDate(const QString& text)
 {
     const QDate date = dateOf(text);
-    if (!date.isValid())
-        return text;
-    return QString::number(date.month()) + QLatin1Char('/') + QString::number(date.day()) +
-           QLatin1Char('/') + QString::number(date.year());
+    return date.isValid() ? displayText(date) : text;
 }
 
 } // namespace TableDateText

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFontMetrics>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -57,6 +58,25 @@ Qt::Alignment alignmentOf(int align)
         return Qt::AlignLeft | Qt::AlignVCenter;
     }
 }
+
+// A row of the list. A sort compares each row's key, set for the sort at
+// hand (the cell's text, or the sortable form of a date), instead of
+// reading both cells through the model at every comparison.
+class TableRow : public QTreeWidgetItem {
+public:
+    static constexpr int rowType = QTreeWidgetItem::UserType + 1;
+
+    TableRow() : QTreeWidgetItem(rowType) {}
+
+    QString sortKey;
+
+    bool operator<(const QTreeWidgetItem& other) const override
+    {
+        if (other.type() == rowType)
+            return sortKey < static_cast<const TableRow&>(other).sortKey;
+        return QTreeWidgetItem::operator<(other);
+    }
+};
 
 } // namespace fuvCtlTableParts
 
@@ -358,21 +378,31 @@ void fuvCtlTable::ChangeItem(int index)
 
 void fuvCtlTable::AddRow(int index, const TableItem& item)
 {
-    auto* row = new QTreeWidgetItem;
+    auto* row = new TableRow;
     row->setData(0, keyRole, index);
     m_lvw->insertTopLevelItem(std::min(index - 1, m_lvw->topLevelItemCount()), row);
     m_rows.insert(std::min(index - 1, int(m_rows.size())), row);
     SetRow(index, item);
 }
 
-void fuvCtlTable::fillCells(QTreeWidgetItem& row, const TableItem& item) const
+QList<QVariant> fuvCtlTable::cellAlignments() const
 {
+    // Left is every cell's own alignment: only the others are stored.
     const QTreeWidgetItem* header = m_lvw->headerItem();
-    for (int k = 0; k < m_lvw->columnCount(); ++k) {
-        row.setText(k, item.Column(qint16(k)));
-        // Left is every cell's own alignment: only the others are stored.
+    QList<QVariant> alignments(m_lvw->columnCount());
+    for (int k = 0; k < alignments.size(); ++k)
         if (header->data(k, keyRole).toInt() != 0)
-            row.setTextAlignment(k, Qt::Alignment(header->textAlignment(k)));
+            alignments[k] = QVariant::fromValue(Qt::Alignment(header->textAlignment(k)));
+    return alignments;
+}
+
+void fuvCtlTable::fillCells(QTreeWidgetItem& row, const TableItem& item,
+                            const QList<QVariant>& alignments) const
+{
+    for (int k = 0; k < alignments.size(); ++k) {
+        row.setText(k, item.Column(qint16(k)));
+        if (alignments.at(k).isValid())
+            row.setData(k, Qt::TextAlignmentRole, alignments.at(k));
     }
 }
 
@@ -381,7 +411,7 @@ void fuvCtlTable::SetRow(int index, const TableItem& item)
     QTreeWidgetItem* row = rowOf(index);
     if (!row)
         return;
-    fillCells(*row, item);
+    fillCells(*row, item, cellAlignments());
     if (m_redraw)
         m_lvw->viewport()->update();
 }
@@ -394,10 +424,11 @@ void fuvCtlTable::AddRows(const TableSource& collection)
     QList<QTreeWidgetItem*> rows;
     const int count = collection.Count();
     rows.reserve(count);
+    const QList<QVariant> alignments = cellAlignments();
     for (int i = 1; i <= count; ++i) {
-        auto* row = new QTreeWidgetItem;
+        auto* row = new TableRow;
         row->setData(0, keyRole, i);
-        fillCells(*row, collection.item(i));
+        fillCells(*row, collection.item(i), alignments);
         rows.append(row);
     }
     m_lvw->addTopLevelItems(rows);
@@ -556,9 +587,8 @@ void fuvCtlTable::setSortedColumn(int column)
     }
     m_sortedColumn = column;
     setRedraw(false);
-    convertDateColumn(column, true);
+    prepareSort(column);
     m_lvw->sortItems(column - 1, m_sortOrder);
-    convertDateColumn(column, false);
     setRedraw(true);
     m_lvw->viewport()->update();
     if (QTreeWidgetItem* current = m_lvw->currentItem())
@@ -566,18 +596,31 @@ void fuvCtlTable::setSortedColumn(int column)
     ShowColumnHeaderSortIcon(column, m_sortOrder == Qt::AscendingOrder ? 0 : 1, true);
 }
 
-void fuvCtlTable::convertDateColumn(int column, bool toSortable)
+void fuvCtlTable::prepareSort(int column)
 {
-    // The cells are rewritten while the list does not draw; one repaint
-    // after the sort shows them, instead of one change notice per cell.
+    // A date sorts by its year/month/day form and reads m/d/yyyy after the
+    // sort; any other text sorts as it reads. The cells are rewritten while
+    // the list does not draw: one repaint after the sort shows them,
+    // instead of one change notice per cell.
     const QSignalBlocker quiet(m_lvw->model());
-    for (int row = MinRowIndex(); row <= MaxRowIndex(); ++row) {
-        const QString text = CellText(row, column);
-        // Texts that are not dates come back unchanged.
-        const QString converted =
-            toSortable ? TableDateText::ToSortableDate(text) : TableDateText::ToDisplayDate(text);
-        if (converted != text)
-            setCellText(row, column, converted);
+    const int at = column - 1;
+    // Many rows share a day: each text is read as a date once.
+    QHash<QString, QDate> read;
+    for (int row = 0; row < m_lvw->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = m_lvw->topLevelItem(row);
+        const QString text = item->text(at);
+        auto known = read.constFind(text);
+        if (known == read.constEnd())
+            known = read.insert(text, TableDateText::dateOf(text));
+        const QDate date = *known;
+        if (item->type() == TableRow::rowType)
+            static_cast<TableRow*>(item)->sortKey =
+                date.isValid() ? TableDateText::sortableText(date) : text;
+        if (!date.isValid())
+            continue;
+        const QString display = TableDateText::displayText(date);
+        if (display != text)
+            item->setText(at, display);
     }
 }
 

@@ -138,14 +138,18 @@ protected:
 private:
     QTreeWidgetItem* rowOf(int index) const;
     // The item's texts in every column, aligned as the column's heading.
-    void fillCells(QTreeWidgetItem& row, const TableItem& item) const;
+    void fillCells(QTreeWidgetItem& row, const TableItem& item,
+                   const QList<QVariant>& alignments) const;
+    // Each column's cell alignment, invalid for left (every cell's own).
+    QList<QVariant> cellAlignments() const;
     void rekey(int from, int to);
     void raiseItemSelected();
     bool mousePress(QMouseEvent* event);
     void layoutList();
     void applyColours();
     void setColumnTwips(int index, int twips);
-    void convertDateColumn(int column, bool toSortable);
+    // Sets each row's key for a sort by the column and writes its dates m/d/yyyy.
+    void prepareSort(int column);
     void buildMenus();
     QAction* columnEntry(int index) const;
     QString lineOf(const QList<int>& visible, const std::function<QString(int)>& cell) const;

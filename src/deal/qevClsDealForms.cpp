@@ -20,8 +20,10 @@
 #include "payments/qevClsPaymentGroup.h"
 
 #include <QDomElement>
+#include <QHash>
 #include <QLocale>
 #include <QSet>
+#include <optional>
 
 namespace qevClsDealForms {
 
@@ -124,18 +126,62 @@ QDate dateOf(const QDomElement& element, const QString& name)
     return ValueText::toDate(child.text());
 }
 
+// The user's locale as the display texts use it, made again only when the
+// program's locale changes: making it and looking up its short date form
+// for every cell was much of the time a deal list takes to show.
+// A list shows few distinct days many times over, so each day's text is
+// kept once made (a few thousand days at most between locale changes).
+struct DisplayLocale {
+    QLocale locale;
+    QLocale numbers; // without group separators
+    QString shortDate;
+    QHash<qint64, QString> dayTexts; // by Julian day
+};
+
+DisplayLocale& displayLocale()
+{
+    thread_local std::optional<DisplayLocale> made;
+    const QLocale current;
+    if (!made || made->locale != current) {
+        QLocale numbers = current;
+        numbers.setNumberOptions(QLocale::OmitGroupSeparator);
+        made = DisplayLocale{current, numbers, current.dateFormat(QLocale::ShortFormat), {}};
+    }
+    return *made;
+}
+
 // At most fifteen significant digits, as a plain number: the shortest form
 // would write a round 100,000 as "1e+05".
 QString numberText(double value)
 {
-    QLocale locale;
-    locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'g', 15);
+    return displayLocale().numbers.toString(value, 'g', 15);
 }
 
 QString dateText(const QDate& date)
 {
-    return QLocale().toString(date, QLocale::ShortFormat);
+    if (!date.isValid())
+        return {};
+    constexpr qsizetype mostDaysKept = 20000;
+    DisplayLocale& display = displayLocale();
+    const auto kept = display.dayTexts.constFind(date.toJulianDay());
+    if (kept != display.dayTexts.constEnd())
+        return *kept;
+    if (display.dayTexts.size() >= mostDaysKept)
+        display.dayTexts.clear();
+    const QString text = display.locale.toString(date, display.shortDate);
+    display.dayTexts.insert(date.toJulianDay(), text);
+    return text;
+}
+
+// The part if it was made, else a blank one: reading a deal for a list must
+// not make blank parts, thousands of them for a long list.
+template <typename T>
+const T& madeOrBlank(const T* part)
+{
+    if (part)
+        return *part;
+    thread_local const T blank{};
+    return blank;
 }
 
 qint16 compareText(const QString& mine, const QString& theirs)
@@ -163,11 +209,11 @@ bool nameless(const qevClsDeal& deal)
 
 QString sourceText(const qevClsCar& car)
 {
-    if (car.IndividualSource().id() == -1)
-        return car.DealerSource().companyName + QStringLiteral(", ") +
-               car.auctionSource().companyName;
-    return car.IndividualSource().FirstName() + QStringLiteral(" ") +
-           car.IndividualSource().LastName();
+    const qevClsPerson& individual = madeOrBlank(car.individualSourceIfMade());
+    if (individual.id() == -1)
+        return madeOrBlank(car.dealerSourceIfMade()).companyName + QStringLiteral(", ") +
+               madeOrBlank(car.auctionSourceIfMade()).companyName;
+    return individual.FirstName() + QStringLiteral(" ") + individual.LastName();
 }
 
 } // namespace qevClsDealForms
@@ -468,13 +514,15 @@ qint16 qevClsDeal::compare(const qevClsDeal& otherDeal, qint32 Field) const
 QString qevClsDeal::Column(qint16 index) const
 {
     using qevClsDealForms::dateText;
+    using qevClsDealForms::madeOrBlank;
     using qevClsDealForms::numberText;
     const qevClsCar& vehicle = *m_car;
+    // Parts never made read as blank ones without being made.
     switch (index) {
     case 0:
         return vehicle.StockId();
     case 1:
-        return buyer().FullBuyer();
+        return madeOrBlank(m_buyer.get()).FullBuyer();
     case 2:
         return QString::number(vehicle.Year()) + QStringLiteral(" ") + vehicle.Make() +
                QStringLiteral(" ") + vehicle.Model() + QStringLiteral(" ") + vehicle.body() +
@@ -492,7 +540,7 @@ QString qevClsDeal::Column(qint16 index) const
     case 7:
         return m_dealType;
     case 8: {
-        const qevClsStatus& status = acctTable().Status();
+        const qevClsStatus& status = madeOrBlank(m_acctTable.get()).Status();
         const QDate date = status.StatusDate();
         if (date.isValid() && date != EmptyDates::noDate())
             return status.CurrentStatus() + QStringLiteral(" ") + dateText(date);
@@ -502,16 +550,19 @@ QString qevClsDeal::Column(qint16 index) const
             return QStringLiteral("*");
         return QStringLiteral("In Inventory ") + dateText(vehicle.buyDate());
     }
-    case 9:
-        return vehicle.Title().Transaction() + QStringLiteral(" ") + vehicle.Title().TitleType() +
-               QStringLiteral(" ") + dateText(vehicle.Title().TitleCompleteDate());
-    case 10:
-        return acctTable().insuranceInfo().Coverage() + QStringLiteral(" ") +
-               dateText(acctTable().insuranceInfo().ExpirationDate());
+    case 9: {
+        const qevClsTitle& title = madeOrBlank(vehicle.titleIfMade());
+        return title.Transaction() + QStringLiteral(" ") + title.TitleType() + QStringLiteral(" ") +
+               dateText(title.TitleCompleteDate());
+    }
+    case 10: {
+        const qevClsInsuranceInfo& insurance = madeOrBlank(m_acctTable.get()).insuranceInfo();
+        return insurance.Coverage() + QStringLiteral(" ") + dateText(insurance.ExpirationDate());
+    }
     case 11:
         return qevClsDealForms::sourceText(vehicle);
     case 12:
-        return vehicle.boughtBy().Display_ID();
+        return madeOrBlank(vehicle.boughtByIfMade()).Display_ID();
     case 13:
         return numberText(m_sellPrice);
     default:

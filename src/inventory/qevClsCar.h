@@ -48,6 +48,14 @@ public:
     qevClsVehicleFeatures& Features() const;
     qevClsEmployee& boughtBy() const;
     void setBoughtBy(std::shared_ptr<qevClsEmployee> employee);
+    // The parts as made so far, null for one never asked for (it would be
+    // made blank): a list showing thousands of cars reads them without
+    // making a blank part for each.
+    const qevClsPerson* individualSourceIfMade() const { return m_individualSource.get(); }
+    const qevClsCompany* auctionSourceIfMade() const { return m_auctionSource.get(); }
+    const qevClsCompany* dealerSourceIfMade() const { return m_dealerSource.get(); }
+    const qevClsTitle* titleIfMade() const { return m_title.get(); }
+    const qevClsEmployee* boughtByIfMade() const { return m_boughtBy.get(); }
 
     // Short forms of the parties' keys; they read and write the owned objects.
     qint64 individualSourceId() const;

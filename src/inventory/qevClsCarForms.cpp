@@ -130,7 +130,9 @@ QString qevClsCar::CodedBuyAmount() const
 {
     const double cost = fuvModMath::roundTo(m_buyAmount, 2);
     // Only the whole units are coded; the cents are dropped.
-    QString digits = QString::number(cost, 'f', 2).section(QLatin1Char('.'), 0, 0);
+    QString digits = QString::number(cost, 'f', 2);
+    if (const qsizetype point = digits.indexOf(QLatin1Char('.')); point >= 0)
+        digits.truncate(point);
     // A negative cost (a refund on a purchase) is marked before the code.
     QString sign;
     if (digits.startsWith(QLatin1Char('-'))) {

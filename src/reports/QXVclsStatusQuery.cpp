@@ -4,10 +4,16 @@
 #include "common/ValueText.h"
 #include "common/fuvModConstructors.h"
 #include "db/Module1.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "platform/DbValue.h"
 #include "platform/GridSink.h"
-#include "platform/Recordset.h"
 #include "reports/QueryCellText.h"
 #include "reports/fuvClsStatusQueryList.h"
+
+#include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace QXVclsStatusQueryText {
 
@@ -65,23 +71,37 @@ void QXVclsStatusQuery::CalculateAll()
         statement +=
             QStringLiteral(" AND (") + alternatives.join(QStringLiteral(" OR ")) + QLatin1Char(')');
     }
-    Recordset rows(Module1::getDatabase(), statement, values, Recordset::Access::ReadOnly);
-    if (rows.isEmpty())
-        return;
+    // Read once, start to end, by position: tens of thousands of rows, each
+    // looked up by column name and kept a second time in a record set, took
+    // as long as the statement itself.
+    const std::shared_ptr<DbConnection> db = Module1::getDatabase();
+    QSqlQuery rows = db->run(statement, values);
+    // Few distinct days over many rows: each day is made text once.
+    QHash<QDate, QString> dayTexts;
+    const auto date = [&rows, &dayTexts](int column) {
+        const QVariant value = rows.value(column);
+        if (DbValue::isNull(value))
+            return QString();
+        const QDate day = DbValue::toDate(value);
+        auto text = dayTexts.constFind(day);
+        if (text == dayTexts.constEnd())
+            text = dayTexts.insert(day, ValueText::fromDate(day));
+        return *text;
+    };
     QStringList cells;
-    for (; !rows.eof(); rows.moveNext()) {
-        const QString status = rows.text(QStringLiteral("Note_Status"));
+    while (rows.next()) {
+        const QString status = DbValue::toText(rows.value(0));
         cells << (status.isEmpty() ? QStringLiteral("Paid") : status)
-              << rows.text(QStringLiteral("Old_System_ID"))
-              << QueryCellText::value(rows.value(QStringLiteral("Year_of_Vehicle")))
-              << rows.text(QStringLiteral("Model"))
-              << rows.text(QStringLiteral("Vehicle_Identification_Number"))
-              << rows.text(QStringLiteral("Last_Name")) << rows.text(QStringLiteral("First_Name"))
-              << (rows.isNull(QStringLiteral("Date_of_Status_Change"))
-                      ? QueryCellText::date(rows, QStringLiteral("Our_Sell_Day"))
-                      : QueryCellText::date(rows, QStringLiteral("Date_of_Status_Change")));
+              << DbValue::toText(rows.value(1)) << QueryCellText::value(rows.value(2))
+              << DbValue::toText(rows.value(3)) << DbValue::toText(rows.value(4))
+              << DbValue::toText(rows.value(5)) << DbValue::toText(rows.value(6))
+              << (DbValue::isNull(rows.value(7)) ? date(8) : date(7));
     }
-    m_cells = cells;
+    // SQLite reports a row that fails to compute as the end of the rows.
+    if (rows.lastError().isValid())
+        throw db->failure(rows.lastError(), statement);
+    if (!cells.isEmpty())
+        m_cells = std::move(cells);
 }
 
 void QXVclsStatusQuery::FillGrid(GridSink& grid) const

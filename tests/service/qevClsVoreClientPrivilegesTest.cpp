@@ -407,17 +407,28 @@ protected:
     // Rows of the tables the operations above could write, in one statement.
     qint64 storedRows() const
     {
-        static const QStringList tables{
-            QStringLiteral("tblAccounts"),     QStringLiteral("tblJournalEntry"),
-            QStringLiteral("tblCar"),          QStringLiteral("tblDeal"),
-            QStringLiteral("tblMakes"),        QStringLiteral("tblModels"),
-            QStringLiteral("tblBodys"),        QStringLiteral("tblMakeModel"),
-            QStringLiteral("tblCarColors"),    QStringLiteral("tblCarFeatures"),
-            QStringLiteral("tblPerson"),       QStringLiteral("tblCompanies"),
-            QStringLiteral("tblOtherName"),    QStringLiteral("tblEmployee"),
-            QStringLiteral("tblComments"),     QStringLiteral("tblAlerts"),
-            QStringLiteral("tblLocation"),     QStringLiteral("tblCounties"),
-            QStringLiteral("tblPaymentGroup"), QStringLiteral("tblcustacctsmisc")};
+        static const QStringList tables{QStringLiteral("tblAccounts"),
+                                        QStringLiteral("tblJournalEntry"),
+                                        QStringLiteral("tblCar"),
+                                        QStringLiteral("tblDeal"),
+                                        QStringLiteral("tblMakes"),
+                                        QStringLiteral("tblModels"),
+                                        QStringLiteral("tblBodys"),
+                                        QStringLiteral("tblMakeModel"),
+                                        QStringLiteral("tblCarColors"),
+                                        QStringLiteral("tblCarFeatures"),
+                                        QStringLiteral("tblPerson"),
+                                        QStringLiteral("tblCompanies"),
+                                        QStringLiteral("tblOtherName"),
+                                        QStringLiteral("tblEmployee"),
+                                        QStringLiteral("tblComments"),
+                                        QStringLiteral("tblAlerts"),
+                                        QStringLiteral("tblLocation"),
+                                        QStringLiteral("tblCounties"),
+                                        QStringLiteral("tblTaxJurisdictions"),
+                                        QStringLiteral("tblHolidays"),
+                                        QStringLiteral("tblPaymentGroup"),
+                                        QStringLiteral("tblcustacctsmisc")};
         QStringList sums;
         for (const QString& table : tables)
             sums.append(QStringLiteral("(SELECT COUNT(*) FROM %1)").arg(table));
