@@ -89,6 +89,10 @@ private:
     };
     qsizetype indexOfKey(const QString& key) const;
     void sortEntries(qint32 Field, ProgressSink* prgProgress);
+    // Sort's ordering of the tree; the histories of its accounts are sorted
+    // (from their opening balances) only when asked.
+    void sortTree(qint32 Field, ProgressSink* prgProgress, bool useQBIDForTree, bool ignoreParent,
+                  bool withHistories);
     void writeDetailed(GridSink& theGrid, ProgressSink* prgProgress, qint32& currentRow,
                        qint32 tabCount) const;
 

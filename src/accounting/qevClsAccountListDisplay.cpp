@@ -72,6 +72,12 @@ void qevClsAccountList::Sort(qint32 Field, ProgressSink* prgProgress, bool useQB
                              bool useNumbers, bool ignoreParent)
 {
     Q_UNUSED(useNumbers);
+    sortTree(Field, prgProgress, useQBIDForTree, ignoreParent, true);
+}
+
+void qevClsAccountList::sortTree(qint32 Field, ProgressSink* prgProgress, bool useQBIDForTree,
+                                 bool ignoreParent, bool withHistories)
+{
     if (m_items.isEmpty())
         return;
     const auto source = copy(prgProgress, ignoreParent);
@@ -87,7 +93,7 @@ void qevClsAccountList::Sort(qint32 Field, ProgressSink* prgProgress, bool useQB
     qint32 position = 0;
     for (const Item& account : sorted) {
         if (account->Children()->Count() > 0)
-            account->Children()->Sort(0, nullptr, false, true, true);
+            account->Children()->sortTree(0, nullptr, false, true, withHistories);
         if (!addaccount(*account, false, useQBIDForTree, nullptr, ignoreParent))
             Add(*account, account->FullName(nullptr, false, true));
         if (prgProgress)
@@ -97,6 +103,8 @@ void qevClsAccountList::Sort(qint32 Field, ProgressSink* prgProgress, bool useQB
         prgProgress->setValue(0);
         prgProgress->setVisible(false);
     }
+    if (!withHistories)
+        return;
     for (const Entry& entry : m_items)
         entry.account->detailedAcctEntryList()->Sort(entry.account->OpeningBallance);
 }

@@ -210,7 +210,8 @@ void qevClsAccountList::fillWithDetail(const QDate& StartDate, const QDate& EndD
     // each account starts from its balance at the start of the period.
     qevClsDetailedAccountEntryList::fillList(*this, hasStart ? StartDate : QDate(),
                                              isSet(EndDate) ? EndDate : QDate());
-    Sort(0, nullptr, false, true, false);
+    // The histories are sorted once, below, from the start of the period.
+    sortTree(0, nullptr, false, false, false);
     qevClsAccountQueue walk;
     for (const auto& account : NewEnum())
         walk.Add(account);

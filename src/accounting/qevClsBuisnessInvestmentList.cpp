@@ -9,6 +9,7 @@
 #include "db/Module1.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
+#include "platform/DbValue.h"
 #include "platform/GridSink.h"
 #include "platform/Recordset.h"
 
@@ -112,37 +113,67 @@ void qevClsBuisnessInvestmentList::fillList()
                        where + u" ORDER BY i.ID"_s,
                    values, Recordset::Access::ReadOnly);
     Clear();
-    auto text = [&rows](const QString& column) {
-        return rows.isNull(column) ? QString() : rows.text(column);
+    // The columns' positions, looked up once for the whole read.
+    struct AccountColumns {
+        int id;
+        int name;
+        int type;
+        int qbid;
     };
-    auto account = [&](const QString& prefix) {
+    const auto accountColumns = [&rows](const QString& prefix) {
+        return AccountColumns{
+            rows.fieldPosition(prefix + u"id"_s), rows.fieldPosition(prefix + u"name"_s),
+            rows.fieldPosition(prefix + u"type"_s), rows.fieldPosition(prefix + u"qbid"_s)};
+    };
+    const AccountColumns toColumns = accountColumns(u"to"_s);
+    const AccountColumns fromColumns = accountColumns(u"from"_s);
+    const int personColumn = rows.fieldPosition(u"custInvestor"_s);
+    const int firstColumn = rows.fieldPosition(u"First_Name"_s);
+    const int lastColumn = rows.fieldPosition(u"Last_Name"_s);
+    const int personCompanyColumn = rows.fieldPosition(u"CompanyName"_s);
+    const int ssnColumn = rows.fieldPosition(u"Social_Security_Number"_s);
+    const int companyColumn = rows.fieldPosition(u"compInvestor"_s);
+    const int companyNameColumn = rows.fieldPosition(u"Company_Name"_s);
+    const int amountColumn = rows.fieldPosition(u"amount"_s);
+    const int dateColumn = rows.fieldPosition(u"date"_s);
+    const int idColumn = rows.fieldPosition(u"ID"_s);
+    const int qbidColumn = rows.fieldPosition(u"qbid"_s);
+    auto text = [&rows](int column) {
+        const QVariant value = rows.valueAt(column);
+        return DbValue::isNull(value) ? QString() : DbValue::toText(value);
+    };
+    auto account = [&](const AccountColumns& columns) {
         auto result = std::make_shared<qevClsAccount>();
-        result->id = rows.toInt(prefix + u"id"_s);
-        result->acctName = text(prefix + u"name"_s);
-        if (!rows.isNull(prefix + u"type"_s))
-            result->accountType()->accountType = rows.toInt(prefix + u"type"_s);
-        result->qbid = text(prefix + u"qbid"_s);
+        result->id = DbValue::toInt(rows.valueAt(columns.id));
+        result->acctName = text(columns.name);
+        const QVariant type = rows.valueAt(columns.type);
+        if (!DbValue::isNull(type))
+            result->accountType()->accountType = DbValue::toInt(type);
+        result->qbid = text(columns.qbid);
         return result;
     };
     while (!rows.eof()) {
         // The investor side not stored is made only when asked for.
         std::shared_ptr<qevClsPerson> person;
-        if (!rows.isNull(u"custInvestor"_s)) {
+        const QVariant personId = rows.valueAt(personColumn);
+        if (!DbValue::isNull(personId)) {
             person = std::make_shared<qevClsPerson>();
-            person->setId(rows.toInt(u"custInvestor"_s));
-            person->setFirstName(text(u"First_Name"_s));
-            person->setLastName(text(u"Last_Name"_s));
-            person->setCompanyName(text(u"CompanyName"_s));
-            person->setSSN(text(u"Social_Security_Number"_s));
+            person->setId(DbValue::toInt(personId));
+            person->setFirstName(text(firstColumn));
+            person->setLastName(text(lastColumn));
+            person->setCompanyName(text(personCompanyColumn));
+            person->setSSN(text(ssnColumn));
         }
         std::shared_ptr<qevClsCompany> company;
-        if (!rows.isNull(u"compInvestor"_s)) {
+        const QVariant companyId = rows.valueAt(companyColumn);
+        if (!DbValue::isNull(companyId)) {
             company = std::make_shared<qevClsCompany>();
-            company->companyid = rows.toInt(u"compInvestor"_s);
-            company->companyName = text(u"Company_Name"_s);
+            company->companyid = DbValue::toInt(companyId);
+            company->companyName = text(companyNameColumn);
         }
-        Add(rows.toDouble(u"amount"_s), rows.toDate(u"date"_s), rows.toInt(u"ID"_s),
-            account(u"to"_s), person, company, text(u"qbid"_s), account(u"from"_s));
+        Add(DbValue::toDouble(rows.valueAt(amountColumn)),
+            DbValue::toDate(rows.valueAt(dateColumn)), DbValue::toInt(rows.valueAt(idColumn)),
+            account(toColumns), person, company, text(qbidColumn), account(fromColumns));
         rows.moveNext();
     }
 }

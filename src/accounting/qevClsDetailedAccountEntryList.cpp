@@ -8,6 +8,7 @@
 #include "common/fuvModMath.h"
 #include "common/fuvModXml.h"
 #include "db/Module1.h"
+#include "platform/DbValue.h"
 #include "platform/Recordset.h"
 
 #include <QDomElement>
@@ -39,14 +40,29 @@ QString period(const QString& column, const QDate& from, const QDate& to, QVaria
     return terms.isEmpty() ? QString() : u" WHERE "_s + terms.join(u" AND "_s);
 }
 
-QString partyName(const Recordset& row)
-{
-    if (!row.isNull(u"company_name"_s))
-        return row.text(u"company_name"_s);
-    const QString first = row.isNull(u"first_name"_s) ? QString() : row.text(u"first_name"_s);
-    const QString last = row.isNull(u"last_name"_s) ? QString() : row.text(u"last_name"_s);
-    return QString(first + u' ' + last).trimmed();
-}
+// The party of a journal line: its company's name, else its person's first
+// and last name.
+struct PartyColumns {
+    explicit PartyColumns(const Recordset& rows)
+        : company(rows.fieldPosition(u"company_name"_s)),
+          first(rows.fieldPosition(u"first_name"_s)), last(rows.fieldPosition(u"last_name"_s))
+    {}
+    QString nameOf(const Recordset& row) const
+    {
+        const QVariant companyName = row.valueAt(company);
+        if (!DbValue::isNull(companyName))
+            return DbValue::toText(companyName);
+        const QVariant firstName = row.valueAt(first);
+        const QVariant lastName = row.valueAt(last);
+        const QString firstText =
+            DbValue::isNull(firstName) ? QString() : DbValue::toText(firstName);
+        const QString lastText = DbValue::isNull(lastName) ? QString() : DbValue::toText(lastName);
+        return QString(firstText + u' ' + lastText).trimmed();
+    }
+    int company;
+    int first;
+    int last;
+};
 
 // The histories of the tree's accounts by account id, looked up once per
 // posting instead of searching the tree each time.
@@ -121,15 +137,26 @@ void readJournal(const AccountIndex& tree, const QDate& from, const QDate& to)
     qint32 entryId = -1;
     QDate date;
     QList<JournalLine> lines;
+    // The columns' positions, looked up once for the whole read.
+    const int entryColumn = rows.fieldPosition(u"entryid"_s);
+    const int dateColumn = rows.fieldPosition(u"entrydate"_s);
+    const int accountColumn = rows.fieldPosition(u"accountid"_s);
+    const int nameColumn = rows.fieldPosition(u"accountname"_s);
+    const int subtractedColumn = rows.fieldPosition(u"subtracted"_s);
+    const int amountColumn = rows.fieldPosition(u"amount"_s);
+    const PartyColumns party(rows);
     for (; !rows.eof(); rows.moveNext()) {
-        if (rows.toInt(u"entryid"_s) != entryId) {
+        const qint32 rowEntry = DbValue::toInt(rows.valueAt(entryColumn));
+        if (rowEntry != entryId) {
             placeJournal(tree, entryId, date, lines);
             lines.clear();
-            entryId = rows.toInt(u"entryid"_s);
-            date = rows.toDate(u"entrydate"_s);
+            entryId = rowEntry;
+            date = DbValue::toDate(rows.valueAt(dateColumn));
         }
-        lines.append({rows.toInt(u"accountid"_s), rows.text(u"accountname"_s),
-                      rows.toBool(u"subtracted"_s), rows.toDouble(u"amount"_s), partyName(rows)});
+        lines.append({DbValue::toInt(rows.valueAt(accountColumn)),
+                      DbValue::toText(rows.valueAt(nameColumn)),
+                      DbValue::toBool(rows.valueAt(subtractedColumn)),
+                      DbValue::toDouble(rows.valueAt(amountColumn)), party.nameOf(rows)});
     }
     placeJournal(tree, entryId, date, lines);
 }
@@ -318,12 +345,21 @@ void readTransfers(const AccountIndex& tree, const QString& statement, const QSt
         where += (where.isEmpty() ? u" WHERE "_s : u" AND "_s) + condition;
     Recordset rows(Module1::getDatabase(), statement + where, values, Recordset::Access::ReadOnly);
     const bool named = rows.hasField(u"first_name"_s);
+    const int movedColumn = rows.fieldPosition(u"moved"_s);
+    const int amountColumn = rows.fieldPosition(u"amount"_s);
+    const int fromColumn = rows.fieldPosition(u"fromid"_s);
+    const int toColumn = rows.fieldPosition(u"toid"_s);
+    const int fromNameColumn = rows.fieldPosition(u"fromname"_s);
+    const int toNameColumn = rows.fieldPosition(u"toname"_s);
     for (; !rows.eof(); rows.moveNext()) {
-        const QDate date = rows.toDate(u"moved"_s);
+        const QDate date = DbValue::toDate(rows.valueAt(movedColumn));
         const QString name = named ? displayName(rows) : QString();
-        const double amount = rows.isNull(u"amount"_s) ? 0 : rows.toDouble(u"amount"_s);
-        file(tree, rows.toInt(u"fromid"_s), kind, date, name, rows.text(u"toname"_s), -amount);
-        file(tree, rows.toInt(u"toid"_s), kind, date, name, rows.text(u"fromname"_s), amount);
+        const QVariant moved = rows.valueAt(amountColumn);
+        const double amount = DbValue::isNull(moved) ? 0 : DbValue::toDouble(moved);
+        file(tree, DbValue::toInt(rows.valueAt(fromColumn)), kind, date, name,
+             DbValue::toText(rows.valueAt(toNameColumn)), -amount);
+        file(tree, DbValue::toInt(rows.valueAt(toColumn)), kind, date, name,
+             DbValue::toText(rows.valueAt(fromNameColumn)), amount);
     }
 }
 

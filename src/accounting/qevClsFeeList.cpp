@@ -10,6 +10,7 @@
 #include "common/XmlListForm.h"
 #include "common/fuvModXml.h"
 #include "db/Module1.h"
+#include "platform/DbValue.h"
 #include "platform/GridSink.h"
 #include "platform/LikePattern.h"
 #include "platform/Recordset.h"
@@ -110,35 +111,50 @@ void qevClsFeeList::fillList()
                        where + u" ORDER BY je.id, l.id, f.ID"_s,
                    values, Recordset::Access::ReadOnly);
     Clear();
-    auto text = [&rows](const QString& column) {
-        return rows.isNull(column) ? QString() : rows.text(column);
+    // The columns' positions, looked up once for the whole read.
+    const int feeColumn = rows.fieldPosition(u"feeid"_s);
+    const int entryColumn = rows.fieldPosition(u"journalid"_s);
+    const int qbidColumn = rows.fieldPosition(u"qbid"_s);
+    const int dateColumn = rows.fieldPosition(u"feedate"_s);
+    const int descriptionColumn = rows.fieldPosition(u"description"_s);
+    const int accountColumn = rows.fieldPosition(u"accountid"_s);
+    const int accountNameColumn = rows.fieldPosition(u"accountname"_s);
+    const int accountTypeColumn = rows.fieldPosition(u"accounttypeid"_s);
+    const int amountColumn = rows.fieldPosition(u"feeamount"_s);
+    const int subtractedColumn = rows.fieldPosition(u"subtracted"_s);
+    auto text = [&rows](int column) {
+        const QVariant value = rows.valueAt(column);
+        return DbValue::isNull(value) ? QString() : DbValue::toText(value);
     };
-    const QString feeIdColumn = u"feeid"_s;
-    const QString entryIdColumn = u"journalid"_s;
+    const auto whole = [&rows](int column) {
+        return DbValue::toInt(rows.valueAt(column));
+    };
     while (!rows.eof()) {
         auto entry = std::make_shared<qevClsJournalEntry>();
-        entry->id = rows.toInt(entryIdColumn);
-        entry->qbid = text(u"qbid"_s);
-        entry->tDate = rows.toDate(u"feedate"_s);
-        const qint32 feeId = rows.toInt(feeIdColumn);
-        const QString feeDescription = text(u"description"_s);
+        entry->id = whole(entryColumn);
+        entry->qbid = text(qbidColumn);
+        entry->tDate = DbValue::toDate(rows.valueAt(dateColumn));
+        const qint32 feeId = whole(feeColumn);
+        const QString feeDescription = text(descriptionColumn);
         qint32 rowEntry = entry->id;
         while (rowEntry == entry->id) {
             // Two fee rows naming one entry would give each line twice; the
             // first fee takes the entry's lines once.
-            if (rows.toInt(feeIdColumn) == feeId) {
+            if (whole(feeColumn) == feeId) {
                 auto account = std::make_shared<qevClsAccount>();
-                account->id = rows.toInt(u"accountid"_s);
-                account->acctName = text(u"accountname"_s);
-                if (!rows.isNull(u"accounttypeid"_s))
-                    account->accountType()->accountType = rows.toInt(u"accounttypeid"_s);
+                account->id = whole(accountColumn);
+                account->acctName = text(accountNameColumn);
+                const QVariant type = rows.valueAt(accountTypeColumn);
+                if (!DbValue::isNull(type))
+                    account->accountType()->accountType = DbValue::toInt(type);
                 // A fee's lines name no customer or vendor: those objects
                 // are made only when asked for.
-                entry->list()->Add(-1, rows.toDouble(u"feeamount"_s), rows.toBool(u"subtracted"_s),
-                                   account, nullptr, nullptr, QString());
+                entry->list()->Add(-1, DbValue::toDouble(rows.valueAt(amountColumn)),
+                                   DbValue::toBool(rows.valueAt(subtractedColumn)), account,
+                                   nullptr, nullptr, QString());
             }
             rows.moveNext();
-            rowEntry = rows.eof() ? -1 : rows.toInt(entryIdColumn);
+            rowEntry = rows.eof() ? -1 : whole(entryColumn);
         }
         if (!itemById(feeId))
             Add(feeId, feeDescription, entry);

@@ -1,6 +1,7 @@
 #include "accounting/qevClsAccountDetail.h"
 #include "accounting/qevclsAccountDetailList.h"
 #include "db/Module1.h"
+#include "platform/DbValue.h"
 #include "platform/Recordset.h"
 
 #include <vector>
@@ -193,11 +194,29 @@ struct Movement {
     qint32 source = 0;
 };
 
+// The positions of the statement's columns, looked up once per read.
+struct Columns {
+    explicit Columns(const Recordset& rows)
+        : rid(rows.fieldPosition(u"rid"_s)), rdate(rows.fieldPosition(u"rdate"_s)),
+          rnumber(rows.fieldPosition(u"rnumber"_s)), amount(rows.fieldPosition(u"amount"_s)),
+          pid(rows.fieldPosition(u"pid"_s)), pfirst(rows.fieldPosition(u"pfirst"_s)),
+          plast(rows.fieldPosition(u"plast"_s)), pcomp(rows.fieldPosition(u"pcomp"_s)),
+          cid(rows.fieldPosition(u"cid"_s)), cname(rows.fieldPosition(u"cname"_s)),
+          oid(rows.fieldPosition(u"oid"_s)), ofirst(rows.fieldPosition(u"ofirst"_s)),
+          olast(rows.fieldPosition(u"olast"_s)), ocomp(rows.fieldPosition(u"ocomp"_s)),
+          acctname(rows.fieldPosition(u"acctname"_s)), credit(rows.fieldPosition(u"credit"_s)),
+          surplus(rows.fieldPosition(u"surplus"_s)), isvoid(rows.fieldPosition(u"isvoid"_s)),
+          src(rows.fieldPosition(u"src"_s))
+    {}
+    int rid, rdate, rnumber, amount, pid, pfirst, plast, pcomp, cid, cname, oid, ofirst, olast,
+        ocomp, acctname, credit, surplus, isvoid, src;
+};
+
 // First name, blank, last name, blank, company name, as stored.
-QString fullName(const Recordset& rows, const QString& first, const QString& last,
-                 const QString& companyName)
+QString fullName(const Recordset& rows, int first, int last, int companyName)
 {
-    return rows.text(first) + u' ' + rows.text(last) + u' ' + rows.text(companyName);
+    return DbValue::toText(rows.valueAt(first)) + u' ' + DbValue::toText(rows.valueAt(last)) +
+           u' ' + DbValue::toText(rows.valueAt(companyName));
 }
 
 QString withoutLeadingBlanks(const QString& text)
@@ -209,33 +228,38 @@ QString withoutLeadingBlanks(const QString& text)
 }
 
 // Reserved rows (id 0) and missing rows name nobody.
-qint32 namedId(const Recordset& rows, const QString& column)
+qint32 namedId(const Recordset& rows, int column)
 {
-    return rows.isNull(column) ? 0 : std::max(rows.toInt(column), 0);
+    const QVariant value = rows.valueAt(column);
+    return DbValue::isNull(value) ? 0 : std::max(DbValue::toInt(value), 0);
 }
 
-Movement movementOf(const Recordset& rows)
+Movement movementOf(const Recordset& rows, const Columns& at)
 {
     Movement row;
-    row.id = rows.toInt(u"rid"_s);
-    row.date = rows.toDate(u"rdate"_s);
-    row.number = rows.text(u"rnumber"_s);
-    row.amount = rows.isNull(u"amount"_s) ? 0 : rows.toDouble(u"amount"_s);
-    row.personId = namedId(rows, u"pid"_s);
+    row.id = DbValue::toInt(rows.valueAt(at.rid));
+    row.date = DbValue::toDate(rows.valueAt(at.rdate));
+    row.number = DbValue::toText(rows.valueAt(at.rnumber));
+    const QVariant amount = rows.valueAt(at.amount);
+    row.amount = DbValue::isNull(amount) ? 0 : DbValue::toDouble(amount);
+    row.personId = namedId(rows, at.pid);
     if (row.personId > 0)
-        row.personName = fullName(rows, u"pfirst"_s, u"plast"_s, u"pcomp"_s);
-    row.companyId = namedId(rows, u"cid"_s);
+        row.personName = fullName(rows, at.pfirst, at.plast, at.pcomp);
+    row.companyId = namedId(rows, at.cid);
     if (row.companyId > 0)
-        row.companyName = rows.text(u"cname"_s);
-    row.otherId = namedId(rows, u"oid"_s);
+        row.companyName = DbValue::toText(rows.valueAt(at.cname));
+    row.otherId = namedId(rows, at.oid);
     if (row.otherId > 0)
-        row.otherName = fullName(rows, u"ofirst"_s, u"olast"_s, u"ocomp"_s);
-    row.account = rows.text(u"acctname"_s);
-    row.credit = !rows.isNull(u"credit"_s) && rows.toBool(u"credit"_s);
-    row.hasSurplus = !rows.isNull(u"surplus"_s);
-    row.surplus = row.hasSurplus ? rows.toDouble(u"surplus"_s) : 0;
-    row.isVoid = !rows.isNull(u"isvoid"_s) && rows.toBool(u"isvoid"_s);
-    row.source = rows.toInt(u"src"_s);
+        row.otherName = fullName(rows, at.ofirst, at.olast, at.ocomp);
+    row.account = DbValue::toText(rows.valueAt(at.acctname));
+    const QVariant credit = rows.valueAt(at.credit);
+    row.credit = !DbValue::isNull(credit) && DbValue::toBool(credit);
+    const QVariant surplus = rows.valueAt(at.surplus);
+    row.hasSurplus = !DbValue::isNull(surplus);
+    row.surplus = row.hasSurplus ? DbValue::toDouble(surplus) : 0;
+    const QVariant isVoid = rows.valueAt(at.isvoid);
+    row.isVoid = !DbValue::isNull(isVoid) && DbValue::toBool(isVoid);
+    row.source = DbValue::toInt(rows.valueAt(at.src));
     return row;
 }
 
@@ -417,8 +441,9 @@ size_t foldRun(const std::vector<Movement>& rows, size_t index, qevclsAccountDet
 void foldAll(Recordset& rows, qevclsAccountDetailList& list)
 {
     std::vector<Movement> movements;
+    const Columns columns(rows);
     for (; !rows.eof(); rows.moveNext())
-        movements.push_back(movementOf(rows));
+        movements.push_back(movementOf(rows, columns));
     size_t index = 0;
     while (index < movements.size())
         index = foldRun(movements, index, list);

@@ -5,10 +5,13 @@
 #include <memory>
 
 class qevClsAccountDeposit;
+class qevClsBuisnessInvestment;
 class qevClsCar;
 class qevClsCashedCheck;
 class qevClsDeal;
+class qevClsFee;
 class qevClsPaymentGroup;
+class qevClsTransaction;
 struct EditWindowFields;
 
 // The receiving ends of the results window's OK. A window that takes a
@@ -104,6 +107,18 @@ class EditWindowReceiver {
 public:
     virtual ~EditWindowReceiver() = default;
     virtual bool editDeal(const EditWindowFields& fields, std::shared_ptr<qevClsDeal> deal) = 0;
+};
+
+// The accounting find window: the record chosen among those its search
+// listed (actions 29 and 53 a register transaction, 54 a fee, 55 an
+// investment).
+class AccountingRecordReceiver {
+public:
+    virtual ~AccountingRecordReceiver() = default;
+    virtual void receiveTransaction(qint32 action,
+                                    std::shared_ptr<qevClsTransaction> transaction) = 0;
+    virtual void receiveFee(std::shared_ptr<qevClsFee> fee) = 0;
+    virtual void receiveInvestment(std::shared_ptr<qevClsBuisnessInvestment> investment) = 0;
 };
 
 // The removal confirmation of a car that register checks still name: it

@@ -1,7 +1,10 @@
 #include "inventory/RecordPickerHandOff.h"
 
 #include "accounting/qevClsAccountDeposit.h"
+#include "accounting/qevClsBuisnessInvestmentList.h"
 #include "accounting/qevClsCashedChecks.h"
+#include "accounting/qevClsFeeList.h"
+#include "accounting/qevClsTransactionList.h"
 #include "accounting/qevclsAccountDetailList.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
@@ -102,13 +105,15 @@ bool RecordPickerHandOff::check(const Chosen& chosen) const
             errors.Add(QStringLiteral("Please choose a bank deposit"));
         break;
     case Codes::InvestmentLayout:
-        errors.Add(QStringLiteral("Please choose an investment."));
+        if (chosen.txtAccountName.isEmpty())
+            errors.Add(QStringLiteral("Please choose an investment."));
         break;
     case Codes::RepairLayout:
         errors.Add(QStringLiteral("Please choose a repair bill."));
         break;
     case Codes::FeeLayout:
-        errors.Add(QStringLiteral("Please choose a fee."));
+        if (chosen.txtFeeAccount.isEmpty())
+            errors.Add(QStringLiteral("Please choose a fee."));
         break;
     case Codes::CashedCheckLayout:
         if (chosen.row < 1)
@@ -208,6 +213,12 @@ RecordPickerHandOff::Outcome RecordPickerHandOff::handOff(Chosen& chosen,
                 receiver->receiveCar(action, std::shared_ptr<qevClsCar>(deal, &deal->car()));
         }
         return Outcome::Close;
+    case 29:
+    case 53:
+    case 54:
+    case 55:
+        toAccountingSearch(chosen);
+        return Outcome::Close;
     case 36:
         return mainWindowDeal(chosen, progress);
     case 63:
@@ -228,6 +239,33 @@ void RecordPickerHandOff::toDealReceiver(const Chosen& chosen,
         return;
     if (DealReceiver* receiver = m_targets.dealReceiver(chosen.action))
         receiver->receiveDeal(chosen.action, deal);
+}
+
+void RecordPickerHandOff::toAccountingSearch(const Chosen& chosen) const
+{
+    AccountingRecordReceiver* receiver = m_targets.findAccounting;
+    if (!receiver)
+        return;
+    // The row's record by position; a row the list does not hold hands
+    // nothing on.
+    const int row = chosen.row;
+    switch (chosen.action) {
+    case 29:
+    case 53:
+        if (auto transaction = chosen.transactions ? chosen.transactions->item(row) : nullptr)
+            receiver->receiveTransaction(chosen.action, std::move(transaction));
+        break;
+    case 54:
+        if (auto fee = chosen.fees ? chosen.fees->item(row) : nullptr)
+            receiver->receiveFee(std::move(fee));
+        break;
+    case 55:
+        if (auto investment = chosen.investments ? chosen.investments->item(row) : nullptr)
+            receiver->receiveInvestment(std::move(investment));
+        break;
+    default:
+        break;
+    }
 }
 
 RecordPickerHandOff::Outcome RecordPickerHandOff::edit(const Chosen& chosen) const

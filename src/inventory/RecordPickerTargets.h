@@ -4,6 +4,7 @@
 #include <QtGlobal>
 
 class AccountDepositReceiver;
+class AccountingRecordReceiver;
 class BillOfSaleReceiver;
 class CarReceiver;
 class CashedCheckReceiver;
@@ -27,16 +28,17 @@ public:
     QHash<qint32, DealReceiver*> deals;
     QHash<qint32, CarReceiver*> cars;
     QHash<qint32, PersonReceiver*> persons;
-    StockNumberReceiver* lateExplanation = nullptr;   // action 17
-    DepositReceiver* depositTransfer = nullptr;       // actions 6, 7 and 8
-    BillOfSaleReceiver* billOfSale = nullptr;         // action 11 and the one-hit cash sale
-    PaymentDeskReceiver* removePayment = nullptr;     // action 25
-    MainDealReceiver* mainWindow = nullptr;           // actions 36 and 63
-    DocumentReceiver* addDocument = nullptr;          // action 3
-    EditWindowReceiver* editWindow = nullptr;         // action 2
-    RemovalConfirmation* confirmRemove = nullptr;     // action 14, checks naming the car
-    AccountDepositReceiver* accountDeposit = nullptr; // actions 23 and 35
-    CashedCheckReceiver* cashedCheck = nullptr;       // action 58
+    StockNumberReceiver* lateExplanation = nullptr;     // action 17
+    DepositReceiver* depositTransfer = nullptr;         // actions 6, 7 and 8
+    BillOfSaleReceiver* billOfSale = nullptr;           // action 11 and the one-hit cash sale
+    PaymentDeskReceiver* removePayment = nullptr;       // action 25
+    MainDealReceiver* mainWindow = nullptr;             // actions 36 and 63
+    DocumentReceiver* addDocument = nullptr;            // action 3
+    EditWindowReceiver* editWindow = nullptr;           // action 2
+    RemovalConfirmation* confirmRemove = nullptr;       // action 14, checks naming the car
+    AccountDepositReceiver* accountDeposit = nullptr;   // actions 23 and 35
+    CashedCheckReceiver* cashedCheck = nullptr;         // action 58
+    AccountingRecordReceiver* findAccounting = nullptr; // actions 29, 53, 54 and 55
 
     DealReceiver* dealReceiver(qint32 action) const { return deals.value(action); }
     CarReceiver* carReceiver(qint32 action) const { return cars.value(action); }

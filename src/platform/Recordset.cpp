@@ -192,7 +192,11 @@ void Recordset::requireCurrent() const
 
 QVariant Recordset::value(const QString& name) const
 {
-    const int index = fieldIndex(name);
+    return valueAt(fieldIndex(name));
+}
+
+QVariant Recordset::valueAt(int index) const
+{
     if (m_mode != Mode::Browse) {
         const auto pending = m_pending.constFind(index);
         if (pending != m_pending.constEnd())

@@ -51,6 +51,11 @@ public:
     bool hasField(const QString& name) const;
 
     QVariant value(const QString& name) const;
+    // The position of a field, so a long read looks each name up once;
+    // an unknown name fails as value() does.
+    int fieldPosition(const QString& name) const { return fieldIndex(name); }
+    // The current row's value at a position fieldPosition gave.
+    QVariant valueAt(int position) const;
     bool isNull(const QString& name) const;
     QString text(const QString& name) const;
     int toInt(const QString& name) const;

@@ -2,10 +2,12 @@
 
 #include "common/RecordList.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <memory>
 
+class GridSink;
 class qevClsAlert;
 class qevClsArray;
 
@@ -14,8 +16,18 @@ class qevClsAlertList : public RecordList<qevClsAlert> {
 public:
     qint32 stocknum = -1;
 
+    // Appends a copy of the note (the list never holds the caller's object).
+    Item addAlert(const qevClsAlert& note);
+    // A new alert made of the text, date and id, appended and returned.
+    Item Add(const QString& text, const QDate& date, qint32 id);
+    // Nothing happens for a position outside the list.
+    void Remove(qint32 position);
+    void Clear() { m_items.clear(); }
+
     // Reloads the alerts of stocknum.
     void fillList();
+    // Headings "ID" (hidden), "Date" and "Alert"; row n is note n.
+    void addToGrid(GridSink& grid) const;
     // The notes' text forms joined by character 129; empty for no notes.
     QString ToString() const;
     // Replaces the notes by those of the text form.

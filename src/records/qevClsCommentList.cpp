@@ -1,10 +1,40 @@
 #include "records/qevClsCommentList.h"
 
+#include "records/NoteGrid.h"
 #include "records/NoteText.h"
 #include "records/StockRemarkStore.h"
 #include "records/qevClsComment.h"
 
 #include <QStringList>
+
+qevClsCommentList::Item qevClsCommentList::addComment(const qevClsComment& note)
+{
+    return Add(note.Comment, note.id, note.tDate);
+}
+
+qevClsCommentList::Item qevClsCommentList::Add(const QString& text, qint32 id, const QDate& date)
+{
+    auto note = std::make_shared<qevClsComment>();
+    note->Comment = text;
+    note->id = id;
+    note->tDate = date;
+    m_items.append(note);
+    return note;
+}
+
+void qevClsCommentList::Remove(qint32 position)
+{
+    if (position >= 1 && position <= Count())
+        m_items.removeAt(position - 1);
+}
+
+void qevClsCommentList::addToGrid(GridSink& grid) const
+{
+    NoteGrid layout(grid, QStringLiteral("Comment"), Count());
+    qint32 row = 0;
+    for (const Item& note : m_items)
+        layout.setRow(++row, note->id, note->tDate, note->Comment);
+}
 
 void qevClsCommentList::fillList()
 {

@@ -2,7 +2,18 @@
 
 #include "../printing/PdfText.h"
 #include "PickerWindowsFixture.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsBuisnessInvestment.h"
+#include "accounting/qevClsBuisnessInvestmentList.h"
+#include "accounting/qevClsFee.h"
+#include "accounting/qevClsFeeList.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsJournalEntryLineList.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLineList.h"
+#include "accounting/qevClsTransactionList.h"
 #include "common/qevClsErrorMsgs.h"
+#include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
 #include "inventory/EditWindowFields.h"
@@ -11,6 +22,7 @@
 #include "inventory/qevClsCar.h"
 #include "inventory/ui/DealListPreview.h"
 #include "parties/PersonReceiver.h"
+#include "parties/qevClsCompany.h"
 #include "parties/qevClsOtherName.h"
 #include "parties/qevClsOtherNameList.h"
 #include "parties/qevClsPerson.h"
@@ -35,6 +47,8 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <tuple>
+#include <vector>
 
 class QueryResultsWindowTest : public PickerWindowsTest {
 protected:
@@ -487,4 +501,128 @@ TEST_F(QueryResultsWindowTest, EditingHandsTheEditWindowTheDealAndItsFieldValues
     // The very deal the list holds, not a copy.
     EXPECT_EQ(edit.handed.get(), results->deallist()->item(QString::number(retail)));
     EXPECT_FALSE(results->isVisible());
+}
+
+TEST_F(QueryResultsWindowTest, TheAccountingListsShowTheirRowAndHandItToTheAccountingSearch)
+{
+    using namespace Qt::Literals::StringLiterals;
+    struct Catcher final : AccountingRecordReceiver {
+        void receiveTransaction(qint32 action, std::shared_ptr<qevClsTransaction> chosen) override
+        {
+            handed << u"%1: transaction %2"_s.arg(action).arg(chosen->id);
+        }
+        void receiveFee(std::shared_ptr<qevClsFee> chosen) override
+        {
+            handed << u"54: fee %1"_s.arg(chosen->id);
+        }
+        void receiveInvestment(std::shared_ptr<qevClsBuisnessInvestment> chosen) override
+        {
+            handed << u"55: investment %1"_s.arg(chosen->id);
+        }
+        QStringList handed;
+    } catcher;
+    RecordPickerTargets::program().findAccounting = &catcher;
+
+    const auto account = [](qint32 id, const QString& name) {
+        auto made = std::make_shared<qevClsAccount>();
+        made->id = id;
+        made->acctName = name;
+        return made;
+    };
+    auto transactions = std::make_shared<qevClsTransactionList>();
+    for (const qint32 id : {41, 42}) {
+        qevClsTransaction transfer;
+        transfer.id = id;
+        transfer.transactiondate = QDate(2024, 5, id - 40);
+        transfer.list().Add(100.0 * id, u"fund transfer"_s, account(2, u"Savings"_s), -1);
+        transactions->addTransaction(transfer)->id = id;
+    }
+    auto fees = std::make_shared<qevClsFeeList>();
+    for (const auto& [id, text, amount] :
+         {std::tuple{7, u"Service charge"_s, 25.0}, std::tuple{8, u"Wire fee"_s, 4500.0}}) {
+        auto entry = std::make_shared<qevClsJournalEntry>();
+        entry->tDate = QDate(2024, 6, id);
+        entry->list()->Add(-1, amount, true, account(1, u"Checking"_s), {}, {}, {});
+        entry->list()->Add(-1, amount, false, account(3, u"Bank Charges"_s), {}, {}, {});
+        fees->Add(id, text, entry);
+    }
+    auto investments = std::make_shared<qevClsBuisnessInvestmentList>();
+    for (const auto& [id, name, amount] :
+         {std::tuple{3, u"Lee Holdings"_s, 500.0}, std::tuple{4, u"Ray Stone Ltd"_s, 12500.5}}) {
+        auto company = std::make_shared<qevClsCompany>();
+        company->companyid = id;
+        company->companyName = name;
+        investments->Add(amount, QDate(2024, 7, id), id, account(1, u"Checking"_s), {}, company,
+                         QString(), account(4, u"Owner Investment"_s));
+    }
+
+    const struct {
+        qint32 action;
+        qint32 layout;
+        std::vector<std::pair<const char*, QString>> panel; // the second row's fields
+        QString handed;
+    } cases[] = {
+        {29, 10, {}, u"29: transaction 42"_s},
+        {53, 10, {}, u"53: transaction 42"_s},
+        {54,
+         11,
+         {{"txtFeedescription", u"Wire fee"_s},
+          {"txtFeeDate", u"6/8/2024"_s},
+          {"txtfeeAmount", u"4500"_s},
+          {"txtFeeAccount", u"Bank Charges"_s}},
+         u"54: fee 8"_s},
+        {55,
+         7,
+         {{"txtAccountName", u"Checking"_s},
+          {"txtInvestor", u"Ray Stone Ltd"_s},
+          {"txtInvestmentDate", u"7/4/2024"_s}},
+         u"55: investment 4"_s},
+    };
+    for (const auto& c : cases) {
+        qevFrmQueryResults results(*services);
+        results.setTransactionList(transactions);
+        results.setFeeList(fees);
+        results.setInvestmentList(investments);
+        results.setAction(c.action);
+        results.pickfirstInGrid();
+        activate(results);
+        EXPECT_EQ(results.ToShow(), c.layout) << c.action;
+        auto* grid = child<QTableWidget>(results, "grdResults");
+        EXPECT_EQ(grid->rowCount(), 2) << c.action;
+        goToRow(results, 2);
+        for (const auto& [name, text] : c.panel)
+            EXPECT_EQ(value(results, name), text) << c.action << name;
+        if (c.action == 55) {
+            EXPECT_DOUBLE_EQ(child<fuvCtlNumberBox>(results, "numInvestmentAmount")->value(),
+                             12500.5);
+            EXPECT_TRUE(grid->isColumnHidden(0));
+            saveWindowScreenshot(results, u"qevFrmQueryResults-investments.png"_s);
+        }
+        if (c.action == 54)
+            saveWindowScreenshot(results, u"qevFrmQueryResults-fees.png"_s);
+        clickOk(results);
+        EXPECT_FALSE(results.isVisible()) << c.action;
+        ASSERT_FALSE(catcher.handed.isEmpty()) << c.action;
+        EXPECT_EQ(catcher.handed.takeLast(), c.handed);
+    }
+    EXPECT_TRUE(shownBoxes().isEmpty());
+}
+
+TEST_F(QueryResultsWindowTest, AFeeOrInvestmentMustBeShownBeforeItIsChosen)
+{
+    const struct {
+        qint32 action;
+        const char* message;
+    } cases[] = {{54, "Error.|Please choose a fee."}, {55, "Error.|Please choose an investment."}};
+    for (const auto& c : cases) {
+        qevFrmQueryResults results(*services);
+        results.setAction(c.action);
+        results.pickfirstInGrid();
+        activate(results);
+        clickOk(results);
+        EXPECT_EQ(shownBoxes(), QStringList{QString::fromLatin1(c.message)}) << c.action;
+        EXPECT_TRUE(results.isVisible()) << c.action;
+        EXPECT_FALSE(results.disabled);
+        boxes.clear();
+    }
 }

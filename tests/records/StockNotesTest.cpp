@@ -6,6 +6,7 @@
 #include "records/qevClsAlertList.h"
 #include "records/qevClsComment.h"
 #include "records/qevClsCommentList.h"
+#include "support/FakeGridSink.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
@@ -198,6 +199,79 @@ TEST(StockNotesText, BlanksAndTheSeparatorsComeBackAsTheyWere)
     comments.FromString(QString());
     EXPECT_EQ(comments.Count(), 0);
     EXPECT_TRUE(comments.ToString().isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The grid of either list after a note of each date was added to it.
+template <typename List>
+QList<QStringList> gridOf(const List& list)
+{
+    FakeGridSink grid;
+    // What an earlier fill left behind is cleared.
+    grid.setRowCount(6);
+    grid.setColumnCount(5);
+    grid.setText(5, 4, QStringLiteral("left over"));
+    list.addToGrid(grid);
+    EXPECT_EQ(grid.text(5, 4), QString());
+    EXPECT_EQ(grid.columnCount(), 3);
+    EXPECT_EQ(grid.columnWidth(0), 0);
+    EXPECT_EQ(grid.columnWidth(1), 1000);
+    EXPECT_EQ(grid.columnWidth(2), 7500);
+    QList<QStringList> rows;
+    for (int row = 0; row < grid.rowCount(); ++row)
+        rows.append(grid.row(row));
+    return rows;
+}
+
+TEST(StockNotesLists, NotesAreAddedAsCopiesRemovedByPositionAndShownInTheirGrid)
+{
+    qevClsComment called;
+    called.id = 3;
+    called.Comment = QStringLiteral("Called the customer");
+    called.tDate = QDate(2024, 2, 1);
+    qevClsCommentList comments;
+    comments.addComment(called);
+    called.Comment = QStringLiteral("changed afterwards");
+    EXPECT_EQ(comments.Add(QStringLiteral("Letter sent"), 9, QDate(2024, 3, 15))->id, 9);
+    EXPECT_EQ(comments.item(1)->Comment, QStringLiteral("Called the customer"));
+    EXPECT_EQ(
+        gridOf(comments),
+        (QList<QStringList>{
+            {QStringLiteral("ID"), QStringLiteral("Date"), QStringLiteral("Comment")},
+            {QStringLiteral("3"), QStringLiteral("2/1/2024"),
+             QStringLiteral("Called the customer")},
+            {QStringLiteral("9"), QStringLiteral("3/15/2024"), QStringLiteral("Letter sent")}}));
+
+    qevClsAlert keys;
+    keys.id = 4;
+    keys.Alert = QStringLiteral("Keys at the front desk");
+    keys.tDate = QDate(2024, 5, 6);
+    qevClsAlertList alerts;
+    alerts.addAlert(keys);
+    EXPECT_EQ(alerts.Add(QStringLiteral("Customer moved"), QDate(2005, 3, 15), 11)->tDate,
+              QDate(2005, 3, 15));
+    EXPECT_EQ(
+        gridOf(alerts),
+        (QList<QStringList>{{QStringLiteral("ID"), QStringLiteral("Date"), QStringLiteral("Alert")},
+                            {QStringLiteral("4"), QStringLiteral("5/6/2024"),
+                             QStringLiteral("Keys at the front desk")},
+                            {QStringLiteral("11"), QStringLiteral("3/15/2005"),
+                             QStringLiteral("Customer moved")}}));
+
+    comments.Remove(1);
+    comments.Remove(5);
+    ASSERT_EQ(comments.Count(), 1);
+    EXPECT_EQ(comments.item(1)->id, 9);
+    alerts.Remove(2);
+    ASSERT_EQ(alerts.Count(), 1);
+    EXPECT_EQ(alerts.item(1)->id, 4);
+    comments.Clear();
+    alerts.Clear();
+    EXPECT_EQ(gridOf(comments).size(), 1);
+    EXPECT_EQ(gridOf(alerts).size(), 1);
 }
 
 } // namespace

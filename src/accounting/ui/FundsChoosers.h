@@ -2,30 +2,40 @@
 
 #include <QString>
 #include <QtGlobal>
-#include <functional>
+#include <memory>
 
-class GridSink;
 class QWidget;
+class qevClsBuisnessInvestmentList;
 class qevClsCompany;
+class qevClsFeeList;
 class qevClsPerson;
+class qevClsTransactionList;
 
 // The windows the funds windows open to pick a party, a vehicle or one of
-// several records. Each fills what was chosen and returns true, or returns
-// false and leaves it as it was when the user closed it without a choice.
+// several records. A party chooser fills what was chosen and returns true,
+// or returns false and leaves it as it was when the user closed it without
+// a choice. The vehicle and record pickers hand their choice to the window
+// registered for their action code (the record pickers' receivers).
 class FundsChoosers {
 public:
-    using GridFill = std::function<void(GridSink&)>;
     enum class CompanyKind { NewInvestor, Investor, Payee };
+
+    // The records of one search: the list of the kind searched.
+    struct Found {
+        std::shared_ptr<qevClsTransactionList> transactions;
+        std::shared_ptr<qevClsFeeList> fees;
+        std::shared_ptr<qevClsBuisnessInvestmentList> investments;
+    };
 
     virtual ~FundsChoosers() = default;
     // The customer window in select mode; allowNew lets a new customer be added.
     virtual bool choosePerson(QWidget* parent, bool allowNew, qevClsPerson& person) = 0;
     virtual bool chooseCompany(QWidget* parent, CompanyKind kind, qevClsCompany& company) = 0;
-    // A vehicle found by its description: its stock number and the one-line
-    // description of its car.
-    virtual bool chooseVehicle(QWidget* parent, qint32& stockNumber, QString& description) = 0;
-    // One of several records listed by the fill (headings in row 0, record n
-    // in row n), the first row picked to begin with: its 1-based position,
-    // 0 when none was chosen.
-    virtual int chooseRow(QWidget* parent, const QString& caption, const GridFill& fill) = 0;
+    // The vehicle search of the accounting search (its action 11); the
+    // chosen deal goes to the receiver of action 59.
+    virtual void chooseVehicle(QWidget* parent) = 0;
+    // Lists the found records under the results action (29 or 53 register
+    // transactions, 54 fees, 55 investments), the first row picked; the
+    // chosen record goes to the receiver of the action.
+    virtual void chooseRecord(QWidget* parent, qint32 resultsAction, const Found& found) = 0;
 };

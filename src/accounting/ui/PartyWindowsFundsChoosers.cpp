@@ -1,17 +1,16 @@
 #include "accounting/ui/PartyWindowsFundsChoosers.h"
 
-#include "inventory/qevClsCar.h"
+#include "inventory/DealSearchPort.h"
+#include "inventory/RecordPickerServices.h"
+#include "inventory/ui/qevFrmQueriesFindVehicle.h"
+#include "inventory/ui/qevFrmQueryResults.h"
 #include "parties/CompanyChooserMode.h"
 #include "parties/CompanyReceiver.h"
 #include "parties/PersonReceiver.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
-#include "parties/ui/PartyResultsDialog.h"
 #include "parties/ui/qevFrmChooseCompany.h"
 #include "parties/ui/qevFrmEnterCustomerInfo.h"
-#include "payments/ui/PaymentDeskWindows.h"
-#include "platform/DbException.h"
-#include "platform/MessageBox.h"
 
 #include <memory>
 
@@ -35,6 +34,8 @@ public:
 // The customer window's code for the funds windows' own member.
 constexpr qint32 fundsPassTo = 4;
 constexpr qint32 fundsSelectAction = 1;
+// The vehicle search's code for the accounting search.
+constexpr qint32 accountingVehicleFind = 11;
 
 } // namespace PartyWindowsFundsChoosersParts
 
@@ -76,32 +77,31 @@ bool PartyWindowsFundsChoosers::chooseCompany(QWidget* parent, CompanyKind kind,
     return true;
 }
 
-bool PartyWindowsFundsChoosers::chooseVehicle(QWidget* parent, qint32& stockNumber,
-                                              QString& description)
+void PartyWindowsFundsChoosers::chooseVehicle(QWidget* parent)
 {
-    PaymentDeskWindows windows(m_client);
-    const qint32 found = windows.findDeal(parent, m_user);
-    if (found == -1)
-        return false;
-    try {
-        qevClsCar car;
-        car.fromStock(found);
-        description = car.carInfo();
-    } catch (const DbException& failure) {
-        MessageBox::error(failure.description());
-        return false;
-    }
-    stockNumber = found;
-    return true;
+    using namespace PartyWindowsFundsChoosersParts;
+    const auto search = DealSearchPort::overFacade(m_client);
+    RecordPickerServices services(m_client);
+    qevFrmQueriesFindVehicle find(*search, services, parent);
+    find.setAction(accountingVehicleFind);
+    find.numUser = m_user;
+    find.chooseServer();
+    find.exec();
 }
 
-int PartyWindowsFundsChoosers::chooseRow(QWidget* parent, const QString& caption,
-                                         const GridFill& fill)
+void PartyWindowsFundsChoosers::chooseRecord(QWidget* parent, qint32 resultsAction,
+                                             const Found& found)
 {
-    PartyResultsDialog results(fill, parent);
-    results.setWindowTitle(caption);
+    RecordPickerServices services(m_client);
+    qevFrmQueryResults results(services, parent);
+    results.numUser = m_user;
+    if (found.transactions)
+        results.setTransactionList(found.transactions);
+    if (found.fees)
+        results.setFeeList(found.fees);
+    if (found.investments)
+        results.setInvestmentList(found.investments);
+    results.setAction(resultsAction);
     results.pickfirstInGrid();
-    if (results.exec() != QDialog::Accepted)
-        return 0;
-    return results.chosen();
+    results.exec();
 }

@@ -5,7 +5,8 @@
 class qevClsVoreClient;
 
 // The funds windows' choosers: the program's customer and company windows,
-// the vehicle finder and the results list, acting for one employee.
+// the vehicle search and the shared results window, acting for one
+// employee.
 class PartyWindowsFundsChoosers final : public FundsChoosers {
 public:
     PartyWindowsFundsChoosers(qevClsVoreClient& client, qint32 user)
@@ -14,8 +15,8 @@ public:
 
     bool choosePerson(QWidget* parent, bool allowNew, qevClsPerson& person) override;
     bool chooseCompany(QWidget* parent, CompanyKind kind, qevClsCompany& company) override;
-    bool chooseVehicle(QWidget* parent, qint32& stockNumber, QString& description) override;
-    int chooseRow(QWidget* parent, const QString& caption, const GridFill& fill) override;
+    void chooseVehicle(QWidget* parent) override;
+    void chooseRecord(QWidget* parent, qint32 resultsAction, const Found& found) override;
 
 private:
     qevClsVoreClient& m_client;

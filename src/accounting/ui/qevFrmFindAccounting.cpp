@@ -18,6 +18,9 @@
 #include "common/ui/modMainForm.h"
 #include "controls/TypedDateEntry.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/RecordPickerTargets.h"
+#include "inventory/qevClsCar.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 #include "platform/MessageBox.h"
@@ -40,6 +43,11 @@ using namespace Qt::Literals::StringLiterals;
 namespace qevFrmFindAccountingParts {
 
 constexpr int findBankType = 2;
+// The results codes of the vehicle search: by the deal shown and by row.
+constexpr qint32 vehicleAction = 59;
+constexpr qint32 vehicleRowAction = 57;
+// The results codes of the lists, by search kind 1 to 4.
+constexpr qint32 listActions[] = {53, 54, 55, 29};
 
 fuvCtlNumberBox* findAmountBox(QWidget* parent, const QString& name)
 {
@@ -71,16 +79,71 @@ qevFrmFindAccounting::qevFrmFindAccounting(FundsServices& services, FundsChooser
     : QDialog(parent), fundTransfer(std::make_shared<qevClsTransaction>()),
       Fee(std::make_shared<qevClsFee>()), investment(std::make_shared<qevClsBuisnessInvestment>()),
       Transaction(std::make_shared<qevClsTransaction>()), cust(std::make_shared<qevClsPerson>()),
-      vendor(std::make_shared<qevClsCompany>()), m_services(services), m_choosers(choosers)
+      vendor(std::make_shared<qevClsCompany>()), vehicle(std::make_shared<qevClsDeal>()),
+      m_services(services), m_choosers(choosers)
 {
     setObjectName(u"qevFrmFindAccounting"_s);
+    takePickerCodes();
     build();
     modMainForm::installBusyCloseGuard(this);
     m_cboAccount->checkback = true;
     m_cboAccount->fillCombo();
 }
 
-qevFrmFindAccounting::~qevFrmFindAccounting() = default;
+qevFrmFindAccounting::~qevFrmFindAccounting()
+{
+    giveBackPickerCodes();
+}
+
+void qevFrmFindAccounting::takePickerCodes()
+{
+    RecordPickerTargets& targets = RecordPickerTargets::program();
+    m_vehicleBefore = targets.deals.value(vehicleAction);
+    m_vehicleRowBefore = targets.deals.value(vehicleRowAction);
+    m_recordsBefore = targets.findAccounting;
+    targets.deals.insert(vehicleAction, this);
+    targets.deals.insert(vehicleRowAction, this);
+    targets.findAccounting = this;
+}
+
+void qevFrmFindAccounting::giveBackPickerCodes()
+{
+    RecordPickerTargets& targets = RecordPickerTargets::program();
+    const std::pair<qint32, DealReceiver*> codes[] = {{vehicleAction, m_vehicleBefore},
+                                                      {vehicleRowAction, m_vehicleRowBefore}};
+    for (const auto& [code, before] : codes) {
+        if (targets.deals.value(code) != this)
+            continue;
+        if (before)
+            targets.deals.insert(code, before);
+        else
+            targets.deals.remove(code);
+    }
+    if (targets.findAccounting == this)
+        targets.findAccounting = m_recordsBefore;
+}
+
+void qevFrmFindAccounting::receiveDeal(qint32, std::shared_ptr<qevClsDeal> deal)
+{
+    if (deal)
+        vehicle = std::move(deal);
+}
+
+void qevFrmFindAccounting::receiveTransaction(qint32 action,
+                                              std::shared_ptr<qevClsTransaction> transaction)
+{
+    (action == listActions[0] ? fundTransfer : Transaction) = std::move(transaction);
+}
+
+void qevFrmFindAccounting::receiveFee(std::shared_ptr<qevClsFee> fee)
+{
+    Fee = std::move(fee);
+}
+
+void qevFrmFindAccounting::receiveInvestment(std::shared_ptr<qevClsBuisnessInvestment> chosen)
+{
+    investment = std::move(chosen);
+}
 
 void qevFrmFindAccounting::build()
 {
@@ -285,14 +348,11 @@ void qevFrmFindAccounting::selectVehicle()
     if (modMainForm::isBusy(this))
         return;
     WindowBusySpan busy(this);
-    vehicle = -1;
+    vehicle = std::make_shared<qevClsDeal>();
     m_txtVehicle->clear();
-    qint32 stock = -1;
-    QString description;
-    if (m_choosers.chooseVehicle(this, stock, description) && stock != -1) {
-        vehicle = stock;
-        m_txtVehicle->setText(description);
-    }
+    m_choosers.chooseVehicle(this);
+    if (vehicle && vehicle->stocknum() != -1)
+        m_txtVehicle->setText(vehicle->car().carInfo());
 }
 
 void qevFrmFindAccounting::search(int button)
@@ -320,44 +380,44 @@ void qevFrmFindAccounting::search(int button)
 
     qevClsErrorMsgs errors;
     int found = 0;
-    FundsChoosers::GridFill fill;
+    FundsChoosers::Found lists;
     std::function<void(int)> choose;
-    std::unique_ptr<qevClsTransactionList> transactions;
-    std::unique_ptr<qevClsFeeList> fees;
-    std::unique_ptr<qevClsBuisnessInvestmentList> investments;
+    std::function<bool()> chosen;
     QString nothing;
     if (kind == 1 || kind == 4) {
-        transactions = m_services.gettransactionList(
+        lists.transactions = m_services.gettransactionList(
             errors, accountId, minAmount, maxAmount, minNumber, maxNumber, minDate, maxDate,
-            vendor->companyid, cust->id(), vehicle, kind == 1);
-        found = transactions->Count();
-        fill = [&transactions](GridSink& grid) {
-            transactions->addToGrid(grid);
+            vendor->companyid, cust->id(), vehicle->stocknum(), kind == 1);
+        found = lists.transactions->Count();
+        choose = [this, kind, &lists](int position) {
+            (kind == 1 ? fundTransfer : Transaction) = lists.transactions->item(position);
         };
-        choose = [this, kind, &transactions](int position) {
-            (kind == 1 ? fundTransfer : Transaction) = transactions->item(position);
+        chosen = [this, kind] {
+            const auto& transaction = kind == 1 ? fundTransfer : Transaction;
+            return transaction && transaction->id != -1;
         };
         nothing = kind == 1 ? u"No fund transfers found."_s : u"No payments found."_s;
     } else if (kind == 2) {
-        fees = m_services.getFeeList(errors, m_txtDescription->text(), accountId, minAmount,
-                                     maxAmount, minDate, maxDate);
-        found = fees->Count();
-        fill = [&fees](GridSink& grid) {
-            fees->addToGrid(grid);
+        lists.fees = m_services.getFeeList(errors, m_txtDescription->text(), accountId, minAmount,
+                                           maxAmount, minDate, maxDate);
+        found = lists.fees->Count();
+        choose = [this, &lists](int position) {
+            Fee = lists.fees->item(position);
         };
-        choose = [this, &fees](int position) {
-            Fee = fees->item(position);
+        chosen = [this] {
+            return Fee && Fee->id != -1;
         };
         nothing = u"No fee found."_s;
     } else {
-        investments = m_services.getInvestmentList(errors, cust->id(), vendor->companyid, accountId,
-                                                   minAmount, maxAmount, minDate, maxDate);
-        found = investments->Count();
-        fill = [&investments](GridSink& grid) {
-            investments->addToGrid(grid);
+        lists.investments =
+            m_services.getInvestmentList(errors, cust->id(), vendor->companyid, accountId,
+                                         minAmount, maxAmount, minDate, maxDate);
+        found = lists.investments->Count();
+        choose = [this, &lists](int position) {
+            investment = lists.investments->item(position);
         };
-        choose = [this, &investments](int position) {
-            investment = investments->item(position);
+        chosen = [this] {
+            return investment && investment->id != -1;
         };
         nothing = u"No investment found."_s;
     }
@@ -372,10 +432,11 @@ void qevFrmFindAccounting::search(int button)
     if (found == 1) {
         choose(1);
     } else {
-        const int position = m_choosers.chooseRow(this, windowTitle(), fill);
-        if (position < 1 || position > found)
+        // The results window's OK hands the chosen row back through
+        // receiveTransaction, receiveFee or receiveInvestment.
+        m_choosers.chooseRecord(this, listActions[kind - 1], lists);
+        if (!chosen())
             return;
-        choose(position);
     }
     busy.end();
     openSelected();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inventory/PickerReceivers.h"
+
 #include <QDialog>
 #include <array>
 #include <functional>
@@ -18,6 +20,7 @@ class QRadioButton;
 class fuvCtlNumberBox;
 class qevClsBuisnessInvestment;
 class qevClsCompany;
+class qevClsDeal;
 class qevClsFee;
 class qevClsPerson;
 class qevClsTransaction;
@@ -28,8 +31,9 @@ class qevCtrlAcctListCombo;
 // once, several are listed to choose from; a fund transfer, fee or
 // investment opens in the Transfer Funds window for editing, a transaction
 // in the transaction window (4) or goes back to the opener, closing this
-// window (5).
-class qevFrmFindAccounting : public QDialog {
+// window (5). While open it takes what the record pickers hand to the
+// accounting search: the chosen vehicle and the chosen record of a list.
+class qevFrmFindAccounting : public QDialog, public DealReceiver, public AccountingRecordReceiver {
     Q_OBJECT
 public:
     qevFrmFindAccounting(FundsServices& services, FundsChoosers& choosers,
@@ -45,10 +49,15 @@ public:
     std::shared_ptr<qevClsTransaction> Transaction;
     std::shared_ptr<qevClsPerson> cust;
     std::shared_ptr<qevClsCompany> vendor;
-    // The vehicle filter's stock number; -1 for none.
-    qint32 vehicle = -1;
+    // The vehicle filter; a deal of stock number -1 for none.
+    std::shared_ptr<qevClsDeal> vehicle;
     // Opens a transaction found in action 4; without it nothing opens.
     std::function<void(QWidget*, std::shared_ptr<qevClsTransaction>)> openTransaction;
+
+    void receiveDeal(qint32 action, std::shared_ptr<qevClsDeal> deal) override;
+    void receiveTransaction(qint32 action, std::shared_ptr<qevClsTransaction> transaction) override;
+    void receiveFee(std::shared_ptr<qevClsFee> fee) override;
+    void receiveInvestment(std::shared_ptr<qevClsBuisnessInvestment> investment) override;
 
     void search(int button);
     void getPayee();
@@ -79,6 +88,8 @@ private:
     void openSelected();
     void accountChosen();
     void dropPayee();
+    void takePickerCodes();
+    void giveBackPickerCodes();
 
     FundsServices& m_services;
     FundsChoosers& m_choosers;
@@ -104,4 +115,8 @@ private:
     QLineEdit* m_txtVehicle = nullptr;
     std::array<QPushButton*, 5> m_cmdSearch{};
     QProgressBar* m_progress = nullptr;
+    // Who held the picker codes before this window took them.
+    DealReceiver* m_vehicleBefore = nullptr;
+    DealReceiver* m_vehicleRowBefore = nullptr;
+    AccountingRecordReceiver* m_recordsBefore = nullptr;
 };

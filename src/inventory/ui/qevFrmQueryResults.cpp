@@ -1,9 +1,16 @@
 #include "inventory/ui/qevFrmQueryResults.h"
 
+#include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsAccountDeposits.h"
+#include "accounting/qevClsBuisnessInvestment.h"
+#include "accounting/qevClsBuisnessInvestmentList.h"
 #include "accounting/qevClsCashedCheck.h"
 #include "accounting/qevClsCashedChecks.h"
+#include "accounting/qevClsFee.h"
+#include "accounting/qevClsFeeList.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsTransactionList.h"
 #include "common/LanguageSwitch.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
@@ -169,7 +176,10 @@ qevFrmQueryResults::qevFrmQueryResults(RecordPickerServices& services, QWidget* 
       m_others(std::make_shared<qevClsOtherNameList>()),
       m_reciepts(std::make_shared<qevClsRecieptList>()),
       m_accountDeposits(std::make_shared<qevClsAccountDeposits>()),
-      m_cashedChecks(std::make_shared<qevClsCashedChecks>())
+      m_cashedChecks(std::make_shared<qevClsCashedChecks>()),
+      m_transactions(std::make_shared<qevClsTransactionList>()),
+      m_fees(std::make_shared<qevClsFeeList>()),
+      m_investments(std::make_shared<qevClsBuisnessInvestmentList>())
 {
     setObjectName(QStringLiteral("qevFrmQueryResults"));
     setWindowTitle(QStringLiteral("Query Results"));
@@ -197,11 +207,11 @@ qevFrmQueryResults::qevFrmQueryResults(RecordPickerServices& services, QWidget* 
     buildDepositFrame();
     emptyFrame("fmeCompany", QStringLiteral("Company Information"));
     buildAccountDepositFrame();
-    emptyFrame("fmeFee", QStringLiteral("Fee"));
+    buildFeeFrame();
     buildRecieptFrame();
     buildCashedCheckFrame();
     emptyFrame("fmeRepair", QStringLiteral("Repair"));
-    emptyFrame("fmeInvestment", QStringLiteral("Investment"));
+    buildInvestmentFrame();
 
     m_prgProgress = named(new QProgressBar(this), "prgProgress");
     m_prgProgress->setVisible(false);
@@ -516,6 +526,65 @@ void qevFrmQueryResults::buildRecieptFrame()
     connect(print, &QPushButton::clicked, this, &qevFrmQueryResults::printReciepts);
 }
 
+void qevFrmQueryResults::buildFeeFrame()
+{
+    QGroupBox* frame = emptyFrame("fmeFee", QStringLiteral("Fee"));
+    auto* form = new QFormLayout(frame);
+    const std::pair<const char*, const char*> fields[] = {{"txtFeedescription", "Description"},
+                                                          {"txtFeeDate", "Date"},
+                                                          {"txtfeeAmount", "Fee Amount"},
+                                                          {"txtFeeAccount", "Account"}};
+    for (const auto& [name, caption] : fields) {
+        auto* value = named(new QLabel(frame), name);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        m_values.insert(value->objectName(), value);
+        form->addRow(QString::fromLatin1(caption), value);
+    }
+}
+
+void qevFrmQueryResults::buildInvestmentFrame()
+{
+    QGroupBox* frame = emptyFrame("fmeInvestment", QStringLiteral("Investment"));
+    auto* form = new QFormLayout(frame);
+    const std::pair<const char*, const char*> fields[] = {{"txtAccountName", "Account Name"},
+                                                          {"txtInvestor", "Investor"},
+                                                          {"txtInvestmentDate", "Investment Date"}};
+    for (const auto& [name, caption] : fields) {
+        auto* value = named(new QLabel(frame), name);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        m_values.insert(value->objectName(), value);
+        form->addRow(QString::fromLatin1(caption), value);
+    }
+    m_numInvestmentAmount = named(new fuvCtlNumberBox(frame), "numInvestmentAmount");
+    m_numInvestmentAmount->setMax(99999999.99);
+    m_numInvestmentAmount->setMin(0);
+    m_numInvestmentAmount->setDataFormat(QStringLiteral("#,##0.00"));
+    m_numInvestmentAmount->setMaximumWidth(140);
+    m_numInvestmentAmount->setMinimumHeight(m_numInvestmentAmount->textBox()->sizeHint().height());
+    form->addRow(QStringLiteral("Investment Amount"), m_numInvestmentAmount);
+}
+
+void qevFrmQueryResults::setTransactionList(std::shared_ptr<qevClsTransactionList> transactions)
+{
+    m_transactions =
+        transactions ? std::move(transactions) : std::make_shared<qevClsTransactionList>();
+    fillGrid();
+}
+
+void qevFrmQueryResults::setFeeList(std::shared_ptr<qevClsFeeList> fees)
+{
+    m_fees = fees ? std::move(fees) : std::make_shared<qevClsFeeList>();
+    fillGrid();
+}
+
+void qevFrmQueryResults::setInvestmentList(
+    std::shared_ptr<qevClsBuisnessInvestmentList> investments)
+{
+    m_investments =
+        investments ? std::move(investments) : std::make_shared<qevClsBuisnessInvestmentList>();
+    fillGrid();
+}
+
 void qevFrmQueryResults::setReciepts(std::shared_ptr<qevClsRecieptList> reciepts, double total)
 {
     m_reciepts = reciepts ? std::move(reciepts) : std::make_shared<qevClsRecieptList>();
@@ -596,6 +665,15 @@ void qevFrmQueryResults::fillGrid()
     case RecordPickerCodes::CashedCheckLayout:
         m_cashedChecks->addToGrid(grid);
         break;
+    case RecordPickerCodes::TransactionLayout:
+        m_transactions->addToGrid(grid);
+        break;
+    case RecordPickerCodes::FeeLayout:
+        m_fees->addToGrid(grid);
+        break;
+    case RecordPickerCodes::InvestmentLayout:
+        m_investments->addToGrid(grid);
+        break;
     case RecordPickerCodes::DepositLayout: {
         grid.setRowCount(0);
         grid.setColumnCount(4);
@@ -617,8 +695,13 @@ void qevFrmQueryResults::fillGrid()
         m_deals->addToGrid(grid);
         break;
     }
-    // The other lists are short; their columns take the width their texts need.
-    if (m_toShow != RecordPickerCodes::VehicleLayout)
+    // The fee and investment lists set their own widths and keep their ids in
+    // a hidden first column; the other short lists take the widths their
+    // texts need.
+    const bool listWidths =
+        m_toShow == RecordPickerCodes::FeeLayout || m_toShow == RecordPickerCodes::InvestmentLayout;
+    m_grdResults->setColumnHidden(0, listWidths);
+    if (m_toShow != RecordPickerCodes::VehicleLayout && !listWidths)
         m_grdResults->resizeColumnsToContents();
     m_grdResults->setUpdatesEnabled(true);
     m_grdResults->blockSignals(false);
@@ -667,7 +750,11 @@ void qevFrmQueryResults::pickfirstInGrid()
 {
     if (m_grdResults->rowCount() < 1)
         return;
-    m_grdResults->setCurrentCell(0, 0);
+    // The keys move from the first column shown (a list may hide its ids).
+    int column = 0;
+    while (column + 1 < m_grdResults->columnCount() && m_grdResults->isColumnHidden(column))
+        ++column;
+    m_grdResults->setCurrentCell(0, column);
     rowClick();
 }
 
@@ -697,6 +784,12 @@ void qevFrmQueryResults::rowClick()
         break;
     case RecordPickerCodes::CashedCheckLayout:
         showCashedCheck(row);
+        break;
+    case RecordPickerCodes::InvestmentLayout:
+        showInvestment(row);
+        break;
+    case RecordPickerCodes::FeeLayout:
+        showFee(row);
         break;
     default:
         break;
@@ -821,6 +914,29 @@ void qevFrmQueryResults::showReciept(int row)
     label("txtPaymentFor", receipt->paymentFor);
 }
 
+void qevFrmQueryResults::showInvestment(int row)
+{
+    const auto investment = m_investments->item(row);
+    if (!investment)
+        return;
+    label("txtAccountName", investment->toAccount()->acctName);
+    label("txtInvestmentDate", ValueText::fromDate(investment->investmentDate));
+    m_numInvestmentAmount->setValue(investment->amount);
+    label("txtInvestor", investment->investor());
+}
+
+void qevFrmQueryResults::showFee(int row)
+{
+    const auto fee = m_fees->item(row);
+    if (!fee)
+        return;
+    const auto account = fee->toAccount();
+    label("txtFeeAccount", account ? account->acctName : QString());
+    label("txtfeeAmount", qevFrmQueryResultsParts::number(fee->amount()));
+    label("txtFeeDate", ValueText::fromDate(fee->journalEntry()->tDate));
+    label("txtFeedescription", fee->description);
+}
+
 void qevFrmQueryResults::printReciepts()
 {
     qevClsRecieptListPrintout printout(*m_reciepts);
@@ -937,12 +1053,17 @@ void qevFrmQueryResults::ok()
     chosen.user = numUser;
     chosen.hidePrices = hidePrices;
     chosen.txtCarDescription = m_txtCarDescription->text();
+    chosen.txtAccountName = m_values.value(QStringLiteral("txtAccountName"))->text();
+    chosen.txtFeeAccount = m_values.value(QStringLiteral("txtFeeAccount"))->text();
     chosen.deals = m_deals;
     chosen.deposits = m_deposits;
     chosen.persons = m_persons;
     chosen.others = m_others;
     chosen.txtDepositNumber = m_txtDepositNumber->text();
     chosen.cashedChecks = m_cashedChecks;
+    chosen.transactions = m_transactions;
+    chosen.fees = m_fees;
+    chosen.investments = m_investments;
     if (!handOff.check(chosen))
         return;
     disabled = true;

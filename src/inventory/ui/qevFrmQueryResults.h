@@ -19,15 +19,18 @@ class QTableWidget;
 class RecordPickerServices;
 class qevClsAccountDeposits;
 class qevClsCashedChecks;
+class qevClsBuisnessInvestmentList;
 class qevClsDealList;
+class qevClsFeeList;
 class qevClsPaymentGroupList;
 class qevClsOtherNameList;
 class qevClsPersonList;
 class qevClsRecieptList;
+class qevClsTransactionList;
 class fuvCtlNumberBox;
 
-// The shared record picker: a grid of deals, persons or deposits with the
-// current row's details below it. OK hands the chosen record to the window
+// The shared record picker: a grid of deals, persons, deposits, receipts or
+// money records with the current row's details below it. OK hands the chosen record to the window
 // the action code names; in the vehicle layout View and Sort rebuild the grid.
 class qevFrmQueryResults : public QDialog {
     Q_OBJECT
@@ -56,6 +59,17 @@ public:
     void setAccountDeposits(std::shared_ptr<qevClsAccountDeposits> deposits);
     const std::shared_ptr<qevClsCashedChecks>& cashedCheckList() const { return m_cashedChecks; }
     void setCashedCheckList(std::shared_ptr<qevClsCashedChecks> checks);
+    // The accounting search's lists: register transactions or fund
+    // transfers, fees and investments.
+    const std::shared_ptr<qevClsTransactionList>& transactionList() const { return m_transactions; }
+    void setTransactionList(std::shared_ptr<qevClsTransactionList> transactions);
+    const std::shared_ptr<qevClsFeeList>& feeList() const { return m_fees; }
+    void setFeeList(std::shared_ptr<qevClsFeeList> fees);
+    const std::shared_ptr<qevClsBuisnessInvestmentList>& investmentList() const
+    {
+        return m_investments;
+    }
+    void setInvestmentList(std::shared_ptr<qevClsBuisnessInvestmentList> investments);
 
     bool loading = false;
     bool disabled = false;
@@ -100,6 +114,10 @@ private:
     void buildCashedCheckFrame();
     void showAccountDeposit(int row);
     void showCashedCheck(int row);
+    void buildFeeFrame();
+    void buildInvestmentFrame();
+    void showFee(int row);
+    void showInvestment(int row);
     void showReciept(int row);
     void printReciepts();
     QGroupBox* emptyFrame(const char* name, const QString& caption);
@@ -127,6 +145,9 @@ private:
     std::shared_ptr<qevClsRecieptList> m_reciepts;
     std::shared_ptr<qevClsAccountDeposits> m_accountDeposits;
     std::shared_ptr<qevClsCashedChecks> m_cashedChecks;
+    std::shared_ptr<qevClsTransactionList> m_transactions;
+    std::shared_ptr<qevClsFeeList> m_fees;
+    std::shared_ptr<qevClsBuisnessInvestmentList> m_investments;
     QString m_depositCar;
     qint32 m_action = 0;
     qint32 m_toShow = 0;
@@ -140,6 +161,7 @@ private:
     QMenu* m_mnuRemoveOtherPopup = nullptr;
     QLabel* m_lblTotalrec = nullptr;
     fuvCtlNumberBox* m_nbxTotal = nullptr;
+    fuvCtlNumberBox* m_numInvestmentAmount = nullptr;
     QHash<QString, QAction*> m_items;
     QTableWidget* m_grdResults = nullptr;
     QHash<QString, QWidget*> m_frames;

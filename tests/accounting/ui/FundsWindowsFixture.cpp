@@ -1,10 +1,15 @@
 #include "accounting/ui/FundsWindowsFixture.h"
 
+#include "accounting/qevClsBuisnessInvestmentList.h"
+#include "accounting/qevClsFeeList.h"
+#include "accounting/qevClsTransactionList.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/PickerReceivers.h"
+#include "inventory/RecordPickerTargets.h"
+#include "inventory/qevClsCar.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
-#include "platform/GridSink.h"
-#include "support/FakeGridSink.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -31,23 +36,39 @@ bool FakeFundsChoosers::chooseCompany(QWidget*, CompanyKind kind, qevClsCompany&
     return true;
 }
 
-bool FakeFundsChoosers::chooseVehicle(QWidget*, qint32& stockNumber, QString& description)
+void FakeFundsChoosers::chooseVehicle(QWidget*)
 {
     asked.append(u"vehicle"_s);
     if (stock == -1)
-        return false;
-    stockNumber = stock;
-    description = u"2019 Ford F-150"_s;
-    return true;
+        return;
+    auto deal = std::make_shared<qevClsDeal>();
+    deal->setStocknum(stock);
+    deal->car().setYear(2019);
+    deal->car().setMake(u"Ford"_s);
+    deal->car().setModel(u"F-150"_s);
+    deal->car().setBody(u"Pickup"_s);
+    deal->car().setStockId(u"T12"_s);
+    deal->car().setVin(u"1FTFW1E50KFA12345"_s);
+    if (DealReceiver* receiver = RecordPickerTargets::program().dealReceiver(59))
+        receiver->receiveDeal(59, deal);
 }
 
-int FakeFundsChoosers::chooseRow(QWidget*, const QString& caption, const GridFill& fill)
+void FakeFundsChoosers::chooseRecord(QWidget*, qint32 resultsAction, const Found& found)
 {
-    asked.append(caption);
-    FakeGridSink grid;
-    fill(grid);
-    rowsOffered = grid.rowCount() - 1;
-    return rowToChoose;
+    actions.append(resultsAction);
+    rowsOffered = found.transactions  ? found.transactions->Count()
+                  : found.fees        ? found.fees->Count()
+                  : found.investments ? found.investments->Count()
+                                      : 0;
+    AccountingRecordReceiver* receiver = RecordPickerTargets::program().findAccounting;
+    if (rowToChoose == 0 || !receiver)
+        return;
+    if (found.transactions)
+        receiver->receiveTransaction(resultsAction, found.transactions->item(rowToChoose));
+    else if (found.fees)
+        receiver->receiveFee(found.fees->item(rowToChoose));
+    else if (found.investments)
+        receiver->receiveInvestment(found.investments->item(rowToChoose));
 }
 
 void FundsWindowsTest::SetUp()

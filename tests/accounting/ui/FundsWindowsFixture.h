@@ -14,8 +14,10 @@ class FakeFundsChoosers final : public FundsChoosers {
 public:
     bool choosePerson(QWidget* parent, bool allowNew, qevClsPerson& person) override;
     bool chooseCompany(QWidget* parent, CompanyKind kind, qevClsCompany& company) override;
-    bool chooseVehicle(QWidget* parent, qint32& stockNumber, QString& description) override;
-    int chooseRow(QWidget* parent, const QString& caption, const GridFill& fill) override;
+    // Hands the named vehicle (or row of the found list) to the receiver
+    // of its action, as the record pickers' OK does.
+    void chooseVehicle(QWidget* parent) override;
+    void chooseRecord(QWidget* parent, qint32 resultsAction, const Found& found) override;
 
     qint32 personId = -1;
     QString personFirst;
@@ -25,6 +27,7 @@ public:
     int rowToChoose = 0;
     qint32 stock = -1;
     QStringList asked;
+    QList<qint32> actions;
     int rowsOffered = 0;
 };
 

@@ -9,23 +9,31 @@
 #include "accounting/qevClsTransactionLineList.h"
 #include "accounting/ui/AccountingFeature.h"
 #include "accounting/ui/FundsWindowsFixture.h"
+#include "accounting/ui/PartyWindowsFundsChoosers.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "accounting/ui/qevFrmAccounting.h"
 #include "accounting/ui/qevFrmTransferFunds.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "deal/qevClsDeal.h"
+#include "inventory/ui/qevFrmQueriesFindVehicle.h"
+#include "inventory/ui/qevFrmQueryResults.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 #include "payments/ui/PaymentDeskWindows.h"
 #include "platform/DbConnection.h"
+#include "support/VehicleRows.h"
 #include "support/WindowScreenshot.h"
+#include "support/WindowTesting.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
 
 // The Find Accounting window, its openers and its hand-offs, through the
@@ -61,7 +69,7 @@ protected:
         qevClsErrorMsgs errors;
         ASSERT_TRUE(funds->addFee(fee, errors, false)) << errors.Display().toStdString();
     }
-    qint32 storeCheck(double amount, const QString& number)
+    qint32 storeCheck(double amount, const QString& number, qint32 stock = -1)
     {
         qevClsTransaction check;
         check.account().id = checking;
@@ -69,7 +77,7 @@ protected:
         check.CheckNumber = number;
         auto supplies = std::make_shared<qevClsAccount>();
         supplies->id = expense;
-        check.list().Add(amount, u"paper"_s, supplies, -1);
+        check.list().Add(amount, u"paper"_s, supplies, stock);
         qevClsErrorMsgs errors;
         EXPECT_TRUE(funds->addTransaction(check, errors)) << errors.Display().toStdString();
         return check.id;
@@ -135,8 +143,8 @@ TEST_F(FindAccountingWindowTest, FiltersTickThemselvesAndAmountsReachTheEntryRan
     EXPECT_EQ(transactions->vendor->companyid, -1);
     choosers.stock = 12;
     QTest::mouseClick(transactions->findChild<QPushButton*>(u"cmdSelectVehicle"_s), Qt::LeftButton);
-    EXPECT_EQ(transactions->vehicle, 12);
-    EXPECT_EQ(transactions->txtVehicle()->text(), u"2019 Ford F-150"_s);
+    EXPECT_EQ(transactions->vehicle->stocknum(), 12);
+    EXPECT_EQ(transactions->txtVehicle()->text(), u"T12 19 Ford Pickup F-150 A12345"_s);
     EXPECT_EQ(choosers.asked, (QStringList{u"payee"_s, u"vehicle"_s}));
 }
 
@@ -176,7 +184,7 @@ TEST_F(FindAccountingWindowTest, OneMatchOpensAtOnceSeveralAreListed)
     window->chkUseAmount()->setChecked(false);
     choosers.rowToChoose = 0;
     QTest::mouseClick(window->cmdSearch(1), Qt::LeftButton);
-    EXPECT_EQ(choosers.asked, QStringList{u"Find Fee"_s});
+    EXPECT_EQ(choosers.actions, QList<qint32>{54});
     EXPECT_EQ(choosers.rowsOffered, 2);
     EXPECT_EQ(window->Fee->id, -1);
     choosers.rowToChoose = 2;
@@ -275,4 +283,128 @@ TEST_F(FindAccountingWindowTest, AccountingButtonsOpenTheFundsWindows)
     QTest::mouseClick(hub.button(u"cmdEdit(2)"_s), Qt::LeftButton);
     EXPECT_EQ(takeBoxes(), u"Success!|Fee Deleted!"_s);
     EXPECT_EQ(count(u"tblFees"_s), 0);
+}
+
+TEST_F(FindAccountingWindowTest, SeveralMatchesArePickedInTheSharedResultsWindow)
+{
+    storeFee(25, u"Service charge"_s, QDate(2024, 5, 2));
+    storeFee(40, u"Wire fee"_s, QDate(2024, 5, 3));
+    addCompany(9, u"Lee Holdings"_s);
+    addCompany(10, u"Ray Stone Ltd"_s);
+    for (const auto& [company, amount] : {std::pair{9, 500.0}, std::pair{10, 750.0}}) {
+        qevClsBuisnessInvestment stored;
+        stored.toAccount()->id = checking;
+        stored.compInvestor()->companyid = company;
+        stored.amount = amount;
+        stored.investmentDate = QDate(2024, 6, 1);
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(funds->addInvestment(stored, false, errors)) << errors.Display().toStdString();
+    }
+    PartyWindowsFundsChoosers program(client, 1);
+    const struct {
+        int action;
+        qint32 resultsAction;
+        const char* panelField; // the second row's field the panel shows
+        QString panelText;
+        std::function<QString(qevFrmTransferFunds&)> opened;
+        QString openedText;
+    } cases[] = {
+        {2, 54, "txtFeedescription", u"Wire fee"_s,
+         [](qevFrmTransferFunds& shown) { return shown.txtDescription()->text(); }, u"Wire fee"_s},
+        {3, 55, "txtInvestor", u"Ray Stone Ltd"_s,
+         [](qevFrmTransferFunds& shown) { return shown.txtInvestor()->text(); },
+         u"Ray Stone Ltd"_s},
+    };
+    for (const auto& c : cases) {
+        qevFrmFindAccounting window(*funds, program);
+        window.setAction(c.action);
+        window.show();
+        QStringList seen;
+        WindowTesting::whenModal("qevFrmQueryResults", [&](QWidget* shown) {
+            auto* results = static_cast<qevFrmQueryResults*>(shown);
+            seen << QString::number(results->action());
+            auto* grid = results->findChild<QTableWidget*>(u"grdResults"_s);
+            grid->setCurrentCell(1, 0);
+            seen << results->findChild<QLabel*>(QString::fromLatin1(c.panelField))->text();
+            if (c.action == 2)
+                saveWindowScreenshot(*results, u"qevFrmQueryResults-fee-search.png"_s);
+            WindowTesting::whenModal("qevFrmTransferFunds", [&](QWidget* opened) {
+                seen << c.opened(*static_cast<qevFrmTransferFunds*>(opened));
+                opened->close();
+            });
+            QTest::mouseClick(results->findChild<QPushButton*>(u"cmdOK"_s), Qt::LeftButton);
+        });
+        QTest::mouseClick(window.cmdSearch(c.action - 1), Qt::LeftButton);
+        EXPECT_EQ(seen, (QStringList{QString::number(c.resultsAction), c.panelText, c.openedText}))
+            << c.action;
+    }
+
+    // Cancel in the results window opens nothing and leaves the window as it was.
+    qevFrmFindAccounting fees(*funds, program);
+    fees.setAction(2);
+    fees.show();
+    WindowTesting::whenModal("qevFrmQueryResults", [](QWidget* shown) { shown->close(); });
+    QTest::mouseClick(fees.cmdSearch(1), Qt::LeftButton);
+    EXPECT_EQ(fees.Fee->id, -1);
+    EXPECT_TRUE(fees.isVisible());
+    EXPECT_TRUE(boxes.shown().isEmpty()) << shownTexts().join(u'\n').toStdString();
+}
+
+TEST_F(FindAccountingWindowTest, TheVehicleSearchNarrowsTheMadePaymentsAndHandsOneBack)
+{
+    bindRole(addAccount(u"Inventory"_s, 12), 1);
+    bindRole(addAccount(u"Cost of cars"_s, 3), 13);
+    VehicleRows vehicles;
+    vehicles.add(12, u"1FTEX15H1RKA00012"_s, 0);
+    storeCheck(40, u"1001"_s);
+    const qint32 forTheCar = storeCheck(60, u"1002"_s, 12);
+    storeCheck(70, u"1003"_s, 12);
+    PartyWindowsFundsChoosers program(client, 1);
+    qevFrmFindAccounting window(*funds, program);
+    window.setAction(5);
+    window.show();
+
+    qint32 findAction = -1;
+    qint32 resultsAction = -1;
+    bool server = false;
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [&](QWidget* shown) {
+        auto* finder = static_cast<qevFrmQueriesFindVehicle*>(shown);
+        findAction = finder->action();
+        server = finder->findChild<QRadioButton*>(u"optServer"_s)->isChecked();
+        WindowTesting::whenModal("qevFrmQueryResults", [&resultsAction](QWidget* list) {
+            auto* results = static_cast<qevFrmQueryResults*>(list);
+            resultsAction = results->action();
+            QTest::mouseClick(results->findChild<QPushButton*>(u"cmdOK"_s), Qt::LeftButton);
+        });
+        QTest::mouseClick(finder->findChild<QPushButton*>(u"cmdSearch"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>(u"cmdSelectVehicle"_s), Qt::LeftButton);
+    EXPECT_EQ(findAction, 11);
+    EXPECT_EQ(resultsAction, 59);
+    EXPECT_TRUE(server);
+    EXPECT_EQ(window.vehicle->stocknum(), 12);
+    EXPECT_TRUE(window.txtVehicle()->text().endsWith(u"A00012"_s))
+        << window.txtVehicle()->text().toStdString();
+
+    // The two checks naming the car are listed (action 29); the second goes
+    // back to the opener and closes the window.
+    QStringList listed;
+    WindowTesting::whenModal("qevFrmQueryResults", [&listed](QWidget* shown) {
+        auto* results = static_cast<qevFrmQueryResults*>(shown);
+        listed << QString::number(results->action());
+        auto* grid = results->findChild<QTableWidget*>(u"grdResults"_s);
+        for (int row = 0; row < grid->rowCount(); ++row)
+            listed << grid->item(row, 1)->text();
+        grid->setCurrentCell(0, 0);
+        for (int row = 0; row < grid->rowCount(); ++row) {
+            if (grid->item(row, 1)->text() == u"1002"_s)
+                grid->setCurrentCell(row, 0);
+        }
+        QTest::mouseClick(results->findChild<QPushButton*>(u"cmdOK"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(window.cmdSearch(4), Qt::LeftButton);
+    listed.sort();
+    EXPECT_EQ(listed, (QStringList{u"1002"_s, u"1003"_s, u"29"_s}));
+    EXPECT_EQ(window.Transaction->id, forTheCar);
+    EXPECT_FALSE(window.isVisible());
 }
