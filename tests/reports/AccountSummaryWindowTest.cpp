@@ -132,6 +132,21 @@ TEST_F(AccountSummaryWindow, AnAccountThatCannotBeReadIsTold)
     EXPECT_EQ(shown->MSFlexGrid1()->rowCount(), 1);
 }
 
+TEST_F(AccountSummaryWindow, TheAccountIsShownOnlyToAnEmployee)
+{
+    addAccountWithPayment();
+    const auto shown = window();
+    shown->numUser()->setValue(999);
+    shown->LoadAccount();
+    const QStringList told = boxes.take();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told.first().startsWith(
+        u"Error.|An Error Has Occured: The employee with id 999 cannot do this"_s))
+        << told.first().toStdString();
+    EXPECT_EQ(shown->MSFlexGrid1()->rowCount(), 1);
+    EXPECT_TRUE(shown->box(u"txtName"_s)->text().isEmpty());
+}
+
 TEST_F(AccountSummaryWindow, CommentsAreAddedEditedAndRemoved)
 {
     addAccountWithPayment();

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -398,6 +399,10 @@ void QXVfrmLateExplanationResults::LoadAccount()
     showHeader(explanation);
     QXVmodReports::sizeGridColumns(sink, 0);
     shadeFixedCells();
+    // The statement opens at its first row and column.
+    MSFlexGrid1()->setCurrentCell(0, 0);
+    MSFlexGrid1()->scrollToTop();
+    MSFlexGrid1()->horizontalScrollBar()->setValue(0);
 }
 
 void QXVfrmLateExplanationResults::showHeader(const QXVclsAccountExplanation& explanation)

@@ -165,7 +165,7 @@ void QXVfrmLateReport::build()
     placeAt(m_picker, 4680, 0, 1215, 315);
     placeAt(m_create, 0, 0, 1455, 315);
     placeAt(m_print, 0, 0, 1455, 315);
-    placeAt(m_printLetters, 0, 0, 1455, 315);
+    placeAt(m_printLetters, 0, 0, 1530, 315);
     placeAt(m_preview, 6000, 0, 375, 255);
     placeAt(grid, 240, 240, 0, 0);
     placeAt(prgProgress(), 240, 0, 0, 255);
