@@ -165,6 +165,7 @@ const ButtonCase kProgramButtons[] = {
     {"cmdEditVehicle", kFinder, "Find Using Vehicle Description - Edit Vehicle and Customer", ""},
     {"cmdAddNewDoc", kFinder, "Find Using Vehicle Description - Add New Document", ""},
     {"cmdViewDoc", "qevFrmShowDoc", "Document", ""},
+    {"cmdViewAccount", kFinder, "Find Using Vehicle Description - View Account/Make Comments", ""},
     {"cmdCashDeal", kFinder, "Find Using Vehicle Description - Cash Deal", ""},
     // A fresh database has no contract settings yet: the wizard says so,
     // takes the local ones and opens on its first page.
