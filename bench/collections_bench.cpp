@@ -9,6 +9,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
+#include "printing/ui/fuvModPrintingUi.h"
 #include "reports/QXVclsAccountExplanation.h"
 #include "reports/QXVclsLateReport.h"
 #include "reports/ui/QXVfrmLateReport.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QDate>
 #include <QDir>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -139,7 +141,15 @@ void lateLetters(benchmark::State& state)
     LetterTemplates::installMissing(DataFolder::current().lettersFolder());
     QPrinter& printer = fuvClsProgramPrinter::instance().printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(data.path() + QStringLiteral("/letters.pdf"));
+    printer.setOutputFileName(QString());
+    // Each letter is a print job of its own, each asking for its printer:
+    // a file per letter.
+    int jobs = 0;
+    const QString folder = data.path();
+    fuvModPrinting::setPrintDialogHook([&jobs, folder](QPrintDialog& dialog) {
+        dialog.printer()->setOutputFileName(folder + QStringLiteral("/letter-%1.pdf").arg(++jobs));
+        return true;
+    });
     qevClsVoreClient client;
     QXVfrmLateReport window(client, 1);
     window.setToday(today);
@@ -150,9 +160,10 @@ void lateLetters(benchmark::State& state)
     window.MSFlexGrid1()->setRowCount(letters + 1);
     for (auto _ : state)
         window.PrintLetters();
+    fuvModPrinting::setPrintDialogHook({});
     printer.setOutputFileName(QString());
     DataFolder::setCurrent(previous);
-    state.counters["letters"] = letters;
+    state.counters["letters"] = jobs;
 }
 
 } // namespace collections_bench
