@@ -219,3 +219,8 @@ QString LetterMerge::amountText(double amount)
 {
     return ValueText::fromDouble(amount);
 }
+
+QString LetterMerge::companyCityStateZip(const LetterMergeData::Company& company)
+{
+    return LetterMergeParts::cityStateZip(company);
+}

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "letters/LetterFieldValues.h"
+#include "letters/LetterMergeData.h"
 
 #include <QStringList>
 
 struct LetterLayout;
-struct LetterMergeData;
 
 // Fills the fields of a letter from a fixed table of exact codes. A merged
 // value is plain text: it is drawn as it stands and never looked at as a
@@ -23,4 +23,7 @@ public:
     static const QStringList& codes();
     // A value as the letter shows it: 15 significant digits, no grouping.
     static QString amountText(double amount);
+    // "<Company CityStZip>": the city, ", ", the location's own state
+    // (Texas when it has none), a blank and the ZIP code.
+    static QString companyCityStateZip(const LetterMergeData::Company& company);
 };

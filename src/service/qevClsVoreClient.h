@@ -81,6 +81,7 @@ class qevClsRefundList;
 class qevClsQBItem;
 class qevClsQBItemList;
 class QXVclsBadCreditReport;
+class QXVclsAccountExplanation;
 class QXVclsLateReport;
 class QXVclsCashSalesReport;
 class QXVclsGoodCreditReport;
@@ -432,6 +433,11 @@ public:
     // The late accounts over the report's thresholds; false with the message
     // when the employee may not see reports or the database could not be read.
     bool getLateREport(qint32 user, QXVclsLateReport& report, qevClsErrorMsgs& errmsgs) const;
+    // One note account explained payment by payment up to the explanation's
+    // view date; false with the message when the employee may not view
+    // accounts or the database could not be read.
+    bool viewAccountSheet(qint32 user, QXVclsAccountExplanation& explanation,
+                          qevClsErrorMsgs& errmsgs) const;
     // One county's seller-financed sales tax figures of the county's month;
     // false as getCashSalesReport.
     bool getSellerFinancedTaxReport(qint32 user, QXVclsSFTRSingleCounty& county,

@@ -5,6 +5,7 @@
 #include "deal/qevClsVehicleValueReport.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/DbException.h"
+#include "reports/QXVclsAccountExplanation.h"
 #include "reports/QXVclsBadCreditReport.h"
 #include "reports/QXVclsCashSalesReport.h"
 #include "reports/QXVclsGeneralQuery.h"
@@ -158,6 +159,15 @@ bool qevClsVoreClient::getLateREport(qint32 user, QXVclsLateReport& report,
     if (!mayAct(user, &qevClsEmployee::PrivReports, errmsgs))
         return false;
     return qevClsVoreClientReportsRun::calculate(errmsgs, [&report] { report.CalculateAll(); });
+}
+
+bool qevClsVoreClient::viewAccountSheet(qint32 user, QXVclsAccountExplanation& explanation,
+                                        qevClsErrorMsgs& errmsgs) const
+{
+    if (!mayAct(user, &qevClsEmployee::PrivViewAccount, errmsgs))
+        return false;
+    return qevClsVoreClientReportsRun::calculate(errmsgs,
+                                                 [&explanation] { explanation.CalculateAll(); });
 }
 
 bool qevClsVoreClient::getSellerFinancedTaxReport(qint32 user, QXVclsSFTRSingleCounty& county,

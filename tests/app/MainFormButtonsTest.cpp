@@ -168,6 +168,7 @@ const ButtonCase kProgramButtons[] = {
     // A fresh database carries contract settings (no printer chosen yet), so
     // the contract defaults tab and the wizard load them without a message.
     {"cmdAdministration", "qevFrmEditPreferences", "Edit Preferences", ""},
+    {"cmdViewAccount", kFinder, "Find Using Vehicle Description - View Account/Make Comments", ""},
     {"cmdCashDeal", kFinder, "Find Using Vehicle Description - Cash Deal", ""},
     // The test machine has no printer, which the wizard's print page tells.
     {"cmdNoteDeal", "fuvFrmSalesperson", "Contract Wizard",

@@ -178,6 +178,7 @@ TEST_F(LateReportWindow, TheWindowKeepsItsSmallestSizeAndSpanishCaptions)
     EXPECT_EQ(window.windowTitle(), u"Reporte de Restraso"_s);
     EXPECT_EQ(window.Command1()->text(), u"Crear Reporte"_s);
     EXPECT_EQ(window.cmdPrint()->text(), u"Imprimir Reporte"_s);
+    EXPECT_EQ(window.cmdPrintLetters()->text(), u"Imprimir Carta de Refraso"_s);
     EXPECT_EQ(window.MSFlexGrid1()->item(0, 3)->text(), u"Dias Atrasados"_s);
     saveWindowScreenshot(window, u"QXVfrmLateReport-es.png"_s);
 }

@@ -17,6 +17,7 @@
 #include "records/ui/AddDocumentOpener.h"
 #include "records/ui/qevFrmShowDoc.h"
 #include "repairs/ui/RepairFeatures.h"
+#include "reports/ui/QXVfrmLateExplanationResults.h"
 #include "reports/ui/qevFrmReports.h"
 #include "service/SalePaymentTaker.h"
 
@@ -49,6 +50,7 @@ void ProgramFeatures::addInventoryAndRepairs()
     m_features.add(QStringLiteral("cmdTrackLabor"), RepairFeatures::trackLabor());
     m_features.add(QStringLiteral("cmdAddRepair"), RepairFeatures::repairMenu());
     m_features.add(QStringLiteral("cmdReports"), qevFrmReports::opener());
+    m_features.add(QStringLiteral("cmdViewAccount"), QXVfrmLateExplanationResults::opener());
     m_features.add(QStringLiteral("cmdLetters"), qevFrmLetters::opener());
     m_features.add(QStringLiteral("cmdQueries"), qevFrmQueries::opener());
     m_features.add(QStringLiteral("cmdRemoveCar"), qevFrmQueriesFindVehicle::removeCarOpener());

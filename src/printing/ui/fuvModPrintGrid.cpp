@@ -198,27 +198,41 @@ void printCentred(fuvClsPrintSurface& printer, const QString& text, double y)
 
 QList<GridPage> layoutPages(double fixedWidth, double fixedHeight, const QList<double>& colWidths,
                             const QList<double>& rowHeights, double scaleWidth, double scaleHeight,
-                            double titleHeight)
+                            double titleHeight, double firstPageReserve)
 {
     QList<GridPage> pages;
     if (colWidths.isEmpty() || rowHeights.isEmpty())
         return pages;
     const QList<Band> colBands = bandsOf(colWidths, fixedWidth, scaleWidth - 30);
-    const QList<Band> rowBands = bandsOf(rowHeights, fixedHeight, scaleHeight - 4 * titleHeight);
+    const double rowLimit = scaleHeight - 4 * titleHeight;
     for (const Band& cols : colBands) {
-        for (const Band& rows : rowBands)
-            pages.append(GridPage{cols.first, cols.last, rows.first, rows.last});
+        int row = 0;
+        while (row < rowHeights.size()) {
+            // Only the very first page gives room to the block above the grid.
+            const double limit = pages.isEmpty() ? rowLimit - firstPageReserve : rowLimit;
+            const Band rows = bandsOf(rowHeights.mid(row), fixedHeight, limit).first();
+            pages.append(GridPage{cols.first, cols.last, row + rows.first, row + rows.last});
+            row += rows.last + 1;
+        }
     }
     return pages;
 }
 
 void printGrid(QTableWidget* theGrid, const QString& theString, QPagedPaintDevice& device)
 {
+    printGrid(theGrid, theString, device, FirstPage());
+}
+
+void printGrid(QTableWidget* theGrid, const QString& theString, QPagedPaintDevice& device,
+               const FirstPage& firstPage)
+{
     if (!theGrid)
         return;
     theGrid->scrollToTop();
     theGrid->horizontalScrollBar()->setValue(0);
     fuvClsPrintSurface printer(&device);
+    if (firstPage.draw)
+        firstPage.draw(printer);
     const double titleHeight = std::nearbyint(printer.TextHeight(theString));
     QFont font = printer.font();
     font.setFamily(theGrid->font().family());
@@ -227,7 +241,7 @@ void printGrid(QTableWidget* theGrid, const QString& theString, QPagedPaintDevic
     const GridPicture grid(*theGrid);
     const QList<GridPage> pages =
         layoutPages(grid.fixedWidth(), grid.fixedHeight(), grid.colWidths(), grid.rowHeights(),
-                    printer.ScaleWidth(), printer.ScaleHeight(), titleHeight);
+                    printer.ScaleWidth(), printer.ScaleHeight(), titleHeight, firstPage.reserve);
     const auto sum = [](const QList<double>& sizes, int from, int to) {
         double total = 0;
         for (int i = from; i <= to; ++i)
@@ -236,13 +250,14 @@ void printGrid(QTableWidget* theGrid, const QString& theString, QPagedPaintDevic
     };
     for (qsizetype p = 0; p < pages.size(); ++p) {
         const GridPage& page = pages.at(p);
+        const double reserve = p == 0 ? firstPage.reserve : 0;
         printCentred(printer, theString, 30);
         const double x = grid.fixedWidth() + sum(grid.colWidths(), page.firstCol, page.lastCol);
         const double sourceX = grid.fixedWidth() + sum(grid.colWidths(), 0, page.firstCol - 1);
         const double y = grid.fixedHeight() + sum(grid.rowHeights(), page.firstRow, page.lastRow);
         const double sourceY = grid.fixedHeight() + sum(grid.rowHeights(), 0, page.firstRow - 1);
-        paintGridPage(printer, grid, 15, 2 * titleHeight, grid.fixedWidth(), grid.fixedHeight(),
-                      sourceX, sourceY, x, y);
+        paintGridPage(printer, grid, 15, 2 * titleHeight + reserve, grid.fixedWidth(),
+                      grid.fixedHeight(), sourceX, sourceY, x, y);
         printCentred(printer, QString::number(p + 1), printer.ScaleHeight() - titleHeight - 30);
         if (p + 1 < pages.size())
             printer.NewPage();
@@ -252,21 +267,27 @@ void printGrid(QTableWidget* theGrid, const QString& theString, QPagedPaintDevic
 
 void printGrid(QTableWidget* theGrid, const QString& theString)
 {
+    printGrid(theGrid, theString, FirstPage());
+}
+
+bool printGrid(QTableWidget* theGrid, const QString& theString, const FirstPage& firstPage)
+{
     fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
     if (!program.isUsable() && !program.choosePrinter()) {
         MessageBox::show(QStringLiteral("Unable to print, no printer installed."),
                          QStringLiteral("No Printer"), MessageBox::Buttons::Ok,
                          MessageBox::Icon::Critical);
-        return;
+        return false;
     }
     // Grids print inside the printable area the driver gives (the surface
     // keeps clear of the printer's minimum margins).
     QPrinter& device = program.printer();
-    printGrid(theGrid, theString, device);
+    printGrid(theGrid, theString, device, firstPage);
     const bool failed = device.printerState() == QPrinter::Error;
     program.endJob();
     if (failed)
         MessageBox::error(QStringLiteral("The printer reported an error while printing."));
+    return !failed;
 }
 
 } // namespace fuvModPrintGrid

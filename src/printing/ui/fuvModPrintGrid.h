@@ -2,9 +2,11 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QPagedPaintDevice;
 class QTableWidget;
+class fuvClsPrintSurface;
 
 // Prints a report grid as it looks on screen, straight to the printer: under a
 // centred title, with the page number at the foot of every page, the body
@@ -17,6 +19,19 @@ void printGrid(QTableWidget* theGrid, const QString& theString);
 // Prints on the given device (a QPdfWriter, a QPrinter).
 void printGrid(QTableWidget* theGrid, const QString& theString, QPagedPaintDevice& device);
 
+// What a printout puts above the grid on its first page: the height it keeps
+// free there (twips) and what it draws in it. It is printed even when the
+// grid has no rows to print.
+struct FirstPage {
+    double reserve = 0;
+    std::function<void(fuvClsPrintSurface&)> draw;
+};
+// Prints with a block of the caller's on the first page; true when the
+// printer took the job. A failure is told to the user.
+bool printGrid(QTableWidget* theGrid, const QString& theString, const FirstPage& firstPage);
+void printGrid(QTableWidget* theGrid, const QString& theString, QPagedPaintDevice& device,
+               const FirstPage& firstPage);
+
 // One printed page: body columns and rows, both inclusive, by grid index.
 struct GridPage {
     int firstCol;
@@ -28,6 +43,6 @@ struct GridPage {
 // for any page gets a page of its own (clipped) instead of stopping the run.
 QList<GridPage> layoutPages(double fixedWidth, double fixedHeight, const QList<double>& colWidths,
                             const QList<double>& rowHeights, double scaleWidth, double scaleHeight,
-                            double titleHeight);
+                            double titleHeight, double firstPageReserve = 0);
 
 } // namespace fuvModPrintGrid

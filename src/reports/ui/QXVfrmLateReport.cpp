@@ -4,8 +4,19 @@
 #include "common/qevClsErrorMsgs.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
+#include "deal/qevClsDealList.h"
+#include "letters/LetterAccount.h"
+#include "letters/LetterFile.h"
+#include "letters/LetterPainter.h"
+#include "letters/LetterTemplates.h"
+#include "letters/ui/PreviewLetterSurface.h"
+#include "platform/DataFolder.h"
+#include "platform/MessageBox.h"
 #include "platform/ui/TableWidgetGridSink.h"
+#include "printing/ui/fuvCtlPrintPreview.h"
 #include "printing/ui/fuvModPrintGrid.h"
+#include "records/qevClsComment.h"
+#include "reports/LateLetters.h"
 #include "reports/QXVclsLateReport.h"
 #include "service/qevClsVoreClient.h"
 
@@ -26,6 +37,9 @@ constexpr int kMinHeight = 8580;
 constexpr int kFrameWidth = 165;
 constexpr int kFrameHeight = 405;
 constexpr int kDaysColumn = 3;
+// Everything on a late letter stands this far (twips) below its template
+// place, clear of the letterhead paper's own heading.
+constexpr float kLetterOffset = 1008;
 
 struct Heading {
     int column;
@@ -89,6 +103,8 @@ QXVfrmLateReport::QXVfrmLateReport(qevClsVoreClient& client, qint32 user, QWidge
         setSpanish();
     connect(m_create, &QPushButton::clicked, this, &QXVfrmLateReport::CreateReport);
     connect(m_print, &QPushButton::clicked, this, &QXVfrmLateReport::PrintList);
+    connect(m_printLetters, &QPushButton::clicked, this, &QXVfrmLateReport::PrintLetters);
+    connect(m_preview, &fuvCtlPrintPreview::Paint, this, &QXVfrmLateReport::paintLetter);
     setMinimumSize(fuvModControls::twipsToPixelsX(kMinWidth - kFrameWidth),
                    fuvModControls::twipsToPixelsY(kMinHeight - kFrameHeight));
     sizeInside(kMinWidth - kFrameWidth, kMinHeight - kFrameHeight);
@@ -127,8 +143,14 @@ void QXVfrmLateReport::build()
         named<QPushButton>(this, QStringLiteral("Command1"), QStringLiteral("Create Report"));
     m_print = named<QPushButton>(this, QStringLiteral("cmdPrint"), QStringLiteral("Print List"));
     m_print->setEnabled(false);
-    for (QPushButton* button : {m_create, m_print})
+    m_printLetters = named<QPushButton>(this, QStringLiteral("cmdPrintLetters"),
+                                        QStringLiteral("Print Late Letters"));
+    m_printLetters->setEnabled(false);
+    for (QPushButton* button : {m_create, m_print, m_printLetters})
         button->setAutoDefault(false);
+    // Only the surface the letters are painted on; not a place to read them.
+    m_preview = new fuvCtlPrintPreview(this);
+    m_preview->setObjectName(QStringLiteral("fuvCtlPrintPreview1"));
     for (QLabel* label : {m_amountLabel, m_sinceLabel, m_daysLabel, m_dateLabel})
         label->setWordWrap(true);
     for (QLabel* label : {m_amountLabel, m_sinceLabel, m_daysLabel, m_dateLabel})
@@ -143,6 +165,8 @@ void QXVfrmLateReport::build()
     placeAt(m_picker, 4680, 0, 1215, 315);
     placeAt(m_create, 0, 0, 1455, 315);
     placeAt(m_print, 0, 0, 1455, 315);
+    placeAt(m_printLetters, 0, 0, 1530, 315);
+    placeAt(m_preview, 6000, 0, 375, 255);
     placeAt(grid, 240, 240, 0, 0);
     placeAt(prgProgress(), 240, 0, 0, 255);
     setTabOrder(m_minAmount, m_minSincePayment);
@@ -150,7 +174,8 @@ void QXVfrmLateReport::build()
     setTabOrder(m_minDaysLate, m_picker);
     setTabOrder(m_picker, m_create);
     setTabOrder(m_create, m_print);
-    setTabOrder(m_print, grid);
+    setTabOrder(m_print, m_printLetters);
+    setTabOrder(m_printLetters, grid);
 }
 
 void QXVfrmLateReport::writeHeadings()
@@ -174,6 +199,8 @@ void QXVfrmLateReport::setSpanish()
     m_dateLabel->setText(QStringLiteral("Fecha de Comentarios en Cuenta"));
     m_create->setText(QStringLiteral("Crear Reporte"));
     m_print->setText(QStringLiteral("Imprimir Reporte"));
+    m_printLetters->setText(QStringLiteral("Imprimir Carta de Refraso"));
+    m_printLetters->resize(m_printLetters->width(), fuvModControls::twipsToPixelsY(450));
 }
 
 void QXVfrmLateReport::CreateReport()
@@ -203,8 +230,10 @@ void QXVfrmLateReport::CreateReport()
         sortByDaysBehind();
         grid->setCurrentCell(0, 0);
     }
-    if (grid->rowCount() >= 2)
+    if (grid->rowCount() >= 2) {
         m_print->setEnabled(true);
+        m_printLetters->setEnabled(true);
+    }
 }
 
 void QXVfrmLateReport::sortByDaysBehind()
@@ -245,6 +274,61 @@ void QXVfrmLateReport::PrintList()
     fuvModPrintGrid::printGrid(MSFlexGrid1(), printTitle());
 }
 
+void QXVfrmLateReport::PrintLetters()
+{
+    QTableWidget* grid = MSFlexGrid1();
+    LetterMergeData location;
+    LetterAccount::readCompany(location);
+    m_letterFont = QFont(QStringLiteral("Arial"));
+    m_letterFont.setPointSize(10);
+    m_preview->setZoom(0.8);
+    LetterLayout letter;
+    LetterFile::load(
+        LetterTemplates::find(DataFolder::current().lettersFolder(), LateLetters::templateName()),
+        letter);
+    // The loader has told why the template cannot be used.
+    if (!letter.valid)
+        return;
+    QList<QStringList> sent;
+    for (int row = 1; row < grid->rowCount(); ++row) {
+        grid->setCurrentCell(row, grid->currentColumn() < 0 ? 0 : grid->currentColumn());
+        QStringList cells;
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const QTableWidgetItem* item = grid->item(row, column);
+            cells.append(item ? item->text() : QString());
+        }
+        // Every letter is laid out from the template's own places.
+        m_letter = letter;
+        m_values =
+            LateLetters::merge(m_letter, cells, location.hasCompany ? &location.company : nullptr,
+                               QDate::currentDate());
+        m_preview->Refresh();
+        if (!m_preview->PrintPage()) {
+            MessageBox::error(QStringLiteral("An Error Has Occured: ") +
+                              QStringLiteral("The printer did not take the late letter for ") +
+                              cells.value(0) + QStringLiteral("."));
+            break;
+        }
+        sent.append(cells);
+    }
+    if (sent.isEmpty())
+        return;
+    qevClsComment comment;
+    comment.Comment = LateLetters::commentText(m_picker->date());
+    comment.tDate = m_picker->date();
+    const std::unique_ptr<qevClsDealList> deals = LateLetters::dealsOf(sent);
+    qevClsErrorMsgs errors;
+    if (!client().addComments(*deals, comment, user(), errors))
+        MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
+}
+
+void QXVfrmLateReport::paintLetter()
+{
+    PreviewLetterSurface surface(*m_preview);
+    LetterPainter::printLetter(surface, m_letterFont, m_letter, m_values,
+                               QXVfrmLateReportLayout::kLetterOffset);
+}
+
 void QXVfrmLateReport::placeControls(int width, int height)
 {
     using namespace QXVfrmLateReportLayout;
@@ -258,14 +342,14 @@ void QXVfrmLateReport::placeControls(int width, int height)
     const auto top = [](QWidget* control, int twips) {
         control->move(control->x(), twipsToPixelsY(twips));
     };
-    for (QPushButton* button : {m_create, m_print})
+    for (QPushButton* button : {m_create, m_print, m_printLetters})
         button->move(twipsToPixelsX(w - 1695), button->y());
     for (QWidget* control : std::initializer_list<QWidget*>{m_create, m_amountLabel, m_sinceLabel,
                                                             m_minAmount, m_minSincePayment})
         top(control, h - 1860);
     top(m_print, h - 1505);
-    for (QWidget* control :
-         std::initializer_list<QWidget*>{m_daysLabel, m_dateLabel, m_picker, m_minDaysLate})
+    for (QWidget* control : std::initializer_list<QWidget*>{m_printLetters, m_daysLabel,
+                                                            m_dateLabel, m_picker, m_minDaysLate})
         top(control, h - 1140);
     top(prgProgress(), h - 645);
     prgProgress()->resize(twipsToPixelsX(std::max(0, w - 600)), prgProgress()->height());

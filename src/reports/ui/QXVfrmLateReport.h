@@ -1,17 +1,22 @@
 #pragma once
 
+#include "letters/LetterFieldValues.h"
+#include "letters/LetterLayout.h"
 #include "reports/ui/ReportWindow.h"
 
 #include <QDate>
+#include <QFont>
 
 class QDateEdit;
 class QLabel;
 class QPushButton;
 class fuvCtlNumberBox;
+class fuvCtlPrintPreview;
 
 // The collections desk's late report: three thresholds and a date, the late
-// accounts listed by days behind when "Create Report" is pressed, and the
-// list printed under "Late Report for mm/yyyy".
+// accounts listed by days behind when "Create Report" is pressed, the list
+// printed under "Late Report for mm/yyyy", and a late letter printed for
+// every listed account, each account then noted as sent a letter.
 class QXVfrmLateReport : public ReportWindow {
     Q_OBJECT
 public:
@@ -24,6 +29,8 @@ public:
     QDateEdit* DTPicker1() const { return m_picker; }
     QPushButton* Command1() const { return m_create; }
     QPushButton* cmdPrint() const { return m_print; }
+    QPushButton* cmdPrintLetters() const { return m_printLetters; }
+    fuvCtlPrintPreview* fuvCtlPrintPreview1() const { return m_preview; }
 
     // The day the lateness is measured against; today unless a test fixes it.
     void setToday(const QDate& today) { m_today = today; }
@@ -34,6 +41,10 @@ public:
 
     void CreateReport();
     void PrintList();
+    // One print job per listed account, in the grid's order, then the
+    // comment "Late Letter sent <date>" on every account whose letter went
+    // out, all in one transaction.
+    void PrintLetters();
 
 protected:
     void placeControls(int width, int height) override;
@@ -43,6 +54,7 @@ private:
     void writeHeadings();
     void setSpanish();
     void sortByDaysBehind();
+    void paintLetter();
 
     QLabel* m_amountLabel = nullptr;
     QLabel* m_sinceLabel = nullptr;
@@ -54,5 +66,11 @@ private:
     QDateEdit* m_picker = nullptr;
     QPushButton* m_create = nullptr;
     QPushButton* m_print = nullptr;
+    QPushButton* m_printLetters = nullptr;
+    fuvCtlPrintPreview* m_preview = nullptr;
+    // The letter being printed: the template as read and its merged values.
+    LetterLayout m_letter;
+    LetterFieldValues m_values;
+    QFont m_letterFont;
     QDate m_today = QDate::currentDate();
 };
