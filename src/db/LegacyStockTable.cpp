@@ -1,6 +1,7 @@
 #include "db/LegacyStockTable.h"
 
 #include "db/SchemaBuilder.h"
+#include "db/SchemaColumns.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 
@@ -18,13 +19,18 @@ QString LegacyStockTable::indexName(qint32 stocknum)
 
 void LegacyStockTable::create(DbConnection& db, qint32 stocknum)
 {
-    const TableDefinition table{name(stocknum), {{u"Number"_s, ColumnType::Double}}, {}, {}};
+    TableDefinition table;
+    table.name = name(stocknum);
+    table.columns = {SchemaColumns::real(u"Number"_s)};
     runPassingOverFailure(db, SchemaBuilder::createTableStatement(table, db.dialect().engine()));
 }
 
 void LegacyStockTable::addNumberIndex(DbConnection& db, qint32 stocknum)
 {
-    const IndexDefinition index{indexName(stocknum), {u"Number"_s}, true, false};
+    IndexDefinition index;
+    index.name = indexName(stocknum);
+    index.columns = {u"Number"_s};
+    index.unique = true;
     runPassingOverFailure(
         db, SchemaBuilder::createIndexStatement(name(stocknum), index, db.dialect().engine()));
 }
@@ -32,8 +38,8 @@ void LegacyStockTable::addNumberIndex(DbConnection& db, qint32 stocknum)
 void LegacyStockTable::addField(DbConnection& db, qint32 stocknum, const ColumnDefinition& field,
                                 bool allowZeroLength)
 {
-    QString statement = SchemaBuilder::addColumnStatement(name(stocknum), field,
-                                                          db.dialect().engine());
+    QString statement =
+        SchemaBuilder::addColumnStatement(name(stocknum), field, db.dialect().engine());
     const bool text = field.type == ColumnType::Text || field.type == ColumnType::LongText;
     if (text && !allowZeroLength)
         statement += u" CHECK (%1 <> '')"_s.arg(SchemaBuilder::identifier(field.name));

@@ -7,6 +7,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/LegacyStockTable.h"
 #include "db/Module1.h"
+#include "db/SchemaColumns.h"
 #include "db/clsQevDBLocker.h"
 #include "deal/NoteDealFigures.h"
 #include "deal/NotePaymentPosting.h"
@@ -355,8 +356,8 @@ void qevClsAccountTable::addNumberIndex()
 void qevClsAccountTable::addTableField(const QString& fieldName, ColumnType fieldType,
                                        bool allowZeroLength)
 {
-    LegacyStockTable::addField(*Module1::getDatabase(), m_stocknum, {fieldName, fieldType},
-                               allowZeroLength);
+    LegacyStockTable::addField(*Module1::getDatabase(), m_stocknum,
+                               SchemaColumns::column(fieldName, fieldType), allowZeroLength);
 }
 
 bool qevClsAccountTable::addAccountTable(double down, double totalDeferred, double totalItemized,

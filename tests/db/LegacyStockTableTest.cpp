@@ -1,6 +1,7 @@
 #include "db/LegacyStockTable.h"
 
 #include "common/qevClsErrorMsgs.h"
+#include "db/SchemaColumns.h"
 #include "deal/qevClsAccountTable.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
@@ -53,14 +54,15 @@ TEST(LegacyStockTable, AppendedFieldsTakeTheirValuesAndZeroLengthRule)
     TestDatabase database(emptyLayout);
     auto db = database.connect();
     LegacyStockTable::create(*db, 77);
-    LegacyStockTable::addField(*db, 77, {u"For"_s, ColumnType::Text, 64}, false);
-    LegacyStockTable::addField(*db, 77, {u"Memo"_s, ColumnType::Text, 64}, true);
-    LegacyStockTable::addField(*db, 77, {u"Amount Paid"_s, ColumnType::Double}, true);
-    LegacyStockTable::addField(*db, 77, {u"Amount Paid"_s, ColumnType::Double}, true);
+    LegacyStockTable::addField(*db, 77, SchemaColumns::text(u"For"_s, 64), false);
+    LegacyStockTable::addField(*db, 77, SchemaColumns::text(u"Memo"_s, 64), true);
+    LegacyStockTable::addField(*db, 77, SchemaColumns::real(u"Amount Paid"_s), true);
+    LegacyStockTable::addField(*db, 77, SchemaColumns::real(u"Amount Paid"_s), true);
 
     EXPECT_FALSE(accepts(*db, u"INSERT INTO \"77\" (Number, \"for\") VALUES (1, '')"_s));
     EXPECT_TRUE(accepts(
-        *db, u"INSERT INTO \"77\" (Number, \"for\", Memo, \"amount paid\") VALUES (2, 'x', '', 12.5)"_s));
+        *db,
+        u"INSERT INTO \"77\" (Number, \"for\", Memo, \"amount paid\") VALUES (2, 'x', '', 12.5)"_s));
     EXPECT_DOUBLE_EQ(
         db->scalar(u"SELECT \"amount paid\" FROM \"77\" WHERE Number = 2"_s).toDouble(), 12.5);
 }
