@@ -50,7 +50,6 @@ qevClsDeal::qevClsDeal(QObject* parent)
     m_itemized->setLoadItemized(true);
     m_miscTable->setLoadmisc(true);
     m_miscTable->setStocknum(-1);
-    salespersonEmployee().setDisplay_ID(QStringLiteral("N/A"));
     connect(m_itemized, &qevClsItemizedCharges::Change, this, &qevClsDeal::raiseNumberChange);
     connect(m_tradeIn, &qevClsTradeInList::Change, this, &qevClsDeal::raiseNumberChange);
     connect(m_miscTable, &qevClsMiscTable::Change, this, &qevClsDeal::raiseNumberChange);
@@ -144,7 +143,13 @@ qevClsClosedAmountList& qevClsDeal::closedAmts() const
 
 qevClsEmployee& qevClsDeal::salespersonEmployee() const
 {
-    return qevClsDealRecord::made(m_salesperson);
+    // Made when first asked for (a long list builds many deals that never
+    // ask); until one is chosen it shows as "N/A".
+    if (!m_salesperson) {
+        m_salesperson = std::make_unique<qevClsEmployee>();
+        m_salesperson->setDisplay_ID(QStringLiteral("N/A"));
+    }
+    return *m_salesperson;
 }
 
 qevClsEmployee& qevClsDeal::enteredByEmployee() const

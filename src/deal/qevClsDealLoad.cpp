@@ -108,42 +108,49 @@ void setPhone(const std::shared_ptr<qevClsPhoneNumbers>& phone, const QString& n
 }
 
 // Buyer 1 or 2 from the columns that begin with its prefix.
-void loadPerson(const Recordset& row, const QString& prefix, qevClsPerson& person,
-                bool clientInfoOnly)
+void loadPerson(const Recordset& row, bool second, qevClsPerson& person, bool clientInfoOnly)
 {
-    const auto col = [&prefix](const char* name) {
-        QString column = prefix;
-        column.append(QLatin1String(name));
-        return column;
-    };
-    if (row.isNull(col(".id")))
+// Each column a literal, which the row finds by its address alone.
+#define DXM_BUYER_COLUMN(name)                                                                     \
+    (second ? QStringLiteral("tblbuyer2" name) : QStringLiteral("tblbuyer1" name))
+    if (row.isNull(DXM_BUYER_COLUMN(".id")))
         return;
-    ifSetText(row, col(".companyname"), [&](const QString& v) { person.setCompanyName(v); });
-    person.setId(row.toInt(col(".id")));
-    ifSetText(row, col(".social_security_number"), [&](const QString& v) { person.setSSN(v); });
-    ifSetText(row, col(".last_name"), [&](const QString& v) { person.setLastName(v); });
-    ifSetText(row, col(".first_name"), [&](const QString& v) { person.setFirstName(v); });
-    ifSetText(row, col(".street_address"),
+    ifSetText(row, DXM_BUYER_COLUMN(".companyname"),
+              [&](const QString& v) { person.setCompanyName(v); });
+    person.setId(row.toInt(DXM_BUYER_COLUMN(".id")));
+    ifSetText(row, DXM_BUYER_COLUMN(".social_security_number"),
+              [&](const QString& v) { person.setSSN(v); });
+    ifSetText(row, DXM_BUYER_COLUMN(".last_name"),
+              [&](const QString& v) { person.setLastName(v); });
+    ifSetText(row, DXM_BUYER_COLUMN(".first_name"),
+              [&](const QString& v) { person.setFirstName(v); });
+    ifSetText(row, DXM_BUYER_COLUMN(".street_address"),
               [&](const QString& v) { person.address()->setStreet(v); });
-    ifSetText(row, col(".state"), [&](const QString& v) { person.address()->setState(v); });
-    ifSetText(row, col(".city"), [&](const QString& v) { person.address()->setCity(v); });
-    ifSetText(row, col(".zip_code"), [&](const QString& v) { person.address()->setZip(v); });
-    ifSetDate(row, col(".date_of_birth"), [&](const QDate& v) { person.setBirthDate(v); });
-    ifSetText(row, col(".texas_drivers_license_number"),
+    ifSetText(row, DXM_BUYER_COLUMN(".state"),
+              [&](const QString& v) { person.address()->setState(v); });
+    ifSetText(row, DXM_BUYER_COLUMN(".city"),
+              [&](const QString& v) { person.address()->setCity(v); });
+    ifSetText(row, DXM_BUYER_COLUMN(".zip_code"),
+              [&](const QString& v) { person.address()->setZip(v); });
+    ifSetDate(row, DXM_BUYER_COLUMN(".date_of_birth"),
+              [&](const QDate& v) { person.setBirthDate(v); });
+    ifSetText(row, DXM_BUYER_COLUMN(".texas_drivers_license_number"),
               [&](const QString& v) { person.setDriversLicense(v); });
-    ifSetText(row, col(".home_phone_number"),
+    ifSetText(row, DXM_BUYER_COLUMN(".home_phone_number"),
               [&](const QString& v) { setPhone(person.HomePhone(), v); });
-    ifSetText(row, col(".work_phone_number"),
+    ifSetText(row, DXM_BUYER_COLUMN(".work_phone_number"),
               [&](const QString& v) { setPhone(person.WorkPhone(), v); });
-    ifSetText(row, col(".other_phone_number"),
+    ifSetText(row, DXM_BUYER_COLUMN(".other_phone_number"),
               [&](const QString& v) { setPhone(person.OtherPhone(), v); });
-    ifSetText(row, col(".phone"), [&](const QString& v) { setPhone(person.Phone(), v); });
-    ifSetText(row, col(".fax"), [&](const QString& v) { setPhone(person.Fax(), v); });
+    ifSetText(row, DXM_BUYER_COLUMN(".phone"),
+              [&](const QString& v) { setPhone(person.Phone(), v); });
+    ifSetText(row, DXM_BUYER_COLUMN(".fax"), [&](const QString& v) { setPhone(person.Fax(), v); });
     if (!clientInfoOnly) {
-        ifSetText(row, col(".qbid"), [&](const QString& v) { person.setQbid(v); });
-        if (!row.isNull(col(".editsequence")))
-            person.setEditSequence(row.toInt(col(".editsequence")));
+        ifSetText(row, DXM_BUYER_COLUMN(".qbid"), [&](const QString& v) { person.setQbid(v); });
+        if (!row.isNull(DXM_BUYER_COLUMN(".editsequence")))
+            person.setEditSequence(row.toInt(DXM_BUYER_COLUMN(".editsequence")));
     }
+#undef DXM_BUYER_COLUMN
 }
 
 } // namespace qevClsDealLoad
@@ -252,25 +259,27 @@ void qevClsDeal::loadClosingAndSources(const Recordset& row)
     }
     if (!row.isNull(QStringLiteral("tblIndividualSource.id"))) {
         qevClsPerson& source = vehicle.IndividualSource();
-        const auto col = [](const char* name) {
-            QString column = QStringLiteral("tblindividualsource.");
-            column.append(QLatin1String(name));
-            return column;
-        };
-        source.setId(row.toInt(col("id")));
-        source.setFirstName(textOrEmpty(row, col("first_name")));
-        source.setLastName(textOrEmpty(row, col("last_name")));
-        source.address()->setCity(textOrEmpty(row, col("city")));
-        source.address()->setState(textOrEmpty(row, col("state")));
-        source.address()->setStreet(textOrEmpty(row, col("street_address")));
-        source.address()->setZip(textOrEmpty(row, col("zip_code")));
-        setPhone(source.HomePhone(), textOrEmpty(row, col("home_phone_number")));
-        setPhone(source.WorkPhone(), textOrEmpty(row, col("work_phone_number")));
-        setPhone(source.OtherPhone(), textOrEmpty(row, col("other_phone_number")));
-        source.setDriversLicense(textOrEmpty(row, col("texas_drivers_license_number")));
-        ifSetDate(row, col("date_of_birth"), [&](const QDate& v) { source.setBirthDate(v); });
-        ifSetText(row, col("social_security_number"), [&](const QString& v) { source.setSSN(v); });
-        source.setCompanyName(textOrEmpty(row, col("companyname")));
+        source.setId(row.toInt(QStringLiteral("tblindividualsource.id")));
+        source.setFirstName(textOrEmpty(row, QStringLiteral("tblindividualsource.first_name")));
+        source.setLastName(textOrEmpty(row, QStringLiteral("tblindividualsource.last_name")));
+        source.address()->setCity(textOrEmpty(row, QStringLiteral("tblindividualsource.city")));
+        source.address()->setState(textOrEmpty(row, QStringLiteral("tblindividualsource.state")));
+        source.address()->setStreet(
+            textOrEmpty(row, QStringLiteral("tblindividualsource.street_address")));
+        source.address()->setZip(textOrEmpty(row, QStringLiteral("tblindividualsource.zip_code")));
+        setPhone(source.HomePhone(),
+                 textOrEmpty(row, QStringLiteral("tblindividualsource.home_phone_number")));
+        setPhone(source.WorkPhone(),
+                 textOrEmpty(row, QStringLiteral("tblindividualsource.work_phone_number")));
+        setPhone(source.OtherPhone(),
+                 textOrEmpty(row, QStringLiteral("tblindividualsource.other_phone_number")));
+        source.setDriversLicense(
+            textOrEmpty(row, QStringLiteral("tblindividualsource.texas_drivers_license_number")));
+        ifSetDate(row, QStringLiteral("tblindividualsource.date_of_birth"),
+                  [&](const QDate& v) { source.setBirthDate(v); });
+        ifSetText(row, QStringLiteral("tblindividualsource.social_security_number"),
+                  [&](const QString& v) { source.setSSN(v); });
+        source.setCompanyName(textOrEmpty(row, QStringLiteral("tblindividualsource.companyname")));
     }
     // A stay without title progress has no title row yet: its dates and
     // texts keep their defaults rather than failing the load.
@@ -387,10 +396,12 @@ void qevClsDeal::loadSaleTerms(const Recordset& row)
 
 void qevClsDeal::loadBuyers(const Recordset& row)
 {
-    qevClsDealLoad::loadPerson(row, QStringLiteral("tblbuyer1"), buyer().Buyer1(),
-                               m_clientInfoOnly);
-    qevClsDealLoad::loadPerson(row, QStringLiteral("tblbuyer2"), buyer().Buyer2(),
-                               m_clientInfoOnly);
+    // A buyer without a row (a car in stock has none) stays unmade until
+    // asked for, as it would be empty.
+    if (!row.isNull(QStringLiteral("tblbuyer1.id")))
+        qevClsDealLoad::loadPerson(row, false, buyer().Buyer1(), m_clientInfoOnly);
+    if (!row.isNull(QStringLiteral("tblbuyer2.id")))
+        qevClsDealLoad::loadPerson(row, true, buyer().Buyer2(), m_clientInfoOnly);
 }
 
 void qevClsDeal::loadAuctionBuyer(const Recordset& row)

@@ -173,6 +173,32 @@ bool Recordset::hasField(const QString& name) const
 
 int Recordset::fieldIndex(const QString& name) const
 {
+    // A literal (QStringLiteral, u""_s) owns no allocated data: its text
+    // sits in the program for as long as it runs, so its address and
+    // length name it for the life of this set. Other strings may be freed
+    // and their address reused; they are always looked up by their text.
+    const bool literal = !name.data_ptr().isMutable() && !name.isEmpty();
+    LiteralSlot* free = nullptr;
+    if (literal) {
+        if (m_literalSlots.empty()) {
+            std::size_t capacity = 64;
+            while (capacity < std::size_t(m_fieldNames.size()) * 4)
+                capacity *= 2;
+            m_literalSlots.resize(capacity);
+        }
+        const std::size_t mask = m_literalSlots.size() - 1;
+        std::size_t slot =
+            (quint64(reinterpret_cast<quintptr>(name.constData())) * 0x9E3779B97F4A7C15ULL) >> 32;
+        for (;; slot = slot + 1) {
+            LiteralSlot& probe = m_literalSlots[slot & mask];
+            if (probe.text == nullptr) {
+                free = &probe;
+                break;
+            }
+            if (probe.text == name.constData() && probe.size == name.size())
+                return probe.index;
+        }
+    }
     auto found = m_fieldIndex.constFind(name);
     if (found == m_fieldIndex.constEnd())
         found = m_fieldIndex.constFind(name.toLower());
@@ -180,6 +206,11 @@ int Recordset::fieldIndex(const QString& name) const
         throw DbException(DbException::ItemNotFound,
                           QStringLiteral("Item not found in this collection: %1").arg(name),
                           m_statement);
+    // Kept at most three quarters full, so a probe always meets a free slot.
+    if (free && (m_literalCount + 1) * 4 <= qsizetype(m_literalSlots.size()) * 3) {
+        *free = LiteralSlot{name.constData(), name.size(), *found};
+        ++m_literalCount;
+    }
     return *found;
 }
 

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <memory>
+#include <vector>
 
 class DbConnection;
 class QSqlQuery;
@@ -118,6 +119,17 @@ private:
 
     QStringList m_fieldNames;
     QHash<QString, int> m_fieldIndex;
+    // Positions of the names the code writes as literals, found by the
+    // address of their text: a loader that reads many columns of many rows
+    // then hashes no text per value (see fieldIndex). Open addressing,
+    // made on the first literal asked for.
+    struct LiteralSlot {
+        const QChar* text = nullptr;
+        qsizetype size = 0;
+        int index = -1;
+    };
+    mutable std::vector<LiteralSlot> m_literalSlots;
+    mutable qsizetype m_literalCount = 0;
     QList<QVariantList> m_rows;
     int m_current = 0;
 

@@ -25,14 +25,20 @@ ResultsGridSink::ResultsGridSink(QTableWidget* table)
     : m_table(table), m_metrics(table->font()), m_dpi(table->logicalDpiX())
 {}
 
+QTableWidgetItem* ResultsGridSink::newItem(int column, const QString& text) const
+{
+    auto* item = new QTableWidgetItem(text); // the table takes ownership
+    const Alignment alignment = m_alignments.value(column, Alignment::Left);
+    if (alignment != Alignment::Left)
+        item->setTextAlignment(ResultsGridSinkParts::qtAlignment(alignment));
+    return item;
+}
+
 QTableWidgetItem* ResultsGridSink::itemAt(int row, int column) const
 {
     QTableWidgetItem* item = m_table->item(row - 1, column);
     if (!item) {
-        item = new QTableWidgetItem; // the table takes ownership
-        const Alignment alignment = m_alignments.value(column, Alignment::Left);
-        if (alignment != Alignment::Left)
-            item->setTextAlignment(ResultsGridSinkParts::qtAlignment(alignment));
+        item = newItem(column, QString());
         m_table->setItem(row - 1, column, item);
     }
     return item;
@@ -70,8 +76,11 @@ void ResultsGridSink::setText(int row, int column, const QString& text)
 {
     if (row == 0)
         m_table->setHorizontalHeaderItem(column, new QTableWidgetItem(text));
+    else if (QTableWidgetItem* item = m_table->item(row - 1, column))
+        item->setText(text);
     else
-        itemAt(row, column)->setText(text);
+        // A new cell is made with its text: the table takes it in once.
+        m_table->setItem(row - 1, column, newItem(column, text));
 }
 
 void ResultsGridSink::setColumnWidth(int column, int twips)

@@ -31,6 +31,7 @@ public:
 
 private:
     class QTableWidgetItem* itemAt(int row, int column) const;
+    class QTableWidgetItem* newItem(int column, const QString& text) const;
 
     QTableWidget* m_table;
     QFontMetrics m_metrics;
