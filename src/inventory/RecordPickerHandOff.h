@@ -12,9 +12,12 @@ class qevClsCashedChecks;
 class qevClsDeal;
 class qevClsDealList;
 class qevClsErrorMsgs;
+class qevClsMiscRecords;
 class qevClsPaymentGroupList;
 class qevClsOtherNameList;
 class qevClsPersonList;
+class qevClsRefundList;
+class qevClsRepairList;
 
 // The results window's OK: the selection checks, then the hand-off of the
 // chosen record to the receiver its action code names. Messages go through
@@ -38,11 +41,16 @@ public:
         bool hidePrices = false;
         QString txtCarDescription; // the deposit panel
         QString txtDepositNumber;  // the bank-deposit panel
+        QString txtCompanyName;    // the company panel
+        QString txtRepairDate;     // the repair panel
         std::shared_ptr<qevClsDealList> deals;
         std::shared_ptr<qevClsPaymentGroupList> deposits;
         std::shared_ptr<qevClsPersonList> persons;
         std::shared_ptr<qevClsOtherNameList> others;
         std::shared_ptr<qevClsCashedChecks> cashedChecks;
+        std::shared_ptr<qevClsRepairList> repairs;
+        std::shared_ptr<qevClsMiscRecords> miscs;
+        std::shared_ptr<qevClsRefundList> refunds;
     };
 
     RecordPickerHandOff(RecordPickerServices& services, RecordPickerTargets& targets,
@@ -67,6 +75,7 @@ private:
     Outcome mainWindowDeal(const Chosen& chosen, ProgressSink* progress) const;
     Outcome removal(const Chosen& chosen, ProgressSink* progress) const;
     Outcome edit(const Chosen& chosen) const;
+    Outcome repairMiscCharge(const Chosen& chosen) const;
     void toDealReceiver(const Chosen& chosen, const std::shared_ptr<qevClsDeal>& deal) const;
 
     RecordPickerServices& m_services;

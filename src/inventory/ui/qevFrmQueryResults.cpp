@@ -171,6 +171,7 @@ qevFrmQueryResults::qevFrmQueryResults(RecordPickerServices& services, QWidget* 
       m_accountDeposits(std::make_shared<qevClsAccountDeposits>()),
       m_cashedChecks(std::make_shared<qevClsCashedChecks>())
 {
+    makeChargeLists();
     setObjectName(QStringLiteral("qevFrmQueryResults"));
     setWindowTitle(QStringLiteral("Query Results"));
     m_menus = new QMenuBar(this);
@@ -195,12 +196,12 @@ qevFrmQueryResults::qevFrmQueryResults(RecordPickerServices& services, QWidget* 
     buildVehicleFrame();
     buildPersonFrame();
     buildDepositFrame();
-    emptyFrame("fmeCompany", QStringLiteral("Company Information"));
+    buildCompanyFrame();
     buildAccountDepositFrame();
     emptyFrame("fmeFee", QStringLiteral("Fee"));
     buildRecieptFrame();
     buildCashedCheckFrame();
-    emptyFrame("fmeRepair", QStringLiteral("Repair"));
+    buildRepairFrame();
     emptyFrame("fmeInvestment", QStringLiteral("Investment"));
 
     m_prgProgress = named(new QProgressBar(this), "prgProgress");
@@ -596,6 +597,12 @@ void qevFrmQueryResults::fillGrid()
     case RecordPickerCodes::CashedCheckLayout:
         m_cashedChecks->addToGrid(grid);
         break;
+    case RecordPickerCodes::CompanyLayout:
+    case RecordPickerCodes::MiscChargeLayout:
+    case RecordPickerCodes::RepairLayout:
+    case RecordPickerCodes::RefundLayout:
+        fillChargeGrid(grid);
+        break;
     case RecordPickerCodes::DepositLayout: {
         grid.setRowCount(0);
         grid.setColumnCount(4);
@@ -697,6 +704,12 @@ void qevFrmQueryResults::rowClick()
         break;
     case RecordPickerCodes::CashedCheckLayout:
         showCashedCheck(row);
+        break;
+    case RecordPickerCodes::CompanyLayout:
+        showCompany(row);
+        break;
+    case RecordPickerCodes::RepairLayout:
+        showRepair(row);
         break;
     default:
         break;
@@ -943,6 +956,11 @@ void qevFrmQueryResults::ok()
     chosen.others = m_others;
     chosen.txtDepositNumber = m_txtDepositNumber->text();
     chosen.cashedChecks = m_cashedChecks;
+    chosen.txtCompanyName = m_txtCompanyName->text();
+    chosen.txtRepairDate = m_txtRepairDate->text();
+    chosen.repairs = m_repairs;
+    chosen.miscs = m_miscs;
+    chosen.refunds = m_refunds;
     if (!handOff.check(chosen))
         return;
     disabled = true;
