@@ -115,7 +115,13 @@ void qevFrmQueryResults::buildRepairFrame()
         box->setMin(-99999999.99);
         box->setDataFormat(QStringLiteral("0.00"));
         box->setMinimumWidth(110);
-        box->setEnabled(false);
+        box->setMinimumHeight(QLineEdit().sizeHint().height());
+        // The boxes report the bill; they take neither the focus nor the mouse.
+        box->setFocusPolicy(Qt::NoFocus);
+        for (QWidget* part : box->findChildren<QWidget*>()) {
+            part->setFocusPolicy(Qt::NoFocus);
+            part->setAttribute(Qt::WA_TransparentForMouseEvents);
+        }
         m_repairCosts.insert(box->objectName(), box);
         costs->addRow(QString::fromLatin1(caption), box);
     }
