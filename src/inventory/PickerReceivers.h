@@ -12,6 +12,9 @@ class qevClsDeal;
 class qevClsFee;
 class qevClsPaymentGroup;
 class qevClsTransaction;
+class qevClsMiscRecord;
+class qevClsRefund;
+class qevClsRepair;
 struct EditWindowFields;
 
 // The receiving ends of the results window's OK. A window that takes a
@@ -129,4 +132,20 @@ public:
     virtual ~RemovalConfirmation() = default;
     virtual bool confirmChecks(const class qevclsAccountDetailList& checks, qint32 stockNumber,
                                const QString& message) = 0;
+};
+
+// The repair removal window: the repair bill (action 20) or the repair's misc
+// charge (action 13) chosen in the results window.
+class RepairRemovalReceiver {
+public:
+    virtual ~RepairRemovalReceiver() = default;
+    virtual void receiveRepair(std::shared_ptr<qevClsRepair> repair) = 0;
+    virtual void receiveMiscCharge(std::shared_ptr<qevClsMiscRecord> charge) = 0;
+};
+
+// The refund window: the refund chosen in the results window (action 60).
+class RefundReceiver {
+public:
+    virtual ~RefundReceiver() = default;
+    virtual void receiveRefund(std::shared_ptr<qevClsRefund> refund) = 0;
 };

@@ -11,6 +11,7 @@
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
+#include "deal/qevClsMiscRecords.h"
 #include "inventory/EditWindowFill.h"
 #include "inventory/PickedRecords.h"
 #include "inventory/PickerReceivers.h"
@@ -24,7 +25,9 @@
 #include "parties/qevClsPersonList.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
+#include "payments/qevClsRefundList.h"
 #include "platform/MessageBox.h"
+#include "repairs/qevClsRepairList.h"
 
 #include <QSet>
 
@@ -52,6 +55,14 @@ const QSet<qint32>& rowDealActions()
 qint32 whole(double value)
 {
     return qint32(fuvModMath::roundTo(value, 0));
+}
+
+// The lists share their rows through Qt's pointer; the receivers take the
+// standard one, which keeps the row alive as long as they hold it.
+template <typename T>
+std::shared_ptr<T> shared(const QSharedPointer<T>& row)
+{
+    return std::shared_ptr<T>(row.data(), [row](T*) {});
 }
 
 } // namespace RecordPickerHandOffParts
@@ -94,7 +105,8 @@ bool RecordPickerHandOff::check(const Chosen& chosen) const
             errors.Add(QStringLiteral("Please choose a person."));
         break;
     case Codes::CompanyLayout:
-        errors.Add(QStringLiteral("Please choose a Company"));
+        if (chosen.txtCompanyName.isEmpty())
+            errors.Add(QStringLiteral("Please choose a Company"));
         break;
     case Codes::DepositLayout:
         if (chosen.txtCarDescription.isEmpty())
@@ -109,7 +121,8 @@ bool RecordPickerHandOff::check(const Chosen& chosen) const
             errors.Add(QStringLiteral("Please choose an investment."));
         break;
     case Codes::RepairLayout:
-        errors.Add(QStringLiteral("Please choose a repair bill."));
+        if (chosen.txtRepairDate.isEmpty())
+            errors.Add(QStringLiteral("Please choose a repair bill."));
         break;
     case Codes::FeeLayout:
         if (chosen.txtFeeAccount.isEmpty())
@@ -184,6 +197,19 @@ RecordPickerHandOff::Outcome RecordPickerHandOff::handOff(Chosen& chosen,
             if (const auto check = chosen.cashedChecks->item(chosen.row))
                 m_targets.cashedCheck->receiveCashedCheck(check);
         }
+        return Outcome::Close;
+    case 20:
+        if (chosen.repairs && m_targets.repairRemoval && chosen.row >= 1 &&
+            chosen.row <= chosen.repairs->Count())
+            m_targets.repairRemoval->receiveRepair(
+                RecordPickerHandOffParts::shared(chosen.repairs->item(chosen.row)));
+        return Outcome::Close;
+    case 13:
+        return repairMiscCharge(chosen);
+    case 60:
+        if (chosen.refunds && m_targets.refund && chosen.row >= 1 &&
+            chosen.row <= chosen.refunds->Count())
+            m_targets.refund->receiveRefund(chosen.refunds->item(chosen.row));
         return Outcome::Close;
     case 32:
         m_picked.pickedSaleDeal = chosenDeal(chosen);
@@ -266,6 +292,27 @@ void RecordPickerHandOff::toAccountingSearch(const Chosen& chosen) const
     default:
         break;
     }
+}
+
+RecordPickerHandOff::Outcome RecordPickerHandOff::repairMiscCharge(const Chosen& chosen) const
+{
+    // Nothing chosen hands nothing on, as in the other layouts without a check.
+    if (!chosen.miscs || chosen.row < 1 || chosen.row > chosen.miscs->Count())
+        return Outcome::Close;
+    const auto charge = chosen.miscs->item(chosen.row);
+    qevClsErrorMsgs errors;
+    // A payment row shares the charge's id.
+    if (chosen.miscs->isPaid(charge->id))
+        errors.Add(QStringLiteral("A payment has been applied to this misc charge."));
+    if (charge->ForID != 25)
+        errors.Add(QStringLiteral("This misc charge not associated with a repair."));
+    if (errors.Count() > 0) {
+        MessageBox::error(errors.Display());
+        return Outcome::StayOpen;
+    }
+    if (m_targets.repairRemoval)
+        m_targets.repairRemoval->receiveMiscCharge(RecordPickerHandOffParts::shared(charge));
+    return Outcome::Close;
 }
 
 RecordPickerHandOff::Outcome RecordPickerHandOff::edit(const Chosen& chosen) const

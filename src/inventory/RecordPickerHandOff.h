@@ -18,6 +18,9 @@ class qevClsPaymentGroupList;
 class qevClsOtherNameList;
 class qevClsPersonList;
 class qevClsTransactionList;
+class qevClsMiscRecords;
+class qevClsRefundList;
+class qevClsRepairList;
 
 // The results window's OK: the selection checks, then the hand-off of the
 // chosen record to the receiver its action code names. Messages go through
@@ -43,6 +46,8 @@ public:
         QString txtDepositNumber;  // the bank-deposit panel
         QString txtAccountName;    // the investment panel
         QString txtFeeAccount;     // the fee panel
+        QString txtCompanyName;    // the company panel
+        QString txtRepairDate;     // the repair panel
         std::shared_ptr<qevClsDealList> deals;
         std::shared_ptr<qevClsPaymentGroupList> deposits;
         std::shared_ptr<qevClsPersonList> persons;
@@ -51,6 +56,9 @@ public:
         std::shared_ptr<qevClsTransactionList> transactions;
         std::shared_ptr<qevClsFeeList> fees;
         std::shared_ptr<qevClsBuisnessInvestmentList> investments;
+        std::shared_ptr<qevClsRepairList> repairs;
+        std::shared_ptr<qevClsMiscRecords> miscs;
+        std::shared_ptr<qevClsRefundList> refunds;
     };
 
     RecordPickerHandOff(RecordPickerServices& services, RecordPickerTargets& targets,
@@ -76,6 +84,7 @@ private:
     Outcome removal(const Chosen& chosen, ProgressSink* progress) const;
     Outcome edit(const Chosen& chosen) const;
     void toAccountingSearch(const Chosen& chosen) const;
+    Outcome repairMiscCharge(const Chosen& chosen) const;
     void toDealReceiver(const Chosen& chosen, const std::shared_ptr<qevClsDeal>& deal) const;
 
     RecordPickerServices& m_services;

@@ -15,7 +15,9 @@ class EditWindowReceiver;
 class MainDealReceiver;
 class PaymentDeskReceiver;
 class PersonReceiver;
+class RefundReceiver;
 class RemovalConfirmation;
+class RepairRemovalReceiver;
 class StockNumberReceiver;
 
 // Where the results window's OK sends the chosen record, by action code. A
@@ -39,6 +41,8 @@ public:
     AccountDepositReceiver* accountDeposit = nullptr;   // actions 23 and 35
     CashedCheckReceiver* cashedCheck = nullptr;         // action 58
     AccountingRecordReceiver* findAccounting = nullptr; // actions 29, 53, 54 and 55
+    RepairRemovalReceiver* repairRemoval = nullptr;     // actions 13 and 20
+    RefundReceiver* refund = nullptr;                   // action 60
 
     DealReceiver* dealReceiver(qint32 action) const { return deals.value(action); }
     CarReceiver* carReceiver(qint32 action) const { return cars.value(action); }

@@ -181,6 +181,7 @@ qevFrmQueryResults::qevFrmQueryResults(RecordPickerServices& services, QWidget* 
       m_fees(std::make_shared<qevClsFeeList>()),
       m_investments(std::make_shared<qevClsBuisnessInvestmentList>())
 {
+    makeChargeLists();
     setObjectName(QStringLiteral("qevFrmQueryResults"));
     setWindowTitle(QStringLiteral("Query Results"));
     m_menus = new QMenuBar(this);
@@ -205,12 +206,12 @@ qevFrmQueryResults::qevFrmQueryResults(RecordPickerServices& services, QWidget* 
     buildVehicleFrame();
     buildPersonFrame();
     buildDepositFrame();
-    emptyFrame("fmeCompany", QStringLiteral("Company Information"));
+    buildCompanyFrame();
     buildAccountDepositFrame();
     buildFeeFrame();
     buildRecieptFrame();
     buildCashedCheckFrame();
-    emptyFrame("fmeRepair", QStringLiteral("Repair"));
+    buildRepairFrame();
     buildInvestmentFrame();
 
     m_prgProgress = named(new QProgressBar(this), "prgProgress");
@@ -674,6 +675,12 @@ void qevFrmQueryResults::fillGrid()
     case RecordPickerCodes::InvestmentLayout:
         m_investments->addToGrid(grid);
         break;
+    case RecordPickerCodes::CompanyLayout:
+    case RecordPickerCodes::MiscChargeLayout:
+    case RecordPickerCodes::RepairLayout:
+    case RecordPickerCodes::RefundLayout:
+        fillChargeGrid(grid);
+        break;
     case RecordPickerCodes::DepositLayout: {
         grid.setRowCount(0);
         grid.setColumnCount(4);
@@ -790,6 +797,12 @@ void qevFrmQueryResults::rowClick()
         break;
     case RecordPickerCodes::FeeLayout:
         showFee(row);
+        break;
+    case RecordPickerCodes::CompanyLayout:
+        showCompany(row);
+        break;
+    case RecordPickerCodes::RepairLayout:
+        showRepair(row);
         break;
     default:
         break;
@@ -1064,6 +1077,11 @@ void qevFrmQueryResults::ok()
     chosen.transactions = m_transactions;
     chosen.fees = m_fees;
     chosen.investments = m_investments;
+    chosen.txtCompanyName = m_txtCompanyName->text();
+    chosen.txtRepairDate = m_txtRepairDate->text();
+    chosen.repairs = m_repairs;
+    chosen.miscs = m_miscs;
+    chosen.refunds = m_refunds;
     if (!handOff.check(chosen))
         return;
     disabled = true;

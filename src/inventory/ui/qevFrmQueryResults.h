@@ -8,9 +8,11 @@
 #include <memory>
 
 class QAction;
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QListWidget;
 class QMenu;
 class QMenuBar;
 class QProgressBar;
@@ -22,12 +24,17 @@ class qevClsCashedChecks;
 class qevClsBuisnessInvestmentList;
 class qevClsDealList;
 class qevClsFeeList;
+class qevClsCompanyList;
+class qevClsMiscRecords;
 class qevClsPaymentGroupList;
 class qevClsOtherNameList;
 class qevClsPersonList;
 class qevClsRecieptList;
 class qevClsTransactionList;
+class qevClsRefundList;
+class qevClsRepairList;
 class fuvCtlNumberBox;
+class GridSink;
 
 // The shared record picker: a grid of deals, persons, deposits, receipts or
 // money records with the current row's details below it. OK hands the chosen record to the window
@@ -70,6 +77,15 @@ public:
         return m_investments;
     }
     void setInvestmentList(std::shared_ptr<qevClsBuisnessInvestmentList> investments);
+    // The company, misc-charge, repair and refund layouts' lists.
+    const std::shared_ptr<qevClsCompanyList>& companyList() const { return m_companies; }
+    void setCompanyList(std::shared_ptr<qevClsCompanyList> companies);
+    const std::shared_ptr<qevClsMiscRecords>& miscList() const { return m_miscs; }
+    void setMiscList(std::shared_ptr<qevClsMiscRecords> miscs);
+    const std::shared_ptr<qevClsRepairList>& repairlist() const { return m_repairs; }
+    void setRepairlist(std::shared_ptr<qevClsRepairList> repairs);
+    const std::shared_ptr<qevClsRefundList>& refundlist() const { return m_refunds; }
+    void setRefundlist(std::shared_ptr<qevClsRefundList> refunds);
 
     bool loading = false;
     bool disabled = false;
@@ -118,6 +134,13 @@ private:
     void buildInvestmentFrame();
     void showFee(int row);
     void showInvestment(int row);
+    // The company, misc-charge, repair and refund layouts, in a file of their own.
+    void buildCompanyFrame();
+    void buildRepairFrame();
+    void showCompany(int row);
+    void showRepair(int row);
+    void makeChargeLists();
+    void fillChargeGrid(GridSink& grid);
     void showReciept(int row);
     void printReciepts();
     QGroupBox* emptyFrame(const char* name, const QString& caption);
@@ -148,6 +171,10 @@ private:
     std::shared_ptr<qevClsTransactionList> m_transactions;
     std::shared_ptr<qevClsFeeList> m_fees;
     std::shared_ptr<qevClsBuisnessInvestmentList> m_investments;
+    std::shared_ptr<qevClsCompanyList> m_companies;
+    std::shared_ptr<qevClsMiscRecords> m_miscs;
+    std::shared_ptr<qevClsRepairList> m_repairs;
+    std::shared_ptr<qevClsRefundList> m_refunds;
     QString m_depositCar;
     qint32 m_action = 0;
     qint32 m_toShow = 0;
@@ -173,6 +200,12 @@ private:
     QGroupBox* m_fmeCustomerIsCompany = nullptr;
     QLineEdit* m_txtCarDescription = nullptr;
     QLineEdit* m_txtDepositNumber = nullptr;
+    QLineEdit* m_txtCompanyName = nullptr;
+    QLineEdit* m_txtRepairDate = nullptr;
+    QHash<QString, fuvCtlNumberBox*> m_repairCosts;
+    QListWidget* m_lstParts = nullptr;
+    QListWidget* m_lstServices = nullptr;
+    QCheckBox* m_chkCharged = nullptr;
     QProgressBar* m_prgProgress = nullptr;
     QPushButton* m_cmdOK = nullptr;
     QPushButton* m_cmdExit = nullptr;
