@@ -2,9 +2,6 @@
 // the accounting package, and the withdrawal of a stock number's account
 // payments from both sides.
 #include "accounting/qevClsAccount.h"
-#include "accounting/qevClsJournalEntry.h"
-#include "accounting/qevClsJournalEntryLine.h"
-#include "accounting/qevClsJournalEntryLineList.h"
 #include "accounting/qevClsJournalEntryList.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLineList.h"
@@ -48,6 +45,8 @@ struct RegisterRows {
     qevClsStringList list;
     QHash<QString, qint32> byQbid;
     QHash<qint32, bool> voided;
+    // The date and number of each register transaction.
+    QHash<qint32, QPair<QDate, QString>> written;
 };
 
 // The register's transactions drawn on bank accounts, one row per line.
@@ -55,7 +54,8 @@ RegisterRows registerRows()
 {
     RegisterRows rows;
     Recordset row(Module1::getDatabase(),
-                  u"SELECT r.qbid, r.ID AS registerid, r.void FROM tblTransactionRegister r JOIN "
+                  u"SELECT r.qbid, r.ID AS registerid, r.void, r.transaction_Date, r.Check_Number "
+                  u"FROM tblTransactionRegister r JOIN "
                   u"tblTransactionLines l ON l.transactionID = r.ID JOIN tblAccounts la ON "
                   u"la.ID = l.accountid JOIN tblAccounts pa ON pa.ID = r.AccountID WHERE "
                   u"pa.accounttypeid = ? ORDER BY r.ID, l.ID"_s,
@@ -65,8 +65,11 @@ RegisterRows registerRows()
         listRecord(rows.list, row.value(u"qbid"_s), id);
         if (!row.isNull(u"qbid"_s) && !rows.byQbid.contains(row.value(u"qbid"_s).toString()))
             rows.byQbid.insert(row.value(u"qbid"_s).toString(), id);
-        if (!rows.voided.contains(id))
+        if (!rows.voided.contains(id)) {
             rows.voided.insert(id, !row.isNull(u"void"_s) && row.toBool(u"void"_s));
+            rows.written.insert(
+                id, {row.toDate(u"transaction_Date"_s), row.value(u"Check_Number"_s).toString()});
+        }
     }
     return rows;
 }
@@ -78,9 +81,19 @@ double registerTotal(qint32 registerId)
         .toDouble();
 }
 
+// What the comparison reads of a stored entry: its date, its first line's
+// amount and its debit total.
+struct EntryFigures {
+    QDate date;
+    double first = 0;
+    bool hasLine = false;
+    double added = 0;
+};
+
 struct EntryRows {
     qevClsStringList list;
     QHash<QString, qint32> byQbid;
+    QHash<qint32, EntryFigures> figures;
     // The VIN of the first deal that uses an entry.
     QHash<qint32, QString> vins;
 };
@@ -90,15 +103,36 @@ EntryRows entryRows()
     EntryRows rows;
     const auto db = Module1::getDatabase();
     {
-        Recordset row(db, u"SELECT qbid, id FROM tblJournalEntry ORDER BY id"_s, {},
+        Recordset row(db, u"SELECT qbid, id, date FROM tblJournalEntry ORDER BY id"_s, {},
                       Recordset::Access::ReadOnly);
         for (; !row.eof(); row.moveNext()) {
             const qint32 id = row.toInt(u"id"_s);
+            rows.figures[id].date = row.toDate(u"date"_s);
             listRecord(rows.list, row.value(u"qbid"_s), id);
             const QString qbid =
                 row.isNull(u"qbid"_s) ? QString() : row.value(u"qbid"_s).toString();
             if (!qbid.isEmpty() && !rows.byQbid.contains(qbid))
                 rows.byQbid.insert(qbid, id);
+        }
+    }
+    {
+        // The entries' lines in the order an entry loads them, read once
+        // rather than entry by entry.
+        Recordset line(db,
+                       u"SELECT journalid, amount, subtracted FROM tblJournalEntryLines ORDER BY "
+                       u"journalid, id"_s,
+                       {}, Recordset::Access::ReadOnly);
+        for (; !line.eof(); line.moveNext()) {
+            const auto found = rows.figures.find(line.toInt(u"journalid"_s));
+            if (found == rows.figures.end())
+                continue;
+            const double amount = line.toDouble(u"amount"_s);
+            if (!found->hasLine) {
+                found->first = amount;
+                found->hasLine = true;
+            }
+            if (!line.toBool(u"subtracted"_s))
+                found->added += amount;
         }
     }
     const QStringList columns = {u"depositjeid"_s,  u"closedjenoteid"_s, u"cogsjeid"_s,
@@ -159,10 +193,9 @@ void qevClsQuickBooks::validateChecks(ProgressSink& prg)
             continue;
         }
         for (const QbRecord& check : response.records) {
-            qevClsTransaction stored;
-            stored.fromID(item->id());
-            if (stored.transactiondate != packageDate(check.value(QbField::txnDate)))
-                box(dateText(check.value(QbField::txnDate)) + u" "_s + stored.CheckNumber);
+            const auto [date, number] = rows.written.value(item->id());
+            if (date != packageDate(check.value(QbField::txnDate)))
+                box(dateText(check.value(QbField::txnDate)) + u" "_s + number);
             const double amount = check.value(QbField::amount).toDouble();
             const bool wrong = rows.voided.value(item->id())
                                    ? differ(amount, 0)
@@ -255,10 +288,9 @@ void qevClsQuickBooks::validateJE(ProgressSink& prg)
         }
         for (const QbRecord& posted : response.records) {
             const QString vin = rows.vins.value(item->id());
-            qevClsJournalEntry stored;
-            stored.fromID(item->id());
+            const EntryFigures stored = rows.figures.value(item->id());
             const QString date = dateText(posted.value(QbField::txnDate));
-            if (stored.tDate != packageDate(posted.value(QbField::txnDate)))
+            if (stored.date != packageDate(posted.value(QbField::txnDate)))
                 box(u"bad date"_s);
             const auto first = posted.lines.value(0);
             const auto second = posted.lines.value(1);
@@ -267,16 +299,14 @@ void qevClsQuickBooks::validateJE(ProgressSink& prg)
                                                        : second.value(QbField::accountFullName);
             const QString debitName = isCredit(first) ? second.value(QbField::accountFullName)
                                                       : first.value(QbField::accountFullName);
-            const double storedAmount =
-                stored.list()->Count() > 0 ? stored.list()->item(1)->amount : 0;
-            if (differ(storedAmount, packageAmount)) {
+            if (differ(stored.first, packageAmount)) {
                 box(u"bad amt num="_s + posted.value(QbField::txnNumber) + u" "_s + date +
                     u"  vin:"_s + vin);
                 appendReport(kEntriesReport,
                              {date + u" "_s + posted.value(QbField::refNumber) + u" qb:"_s +
-                              amountText(packageAmount) + u" db:"_s +
-                              amountText(stored.amtAdded()) + u" "_s + creditName + u" "_s +
-                              debitName + u" vin:"_s + vin + u" "_s + QString::number(item->id())});
+                              amountText(packageAmount) + u" db:"_s + amountText(stored.added) +
+                              u" "_s + creditName + u" "_s + debitName + u" vin:"_s + vin + u" "_s +
+                              QString::number(item->id())});
             }
         }
     }

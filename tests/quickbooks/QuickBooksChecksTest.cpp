@@ -44,7 +44,8 @@ protected:
 
     // A stored check of the amounts, dated 2026-03-05, and the package's
     // check of that amount under its id.
-    qint32 check(const QList<double>& amounts, const QString& packageAmount, bool isVoid = false)
+    qint32 check(const QList<double>& amounts, const QString& packageAmount, bool isVoid = false,
+                 const QString& packageDate = u"2026-03-05"_s)
     {
         qevClsTransaction made;
         made.account().id = bank;
@@ -57,7 +58,7 @@ protected:
         qevClsErrorMsgs errors;
         EXPECT_TRUE(made.addToDB(errors)) << errors.Display().toStdString();
         const QString qbid = ledger->insert(Kind::TxnQuery, {{QbField::txnType, u"6"_s},
-                                                             {QbField::txnDate, u"2026-03-05"_s},
+                                                             {QbField::txnDate, packageDate},
                                                              {QbField::amount, packageAmount}});
         db.connect()->execute(
             u"UPDATE tblTransactionRegister SET qbid = ?, void = ? WHERE ID = ?"_s,
@@ -97,16 +98,21 @@ TEST_F(QuickBooksChecksTest, CheckAmountsComparedToTheCent)
         QString packageAmount;
         bool isVoid;
         bool reported;
+        QString packageDate = u"2026-03-05"_s;
     } cases[] = {
         {{60, 30, 10}, u"100.01"_s, false, false},
         {{100}, u"100.011"_s, false, true},
         {{100}, u"0"_s, true, false},
         {{100}, u"5.00"_s, true, true},
+        // Another date is reported, and the amount still compared.
+        {{100}, u"99.00"_s, false, true, u"2026-03-06"_s},
     };
     QStringList expected;
     QList<qint32> ids;
     for (const auto& c : cases) {
-        ids.append(check(c.lines, c.packageAmount, c.isVoid));
+        ids.append(check(c.lines, c.packageAmount, c.isVoid, c.packageDate));
+        if (c.packageDate != u"2026-03-05"_s)
+            expected.append(ValueText::fromDate(QDate(2026, 3, 6)) + u" "_s);
         if (c.reported)
             expected.append(u"amt error "_s + QString::number(ids.last()));
     }
@@ -114,8 +120,8 @@ TEST_F(QuickBooksChecksTest, CheckAmountsComparedToTheCent)
     const qsizetype before = ledger->sentSets().size();
     quickBooks.validateChecks(bar);
     EXPECT_EQ(texts(), expected);
-    EXPECT_EQ(bar.maximum, 5) << "the check of three lines is listed once";
-    EXPECT_EQ(ledger->sentSets().size(), before + 5);
+    EXPECT_EQ(bar.maximum, 6) << "the check of three lines is listed once";
+    EXPECT_EQ(ledger->sentSets().size(), before + 6);
 }
 
 TEST_F(QuickBooksChecksTest, ARefusedLookUpDeletesNothing)
