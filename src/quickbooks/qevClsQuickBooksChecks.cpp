@@ -197,8 +197,10 @@ void qevClsQuickBooks::validateChecks(ProgressSink& prg)
             if (date != packageDate(check.value(QbField::txnDate)))
                 box(dateText(check.value(QbField::txnDate)) + u" "_s + number);
             const double amount = check.value(QbField::amount).toDouble();
+            // A void check must be void in the package too, whatever its
+            // lines still add up to.
             const bool wrong = rows.voided.value(item->id())
-                                   ? differ(amount, 0)
+                                   ? amount != 0
                                    : differ(registerTotal(item->id()), amount);
             if (wrong)
                 box(u"amt error "_s + QString::number(item->id()));

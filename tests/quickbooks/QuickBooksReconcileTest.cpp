@@ -172,4 +172,14 @@ TEST_F(QuickBooksReconcileTest, OpenBalanceOfASaleInvoice)
                                         u" 12.5 Doe, Jane Receivable R9"_s}));
 }
 
+TEST_F(QuickBooksReconcileTest, JournalEntryRunComparesInvoiceAmountsOnly)
+{
+    invoice(50, 77, {4000, 1000}, u"5000.00"_s, u"1.00"_s); // balances are not its business
+    invoice(51, 78, {300}, u"299.98"_s, u"0"_s);
+    ledger->insert(Kind::TxnQuery, {{QbField::txnType, u"13"_s}}); // unknown to the database
+    loaded().validateJournalEntries(bar);
+    EXPECT_EQ(texts(), (QStringList{u"diff invoice amts: 51"_s, u"err"_s}));
+    EXPECT_EQ(bar.maximum, 3);
+}
+
 } // namespace
