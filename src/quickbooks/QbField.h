@@ -58,5 +58,12 @@ inline const QString appliedAmount = QStringLiteral("appliedAmount");
 inline const QString discountAmount = QStringLiteral("discountAmount");
 inline const QString paymentTxnId = QStringLiteral("paymentTxnId");
 inline const QString balance = QStringLiteral("balance");
+inline const QString txnNumber = QStringLiteral("txnNumber");
+inline const QString subtotal = QStringLiteral("subtotal");
+inline const QString balanceRemaining = QStringLiteral("balanceRemaining");
+inline const QString customerFullName = QStringLiteral("customerFullName");
+inline const QString accountFullName = QStringLiteral("accountFullName");
+inline const QString payeeFullName = QStringLiteral("payeeFullName");
+inline const QString includeLineItems = QStringLiteral("includeLineItems");
 
 } // namespace QbField

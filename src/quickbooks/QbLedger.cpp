@@ -224,6 +224,9 @@ QbResponse QbLedger::answer(const QbRequest& request, bool& changed)
     case Kind::BillQuery:
     case Kind::TxnQuery:
     case Kind::InvoiceQuery:
+    case Kind::ReceivePaymentQuery:
+    case Kind::CheckQuery:
+    case Kind::JournalEntryQuery:
         return query(request);
     case Kind::CustomerAdd:
     case Kind::OtherNameAdd:
@@ -265,12 +268,98 @@ QbResponse QbLedger::query(const QbRequest& request) const
 {
     QbResponse response = success(QbRecord());
     response.records.clear();
-    const bool invoicesOnly = request.kind == QbRequest::Kind::InvoiceQuery;
-    for (const QbRecord& record : listOf(request.kind))
-        if (selected(record, request) &&
-            (!invoicesOnly || record.value(QbField::txnType) == u"13"_s))
-            response.records.append(record);
+    const QString type = queriedType(request.kind);
+    if (type.isEmpty()) {
+        for (const QbRecord& record : listOf(request.kind))
+            if (selected(record, request))
+                response.records.append(record);
+    } else if (request.txnIds.isEmpty()) {
+        for (const QbRecord& record : m_transactions)
+            if (record.value(QbField::txnType) == type)
+                response.records.append(described(record));
+    } else {
+        for (const QString& id : request.txnIds) {
+            const qsizetype index = position(m_transactions, QbField::txnId, id);
+            if (index >= 0 && m_transactions.at(index).value(QbField::txnType) == type)
+                response.records.append(described(m_transactions.at(index)));
+        }
+    }
     return response.records.isEmpty() ? refusal(1, notFound()) : response;
+}
+
+QString QbLedger::queriedType(QbRequest::Kind kind)
+{
+    using Kind = QbRequest::Kind;
+    switch (kind) {
+    case Kind::InvoiceQuery:
+        return u"13"_s;
+    case Kind::ReceivePaymentQuery:
+        return u"17"_s;
+    case Kind::CheckQuery:
+        return u"6"_s;
+    case Kind::JournalEntryQuery:
+        return u"15"_s;
+    default:
+        return {};
+    }
+}
+
+QString QbLedger::fullNameOf(const QList<QbRecord>& list, const QString& listId) const
+{
+    const qsizetype index = position(list, QbField::listId, listId);
+    return index < 0 ? QString() : list.at(index).value(QbField::fullName);
+}
+
+QbRecord QbLedger::described(const QbRecord& stored) const
+{
+    // What the package reports beside what it was sent: the names behind
+    // the references, an invoice's subtotal and open balance, a check's
+    // amount.
+    QbRecord record = stored;
+    if (record.has(QbField::customerListId))
+        record.fields.insert(QbField::customerFullName,
+                             fullNameOf(m_customers, record.value(QbField::customerListId)));
+    if (record.has(QbField::accountListId))
+        record.fields.insert(QbField::accountFullName,
+                             fullNameOf(m_accounts, record.value(QbField::accountListId)));
+    if (record.has(QbField::payeeListId)) {
+        const QString payee = record.value(QbField::payeeListId);
+        QString name = fullNameOf(m_customers, payee);
+        if (name.isEmpty())
+            name = fullNameOf(m_vendors, payee);
+        if (name.isEmpty())
+            name = fullNameOf(m_otherNames, payee);
+        record.fields.insert(QbField::payeeFullName, name);
+    }
+    double total = 0;
+    for (auto& line : record.lines) {
+        if (line.contains(QbField::accountListId))
+            line.insert(QbField::accountFullName,
+                        fullNameOf(m_accounts, line.value(QbField::accountListId)));
+        total += line.value(QbField::amount).toDouble() +
+                 line.value(QbField::cost).toDouble() * line.value(QbField::quantity).toDouble();
+    }
+    const QString type = record.value(QbField::txnType);
+    if (type == u"6"_s && !record.has(QbField::amount))
+        record.fields.insert(QbField::amount, record.value(QbField::isVoid) == u"1"_s
+                                                  ? u"0"_s
+                                                  : QString::number(total, 'f', 2));
+    if (type == u"13"_s) {
+        if (!record.has(QbField::subtotal))
+            record.fields.insert(QbField::subtotal, QString::number(total, 'f', 2));
+        if (!record.has(QbField::balanceRemaining)) {
+            double open = record.value(QbField::subtotal).toDouble();
+            const QString id = record.value(QbField::txnId);
+            for (const QbRecord& other : m_transactions)
+                for (const auto& line : other.lines)
+                    if (line.value(QbField::appliedTxnId) == id)
+                        open -= line.value(QbField::amount).toDouble() +
+                                line.value(QbField::discountAmount).toDouble() +
+                                line.value(QbField::appliedAmount).toDouble();
+            record.fields.insert(QbField::balanceRemaining, QString::number(open, 'f', 2));
+        }
+    }
+    return record;
 }
 
 QbResponse QbLedger::add(QList<QbRecord>& list, const QbRequest& request)
@@ -422,6 +511,7 @@ QbResponse QbLedger::addTransaction(const QbRequest& request)
     QbRecord record;
     apply(record, request.fields);
     record.lines = request.lines;
+    record.fields.insert(QbField::txnNumber, QString::number(m_nextId));
     record.fields.insert(QbField::txnId, nextListId());
     record.fields.insert(QbField::txnType, QString::fromUtf16(posted->txnType));
     record.fields.insert(QbField::objectType, posted->objectType);
@@ -495,6 +585,9 @@ const QList<QbRecord>& QbLedger::listOf(QbRequest::Kind kind) const
     case Kind::TxnVoid:
     case Kind::TxnQuery:
     case Kind::InvoiceQuery:
+    case Kind::ReceivePaymentQuery:
+    case Kind::CheckQuery:
+    case Kind::JournalEntryQuery:
         return m_transactions;
     default:
         return m_bills;
@@ -539,10 +632,14 @@ bool QbLedger::remove(QbRequest::Kind queryKind, const QString& listId)
     return true;
 }
 
-QString QbLedger::insert(QbRequest::Kind queryKind, const QMap<QString, QString>& fields)
+QString QbLedger::insert(QbRequest::Kind queryKind, const QMap<QString, QString>& fields,
+                         const QList<QMap<QString, QString>>& lines)
 {
     QbRecord record;
     apply(record, fields);
+    record.lines = lines;
+    if (isTransaction(queryKind) && !record.has(QbField::txnNumber))
+        record.fields.insert(QbField::txnNumber, QString::number(m_nextId));
     const QString id = nextListId();
     if (isTransaction(queryKind)) {
         record.fields.insert(QbField::txnId, id);

@@ -61,7 +61,8 @@ public:
                 const QMap<QString, QString>& fields);
     bool remove(QbRequest::Kind queryKind, const QString& listId);
     // A record added directly, as if entered in the package; returns its id.
-    QString insert(QbRequest::Kind queryKind, const QMap<QString, QString>& fields);
+    QString insert(QbRequest::Kind queryKind, const QMap<QString, QString>& fields,
+                   const QList<QMap<QString, QString>>& lines = {});
     const QList<QbRequestSet>& sentSets() const { return m_sent; }
     qint32 requestsSent() const;
 
@@ -77,6 +78,10 @@ private:
 
     QbResponse answer(const QbRequest& request, bool& changed);
     QbResponse query(const QbRequest& request) const;
+    // The transaction type a query of that kind returns; empty for a list.
+    static QString queriedType(QbRequest::Kind kind);
+    QbRecord described(const QbRecord& stored) const;
+    QString fullNameOf(const QList<QbRecord>& list, const QString& listId) const;
     QbResponse add(QList<QbRecord>& list, const QbRequest& request);
     QbResponse modify(QList<QbRecord>& list, const QbRequest& request);
     QbResponse addAccount(const QbRequest& request);

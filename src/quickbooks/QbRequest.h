@@ -39,6 +39,10 @@ struct QbRequest {
         SalesReceiptAdd,
         // Every invoice the package holds.
         InvoiceQuery,
+        // Transactions of one kind, all or those named by transaction id.
+        ReceivePaymentQuery,
+        CheckQuery,
+        JournalEntryQuery,
     };
 
     Kind kind = Kind::HostQuery;
@@ -49,6 +53,8 @@ struct QbRequest {
     QStringList fullNames;
     QString fromName;
     QString toName;
+    // Transaction queries: only these transactions (none: all of the kind).
+    QStringList txnIds;
 
     void set(const QString& field, const QString& value) { fields.insert(field, value); }
     // A new empty line at the end; fill it through the reference.

@@ -27,7 +27,7 @@ public:
     // reference before the next append.
     QbRequest& append(QbRequest::Kind kind)
     {
-        m_requests.append(QbRequest{kind, {}, {}, {}, {}, {}, {}});
+        m_requests.append(QbRequest{kind, {}, {}, {}, {}, {}, {}, {}});
         return m_requests.last();
     }
 

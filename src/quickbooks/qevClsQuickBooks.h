@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class ProgressSink;
 class QbLedger;
 class QbLinkHost;
 class QbRequestSet;
@@ -249,6 +250,24 @@ public:
     bool addFee(qevClsFee& fee, qevClsErrorMsgs& errmsgs);
     bool removeFee(qevClsFee& fee, qevClsErrorMsgs& errmsgs);
 
+    // ---- Reconciliation with the package ----
+    // Each compares the rows that name a posted transaction with what the
+    // package holds, one look-up per row and then the package's whole list,
+    // and reports every difference in a box of its own. The bar shows the
+    // look-ups. None deletes a record of the program over a refused look-up.
+    void validatePayments(ProgressSink& prg);
+    // -1: every invoice; else the invoice of that stock number's deal.
+    void validateInvoices(ProgressSink& prg, qint32& stocknum);
+    void validateJournalEntries(ProgressSink& prg);
+    // Also imports into the register the package's checks it does not know.
+    void validateChecks(ProgressSink& prg);
+    // Differences go into "jes.txt" of the data folder too.
+    void validateJE(ProgressSink& prg);
+    // Takes the stock number's account payments out of the database and then
+    // out of the package, listed in "payments.txt" of the data folder; an
+    // administrator confirms first.
+    void removeAllPayments(qint32 stocknum);
+
     // ---- Look-ups of a changed record, merged by the synchronisation option ----
     std::shared_ptr<qevClsPerson> findCustomerBySSN(const QString& ssn, qevClsErrorMsgs& errmsgs);
     std::shared_ptr<qevClsOtherName> findOtherName(const qevClsOtherName& otherName,
@@ -277,6 +296,13 @@ private:
                  qevClsPaymentGroupList& groups);
     // Deletes an earlier posting of a record that was just posted anew.
     bool deleteReplaced(const QString& qbid, qint32 txnType, qevClsErrorMsgs& errmsgs);
+    // The package's answer to a query of that kind for one transaction, or
+    // for all of them with an empty id.
+    QbResponse queryTransactions(qint32 queryKind, const QString& txnId);
+    // The balance the invoice should still have open.
+    double checkDealInvoiceAmounts(qint32& invoiceId);
+    void compareInvoices(ProgressSink& prg, qint32 stocknum, bool balances);
+    void importCheck(const QbRecord& check, qevClsErrorMsgs& errmsgs);
     template <typename T>
     std::shared_ptr<T> lookUpAndMerge(const qevClsQuickBooksLookups::LookUpSteps<T>& steps,
                                       qevClsErrorMsgs& errmsgs);
