@@ -173,14 +173,12 @@ bool Recordset::hasField(const QString& name) const
 
 int Recordset::fieldIndex(const QString& name) const
 {
-    auto found = m_fieldIndex.constFind(name);
-    if (found == m_fieldIndex.constEnd())
-        found = m_fieldIndex.constFind(name.toLower());
-    if (found == m_fieldIndex.constEnd())
+    const int index = fieldPosition(name);
+    if (index < 0)
         throw DbException(DbException::ItemNotFound,
                           QStringLiteral("Item not found in this collection: %1").arg(name),
                           m_statement);
-    return *found;
+    return index;
 }
 
 void Recordset::requireCurrent() const
@@ -190,9 +188,21 @@ void Recordset::requireCurrent() const
                           m_statement);
 }
 
+int Recordset::fieldPosition(const QString& name) const
+{
+    auto found = m_fieldIndex.constFind(name);
+    if (found == m_fieldIndex.constEnd())
+        found = m_fieldIndex.constFind(name.toLower());
+    return found == m_fieldIndex.constEnd() ? -1 : *found;
+}
+
 QVariant Recordset::value(const QString& name) const
 {
-    const int index = fieldIndex(name);
+    return valueAt(fieldIndex(name));
+}
+
+QVariant Recordset::valueAt(int index) const
+{
     if (m_mode != Mode::Browse) {
         const auto pending = m_pending.constFind(index);
         if (pending != m_pending.constEnd())

@@ -51,6 +51,10 @@ public:
     bool hasField(const QString& name) const;
 
     QVariant value(const QString& name) const;
+    // The position of a field (case aside), -1 when the set has none: a
+    // reader of many rows looks its columns up once and reads by position.
+    int fieldPosition(const QString& name) const;
+    QVariant valueAt(int position) const;
     bool isNull(const QString& name) const;
     QString text(const QString& name) const;
     int toInt(const QString& name) const;
