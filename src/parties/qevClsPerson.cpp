@@ -15,6 +15,7 @@
 #include "parties/qevClsPhoneNumbers.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/DbValue.h"
 #include "platform/LikePattern.h"
 #include "platform/NoticePrinter.h"
 #include "platform/Recordset.h"
@@ -295,37 +296,66 @@ QString qevClsPerson::FullName(bool lnFirst) const
 
 void qevClsPerson::loadFromRow(const Recordset& row)
 {
-    auto has = [&row](const QString& column) {
-        return row.hasField(column) && !row.isNull(column);
+    loadFromRow(row, rowColumns(row));
+}
+
+qevClsPerson::RowColumns qevClsPerson::rowColumns(const Recordset& row)
+{
+    return RowColumns{row.findFieldPosition(u"ID"_s),
+                      row.findFieldPosition(u"Social_Security_Number"_s),
+                      row.findFieldPosition(u"CompanyName"_s),
+                      row.findFieldPosition(u"First_Name"_s),
+                      row.findFieldPosition(u"Last_Name"_s),
+                      row.findFieldPosition(u"Street_Address"_s),
+                      row.findFieldPosition(u"City"_s),
+                      row.findFieldPosition(u"State"_s),
+                      row.findFieldPosition(u"Zip_Code"_s),
+                      row.findFieldPosition(u"Home_Phone_Number"_s),
+                      row.findFieldPosition(u"Work_Phone_Number"_s),
+                      row.findFieldPosition(u"Other_Phone_Number"_s),
+                      row.findFieldPosition(u"phone"_s),
+                      row.findFieldPosition(u"fax"_s),
+                      row.findFieldPosition(u"Texas_Drivers_License_Number"_s),
+                      row.findFieldPosition(u"Date_of_Birth"_s),
+                      row.findFieldPosition(u"qbid"_s),
+                      row.findFieldPosition(u"EditSequence"_s)};
+}
+
+void qevClsPerson::loadFromRow(const Recordset& row, const RowColumns& columns)
+{
+    // A column the set lacks, or a Null in it, leaves the field as it is.
+    const auto read = [&row](int position, auto setter) {
+        if (position < 0)
+            return;
+        const QVariant value = row.valueAt(position);
+        if (!DbValue::isNull(value))
+            setter(value);
     };
-    auto text = [&](const QString& column, auto setter) {
-        if (has(column))
-            setter(row.text(column));
+    const auto text = [&read](int position, auto setter) {
+        read(position, [&setter](const QVariant& v) { setter(DbValue::toText(v)); });
     };
-    if (has(u"ID"_s))
-        m_id = row.toInt(u"ID"_s);
-    text(u"Social_Security_Number"_s, [this](const QString& v) { setSSN(v); });
-    text(u"CompanyName"_s, [this](const QString& v) { m_companyName = v; });
-    text(u"First_Name"_s, [this](const QString& v) { m_firstName = v; });
-    text(u"Last_Name"_s, [this](const QString& v) { m_lastName = v; });
-    text(u"Street_Address"_s, [this](const QString& v) { m_address->setStreet(v); });
-    text(u"City"_s, [this](const QString& v) { m_address->setCity(v); });
-    text(u"State"_s, [this](const QString& v) { m_address->setState(v); });
-    text(u"Zip_Code"_s, [this](const QString& v) { m_address->setZip(v); });
-    text(u"Home_Phone_Number"_s, [this](const QString& v) { m_homePhone->setNumber(v); });
-    text(u"Work_Phone_Number"_s, [this](const QString& v) { m_workPhone->setNumber(v); });
-    text(u"Other_Phone_Number"_s, [this](const QString& v) { m_otherPhone->setNumber(v); });
-    text(u"phone"_s, [this](const QString& v) { m_phone->setNumber(v); });
-    text(u"fax"_s, [this](const QString& v) { m_fax->setNumber(v); });
-    text(u"Texas_Drivers_License_Number"_s, [this](const QString& v) { m_driversLicense = v; });
-    if (has(u"Date_of_Birth"_s)) {
-        const QDate date = row.toDate(u"Date_of_Birth"_s);
+    read(columns.id, [this](const QVariant& v) { m_id = DbValue::toInt(v); });
+    text(columns.ssn, [this](const QString& v) { setSSN(v); });
+    text(columns.companyName, [this](const QString& v) { m_companyName = v; });
+    text(columns.firstName, [this](const QString& v) { m_firstName = v; });
+    text(columns.lastName, [this](const QString& v) { m_lastName = v; });
+    text(columns.street, [this](const QString& v) { m_address->setStreet(v); });
+    text(columns.city, [this](const QString& v) { m_address->setCity(v); });
+    text(columns.state, [this](const QString& v) { m_address->setState(v); });
+    text(columns.zip, [this](const QString& v) { m_address->setZip(v); });
+    text(columns.homePhone, [this](const QString& v) { m_homePhone->setNumber(v); });
+    text(columns.workPhone, [this](const QString& v) { m_workPhone->setNumber(v); });
+    text(columns.otherPhone, [this](const QString& v) { m_otherPhone->setNumber(v); });
+    text(columns.phone, [this](const QString& v) { m_phone->setNumber(v); });
+    text(columns.fax, [this](const QString& v) { m_fax->setNumber(v); });
+    text(columns.driversLicense, [this](const QString& v) { m_driversLicense = v; });
+    read(columns.birthDate, [this](const QVariant& v) {
+        const QDate date = DbValue::toDate(v);
         if (date.isValid())
             m_birthDate = date;
-    }
-    text(u"qbid"_s, [this](const QString& v) { m_qbid = v; });
-    if (has(u"EditSequence"_s))
-        m_editSequence = row.toInt(u"EditSequence"_s);
+    });
+    text(columns.qbid, [this](const QString& v) { m_qbid = v; });
+    read(columns.editSequence, [this](const QVariant& v) { m_editSequence = DbValue::toInt(v); });
 }
 
 void qevClsPerson::loadWhere(const QString& condition, const QVariant& value)

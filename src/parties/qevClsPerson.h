@@ -90,6 +90,14 @@ public:
 
     // Sets the fields from the columns of a tblPerson row that are not Null.
     void loadFromRow(const Recordset& row);
+    // The positions of the columns loadFromRow reads in one record set (-1
+    // for a column the set lacks), so a reader of many rows finds them once.
+    struct RowColumns {
+        int id, ssn, companyName, firstName, lastName, street, city, state, zip, homePhone,
+            workPhone, otherPhone, phone, fax, driversLicense, birthDate, qbid, editSequence;
+    };
+    static RowColumns rowColumns(const Recordset& row);
+    void loadFromRow(const Recordset& row, const RowColumns& columns);
 
 private:
     bool isCompleteAddress() const;

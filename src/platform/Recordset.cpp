@@ -221,6 +221,14 @@ void Recordset::requireCurrent() const
                           m_statement);
 }
 
+int Recordset::findFieldPosition(const QString& name) const
+{
+    auto found = m_fieldIndex.constFind(name);
+    if (found == m_fieldIndex.constEnd())
+        found = m_fieldIndex.constFind(name.toLower());
+    return found == m_fieldIndex.constEnd() ? -1 : *found;
+}
+
 QVariant Recordset::value(const QString& name) const
 {
     return valueAt(fieldIndex(name));

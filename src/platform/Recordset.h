@@ -55,6 +55,9 @@ public:
     // The position of a field, so a long read looks each name up once;
     // an unknown name fails as value() does.
     int fieldPosition(const QString& name) const { return fieldIndex(name); }
+    // The same, case aside, but -1 when the set has no such field (a reader
+    // of rows whose columns vary).
+    int findFieldPosition(const QString& name) const;
     // The current row's value at a position fieldPosition gave.
     QVariant valueAt(int position) const;
     bool isNull(const QString& name) const;

@@ -2,6 +2,7 @@
 
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
+#include "platform/DbValue.h"
 #include "platform/Recordset.h"
 #include "quickbooks/PartyRangeQuery.h"
 
@@ -37,12 +38,25 @@ public:
         {
             Recordset set(Module1::getDatabase(), query.statement(), query.values(),
                           Recordset::Access::ReadOnly);
-            for (; !set.eof(); set.moveNext())
-                range.append(Row{Traits::fromRow(set), set.isNull(QStringLiteral("editSequence"))});
+            // The columns are found once for all the rows.
+            const int editSequenceAt = set.findFieldPosition(QStringLiteral("editSequence"));
+            const auto editSequenceNull = [&set, editSequenceAt] {
+                return editSequenceAt < 0 ? set.isNull(QStringLiteral("editSequence"))
+                                          : DbValue::isNull(set.valueAt(editSequenceAt));
+            };
+            if constexpr (requires { Traits::rowColumns(set); }) {
+                const auto columns = Traits::rowColumns(set);
+                for (; !set.eof(); set.moveNext())
+                    range.append(Row{Traits::fromRow(set, columns), editSequenceNull()});
+            } else {
+                for (; !set.eof(); set.moveNext())
+                    range.append(Row{Traits::fromRow(set), editSequenceNull()});
+            }
         }
         // The first row of each package id, found without a pass over the
         // range for every package record.
         QHash<QString, qsizetype> firstRow;
+        firstRow.reserve(range.size());
         for (qsizetype i = 0; i < range.size(); ++i) {
             const QString id = Traits::qbid(*range.at(i).record).toLower();
             if (!id.isEmpty() && !firstRow.contains(id))
@@ -51,15 +65,20 @@ public:
         QList<qint32> paired;
         QSet<qint32> pairedRows;
         QSet<QString> matchedIds;
+        pairedRows.reserve(range.size());
+        matchedIds.reserve(range.size());
         if (!range.isEmpty()) {
             const qint32 count = package.Count();
             for (qint32 index = 1; index <= count; ++index) {
                 const auto qb = package.item(index);
-                const auto found = firstRow.constFind(Traits::qbid(*qb).toLower());
-                if (Traits::qbid(*qb).isEmpty() || found == firstRow.constEnd())
+                if (Traits::qbid(*qb).isEmpty())
+                    continue;
+                const QString id = Traits::qbid(*qb).toLower();
+                const auto found = firstRow.constFind(id);
+                if (found == firstRow.constEnd())
                     continue;
                 const Row* row = &range.at(*found);
-                matchedIds.insert(Traits::qbid(*qb).toLower());
+                matchedIds.insert(id);
                 pairedRows.insert(Traits::id(*row->record));
                 const Ptr db = Traits::copyRecord(*row->record);
                 Traits::setEditSequence(*db, Traits::editSequence(*qb));
@@ -98,6 +117,7 @@ public:
         // statement, however many there are; letter case aside, as a row
         // and a package record are paired.
         QSet<QString> known;
+        known.reserve(packageIds.size());
         for (const QString& id : packageIds)
             known.insert(id.toLower());
         for (const Row& row : range) {

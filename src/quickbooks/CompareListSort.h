@@ -8,14 +8,19 @@
 #include <memory>
 
 // The heap sort of the comparison lists: it moves positions in an index
-// array, not entries, over a working copy of the list, and gives back new
-// entries over the same records in ascending order of the entries'
-// compareTo. Not stable: when every pair compares equal, entries 1 .. n come
-// out as 2 .. n, 1.
+// array, not entries, and gives back new entries over the same records in
+// ascending order of the entries' compareTo. Not stable: when every pair
+// compares equal, entries 1 .. n come out as 2 .. n, 1.
+//
+// Each entry's sort key (Entry::sortKey, compared by Entry::compareKeys as
+// compareTo compares the entries) is read once into an array beside the
+// index, so the many comparisons of a large list neither go back to the
+// records nor copy their texts.
 template <typename Entry>
 class CompareListSort {
 public:
     using Ptr = std::shared_ptr<Entry>;
+    using Key = typename Entry::SortKey;
     // A new entry over the two records of the given one.
     using Renew = std::function<Ptr(const Entry&)>;
 
@@ -30,12 +35,12 @@ public:
             bar->setVisible(true);
             bar->setValue(0);
         }
-        QList<Ptr> copy;
-        copy.reserve(n);
+        QList<Key> keys;
+        keys.reserve(n);
         for (qint32 i = 1; i <= n; ++i) {
             if (bar)
                 bar->setValue(i);
-            copy.append(renew(*entries.at(i - 1)));
+            keys.append(entries.at(i - 1)->sortKey(sideCode));
         }
         if (bar) {
             bar->setValue(0);
@@ -45,10 +50,10 @@ public:
         for (qint32 k = 0; k < n; ++k)
             index[k] = k + 1;
         for (qint32 i = n / 2 - 1; i >= 0; --i)
-            siftDown(copy, index, i, n, sideCode, bar);
+            siftDown(keys, index, i, n, bar);
         for (qint32 j = n; j >= 2; --j) {
             qevClsDealDetailList::swapItems(index, 0, j - 1);
-            siftDown(copy, index, 0, j - 1, sideCode, bar);
+            siftDown(keys, index, 0, j - 1, bar);
         }
         if (bar) {
             bar->setValue(0);
@@ -57,7 +62,7 @@ public:
         QList<Ptr> result;
         result.reserve(n);
         for (qint32 k = 0; k < n; ++k) {
-            result.append(renew(*copy.at(index.at(k) - 1)));
+            result.append(renew(*entries.at(index.at(k) - 1)));
             if (bar)
                 bar->setValue(k);
         }
@@ -69,22 +74,22 @@ public:
     }
 
 private:
-    static void siftDown(const QList<Ptr>& copy, QList<qint32>& index, qint32 a, qint32 size,
-                         qint32 sideCode, ProgressSink* bar)
+    static void siftDown(const QList<Key>& keys, QList<qint32>& index, qint32 a, qint32 size,
+                         ProgressSink* bar)
     {
-        const auto entry = [&](qint32 at) -> const Entry& {
-            return *copy.at(index.at(at) - 1);
+        const auto key = [&](qint32 at) -> const Key& {
+            return keys.at(index.at(at) - 1);
         };
         const qint32 half = size / 2;
         while (a < half) {
             qint32 d = 2 * a + 1;
             if (2 * a + 2 < size) {
-                if (entry(2 * a + 1).compareTo(entry(2 * a + 2), sideCode) < 0)
+                if (Entry::compareKeys(key(2 * a + 1), key(2 * a + 2)) < 0)
                     d = 2 * a + 2;
                 if (bar)
                     bar->setValue(bar->value() + 1);
             }
-            if (entry(a).compareTo(entry(d), sideCode) >= 0)
+            if (Entry::compareKeys(key(a), key(d)) >= 0)
                 return;
             qevClsDealDetailList::swapItems(index, a, d);
             a = d;

@@ -8,19 +8,32 @@
 // is one, else the last name and then the first name.
 class PartyCompareOrder {
 public:
+    // What the order reads of one party. A key of no side (ranked false)
+    // compares equal to every key.
+    struct Key {
+        bool ranked = false;
+        bool company = false;
+        // The company name, else the last name.
+        QString name;
+        // Read only when neither party is a company.
+        QString firstName;
+    };
+
     template <typename Record>
-    static qint16 compare(const Record& a, const Record& b)
+    static Key keyOf(const Record& record)
     {
-        const bool aCompany = !a.companyName().isEmpty();
-        const bool bCompany = !b.companyName().isEmpty();
-        if (!aCompany && !bCompany) {
-            const qint16 last = CompareText::order(a.LastName(), b.LastName());
-            return last != 0 ? last : CompareText::order(a.FirstName(), b.FirstName());
-        }
-        if (aCompany && !bCompany)
-            return CompareText::order(a.companyName(), b.LastName());
-        if (!aCompany && bCompany)
-            return CompareText::order(a.LastName(), b.companyName());
-        return CompareText::order(a.companyName(), b.companyName());
+        const bool company = !record.companyName().isEmpty();
+        return Key{true, company, company ? record.companyName() : record.LastName(),
+                   record.FirstName()};
+    }
+
+    static qint16 compare(const Key& a, const Key& b)
+    {
+        if (!a.ranked || !b.ranked)
+            return 0;
+        const qint16 name = CompareText::order(a.name, b.name);
+        if (name != 0 || a.company || b.company)
+            return name;
+        return CompareText::order(a.firstName, b.firstName);
     }
 };

@@ -117,11 +117,23 @@ void qevClsCompanyCompare::addToGrid(GridSink& grid) const
 
 qint16 qevClsCompanyCompare::compareTo(const qevClsCompanyCompare& other, qint32 sideCode) const
 {
+    return compareKeys(sortKey(sideCode), other.sortKey(sideCode));
+}
+
+qevClsCompanyCompare::SortKey qevClsCompanyCompare::sortKey(qint32 sideCode) const
+{
     if (sideCode == 11)
-        return CompareText::order(dbCompany()->companyName, other.dbCompany()->companyName);
+        return SortKey{true, dbCompany()->companyName};
     if (sideCode == 13)
-        return CompareText::order(qbCompany()->companyName, other.qbCompany()->companyName);
-    return 0;
+        return SortKey{true, qbCompany()->companyName};
+    return {};
+}
+
+qint16 qevClsCompanyCompare::compareKeys(const SortKey& a, const SortKey& b)
+{
+    if (!a.ranked || !b.ranked)
+        return 0;
+    return CompareText::order(a.name, b.name);
 }
 
 QDomElement qevClsCompanyCompare::ExportElement(const QString& elementName) const

@@ -32,6 +32,15 @@ public:
     // By the program's company names (11) or the package's (13), letter case
     // aside; any other code makes every pair equal.
     qint16 compareTo(const qevClsCompanyCompare& other, qint32 sideCode) const;
+    // What compareTo reads of one entry for a side code, and their order:
+    // compareTo(other, code) is compareKeys(sortKey(code), other.sortKey(code)).
+    // A key of no side (ranked false) compares equal to every key.
+    struct SortKey {
+        bool ranked = false;
+        QString name;
+    };
+    SortKey sortKey(qint32 sideCode) const;
+    static qint16 compareKeys(const SortKey& a, const SortKey& b);
 
     // An element holding "db" and then "qb".
     QDomElement ExportElement(const QString& elementName) const;

@@ -7,7 +7,6 @@
 #include "parties/qevClsPhoneNumbers.h"
 #include "quickbooks/CompareGrid.h"
 #include "quickbooks/CompareText.h"
-#include "quickbooks/PartyCompareOrder.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -141,9 +140,14 @@ void qevClsOtherNameCompare::FromString(const QString& text)
 
 qint16 qevClsOtherNameCompare::compareTo(const qevClsOtherNameCompare& other, qint32 sideCode) const
 {
+    return compareKeys(sortKey(sideCode), other.sortKey(sideCode));
+}
+
+qevClsOtherNameCompare::SortKey qevClsOtherNameCompare::sortKey(qint32 sideCode) const
+{
     if (sideCode == 11)
-        return PartyCompareOrder::compare(*dbOther(), *other.dbOther());
+        return PartyCompareOrder::keyOf(*dbOther());
     if (sideCode == 13)
-        return PartyCompareOrder::compare(*qbOther(), *other.qbOther());
-    return 0;
+        return PartyCompareOrder::keyOf(*qbOther());
+    return {};
 }

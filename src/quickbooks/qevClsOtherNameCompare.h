@@ -1,5 +1,7 @@
 #pragma once
 
+#include "quickbooks/PartyCompareOrder.h"
+
 #include <QString>
 #include <memory>
 
@@ -43,6 +45,14 @@ public:
     // name) of the program's sides (11) or the package's sides (13); any
     // other code makes every pair equal.
     qint16 compareTo(const qevClsOtherNameCompare& other, qint32 sideCode) const;
+    // What compareTo reads of one entry for a side code, and their order:
+    // compareTo(other, code) is compareKeys(sortKey(code), other.sortKey(code)).
+    using SortKey = PartyCompareOrder::Key;
+    SortKey sortKey(qint32 sideCode) const;
+    static qint16 compareKeys(const SortKey& a, const SortKey& b)
+    {
+        return PartyCompareOrder::compare(a, b);
+    }
 
     // The character between the two sides of the text form.
     static QString separator();

@@ -38,10 +38,14 @@ struct CustomerTraits {
     static QString head() { return u"SELECT * FROM tblPerson WHERE ID > 0"_s; }
     static QStringList nameColumns() { return {u"last_name"_s, u"companyName"_s}; }
     static PersonPtr blank() { return std::make_shared<qevClsPerson>(); }
-    static PersonPtr fromRow(const Recordset& row)
+    static qevClsPerson::RowColumns rowColumns(const Recordset& set)
+    {
+        return qevClsPerson::rowColumns(set);
+    }
+    static PersonPtr fromRow(const Recordset& row, const qevClsPerson::RowColumns& columns)
     {
         auto person = blank();
-        person->loadFromRow(row);
+        person->loadFromRow(row, columns);
         person->Phone()->setNumber(QString());
         return person;
     }

@@ -7,7 +7,6 @@
 #include "parties/qevClsPhoneNumbers.h"
 #include "quickbooks/CompareGrid.h"
 #include "quickbooks/CompareText.h"
-#include "quickbooks/PartyCompareOrder.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -58,9 +57,13 @@ const std::shared_ptr<qevClsPerson>& qevClsPersonsCompare::qbPerson() const
 
 qint16 qevClsPersonsCompare::unEqualCount() const
 {
+    // The flags themselves, without the texts of the difference grid.
+    const bool flags[] = {companyNameEqual(), FirstNameEqual(), LastNameEqual(), streetEqual(),
+                          cityEqual(),        stateEqual(),     zipEqual(),      HomePhoneEqual(),
+                          WorkPhoneEqual(),   OtherPhoneEqual()};
     qint16 count = 0;
-    for (const CompareGrid::Difference& field : fieldsOf(*dbPerson(), *qbPerson()))
-        if (!field.equal)
+    for (const bool equal : flags)
+        if (!equal)
             ++count;
     return count;
 }
@@ -124,7 +127,9 @@ bool qevClsPersonsCompare::cityEqual() const
 
 bool qevClsPersonsCompare::equal() const
 {
-    return unEqualCount() == 0;
+    return companyNameEqual() && FirstNameEqual() && LastNameEqual() && streetEqual() &&
+           cityEqual() && stateEqual() && zipEqual() && HomePhoneEqual() && WorkPhoneEqual() &&
+           OtherPhoneEqual();
 }
 
 void qevClsPersonsCompare::addToGrid(GridSink& grid) const
@@ -149,9 +154,14 @@ void qevClsPersonsCompare::FromString(const QString& text)
 
 qint16 qevClsPersonsCompare::compareTo(const qevClsPersonsCompare& other, qint32 sideCode) const
 {
+    return compareKeys(sortKey(sideCode), other.sortKey(sideCode));
+}
+
+qevClsPersonsCompare::SortKey qevClsPersonsCompare::sortKey(qint32 sideCode) const
+{
     if (sideCode == 11)
-        return PartyCompareOrder::compare(*dbPerson(), *other.dbPerson());
+        return PartyCompareOrder::keyOf(*dbPerson());
     if (sideCode == 13)
-        return PartyCompareOrder::compare(*qbPerson(), *other.qbPerson());
-    return 0;
+        return PartyCompareOrder::keyOf(*qbPerson());
+    return {};
 }

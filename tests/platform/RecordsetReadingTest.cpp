@@ -167,3 +167,19 @@ TEST(Recordset, RowThatFailsPartWayIsAnErrorNotTheEnd)
             RowCount);
     }
 }
+
+TEST(Recordset, ReadsByAPositionFoundOnceWhateverTheCase)
+{
+    const TestDatabase db(makeNames);
+    Recordset rows(Database::connect(),
+                   QStringLiteral("SELECT ID, Name FROM tblName WHERE ID > 248 ORDER BY ID"), {},
+                   Recordset::Access::ReadOnly);
+    const int name = rows.findFieldPosition(QStringLiteral("nAmE"));
+    ASSERT_EQ(name, rows.findFieldPosition(QStringLiteral("Name")));
+    EXPECT_EQ(rows.findFieldPosition(QStringLiteral("Missing")), -1);
+    EXPECT_EQ(rows.valueAt(name).toString(), QStringLiteral("Name 249"));
+    rows.moveNext();
+    EXPECT_EQ(rows.valueAt(name).toString(), QStringLiteral("Name 250"));
+    rows.moveNext();
+    EXPECT_THROW(rows.valueAt(name), DbException);
+}

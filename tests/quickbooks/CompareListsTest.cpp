@@ -109,6 +109,64 @@ TEST(CompareListsTest, SortByThePackageSideLetterCaseAside)
     EXPECT_EQ(packageNames, (QStringList{u"A"_s, u"a"_s, u"b"_s, u"c"_s}));
 }
 
+// The heap sort as the lists run it, asking the entries' compareTo at every
+// step: the lists' sort must give exactly its order, ties and mixed company
+// and personal names included (an order that is not a strict weak one).
+QList<std::shared_ptr<qevClsPersonsCompare>>
+referenceHeapSort(const QList<std::shared_ptr<qevClsPersonsCompare>>& entries, qint32 code)
+{
+    const qsizetype n = entries.size();
+    QList<qsizetype> a(n);
+    for (qsizetype k = 0; k < n; ++k)
+        a[k] = k;
+    const auto less = [&](qsizetype x, qsizetype y) {
+        return entries.at(a.at(x))->compareTo(*entries.at(a.at(y)), code) < 0;
+    };
+    const auto sift = [&](qsizetype at, qsizetype size) {
+        while (at < size / 2) {
+            qsizetype d = 2 * at + 1;
+            if (2 * at + 2 < size && less(2 * at + 1, 2 * at + 2))
+                d = 2 * at + 2;
+            if (!less(at, d))
+                return;
+            std::swap(a[at], a[d]);
+            at = d;
+        }
+    };
+    for (qsizetype i = n / 2 - 1; i >= 0; --i)
+        sift(i, n);
+    for (qsizetype j = n; j >= 2; --j) {
+        std::swap(a[0], a[j - 1]);
+        sift(0, j - 1);
+    }
+    QList<std::shared_ptr<qevClsPersonsCompare>> sorted;
+    for (const qsizetype k : a)
+        sorted.append(entries.at(k));
+    return sorted;
+}
+
+TEST(CompareListsTest, SortGivesTheOrderOfTheEntriesCompareTo)
+{
+    const QStringList names{u"Baker"_s, u"adams"_s, u"ADAMS"_s, u"Cole"_s, {}, u"b"_s, u"Adams"_s};
+    for (const qint32 code : {11, 12, 13}) {
+        qevClsPersonCompareList list;
+        for (int i = 0; i < 40; ++i) {
+            const QString& name = names.at(i % names.size());
+            const QString& first = names.at((i * 3) % names.size());
+            // Every third entry is a company named like other people's last names.
+            list.Add(i % 3 == 0 ? person({}, first, name) : person(name, first),
+                     i % 4 == 0 ? person(first, name, name) : person(first, name));
+        }
+        const auto expected = referenceHeapSort(list.NewEnum(), code);
+        list.Sort(code);
+        ASSERT_EQ(list.Count(), expected.size());
+        for (qint32 k = 1; k <= list.Count(); ++k) {
+            EXPECT_EQ(list.item(k)->dbPerson(), expected.at(k - 1)->dbPerson()) << code << " " << k;
+            EXPECT_EQ(list.item(k)->qbPerson(), expected.at(k - 1)->qbPerson()) << code << " " << k;
+        }
+    }
+}
+
 TEST(CompareListsTest, SortProgressForThreeEntries)
 {
     qevClsCompanyCompareList list;
