@@ -1,10 +1,21 @@
 #include "accounting/qevClsAccountReport.h"
+#include "accounting/qevClsBankDepositList.h"
+#include "accounting/qevClsBuisnessInvestmentList.h"
+#include "accounting/qevClsFeeList.h"
+#include "accounting/qevClsJournalEntryList.h"
+#include "accounting/qevClsTransactionList.h"
+#include "accounting/qevclsAccountDetailList.h"
+#include "common/EmptyDates.h"
+#include "deal/qevClsDealList.h"
 #include "deal/qevClsVehicleValueReport.h"
+#include "inventory/qevClsCarList.h"
 #include "inventory/qevClsColor.h"
 #include "parties/PasswordHash.h"
+#include "payments/qevClsRecieptList.h"
 #include "records/qevClsComment.h"
 #include "records/qevClsCommentList.h"
 #include "repairs/QXVclsRepairSummary.h"
+#include "repairs/qevClsLaborTrackingList.h"
 #include "reports/QXVclsAccountExplanation.h"
 #include "reports/QXVclsBadCreditReport.h"
 #include "reports/QXVclsCashSalesReport.h"
@@ -318,6 +329,123 @@ TEST_F(ServerDispatch, RecordsAreStoredForTheActingEmployeeUnderTheFacadesRights
     comments.FromString(reply.arg(1));
     ASSERT_EQ(comments.Count(), 1);
     EXPECT_EQ(comments.item(1)->Comment, comment.Comment);
+}
+
+TEST_F(ServerDispatch, SearchesReadTheirFiltersInTheOrderSent)
+{
+    addCar(QStringLiteral("1HGCM82633A004352"));
+    addCar(QStringLiteral("2T1BURHE0JC014471"));
+    networked->loggedInEmployee = admin;
+    const QString none = ValueText::fromDate(EmptyDates::noDate());
+    const QDate noDate = EmptyDates::noDate();
+    const QString unset = QStringLiteral("-1");
+    const QString no = QStringLiteral("False");
+    using Direct = std::function<QString(qevClsErrorMsgs&)>;
+    QStringList deals(37);
+    deals[4] = QStringLiteral("0");
+    for (const int flag : {16, 17, 19, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 34, 36, 37})
+        deals[flag - 1] = no;
+    deals[8] = deals[9] = deals[10] = deals[11] = none;
+    deals[18] = QStringLiteral("True");
+    deals[1] = QStringLiteral("4352");
+    const struct {
+        const char* operation;
+        QStringList request;
+        Direct direct;
+    } cases[] = {
+        {"getCarList",
+         {QStringLiteral("4352"), {}, {}, {}, unset, {}, no, {}},
+         [&](qevClsErrorMsgs& e) {
+             return client.getCarList(QStringLiteral("4352"), {}, {}, {}, -1, {}, false, {}, e)
+                 ->ToString();
+         }},
+        {"getDealList", deals,
+         [&](qevClsErrorMsgs& e) {
+             return client
+                 .getDealList(e, {}, QStringLiteral("4352"), {}, {}, 0, {}, {}, {}, noDate, noDate,
+                              noDate, noDate, {}, {}, {}, false, false, {}, true, {}, {}, false,
+                              false, false, false, false, false, false, false, false, false, {}, {},
+                              false, {}, false, false, nullptr)
+                 ->ToString(false, false);
+         }},
+        {"getJEList",
+         {unset, unset, unset, none, none, unset, unset, unset},
+         [&](qevClsErrorMsgs& e) {
+             return client.getJEList(e, -1, -1, -1, noDate, noDate, -1, -1, -1)->ToString();
+         }},
+        {"gettransactionList",
+         {unset, unset, unset, {}, {}, none, none, unset, unset, unset, unset, unset, no},
+         [&](qevClsErrorMsgs& e) {
+             return client
+                 .gettransactionList(e, -1, -1, -1, {}, {}, noDate, noDate, -1, -1, -1, -1, false)
+                 ->ToString();
+         }},
+        {"getRecieptList",
+         {unset, unset, none, none, unset, unset, {}, unset, {}, {}, no},
+         [&](qevClsErrorMsgs& e) {
+             return client.getRecieptList(e, -1, -1, noDate, noDate, -1, -1, {}, -1, {}, {}, false)
+                 ->ToString();
+         }},
+        {"getAccountDetails",
+         {QStringLiteral("102"),
+          no,
+          unset,
+          unset,
+          unset,
+          none,
+          unset,
+          none,
+          unset,
+          {},
+          {},
+          unset,
+          unset},
+         [&](qevClsErrorMsgs& e) {
+             return client
+                 .getAccountDetails(e, 102, noDate, noDate, -1, -1, -1, false, -1, -1, {}, {}, -1,
+                                    -1, nullptr)
+                 ->ToString();
+         }},
+        {"getFeeList",
+         {unset, {}, unset, none, unset, none},
+         [&](qevClsErrorMsgs& e) {
+             return client.getFeeList(e, {}, -1, -1, -1, noDate, noDate)->ToString();
+         }},
+        {"getInvestmentList",
+         {unset, unset, unset, unset, none, unset, none},
+         [&](qevClsErrorMsgs& e) {
+             return client.getInvestmentList(e, -1, -1, -1, -1, -1, noDate, noDate)->ToString();
+         }},
+        {"getBankDepositList",
+         {unset, unset, unset, unset, none, none, unset, unset, unset},
+         [&](qevClsErrorMsgs& e) {
+             return client
+                 .getBankDepositList(e, -1, -1, -1, -1, -1, noDate, noDate, -1, -1, nullptr)
+                 ->ToString();
+         }},
+        {"getLaborList",
+         {{}, none, none, unset, unset, unset},
+         [&](qevClsErrorMsgs& e) {
+             return client.getLaborList(e, {}, noDate, noDate, -1, -1, -1)->ToString();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        qevClsErrorMsgs directErrors;
+        const QString direct = c.direct(directErrors);
+        ASSERT_EQ(directErrors.Count(), 0) << directErrors.Display().toStdString();
+        qevClsCommandRequest::Reply reply;
+        errors.Clear();
+        ASSERT_TRUE(networked->call(QString::fromLatin1(c.operation), c.request, 0, errors, nullptr,
+                                    &reply))
+            << shownErrors();
+        EXPECT_EQ(reply.arg(1), direct);
+    }
+    // The VIN filter reached its place: one car of the two.
+    qevClsErrorMsgs e;
+    qevClsCarList cars;
+    cars.FromString(cases[0].direct(e));
+    EXPECT_EQ(cars.Count(), 1);
 }
 
 TEST_F(ServerDispatch, OnlyTheListedCommandsAnswerNotAvailable)
