@@ -51,6 +51,7 @@
 #include "inventory/qevClsVehicleFeature.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsCompanyList.h"
+#include "parties/qevClsEmployee.h"
 #include "parties/qevClsOtherName.h"
 #include "parties/qevClsOtherNameList.h"
 #include "parties/qevClsPerson.h"
@@ -201,6 +202,9 @@ private:
         addStore(answers, "addTaxJurisdiction", &F::addTaxJurisdiction);
         addStore(answers, "addaccount", &F::addaccount);
         addStore(answers, "addPendingCheck", &F::addPendingCheck);
+        // An employee's text carries no password but a salted hash; the
+        // reply gives none back.
+        addStore(answers, "addEmployee", &F::addEmployee);
         answers[QStringLiteral("addcompany")] = [this](auto& q, auto& r, auto& e) {
             qevClsCompany company;
             company.FromString(arg(q, 1));

@@ -11,6 +11,8 @@
 #include "inventory/qevClsCarList.h"
 #include "inventory/qevClsColor.h"
 #include "parties/PasswordHash.h"
+#include "parties/qevClsEmployee.h"
+#include "parties/qevClsPerson.h"
 #include "payments/qevClsRecieptList.h"
 #include "records/qevClsComment.h"
 #include "records/qevClsCommentList.h"
@@ -61,8 +63,8 @@ const QSet<QString> kDispatchUnavailable{
     QStringLiteral("addRefund"),
     QStringLiteral("changeStatus"),
     QStringLiteral("updateContractSettings"),
-    // Their records carry a password field that must not cross the wire.
-    QStringLiteral("addEmployee"),
+    // A location's save needs its password, which its text form leaves out
+    // and which must not cross the wire in clear.
     QStringLiteral("addLocation"),
 };
 
@@ -287,6 +289,12 @@ TEST_F(ServerDispatch, RecordsAreStoredForTheActingEmployeeUnderTheFacadesRights
     const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivMakePayment")});
     qevClsComment comment;
     comment.Comment = QStringLiteral("Called about the title.");
+    qevClsEmployee employee;
+    employee.setDisplay_ID(QStringLiteral("second"));
+    employee.setCurrent_Employee(true);
+    employee.personalInfo = std::make_shared<qevClsPerson>();
+    employee.personalInfo->setFirstName(QStringLiteral("Second"));
+    employee.personalInfo->setLastName(QStringLiteral("Desk"));
     const struct {
         const char* operation;
         QStringList request;
@@ -304,6 +312,11 @@ TEST_F(ServerDispatch, RecordsAreStoredForTheActingEmployeeUnderTheFacadesRights
          QStringLiteral("tblComments"),
          QStringLiteral("Comment = ?"),
          {comment.Comment}},
+        {"addEmployee",
+         {employee.ToString()},
+         QStringLiteral("tblEmployee"),
+         QStringLiteral("Display_ID = ?"),
+         {QStringLiteral("second")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.operation);
