@@ -123,7 +123,8 @@ QString QXVclsNotePrincipalBalReport::ToString() const
     QString text = QStringLiteral("QXVclsNotePrincipalBalReport") + separator +
                    ValueText::fromDate(m_reportDate) + separator +
                    ValueText::fromLong(m_lastCellIndex) + separator;
-    for (int index = 0; index <= m_lastCellIndex; ++index)
+    // A report not computed yet counts cells it does not hold.
+    for (int index = 0; index <= m_lastCellIndex && index < m_cells.size(); ++index)
         text += m_cells.at(index) + separator;
     return text;
 }

@@ -160,6 +160,16 @@ public:
     bool makePayment(qint32 user, qevClsPaymentGroup& group, PaymentFigures& figures,
                      qevClsMiscRecords& miscAfter, qevClsErrorMsgs& errmsgs,
                      ProgressSink* prgProgress);
+    // Takes a stored payment group back on the location's server, under
+    // the session held in lockedID (a new one, kept there, when none is
+    // held), after storing the request as pending. When that server cannot
+    // be reached the removal stays pending, the result is True and the
+    // caller's list says so. tableLocked tells whether the account's rows
+    // are still held after the server's answer.
+    bool removepayment(qint32 user, qint32 groupId, qint32 stockNumber, PaymentFigures& figures,
+                       double& installment, qevClsMiscRecords& miscList, bool& tableLocked,
+                       bool voidFlag, bool removeFlag, qevClsErrorMsgs& errmsgs,
+                       ProgressSink* prgProgress);
     // Sends the document's bytes (addDocument after its scan).
     bool sendDocument(const qevClsDoc& document, qint32 user, qevClsErrorMsgs& errmsgs,
                       ProgressSink* prgProgress);

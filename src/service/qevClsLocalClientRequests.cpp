@@ -274,6 +274,91 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Paym
     return true;
 }
 
+bool qevClsLocalClient::removepayment(qint32 user, qint32 groupId, qint32 stockNumber,
+                                      PaymentFigures& figures, double& installment,
+                                      qevClsMiscRecords& miscList, bool& tableLocked, bool voidFlag,
+                                      bool removeFlag, qevClsErrorMsgs& errmsgs,
+                                      ProgressSink* prgProgress)
+{
+    // The removal runs under the session that loaded the payment; without
+    // one it opens its own and keeps it there.
+    if (lockedID == -1) {
+        getSessionID(errmsgs, prgProgress, true);
+        lockedID = currentIDFromServer;
+    }
+    qevClsCommandRequest request(*this, rowOf("removepayment"));
+    if (!request.stamp(errmsgs))
+        return false;
+    qevClsPaymentGroup queued;
+    queued.transactionID = lockedID;
+    queued.deal->setStocknum(stockNumber);
+    qint32 pending = -1;
+    try {
+        pending = queued.addPending(errmsgs, 40, groupId, request.permLocID(), voidFlag, removeFlag,
+                                    true, false);
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+    } catch (const RaisedError& failure) {
+        errmsgs.Add(failure.description());
+    }
+    if (pending == -1)
+        return false;
+    request.setEmployee(user > 0 ? user : loggedInEmployee);
+    // The reply comes under the session the request carries.
+    currentIDFromServer = lockedID;
+    const bool accepted =
+        request.run({ValueText::fromLong(stockNumber), ValueText::fromLong(groupId),
+                     ValueText::fromLong(pending), ValueText::fromBool(voidFlag),
+                     ValueText::fromBool(removeFlag)},
+                    errmsgs, prgProgress);
+    currentIDFromServer = -1;
+    if (!request.reply().exchanged) {
+        // Stays in the pending queue, to be sent again: reported, not lost.
+        if (errmsgs.Count() == 0)
+            errmsgs.Add(qevClsCommandRequest::kUnableToConnect);
+        errmsgs.Add(QStringLiteral("The removal is kept as pending and is sent when the server "
+                                   "can be reached."));
+        return true;
+    }
+    const auto& reply = request.reply();
+    if (!accepted) {
+        bool locked = false;
+        if (!reply.args.isEmpty())
+            readReply(errmsgs, [&] { locked = ValueText::toBool(reply.args.last()); });
+        tableLocked = locked;
+        return false;
+    }
+    PaymentFigures read;
+    double readInstallment = 0;
+    qevClsMiscRecords misc;
+    bool locked = false;
+    if (!readReply(errmsgs, [&] {
+            read.balance = ValueText::toDouble(needed(reply, 4));
+            readInstallment = ValueText::toDouble(needed(reply, 5));
+            read.nextPayment = ValueText::toDouble(needed(reply, 6));
+            misc.FromString(needed(reply, 7));
+            read.nextDate = ValueText::toDate(needed(reply, 8));
+            read.paidOff = ValueText::toBool(needed(reply, 10));
+            read.behindAhead = ValueText::toDouble(needed(reply, 11));
+            locked = ValueText::toBool(needed(reply, 12));
+        }))
+        return false;
+    // Taken by the server: the queued copy is marked sent, never sent again.
+    try {
+        qevClsPaymentGroup sent;
+        sent.id = pending;
+        sent.transactionID = queued.transactionID;
+        sent.upDatePending(true, groupId, -1);
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+    }
+    figures = read;
+    installment = readInstallment;
+    miscList = misc;
+    tableLocked = locked;
+    return true;
+}
+
 bool qevClsLocalClient::sendDocument(const qevClsDoc& document, qint32 user,
                                      qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
 {

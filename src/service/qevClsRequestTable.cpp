@@ -81,7 +81,7 @@ std::vector<qevClsRequestTable::Row> makeRows()
         {QStringLiteral("editTitleFee"), 67, {QStringLiteral("fee")}, S::Main, 15, R::True, V::CreatesRecord | V::StampFirst},
         {QStringLiteral("editLateInfo"), 107, {QStringLiteral("settings")}, S::Main, 15, R::True, V::CreatesRecord | V::StampFirst},
         {QStringLiteral("updateReportDefaults"), 123, {QStringLiteral("thresholds")}, S::Main, 15, R::True, V::CreatesRecord | V::StampFirst},
-        {QStringLiteral("updateAdminPwd"), 159, {QStringLiteral("password text")}, S::Main, 15, R::True, V::CreatesRecord | V::StampFirst},
+        {QStringLiteral("updateAdminPwd"), 159, {QStringLiteral("password text"), QStringLiteral("current password")}, S::Main, 15, R::True, V::CreatesRecord | V::StampFirst},
         {QStringLiteral("updateACV"), 160, {QStringLiteral("show-price switch"), QStringLiteral("show-ACV switch")}, S::Main, 15, R::True, V::CreatesRecord | V::StampFirst},
         {QStringLiteral("updateErrorPrintingInfo"), 126, {QStringLiteral("schedule"), QStringLiteral("override switch"), QStringLiteral("reset switch")}, S::Main, 15, R::True, V::CreatesRecord | V::StampFirst},
         {QStringLiteral("updateContractSettings"), 124, {QStringLiteral("settings")}, S::Main, 15, R::True, V::CreatesRecord | V::StampFirst},

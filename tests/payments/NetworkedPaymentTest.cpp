@@ -1,5 +1,6 @@
 #include "PaymentFixture.h"
 #include "common/qevClsArray.h"
+#include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecords.h"
 #include "parties/PasswordHash.h"
 #include "parties/qevClsEmployee.h"
@@ -9,9 +10,12 @@
 #include "payments/qevClsWayPaid.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
+#include "reports/QXVclsAccountExplanation.h"
+#include "service/qevClsCommandRequest.h"
 #include "service/qevClsLocalClient.h"
 #include "service/qevClsMainServer.h"
 #include "service/qevClsVoreClient.h"
+#include "support/EmployeeRows.h"
 #include "support/FakePreviewPort.h"
 #include "support/ScriptedMessageBox.h"
 
@@ -185,4 +189,113 @@ TEST_F(NetworkedPaymentTest, APaymentTheServerCannotTakeNowStaysPending)
     EXPECT_EQ(
         count(QStringLiteral("tblPendingTransactions"), QStringLiteral("Commited = ?"), {false}),
         1);
+}
+
+TEST_F(NetworkedPaymentTest, ARemovalThroughTheServerRestoresTheAccountAsTheFacadeDoes)
+{
+    const qint32 direct = soldNote(QStringLiteral("1HGCM82633A000004"));
+    const qint32 remote = soldNote(QStringLiteral("1HGCM82633A000005"));
+
+    auto first = cashPayment(direct);
+    ASSERT_TRUE(post(*first, direct, errors)) << errors.Display().toStdString();
+    const auto paidDirect = rowCounts();
+    qevClsPaymentGroup lastDirect;
+    ASSERT_TRUE(facade->loadLastPayment(direct, lastDirect, errors))
+        << errors.Display().toStdString();
+    qevClsVoreClient::DeskPosition position;
+    qevClsMiscRecords misc;
+    bool lockedDirect = true;
+    ASSERT_TRUE(facade->removepayment(1, lastDirect.id, direct, position, misc, lockedDirect, false,
+                                      true, errors))
+        << errors.Display().toStdString();
+    const auto byFacade = added(paidDirect, rowCounts());
+
+    auto second = cashPayment(remote);
+    ASSERT_TRUE(post(*second, remote, errors)) << errors.Display().toStdString();
+    const auto paidRemote = rowCounts();
+    // Loading the last payment opens the session its removal comes under.
+    qevClsCommandRequest::Reply loaded;
+    ASSERT_TRUE(networked->call(QStringLiteral("loadLastPayment"), {QString::number(remote)}, 1,
+                                errors, nullptr, &loaded))
+        << errors.Display().toStdString();
+    const qint32 session = networked->currentIDFromServer;
+    networked->lockedID = session;
+    qevClsPaymentGroup last;
+    last.FromString(loaded.arg(2));
+    ASSERT_EQ(last.id, second->id);
+
+    const auto removed = [&] {
+        return value(QStringLiteral("SELECT removed FROM tblPaymentGroup WHERE id = ?"), {last.id})
+            .toBool();
+    };
+    qevClsLocalClient::PaymentFigures figures;
+    double installment = -1;
+    qevClsMiscRecords remoteMisc;
+    bool locked = false;
+    // A session the server never gave, then an employee without the right.
+    networked->lockedID = 9999;
+    EXPECT_FALSE(networked->removepayment(1, last.id, remote, figures, installment, remoteMisc,
+                                          locked, false, true, errors, nullptr));
+    EXPECT_EQ(errors.item(1)->ErrorMsg(),
+              QStringLiteral("The session of this request is not known to the server. Please "
+                             "try again."));
+    networked->lockedID = session;
+    execute(QStringLiteral("UPDATE tblInitialValues SET adminpwd = ?"),
+            {PasswordHash::hash(QStringLiteral("Admin#2024"))});
+    const auto connection = db->connect();
+    const qint32 clerk = EmployeeRows::add(*connection, QStringLiteral("lot"), QString(),
+                                           {QStringLiteral("PrivReports")});
+    EXPECT_FALSE(networked->removepayment(clerk, last.id, remote, figures, installment, remoteMisc,
+                                          locked, false, true, errors, nullptr));
+    EXPECT_EQ(errors.Display(), QStringLiteral("lot does not have the privilege to do this."));
+    EXPECT_TRUE(locked);
+    EXPECT_FALSE(removed());
+    EXPECT_EQ(rowCounts(), paidRemote);
+
+    ASSERT_TRUE(networked->removepayment(1, last.id, remote, figures, installment, remoteMisc,
+                                         locked, false, true, errors, nullptr))
+        << errors.Display().toStdString();
+    EXPECT_TRUE(removed());
+    EXPECT_EQ(added(paidRemote, rowCounts()), byFacade);
+    EXPECT_NEAR(figures.balance, position.balance, 0.005);
+    EXPECT_NEAR(figures.nextPayment, position.nextPayment, 0.005);
+    EXPECT_NEAR(installment, position.contractPayment, 0.005);
+    EXPECT_NEAR(figures.behindAhead, position.behindAhead, 0.005);
+    EXPECT_EQ(figures.nextDate, position.nextDueDate);
+    EXPECT_EQ(figures.paidOff, position.paidOff);
+    EXPECT_FALSE(locked);
+    EXPECT_EQ(remoteMisc.ToString(), misc.ToString());
+    EXPECT_EQ(buyerLock(remote).isNull(), buyerLock(direct).isNull());
+    // Queued first and marked sent once the server took it.
+    EXPECT_EQ(count(QStringLiteral("tblPendingTransactions"), QStringLiteral("Command = ?"), {40}),
+              1);
+    EXPECT_EQ(count(QStringLiteral("tblPendingTransactions"),
+                    QStringLiteral("Command = ? AND Commited = ?"), {40, true}),
+              1);
+    EXPECT_TRUE(bookProblems().isEmpty()) << bookProblems().join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(NetworkedPaymentTest, AnAccountSheetComesBackAsTheFacadeExplainsIt)
+{
+    const qint32 stock = soldNote(QStringLiteral("1HGCM82633A000006"));
+    auto group = cashPayment(stock);
+    ASSERT_TRUE(post(*group, stock, errors)) << errors.Display().toStdString();
+    QXVclsAccountExplanation settings;
+    settings.StockNumber = stock;
+    settings.ViewDate = QDate::currentDate().addMonths(2);
+    settings.DisplaySums = true;
+
+    QXVclsAccountExplanation direct;
+    direct.FromString(settings.ToString());
+    ASSERT_TRUE(facade->viewAccountSheet(1, direct, errors)) << errors.Display().toStdString();
+    ASSERT_GT(direct.rowCount(), 0);
+    qevClsCommandRequest::Reply reply;
+    ASSERT_TRUE(networked->call(QStringLiteral("viewAccountSheet"), {settings.ToString()}, 0,
+                                errors, nullptr, &reply))
+        << errors.Display().toStdString();
+    EXPECT_EQ(reply.arg(1), direct.ToString());
+    QXVclsAccountExplanation sheet;
+    sheet.FromString(reply.arg(1));
+    EXPECT_EQ(sheet.rowCount(), direct.rowCount());
+    EXPECT_NEAR(sheet.PrincBal, direct.PrincBal, 0.005);
 }

@@ -118,6 +118,17 @@ TEST_F(NotePrincipalReport, TheTextFormCarriesTheCells)
     EXPECT_EQ(none.lastCellIndex(), -2);
 }
 
+TEST_F(NotePrincipalReport, AReportNotComputedYetHasATextForm)
+{
+    // The settings a client sends before the server computes the report.
+    QXVclsNotePrincipalBalReport fresh;
+    fresh.setReportdate(QDate(2024, 3, 1));
+    QXVclsNotePrincipalBalReport copy;
+    copy.FromString(fresh.ToString());
+    EXPECT_EQ(copy.Reportdate(), QDate(2024, 3, 1));
+    EXPECT_TRUE(copy.cells().isEmpty());
+}
+
 TEST_F(NotePrincipalReport, NoActiveAccountGivesMinusTwo)
 {
     addNote(1, 2, 5000, 10);

@@ -110,12 +110,10 @@ TEST_F(LocalClientRequests, AStampThatComesFirstUsesAnIdEvenWhenTheSessionFails)
 
 TEST_F(LocalClientRequests, AnOperationNotBuiltYetAnswersItsNotAvailableMessage)
 {
-    EXPECT_FALSE(networked->call(QStringLiteral("addInvestment"),
-                                 {QStringLiteral("<investment/>"), QStringLiteral("False"),
-                                  QStringLiteral("False"), QStringLiteral("False")},
-                                 admin, errors, nullptr));
-    EXPECT_TRUE(
-        errorsHold(errors, qevClsVoreClient::notAvailableMessage(QStringLiteral("addInvestment"))))
+    EXPECT_FALSE(networked->call(QStringLiteral("removeInvestment"), {QStringLiteral("31")}, admin,
+                                 errors, nullptr));
+    EXPECT_TRUE(errorsHold(
+        errors, qevClsVoreClient::notAvailableMessage(QStringLiteral("removeInvestment"))))
         << shownErrors();
     EXPECT_EQ(networked->currentIDFromServer, -1);
 }

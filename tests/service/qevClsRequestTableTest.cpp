@@ -124,7 +124,7 @@ const Expected kExpected[] = {
     {"getTitleQueryResults", 151, 1},
     {"getTradePayoff", 152, 2},
     {"getGeneralQueryResults", 153, 1},
-    {"updateAdminPwd", 159, 1},
+    {"updateAdminPwd", 159, 2},
     {"updateACV", 160, 2},
     {"removeAccountDeposit", 161, 1},
     {"addJournalEntry", 162, 1},
