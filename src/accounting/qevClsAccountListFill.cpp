@@ -19,13 +19,15 @@ namespace qevClsAccountListFillRows {
 
 using Balances = QHash<qint32, double>;
 
+// Everything posted up to the end of the day: a payment taken that day
+// carries its time of day.
 Balances balancesOn(const QDate& date)
 {
     Balances balances;
     Recordset rows(Module1::getDatabase(),
                    u"SELECT id, SUM(amount) AS current_ballance FROM currentBallance "
-                   u"WHERE postingDate <= ? GROUP BY id"_s,
-                   {date}, Recordset::Access::ReadOnly);
+                   u"WHERE postingDate < ? GROUP BY id"_s,
+                   {date.addDays(1)}, Recordset::Access::ReadOnly);
     for (; !rows.eof(); rows.moveNext())
         balances.insert(rows.toInt(u"id"_s), rows.isNull(u"current_ballance"_s)
                                                  ? 0.0

@@ -25,7 +25,8 @@ bool isSet(const QDate& date)
     return date.isValid() && date != EmptyDates::noDate();
 }
 
-// The date condition of one source, with its values.
+// The date condition of one source, with its values. The last day counts
+// whole: a payment taken that day carries its time of day.
 QString period(const QString& column, const QDate& from, const QDate& to, QVariantList& values)
 {
     QStringList terms;
@@ -34,8 +35,8 @@ QString period(const QString& column, const QDate& from, const QDate& to, QVaria
         values.append(from);
     }
     if (isSet(to)) {
-        terms.append(column + u" <= ?"_s);
-        values.append(to);
+        terms.append(column + u" < ?"_s);
+        values.append(to.addDays(1));
     }
     return terms.isEmpty() ? QString() : u" WHERE "_s + terms.join(u" AND "_s);
 }

@@ -132,7 +132,8 @@ QList<TableDefinition> paymentTables()
 {
     return {
         {u"tblPaymentGroup"_s,
-         {integer(u"id"_s), date(u"paymentDate"_s), date(u"postDate"_s), integer(u"cashier"_s),
+         // A payment dated the day it was taken keeps its time of day.
+         {integer(u"id"_s), dateTime(u"paymentDate"_s), date(u"postDate"_s), integer(u"cashier"_s),
           text(u"placePaid"_s), integer(u"stocknum"_s), integer(u"payType"_s), integer(u"cust"_s),
           boolean(u"removed"_s), lockedBy()},
          {u"id"_s},

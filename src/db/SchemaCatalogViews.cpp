@@ -222,9 +222,10 @@ LEFT JOIN tblAccounts interest ON interest.ID = a.interestAccountID)"_s;
 
 // Every movement of money on an account as a signed amount (debit positive,
 // credit negative), from the same sources as the account register, plus the
-// opening balance. Readers take the balances as of a day with
+// opening balance. Readers take the balances at the end of a day with
 //   SELECT id, SUM(amount) AS current_ballance FROM currentBallance
-//   WHERE postingDate <= :checkDate GROUP BY id
+//   WHERE postingDate < :dayAfter GROUP BY id
+// (a payment taken on the day carries its time of day).
 const QString currentBallance = uR"(SELECT a.ID AS id,
  COALESCE(a.openingdate, '1900-01-01') AS postingDate, a.OpeningBallance AS amount FROM tblAccounts a WHERE a.OpeningBallance IS NOT NULL
 UNION ALL SELECT i.fromAccount, i.date, -i.amount FROM tblInvestments i

@@ -2,6 +2,8 @@
 
 #include "common/LanguageSwitch.h"
 #include "db/Module1.h"
+#include "db/SchemaBuilder.h"
+#include "db/SchemaCatalog.h"
 #include "db/UpgradeAborted.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
@@ -81,6 +83,17 @@ void appendColumn(const QString& table, const QString& column, const QString& ty
     TransactionScope transaction;
     tryAddColumn(*transaction.connection(), table, column, type);
     transaction.commit();
+}
+
+// Whether the payment group's payment date is a server column of type date,
+// which cannot keep the time of day a payment taken today is stamped with.
+bool paymentDateWithoutTime(DbConnection& connection)
+{
+    const QVariant type = connection.scalar(
+        QStringLiteral("SELECT data_type FROM information_schema.columns WHERE table_schema = "
+                       "current_schema() AND table_name = 'tblpaymentgroup' AND column_name = "
+                       "'paymentdate'"));
+    return type.toString().compare(QStringLiteral("date"), Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -266,6 +279,44 @@ void fuvModVersion::ensureLateCounterBefore()
                  QStringLiteral("INTEGER"));
 }
 
+// A payment taken on the day it is dated keeps its time of day. SQLite keeps
+// a date and time in a column declared as a date, so only a server's column
+// changes type, every stored date becoming that day at midnight. The server
+// refuses to change a column a view reads: the saved queries over the
+// payment groups are made again around the change, all in one unit of work.
+void fuvModVersion::ensurePaymentTimeOfDay()
+{
+    {
+        const auto db = Module1::getDatabase();
+        if (db->dialect().engine() != SqlEngine::Postgres || !paymentDateWithoutTime(*db))
+            return;
+    }
+    QList<ViewDefinition> readers;
+    for (const ViewDefinition& view : SchemaCatalog::views())
+        if (view.select.contains(QStringLiteral("tblPaymentGroup"), Qt::CaseInsensitive))
+            readers.append(view);
+    const ColumnDefinition* column =
+        SchemaCatalog::findColumn(QStringLiteral("tblPaymentGroup"), QStringLiteral("paymentDate"));
+    TransactionScope transaction;
+    DbConnection& connection = *transaction.connection();
+    if (!paymentDateWithoutTime(connection))
+        return;
+    try {
+        for (auto view = readers.crbegin(); view != readers.crend(); ++view)
+            connection.execute(QStringLiteral("DROP VIEW IF EXISTS %1")
+                                   .arg(SchemaBuilder::identifier(view->name)));
+        connection.execute(
+            QStringLiteral("ALTER TABLE tblPaymentGroup ALTER COLUMN paymentDate TYPE %1")
+                .arg(SchemaBuilder::columnType(*column, SqlEngine::Postgres)));
+        for (const ViewDefinition& view : readers)
+            connection.execute(SchemaBuilder::createViewStatement(view));
+        transaction.commit();
+    } catch (const DbException&) {
+        // Another workstation is reading the payments: the unit is not
+        // saved, and the next start tries again.
+    }
+}
+
 void fuvModVersion::runUpgrades()
 {
     ensureMostRecentDealQuery();
@@ -274,4 +325,5 @@ void fuvModVersion::runUpgrades()
     ensureEmployeePrivileges();
     ensureSurchargeRate();
     ensureLateCounterBefore();
+    ensurePaymentTimeOfDay();
 }

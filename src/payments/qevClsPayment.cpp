@@ -10,6 +10,7 @@
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
+#include "payments/PaymentStamp.h"
 #include "payments/PaymentXml.h"
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentType.h"
@@ -47,7 +48,7 @@ QDomElement qevClsPayment::ExportElement(const QString& ElementName) const
     add(QStringLiteral("id"), ValueText::fromLong(id));
     add(QStringLiteral("totalPayment"), ValueText::fromDouble(totalPayment));
     add(QStringLiteral("qbid"), qbid);
-    add(QStringLiteral("date"), ValueText::fromDate(paymentDate));
+    add(QStringLiteral("date"), PaymentStamp::text(paymentDate, paymentTime));
     add(QStringLiteral("depositID"), ValueText::fromLong(depositId));
     return element;
 }
@@ -67,7 +68,7 @@ void qevClsPayment::ImportElement(const QDomElement& element)
     deal->car().ImportElement(PaymentXml::requiredChild(element, QStringLiteral("qevClsCar")));
     casher->ImportElement(PaymentXml::requiredChild(element, QStringLiteral("qevClsEmployee")));
     paymentType->setId(ValueText::toInteger(text(QStringLiteral("payType"))));
-    paymentDate = ValueText::toDate(text(QStringLiteral("date")));
+    PaymentStamp::fromText(text(QStringLiteral("date")), paymentDate, paymentTime);
     discountAccount->ImportElement(PaymentXml::requiredChild(element, QStringLiteral("Discount")));
     id = ValueText::toLong(text(QStringLiteral("id")));
     totalPayment = ValueText::toDouble(text(QStringLiteral("totalPayment")));
@@ -98,7 +99,7 @@ void qevClsPayment::fromID()
         return;
     list->Clear();
     qbid = row.text(QStringLiteral("qbid"));
-    paymentDate = row.toDate(QStringLiteral("paymentDate"));
+    PaymentStamp::read(row.value(QStringLiteral("paymentDate")), paymentDate, paymentTime);
     wayPaid->setId(row.toInt(QStringLiteral("WayPaid")));
     totalPayment = row.toDouble(QStringLiteral("totalPayment"));
 }

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QTime>
 
 class QDomElement;
 class qevClsAccount;
@@ -38,6 +39,8 @@ public:
 
     qint32 depositId = -1;
     QDate paymentDate = QDate(1899, 12, 30);
+    // The group's time of day, when its payment carries one.
+    QTime paymentTime;
     bool forDeposit = false;
     QString qbid;
     // The amount tendered by this way paid: its total plus the change given

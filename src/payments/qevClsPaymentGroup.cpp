@@ -8,6 +8,7 @@
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
+#include "payments/PaymentStamp.h"
 #include "payments/PaymentXml.h"
 #include "payments/qevClsAccountPaymentList.h"
 #include "payments/qevClsPayment.h"
@@ -77,7 +78,7 @@ QDomElement qevClsPaymentGroup::ExportElement(const QString& ElementName) const
     element.appendChild(toAccount->ExportElement(QStringLiteral("qevClsAccount")));
     element.appendChild(discountAccount->ExportElement(QStringLiteral("discount")));
     add(QStringLiteral("id"), ValueText::fromLong(id));
-    add(QStringLiteral("paymentDate"), ValueText::fromDate(paymentDate));
+    add(QStringLiteral("paymentDate"), PaymentStamp::text(paymentDate, paymentTime));
     add(QStringLiteral("datePosted"), ValueText::fromDate(postDate));
     add(QStringLiteral("payType"), ValueText::fromLong(paymentType->id()));
     add(QStringLiteral("transactionID"), ValueText::fromLong(transactionID));
@@ -108,7 +109,9 @@ void qevClsPaymentGroup::ImportElement(const QDomElement& element)
     auto newDiscount = std::make_shared<qevClsAccount>();
     newDiscount->ImportElement(PaymentXml::requiredChild(element, QStringLiteral("discount")));
     const qint32 newId = ValueText::toLong(text(QStringLiteral("id")));
-    const QDate newPaymentDate = ValueText::toDate(text(QStringLiteral("paymentDate")));
+    QDate newPaymentDate;
+    QTime newPaymentTime;
+    PaymentStamp::fromText(text(QStringLiteral("paymentDate")), newPaymentDate, newPaymentTime);
     const QDate newPostDate = ValueText::toDate(text(QStringLiteral("datePosted")));
     const qint16 newType = ValueText::toInteger(text(QStringLiteral("payType")));
     const qint32 newTransaction = ValueText::toLong(text(QStringLiteral("transactionID")));
@@ -121,6 +124,7 @@ void qevClsPaymentGroup::ImportElement(const QDomElement& element)
     discountAccount.set(newDiscount);
     id = newId;
     paymentDate = newPaymentDate;
+    paymentTime = newPaymentTime;
     postDate = newPostDate;
     paymentType->setId(newType);
     transactionID = newTransaction;
@@ -146,6 +150,7 @@ void qevClsPaymentGroup::takeOver(const qevClsPaymentGroup& found, bool withDisc
     deal.set(found.deal.ptr());
     id = found.id;
     paymentDate = found.paymentDate;
+    paymentTime = found.paymentTime;
     paymentList.set(found.paymentList.ptr());
     paymentType.set(found.paymentType.ptr());
     placePaid = found.placePaid;

@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QTime>
 #include <functional>
 
 class QDomElement;
@@ -71,6 +72,9 @@ public:
     qint32 transactionID = 0;
     QDate postDate = EmptyDates::noDate();
     QDate paymentDate = EmptyDates::noDate();
+    // The time of day a payment dated the day it was posted was taken at;
+    // null for every other payment. Ledger rows take the date alone.
+    QTime paymentTime;
     qint32 id = -1;
 
     // The way-paid names of the payments in list order, joined by ", ".

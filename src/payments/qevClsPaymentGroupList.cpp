@@ -12,6 +12,7 @@
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
+#include "payments/PaymentStamp.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentLine.h"
@@ -60,7 +61,8 @@ std::shared_ptr<qevClsPaymentGroup> groupFrom(const Recordset& row)
     car.setLocation(row.text(QStringLiteral("Location_ID")));
     deal.setDealTypeID(idOr(row, QStringLiteral("sale_type"), 0));
     deal.setDealType(row.text(QStringLiteral("deal_Type")));
-    group->paymentDate = row.toDate(QStringLiteral("paymentDate"));
+    PaymentStamp::read(row.value(QStringLiteral("paymentDate")), group->paymentDate,
+                       group->paymentTime);
     group->postDate = row.toDate(QStringLiteral("postDate"));
     group->paymentType->setId(row.toInt(QStringLiteral("payType")));
     group->toAccount->id = idOr(row, QStringLiteral("toaccount.id"), -1);
@@ -144,8 +146,10 @@ void qevClsPaymentGroupList::fillList(bool ignoreInvoices)
         term(QStringLiteral("totalPayment <= ?"), maxAmount);
     if (minDate != EmptyDates::noDate())
         term(QStringLiteral("paymentDate >= ?"), minDate);
+    // A payment taken on the last day carries its time of day: the bound is
+    // the start of the day after.
     if (maxDate != EmptyDates::noDate())
-        term(QStringLiteral("paymentDate <= ?"), maxDate);
+        term(QStringLiteral("paymentDate < ?"), maxDate.addDays(1));
     if (depositId != -1)
         term(QStringLiteral("depositid = ?"), depositId);
     if (checkCashMoneyOrderOnly)
@@ -200,6 +204,7 @@ void qevClsPaymentGroupList::fillList(bool ignoreInvoices)
             if (const auto first = payment.list->item(1))
                 payment.fromAccount->id = first->invoice()->accountTo()->id;
             payment.paymentDate = group->paymentDate;
+            payment.paymentTime = group->paymentTime;
             payment.cust.set(group->cust.ptr());
             payment.casher.set(group->casher.ptr());
             payment.deal.set(group->deal.ptr());
@@ -317,10 +322,11 @@ void qevClsPaymentGroupList::addToGrid(GridSink& theGrid) const
                            ValueText::fromDouble(group->total()), group->cust->FullName(false)});
 }
 
-void qevClsPaymentGroupList::removeAfterReciptDate(const QDate& tDate)
+void qevClsPaymentGroupList::removeAfterReciptDate(const QDateTime& tDate)
 {
     for (qint32 i = qint32(m_groups.size()) - 1; i >= 0; --i) {
-        if (m_groups.at(i)->paymentDate > tDate)
+        const qevClsPaymentGroup& group = *m_groups.at(i);
+        if (PaymentStamp::moment(group.paymentDate, group.paymentTime) > tDate)
             m_groups.removeAt(i);
     }
 }

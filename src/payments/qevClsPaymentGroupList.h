@@ -4,6 +4,7 @@
 #include "payments/LazyShared.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -66,7 +67,8 @@ public:
     // The plain sum of the groups' totals.
     double total() const;
     void addToGrid(GridSink& theGrid) const;
-    void removeAfterReciptDate(const QDate& tDate);
+    // Drops the groups taken later than that moment (date and time of day).
+    void removeAfterReciptDate(const QDateTime& tDate);
     void removeAfterReciptNumber(qint32 recieptNumber);
 
 private:

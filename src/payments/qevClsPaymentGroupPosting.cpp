@@ -23,6 +23,7 @@
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
 #include "payments/PaymentAccounting.h"
+#include "payments/PaymentStamp.h"
 #include "payments/qevClsAccountPaymentList.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
@@ -154,8 +155,8 @@ bool qevClsPaymentGroup::addToDB(double& lateFee, QDate& latedate, qint32& miscI
         db.execute(QStringLiteral("INSERT INTO tblPaymentGroup (id, paymentDate, postDate, "
                                   "cashier, placePaid, stocknum, payType, cust, removed) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {id, paymentDate, postDate, casher->id(), placePaid, deal->stocknum(),
-                    paymentType->id(), cust->id(), false});
+                   {id, PaymentStamp::stored(paymentDate, paymentTime), postDate, casher->id(),
+                    placePaid, deal->stocknum(), paymentType->id(), cust->id(), false});
         if (postPayments(paidlist, errmsgs, dataConversion, isTrade, outputs)) {
             probe(Step::PaymentRows);
             if (!paymentList->addToDB(*this)) {

@@ -17,6 +17,7 @@
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
+#include "payments/PaymentStamp.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentLine.h"
@@ -71,6 +72,7 @@ qevClsPaymentList::Payment qevClsPaymentList::addPayment(const qevClsPayment& pa
         added->deal.set(payment.deal.ptr());
     added->paymentType.set(payment.paymentType.ptr());
     added->paymentDate = payment.paymentDate;
+    added->paymentTime = payment.paymentTime;
     if (noKey) {
         m_payments.append({added, QString()});
         return added;
@@ -319,7 +321,8 @@ void qevClsPaymentList::addToGrid(GridSink& theGrid) const
                               QStringLiteral("Amount"), QStringLiteral("Payer")});
     for (const Entry& entry : m_payments) {
         const qevClsPayment& payment = *entry.payment;
-        theGrid.appendRow({payment.deal->car().carInfo(), ValueText::fromDate(payment.paymentDate),
+        theGrid.appendRow({payment.deal->car().carInfo(),
+                           PaymentStamp::text(payment.paymentDate, payment.paymentTime),
                            qevClsPaymentListText::amountAndWay(payment),
                            payment.cust->FullName(false)});
     }
@@ -347,7 +350,7 @@ qint32 qevClsPaymentList::addToGridForaccountDeposit(GridSink& theGrid) const
         QStringList cells{ValueText::fromLong(payment.id),
                           payment.wayPaid->description(),
                           payment.cust->FullName(false),
-                          ValueText::fromDate(payment.paymentDate),
+                          PaymentStamp::text(payment.paymentDate, payment.paymentTime),
                           payment.casher->Display_ID(),
                           payment.deal->car().location(),
                           QString(),
@@ -381,7 +384,8 @@ QString qevClsPaymentList::RecieptDays() const
 void qevClsPaymentList::removeAfterReciptDate(const QDateTime& tDate)
 {
     for (qint32 i = qint32(m_payments.size()) - 1; i >= 0; --i) {
-        if (QDateTime(m_payments.at(i).payment->paymentDate, QTime(0, 0)) > tDate)
+        const qevClsPayment& payment = *m_payments.at(i).payment;
+        if (PaymentStamp::moment(payment.paymentDate, payment.paymentTime) > tDate)
             m_payments.removeAt(i);
     }
 }

@@ -72,7 +72,7 @@ QString sums()
         "p.wayPaid AS way, SUM(p.totalPayment) AS amount "
         "FROM tblPayment p JOIN tblPaymentGroup g ON g.id = p.paymentGroupID "
         "LEFT JOIN tblDeal d ON d.Stock_Number = g.stocknum "
-        "WHERE g.paymentDate >= ? AND g.paymentDate <= ? "
+        "WHERE g.paymentDate >= ? AND g.paymentDate < ? "
         "AND (g.removed IS NULL OR g.removed = ?) "
         "AND EXISTS (SELECT 1 FROM tblPaymentLines l WHERE l.paymentID = p.id) "
         "GROUP BY d.Location_ID, g.placePaid, g.payType, p.wayPaid");
@@ -140,9 +140,11 @@ void QXVclsReceiptByLocationAndType::CalulateAll()
     const int p = int(types.size());
 
     Sums found;
+    // A payment taken on the month's last day carries its time of day: the
+    // month ends where the next one starts.
     const QDate first = m_reportDate;
-    const QDate last = first.addMonths(1).addDays(-1);
-    Recordset rows(Module1::getDatabase(), sums(), {first, last, false},
+    const QDate next = first.addMonths(1);
+    Recordset rows(Module1::getDatabase(), sums(), {first, next, false},
                    Recordset::Access::ReadOnly);
     for (; !rows.eof(); rows.moveNext()) {
         const double amount = rows.toDouble(QStringLiteral("amount"));

@@ -759,7 +759,8 @@ public:
         double behindAhead = 0; // positive: paid ahead
     };
     // Posts the payment group the Receive Payment window prepared (the
-    // acting employee needs the Receive Payment privilege): saved, posted and
+    // acting employee needs the Receive Payment privilege); a group dated
+    // today is stamped with the time of day it is posted at: saved, posted and
     // the account's rows given back in one unit of work, the late fee owed
     // booked with it. Then the account's position and the misc charges due
     // with the next payment, and the receipt printed at once (none under

@@ -1,5 +1,5 @@
-#include "common/fuvModDebug.h"
 #include "common/EmptyDates.h"
+#include "common/fuvModDebug.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/clsQevDBLocker.h"
@@ -10,6 +10,7 @@
 #include "deal/qevClsMiscTable.h"
 #include "letters/LatePaymentLetter.h"
 #include "parties/qevClsEmployee.h"
+#include "payments/PaymentStamp.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentType.h"
 #include "platform/DbException.h"
@@ -82,7 +83,14 @@ bool qevClsVoreClient::makePayment(qint32 user, qevClsPaymentGroup& group, DeskP
     const qint32 stockNumber = group.deal->stocknum();
     if (!write(
             user, Access{&qevClsEmployee::PrivMakePayment}, errmsgs, Change::Deal,
-            [&] { return group.post(stockNumber, user, errmsgs); },
+            [&] {
+                // A payment dated the day it is taken keeps the time it was
+                // taken at; one dated another day keeps its date alone.
+                const QDateTime now = QDateTime::currentDateTime();
+                if (group.paymentDate == now.date())
+                    group.paymentTime = PaymentStamp::timeOf(now);
+                return group.post(stockNumber, user, errmsgs);
+            },
             [&] { return qint64(stockNumber); }))
         return false;
     qevClsErrorMsgs readErrors;

@@ -1,8 +1,12 @@
 #include "db/fuvModVersion.h"
 
+#include "db/SchemaBuilder.h"
+#include "db/SchemaCatalog.h"
 #include "db/UpgradeAborted.h"
+#include "payments/PaymentStamp.h"
 #include "platform/Database.h"
 #include "platform/DbConnection.h"
+#include "platform/DbValue.h"
 #include "platform/Recordset.h"
 #include "support/OldDatabase.h"
 #include "support/ScriptedMessageBox.h"
@@ -172,4 +176,73 @@ TEST(fuvModVersion, ThePaymentBreakDownGetsTheLateCounterBeforeOnce)
 
     TestDatabase without([](DbConnection&) {});
     EXPECT_NO_THROW(fuvModVersion::ensureLateCounterBefore());
+}
+
+namespace {
+
+// The payment groups of an older release: the payment date is a column of
+// dates, read by the saved queries as it is now.
+void withPaymentDatesAsDates(DbConnection& connection, SqlEngine engine)
+{
+    QList<ViewDefinition> readers;
+    for (const ViewDefinition& view : SchemaCatalog::views())
+        if (view.select.contains(QStringLiteral("tblPaymentGroup"), Qt::CaseInsensitive))
+            readers.append(view);
+    for (const ViewDefinition& view : readers)
+        connection.execute(
+            QStringLiteral("DROP VIEW %1").arg(SchemaBuilder::identifier(view.name)));
+    connection.execute(QStringLiteral("DROP TABLE tblPaymentGroup"));
+    TableDefinition old = *SchemaCatalog::findTable(QStringLiteral("tblPaymentGroup"));
+    for (ColumnDefinition& column : old.columns)
+        if (column.name == QStringLiteral("paymentDate"))
+            column.type = ColumnType::Date;
+    connection.execute(SchemaBuilder::createTableStatement(old, engine));
+    for (const ViewDefinition& view : readers)
+        connection.execute(SchemaBuilder::createViewStatement(view));
+}
+
+} // namespace
+
+// The stored payment dates keep their days, a payment taken today keeps its
+// time of day from then on, and the saved queries over the payments read
+// both; the upgrade runs once.
+TEST(fuvModVersion, AnOlderDatabaseKeepsItsPaymentDatesAndTakesATimeOfDay)
+{
+    TestDatabase db;
+    ScriptedMessageBox boxes;
+    auto connection = db.connect();
+    withPaymentDatesAsDates(*connection, db.engine());
+    const QDate day(2024, 3, 31);
+    connection->execute(QStringLiteral("INSERT INTO tblPaymentGroup (id, paymentDate, removed) "
+                                       "VALUES (1, ?, ?), (2, ?, ?)"),
+                        {day, false, QDate(1900, 1, 1), false});
+
+    fuvModVersion::runUpgrades();
+    fuvModVersion::runUpgrades();
+
+    const auto paymentDate = [&connection](qint32 id) {
+        return DbValue::toDateTime(connection->scalar(
+            QStringLiteral("SELECT paymentDate FROM tblPaymentGroup WHERE id = ?"), {id}));
+    };
+    EXPECT_EQ(paymentDate(1), day.startOfDay());
+    EXPECT_EQ(paymentDate(2), QDate(1900, 1, 1).startOfDay());
+    const QTime taken(15, 42, 7);
+    connection->execute(QStringLiteral("INSERT INTO tblPaymentGroup (id, paymentDate, removed) "
+                                       "VALUES (3, ?, ?)"),
+                        {PaymentStamp::stored(day, taken), false});
+    EXPECT_EQ(paymentDate(3), QDateTime(day, taken));
+    connection->execute(QStringLiteral("INSERT INTO tblPayment (id, paymentGroupID, fromAccount, "
+                                       "toAccount, totalPayment) VALUES (1, 3, 7, 8, 10)"));
+    EXPECT_EQ(connection
+                  ->scalar(QStringLiteral("SELECT SUM(amount) FROM currentBallance WHERE id = 8 "
+                                          "AND postingDate < ?"),
+                           {day.addDays(1)})
+                  .toDouble(),
+              10.0);
+    EXPECT_EQ(connection
+                  ->scalar(QStringLiteral("SELECT COUNT(*) FROM paymentWPayer WHERE "
+                                          "\"tblpaymentgroup.id\" = 3"))
+                  .toInt(),
+              1);
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
