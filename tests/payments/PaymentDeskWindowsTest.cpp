@@ -35,6 +35,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 // The customer search and the refund window on a fresh database, driven
