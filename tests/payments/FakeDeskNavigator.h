@@ -3,6 +3,8 @@
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsRecieptList.h"
+#include "payments/qevClsRefund.h"
+#include "payments/qevClsRefundList.h"
 #include "payments/ui/PaymentDeskNavigator.h"
 #include "support/FakeGridSink.h"
 
@@ -16,6 +18,13 @@ public:
         asked.append(caption);
         fill(lastGrid);
         return rowToChoose;
+    }
+    std::shared_ptr<qevClsRefund> chooseRefund(QWidget*, qint32 user,
+                                               std::shared_ptr<qevClsRefundList> found) override
+    {
+        asked.append(QStringLiteral("refunds"));
+        users.append(user);
+        return rowToChoose > 0 ? found->item(rowToChoose) : nullptr;
     }
     qint32 findMadePayment(QWidget*, qint32) override
     {

@@ -1,17 +1,31 @@
+#include "payments/ui/PaymentDeskWindows.h"
+
 #include "DeskWindowHelpers.h"
 #include "FakeDeskNavigator.h"
+#include "accounting/MadePayment.h"
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsTransactionLine.h"
+#include "accounting/qevClsTransactionLineList.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
+#include "app/ui/qevFrmMainForm.h"
+#include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "inventory/ui/qevFrmQueryResults.h"
+#include "payments/qevClsRefund.h"
+#include "payments/qevClsRefundLineList.h"
+#include "payments/qevClsWayPaid.h"
 #include "payments/ui/qevFrmRefund.h"
 #include "payments/ui/qevFrmSearchByCustomer.h"
 #include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
+#include "service/LoginOutcome.h"
 #include "service/qevClsVoreClient.h"
 #include "support/PaymentDeskRows.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TestDatabase.h"
 #include "support/WindowScreenshot.h"
+#include "support/WindowTesting.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -19,7 +33,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 // The customer search and the refund window on a fresh database, driven
@@ -71,6 +87,37 @@ protected:
         QStringList texts;
         for (const auto& request : boxes.shown())
             texts.append(request.title + QStringLiteral(": ") + request.text);
+        return texts;
+    }
+
+    // A cash refund of the amount on the payment of 100, into the bank.
+    void storeRefund(double amount, const QDate& date)
+    {
+        qevClsRefund refund;
+        ASSERT_TRUE(refund.Transaction->fromID(1));
+        auto cash = std::make_shared<qevClsWayPaid>();
+        cash->setId(1);
+        refund.list->Add(-1, amount, refund.Transaction->list->item(1)->account, cash);
+        refund.separateRefund(*refund.Transaction, 0, 0, 0, 0);
+        refund.tDate = date;
+        refund.toAccount->id = 12;
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(client.addRefund(cashier, refund, errors)) << errors.Display().toStdString();
+    }
+
+    // The stored refunds' totals, smallest first.
+    QStringList refundAmounts()
+    {
+        qevClsErrorMsgs errors;
+        const auto found =
+            client.getRefundList(-1, -1, EmptyDates::noDate(), EmptyDates::noDate(), errors);
+        QList<double> totals;
+        for (qint32 index = 1; index <= found->Count(); ++index)
+            totals.append(found->item(index)->totalRefund());
+        std::sort(totals.begin(), totals.end());
+        QStringList texts;
+        for (const double total : totals)
+            texts.append(QString::number(total, 'f', 0));
         return texts;
     }
 
@@ -227,4 +274,87 @@ TEST_F(PaymentDeskWindowsTest, ARefundIsCheckedRecordedFoundAndDeletedForTheCash
     QTest::mouseClick(remove, Qt::LeftButton);
     EXPECT_EQ(shownTexts().last(),
               QStringLiteral("Error.: The refund was not found; nothing was deleted."));
+}
+
+TEST_F(PaymentDeskWindowsTest, FromTheMainWindowGetRefundTakesTheRefundChosenInTheResultsWindow)
+{
+    storeRefund(30, QDate(2026, 3, 10));
+    storeRefund(45, QDate(2026, 3, 11));
+    // The main window opens the desk only once every posting role has an
+    // account.
+    for (qint32 role = 1; role <= 24; ++role)
+        db.connect()->execute(
+            QStringLiteral("INSERT INTO tblAccounts (ID, Name, bucketid) VALUES (?, ?, ?)"),
+            {100 + role, QStringLiteral("Account %1").arg(role), role});
+    LoginOutcome login;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(client.logIn(cashier, QString(), login, errors)) << errors.Display().toStdString();
+    MainFormFeatures features;
+    features.add(QStringLiteral("cmdMakePayment"), PaymentDeskWindows::receivePaymentOpener());
+    qevFrmMainForm form(client, login, features);
+    form.show();
+
+    // Cancel first: nothing chosen, nothing deleted. Then the 45 row, reached
+    // with the keyboard and double-clicked, is chosen and deleted.
+    struct Case {
+        bool choose;
+        QString shown;
+        QStringList left;
+    };
+    const Case cases[] = {
+        {false, {}, {QStringLiteral("30"), QStringLiteral("45")}},
+        {true, QStringLiteral("Ann O'Neil-45"), {QStringLiteral("30")}},
+    };
+    for (const Case& c : cases) {
+        qint32 action = -1;
+        int rows = -1;
+        QString shown;
+        bool deletable = false;
+        WindowTesting::whenModal("qevFrmSearchByCustomer", [&](QWidget* search) {
+            WindowTesting::whenModal("qevFrmRefund", [&](QWidget* widget) {
+                auto* window = static_cast<qevFrmRefund*>(widget);
+                QTest::mouseClick(child<QPushButton>(*window, "cmdDeleteRefund"), Qt::LeftButton);
+                WindowTesting::whenModal("qevFrmQueryResults", [&](QWidget* picker) {
+                    auto* results = static_cast<qevFrmQueryResults*>(picker);
+                    action = results->action();
+                    auto* grid = child<QTableWidget>(*results, "grdResults");
+                    rows = grid->rowCount();
+                    if (!c.choose) {
+                        QTest::mouseClick(child<QPushButton>(*results, "cmdExit"), Qt::LeftButton);
+                        return;
+                    }
+                    saveWindowScreenshot(*results, QStringLiteral("refund-results.png"));
+                    grid->setFocus();
+                    while (grid->item(results->currentRow() - 1, 2)->text() != u"45" &&
+                           results->currentRow() < grid->rowCount())
+                        QTest::keyClick(grid, Qt::Key_Down);
+                    const QRect row =
+                        grid->visualItemRect(grid->item(results->currentRow() - 1, 0));
+                    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, row.center());
+                    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, row.center());
+                    if (results->isVisible()) {
+                        ADD_FAILURE() << "the double click left the results window open";
+                        static_cast<QDialog*>(results)->reject();
+                    }
+                });
+                QTest::mouseClick(child<QPushButton>(*window, "cmdRefund"), Qt::LeftButton);
+                shown = child<QLineEdit>(*window, "txtRefund")->text();
+                auto* remove = child<QPushButton>(*window, "cmdDelete");
+                deletable = remove->isEnabled();
+                if (c.choose)
+                    saveWindowScreenshot(*window, QStringLiteral("refund-chosen.png"));
+                QTest::mouseClick(remove, Qt::LeftButton);
+                window->reject();
+            });
+            QTest::mouseClick(child<QRadioButton>(*search, "optRefund"), Qt::LeftButton);
+            QTest::mouseClick(child<QPushButton>(*search, "cmdSearch"), Qt::LeftButton);
+        });
+        QTest::mouseClick(form.button(QStringLiteral("cmdMakePayment")), Qt::LeftButton);
+
+        EXPECT_EQ(action, 60) << c.choose;
+        EXPECT_EQ(rows, 2) << c.choose;
+        EXPECT_EQ(shown, c.shown);
+        EXPECT_EQ(deletable, c.choose);
+        EXPECT_EQ(refundAmounts(), c.left) << c.choose;
+    }
 }

@@ -9,7 +9,6 @@
 #include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
 #include "repairs/RepairFixture.h"
-#include "repairs/ui/RepairRecordPicker.h"
 #include "repairs/ui/qevFrmRepairBill.h"
 #include "repairs/ui/qevfrmRemoveREpair.h"
 #include "service/LoginOutcome.h"
@@ -22,6 +21,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -48,7 +48,9 @@ protected:
         LoginOutcome login;
         login.isAdmin = true;
         login.numUserID = kFeatureUser;
-        form = std::make_unique<qevFrmMainForm>(client, login, MainFormFeatures());
+        MainFormFeatures features;
+        features.add(QStringLiteral("cmdAddRepair"), RepairFeatures::repairMenu());
+        form = std::make_unique<qevFrmMainForm>(client, login, features);
         menu = std::make_unique<qevFrmRepair>(client, QStringLiteral("01"), form.get());
         menu->setNumUserID(kFeatureUser);
         menu->setPickers(RepairFeatures::pickers(*form));
@@ -82,6 +84,82 @@ protected:
             });
             QTest::mouseClick(finder->findChild<QPushButton*>(QStringLiteral("cmdSearch")),
                               Qt::LeftButton);
+        });
+        return seen;
+    }
+
+    // A bill of 110.71 charged to the sold car's buyer.
+    void storeChargedBill()
+    {
+        auto stored = exampleBill(kSoldCar, QDate::currentDate());
+        stored->ourRepairMan()->setId(0);
+        ASSERT_TRUE(client.addRepair(kFeatureUser, *stored, errors)) << shown();
+    }
+
+    // Opens Remove Repair from the main window's Repair button, runs the
+    // steps in the removal window once it is up, then closes the menu.
+    void fromMainWindow(const std::function<void(qevfrmRemoveREpair&)>& steps)
+    {
+        form->show();
+        WindowTesting::whenModal("qevFrmRepair", [&steps](QWidget* widget) {
+            auto* repairMenu = static_cast<qevFrmRepair*>(widget);
+            WindowTesting::whenModal("qevfrmRemoveREpair", [&steps](QWidget* removal) {
+                QPointer<qevfrmRemoveREpair> window = static_cast<qevfrmRemoveREpair*>(removal);
+                steps(*window);
+                if (window)
+                    window->close();
+            });
+            QTest::mouseClick(repairMenu->cmdRemoveRepair(), Qt::LeftButton);
+            repairMenu->reject();
+        });
+        QTest::mouseClick(form->button(QStringLiteral("cmdAddRepair")), Qt::LeftButton);
+    }
+
+    // What the results window showed, and how the user answered it: OK
+    // pressed from the keyboard, a double click on the first row, or Cancel.
+    enum class Answer { Ok, DoubleClick, Cancel };
+    struct Shown {
+        qint32 action = -1;
+        QString repairDate;
+        double total = 0;
+        QStringList firstRow;
+    };
+    static std::shared_ptr<Shown> answerResults(Answer answer, const QString& screenshot = {})
+    {
+        auto seen = std::make_shared<Shown>();
+        WindowTesting::whenModal("qevFrmQueryResults", [seen, answer, screenshot](QWidget* widget) {
+            auto* results = static_cast<qevFrmQueryResults*>(widget);
+            auto* grid = results->findChild<QTableWidget*>(QStringLiteral("grdResults"));
+            seen->action = results->action();
+            seen->repairDate =
+                results->findChild<QLineEdit*>(QStringLiteral("txtRepairDate"))->text();
+            seen->total = results->findChild<fuvCtlNumberBox*>(QStringLiteral("numTotal"))->value();
+            for (int column = 0; column < grid->columnCount(); ++column)
+                seen->firstRow.append(grid->item(0, column) ? grid->item(0, column)->text()
+                                                            : QString());
+            if (!screenshot.isEmpty())
+                saveWindowScreenshot(*results, screenshot);
+            const QRect first = grid->visualRect(grid->model()->index(0, 0));
+            switch (answer) {
+            case Answer::Ok: {
+                auto* ok = results->findChild<QPushButton*>(QStringLiteral("cmdOK"));
+                ok->setFocus();
+                QTest::keyClick(ok, Qt::Key_Space);
+                break;
+            }
+            case Answer::DoubleClick:
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, first.center());
+                QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, first.center());
+                break;
+            case Answer::Cancel:
+                QTest::mouseClick(results->findChild<QPushButton*>(QStringLiteral("cmdExit")),
+                                  Qt::LeftButton);
+                break;
+            }
+            if (results->isVisible()) {
+                ADD_FAILURE() << "the results window stayed open";
+                static_cast<QDialog*>(results)->reject();
+            }
         });
         return seen;
     }
@@ -141,48 +219,36 @@ TEST_F(RepairFeaturesTest, ClosingTheFinderOpensNoBill)
     EXPECT_EQ(count(QStringLiteral("tblRepairs")), 0);
 }
 
-TEST_F(RepairFeaturesTest, RemovalPicksTheAccountItsBillAndItsMiscCharge)
+TEST_F(RepairFeaturesTest, RemovalFromTheMainWindowTakesTheBillAndItsChargeFromTheResultsWindow)
 {
-    auto stored = exampleBill(kSoldCar, QDate::currentDate());
-    stored->ourRepairMan()->setId(0);
-    ASSERT_TRUE(client.addRepair(kFeatureUser, *stored, errors)) << shown();
-
-    qevfrmRemoveREpair* removal = nullptr;
+    storeChargedBill();
+    std::shared_ptr<Search> search;
+    std::shared_ptr<Shown> bills;
+    std::shared_ptr<Shown> charges;
     QStringList infos;
-    QString billDetail;
-    qint32 repairAction = -1;
-    qint32 miscAction = -1;
-    WindowTesting::whenModal("qevfrmRemoveREpair", [&](QWidget* widget) {
-        removal = static_cast<qevfrmRemoveREpair*>(widget);
-        const auto search = pickFirstVehicle();
-        removal->cmdGetAccount_Click();
-        EXPECT_EQ(search->title, QStringLiteral("Find Using Vehicle Description - Remove Repair"));
-        EXPECT_EQ(search->findAction, 17);
-        EXPECT_EQ(search->resultsAction, 21);
-        WindowTesting::whenModal("RepairRecordPicker", [&](QWidget* shown) {
-            auto* picker = static_cast<RepairRecordPicker*>(shown);
-            repairAction = picker->action();
-            billDetail = picker->lblDetail()->text();
-            saveWindowScreenshot(*picker, QStringLiteral("RepairRecordPicker.png"));
-            QTest::mouseClick(picker->cmdOK(), Qt::LeftButton);
-        });
-        removal->cmdGetRepair_Click();
-        WindowTesting::whenModal("RepairRecordPicker", [&](QWidget* shown) {
-            auto* picker = static_cast<RepairRecordPicker*>(shown);
-            miscAction = picker->action();
-            QTest::mouseClick(picker->cmdOK(), Qt::LeftButton);
-        });
-        removal->cmdGetMiscCharge_Click();
-        infos = {removal->txtDealInfo()->text(), removal->txtRepairInfo()->text(),
-                 removal->txtMiscCharge()->text()};
-        removal->cmdRemoveRepair_Click();
+    fromMainWindow([&](qevfrmRemoveREpair& removal) {
+        search = pickFirstVehicle();
+        QTest::mouseClick(removal.cmdGetAccount(), Qt::LeftButton);
+        bills = answerResults(Answer::Ok, QStringLiteral("RepairFeatures-bills.png"));
+        QTest::mouseClick(removal.cmdGetRepair(), Qt::LeftButton);
+        charges = answerResults(Answer::DoubleClick, QStringLiteral("RepairFeatures-charges.png"));
+        QTest::mouseClick(removal.cmdGetMiscCharge(), Qt::LeftButton);
+        infos = {removal.txtDealInfo()->text(), removal.txtRepairInfo()->text(),
+                 removal.txtMiscCharge()->text()};
+        saveWindowScreenshot(removal, QStringLiteral("RepairFeatures-removal.png"));
+        QTest::mouseClick(removal.cmdRemoveRepair(), Qt::LeftButton);
     });
-    menu->show();
-    menu->cmdRemoveRepair_Click();
 
-    EXPECT_EQ(repairAction, 20);
-    EXPECT_EQ(miscAction, 13);
-    EXPECT_TRUE(billDetail.contains(QStringLiteral("Total: 110.71"))) << billDetail.toStdString();
+    ASSERT_TRUE(search && bills && charges);
+    EXPECT_EQ(search->title, QStringLiteral("Find Using Vehicle Description - Remove Repair"));
+    EXPECT_EQ(search->findAction, 17);
+    EXPECT_EQ(search->resultsAction, 21);
+    EXPECT_EQ(bills->action, 20);
+    EXPECT_EQ(bills->repairDate, QDate::currentDate().toString(QStringLiteral("M/d/yyyy")));
+    EXPECT_NEAR(bills->total, 110.71, 0.005);
+    EXPECT_EQ(charges->action, 13);
+    EXPECT_EQ(charges->firstRow.value(2), QStringLiteral("-110.71"))
+        << charges->firstRow.join(u'|').toStdString();
     ASSERT_EQ(infos.size(), 3);
     EXPECT_TRUE(infos.at(0).contains(QStringLiteral("Buyer"))) << infos.at(0).toStdString();
     EXPECT_TRUE(infos.at(1).endsWith(QStringLiteral(" $110.71"))) << infos.at(1).toStdString();
@@ -190,6 +256,33 @@ TEST_F(RepairFeaturesTest, RemovalPicksTheAccountItsBillAndItsMiscCharge)
     ASSERT_FALSE(boxes.shown().isEmpty());
     EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Repair removed!"));
     EXPECT_EQ(count(QStringLiteral("tblRepairs")), 0);
+}
+
+TEST_F(RepairFeaturesTest, CancellingTheResultsWindowChoosesNothingAndRemovesNothing)
+{
+    storeChargedBill();
+    QStringList refusals;
+    fromMainWindow([&](qevfrmRemoveREpair& removal) {
+        pickFirstVehicle();
+        QTest::mouseClick(removal.cmdGetAccount(), Qt::LeftButton);
+        answerResults(Answer::Cancel);
+        QTest::mouseClick(removal.cmdGetRepair(), Qt::LeftButton);
+        EXPECT_TRUE(removal.txtRepairInfo()->text().isEmpty());
+        QTest::mouseClick(removal.cmdRemoveRepair(), Qt::LeftButton);
+        refusals.append(boxes.shown().value(boxes.shown().size() - 1).text);
+
+        answerResults(Answer::Ok);
+        QTest::mouseClick(removal.cmdGetRepair(), Qt::LeftButton);
+        answerResults(Answer::Cancel);
+        QTest::mouseClick(removal.cmdGetMiscCharge(), Qt::LeftButton);
+        EXPECT_TRUE(removal.txtMiscCharge()->text().isEmpty());
+        QTest::mouseClick(removal.cmdRemoveRepair(), Qt::LeftButton);
+        refusals.append(boxes.shown().value(boxes.shown().size() - 1).text);
+    });
+
+    EXPECT_EQ(refusals, (QStringList{QStringLiteral("No repair bill chosen."),
+                                     QStringLiteral("No misc charge chosen.")}));
+    EXPECT_EQ(count(QStringLiteral("tblRepairs")), 1);
 }
 
 TEST_F(RepairFeaturesTest, TheLabourSheetGetsItsVehiclesFromTheFinder)

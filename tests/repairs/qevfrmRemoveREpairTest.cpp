@@ -56,17 +56,18 @@ protected:
             EXPECT_EQ(action, qevfrmRemoveREpair::kFindAccount);
             raw->receiveDeal(qevfrmRemoveREpair::kDealAction, dealOf(kChargedStock));
         });
-        window->setChooseRepair([](qevClsRepairList& bills) {
+        window->setListRepairs([raw = window.get()](std::shared_ptr<qevClsRepairList> bills) {
             auto chosen = std::make_shared<qevClsRepair>();
-            chosen->FromString(bills.item(1)->ToString());
-            return chosen;
+            chosen->FromString(bills->item(1)->ToString());
+            raw->receiveRepair(chosen);
         });
-        window->setChooseMiscCharge([miscId](qevClsMiscRecords& rows) {
-            auto chosen = std::make_shared<qevClsMiscRecord>(*rows.item(1));
-            if (miscId != -1)
-                chosen->id = miscId;
-            return chosen;
-        });
+        window->setListMiscRows(
+            [miscId, raw = window.get()](std::shared_ptr<qevClsMiscRecords> rows) {
+                auto chosen = std::make_shared<qevClsMiscRecord>(*rows->item(1));
+                if (miscId != -1)
+                    chosen->id = miscId;
+                raw->receiveMiscCharge(chosen);
+            });
         window->show();
         return window;
     }

@@ -10,6 +10,8 @@ class qevClsMiscRecord;
 class qevClsPaymentGroup;
 class qevClsPerson;
 class qevClsRecieptList;
+class qevClsRefund;
+class qevClsRefundList;
 
 // How the payment desk's windows reach the windows around them: the result
 // pickers, the vehicle, customer and made-payment finders, the change
@@ -24,6 +26,10 @@ public:
     // Lists the rows (headings in row 0, item n in row n) for the user to
     // pick one: its 1-based position, 0 when none was picked.
     virtual int chooseRow(QWidget* parent, const QString& caption, const GridFill& fill) = 0;
+    // The refund chosen among several found, in the results window; null
+    // when none was chosen.
+    virtual std::shared_ptr<qevClsRefund> chooseRefund(QWidget* parent, qint32 user,
+                                                       std::shared_ptr<qevClsRefundList> found) = 0;
     // The register transaction a refund comes back on: its id, -1 for none.
     virtual qint32 findMadePayment(QWidget* parent, qint32 user) = 0;
 

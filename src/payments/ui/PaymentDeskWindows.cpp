@@ -15,6 +15,7 @@
 #include "inventory/PickerReceivers.h"
 #include "inventory/RecordPickerTargets.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
+#include "inventory/ui/qevFrmQueryResults.h"
 #include "parties/PersonReceiver.h"
 #include "parties/qevClsPerson.h"
 #include "parties/ui/PartyResultsDialog.h"
@@ -22,6 +23,7 @@
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
 #include "payments/qevClsRecieptList.h"
+#include "payments/qevClsRefundList.h"
 #include "payments/ui/DeskPickerServices.h"
 #include "payments/ui/ReceivePaymentTaker.h"
 #include "payments/ui/RecieptResultsDialog.h"
@@ -120,6 +122,28 @@ public:
 
 private:
     PaymentDeskReceiver* m_before;
+};
+
+// The refund window's pick among the refunds a search found.
+class KeptRefund : public RefundReceiver {
+public:
+    KeptRefund() : m_before(RecordPickerTargets::program().refund)
+    {
+        RecordPickerTargets::program().refund = this;
+    }
+    ~KeptRefund() override { RecordPickerTargets::program().refund = m_before; }
+    KeptRefund(const KeptRefund&) = delete;
+    KeptRefund& operator=(const KeptRefund&) = delete;
+
+    void receiveRefund(std::shared_ptr<qevClsRefund> chosen) override
+    {
+        refund = std::move(chosen);
+    }
+
+    std::shared_ptr<qevClsRefund> refund;
+
+private:
+    RefundReceiver* m_before;
 };
 
 // The customer the chooser hands over.
@@ -225,6 +249,21 @@ int PaymentDeskWindows::chooseRow(QWidget* parent, const QString& caption, const
     if (results.exec() != QDialog::Accepted)
         return 0;
     return results.chosen();
+}
+
+std::shared_ptr<qevClsRefund>
+PaymentDeskWindows::chooseRefund(QWidget* parent, qint32 user,
+                                 std::shared_ptr<qevClsRefundList> found)
+{
+    PaymentDeskWindowsParts::KeptRefund kept;
+    DeskPickerServices services(m_client, user);
+    qevFrmQueryResults results(services, parent);
+    results.numUser = user;
+    results.setAction(60);
+    results.setRefundlist(std::move(found));
+    results.pickfirstInGrid();
+    results.exec();
+    return kept.refund;
 }
 
 qint32 PaymentDeskWindows::findMadePayment(QWidget* parent, qint32 user)

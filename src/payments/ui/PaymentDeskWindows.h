@@ -23,6 +23,8 @@ public:
     static std::unique_ptr<SalePaymentTaker> salePayments(qevClsVoreClient& client);
 
     int chooseRow(QWidget* parent, const QString& caption, const GridFill& fill) override;
+    std::shared_ptr<qevClsRefund> chooseRefund(QWidget* parent, qint32 user,
+                                               std::shared_ptr<qevClsRefundList> found) override;
     qint32 findMadePayment(QWidget* parent, qint32 user) override;
     qint32 findNoteDeal(QWidget* parent, qint32 user) override;
     qint32 findDeal(QWidget* parent, qint32 user) override;

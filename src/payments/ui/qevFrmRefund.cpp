@@ -285,7 +285,7 @@ void qevFrmRefund::getRefund()
         latest = m_dtpmaxDate->date();
     }
     qevClsErrorMsgs errors;
-    const std::unique_ptr<qevClsRefundList> found =
+    std::shared_ptr<qevClsRefundList> found =
         m_client.getRefundList(lowest, highest, earliest, latest, errors);
     if (found->Count() == 0) {
         MessageBox::show(errors.Count() > 0 ? errors.Display() : QStringLiteral("No Refunds Found"),
@@ -294,12 +294,8 @@ void qevFrmRefund::getRefund()
     }
     if (found->Count() == 1) {
         m_refund = found->item(1);
-    } else {
-        const int chosen =
-            m_navigator.chooseRow(this, QStringLiteral("Choose Refund"),
-                                  [&found](GridSink& grid) { found->addToGrid(grid); });
-        if (chosen > 0)
-            m_refund = found->item(chosen);
+    } else if (auto chosen = m_navigator.chooseRefund(this, m_user, std::move(found))) {
+        m_refund = std::move(chosen);
     }
     if (m_refund->id == -1)
         return;

@@ -8,6 +8,7 @@
 #include "inventory/RecordPickerTargets.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
+#include "inventory/ui/qevFrmQueryResults.h"
 #include "parties/CompanyReceiver.h"
 #include "parties/PersonReceiver.h"
 #include "parties/qevClsCompany.h"
@@ -15,7 +16,6 @@
 #include "parties/ui/qevFrmChooseCompany.h"
 #include "parties/ui/qevFrmEnterCustomerInfo.h"
 #include "payments/ui/PaymentDeskWindows.h"
-#include "repairs/ui/RepairRecordPicker.h"
 #include "repairs/ui/qevFrmRepairBill.h"
 #include "repairs/ui/qevfrmRemoveREpair.h"
 
@@ -97,6 +97,37 @@ private:
     QHash<qint32, DealReceiver*> m_dealsBefore;
     QHash<qint32, CarReceiver*> m_carsBefore;
 };
+
+// Makes the removal window the results window's receiver of bills and misc
+// rows while a pick runs, and puts back whatever was there before.
+class RemovalPickSpan {
+public:
+    explicit RemovalPickSpan(qevfrmRemoveREpair& removal)
+        : m_before(RecordPickerTargets::program().repairRemoval)
+    {
+        RecordPickerTargets::program().repairRemoval = &removal;
+    }
+    ~RemovalPickSpan() { RecordPickerTargets::program().repairRemoval = m_before; }
+    RemovalPickSpan(const RemovalPickSpan&) = delete;
+    RemovalPickSpan& operator=(const RemovalPickSpan&) = delete;
+
+private:
+    RepairRemovalReceiver* m_before;
+};
+
+// Runs the results window modally over the list the fill gives it, first row
+// selected; the row chosen there goes to the removal window.
+void runResults(qevFrmMainForm& form, qevfrmRemoveREpair& removal,
+                const std::function<void(qevFrmQueryResults&)>& fill)
+{
+    const RemovalPickSpan span(removal);
+    RecordPickerServices services(form.client());
+    qevFrmQueryResults results(services, &removal);
+    results.numUser = form.numUserID();
+    fill(results);
+    results.pickfirstInGrid();
+    results.exec();
+}
 
 // How one button opens the find-vehicle window.
 struct FinderSetup {
@@ -201,11 +232,17 @@ void prepareRemoval(qevFrmMainForm& form, qevfrmRemoveREpair& removal)
         const RepairPickSpan span(pick, {qevfrmRemoveREpair::kDealAction}, {});
         runFinder(form, &removal, {action, QStringLiteral("Remove Repair")});
     });
-    removal.setChooseRepair([&removal](qevClsRepairList& bills) {
-        return RepairRecordPicker::chooseRepair(&removal, bills);
+    removal.setListRepairs([&form, &removal](std::shared_ptr<qevClsRepairList> bills) {
+        runResults(form, removal, [&bills](qevFrmQueryResults& results) {
+            results.setRepairlist(std::move(bills));
+            results.setAction(qevfrmRemoveREpair::kRepairAction);
+        });
     });
-    removal.setChooseMiscCharge([&removal](qevClsMiscRecords& rows) {
-        return RepairRecordPicker::chooseMiscCharge(&removal, rows);
+    removal.setListMiscRows([&form, &removal](std::shared_ptr<qevClsMiscRecords> rows) {
+        runResults(form, removal, [&rows](qevFrmQueryResults& results) {
+            results.setMiscList(std::move(rows));
+            results.setAction(qevfrmRemoveREpair::kMiscChargeAction);
+        });
     });
 }
 

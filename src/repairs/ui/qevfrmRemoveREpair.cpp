@@ -95,7 +95,7 @@ void qevfrmRemoveREpair::clearFields(bool releaseAccount)
     m_deal = std::make_shared<qevClsDeal>();
     m_repair = std::make_shared<qevClsRepair>();
     m_miscCharge = std::make_shared<qevClsMiscRecord>();
-    m_miscTable = std::make_unique<qevClsMiscRecords>();
+    m_miscTable = std::make_shared<qevClsMiscRecords>();
     m_txtDealInfo->clear();
     m_txtRepairInfo->clear();
     m_txtMiscCharge->clear();
@@ -106,6 +106,18 @@ void qevfrmRemoveREpair::receiveDeal(qint32 action, std::shared_ptr<qevClsDeal> 
 {
     if (action == kDealAction && deal)
         m_deal = std::move(deal);
+}
+
+void qevfrmRemoveREpair::receiveRepair(std::shared_ptr<qevClsRepair> repair)
+{
+    if (repair)
+        m_repair = std::move(repair);
+}
+
+void qevfrmRemoveREpair::receiveMiscCharge(std::shared_ptr<qevClsMiscRecord> charge)
+{
+    if (charge)
+        m_miscCharge = std::move(charge);
 }
 
 void qevfrmRemoveREpair::cmdGetAccount_Click()
@@ -136,16 +148,13 @@ void qevfrmRemoveREpair::cmdGetRepair_Click()
     }
     setBusy(true);
     qevClsErrorMsgs errors;
-    const std::unique_ptr<qevClsRepairList> bills =
-        m_client.getRepairList(m_deal->stocknum(), errors);
-    if (errors.Count() > 0) {
+    std::shared_ptr<qevClsRepairList> bills = m_client.getRepairList(m_deal->stocknum(), errors);
+    if (errors.Count() > 0)
         MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
-    } else if (!bills || bills->Count() == 0) {
+    else if (!bills || bills->Count() == 0)
         MessageBox::error(QStringLiteral("No repairs exist on this account."));
-    } else if (m_chooseRepair) {
-        if (auto chosen = m_chooseRepair(*bills))
-            m_repair = std::move(chosen);
-    }
+    else if (m_listRepairs)
+        m_listRepairs(std::move(bills));
     if (m_repair->id != -1) {
         m_txtRepairInfo->setText(m_repair->description + QLatin1Char(' ') +
                                  ValueText::fromDate(m_repair->repairDate) + QStringLiteral(" $") +
@@ -164,7 +173,7 @@ void qevfrmRemoveREpair::cmdGetMiscCharge_Click()
 {
     if (disabled())
         return;
-    m_miscTable = std::make_unique<qevClsMiscRecords>();
+    m_miscTable = std::make_shared<qevClsMiscRecords>();
     m_txtMiscCharge->clear();
     if (m_deal->stocknum() == -1) {
         MessageBox::error(QStringLiteral("Please choose a deal."));
@@ -178,9 +187,8 @@ void qevfrmRemoveREpair::cmdGetMiscCharge_Click()
     } else {
         m_accountLocked = true;
         *m_miscTable = std::move(rows);
-        if (m_miscTable->Count() > 0 && m_chooseMisc)
-            if (auto chosen = m_chooseMisc(*m_miscTable))
-                m_miscCharge = std::move(chosen);
+        if (m_miscTable->Count() > 0 && m_listMiscRows)
+            m_listMiscRows(m_miscTable);
     }
     if (m_miscCharge->id != -1)
         m_txtMiscCharge->setText(m_miscCharge->description + QLatin1Char(' ') +

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "inventory/PickerReceivers.h"
+
 #include <QDialog>
 #include <functional>
 #include <memory>
@@ -17,28 +19,34 @@ class qevClsVoreClient;
 // Removes a stored repair bill: the user picks the account, one of its
 // bills and, for a bill charged to the account, the misc charge carrying
 // it; the facade removes the bill with its charge. The pickers are reached
-// through hooks that hand back the chosen record.
-class qevfrmRemoveREpair : public QDialog {
+// through hooks; the record chosen in them comes back through the receive
+// members.
+class qevfrmRemoveREpair : public QDialog, public RepairRemovalReceiver {
     Q_OBJECT
 public:
     static constexpr qint32 kFindAccount = 17;
     static constexpr qint32 kDealAction = 21;
+    // The results window's codes for the account's bills and misc rows.
+    static constexpr qint32 kRepairAction = 20;
+    static constexpr qint32 kMiscChargeAction = 13;
     // Opens the find-vehicle window under the action; the chosen deal comes
     // back through receiveDeal.
     using FindVehicle = std::function<void(qint32 action)>;
-    // Lists the bills (or misc rows) to pick from; the choice or nullptr.
-    using ChooseRepair = std::function<std::shared_ptr<qevClsRepair>(qevClsRepairList& bills)>;
-    using ChooseMiscCharge =
-        std::function<std::shared_ptr<qevClsMiscRecord>(qevClsMiscRecords& rows)>;
+    // Lists the account's bills (or misc rows) in the results window; the
+    // chosen one comes back through receiveRepair (or receiveMiscCharge).
+    using ListRepairs = std::function<void(std::shared_ptr<qevClsRepairList> bills)>;
+    using ListMiscRows = std::function<void(std::shared_ptr<qevClsMiscRecords> rows)>;
 
     explicit qevfrmRemoveREpair(qevClsVoreClient& client, QWidget* parent = nullptr);
     ~qevfrmRemoveREpair() override;
 
     void setNumUser(qint32 user) { m_user = user; }
     void setFindVehicle(FindVehicle find) { m_findVehicle = std::move(find); }
-    void setChooseRepair(ChooseRepair choose) { m_chooseRepair = std::move(choose); }
-    void setChooseMiscCharge(ChooseMiscCharge choose) { m_chooseMisc = std::move(choose); }
+    void setListRepairs(ListRepairs list) { m_listRepairs = std::move(list); }
+    void setListMiscRows(ListMiscRows list) { m_listMiscRows = std::move(list); }
     void receiveDeal(qint32 action, std::shared_ptr<qevClsDeal> deal);
+    void receiveRepair(std::shared_ptr<qevClsRepair> repair) override;
+    void receiveMiscCharge(std::shared_ptr<qevClsMiscRecord> charge) override;
 
     qevClsDeal& deal() const { return *m_deal; }
     qevClsRepair& repair() const { return *m_repair; }
@@ -52,6 +60,8 @@ public:
     void cmdGetMiscCharge_Click();
     void cmdRemoveRepair_Click();
 
+    QPushButton* cmdGetAccount() const { return m_cmdGetAccount; }
+    QPushButton* cmdGetRepair() const { return m_cmdGetRepair; }
     QLineEdit* txtDealInfo() const { return m_txtDealInfo; }
     QLineEdit* txtRepairInfo() const { return m_txtRepairInfo; }
     QLineEdit* txtMiscCharge() const { return m_txtMiscCharge; }
@@ -68,13 +78,13 @@ private:
 
     qevClsVoreClient& m_client;
     FindVehicle m_findVehicle;
-    ChooseRepair m_chooseRepair;
-    ChooseMiscCharge m_chooseMisc;
+    ListRepairs m_listRepairs;
+    ListMiscRows m_listMiscRows;
     qint32 m_user = -1;
     std::shared_ptr<qevClsDeal> m_deal;
     std::shared_ptr<qevClsRepair> m_repair;
     std::shared_ptr<qevClsMiscRecord> m_miscCharge;
-    std::unique_ptr<qevClsMiscRecords> m_miscTable;
+    std::shared_ptr<qevClsMiscRecords> m_miscTable;
     bool m_accountLocked = false;
 
     QPushButton* m_cmdGetAccount = nullptr;
