@@ -71,26 +71,27 @@ QXVclsFigureDealStart::readEach(const std::shared_ptr<DbConnection>& connection,
     if (stockNumbers.isEmpty())
         return starts;
     QVariantList values;
-    for (int part = 0; part < 4; ++part)
-        for (const qint64 stock : stockNumbers)
-            values.append(stock);
+    for (const qint64 stock : stockNumbers)
+        values.append(stock);
     const QString marks =
         QStringList(stockNumbers.size(), QStringLiteral("?")).join(QStringLiteral(", "));
     // The single deal's statement with the stock number as a last column, so
-    // take reads the columns where they stand there.
+    // take reads the columns where they stand there. The stock numbers are
+    // bound once, as the deals that have a row.
     QSqlQuery query = connection->run(
         QStringLiteral(
+            "WITH wanted AS (SELECT Stock_Number FROM tblDeal WHERE Stock_Number IN (%1)) "
             "SELECT 3, CASE WHEN d.invTaxChargedToCust THEN 1 ELSE 0 END, d.Price, s.Tax_Rate, "
             "i.Tax_Rate, d.Stock_Number FROM tblDeal d "
             "LEFT JOIN tblCarSalesTax s ON s.ID = d.Sales_Tax_Rate_ID "
             "LEFT JOIN tblInventoryTax i ON i.ID = d.Inventory_Tax_Rate_ID "
-            "WHERE d.Stock_Number IN (%1) "
+            "WHERE d.Stock_Number IN (SELECT Stock_Number FROM wanted) "
             "UNION ALL SELECT 0, Itemized_Code, Itemized_Amount, NULL, NULL, Stock_Number "
-            "FROM tblMiscContractCharges WHERE Stock_Number IN (%1) "
+            "FROM tblMiscContractCharges WHERE Stock_Number IN (SELECT Stock_Number FROM wanted) "
             "UNION ALL SELECT 1, Deferred_Code, Deferred_Amount, NULL, NULL, Stock_Number "
-            "FROM tblDeferred WHERE Stock_Number IN (%1) "
+            "FROM tblDeferred WHERE Stock_Number IN (SELECT Stock_Number FROM wanted) "
             "UNION ALL SELECT 2, 0, Trade_In_Payoff, NULL, NULL, Stock_Number FROM tblTradeIns "
-            "WHERE Stock_Number IN (%1)")
+            "WHERE Stock_Number IN (SELECT Stock_Number FROM wanted)")
             .arg(marks),
         values);
     QSet<qint64> found;

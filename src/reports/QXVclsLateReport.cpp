@@ -29,8 +29,9 @@
 namespace QXVclsLateReportCalc {
 
 // How many accounts one batch of statements reads: well within what either
-// engine binds in one statement.
-constexpr qsizetype kBatch = 500;
+// engine binds in one statement, and few enough that binding the values
+// (which costs more per value the more a statement has) stays cheap.
+constexpr qsizetype kBatch = 250;
 
 // The working values of one account; every one starts afresh per account.
 // An account with no note schedule, or behind on misc charges only, keeps
