@@ -326,7 +326,12 @@ public:
         QList<qint64> taxed;
         for (auto it = m_notes.cbegin(); it != m_notes.cend(); ++it) {
             const auto terms = m_terms.constFind(it.key());
-            if (terms != m_terms.cend() && std::fabs(terms->paymentPT - terms->payment) > 0.005)
+            if (terms == m_terms.cend())
+                continue;
+            qevClsAccountTable note;
+            note.setPayment(terms->payment);
+            note.setPaymentPT(terms->paymentPT);
+            if (note.chargesTaxOnPayments())
                 taxed.append(it.key());
         }
         m_figures =
