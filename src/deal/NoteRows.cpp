@@ -42,34 +42,75 @@ bool NoteRow::isExtraRow() const
     return std::fabs(number - std::round(number)) > 1e-9;
 }
 
+namespace NoteRowsFile {
+
+// The columns every reader of the rows takes, in the order readRow reads them.
+QString columns()
+{
+    return u"Number, \"pmt date\", \"actual pmt date\", \"pmt amt\", \"int pmt\", \"princ pmt\", "
+           u"\"tax pmt\", Principal, \"total tax\", \"finance charge remaining\", IntTaxCar, "
+           u"\"real cumlative interest\", \"short int\", \"ideal interest\", "
+           u"\"ideal cumlative interest\""_s;
+}
+
+} // namespace NoteRowsFile
+
+NoteRow NoteRows::readRow(const QSqlQuery& query)
+{
+    NoteRow row;
+    row.number = NoteRowsFile::moneyOf(query, 0);
+    row.pmtDate = NoteRowsFile::dateOf(query, 1);
+    row.actualPmtDate = NoteRowsFile::dateOf(query, 2);
+    row.pmtAmt = NoteRowsFile::moneyOf(query, 3);
+    row.intPmt = NoteRowsFile::moneyOf(query, 4);
+    row.princPmt = NoteRowsFile::moneyOf(query, 5);
+    row.taxPmt = NoteRowsFile::moneyOf(query, 6);
+    row.principal = NoteRowsFile::moneyOf(query, 7);
+    row.totalTax = NoteRowsFile::moneyOf(query, 8);
+    row.financeChargeRemaining = NoteRowsFile::moneyOf(query, 9);
+    row.intTaxCar = NoteRowsFile::moneyOf(query, 10);
+    row.realCumlativeInterest = NoteRowsFile::moneyOf(query, 11);
+    row.shortInt = NoteRowsFile::moneyOf(query, 12);
+    row.idealInterest = NoteRowsFile::moneyOf(query, 13);
+    row.idealCumlativeInterest = NoteRowsFile::moneyOf(query, 14);
+    return row;
+}
+
 NoteRows::NoteRows(std::shared_ptr<DbConnection> connection, qint64 stockNumber)
     : m_connection(std::move(connection)), m_stock(stockNumber)
 {
-    QSqlQuery query = m_connection->run(
-        u"SELECT Number, \"pmt date\", \"actual pmt date\", \"pmt amt\", \"int pmt\", "
-        u"\"princ pmt\", \"tax pmt\", Principal, \"total tax\", \"finance charge remaining\", "
-        u"IntTaxCar, \"real cumlative interest\", \"short int\", \"ideal interest\", "
-        u"\"ideal cumlative interest\" FROM tblcustaccts WHERE stocknum = ? ORDER BY Number"_s,
-        {stockNumber});
-    while (query.next()) {
-        NoteRow row;
-        row.number = NoteRowsFile::moneyOf(query, 0);
-        row.pmtDate = NoteRowsFile::dateOf(query, 1);
-        row.actualPmtDate = NoteRowsFile::dateOf(query, 2);
-        row.pmtAmt = NoteRowsFile::moneyOf(query, 3);
-        row.intPmt = NoteRowsFile::moneyOf(query, 4);
-        row.princPmt = NoteRowsFile::moneyOf(query, 5);
-        row.taxPmt = NoteRowsFile::moneyOf(query, 6);
-        row.principal = NoteRowsFile::moneyOf(query, 7);
-        row.totalTax = NoteRowsFile::moneyOf(query, 8);
-        row.financeChargeRemaining = NoteRowsFile::moneyOf(query, 9);
-        row.intTaxCar = NoteRowsFile::moneyOf(query, 10);
-        row.realCumlativeInterest = NoteRowsFile::moneyOf(query, 11);
-        row.shortInt = NoteRowsFile::moneyOf(query, 12);
-        row.idealInterest = NoteRowsFile::moneyOf(query, 13);
-        row.idealCumlativeInterest = NoteRowsFile::moneyOf(query, 14);
-        m_rows.append(row);
-    }
+    QSqlQuery query =
+        m_connection->run(u"SELECT "_s + NoteRowsFile::columns() +
+                              u" FROM tblcustaccts WHERE stocknum = ? ORDER BY Number"_s,
+                          {stockNumber});
+    while (query.next())
+        m_rows.append(readRow(query));
+}
+
+NoteRows::NoteRows(std::shared_ptr<DbConnection> connection, qint64 stockNumber,
+                   QList<NoteRow> rows)
+    : m_connection(std::move(connection)), m_stock(stockNumber), m_rows(std::move(rows))
+{}
+
+QHash<qint64, QList<NoteRow>> NoteRows::readEach(const std::shared_ptr<DbConnection>& connection,
+                                                 const QList<qint64>& stockNumbers)
+{
+    QHash<qint64, QList<NoteRow>> notes;
+    if (stockNumbers.isEmpty())
+        return notes;
+    QVariantList values;
+    for (const qint64 stock : stockNumbers)
+        values.append(stock);
+    const QString marks = QStringList(stockNumbers.size(), u"?"_s).join(u", "_s);
+    // The stock number comes last so readRow reads the columns where the
+    // single note's statement has them.
+    QSqlQuery query = connection->run(u"SELECT "_s + NoteRowsFile::columns() +
+                                          u", stocknum FROM tblcustaccts WHERE stocknum IN (%1) "
+                                          u"ORDER BY stocknum, Number"_s.arg(marks),
+                                      values);
+    while (query.next())
+        notes[DbValue::toLong(query.value(15))].append(readRow(query));
+    return notes;
 }
 
 int NoteRows::firstUnpaid() const

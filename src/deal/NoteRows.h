@@ -1,10 +1,12 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <memory>
 
 class DbConnection;
+class QSqlQuery;
 
 // One row of a note's installment table (tblcustaccts) as the note's
 // routines work with it. An empty money column reads as 0 and an empty date
@@ -39,6 +41,14 @@ struct NoteRow {
 class NoteRows {
 public:
     NoteRows(std::shared_ptr<DbConnection> connection, qint64 stockNumber);
+    // Rows already read, in Number order (see readEach).
+    NoteRows(std::shared_ptr<DbConnection> connection, qint64 stockNumber, QList<NoteRow> rows);
+
+    // The rows of several notes in one statement, each note's in Number
+    // order; a stock number without rows has no entry. The caller keeps the
+    // list within what the engine binds in one statement.
+    static QHash<qint64, QList<NoteRow>> readEach(const std::shared_ptr<DbConnection>& connection,
+                                                  const QList<qint64>& stockNumbers);
 
     const QList<NoteRow>& rows() const { return m_rows; }
     QList<NoteRow>& rows() { return m_rows; }
@@ -69,6 +79,8 @@ public:
     static double extraRowNumber(double number);
 
 private:
+    static NoteRow readRow(const QSqlQuery& query);
+
     std::shared_ptr<DbConnection> m_connection;
     qint64 m_stock;
     QList<NoteRow> m_rows;

@@ -5,6 +5,7 @@
 #include "platform/DbException.h"
 #include "platform/DbValue.h"
 
+#include <QSet>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
@@ -39,23 +40,69 @@ QXVclsFigureDealStart QXVclsFigureDealStart::fromQuery(QSqlQuery& query)
 {
     QXVclsFigureDealStart start;
     bool found = false;
-    while (query.next()) {
-        const int side = DbValue::toInt(query.value(0));
-        const int code = DbValue::toInt(query.value(1));
-        const double amount = DbValue::toDouble(query.value(2));
-        if (side == 3) {
-            found = true;
-            start.m_price = amount;
-            start.m_carSalesTaxRate = DbValue::toDouble(query.value(3));
-            start.m_inventoryTaxRate = code != 0 ? DbValue::toDouble(query.value(4)) : 0.0;
-        } else {
-            start.add(side, code, amount);
-        }
-    }
+    while (query.next())
+        found = start.take(query) || found;
     if (!found)
         throw DbException(DbException::NoCurrentRecord, QStringLiteral("No current record."),
                           statement());
     return start;
+}
+
+bool QXVclsFigureDealStart::take(const QSqlQuery& query)
+{
+    const int side = DbValue::toInt(query.value(0));
+    const int code = DbValue::toInt(query.value(1));
+    const double amount = DbValue::toDouble(query.value(2));
+    if (side != 3) {
+        add(side, code, amount);
+        return false;
+    }
+    m_price = amount;
+    m_carSalesTaxRate = DbValue::toDouble(query.value(3));
+    m_inventoryTaxRate = code != 0 ? DbValue::toDouble(query.value(4)) : 0.0;
+    return true;
+}
+
+QHash<qint64, QXVclsFigureDealStart>
+QXVclsFigureDealStart::readEach(const std::shared_ptr<DbConnection>& connection,
+                                const QList<qint64>& stockNumbers)
+{
+    QHash<qint64, QXVclsFigureDealStart> starts;
+    if (stockNumbers.isEmpty())
+        return starts;
+    QVariantList values;
+    for (const qint64 stock : stockNumbers)
+        values.append(stock);
+    const QString marks =
+        QStringList(stockNumbers.size(), QStringLiteral("?")).join(QStringLiteral(", "));
+    // The single deal's statement with the stock number as a last column, so
+    // take reads the columns where they stand there. The stock numbers are
+    // bound once, as the deals that have a row.
+    QSqlQuery query = connection->run(
+        QStringLiteral(
+            "WITH wanted AS (SELECT Stock_Number FROM tblDeal WHERE Stock_Number IN (%1)) "
+            "SELECT 3, CASE WHEN d.invTaxChargedToCust THEN 1 ELSE 0 END, d.Price, s.Tax_Rate, "
+            "i.Tax_Rate, d.Stock_Number FROM tblDeal d "
+            "LEFT JOIN tblCarSalesTax s ON s.ID = d.Sales_Tax_Rate_ID "
+            "LEFT JOIN tblInventoryTax i ON i.ID = d.Inventory_Tax_Rate_ID "
+            "WHERE d.Stock_Number IN (SELECT Stock_Number FROM wanted) "
+            "UNION ALL SELECT 0, Itemized_Code, Itemized_Amount, NULL, NULL, Stock_Number "
+            "FROM tblMiscContractCharges WHERE Stock_Number IN (SELECT Stock_Number FROM wanted) "
+            "UNION ALL SELECT 1, Deferred_Code, Deferred_Amount, NULL, NULL, Stock_Number "
+            "FROM tblDeferred WHERE Stock_Number IN (SELECT Stock_Number FROM wanted) "
+            "UNION ALL SELECT 2, 0, Trade_In_Payoff, NULL, NULL, Stock_Number FROM tblTradeIns "
+            "WHERE Stock_Number IN (SELECT Stock_Number FROM wanted)")
+            .arg(marks),
+        values);
+    QSet<qint64> found;
+    while (query.next()) {
+        const qint64 stock = DbValue::toLong(query.value(5));
+        if (starts[stock].take(query))
+            found.insert(stock);
+    }
+    for (auto it = starts.begin(); it != starts.end();)
+        it = found.contains(it.key()) ? std::next(it) : starts.erase(it);
+    return starts;
 }
 
 void QXVclsFigureDealStart::add(int side, int code, double amount)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <memory>
 
@@ -39,6 +40,11 @@ public:
     // it returned.
     static QString statement();
     static QXVclsFigureDealStart fromQuery(QSqlQuery& query);
+    // Several deals in one statement; a stock number without a deal row has
+    // no entry. The caller keeps the list within what the engine binds in
+    // one statement.
+    static QHash<qint64, QXVclsFigureDealStart>
+    readEach(const std::shared_ptr<DbConnection>& connection, const QList<qint64>& stockNumbers);
 
     static bool onItemizedSide(int code);
     static bool onDeferredSide(int code);
@@ -74,6 +80,8 @@ private:
         double deferred = 0;
         bool hasDeferred = false;
     };
+    // Takes one row of the statement; true for the deal row itself.
+    bool take(const QSqlQuery& query);
     static bool anyPrincipalCode(int) { return true; }
     static bool titleOrLicense(int code) { return code == TitleFee || code == LicenseFee; }
     double chargesOf(bool (*wanted)(int)) const;

@@ -30,8 +30,13 @@ public:
     void setToday(const QDate& value) { m_today = value; }
 
     // Replaces the cells with those of the active accounts. Database errors
-    // reach the caller.
+    // reach the caller. The accounts are read in batches: a few statements
+    // for a few hundred accounts at a time.
     void CalculateAll();
+    // The same report read one account at a time through each deal's own
+    // figures (its note, its payoff, its misc ledger). Slow; kept as the
+    // reference the batched reading must give the same rows as.
+    void calculateAccountByAccount();
 
     // Appends one grid row per listed account, after the rows already there.
     void FillGrid(GridSink& grid) const;
@@ -54,6 +59,8 @@ public:
     static QString separator() { return QStringLiteral("="); }
 
 private:
+    enum class Reading { Batched, AccountByAccount };
+    void calculate(Reading reading);
     void setRow(qint32 position, const QStringList& row);
 
     QDate m_reportDate = ValueText::zeroDate();

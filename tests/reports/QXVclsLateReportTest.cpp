@@ -5,6 +5,8 @@
 #include "platform/DbConnection.h"
 #include "support/FakeGridSink.h"
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 // The late report computed from a fresh database. The default account was
@@ -224,6 +226,134 @@ TEST_F(LateReportTest, FillGridAppendsListedRowsOnly)
     ASSERT_EQ(grid.rowCount(), 2);
     EXPECT_EQ(grid.text(1, 6), u"1"_s);
     EXPECT_EQ(grid.text(1, 3), u"14"_s);
+}
+
+// The report reads its accounts a batch at a time; reading them one by one
+// through each deal's own note, payoff and misc ledger must give the same
+// cells, listed or not, for every kind of account.
+TEST_F(LateReportTest, BatchedReadingGivesTheSameRowsAsEachAccountsOwnFigures)
+{
+    const auto c = connection();
+    const auto account = [](qint64 stock, const char* last) {
+        Account a;
+        a.stock = stock;
+        a.last = QString::fromLatin1(last);
+        return a;
+    };
+    // Behind: no payment yet.
+    addAccount(account(1, "Able"));
+    addSchedule(account(1, "Able"), {});
+    // Behind: the first installment paid, late.
+    addAccount(account(2, "Baker"));
+    addSchedule(account(2, "Baker"), {QDate(2005, 2, 28)});
+    // Ahead: every installment paid early.
+    addAccount(account(3, "Cole"));
+    addSchedule(account(3, "Cole"), {QDate(2005, 2, 1), QDate(2005, 2, 1), QDate(2005, 3, 1)});
+    // Paid on schedule, with a misc charge due and unpaid, a misc payment
+    // after the last note payment and a charge not yet due.
+    addAccount(account(4, "Diaz"));
+    addSchedule(account(4, "Diaz"), {QDate(2005, 2, 15), QDate(2005, 3, 15), QDate(2005, 4, 15)});
+    addMiscRow(4, {.forId = 21,
+                   .amount = -80,
+                   .posted = QDate(2005, 1, 20),
+                   .due = QDate(2005, 2, 1),
+                   .miscTotal = 80});
+    addMiscRow(4, {.forId = 21,
+                   .amount = 30,
+                   .posted = QDate(2005, 4, 18),
+                   .paid = QDate(2005, 4, 18),
+                   .due = QDate(2005, 2, 1),
+                   .miscTotal = 50});
+    addMiscRow(4, {.forId = 22,
+                   .amount = -40,
+                   .posted = QDate(2005, 4, 1),
+                   .due = QDate(2005, 6, 1),
+                   .miscTotal = 90});
+    // A company buyer.
+    Account company = account(5, "");
+    company.first = QString();
+    company.ssn = QString();
+    addAccount(company);
+    addSchedule(company, {QDate(2005, 2, 15)});
+    c->execute(u"UPDATE tblPerson SET CompanyName = ? WHERE ID = ?"_s, {u"Acme Hauling"_s, 1005});
+    // Closed: paid off and no longer active.
+    Account closed = account(6, "Ford");
+    closed.status = 4;
+    closed.closed = QDate(2005, 3, 1);
+    addAccount(closed);
+    addSchedule(closed, {QDate(2005, 2, 1), QDate(2005, 2, 1), QDate(2005, 3, 1)});
+    // A note with tax in its installments and interest: its payoff takes the
+    // deal-start figures (an itemized charge and the car sales tax rate).
+    addAccount(account(7, "Gray"));
+    c->execute(u"INSERT INTO tblCarSalesTax (ID, Tax_Rate) VALUES (?, ?)"_s, {77, 0.0625});
+    c->execute(u"UPDATE tblDeal SET Sales_Tax_Rate_ID = ? WHERE Stock_Number = ?"_s, {77, 7});
+    c->execute(u"UPDATE tblNote SET Car_Payment_Due_Amount = ?, "
+               "Annual_Percentage_Rate_of_Interest_Plus_Tax = ? WHERE Stock_Number = ?"_s,
+               {93.0, 0.18, 7});
+    addItemized(7, 3, 50);
+    addNoteRow(7, {.number = 0,
+                   .due = QDate(2005, 1, 15),
+                   .paid = QDate(2005, 1, 15),
+                   .pmtAmt = 100,
+                   .principal = 240,
+                   .totalTax = 15,
+                   .fcr = 45,
+                   .intTaxCar = 300});
+    addNoteRow(7, {.number = 1,
+                   .due = QDate(2005, 2, 15),
+                   .paid = QDate(2005, 2, 20),
+                   .pmtAmt = 100,
+                   .intPmt = 3,
+                   .princPmt = 90,
+                   .taxPmt = 7,
+                   .principal = 150,
+                   .totalTax = 8,
+                   .fcr = 42,
+                   .intTaxCar = 200});
+    addNoteRow(7, {.number = 2, .due = QDate(2005, 3, 15)});
+    addNoteRow(7, {.number = 3, .due = QDate(2005, 4, 15)});
+    // Misc charges only, no note schedule.
+    addAccount(account(8, "Hart"));
+    addMiscRow(8, {.forId = 21,
+                   .amount = -60,
+                   .posted = QDate(2005, 3, 1),
+                   .due = QDate(2005, 3, 20),
+                   .miscTotal = 60});
+
+    struct Case {
+        const char* name;
+        qint32 minDaysLate;
+        qint32 minDaysSincePayment;
+        double minAmount;
+        int listed;
+    };
+    const QList<Case> cases{
+        {"every account listed", -100000, -100000, -1, 7},
+        {"the window's defaults", 0, 0, 0, 6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QXVclsLateReport batched =
+            calculate(QDate(2005, 4, 20), c.minDaysLate, c.minDaysSincePayment, c.minAmount);
+        QXVclsLateReport oneByOne;
+        oneByOne.MinDaysLate = c.minDaysLate;
+        oneByOne.MinDaysSinceLastPmt = c.minDaysSincePayment;
+        oneByOne.MinAmountLate = c.minAmount;
+        oneByOne.setToday(QDate(2005, 4, 20));
+        oneByOne.calculateAccountByAccount();
+        EXPECT_EQ(batched.listedRows().size(), c.listed);
+        EXPECT_EQ(batched.lastCellIndex(), 7 * 16 - 1);
+        EXPECT_EQ(batched.ToString(), oneByOne.ToString());
+    }
+    // The taxed note's payoff: 59 days of interest at 18 % on 158 (4.60),
+    // the 150 of principal and 8 of tax left, and the tax its car principal
+    // was paid without (90 - 50 at 6.25 % less the 7 paid: 4.50).
+    const QXVclsLateReport all = calculate(QDate(2005, 4, 20), -100000, -100000, -1);
+    const QList<QStringList> rows = all.listedRows();
+    const auto gray = std::find_if(rows.cbegin(), rows.cend(),
+                                   [](const QStringList& row) { return row.at(6) == u"7"_s; });
+    ASSERT_NE(gray, rows.cend());
+    EXPECT_EQ(gray->at(14), u"167.10"_s);
 }
 
 TEST(LateReportText, ANewObjectAndItsReading)
