@@ -10,6 +10,16 @@ thread_local TransactionScope* outermostScope = nullptr;
 
 TransactionScope::TransactionScope(WriteLock when)
 {
+    open(nullptr, when);
+}
+
+TransactionScope::TransactionScope(std::shared_ptr<DbConnection> onConnection, WriteLock when)
+{
+    open(std::move(onConnection), when);
+}
+
+void TransactionScope::open(std::shared_ptr<DbConnection> onConnection, WriteLock when)
+{
     if (outermostScope) {
         m_outer = outermostScope;
         m_connection = outermostScope->m_connection;
@@ -17,7 +27,7 @@ TransactionScope::TransactionScope(WriteLock when)
             m_connection->takeWriteLock();
         return;
     }
-    m_connection = Database::connectNew();
+    m_connection = onConnection ? std::move(onConnection) : Database::connectNew();
     m_connection->begin(when == WriteLock::AtBegin);
     outermostScope = this;
 }

@@ -19,6 +19,12 @@ public:
     // lock and wants it at once takes it as it joins.
     enum class WriteLock { AtBegin, WhenAsked };
     explicit TransactionScope(WriteLock when = WriteLock::AtBegin);
+    // The same, begun on the caller's own connection instead of a new one
+    // when it is the outermost scope: a caller that runs many small units of
+    // work one after another keeps one connection for them all, instead of
+    // opening (and reading the schema of) the database for each. Inside a
+    // running unit it joins that unit, as any scope does.
+    TransactionScope(std::shared_ptr<DbConnection> onConnection, WriteLock when);
     ~TransactionScope();
     TransactionScope(const TransactionScope&) = delete;
     TransactionScope& operator=(const TransactionScope&) = delete;
@@ -35,6 +41,8 @@ public:
     static std::shared_ptr<DbConnection> ambientConnection();
 
 private:
+    void open(std::shared_ptr<DbConnection> onConnection, WriteLock when);
+
     std::shared_ptr<DbConnection> m_connection;
     TransactionScope* m_outer = nullptr;
     bool m_committed = false;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class DbConnection;
 class ProgressSink;
 class QbLedger;
 class QbLinkHost;
@@ -22,6 +23,7 @@ namespace qevClsQuickBooksLookups {
 template <typename T>
 struct LookUpSteps;
 }
+class qevClsAccount;
 class qevClsAccountCompareList;
 class qevClsAccountDeposit;
 class qevClsAccountList;
@@ -289,8 +291,15 @@ private:
     // Posts the entry anew and then deletes its earlier transaction; the
     // earlier id stays stored until the package confirmed the deletion.
     bool repostJournalEntry(qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs);
+    // applyDeposits with the notes receivable account already read (null:
+    // no account carries the role).
+    bool applyDepositsWith(qevClsDeal& deal, const std::shared_ptr<qevClsAccount>& notes,
+                           qevClsErrorMsgs& errmsgs);
     bool postDeal(qevClsDeal& deal, qevClsDealList& dealList, qevClsPaymentGroupList& groups,
                   qevClsErrorMsgs& errmsgs);
+    // The connection the sales' units of work run on, kept from one sale to
+    // the next; none inside a unit already running (the sale joins it).
+    std::shared_ptr<DbConnection> postingConnection();
     // Commits the sale's unit of work, or writes its ids anew one by one.
     void keepIds(std::optional<TransactionScope>& unit, qevClsDeal& deal, qevClsDealList& dealList,
                  qevClsPaymentGroupList& groups);
@@ -315,6 +324,9 @@ private:
     bool m_qbInitialized = false;
     bool m_sessionOpen = false;
     std::unique_ptr<QbRequestSet> m_requestSet;
+    // Opened at the first sale posted; let go after any database failure so
+    // the next sale starts on a fresh one.
+    std::shared_ptr<DbConnection> m_postingConnection;
     QString m_qbVersion;
     qint32 m_syncOption = 0;
     qevClsholidays m_holidays;

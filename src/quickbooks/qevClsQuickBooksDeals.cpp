@@ -21,6 +21,8 @@
 #include "payments/qevClsPaymentLine.h"
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
+#include "platform/Database.h"
+#include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/TransactionScope.h"
 #include "quickbooks/QbField.h"
@@ -226,6 +228,13 @@ bool qevClsQuickBooks::changeStatus(qevClsDeal& deal, qevClsClosedAmountList& cl
 
 bool qevClsQuickBooks::applyDeposits(qevClsDeal& deal, qevClsErrorMsgs& errmsgs)
 {
+    return applyDepositsWith(deal, firstOfRole(kNotesRole), errmsgs);
+}
+
+bool qevClsQuickBooks::applyDepositsWith(qevClsDeal& deal,
+                                         const std::shared_ptr<qevClsAccount>& notes,
+                                         qevClsErrorMsgs& errmsgs)
+{
     QbRequestSet& set = requestSet();
     set.clear();
     set.setOnError(1);
@@ -233,7 +242,6 @@ bool qevClsQuickBooks::applyDeposits(qevClsDeal& deal, qevClsErrorMsgs& errmsgs)
     qevClsInvoice none;
     if (!addJournalEntry(deposits, errmsgs) || !doRequest(errmsgs, none, deposits))
         return false;
-    const auto notes = firstOfRole(kNotesRole);
     if (!notes) {
         errmsgs.Add(noAccountOfRole(u"Notes Recievable"_s));
         return false;
@@ -281,15 +289,35 @@ bool qevClsQuickBooks::addDeal(qevClsDeal& deal, qevClsDealList& dealList,
     // of work: one commit for the sale, not one per record. Whatever the
     // package accepted stays accepted, so the unit is committed also when a
     // step stopped, and rewritten record by record should the commit fail.
-    std::optional<TransactionScope> unit(std::in_place);
+    std::optional<TransactionScope> unit;
+    try {
+        unit.emplace(postingConnection(), TransactionScope::WriteLock::AtBegin);
+    } catch (const DbException&) {
+        m_postingConnection.reset();
+        throw;
+    }
     try {
         const bool result = postDeal(deal, dealList, groups, errmsgs);
         keepIds(unit, deal, dealList, groups);
         return result;
     } catch (...) {
+        // Whatever went wrong may have left the connection unusable.
+        m_postingConnection.reset();
         keepIds(unit, deal, dealList, groups);
         throw;
     }
+}
+
+std::shared_ptr<DbConnection> qevClsQuickBooks::postingConnection()
+{
+    if (TransactionScope::ambientConnection())
+        return nullptr;
+    // Opening the database reads its whole schema again, which cost a sale
+    // as much as its posting; a connection to a database since replaced is
+    // not kept.
+    if (!m_postingConnection || m_postingConnection->config().key() != Database::config().key())
+        m_postingConnection = Database::connectNew();
+    return m_postingConnection;
 }
 
 void qevClsQuickBooks::keepIds(std::optional<TransactionScope>& unit, qevClsDeal& deal,
@@ -301,6 +329,7 @@ void qevClsQuickBooks::keepIds(std::optional<TransactionScope>& unit, qevClsDeal
         return;
     } catch (const DbException&) {
         unit.reset();
+        m_postingConnection.reset();
     }
     for (qevClsJournalEntry* entry :
          {&deal.cogsJE(), &deal.tradeBad(), &deal.tradeJE(), &deal.depositJE()})
@@ -413,7 +442,7 @@ bool qevClsQuickBooks::postDeal(qevClsDeal& deal, qevClsDealList& dealList,
         if (!addPayment(down, errmsgs))
             return false;
     }
-    if (deal.totalDeposits() > 0 && !applyDeposits(deal, errmsgs))
+    if (deal.totalDeposits() > 0 && !applyDepositsWith(deal, notes, errmsgs))
         result = false;
     return result;
 }

@@ -314,6 +314,37 @@ TEST(TransactionScope, ScopeWithoutCommitLeavesTheDatabaseAsItWas)
     EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT SUM(Miles) FROM tblCar")).toInt(), 300);
 }
 
+TEST(TransactionScope, UnitsBegunOnAKeptConnectionRunOnItOneAfterAnother)
+{
+    TestDatabase db(makeCars);
+    const auto kept = Database::connectNew();
+    const int opened = DbConnection::openedCount();
+    try {
+        TransactionScope failing(kept, TransactionScope::WriteLock::AtBegin);
+        Database::connect()->execute(QStringLiteral("UPDATE tblCar SET Miles = 7"));
+        Database::connect()->execute(
+            QStringLiteral("INSERT INTO tblCar (ID, Miles) VALUES (1, 0)"));
+        failing.commit();
+    } catch (const DbException& failure) {
+        EXPECT_EQ(failure.number(), DbException::DuplicateKey);
+    }
+    {
+        TransactionScope unit(kept, TransactionScope::WriteLock::AtBegin);
+        EXPECT_EQ(Database::connect().get(), kept.get());
+        {
+            // A unit already running is joined, whatever connection is offered.
+            TransactionScope inner(Database::connectNew(), TransactionScope::WriteLock::AtBegin);
+            EXPECT_EQ(inner.connection().get(), kept.get());
+            Database::connect()->execute(QStringLiteral("UPDATE tblCar SET Miles = 9"));
+            inner.commit();
+        }
+        unit.commit();
+    }
+    EXPECT_FALSE(kept->inTransaction());
+    EXPECT_EQ(DbConnection::openedCount() - opened, 1) << "only the one offered inside";
+    EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT SUM(Miles) FROM tblCar")).toInt(), 18);
+}
+
 TEST(TransactionScope, FailedInnerStepRollsBackTheWholeOperation)
 {
     TestDatabase db(makeCars);

@@ -171,7 +171,10 @@ TEST_F(QuickBooksDealTest, ARefusedGroupStopsTheSaleAndAMissingItemPostsNoHalf)
     db.connect()->execute(u"DELETE FROM tblQBItems WHERE id = ?"_s, {8});
     qevClsPaymentGroupList none;
     qevClsErrorMsgs missing;
+    const int opened = DbConnection::openedCount();
     EXPECT_FALSE(quickBooks.addDeal(deal, closings, none, missing));
+    EXPECT_EQ(DbConnection::openedCount(), opened)
+        << "the second sale runs on the connection the first one opened";
     EXPECT_TRUE(deal.invoice().qbid.isEmpty());
     EXPECT_TRUE(deal.cogsJE().qbid.isEmpty());
     EXPECT_EQ(stored(u"tblJournalEntry"_s, deal.cogsJE().id), QString());
