@@ -4,7 +4,6 @@
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 #include <cmath>
 
@@ -17,14 +16,14 @@ QVariant dateOrNull(const QDate& date)
     return date.isValid() ? QVariant(date) : QVariant(QMetaType(QMetaType::QDate));
 }
 
-double moneyOf(const QSqlQuery& query, int column)
+double moneyOf(const QVariantList& row, int column)
 {
-    return DbValue::toDouble(query.value(column));
+    return DbValue::toDouble(row.at(column));
 }
 
-QDate dateOf(const QSqlQuery& query, int column)
+QDate dateOf(const QVariantList& row, int column)
 {
-    const QVariant value = query.value(column);
+    const QVariant& value = row.at(column);
     return DbValue::isNull(value) ? QDate() : DbValue::toDate(value);
 }
 
@@ -45,29 +44,30 @@ bool NoteRow::isExtraRow() const
 NoteRows::NoteRows(std::shared_ptr<DbConnection> connection, qint64 stockNumber)
     : m_connection(std::move(connection)), m_stock(stockNumber)
 {
-    QSqlQuery query = m_connection->run(
+    const QList<QVariantList> read = m_connection->readRows(
         u"SELECT Number, \"pmt date\", \"actual pmt date\", \"pmt amt\", \"int pmt\", "
         u"\"princ pmt\", \"tax pmt\", Principal, \"total tax\", \"finance charge remaining\", "
         u"IntTaxCar, \"real cumlative interest\", \"short int\", \"ideal interest\", "
         u"\"ideal cumlative interest\" FROM tblcustaccts WHERE stocknum = ? ORDER BY Number"_s,
         {stockNumber});
-    while (query.next()) {
+    m_rows.reserve(read.size());
+    for (const QVariantList& values : read) {
         NoteRow row;
-        row.number = NoteRowsFile::moneyOf(query, 0);
-        row.pmtDate = NoteRowsFile::dateOf(query, 1);
-        row.actualPmtDate = NoteRowsFile::dateOf(query, 2);
-        row.pmtAmt = NoteRowsFile::moneyOf(query, 3);
-        row.intPmt = NoteRowsFile::moneyOf(query, 4);
-        row.princPmt = NoteRowsFile::moneyOf(query, 5);
-        row.taxPmt = NoteRowsFile::moneyOf(query, 6);
-        row.principal = NoteRowsFile::moneyOf(query, 7);
-        row.totalTax = NoteRowsFile::moneyOf(query, 8);
-        row.financeChargeRemaining = NoteRowsFile::moneyOf(query, 9);
-        row.intTaxCar = NoteRowsFile::moneyOf(query, 10);
-        row.realCumlativeInterest = NoteRowsFile::moneyOf(query, 11);
-        row.shortInt = NoteRowsFile::moneyOf(query, 12);
-        row.idealInterest = NoteRowsFile::moneyOf(query, 13);
-        row.idealCumlativeInterest = NoteRowsFile::moneyOf(query, 14);
+        row.number = NoteRowsFile::moneyOf(values, 0);
+        row.pmtDate = NoteRowsFile::dateOf(values, 1);
+        row.actualPmtDate = NoteRowsFile::dateOf(values, 2);
+        row.pmtAmt = NoteRowsFile::moneyOf(values, 3);
+        row.intPmt = NoteRowsFile::moneyOf(values, 4);
+        row.princPmt = NoteRowsFile::moneyOf(values, 5);
+        row.taxPmt = NoteRowsFile::moneyOf(values, 6);
+        row.principal = NoteRowsFile::moneyOf(values, 7);
+        row.totalTax = NoteRowsFile::moneyOf(values, 8);
+        row.financeChargeRemaining = NoteRowsFile::moneyOf(values, 9);
+        row.intTaxCar = NoteRowsFile::moneyOf(values, 10);
+        row.realCumlativeInterest = NoteRowsFile::moneyOf(values, 11);
+        row.shortInt = NoteRowsFile::moneyOf(values, 12);
+        row.idealInterest = NoteRowsFile::moneyOf(values, 13);
+        row.idealCumlativeInterest = NoteRowsFile::moneyOf(values, 14);
         m_rows.append(row);
     }
 }

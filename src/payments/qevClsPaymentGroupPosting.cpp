@@ -11,6 +11,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "db/NextId.h"
+#include "db/SchemaOperationReads.h"
 #include "db/clsQevDBLocker.h"
 #include "deal/DealPostingRoles.h"
 #include "deal/NotePayoff.h"
@@ -442,6 +443,10 @@ bool qevClsPaymentGroup::changeToPaidOff(qevClsErrorMsgs& errmsgs)
 
 bool qevClsPaymentGroup::post(qint32 stocknum, qint32 employeeId, qevClsErrorMsgs& errmsgs)
 {
+    // The posting's routines ask for the note's rows, the deal's rates and
+    // the posting accounts many times over: each is read once (again only
+    // after a write of its table).
+    const SchemaOperationReads reads;
     const clsQevDBLocker& locker = clsQevDBLocker::instance();
     const qint32 type = paymentType->id();
     const bool accountPayment =

@@ -1,7 +1,8 @@
-#include "common/fuvModDebug.h"
 #include "common/EmptyDates.h"
+#include "common/fuvModDebug.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
+#include "db/SchemaOperationReads.h"
 #include "db/clsQevDBLocker.h"
 #include "deal/NoteReceiptFigures.h"
 #include "deal/qevClsAccountTable.h"
@@ -13,6 +14,7 @@
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentType.h"
 #include "platform/DbException.h"
+#include "platform/SharedReadConnection.h"
 #include "service/DealLetters.h"
 #include "service/ReceiptNotice.h"
 #include "service/qevClsVoreClient.h"
@@ -79,12 +81,17 @@ bool qevClsVoreClient::makePayment(qint32 user, qevClsPaymentGroup& group, DeskP
                                    const qevClsMiscRecords& miscBefore, double noteAmountDue,
                                    qevClsErrorMsgs& errmsgs)
 {
+    // The posting and the figures read after it ask for the same rows from
+    // many routines: each is read once, and read again only after a write
+    // of its table. The figures after the posting are read on one connection.
+    const SchemaOperationReads reads;
     const qint32 stockNumber = group.deal->stocknum();
     if (!write(
             user, Access{&qevClsEmployee::PrivMakePayment}, errmsgs, Change::Deal,
             [&] { return group.post(stockNumber, user, errmsgs); },
             [&] { return qint64(stockNumber); }))
         return false;
+    const SharedReadConnection afterPosting;
     qevClsErrorMsgs readErrors;
     qevClsDeal deal;
     NoteReceiptFigures figures;
