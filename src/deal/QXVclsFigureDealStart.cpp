@@ -6,6 +6,7 @@
 #include "platform/DbValue.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 #include <algorithm>
 
@@ -30,24 +31,37 @@ QString QXVclsFigureDealStart::statement()
 QXVclsFigureDealStart QXVclsFigureDealStart::read(const std::shared_ptr<DbConnection>& connection,
                                                   qint64 stockNumber)
 {
-    QSqlQuery query =
-        connection->run(statement(), {stockNumber, stockNumber, stockNumber, stockNumber});
-    return fromQuery(query);
+    return fromRows(
+        connection->readRows(statement(), {stockNumber, stockNumber, stockNumber, stockNumber}));
 }
 
 QXVclsFigureDealStart QXVclsFigureDealStart::fromQuery(QSqlQuery& query)
 {
+    QList<QVariantList> rows;
+    const int columns = query.record().count();
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            row.append(query.value(i));
+        rows.append(row);
+    }
+    return fromRows(rows);
+}
+
+QXVclsFigureDealStart QXVclsFigureDealStart::fromRows(const QList<QVariantList>& rows)
+{
     QXVclsFigureDealStart start;
     bool found = false;
-    while (query.next()) {
-        const int side = DbValue::toInt(query.value(0));
-        const int code = DbValue::toInt(query.value(1));
-        const double amount = DbValue::toDouble(query.value(2));
+    for (const QVariantList& values : rows) {
+        const int side = DbValue::toInt(values.at(0));
+        const int code = DbValue::toInt(values.at(1));
+        const double amount = DbValue::toDouble(values.at(2));
         if (side == 3) {
             found = true;
             start.m_price = amount;
-            start.m_carSalesTaxRate = DbValue::toDouble(query.value(3));
-            start.m_inventoryTaxRate = code != 0 ? DbValue::toDouble(query.value(4)) : 0.0;
+            start.m_carSalesTaxRate = DbValue::toDouble(values.at(3));
+            start.m_inventoryTaxRate = code != 0 ? DbValue::toDouble(values.at(4)) : 0.0;
         } else {
             start.add(side, code, amount);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QVariant>
 #include <memory>
 
 class DbConnection;
@@ -39,6 +40,8 @@ public:
     // it returned.
     static QString statement();
     static QXVclsFigureDealStart fromQuery(QSqlQuery& query);
+    // The same from rows already read, in the statement's columns.
+    static QXVclsFigureDealStart fromRows(const QList<QVariantList>& rows);
 
     static bool onItemizedSide(int code);
     static bool onDeferredSide(int code);

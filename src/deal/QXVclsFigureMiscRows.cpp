@@ -4,6 +4,7 @@
 #include "platform/DbValue.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 QString QXVclsFigureMiscRows::statement()
@@ -16,23 +17,36 @@ QString QXVclsFigureMiscRows::statement()
 QXVclsFigureMiscRows QXVclsFigureMiscRows::read(const std::shared_ptr<DbConnection>& connection,
                                                 qint64 stockNumber)
 {
-    QSqlQuery query = connection->run(statement(), {stockNumber});
-    return fromQuery(query);
+    return fromRows(connection->readRows(statement(), {stockNumber}));
 }
 
 QXVclsFigureMiscRows QXVclsFigureMiscRows::fromQuery(QSqlQuery& query)
 {
-    QXVclsFigureMiscRows result;
+    QList<QVariantList> rows;
+    const int columns = query.record().count();
     while (query.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            row.append(query.value(i));
+        rows.append(row);
+    }
+    return fromRows(rows);
+}
+
+QXVclsFigureMiscRows QXVclsFigureMiscRows::fromRows(const QList<QVariantList>& rows)
+{
+    QXVclsFigureMiscRows result;
+    for (const QVariantList& values : rows) {
         Row row;
-        row.forIdEmpty = DbValue::isNull(query.value(0));
-        row.forId = DbValue::toInt(query.value(0));
-        row.amountEmpty = DbValue::isNull(query.value(1));
-        row.amount = DbValue::toDouble(query.value(1));
-        row.posted = DbValue::toDate(query.value(2));
-        row.paid = DbValue::toDate(query.value(3));
-        row.due = DbValue::toDate(query.value(4));
-        row.miscTotal = DbValue::toDouble(query.value(5));
+        row.forIdEmpty = DbValue::isNull(values.at(0));
+        row.forId = DbValue::toInt(values.at(0));
+        row.amountEmpty = DbValue::isNull(values.at(1));
+        row.amount = DbValue::toDouble(values.at(1));
+        row.posted = DbValue::toDate(values.at(2));
+        row.paid = DbValue::toDate(values.at(3));
+        row.due = DbValue::toDate(values.at(4));
+        row.miscTotal = DbValue::toDouble(values.at(5));
         result.m_rows.append(row);
     }
     return result;

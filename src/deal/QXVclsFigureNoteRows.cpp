@@ -4,6 +4,7 @@
 #include "platform/DbValue.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 QString QXVclsFigureNoteRows::statement()
@@ -28,24 +29,37 @@ QString QXVclsFigureNoteRows::paidStatement()
 QXVclsFigureNoteRows QXVclsFigureNoteRows::read(const std::shared_ptr<DbConnection>& connection,
                                                 qint64 stockNumber)
 {
-    QSqlQuery query = connection->run(statement(), {stockNumber});
-    return fromQuery(query);
+    return fromRows(connection->readRows(statement(), {stockNumber}));
 }
 
 QXVclsFigureNoteRows QXVclsFigureNoteRows::fromQuery(QSqlQuery& query)
 {
-    QXVclsFigureNoteRows result;
+    QList<QVariantList> rows;
+    const int columns = query.record().count();
     while (query.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            row.append(query.value(i));
+        rows.append(row);
+    }
+    return fromRows(rows);
+}
+
+QXVclsFigureNoteRows QXVclsFigureNoteRows::fromRows(const QList<QVariantList>& rows)
+{
+    QXVclsFigureNoteRows result;
+    for (const QVariantList& values : rows) {
         Row row;
-        const auto number = [&query](int column) {
-            return DbValue::toDouble(query.value(column));
+        const auto number = [&values](int column) {
+            return DbValue::toDouble(values.at(column));
         };
-        const auto empty = [&query](int column) {
-            return DbValue::isNull(query.value(column));
+        const auto empty = [&values](int column) {
+            return DbValue::isNull(values.at(column));
         };
         row.number = number(0);
-        row.due = DbValue::toDate(query.value(1));
-        row.paid = DbValue::toDate(query.value(2));
+        row.due = DbValue::toDate(values.at(1));
+        row.paid = DbValue::toDate(values.at(2));
         row.pmtAmt = number(3);
         row.intPmt = number(4);
         row.princPmt = number(5);

@@ -331,8 +331,9 @@ bool qevClsAccountTable::DoesTableExist() const
 {
     if (m_stocknum == -1)
         return false;
-    return DbValue::toLong(Module1::getDatabase()->scalar(
-               u"SELECT COUNT(*) FROM tblcustaccts WHERE stocknum = ?"_s, {m_stocknum})) > 0;
+    // The rows themselves: the routines that ask go on to read them, and
+    // within one operation they are read once.
+    return !NoteRows(Module1::getDatabase(), m_stocknum).isEmpty();
 }
 
 bool qevClsAccountTable::deleteTable(qint16& numOfDeleteAttempts)
@@ -476,10 +477,12 @@ double qevClsAccountTable::getAmountBehindAhead(QDate& date, bool lastPayment) c
 double qevClsAccountTable::sumPaymentsBetween(qint32 n) const
 {
     // Installment n and its extra rows: n itself up to, not including, n + 1.
-    return DbValue::toDouble(Module1::getDatabase()->scalar(
-        u"SELECT SUM(\"pmt amt\") FROM tblcustaccts WHERE stocknum = ? AND Number >= ? "
-        u"AND Number < ?"_s,
-        {m_stocknum, double(n), double(n) + 1}));
+    double sum = 0;
+    const NoteRows notes(Module1::getDatabase(), m_stocknum);
+    for (const NoteRow& row : notes.rows())
+        if (row.number >= double(n) && row.number < double(n) + 1)
+            sum += row.pmtAmt;
+    return sum;
 }
 
 double qevClsAccountTable::calcNotePayment(const QDate& date) const
@@ -552,10 +555,13 @@ double qevClsAccountTable::getRemainingPrincipal() const
 
 QDate qevClsAccountTable::getlastDueDate(const QDate& compareDate) const
 {
-    const QVariant last = Module1::getDatabase()->scalar(
-        u"SELECT MAX(\"pmt date\") FROM tblcustaccts WHERE stocknum = ? AND \"pmt date\" <= ?"_s,
-        {m_stocknum, compareDate});
-    return DbValue::isNull(last) ? EmptyDates::noDate() : DbValue::toDate(last);
+    QDate last;
+    const NoteRows notes(Module1::getDatabase(), m_stocknum);
+    for (const NoteRow& row : notes.rows())
+        if (row.pmtDate.isValid() && row.pmtDate <= compareDate &&
+            (!last.isValid() || row.pmtDate > last))
+            last = row.pmtDate;
+    return last.isValid() ? last : EmptyDates::noDate();
 }
 
 double qevClsAccountTable::getRemainingInterest(const QDate&) const

@@ -9,6 +9,7 @@
 #include "db/Module1.h"
 #include "deal/DealPostingRoles.h"
 #include "deal/MiscPaymentSeam.h"
+#include "deal/NoteRows.h"
 #include "deal/QXVmodReports.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
@@ -88,15 +89,13 @@ bool bookClosingEntry(qevClsJournalEntry& entry, const QDate& date, double amoun
 double qevClsDeal::intBal() const
 {
     namespace st = qevClsDealAccountingStatus;
-    if (Module1::getDatabase()
-            ->scalar(QStringLiteral("SELECT COUNT(*) FROM tblcustaccts WHERE stocknum = ?"),
-                     {m_stocknum})
-            .toLongLong() == 0)
+    const NoteRows notes(Module1::getDatabase(), m_stocknum);
+    if (notes.isEmpty())
         return 0;
-    const double charge = st::sumOf(QStringLiteral("SELECT \"finance charge remaining\" FROM "
-                                                   "tblcustaccts WHERE stocknum = ? AND "
-                                                   "Number = 0"),
-                                    {m_stocknum});
+    double charge = 0;
+    for (const NoteRow& row : notes.rows())
+        if (row.number == 0)
+            charge += row.financeChargeRemaining;
     return st::cents(st::cents(charge) - st::billedOnRole(m_stocknum, st::interest));
 }
 

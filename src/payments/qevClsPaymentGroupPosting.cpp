@@ -151,12 +151,13 @@ bool qevClsPaymentGroup::addToDB(double& lateFee, QDate& latedate, qint32& miscI
             postDate = QDate::currentDate();
         DbConnection& db = *tx.connection();
         probe(Step::GroupRow);
-        id = qint32(NextId::of(db, QStringLiteral("tblPaymentGroup"), QStringLiteral("id")));
-        db.execute(QStringLiteral("INSERT INTO tblPaymentGroup (id, paymentDate, postDate, "
-                                  "cashier, placePaid, stocknum, payType, cust, removed) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {id, paymentDate, postDate, casher->id(), placePaid, deal->stocknum(),
-                    paymentType->id(), cust->id(), false});
+        id = qint32(NextId::insertNext(db, QStringLiteral("tblPaymentGroup"), QStringLiteral("id"),
+                                       {QStringLiteral("paymentDate"), QStringLiteral("postDate"),
+                                        QStringLiteral("cashier"), QStringLiteral("placePaid"),
+                                        QStringLiteral("stocknum"), QStringLiteral("payType"),
+                                        QStringLiteral("cust"), QStringLiteral("removed")},
+                                       {paymentDate, postDate, casher->id(), placePaid,
+                                        deal->stocknum(), paymentType->id(), cust->id(), false}));
         if (postPayments(paidlist, errmsgs, dataConversion, isTrade, outputs)) {
             probe(Step::PaymentRows);
             if (!paymentList->addToDB(*this)) {
