@@ -179,11 +179,7 @@ void qevClsAccountList::fillList(const qevClsAccountTypeList* acctTypeList, bool
     QList<qint32> roles{bucketID};
     if (bucketID == 12)
         roles.append(4);
-    Recordset rows(Module1::getDatabase(),
-                   roleOnly ? u"SELECT * FROM AccountsWithParents WHERE bucketid IS NOT NULL ORDER "
-                              u"BY accounttypeid, CASE WHEN parentID IS NULL THEN 0 ELSE 1 END, "
-                              u"parentID, accountName"_s
-                            : mQuery,
+    Recordset rows(Module1::getDatabase(), roleOnly ? roleAccountsStatement() : mQuery,
                    roleOnly ? QVariantList() : values, Recordset::Access::ReadOnly);
     const int bucketColumn = roleOnly ? rows.fieldPosition(u"bucketid"_s) : -1;
     for (; !rows.eof(); rows.moveNext()) {
@@ -196,6 +192,12 @@ void qevClsAccountList::fillList(const qevClsAccountTypeList* acctTypeList, bool
             pending.Add(account);
     }
     placePending(*this, pending);
+}
+
+QString qevClsAccountList::roleAccountsStatement()
+{
+    return u"SELECT * FROM AccountsWithParents WHERE bucketid IS NOT NULL ORDER BY accounttypeid, "
+           u"CASE WHEN parentID IS NULL THEN 0 ELSE 1 END, parentID, accountName"_s;
 }
 
 void qevClsAccountList::fillWithDetail(const QDate& StartDate, const QDate& EndDate, qint32 acctid)

@@ -47,12 +47,15 @@ double money(double value)
 
 } // namespace MiscLedgerStorage
 
+QString MiscLedger::statement()
+{
+    return u"SELECT * FROM tblcustacctsmisc WHERE stocknum = ? ORDER BY Number"_s;
+}
+
 MiscLedger MiscLedger::load(qint32 stockNumber)
 {
     MiscLedger ledger(stockNumber);
-    Recordset rs(Module1::getDatabase(),
-                 u"SELECT * FROM tblcustacctsmisc WHERE stocknum = ? ORDER BY Number"_s,
-                 {stockNumber}, Recordset::Access::ReadOnly);
+    Recordset rs(Module1::getDatabase(), statement(), {stockNumber}, Recordset::Access::ReadOnly);
     for (; !rs.eof(); rs.moveNext()) {
         MiscLedgerRow row;
         row.number = rs.toInt(u"Number"_s);

@@ -41,15 +41,18 @@ bool NoteRow::isExtraRow() const
     return std::fabs(number - std::round(number)) > 1e-9;
 }
 
+QString NoteRows::statement()
+{
+    return u"SELECT Number, \"pmt date\", \"actual pmt date\", \"pmt amt\", \"int pmt\", "
+           u"\"princ pmt\", \"tax pmt\", Principal, \"total tax\", \"finance charge remaining\", "
+           u"IntTaxCar, \"real cumlative interest\", \"short int\", \"ideal interest\", "
+           u"\"ideal cumlative interest\" FROM tblcustaccts WHERE stocknum = ? ORDER BY Number"_s;
+}
+
 NoteRows::NoteRows(std::shared_ptr<DbConnection> connection, qint64 stockNumber)
     : m_connection(std::move(connection)), m_stock(stockNumber)
 {
-    const QList<QVariantList> read = m_connection->readRows(
-        u"SELECT Number, \"pmt date\", \"actual pmt date\", \"pmt amt\", \"int pmt\", "
-        u"\"princ pmt\", \"tax pmt\", Principal, \"total tax\", \"finance charge remaining\", "
-        u"IntTaxCar, \"real cumlative interest\", \"short int\", \"ideal interest\", "
-        u"\"ideal cumlative interest\" FROM tblcustaccts WHERE stocknum = ? ORDER BY Number"_s,
-        {stockNumber});
+    const QList<QVariantList> read = m_connection->readRows(statement(), {stockNumber});
     m_rows.reserve(read.size());
     for (const QVariantList& values : read) {
         NoteRow row;

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QString>
 #include <memory>
 
 class DbConnection;
@@ -39,6 +40,14 @@ struct NoteRow {
 class NoteRows {
 public:
     NoteRows(std::shared_ptr<DbConnection> connection, qint64 stockNumber);
+
+    // The read of a note's rows (one value: the stock number), in the
+    // columns' order: Number, pmt date, actual pmt date, pmt amt, int pmt,
+    // princ pmt, tax pmt, Principal, total tax, finance charge remaining,
+    // IntTaxCar, real cumlative interest, short int, ideal interest, ideal
+    // cumlative interest. Other readers of the rows use the same read, so
+    // within one operation it runs once.
+    static QString statement();
 
     const QList<NoteRow>& rows() const { return m_rows; }
     QList<NoteRow>& rows() { return m_rows; }

@@ -1,8 +1,10 @@
 #include "deal/QXVclsFigureMiscRows.h"
 
+#include "deal/MiscLedger.h"
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QVariant>
@@ -17,7 +19,33 @@ QString QXVclsFigureMiscRows::statement()
 QXVclsFigureMiscRows QXVclsFigureMiscRows::read(const std::shared_ptr<DbConnection>& connection,
                                                 qint64 stockNumber)
 {
-    return fromRows(connection->readRows(statement(), {stockNumber}));
+    // The ledger's rows as the ledger itself reads them (one read per
+    // operation), taken in this statement's columns.
+    static const QStringList wanted{
+        QStringLiteral("for id"),      QStringLiteral("amount paid or charged"),
+        QStringLiteral("date posted"), QStringLiteral("payment date"),
+        QStringLiteral("date due"),    QStringLiteral("misc total")};
+    QStringList names;
+    const QList<QVariantList> read =
+        connection->readRows(MiscLedger::statement(), {stockNumber}, &names);
+    QList<int> columns;
+    for (const QString& name : wanted) {
+        const qsizetype at = names.indexOf(name, 0);
+        columns.append(int(
+            at >= 0 ? at
+                    : names.indexOf(QRegularExpression(
+                          QLatin1Char('^') + QRegularExpression::escape(name) + QLatin1Char('$'),
+                          QRegularExpression::CaseInsensitiveOption))));
+    }
+    QList<QVariantList> rows;
+    for (const QVariantList& values : read) {
+        QVariantList row;
+        row.reserve(columns.size());
+        for (const int column : columns)
+            row.append(column >= 0 ? values.at(column) : QVariant());
+        rows.append(row);
+    }
+    return fromRows(rows);
 }
 
 QXVclsFigureMiscRows QXVclsFigureMiscRows::fromQuery(QSqlQuery& query)

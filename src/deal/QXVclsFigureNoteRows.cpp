@@ -1,5 +1,6 @@
 #include "deal/QXVclsFigureNoteRows.h"
 
+#include "deal/NoteRows.h"
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
 
@@ -29,7 +30,18 @@ QString QXVclsFigureNoteRows::paidStatement()
 QXVclsFigureNoteRows QXVclsFigureNoteRows::read(const std::shared_ptr<DbConnection>& connection,
                                                 qint64 stockNumber)
 {
-    return fromRows(connection->readRows(statement(), {stockNumber}));
+    // The note's rows as every reader of them reads them (one read per
+    // operation), taken in this statement's columns.
+    static const QList<int> columns{0, 1, 2, 3, 4, 5, 6, 7, 12, 8, 9, 10, 14};
+    QList<QVariantList> rows;
+    for (const QVariantList& read : connection->readRows(NoteRows::statement(), {stockNumber})) {
+        QVariantList row;
+        row.reserve(columns.size());
+        for (const int column : columns)
+            row.append(read.at(column));
+        rows.append(row);
+    }
+    return fromRows(rows);
 }
 
 QXVclsFigureNoteRows QXVclsFigureNoteRows::fromQuery(QSqlQuery& query)

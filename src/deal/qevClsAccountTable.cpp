@@ -103,15 +103,8 @@ void qevClsAccountTable::fromStock(qint32 tStockNum)
         return;
     // A note whose frequency id names no frequency row is still the stored
     // note: it loads with its payments a year left as they were.
-    const Recordset row(
-        Module1::getDatabase(),
-        u"SELECT n.Stock_Number, n.Car_Payment_Due_Amount, n.First_Payment_Date, "
-        u"n.Second_Payment_Date, n.Car_Payment_Plus_Tax_Payment, n.Initial_Principal, "
-        u"n.Annual_Percentage_Rate_of_Interest, n.Annual_Percentage_Rate_of_Interest_Plus_Tax, "
-        u"n.Add_On_Interest_Percentage_Rate, n.Contracted_Number_of_Payments, pf.Frequency "
-        u"FROM tblNote n LEFT JOIN tblPaymentFrequency pf ON pf.ID = n.Frequency_ID "
-        u"WHERE n.Stock_Number = ?"_s,
-        {tStockNum}, Recordset::Access::ReadOnly);
+    const Recordset row(Module1::getDatabase(), termsStatement(), {tStockNum},
+                        Recordset::Access::ReadOnly);
     if (row.eof())
         return;
     setStocknum(tStockNum);
@@ -128,6 +121,16 @@ void qevClsAccountTable::fromStock(qint32 tStockNum)
     m_numberOfPayments = qint16(row.toInt(u"Contracted_Number_of_Payments"_s));
     if (!row.isNull(u"Second_Payment_Date"_s))
         m_secondPaymentDate = row.toDate(u"Second_Payment_Date"_s);
+}
+
+QString qevClsAccountTable::termsStatement()
+{
+    return u"SELECT n.Stock_Number, n.Car_Payment_Due_Amount, n.First_Payment_Date, "
+           u"n.Second_Payment_Date, n.Car_Payment_Plus_Tax_Payment, n.Initial_Principal, "
+           u"n.Annual_Percentage_Rate_of_Interest, n.Annual_Percentage_Rate_of_Interest_Plus_Tax, "
+           u"n.Add_On_Interest_Percentage_Rate, n.Contracted_Number_of_Payments, pf.Frequency "
+           u"FROM tblNote n LEFT JOIN tblPaymentFrequency pf ON pf.ID = n.Frequency_ID "
+           u"WHERE n.Stock_Number = ?"_s;
 }
 
 bool qevClsAccountTable::verifyClass(qevClsErrorMsgs& errors, bool verifyLateInfo)

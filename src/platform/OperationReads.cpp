@@ -8,7 +8,7 @@ namespace OperationReadsState {
 thread_local OperationReads* outermost = nullptr;
 
 // The statement and its values as one key; a value's type is part of it, so
-// 1 and "1" are two reads.
+// 1 and "1" are two reads (whole numbers of any width are one type).
 QString keyOf(const QString& statement, const QVariantList& values)
 {
     QString key = statement;
@@ -17,6 +17,19 @@ QString keyOf(const QString& statement, const QVariantList& values)
         if (value.isNull()) {
             key += QStringLiteral("null");
             continue;
+        }
+        switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+            // A stock number is the same key as qint32 or qint64.
+            key += QStringLiteral("i:") + value.toString();
+            continue;
+        default:
+            break;
         }
         key += QString::number(value.typeId()) + QLatin1Char(':');
         switch (value.typeId()) {
