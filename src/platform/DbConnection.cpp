@@ -238,7 +238,7 @@ QList<QVariantList> DbConnection::readRows(const QString& statement, const QVari
     OperationReads* reads =
         OperationReads::cacheable(statement) ? OperationReads::current() : nullptr;
     if (reads)
-        if (const OperationReads::Rows* kept = reads->find(statement, values)) {
+        if (const OperationReads::Rows* kept = reads->find(m_config.key(), statement, values)) {
             if (names)
                 *names = kept->fieldNames;
             return kept->rows;
@@ -260,7 +260,7 @@ QList<QVariantList> DbConnection::readRows(const QString& statement, const QVari
         if (names)
             *names = read;
         if (reads)
-            reads->keep(statement, values, {read, rows});
+            reads->keep(m_config.key(), statement, values, {read, rows});
     }
     return rows;
 }

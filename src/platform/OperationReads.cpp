@@ -9,9 +9,9 @@ thread_local OperationReads* outermost = nullptr;
 
 // The statement and its values as one key; a value's type is part of it, so
 // 1 and "1" are two reads (whole numbers of any width are one type).
-QString keyOf(const QString& statement, const QVariantList& values)
+QString keyOf(const QString& database, const QString& statement, const QVariantList& values)
 {
-    QString key = statement;
+    QString key = database + QChar(0x1e) + statement;
     for (const QVariant& value : values) {
         key += QChar(0x1f);
         if (value.isNull()) {
@@ -96,19 +96,20 @@ bool OperationReads::cacheable(const QString& statement)
     return !changing.match(statement).hasMatch();
 }
 
-const OperationReads::Rows* OperationReads::find(const QString& statement,
+const OperationReads::Rows* OperationReads::find(const QString& database, const QString& statement,
                                                  const QVariantList& values)
 {
-    const auto found = m_entries.constFind(OperationReadsState::keyOf(statement, values));
+    const auto found = m_entries.constFind(OperationReadsState::keyOf(database, statement, values));
     if (found == m_entries.constEnd())
         return nullptr;
     ++m_answered;
     return &found->rows;
 }
 
-void OperationReads::keep(const QString& statement, const QVariantList& values, Rows rows)
+void OperationReads::keep(const QString& database, const QString& statement,
+                          const QVariantList& values, Rows rows)
 {
-    m_entries.insert(OperationReadsState::keyOf(statement, values),
+    m_entries.insert(OperationReadsState::keyOf(database, statement, values),
                      Entry{std::move(rows), tablesOf(statement)});
 }
 

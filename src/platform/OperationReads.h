@@ -44,9 +44,11 @@ public:
     // changes nothing and means the same each time it runs.
     static bool cacheable(const QString& statement);
 
-    // The rows kept for the statement and values, or nullptr.
-    const Rows* find(const QString& statement, const QVariantList& values);
-    void keep(const QString& statement, const QVariantList& values, Rows rows);
+    // The rows kept for the statement and values read from the database
+    // (DatabaseConfig::key), or nullptr.
+    const Rows* find(const QString& database, const QString& statement, const QVariantList& values);
+    void keep(const QString& database, const QString& statement, const QVariantList& values,
+              Rows rows);
 
     // Told of every statement that ran on this thread (and of one that
     // failed), so the writes forget what they change.
