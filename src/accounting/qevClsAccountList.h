@@ -60,6 +60,10 @@ public:
                   bool showBals = false, const QDate& balDate = QDate(), qint32 acctid = -1,
                   qint16 bucketID = -1, const QString& Name = QString(),
                   const QString& qbid = QString());
+    // Every account that carries a posting role, in the list's order: the
+    // one read a role's look-up makes (shared by every look-up of an
+    // operation).
+    static QString roleAccountsStatement();
     // The tree for the account report: balances at the start and the end of
     // the period and every account's entries of that period.
     void fillWithDetail(const QDate& StartDate, const QDate& EndDate, qint32 acctid);

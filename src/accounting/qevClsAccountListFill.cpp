@@ -8,6 +8,7 @@
 #include "common/EmptyDates.h"
 #include "common/fuvModXml.h"
 #include "db/Module1.h"
+#include "platform/DbValue.h"
 #include "platform/Recordset.h"
 
 #include <QDomElement>
@@ -127,7 +128,9 @@ void qevClsAccountList::fillList(const qevClsAccountTypeList* acctTypeList, bool
     QString condition;
     QVariantList values;
     QString joiner = u" WHERE "_s;
+    int terms = 0;
     auto term = [&](const QString& text, const QVariantList& termValues, bool afterId = false) {
+        ++terms;
         condition += joiner + text;
         values += termValues;
         joiner = afterId ? u" AND "_s : u" OR "_s;
@@ -170,8 +173,20 @@ void qevClsAccountList::fillList(const qevClsAccountTypeList* acctTypeList, bool
 
     const bool ignoreParent = acctid != -1 || !qbid.isEmpty();
     qevClsAccountQueue pending;
-    Recordset rows(Module1::getDatabase(), mQuery, values, Recordset::Access::ReadOnly);
+    // The account of a posting role: every role's account is read in one
+    // statement (a posting asks for several roles, each answered from the
+    // same read within one operation) and the role's rows kept, in the same
+    // order.
+    const bool roleOnly = bucketID != -1 && terms == 1;
+    QList<qint32> roles{bucketID};
+    if (bucketID == 12)
+        roles.append(4);
+    Recordset rows(Module1::getDatabase(), roleOnly ? roleAccountsStatement() : mQuery,
+                   roleOnly ? QVariantList() : values, Recordset::Access::ReadOnly);
+    const int bucketColumn = roleOnly ? rows.fieldPosition(u"bucketid"_s) : -1;
     for (; !rows.eof(); rows.moveNext()) {
+        if (roleOnly && !roles.contains(DbValue::toInt(rows.valueAt(bucketColumn))))
+            continue;
         const auto account = accountFromRow(rows, Columns::List);
         if (showBals)
             account->subBallance = balances.value(account->id, 0.0);
@@ -179,6 +194,12 @@ void qevClsAccountList::fillList(const qevClsAccountTypeList* acctTypeList, bool
             pending.Add(account);
     }
     placePending(*this, pending);
+}
+
+QString qevClsAccountList::roleAccountsStatement()
+{
+    return u"SELECT * FROM AccountsWithParents WHERE bucketid IS NOT NULL ORDER BY accounttypeid, "
+           u"CASE WHEN parentID IS NULL THEN 0 ELSE 1 END, parentID, accountName"_s;
 }
 
 void qevClsAccountList::fillWithDetail(const QDate& StartDate, const QDate& EndDate, qint32 acctid)

@@ -2,6 +2,7 @@
 
 #include "accounting/TwoColumnGrid.h"
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountList.h"
 #include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsBucket.h"
 #include "common/XmlListForm.h"
@@ -22,13 +23,13 @@ namespace qevClsBucketListRows {
 QHash<qint32, std::shared_ptr<qevClsAccount>> boundAccounts()
 {
     QHash<qint32, std::shared_ptr<qevClsAccount>> bound;
-    Recordset rows(Module1::getDatabase(),
-                   u"SELECT bucketid, accountname, accountid, accounttypeid, number "
-                   u"FROM AccountsWithParents WHERE bucketid IS NOT NULL ORDER BY accountid"_s,
-                   {}, Recordset::Access::ReadOnly);
+    // The read the role look-ups share (see qevClsAccountList::fillList);
+    // of several accounts on one role, the one with the lowest id.
+    Recordset rows(Module1::getDatabase(), qevClsAccountList::roleAccountsStatement(), {},
+                   Recordset::Access::ReadOnly);
     for (; !rows.eof(); rows.moveNext()) {
         const qint32 role = rows.toInt(u"bucketid"_s);
-        if (bound.contains(role))
+        if (bound.contains(role) && bound.value(role)->id < rows.toInt(u"accountid"_s))
             continue;
         auto account = std::make_shared<qevClsAccount>();
         account->acctName = rows.isNull(u"accountname"_s) ? QString() : rows.text(u"accountname"_s);

@@ -47,12 +47,15 @@ double money(double value)
 
 } // namespace MiscLedgerStorage
 
+QString MiscLedger::statement()
+{
+    return u"SELECT * FROM tblcustacctsmisc WHERE stocknum = ? ORDER BY Number"_s;
+}
+
 MiscLedger MiscLedger::load(qint32 stockNumber)
 {
     MiscLedger ledger(stockNumber);
-    Recordset rs(Module1::getDatabase(),
-                 u"SELECT * FROM tblcustacctsmisc WHERE stocknum = ? ORDER BY Number"_s,
-                 {stockNumber}, Recordset::Access::ReadOnly);
+    Recordset rs(Module1::getDatabase(), statement(), {stockNumber}, Recordset::Access::ReadOnly);
     for (; !rs.eof(); rs.moveNext()) {
         MiscLedgerRow row;
         row.number = rs.toInt(u"Number"_s);
@@ -77,18 +80,35 @@ void MiscLedger::save() const
 {
     const auto db = Module1::getDatabase();
     db->execute(u"DELETE FROM tblcustacctsmisc WHERE stocknum = ?"_s, {m_stockNumber});
-    for (const MiscLedgerRow& row : m_rows) {
-        db->execute(
-            u"INSERT INTO tblcustacctsmisc (stocknum, Number, ID, \"for\", \"for id\", "
-            u"\"date posted\", \"date due\", \"payment date\", \"amount paid or charged\", "
-            u"\"misc due payment\", \"misc due sum\", \"misc total\") "
-            u"VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s,
-            {m_stockNumber, row.number, row.idEmpty ? QVariant() : QVariant(row.id), row.forText,
-             row.forIdEmpty ? QVariant() : QVariant(row.forId),
-             MiscLedgerStorage::bindable(row.datePosted), MiscLedgerStorage::bindable(row.dateDue),
-             MiscLedgerStorage::bindable(row.paymentDate), MiscLedgerStorage::bindable(row.amount),
-             MiscLedgerStorage::bindable(row.duePayment), MiscLedgerStorage::bindable(row.dueSum),
-             MiscLedgerStorage::bindable(row.total)});
+    // The rows go back a batch per statement (a ledger rewritten on every
+    // payment would otherwise cost a round trip per row); a batch stays
+    // well under the engines' limit on bound values.
+    constexpr qsizetype batch = 60;
+    for (qsizetype first = 0; first < m_rows.size(); first += batch) {
+        QString statement = u"INSERT INTO tblcustacctsmisc (stocknum, Number, ID, \"for\", "
+                            u"\"for id\", \"date posted\", \"date due\", \"payment date\", "
+                            u"\"amount paid or charged\", \"misc due payment\", \"misc due "
+                            u"sum\", \"misc total\") VALUES "_s;
+        QVariantList values;
+        const qsizetype last = qMin(first + batch, m_rows.size());
+        for (qsizetype i = first; i < last; ++i) {
+            const MiscLedgerRow& row = m_rows.at(i);
+            statement += i == first ? u"(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s
+                                    : u", (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s;
+            values += QVariantList{m_stockNumber,
+                                   row.number,
+                                   row.idEmpty ? QVariant() : QVariant(row.id),
+                                   row.forText,
+                                   row.forIdEmpty ? QVariant() : QVariant(row.forId),
+                                   MiscLedgerStorage::bindable(row.datePosted),
+                                   MiscLedgerStorage::bindable(row.dateDue),
+                                   MiscLedgerStorage::bindable(row.paymentDate),
+                                   MiscLedgerStorage::bindable(row.amount),
+                                   MiscLedgerStorage::bindable(row.duePayment),
+                                   MiscLedgerStorage::bindable(row.dueSum),
+                                   MiscLedgerStorage::bindable(row.total)};
+        }
+        db->execute(statement, values);
     }
 }
 

@@ -20,6 +20,9 @@ public:
 
     // Reads the deal's rows in ascending Number.
     static MiscLedger load(qint32 stockNumber);
+    // That read (one value: the stock number); other readers of the rows
+    // use it too, so within one operation it runs once.
+    static QString statement();
     // The same rows as a list of their own (safe to loop over directly).
     static QList<MiscLedgerRow> loadRows(qint32 stockNumber) { return load(stockNumber).m_rows; }
     // Replaces the deal's stored rows by these; call inside a TransactionScope.

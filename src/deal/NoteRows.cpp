@@ -4,7 +4,6 @@
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
 
-#include <QSqlQuery>
 #include <QVariant>
 #include <cmath>
 
@@ -17,14 +16,14 @@ QVariant dateOrNull(const QDate& date)
     return date.isValid() ? QVariant(date) : QVariant(QMetaType(QMetaType::QDate));
 }
 
-double moneyOf(const QSqlQuery& query, int column)
+double moneyOf(const QVariantList& row, int column)
 {
-    return DbValue::toDouble(query.value(column));
+    return DbValue::toDouble(row.at(column));
 }
 
-QDate dateOf(const QSqlQuery& query, int column)
+QDate dateOf(const QVariantList& row, int column)
 {
-    const QVariant value = query.value(column);
+    const QVariant& value = row.at(column);
     return DbValue::isNull(value) ? QDate() : DbValue::toDate(value);
 }
 
@@ -55,36 +54,40 @@ QString columns()
 
 } // namespace NoteRowsFile
 
-NoteRow NoteRows::readRow(const QSqlQuery& query)
+QString NoteRows::statement()
+{
+    return u"SELECT "_s + NoteRowsFile::columns() +
+           u" FROM tblcustaccts WHERE stocknum = ? ORDER BY Number"_s;
+}
+
+NoteRow NoteRows::readRow(const QVariantList& values)
 {
     NoteRow row;
-    row.number = NoteRowsFile::moneyOf(query, 0);
-    row.pmtDate = NoteRowsFile::dateOf(query, 1);
-    row.actualPmtDate = NoteRowsFile::dateOf(query, 2);
-    row.pmtAmt = NoteRowsFile::moneyOf(query, 3);
-    row.intPmt = NoteRowsFile::moneyOf(query, 4);
-    row.princPmt = NoteRowsFile::moneyOf(query, 5);
-    row.taxPmt = NoteRowsFile::moneyOf(query, 6);
-    row.principal = NoteRowsFile::moneyOf(query, 7);
-    row.totalTax = NoteRowsFile::moneyOf(query, 8);
-    row.financeChargeRemaining = NoteRowsFile::moneyOf(query, 9);
-    row.intTaxCar = NoteRowsFile::moneyOf(query, 10);
-    row.realCumlativeInterest = NoteRowsFile::moneyOf(query, 11);
-    row.shortInt = NoteRowsFile::moneyOf(query, 12);
-    row.idealInterest = NoteRowsFile::moneyOf(query, 13);
-    row.idealCumlativeInterest = NoteRowsFile::moneyOf(query, 14);
+    row.number = NoteRowsFile::moneyOf(values, 0);
+    row.pmtDate = NoteRowsFile::dateOf(values, 1);
+    row.actualPmtDate = NoteRowsFile::dateOf(values, 2);
+    row.pmtAmt = NoteRowsFile::moneyOf(values, 3);
+    row.intPmt = NoteRowsFile::moneyOf(values, 4);
+    row.princPmt = NoteRowsFile::moneyOf(values, 5);
+    row.taxPmt = NoteRowsFile::moneyOf(values, 6);
+    row.principal = NoteRowsFile::moneyOf(values, 7);
+    row.totalTax = NoteRowsFile::moneyOf(values, 8);
+    row.financeChargeRemaining = NoteRowsFile::moneyOf(values, 9);
+    row.intTaxCar = NoteRowsFile::moneyOf(values, 10);
+    row.realCumlativeInterest = NoteRowsFile::moneyOf(values, 11);
+    row.shortInt = NoteRowsFile::moneyOf(values, 12);
+    row.idealInterest = NoteRowsFile::moneyOf(values, 13);
+    row.idealCumlativeInterest = NoteRowsFile::moneyOf(values, 14);
     return row;
 }
 
 NoteRows::NoteRows(std::shared_ptr<DbConnection> connection, qint64 stockNumber)
     : m_connection(std::move(connection)), m_stock(stockNumber)
 {
-    QSqlQuery query =
-        m_connection->run(u"SELECT "_s + NoteRowsFile::columns() +
-                              u" FROM tblcustaccts WHERE stocknum = ? ORDER BY Number"_s,
-                          {stockNumber});
-    while (query.next())
-        m_rows.append(readRow(query));
+    const QList<QVariantList> read = m_connection->readRows(statement(), {stockNumber});
+    m_rows.reserve(read.size());
+    for (const QVariantList& values : read)
+        m_rows.append(readRow(values));
 }
 
 NoteRows::NoteRows(std::shared_ptr<DbConnection> connection, qint64 stockNumber,
@@ -104,12 +107,13 @@ QHash<qint64, QList<NoteRow>> NoteRows::readEach(const std::shared_ptr<DbConnect
     const QString marks = QStringList(stockNumbers.size(), u"?"_s).join(u", "_s);
     // The stock number comes last so readRow reads the columns where the
     // single note's statement has them.
-    QSqlQuery query = connection->run(u"SELECT "_s + NoteRowsFile::columns() +
-                                          u", stocknum FROM tblcustaccts WHERE stocknum IN (%1) "
-                                          u"ORDER BY stocknum, Number"_s.arg(marks),
-                                      values);
-    while (query.next())
-        notes[DbValue::toLong(query.value(15))].append(readRow(query));
+    const QList<QVariantList> read =
+        connection->readRows(u"SELECT "_s + NoteRowsFile::columns() +
+                                 u", stocknum FROM tblcustaccts WHERE stocknum IN (%1) "
+                                 u"ORDER BY stocknum, Number"_s.arg(marks),
+                             values);
+    for (const QVariantList& row : read)
+        notes[DbValue::toLong(row.at(15))].append(readRow(row));
     return notes;
 }
 

@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QHash>
 #include <QList>
+#include <QString>
 #include <memory>
 
 class DbConnection;
@@ -50,6 +51,14 @@ public:
     static QHash<qint64, QList<NoteRow>> readEach(const std::shared_ptr<DbConnection>& connection,
                                                   const QList<qint64>& stockNumbers);
 
+    // The read of a note's rows (one value: the stock number), in the
+    // columns' order: Number, pmt date, actual pmt date, pmt amt, int pmt,
+    // princ pmt, tax pmt, Principal, total tax, finance charge remaining,
+    // IntTaxCar, real cumlative interest, short int, ideal interest, ideal
+    // cumlative interest. Other readers of the rows use the same read, so
+    // within one operation it runs once.
+    static QString statement();
+
     const QList<NoteRow>& rows() const { return m_rows; }
     QList<NoteRow>& rows() { return m_rows; }
     bool isEmpty() const { return m_rows.isEmpty(); }
@@ -79,7 +88,7 @@ public:
     static double extraRowNumber(double number);
 
 private:
-    static NoteRow readRow(const QSqlQuery& query);
+    static NoteRow readRow(const QVariantList& values);
 
     std::shared_ptr<DbConnection> m_connection;
     qint64 m_stock;

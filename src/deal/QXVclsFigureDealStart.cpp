@@ -7,6 +7,7 @@
 
 #include <QSet>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 #include <algorithm>
 
@@ -31,35 +32,48 @@ QString QXVclsFigureDealStart::statement()
 QXVclsFigureDealStart QXVclsFigureDealStart::read(const std::shared_ptr<DbConnection>& connection,
                                                   qint64 stockNumber)
 {
-    QSqlQuery query =
-        connection->run(statement(), {stockNumber, stockNumber, stockNumber, stockNumber});
-    return fromQuery(query);
+    return fromRows(
+        connection->readRows(statement(), {stockNumber, stockNumber, stockNumber, stockNumber}));
 }
 
 QXVclsFigureDealStart QXVclsFigureDealStart::fromQuery(QSqlQuery& query)
 {
+    QList<QVariantList> rows;
+    const int columns = query.record().count();
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            row.append(query.value(i));
+        rows.append(row);
+    }
+    return fromRows(rows);
+}
+
+QXVclsFigureDealStart QXVclsFigureDealStart::fromRows(const QList<QVariantList>& rows)
+{
     QXVclsFigureDealStart start;
     bool found = false;
-    while (query.next())
-        found = start.take(query) || found;
+    for (const QVariantList& values : rows)
+        found = start.take(values) || found;
     if (!found)
         throw DbException(DbException::NoCurrentRecord, QStringLiteral("No current record."),
                           statement());
     return start;
 }
 
-bool QXVclsFigureDealStart::take(const QSqlQuery& query)
+bool QXVclsFigureDealStart::take(const QVariantList& values)
 {
-    const int side = DbValue::toInt(query.value(0));
-    const int code = DbValue::toInt(query.value(1));
-    const double amount = DbValue::toDouble(query.value(2));
+    const int side = DbValue::toInt(values.at(0));
+    const int code = DbValue::toInt(values.at(1));
+    const double amount = DbValue::toDouble(values.at(2));
     if (side != 3) {
         add(side, code, amount);
         return false;
     }
     m_price = amount;
-    m_carSalesTaxRate = DbValue::toDouble(query.value(3));
-    m_inventoryTaxRate = code != 0 ? DbValue::toDouble(query.value(4)) : 0.0;
+    m_carSalesTaxRate = DbValue::toDouble(values.at(3));
+    m_inventoryTaxRate = code != 0 ? DbValue::toDouble(values.at(4)) : 0.0;
     return true;
 }
 
@@ -78,7 +92,7 @@ QXVclsFigureDealStart::readEach(const std::shared_ptr<DbConnection>& connection,
     // The single deal's statement with the stock number as a last column, so
     // take reads the columns where they stand there. The stock numbers are
     // bound once, as the deals that have a row.
-    QSqlQuery query = connection->run(
+    const QList<QVariantList> rows = connection->readRows(
         QStringLiteral(
             "WITH wanted AS (SELECT Stock_Number FROM tblDeal WHERE Stock_Number IN (%1)) "
             "SELECT 3, CASE WHEN d.invTaxChargedToCust THEN 1 ELSE 0 END, d.Price, s.Tax_Rate, "
@@ -95,9 +109,9 @@ QXVclsFigureDealStart::readEach(const std::shared_ptr<DbConnection>& connection,
             .arg(marks),
         values);
     QSet<qint64> found;
-    while (query.next()) {
-        const qint64 stock = DbValue::toLong(query.value(5));
-        if (starts[stock].take(query))
+    for (const QVariantList& row : rows) {
+        const qint64 stock = DbValue::toLong(row.at(5));
+        if (starts[stock].take(row))
             found.insert(stock);
     }
     for (auto it = starts.begin(); it != starts.end();)

@@ -2,6 +2,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QVariant>
 #include <memory>
 
 class DbConnection;
@@ -45,6 +46,8 @@ public:
     // one statement.
     static QHash<qint64, QXVclsFigureDealStart>
     readEach(const std::shared_ptr<DbConnection>& connection, const QList<qint64>& stockNumbers);
+    // The same from rows already read, in the statement's columns.
+    static QXVclsFigureDealStart fromRows(const QList<QVariantList>& rows);
 
     static bool onItemizedSide(int code);
     static bool onDeferredSide(int code);
@@ -81,7 +84,7 @@ private:
         bool hasDeferred = false;
     };
     // Takes one row of the statement; true for the deal row itself.
-    bool take(const QSqlQuery& query);
+    bool take(const QVariantList& values);
     static bool anyPrincipalCode(int) { return true; }
     static bool titleOrLicense(int code) { return code == TitleFee || code == LicenseFee; }
     double chargesOf(bool (*wanted)(int)) const;

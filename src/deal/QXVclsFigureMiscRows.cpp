@@ -1,9 +1,12 @@
 #include "deal/QXVclsFigureMiscRows.h"
 
+#include "deal/MiscLedger.h"
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 QString QXVclsFigureMiscRows::statement()
@@ -16,23 +19,62 @@ QString QXVclsFigureMiscRows::statement()
 QXVclsFigureMiscRows QXVclsFigureMiscRows::read(const std::shared_ptr<DbConnection>& connection,
                                                 qint64 stockNumber)
 {
-    QSqlQuery query = connection->run(statement(), {stockNumber});
-    return fromQuery(query);
+    // The ledger's rows as the ledger itself reads them (one read per
+    // operation), taken in this statement's columns.
+    static const QStringList wanted{
+        QStringLiteral("for id"),      QStringLiteral("amount paid or charged"),
+        QStringLiteral("date posted"), QStringLiteral("payment date"),
+        QStringLiteral("date due"),    QStringLiteral("misc total")};
+    QStringList names;
+    const QList<QVariantList> read =
+        connection->readRows(MiscLedger::statement(), {stockNumber}, &names);
+    QList<int> columns;
+    for (const QString& name : wanted) {
+        const qsizetype at = names.indexOf(name, 0);
+        columns.append(int(
+            at >= 0 ? at
+                    : names.indexOf(QRegularExpression(
+                          QLatin1Char('^') + QRegularExpression::escape(name) + QLatin1Char('$'),
+                          QRegularExpression::CaseInsensitiveOption))));
+    }
+    QList<QVariantList> rows;
+    for (const QVariantList& values : read) {
+        QVariantList row;
+        row.reserve(columns.size());
+        for (const int column : columns)
+            row.append(column >= 0 ? values.at(column) : QVariant());
+        rows.append(row);
+    }
+    return fromRows(rows);
 }
 
 QXVclsFigureMiscRows QXVclsFigureMiscRows::fromQuery(QSqlQuery& query)
 {
-    QXVclsFigureMiscRows result;
+    QList<QVariantList> rows;
+    const int columns = query.record().count();
     while (query.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            row.append(query.value(i));
+        rows.append(row);
+    }
+    return fromRows(rows);
+}
+
+QXVclsFigureMiscRows QXVclsFigureMiscRows::fromRows(const QList<QVariantList>& rows)
+{
+    QXVclsFigureMiscRows result;
+    for (const QVariantList& values : rows) {
         Row row;
-        row.forIdEmpty = DbValue::isNull(query.value(0));
-        row.forId = DbValue::toInt(query.value(0));
-        row.amountEmpty = DbValue::isNull(query.value(1));
-        row.amount = DbValue::toDouble(query.value(1));
-        row.posted = DbValue::toDate(query.value(2));
-        row.paid = DbValue::toDate(query.value(3));
-        row.due = DbValue::toDate(query.value(4));
-        row.miscTotal = DbValue::toDouble(query.value(5));
+        row.forIdEmpty = DbValue::isNull(values.at(0));
+        row.forId = DbValue::toInt(values.at(0));
+        row.amountEmpty = DbValue::isNull(values.at(1));
+        row.amount = DbValue::toDouble(values.at(1));
+        row.posted = DbValue::toDate(values.at(2));
+        row.paid = DbValue::toDate(values.at(3));
+        row.due = DbValue::toDate(values.at(4));
+        row.miscTotal = DbValue::toDouble(values.at(5));
         result.m_rows.append(row);
     }
     return result;

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QVariant>
 #include <memory>
 
 class DbConnection;
@@ -34,6 +35,8 @@ public:
     // The statement (one value: the stock number) and the rows it returned.
     static QString statement();
     static QXVclsFigureMiscRows fromQuery(QSqlQuery& query);
+    // The same from rows already read, in the statement's columns.
+    static QXVclsFigureMiscRows fromRows(const QList<QVariantList>& rows);
 
     const QList<Row>& rows() const { return m_rows; }
     bool isEmpty() const { return m_rows.isEmpty(); }

@@ -1,9 +1,11 @@
 #include "deal/QXVclsFigureNoteRows.h"
 
+#include "deal/NoteRows.h"
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
 
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 QString QXVclsFigureNoteRows::statement()
@@ -28,24 +30,48 @@ QString QXVclsFigureNoteRows::paidStatement()
 QXVclsFigureNoteRows QXVclsFigureNoteRows::read(const std::shared_ptr<DbConnection>& connection,
                                                 qint64 stockNumber)
 {
-    QSqlQuery query = connection->run(statement(), {stockNumber});
-    return fromQuery(query);
+    // The note's rows as every reader of them reads them (one read per
+    // operation), taken in this statement's columns.
+    static const QList<int> columns{0, 1, 2, 3, 4, 5, 6, 7, 12, 8, 9, 10, 14};
+    QList<QVariantList> rows;
+    for (const QVariantList& read : connection->readRows(NoteRows::statement(), {stockNumber})) {
+        QVariantList row;
+        row.reserve(columns.size());
+        for (const int column : columns)
+            row.append(read.at(column));
+        rows.append(row);
+    }
+    return fromRows(rows);
 }
 
 QXVclsFigureNoteRows QXVclsFigureNoteRows::fromQuery(QSqlQuery& query)
 {
-    QXVclsFigureNoteRows result;
+    QList<QVariantList> rows;
+    const int columns = query.record().count();
     while (query.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            row.append(query.value(i));
+        rows.append(row);
+    }
+    return fromRows(rows);
+}
+
+QXVclsFigureNoteRows QXVclsFigureNoteRows::fromRows(const QList<QVariantList>& rows)
+{
+    QXVclsFigureNoteRows result;
+    for (const QVariantList& values : rows) {
         Row row;
-        const auto number = [&query](int column) {
-            return DbValue::toDouble(query.value(column));
+        const auto number = [&values](int column) {
+            return DbValue::toDouble(values.at(column));
         };
-        const auto empty = [&query](int column) {
-            return DbValue::isNull(query.value(column));
+        const auto empty = [&values](int column) {
+            return DbValue::isNull(values.at(column));
         };
         row.number = number(0);
-        row.due = DbValue::toDate(query.value(1));
-        row.paid = DbValue::toDate(query.value(2));
+        row.due = DbValue::toDate(values.at(1));
+        row.paid = DbValue::toDate(values.at(2));
         row.pmtAmt = number(3);
         row.intPmt = number(4);
         row.princPmt = number(5);

@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QVariant>
 #include <memory>
 
 class DbConnection;
@@ -45,6 +46,8 @@ public:
     // balances of a month never read an unpaid row.
     static QString paidStatement();
     static QXVclsFigureNoteRows fromQuery(QSqlQuery& query);
+    // The same from rows already read, in the statement's columns.
+    static QXVclsFigureNoteRows fromRows(const QList<QVariantList>& rows);
 
     const QList<Row>& rows() const { return m_rows; }
     bool isEmpty() const { return m_rows.isEmpty(); }

@@ -4,9 +4,11 @@
 #include "deal/QXVclsFigureDealStart.h"
 #include "deal/QXVclsFigureMiscRows.h"
 #include "deal/QXVclsFigureNoteRows.h"
+#include "deal/qevClsAccountTable.h"
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
 
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
@@ -44,10 +46,16 @@ double QXVclsFigurePayoff::interestOwed(const Connection& connection, qint64 sto
     const QXVclsFigureNoteRows note = QXVclsFigureNoteRows::read(connection, stockNumber);
     if (note.isEmpty())
         return 0.0;
-    const QVariant rate = connection->scalar(
-        QStringLiteral("SELECT Annual_Percentage_Rate_Of_Interest_Plus_Tax FROM tblNote "
-                       "WHERE Stock_Number = ?"),
-        {stockNumber});
+    // The note's terms as the note itself reads them (one read per operation).
+    QStringList names;
+    const QList<QVariantList> terms =
+        connection->readRows(qevClsAccountTable::termsStatement(), {stockNumber}, &names);
+    const qsizetype rateColumn =
+        names.indexOf(QRegularExpression(QStringLiteral("^Annual_Percentage_Rate_of_Interest_"
+                                                        "Plus_Tax$"),
+                                         QRegularExpression::CaseInsensitiveOption));
+    const QVariant rate =
+        terms.isEmpty() || rateColumn < 0 ? QVariant() : terms.first().at(rateColumn);
     // The same interest the note's payoff and its payment posting charge:
     // simple interest on principal plus financed tax since the last paid row
     // (the last row once all are paid), plus the short interest carried,

@@ -118,10 +118,14 @@ bool isNumericText(const QString& text)
 
 double getCarSalesTaxRate(qint64 stockNumber)
 {
-    return DbValue::toDouble(
-        dealRate(QStringLiteral("SELECT s.Tax_Rate FROM tblDeal d JOIN tblCarSalesTax s "
-                                "ON s.ID = d.Sales_Tax_Rate_ID WHERE d.Stock_Number = ?"),
-                 stockNumber));
+    // Read with the deal's other starting figures (one read per operation).
+    const auto connection = Module1::getDatabase();
+    const QList<QVariantList> rows = connection->readRows(
+        QXVclsFigureDealStart::statement(), {stockNumber, stockNumber, stockNumber, stockNumber});
+    for (const QVariantList& row : rows)
+        if (DbValue::toInt(row.at(0)) == 3)
+            return DbValue::toDouble(row.at(3));
+    return 0;
 }
 
 int getInvTaxChargedFactor(qint64 stockNumber)

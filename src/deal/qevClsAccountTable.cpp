@@ -103,15 +103,8 @@ void qevClsAccountTable::fromStock(qint32 tStockNum)
         return;
     // A note whose frequency id names no frequency row is still the stored
     // note: it loads with its payments a year left as they were.
-    const Recordset row(
-        Module1::getDatabase(),
-        u"SELECT n.Stock_Number, n.Car_Payment_Due_Amount, n.First_Payment_Date, "
-        u"n.Second_Payment_Date, n.Car_Payment_Plus_Tax_Payment, n.Initial_Principal, "
-        u"n.Annual_Percentage_Rate_of_Interest, n.Annual_Percentage_Rate_of_Interest_Plus_Tax, "
-        u"n.Add_On_Interest_Percentage_Rate, n.Contracted_Number_of_Payments, pf.Frequency "
-        u"FROM tblNote n LEFT JOIN tblPaymentFrequency pf ON pf.ID = n.Frequency_ID "
-        u"WHERE n.Stock_Number = ?"_s,
-        {tStockNum}, Recordset::Access::ReadOnly);
+    const Recordset row(Module1::getDatabase(), termsStatement(), {tStockNum},
+                        Recordset::Access::ReadOnly);
     if (row.eof())
         return;
     setStocknum(tStockNum);
@@ -128,6 +121,16 @@ void qevClsAccountTable::fromStock(qint32 tStockNum)
     m_numberOfPayments = qint16(row.toInt(u"Contracted_Number_of_Payments"_s));
     if (!row.isNull(u"Second_Payment_Date"_s))
         m_secondPaymentDate = row.toDate(u"Second_Payment_Date"_s);
+}
+
+QString qevClsAccountTable::termsStatement()
+{
+    return u"SELECT n.Stock_Number, n.Car_Payment_Due_Amount, n.First_Payment_Date, "
+           u"n.Second_Payment_Date, n.Car_Payment_Plus_Tax_Payment, n.Initial_Principal, "
+           u"n.Annual_Percentage_Rate_of_Interest, n.Annual_Percentage_Rate_of_Interest_Plus_Tax, "
+           u"n.Add_On_Interest_Percentage_Rate, n.Contracted_Number_of_Payments, pf.Frequency "
+           u"FROM tblNote n LEFT JOIN tblPaymentFrequency pf ON pf.ID = n.Frequency_ID "
+           u"WHERE n.Stock_Number = ?"_s;
 }
 
 bool qevClsAccountTable::verifyClass(qevClsErrorMsgs& errors, bool verifyLateInfo)
@@ -331,8 +334,9 @@ bool qevClsAccountTable::DoesTableExist() const
 {
     if (m_stocknum == -1)
         return false;
-    return DbValue::toLong(Module1::getDatabase()->scalar(
-               u"SELECT COUNT(*) FROM tblcustaccts WHERE stocknum = ?"_s, {m_stocknum})) > 0;
+    // The rows themselves: the routines that ask go on to read them, and
+    // within one operation they are read once.
+    return !NoteRows(Module1::getDatabase(), m_stocknum).isEmpty();
 }
 
 bool qevClsAccountTable::deleteTable(qint16& numOfDeleteAttempts)
@@ -476,10 +480,12 @@ double qevClsAccountTable::getAmountBehindAhead(QDate& date, bool lastPayment) c
 double qevClsAccountTable::sumPaymentsBetween(qint32 n) const
 {
     // Installment n and its extra rows: n itself up to, not including, n + 1.
-    return DbValue::toDouble(Module1::getDatabase()->scalar(
-        u"SELECT SUM(\"pmt amt\") FROM tblcustaccts WHERE stocknum = ? AND Number >= ? "
-        u"AND Number < ?"_s,
-        {m_stocknum, double(n), double(n) + 1}));
+    double sum = 0;
+    const NoteRows notes(Module1::getDatabase(), m_stocknum);
+    for (const NoteRow& row : notes.rows())
+        if (row.number >= double(n) && row.number < double(n) + 1)
+            sum += row.pmtAmt;
+    return sum;
 }
 
 double qevClsAccountTable::calcNotePayment(const QDate& date) const
@@ -552,10 +558,13 @@ double qevClsAccountTable::getRemainingPrincipal() const
 
 QDate qevClsAccountTable::getlastDueDate(const QDate& compareDate) const
 {
-    const QVariant last = Module1::getDatabase()->scalar(
-        u"SELECT MAX(\"pmt date\") FROM tblcustaccts WHERE stocknum = ? AND \"pmt date\" <= ?"_s,
-        {m_stocknum, compareDate});
-    return DbValue::isNull(last) ? EmptyDates::noDate() : DbValue::toDate(last);
+    QDate last;
+    const NoteRows notes(Module1::getDatabase(), m_stocknum);
+    for (const NoteRow& row : notes.rows())
+        if (row.pmtDate.isValid() && row.pmtDate <= compareDate &&
+            (!last.isValid() || row.pmtDate > last))
+            last = row.pmtDate;
+    return last.isValid() ? last : EmptyDates::noDate();
 }
 
 double qevClsAccountTable::getRemainingInterest(const QDate&) const

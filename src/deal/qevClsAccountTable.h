@@ -1,10 +1,10 @@
 #pragma once
 
+#include "db/SchemaDefinition.h"
 #include "deal/NotePaymentFigures.h"
 #include "deal/qevClsInsuranceInfo.h"
 #include "deal/qevClsLateHandler.h"
 #include "deal/qevClsStatus.h"
-#include "db/SchemaDefinition.h"
 
 #include <QDate>
 #include <QList>
@@ -74,6 +74,9 @@ public:
 
     void copy(const qevClsAccountTable& newAcct);
     void fromStock(qint32 tStockNum);
+    // The read of the note's terms (one value: the stock number); others
+    // that need a term use it too, so within one operation it runs once.
+    static QString termsStatement();
     bool verifyClass(qevClsErrorMsgs& errors, bool verifyLateInfo);
     QDomElement ExportElement(const QString& elementName) const;
     void ImportElement(const QDomElement& element);

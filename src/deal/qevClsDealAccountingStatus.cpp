@@ -9,6 +9,7 @@
 #include "db/Module1.h"
 #include "deal/DealPostingRoles.h"
 #include "deal/MiscPaymentSeam.h"
+#include "deal/NoteRows.h"
 #include "deal/QXVmodReports.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
@@ -20,6 +21,7 @@
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/DbValue.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
 
@@ -42,16 +44,57 @@ double sumOf(const QString& statement, const QVariantList& values)
     return sum.isValid() && !sum.isNull() ? sum.toDouble() : 0;
 }
 
+// What is billed under the stock number, by invoice and account: one read
+// that the balances below share (a posting asks for several of them).
+struct Billed {
+    qint32 invoice = -1;
+    bool hasAccount = false;
+    qint32 account = -1;
+    double amount = 0;
+};
+
+QList<Billed> billedLines(qint32 stocknum)
+{
+    QList<Billed> billed;
+    for (const QVariantList& row : Module1::getDatabase()->readRows(
+             QStringLiteral("SELECT l.invoiceID, l.fromAccount, SUM(l.amount) FROM "
+                            "tblMiscInvoiceLines l JOIN tblMiscInvoices i ON i.id = l.invoiceID "
+                            "WHERE i.stockNum = ? GROUP BY l.invoiceID, l.fromAccount"),
+             {stocknum}))
+        billed.append({DbValue::toInt(row.at(0)), !DbValue::isNull(row.at(1)),
+                       DbValue::toInt(row.at(1)), DbValue::toDouble(row.at(2))});
+    return billed;
+}
+
 // The amount billed on the role's account under the stock number.
 double billedOnRole(qint32 stocknum, qint32 role)
 {
     const auto account = DealPostingRoles::accountOf(role);
     if (!account)
         return 0;
-    return sumOf(QStringLiteral("SELECT SUM(l.amount) FROM tblMiscInvoiceLines l JOIN "
-                                "tblMiscInvoices i ON i.id = l.invoiceID WHERE i.stockNum = ? AND "
-                                "l.fromAccount = ?"),
-                 {stocknum, account->id});
+    double sum = 0;
+    for (const Billed& line : billedLines(stocknum))
+        if (line.hasAccount && line.account == account->id)
+            sum += line.amount;
+    return sum;
+}
+
+// The amount billed on one invoice; read apart only when the invoice is not
+// one of the stock number's.
+double billedOnInvoice(qint32 stocknum, qint32 invoiceId)
+{
+    double sum = 0;
+    bool found = false;
+    for (const Billed& line : billedLines(stocknum)) {
+        if (line.invoice != invoiceId)
+            continue;
+        found = true;
+        sum += line.amount;
+    }
+    if (found || invoiceId == -1)
+        return sum;
+    return sumOf(QStringLiteral("SELECT SUM(amount) FROM tblMiscInvoiceLines WHERE invoiceID = ?"),
+                 {invoiceId});
 }
 
 // Paid on invoices: payment lines whose group was not removed.
@@ -88,15 +131,13 @@ bool bookClosingEntry(qevClsJournalEntry& entry, const QDate& date, double amoun
 double qevClsDeal::intBal() const
 {
     namespace st = qevClsDealAccountingStatus;
-    if (Module1::getDatabase()
-            ->scalar(QStringLiteral("SELECT COUNT(*) FROM tblcustaccts WHERE stocknum = ?"),
-                     {m_stocknum})
-            .toLongLong() == 0)
+    const NoteRows notes(Module1::getDatabase(), m_stocknum);
+    if (notes.isEmpty())
         return 0;
-    const double charge = st::sumOf(QStringLiteral("SELECT \"finance charge remaining\" FROM "
-                                                   "tblcustaccts WHERE stocknum = ? AND "
-                                                   "Number = 0"),
-                                    {m_stocknum});
+    double charge = 0;
+    for (const NoteRow& row : notes.rows())
+        if (row.number == 0)
+            charge += row.financeChargeRemaining;
     return st::cents(st::cents(charge) - st::billedOnRole(m_stocknum, st::interest));
 }
 
@@ -116,9 +157,7 @@ double qevClsDeal::invoiceBal(bool princpalOnly, bool arToo) const
     double paid = 0;
     double entries = 0;
     if (princpalOnly) {
-        billed = st::sumOf(
-            QStringLiteral("SELECT SUM(amount) FROM tblMiscInvoiceLines WHERE invoiceID = ?"),
-            {invoice().id});
+        billed = st::billedOnInvoice(m_stocknum, invoice().id);
         paid =
             st::sumOf(st::paidLines() + QStringLiteral("pl.invoiceID = ?"), {false, invoice().id});
         for (const qevClsJournalEntry* entry : {&depositJE(), &tradeBad(), &tradeJE()})
@@ -131,10 +170,15 @@ double qevClsDeal::invoiceBal(bool princpalOnly, bool arToo) const
                                    "?)");
         const QVariantList keys =
             arToo ? QVariantList{m_stocknum} : QVariantList{m_stocknum, notesId};
-        billed = st::sumOf(QStringLiteral("SELECT SUM(amount) FROM tblMiscInvoiceLines WHERE "
-                                          "invoiceID IN (") +
-                               invoices + QLatin1Char(')'),
-                           keys);
+        if (arToo) {
+            for (const st::Billed& line : st::billedLines(m_stocknum))
+                billed += line.amount;
+        } else {
+            billed = st::sumOf(QStringLiteral("SELECT SUM(amount) FROM tblMiscInvoiceLines WHERE "
+                                              "invoiceID IN (") +
+                                   invoices + QLatin1Char(')'),
+                               keys);
+        }
         paid = st::sumOf(st::paidLines() + QStringLiteral("pl.invoiceID IN (") + invoices +
                              QLatin1Char(')'),
                          QVariantList{false} + keys);

@@ -16,6 +16,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <memory>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -93,20 +94,23 @@ qint16 qevClsLateHandler::setLateNumber(qint16 counter, qevClsErrorMsgs& errors)
 {
     TransactionScope tx;
     const auto db = tx.connection();
-    if (!db->scalar(u"SELECT Stock_Number FROM tblLate WHERE Stock_Number = ?"_s, {m_stocknum})
-             .isValid())
+    const auto read = [&] {
+        return std::make_unique<Recordset>(db,
+                                           u"SELECT Stock_Number, Late_Payment, Locked_By FROM "
+                                           u"tblLate WHERE Stock_Number = ?"_s,
+                                           QVariantList{m_stocknum});
+    };
+    auto row = read();
+    if (row->eof()) {
         db->execute(u"INSERT INTO tblLate (Stock_Number) VALUES (?)"_s, {m_stocknum});
-    Recordset row(db,
-                  u"SELECT Stock_Number, Late_Payment, Locked_By FROM tblLate "
-                  u"WHERE Stock_Number = ?"_s,
-                  {m_stocknum});
-    const clsQevDBLocker& locker = clsQevDBLocker::instance();
-    if (!locker.lockCurrentRecord(row, errors))
+        row = read();
+    }
+    // Refused while another workstation holds the row; marked, written and
+    // freed in one statement otherwise.
+    row->edit();
+    row->setValue(u"Late_Payment"_s, counter);
+    if (!clsQevDBLocker::instance().updateLockedRecord(*row, errors))
         return 1;
-    row.edit();
-    row.setValue(u"Late_Payment"_s, counter);
-    row.update();
-    locker.unLockCurrentRecord(row, errors, true);
     tx.commit();
     return 0;
 }

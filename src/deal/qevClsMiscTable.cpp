@@ -93,8 +93,8 @@ bool qevClsMiscTable::DoesTableExist() const
 {
     if (m_stocknum == -1)
         return false;
-    return !DbValue::isNull(Module1::getDatabase()->scalar(
-        u"SELECT stocknum FROM tblcustacctsmisc WHERE stocknum = ?"_s, {m_stocknum}));
+    // The ledger's own read: within one operation it was read already.
+    return !Module1::getDatabase()->readRows(MiscLedger::statement(), {m_stocknum}).isEmpty();
 }
 
 QString qevClsMiscTable::getItemizedDescription(qint32 itemizedId)

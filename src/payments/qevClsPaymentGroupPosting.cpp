@@ -11,6 +11,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "db/NextId.h"
+#include "db/SchemaOperationReads.h"
 #include "db/clsQevDBLocker.h"
 #include "deal/DealPostingRoles.h"
 #include "deal/NotePayoff.h"
@@ -151,12 +152,13 @@ bool qevClsPaymentGroup::addToDB(double& lateFee, QDate& latedate, qint32& miscI
             postDate = QDate::currentDate();
         DbConnection& db = *tx.connection();
         probe(Step::GroupRow);
-        id = qint32(NextId::of(db, QStringLiteral("tblPaymentGroup"), QStringLiteral("id")));
-        db.execute(QStringLiteral("INSERT INTO tblPaymentGroup (id, paymentDate, postDate, "
-                                  "cashier, placePaid, stocknum, payType, cust, removed) "
-                                  "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                   {id, PaymentStamp::stored(paymentDate, paymentTime), postDate, casher->id(),
-                    placePaid, deal->stocknum(), paymentType->id(), cust->id(), false});
+        id = qint32(NextId::insertNext(
+            db, QStringLiteral("tblPaymentGroup"), QStringLiteral("id"),
+            {QStringLiteral("paymentDate"), QStringLiteral("postDate"), QStringLiteral("cashier"),
+             QStringLiteral("placePaid"), QStringLiteral("stocknum"), QStringLiteral("payType"),
+             QStringLiteral("cust"), QStringLiteral("removed")},
+            {PaymentStamp::stored(paymentDate, paymentTime), postDate, casher->id(), placePaid,
+             deal->stocknum(), paymentType->id(), cust->id(), false}));
         if (postPayments(paidlist, errmsgs, dataConversion, isTrade, outputs)) {
             probe(Step::PaymentRows);
             if (!paymentList->addToDB(*this)) {
@@ -443,6 +445,10 @@ bool qevClsPaymentGroup::changeToPaidOff(qevClsErrorMsgs& errmsgs)
 
 bool qevClsPaymentGroup::post(qint32 stocknum, qint32 employeeId, qevClsErrorMsgs& errmsgs)
 {
+    // The posting's routines ask for the note's rows, the deal's rates and
+    // the posting accounts many times over: each is read once (again only
+    // after a write of its table).
+    const SchemaOperationReads reads;
     const clsQevDBLocker& locker = clsQevDBLocker::instance();
     const qint32 type = paymentType->id();
     const bool accountPayment =

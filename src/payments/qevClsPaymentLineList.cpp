@@ -115,13 +115,11 @@ bool qevClsPaymentLineList::addToDB(qint32 payID)
     if (m_lines.isEmpty())
         return true;
     const auto db = Module1::getDatabase();
-    qint64 nextId = NextId::of(*db, QStringLiteral("tblPaymentLines"), QStringLiteral("id"));
-    for (const Entry& entry : m_lines) {
-        entry.line->id = qint32(nextId);
-        db->execute(QStringLiteral("INSERT INTO tblPaymentLines (id, invoiceID, amount, paymentID) "
-                                   "VALUES (?, ?, ?, ?)"),
-                    {entry.line->id, entry.line->invoice()->id, entry.line->amount, payID});
-        ++nextId;
-    }
+    // Each row claims its id in its own INSERT.
+    for (const Entry& entry : m_lines)
+        entry.line->id = qint32(NextId::insertNext(
+            *db, QStringLiteral("tblPaymentLines"), QStringLiteral("id"),
+            {QStringLiteral("invoiceID"), QStringLiteral("amount"), QStringLiteral("paymentID")},
+            {entry.line->invoice()->id, entry.line->amount, payID}));
     return true;
 }

@@ -257,23 +257,25 @@ qint16 qevClsPaymentList::smallestTotalIndex() const
 bool qevClsPaymentList::addToDB(qevClsPaymentGroup& paymentGroup)
 {
     const auto db = Module1::getDatabase();
-    qint64 nextId = NextId::of(*db, QStringLiteral("tblPayment"), QStringLiteral("id"));
     for (const Entry& entry : m_payments) {
         qevClsPayment& payment = *entry.payment;
-        payment.id = qint32(nextId);
         const auto first = payment.list->item(1);
         const qint32 receivable = first ? first->invoice()->accountTo()->id : -1;
         const qint32 way = payment.wayPaid->id();
         const bool credit = way == qevClsWayPaid::credit || way == qevClsWayPaid::specialCredit;
         const qint32 toAccount =
             credit ? paymentGroup.discountAccount->id : paymentGroup.toAccount->id;
-        db->execute(QStringLiteral("INSERT INTO tblPayment (id, fromAccount, wayPaid, "
-                                   "totalPayment, changeID, journalID, paymentGroupID, toAccount, "
-                                   "depositid) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-                    {payment.id, receivable, way, payment.totalPayment,
-                     payment.Change->id == -1 ? QVariant() : QVariant(payment.Change->id),
-                     payment.changeJE->id == -1 ? QVariant() : QVariant(payment.changeJE->id),
-                     paymentGroup.id, toAccount, 0});
+        // Each row claims its id in its own INSERT.
+        payment.id = qint32(NextId::insertNext(
+            *db, QStringLiteral("tblPayment"), QStringLiteral("id"),
+            {QStringLiteral("fromAccount"), QStringLiteral("wayPaid"),
+             QStringLiteral("totalPayment"), QStringLiteral("changeID"),
+             QStringLiteral("journalID"), QStringLiteral("paymentGroupID"),
+             QStringLiteral("toAccount"), QStringLiteral("depositid")},
+            {receivable, way, payment.totalPayment,
+             payment.Change->id == -1 ? QVariant() : QVariant(payment.Change->id),
+             payment.changeJE->id == -1 ? QVariant() : QVariant(payment.changeJE->id),
+             paymentGroup.id, toAccount, 0}));
         payment.depositId = 0;
         payment.list->addToDB(payment.id);
         if (payment.Change->total() > 0) {
@@ -292,7 +294,6 @@ bool qevClsPaymentList::addToDB(qevClsPaymentGroup& paymentGroup)
                 QStringLiteral("UPDATE tblPayment SET journalID = ?, changeID = ? WHERE id = ?"),
                 {payment.changeJE->id, payment.Change->id, payment.id});
         }
-        ++nextId;
     }
     return true;
 }

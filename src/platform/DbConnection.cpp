@@ -1,6 +1,7 @@
 #include "platform/DbConnection.h"
 
 #include "platform/DbException.h"
+#include "platform/OperationReads.h"
 #include "platform/PostgresDriver.h"
 #include "platform/Recordset.h"
 #include "platform/SqliteVfs.h"
@@ -217,6 +218,7 @@ QSqlQuery DbConnection::run(const QString& statement, const QVariantList& values
         if (!query.exec(text))
             throw failure(query.lastError(), statement);
         observe(statement);
+        OperationReads::ran(statement);
         return query;
     }
     if (!query.prepare(text))
@@ -226,7 +228,41 @@ QSqlQuery DbConnection::run(const QString& statement, const QVariantList& values
     if (!query.exec())
         throw failure(query.lastError(), statement);
     observe(statement);
+    OperationReads::ran(statement);
     return query;
+}
+
+QList<QVariantList> DbConnection::readRows(const QString& statement, const QVariantList& values,
+                                           QStringList* names)
+{
+    OperationReads* reads =
+        OperationReads::cacheable(statement) ? OperationReads::current() : nullptr;
+    if (reads)
+        if (const OperationReads::Rows* kept = reads->find(m_config.key(), statement, values)) {
+            if (names)
+                *names = kept->fieldNames;
+            return kept->rows;
+        }
+    QSqlQuery query = run(statement, values);
+    const int columns = query.record().count();
+    QList<QVariantList> rows;
+    while (query.next()) {
+        QVariantList row;
+        row.reserve(columns);
+        for (int i = 0; i < columns; ++i)
+            row.append(query.value(i));
+        rows.append(row);
+    }
+    if (query.lastError().isValid())
+        throw failure(query.lastError(), statement);
+    if (names || reads) {
+        const QStringList read = fieldNames(query);
+        if (names)
+            *names = read;
+        if (reads)
+            reads->keep(m_config.key(), statement, values, {read, rows});
+    }
+    return rows;
 }
 
 QStringList DbConnection::fieldNames(const QSqlQuery& query) const
@@ -251,6 +287,7 @@ QString DbConnection::statementProblem(const QString& statement) const
 
 DbException DbConnection::failure(const QSqlError& error, const QString& statement)
 {
+    OperationReads::failed();
     if (m_inTransaction && m_dialect.engine() == SqlEngine::Postgres)
         m_transactionAbandoned = true;
     return m_dialect.toException(error, statement);
@@ -269,6 +306,10 @@ int DbConnection::execute(const QString& statement, const QVariantList& values)
 
 QVariant DbConnection::scalar(const QString& statement, const QVariantList& values)
 {
+    if (OperationReads::cacheable(statement) && OperationReads::current()) {
+        const QList<QVariantList> rows = readRows(statement, values);
+        return rows.isEmpty() || rows.first().isEmpty() ? QVariant() : rows.first().first();
+    }
     QSqlQuery query = run(statement, values);
     if (!query.next())
         return {};
@@ -321,6 +362,8 @@ void DbConnection::begin(bool writeLockNow)
         else
             execute(m_dialect.beginWithoutWriteLock());
         m_writeLocked = m_dialect.writeLockStatement().isEmpty();
+        if (m_writeLocked)
+            OperationReads::forgetAll(); // the engine took the lock with BEGIN
         if (writeLockNow)
             takeWriteLock();
     } catch (const DbException&) {
@@ -335,6 +378,9 @@ void DbConnection::takeWriteLock()
         return;
     execute(m_dialect.writeLockStatement());
     m_writeLocked = true;
+    // What was read before the lock may have been changed by another
+    // workstation meanwhile.
+    OperationReads::forgetAll();
 }
 
 void DbConnection::commit()
@@ -363,6 +409,7 @@ void DbConnection::commit()
 
 void DbConnection::rollback()
 {
+    OperationReads::forgetAll();
     m_inTransaction = false;
     m_writeLocked = false;
     m_transactionAbandoned = false;

@@ -35,6 +35,11 @@ public:
     int execute(const QString& statement, const QVariantList& values = {});
     // The first column of the first row, or a null value when there is none.
     QVariant scalar(const QString& statement, const QVariantList& values = {});
+    // Every row of a read, read at once; within OperationReads a read asked
+    // again is answered from memory.
+    // The names of the columns go to fieldNames when asked for.
+    QList<QVariantList> readRows(const QString& statement, const QVariantList& values = {},
+                                 QStringList* fieldNames = nullptr);
     // Prepares and runs a statement; the query is positioned before its first row.
     QSqlQuery run(const QString& statement, const QVariantList& values = {},
                   bool forwardOnly = true);

@@ -3,6 +3,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/DbValue.h"
+#include "platform/OperationReads.h"
 #include "platform/ServerCursor.h"
 
 #include <QRegularExpression>
@@ -43,7 +44,15 @@ Recordset::Recordset(std::shared_ptr<DbConnection> connection, const QString& st
     : m_connection(std::move(connection)), m_statement(statement),
       m_table(singleTableOf(statement)), m_access(access)
 {
-    if (access == Access::ReadOnly && m_connection->dialect().engine() == SqlEngine::Postgres) {
+    // Within an operation that keeps its reads, a read-only set is read
+    // whole in one statement (or taken from what the operation read before).
+    const bool kept = access == Access::ReadOnly && OperationReads::current() &&
+                      OperationReads::cacheable(statement);
+    if (kept) {
+        m_rows = m_connection->readRows(statement, values, &m_fieldNames);
+        m_exhausted = true;
+    } else if (access == Access::ReadOnly &&
+               m_connection->dialect().engine() == SqlEngine::Postgres) {
         m_cursor = std::make_unique<ServerCursor>(*m_connection, statement, values);
         m_fieldNames = m_cursor->fieldNames();
     } else {
@@ -57,6 +66,8 @@ Recordset::Recordset(std::shared_ptr<DbConnection> connection, const QString& st
         m_fieldIndex.insert(m_fieldNames.at(i).toLower(), i);
     for (const QString& name : std::as_const(m_fieldNames))
         m_fieldIndex.insert(name, m_fieldIndex.value(name.toLower()));
+    if (kept)
+        return;
     m_connection->addStreamingReader(this);
     fetchOne();
 }

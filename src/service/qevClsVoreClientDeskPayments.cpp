@@ -2,6 +2,7 @@
 #include "common/fuvModDebug.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
+#include "db/SchemaOperationReads.h"
 #include "db/clsQevDBLocker.h"
 #include "deal/NoteReceiptFigures.h"
 #include "deal/qevClsAccountTable.h"
@@ -14,6 +15,7 @@
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentType.h"
 #include "platform/DbException.h"
+#include "platform/SharedReadConnection.h"
 #include "service/DealLetters.h"
 #include "service/ReceiptNotice.h"
 #include "service/qevClsVoreClient.h"
@@ -80,6 +82,10 @@ bool qevClsVoreClient::makePayment(qint32 user, qevClsPaymentGroup& group, DeskP
                                    const qevClsMiscRecords& miscBefore, double noteAmountDue,
                                    qevClsErrorMsgs& errmsgs)
 {
+    // The posting and the figures read after it ask for the same rows from
+    // many routines: each is read once, and read again only after a write
+    // of its table. The figures after the posting are read on one connection.
+    const SchemaOperationReads reads;
     const qint32 stockNumber = group.deal->stocknum();
     if (!write(
             user, Access{&qevClsEmployee::PrivMakePayment}, errmsgs, Change::Deal,
@@ -93,6 +99,7 @@ bool qevClsVoreClient::makePayment(qint32 user, qevClsPaymentGroup& group, DeskP
             },
             [&] { return qint64(stockNumber); }))
         return false;
+    const SharedReadConnection afterPosting;
     qevClsErrorMsgs readErrors;
     qevClsDeal deal;
     NoteReceiptFigures figures;

@@ -305,8 +305,9 @@ TEST_F(PostedReceiptsTest, ANotePaymentOnAServerIsCountedInStatements)
     // The count itself is one statement more.
     const qint64 statements = counted() - before - 1;
     // Where a payment stands now (see docs/storage.md for what the
-    // statements are); the count must only go down from here.
-    EXPECT_LE(statements, 255);
+    // statements are): an operation reads each row once, and again only
+    // after writing its table. The count must only go down from here.
+    EXPECT_LE(statements, 40);
     RecordProperty("statements", int(statements));
     std::printf("note payment: %lld statements\n", static_cast<long long>(statements));
 }
