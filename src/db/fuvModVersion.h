@@ -34,8 +34,9 @@ void ensurePlateColumn();
 void ensureEmployeePrivileges();
 void ensureSurchargeRate();
 void ensureLateCounterBefore();
+void ensureDealSaleIndex();
 
-// All six, in the order start-up runs them.
+// All seven, in the order start-up runs them.
 void runUpgrades();
 
 // Creates a saved query (a view) with the given name and statement.
