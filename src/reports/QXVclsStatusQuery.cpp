@@ -19,8 +19,8 @@ namespace QXVclsStatusQueryText {
 
 // Main's nine columns that the query returns, read from the tables Main
 // reads them from. Every other join of Main is by a key (each deal has at most
-// one row of each), so leaving them out neither adds nor drops a row; they
-// were most of the query's time.
+// one row of each), so leaving them out neither adds nor drops a row and
+// spares their look-ups for every deal.
 const QString columns = QStringLiteral(
     "code.Description AS Note_Status, d.Old_System_ID, c.Year_of_Vehicle, "
     "COALESCE(mo.Model, mm.Model) AS Model, d.Vehicle_Identification_Number, "
