@@ -58,18 +58,20 @@ void QXVclsStatusQuery::CalculateAll()
     QString statement;
     QVariantList values;
     if (m_currentStatus) {
-        // Each vehicle with the deal of its latest sale: the latest sale day
-        // of each vehicle (the saved query MostRecentDealByVin) comes from
-        // the deals' index by VIN and sale day, Main having one row per deal
-        // with the deal's own day and VIN.
-        statement = QStringLiteral("SELECT DISTINCT ") + columns +
-                    QStringLiteral(
-                        " FROM (SELECT MAX(Our_Sell_Day) AS SellDate,"
-                        " Vehicle_Identification_Number AS VIN FROM tblDeal"
-                        " WHERE Our_Sell_Day IS NOT NULL GROUP BY Vehicle_Identification_Number) r"
-                        " JOIN tblDeal d ON d.Vehicle_Identification_Number = r.VIN"
-                        " AND d.Our_Sell_Day = r.SellDate") +
-                    joins + QStringLiteral(" WHERE d.Our_Sell_Day IS NOT NULL");
+        // Each vehicle with the deal of its latest sale (the sale day of the
+        // saved query MostRecentDealByVin, Main having one row per deal with
+        // the deal's own day and VIN): a sold deal of a VIN that no deal of
+        // the VIN outdates, asked of the deals' index by VIN and sale day
+        // instead of grouping every deal first.
+        statement =
+            QStringLiteral("SELECT DISTINCT ") + columns + QStringLiteral(" FROM tblDeal d") +
+            joins +
+            QStringLiteral(
+                " WHERE d.Our_Sell_Day IS NOT NULL"
+                " AND d.Vehicle_Identification_Number IS NOT NULL"
+                " AND NOT EXISTS (SELECT 1 FROM tblDeal later"
+                " WHERE later.Vehicle_Identification_Number = d.Vehicle_Identification_Number"
+                " AND later.Our_Sell_Day > d.Our_Sell_Day)");
     } else {
         statement = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM tblDeal d") +
                     joins +

@@ -111,7 +111,7 @@ TEST_F(StatusQuery, DateRangeIncludesBothBoundsAndEveryChange)
 // MostRecentDealByVin give, whatever the deal holds: a model named by the
 // model table or by the make-model row, a status kept on the deal without
 // history, several changes, insurance and note rows, no car row, and two
-// sales of one vehicle on its latest day.
+// sales of one vehicle on its latest day, a deal without a VIN or sale day.
 TEST_F(StatusQuery, RowsAreThoseOfMainAndMostRecentDealByVin)
 {
     const auto c = connection();
@@ -135,6 +135,12 @@ TEST_F(StatusQuery, RowsAreThoseOfMainAndMostRecentDealByVin)
     addCar({.stock = 8, .vin = u"VING"_s, .sold = QDate(2024, 3, 9)});
     addCar({.stock = 9, .vin = u"VING"_s, .sold = QDate(2024, 3, 9), .oldId = u"9B"_s});
     addStatus(9, 3, QDate(2024, 3, 20));
+    // A deal without a VIN and a later deal not sold (yet) list nothing.
+    addCar({.stock = 10, .vin = u"VINH"_s, .sold = QDate(2024, 3, 11)});
+    c->execute(
+        u"UPDATE tblDeal SET Vehicle_Identification_Number = NULL WHERE Stock_Number = 10"_s);
+    addCar({.stock = 11, .vin = u"VINF"_s, .sold = QDate(2024, 3, 12)});
+    c->execute(u"UPDATE tblDeal SET Our_Sell_Day = NULL WHERE Stock_Number = 11"_s);
 
     const QString columns =
         u"SELECT %1 m.Note_Status, m.Old_System_ID, m.Year_of_Vehicle, m.Model, "
