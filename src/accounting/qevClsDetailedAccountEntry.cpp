@@ -18,9 +18,7 @@ QString qevClsDetailedAccountEntry::EntryTypeDescription() const
     return QString::fromUtf16(names[EntryType - 1]);
 }
 
-namespace qevClsDetailedAccountEntryOrder {
-
-int rankOf(qint16 kind)
+int qevClsDetailedAccountEntry::sortRank(qint16 kind)
 {
     switch (kind) {
     case qevClsDetailedAccountEntry::Invoice:
@@ -38,14 +36,11 @@ int rankOf(qint16 kind)
     }
 }
 
-} // namespace qevClsDetailedAccountEntryOrder
-
 qint16 qevClsDetailedAccountEntry::compare(const qevClsDetailedAccountEntry& other) const
 {
     if (tDate != other.tDate)
         return tDate < other.tDate ? -1 : 1;
-    using qevClsDetailedAccountEntryOrder::rankOf;
-    return rankOf(EntryType) < rankOf(other.EntryType) ? -1 : 1;
+    return sortRank(EntryType) < sortRank(other.EntryType) ? -1 : 1;
 }
 
 QDomElement qevClsDetailedAccountEntry::ExportElement(const QString& elementName) const

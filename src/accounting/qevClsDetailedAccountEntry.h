@@ -36,6 +36,9 @@ public:
     // -1 when this entry comes first, else 1: by date, then on one date
     // invoices, payments, checks, card charges, journal entries, the rest.
     qint16 compare(const qevClsDetailedAccountEntry& other) const;
+    // The place of a kind among the entries of one date, from 0 (invoices)
+    // to 5 (every kind without a place of its own).
+    static int sortRank(qint16 kind);
     QDomElement ExportElement(const QString& elementName) const;
     void ImportElement(const QDomElement& element);
 };

@@ -8,13 +8,18 @@
 #include "common/fuvModMath.h"
 #include "common/fuvModXml.h"
 #include "db/Module1.h"
+#include "platform/DbConnection.h"
 #include "platform/DbValue.h"
-#include "platform/Recordset.h"
 
 #include <QDomElement>
 #include <QHash>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -23,6 +28,64 @@ namespace qevClsDetailedAccountEntryListSources {
 bool isSet(const QDate& date)
 {
     return date.isValid() && date != EmptyDates::noDate();
+}
+
+// The positions of the entries in their order: by date, then by the rank of
+// the kind, entries of one date and rank as they were filed. A counting sort
+// over the days the history spans, in one pass over the entries and one over
+// the days; empty when the history is empty or spans too many days for it.
+std::vector<qsizetype> sortedPositions(const QList<qevClsDetailedAccountEntryList::Item>& items)
+{
+    constexpr qint64 ranks = 6;
+    constexpr qint64 mostSlots = 4'000'000;
+    // Undated entries come first, as day 0; the dated ones from day 1.
+    const qsizetype count = items.size();
+    std::vector<qint64> slotOf(std::size_t(count), 0);
+    qint64* slot = slotOf.data();
+    qint64 first = std::numeric_limits<qint64>::max();
+    qint64 last = std::numeric_limits<qint64>::min();
+    for (qsizetype i = 0; i < count; ++i) {
+        const QDate& date = items.at(i)->tDate;
+        slot[i] = date.isValid() ? date.toJulianDay() : std::numeric_limits<qint64>::min();
+        if (slot[i] != std::numeric_limits<qint64>::min()) {
+            first = std::min(first, slot[i]);
+            last = std::max(last, slot[i]);
+        }
+    }
+    const bool dated = first <= last;
+    if (count == 0 || (dated && last - first >= mostSlots / ranks - 1))
+        return {};
+    const qint64 slotCount = ((dated ? last - first + 1 : 0) + 1) * ranks;
+    std::vector<qsizetype> next(std::size_t(slotCount) + 1, 0);
+    qsizetype* start = next.data();
+    for (qsizetype i = 0; i < count; ++i) {
+        const qint64 day = slot[i] == std::numeric_limits<qint64>::min() ? 0 : slot[i] - first + 1;
+        slot[i] = day * ranks + qevClsDetailedAccountEntry::sortRank(items.at(i)->EntryType);
+        ++start[slot[i] + 1];
+    }
+    for (qint64 k = 0; k < slotCount; ++k)
+        start[k + 1] += start[k];
+    std::vector<qsizetype> order(static_cast<std::size_t>(count));
+    qsizetype* placed = order.data();
+    for (qsizetype i = 0; i < count; ++i)
+        placed[start[slot[i]]++] = i;
+    return order;
+}
+
+// An amount rounded to cents as money. Stored amounts are nearly always
+// whole cents already (the double nearest to some number of cents), which the
+// money rounding gives back unchanged; only the others go through it.
+double roundedToCents(double amount)
+{
+    const double cents = std::nearbyint(amount * 100);
+    if (std::isfinite(cents) && std::fabs(cents) < 1e15 && cents / 100 == amount)
+        return amount;
+    return fuvModMath::roundTo(amount, 2);
+}
+
+qint64 centsOf(double amount)
+{
+    return std::llround(roundedToCents(amount) * 100);
 }
 
 // The date condition of one source, with its values. The last day counts
@@ -41,20 +104,69 @@ QString period(const QString& column, const QDate& from, const QDate& to, QVaria
     return terms.isEmpty() ? QString() : u" WHERE "_s + terms.join(u" AND "_s);
 }
 
+// The rows of one source, read once from start to end with no copy kept:
+// a history of the whole books runs to hundreds of thousands of rows, and
+// keeping each one in a record set took as long as the statement itself.
+// Columns are found by name regardless of case, as in a record set.
+class SourceRows {
+public:
+    SourceRows(const QString& statement, const QVariantList& values)
+        : m_db(Module1::getDatabase()), m_statement(statement), m_rows(m_db->run(statement, values))
+    {
+        const QSqlRecord record = m_rows.record();
+        for (int i = 0; i < record.count(); ++i)
+            m_columns.insert(record.fieldName(i).toLower(), i);
+    }
+    bool next()
+    {
+        if (m_rows.next())
+            return true;
+        // SQLite reports a row that fails to compute as the end of the rows.
+        if (m_rows.lastError().isValid())
+            throw m_db->failure(m_rows.lastError(), m_statement);
+        return false;
+    }
+    bool hasField(const QString& name) const { return m_columns.contains(name.toLower()); }
+    int fieldPosition(const QString& name) const { return m_columns.value(name.toLower(), -1); }
+    QVariant valueAt(int position) const
+    {
+        return position < 0 ? QVariant() : m_rows.value(position);
+    }
+    bool isNullAt(int position) const { return DbValue::isNull(valueAt(position)); }
+    QString textAt(int position) const { return DbValue::toText(valueAt(position)); }
+    int intAt(int position) const { return DbValue::toInt(valueAt(position)); }
+    double doubleAt(int position) const { return DbValue::toDouble(valueAt(position)); }
+    QDate dateAt(int position) const { return DbValue::toDate(valueAt(position)); }
+    QVariant value(const QString& name) const { return valueAt(fieldPosition(name)); }
+    bool isNull(const QString& name) const { return DbValue::isNull(value(name)); }
+    QString text(const QString& name) const { return DbValue::toText(value(name)); }
+    int toInt(const QString& name) const { return DbValue::toInt(value(name)); }
+    double toDouble(const QString& name) const { return DbValue::toDouble(value(name)); }
+    QDate toDate(const QString& name) const { return DbValue::toDate(value(name)); }
+
+private:
+    std::shared_ptr<DbConnection> m_db;
+    QString m_statement;
+    QSqlQuery m_rows;
+    QHash<QString, int> m_columns;
+};
+
 // The party of a journal line: its company's name, else its person's first
 // and last name.
 struct PartyColumns {
-    explicit PartyColumns(const Recordset& rows)
+    explicit PartyColumns(const SourceRows& rows)
         : company(rows.fieldPosition(u"company_name"_s)),
           first(rows.fieldPosition(u"first_name"_s)), last(rows.fieldPosition(u"last_name"_s))
     {}
-    QString nameOf(const Recordset& row) const
+    QString nameOf(const SourceRows& row) const
     {
         const QVariant companyName = row.valueAt(company);
         if (!DbValue::isNull(companyName))
             return DbValue::toText(companyName);
         const QVariant firstName = row.valueAt(first);
         const QVariant lastName = row.valueAt(last);
+        if (DbValue::isNull(firstName) && DbValue::isNull(lastName))
+            return {};
         const QString firstText =
             DbValue::isNull(firstName) ? QString() : DbValue::toText(firstName);
         const QString lastText = DbValue::isNull(lastName) ? QString() : DbValue::toText(lastName);
@@ -66,31 +178,53 @@ struct PartyColumns {
 };
 
 // The histories of the tree's accounts by account id, looked up once per
-// posting instead of searching the tree each time.
-using AccountIndex = QHash<qint32, qevClsDetailedAccountEntryList*>;
+// posting instead of searching the tree each time; and the name of every
+// account of the books by id, read once: each entry of one account shares
+// its one copy of the name instead of a copy read with every row.
+struct AccountIndex {
+    QHash<qint32, qevClsDetailedAccountEntryList*> histories;
+    QHash<qint32, QString> names;
+
+    qevClsDetailedAccountEntryList* value(qint32 accountId, std::nullptr_t) const
+    {
+        return histories.value(accountId, nullptr);
+    }
+    // The name as a join of the account id column to tblAccounts gives it:
+    // none for a Null id or an id no account has.
+    QString nameOf(const QVariant& accountId) const
+    {
+        return DbValue::isNull(accountId) ? QString() : names.value(DbValue::toInt(accountId));
+    }
+};
 
 void indexTree(const qevClsAccountList& tree, AccountIndex& index)
 {
     for (const auto& account : tree.NewEnum()) {
         // The first account of an id in the tree's order keeps it.
-        if (!index.contains(account->id))
-            index.insert(account->id, account->detailedAcctEntryList().get());
+        if (!index.histories.contains(account->id))
+            index.histories.insert(account->id, account->detailedAcctEntryList().get());
         if (account->Children())
             indexTree(*account->Children(), index);
     }
 }
 
+void readAccountNames(AccountIndex& index)
+{
+    SourceRows rows(u"SELECT ID, Name FROM tblAccounts"_s, {});
+    while (rows.next())
+        index.names.insert(rows.intAt(0), rows.textAt(1));
+}
+
 void place(const AccountIndex& tree, qint32 accountId,
-           const std::shared_ptr<qevClsDetailedAccountEntry>& entry)
+           std::shared_ptr<qevClsDetailedAccountEntry>&& entry)
 {
     // A posting whose account the tree lacks has no history to go into.
     if (qevClsDetailedAccountEntryList* history = tree.value(accountId, nullptr))
-        history->Add(entry);
+        history->Add(std::move(entry));
 }
 
 struct JournalLine {
     qint32 account;
-    QString accountName;
     bool subtracted;
     double amount;
     QString party;
@@ -101,23 +235,24 @@ struct JournalLine {
 void placeJournal(const AccountIndex& tree, qint32 entryId, const QDate& date,
                   const QList<JournalLine>& lines)
 {
+    const QString number = QString::number(entryId);
     for (const JournalLine& line : lines) {
-        QString other;
+        qint32 other = -1;
         int others = 0;
         for (const JournalLine& candidate : lines) {
             if (candidate.subtracted != line.subtracted && candidate.account != line.account) {
                 ++others;
-                other = candidate.accountName;
+                other = candidate.account;
             }
         }
         auto entry = std::make_shared<qevClsDetailedAccountEntry>();
         entry->EntryType = qevClsDetailedAccountEntry::GeneralJournal;
         entry->tDate = date;
-        entry->checkNum = QString::number(entryId);
+        entry->checkNum = number;
         entry->tName = line.party;
-        entry->split = others == 1 ? other : u"-SPLIT-"_s;
+        entry->split = others == 1 ? tree.names.value(other) : u"-SPLIT-"_s;
         entry->amount = line.subtracted ? -line.amount : line.amount;
-        place(tree, line.account, entry);
+        place(tree, line.account, std::move(entry));
     }
 }
 
@@ -125,16 +260,15 @@ void readJournal(const AccountIndex& tree, const QDate& from, const QDate& to)
 {
     QVariantList values;
     const QString where = period(u"je.date"_s, from, to, values);
-    Recordset rows(Module1::getDatabase(),
-                   u"SELECT je.id AS entryid, je.date AS entrydate, jl.Accountid AS accountid, "
-                   u"jl.amount, jl.subtracted, a.Name AS accountname, p.First_Name AS first_name, "
-                   u"p.Last_Name AS last_name, c.Company_Name AS company_name "
-                   u"FROM tblJournalEntryLines jl JOIN tblJournalEntry je ON je.id = jl.journalid "
-                   u"JOIN tblAccounts a ON a.ID = jl.Accountid "
-                   u"LEFT JOIN tblPerson p ON p.ID = jl.custid "
-                   u"LEFT JOIN tblCompanies c ON c.ID = jl.vendID"_s +
-                       where + u" ORDER BY je.id, jl.id"_s,
-                   values, Recordset::Access::ReadOnly);
+    SourceRows rows(u"SELECT je.id AS entryid, je.date AS entrydate, jl.Accountid AS accountid, "
+                    u"jl.amount, jl.subtracted, p.First_Name AS first_name, "
+                    u"p.Last_Name AS last_name, c.Company_Name AS company_name "
+                    u"FROM tblJournalEntryLines jl JOIN tblJournalEntry je ON je.id = jl.journalid "
+                    u"JOIN tblAccounts a ON a.ID = jl.Accountid "
+                    u"LEFT JOIN tblPerson p ON p.ID = jl.custid "
+                    u"LEFT JOIN tblCompanies c ON c.ID = jl.vendID"_s +
+                        where + u" ORDER BY jl.journalid, jl.id"_s,
+                    values);
     qint32 entryId = -1;
     QDate date;
     QList<JournalLine> lines;
@@ -142,11 +276,10 @@ void readJournal(const AccountIndex& tree, const QDate& from, const QDate& to)
     const int entryColumn = rows.fieldPosition(u"entryid"_s);
     const int dateColumn = rows.fieldPosition(u"entrydate"_s);
     const int accountColumn = rows.fieldPosition(u"accountid"_s);
-    const int nameColumn = rows.fieldPosition(u"accountname"_s);
     const int subtractedColumn = rows.fieldPosition(u"subtracted"_s);
     const int amountColumn = rows.fieldPosition(u"amount"_s);
     const PartyColumns party(rows);
-    for (; !rows.eof(); rows.moveNext()) {
+    while (rows.next()) {
         const qint32 rowEntry = DbValue::toInt(rows.valueAt(entryColumn));
         if (rowEntry != entryId) {
             placeJournal(tree, entryId, date, lines);
@@ -155,7 +288,6 @@ void readJournal(const AccountIndex& tree, const QDate& from, const QDate& to)
             date = DbValue::toDate(rows.valueAt(dateColumn));
         }
         lines.append({DbValue::toInt(rows.valueAt(accountColumn)),
-                      DbValue::toText(rows.valueAt(nameColumn)),
                       DbValue::toBool(rows.valueAt(subtractedColumn)),
                       DbValue::toDouble(rows.valueAt(amountColumn)), party.nameOf(rows)});
     }
@@ -163,15 +295,26 @@ void readJournal(const AccountIndex& tree, const QDate& from, const QDate& to)
 }
 
 // The name of a person first name first, or the company's when there is no
-// person.
-QString displayName(const Recordset& row)
-{
-    if (!row.isNull(u"personid"_s) && row.toInt(u"personid"_s) > 0)
-        return QString(row.text(u"first_name"_s) + u' ' + row.text(u"last_name"_s)).trimmed();
-    if (row.hasField(u"company_name"_s) && !row.isNull(u"company_name"_s))
-        return row.text(u"company_name"_s);
-    return {};
-}
+// person; the columns personid, first_name, last_name and (when the source
+// has one) company_name.
+struct DisplayNameColumns {
+    explicit DisplayNameColumns(const SourceRows& rows)
+        : person(rows.fieldPosition(u"personid"_s)), first(rows.fieldPosition(u"first_name"_s)),
+          last(rows.fieldPosition(u"last_name"_s)), company(rows.fieldPosition(u"company_name"_s))
+    {}
+    QString nameOf(const SourceRows& row) const
+    {
+        if (!row.isNullAt(person) && row.intAt(person) > 0)
+            return QString(row.textAt(first) + u' ' + row.textAt(last)).trimmed();
+        if (company >= 0 && !row.isNullAt(company))
+            return row.textAt(company);
+        return {};
+    }
+    int person;
+    int first;
+    int last;
+    int company;
+};
 
 void file(const AccountIndex& tree, qint32 accountId, qint16 kind, const QDate& date,
           const QString& name, const QString& split, double amount)
@@ -182,7 +325,7 @@ void file(const AccountIndex& tree, qint32 accountId, qint16 kind, const QDate& 
     entry->tName = name;
     entry->split = split;
     entry->amount = amount;
-    place(tree, accountId, entry);
+    place(tree, accountId, std::move(entry));
 }
 
 // Lines of one document read together: the header entry of the document
@@ -208,16 +351,17 @@ void readInvoices(const AccountIndex& tree, const QDate& from, const QDate& to)
 {
     QVariantList values;
     const QString where = period(u"inv.date"_s, from, to, values);
-    Recordset rows(Module1::getDatabase(),
-                   u"SELECT inv.id AS invoiceid, inv.date AS invoicedate, il.toAccount, "
-                   u"il.fromAccount, il.amount, ta.Name AS toname, fa.Name AS fromname, "
-                   u"p.ID AS personid, p.First_Name AS first_name, p.Last_Name AS last_name "
-                   u"FROM tblMiscInvoiceLines il JOIN tblMiscInvoices inv ON inv.id = il.invoiceID "
-                   u"LEFT JOIN tblAccounts ta ON ta.ID = il.toAccount "
-                   u"LEFT JOIN tblAccounts fa ON fa.ID = il.fromAccount "
-                   u"LEFT JOIN tblPerson p ON p.ID = inv.custID"_s +
-                       where + u" ORDER BY inv.id, il.id"_s,
-                   values, Recordset::Access::ReadOnly);
+    SourceRows rows(
+        u"SELECT inv.id AS invoiceid, inv.date AS invoicedate, il.toAccount, "
+        u"il.fromAccount, il.amount, ta.Name AS toname, fa.Name AS fromname, "
+        u"p.ID AS personid, p.First_Name AS first_name, p.Last_Name AS last_name "
+        u"FROM tblMiscInvoiceLines il JOIN tblMiscInvoices inv ON inv.id = il.invoiceID "
+        u"LEFT JOIN tblAccounts ta ON ta.ID = il.toAccount "
+        u"LEFT JOIN tblAccounts fa ON fa.ID = il.fromAccount "
+        u"LEFT JOIN tblPerson p ON p.ID = inv.custID"_s +
+            where + u" ORDER BY inv.id, il.id"_s,
+        values);
+    const DisplayNameColumns customer(rows);
     qint32 invoiceId = -1;
     qint32 receivable = -1;
     QString receivableName;
@@ -237,13 +381,13 @@ void readInvoices(const AccountIndex& tree, const QDate& from, const QDate& to)
              headerSplit(lines, true), total);
         lines.clear();
     };
-    for (; !rows.eof(); rows.moveNext()) {
+    while (rows.next()) {
         if (rows.toInt(u"invoiceid"_s) != invoiceId) {
             finish();
             invoiceId = rows.toInt(u"invoiceid"_s);
             receivable = rows.toInt(u"toAccount"_s);
             receivableName = rows.text(u"toname"_s);
-            name = displayName(rows);
+            name = customer.nameOf(rows);
             date = rows.toDate(u"invoicedate"_s);
         }
         lines.append(
@@ -261,24 +405,22 @@ void readTransactions(const AccountIndex& tree, const QDate& from, const QDate& 
     QString where = period(u"tr.transaction_Date"_s, from, to, values);
     where +=
         (where.isEmpty() ? u" WHERE "_s : u" AND "_s) + u"(tr.void IS NULL OR tr.void = FALSE)"_s;
-    Recordset rows(Module1::getDatabase(),
-                   u"SELECT tr.ID AS transactionid, tr.transaction_Date AS transactiondate, "
-                   u"tr.AccountID AS drawnon, ta.Name AS drawnname, ta.Number AS drawnnumber, "
-                   u"ta.AccountTypeID AS drawntype, tl.accountid AS lineaccount, "
-                   u"la.Name AS linename, tl.amount, pe.ID AS personid, "
-                   u"pe.First_Name AS first_name, pe.Last_Name AS last_name, "
-                   u"co.ID AS companyid, co.Company_Name AS companyname, o.ID AS otherid, "
-                   u"o.FirstName AS otherfirst, o.LastName AS otherlast, "
-                   u"o.companyname AS othercompany "
-                   u"FROM tblTransactionRegister tr "
-                   u"JOIN tblTransactionLines tl ON tl.transactionID = tr.ID "
-                   u"LEFT JOIN tblAccounts ta ON ta.ID = tr.AccountID "
-                   u"LEFT JOIN tblAccounts la ON la.ID = tl.accountid "
-                   u"LEFT JOIN tblPerson pe ON pe.ID = tr.payment_to_person "
-                   u"LEFT JOIN tblCompanies co ON co.ID = tr.Payment_To "
-                   u"LEFT JOIN tblOtherName o ON o.ID = tr.payment_to_other"_s +
-                       where + u" ORDER BY tr.ID, tl.ID"_s,
-                   values, Recordset::Access::ReadOnly);
+    SourceRows rows(u"SELECT tr.ID AS transactionid, tr.transaction_Date AS transactiondate, "
+                    u"tr.AccountID AS drawnon, ta.Name AS drawnname, ta.Number AS drawnnumber, "
+                    u"ta.AccountTypeID AS drawntype, tl.accountid AS lineaccount, "
+                    u"tl.amount, pe.ID AS personid, "
+                    u"pe.First_Name AS first_name, pe.Last_Name AS last_name, "
+                    u"co.ID AS companyid, co.Company_Name AS companyname, o.ID AS otherid, "
+                    u"o.FirstName AS otherfirst, o.LastName AS otherlast, "
+                    u"o.companyname AS othercompany "
+                    u"FROM tblTransactionRegister tr "
+                    u"JOIN tblTransactionLines tl ON tl.transactionID = tr.ID "
+                    u"LEFT JOIN tblAccounts ta ON ta.ID = tr.AccountID "
+                    u"LEFT JOIN tblPerson pe ON pe.ID = tr.payment_to_person "
+                    u"LEFT JOIN tblCompanies co ON co.ID = tr.Payment_To "
+                    u"LEFT JOIN tblOtherName o ON o.ID = tr.payment_to_other"_s +
+                        where + u" ORDER BY tr.ID, tl.ID"_s,
+                    values);
     qint32 transactionId = -1;
     qint32 drawnOn = -1;
     qint16 kind = qevClsDetailedAccountEntry::Check;
@@ -293,7 +435,7 @@ void readTransactions(const AccountIndex& tree, const QDate& from, const QDate& 
         bool oneAccount = true;
         for (const DocumentLine& line : lines) {
             // The header balances what the line entries hold, in cents.
-            total += fuvModMath::roundTo(line.amount, 2);
+            total += roundedToCents(line.amount);
             oneAccount = oneAccount && line.account == lines.first().account;
             if (line.account != -1)
                 file(tree, line.account, kind, date, payee, drawnName, line.amount);
@@ -302,40 +444,59 @@ void readTransactions(const AccountIndex& tree, const QDate& from, const QDate& 
              oneAccount ? lines.first().accountName : u"-SPLIT-"_s, -total);
         lines.clear();
     };
-    for (; !rows.eof(); rows.moveNext()) {
-        if (rows.toInt(u"transactionid"_s) != transactionId) {
+    // The columns' positions, looked up once for the whole read.
+    const int transactionColumn = rows.fieldPosition(u"transactionid"_s);
+    const int drawnOnColumn = rows.fieldPosition(u"drawnon"_s);
+    const int drawnNumberColumn = rows.fieldPosition(u"drawnnumber"_s);
+    const int drawnNameColumn = rows.fieldPosition(u"drawnname"_s);
+    const int drawnTypeColumn = rows.fieldPosition(u"drawntype"_s);
+    const int dateColumn = rows.fieldPosition(u"transactiondate"_s);
+    const int companyColumn = rows.fieldPosition(u"companyid"_s);
+    const int companyNameColumn = rows.fieldPosition(u"companyname"_s);
+    const int otherColumn = rows.fieldPosition(u"otherid"_s);
+    const int otherCompanyColumn = rows.fieldPosition(u"othercompany"_s);
+    const int otherFirstColumn = rows.fieldPosition(u"otherfirst"_s);
+    const int otherLastColumn = rows.fieldPosition(u"otherlast"_s);
+    const int lineAccountColumn = rows.fieldPosition(u"lineaccount"_s);
+    const int amountColumn = rows.fieldPosition(u"amount"_s);
+    const DisplayNameColumns person(rows);
+    const auto positive = [&rows](int column) {
+        return !rows.isNullAt(column) && rows.intAt(column) > 0;
+    };
+    while (rows.next()) {
+        if (rows.intAt(transactionColumn) != transactionId) {
             finish();
-            transactionId = rows.toInt(u"transactionid"_s);
-            drawnOn = rows.toInt(u"drawnon"_s);
-            const QString number = rows.text(u"drawnnumber"_s);
-            drawnName = number.isEmpty() ? rows.text(u"drawnname"_s)
-                                         : number + u" - "_s + rows.text(u"drawnname"_s);
-            kind = rows.toInt(u"drawntype"_s) == 2 ? qevClsDetailedAccountEntry::Check
-                                                   : qevClsDetailedAccountEntry::CreditCardCharge;
-            date = rows.toDate(u"transactiondate"_s);
+            transactionId = rows.intAt(transactionColumn);
+            drawnOn = rows.intAt(drawnOnColumn);
+            const QString number = rows.textAt(drawnNumberColumn);
+            drawnName = number.isEmpty() ? rows.textAt(drawnNameColumn)
+                                         : number + u" - "_s + rows.textAt(drawnNameColumn);
+            kind = rows.intAt(drawnTypeColumn) == 2 ? qevClsDetailedAccountEntry::Check
+                                                    : qevClsDetailedAccountEntry::CreditCardCharge;
+            date = rows.dateAt(dateColumn);
             payee.clear();
-            if (!rows.isNull(u"personid"_s) && rows.toInt(u"personid"_s) > 0)
-                payee = displayName(rows);
-            if (!rows.isNull(u"companyid"_s) && rows.toInt(u"companyid"_s) > 0)
-                payee = rows.text(u"companyname"_s);
-            if (!rows.isNull(u"otherid"_s) && rows.toInt(u"otherid"_s) > 0) {
-                const QString company = rows.text(u"othercompany"_s);
-                payee = company.isEmpty()
-                            ? QString(rows.text(u"otherfirst"_s) + u' ' + rows.text(u"otherlast"_s))
-                                  .trimmed()
-                            : company;
+            if (positive(person.person))
+                payee = person.nameOf(rows);
+            if (positive(companyColumn))
+                payee = rows.textAt(companyNameColumn);
+            if (positive(otherColumn)) {
+                const QString company = rows.textAt(otherCompanyColumn);
+                payee = company.isEmpty() ? QString(rows.textAt(otherFirstColumn) + u' ' +
+                                                    rows.textAt(otherLastColumn))
+                                                .trimmed()
+                                          : company;
             }
         }
-        lines.append({rows.isNull(u"lineaccount"_s) ? -1 : rows.toInt(u"lineaccount"_s),
-                      rows.text(u"linename"_s),
-                      rows.isNull(u"amount"_s) ? 0 : rows.toDouble(u"amount"_s)});
+        lines.append({rows.isNullAt(lineAccountColumn) ? -1 : rows.intAt(lineAccountColumn),
+                      tree.nameOf(rows.valueAt(lineAccountColumn)),
+                      rows.isNullAt(amountColumn) ? 0 : rows.doubleAt(amountColumn)});
     }
     finish();
 }
 
 // Money moved between two accounts as one posting: minus on the from side,
 // plus on the to side, each naming the other. The statement selects moved,
-// amount, fromid, toid, fromname, toname and, for a party, personid,
+// amount, fromid, toid and, for a party, personid,
 // first_name and last_name.
 void readTransfers(const AccountIndex& tree, const QString& statement, const QString& condition,
                    qint16 kind, const QString& dateColumn, const QDate& from, const QDate& to)
@@ -344,23 +505,22 @@ void readTransfers(const AccountIndex& tree, const QString& statement, const QSt
     QString where = period(dateColumn, from, to, values);
     if (!condition.isEmpty())
         where += (where.isEmpty() ? u" WHERE "_s : u" AND "_s) + condition;
-    Recordset rows(Module1::getDatabase(), statement + where, values, Recordset::Access::ReadOnly);
+    SourceRows rows(statement + where, values);
     const bool named = rows.hasField(u"first_name"_s);
+    const DisplayNameColumns party(rows);
     const int movedColumn = rows.fieldPosition(u"moved"_s);
     const int amountColumn = rows.fieldPosition(u"amount"_s);
     const int fromColumn = rows.fieldPosition(u"fromid"_s);
     const int toColumn = rows.fieldPosition(u"toid"_s);
-    const int fromNameColumn = rows.fieldPosition(u"fromname"_s);
-    const int toNameColumn = rows.fieldPosition(u"toname"_s);
-    for (; !rows.eof(); rows.moveNext()) {
+    while (rows.next()) {
         const QDate date = DbValue::toDate(rows.valueAt(movedColumn));
-        const QString name = named ? displayName(rows) : QString();
+        const QString name = named ? party.nameOf(rows) : QString();
         const QVariant moved = rows.valueAt(amountColumn);
         const double amount = DbValue::isNull(moved) ? 0 : DbValue::toDouble(moved);
-        file(tree, DbValue::toInt(rows.valueAt(fromColumn)), kind, date, name,
-             DbValue::toText(rows.valueAt(toNameColumn)), -amount);
-        file(tree, DbValue::toInt(rows.valueAt(toColumn)), kind, date, name,
-             DbValue::toText(rows.valueAt(fromNameColumn)), amount);
+        const QVariant fromAccount = rows.valueAt(fromColumn);
+        const QVariant toAccount = rows.valueAt(toColumn);
+        file(tree, DbValue::toInt(fromAccount), kind, date, name, tree.nameOf(toAccount), -amount);
+        file(tree, DbValue::toInt(toAccount), kind, date, name, tree.nameOf(fromAccount), amount);
     }
 }
 
@@ -368,9 +528,7 @@ QString transferSelect(const QString& date, const QString& amount, const QString
                        const QString& toColumn, const QString& tables, const QString& party = {})
 {
     return u"SELECT "_s + date + u" AS moved, "_s + amount + u" AS amount, "_s + fromColumn +
-           u" AS fromid, "_s + toColumn + u" AS toid, fa.Name AS fromname, ta.Name AS toname"_s +
-           party + u" FROM "_s + tables + u" LEFT JOIN tblAccounts fa ON fa.ID = "_s + fromColumn +
-           u" LEFT JOIN tblAccounts ta ON ta.ID = "_s + toColumn;
+           u" AS fromid, "_s + toColumn + u" AS toid"_s + party + u" FROM "_s + tables;
 }
 
 // Payments, owner investments and cashed checks each move one amount between
@@ -411,15 +569,12 @@ void readDeposits(const AccountIndex& tree, const QDate& from, const QDate& to)
         u"JOIN tblCashedChecks c ON c.depositID = d.Deposit_Number "
         u"UNION ALL SELECT d.Deposit_Number, 3, s.ID, s.amount, s.fromAccount FROM tblDeposit d "
         u"JOIN tblSurplusDeposit s ON s.DepositID = d.Deposit_Number"_s;
-    Recordset rows(Module1::getDatabase(),
-                   u"SELECT d.Deposit_Number AS depositid, d.Date AS depositdate, "
-                   u"d.Account AS intoid, ia.Name AS intoname, x.part, x.amount, x.fromid "
-                   u"FROM tblDeposit d JOIN ("_s +
-                       parts +
-                       u") x ON x.depositid = d.Deposit_Number "
-                       u"LEFT JOIN tblAccounts ia ON ia.ID = d.Account"_s +
-                       where + u" ORDER BY d.Deposit_Number, x.part, x.partid"_s,
-                   values, Recordset::Access::ReadOnly);
+    SourceRows rows(u"SELECT d.Deposit_Number AS depositid, d.Date AS depositdate, "
+                    u"d.Account AS intoid, x.part, x.amount, x.fromid "
+                    u"FROM tblDeposit d JOIN ("_s +
+                        parts + u") x ON x.depositid = d.Deposit_Number"_s + where +
+                        u" ORDER BY d.Deposit_Number, x.part, x.partid"_s,
+                    values);
     qint32 depositId = -1;
     qint32 into = -1;
     QString intoName;
@@ -432,21 +587,27 @@ void readDeposits(const AccountIndex& tree, const QDate& from, const QDate& to)
         any = false;
         total = 0;
     };
-    for (; !rows.eof(); rows.moveNext()) {
-        if (rows.toInt(u"depositid"_s) != depositId) {
+    const int depositColumn = rows.fieldPosition(u"depositid"_s);
+    const int intoColumn = rows.fieldPosition(u"intoid"_s);
+    const int dateColumn = rows.fieldPosition(u"depositdate"_s);
+    const int amountColumn = rows.fieldPosition(u"amount"_s);
+    const int partColumn = rows.fieldPosition(u"part"_s);
+    const int fromColumn = rows.fieldPosition(u"fromid"_s);
+    while (rows.next()) {
+        if (rows.intAt(depositColumn) != depositId) {
             finish();
-            depositId = rows.toInt(u"depositid"_s);
-            into = rows.toInt(u"intoid"_s);
-            intoName = rows.text(u"intoname"_s);
-            date = rows.toDate(u"depositdate"_s);
+            depositId = rows.intAt(depositColumn);
+            into = rows.intAt(intoColumn);
+            intoName = tree.nameOf(rows.valueAt(intoColumn));
+            date = rows.dateAt(dateColumn);
         }
-        const double amount = rows.isNull(u"amount"_s) ? 0 : rows.toDouble(u"amount"_s);
+        const double amount = rows.isNullAt(amountColumn) ? 0 : rows.doubleAt(amountColumn);
         // A surplus of 0 moved nothing.
-        if (rows.toInt(u"part"_s) == 3 && amount == 0)
+        if (rows.intAt(partColumn) == 3 && amount == 0)
             continue;
         any = true;
         total += amount;
-        file(tree, rows.toInt(u"fromid"_s), qevClsDetailedAccountEntry::Deposit, date, {}, intoName,
+        file(tree, rows.intAt(fromColumn), qevClsDetailedAccountEntry::Deposit, date, {}, intoName,
              -amount);
     }
     finish();
@@ -459,9 +620,9 @@ void readGathered(const AccountIndex& tree, const QString& statement, const QStr
 {
     QVariantList values;
     const QString where = period(dateColumn, from, to, values);
-    Recordset rows(Module1::getDatabase(), statement + where + u" ORDER BY docid, intoid, lineid"_s,
-                   values, Recordset::Access::ReadOnly);
+    SourceRows rows(statement + where + u" ORDER BY docid, intoid, lineid"_s, values);
     const bool named = rows.hasField(u"first_name"_s);
+    const DisplayNameColumns party(rows);
     qint32 documentId = -1;
     qint32 into = -1;
     QString intoName;
@@ -481,14 +642,14 @@ void readGathered(const AccountIndex& tree, const QString& statement, const QStr
              total);
         lines.clear();
     };
-    for (; !rows.eof(); rows.moveNext()) {
+    while (rows.next()) {
         if (rows.toInt(u"docid"_s) != documentId || rows.toInt(u"intoid"_s) != into) {
             finish();
             documentId = rows.toInt(u"docid"_s);
             into = rows.toInt(u"intoid"_s);
             intoName = rows.text(u"intoname"_s);
             date = rows.toDate(u"moved"_s);
-            name = named ? displayName(rows) : QString();
+            name = named ? party.nameOf(rows) : QString();
         }
         lines.append({rows.toInt(u"fromid"_s), rows.text(u"fromname"_s),
                       rows.isNull(u"amount"_s) ? 0 : rows.toDouble(u"amount"_s)});
@@ -539,13 +700,27 @@ double qevClsDetailedAccountEntryList::total() const
 
 void qevClsDetailedAccountEntryList::Sort(double initialBal)
 {
-    std::stable_sort(m_items.begin(), m_items.end(),
-                     [](const Item& a, const Item& b) { return a->compare(*b) < 0; });
+    using qevClsDetailedAccountEntryListSources::centsOf;
+    using qevClsDetailedAccountEntryListSources::sortedPositions;
+    // Comparing the entries themselves, scattered over the heap, cost a
+    // cache miss per look on long histories.
+    const std::vector<qsizetype> order = sortedPositions(m_items);
+    if (order.empty()) {
+        std::stable_sort(m_items.begin(), m_items.end(),
+                         [](const Item& a, const Item& b) { return a->compare(*b) < 0; });
+    } else {
+        QList<Item> sorted;
+        sorted.reserve(m_items.size());
+        Item* const items = m_items.data();
+        for (const qsizetype position : order)
+            sorted.append(std::move(items[position]));
+        m_items = std::move(sorted);
+    }
     // The balance adds the amounts as the report shows them, in whole cents,
     // so no rounding error builds up along a long history.
-    qint64 cents = std::llround(fuvModMath::roundTo(initialBal, 2) * 100);
+    qint64 cents = centsOf(initialBal);
     for (const Item& entry : m_items) {
-        cents += std::llround(fuvModMath::roundTo(entry->amount, 2) * 100);
+        cents += centsOf(entry->amount);
         entry->Balance = double(cents) / 100;
     }
 }
@@ -556,6 +731,7 @@ void qevClsDetailedAccountEntryList::fillList(const qevClsAccountList& accounts,
     using namespace qevClsDetailedAccountEntryListSources;
     AccountIndex tree;
     indexTree(accounts, tree);
+    readAccountNames(tree);
     readTransactions(tree, from, to);
     readInvoices(tree, from, to);
     readJournal(tree, from, to);

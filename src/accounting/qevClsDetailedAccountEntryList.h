@@ -18,6 +18,7 @@ public:
     // By 1-based position; nothing outside the list.
     Item item(qint32 position) const;
     void Add(const Item& entry) { m_items.append(entry); }
+    void Add(Item&& entry) { m_items.append(std::move(entry)); }
     void Clear() { m_items.clear(); }
     // The sum of the amounts, rounded to cents.
     double total() const;

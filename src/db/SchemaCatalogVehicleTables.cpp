@@ -68,7 +68,7 @@ QList<TableDefinition> vehicleTables()
          {u"Stock_Number"_s},
          // By VIN, and each vehicle's latest sale (the status query) read
          // from the index alone.
-         {index(u"ix_tblDeal_vin"_s, {u"Vehicle_Identification_Number"_s, u"Our_Sell_Day"_s}),
+         {index(u"ix_tblDeal_vin_sold"_s, {u"Vehicle_Identification_Number"_s, u"Our_Sell_Day"_s}),
           index(u"ix_tblDeal_oldid"_s, {u"Old_System_ID"_s})}},
         {u"tblTitleProgress"_s,
          {integer(u"ID"_s), integer(u"Stock_Number"_s), date(u"Date_Entered"_s),

@@ -9,6 +9,7 @@
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/Recordset.h"
+#include "platform/SqlDialect.h"
 #include "platform/TransactionScope.h"
 
 #include <QCoreApplication>
@@ -75,6 +76,19 @@ void tryAddColumn(DbConnection& connection, const QString& table, const QString&
         // The table is busy: the next start tries again where its probe
         // still finds the change missing.
     }
+}
+
+// Whether the database has an index of the name, asked of the engine's
+// catalogue (a failed statement would spoil a server's transaction).
+bool hasIndex(DbConnection& connection, const QString& name)
+{
+    const QString statement =
+        connection.dialect().engine() == SqlEngine::Sqlite
+            ? QStringLiteral("SELECT COUNT(*) FROM sqlite_master WHERE type = 'index' "
+                             "AND lower(name) = lower(?)")
+            : QStringLiteral("SELECT COUNT(*) FROM pg_indexes "
+                             "WHERE schemaname = current_schema() AND indexname = lower(?)");
+    return connection.scalar(statement, {name}).toInt() > 0;
 }
 
 // One column appended in a unit of work of its own.
@@ -317,6 +331,33 @@ void fuvModVersion::ensurePaymentTimeOfDay()
     }
 }
 
+// The deals' index by VIN holds the sale day as well, so each vehicle's
+// latest sale (the status query) is read from the index alone. Older
+// databases have the index by VIN only: it makes way for the wider one, which
+// finds a vehicle's deals just as well.
+void fuvModVersion::ensureDealSaleIndex()
+{
+    const QString index = QStringLiteral("ix_tblDeal_vin_sold");
+    {
+        const auto db = Module1::getDatabase();
+        if (!db->hasTable(QStringLiteral("tblDeal")) || hasIndex(*db, index))
+            return;
+    }
+    try {
+        TransactionScope transaction;
+        DbConnection& connection = *transaction.connection();
+        if (hasIndex(connection, index))
+            return;
+        connection.execute(QStringLiteral("DROP INDEX IF EXISTS ix_tblDeal_vin"));
+        connection.execute(QStringLiteral("CREATE INDEX ix_tblDeal_vin_sold ON tblDeal "
+                                          "(Vehicle_Identification_Number, Our_Sell_Day)"));
+        transaction.commit();
+    } catch (const DbException&) {
+        // The table is busy: the queries run without the index until a
+        // later start makes it.
+    }
+}
+
 void fuvModVersion::runUpgrades()
 {
     ensureMostRecentDealQuery();
@@ -326,4 +367,5 @@ void fuvModVersion::runUpgrades()
     ensureSurchargeRate();
     ensureLateCounterBefore();
     ensurePaymentTimeOfDay();
+    ensureDealSaleIndex();
 }

@@ -35,8 +35,9 @@ void ensureEmployeePrivileges();
 void ensureSurchargeRate();
 void ensureLateCounterBefore();
 void ensurePaymentTimeOfDay();
+void ensureDealSaleIndex();
 
-// All seven, in the order start-up runs them.
+// All eight, in the order start-up runs them.
 void runUpgrades();
 
 // Creates a saved query (a view) with the given name and statement.

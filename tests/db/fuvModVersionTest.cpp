@@ -246,3 +246,31 @@ TEST(fuvModVersion, AnOlderDatabaseKeepsItsPaymentDatesAndTakesATimeOfDay)
               1);
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
+
+// An older database's index of the deals by VIN alone makes way, once, for
+// the index by VIN and sale day that a new database has.
+TEST(fuvModVersion, TheDealsGetTheIndexByVinAndSaleDayOnce)
+{
+    const auto definition = [](TestDatabase& db, const QString& name) {
+        const QString statement =
+            db.engine() == SqlEngine::Sqlite
+                ? QStringLiteral("SELECT sql FROM sqlite_master WHERE type = 'index' "
+                                 "AND lower(name) = lower(?)")
+                : QStringLiteral("SELECT indexdef FROM pg_indexes "
+                                 "WHERE schemaname = current_schema() AND indexname = lower(?)");
+        return DbValue::toText(db.connect()->scalar(statement, {name})).toLower();
+    };
+    const QString wider = QStringLiteral("(vehicle_identification_number, our_sell_day)");
+    {
+        TestDatabase db(OldDatabase::make);
+        ScriptedMessageBox boxes;
+        EXPECT_FALSE(definition(db, QStringLiteral("ix_tblDeal_vin")).isEmpty());
+        fuvModVersion::ensureDealSaleIndex();
+        fuvModVersion::ensureDealSaleIndex();
+        EXPECT_TRUE(definition(db, QStringLiteral("ix_tblDeal_vin")).isEmpty());
+        EXPECT_TRUE(definition(db, QStringLiteral("ix_tblDeal_vin_sold")).contains(wider));
+        EXPECT_TRUE(boxes.shown().isEmpty());
+    }
+    TestDatabase current;
+    EXPECT_TRUE(definition(current, QStringLiteral("ix_tblDeal_vin_sold")).contains(wider));
+}

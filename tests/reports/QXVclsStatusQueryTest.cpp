@@ -2,10 +2,15 @@
 
 #include "QueryRows.h"
 #include "common/TextForm.h"
+#include "common/ValueText.h"
+#include "platform/DbConnection.h"
+#include "platform/DbValue.h"
+#include "reports/QueryCellText.h"
 #include "reports/fuvClsStatusQueryList.h"
 #include "reports/fuvModStatusQueryList.h"
 #include "support/FakeGridSink.h"
 
+#include <QSqlQuery>
 #include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
@@ -100,6 +105,92 @@ TEST_F(StatusQuery, DateRangeIncludesBothBoundsAndEveryChange)
     ASSERT_EQ(old.size(), 1);
     EXPECT_EQ(old.at(0).at(0), u"Repossessed"_s);
     EXPECT_EQ(rows(run(false, u"Collections*"_s)).size(), 1);
+}
+
+// The query reads the tables behind Main; its rows must be the rows Main and
+// MostRecentDealByVin give, whatever the deal holds: a model named by the
+// model table or by the make-model row, a status kept on the deal without
+// history, several changes, insurance and note rows, no car row, and two
+// sales of one vehicle on its latest day, a deal without a VIN or sale day.
+TEST_F(StatusQuery, RowsAreThoseOfMainAndMostRecentDealByVin)
+{
+    const auto c = connection();
+    c->execute(u"INSERT INTO tblModels (ID, Model) VALUES (1, 'Corsa')"_s);
+    c->execute(u"INSERT INTO tblMakeModel (ID, Make_ID, Model_ID, Model) VALUES "
+               "(1, 1, 1, 'Old name'), (2, 1, NULL, 'Wagon')"_s);
+    addPerson(51, u"Ng"_s, u"Lee"_s, u"222-22-2222"_s);
+    addCar({.stock = 5, .vin = u"VIND"_s, .sold = QDate(2024, 2, 10), .buyer = 51});
+    c->execute(
+        u"UPDATE tblCar SET Make_Model_ID = 1 WHERE Vehicle_Identification_Number = 'VIND'"_s);
+    c->execute(u"UPDATE tblDeal SET Note_Status = 7 WHERE Stock_Number = 5"_s);
+    addCar({.stock = 6, .vin = u"VINE"_s, .sold = QDate(2024, 2, 12), .buyer = 50});
+    c->execute(
+        u"UPDATE tblCar SET Make_Model_ID = 2 WHERE Vehicle_Identification_Number = 'VINE'"_s);
+    addStatus(6, 1, QDate(2024, 3, 1));
+    addStatus(6, 3, QDate(2024, 2, 20));
+    c->execute(u"INSERT INTO tblInsurance (Stock_Number, status) VALUES (6, 1)"_s);
+    c->execute(u"INSERT INTO tblNote (Stock_Number) VALUES (6)"_s);
+    addCar({.stock = 7, .vin = u"VINF"_s, .sold = QDate(2024, 3, 5)});
+    c->execute(u"DELETE FROM tblCar WHERE Vehicle_Identification_Number = 'VINF'"_s);
+    addCar({.stock = 8, .vin = u"VING"_s, .sold = QDate(2024, 3, 9)});
+    addCar({.stock = 9, .vin = u"VING"_s, .sold = QDate(2024, 3, 9), .oldId = u"9B"_s});
+    addStatus(9, 3, QDate(2024, 3, 20));
+    // A deal without a VIN and a later deal not sold (yet) list nothing.
+    addCar({.stock = 10, .vin = u"VINH"_s, .sold = QDate(2024, 3, 11)});
+    c->execute(
+        u"UPDATE tblDeal SET Vehicle_Identification_Number = NULL WHERE Stock_Number = 10"_s);
+    addCar({.stock = 11, .vin = u"VINF"_s, .sold = QDate(2024, 3, 12)});
+    c->execute(u"UPDATE tblDeal SET Our_Sell_Day = NULL WHERE Stock_Number = 11"_s);
+
+    const QString columns =
+        u"SELECT %1 m.Note_Status, m.Old_System_ID, m.Year_of_Vehicle, m.Model, "
+        "m.Vehicle_Identification_Number, m.\"tblbuyer1.last_name\", "
+        "m.\"tblbuyer1.first_name\", m.Date_of_Status_Change, m.Our_Sell_Day "_s;
+    const QString latest =
+        columns.arg(u"DISTINCT"_s) +
+        u"FROM Main m JOIN MostRecentDealByVIN r ON m.Vehicle_Identification_Number = r.VIN "
+        "AND m.Our_Sell_Day = r.SellDate WHERE m.Our_Sell_Day IS NOT NULL"_s;
+    const QString changed = columns.arg(QString()) +
+                            u"FROM Main m WHERE m.Date_of_Status_Change >= ? "
+                            "AND m.Date_of_Status_Change <= ?"_s;
+    const auto expected = [&c](const QString& statement, const QVariantList& values,
+                               const QStringList& statuses) {
+        QSqlQuery found = c->run(statement, values);
+        QList<QStringList> all;
+        while (found.next()) {
+            const QString status = DbValue::toText(found.value(0));
+            if (!statuses.isEmpty() && !statuses.contains(status))
+                continue;
+            const QVariant day = DbValue::isNull(found.value(7)) ? found.value(8) : found.value(7);
+            all.append({status.isEmpty() ? u"Paid"_s : status, DbValue::toText(found.value(1)),
+                        QueryCellText::value(found.value(2)), DbValue::toText(found.value(3)),
+                        DbValue::toText(found.value(4)), DbValue::toText(found.value(5)),
+                        DbValue::toText(found.value(6)),
+                        ValueText::fromDate(DbValue::toDate(day))});
+        }
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    const auto sorted = [](const QXVclsStatusQuery& query) {
+        QList<QStringList> all;
+        for (int r = 0; r < query.rowCount(); ++r)
+            all.append(query.row(r));
+        std::sort(all.begin(), all.end());
+        return all;
+    };
+    const QDate from(2023, 1, 1);
+    const QDate to(2024, 12, 31);
+    const struct {
+        QString list;
+        QStringList statuses;
+    } cases[] = {{{}, {}}, {u"Collections*Repossessed*"_s, {u"Collections"_s, u"Repossessed"_s}}};
+    for (const auto& k : cases) {
+        const QList<QStringList> current = expected(latest, {}, k.statuses);
+        EXPECT_EQ(sorted(run(true, k.list)), current) << k.list.toStdString();
+        EXPECT_EQ(current.size(), k.list.isEmpty() ? 8 : 4);
+        EXPECT_EQ(sorted(run(false, k.list, from, to)), expected(changed, {from, to}, k.statuses))
+            << k.list.toStdString();
+    }
 }
 
 TEST_F(StatusQuery, NoRowsKeepsTheAnswerAndGivesAnEmptyTable)

@@ -83,9 +83,10 @@ TEST_F(VoreClientQueriesTest, ADatabaseFailureIsToldAndARefusedQueryStillAnswers
     EXPECT_EQ(runs.generalQuery.FieldsToReturn(), u"error"_s);
     EXPECT_TRUE(errors.Display().isEmpty());
 
-    // Without the saved query Main the statement cannot run.
-    db.connect()->execute(db.engine() == SqlEngine::Postgres ? u"DROP VIEW Main CASCADE"_s
-                                                             : u"DROP VIEW Main"_s);
+    // Without the status history the statement cannot run.
+    db.connect()->execute(db.engine() == SqlEngine::Postgres
+                              ? u"DROP TABLE tblStatusChange CASCADE"_s
+                              : u"DROP TABLE tblStatusChange"_s);
     QXVclsStatusQuery status;
     status.setCurrentStatus(true);
     EXPECT_FALSE(client.getStatusQueryResults(admin, status, errors));

@@ -12,6 +12,8 @@ void OldDatabase::make(DbConnection& db)
     db.execute(QStringLiteral("CREATE TABLE tblDeal (Stock_Number INTEGER PRIMARY KEY, "
                               "Vehicle_Identification_Number VARCHAR(17), Our_Sell_Day DATE, "
                               "License_Plate_Number VARCHAR(10))"));
+    db.execute(QStringLiteral("CREATE INDEX ix_tblDeal_vin ON tblDeal "
+                              "(Vehicle_Identification_Number)"));
     db.execute(QStringLiteral("CREATE TABLE tblEmployee (ID INTEGER PRIMARY KEY, Login TEXT)"));
     db.execute(QStringLiteral("CREATE TABLE tblItemizedCodes (ID INTEGER PRIMARY KEY, "
                               "Description TEXT)"));
