@@ -111,7 +111,7 @@ void qevClsBuisnessInvestmentList::fillList()
                    u"LEFT JOIN tblPerson p ON p.ID = i.custInvestor "
                    u"LEFT JOIN tblCompanies c ON c.ID = i.compInvestor"_s +
                        where + u" ORDER BY i.ID"_s,
-                   values, Recordset::Access::ReadOnly);
+                   values, Recordset::Access::ReadForward);
     Clear();
     // The columns' positions, looked up once for the whole read.
     struct AccountColumns {

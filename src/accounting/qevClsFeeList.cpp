@@ -109,7 +109,7 @@ void qevClsFeeList::fillList()
                    u"JOIN tblJournalEntryLines l ON l.journalid = je.id "
                    u"JOIN tblAccounts a ON a.ID = l.Accountid"_s +
                        where + u" ORDER BY je.id, l.id, f.ID"_s,
-                   values, Recordset::Access::ReadOnly);
+                   values, Recordset::Access::ReadForward);
     Clear();
     // The columns' positions, looked up once for the whole read.
     const int feeColumn = rows.fieldPosition(u"feeid"_s);

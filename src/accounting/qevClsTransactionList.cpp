@@ -216,7 +216,7 @@ void qevClsTransactionList::fillList()
     // keeps its lines in the order they were written.
     statement += QStringLiteral(" ORDER BY transaction_Date DESC, Check_Number DESC, "
                                 "\"tbltransactionregister.id\" DESC, lineid");
-    Recordset rows(Module1::getDatabase(), statement, values, Recordset::Access::ReadOnly);
+    Recordset rows(Module1::getDatabase(), statement, values, Recordset::Access::ReadForward);
     QList<std::shared_ptr<qevClsTransaction>> items;
     while (!rows.eof()) {
         const auto check = transactionOf(rows);

@@ -69,7 +69,7 @@ void qevClsDealList::fillDealList(ProgressSink* progress)
     const qevClsDealListStatement statement(m_filter, related, QDate::currentDate());
     const bool allColors = m_filter.readsAllColors();
     Recordset rows(Module1::getDatabase(), statement.text(), statement.values(),
-                   Recordset::Access::ReadOnly);
+                   Recordset::Access::ReadForward);
     if (rows.eof())
         return;
     if (progress) {

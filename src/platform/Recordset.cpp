@@ -51,7 +51,7 @@ Recordset::Recordset(std::shared_ptr<DbConnection> connection, const QString& st
     if (kept) {
         m_rows = m_connection->readRows(statement, values, &m_fieldNames);
         m_exhausted = true;
-    } else if (access == Access::ReadOnly &&
+    } else if (access != Access::Editable &&
                m_connection->dialect().engine() == SqlEngine::Postgres) {
         m_cursor = std::make_unique<ServerCursor>(*m_connection, statement, values);
         m_fieldNames = m_cursor->fieldNames();
@@ -81,6 +81,11 @@ bool Recordset::fetchOne()
 {
     if (m_exhausted)
         return false;
+    // A forward set standing on the row the engine holds copies it before
+    // the engine moves on (the rows are then read ahead of the current one).
+    if (m_live && m_current < m_readCount)
+        keepLiveRow();
+    m_live = false;
     QVariantList row;
     bool fetched = false;
     try {
@@ -96,13 +101,48 @@ bool Recordset::fetchOne()
         finishReading();
         return false;
     }
+    ++m_readCount;
+    if (m_query && m_access == Access::ReadForward && m_rows.isEmpty()) {
+        // Nothing is read ahead: the new row stays where the engine holds it.
+        m_live = true;
+        m_firstKept = m_readCount;
+        return true;
+    }
     if (m_query) {
         row.reserve(m_fieldNames.size());
         for (int i = 0; i < m_fieldNames.size(); ++i)
             row.append(m_query->value(i));
     }
-    m_rows.append(row);
+    if (m_rows.isEmpty())
+        m_firstKept = m_readCount - 1;
+    m_rows.append(std::move(row));
     return true;
+}
+
+void Recordset::keepLiveRow()
+{
+    QVariantList row;
+    row.reserve(m_fieldNames.size());
+    for (int i = 0; i < m_fieldNames.size(); ++i)
+        row.append(m_query->value(i));
+    m_rows.append(std::move(row));
+    m_firstKept = m_readCount - 1;
+    m_live = false;
+}
+
+void Recordset::dropPassedRows()
+{
+    while (!m_rows.isEmpty() && m_firstKept < m_current) {
+        m_rows.removeFirst();
+        ++m_firstKept;
+    }
+}
+
+void Recordset::refuseForward(const char* what) const
+{
+    throw DbException(DbException::NoCurrentRecord,
+                      QStringLiteral("A forward record set cannot %1.").arg(QLatin1String(what)),
+                      m_statement);
 }
 
 void Recordset::finishReading()
@@ -121,17 +161,17 @@ void Recordset::fetchAll()
 
 bool Recordset::eof() const
 {
-    return m_current >= m_rows.size() && m_exhausted;
+    return m_current >= m_readCount && m_exhausted;
 }
 
 bool Recordset::bof() const
 {
-    return m_current < 0 || (m_rows.isEmpty() && m_exhausted);
+    return m_current < 0 || (m_readCount == 0 && m_exhausted);
 }
 
 bool Recordset::isEmpty() const
 {
-    return m_rows.isEmpty() && m_exhausted;
+    return m_readCount == 0 && m_exhausted;
 }
 
 void Recordset::moveNext()
@@ -139,14 +179,18 @@ void Recordset::moveNext()
     if (eof())
         throw DbException(DbException::NoCurrentRecord, QStringLiteral("No current record."));
     ++m_current;
-    if (m_current >= m_rows.size())
+    if (m_access == Access::ReadForward)
+        dropPassedRows();
+    if (m_current >= m_readCount)
         fetchOne();
-    if (m_current > m_rows.size())
-        m_current = int(m_rows.size());
+    if (m_current > m_readCount)
+        m_current = m_readCount;
 }
 
 void Recordset::movePrevious()
 {
+    if (m_access == Access::ReadForward)
+        refuseForward("move back");
     if (m_current < 0)
         throw DbException(DbException::NoCurrentRecord, QStringLiteral("No current record."));
     --m_current;
@@ -156,25 +200,23 @@ void Recordset::moveFirst()
 {
     if (isEmpty())
         throw DbException(DbException::NoCurrentRecord, QStringLiteral("No current record."));
+    if (m_access == Access::ReadForward && m_current > 0 &&
+        (m_live || m_firstKept > 0 || m_rows.isEmpty()))
+        refuseForward("return to a row it has moved past");
     m_current = 0;
 }
 
 void Recordset::moveLast()
 {
     fetchAll();
-    if (m_rows.isEmpty())
+    if (m_readCount == 0)
         throw DbException(DbException::NoCurrentRecord, QStringLiteral("No current record."));
-    m_current = int(m_rows.size()) - 1;
+    m_current = m_readCount - 1;
 }
 
 int Recordset::absolutePosition() const
 {
-    return (m_current >= 0 && m_current < m_rows.size()) ? m_current : -1;
-}
-
-int Recordset::recordCount() const
-{
-    return int(m_rows.size());
+    return (m_current >= 0 && m_current < m_readCount) ? m_current : -1;
 }
 
 bool Recordset::hasField(const QString& name) const
@@ -255,7 +297,9 @@ QVariant Recordset::valueAt(int index) const
             return {};
     }
     requireCurrent();
-    return m_rows.at(m_current).at(index);
+    if (m_live && m_current == m_readCount - 1)
+        return m_query->value(index);
+    return keptRow(m_current).at(index);
 }
 
 bool Recordset::isNull(const QString& name) const
@@ -300,7 +344,7 @@ QDateTime Recordset::toDateTime(const QString& name) const
 
 void Recordset::requireUpdatable()
 {
-    if (m_table.isEmpty() || m_access == Access::ReadOnly)
+    if (m_table.isEmpty() || m_access != Access::Editable)
         throw DbException(DbException::NotUpdatable,
                           QStringLiteral("Cannot update. Database or object is read-only."),
                           m_statement);
@@ -349,7 +393,7 @@ QVariantList Recordset::keyValues(QString* condition) const
     for (const QString& column : m_key) {
         const int index = fieldIndex(column);
         parts.append(quoted(column) + QStringLiteral(" = ?"));
-        values.append(m_rows.at(m_current).at(index));
+        values.append(keptRow(m_current).at(index));
     }
     *condition = parts.join(QStringLiteral(" AND "));
     return values;
@@ -397,7 +441,7 @@ bool Recordset::readCurrentAgain(const QString& keyCondition, const QVariantList
                           keys);
     if (!stored.next())
         return false;
-    QVariantList& row = m_rows[m_current];
+    QVariantList& row = keptRow(m_current);
     for (int i = 0; i < row.size(); ++i)
         row[i] = stored.value(i);
     return true;
@@ -431,7 +475,7 @@ bool Recordset::updateRow(const QString& guard, const QVariantList& guardValues)
         throw DbException(DbException::RecordDeleted, QStringLiteral("Record is deleted."),
                           m_statement);
     }
-    QVariantList& row = m_rows[m_current];
+    QVariantList& row = keptRow(m_current);
     for (auto it = m_pending.constBegin(); it != m_pending.constEnd(); ++it)
         row[it.key()] = it.value();
     return true;
@@ -475,7 +519,7 @@ void Recordset::insertRow()
     if (!keyGiven && m_key.size() == 1 && hasField(m_key.first()))
         row[fieldIndex(m_key.first())] = m_lastInsertId;
     m_rows.append(row);
-    m_current = int(m_rows.size()) - 1;
+    m_current = m_readCount++;
 }
 
 void Recordset::deleteCurrent()
@@ -487,7 +531,7 @@ void Recordset::deleteCurrent()
     m_connection->execute(QStringLiteral("DELETE FROM %1 WHERE %2").arg(m_table, condition),
                           values);
     // The deleted row stays in the set as a gap; reading it fails as it did.
-    m_rows[m_current] = QVariantList(m_fieldNames.size());
+    keptRow(m_current) = QVariantList(m_fieldNames.size());
 }
 
 bool Recordset::updateIf(const QString& name, const QVariant& value, const QString& condition,
@@ -506,10 +550,10 @@ bool Recordset::updateIf(const QString& name, const QVariant& value, const QStri
             .arg(m_table, quoted(m_fieldNames.at(index)), keyCondition, condition),
         values);
     if (written > 0) {
-        m_rows[m_current][index] = value;
+        keptRow(m_current)[index] = value;
         return true;
     }
-    m_rows[m_current][index] =
+    keptRow(m_current)[index] =
         m_connection->scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3")
                                  .arg(quoted(m_fieldNames.at(index)), m_table, keyCondition),
                              keys);

@@ -23,8 +23,13 @@ class Recordset {
 public:
     // A read-only set is never edited; on a database server its rows are
     // then fetched a batch at a time, so a large search shows its first
-    // rows at once.
-    enum class Access { Editable, ReadOnly };
+    // rows at once. A forward set is read-only and read once from the first
+    // row to the last: it keeps no row it has moved past (on SQLite the
+    // current row is read where the engine holds it, never copied), so a
+    // long list costs one row's values at a time. Moving back is refused;
+    // moveLast still counts the rows, and moveFirst returns to a first row
+    // not yet moved past.
+    enum class Access { Editable, ReadOnly, ReadForward };
 
     Recordset(std::shared_ptr<DbConnection> connection, const QString& statement,
               const QVariantList& values = {}, Access access = Access::Editable);
@@ -46,7 +51,7 @@ public:
     // 0-based position of the current row, -1 when there is none.
     int absolutePosition() const;
     // Rows read so far (all of them after moveLast).
-    int recordCount() const;
+    int recordCount() const { return m_readCount; }
 
     QStringList fieldNames() const { return m_fieldNames; }
     bool hasField(const QString& name) const;
@@ -103,6 +108,15 @@ private:
     bool fetchOne();
     void finishReading();
     void fetchAll();
+    // A forward set's current row copied out of the engine, before the
+    // engine moves on while the set still stands on it.
+    void keepLiveRow();
+    // A forward set lets go of the rows before the current one.
+    void dropPassedRows();
+    void refuseForward(const char* what) const;
+    // The row at an absolute position among those the set keeps.
+    QVariantList& keptRow(int position) { return m_rows[position - m_firstKept]; }
+    const QVariantList& keptRow(int position) const { return m_rows.at(position - m_firstKept); }
     int fieldIndex(const QString& name) const;
     void requireCurrent() const;
     void requireUpdatable();
@@ -133,8 +147,15 @@ private:
     };
     mutable std::vector<LiteralSlot> m_literalSlots;
     mutable qsizetype m_literalCount = 0;
+    // The rows kept, from the absolute position m_firstKept on (always 0
+    // but in a forward set). m_readCount rows were read from the engine.
     QList<QVariantList> m_rows;
+    int m_firstKept = 0;
+    int m_readCount = 0;
     int m_current = 0;
+    // A forward set on SQLite whose current row, the last one read, is
+    // still held by the engine and not in m_rows.
+    bool m_live = false;
 
     Mode m_mode = Mode::Browse;
     QHash<int, QVariant> m_pending;

@@ -6,6 +6,7 @@
 #include "platform/TransactionScope.h"
 #include "support/TestDatabase.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -149,8 +150,9 @@ TEST(Recordset, RowThatFailsPartWayIsAnErrorNotTheEnd)
     const QString failing150th =
         QStringLiteral("SELECT ID, abs(CASE WHEN ID = 150 THEN -9223372036854775807 - 1 "
                        "ELSE ID END) AS Size FROM tblName ORDER BY ID");
-    for (const auto access : {Recordset::Access::Editable, Recordset::Access::ReadOnly}) {
-        SCOPED_TRACE(access == Recordset::Access::ReadOnly ? "read-only" : "editable");
+    for (const auto access : {Recordset::Access::Editable, Recordset::Access::ReadOnly,
+                              Recordset::Access::ReadForward}) {
+        SCOPED_TRACE(int(access));
         auto connection = Database::connect();
         std::unique_ptr<Recordset> rows;
         int read = 0;
@@ -182,4 +184,60 @@ TEST(Recordset, ReadsByAPositionFoundOnceWhateverTheCase)
     EXPECT_EQ(rows.valueAt(name).toString(), QStringLiteral("Name 250"));
     rows.moveNext();
     EXPECT_THROW(rows.valueAt(name), DbException);
+}
+
+// A forward set holds only the row it stands on, yet reads as any other set
+// does: by name or position, to the end; it is never edited nor moved back.
+TEST(ForwardRecordset, ReadsEveryRowOnceInOrderAndRefusesToGoBack)
+{
+    const TestDatabase db(makeNames);
+    Recordset rows(Database::connect(), QStringLiteral("SELECT ID, Name FROM tblName ORDER BY ID"),
+                   {}, Recordset::Access::ReadForward);
+    const int name = rows.fieldPosition(QStringLiteral("NAME"));
+    EXPECT_EQ(rows.valueAt(name).toString(), QStringLiteral("Name 1"));
+    rows.moveFirst(); // still on the first row
+    QList<int> ids;
+    for (; !rows.eof(); rows.moveNext()) {
+        ids.append(rows.toInt(QStringLiteral("id")));
+        ASSERT_EQ(rows.valueAt(name).toString(), QStringLiteral("Name %1").arg(ids.last()));
+        ASSERT_EQ(rows.absolutePosition(), ids.size() - 1);
+    }
+    EXPECT_EQ(ids, oneTo(RowCount));
+    EXPECT_EQ(rows.recordCount(), RowCount);
+    EXPECT_THROW(rows.text(QStringLiteral("Name")), DbException);
+    for (const auto& refused : {std::function<void()>([&rows] { rows.moveFirst(); }),
+                                std::function<void()>([&rows] { rows.movePrevious(); }),
+                                std::function<void()>([&rows] { rows.edit(); })}) {
+        EXPECT_THROW(refused(), DbException);
+    }
+}
+
+// Counting the rows first (as a search with a progress bar does) keeps them
+// all, so the set still starts again from the first; another statement on
+// the connection while the set stands on a row leaves that row and the rest
+// as they were read.
+TEST(ForwardRecordset, KeepsTheRowsReadAheadOfTheCurrentOne)
+{
+    const TestDatabase db(makeNames);
+    const auto connection = Database::connect();
+    {
+        Recordset counted(connection, QStringLiteral("SELECT ID FROM tblName ORDER BY ID"), {},
+                          Recordset::Access::ReadForward);
+        counted.moveLast();
+        EXPECT_EQ(counted.recordCount(), RowCount);
+        EXPECT_EQ(counted.toInt(QStringLiteral("ID")), RowCount);
+        counted.moveFirst();
+        EXPECT_EQ(idsOf(counted), oneTo(RowCount));
+    }
+    Recordset rows(connection, QStringLiteral("SELECT ID, Name FROM tblName ORDER BY ID"), {},
+                   Recordset::Access::ReadForward);
+    for (int id = 1; id < 5; ++id)
+        rows.moveNext();
+    connection->execute(QStringLiteral("DELETE FROM tblName WHERE ID > 10"));
+    EXPECT_EQ(rows.text(QStringLiteral("Name")), QStringLiteral("Name 5"));
+    QList<int> ids;
+    for (; !rows.eof(); rows.moveNext())
+        ids.append(rows.toInt(QStringLiteral("ID")));
+    EXPECT_EQ(ids, oneTo(RowCount).mid(4));
+    EXPECT_EQ(countOf(QStringLiteral("tblName")), 10);
 }

@@ -593,9 +593,8 @@ void qevFrmQueriesFindVehicle::showResults(const std::shared_ptr<qevClsDealList>
         return;
     }
     qevFrmQueryResults results(m_services, this);
-    results.setDeallist(deals);
     results.loading = true;
-    results.applyColumns(options, m_optServer->isChecked());
+    results.setDeallist(deals, options, m_optServer->isChecked());
     results.showDealCount(deals->Count(), deals->remainingPrincipal());
     results.numUser = numUser;
     results.hidePrices = hidePrices;

@@ -604,6 +604,7 @@ void qevFrmQueryResults::setDepositList(std::shared_ptr<qevClsPaymentGroupList> 
 {
     m_deposits = deposits ? std::move(deposits) : std::make_shared<qevClsPaymentGroupList>();
     m_depositCar = carDescription;
+    m_filledLayout = -1;
 }
 
 void qevFrmQueryResults::setOtherlist(std::shared_ptr<qevClsOtherNameList> others)
@@ -615,6 +616,7 @@ void qevFrmQueryResults::setOtherlist(std::shared_ptr<qevClsOtherNameList> other
 void qevFrmQueryResults::setPersonList(std::shared_ptr<qevClsPersonList> persons)
 {
     m_persons = persons ? std::move(persons) : std::make_shared<qevClsPersonList>();
+    m_filledLayout = -1;
 }
 
 void qevFrmQueryResults::setAction(qint32 action)
@@ -642,7 +644,8 @@ void qevFrmQueryResults::setToShow(qint32 layout)
             findChild<QLabel*>(QString::fromLatin1(hidden))->setVisible(false);
         findChild<QLabel*>(QStringLiteral("lblStaticHomePhone"))->setText(QStringLiteral("Phone"));
     }
-    fillGrid();
+    if (layout != m_filledLayout)
+        fillGrid();
 }
 
 void qevFrmQueryResults::fillGrid()
@@ -712,9 +715,24 @@ void qevFrmQueryResults::fillGrid()
         m_grdResults->resizeColumnsToContents();
     m_grdResults->setUpdatesEnabled(true);
     m_grdResults->blockSignals(false);
+    m_filledLayout = m_toShow;
 }
 
 void qevFrmQueryResults::applyColumns(const VehicleSearch::Options& options, bool server)
+{
+    chooseColumns(options, server);
+    fillGrid();
+}
+
+void qevFrmQueryResults::setDeallist(std::shared_ptr<qevClsDealList> deals,
+                                     const VehicleSearch::Options& options, bool server)
+{
+    m_deals = deals ? std::move(deals) : std::make_shared<qevClsDealList>();
+    chooseColumns(options, server);
+    fillGrid();
+}
+
+void qevFrmQueryResults::chooseColumns(const VehicleSearch::Options& options, bool server)
 {
     for (const auto& box : VehicleSearch::columnBoxes()) {
         const bool shown = options.*box.box;
@@ -739,7 +757,6 @@ void qevFrmQueryResults::applyColumns(const VehicleSearch::Options& options, boo
         m_values.value(QStringLiteral("lblVDebtAtPurchaseTime"))->setVisible(true);
         findChild<QLabel*>(QStringLiteral("cap_lblVDebtAtPurchaseTime"))->setVisible(true);
     }
-    fillGrid();
 }
 
 void qevFrmQueryResults::showDealCount(qint32 count, double remainingPrincipal)

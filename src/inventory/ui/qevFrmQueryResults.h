@@ -102,6 +102,9 @@ public:
 
     // The search's column switches, check marks and enable switches.
     void applyColumns(const VehicleSearch::Options& options, bool server);
+    // A search's list with its column switches, the grid written once.
+    void setDeallist(std::shared_ptr<qevClsDealList> deals, const VehicleSearch::Options& options,
+                     bool server);
     void showDealCount(qint32 count, double remainingPrincipal);
     void pickfirstInGrid();
     void SetSpanish();
@@ -146,6 +149,8 @@ private:
     QGroupBox* emptyFrame(const char* name, const QString& caption);
     void buildMenus();
     void fillGrid();
+    // applyColumns without writing the grid.
+    void chooseColumns(const VehicleSearch::Options& options, bool server);
     void rowClick();
     void showVehicle(int row);
     void showPerson(int row);
@@ -178,6 +183,10 @@ private:
     QString m_depositCar;
     qint32 m_action = 0;
     qint32 m_toShow = 0;
+    // The layout whose lists the grid shows as they were last set, -1 when a
+    // list was set without filling it: a layout chosen again after its list
+    // was written (a long vehicle list) is not written twice.
+    qint32 m_filledLayout = -1;
     double m_numStockNum = -1;
     int m_anchorRow = 0;
     int m_anchorCol = 0;
