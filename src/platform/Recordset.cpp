@@ -50,6 +50,7 @@ Recordset::Recordset(std::shared_ptr<DbConnection> connection, const QString& st
                       OperationReads::cacheable(statement);
     if (kept) {
         m_rows = m_connection->readRows(statement, values, &m_fieldNames);
+        m_readCount = int(m_rows.size());
         m_exhausted = true;
     } else if (access != Access::Editable &&
                m_connection->dialect().engine() == SqlEngine::Postgres) {

@@ -301,14 +301,13 @@ QHash<qint64, MiscFacts> readMisc(const std::shared_ptr<DbConnection>& connectio
         const std::optional<QDate> due = dateOf(query, 1);
         const std::optional<QDate> paidOn = dateOf(query, 2);
         const QVariant amountValue = query.value(3);
-        const std::optional<double> amount =
-            DbValue::isNull(amountValue) ? std::nullopt
-                                         : std::optional<double>(DbValue::toDouble(amountValue));
-        if (due && *due <= today && amount)
-            misc.dueSum = misc.dueSum.value_or(0.0) + *amount;
+        const bool hasAmount = !DbValue::isNull(amountValue);
+        const double amount = hasAmount ? DbValue::toDouble(amountValue) : 0.0;
+        if (due && *due <= today && hasAmount)
+            misc.dueSum = misc.dueSum.value_or(0.0) + amount;
         if (due && !paidOn && (!misc.earliestUnpaid || *due < *misc.earliestUnpaid))
             misc.earliestUnpaid = due;
-        if (paidOn && amount && *amount > 0 && (!misc.latestPaid || *paidOn > *misc.latestPaid))
+        if (paidOn && hasAmount && amount > 0 && (!misc.latestPaid || *paidOn > *misc.latestPaid))
             misc.latestPaid = paidOn;
     }
     return facts;

@@ -377,6 +377,18 @@ TEST_F(QueryResultsWindowTest, ADoubleClickIsOkExceptForTheShowOnlyCode)
     EXPECT_EQ(deals.deals.size(), 1);
 }
 
+TEST_F(QueryResultsWindowTest, EnterInTheListChoosesTheRowItStandsOn)
+{
+    DealCatcher deals;
+    RecordPickerTargets::program().deals.insert(5, &deals);
+    auto results = resultsFor(5);
+    goToRow(*results, rowOf(*results, retail));
+    QTest::keyClick(child<QTableWidget>(*results, "grdResults"), Qt::Key_Return);
+    EXPECT_FALSE(results->isVisible());
+    ASSERT_EQ(deals.deals.size(), 1);
+    EXPECT_EQ(deals.deals.last()->stocknum(), retail);
+}
+
 TEST_F(QueryResultsWindowTest, TheListPrintsInTheColumnsItShows)
 {
     const QString path = PdfText::outputFolder() + QStringLiteral("/deal-list.pdf");

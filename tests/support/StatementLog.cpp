@@ -30,8 +30,9 @@ void record(const QString& statement)
         QStringLiteral("^\\s*(SELECT|INSERT|UPDATE|DELETE)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression catalogue(
-        QStringLiteral("\\b(sqlite_master|information_schema|pg_advisory_xact_lock|pg_stat_"
-                       "statements\\w*|set_config)\\b"),
+        QStringLiteral(
+            "\\b(sqlite_master|information_schema|pg_indexes|pg_advisory_xact_lock|pg_stat_"
+            "statements\\w*|set_config)\\b"),
         QRegularExpression::CaseInsensitiveOption);
     if (!TestDatabase::fullSchemaInUse() || !rowStatement.match(statement).hasMatch() ||
         catalogue.match(statement).hasMatch())

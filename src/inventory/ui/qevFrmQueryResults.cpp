@@ -226,6 +226,8 @@ qevFrmQueryResults::qevFrmQueryResults(RecordPickerServices& services, QWidget* 
     m_nbxTotal->setVisible(false);
     m_cmdOK = named(new QPushButton(QStringLiteral("OK"), this), "cmdOK");
     m_cmdExit = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdExit");
+    // Enter in the list chooses the row it stands on, as a click on OK does.
+    m_cmdOK->setDefault(true);
     connect(m_cmdOK, &QPushButton::clicked, this, &qevFrmQueryResults::ok);
     connect(m_cmdExit, &QPushButton::clicked, this, &qevFrmQueryResults::reject);
 
