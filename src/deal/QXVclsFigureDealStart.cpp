@@ -6,8 +6,6 @@
 #include "platform/DbValue.h"
 
 #include <QSet>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
 #include <algorithm>
 
@@ -34,20 +32,6 @@ QXVclsFigureDealStart QXVclsFigureDealStart::read(const std::shared_ptr<DbConnec
 {
     return fromRows(
         connection->readRows(statement(), {stockNumber, stockNumber, stockNumber, stockNumber}));
-}
-
-QXVclsFigureDealStart QXVclsFigureDealStart::fromQuery(QSqlQuery& query)
-{
-    QList<QVariantList> rows;
-    const int columns = query.record().count();
-    while (query.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int i = 0; i < columns; ++i)
-            row.append(query.value(i));
-        rows.append(row);
-    }
-    return fromRows(rows);
 }
 
 QXVclsFigureDealStart QXVclsFigureDealStart::fromRows(const QList<QVariantList>& rows)

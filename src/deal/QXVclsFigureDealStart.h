@@ -6,7 +6,6 @@
 #include <memory>
 
 class DbConnection;
-class QSqlQuery;
 
 // What a deal started with, read in one statement: the price and rates of
 // the deal row, its itemized and deferred contract charges and its trade-in
@@ -40,7 +39,6 @@ public:
     // The statement (four values: the stock number each time) and the deal
     // it returned.
     static QString statement();
-    static QXVclsFigureDealStart fromQuery(QSqlQuery& query);
     // Several deals in one statement; a stock number without a deal row has
     // no entry. The caller keeps the list within what the engine binds in
     // one statement.

@@ -5,8 +5,6 @@
 #include "platform/DbValue.h"
 
 #include <QRegularExpression>
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
 
 QString QXVclsFigureMiscRows::statement()
@@ -43,20 +41,6 @@ QXVclsFigureMiscRows QXVclsFigureMiscRows::read(const std::shared_ptr<DbConnecti
         row.reserve(columns.size());
         for (const int column : columns)
             row.append(column >= 0 ? values.at(column) : QVariant());
-        rows.append(row);
-    }
-    return fromRows(rows);
-}
-
-QXVclsFigureMiscRows QXVclsFigureMiscRows::fromQuery(QSqlQuery& query)
-{
-    QList<QVariantList> rows;
-    const int columns = query.record().count();
-    while (query.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int i = 0; i < columns; ++i)
-            row.append(query.value(i));
         rows.append(row);
     }
     return fromRows(rows);

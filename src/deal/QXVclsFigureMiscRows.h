@@ -6,7 +6,6 @@
 #include <memory>
 
 class DbConnection;
-class QSqlQuery;
 
 // The misc ledger of one deal in ascending Number order, read once so that
 // the ledger figures filter it in memory. A negative amount is a charge, a
@@ -34,7 +33,6 @@ public:
                                      qint64 stockNumber);
     // The statement (one value: the stock number) and the rows it returned.
     static QString statement();
-    static QXVclsFigureMiscRows fromQuery(QSqlQuery& query);
     // The same from rows already read, in the statement's columns.
     static QXVclsFigureMiscRows fromRows(const QList<QVariantList>& rows);
 

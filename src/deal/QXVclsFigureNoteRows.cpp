@@ -4,8 +4,6 @@
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
 #include <QVariant>
 
 QString QXVclsFigureNoteRows::statement()
@@ -39,20 +37,6 @@ QXVclsFigureNoteRows QXVclsFigureNoteRows::read(const std::shared_ptr<DbConnecti
         row.reserve(columns.size());
         for (const int column : columns)
             row.append(read.at(column));
-        rows.append(row);
-    }
-    return fromRows(rows);
-}
-
-QXVclsFigureNoteRows QXVclsFigureNoteRows::fromQuery(QSqlQuery& query)
-{
-    QList<QVariantList> rows;
-    const int columns = query.record().count();
-    while (query.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int i = 0; i < columns; ++i)
-            row.append(query.value(i));
         rows.append(row);
     }
     return fromRows(rows);

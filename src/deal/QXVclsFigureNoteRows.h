@@ -6,7 +6,6 @@
 #include <memory>
 
 class DbConnection;
-class QSqlQuery;
 
 // The installment rows of one note, read once in ascending Number order so
 // that every figure of the account can choose its rows in memory. Empty
@@ -45,7 +44,6 @@ public:
     // still shows as having rows (two values: the stock number twice). The
     // balances of a month never read an unpaid row.
     static QString paidStatement();
-    static QXVclsFigureNoteRows fromQuery(QSqlQuery& query);
     // The same from rows already read, in the statement's columns.
     static QXVclsFigureNoteRows fromRows(const QList<QVariantList>& rows);
 
