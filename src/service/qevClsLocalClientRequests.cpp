@@ -46,6 +46,16 @@ QString needed(const qevClsCommandRequest::Reply& reply, qint32 position)
     return reply.arg(position);
 }
 
+// A request the server could not be reached for stays in the pending queue
+// and is sent again: the caller is told so, and it is not lost.
+void tellKeptPending(qevClsErrorMsgs& errmsgs, const QString& what)
+{
+    if (errmsgs.Count() == 0)
+        errmsgs.Add(qevClsCommandRequest::kUnableToConnect);
+    errmsgs.Add(QStringLiteral("%1 is kept as pending and is sent when the server can be reached.")
+                    .arg(what));
+}
+
 } // namespace qevClsLocalClientRequestsParts
 
 using qevClsLocalClientRequestsParts::kNotContacted;
@@ -236,11 +246,7 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Paym
     lockedID = held;
     currentIDFromServer = -1;
     if (!request.reply().exchanged) {
-        // Stays in the pending queue, to be sent again: reported, not lost.
-        if (errmsgs.Count() == 0)
-            errmsgs.Add(qevClsCommandRequest::kUnableToConnect);
-        errmsgs.Add(QStringLiteral("The payment is kept as pending and is sent when the server "
-                                   "can be reached."));
+        qevClsLocalClientRequestsParts::tellKeptPending(errmsgs, QStringLiteral("The payment"));
         return true;
     }
     if (!accepted)
@@ -313,11 +319,7 @@ bool qevClsLocalClient::removepayment(qint32 user, qint32 groupId, qint32 stockN
                     errmsgs, prgProgress);
     currentIDFromServer = -1;
     if (!request.reply().exchanged) {
-        // Stays in the pending queue, to be sent again: reported, not lost.
-        if (errmsgs.Count() == 0)
-            errmsgs.Add(qevClsCommandRequest::kUnableToConnect);
-        errmsgs.Add(QStringLiteral("The removal is kept as pending and is sent when the server "
-                                   "can be reached."));
+        qevClsLocalClientRequestsParts::tellKeptPending(errmsgs, QStringLiteral("The removal"));
         return true;
     }
     const auto& reply = request.reply();
