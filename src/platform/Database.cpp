@@ -2,6 +2,7 @@
 
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/IdleConnections.h"
 #include "platform/SharedReadConnection.h"
 #include "platform/SqliteFileHolder.h"
 #include "platform/TransactionScope.h"
@@ -61,6 +62,7 @@ void Database::configure(const DatabaseConfig& config)
     currentConfig = config;
     configured = true;
     holdFileOf(config);
+    IdleConnections::closeAll();
 }
 
 const DatabaseConfig& Database::config()
@@ -89,22 +91,34 @@ std::shared_ptr<DbConnection> Database::connectNew()
         const QMutexLocker lock(&configMutex);
         config = currentConfig;
     }
-    std::shared_ptr<DbConnection> connection;
+    if (auto kept = IdleConnections::take(config))
+        return kept;
+    std::unique_ptr<DbConnection> connection;
     try {
-        connection = std::make_shared<DbConnection>(config);
+        connection = std::make_unique<DbConnection>(config);
     } catch (const DbException& failure) {
         if (failure.number() != DbException::DatabaseInUse)
             repair(config);
     }
     if (!connection)
-        connection = std::make_shared<DbConnection>(config);
+        connection = std::make_unique<DbConnection>(config);
     // A file made or replaced after the configuration is held from now on.
     if (config.engine == SqlEngine::Sqlite) {
         const QMutexLocker lock(&configMutex);
         if (currentConfig.sqliteFile == config.sqliteFile)
             holdFileOf(config);
     }
-    return connection;
+    return IdleConnections::lend(std::move(connection));
+}
+
+int Database::connectionsInUse()
+{
+    return IdleConnections::inUse();
+}
+
+int Database::connectionsHandedOut()
+{
+    return IdleConnections::handedOut();
 }
 
 void Database::repair(const DatabaseConfig& config)

@@ -8,7 +8,9 @@ class DbConnection;
 
 // Opens connections to the program's one database. Which database that is
 // gets decided once at start-up (configure); every operation then asks for a
-// connection of its own.
+// connection of its own. A server connection an operation gave back may be
+// handed to the next operation of the same thread (IdleConnections);
+// configure() closes those of its thread.
 class Database {
 public:
     static void configure(const DatabaseConfig& config);
@@ -21,8 +23,15 @@ public:
     // is checked and mended once before the second and last attempt.
     static std::shared_ptr<DbConnection> connect();
 
-    // Always a new connection, with the same repair-and-retry rule.
+    // Always a connection of its own (kept or newly opened), with the same
+    // repair-and-retry rule.
     static std::shared_ptr<DbConnection> connectNew();
+
+    // Connections handed out and not given back yet, in this process.
+    static int connectionsInUse();
+    // Connections handed out so far in this process (a test counts an
+    // operation's connections by the difference).
+    static int connectionsHandedOut();
 
     // The integrity check with recovery of what can be read; throws
     // DbException when the database cannot be mended. Never replaces the file.

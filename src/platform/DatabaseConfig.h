@@ -30,4 +30,6 @@ struct DatabaseConfig {
     QString displayName() const;
     // Identifies one database, for caches keyed by database.
     QString key() const;
+
+    bool operator==(const DatabaseConfig&) const = default;
 };

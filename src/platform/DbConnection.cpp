@@ -22,8 +22,6 @@
 
 namespace {
 
-QAtomicInt liveConnections;
-QAtomicInt connectionsOpened;
 std::atomic<DbConnection::StatementObserver> statementObserver{nullptr};
 
 void observe(const QString& statement)
@@ -81,20 +79,17 @@ DbConnection::DbConnection(const DatabaseConfig& config)
                 : QSqlDatabase::addDatabase(m_dialect.qtDriverName(), m_name);
         Q_UNUSED(db);
     }
-    liveConnections.ref();
     try {
         if (config.engine == SqlEngine::Sqlite)
             openSqlite();
         else
             openPostgres();
         probe();
-        connectionsOpened.ref();
     } catch (...) {
         // The constructor did not finish, so the destructor will not run:
         // release the registration here and let the caller see the failure.
         QSqlDatabase::database(m_name, false).close();
         QSqlDatabase::removeDatabase(m_name);
-        liveConnections.deref();
         throw;
     }
 }
@@ -108,7 +103,6 @@ DbConnection::~DbConnection()
         db.close();
     }
     QSqlDatabase::removeDatabase(m_name);
-    liveConnections.deref();
 }
 
 QSqlDatabase DbConnection::database() const
@@ -421,12 +415,8 @@ void DbConnection::rollback()
     query.exec(QStringLiteral("ROLLBACK"));
 }
 
-int DbConnection::openCount()
+bool DbConnection::idleAndAlive() const
 {
-    return liveConnections.loadRelaxed();
-}
-
-int DbConnection::openedCount()
-{
-    return connectionsOpened.loadRelaxed();
+    const PostgresDriver* server = postgresDriver();
+    return server && !m_inTransaction && m_streamingReaders.isEmpty() && server->idleAndAlive();
 }

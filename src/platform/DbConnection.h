@@ -16,9 +16,10 @@ class QSqlQuery;
 class Recordset;
 
 // One open connection to the program's database, owned by whoever asked for
-// it and closed when the last owner lets go. Nothing is pooled: every
-// operation gets its own connection (or joins the one of the transaction it
-// runs in, see TransactionScope).
+// it. Every operation gets its own connection (or joins the one of the
+// transaction it runs in, see TransactionScope); when its last owner lets
+// go, a server connection may be kept for the thread's next operation
+// (IdleConnections), any other is closed.
 class DbConnection {
 public:
     // Opens the database; throws DbException when it cannot.
@@ -71,11 +72,10 @@ public:
     // that in mind so commit() can say the work was not saved.
     DbException failure(const QSqlError& error, const QString& statement);
 
-    // Connections currently open in this process.
-    static int openCount();
-    // Connections opened in this process so far (a test counts an
-    // operation's connections by the difference).
-    static int openedCount();
+    // Whether an operation could take this connection up as it is: a
+    // server connection outside any transaction, with no rows left to read,
+    // that the server has not closed. Never a SQLite connection.
+    bool idleAndAlive() const;
 
     // Called with the text of every statement that ran successfully (the
     // tests collect them to check that each also prepares on the other engine).

@@ -8,6 +8,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <libpq-fe.h>
+#include <poll.h>
 #include <vector>
 
 namespace {
@@ -179,4 +180,13 @@ QStringList PostgresDriver::tables(QSql::TableType type) const
     while (query.next())
         names.append(query.value(0).toString());
     return names;
+}
+
+bool PostgresDriver::idleAndAlive() const
+{
+    if (!m_connection || m_beginPending || PQstatus(m_connection) != CONNECTION_OK ||
+        PQtransactionStatus(m_connection) != PQTRANS_IDLE)
+        return false;
+    pollfd socket{PQsocket(m_connection), POLLIN, 0};
+    return ::poll(&socket, 1, 0) == 0;
 }

@@ -54,6 +54,11 @@ public:
     // Whether the server accepts the statement, values as placeholders;
     // the server's error when it does not.
     QSqlError check(const QString& statement) const;
+    // Whether the session is open, outside any transaction, and has had
+    // nothing from the server since its last answer: an idle session is
+    // told nothing, so anything waiting is the server closing it. Asks
+    // the server nothing.
+    bool idleAndAlive() const;
 
 private:
     // The first column of every row the catalogue question gives for the table.

@@ -10,6 +10,7 @@
 #include "inventory/qevClsColorList.h"
 #include "inventory/qevClsVehicleFeatures.h"
 #include "parties/qevClsPerson.h"
+#include "platform/Database.h"
 #include "platform/DbConnection.h"
 #include "platform/ProgressSink.h"
 #include "platform/Recordset.h"
@@ -389,9 +390,9 @@ TEST_F(qevClsDealListTest, AListOfHundredsOfCarsInStockReadsOverOneConnection)
         qevClsDealList list;
         list.filter().fillTradeIN = loadOptions;
         list.filter().loadMiscPayment = loadOptions;
-        const int before = DbConnection::openedCount();
+        const int before = Database::connectionsHandedOut();
         list.fillDealList();
-        EXPECT_EQ(DbConnection::openedCount() - before, 1) << "load options " << loadOptions;
+        EXPECT_EQ(Database::connectionsHandedOut() - before, 1) << "load options " << loadOptions;
         EXPECT_EQ(list.Count(), 300);
     }
 }

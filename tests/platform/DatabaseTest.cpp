@@ -2,6 +2,7 @@
 
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/IdleConnections.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
 #include "support/TestDatabase.h"
@@ -76,20 +77,20 @@ TEST(Database, CommitsReachTheDiskBeforeTheyReturn)
 TEST(Database, EveryCallGivesItsOwnConnectionAndReleasesIt)
 {
     TestDatabase db(makeCars);
-    const int before = DbConnection::openCount();
+    const int before = Database::connectionsInUse();
     {
         auto first = Database::connect();
         auto second = Database::connect();
         EXPECT_NE(first.get(), second.get());
-        EXPECT_EQ(DbConnection::openCount(), before + 2);
+        EXPECT_EQ(Database::connectionsInUse(), before + 2);
     }
-    EXPECT_EQ(DbConnection::openCount(), before);
+    EXPECT_EQ(Database::connectionsInUse(), before);
 }
 
 TEST(Database, TenThousandConnectionsLeakNothing)
 {
     TestDatabase db(makeCars);
-    const int connections = DbConnection::openCount();
+    const int connections = Database::connectionsInUse();
     const int handles = openFileHandles();
     // A server connection costs a round trip to set up, so fewer suffice there.
     const int rounds = onSqlite() ? 10000 : 500;
@@ -99,7 +100,8 @@ TEST(Database, TenThousandConnectionsLeakNothing)
                       .toInt(),
                   100);
     }
-    EXPECT_EQ(DbConnection::openCount(), connections);
+    EXPECT_EQ(Database::connectionsInUse(), connections);
+    IdleConnections::closeAll(); // what the thread keeps for its next operation
     EXPECT_EQ(openFileHandles(), handles);
     EXPECT_LE(QSqlDatabase::connectionNames().size(), connections + 1);
 }
@@ -318,7 +320,7 @@ TEST(TransactionScope, UnitsBegunOnAKeptConnectionRunOnItOneAfterAnother)
 {
     TestDatabase db(makeCars);
     const auto kept = Database::connectNew();
-    const int opened = DbConnection::openedCount();
+    const int opened = Database::connectionsHandedOut();
     try {
         TransactionScope failing(kept, TransactionScope::WriteLock::AtBegin);
         Database::connect()->execute(QStringLiteral("UPDATE tblCar SET Miles = 7"));
@@ -341,7 +343,7 @@ TEST(TransactionScope, UnitsBegunOnAKeptConnectionRunOnItOneAfterAnother)
         unit.commit();
     }
     EXPECT_FALSE(kept->inTransaction());
-    EXPECT_EQ(DbConnection::openedCount() - opened, 1) << "only the one offered inside";
+    EXPECT_EQ(Database::connectionsHandedOut() - opened, 1) << "only the one offered inside";
     EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT SUM(Miles) FROM tblCar")).toInt(), 18);
 }
 

@@ -20,7 +20,7 @@ void makeTable(DbConnection& db)
 TEST(SharedReadConnection, ReadsOfOneOperationShareOneConnectionWithoutATransaction)
 {
     TestDatabase db(SharedReadConnectionTestSupport::makeTable);
-    const int before = DbConnection::openCount();
+    const int before = Database::connectionsInUse();
     {
         const SharedReadConnection shared;
         EXPECT_FALSE(shared.connection()->inTransaction());
@@ -30,7 +30,7 @@ TEST(SharedReadConnection, ReadsOfOneOperationShareOneConnectionWithoutATransact
             EXPECT_EQ(inner.connection().get(), shared.connection().get());
         }
         EXPECT_EQ(SharedReadConnection::ambientConnection().get(), shared.connection().get());
-        EXPECT_EQ(DbConnection::openCount(), before + 1);
+        EXPECT_EQ(Database::connectionsInUse(), before + 1);
 
         // A write inside it still runs in a transaction of its own, and the
         // shared reads see it once it is committed.
@@ -45,5 +45,5 @@ TEST(SharedReadConnection, ReadsOfOneOperationShareOneConnectionWithoutATransact
                   20);
     }
     EXPECT_EQ(SharedReadConnection::ambientConnection(), nullptr);
-    EXPECT_EQ(DbConnection::openCount(), before);
+    EXPECT_EQ(Database::connectionsInUse(), before);
 }

@@ -18,6 +18,7 @@
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsWayPaid.h"
+#include "platform/Database.h"
 #include "platform/DbConnection.h"
 #include "quickbooks/QbField.h"
 #include "quickbooks/QbRequestSet.h"
@@ -171,9 +172,9 @@ TEST_F(QuickBooksDealTest, ARefusedGroupStopsTheSaleAndAMissingItemPostsNoHalf)
     db.connect()->execute(u"DELETE FROM tblQBItems WHERE id = ?"_s, {8});
     qevClsPaymentGroupList none;
     qevClsErrorMsgs missing;
-    const int opened = DbConnection::openedCount();
+    const int opened = Database::connectionsHandedOut();
     EXPECT_FALSE(quickBooks.addDeal(deal, closings, none, missing));
-    EXPECT_EQ(DbConnection::openedCount(), opened)
+    EXPECT_EQ(Database::connectionsHandedOut(), opened)
         << "the second sale runs on the connection the first one opened";
     EXPECT_TRUE(deal.invoice().qbid.isEmpty());
     EXPECT_TRUE(deal.cogsJE().qbid.isEmpty());
