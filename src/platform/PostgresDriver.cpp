@@ -7,6 +7,7 @@
 #include <QSqlIndex>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <atomic>
 #include <libpq-fe.h>
 #include <poll.h>
 #include <vector>
@@ -17,6 +18,15 @@ struct PostgresDriverClear {
     void operator()(PGresult* result) const { PQclear(result); }
 };
 using PostgresDriverAnswer = std::unique_ptr<PGresult, PostgresDriverClear>;
+
+// Statements run by this program that may have changed a table's shape.
+std::atomic<quint64> schemaChanges{0};
+
+bool changesSchema(const QByteArray& statement)
+{
+    const QByteArray start = statement.trimmed().left(6).toUpper();
+    return start.startsWith("CREATE") || start.startsWith("ALTER") || start.startsWith("DROP");
+}
 
 } // namespace
 
@@ -84,6 +94,7 @@ bool PostgresDriver::open(const QString& db, const QString& user, const QString&
 void PostgresDriver::close()
 {
     m_beginPending = false;
+    m_statements.clear();
     if (m_connection) {
         PQfinish(m_connection);
         m_connection = nullptr;
@@ -189,4 +200,25 @@ bool PostgresDriver::idleAndAlive() const
         return false;
     pollfd socket{PQsocket(m_connection), POLLIN, 0};
     return ::poll(&socket, 1, 0) == 0;
+}
+
+bool PostgresDriver::statementsUsable() const
+{
+    const quint64 changes = schemaChanges.load(std::memory_order_acquire);
+    if (m_statementsSchema == changes)
+        return true;
+    if (!m_statements.isEmpty()) {
+        const PostgresDriverAnswer answer(PQexec(m_connection, "DEALLOCATE ALL"));
+        if (!answer || PQresultStatus(answer.get()) != PGRES_COMMAND_OK)
+            return false;
+        m_statements.clear();
+    }
+    m_statementsSchema = changes;
+    return true;
+}
+
+void PostgresDriver::ran(const QByteArray& statement)
+{
+    if (changesSchema(statement))
+        schemaChanges.fetch_add(1, std::memory_order_release);
 }

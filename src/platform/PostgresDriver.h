@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PostgresStatementCache.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QSqlDriver>
@@ -60,6 +62,18 @@ public:
     // the server nothing.
     bool idleAndAlive() const;
 
+    // The statements this session keeps prepared (PostgresStatementCache).
+    PostgresStatementCache& statements() const { return m_statements; }
+    // Before a statement runs: whether the session's prepared statements
+    // may be used. When any connection of this program has changed the
+    // shape of a table since they were prepared, the server is first told
+    // to drop them all (a statement prepared before would fail); false
+    // when it could not be told, to be tried again before the next one.
+    bool statementsUsable() const;
+    // Called after a statement ran: one that may change a table's shape
+    // makes every session of this program drop its prepared statements.
+    static void ran(const QByteArray& statement);
+
 private:
     // The first column of every row the catalogue question gives for the table.
     QStringList namesOf(const QString& statement, const QString& tableName) const;
@@ -67,4 +81,6 @@ private:
     QList<Setting> m_settings;
     pg_conn* m_connection = nullptr;
     mutable bool m_beginPending = false;
+    mutable PostgresStatementCache m_statements;
+    mutable quint64 m_statementsSchema = 0;
 };

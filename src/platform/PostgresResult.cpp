@@ -141,6 +141,132 @@ PostgresResultParameter postgresResultParameter(const QVariant& value)
     return parameter;
 }
 
+struct PostgresResultClear {
+    void operator()(PGresult* result) const { PQclear(result); }
+};
+using PostgresResultOwned = std::unique_ptr<PGresult, PostgresResultClear>;
+
+// One statement with its values, as libpq takes them.
+struct PostgresResultStatement {
+    const QByteArray& text;
+    const std::vector<Oid>& types;
+    const std::vector<const char*>& values;
+    const std::vector<int>& lengths;
+    const std::vector<int>& formats;
+    int count() const { return int(types.size()); }
+};
+
+// The server's answer to a statement, or the failure of what went out
+// before it in the same round trip (BEGIN, the preparation).
+struct PostgresResultAnswer {
+    PostgresResultOwned result;
+    bool failedBefore = false;
+    bool prepared = false; // the preparation asked for was accepted
+};
+
+bool succeeded(const PGresult* result)
+{
+    const ExecStatusType status = result ? PQresultStatus(result) : PGRES_FATAL_ERROR;
+    return status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK;
+}
+
+// A statement prepared before the shape of a table it reads changed, or
+// one the session no longer has.
+bool stalePreparation(const PGresult* result)
+{
+    if (!result || succeeded(result))
+        return false;
+    const QByteArray code = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    return code == "0A000" || code == "26000";
+}
+
+// Statements differ by text and by the types given to their values.
+QByteArray statementKey(const QByteArray& text, const std::vector<Oid>& types)
+{
+    QByteArray key = text;
+    for (const Oid type : types)
+        key += ',' + QByteArray::number(type);
+    return key;
+}
+
+PGresult* runOnce(pg_conn* connection, const PostgresResultStatement& statement,
+                  const QByteArray& name)
+{
+    if (name.isEmpty())
+        return PQexecParams(connection, statement.text.constData(), statement.count(),
+                            statement.types.data(), statement.values.data(),
+                            statement.lengths.data(), statement.formats.data(), 0);
+    return PQexecPrepared(connection, name.constData(), statement.count(), statement.values.data(),
+                          statement.lengths.data(), statement.formats.data(), 0);
+}
+
+bool sendInPipeline(pg_conn* connection, const PostgresResultStatement& statement,
+                    const QByteArray& name)
+{
+    if (name.isEmpty())
+        return PQsendQueryParams(connection, statement.text.constData(), statement.count(),
+                                 statement.types.data(), statement.values.data(),
+                                 statement.lengths.data(), statement.formats.data(), 0) == 1;
+    return PQsendQueryPrepared(connection, name.constData(), statement.count(),
+                               statement.values.data(), statement.lengths.data(),
+                               statement.formats.data(), 0) == 1;
+}
+
+// The first result of the next request in the pipeline; the rest of it is
+// dropped.
+PostgresResultOwned nextInPipeline(pg_conn* connection)
+{
+    PostgresResultOwned first(PQgetResult(connection));
+    while (PGresult* rest = PQgetResult(connection))
+        PQclear(rest);
+    return first;
+}
+
+// Runs the statement in one round trip, with BEGIN before it and its
+// preparation when asked.
+PostgresResultAnswer send(pg_conn* connection, const PostgresResultStatement& statement, bool begin,
+                          const PostgresStatementCache::Use& use)
+{
+    PostgresResultAnswer answer;
+    if (!begin && !use.mustPrepare) {
+        answer.result.reset(runOnce(connection, statement, use.name));
+        return answer;
+    }
+    const bool sent =
+        PQenterPipelineMode(connection) == 1 &&
+        (!begin ||
+         PQsendQueryParams(connection, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1) &&
+        (!use.mustPrepare ||
+         PQsendPrepare(connection, use.name.constData(), statement.text.constData(),
+                       statement.count(), statement.types.data()) == 1) &&
+        sendInPipeline(connection, statement, use.name) && PQpipelineSync(connection) == 1;
+    if (!sent) {
+        PQexitPipelineMode(connection);
+        return answer; // no result: the connection's error tells why
+    }
+    PostgresResultOwned begun = begin ? nextInPipeline(connection) : nullptr;
+    PostgresResultOwned preparation = use.mustPrepare ? nextInPipeline(connection) : nullptr;
+    answer.result = nextInPipeline(connection);
+    // The pipeline's end mark, then out of pipeline mode.
+    while (PGresult* mark = PQgetResult(connection)) {
+        const bool end = PQresultStatus(mark) == PGRES_PIPELINE_SYNC;
+        PQclear(mark);
+        if (end)
+            break;
+    }
+    PQexitPipelineMode(connection);
+    answer.prepared =
+        use.mustPrepare && preparation && PQresultStatus(preparation.get()) == PGRES_COMMAND_OK;
+    for (PostgresResultOwned* before : {&begun, &preparation}) {
+        if (*before && PQresultStatus(before->get()) != PGRES_COMMAND_OK) {
+            answer.result = std::move(*before);
+            answer.failedBefore = true;
+            break;
+        }
+    }
+    return answer;
+}
+
 } // namespace
 
 void PostgresResult::Clear::operator()(pg_result* result) const
@@ -213,10 +339,14 @@ bool PostgresResult::reset(const QString& statement)
         return false;
     // Several statements in one text answer with the last one's result, or
     // with the first failure.
-    QByteArray text = statement.toUtf8();
+    const QByteArray given = statement.toUtf8();
+    QByteArray text = given;
     if (postgres().takeBegin())
         text.prepend("BEGIN; ");
-    return take(PQexec(postgres().connection(), text.constData()));
+    pg_result* answer = PQexec(postgres().connection(), text.constData());
+    if (succeeded(answer))
+        PostgresDriver::ran(given);
+    return take(answer);
 }
 
 bool PostgresResult::prepare(const QString& statement)
@@ -256,41 +386,31 @@ bool PostgresResult::exec()
         // Every other value is typed by its place in the statement.
         types[i] = parameter.binary ? postgresResultBytea : 0;
     }
+    const PostgresResultStatement statement{m_prepared, types, texts, lengths, formats};
+    const bool begin = postgres().takeBegin();
+    const QByteArray key = statementKey(m_prepared, types);
+    PostgresStatementCache::Use use;
+    if (postgres().statementsUsable())
+        use = postgres().statements().use(key);
     pg_conn* connection = postgres().connection();
-    if (!postgres().takeBegin())
-        return take(PQexecParams(connection, m_prepared.constData(), int(parameters.size()),
-                                 types.data(), texts.data(), lengths.data(), formats.data(), 0));
-    // BEGIN and the statement go out together and are answered together.
-    const bool sent =
-        PQenterPipelineMode(connection) == 1 &&
-        PQsendQueryParams(connection, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0) == 1 &&
-        PQsendQueryParams(connection, m_prepared.constData(), int(parameters.size()), types.data(),
-                          texts.data(), lengths.data(), formats.data(), 0) == 1 &&
-        PQpipelineSync(connection) == 1;
-    if (!sent) {
-        setLastError(postgres().errorOf(nullptr));
-        PQexitPipelineMode(connection);
-        return false;
+    const bool inTransaction = begin || PQtransactionStatus(connection) != PQTRANS_IDLE;
+    PostgresResultAnswer answer = send(connection, statement, begin, use);
+    if (use.mustPrepare && !answer.prepared)
+        postgres().statements().forget(key);
+    else if (use.mustPrepare)
+        postgres().statements().prepared(key);
+    if (!use.name.isEmpty() && !answer.failedBefore && stalePreparation(answer.result.get())) {
+        // Another program changed the shape of a table the statement reads
+        // since it was prepared. Outside a transaction nothing is lost by
+        // running it again unnamed; inside one the server has abandoned the
+        // transaction already.
+        postgres().statements().forget(key);
+        if (!inTransaction)
+            answer = send(connection, statement, false, {});
     }
-    std::unique_ptr<pg_result, Clear> begun(PQgetResult(connection));
-    while (PGresult* rest = PQgetResult(connection))
-        PQclear(rest);
-    pg_result* answer = PQgetResult(connection);
-    while (PGresult* rest = PQgetResult(connection))
-        PQclear(rest);
-    // The pipeline's end mark, then out of pipeline mode.
-    while (PGresult* mark = PQgetResult(connection)) {
-        const bool end = PQresultStatus(mark) == PGRES_PIPELINE_SYNC;
-        PQclear(mark);
-        if (end)
-            break;
-    }
-    PQexitPipelineMode(connection);
-    if (!begun || PQresultStatus(begun.get()) != PGRES_COMMAND_OK) {
-        PQclear(answer);
-        return take(begun.release());
-    }
-    return take(answer);
+    if (succeeded(answer.result.get()))
+        PostgresDriver::ran(m_prepared);
+    return take(answer.result.release());
 }
 
 bool PostgresResult::fetch(int row)
