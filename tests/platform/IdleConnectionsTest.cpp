@@ -34,6 +34,12 @@ qint64 hits(const TestDatabase& db)
         db.connect()->scalar(QStringLiteral("SELECT Hits FROM tblCounter WHERE ID = 1")));
 }
 
+// The session of a connection an operation had and gave back.
+qint64 sessionGivenBack()
+{
+    return sessionOf(*Database::connectNew());
+}
+
 } // namespace
 
 TEST(IdleConnections, TheNextOperationTakesUpASessionGivenBackIdle)
@@ -88,11 +94,7 @@ TEST(IdleConnections, ASessionTheServerEndedIsNotHandedOut)
     if (!onServer())
         GTEST_SKIP() << "only server connections are kept";
     TestDatabase db(makeCounter);
-    qint64 ended = 0;
-    {
-        auto connection = Database::connectNew();
-        ended = sessionOf(*connection);
-    }
+    const qint64 ended = sessionGivenBack();
     {
         // Another workstation's administrator, or a server restart.
         DbConnection admin(db.config());
@@ -114,11 +116,7 @@ TEST(IdleConnections, AnotherConfigurationClosesWhatWasKept)
     if (!onServer())
         GTEST_SKIP() << "only server connections are kept";
     TestDatabase db(makeCounter);
-    qint64 kept = 0;
-    {
-        auto connection = Database::connectNew();
-        kept = sessionOf(*connection);
-    }
+    const qint64 kept = sessionGivenBack();
     DatabaseConfig shorterWait = db.config();
     shorterWait.busyTimeoutMs = 1234;
     Database::configure(shorterWait);

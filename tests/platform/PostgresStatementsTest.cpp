@@ -42,6 +42,18 @@ void addColumnAsAnotherProgram(DbConnection& connection)
         "DO $$ BEGIN EXECUTE 'ALTER TABLE tblCar ADD COLUMN Colour VARCHAR(20)'; END $$"));
 }
 
+// A session of its own that has read car 1 often enough to have the read
+// prepared.
+std::shared_ptr<DbConnection> sessionWithTheReadPrepared()
+{
+    const auto connection = Database::connectNew();
+    int miles = 0;
+    for (int run = 0; run < 3; ++run)
+        EXPECT_EQ(columnsOfCar(*connection, &miles).size(), 2);
+    EXPECT_EQ(miles, 100);
+    return connection;
+}
+
 } // namespace
 
 TEST(PostgresStatementCache, AStatementIsPreparedTheSecondTimeAndRunByNameAfter)
@@ -68,12 +80,9 @@ TEST(PostgresStatements, ASessionRunsARepeatedStatementPreparedWithItsNewShapeAf
     if (TestDatabase::engineUnderTest() != SqlEngine::Postgres)
         GTEST_SKIP() << "server sessions";
     TestDatabase db(makeCarsToRead);
-    const auto connection = Database::connectNew();
-    int miles = 0;
-    for (int run = 0; run < 3; ++run)
-        EXPECT_EQ(columnsOfCar(*connection, &miles).size(), 2);
-    EXPECT_EQ(miles, 100);
+    const auto connection = sessionWithTheReadPrepared();
     EXPECT_EQ(preparedInSession(*connection), 1);
+    int miles = 0;
 
     {
         // Changed by this program, as a start-up upgrade changes a table and
@@ -96,10 +105,8 @@ TEST(PostgresStatements, AStalePreparationInsideATransactionAbandonsOnlyThatTran
     if (TestDatabase::engineUnderTest() != SqlEngine::Postgres)
         GTEST_SKIP() << "server sessions";
     TestDatabase db(makeCarsToRead);
-    const auto connection = Database::connectNew();
+    const auto connection = sessionWithTheReadPrepared();
     int miles = 0;
-    for (int run = 0; run < 3; ++run)
-        columnsOfCar(*connection, &miles);
     addColumnAsAnotherProgram(*Database::connectNew());
     EXPECT_THROW(
         {
