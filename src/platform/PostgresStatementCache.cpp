@@ -5,7 +5,9 @@ PostgresStatementCache::Use PostgresStatementCache::use(const QByteArray& key)
     const auto found = m_entries.find(key);
     if (found == m_entries.end()) {
         // Seen once: remembered without a name, so a one-off costs nothing
-        // on the server.
+        // on the server. When full, the statements seen once make room.
+        if (m_entries.size() >= Limit)
+            m_entries.removeIf([](const auto& entry) { return !entry.value().ready; });
         if (m_entries.size() < Limit)
             m_entries.insert(key, Entry());
         return {};

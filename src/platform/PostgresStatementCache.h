@@ -11,7 +11,8 @@
 // plan, a short statement a tenth of one to read).
 class PostgresStatementCache {
 public:
-    // Statements a session keeps at most; further ones run unnamed.
+    // Statements a session remembers at most, prepared or seen once; with
+    // that many prepared, further ones run unnamed.
     static constexpr int Limit = 200;
 
     struct Use {

@@ -69,10 +69,20 @@ TEST(PostgresStatementCache, AStatementIsPreparedTheSecondTimeAndRunByNameAfter)
     EXPECT_FALSE(third.mustPrepare);
     cache.forget("SELECT 1");
     EXPECT_TRUE(cache.use("SELECT 1").name.isEmpty()) << "seen again from the start";
+    // Statements seen once make room for a new one...
     for (int i = 0; i < PostgresStatementCache::Limit + 10; ++i)
         cache.use("SELECT " + QByteArray::number(i + 2));
     cache.use("SELECT 999999");
-    EXPECT_TRUE(cache.use("SELECT 999999").name.isEmpty()) << "no room: runs unnamed";
+    EXPECT_TRUE(cache.use("SELECT 999999").mustPrepare);
+    // ...prepared ones do not.
+    for (int i = 0; i < PostgresStatementCache::Limit; ++i) {
+        const QByteArray statement = "SELECT -" + QByteArray::number(i);
+        cache.use(statement);
+        cache.use(statement);
+        cache.prepared(statement);
+    }
+    cache.use("SELECT 'late'");
+    EXPECT_TRUE(cache.use("SELECT 'late'").name.isEmpty()) << "no room: runs unnamed";
 }
 
 TEST(PostgresStatements, ASessionRunsARepeatedStatementPreparedWithItsNewShapeAfterAChange)
