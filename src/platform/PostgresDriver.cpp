@@ -1,5 +1,6 @@
 #include "platform/PostgresDriver.h"
 
+#include "platform/PostgresAnswer.h"
 #include "platform/PostgresResult.h"
 
 #include <QSqlError>
@@ -13,11 +14,6 @@
 #include <vector>
 
 namespace {
-
-struct PostgresDriverClear {
-    void operator()(PGresult* result) const { PQclear(result); }
-};
-using PostgresDriverAnswer = std::unique_ptr<PGresult, PostgresDriverClear>;
 
 // Statements run by this program that may have changed a table's shape.
 std::atomic<quint64> schemaChanges{0};
@@ -123,7 +119,7 @@ QSqlError PostgresDriver::check(const QString& statement) const
 {
     int placeholders = 0;
     const QByteArray text = PostgresResult::numberedPlaceholders(statement, &placeholders);
-    const PostgresDriverAnswer answer(PQprepare(m_connection, "", text.constData(), 0, nullptr));
+    const PostgresAnswer answer(PQprepare(m_connection, "", text.constData(), 0, nullptr));
     if (answer && PQresultStatus(answer.get()) == PGRES_COMMAND_OK)
         return {};
     return errorOf(answer.get());
@@ -208,7 +204,7 @@ bool PostgresDriver::statementsUsable() const
     if (m_statementsSchema == changes)
         return true;
     if (!m_statements.isEmpty()) {
-        const PostgresDriverAnswer answer(PQexec(m_connection, "DEALLOCATE ALL"));
+        const PostgresAnswer answer(PQexec(m_connection, "DEALLOCATE ALL"));
         if (!answer || PQresultStatus(answer.get()) != PGRES_COMMAND_OK)
             return false;
         m_statements.clear();

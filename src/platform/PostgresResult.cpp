@@ -1,5 +1,6 @@
 #include "platform/PostgresResult.h"
 
+#include "platform/PostgresAnswer.h"
 #include "platform/PostgresDriver.h"
 
 #include <QDate>
@@ -141,11 +142,6 @@ PostgresResultParameter postgresResultParameter(const QVariant& value)
     return parameter;
 }
 
-struct PostgresResultClear {
-    void operator()(PGresult* result) const { PQclear(result); }
-};
-using PostgresResultOwned = std::unique_ptr<PGresult, PostgresResultClear>;
-
 // One statement with its values, as libpq takes them.
 struct PostgresResultStatement {
     const QByteArray& text;
@@ -159,7 +155,7 @@ struct PostgresResultStatement {
 // The server's answer to a statement, or the failure of what went out
 // before it in the same round trip (BEGIN, the preparation).
 struct PostgresResultAnswer {
-    PostgresResultOwned result;
+    PostgresAnswer result;
     bool failedBefore = false;
     bool prepared = false; // the preparation asked for was accepted
 };
@@ -214,9 +210,9 @@ bool sendInPipeline(pg_conn* connection, const PostgresResultStatement& statemen
 
 // The first result of the next request in the pipeline; the rest of it is
 // dropped.
-PostgresResultOwned nextInPipeline(pg_conn* connection)
+PostgresAnswer nextInPipeline(pg_conn* connection)
 {
-    PostgresResultOwned first(PQgetResult(connection));
+    PostgresAnswer first(PQgetResult(connection));
     while (PGresult* rest = PQgetResult(connection))
         PQclear(rest);
     return first;
@@ -244,8 +240,8 @@ PostgresResultAnswer send(pg_conn* connection, const PostgresResultStatement& st
         PQexitPipelineMode(connection);
         return answer; // no result: the connection's error tells why
     }
-    PostgresResultOwned begun = begin ? nextInPipeline(connection) : nullptr;
-    PostgresResultOwned preparation = use.mustPrepare ? nextInPipeline(connection) : nullptr;
+    PostgresAnswer begun = begin ? nextInPipeline(connection) : nullptr;
+    PostgresAnswer preparation = use.mustPrepare ? nextInPipeline(connection) : nullptr;
     answer.result = nextInPipeline(connection);
     // The pipeline's end mark, then out of pipeline mode.
     while (PGresult* mark = PQgetResult(connection)) {
@@ -257,7 +253,7 @@ PostgresResultAnswer send(pg_conn* connection, const PostgresResultStatement& st
     PQexitPipelineMode(connection);
     answer.prepared =
         use.mustPrepare && preparation && PQresultStatus(preparation.get()) == PGRES_COMMAND_OK;
-    for (PostgresResultOwned* before : {&begun, &preparation}) {
+    for (PostgresAnswer* before : {&begun, &preparation}) {
         if (*before && PQresultStatus(before->get()) != PGRES_COMMAND_OK) {
             answer.result = std::move(*before);
             answer.failedBefore = true;
@@ -268,11 +264,6 @@ PostgresResultAnswer send(pg_conn* connection, const PostgresResultStatement& st
 }
 
 } // namespace
-
-void PostgresResult::Clear::operator()(pg_result* result) const
-{
-    PQclear(result);
-}
 
 PostgresResult::PostgresResult(const PostgresDriver* driver) : QSqlResult(driver) {}
 

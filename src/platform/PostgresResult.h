@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PostgresAnswer.h"
+
 #include <QByteArray>
 #include <QSqlRecord>
 #include <QSqlResult>
@@ -38,15 +40,12 @@ protected:
     QSqlRecord record() const override;
 
 private:
-    struct Clear {
-        void operator()(pg_result* result) const;
-    };
     const PostgresDriver& postgres() const;
     // Takes the server's answer; false (with the error set) when it failed.
     bool take(pg_result* answer);
     void forget();
 
-    std::unique_ptr<pg_result, Clear> m_result;
+    PostgresAnswer m_result;
     QByteArray m_prepared;
     int m_placeholders = 0;
     int m_rows = 0;
