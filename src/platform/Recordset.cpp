@@ -109,24 +109,26 @@ bool Recordset::fetchOne()
         m_firstKept = m_readCount;
         return true;
     }
-    if (m_query) {
-        row.reserve(m_fieldNames.size());
-        for (int i = 0; i < m_fieldNames.size(); ++i)
-            row.append(m_query->value(i));
-    }
+    if (m_query)
+        row = engineRow();
     if (m_rows.isEmpty())
         m_firstKept = m_readCount - 1;
     m_rows.append(std::move(row));
     return true;
 }
 
-void Recordset::keepLiveRow()
+QVariantList Recordset::engineRow() const
 {
     QVariantList row;
     row.reserve(m_fieldNames.size());
     for (int i = 0; i < m_fieldNames.size(); ++i)
         row.append(m_query->value(i));
-    m_rows.append(std::move(row));
+    return row;
+}
+
+void Recordset::keepLiveRow()
+{
+    m_rows.append(engineRow());
     m_firstKept = m_readCount - 1;
     m_live = false;
 }
@@ -222,7 +224,7 @@ int Recordset::absolutePosition() const
 
 bool Recordset::hasField(const QString& name) const
 {
-    return m_fieldIndex.contains(name) || m_fieldIndex.contains(name.toLower());
+    return findFieldPosition(name) >= 0;
 }
 
 int Recordset::fieldIndex(const QString& name) const
@@ -253,19 +255,17 @@ int Recordset::fieldIndex(const QString& name) const
                 return probe.index;
         }
     }
-    auto found = m_fieldIndex.constFind(name);
-    if (found == m_fieldIndex.constEnd())
-        found = m_fieldIndex.constFind(name.toLower());
-    if (found == m_fieldIndex.constEnd())
+    const int position = findFieldPosition(name);
+    if (position < 0)
         throw DbException(DbException::ItemNotFound,
                           QStringLiteral("Item not found in this collection: %1").arg(name),
                           m_statement);
     // Kept at most three quarters full, so a probe always meets a free slot.
     if (free && (m_literalCount + 1) * 4 <= qsizetype(m_literalSlots.size()) * 3) {
-        *free = LiteralSlot{name.constData(), name.size(), *found};
+        *free = LiteralSlot{name.constData(), name.size(), position};
         ++m_literalCount;
     }
-    return *found;
+    return position;
 }
 
 void Recordset::requireCurrent() const

@@ -108,6 +108,8 @@ private:
     bool fetchOne();
     void finishReading();
     void fetchAll();
+    // The values of the row the engine stands on.
+    QVariantList engineRow() const;
     // A forward set's current row copied out of the engine, before the
     // engine moves on while the set still stands on it.
     void keepLiveRow();
