@@ -115,6 +115,11 @@ void OperationReads::keep(const QString& database, const QString& statement,
 
 QSet<QString> OperationReads::tablesOf(const QString& statement) const
 {
+    return tablesRead(statement, m_viewTables.get());
+}
+
+QSet<QString> OperationReads::tablesRead(const QString& statement, const ViewTables* views)
+{
     // Every name in the statement counts as a table it may read (a column
     // that shares a table's name only makes a write forget a little more).
     static const QRegularExpression name(QStringLiteral("[A-Za-z_][A-Za-z0-9_]*"));
@@ -123,9 +128,9 @@ QSet<QString> OperationReads::tablesOf(const QString& statement) const
     while (words.hasNext()) {
         const QString word = words.next().captured(0).toLower();
         tables.insert(word);
-        if (m_viewTables) {
-            const auto view = m_viewTables->constFind(word);
-            if (view != m_viewTables->constEnd())
+        if (views) {
+            const auto view = views->constFind(word);
+            if (view != views->constEnd())
                 tables.unite(*view);
         }
     }

@@ -57,6 +57,10 @@ public:
     // Forgets every read (rollback, the writers' lock taken).
     static void forgetAll();
 
+    // The tables a statement may read: every name in it, and the tables of
+    // each view it names.
+    static QSet<QString> tablesRead(const QString& statement, const ViewTables* views);
+
     // Statements answered from memory so far (tests and benchmarks).
     int answered() const { return m_answered; }
 
