@@ -5,6 +5,7 @@
 // hand: build/bench/quickbooks_reconcile_bench
 
 #include "BenchSchema.h"
+#include "QtBenchMain.h"
 #include "common/qevClsErrorMsgs.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
@@ -94,11 +95,5 @@ BENCHMARK(BM_ValidateJE)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runQtBenchmarks<QCoreApplication>(argc, argv);
 }

@@ -51,6 +51,7 @@ class qevClsPaymentGroupList;
 class qevClsPerson;
 class qevClsPersonList;
 class qevClsRefund;
+class qevClsStringList;
 class qevClsTxnItemList;
 
 // The link to the accounting package: one session on the recorded company
@@ -308,6 +309,14 @@ private:
     // The package's answer to a query of that kind for one transaction, or
     // for all of them with an empty id.
     QbResponse queryTransactions(qint32 queryKind, const QString& txnId);
+    // Looks each listed transaction up on its own, the bar at its position:
+    // a refused look-up goes to refused, one the package does not hold is
+    // boxed as missingNoun, its id and " is not in qb", and every record
+    // found goes to compare; both are given the listed record's id.
+    void lookUpEach(ProgressSink& prg, const qevClsStringList& list, qint32 queryKind,
+                    const QString& missingNoun,
+                    const std::function<void(const QbResponse&, qint32)>& refused,
+                    const std::function<void(const QbRecord&, qint32)>& compare);
     // The balance the invoice should still have open.
     double checkDealInvoiceAmounts(qint32& invoiceId);
     void compareInvoices(ProgressSink& prg, qint32 stocknum, bool balances);

@@ -169,43 +169,31 @@ void qevClsQuickBooks::validateChecks(ProgressSink& prg)
 {
     RegisterRows rows = registerRows();
     qevClsErrorMsgs errmsgs;
-    const qint32 count = rows.list.Count();
-    prg.setMaximum(count + 1);
-    for (qint32 position = 1; position <= count; ++position) {
-        prg.setValue(position);
-        const auto item = rows.list.item(position);
-        const QbResponse response =
-            queryTransactions(qint32(QbRequest::Kind::CheckQuery), item->value());
-        if (response.statusCode == 1) {
-            errmsgs.Add(response.statusMessage);
-            continue;
-        }
-        if (response.statusCode != 0) {
+    lookUpEach(
+        prg, rows.list, qint32(QbRequest::Kind::CheckQuery), u"invoice "_s,
+        [&errmsgs](const QbResponse& response, qint32 id) {
+            if (response.statusCode == 1) {
+                errmsgs.Add(response.statusMessage);
+                return;
+            }
             // A refused look-up says nothing about the check: it stays in
             // the register.
             errmsgs.Clear();
-            errmsgs.Add(statusText(response) + u" "_s + QString::number(item->id()));
+            errmsgs.Add(statusText(response) + u" "_s + QString::number(id));
             box(errmsgs.Display());
-            continue;
-        }
-        if (!response.hasRecord()) {
-            box(u"invoice "_s + item->value() + u" is not in qb"_s);
-            continue;
-        }
-        for (const QbRecord& check : response.records) {
-            const auto [date, number] = rows.written.value(item->id());
+        },
+        [&rows](const QbRecord& check, qint32 id) {
+            const auto [date, number] = rows.written.value(id);
             if (date != packageDate(check.value(QbField::txnDate)))
                 box(dateText(check.value(QbField::txnDate)) + u" "_s + number);
             const double amount = check.value(QbField::amount).toDouble();
             // A void check must be void in the package too, whatever its
             // lines still add up to.
-            const bool wrong = rows.voided.value(item->id())
-                                   ? amount != 0
-                                   : differ(registerTotal(item->id()), amount);
+            const bool wrong =
+                rows.voided.value(id) ? amount != 0 : differ(registerTotal(id), amount);
             if (wrong)
-                box(u"amt error "_s + QString::number(item->id()));
-        }
-    }
+                box(u"amt error "_s + QString::number(id));
+        });
     const QbResponse all = queryTransactions(qint32(QbRequest::Kind::CheckQuery), {});
     if (all.statusCode == 1) {
         errmsgs.Add(all.statusMessage);
@@ -269,28 +257,17 @@ void qevClsQuickBooks::validateJE(ProgressSink& prg)
 {
     appendReport(kEntriesReport, {});
     EntryRows rows = entryRows();
-    const qint32 count = rows.list.Count();
-    prg.setMaximum(count + 1);
-    for (qint32 position = 1; position <= count; ++position) {
-        prg.setValue(position);
-        const auto item = rows.list.item(position);
-        const QbResponse response =
-            queryTransactions(qint32(QbRequest::Kind::JournalEntryQuery), item->value());
-        if (response.statusCode == 1)
-            continue;
-        if (response.statusCode != 0) {
+    lookUpEach(
+        prg, rows.list, qint32(QbRequest::Kind::JournalEntryQuery), u"invoice "_s,
+        [](const QbResponse& response, qint32 id) {
             // Reported only: a refused look-up is no reason to delete the
             // program's entry.
-            box(QString::number(item->id()) + u" "_s + statusText(response));
-            continue;
-        }
-        if (!response.hasRecord()) {
-            box(u"invoice "_s + item->value() + u" is not in qb"_s);
-            continue;
-        }
-        for (const QbRecord& posted : response.records) {
-            const QString vin = rows.vins.value(item->id());
-            const EntryFigures stored = rows.figures.value(item->id());
+            if (response.statusCode != 1)
+                box(QString::number(id) + u" "_s + statusText(response));
+        },
+        [&rows](const QbRecord& posted, qint32 id) {
+            const QString vin = rows.vins.value(id);
+            const EntryFigures stored = rows.figures.value(id);
             const QString date = dateText(posted.value(QbField::txnDate));
             if (stored.date != packageDate(posted.value(QbField::txnDate)))
                 box(u"bad date"_s);
@@ -308,10 +285,9 @@ void qevClsQuickBooks::validateJE(ProgressSink& prg)
                              {date + u" "_s + posted.value(QbField::refNumber) + u" qb:"_s +
                               amountText(packageAmount) + u" db:"_s + amountText(stored.added) +
                               u" "_s + creditName + u" "_s + debitName + u" vin:"_s + vin + u" "_s +
-                              QString::number(item->id())});
+                              QString::number(id)});
             }
-        }
-    }
+        });
     const QbResponse all = queryTransactions(qint32(QbRequest::Kind::JournalEntryQuery), {});
     if (all.statusCode != 0)
         return;

@@ -101,35 +101,46 @@ QbResponse qevClsQuickBooks::queryTransactions(qint32 queryKind, const QString& 
     return sendRequests().value(0);
 }
 
-void qevClsQuickBooks::validatePayments(ProgressSink& prg)
+void qevClsQuickBooks::lookUpEach(ProgressSink& prg, const qevClsStringList& list, qint32 queryKind,
+                                  const QString& missingNoun,
+                                  const std::function<void(const QbResponse&, qint32)>& refused,
+                                  const std::function<void(const QbRecord&, qint32)>& compare)
 {
-    StoredRows rows = paymentRows();
-    const qint32 count = rows.list.Count();
+    const qint32 count = list.Count();
     prg.setMaximum(count + 1);
     for (qint32 position = 1; position <= count; ++position) {
         prg.setValue(position);
-        const auto item = rows.list.item(position);
-        const QbResponse response =
-            queryTransactions(qint32(QbRequest::Kind::ReceivePaymentQuery), item->value());
-        if (response.statusCode == 1)
-            continue;
+        const auto item = list.item(position);
+        const QbResponse response = queryTransactions(queryKind, item->value());
         if (response.statusCode != 0) {
-            box(statusText(response));
+            refused(response, item->id());
             continue;
         }
         if (!response.hasRecord()) {
-            box(u"payment "_s + item->value() + u" is not in qb"_s);
+            box(missingNoun + item->value() + u" is not in qb"_s);
             continue;
         }
-        const double stored = rows.amounts.value(item->id());
-        for (const QbRecord& payment : response.records) {
+        for (const QbRecord& record : response.records)
+            compare(record, item->id());
+    }
+}
+
+void qevClsQuickBooks::validatePayments(ProgressSink& prg)
+{
+    StoredRows rows = paymentRows();
+    lookUpEach(
+        prg, rows.list, qint32(QbRequest::Kind::ReceivePaymentQuery), u"payment "_s,
+        [](const QbResponse& response, qint32) {
+            if (response.statusCode != 1)
+                box(statusText(response));
+        },
+        [&rows](const QbRecord& payment, qint32 id) {
             // A credit is posted as discounts on the invoices it pays.
             const double sum = sumOfLines(payment, {QbField::amount, QbField::discountAmount});
-            if (differ(stored, sum))
-                box(u"payment "_s + QString::number(item->id()) + u" "_s + amountText(sum) +
+            if (differ(rows.amounts.value(id), sum))
+                box(u"payment "_s + QString::number(id) + u" "_s + amountText(sum) +
                     u" is differnt in amt than in qb"_s);
-        }
-    }
+        });
     const QbResponse all = queryTransactions(qint32(QbRequest::Kind::ReceivePaymentQuery), {});
     if (all.statusCode == 0) {
         for (const QbRecord& payment : all.records) {
@@ -158,32 +169,22 @@ void qevClsQuickBooks::compareInvoices(ProgressSink& prg, qint32 stocknum, bool 
 {
     StoredRows rows = invoiceRows(stocknum);
     qevClsErrorMsgs errmsgs;
-    const qint32 count = rows.list.Count();
-    prg.setMaximum(count + 1);
-    for (qint32 position = 1; position <= count; ++position) {
-        prg.setValue(position);
-        const auto item = rows.list.item(position);
-        const QbResponse response =
-            queryTransactions(qint32(QbRequest::Kind::InvoiceQuery), item->value());
-        if (response.statusCode == 1) {
-            if (!balances)
-                errmsgs.Add(response.statusMessage);
-            continue;
-        }
-        if (response.statusCode != 0) {
+    lookUpEach(
+        prg, rows.list, qint32(QbRequest::Kind::InvoiceQuery), u"invoice "_s,
+        [&errmsgs, balances](const QbResponse& response, qint32) {
+            if (response.statusCode == 1) {
+                if (!balances)
+                    errmsgs.Add(response.statusMessage);
+                return;
+            }
             if (balances)
                 errmsgs.Clear();
             errmsgs.Add(statusText(response));
             box(errmsgs.Display());
-            continue;
-        }
-        if (!response.hasRecord()) {
-            box(u"invoice "_s + item->value() + u" is not in qb"_s);
-            continue;
-        }
-        qint32 invoiceId = item->id();
-        const double sum = rows.amounts.value(invoiceId);
-        for (const QbRecord& invoice : response.records) {
+        },
+        [this, &rows, balances](const QbRecord& invoice, qint32 id) {
+            qint32 invoiceId = id;
+            const double sum = rows.amounts.value(invoiceId);
             if (balances) {
                 const double expected = checkDealInvoiceAmounts(invoiceId);
                 if (differ(invoice.value(QbField::balanceRemaining).toDouble(), expected))
@@ -192,8 +193,7 @@ void qevClsQuickBooks::compareInvoices(ProgressSink& prg, qint32 stocknum, bool 
             }
             if (differ(invoice.value(QbField::subtotal).toDouble(), sum))
                 box(u"diff invoice amts: "_s + QString::number(invoiceId));
-        }
-    }
+        });
     const QbResponse all = queryTransactions(qint32(QbRequest::Kind::InvoiceQuery), {});
     if (all.statusCode == 0) {
         for (const QbRecord& invoice : all.records) {

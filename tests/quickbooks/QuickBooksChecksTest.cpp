@@ -66,15 +66,6 @@ protected:
         return made.id;
     }
 
-    QStringList texts()
-    {
-        QStringList shown;
-        for (const auto& box : boxes.shown())
-            shown.append(box.text);
-        boxes.clear();
-        return shown;
-    }
-
     QString report(const QString& name)
     {
         QFile file(folder.filePath(name));

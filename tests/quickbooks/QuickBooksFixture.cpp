@@ -36,6 +36,15 @@ qevClsQuickBooks& QuickBooksFixture::loaded()
     return *m_link;
 }
 
+QStringList QuickBooksFixture::texts()
+{
+    QStringList shown;
+    for (const auto& box : boxes.shown())
+        shown.append(box.text);
+    boxes.clear();
+    return shown;
+}
+
 qint32 QuickBooksFixture::programAccount(const QString& name, qint32 type, const QString& number,
                                          qint32 parent)
 {

@@ -43,6 +43,8 @@ protected:
     qevClsQuickBooks& link();
     // A link past Loaded; fails the test when it did not load.
     qevClsQuickBooks& loaded();
+    // The texts of the boxes shown so far, in order, and forgets them.
+    QStringList texts();
 
     TestDatabase db;
     ScriptedMessageBox boxes;

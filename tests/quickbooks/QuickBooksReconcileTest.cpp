@@ -77,15 +77,6 @@ protected:
             {++m_lineId, group, invoiceId, amount});
     }
 
-    QStringList texts()
-    {
-        QStringList shown;
-        for (const auto& box : boxes.shown())
-            shown.append(box.text);
-        boxes.clear();
-        return shown;
-    }
-
     RecordedProgress bar;
     qint32 m_lineId = 1000;
 };
