@@ -720,12 +720,6 @@ void qevFrmQueryResults::fillGrid()
     m_filledLayout = m_toShow;
 }
 
-void qevFrmQueryResults::applyColumns(const VehicleSearch::Options& options, bool server)
-{
-    chooseColumns(options, server);
-    fillGrid();
-}
-
 void qevFrmQueryResults::setDeallist(std::shared_ptr<qevClsDealList> deals,
                                      const VehicleSearch::Options& options, bool server)
 {

@@ -100,8 +100,6 @@ public:
     qint32 ToShow() const { return m_toShow; }
     void setToShow(qint32 layout);
 
-    // The search's column switches, check marks and enable switches.
-    void applyColumns(const VehicleSearch::Options& options, bool server);
     // A search's list with its column switches, the grid written once.
     void setDeallist(std::shared_ptr<qevClsDealList> deals, const VehicleSearch::Options& options,
                      bool server);
@@ -149,7 +147,8 @@ private:
     QGroupBox* emptyFrame(const char* name, const QString& caption);
     void buildMenus();
     void fillGrid();
-    // applyColumns without writing the grid.
+    // The search's column switches, check marks and enable switches,
+    // without writing the grid.
     void chooseColumns(const VehicleSearch::Options& options, bool server);
     void rowClick();
     void showVehicle(int row);
