@@ -120,6 +120,21 @@ qint32 longArg(const Msg& request, qint32 position)
     return ValueText::toLong(arg(request, position));
 }
 
+double amountArg(const Msg& request, qint32 position)
+{
+    return ValueText::toDouble(arg(request, position));
+}
+
+QDate dateArg(const Msg& request, qint32 position)
+{
+    return ValueText::toDate(arg(request, position));
+}
+
+bool flagArg(const Msg& request, qint32 position)
+{
+    return ValueText::toBool(arg(request, position));
+}
+
 QString money(double value)
 {
     return ValueText::fromDouble(value);
@@ -261,7 +276,7 @@ private:
             salesTax.FromString(arg(q, 2));
             carSalesTax.FromString(arg(q, 3));
             return m_facade.addFees(q.EmployeeID(), inventoryTax, salesTax, carSalesTax,
-                                    ValueText::toDouble(arg(q, 4)), e);
+                                    amountArg(q, 4), e);
         };
         answers[QStringLiteral("addCar")] = [this](auto& q, auto&, auto& e) {
             qevClsCar car;
@@ -324,11 +339,10 @@ private:
             return e.Count() == 0;
         };
         answers[QStringLiteral("getRefundList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(
-                m_facade
-                    .getRefundList(ValueText::toDouble(arg(q, 1)), ValueText::toDouble(arg(q, 2)),
-                                   ValueText::toDate(arg(q, 3)), ValueText::toDate(arg(q, 4)), e)
-                    ->ToString());
+            r.args.Add(m_facade
+                           .getRefundList(amountArg(q, 1), amountArg(q, 2), dateArg(q, 3),
+                                          dateArg(q, 4), e)
+                           ->ToString());
             return e.Count() == 0;
         };
         answers[QStringLiteral("getRepairList")] = [this](auto& q, auto& r, auto& e) {
@@ -363,8 +377,7 @@ private:
             qevClsMiscRecords misc;
             if (!m_facade.editMiscCharge(q.EmployeeID(), longArg(q, 1), longArg(q, 2),
                                          longArg(q, 3), longArg(q, 4), longArg(q, 5),
-                                         ValueText::toDouble(arg(q, 6)),
-                                         ValueText::toDate(arg(q, 7)), misc, e))
+                                         amountArg(q, 6), dateArg(q, 7), misc, e))
                 return false;
             r.args.Add(misc.ToString());
             return true;
@@ -458,8 +471,8 @@ private:
         answers[QStringLiteral("getBallance")] = [this](auto& q, auto& r, auto& e) {
             qevClsTransactionList first, second;
             double today1 = 0, yesterday1 = 0, today2 = 0, yesterday2 = 0;
-            if (!m_facade.getBallance(ValueText::toBool(arg(q, 1)), longArg(q, 2), longArg(q, 3),
-                                      first, second, today1, yesterday1, today2, yesterday2, e))
+            if (!m_facade.getBallance(flagArg(q, 1), longArg(q, 2), longArg(q, 3), first, second,
+                                      today1, yesterday1, today2, yesterday2, e))
                 return false;
             for (const QString& text : {money(today1), money(yesterday1), money(today2),
                                         money(yesterday2), first.ToString(), second.ToString()})
@@ -472,8 +485,8 @@ private:
     {
         answers[QStringLiteral("getUndepositedPayments")] = [this](auto& q, auto& r, auto& e) {
             qevClsAccountDeposit deposit;
-            if (!m_facade.getUndepositedPayments(arg(q, 1), deposit, ValueText::toBool(arg(q, 2)),
-                                                 ValueText::toBool(arg(q, 3)), e, nullptr))
+            if (!m_facade.getUndepositedPayments(arg(q, 1), deposit, flagArg(q, 2), flagArg(q, 3),
+                                                 e, nullptr))
                 return false;
             r.args.Add(deposit.ToString());
             return e.Count() == 0;
@@ -499,30 +512,25 @@ private:
             return m_facade.removeAccountDeposit(deposit, q.EmployeeID(), e, nullptr);
         };
         answers[QStringLiteral("removeLastaccountDeposit")] = [this](auto& q, auto&, auto& e) {
-            return m_facade.removeLastaccountDeposit(q.EmployeeID(), arg(q, 1),
-                                                     ValueText::toBool(arg(q, 2)),
-                                                     ValueText::toBool(arg(q, 3)), e, nullptr);
+            return m_facade.removeLastaccountDeposit(q.EmployeeID(), arg(q, 1), flagArg(q, 2),
+                                                     flagArg(q, 3), e, nullptr);
         };
         answers[QStringLiteral("getaccountDepositList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .getaccountDepositList(e, ValueText::toBool(arg(q, 1)),
-                                                  ValueText::toBool(arg(q, 2)), arg(q, 3), nullptr)
-                           ->ToString());
+            r.args.Add(
+                m_facade.getaccountDepositList(e, flagArg(q, 1), flagArg(q, 2), arg(q, 3), nullptr)
+                    ->ToString());
             return e.Count() == 0;
         };
         answers[QStringLiteral("addCashedCheck")] = [this](auto& q, auto&, auto& e) {
             qevClsCashedCheck check;
             check.FromString(arg(q, 1));
-            return m_facade.addCashedCheck(q.EmployeeID(), check, ValueText::toBool(arg(q, 2)), e,
-                                           nullptr);
+            return m_facade.addCashedCheck(q.EmployeeID(), check, flagArg(q, 2), e, nullptr);
         };
         answers[QStringLiteral("getCashedCheckList")] = [this](auto& q, auto& r, auto& e) {
             r.args.Add(m_facade
-                           .getCashedCheckList(
-                               longArg(q, 1), longArg(q, 2), ValueText::toDate(arg(q, 3)),
-                               ValueText::toDate(arg(q, 4)), ValueText::toDouble(arg(q, 5)),
-                               ValueText::toDouble(arg(q, 6)), arg(q, 7), q.EmployeeID(), e,
-                               nullptr)
+                           .getCashedCheckList(longArg(q, 1), longArg(q, 2), dateArg(q, 3),
+                                               dateArg(q, 4), amountArg(q, 5), amountArg(q, 6),
+                                               arg(q, 7), q.EmployeeID(), e, nullptr)
                            ->ToString());
             return e.Count() == 0;
         };
@@ -537,13 +545,12 @@ private:
         answers[QStringLiteral("addFee")] = [this](auto& q, auto&, auto& e) {
             qevClsFee fee;
             fee.FromString(arg(q, 1));
-            return m_facade.addFee(q.EmployeeID(), fee, e, ValueText::toBool(arg(q, 2)));
+            return m_facade.addFee(q.EmployeeID(), fee, e, flagArg(q, 2));
         };
         answers[QStringLiteral("addInvestment")] = [this](auto& q, auto&, auto& e) {
             qevClsBuisnessInvestment investment;
             investment.FromString(arg(q, 1));
-            return m_facade.addInvestment(investment, ValueText::toBool(arg(q, 2)), q.EmployeeID(),
-                                          e);
+            return m_facade.addInvestment(investment, flagArg(q, 2), q.EmployeeID(), e);
         };
     }
 
@@ -562,9 +569,8 @@ private:
         answers[QStringLiteral("updateErrorPrintingInfo")] = [this](auto& q, auto&, auto& e) {
             qevClsPrintDays schedule;
             schedule.FromString(arg(q, 1));
-            return m_facade.updateErrorPrintingInfo(q.EmployeeID(), schedule,
-                                                    ValueText::toBool(arg(q, 2)),
-                                                    ValueText::toBool(arg(q, 3)), e);
+            return m_facade.updateErrorPrintingInfo(q.EmployeeID(), schedule, flagArg(q, 2),
+                                                    flagArg(q, 3), e);
         };
         answers[QStringLiteral("getEditPreferenceInfo")] = [this](auto& q, auto& r, auto& e) {
             qevClsLateHandler late;
@@ -653,19 +659,6 @@ private:
             return false;
         r.args.Add(list->ToString());
         return true;
-    }
-
-    static double amountArg(const Msg& q, qint32 position)
-    {
-        return ValueText::toDouble(arg(q, position));
-    }
-    static QDate dateArg(const Msg& q, qint32 position)
-    {
-        return ValueText::toDate(arg(q, position));
-    }
-    static bool flagArg(const Msg& q, qint32 position)
-    {
-        return ValueText::toBool(arg(q, position));
     }
 
     // The searches take their filters in the order the client sends them;
@@ -850,7 +843,7 @@ private:
         addReport(answers, "getGeneralQueryResults", &F::getGeneralQueryResults);
         answers[QStringLiteral("getLocReport")] = [this](auto& q, auto& r, auto& e) {
             QXVclsLocReportList list;
-            list.setRDate(ValueText::toDate(arg(q, 1)));
+            list.setRDate(dateArg(q, 1));
             if (!m_facade.getLocReport(q.EmployeeID(), list, e))
                 return false;
             r.args.Add(list.ToString());
@@ -858,7 +851,7 @@ private:
         };
         answers[QStringLiteral("getDetailedSummaryReport")] = [this](auto& q, auto& r, auto& e) {
             QXVclsSNReportList list;
-            list.setRDate(ValueText::toDate(arg(q, 1)));
+            list.setRDate(dateArg(q, 1));
             if (!m_facade.getDetailedSummaryReport(q.EmployeeID(), list, e))
                 return false;
             r.args.Add(list.ToString());
@@ -873,14 +866,14 @@ private:
             return true;
         };
         answers[QStringLiteral("getAccountReport")] = [this](auto& q, auto& r, auto& e) {
-            const auto report = m_facade.getAccountReport(
-                ValueText::toDate(arg(q, 1)), ValueText::toDate(arg(q, 2)), longArg(q, 3), e);
+            const auto report =
+                m_facade.getAccountReport(dateArg(q, 1), dateArg(q, 2), longArg(q, 3), e);
             r.args.Add(report->ToString());
             return e.Count() == 0;
         };
         answers[QStringLiteral("getvehicleValueReport")] = [this](auto& q, auto& r, auto& e) {
-            const auto report = m_facade.getvehicleValueReport(
-                arg(q, 1), ValueText::toBool(arg(q, 2)), ValueText::toBool(arg(q, 3)), e);
+            const auto report =
+                m_facade.getvehicleValueReport(arg(q, 1), flagArg(q, 2), flagArg(q, 3), e);
             r.args.Add(report->ToString());
             return e.Count() == 0;
         };
@@ -909,12 +902,11 @@ private:
         };
         for (const auto& [name, edit] : fees) {
             answers[QString::fromLatin1(name)] = [this, edit = edit](auto& q, auto&, auto& e) {
-                return (m_facade.*edit)(ValueText::toDouble(arg(q, 1)), q.EmployeeID(), e);
+                return (m_facade.*edit)(amountArg(q, 1), q.EmployeeID(), e);
             };
         }
         answers[QStringLiteral("updateACV")] = [this](auto& q, auto&, auto& e) {
-            return m_facade.updateACV(q.EmployeeID(), ValueText::toBool(arg(q, 1)),
-                                      ValueText::toBool(arg(q, 2)), e);
+            return m_facade.updateACV(q.EmployeeID(), flagArg(q, 1), flagArg(q, 2), e);
         };
     }
 
@@ -954,8 +946,7 @@ private:
                                               e);
         };
         answers[QStringLiteral("getTradePayoff")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(money(m_facade.getTradePayoff(arg(q, 1), ValueText::toDate(arg(q, 2)),
-                                                     q.EmployeeID(), e)));
+            r.args.Add(money(m_facade.getTradePayoff(arg(q, 1), dateArg(q, 2), q.EmployeeID(), e)));
             return e.Count() == 0;
         };
         answers[QStringLiteral("loadNextCheckNum")] = [this](auto& q, auto& r, auto& e) {
@@ -995,8 +986,8 @@ private:
     {
         double behind = 0, nextAmount = 0;
         QDate lastDue, nextDue;
-        if (!m_facade.getLateInfo(longArg(q, 1), ValueText::toDate(arg(q, 2)), behind, lastDue,
-                                  nextDue, nextAmount, e, ValueText::toBool(arg(q, 3))))
+        if (!m_facade.getLateInfo(longArg(q, 1), dateArg(q, 2), behind, lastDue, nextDue,
+                                  nextAmount, e, flagArg(q, 3)))
             return false;
         r.args.Add(money(behind));
         r.args.Add(ValueText::fromDate(lastDue));
@@ -1014,10 +1005,9 @@ private:
         qevClsArray warnings;
         QDateTime serverTime;
         qint16 perYear = 0;
-        if (!m_facade.getOwedForDeal(
-                longArg(q, 1), ValueText::toDate(arg(q, 2)), payoff, installment, dueNow, misc,
-                futureDate, futureDue, q.EmployeeID(), warnings, behind, balance,
-                ValueText::toBool(arg(q, 3)), serverTime, perYear, payoffWsc, e))
+        if (!m_facade.getOwedForDeal(longArg(q, 1), dateArg(q, 2), payoff, installment, dueNow,
+                                     misc, futureDate, futureDue, q.EmployeeID(), warnings, behind,
+                                     balance, flagArg(q, 3), serverTime, perYear, payoffWsc, e))
             return false;
         // The payment that follows comes under this session.
         m_server.holdSession(q);
@@ -1056,8 +1046,7 @@ private:
         // Until the removal is made the account's rows stay as they were.
         bool locked = true;
         if (!m_facade.removepayment(q.EmployeeID(), longArg(q, 2), longArg(q, 1), position, misc,
-                                    locked, ValueText::toBool(arg(q, 4)),
-                                    ValueText::toBool(arg(q, 5)), e)) {
+                                    locked, flagArg(q, 4), flagArg(q, 5), e)) {
             r.args.Add(ValueText::fromBool(locked));
             return false;
         }
