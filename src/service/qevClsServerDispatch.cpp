@@ -140,6 +140,33 @@ QString money(double value)
     return ValueText::fromDouble(value);
 }
 
+// The record goes back only when the facade did the work.
+template <typename Record>
+bool givenIfDone(bool done, const Record& record, Msg& reply)
+{
+    if (done)
+        reply.args.Add(record.ToString());
+    return done;
+}
+
+// The record goes back whatever the facade did: the list as it stands
+// after a save, refused or not.
+template <typename Record>
+bool givenAnyway(bool done, const Record& record, Msg& reply)
+{
+    reply.args.Add(record.ToString());
+    return done;
+}
+
+// A list goes back as its text whatever it holds; the facade's reasons go
+// with it and make the answer a refusal.
+template <typename List>
+bool givenWithReasons(const List& list, Msg& reply, const qevClsErrorMsgs& errors)
+{
+    reply.args.Add(list->ToString());
+    return errors.Count() == 0;
+}
+
 class Answers {
 public:
     Answers(qevClsMainServer& server, qevClsVoreClient& facade) : m_server(server), m_facade(facade)
@@ -248,27 +275,22 @@ private:
             qevClsBucket role;
             role.FromString(arg(q, 1));
             qevClsBucketList roles;
-            if (!m_facade.associateAccountAndBucket(q.EmployeeID(), role, roles, e))
-                return false;
-            r.args.Add(roles.ToString());
-            return true;
+            return givenIfDone(m_facade.associateAccountAndBucket(q.EmployeeID(), role, roles, e),
+                               roles, r);
         };
         answers[QStringLiteral("associateItem")] = [this](auto& q, auto& r, auto& e) {
             qevClsQBItem item;
             item.FromString(arg(q, 1));
             qevClsQBItemList items;
-            const bool saved = m_facade.associateItem(q.EmployeeID(), item, items, e);
-            r.args.Add(items.ToString());
-            return saved;
+            return givenAnyway(m_facade.associateItem(q.EmployeeID(), item, items, e), items, r);
         };
         // The holidays come back whatever the save did.
         answers[QStringLiteral("addHoliday")] = [this](auto& q, auto& r, auto& e) {
             qevClsHoliday holiday;
             holiday.FromString(arg(q, 1));
             qevClsholidays holidays;
-            const bool saved = m_facade.addHoliday(q.EmployeeID(), holiday, holidays, e);
-            r.args.Add(holidays.ToString());
-            return saved;
+            return givenAnyway(m_facade.addHoliday(q.EmployeeID(), holiday, holidays, e), holidays,
+                               r);
         };
         answers[QStringLiteral("addFees")] = [this](auto& q, auto&, auto& e) {
             qevClsTax inventoryTax, salesTax, carSalesTax;
@@ -290,24 +312,17 @@ private:
     {
         answers[QStringLiteral("loadJE")] = [this](auto& q, auto& r, auto& e) {
             qevClsJournalEntry entry;
-            if (!m_facade.loadJE(longArg(q, 1), entry, e))
-                return false;
-            r.args.Add(entry.ToString());
-            return true;
+            return givenIfDone(m_facade.loadJE(longArg(q, 1), entry, e), entry, r);
         };
         answers[QStringLiteral("loadInvestment")] = [this](auto& q, auto& r, auto& e) {
             qevClsBuisnessInvestment investment;
-            if (!m_facade.loadInvestment(longArg(q, 1), investment, e))
-                return false;
-            r.args.Add(investment.ToString());
-            return true;
+            return givenIfDone(m_facade.loadInvestment(longArg(q, 1), investment, e), investment,
+                               r);
         };
         answers[QStringLiteral("loadBankDeposit")] = [this](auto& q, auto& r, auto& e) {
             qevClsBankDeposit deposit;
-            if (!m_facade.loadBankDeposit(longArg(q, 1), deposit, e, nullptr))
-                return false;
-            r.args.Add(deposit.ToString());
-            return true;
+            return givenIfDone(m_facade.loadBankDeposit(longArg(q, 1), deposit, e, nullptr),
+                               deposit, r);
         };
         answers[QStringLiteral("loadCheck")] = [this](auto& q, auto& r, auto& e) {
             return transaction(m_facade.loadCheck(longArg(q, 1), e), r, e);
@@ -335,23 +350,18 @@ private:
     void addLists(std::map<QString, Answer>& answers)
     {
         answers[QStringLiteral("getDepositList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade.getDepositList(longArg(q, 1), e, nullptr)->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(m_facade.getDepositList(longArg(q, 1), e, nullptr), r, e);
         };
         answers[QStringLiteral("getRefundList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .getRefundList(amountArg(q, 1), amountArg(q, 2), dateArg(q, 3),
-                                          dateArg(q, 4), e)
-                           ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(m_facade.getRefundList(amountArg(q, 1), amountArg(q, 2),
+                                                           dateArg(q, 3), dateArg(q, 4), e),
+                                    r, e);
         };
         answers[QStringLiteral("getRepairList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade.getRepairList(longArg(q, 1), e)->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(m_facade.getRepairList(longArg(q, 1), e), r, e);
         };
         answers[QStringLiteral("getPendingChecks")] = [this](auto&, auto& r, auto& e) {
-            r.args.Add(m_facade.getPendingChecks(e)->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(m_facade.getPendingChecks(e), r, e);
         };
         answers[QStringLiteral("deleteRefund")] = [this](auto& q, auto&, auto& e) {
             qevClsRefund refund;
@@ -375,23 +385,20 @@ private:
         };
         answers[QStringLiteral("editMiscCharge")] = [this](auto& q, auto& r, auto& e) {
             qevClsMiscRecords misc;
-            if (!m_facade.editMiscCharge(q.EmployeeID(), longArg(q, 1), longArg(q, 2),
-                                         longArg(q, 3), longArg(q, 4), longArg(q, 5),
-                                         amountArg(q, 6), dateArg(q, 7), misc, e))
-                return false;
-            r.args.Add(misc.ToString());
-            return true;
+            return givenIfDone(m_facade.editMiscCharge(q.EmployeeID(), longArg(q, 1), longArg(q, 2),
+                                                       longArg(q, 3), longArg(q, 4), longArg(q, 5),
+                                                       amountArg(q, 6), dateArg(q, 7), misc, e),
+                               misc, r);
         };
         answers[QStringLiteral("scheduleMiscCharge")] = [this](auto& q, auto& r, auto& e) {
             qevClsArray dates, amounts;
             dates.FromString(arg(q, 4));
             amounts.FromString(arg(q, 5));
             qevClsMiscRecords misc;
-            if (!m_facade.scheduleMiscCharge(q.EmployeeID(), longArg(q, 1), longArg(q, 2),
-                                             longArg(q, 3), dates, amounts, misc, e))
-                return false;
-            r.args.Add(misc.ToString());
-            return true;
+            return givenIfDone(m_facade.scheduleMiscCharge(q.EmployeeID(), longArg(q, 1),
+                                                           longArg(q, 2), longArg(q, 3), dates,
+                                                           amounts, misc, e),
+                               misc, r);
         };
         answers[QStringLiteral("addMiscCharge")] = [this](auto& q, auto& r, auto& e) {
             qevClsInvoice invoice;
@@ -400,18 +407,15 @@ private:
             const QString description =
                 lines && lines->Count() > 0 ? lines->item(1)->description : QString();
             qevClsMiscRecords misc;
-            if (!m_facade.addMiscCharge(q.EmployeeID(), longArg(q, 1), description, invoice.total(),
-                                        invoice.dueDate, misc, e))
-                return false;
-            r.args.Add(misc.ToString());
-            return true;
+            return givenIfDone(m_facade.addMiscCharge(q.EmployeeID(), longArg(q, 1), description,
+                                                      invoice.total(), invoice.dueDate, misc, e),
+                               misc, r);
         };
         answers[QStringLiteral("removeMiscCharge")] = [this](auto& q, auto& r, auto& e) {
             qevClsMiscRecords misc;
-            if (!m_facade.removeMiscCharge(q.EmployeeID(), longArg(q, 1), longArg(q, 2), misc, e))
-                return false;
-            r.args.Add(misc.ToString());
-            return true;
+            return givenIfDone(
+                m_facade.removeMiscCharge(q.EmployeeID(), longArg(q, 1), longArg(q, 2), misc, e),
+                misc, r);
         };
         answers[QStringLiteral("removeRepair")] = [this](auto& q, auto&, auto& e) {
             qevClsRepair repair;
@@ -448,16 +452,14 @@ private:
             qevClsTransaction transaction;
             transaction.FromString(arg(q, 1));
             qevClsTransactionList unprinted;
-            const bool done = m_facade.deleteTransaction(q.EmployeeID(), transaction, unprinted, e);
-            r.args.Add(unprinted.ToString());
-            return done;
+            return givenAnyway(
+                m_facade.deleteTransaction(q.EmployeeID(), transaction, unprinted, e), unprinted,
+                r);
         };
         answers[QStringLiteral("updateChecks")] = [this](auto& q, auto& r, auto& e) {
             qevClsTransactionList checks;
             checks.FromString(arg(q, 1));
-            const bool done = m_facade.updateChecks(q.EmployeeID(), checks, e);
-            r.args.Add(checks.ToString());
-            return done;
+            return givenAnyway(m_facade.updateChecks(q.EmployeeID(), checks, e), checks, r);
         };
         answers[QStringLiteral("getCheckInfo")] = [this](auto& q, auto& r, auto& e) {
             qevClsTransactionList unprinted;
@@ -493,10 +495,8 @@ private:
         };
         answers[QStringLiteral("loadExistingDeposit")] = [this](auto& q, auto& r, auto& e) {
             qevClsAccountDeposit deposit;
-            if (!m_facade.loadExistingDeposit(longArg(q, 1), deposit, e, nullptr))
-                return false;
-            r.args.Add(deposit.ToString());
-            return true;
+            return givenIfDone(m_facade.loadExistingDeposit(longArg(q, 1), deposit, e, nullptr),
+                               deposit, r);
         };
         answers[QStringLiteral("addaccountDeposit")] = [this](auto& q, auto& r, auto& e) {
             qevClsAccountDeposit deposit;
@@ -516,10 +516,9 @@ private:
                                                      flagArg(q, 3), e, nullptr);
         };
         answers[QStringLiteral("getaccountDepositList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(
-                m_facade.getaccountDepositList(e, flagArg(q, 1), flagArg(q, 2), arg(q, 3), nullptr)
-                    ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(
+                m_facade.getaccountDepositList(e, flagArg(q, 1), flagArg(q, 2), arg(q, 3), nullptr),
+                r, e);
         };
         answers[QStringLiteral("addCashedCheck")] = [this](auto& q, auto&, auto& e) {
             qevClsCashedCheck check;
@@ -527,12 +526,11 @@ private:
             return m_facade.addCashedCheck(q.EmployeeID(), check, flagArg(q, 2), e, nullptr);
         };
         answers[QStringLiteral("getCashedCheckList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .getCashedCheckList(longArg(q, 1), longArg(q, 2), dateArg(q, 3),
-                                               dateArg(q, 4), amountArg(q, 5), amountArg(q, 6),
-                                               arg(q, 7), q.EmployeeID(), e, nullptr)
-                           ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(
+                m_facade.getCashedCheckList(longArg(q, 1), longArg(q, 2), dateArg(q, 3),
+                                            dateArg(q, 4), amountArg(q, 5), amountArg(q, 6),
+                                            arg(q, 7), q.EmployeeID(), e, nullptr),
+                r, e);
         };
         answers[QStringLiteral("addBankDeposit")] = [this](auto& q, auto&, auto& e) {
             qevClsBankDeposit deposit;
@@ -597,10 +595,7 @@ private:
         answers[QStringLiteral("getDetailedDeal")] = [this](auto& q, auto& r, auto& e) {
             qevClsDeal deal;
             deal.setStocknum(longArg(q, 1));
-            if (!m_facade.getDetailedDeal(deal, e, nullptr))
-                return false;
-            r.args.Add(deal.ToString());
-            return true;
+            return givenIfDone(m_facade.getDetailedDeal(deal, e, nullptr), deal, r);
         };
     }
 
@@ -666,78 +661,67 @@ private:
     void addSearches(std::map<QString, Answer>& answers)
     {
         answers[QStringLiteral("getCarList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .getCarList(arg(q, 1), arg(q, 2), arg(q, 3), arg(q, 4),
-                                       ValueText::toInteger(arg(q, 5)), arg(q, 6), flagArg(q, 7),
-                                       arg(q, 8), e)
-                           ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(m_facade.getCarList(arg(q, 1), arg(q, 2), arg(q, 3), arg(q, 4),
+                                                        ValueText::toInteger(arg(q, 5)), arg(q, 6),
+                                                        flagArg(q, 7), arg(q, 8), e),
+                                    r, e);
         };
         answers[QStringLiteral("getJEList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .getJEList(e, longArg(q, 1), amountArg(q, 2), amountArg(q, 3),
-                                      dateArg(q, 4), dateArg(q, 5), longArg(q, 6), longArg(q, 7),
-                                      longArg(q, 8))
-                           ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(m_facade.getJEList(e, longArg(q, 1), amountArg(q, 2),
+                                                       amountArg(q, 3), dateArg(q, 4),
+                                                       dateArg(q, 5), longArg(q, 6), longArg(q, 7),
+                                                       longArg(q, 8)),
+                                    r, e);
         };
         answers[QStringLiteral("getLaborList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .getLaborList(e, arg(q, 1), dateArg(q, 2), dateArg(q, 3),
-                                         amountArg(q, 4), amountArg(q, 5), longArg(q, 6))
-                           ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(m_facade.getLaborList(e, arg(q, 1), dateArg(q, 2),
+                                                          dateArg(q, 3), amountArg(q, 4),
+                                                          amountArg(q, 5), longArg(q, 6)),
+                                    r, e);
         };
         answers[QStringLiteral("getRecieptList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .getRecieptList(e, amountArg(q, 1), amountArg(q, 2), dateArg(q, 3),
-                                           dateArg(q, 4), longArg(q, 5), longArg(q, 6), arg(q, 7),
-                                           longArg(q, 8), arg(q, 9), arg(q, 10), flagArg(q, 11))
-                           ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(
+                m_facade.getRecieptList(e, amountArg(q, 1), amountArg(q, 2), dateArg(q, 3),
+                                        dateArg(q, 4), longArg(q, 5), longArg(q, 6), arg(q, 7),
+                                        longArg(q, 8), arg(q, 9), arg(q, 10), flagArg(q, 11)),
+                r, e);
         };
         answers[QStringLiteral("getBankDepositList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .getBankDepositList(e, longArg(q, 7), longArg(q, 8), longArg(q, 9),
-                                               amountArg(q, 3), amountArg(q, 4), dateArg(q, 5),
-                                               dateArg(q, 6), longArg(q, 1), longArg(q, 2), nullptr)
-                           ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(
+                m_facade.getBankDepositList(e, longArg(q, 7), longArg(q, 8), longArg(q, 9),
+                                            amountArg(q, 3), amountArg(q, 4), dateArg(q, 5),
+                                            dateArg(q, 6), longArg(q, 1), longArg(q, 2), nullptr),
+                r, e);
         };
         answers[QStringLiteral("getFeeList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .getFeeList(e, arg(q, 2), longArg(q, 1), amountArg(q, 5),
-                                       amountArg(q, 3), dateArg(q, 6), dateArg(q, 4))
-                           ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(m_facade.getFeeList(e, arg(q, 2), longArg(q, 1),
+                                                        amountArg(q, 5), amountArg(q, 3),
+                                                        dateArg(q, 6), dateArg(q, 4)),
+                                    r, e);
         };
         answers[QStringLiteral("getInvestmentList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .getInvestmentList(e, longArg(q, 3), longArg(q, 2), longArg(q, 1),
-                                              amountArg(q, 6), amountArg(q, 4), dateArg(q, 7),
-                                              dateArg(q, 5))
-                           ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(m_facade.getInvestmentList(e, longArg(q, 3), longArg(q, 2),
+                                                               longArg(q, 1), amountArg(q, 6),
+                                                               amountArg(q, 4), dateArg(q, 7),
+                                                               dateArg(q, 5)),
+                                    r, e);
         };
         answers[QStringLiteral("getAccountDetails")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .getAccountDetails(e, longArg(q, 1), dateArg(q, 8), dateArg(q, 6),
-                                              longArg(q, 3), longArg(q, 9), longArg(q, 4),
-                                              flagArg(q, 2), amountArg(q, 7), amountArg(q, 5),
-                                              arg(q, 10), arg(q, 11), longArg(q, 12),
-                                              longArg(q, 13), nullptr)
-                           ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(m_facade.getAccountDetails(
+                                        e, longArg(q, 1), dateArg(q, 8), dateArg(q, 6),
+                                        longArg(q, 3), longArg(q, 9), longArg(q, 4), flagArg(q, 2),
+                                        amountArg(q, 7), amountArg(q, 5), arg(q, 10), arg(q, 11),
+                                        longArg(q, 12), longArg(q, 13), nullptr),
+                                    r, e);
         };
         // Argument 11, a further id, filters nothing.
         answers[QStringLiteral("gettransactionList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .gettransactionList(e, longArg(q, 1), amountArg(q, 2), amountArg(q, 3),
-                                               arg(q, 4), arg(q, 5), dateArg(q, 6), dateArg(q, 7),
-                                               longArg(q, 8), longArg(q, 9), longArg(q, 10),
-                                               longArg(q, 12), flagArg(q, 13))
-                           ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(
+                m_facade.gettransactionList(e, longArg(q, 1), amountArg(q, 2), amountArg(q, 3),
+                                            arg(q, 4), arg(q, 5), dateArg(q, 6), dateArg(q, 7),
+                                            longArg(q, 8), longArg(q, 9), longArg(q, 10),
+                                            longArg(q, 12), flagArg(q, 13)),
+                r, e);
         };
         answers[QStringLiteral("getDealList")] = [this](auto& q, auto& r, auto& e) {
             r.args.Add(
@@ -763,33 +747,26 @@ private:
             qevClsComment comment;
             comment.FromString(arg(q, 2));
             qevClsCommentList comments;
-            if (!m_facade.addComment(comment, longArg(q, 1), comments, q.EmployeeID(), e))
-                return false;
-            r.args.Add(comments.ToString());
-            return true;
+            return givenIfDone(
+                m_facade.addComment(comment, longArg(q, 1), comments, q.EmployeeID(), e), comments,
+                r);
         };
         answers[QStringLiteral("addAlert")] = [this](auto& q, auto& r, auto& e) {
             qevClsAlert alert;
             alert.FromString(arg(q, 2));
             qevClsAlertList alerts;
-            if (!m_facade.addAlert(alert, longArg(q, 1), alerts, q.EmployeeID(), e))
-                return false;
-            r.args.Add(alerts.ToString());
-            return true;
+            return givenIfDone(m_facade.addAlert(alert, longArg(q, 1), alerts, q.EmployeeID(), e),
+                               alerts, r);
         };
         answers[QStringLiteral("getComments")] = [this](auto& q, auto& r, auto& e) {
             qevClsCommentList comments;
-            if (!m_facade.getComments(comments, longArg(q, 1), q.EmployeeID(), e))
-                return false;
-            r.args.Add(comments.ToString());
-            return true;
+            return givenIfDone(m_facade.getComments(comments, longArg(q, 1), q.EmployeeID(), e),
+                               comments, r);
         };
         answers[QStringLiteral("getAlerts")] = [this](auto& q, auto& r, auto& e) {
             qevClsAlertList alerts;
-            if (!m_facade.getAlerts(alerts, longArg(q, 1), q.EmployeeID(), e))
-                return false;
-            r.args.Add(alerts.ToString());
-            return true;
+            return givenIfDone(m_facade.getAlerts(alerts, longArg(q, 1), q.EmployeeID(), e), alerts,
+                               r);
         };
         answers[QStringLiteral("addComments")] = [this](auto& q, auto&, auto& e) {
             qevClsDealList deals;
@@ -815,10 +792,7 @@ private:
         answers[QString::fromLatin1(name)] = [this, compute](auto& q, auto& r, auto& e) {
             Report report;
             report.FromString(arg(q, 1));
-            if (!(m_facade.*compute)(q.EmployeeID(), report, e))
-                return false;
-            r.args.Add(report.ToString());
-            return true;
+            return givenIfDone((m_facade.*compute)(q.EmployeeID(), report, e), report, r);
         };
     }
 
@@ -844,38 +818,25 @@ private:
         answers[QStringLiteral("getLocReport")] = [this](auto& q, auto& r, auto& e) {
             QXVclsLocReportList list;
             list.setRDate(dateArg(q, 1));
-            if (!m_facade.getLocReport(q.EmployeeID(), list, e))
-                return false;
-            r.args.Add(list.ToString());
-            return true;
+            return givenIfDone(m_facade.getLocReport(q.EmployeeID(), list, e), list, r);
         };
         answers[QStringLiteral("getDetailedSummaryReport")] = [this](auto& q, auto& r, auto& e) {
             QXVclsSNReportList list;
             list.setRDate(dateArg(q, 1));
-            if (!m_facade.getDetailedSummaryReport(q.EmployeeID(), list, e))
-                return false;
-            r.args.Add(list.ToString());
-            return true;
+            return givenIfDone(m_facade.getDetailedSummaryReport(q.EmployeeID(), list, e), list, r);
         };
         answers[QStringLiteral("getRepairSummaryReport")] = [this](auto& q, auto& r, auto& e) {
             QXVclsRepairSummary report;
             report.FromString(arg(q, 1));
-            if (!m_facade.getRepairSummaryReport(report, e))
-                return false;
-            r.args.Add(report.ToString());
-            return true;
+            return givenIfDone(m_facade.getRepairSummaryReport(report, e), report, r);
         };
         answers[QStringLiteral("getAccountReport")] = [this](auto& q, auto& r, auto& e) {
-            const auto report =
-                m_facade.getAccountReport(dateArg(q, 1), dateArg(q, 2), longArg(q, 3), e);
-            r.args.Add(report->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(
+                m_facade.getAccountReport(dateArg(q, 1), dateArg(q, 2), longArg(q, 3), e), r, e);
         };
         answers[QStringLiteral("getvehicleValueReport")] = [this](auto& q, auto& r, auto& e) {
-            const auto report =
-                m_facade.getvehicleValueReport(arg(q, 1), flagArg(q, 2), flagArg(q, 3), e);
-            r.args.Add(report->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(
+                m_facade.getvehicleValueReport(arg(q, 1), flagArg(q, 2), flagArg(q, 3), e), r, e);
         };
     }
 
@@ -968,9 +929,8 @@ private:
         };
         answers[QStringLiteral("getDealWarnings")] = [this](auto& q, auto& r, auto& e) {
             qevClsStringList warnings;
-            const bool read = m_facade.getDealWarnings(warnings, longArg(q, 1), q.EmployeeID(), e);
-            r.args.Add(warnings.ToString());
-            return read;
+            return givenAnyway(m_facade.getDealWarnings(warnings, longArg(q, 1), q.EmployeeID(), e),
+                               warnings, r);
         };
         answers[QStringLiteral("addPerson")] = [this](auto& q, auto& r, auto& e) {
             qevClsPerson person;
