@@ -223,7 +223,8 @@ public:
     }
 
 private:
-    // A record read from argument 1 and stored for the acting employee.
+    // A record read from argument 1 and handed to the facade operation for
+    // the acting employee (stored, or removed).
     template <typename Record>
     void addStore(std::map<QString, Answer>& answers, const char* name,
                   bool (qevClsVoreClient::*store)(qint32, Record&, qevClsErrorMsgs&))
@@ -363,11 +364,7 @@ private:
         answers[QStringLiteral("getPendingChecks")] = [this](auto&, auto& r, auto& e) {
             return givenWithReasons(m_facade.getPendingChecks(e), r, e);
         };
-        answers[QStringLiteral("deleteRefund")] = [this](auto& q, auto&, auto& e) {
-            qevClsRefund refund;
-            refund.FromString(arg(q, 1));
-            return m_facade.deleteRefund(q.EmployeeID(), refund, e);
-        };
+        addStore(answers, "deleteRefund", &qevClsVoreClient::deleteRefund);
         answers[QStringLiteral("transferDeposit")] = [this](auto& q, auto&, auto& e) {
             qevClsPaymentGroup deposit;
             deposit.FromString(arg(q, 2));
@@ -554,11 +551,7 @@ private:
 
     void addSettings(std::map<QString, Answer>& answers)
     {
-        answers[QStringLiteral("editLateInfo")] = [this](auto& q, auto&, auto& e) {
-            qevClsLateHandler settings;
-            settings.FromString(arg(q, 1));
-            return m_facade.editLateInfo(q.EmployeeID(), settings, e);
-        };
+        addStore(answers, "editLateInfo", &qevClsVoreClient::editLateInfo);
         answers[QStringLiteral("updateReportDefaults")] = [this](auto& q, auto&, auto& e) {
             qevClsReportDefaults thresholds;
             thresholds.FromString(arg(q, 1));
