@@ -56,10 +56,40 @@ void tellKeptPending(qevClsErrorMsgs& errmsgs, const QString& what)
                     .arg(what));
 }
 
+// Stores a payment request in the pending queue before it is sent: the
+// queued row's id, or -1 with the reason told when it cannot be stored.
+qint32 queuePending(qevClsErrorMsgs& errmsgs, const std::function<qint32()>& store)
+{
+    try {
+        return store();
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+    } catch (const RaisedError& failure) {
+        errmsgs.Add(failure.description());
+    }
+    return -1;
+}
+
+// Taken by the server: the queued copy is marked sent, never sent again.
+void markSent(qint32 pending, qint32 session, qint32 groupId, qint32 customerId,
+              qevClsErrorMsgs& errmsgs)
+{
+    try {
+        qevClsPaymentGroup sent;
+        sent.id = pending;
+        sent.transactionID = session;
+        sent.upDatePending(true, groupId, customerId);
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+    }
+}
+
 } // namespace qevClsLocalClientRequestsParts
 
 using qevClsLocalClientRequestsParts::kNotContacted;
+using qevClsLocalClientRequestsParts::markSent;
 using qevClsLocalClientRequestsParts::needed;
+using qevClsLocalClientRequestsParts::queuePending;
 using qevClsLocalClientRequestsParts::readReply;
 using qevClsLocalClientRequestsParts::rowOf;
 
@@ -223,16 +253,10 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Paym
     group.transactionID = currentIDFromServer;
     // The queue keeps its own copy: storing it gives that copy the row's id.
     qevClsPaymentGroup queued;
-    qint32 pending = -1;
-    try {
+    const qint32 pending = queuePending(errmsgs, [&] {
         queued.FromString(group.ToString());
-        pending =
-            queued.addPending(errmsgs, 16, -1, request.permLocID(), false, false, true, false);
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-    } catch (const RaisedError& failure) {
-        errmsgs.Add(failure.description());
-    }
+        return queued.addPending(errmsgs, 16, -1, request.permLocID(), false, false, true, false);
+    });
     if (pending == -1)
         return false;
     // The session is the one getOwedForDeal left open (or the own one).
@@ -265,15 +289,7 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Paym
             read.behindAhead = ValueText::toDouble(needed(reply, 9));
         }))
         return false;
-    // Taken by the server: the queued copy is marked sent, never sent again.
-    try {
-        qevClsPaymentGroup sent;
-        sent.id = pending;
-        sent.transactionID = group.transactionID;
-        sent.upDatePending(true, posted.id, posted.cust->id());
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-    }
+    markSent(pending, group.transactionID, posted.id, posted.cust->id(), errmsgs);
     group.FromString(reply.arg(2));
     miscAfter = misc;
     figures = read;
@@ -298,15 +314,10 @@ bool qevClsLocalClient::removepayment(qint32 user, qint32 groupId, qint32 stockN
     qevClsPaymentGroup queued;
     queued.transactionID = lockedID;
     queued.deal->setStocknum(stockNumber);
-    qint32 pending = -1;
-    try {
-        pending = queued.addPending(errmsgs, 40, groupId, request.permLocID(), voidFlag, removeFlag,
-                                    true, false);
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-    } catch (const RaisedError& failure) {
-        errmsgs.Add(failure.description());
-    }
+    const qint32 pending = queuePending(errmsgs, [&] {
+        return queued.addPending(errmsgs, 40, groupId, request.permLocID(), voidFlag, removeFlag,
+                                 true, false);
+    });
     if (pending == -1)
         return false;
     request.setEmployee(user > 0 ? user : loggedInEmployee);
@@ -345,15 +356,7 @@ bool qevClsLocalClient::removepayment(qint32 user, qint32 groupId, qint32 stockN
             locked = ValueText::toBool(needed(reply, 12));
         }))
         return false;
-    // Taken by the server: the queued copy is marked sent, never sent again.
-    try {
-        qevClsPaymentGroup sent;
-        sent.id = pending;
-        sent.transactionID = queued.transactionID;
-        sent.upDatePending(true, groupId, -1);
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
-    }
+    markSent(pending, queued.transactionID, groupId, -1, errmsgs);
     figures = read;
     installment = readInstallment;
     miscList = misc;

@@ -120,9 +120,51 @@ qint32 longArg(const Msg& request, qint32 position)
     return ValueText::toLong(arg(request, position));
 }
 
+double amountArg(const Msg& request, qint32 position)
+{
+    return ValueText::toDouble(arg(request, position));
+}
+
+QDate dateArg(const Msg& request, qint32 position)
+{
+    return ValueText::toDate(arg(request, position));
+}
+
+bool flagArg(const Msg& request, qint32 position)
+{
+    return ValueText::toBool(arg(request, position));
+}
+
 QString money(double value)
 {
     return ValueText::fromDouble(value);
+}
+
+// The record goes back only when the facade did the work.
+template <typename Record>
+bool givenIfDone(bool done, const Record& record, Msg& reply)
+{
+    if (done)
+        reply.args.Add(record.ToString());
+    return done;
+}
+
+// The record goes back whatever the facade did: the list as it stands
+// after a save, refused or not.
+template <typename Record>
+bool givenAnyway(bool done, const Record& record, Msg& reply)
+{
+    reply.args.Add(record.ToString());
+    return done;
+}
+
+// A list goes back as its text whatever it holds; the facade's reasons go
+// with it and make the answer a refusal.
+template <typename List>
+bool givenWithReasons(const List& list, Msg& reply, const qevClsErrorMsgs& errors)
+{
+    reply.args.Add(list->ToString());
+    return errors.Count() == 0;
 }
 
 class Answers {
@@ -181,7 +223,8 @@ public:
     }
 
 private:
-    // A record read from argument 1 and stored for the acting employee.
+    // A record read from argument 1 and handed to the facade operation for
+    // the acting employee (stored, or removed).
     template <typename Record>
     void addStore(std::map<QString, Answer>& answers, const char* name,
                   bool (qevClsVoreClient::*store)(qint32, Record&, qevClsErrorMsgs&))
@@ -233,27 +276,22 @@ private:
             qevClsBucket role;
             role.FromString(arg(q, 1));
             qevClsBucketList roles;
-            if (!m_facade.associateAccountAndBucket(q.EmployeeID(), role, roles, e))
-                return false;
-            r.args.Add(roles.ToString());
-            return true;
+            return givenIfDone(m_facade.associateAccountAndBucket(q.EmployeeID(), role, roles, e),
+                               roles, r);
         };
         answers[QStringLiteral("associateItem")] = [this](auto& q, auto& r, auto& e) {
             qevClsQBItem item;
             item.FromString(arg(q, 1));
             qevClsQBItemList items;
-            const bool saved = m_facade.associateItem(q.EmployeeID(), item, items, e);
-            r.args.Add(items.ToString());
-            return saved;
+            return givenAnyway(m_facade.associateItem(q.EmployeeID(), item, items, e), items, r);
         };
         // The holidays come back whatever the save did.
         answers[QStringLiteral("addHoliday")] = [this](auto& q, auto& r, auto& e) {
             qevClsHoliday holiday;
             holiday.FromString(arg(q, 1));
             qevClsholidays holidays;
-            const bool saved = m_facade.addHoliday(q.EmployeeID(), holiday, holidays, e);
-            r.args.Add(holidays.ToString());
-            return saved;
+            return givenAnyway(m_facade.addHoliday(q.EmployeeID(), holiday, holidays, e), holidays,
+                               r);
         };
         answers[QStringLiteral("addFees")] = [this](auto& q, auto&, auto& e) {
             qevClsTax inventoryTax, salesTax, carSalesTax;
@@ -261,7 +299,7 @@ private:
             salesTax.FromString(arg(q, 2));
             carSalesTax.FromString(arg(q, 3));
             return m_facade.addFees(q.EmployeeID(), inventoryTax, salesTax, carSalesTax,
-                                    ValueText::toDouble(arg(q, 4)), e);
+                                    amountArg(q, 4), e);
         };
         answers[QStringLiteral("addCar")] = [this](auto& q, auto&, auto& e) {
             qevClsCar car;
@@ -275,24 +313,17 @@ private:
     {
         answers[QStringLiteral("loadJE")] = [this](auto& q, auto& r, auto& e) {
             qevClsJournalEntry entry;
-            if (!m_facade.loadJE(longArg(q, 1), entry, e))
-                return false;
-            r.args.Add(entry.ToString());
-            return true;
+            return givenIfDone(m_facade.loadJE(longArg(q, 1), entry, e), entry, r);
         };
         answers[QStringLiteral("loadInvestment")] = [this](auto& q, auto& r, auto& e) {
             qevClsBuisnessInvestment investment;
-            if (!m_facade.loadInvestment(longArg(q, 1), investment, e))
-                return false;
-            r.args.Add(investment.ToString());
-            return true;
+            return givenIfDone(m_facade.loadInvestment(longArg(q, 1), investment, e), investment,
+                               r);
         };
         answers[QStringLiteral("loadBankDeposit")] = [this](auto& q, auto& r, auto& e) {
             qevClsBankDeposit deposit;
-            if (!m_facade.loadBankDeposit(longArg(q, 1), deposit, e, nullptr))
-                return false;
-            r.args.Add(deposit.ToString());
-            return true;
+            return givenIfDone(m_facade.loadBankDeposit(longArg(q, 1), deposit, e, nullptr),
+                               deposit, r);
         };
         answers[QStringLiteral("loadCheck")] = [this](auto& q, auto& r, auto& e) {
             return transaction(m_facade.loadCheck(longArg(q, 1), e), r, e);
@@ -320,30 +351,20 @@ private:
     void addLists(std::map<QString, Answer>& answers)
     {
         answers[QStringLiteral("getDepositList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade.getDepositList(longArg(q, 1), e, nullptr)->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(m_facade.getDepositList(longArg(q, 1), e, nullptr), r, e);
         };
         answers[QStringLiteral("getRefundList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(
-                m_facade
-                    .getRefundList(ValueText::toDouble(arg(q, 1)), ValueText::toDouble(arg(q, 2)),
-                                   ValueText::toDate(arg(q, 3)), ValueText::toDate(arg(q, 4)), e)
-                    ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(m_facade.getRefundList(amountArg(q, 1), amountArg(q, 2),
+                                                           dateArg(q, 3), dateArg(q, 4), e),
+                                    r, e);
         };
         answers[QStringLiteral("getRepairList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade.getRepairList(longArg(q, 1), e)->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(m_facade.getRepairList(longArg(q, 1), e), r, e);
         };
         answers[QStringLiteral("getPendingChecks")] = [this](auto&, auto& r, auto& e) {
-            r.args.Add(m_facade.getPendingChecks(e)->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(m_facade.getPendingChecks(e), r, e);
         };
-        answers[QStringLiteral("deleteRefund")] = [this](auto& q, auto&, auto& e) {
-            qevClsRefund refund;
-            refund.FromString(arg(q, 1));
-            return m_facade.deleteRefund(q.EmployeeID(), refund, e);
-        };
+        addStore(answers, "deleteRefund", &qevClsVoreClient::deleteRefund);
         answers[QStringLiteral("transferDeposit")] = [this](auto& q, auto&, auto& e) {
             qevClsPaymentGroup deposit;
             deposit.FromString(arg(q, 2));
@@ -361,24 +382,20 @@ private:
         };
         answers[QStringLiteral("editMiscCharge")] = [this](auto& q, auto& r, auto& e) {
             qevClsMiscRecords misc;
-            if (!m_facade.editMiscCharge(q.EmployeeID(), longArg(q, 1), longArg(q, 2),
-                                         longArg(q, 3), longArg(q, 4), longArg(q, 5),
-                                         ValueText::toDouble(arg(q, 6)),
-                                         ValueText::toDate(arg(q, 7)), misc, e))
-                return false;
-            r.args.Add(misc.ToString());
-            return true;
+            return givenIfDone(m_facade.editMiscCharge(q.EmployeeID(), longArg(q, 1), longArg(q, 2),
+                                                       longArg(q, 3), longArg(q, 4), longArg(q, 5),
+                                                       amountArg(q, 6), dateArg(q, 7), misc, e),
+                               misc, r);
         };
         answers[QStringLiteral("scheduleMiscCharge")] = [this](auto& q, auto& r, auto& e) {
             qevClsArray dates, amounts;
             dates.FromString(arg(q, 4));
             amounts.FromString(arg(q, 5));
             qevClsMiscRecords misc;
-            if (!m_facade.scheduleMiscCharge(q.EmployeeID(), longArg(q, 1), longArg(q, 2),
-                                             longArg(q, 3), dates, amounts, misc, e))
-                return false;
-            r.args.Add(misc.ToString());
-            return true;
+            return givenIfDone(m_facade.scheduleMiscCharge(q.EmployeeID(), longArg(q, 1),
+                                                           longArg(q, 2), longArg(q, 3), dates,
+                                                           amounts, misc, e),
+                               misc, r);
         };
         answers[QStringLiteral("addMiscCharge")] = [this](auto& q, auto& r, auto& e) {
             qevClsInvoice invoice;
@@ -387,18 +404,15 @@ private:
             const QString description =
                 lines && lines->Count() > 0 ? lines->item(1)->description : QString();
             qevClsMiscRecords misc;
-            if (!m_facade.addMiscCharge(q.EmployeeID(), longArg(q, 1), description, invoice.total(),
-                                        invoice.dueDate, misc, e))
-                return false;
-            r.args.Add(misc.ToString());
-            return true;
+            return givenIfDone(m_facade.addMiscCharge(q.EmployeeID(), longArg(q, 1), description,
+                                                      invoice.total(), invoice.dueDate, misc, e),
+                               misc, r);
         };
         answers[QStringLiteral("removeMiscCharge")] = [this](auto& q, auto& r, auto& e) {
             qevClsMiscRecords misc;
-            if (!m_facade.removeMiscCharge(q.EmployeeID(), longArg(q, 1), longArg(q, 2), misc, e))
-                return false;
-            r.args.Add(misc.ToString());
-            return true;
+            return givenIfDone(
+                m_facade.removeMiscCharge(q.EmployeeID(), longArg(q, 1), longArg(q, 2), misc, e),
+                misc, r);
         };
         answers[QStringLiteral("removeRepair")] = [this](auto& q, auto&, auto& e) {
             qevClsRepair repair;
@@ -435,16 +449,14 @@ private:
             qevClsTransaction transaction;
             transaction.FromString(arg(q, 1));
             qevClsTransactionList unprinted;
-            const bool done = m_facade.deleteTransaction(q.EmployeeID(), transaction, unprinted, e);
-            r.args.Add(unprinted.ToString());
-            return done;
+            return givenAnyway(
+                m_facade.deleteTransaction(q.EmployeeID(), transaction, unprinted, e), unprinted,
+                r);
         };
         answers[QStringLiteral("updateChecks")] = [this](auto& q, auto& r, auto& e) {
             qevClsTransactionList checks;
             checks.FromString(arg(q, 1));
-            const bool done = m_facade.updateChecks(q.EmployeeID(), checks, e);
-            r.args.Add(checks.ToString());
-            return done;
+            return givenAnyway(m_facade.updateChecks(q.EmployeeID(), checks, e), checks, r);
         };
         answers[QStringLiteral("getCheckInfo")] = [this](auto& q, auto& r, auto& e) {
             qevClsTransactionList unprinted;
@@ -458,8 +470,8 @@ private:
         answers[QStringLiteral("getBallance")] = [this](auto& q, auto& r, auto& e) {
             qevClsTransactionList first, second;
             double today1 = 0, yesterday1 = 0, today2 = 0, yesterday2 = 0;
-            if (!m_facade.getBallance(ValueText::toBool(arg(q, 1)), longArg(q, 2), longArg(q, 3),
-                                      first, second, today1, yesterday1, today2, yesterday2, e))
+            if (!m_facade.getBallance(flagArg(q, 1), longArg(q, 2), longArg(q, 3), first, second,
+                                      today1, yesterday1, today2, yesterday2, e))
                 return false;
             for (const QString& text : {money(today1), money(yesterday1), money(today2),
                                         money(yesterday2), first.ToString(), second.ToString()})
@@ -472,18 +484,16 @@ private:
     {
         answers[QStringLiteral("getUndepositedPayments")] = [this](auto& q, auto& r, auto& e) {
             qevClsAccountDeposit deposit;
-            if (!m_facade.getUndepositedPayments(arg(q, 1), deposit, ValueText::toBool(arg(q, 2)),
-                                                 ValueText::toBool(arg(q, 3)), e, nullptr))
+            if (!m_facade.getUndepositedPayments(arg(q, 1), deposit, flagArg(q, 2), flagArg(q, 3),
+                                                 e, nullptr))
                 return false;
             r.args.Add(deposit.ToString());
             return e.Count() == 0;
         };
         answers[QStringLiteral("loadExistingDeposit")] = [this](auto& q, auto& r, auto& e) {
             qevClsAccountDeposit deposit;
-            if (!m_facade.loadExistingDeposit(longArg(q, 1), deposit, e, nullptr))
-                return false;
-            r.args.Add(deposit.ToString());
-            return true;
+            return givenIfDone(m_facade.loadExistingDeposit(longArg(q, 1), deposit, e, nullptr),
+                               deposit, r);
         };
         answers[QStringLiteral("addaccountDeposit")] = [this](auto& q, auto& r, auto& e) {
             qevClsAccountDeposit deposit;
@@ -499,32 +509,25 @@ private:
             return m_facade.removeAccountDeposit(deposit, q.EmployeeID(), e, nullptr);
         };
         answers[QStringLiteral("removeLastaccountDeposit")] = [this](auto& q, auto&, auto& e) {
-            return m_facade.removeLastaccountDeposit(q.EmployeeID(), arg(q, 1),
-                                                     ValueText::toBool(arg(q, 2)),
-                                                     ValueText::toBool(arg(q, 3)), e, nullptr);
+            return m_facade.removeLastaccountDeposit(q.EmployeeID(), arg(q, 1), flagArg(q, 2),
+                                                     flagArg(q, 3), e, nullptr);
         };
         answers[QStringLiteral("getaccountDepositList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .getaccountDepositList(e, ValueText::toBool(arg(q, 1)),
-                                                  ValueText::toBool(arg(q, 2)), arg(q, 3), nullptr)
-                           ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(
+                m_facade.getaccountDepositList(e, flagArg(q, 1), flagArg(q, 2), arg(q, 3), nullptr),
+                r, e);
         };
         answers[QStringLiteral("addCashedCheck")] = [this](auto& q, auto&, auto& e) {
             qevClsCashedCheck check;
             check.FromString(arg(q, 1));
-            return m_facade.addCashedCheck(q.EmployeeID(), check, ValueText::toBool(arg(q, 2)), e,
-                                           nullptr);
+            return m_facade.addCashedCheck(q.EmployeeID(), check, flagArg(q, 2), e, nullptr);
         };
         answers[QStringLiteral("getCashedCheckList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .getCashedCheckList(
-                               longArg(q, 1), longArg(q, 2), ValueText::toDate(arg(q, 3)),
-                               ValueText::toDate(arg(q, 4)), ValueText::toDouble(arg(q, 5)),
-                               ValueText::toDouble(arg(q, 6)), arg(q, 7), q.EmployeeID(), e,
-                               nullptr)
-                           ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(
+                m_facade.getCashedCheckList(longArg(q, 1), longArg(q, 2), dateArg(q, 3),
+                                            dateArg(q, 4), amountArg(q, 5), amountArg(q, 6),
+                                            arg(q, 7), q.EmployeeID(), e, nullptr),
+                r, e);
         };
         answers[QStringLiteral("addBankDeposit")] = [this](auto& q, auto&, auto& e) {
             qevClsBankDeposit deposit;
@@ -537,23 +540,18 @@ private:
         answers[QStringLiteral("addFee")] = [this](auto& q, auto&, auto& e) {
             qevClsFee fee;
             fee.FromString(arg(q, 1));
-            return m_facade.addFee(q.EmployeeID(), fee, e, ValueText::toBool(arg(q, 2)));
+            return m_facade.addFee(q.EmployeeID(), fee, e, flagArg(q, 2));
         };
         answers[QStringLiteral("addInvestment")] = [this](auto& q, auto&, auto& e) {
             qevClsBuisnessInvestment investment;
             investment.FromString(arg(q, 1));
-            return m_facade.addInvestment(investment, ValueText::toBool(arg(q, 2)), q.EmployeeID(),
-                                          e);
+            return m_facade.addInvestment(investment, flagArg(q, 2), q.EmployeeID(), e);
         };
     }
 
     void addSettings(std::map<QString, Answer>& answers)
     {
-        answers[QStringLiteral("editLateInfo")] = [this](auto& q, auto&, auto& e) {
-            qevClsLateHandler settings;
-            settings.FromString(arg(q, 1));
-            return m_facade.editLateInfo(q.EmployeeID(), settings, e);
-        };
+        addStore(answers, "editLateInfo", &qevClsVoreClient::editLateInfo);
         answers[QStringLiteral("updateReportDefaults")] = [this](auto& q, auto&, auto& e) {
             qevClsReportDefaults thresholds;
             thresholds.FromString(arg(q, 1));
@@ -562,9 +560,8 @@ private:
         answers[QStringLiteral("updateErrorPrintingInfo")] = [this](auto& q, auto&, auto& e) {
             qevClsPrintDays schedule;
             schedule.FromString(arg(q, 1));
-            return m_facade.updateErrorPrintingInfo(q.EmployeeID(), schedule,
-                                                    ValueText::toBool(arg(q, 2)),
-                                                    ValueText::toBool(arg(q, 3)), e);
+            return m_facade.updateErrorPrintingInfo(q.EmployeeID(), schedule, flagArg(q, 2),
+                                                    flagArg(q, 3), e);
         };
         answers[QStringLiteral("getEditPreferenceInfo")] = [this](auto& q, auto& r, auto& e) {
             qevClsLateHandler late;
@@ -591,10 +588,7 @@ private:
         answers[QStringLiteral("getDetailedDeal")] = [this](auto& q, auto& r, auto& e) {
             qevClsDeal deal;
             deal.setStocknum(longArg(q, 1));
-            if (!m_facade.getDetailedDeal(deal, e, nullptr))
-                return false;
-            r.args.Add(deal.ToString());
-            return true;
+            return givenIfDone(m_facade.getDetailedDeal(deal, e, nullptr), deal, r);
         };
     }
 
@@ -655,96 +649,72 @@ private:
         return true;
     }
 
-    static double amountArg(const Msg& q, qint32 position)
-    {
-        return ValueText::toDouble(arg(q, position));
-    }
-    static QDate dateArg(const Msg& q, qint32 position)
-    {
-        return ValueText::toDate(arg(q, position));
-    }
-    static bool flagArg(const Msg& q, qint32 position)
-    {
-        return ValueText::toBool(arg(q, position));
-    }
-
     // The searches take their filters in the order the client sends them;
     // the list goes back with the facade's reasons.
     void addSearches(std::map<QString, Answer>& answers)
     {
         answers[QStringLiteral("getCarList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .getCarList(arg(q, 1), arg(q, 2), arg(q, 3), arg(q, 4),
-                                       ValueText::toInteger(arg(q, 5)), arg(q, 6), flagArg(q, 7),
-                                       arg(q, 8), e)
-                           ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(m_facade.getCarList(arg(q, 1), arg(q, 2), arg(q, 3), arg(q, 4),
+                                                        ValueText::toInteger(arg(q, 5)), arg(q, 6),
+                                                        flagArg(q, 7), arg(q, 8), e),
+                                    r, e);
         };
         answers[QStringLiteral("getJEList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .getJEList(e, longArg(q, 1), amountArg(q, 2), amountArg(q, 3),
-                                      dateArg(q, 4), dateArg(q, 5), longArg(q, 6), longArg(q, 7),
-                                      longArg(q, 8))
-                           ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(m_facade.getJEList(e, longArg(q, 1), amountArg(q, 2),
+                                                       amountArg(q, 3), dateArg(q, 4),
+                                                       dateArg(q, 5), longArg(q, 6), longArg(q, 7),
+                                                       longArg(q, 8)),
+                                    r, e);
         };
         answers[QStringLiteral("getLaborList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .getLaborList(e, arg(q, 1), dateArg(q, 2), dateArg(q, 3),
-                                         amountArg(q, 4), amountArg(q, 5), longArg(q, 6))
-                           ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(m_facade.getLaborList(e, arg(q, 1), dateArg(q, 2),
+                                                          dateArg(q, 3), amountArg(q, 4),
+                                                          amountArg(q, 5), longArg(q, 6)),
+                                    r, e);
         };
         answers[QStringLiteral("getRecieptList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .getRecieptList(e, amountArg(q, 1), amountArg(q, 2), dateArg(q, 3),
-                                           dateArg(q, 4), longArg(q, 5), longArg(q, 6), arg(q, 7),
-                                           longArg(q, 8), arg(q, 9), arg(q, 10), flagArg(q, 11))
-                           ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(
+                m_facade.getRecieptList(e, amountArg(q, 1), amountArg(q, 2), dateArg(q, 3),
+                                        dateArg(q, 4), longArg(q, 5), longArg(q, 6), arg(q, 7),
+                                        longArg(q, 8), arg(q, 9), arg(q, 10), flagArg(q, 11)),
+                r, e);
         };
         answers[QStringLiteral("getBankDepositList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .getBankDepositList(e, longArg(q, 7), longArg(q, 8), longArg(q, 9),
-                                               amountArg(q, 3), amountArg(q, 4), dateArg(q, 5),
-                                               dateArg(q, 6), longArg(q, 1), longArg(q, 2), nullptr)
-                           ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(
+                m_facade.getBankDepositList(e, longArg(q, 7), longArg(q, 8), longArg(q, 9),
+                                            amountArg(q, 3), amountArg(q, 4), dateArg(q, 5),
+                                            dateArg(q, 6), longArg(q, 1), longArg(q, 2), nullptr),
+                r, e);
         };
         answers[QStringLiteral("getFeeList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .getFeeList(e, arg(q, 2), longArg(q, 1), amountArg(q, 5),
-                                       amountArg(q, 3), dateArg(q, 6), dateArg(q, 4))
-                           ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(m_facade.getFeeList(e, arg(q, 2), longArg(q, 1),
+                                                        amountArg(q, 5), amountArg(q, 3),
+                                                        dateArg(q, 6), dateArg(q, 4)),
+                                    r, e);
         };
         answers[QStringLiteral("getInvestmentList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .getInvestmentList(e, longArg(q, 3), longArg(q, 2), longArg(q, 1),
-                                              amountArg(q, 6), amountArg(q, 4), dateArg(q, 7),
-                                              dateArg(q, 5))
-                           ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(m_facade.getInvestmentList(e, longArg(q, 3), longArg(q, 2),
+                                                               longArg(q, 1), amountArg(q, 6),
+                                                               amountArg(q, 4), dateArg(q, 7),
+                                                               dateArg(q, 5)),
+                                    r, e);
         };
         answers[QStringLiteral("getAccountDetails")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .getAccountDetails(e, longArg(q, 1), dateArg(q, 8), dateArg(q, 6),
-                                              longArg(q, 3), longArg(q, 9), longArg(q, 4),
-                                              flagArg(q, 2), amountArg(q, 7), amountArg(q, 5),
-                                              arg(q, 10), arg(q, 11), longArg(q, 12),
-                                              longArg(q, 13), nullptr)
-                           ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(m_facade.getAccountDetails(
+                                        e, longArg(q, 1), dateArg(q, 8), dateArg(q, 6),
+                                        longArg(q, 3), longArg(q, 9), longArg(q, 4), flagArg(q, 2),
+                                        amountArg(q, 7), amountArg(q, 5), arg(q, 10), arg(q, 11),
+                                        longArg(q, 12), longArg(q, 13), nullptr),
+                                    r, e);
         };
         // Argument 11, a further id, filters nothing.
         answers[QStringLiteral("gettransactionList")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(m_facade
-                           .gettransactionList(e, longArg(q, 1), amountArg(q, 2), amountArg(q, 3),
-                                               arg(q, 4), arg(q, 5), dateArg(q, 6), dateArg(q, 7),
-                                               longArg(q, 8), longArg(q, 9), longArg(q, 10),
-                                               longArg(q, 12), flagArg(q, 13))
-                           ->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(
+                m_facade.gettransactionList(e, longArg(q, 1), amountArg(q, 2), amountArg(q, 3),
+                                            arg(q, 4), arg(q, 5), dateArg(q, 6), dateArg(q, 7),
+                                            longArg(q, 8), longArg(q, 9), longArg(q, 10),
+                                            longArg(q, 12), flagArg(q, 13)),
+                r, e);
         };
         answers[QStringLiteral("getDealList")] = [this](auto& q, auto& r, auto& e) {
             r.args.Add(
@@ -770,33 +740,26 @@ private:
             qevClsComment comment;
             comment.FromString(arg(q, 2));
             qevClsCommentList comments;
-            if (!m_facade.addComment(comment, longArg(q, 1), comments, q.EmployeeID(), e))
-                return false;
-            r.args.Add(comments.ToString());
-            return true;
+            return givenIfDone(
+                m_facade.addComment(comment, longArg(q, 1), comments, q.EmployeeID(), e), comments,
+                r);
         };
         answers[QStringLiteral("addAlert")] = [this](auto& q, auto& r, auto& e) {
             qevClsAlert alert;
             alert.FromString(arg(q, 2));
             qevClsAlertList alerts;
-            if (!m_facade.addAlert(alert, longArg(q, 1), alerts, q.EmployeeID(), e))
-                return false;
-            r.args.Add(alerts.ToString());
-            return true;
+            return givenIfDone(m_facade.addAlert(alert, longArg(q, 1), alerts, q.EmployeeID(), e),
+                               alerts, r);
         };
         answers[QStringLiteral("getComments")] = [this](auto& q, auto& r, auto& e) {
             qevClsCommentList comments;
-            if (!m_facade.getComments(comments, longArg(q, 1), q.EmployeeID(), e))
-                return false;
-            r.args.Add(comments.ToString());
-            return true;
+            return givenIfDone(m_facade.getComments(comments, longArg(q, 1), q.EmployeeID(), e),
+                               comments, r);
         };
         answers[QStringLiteral("getAlerts")] = [this](auto& q, auto& r, auto& e) {
             qevClsAlertList alerts;
-            if (!m_facade.getAlerts(alerts, longArg(q, 1), q.EmployeeID(), e))
-                return false;
-            r.args.Add(alerts.ToString());
-            return true;
+            return givenIfDone(m_facade.getAlerts(alerts, longArg(q, 1), q.EmployeeID(), e), alerts,
+                               r);
         };
         answers[QStringLiteral("addComments")] = [this](auto& q, auto&, auto& e) {
             qevClsDealList deals;
@@ -822,10 +785,7 @@ private:
         answers[QString::fromLatin1(name)] = [this, compute](auto& q, auto& r, auto& e) {
             Report report;
             report.FromString(arg(q, 1));
-            if (!(m_facade.*compute)(q.EmployeeID(), report, e))
-                return false;
-            r.args.Add(report.ToString());
-            return true;
+            return givenIfDone((m_facade.*compute)(q.EmployeeID(), report, e), report, r);
         };
     }
 
@@ -850,39 +810,26 @@ private:
         addReport(answers, "getGeneralQueryResults", &F::getGeneralQueryResults);
         answers[QStringLiteral("getLocReport")] = [this](auto& q, auto& r, auto& e) {
             QXVclsLocReportList list;
-            list.setRDate(ValueText::toDate(arg(q, 1)));
-            if (!m_facade.getLocReport(q.EmployeeID(), list, e))
-                return false;
-            r.args.Add(list.ToString());
-            return true;
+            list.setRDate(dateArg(q, 1));
+            return givenIfDone(m_facade.getLocReport(q.EmployeeID(), list, e), list, r);
         };
         answers[QStringLiteral("getDetailedSummaryReport")] = [this](auto& q, auto& r, auto& e) {
             QXVclsSNReportList list;
-            list.setRDate(ValueText::toDate(arg(q, 1)));
-            if (!m_facade.getDetailedSummaryReport(q.EmployeeID(), list, e))
-                return false;
-            r.args.Add(list.ToString());
-            return true;
+            list.setRDate(dateArg(q, 1));
+            return givenIfDone(m_facade.getDetailedSummaryReport(q.EmployeeID(), list, e), list, r);
         };
         answers[QStringLiteral("getRepairSummaryReport")] = [this](auto& q, auto& r, auto& e) {
             QXVclsRepairSummary report;
             report.FromString(arg(q, 1));
-            if (!m_facade.getRepairSummaryReport(report, e))
-                return false;
-            r.args.Add(report.ToString());
-            return true;
+            return givenIfDone(m_facade.getRepairSummaryReport(report, e), report, r);
         };
         answers[QStringLiteral("getAccountReport")] = [this](auto& q, auto& r, auto& e) {
-            const auto report = m_facade.getAccountReport(
-                ValueText::toDate(arg(q, 1)), ValueText::toDate(arg(q, 2)), longArg(q, 3), e);
-            r.args.Add(report->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(
+                m_facade.getAccountReport(dateArg(q, 1), dateArg(q, 2), longArg(q, 3), e), r, e);
         };
         answers[QStringLiteral("getvehicleValueReport")] = [this](auto& q, auto& r, auto& e) {
-            const auto report = m_facade.getvehicleValueReport(
-                arg(q, 1), ValueText::toBool(arg(q, 2)), ValueText::toBool(arg(q, 3)), e);
-            r.args.Add(report->ToString());
-            return e.Count() == 0;
+            return givenWithReasons(
+                m_facade.getvehicleValueReport(arg(q, 1), flagArg(q, 2), flagArg(q, 3), e), r, e);
         };
     }
 
@@ -909,12 +856,11 @@ private:
         };
         for (const auto& [name, edit] : fees) {
             answers[QString::fromLatin1(name)] = [this, edit = edit](auto& q, auto&, auto& e) {
-                return (m_facade.*edit)(ValueText::toDouble(arg(q, 1)), q.EmployeeID(), e);
+                return (m_facade.*edit)(amountArg(q, 1), q.EmployeeID(), e);
             };
         }
         answers[QStringLiteral("updateACV")] = [this](auto& q, auto&, auto& e) {
-            return m_facade.updateACV(q.EmployeeID(), ValueText::toBool(arg(q, 1)),
-                                      ValueText::toBool(arg(q, 2)), e);
+            return m_facade.updateACV(q.EmployeeID(), flagArg(q, 1), flagArg(q, 2), e);
         };
     }
 
@@ -954,8 +900,7 @@ private:
                                               e);
         };
         answers[QStringLiteral("getTradePayoff")] = [this](auto& q, auto& r, auto& e) {
-            r.args.Add(money(m_facade.getTradePayoff(arg(q, 1), ValueText::toDate(arg(q, 2)),
-                                                     q.EmployeeID(), e)));
+            r.args.Add(money(m_facade.getTradePayoff(arg(q, 1), dateArg(q, 2), q.EmployeeID(), e)));
             return e.Count() == 0;
         };
         answers[QStringLiteral("loadNextCheckNum")] = [this](auto& q, auto& r, auto& e) {
@@ -977,9 +922,8 @@ private:
         };
         answers[QStringLiteral("getDealWarnings")] = [this](auto& q, auto& r, auto& e) {
             qevClsStringList warnings;
-            const bool read = m_facade.getDealWarnings(warnings, longArg(q, 1), q.EmployeeID(), e);
-            r.args.Add(warnings.ToString());
-            return read;
+            return givenAnyway(m_facade.getDealWarnings(warnings, longArg(q, 1), q.EmployeeID(), e),
+                               warnings, r);
         };
         answers[QStringLiteral("addPerson")] = [this](auto& q, auto& r, auto& e) {
             qevClsPerson person;
@@ -995,8 +939,8 @@ private:
     {
         double behind = 0, nextAmount = 0;
         QDate lastDue, nextDue;
-        if (!m_facade.getLateInfo(longArg(q, 1), ValueText::toDate(arg(q, 2)), behind, lastDue,
-                                  nextDue, nextAmount, e, ValueText::toBool(arg(q, 3))))
+        if (!m_facade.getLateInfo(longArg(q, 1), dateArg(q, 2), behind, lastDue, nextDue,
+                                  nextAmount, e, flagArg(q, 3)))
             return false;
         r.args.Add(money(behind));
         r.args.Add(ValueText::fromDate(lastDue));
@@ -1014,10 +958,9 @@ private:
         qevClsArray warnings;
         QDateTime serverTime;
         qint16 perYear = 0;
-        if (!m_facade.getOwedForDeal(
-                longArg(q, 1), ValueText::toDate(arg(q, 2)), payoff, installment, dueNow, misc,
-                futureDate, futureDue, q.EmployeeID(), warnings, behind, balance,
-                ValueText::toBool(arg(q, 3)), serverTime, perYear, payoffWsc, e))
+        if (!m_facade.getOwedForDeal(longArg(q, 1), dateArg(q, 2), payoff, installment, dueNow,
+                                     misc, futureDate, futureDue, q.EmployeeID(), warnings, behind,
+                                     balance, flagArg(q, 3), serverTime, perYear, payoffWsc, e))
             return false;
         // The payment that follows comes under this session.
         m_server.holdSession(q);
@@ -1056,8 +999,7 @@ private:
         // Until the removal is made the account's rows stay as they were.
         bool locked = true;
         if (!m_facade.removepayment(q.EmployeeID(), longArg(q, 2), longArg(q, 1), position, misc,
-                                    locked, ValueText::toBool(arg(q, 4)),
-                                    ValueText::toBool(arg(q, 5)), e)) {
+                                    locked, flagArg(q, 4), flagArg(q, 5), e)) {
             r.args.Add(ValueText::fromBool(locked));
             return false;
         }

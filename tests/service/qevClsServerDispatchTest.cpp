@@ -194,6 +194,23 @@ protected:
         const auto reply = exchange(socket, message(0, -1));
         return reply ? reply->id() : -1;
     }
+    // The server's reply to the request carries, first, the text the facade
+    // gives directly.
+    void expectAsTheFacade(const char* operation, const QStringList& request,
+                           const std::function<QString(qevClsErrorMsgs&)>& direct)
+    {
+        SCOPED_TRACE(operation);
+        qevClsErrorMsgs directErrors;
+        const QString expected = direct(directErrors);
+        ASSERT_EQ(directErrors.Count(), 0) << directErrors.Display().toStdString();
+        qevClsCommandRequest::Reply reply;
+        errors.Clear();
+        ASSERT_TRUE(
+            networked->call(QString::fromLatin1(operation), request, 0, errors, nullptr, &reply))
+            << shownErrors();
+        ASSERT_TRUE(reply.has(1));
+        EXPECT_EQ(reply.arg(1), expected);
+    }
 };
 
 } // namespace
@@ -201,19 +218,9 @@ protected:
 TEST_F(ServerDispatch, ReportsComeBackAsTheFacadeComputesThem)
 {
     networked->loggedInEmployee = admin;
-    for (const DispatchReportCase& c : dispatchReportCases()) {
-        SCOPED_TRACE(c.operation);
-        qevClsErrorMsgs directErrors;
-        const QString direct = c.direct(client, admin, directErrors);
-        ASSERT_EQ(directErrors.Count(), 0) << directErrors.Display().toStdString();
-        qevClsCommandRequest::Reply reply;
-        errors.Clear();
-        ASSERT_TRUE(networked->call(QString::fromLatin1(c.operation), c.request, 0, errors, nullptr,
-                                    &reply))
-            << shownErrors();
-        ASSERT_TRUE(reply.has(1));
-        EXPECT_EQ(reply.arg(1), direct);
-    }
+    for (const DispatchReportCase& c : dispatchReportCases())
+        expectAsTheFacade(c.operation, c.request,
+                          [&](qevClsErrorMsgs& e) { return c.direct(client, admin, e); });
 }
 
 TEST_F(ServerDispatch, AReportNeedsTheRightAndAKnownSession)
@@ -442,18 +449,8 @@ TEST_F(ServerDispatch, SearchesReadTheirFiltersInTheOrderSent)
              return client.getLaborList(e, {}, noDate, noDate, -1, -1, -1)->ToString();
          }},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.operation);
-        qevClsErrorMsgs directErrors;
-        const QString direct = c.direct(directErrors);
-        ASSERT_EQ(directErrors.Count(), 0) << directErrors.Display().toStdString();
-        qevClsCommandRequest::Reply reply;
-        errors.Clear();
-        ASSERT_TRUE(networked->call(QString::fromLatin1(c.operation), c.request, 0, errors, nullptr,
-                                    &reply))
-            << shownErrors();
-        EXPECT_EQ(reply.arg(1), direct);
-    }
+    for (const auto& c : cases)
+        expectAsTheFacade(c.operation, c.request, c.direct);
     // The VIN filter reached its place: one car of the two.
     qevClsErrorMsgs e;
     qevClsCarList cars;
