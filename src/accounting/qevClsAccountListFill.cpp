@@ -152,12 +152,15 @@ void qevClsAccountList::fillList(const qevClsAccountTypeList* acctTypeList, bool
     }
     if (acctid != -1)
         term(u"accountID = ?"_s, {acctid}, true);
+    // The repair role also finds the account of the repair tax role.
+    QList<qint32> roles{bucketID};
+    if (bucketID == 12)
+        roles.append(4);
     if (bucketID != -1) {
-        // The repair role also finds the account of the repair tax role.
-        if (bucketID == 12)
-            term(u"bucketid = ? OR bucketid = ?"_s, {12, 4});
-        else
-            term(u"bucketid = ?"_s, {bucketID});
+        QVariantList roleValues;
+        for (const qint32 role : roles)
+            roleValues.append(role);
+        term(QStringList(roles.size(), u"bucketid = ?"_s).join(u" OR "_s), roleValues);
     }
     if (canDepositTo)
         term(u"CanDepositTo = ?"_s, {true});
@@ -178,9 +181,6 @@ void qevClsAccountList::fillList(const qevClsAccountTypeList* acctTypeList, bool
     // same read within one operation) and the role's rows kept, in the same
     // order.
     const bool roleOnly = bucketID != -1 && terms == 1;
-    QList<qint32> roles{bucketID};
-    if (bucketID == 12)
-        roles.append(4);
     Recordset rows(Module1::getDatabase(), roleOnly ? roleAccountsStatement() : mQuery,
                    roleOnly ? QVariantList() : values, Recordset::Access::ReadOnly);
     const int bucketColumn = roleOnly ? rows.fieldPosition(u"bucketid"_s) : -1;

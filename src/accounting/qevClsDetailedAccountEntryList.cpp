@@ -353,11 +353,9 @@ void readInvoices(const AccountIndex& tree, const QDate& from, const QDate& to)
     const QString where = period(u"inv.date"_s, from, to, values);
     SourceRows rows(
         u"SELECT inv.id AS invoiceid, inv.date AS invoicedate, il.toAccount, "
-        u"il.fromAccount, il.amount, ta.Name AS toname, fa.Name AS fromname, "
-        u"p.ID AS personid, p.First_Name AS first_name, p.Last_Name AS last_name "
+        u"il.fromAccount, il.amount, p.ID AS personid, p.First_Name AS first_name, "
+        u"p.Last_Name AS last_name "
         u"FROM tblMiscInvoiceLines il JOIN tblMiscInvoices inv ON inv.id = il.invoiceID "
-        u"LEFT JOIN tblAccounts ta ON ta.ID = il.toAccount "
-        u"LEFT JOIN tblAccounts fa ON fa.ID = il.fromAccount "
         u"LEFT JOIN tblPerson p ON p.ID = inv.custID"_s +
             where + u" ORDER BY inv.id, il.id"_s,
         values);
@@ -386,12 +384,12 @@ void readInvoices(const AccountIndex& tree, const QDate& from, const QDate& to)
             finish();
             invoiceId = rows.toInt(u"invoiceid"_s);
             receivable = rows.toInt(u"toAccount"_s);
-            receivableName = rows.text(u"toname"_s);
+            receivableName = tree.nameOf(rows.value(u"toAccount"_s));
             name = customer.nameOf(rows);
             date = rows.toDate(u"invoicedate"_s);
         }
-        lines.append(
-            {rows.toInt(u"fromAccount"_s), rows.text(u"fromname"_s), rows.toDouble(u"amount"_s)});
+        const QVariant account = rows.value(u"fromAccount"_s);
+        lines.append({DbValue::toInt(account), tree.nameOf(account), rows.toDouble(u"amount"_s)});
     }
     finish();
 }
@@ -647,11 +645,12 @@ void readGathered(const AccountIndex& tree, const QString& statement, const QStr
             finish();
             documentId = rows.toInt(u"docid"_s);
             into = rows.toInt(u"intoid"_s);
-            intoName = rows.text(u"intoname"_s);
+            intoName = tree.nameOf(rows.value(u"intoid"_s));
             date = rows.toDate(u"moved"_s);
             name = named ? party.nameOf(rows) : QString();
         }
-        lines.append({rows.toInt(u"fromid"_s), rows.text(u"fromname"_s),
+        const QVariant account = rows.value(u"fromid"_s);
+        lines.append({DbValue::toInt(account), tree.nameOf(account),
                       rows.isNull(u"amount"_s) ? 0 : rows.toDouble(u"amount"_s)});
     }
     finish();
@@ -662,22 +661,18 @@ void readRefundsAndBankDeposits(const AccountIndex& tree, const QDate& from, con
     // A refund of a company (no customer) carries the company's name.
     readGathered(tree,
                  u"SELECT r.id AS docid, r.date AS moved, r.toAccount AS intoid, "
-                 u"ia.Name AS intoname, l.id AS lineid, l.amount, l.fromAccount AS fromid, "
-                 u"fa.Name AS fromname, CASE WHEN r.FromCust = -1 THEN NULL ELSE pe.ID END "
+                 u"l.id AS lineid, l.amount, l.fromAccount AS fromid, "
+                 u"CASE WHEN r.FromCust = -1 THEN NULL ELSE pe.ID END "
                  u"AS personid, pe.First_Name AS first_name, pe.Last_Name AS last_name, "
                  u"co.Company_Name AS company_name FROM tblRefund r "
                  u"JOIN tblRefundLines l ON l.refundid = r.id "
-                 u"LEFT JOIN tblAccounts ia ON ia.ID = r.toAccount "
-                 u"LEFT JOIN tblAccounts fa ON fa.ID = l.fromAccount "
                  u"LEFT JOIN tblPerson pe ON pe.ID = r.FromCust "
                  u"LEFT JOIN tblCompanies co ON co.ID = r.FromCompany"_s,
                  u"r.date"_s, from, to);
     readGathered(tree,
                  u"SELECT b.bankdepositid AS docid, b.date AS moved, b.toAccount AS intoid, "
-                 u"ia.Name AS intoname, b.ID AS lineid, b.amount, b.fromAccount AS fromid, "
-                 u"fa.Name AS fromname FROM tblBankDepositLines b "
-                 u"LEFT JOIN tblAccounts ia ON ia.ID = b.toAccount "
-                 u"LEFT JOIN tblAccounts fa ON fa.ID = b.fromAccount"_s,
+                 u"b.ID AS lineid, b.amount, b.fromAccount AS fromid "
+                 u"FROM tblBankDepositLines b"_s,
                  u"b.date"_s, from, to);
 }
 

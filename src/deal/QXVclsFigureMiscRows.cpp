@@ -4,8 +4,8 @@
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
 
-#include <QRegularExpression>
 #include <QVariant>
+#include <algorithm>
 
 QString QXVclsFigureMiscRows::statement()
 {
@@ -26,14 +26,13 @@ QXVclsFigureMiscRows QXVclsFigureMiscRows::read(const std::shared_ptr<DbConnecti
     QStringList names;
     const QList<QVariantList> read =
         connection->readRows(MiscLedger::statement(), {stockNumber}, &names);
+    // Found by name regardless of case, as the engines spell it.
     QList<int> columns;
     for (const QString& name : wanted) {
-        const qsizetype at = names.indexOf(name, 0);
-        columns.append(int(
-            at >= 0 ? at
-                    : names.indexOf(QRegularExpression(
-                          QLatin1Char('^') + QRegularExpression::escape(name) + QLatin1Char('$'),
-                          QRegularExpression::CaseInsensitiveOption))));
+        const auto found = std::find_if(names.cbegin(), names.cend(), [&name](const QString& in) {
+            return in.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        columns.append(found == names.cend() ? -1 : int(found - names.cbegin()));
     }
     QList<QVariantList> rows;
     for (const QVariantList& values : read) {

@@ -8,7 +8,6 @@
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
 
-#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QVariant>
 #include <algorithm>
@@ -50,12 +49,13 @@ double QXVclsFigurePayoff::interestOwed(const Connection& connection, qint64 sto
     QStringList names;
     const QList<QVariantList> terms =
         connection->readRows(qevClsAccountTable::termsStatement(), {stockNumber}, &names);
-    const qsizetype rateColumn =
-        names.indexOf(QRegularExpression(QStringLiteral("^Annual_Percentage_Rate_of_Interest_"
-                                                        "Plus_Tax$"),
-                                         QRegularExpression::CaseInsensitiveOption));
-    const QVariant rate =
-        terms.isEmpty() || rateColumn < 0 ? QVariant() : terms.first().at(rateColumn);
+    const auto rateColumn = std::find_if(names.cbegin(), names.cend(), [](const QString& name) {
+        return name.compare(QStringLiteral("Annual_Percentage_Rate_of_Interest_Plus_Tax"),
+                            Qt::CaseInsensitive) == 0;
+    });
+    const QVariant rate = terms.isEmpty() || rateColumn == names.cend()
+                              ? QVariant()
+                              : terms.first().at(rateColumn - names.cbegin());
     // The same interest the note's payoff and its payment posting charge:
     // simple interest on principal plus financed tax since the last paid row
     // (the last row once all are paid), plus the short interest carried,

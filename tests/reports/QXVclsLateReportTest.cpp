@@ -17,15 +17,18 @@ namespace {
 
 class LateReportTest : public CreditBook {
 protected:
-    QXVclsLateReport calculate(const QDate& today, qint32 minDaysLate = 0,
-                               qint32 minDaysSincePayment = 0, double minAmount = 0)
+    // The report as of today with the thresholds, worked out by the reading given.
+    QXVclsLateReport
+    calculate(const QDate& today, qint32 minDaysLate = 0, qint32 minDaysSincePayment = 0,
+              double minAmount = 0,
+              void (QXVclsLateReport::*reading)() = &QXVclsLateReport::CalculateAll)
     {
         QXVclsLateReport report;
         report.MinDaysLate = minDaysLate;
         report.MinDaysSinceLastPmt = minDaysSincePayment;
         report.MinAmountLate = minAmount;
         report.setToday(today);
-        report.CalculateAll();
+        (report.*reading)();
         return report;
     }
 
@@ -335,12 +338,9 @@ TEST_F(LateReportTest, BatchedReadingGivesTheSameRowsAsEachAccountsOwnFigures)
         SCOPED_TRACE(c.name);
         const QXVclsLateReport batched =
             calculate(QDate(2005, 4, 20), c.minDaysLate, c.minDaysSincePayment, c.minAmount);
-        QXVclsLateReport oneByOne;
-        oneByOne.MinDaysLate = c.minDaysLate;
-        oneByOne.MinDaysSinceLastPmt = c.minDaysSincePayment;
-        oneByOne.MinAmountLate = c.minAmount;
-        oneByOne.setToday(QDate(2005, 4, 20));
-        oneByOne.calculateAccountByAccount();
+        const QXVclsLateReport oneByOne =
+            calculate(QDate(2005, 4, 20), c.minDaysLate, c.minDaysSincePayment, c.minAmount,
+                      &QXVclsLateReport::calculateAccountByAccount);
         EXPECT_EQ(batched.listedRows().size(), c.listed);
         EXPECT_EQ(batched.lastCellIndex(), 7 * 16 - 1);
         EXPECT_EQ(batched.ToString(), oneByOne.ToString());
