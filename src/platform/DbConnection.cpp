@@ -238,6 +238,19 @@ QList<QVariantList> DbConnection::readRows(const QString& statement, const QVari
             return kept->rows;
         }
     QSqlQuery query = run(statement, values);
+    QList<QVariantList> rows = rowsOf(query, statement);
+    if (names || reads) {
+        const QStringList read = fieldNames(query);
+        if (names)
+            *names = read;
+        if (reads)
+            reads->keep(m_config.key(), statement, values, {read, rows});
+    }
+    return rows;
+}
+
+QList<QVariantList> DbConnection::rowsOf(QSqlQuery& query, const QString& statement)
+{
     const int columns = query.record().count();
     QList<QVariantList> rows;
     while (query.next()) {
@@ -249,13 +262,6 @@ QList<QVariantList> DbConnection::readRows(const QString& statement, const QVari
     }
     if (query.lastError().isValid())
         throw failure(query.lastError(), statement);
-    if (names || reads) {
-        const QStringList read = fieldNames(query);
-        if (names)
-            *names = read;
-        if (reads)
-            reads->keep(m_config.key(), statement, values, {read, rows});
-    }
     return rows;
 }
 

@@ -41,6 +41,10 @@ public:
     // The names of the columns go to fieldNames when asked for.
     QList<QVariantList> readRows(const QString& statement, const QVariantList& values = {},
                                  QStringList* fieldNames = nullptr);
+    // Every row of a query that ran on this connection, each as its columns'
+    // values. A row the engine fails to compute is an error (SQLite would
+    // otherwise report it as the end of the rows).
+    QList<QVariantList> rowsOf(QSqlQuery& query, const QString& statement);
     // Prepares and runs a statement; the query is positioned before its first row.
     QSqlQuery run(const QString& statement, const QVariantList& values = {},
                   bool forwardOnly = true);
