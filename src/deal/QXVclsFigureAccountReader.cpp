@@ -13,25 +13,6 @@
 #include <QSqlRecord>
 #include <QVariant>
 
-namespace {
-
-// Every row of a query that has run, each as its columns' values.
-QList<QVariantList> figureReaderRowsOf(QSqlQuery& query)
-{
-    QList<QVariantList> rows;
-    const int columns = query.record().count();
-    while (query.next()) {
-        QVariantList row;
-        row.reserve(columns);
-        for (int i = 0; i < columns; ++i)
-            row.append(query.value(i));
-        rows.append(row);
-    }
-    return rows;
-}
-
-} // namespace
-
 QXVclsFigureAccountReader::QXVclsFigureAccountReader(std::shared_ptr<DbConnection> connection)
     : m_connection(std::move(connection))
 {}
@@ -54,28 +35,35 @@ QSqlQuery& QXVclsFigureAccountReader::run(std::unique_ptr<QSqlQuery>& query,
     return *query;
 }
 
+QList<QVariantList> QXVclsFigureAccountReader::rowsOf(std::unique_ptr<QSqlQuery>& query,
+                                                      const QString& statement, qint64 stockNumber,
+                                                      int times)
+{
+    return m_connection->rowsOf(run(query, statement, stockNumber, times), statement);
+}
+
 QXVclsFigureNoteRows QXVclsFigureAccountReader::noteRows(qint64 stockNumber)
 {
     return QXVclsFigureNoteRows::fromRows(
-        figureReaderRowsOf(run(m_note, QXVclsFigureNoteRows::statement(), stockNumber, 1)));
+        rowsOf(m_note, QXVclsFigureNoteRows::statement(), stockNumber, 1));
 }
 
 QXVclsFigureNoteRows QXVclsFigureAccountReader::paidNoteRows(qint64 stockNumber)
 {
     return QXVclsFigureNoteRows::fromRows(
-        figureReaderRowsOf(run(m_paidNote, QXVclsFigureNoteRows::paidStatement(), stockNumber, 2)));
+        rowsOf(m_paidNote, QXVclsFigureNoteRows::paidStatement(), stockNumber, 2));
 }
 
 QXVclsFigureMiscRows QXVclsFigureAccountReader::miscRows(qint64 stockNumber)
 {
     return QXVclsFigureMiscRows::fromRows(
-        figureReaderRowsOf(run(m_misc, QXVclsFigureMiscRows::statement(), stockNumber, 1)));
+        rowsOf(m_misc, QXVclsFigureMiscRows::statement(), stockNumber, 1));
 }
 
 QXVclsFigureDealStart QXVclsFigureAccountReader::dealStart(qint64 stockNumber)
 {
     return QXVclsFigureDealStart::fromRows(
-        figureReaderRowsOf(run(m_deal, QXVclsFigureDealStart::statement(), stockNumber, 4)));
+        rowsOf(m_deal, QXVclsFigureDealStart::statement(), stockNumber, 4));
 }
 
 QDate QXVclsFigureAccountReader::soldDay(qint64 stockNumber)

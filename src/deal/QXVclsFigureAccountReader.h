@@ -39,6 +39,10 @@ public:
 private:
     QSqlQuery& run(std::unique_ptr<QSqlQuery>& query, const QString& statement, qint64 stockNumber,
                    int times);
+    // Every row of the statement run for the stock number; a row the
+    // engine fails to compute is an error, never a shorter list.
+    QList<QVariantList> rowsOf(std::unique_ptr<QSqlQuery>& query, const QString& statement,
+                               qint64 stockNumber, int times);
 
     std::shared_ptr<DbConnection> m_connection;
     std::unique_ptr<QSqlQuery> m_note;

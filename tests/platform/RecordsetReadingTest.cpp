@@ -6,6 +6,7 @@
 #include "platform/TransactionScope.h"
 #include "support/TestDatabase.h"
 
+#include <QSqlQuery>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -168,6 +169,15 @@ TEST(Recordset, RowThatFailsPartWayIsAnErrorNotTheEnd)
             DbValue::toLong(connection->scalar(QStringLiteral("SELECT COUNT(*) FROM tblName"))),
             RowCount);
     }
+    // The same for a reader that keeps its own prepared query and asks the
+    // connection for its rows.
+    auto connection = Database::connect();
+    EXPECT_THROW(
+        {
+            QSqlQuery query = connection->run(failing150th);
+            connection->rowsOf(query, failing150th);
+        },
+        DbException);
 }
 
 TEST(Recordset, ReadsByAPositionFoundOnceWhateverTheCase)
