@@ -112,10 +112,10 @@ void BM_GetLateInfo(benchmark::State& state)
 }
 BENCHMARK(BM_GetLateInfo)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-void BM_GetOwedForDeal(benchmark::State& state)
+// What is owed on one account, asked again and again; the buyer rows the
+// first ask takes stay with this workstation.
+void owedThrough(benchmark::State& state, qevClsVoreOperations& operations, qint32 stock)
 {
-    SoldCarLoopback loopback;
-    loopback.client().loggedInEmployee = 1;
     for (auto _ : state) {
         double payoff = 0, installment = 0, dueNow = 0, dueThen = 0, behind = 0, balance = 0,
                payoffSpecial = 0;
@@ -125,14 +125,29 @@ void BM_GetOwedForDeal(benchmark::State& state)
         QDateTime serverTime;
         qint16 perYear = 0;
         qevClsErrorMsgs errors;
-        qevClsVoreOperations& operations = loopback.client();
-        if (!operations.getOwedForDeal(loopback.stock, QDate::currentDate(), payoff, installment,
-                                       dueNow, misc, nextDue, dueThen, 1, warnings, behind, balance,
-                                       false, serverTime, perYear, payoffSpecial, errors) ||
-            !operations.unlockBuyerTable(loopback.stock, errors))
+        if (!operations.getOwedForDeal(stock, QDate::currentDate(), payoff, installment, dueNow,
+                                       misc, nextDue, dueThen, 1, warnings, behind, balance, false,
+                                       serverTime, perYear, payoffSpecial, errors)) {
             state.SkipWithError(qPrintable(errors.Display()));
+            return;
+        }
     }
     state.SetItemsProcessed(state.iterations());
+}
+
+void BM_GetOwedForDealFacade(benchmark::State& state)
+{
+    SoldCarLoopback loopback;
+    qevClsVoreClient facade;
+    owedThrough(state, facade, loopback.stock);
+}
+BENCHMARK(BM_GetOwedForDealFacade)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GetOwedForDeal(benchmark::State& state)
+{
+    SoldCarLoopback loopback;
+    loopback.client().loggedInEmployee = 1;
+    owedThrough(state, loopback.client(), loopback.stock);
 }
 BENCHMARK(BM_GetOwedForDeal)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -141,6 +156,8 @@ BENCHMARK(BM_GetOwedForDeal)->Iterations(1000)->Unit(benchmark::kMillisecond)->U
 class LateBook {
 public:
     static constexpr int kNotes = 5000;
+    // Above the people a fresh database already holds.
+    static constexpr int kFirstBuyer = 100000;
     static inline const QDate kToday{2024, 7, 15};
 
     LateBook()
@@ -164,9 +181,9 @@ private:
         db.execute(u"INSERT INTO tblDeal (Stock_Number, Vehicle_Identification_Number, "
                    "Location_ID, Sale_Type, Our_Sell_Day, Price, Buyer_1) VALUES (?, ?, '01', 3, "
                    "?, 8000, ?)"_s,
-                   {stock, u"V%1"_s.arg(stock), sold, stock});
+                   {stock, u"V%1"_s.arg(stock), sold, kFirstBuyer + stock});
         db.execute(u"INSERT INTO tblPerson (ID, Last_Name, First_Name) VALUES (?, 'Lee', 'Kim')"_s,
-                   {stock});
+                   {kFirstBuyer + stock});
         db.execute(u"INSERT INTO tblNote (Stock_Number, Frequency_ID, "
                    "Contracted_Number_of_Payments, Car_Payment_Plus_Tax_Payment) VALUES (?, 1, "
                    "12, 400)"_s,
