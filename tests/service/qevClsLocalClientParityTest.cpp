@@ -17,7 +17,9 @@
 #include "parties/PasswordHash.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
+#include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
+#include "records/qevClsDoc.h"
 #include "reports/QXVclsCashSalesReport.h"
 #include "reports/QXVclsLateReport.h"
 #include "reports/QXVclsNotePrincipalBalReport.h"
@@ -26,9 +28,12 @@
 #include "service/qevClsVoreClient.h"
 #include "support/PaymentDeskRows.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/StoredSale.h"
 #include "support/TestDatabase.h"
 
+#include <QCryptographicHash>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
@@ -49,7 +54,10 @@ constexpr qint32 kAdmin = 1;
 class ParitySide {
 public:
     ParitySide(bool networked, const std::function<void(DbConnection&)>& seed)
+        : m_previousFolder(DataFolder::current().path())
     {
+        // Each run keeps its documents in a folder of its own.
+        DataFolder::setCurrent(m_folder.path());
         for (int i = 0; i < 4; ++i)
             m_boxes.answerNext(MessageBoxPort::Answer::No);
         const auto connection = m_db.connect();
@@ -79,6 +87,7 @@ public:
     {
         m_client.reset();
         m_server.reset();
+        DataFolder::setCurrent(m_previousFolder);
     }
 
     qevClsVoreOperations& ops()
@@ -120,6 +129,8 @@ private:
         }
     }
 
+    QTemporaryDir m_folder;
+    QString m_previousFolder;
     ScriptedMessageBox m_boxes;
     TestDatabase m_db;
     qevClsVoreClient m_facade;
@@ -305,6 +316,32 @@ void reportScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transcri
     said << (accounts ? accounts->ToString() : u"none"_s);
 }
 
+// The car a document is scanned for, the same stock number on either side.
+qint32 documentStock = -1;
+
+void seedCar(DbConnection& db)
+{
+    StoredSale sale(db);
+    documentStock = sale.addCar(u"1HGCM82633A004352"_s);
+}
+
+void documentScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transcript& said)
+{
+    qevClsDoc document;
+    document.stocknum = documentStock;
+    document.StrToType(u"Contract"_s);
+    for (int i = 0; i < 3000; ++i)
+        document.picture.append(char((i * 7) % 256));
+    said << outcome(ops.storeDocument(document, kAdmin, errors), errors);
+    qevClsDoc back;
+    back.stocknum = documentStock;
+    back.docType = document.docType;
+    said << outcome(ops.getDoc(back, errors), errors) << QString::number(back.picture.size())
+         << QString::fromLatin1(
+                QCryptographicHash::hash(back.picture, QCryptographicHash::Sha256).toHex())
+         << QString::number(back.stocknum);
+}
+
 const QStringList kRegisterRows{
     u"SELECT * FROM tblTransactionRegister ORDER BY 1"_s,
     u"SELECT * FROM tblTransactionLines ORDER BY 1"_s,
@@ -338,6 +375,7 @@ std::vector<ParityScenario> parityScenarios()
          {u"SELECT Title_Fee, Document_Fee, License_Fee, showPrice, showACV FROM "
           "tblInitialValues ORDER BY 1"_s}},
         {"each report on a small book", seedAccounts, reportScenario, {}},
+        {"a document sent and read back", seedCar, documentScenario, {}},
     };
 }
 
@@ -370,8 +408,10 @@ TEST_P(LocalClientParity, StoresAndAnswersAsTheFacadeDoes)
         EXPECT_EQ(networked.said.at(i).toStdString(), direct.said.at(i).toStdString())
             << "line " << i;
     EXPECT_EQ(networked.stored.join(u'\n').toStdString(), direct.stored.join(u'\n').toStdString());
-    // Something was stored or answered at all.
-    EXPECT_FALSE(direct.said.isEmpty());
+    // Each scenario starts with work the facade does, so both sides did more
+    // than refuse alike.
+    ASSERT_FALSE(direct.said.isEmpty());
+    EXPECT_TRUE(direct.said.first().startsWith(u"done"_s)) << direct.said.first().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenarios, LocalClientParity, ::testing::ValuesIn(parityScenarios()),
