@@ -85,8 +85,8 @@ bool qevClsCommandRequest::exchange(const QStringList& arguments, qevClsErrorMsg
     const bool local = m_row.server == qevClsRequestTable::Server::Local;
     const QString address = local ? m_client.getLocationIP() : m_client.getMainServerIP();
     const qint32 port = (local ? m_client.getLocationPort() : m_client.getMainServerPort()).toInt();
-    return m_client.sendData(msg.ToString(), m_row.command, address, port, m_wait,
-                             m_balancePrompt, false, errmsgs, prgProgress, m_disconnect);
+    return m_client.sendData(msg.ToString(), m_row.command, address, port, m_wait, m_balancePrompt,
+                             false, errmsgs, prgProgress, m_disconnect);
 }
 
 void qevClsCommandRequest::replaceErrors(const qevClsErrorMsgs& from, qevClsErrorMsgs& to)

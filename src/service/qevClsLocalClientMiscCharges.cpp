@@ -41,9 +41,8 @@ std::shared_ptr<qevClsAccount> roleAccount(qint16 role, const QString& missing,
 
 bool qevClsLocalClient::editMiscCharge(qint32 user, qint32 stockNumber, qint32 id,
                                        qint32 PaymentNumber, qint32 paymentNumberToAddTo,
-                                       qint32 paymentIDtoAddto, double newAmt,
-                                       const QDate& newDate, qevClsMiscRecords& miscAccount,
-                                       qevClsErrorMsgs& errmsgs)
+                                       qint32 paymentIDtoAddto, double newAmt, const QDate& newDate,
+                                       qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs)
 {
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("editMiscCharge"),
@@ -58,8 +57,7 @@ bool qevClsLocalClient::editMiscCharge(qint32 user, qint32 stockNumber, qint32 i
 bool qevClsLocalClient::scheduleMiscCharge(qint32 user, qint32 stockNumber, qint32 id,
                                            qint32 PaymentNumber, const qevClsArray& dateArray,
                                            const qevClsArray& amtArray,
-                                           qevClsMiscRecords& miscAccount,
-                                           qevClsErrorMsgs& errmsgs)
+                                           qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs)
 {
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("scheduleMiscCharge"),
@@ -77,7 +75,8 @@ bool qevClsLocalClient::addMiscCharge(qint32 user, qint32 stockNumber, const QSt
     // The books must name where a charge goes before anything is asked.
     const auto receivable =
         roleAccount(17, QStringLiteral("Accounts Recievable not setup."), errmsgs);
-    const auto feeAccount = roleAccount(5, QStringLiteral("Misc Charge Account not setup"), errmsgs);
+    const auto feeAccount =
+        roleAccount(5, QStringLiteral("Misc Charge Account not setup"), errmsgs);
     if (errmsgs.Count() > 0 || !receivable || !feeAccount)
         return false;
     qevClsInvoice invoice;
