@@ -513,6 +513,10 @@ public:
                                                       qevClsErrorMsgs& errmsgs,
                                                       ProgressSink* prgProgress);
     bool removeFee(qint32 feeId, qint32 user, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    // Asks the main server to bring its spreadsheet copy up to date; the
+    // connection stays open afterwards unless disconnect. Only a reply of
+    // exactly "False" is a refusal.
+    bool ForceExcelUpdate(qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress, bool disconnect);
     // The next check number of the bank account; empty when none came.
     QString getCurrentCheckNumber(qint32 accountId, qevClsErrorMsgs& errmsgs,
                                   ProgressSink* prgProgress);

@@ -44,3 +44,12 @@ QString qevClsLocalClient::getCurrentCheckNumber(qint32 accountId, qevClsErrorMs
         return {};
     return reply.arg(1);
 }
+
+bool qevClsLocalClient::ForceExcelUpdate(qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress,
+                                         bool disconnect)
+{
+    qevClsCommandRequest request(
+        *this, *qevClsRequestTable::byOperation(QStringLiteral("ForceExcelUpdate")));
+    request.setDisconnect(disconnect);
+    return request.run({}, errmsgs, prgProgress);
+}

@@ -245,3 +245,28 @@ TEST_F(LocalClientTyped, RemovalsByIdAndTheCheckNumberAreAnsweredByTheServer)
     EXPECT_EQ(networked->getCurrentCheckNumber(201, errors, nullptr),
               client.loadNextCheckNum(201, errors));
 }
+
+TEST_F(LocalClientTyped, ASpreadsheetUpdateIsRefusedOnlyByFalse)
+{
+    QStringList sent{u"unset"_s};
+    qint32 employee = -2;
+    for (const auto& [verdict, accepted] :
+         {std::pair{u"false"_s, true}, std::pair{u""_s, true}, std::pair{u"False"_s, false}}) {
+        SCOPED_TRACE(verdict.toStdString());
+        server->setHandler(
+            21, qevClsMainServer::Kind::Read,
+            [&, verdict = verdict](const qevClsInternetMsg& request, qevClsInternetMsg& reply) {
+                const auto texts = request.args.texts();
+                sent = QStringList(texts.begin(), texts.end());
+                employee = request.EmployeeID();
+                reply.args.Add(verdict);
+                reply.errmsgs.Add(u"The spreadsheet is open."_s);
+            });
+        errors.Clear();
+        EXPECT_EQ(networked->ForceExcelUpdate(errors, nullptr, true), accepted);
+        EXPECT_TRUE(sent.isEmpty());
+        EXPECT_EQ(employee, 0);
+        EXPECT_EQ(networked->currentIDFromServer, -1);
+        EXPECT_EQ(errorsHold(errors, u"The spreadsheet is open."_s), !accepted);
+    }
+}
