@@ -69,6 +69,7 @@ protected:
         item.qbName = u"Used Car"_s;
         qevClsErrorMsgs errors;
         ASSERT_TRUE(item.addToDB(errors));
+        ledger->addItem(item.qbName);
 
         auto buyer = std::make_shared<qevClsPerson>();
         buyer->setId(31);

@@ -51,6 +51,7 @@ protected:
         item.qbName = name;
         qevClsErrorMsgs errors;
         ASSERT_TRUE(item.addToDB(errors));
+        ledger->addItem(name);
     }
 
     QString stored(const QString& table, const QString& where, qint32 id)

@@ -3,6 +3,7 @@
 #include "accounting/qevClsBucket.h"
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsInvoiceLineList.h"
+#include "accounting/qevClsQBItem.h"
 #include "common/qevClsErrorMsgs.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPayment.h"
@@ -74,6 +75,13 @@ protected:
         group.cust.set(payer);
         group.paymentDate = QDate(2026, 3, 9);
         group.paymentType->setId(12);
+        // The invoices' misc-charge lines sell the package's misc item.
+        qevClsQBItem misc;
+        misc.itemType = 6;
+        misc.qbName = u"Misc"_s;
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(misc.addToDB(errors)) << errors.Display().toStdString();
+        ledger->addItem(misc.qbName);
     }
 
     std::shared_ptr<qevClsAccount> receivable = account(u"Receivable"_s);
