@@ -130,7 +130,7 @@ TEST_F(VoreClientDocumentsTest, TheFirstDocumentOfATypeIsScannedWithoutAQuestion
     shown.stocknum = qint32(stock);
     shown.StrToType(QStringLiteral("Contract"));
     ASSERT_TRUE(client.getDoc(shown, errors));
-    EXPECT_EQ(shown.picture.size(), 12345);
+    EXPECT_EQ(shown.docSize(), 12345); // the file's bytes and the zero byte a read adds
 }
 
 TEST_F(VoreClientDocumentsTest, AnOverwrittenDocumentIsKeptUnderTheFirstFreeBackupName)
