@@ -10,6 +10,7 @@
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
+#include "parties/qevClsAddress.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPayment.h"
@@ -155,6 +156,35 @@ TEST_F(QuickBooksDealTest, SalePostedInOrderWithItsIdsWrittenBack)
     const QbRequest& deposits = sets.at(before + 5).requests().at(0);
     EXPECT_EQ(deposits.lines.at(0).value(QbField::appliedAmount), u"500.00"_s);
     EXPECT_EQ(deposits.lines.at(0).value(QbField::creditTxnId), deal.depositJE().qbid);
+}
+
+TEST_F(QuickBooksDealTest, ASecondBuyerTheBooksDoNotKnowIsAddedAloneAndTakesItsOwnId)
+{
+    auto second = std::make_shared<qevClsPerson>();
+    second->setLastName(u"Second"_s);
+    second->setFirstName(u"Buyer"_s);
+    second->address()->setCity(u"Dallas"_s);
+    second->address()->setStreet(u"2 Main St"_s);
+    qevClsErrorMsgs saved;
+    ASSERT_TRUE(second->addToDB(saved, false, true)) << saved.Display().toStdString();
+    deal.buyer().setBuyer2(second);
+    const QString first = deal.buyer().Buyer1().qbid();
+    const qsizetype customers = ledger->records(Kind::CustomerQuery).size();
+
+    qevClsQuickBooks& quickBooks = loaded();
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(quickBooks.addDeal(deal, closings, groups, errors))
+        << errors.Display().toStdString();
+    const QString added = deal.buyer().Buyer2().qbid();
+    ASSERT_FALSE(added.isEmpty());
+    EXPECT_NE(added, first);
+    EXPECT_EQ(deal.buyer().Buyer1().qbid(), first) << "buyer 1 keeps its own id";
+    EXPECT_EQ(ledger->records(Kind::CustomerQuery).size(), customers + 1);
+    EXPECT_TRUE(ledger->find(Kind::CustomerQuery, added).has_value());
+    qevClsPerson reloaded;
+    reloaded.fromID(second->id());
+    EXPECT_EQ(reloaded.qbid(), added);
+    EXPECT_EQ(deal.invoice().cust()->qbid(), first) << "the sale stays buyer 1's";
 }
 
 TEST_F(QuickBooksDealTest, ARefusedGroupStopsTheSaleAndAMissingItemPostsNoHalf)
