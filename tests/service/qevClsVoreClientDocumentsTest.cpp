@@ -106,7 +106,7 @@ TEST(qevClsDocTest, TypesAreReadWithoutRegardToCaseAndNameTheFile)
     EXPECT_TRUE(doc.StrToType(QStringLiteral("title front")));
     EXPECT_EQ(doc.FileName(), QStringLiteral("Title Front 12.jpg"));
     EXPECT_TRUE(doc.StrToType(QStringLiteral("REGISTRATION_WHITESLIP")));
-    EXPECT_EQ(doc.FileName(), QStringLiteral("Registration_Whiteslip 12.bmp"));
+    EXPECT_EQ(doc.FileName(), QStringLiteral("Registration_WhiteSlip 12.bmp"));
     EXPECT_FALSE(doc.StrToType(QStringLiteral("Receipt")));
     EXPECT_EQ(doc.docType, 8);
 }
