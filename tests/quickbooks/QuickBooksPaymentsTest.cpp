@@ -150,6 +150,35 @@ TEST_F(QuickBooksPaymentsTest, ARefusedPaymentIsAFailureAndTheOtherKeepsItsId)
     EXPECT_FALSE(second->qbid.isEmpty());
 }
 
+TEST_F(QuickBooksPaymentsTest, RemovalTakesTheChangeAndItsEntryWithThePayment)
+{
+    qevClsQuickBooks& quickBooks = loaded();
+    auto paid = invoice(true);
+    auto cash = payment(301, 1, 120, paid);
+    cash->qbid = ledger->insert(Kind::TxnQuery, {{QbField::txnType, u"17"_s}});
+    // The change was paid out by check from a bank account.
+    cash->Change->id = 41;
+    cash->Change->account().accountType()->accountType = 2;
+    const QString check = ledger->insert(Kind::TxnQuery, {{QbField::txnType, u"6"_s}});
+    cash->Change->qbid = check;
+    cash->changeJE->id = 51;
+    const QString entry = ledger->insert(Kind::TxnQuery, {{QbField::txnType, u"15"_s}});
+    cash->changeJE->qbid = entry;
+    const QString payment = cash->qbid;
+    const QString sale = paid->qbid;
+
+    qevClsErrorMsgs errors;
+    EXPECT_TRUE(quickBooks.removepayment(group, errors)) << errors.Display().toStdString();
+    QStringList deleted;
+    for (const QbRequest& request : ledger->sentSets().last().requests())
+        deleted.append(request.fields.value(QbField::txnType) + u":"_s +
+                       request.fields.value(QbField::txnId));
+    EXPECT_EQ(deleted, (QStringList{u"17:"_s + payment, u"13:"_s + sale, u"6:"_s + check,
+                                    u"15:"_s + entry}));
+    for (const QString& id : {payment, check, entry})
+        EXPECT_FALSE(ledger->find(Kind::TxnQuery, id).has_value());
+}
+
 TEST_F(QuickBooksPaymentsTest, UnsynchronizedPayerOrAccountsPostNothing)
 {
     qevClsQuickBooks& quickBooks = loaded();
