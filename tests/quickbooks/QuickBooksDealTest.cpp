@@ -3,6 +3,7 @@
 #include "accounting/qevClsBucket.h"
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsInvoiceLineList.h"
+#include "accounting/qevClsInvoiceList.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLineList.h"
 #include "accounting/qevClsQBItem.h"
@@ -23,6 +24,7 @@
 #include "platform/DbConnection.h"
 #include "quickbooks/QbField.h"
 #include "quickbooks/QbRequestSet.h"
+#include "quickbooks/qevClsTxnItemList.h"
 
 using namespace Qt::StringLiterals;
 
@@ -185,6 +187,36 @@ TEST_F(QuickBooksDealTest, ASecondBuyerTheBooksDoNotKnowIsAddedAloneAndTakesItsO
     reloaded.fromID(second->id());
     EXPECT_EQ(reloaded.qbid(), added);
     EXPECT_EQ(deal.invoice().cust()->qbid(), first) << "the sale stays buyer 1's";
+}
+
+TEST_F(QuickBooksDealTest, ARemovedDealTakesItsPostingsOutOfThePackage)
+{
+    qevClsQuickBooks& quickBooks = loaded();
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(quickBooks.addDeal(deal, closings, groups, errors))
+        << errors.Display().toStdString();
+    const QString down = deal.dealPayment().paymentList->item(1)->qbid;
+    ASSERT_FALSE(down.isEmpty());
+    const QString sale = deal.invoice().qbid;
+
+    // What the deal's removal hands over: its payment and its invoice.
+    qevClsTxnItemList dealDelete;
+    dealDelete.Add(down, 17);
+    qevClsInvoiceList removedInvoices;
+    removedInvoices.addInvoice(deal.invoice());
+    qevClsDealList tradeDeals;
+    ASSERT_TRUE(quickBooks.removeDeal(deal, tradeDeals, dealDelete, removedInvoices, errors))
+        << errors.Display().toStdString();
+    QStringList deleted;
+    for (const QbRequest& request : ledger->sentSets().last().requests())
+        deleted.append(request.fields.value(QbField::txnType) + u":"_s +
+                       request.fields.value(QbField::txnId));
+    EXPECT_EQ(deleted,
+              (QStringList{u"17:"_s + down, u"13:"_s + sale, u"15:"_s + deal.depositJE().qbid,
+                           u"15:"_s + deal.cogsJE().qbid, u"15:"_s + deal.tradeJE().qbid}));
+    EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
+    for (const QString& id : {down, sale})
+        EXPECT_FALSE(ledger->find(Kind::TxnQuery, id).has_value());
 }
 
 TEST_F(QuickBooksDealTest, ARefusedGroupStopsTheSaleAndAMissingItemPostsNoHalf)
