@@ -136,6 +136,20 @@ TEST_F(LoginTest, ThreeWrongPasswordsEndTheProgram)
     EXPECT_EQ(boxes.shown().last().title, MessageBox::programTitle());
 }
 
+TEST_F(LoginTest, AWrongPasswordForAUserWithoutOneIsAWrongPassword)
+{
+    // The administrator of a new database has no password of its own: a
+    // mistyped administrator password is simply wrong.
+    qevFrmLogin login(client);
+    QSignalSpy loggedIn(&login, &qevFrmLogin::loggedIn);
+    login.show();
+    QApplication::setActiveWindow(&login);
+    typeLogin(login, QStringLiteral("Admin"), QStringLiteral("Admin#2025"));
+    EXPECT_EQ(shownBoxes(), QStringList{QStringLiteral("Error.|Invalid Password")});
+    EXPECT_EQ(loggedIn.count(), 0);
+    EXPECT_TRUE(login.isVisible());
+}
+
 TEST_F(LoginTest, AnEmployeeRemovedWhileTheWindowIsOpenCannotLogIn)
 {
     const qint32 nopw = addEmployee(QStringLiteral("nopw"), QString(), {});
