@@ -3,6 +3,7 @@
 #include "PdfText.h"
 #include "controls/fuvCtlDialogButtons.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvClsImageMedia.h"
@@ -24,6 +25,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -301,6 +303,27 @@ TEST(fuvFrmPrintPreview, ChoosingAFileInTheDialogPrintsThere)
     EXPECT_TRUE(boxes.shown().isEmpty());
     EXPECT_EQ(owner.log.count(QStringLiteral("ClickPrint")), 2);
     EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST(fuvFrmPrintPreview, PrintToFileProposesTheReceiptFilesFolder)
+{
+    QTemporaryDir data;
+    const DataFolder before = DataFolder::current();
+    DataFolder::setCurrent(data.path());
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setOutputFileName(QString());
+    QString proposed;
+    fuvModPrinting::setPrintDialogHook([&proposed](QPrintDialog& dialog) {
+        if (auto* fileBox = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+            proposed = fileBox->text();
+        return false;
+    });
+    int first = 1;
+    int last = 1;
+    EXPECT_FALSE(fuvModPrinting::showPrintDialog(nullptr, 0, first, last));
+    fuvModPrinting::setPrintDialogHook({});
+    DataFolder::setCurrent(before.path());
+    EXPECT_EQ(proposed, DataFolder(data.path()).receiptsFolder() + QStringLiteral("print.pdf"));
 }
 
 TEST(fuvFrmPrintPreview, FontBoxesRepaintWithoutPaginating)
