@@ -540,7 +540,7 @@ void qevClsMainServer::answer(QTcpSocket* socket, Connection& connection,
 bool qevClsMainServer::mayAct(const Connection& connection, const qevClsInternetMsg& msg,
                               qevClsInternetMsg& reply) const
 {
-    // A request of the Parts that names no employee (0, or -1) is made for
+    // A request that names no employee (0, or -1, as some send) is made for
     // the desk's own.
     if (msg.EmployeeID() > 0 && msg.EmployeeID() != connection.desk.employee) {
         serverRefuse(reply, QStringLiteral("This desk is logged on for employee %1; it cannot act "
