@@ -150,7 +150,8 @@ TEST_F(LocalClientRequests, AReplyWithoutTheFiguresIsARefusalNotACrash)
                                         errors, nullptr, false, false));
     EXPECT_DOUBLE_EQ(behind, -1);
     EXPECT_TRUE(errorsHold(errors, qevClsCommandRequest::kUnreadableReply));
-    EXPECT_EQ(sentEmployee, 0);
+    // The server makes every request for the employee the desk proved.
+    EXPECT_EQ(sentEmployee, admin);
 }
 
 TEST_F(LocalClientRequests, ADocumentArrivesWithEveryByte)
@@ -181,7 +182,8 @@ TEST_F(LocalClientRequests, ADocumentArrivesWithEveryByte)
     const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivMakePayment")});
     protectWithAdminPassword();
     ASSERT_TRUE(document.StrToType(QStringLiteral("Title Front")));
-    EXPECT_FALSE(networked->sendDocument(document, clerk, errors, nullptr));
+    const auto clerkDesk = makeClient(kPassword, clerk, QStringLiteral("pw-clerk"));
+    EXPECT_FALSE(clerkDesk->sendDocument(document, clerk, errors, nullptr));
     EXPECT_GT(errors.Count(), 0);
     EXPECT_FALSE(QFile::exists(document.filePath()));
 }

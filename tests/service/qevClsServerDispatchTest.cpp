@@ -175,12 +175,7 @@ std::vector<DispatchReportCase> dispatchReportCases()
 class ServerDispatch : public LoopbackFixture {
 protected:
     // A plain connection logged on for location "01".
-    std::unique_ptr<QTcpSocket> loggedOn()
-    {
-        auto socket = rawConnection();
-        socket->write(frameOf(logOnMessage(kPassword)));
-        return socket;
-    }
+    std::unique_ptr<QTcpSocket> loggedOn() { return loggedOnConnection(); }
     // The server's reply to one message on the connection.
     static std::unique_ptr<qevClsInternetMsg> exchange(QTcpSocket& socket,
                                                        const qevClsInternetMsg& msg)
@@ -227,6 +222,7 @@ TEST_F(ServerDispatch, AReportNeedsTheRightAndAKnownSession)
 {
     protectWithAdminPassword();
     const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivMakePayment")});
+    const auto clerkDesk = makeClient(kPassword, clerk, QStringLiteral("pw-clerk"));
     const struct {
         const char* operation;
         QString request;
@@ -239,7 +235,7 @@ TEST_F(ServerDispatch, AReportNeedsTheRightAndAKnownSession)
         SCOPED_TRACE(c.operation);
         errors.Clear();
         EXPECT_FALSE(
-            networked->call(QString::fromLatin1(c.operation), {c.request}, clerk, errors, nullptr));
+            clerkDesk->call(QString::fromLatin1(c.operation), {c.request}, clerk, errors, nullptr));
         EXPECT_TRUE(errorsHold(errors, QStringLiteral("clerk does not have the privilege to do "
                                                       "this.")))
             << shownErrors();
@@ -262,6 +258,7 @@ TEST_F(ServerDispatch, TheAdministratorPasswordIsStoredOnlyAsItsHash)
 {
     protectWithAdminPassword();
     const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivReports")});
+    const auto clerkDesk = makeClient(kPassword, clerk, QStringLiteral("pw-clerk"));
     const auto stored = [this] {
         return value(QStringLiteral("SELECT adminpwd FROM tblInitialValues")).toString();
     };
@@ -278,9 +275,10 @@ TEST_F(ServerDispatch, TheAdministratorPasswordIsStoredOnlyAsItsHash)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.current);
         errors.Clear();
-        EXPECT_EQ(networked->call(QStringLiteral("updateAdminPwd"),
-                                  {QStringLiteral("Fresh#2026"), QString::fromLatin1(c.current)},
-                                  c.user, errors, nullptr),
+        auto& desk = c.user == clerk ? *clerkDesk : *networked;
+        EXPECT_EQ(desk.call(QStringLiteral("updateAdminPwd"),
+                            {QStringLiteral("Fresh#2026"), QString::fromLatin1(c.current)}, c.user,
+                            errors, nullptr),
                   c.accepted)
             << shownErrors();
         EXPECT_EQ(stored() == before, !c.accepted);
@@ -294,6 +292,7 @@ TEST_F(ServerDispatch, RecordsAreStoredForTheActingEmployeeUnderTheFacadesRights
     const qint32 stock = qint32(addCar(QStringLiteral("1HGCM82633A004352")));
     protectWithAdminPassword();
     const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivMakePayment")});
+    const auto clerkDesk = makeClient(kPassword, clerk, QStringLiteral("pw-clerk"));
     qevClsComment comment;
     comment.Comment = QStringLiteral("Called about the title.");
     qevClsEmployee employee;
@@ -329,7 +328,7 @@ TEST_F(ServerDispatch, RecordsAreStoredForTheActingEmployeeUnderTheFacadesRights
         SCOPED_TRACE(c.operation);
         errors.Clear();
         EXPECT_FALSE(
-            networked->call(QString::fromLatin1(c.operation), c.request, clerk, errors, nullptr));
+            clerkDesk->call(QString::fromLatin1(c.operation), c.request, clerk, errors, nullptr));
         EXPECT_TRUE(errorsHold(errors, QStringLiteral("clerk does not have the privilege to do "
                                                       "this.")))
             << shownErrors();
