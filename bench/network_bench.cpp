@@ -1,25 +1,30 @@
 // GetEmployee, getLateInfo and getOwedForDeal requests of the networked
-// client to its own server on 127.0.0.1, each with its session request,
-// pauses 0, on a fresh SQLite database (one sold car for the account
-// requests). The loopback should answer at least 100 of the first two and
-// 200 getOwedForDeal per second. The late report over 5,000 active notes
-// through client and loopback should take at most twice the facade's own.
+// client to its own server on 127.0.0.1 over TLS (the client pinned to the
+// server's certificate), each with its session request, pauses 0, on a fresh
+// SQLite database (one sold car for the account requests). Aims: a new
+// desk's TLS log-on with one getOwedForDeal under 50 ms; over one TLS
+// connection at least 200 requests per second. getOwedForDeal through the
+// loopback should keep 200 per second, and the late report over 5,000 active
+// notes through client and loopback at most twice the facade's own.
 // Run by hand: build/bench/network_bench
 
 #include "BenchDeals.h"
 #include "BenchSchema.h"
 #include "common/qevClsArray.h"
 #include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecords.h"
 #include "parties/PasswordHash.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/DbConnection.h"
 #include "reports/QXVclsLateReport.h"
+#include "service/ServerCertificate.h"
 #include "service/qevClsLocalClient.h"
 #include "service/qevClsMainServer.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QCoreApplication>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -51,12 +56,34 @@ void prepareLoopback(const std::shared_ptr<DbConnection>& connection, qevClsMain
                         {u"127.0.0.1"_s, server.mainPort()});
 }
 
+// The server's certificate, made once for the run.
+const ServerCertificate& benchIdentity()
+{
+    static QTemporaryDir folder;
+    static ServerCertificate identity;
+    static const bool made = identity.loadOrCreate(folder.path(), nullptr);
+    if (!made)
+        qFatal("no certificate");
+    return identity;
+}
+
+qevClsMainServer::Settings tlsSettings()
+{
+    qevClsMainServer::Settings settings;
+    settings.certificate = benchIdentity().certificate();
+    settings.key = benchIdentity().key();
+    return settings;
+}
+
 std::unique_ptr<qevClsLocalClient> loopbackClient()
 {
     qevClsLocalClient::Settings settings;
     settings.locationPassword = kPassword;
     settings.pauseMs = 0;
-    return std::make_unique<qevClsLocalClient>(settings);
+    settings.serverFingerprint = benchIdentity().fingerprint();
+    auto client = std::make_unique<qevClsLocalClient>(settings);
+    client->setEmployeeLogOn(1, QString());
+    return client;
 }
 
 class Loopback {
@@ -72,7 +99,7 @@ public:
 private:
     BenchDeals::BenchSchema m_schema{BenchDeals::BenchSchema::Roles::None};
     qevClsVoreClient m_facade;
-    qevClsMainServer m_server{m_facade, qevClsMainServer::Settings{}};
+    qevClsMainServer m_server{m_facade, tlsSettings()};
     std::unique_ptr<qevClsLocalClient> m_client;
 };
 
@@ -93,7 +120,7 @@ public:
 private:
     BenchDeals::BenchDatabase m_database;
     qevClsVoreClient m_facade;
-    qevClsMainServer m_server{m_facade, qevClsMainServer::Settings{}};
+    qevClsMainServer m_server{m_facade, tlsSettings()};
     std::unique_ptr<qevClsLocalClient> m_client;
 };
 
@@ -205,7 +232,7 @@ private:
 
     BenchDeals::BenchSchema m_schema{BenchDeals::BenchSchema::Roles::None};
     qevClsVoreClient m_facade;
-    qevClsMainServer m_server{m_facade, qevClsMainServer::Settings{}};
+    qevClsMainServer m_server{m_facade, tlsSettings()};
     std::unique_ptr<qevClsLocalClient> m_client;
 };
 
@@ -239,6 +266,55 @@ void BM_LateReportLoopback(benchmark::State& state)
     lateReportThrough(state, book.networked());
 }
 BENCHMARK(BM_LateReportLoopback)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+bool owedFor(qevClsLocalClient& client, qint32 stock, qevClsErrorMsgs& errors)
+{
+    double payoff = 0, installment = 0, dueNow = 0, futureDue = 0, behind = 0, balance = 0,
+           payoffWsc = 0;
+    qevClsMiscRecords misc;
+    QDate futureDate;
+    qevClsArray warnings;
+    QDateTime serverTime;
+    qint16 perYear = 0;
+    return client.getOwedForDeal(stock, QDate::currentDate(), payoff, installment, dueNow, misc,
+                                 futureDate, futureDue, 1, warnings, behind, balance, false,
+                                 serverTime, perYear, payoffWsc, errors, nullptr);
+}
+
+// A desk that has just started: its TLS connection, both log-ons and one
+// getOwedForDeal.
+void BM_TlsLogOnAndOwed(benchmark::State& state)
+{
+    SoldCarLoopback loopback;
+    for (auto _ : state) {
+        const auto desk = loopbackClient();
+        qevClsErrorMsgs errors;
+        if (!owedFor(*desk, loopback.stock, errors))
+            state.SkipWithError(qPrintable(errors.Display()));
+        // The desk gives the account's buyer rows back for the next desk.
+        state.PauseTiming();
+        qevClsDeal deal;
+        deal.setStocknum(loopback.stock);
+        if (!desk->unlockBuyerTable(deal, errors, nullptr))
+            state.SkipWithError(qPrintable(errors.Display()));
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_TlsLogOnAndOwed)->Iterations(100)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// Requests one after the other on one TLS connection that stays open.
+void BM_OneTlsConnection(benchmark::State& state)
+{
+    Loopback loopback;
+    qevClsErrorMsgs errors;
+    for (auto _ : state) {
+        if (!loopback.client().getSessionID(errors, nullptr, false))
+            state.SkipWithError(qPrintable(errors.Display()));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_OneTlsConnection)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_GetEmployee(benchmark::State& state)
 {

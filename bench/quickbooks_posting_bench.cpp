@@ -147,6 +147,7 @@ void BM_AddDeals(benchmark::State& state)
         QuickBooksSettings settings(folder.filePath(u"settings.ini"_s));
         QuietHost host;
         auto ledger = std::make_shared<QbLedger>();
+        ledger->addItem(u"Used Car"_s);
         qevClsQuickBooks link(qevClsQuickBooks::standInFactory(ledger), host, settings);
         qevClsErrorMsgs errmsgs;
         bool doPrint = false;

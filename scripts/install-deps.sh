@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build
     qt6-base-dev qt6-base-dev-tools libqt6sql6-sqlite libqt6sql6-psql libsqlite3-dev libpq-dev libgl-dev
-    libsodium-dev pkgconf fonts-liberation2
+    libsodium-dev libssl-dev pkgconf fonts-liberation2
     libgtest-dev libgmock-dev libbenchmark-dev
     poppler-utils postgresql
 )

@@ -2,6 +2,7 @@
 #include "app/DatabaseSetting.h"
 #include "platform/DataFolder.h"
 #include "platform/SettingsFile.h"
+#include "service/ServerCertificate.h"
 #include "service/qevClsMainServer.h"
 #include "service/qevClsVoreClient.h"
 
@@ -38,8 +39,25 @@ int main(int argc, char** argv)
         return 1;
     }
 
+    qevClsMainServer::Settings serverSettings = qevClsMainServer::Settings::read(settings);
+    QTextStream out(stdout);
+    if (serverSettings.plainFrames) {
+        out << "TLS is off (Server/PlainFrames): desks must be set to plain frames, and the wire "
+               "is readable by anyone on the network.\n";
+    } else {
+        // Made on the first start, kept in the data folder for the owner only.
+        ServerCertificate identity;
+        if (!identity.loadOrCreate(folder.path(), &reason)) {
+            err << reason << '\n';
+            return 1;
+        }
+        serverSettings.certificate = identity.certificate();
+        serverSettings.key = identity.key();
+        out << "Server certificate SHA-256 fingerprint: " << identity.fingerprint() << '\n'
+            << "Set it as Network/ServerFingerprint on every desk.\n";
+    }
     qevClsVoreClient facade;
-    qevClsMainServer server(facade, qevClsMainServer::Settings::read(settings));
+    qevClsMainServer server(facade, serverSettings);
     quint16 mainPort = 0;
     quint16 locationPort = 0;
     if (!qevClsMainServer::storedPorts(&mainPort, &locationPort, &reason) ||
@@ -47,7 +65,7 @@ int main(int argc, char** argv)
         err << reason << '\n';
         return 1;
     }
-    QTextStream(stdout) << "Listening on ports " << server.mainPort() << " and "
-                        << server.locationPort() << '\n';
+    out << "Listening on ports " << server.mainPort() << " and " << server.locationPort() << '\n';
+    out.flush();
     return QCoreApplication::exec();
 }

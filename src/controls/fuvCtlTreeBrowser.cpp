@@ -55,8 +55,32 @@ fuvCtlTreeBrowser::fuvCtlTreeBrowser(QWidget* parent) : QWidget(parent)
     m_lvwList->setObjectName(QStringLiteral("lvwList"));
     m_lvwList->installEventFilter(this);
     m_lvwList->viewport()->installEventFilter(this);
-    connect(m_tvwTree, &QTreeWidget::itemClicked, this,
-            [this](QTreeWidgetItem* entry) { fillListPane(entry); });
+    m_tvwTree->viewport()->installEventFilter(this);
+    // The list pane shows the children of the current tree entry however it
+    // became current: a click, the arrow keys or a selection of our own.
+    connect(m_tvwTree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* entry) {
+        if (!entry || m_fillingTree)
+            return;
+        m_filledByPress = entry;
+        fillListPane(entry);
+    });
+    // A click on the entry that is already current fills the list again;
+    // a click that made it current has filled it already.
+    connect(m_tvwTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* entry) {
+        if (entry != m_filledByPress)
+            fillListPane(entry);
+        m_filledByPress = nullptr;
+    });
+    // An open rename belongs to the item it was started on: when another
+    // item becomes current, the edit ends first.
+    connect(m_lvwList, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* current) {
+        if (!m_editor || keyOf(current) == m_editKey)
+            return;
+        endOpenEdit(false);
+        // Applying the name selects the renamed item; the user had moved on.
+        if (current && m_lvwList->currentItem() != current)
+            m_lvwList->setCurrentItem(current);
+    });
     connect(m_lvwList, &QListWidget::itemClicked, this,
             [this] { emit ListSelect(ListSelection().get()); });
     connect(m_lvwList, &QListWidget::itemDoubleClicked, this, [this] { openSelected(); });
@@ -223,24 +247,30 @@ void fuvCtlTreeBrowser::layoutPanes()
 
 void fuvCtlTreeBrowser::setRoot(const fuvClsTree::Node& root)
 {
+    // The nodes an open edit was naming belong to the tree being replaced.
+    dropOpenEdit();
     m_root = root;
     fillTreePane();
 }
 
 void fuvCtlTreeBrowser::fillTreePane()
 {
+    m_fillingTree = true;
     m_tvwTree->clear();
     m_entries.clear();
-    if (!m_root)
+    m_filledByPress = nullptr;
+    if (!m_root) {
+        m_fillingTree = false;
         return;
+    }
     if (m_treeShowRoot) {
         addTreeNode(*m_root, TreeBrowserNames::rootKey, {});
         addTreeChildren(*m_root, TreeBrowserNames::rootKey);
-        selectTreeNode(TreeBrowserNames::rootKey);
     } else {
         addTreeChildren(*m_root, {});
-        selectTreeNode(TreeBrowserNames::childKey({}, 1));
     }
+    m_fillingTree = false;
+    selectTreeNode(m_treeShowRoot ? TreeBrowserNames::rootKey : TreeBrowserNames::childKey({}, 1));
 }
 
 void fuvCtlTreeBrowser::addTreeChildren(const fuvClsTree& node, const QString& parentKey)
@@ -288,8 +318,10 @@ void fuvCtlTreeBrowser::selectTreeNode(const QString& key)
     QTreeWidgetItem* entry = treeEntry(key);
     if (m_tvwTree->topLevelItemCount() == 0 || !entry)
         return;
-    m_tvwTree->setCurrentItem(entry);
-    fillListPane(entry);
+    if (m_tvwTree->currentItem() == entry)
+        fillListPane(entry);
+    else
+        m_tvwTree->setCurrentItem(entry); // fills the list pane
 }
 
 void fuvCtlTreeBrowser::fillListPane(QTreeWidgetItem* entry)
@@ -298,6 +330,8 @@ void fuvCtlTreeBrowser::fillListPane(QTreeWidgetItem* entry)
     const fuvClsTree::Node node = nodeFromKey(key);
     if (!node)
         return;
+    if (m_editor)
+        endOpenEdit(false);
     m_fraList->setCaption(node->ListLabel());
     m_lvwList->clear();
     for (int i = 1; i <= node->Children(); ++i)
@@ -392,6 +426,16 @@ bool fuvCtlTreeBrowser::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_editor && event->type() == QEvent::KeyPress)
         return editorKeyPress(static_cast<QKeyEvent*>(event));
+    if (watched == m_editor && event->type() == QEvent::FocusOut) {
+        // Leaving the box ends the edit, as Enter does; another window or a
+        // pop-up menu taking the focus for a while does not.
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            endOpenEdit(true);
+        return false;
+    }
+    if (watched == m_tvwTree->viewport() && event->type() == QEvent::MouseButtonPress)
+        m_filledByPress = nullptr;
     if (watched == m_fraSeparator) {
         const auto* mouse = static_cast<QMouseEvent*>(event);
         const int x =
@@ -444,7 +488,7 @@ void fuvCtlTreeBrowser::RenameSelection(const QString& newName)
     if (!isEnabled())
         return;
     if (!newName.isEmpty()) {
-        endEdit(newName);
+        endEdit(newName, keyOf(m_lvwList->currentItem()), true);
         return;
     }
     QListWidgetItem* item = m_lvwList->currentItem();
@@ -471,7 +515,8 @@ void fuvCtlTreeBrowser::startEdit()
     emit BeforeRename(cancel);
     if (cancel != 0)
         return;
-    delete m_editor;
+    dropOpenEdit();
+    m_editKey = keyOf(item);
     m_editor = new QLineEdit(m_lvwList->viewport());
     m_editor->setObjectName(QStringLiteral("txtRename"));
     m_editor->setMaxLength(m_maxLabelLength);
@@ -485,22 +530,55 @@ void fuvCtlTreeBrowser::startEdit()
 
 bool fuvCtlTreeBrowser::editorKeyPress(QKeyEvent* key)
 {
-    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter && key->key() != Qt::Key_Escape)
+    if (key->key() == Qt::Key_Escape) {
+        dropOpenEdit();
+        m_lvwList->setFocus();
+        return true;
+    }
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
         return false;
-    QLineEdit* editor = m_editor;
-    m_editor = nullptr;
-    editor->hide();
-    editor->deleteLater();
-    m_lvwList->setFocus();
-    if (key->key() != Qt::Key_Escape)
-        endEdit(editor->text());
+    endOpenEdit(true);
     return true;
 }
 
-void fuvCtlTreeBrowser::endEdit(const QString& typed)
+QString fuvCtlTreeBrowser::closeEditor()
 {
-    QListWidgetItem* item = m_lvwList->currentItem();
-    const fuvClsTree::Node node = item ? nodeFromKey(keyOf(item)) : fuvClsTree::Node();
+    QLineEdit* editor = m_editor;
+    m_editor = nullptr;
+    if (!editor)
+        return {};
+    const QString typed = editor->text();
+    // The box goes before anything else happens, so a message box or a
+    // new edit never finds it still open.
+    editor->removeEventFilter(this);
+    const bool hadFocus = editor->hasFocus();
+    editor->hide();
+    editor->deleteLater();
+    if (hadFocus)
+        m_lvwList->setFocus();
+    return typed;
+}
+
+void fuvCtlTreeBrowser::dropOpenEdit()
+{
+    closeEditor();
+    m_editKey.clear();
+}
+
+void fuvCtlTreeBrowser::endOpenEdit(bool mayRestart)
+{
+    if (!m_editor)
+        return;
+    const QString key = m_editKey;
+    const QString typed = closeEditor();
+    m_editKey.clear();
+    endEdit(typed, key, mayRestart);
+}
+
+void fuvCtlTreeBrowser::endEdit(const QString& typed, const QString& key, bool mayRestart)
+{
+    QListWidgetItem* item = listItem(key);
+    const fuvClsTree::Node node = item ? nodeFromKey(key) : fuvClsTree::Node();
     if (!node)
         return;
     QString name = TreeBrowserNames::cleanName(typed);
@@ -517,7 +595,10 @@ void fuvCtlTreeBrowser::endEdit(const QString& typed)
         emit AfterRename(node.get(), name, cancel);
     }
     if (cancel != 0) {
-        RenameSelection();
+        // The edit starts again on the same item, unless the user has moved
+        // on to another one.
+        if (mayRestart && keyOf(m_lvwList->currentItem()) == key)
+            RenameSelection();
         return;
     }
     applyName(item, *node, name);

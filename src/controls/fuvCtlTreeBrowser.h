@@ -112,7 +112,16 @@ private:
     void startEdit();
     // Enter ends the open edit, Escape drops it.
     bool editorKeyPress(QKeyEvent* key);
-    void endEdit(const QString& typed);
+    // Closes the box; the text typed into it.
+    QString closeEditor();
+    // Closes the box, nothing renamed.
+    void dropOpenEdit();
+    // Ends the open edit on the item it was started on, as Enter does.
+    void endOpenEdit(bool mayRestart);
+    // Cleans, checks and applies the name to the list item of the key; a
+    // refused name opens the edit again when mayRestart and the item is
+    // still current.
+    void endEdit(const QString& typed, const QString& key, bool mayRestart);
     void applyName(QListWidgetItem* item, fuvClsTree& node, const QString& name);
     bool listKeyPress(QKeyEvent* key);
     static int pixels(int twips) { return twips / twipsPerPixel; }
@@ -123,6 +132,11 @@ private:
     QTreeWidget* m_tvwTree = nullptr;
     QListWidget* m_lvwList = nullptr;
     QLineEdit* m_editor = nullptr;
+    // The key of the list item the open edit renames.
+    QString m_editKey;
+    // The entry a press on the tree made current (and filled the list for).
+    QTreeWidgetItem* m_filledByPress = nullptr;
+    bool m_fillingTree = false;
     fuvClsTree::Node m_root;
     // The tree entries by key (entries are only added between fills).
     QHash<QString, QTreeWidgetItem*> m_entries;

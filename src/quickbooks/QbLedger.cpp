@@ -1,6 +1,7 @@
 #include "quickbooks/QbLedger.h"
 
 #include "common/RaisedError.h"
+#include "common/fuvModMath.h"
 #include "quickbooks/QbField.h"
 #include "quickbooks/QbRequestSet.h"
 
@@ -147,6 +148,32 @@ QString invalidReference(const QString& id)
     return u"Invalid reference to \"%1\" in the request."_s.arg(id);
 }
 
+QString openFailureText(const QString& path, const QString& why)
+{
+    return u"The QuickBooks ledger \"%1\" cannot be opened: %2 The file was left as it is; "
+           u"restore it from a backup before working with QuickBooks."_s.arg(path, why);
+}
+
+// What a well-formed ledger file holds; the reason it is not one, or empty.
+QString damageOf(const QJsonObject& root)
+{
+    const QJsonValue nextId = root.value(u"nextId"_s);
+    if (!nextId.isDouble() || nextId.toInteger() < 1)
+        return u"its next id is missing."_s;
+    for (const QString& list : {u"customers"_s, u"otherNames"_s, u"vendors"_s, u"accounts"_s,
+                                u"bills"_s, u"transactions"_s, u"items"_s}) {
+        const QJsonValue value = root.value(list);
+        if (value.isUndefined())
+            continue;
+        if (!value.isArray())
+            return u"its list \"%1\" is damaged."_s.arg(list);
+        for (const QJsonValue& record : value.toArray())
+            if (!record.isObject())
+                return u"its list \"%1\" is damaged."_s.arg(list);
+    }
+    return {};
+}
+
 } // namespace QbLedgerText
 
 using namespace QbLedgerText;
@@ -181,10 +208,48 @@ void QbLedger::raiseScripted(Call call)
     throw RaisedError(raised.number, raised.description, u"QuickBooks"_s);
 }
 
+void QbLedger::SentSets::append(const QbRequestSet& set)
+{
+    m_kept.append(set);
+    if (m_kept.size() > kSetsKept) {
+        m_kept.removeFirst();
+        ++m_dropped;
+    }
+}
+
+void QbLedger::requireOpen() const
+{
+    if (!m_openFailure.isEmpty())
+        throw RaisedError(kCannotOpenFile, m_openFailure, u"QuickBooks"_s);
+}
+
+QString QbLedger::addItem(const QString& fullName)
+{
+    QbRecord item;
+    item.fields.insert(QbField::name, fullName);
+    item.fields.insert(QbField::fullName, fullName);
+    const QString id = nextListId();
+    item.fields.insert(QbField::listId, id);
+    item.fields.insert(QbField::editSequence, nextEditSequence());
+    appendRecord(m_items, item);
+    save();
+    return id;
+}
+
+bool QbLedger::holdsItem(const QString& fullName) const
+{
+    for (const QbRecord& item : m_items)
+        if (sameText(item.value(QbField::fullName), fullName))
+            return true;
+    return false;
+}
+
 QList<QbResponse> QbLedger::process(const QbRequestSet& requests)
 {
+    requireOpen();
     raiseScripted(Call::Send);
     m_sent.append(requests);
+    m_requestsSent += requests.count();
     QList<QbResponse> responses;
     bool changed = false;
     for (const QbRequest& request : requests.requests())
@@ -192,14 +257,6 @@ QList<QbResponse> QbLedger::process(const QbRequestSet& requests)
     if (changed)
         save();
     return responses;
-}
-
-qint32 QbLedger::requestsSent() const
-{
-    qint32 total = 0;
-    for (const QbRequestSet& set : m_sent)
-        total += set.count();
-    return total;
 }
 
 QbResponse QbLedger::answer(const QbRequest& request, bool& changed)
@@ -402,6 +459,8 @@ QbResponse QbLedger::modify(QList<QbRecord>& list, const QbRequest& request)
 
 QbResponse QbLedger::addAccount(const QbRequest& request)
 {
+    if (request.fields.value(QbField::name).trimmed().isEmpty())
+        return refusal(kMissingElement, u"There is a missing element: \"Name\"."_s);
     const QString parentId = request.fields.value(QbField::parentListId);
     QString parentName;
     if (!parentId.isEmpty()) {
@@ -429,6 +488,10 @@ QbResponse QbLedger::removeListItem(const QbRequest& request)
     const qsizetype index = position(m_customers, QbField::listId, id);
     if (request.fields.value(QbField::listType) != u"4"_s || index < 0)
         return refusal(3120, unknownId(id));
+    if (customerHasTransactions(id))
+        return refusal(kCannotDelete,
+                       u"There was an error when deleting the customer \"%1\": it has been used "
+                       u"in a transaction."_s.arg(m_customers.at(index).value(QbField::fullName)));
     removeRecord(m_customers, index);
     return success(QbRecord());
 }
@@ -508,6 +571,8 @@ QbResponse QbLedger::addTransaction(const QbRequest& request)
     for (const QString& id : std::as_const(accounts))
         if (position(m_accounts, QbField::listId, id) < 0)
             return refusal(3140, invalidReference(id));
+    if (const QbResponse lines = checkLines(request); lines.statusCode != 0)
+        return lines;
     QbRecord record;
     apply(record, request.fields);
     record.lines = request.lines;
@@ -518,6 +583,50 @@ QbResponse QbLedger::addTransaction(const QbRequest& request)
     record.fields.insert(QbField::editSequence, nextEditSequence());
     appendRecord(m_transactions, record);
     return success(record);
+}
+
+bool QbLedger::customerHasTransactions(const QString& listId) const
+{
+    for (const QbRecord& record : m_transactions) {
+        if (record.value(QbField::customerListId) == listId ||
+            record.value(QbField::payeeListId) == listId)
+            return true;
+        for (const auto& line : record.lines)
+            if (line.value(QbField::entityListId) == listId ||
+                line.value(QbField::customerListId) == listId)
+                return true;
+    }
+    return false;
+}
+
+QbResponse QbLedger::checkLines(const QbRequest& request) const
+{
+    using Kind = QbRequest::Kind;
+    if (request.kind == Kind::InvoiceAdd) {
+        for (const auto& line : request.lines) {
+            const QString item = line.value(QbField::itemFullName);
+            if (line.contains(QbField::itemFullName) && !holdsItem(item))
+                return refusal(kInvalidReference,
+                               u"There is an invalid reference to QuickBooks Item \"%1\" in the "
+                               u"Invoice line."_s.arg(item));
+        }
+    }
+    if (request.kind == Kind::JournalEntryAdd) {
+        double debits = 0;
+        double credits = 0;
+        for (const auto& line : request.lines) {
+            const double amount = line.value(QbField::amount).toDouble();
+            if (line.value(QbField::lineKind) == u"credit"_s)
+                credits += amount;
+            else
+                debits += amount;
+        }
+        if (fuvModMath::roundTo(debits, 2) != fuvModMath::roundTo(credits, 2))
+            return refusal(kErrorSaving, u"There was an error when saving a General Journals "
+                                         u"transaction. QuickBooks error message: Transaction "
+                                         u"not in balance."_s);
+    }
+    return success(QbRecord());
 }
 
 bool QbLedger::holdsEntity(const QString& listId) const
@@ -669,9 +778,26 @@ void QbLedger::load()
     if (m_filePath.isEmpty())
         return;
     QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.exists())
+        return; // a new company: the first change writes the file
+    // Anything short of a whole ledger is refused, never taken for an empty
+    // company whose next change would write over the dealer's books.
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_openFailure =
+            openFailureText(m_filePath, u"it cannot be read (%1)."_s.arg(file.errorString()));
         return;
-    const QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+    }
+    QJsonParseError parse;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parse);
+    if (parse.error != QJsonParseError::NoError || !document.isObject()) {
+        m_openFailure = openFailureText(m_filePath, u"it is damaged."_s);
+        return;
+    }
+    const QJsonObject root = document.object();
+    if (const QString damage = damageOf(root); !damage.isEmpty()) {
+        m_openFailure = openFailureText(m_filePath, damage);
+        return;
+    }
     m_positions.clear();
     m_nextId = qMax<qint64>(1, root.value(u"nextId"_s).toInteger());
     m_customers = fromJson(root.value(u"customers"_s).toArray());
@@ -680,12 +806,14 @@ void QbLedger::load()
     m_accounts = fromJson(root.value(u"accounts"_s).toArray());
     m_bills = fromJson(root.value(u"bills"_s).toArray());
     m_transactions = fromJson(root.value(u"transactions"_s).toArray());
+    m_items = fromJson(root.value(u"items"_s).toArray());
 }
 
 void QbLedger::save() const
 {
     if (m_filePath.isEmpty())
         return;
+    requireOpen();
     QJsonObject root;
     root.insert(u"nextId"_s, m_nextId);
     root.insert(u"customers"_s, toJson(m_customers));
@@ -694,6 +822,7 @@ void QbLedger::save() const
     root.insert(u"accounts"_s, toJson(m_accounts));
     root.insert(u"bills"_s, toJson(m_bills));
     root.insert(u"transactions"_s, toJson(m_transactions));
+    root.insert(u"items"_s, toJson(m_items));
     // Written beside the ledger and renamed over it: the old ledger stays
     // whole until the new one is complete on disk.
     QSaveFile file(m_filePath);

@@ -32,9 +32,44 @@ public:
     static inline const QString kDepositObjectType = QStringLiteral("557");
     static inline const QString kPaymentObjectType = QStringLiteral("730");
     static inline const QString kSalesReceiptObjectType = QStringLiteral("190");
+    // The package's refusals the stand-in gives as the package does.
+    static constexpr qint32 kMissingElement = 3150;
+    static constexpr qint32 kCannotDelete = 3160;
+    static constexpr qint32 kInvalidReference = 3140;
+    static constexpr qint32 kErrorSaving = 3180;
+    // Raised when the company file cannot be opened: the package's number
+    // for a company file it could not open.
+    static constexpr qint32 kCannotOpenFile = qint32(0x80040403u);
+    // The request sets kept for a look afterwards: the last few only.
+    static constexpr qsizetype kSetsKept = 32;
 
-    // An empty path keeps the ledger in memory only.
+    // The sets sent, counted from the first one ever sent; only the last
+    // kSetsKept of them can still be read.
+    class SentSets {
+    public:
+        qsizetype size() const { return m_dropped + m_kept.size(); }
+        bool isEmpty() const { return size() == 0; }
+        // By its number among all sets sent; it must still be kept.
+        const QbRequestSet& at(qsizetype index) const { return m_kept.at(index - m_dropped); }
+        const QbRequestSet& last() const { return m_kept.last(); }
+        QList<QbRequestSet>::const_iterator begin() const { return m_kept.cbegin(); }
+        QList<QbRequestSet>::const_iterator end() const { return m_kept.cend(); }
+        void append(const QbRequestSet& set);
+
+    private:
+        QList<QbRequestSet> m_kept;
+        qsizetype m_dropped = 0;
+    };
+
+    // An empty path keeps the ledger in memory only. A file that cannot be
+    // read or is damaged is left as it is: the ledger refuses every session
+    // and request (openFailure says why) and never writes over it.
     explicit QbLedger(const QString& filePath = QString());
+
+    // Empty when the ledger's file was read, or there was none yet.
+    const QString& openFailure() const { return m_openFailure; }
+    // Raises the open failure, when there is one.
+    void requireOpen() const;
 
     const QString& filePath() const { return m_filePath; }
     // The company file the package "has open": the ledger's own path.
@@ -63,8 +98,11 @@ public:
     // A record added directly, as if entered in the package; returns its id.
     QString insert(QbRequest::Kind queryKind, const QMap<QString, QString>& fields,
                    const QList<QMap<QString, QString>>& lines = {});
-    const QList<QbRequestSet>& sentSets() const { return m_sent; }
-    qint32 requestsSent() const;
+    const SentSets& sentSets() const { return m_sent; }
+    qint32 requestsSent() const { return m_requestsSent; }
+    // An item of the package's item list, by its full name; its list id.
+    QString addItem(const QString& fullName);
+    bool holdsItem(const QString& fullName) const;
 
 private:
     struct Scripted {
@@ -88,6 +126,10 @@ private:
     QbResponse removeListItem(const QbRequest& request);
     QbResponse removeTransaction(const QbRequest& request);
     QbResponse addTransaction(const QbRequest& request);
+    // Why the package would refuse the transaction's lines; success when
+    // it would not.
+    QbResponse checkLines(const QbRequest& request) const;
+    bool customerHasTransactions(const QString& listId) const;
     QbResponse voidTransaction(const QbRequest& request);
     bool holdsEntity(const QString& listId) const;
     static bool isTransaction(QbRequest::Kind kind);
@@ -112,8 +154,11 @@ private:
     QList<QbRecord> m_accounts;
     QList<QbRecord> m_bills;
     QList<QbRecord> m_transactions;
+    QList<QbRecord> m_items;
     qint64 m_nextId = 1;
-    QList<QbRequestSet> m_sent;
+    SentSets m_sent;
+    qint32 m_requestsSent = 0;
+    QString m_openFailure;
     // Where each id sits in a list, by list and id field; rebuilt after a
     // removal.
     using PositionKey = QPair<const QList<QbRecord>*, QString>;

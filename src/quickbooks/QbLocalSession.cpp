@@ -10,6 +10,7 @@ QbLocalSession::QbLocalSession(std::shared_ptr<QbLedger> ledger) : m_ledger(std:
 void QbLocalSession::openConnection(const QString&, const QString&)
 {
     m_ledger->raiseScripted(QbLedger::Call::Open);
+    m_ledger->requireOpen();
     m_connected = true;
 }
 

@@ -6,7 +6,9 @@
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
 
+#include <QClipboard>
 #include <QFile>
+#include <QGuiApplication>
 #include <QSaveFile>
 #include <cmath>
 
@@ -25,6 +27,15 @@ void listRecord(qevClsStringList& list, const QVariant& qbid, qint32 id)
     const QString text = qbid.isNull() ? QString() : qbid.toString();
     if (!text.isEmpty())
         list.Add(text, id, text);
+}
+
+void traceStep(bool on, const QString& text)
+{
+    if (!on || qobject_cast<QGuiApplication*>(QCoreApplication::instance()) == nullptr)
+        return;
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(text);
 }
 
 void box(const QString& text)

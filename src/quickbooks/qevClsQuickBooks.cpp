@@ -2,6 +2,7 @@
 
 #include "accounting/qevClsBucket.h"
 #include "common/RaisedError.h"
+#include "common/fuvModDebug.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "platform/DbConnection.h"
@@ -60,6 +61,7 @@ qevClsQuickBooks::qevClsQuickBooks(SessionFactory factory, QbLinkHost& host,
     : m_factory(std::move(factory)), m_host(host), m_settings(settings)
 {
     m_msgQueue.MsgsAllowed = false;
+    m_traceSteps = fuvModDebug::isDebug();
     loadSettings();
 }
 

@@ -266,6 +266,11 @@ public:
     void validateChecks(ProgressSink& prg);
     // Differences go into "jes.txt" of the data folder too.
     void validateJE(ProgressSink& prg);
+    // Under the test switch the two runs above leave on the clipboard the
+    // step they are at, for whoever follows them; a dealer's own clipboard
+    // is never taken otherwise. Read from "/Debug" when the link is made.
+    bool tracesSteps() const { return m_traceSteps; }
+    void setTraceSteps(bool on) { m_traceSteps = on; }
     // Takes the stock number's account payments out of the database and then
     // out of the package, listed in "payments.txt" of the data folder; an
     // administrator confirms first.
@@ -344,4 +349,5 @@ private:
     std::optional<qint32> m_qbStatus;
     QString m_qbErrorMsg;
     bool m_ended = false;
+    bool m_traceSteps = false;
 };

@@ -50,16 +50,18 @@ struct RegisterRows {
 };
 
 // The register's transactions drawn on bank accounts, one row per line.
+const QString kRegisterStatement =
+    u"SELECT r.qbid, r.ID AS registerid, r.void, r.transaction_Date, r.Check_Number "
+    u"FROM tblTransactionRegister r JOIN "
+    u"tblTransactionLines l ON l.transactionID = r.ID JOIN tblAccounts la ON "
+    u"la.ID = l.accountid JOIN tblAccounts pa ON pa.ID = r.AccountID WHERE "
+    u"pa.accounttypeid = ? ORDER BY r.ID, l.ID"_s;
+
 RegisterRows registerRows()
 {
     RegisterRows rows;
-    Recordset row(Module1::getDatabase(),
-                  u"SELECT r.qbid, r.ID AS registerid, r.void, r.transaction_Date, r.Check_Number "
-                  u"FROM tblTransactionRegister r JOIN "
-                  u"tblTransactionLines l ON l.transactionID = r.ID JOIN tblAccounts la ON "
-                  u"la.ID = l.accountid JOIN tblAccounts pa ON pa.ID = r.AccountID WHERE "
-                  u"pa.accounttypeid = ? ORDER BY r.ID, l.ID"_s,
-                  {kBankAccountType}, Recordset::Access::ReadOnly);
+    Recordset row(Module1::getDatabase(), kRegisterStatement, {kBankAccountType},
+                  Recordset::Access::ReadOnly);
     for (; !row.eof(); row.moveNext()) {
         const qint32 id = row.toInt(u"registerid"_s);
         listRecord(rows.list, row.value(u"qbid"_s), id);
@@ -168,6 +170,7 @@ using namespace qevClsQuickBooksChecks;
 void qevClsQuickBooks::validateChecks(ProgressSink& prg)
 {
     RegisterRows rows = registerRows();
+    traceStep(m_traceSteps, kRegisterStatement);
     qevClsErrorMsgs errmsgs;
     lookUpEach(
         prg, rows.list, qint32(QbRequest::Kind::CheckQuery), u"invoice "_s,
@@ -203,6 +206,7 @@ void qevClsQuickBooks::validateChecks(ProgressSink& prg)
     } else {
         for (const QbRecord& check : all.records) {
             const QString id = check.value(QbField::txnId);
+            traceStep(m_traceSteps, id);
             if (!rows.byQbid.contains(id))
                 importCheck(check, errmsgs);
             rows.list.Remove(id);
@@ -251,6 +255,14 @@ void qevClsQuickBooks::importCheck(const QbRecord& check, qevClsErrorMsgs& errms
     qevClsJournalEntryList changed;
     if (!imported.addToDB(errmsgs, changed, -1))
         box(errmsgs.Display());
+    QString trace = check.value(QbField::refNumber);
+    if (check.has(QbField::payeeListId))
+        trace += u" "_s + check.value(QbField::payeeFullName);
+    trace += u" "_s + check.value(QbField::amount) + u" "_s +
+             dateText(check.value(QbField::txnDate)) + u" "_s +
+             check.value(QbField::accountFullName) + u" "_s + check.value(QbField::txnId) + u" "_s +
+             check.value(QbField::editSequence);
+    traceStep(m_traceSteps, trace);
 }
 
 void qevClsQuickBooks::validateJE(ProgressSink& prg)
@@ -265,7 +277,7 @@ void qevClsQuickBooks::validateJE(ProgressSink& prg)
             if (response.statusCode != 1)
                 box(QString::number(id) + u" "_s + statusText(response));
         },
-        [&rows](const QbRecord& posted, qint32 id) {
+        [this, &rows](const QbRecord& posted, qint32 id) {
             const QString vin = rows.vins.value(id);
             const EntryFigures stored = rows.figures.value(id);
             const QString date = dateText(posted.value(QbField::txnDate));
@@ -274,6 +286,8 @@ void qevClsQuickBooks::validateJE(ProgressSink& prg)
             const auto first = posted.lines.value(0);
             const auto second = posted.lines.value(1);
             const double packageAmount = first.value(QbField::amount).toDouble();
+            traceStep(m_traceSteps, QString::number(id) + u" "_s + amountText(stored.first) +
+                                        u" "_s + amountText(packageAmount));
             const QString creditName = isCredit(first) ? first.value(QbField::accountFullName)
                                                        : second.value(QbField::accountFullName);
             const QString debitName = isCredit(first) ? second.value(QbField::accountFullName)
@@ -293,6 +307,7 @@ void qevClsQuickBooks::validateJE(ProgressSink& prg)
         return;
     for (const QbRecord& posted : all.records) {
         const QString id = posted.value(QbField::txnId);
+        traceStep(m_traceSteps, id);
         if (!rows.byQbid.contains(id)) {
             double amount = 0;
             QString debitName;
@@ -302,6 +317,7 @@ void qevClsQuickBooks::validateJE(ProgressSink& prg)
                 (isCredit(line) ? creditName : debitName) = line.value(QbField::accountFullName);
             }
             const QString date = dateText(posted.value(QbField::txnDate));
+            traceStep(m_traceSteps, date + u" "_s + posted.value(QbField::refNumber));
             box(date + u" "_s + posted.value(QbField::refNumber));
             appendReport(kEntriesReport,
                          {date + u" "_s + posted.value(QbField::refNumber) + u" qb:"_s +

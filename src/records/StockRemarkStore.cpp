@@ -3,6 +3,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "db/NextId.h"
+#include "db/clsQevDBLocker.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/Recordset.h"
@@ -25,9 +26,11 @@ qint32 StockRemarkStore::add(qint32 stockNumber, const QDate& date, const QStrin
         TransactionScope tx;
         DbConnection& db = *tx.connection();
         const auto id = qint32(NextId::of(db, table(), QStringLiteral("ID")));
-        db.execute(QStringLiteral("INSERT INTO %1 (ID, Stock_Number, Date, %2) VALUES (?, ?, ?, ?)")
-                       .arg(table(), textColumn()),
-                   {id, stockNumber, date, text});
+        db.execute(QStringLiteral("INSERT INTO %1 (ID) VALUES (?)").arg(table()), {id});
+        Recordset row(tx.connection(), QStringLiteral("SELECT * FROM %1 WHERE ID = ?").arg(table()),
+                      {id});
+        if (!writeRow(row, stockNumber, date, text, errmsgs))
+            return -1;
         tx.commit();
         return id;
     } catch (const DbException& failure) {
@@ -41,27 +44,41 @@ bool StockRemarkStore::update(qint32 id, qint32 stockNumber, const QDate& date, 
 {
     try {
         TransactionScope tx;
-        DbConnection& db = *tx.connection();
-        const bool stored =
-            db.scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE ID = ?").arg(table()), {id})
-                .toInt() > 0;
-        if (!stored) {
+        Recordset row(tx.connection(), QStringLiteral("SELECT * FROM %1 WHERE ID = ?").arg(table()),
+                      {id});
+        if (row.isEmpty()) {
             errmsgs.Add(QStringLiteral("This note no longer exists."));
             return false;
         }
-        if (text.isEmpty())
-            db.execute(QStringLiteral("DELETE FROM %1 WHERE ID = ?").arg(table()), {id});
-        else
-            db.execute(
-                QStringLiteral("UPDATE %1 SET Stock_Number = ?, Date = ?, %2 = ? WHERE ID = ?")
-                    .arg(table(), textColumn()),
-                {stockNumber, date, text, id});
+        if (!writeRow(row, stockNumber, date, text, errmsgs))
+            return false;
         tx.commit();
         return true;
     } catch (const DbException& failure) {
         errmsgs.Add(failure.description());
         return false;
     }
+}
+
+bool StockRemarkStore::writeRow(Recordset& row, qint32 stockNumber, const QDate& date,
+                                const QString& text, qevClsErrorMsgs& errmsgs) const
+{
+    // A note another workstation is writing is left to it, as every other
+    // record is.
+    clsQevDBLocker& locker = clsQevDBLocker::instance();
+    if (!locker.lockCurrentRecord(row, errmsgs))
+        return false;
+    if (text.isEmpty()) {
+        row.deleteCurrent();
+        return true;
+    }
+    row.edit();
+    row.setValue(QStringLiteral("Stock_Number"), stockNumber);
+    row.setValue(QStringLiteral("Date"), date);
+    row.setValue(textColumn(), text);
+    row.update();
+    locker.unLockCurrentRecord(row, errmsgs, true);
+    return true;
 }
 
 QList<StockRemarkStore::Row> StockRemarkStore::rowsOf(qint32 stockNumber) const

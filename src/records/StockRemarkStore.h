@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+class Recordset;
 class qevClsErrorMsgs;
 
 // The dated texts kept on a stock number: the comments of an account and its
@@ -34,6 +35,10 @@ public:
     QList<Row> rowsOf(qint32 stockNumber) const;
 
 private:
+    // Writes the current row under its Locked_By lock, or deletes it for an
+    // empty text; false with the locker's message when another owner holds it.
+    bool writeRow(Recordset& row, qint32 stockNumber, const QDate& date, const QString& text,
+                  qevClsErrorMsgs& errmsgs) const;
     QString table() const;
     QString textColumn() const;
 

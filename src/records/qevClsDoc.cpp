@@ -35,9 +35,12 @@ constexpr TypeName names[] = {
     {5, u"as Is Front"},
     {6, u"As Is Back"},
     {7, u"Draft Info"},
-    {8, u"Registration_Whiteslip"},
+    {8, u"Registration_WhiteSlip"},
     {qevClsDoc::noDoc, u"No Doc"},
 };
+
+// Between the byte values of the transfer text.
+constexpr char16_t byteSeparator[] = u"++";
 
 } // namespace qevClsDocTypes
 
@@ -51,10 +54,10 @@ bool qevClsDoc::StrToType(const QString& typeName)
     return false;
 }
 
-QString qevClsDoc::typeText() const
+QString qevClsDoc::docTypeStr() const
 {
     for (const auto& known : qevClsDocTypes::names)
-        if (known.type == docType && docType != noDoc)
+        if (known.type == docType)
             return QString::fromUtf16(known.name);
     return {};
 }
@@ -63,7 +66,7 @@ QString qevClsDoc::FileName() const
 {
     const QString extension =
         (docType == 1 || docType == 2) ? QStringLiteral(".jpg") : QStringLiteral(".bmp");
-    return typeText() + QLatin1Char(' ') + QString::number(stocknum) + extension;
+    return docTypeStr() + QLatin1Char(' ') + QString::number(stocknum) + extension;
 }
 
 QString qevClsDoc::filePath() const
@@ -92,11 +95,16 @@ QString qevClsDoc::retFileSize() const
 bool qevClsDoc::Load(qevClsErrorMsgs& errmsgs)
 {
     QFile file(filePath());
-    if (!file.exists() || !file.open(QIODevice::ReadOnly)) {
+    if (!file.exists()) {
         errmsgs.Add(QStringLiteral("Document does not exist."));
         return false;
     }
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // The zero byte after the file's bytes is what the transfer text's
+    // reader leaves out, so a document carried as text arrives exact.
     picture = file.readAll();
+    picture.append('\0');
     return true;
 }
 
@@ -179,7 +187,7 @@ QString qevClsDoc::ToString() const
     for (const char byte : picture)
         bytes.append(QString::number(quint8(byte)));
     return QStringList{QString::number(docType), ExcelID, QString::number(stocknum), Vin,
-                       bytes.join(QLatin1Char('+'))}
+                       bytes.join(QStringView(qevClsDocTypes::byteSeparator))}
         .join(fieldSeparator());
 }
 
@@ -196,24 +204,31 @@ void qevClsDoc::FromString(const QString& text, ProgressSink* progress)
         progress->setMaximum(int(numbers.size()));
         progress->setVisible(true);
     }
+    const QStringView separator(qevClsDocTypes::byteSeparator);
     QByteArray bytes;
     qsizetype start = 0;
-    while (!numbers.isEmpty() && start <= numbers.size()) {
-        qsizetype end = numbers.indexOf(QLatin1Char('+'), start);
-        if (end < 0)
+    while (!numbers.isEmpty()) {
+        qsizetype end = numbers.indexOf(separator, start);
+        const bool last = end < 0;
+        if (last)
             end = numbers.size();
         bool ok = false;
         const uint value = QStringView(numbers).mid(start, end - start).toUInt(&ok);
         if (!ok || value > 255)
             throw RaisedError(RaisedError::TypeMismatch,
                               QStringLiteral("The document's bytes cannot be read."));
+        // The last value is the zero byte the sender's file read added.
+        if (last)
+            break;
         bytes.append(char(value));
-        start = end + 1;
+        start = end + separator.size();
         if (progress)
             progress->setValue(int(qMin(start, numbers.size())));
     }
-    if (progress)
+    if (progress) {
+        progress->setValue(0);
         progress->setVisible(false);
+    }
     docType = type;
     ExcelID = fields[1];
     stocknum = stock;

@@ -15,27 +15,37 @@ class qevClsDoc {
 public:
     static constexpr qint32 noDoc = -1;
 
-    qint32 stocknum = -1;
+    qint32 stocknum = 0;
     qint32 docType = noDoc;
     QString ExcelID;
     QString Vin;
-    // The file's bytes once loaded.
+    // Free text kept with the record; nothing reads it.
+    QString Path;
+    // The record's bytes. One read from a file holds the file's bytes and a
+    // zero byte after them, which the transfer text drops again.
     QByteArray picture;
 
     void setDoc(const QByteArray& bytes) { picture = bytes; }
-    // The transfer text: type, ExcelID, stock number, VIN and the bytes as
-    // decimal numbers joined by "+", the five joined by character 128.
+    QByteArray getDoc() const { return picture; }
+    // The index of the last byte: -1 for none; a file's length once loaded.
+    qint32 docSize() const { return qint32(picture.size()) - 1; }
+    // The transfer text: type, ExcelID, stock number, VIN and every byte as
+    // a decimal number, the numbers joined by "++", the five joined by
+    // character 128.
     QString ToString() const;
     // Reads the transfer text, showing on the progress bar how far the
-    // bytes are read; writes no file. Raises RaisedError TypeMismatch for a
-    // text that is not one, leaving the document as it was.
+    // bytes are read; the last number is the zero byte a file read adds
+    // and is not kept. Writes no file. Raises RaisedError TypeMismatch for
+    // a text that is not one, leaving the document as it was.
     void FromString(const QString& text, ProgressSink* progress = nullptr);
 
     // Sets the type from its name, compared without regard to case; a name
     // that is no document type leaves the type as it was and gives false.
     bool StrToType(const QString& typeName);
-    // The type's name ("Title Front", ...); empty for no type.
-    QString typeText() const;
+    // The type's name ("Title Front", ..., "No Doc" for -1); empty for a
+    // code that is no type.
+    QString docTypeStr() const;
+    QString typeText() const { return docTypeStr(); }
     // The type's text, a blank and the stock number, then ".jpg" for the
     // title's two sides and ".bmp" for every other type.
     QString FileName() const;
@@ -46,7 +56,8 @@ public:
     // "999 bytes", "1.5 KB", "2.5 MB": bytes up to 1000, thousands below a
     // million, millions above, with one decimal.
     static QString sizeText(qint64 bytes);
-    // Reads the file into picture; "Document does not exist." when missing.
+    // Reads the file into picture, a zero byte after its bytes; "Document
+    // does not exist." when missing, false alone when it cannot be read.
     bool Load(qevClsErrorMsgs& errmsgs);
     // Writes the document's bytes, exactly, as its file in the documents
     // folder. A file already there is first copied to a numbered backup

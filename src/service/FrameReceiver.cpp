@@ -9,30 +9,29 @@ const QString kSeparator = QStringLiteral("</qevClsInternetMsg>");
 
 } // namespace
 
-FrameReceiver::FrameReceiver(qint64 maxFrameBytes)
-{
-    m_codec.setMaxLength(maxFrameBytes);
-}
+FrameReceiver::FrameReceiver(qint64 maxFrameBytes) : m_decoder(maxFrameBytes) {}
 
 FrameReceiver::Received FrameReceiver::receive(const QByteArray& bytes)
 {
-    using Status = qevClsHuffman::FrameRead::Status;
+    using Status = FrameStreamDecoder::Status;
     Received received;
-    m_buffer.append(bytes);
-    while (!m_buffer.isEmpty()) {
-        const qevClsHuffman::FrameRead read = m_codec.readFrame(m_buffer);
-        if (read.status == Status::Incomplete)
+    qsizetype offset = 0;
+    while (offset < bytes.size()) {
+        qsizetype used = 0;
+        const Status status =
+            m_decoder.feed(bytes.constData() + offset, bytes.size() - offset, used);
+        offset += used;
+        if (status == Status::Incomplete)
             break;
-        if (read.status == Status::Invalid) {
-            m_buffer.clear();
+        if (status == Status::Invalid) {
+            m_decoder.reset();
             received.broken = true;
             break;
         }
-        if (read.status == Status::Complete) {
-            for (auto& message : readMessages(Windows1252::toUnicode(read.message)))
+        if (status == Status::Complete) {
+            for (auto& message : readMessages(Windows1252::toUnicode(m_decoder.takeMessage())))
                 received.messages.push_back(std::move(message));
         }
-        m_buffer.remove(0, read.size);
     }
     return received;
 }

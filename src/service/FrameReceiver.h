@@ -1,5 +1,6 @@
 #pragma once
 
+#include "service/FrameStreamDecoder.h"
 #include "service/qevClsHuffman.h"
 #include "service/qevClsInternetMsg.h"
 
@@ -7,11 +8,11 @@
 #include <memory>
 #include <vector>
 
-// Turns the bytes one end of a connection receives into messages: collects
-// them until a frame is complete, unpacks it and reads every message it
-// carries (split at "</qevClsInternetMsg>"). A frame that fails its checksum
-// and a message that does not parse are dropped; bytes that cannot be a
-// frame, or more of them than the longest frame allowed, break the stream.
+// Turns the bytes one end of a connection receives into messages: decodes
+// them into the frame under way as they come (never twice), and reads every
+// message a complete frame carries (split at "</qevClsInternetMsg>"). A frame that fails its
+// checksum and a message that does not parse are dropped; bytes that cannot be a frame, or more of
+// them than the longest frame allowed, break the stream.
 class FrameReceiver {
 public:
     explicit FrameReceiver(qint64 maxFrameBytes = qevClsHuffman::kDefaultMaxLength);
@@ -22,13 +23,12 @@ public:
         bool broken = false;
     };
     Received receive(const QByteArray& bytes);
-    void clear() { m_buffer.clear(); }
-    qsizetype buffered() const { return m_buffer.size(); }
+    void clear() { m_decoder.reset(); }
+    void setMaxFrameBytes(qint64 bytes) { m_decoder.setMaxLength(bytes); }
 
     // The messages of one unpacked frame text, in order.
     static std::vector<std::unique_ptr<qevClsInternetMsg>> readMessages(const QString& text);
 
 private:
-    qevClsHuffman m_codec;
-    QByteArray m_buffer;
+    FrameStreamDecoder m_decoder;
 };

@@ -188,7 +188,7 @@ QString qevClsInternetMsg::maskedForDump(const QString& text)
         QRegularExpression::CaseInsensitiveOption);
     masked.replace(plain, QStringLiteral("<\\1>****</\\1>"));
     masked.replace(escaped, QStringLiteral("&lt;\\1&gt;****&lt;/\\1&gt;"));
-    static const QRegularExpression logOn(QStringLiteral("<Command>\\s*89\\s*</Command>"));
+    static const QRegularExpression logOn(QStringLiteral("<Command>\\s*(?:89|90)\\s*</Command>"));
     if (masked.contains(logOn)) {
         static const QRegularExpression argText(QStringLiteral("<arg>[^<]*</arg>"));
         masked.replace(argText, QStringLiteral("<arg>****</arg>"));

@@ -71,6 +71,9 @@ public:
     // The command code of the log-on message, whose one argument is the
     // location's password.
     static constexpr qint32 kLogOnCommand = 89;
+    // The command code of the employee log-on that follows it on every new
+    // connection: the employee's id, password and the desk's own token.
+    static constexpr qint32 kEmployeeLogOnCommand = 90;
 
 private:
     qint32 m_id = -1;

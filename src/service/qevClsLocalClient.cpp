@@ -13,13 +13,15 @@
 #include "platform/ProgressSink.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
+#include "service/ServerCertificate.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QScopeGuard>
 #include <QSettings>
-#include <QTcpSocket>
+#include <QSslSocket>
 #include <QTimer>
+#include <QUuid>
 
 namespace {
 
@@ -38,6 +40,12 @@ const QString kServerNotContacted = QStringLiteral("Server cannot be contacted, 
 const QString kRequestWaiting = QStringLiteral(
     "Another request to the server is still waiting for its reply. Try again when it is done.");
 const QString kUnreadableReply = QStringLiteral("The reply of the server could not be read.");
+const QString kUntrustedServer = QStringLiteral(
+    "The server's certificate is not the one this desk trusts (Network/ServerFingerprint): "
+    "nothing was sent.");
+const QString kNoFingerprint = QStringLiteral(
+    "No server fingerprint is set (Network/ServerFingerprint): this desk does not know which "
+    "server to trust.");
 
 void showProgress(ProgressSink* progress, int maximum)
 {
@@ -86,14 +94,17 @@ qevClsLocalClient::Settings qevClsLocalClient::Settings::read(const QSettings& s
         settings.value(QStringLiteral("Network/MaxFrameBytes"), read.maxFrameBytes).toLongLong();
     read.connectSeconds =
         settings.value(QStringLiteral("Network/ConnectSeconds"), read.connectSeconds).toInt();
+    read.serverFingerprint = settings.value(QStringLiteral("Network/ServerFingerprint")).toString();
+    read.plainFrames = settings.value(QStringLiteral("Network/PlainFrames"), false).toBool();
     return read;
 }
 
 qevClsLocalClient::qevClsLocalClient(const Settings& settings, QObject* parent)
-    : QObject(parent), m_settings(settings), m_socket(std::make_unique<QTcpSocket>()),
+    : QObject(parent), m_settings(settings), m_socket(std::make_unique<QSslSocket>()),
       m_receiver(settings.maxFrameBytes)
 {
     Huffman.setMaxLength(settings.maxFrameBytes);
+    m_deskToken = QUuid::createUuid().toString(QUuid::WithoutBraces);
     msgFromServer.MsgsAllowed = true;
     connect(m_socket.get(), &QTcpSocket::readyRead, this, &qevClsLocalClient::DataArrival);
     connect(m_socket.get(), &QTcpSocket::bytesWritten, this, [this] {
@@ -102,6 +113,19 @@ qevClsLocalClient::qevClsLocalClient(const Settings& settings, QObject* parent)
     });
     connect(m_socket.get(), &QTcpSocket::stateChanged, this, &qevClsLocalClient::progressed);
     connect(m_socket.get(), &QTcpSocket::errorOccurred, this, &qevClsLocalClient::progressed);
+    // The server is known by its own certificate's fingerprint, not by an
+    // authority: the handshake itself checks nothing, and nothing is sent
+    // before the fingerprint has been compared.
+    m_socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+    connect(m_socket.get(), &QSslSocket::encrypted, this, [this] {
+        const QString presented = ServerCertificate::normalized(
+            ServerCertificate::fingerprintOf(m_socket->peerCertificate()));
+        if (presented != ServerCertificate::normalized(m_settings.serverFingerprint)) {
+            m_logOnRefusal = kUntrustedServer;
+            m_socket->abort();
+        }
+        emit progressed();
+    });
 }
 
 qevClsLocalClient::~qevClsLocalClient()
@@ -121,7 +145,8 @@ void qevClsLocalClient::closeMe()
 
 bool qevClsLocalClient::connected() const
 {
-    return m_socket->state() == QAbstractSocket::ConnectedState;
+    return m_socket->state() == QAbstractSocket::ConnectedState &&
+           (m_settings.plainFrames || m_socket->isEncrypted());
 }
 
 void qevClsLocalClient::SendComplete()
@@ -143,6 +168,14 @@ void qevClsLocalClient::receiveBytes(const QByteArray& bytes)
     for (const auto& msg : received.messages) {
         if (msg->location() != currentLocation() || msg->Command() == -1)
             continue;
+        if (msg->Command() == qevClsInternetMsg::kEmployeeLogOnCommand) {
+            const bool accepted =
+                msg->args.Count() >= 1 && msg->args.item(1).arg() == QStringLiteral("True");
+            m_employeeVerdict = accepted ? Verdict::Accepted : Verdict::Refused;
+            if (!accepted && msg->errmsgs.Count() > 0)
+                m_logOnRefusal = msg->errmsgs.item(1)->ErrorMsg();
+            continue;
+        }
         if (currentIDFromServer != -1 && msg->id() != currentIDFromServer)
             continue;
         msg->setTimeForAction(0);
@@ -228,6 +261,8 @@ bool qevClsLocalClient::sendData(const QString& message, qint32 expectedReply,
     if (!connected() || m_socket->peerName() != address || m_socket->peerPort() != port) {
         if (!connectToServer(address, port)) {
             errmsgs.Add(kUnableToConnect);
+            if (!m_logOnRefusal.isEmpty())
+                errmsgs.Add(m_logOnRefusal);
             hideProgress(prgProgress);
             return false;
         }
@@ -280,22 +315,31 @@ bool qevClsLocalClient::sendData(const QString& message, qint32 expectedReply,
 
 bool qevClsLocalClient::connectToServer(const QString& address, qint32 port)
 {
+    m_logOnRefusal.clear();
     if (port <= 0 || port > 65535 || address.isEmpty())
         return false;
+    if (!m_settings.plainFrames &&
+        ServerCertificate::normalized(m_settings.serverFingerprint).isEmpty()) {
+        m_logOnRefusal = kNoFingerprint;
+        return false;
+    }
     bool started = false;
     for (;;) {
-        if (connected() && (m_socket->peerName() != address || m_socket->peerPort() != port))
+        if (m_socket->state() != QAbstractSocket::UnconnectedState &&
+            (m_socket->peerName() != address || m_socket->peerPort() != port))
             m_socket->abort();
         if (!connected()) {
             m_socket->abort();
             m_receiver.clear();
-            m_socket->connectToHost(address, quint16(port));
+            if (m_settings.plainFrames)
+                m_socket->connectToHost(address, quint16(port));
+            else
+                m_socket->connectToHostEncrypted(address, quint16(port));
             started = true;
         }
         const bool settled = pumpUntil(
             [this] {
-                return m_socket->state() == QAbstractSocket::ConnectedState ||
-                       m_socket->state() == QAbstractSocket::UnconnectedState;
+                return connected() || m_socket->state() == QAbstractSocket::UnconnectedState;
             },
             QDeadlineTimer(qint64(m_settings.connectSeconds) * 1000));
         if (connected())
@@ -321,10 +365,44 @@ bool qevClsLocalClient::connectToServer(const QString& address, qint32 port)
         pumpUntil([this] { return m_sendCompleted || !connected(); },
                   QDeadlineTimer(qint64(m_settings.connectSeconds) * 1000));
         m_sendCompleted = false;
+        if (!logOnEmployee()) {
+            m_socket->abort();
+            return false;
+        }
         pause();
     }
     QCoreApplication::processEvents();
     return connected();
+}
+
+void qevClsLocalClient::setEmployeeLogOn(qint32 employee, const QString& password)
+{
+    if (employee != loggedInEmployee || password != m_employeePassword)
+        m_socket->abort();
+    loggedInEmployee = employee;
+    m_employeePassword = password;
+}
+
+bool qevClsLocalClient::logOnEmployee()
+{
+    m_employeeVerdict = Verdict::None;
+    m_logOnRefusal.clear();
+    qevClsInternetMsg proof;
+    proof.setCommand(qevClsInternetMsg::kEmployeeLogOnCommand);
+    proof.setLocation(currentLocation());
+    proof.args.Add(QString::number(loggedInEmployee));
+    proof.args.Add(m_employeePassword);
+    proof.args.Add(m_deskToken);
+    if (!writeFrame(proof.ToString()))
+        return false;
+    pumpUntil([this] { return m_employeeVerdict != Verdict::None || !connected(); },
+              QDeadlineTimer(qint64(m_settings.connectSeconds) * 1000));
+    m_sendCompleted = false;
+    if (m_employeeVerdict == Verdict::Accepted)
+        return true;
+    if (m_logOnRefusal.isEmpty())
+        m_logOnRefusal = QStringLiteral("The server did not accept this desk's log-on.");
+    return false;
 }
 
 bool qevClsLocalClient::isConnected(qint32 provider)

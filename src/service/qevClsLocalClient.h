@@ -16,7 +16,7 @@
 
 class ProgressSink;
 class QSettings;
-class QTcpSocket;
+class QSslSocket;
 class qevClsEmployee;
 class qevClsEmployeeList;
 class qevClsErrorMsgs;
@@ -27,15 +27,16 @@ class qevClsMiscRecords;
 class qevClsPaymentGroup;
 
 // The networked implementation of the facade's operations: each one is a
-// command message sent to a server over a TCP connection this client owns,
+// command message sent to a server over a TLS connection this client owns
+// (to the server whose certificate fingerprint the settings pin),
 // and the server's reply read from the reply queue. Every wait runs the
 // event loop, so the socket's replies (and the windows) are served while a
 // request waits; only one request may wait at a time.
 //
 // After every new connection the client logs on with its location's
 // password, which it keeps in the workstation's private settings (the
-// database holds only its hash). The wire is not encrypted: trusted
-// networks only.
+// database holds only its hash), and then proves the desk's employee with
+// the employee's own password, which it holds in memory only.
 class qevClsLocalClient : public QObject, public qevClsVoreOperations {
     Q_OBJECT
 public:
@@ -52,9 +53,15 @@ public:
         qint64 maxFrameBytes = qevClsHuffman::kDefaultMaxLength;
         // How long a connection attempt runs before the user is asked.
         int connectSeconds = 60;
+        // The SHA-256 fingerprint of the server's certificate that the
+        // server printed at its start: no other server is talked to.
+        QString serverFingerprint;
+        // Plain frames without TLS, only for a server set to speak them.
+        bool plainFrames = false;
 
         // "Network/LocationPassword", "Network/PauseMs",
-        // "Network/MaxFrameBytes" and "Network/ConnectSeconds".
+        // "Network/MaxFrameBytes", "Network/ConnectSeconds",
+        // "Network/ServerFingerprint" and "Network/PlainFrames".
         static Settings read(const QSettings& settings);
     };
 
@@ -124,6 +131,10 @@ public:
     // The employee logged in on this workstation: a write whose request
     // names no employee of its own is made, and checked, for them.
     qint32 loggedInEmployee = 0;
+    // The employee the desk logs on for from now on, with the password
+    // typed at the log-in window (kept in memory, never stored); an open
+    // connection logged on for another is closed.
+    void setEmployeeLogOn(qint32 employee, const QString& password);
 
     // Any operation of the request table by its name, with its argument
     // texts in order, judged as its row says; the reply, when one came, in
@@ -590,7 +601,7 @@ private:
     Endpoint mainServer() const;
 
     Settings m_settings;
-    std::unique_ptr<QTcpSocket> m_socket;
+    std::unique_ptr<QSslSocket> m_socket;
     FrameReceiver m_receiver;
     mutable QString m_location;
     mutable bool m_locationRead = false;
@@ -599,4 +610,12 @@ private:
     // The server the last session came from: the request it is for goes there.
     Endpoint m_sessionServer;
     int m_messagesSent = 0;
+    QString m_employeePassword;
+    // Tells this desk's sessions and locks from another desk's of the
+    // same employee.
+    QString m_deskToken;
+    enum class Verdict { None, Accepted, Refused };
+    Verdict m_employeeVerdict = Verdict::None;
+    QString m_logOnRefusal;
+    bool logOnEmployee();
 };

@@ -5,6 +5,7 @@
 #include "common/Windows1252.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
+#include "db/clsQevDBLocker.h"
 #include "parties/PasswordHash.h"
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsEmployeeList.h"
@@ -17,8 +18,13 @@
 
 #include <QCryptographicHash>
 #include <QMessageAuthenticationCode>
+#include <QPointer>
 #include <QRandomGenerator>
+#include <QScopeGuard>
 #include <QSettings>
+#include <QSslConfiguration>
+#include <QSslServer>
+#include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -51,6 +57,14 @@ qevClsMainServer::Settings qevClsMainServer::Settings::read(const QSettings& set
         read.address = QHostAddress(address);
     read.maxFrameBytes =
         settings.value(QStringLiteral("Server/MaxFrameBytes"), read.maxFrameBytes).toLongLong();
+    read.sessionIdleSeconds =
+        settings.value(QStringLiteral("Server/SessionIdleSeconds"), read.sessionIdleSeconds)
+            .toInt();
+    read.logOnDelayMs =
+        settings.value(QStringLiteral("Server/LogOnDelayMs"), read.logOnDelayMs).toInt();
+    read.logOnDelayCapMs =
+        settings.value(QStringLiteral("Server/LogOnDelayCapMs"), read.logOnDelayCapMs).toInt();
+    read.plainFrames = settings.value(QStringLiteral("Server/PlainFrames"), false).toBool();
     return read;
 }
 
@@ -62,22 +76,67 @@ qevClsMainServer::qevClsMainServer(qevClsVoreClient& facade, const Settings& set
     m_digestKey.resize(32);
     QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(m_digestKey.data()),
                                           m_digestKey.size() / 4);
+    // Lock owners of different server runs should not meet in rows a run
+    // left locked.
+    m_nextLockOwner = 1000000 + qint32(QRandomGenerator::system()->bounded(1000000000));
+    m_checks.setMaxThreadCount(2);
+    m_clock.start();
+    m_idleSweep.setInterval(qBound(1000, m_settings.sessionIdleSeconds * 250, 60000));
+    connect(&m_idleSweep, &QTimer::timeout, this,
+            [this] { expireIdleSessions(qint64(m_settings.sessionIdleSeconds) * 1000); });
+    m_idleSweep.start();
     addEmployeeHandlers();
     addTableHandlers();
 }
 
 void qevClsMainServer::holdSession(const qevClsInternetMsg& request)
 {
-    if (m_sessions.value(request.location()).contains(request.id()))
-        m_held[request.location()].insert(request.id());
+    const auto found = m_sessions.find(request.id());
+    if (m_current && found != m_sessions.end())
+        found->second.held = true;
 }
 
 bool qevClsMainServer::releaseSession(const qevClsInternetMsg& request, qint32 session)
 {
-    if (!m_held[request.location()].remove(session))
+    Q_UNUSED(request)
+    // Only the desk a session was given to gives it back.
+    const auto found = m_sessions.find(session);
+    if (!m_current || found == m_sessions.end() || !found->second.held ||
+        m_lockOwners.value(found->second.deskKey) != m_current->lockOwner)
         return false;
-    m_sessions[request.location()].remove(session);
+    m_sessions.erase(found);
     return true;
+}
+
+void qevClsMainServer::expireIdleSessions(qint64 idleMs)
+{
+    const qint64 now = m_clock.elapsed();
+    std::erase_if(m_sessions,
+                  [&](const auto& entry) { return now - entry.second.lastUsedMs >= idleMs; });
+    // A peer's failures are forgotten once the longest pause has passed
+    // twice over.
+    const qint64 forget = 2LL * m_settings.logOnDelayCapMs;
+    for (auto it = m_failures.begin(); it != m_failures.end();)
+        it = now - it->lastMs > forget ? m_failures.erase(it) : std::next(it);
+}
+
+int qevClsMainServer::logOnDelay(const QHostAddress& peer) const
+{
+    const int count = m_failures.value(peer.toString()).count;
+    if (count == 0)
+        return 0;
+    qint64 delay = m_settings.logOnDelayMs;
+    for (int i = 1; i < count && delay < m_settings.logOnDelayCapMs; ++i)
+        delay *= 2;
+    return int(qMin<qint64>(delay, m_settings.logOnDelayCapMs));
+}
+
+qint32 qevClsMainServer::lockOwnerOf(const QString& deskKey)
+{
+    auto found = m_lockOwners.find(deskKey);
+    if (found == m_lockOwners.end())
+        found = m_lockOwners.insert(deskKey, m_nextLockOwner++);
+    return found.value();
 }
 
 void qevClsMainServer::addTableHandlers()
@@ -87,6 +146,7 @@ void qevClsMainServer::addTableHandlers()
 
 qevClsMainServer::~qevClsMainServer()
 {
+    m_checks.waitForDone();
     for (auto& [socket, connection] : m_connections) {
         socket->disconnect(this);
         socket->abort();
@@ -103,9 +163,29 @@ bool qevClsMainServer::listen(quint16 mainPort, quint16 locationPort, QString* r
             *reason = failure.description();
         return false;
     }
+    if (!m_settings.plainFrames && (m_settings.certificate.isNull() || m_settings.key.isNull())) {
+        if (reason)
+            *reason = QStringLiteral("The server has no certificate to speak TLS with.");
+        return false;
+    }
     const auto open = [&](std::unique_ptr<QTcpServer>& server, quint16 port) {
-        server = std::make_unique<QTcpServer>();
-        connect(server.get(), &QTcpServer::newConnection, this,
+        if (m_settings.plainFrames) {
+            server = std::make_unique<QTcpServer>();
+        } else {
+            auto secure = std::make_unique<QSslServer>();
+            QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
+            configuration.setLocalCertificate(m_settings.certificate);
+            configuration.setPrivateKey(m_settings.key);
+            configuration.setProtocol(QSsl::TlsV1_2OrLater);
+            configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
+            secure->setSslConfiguration(configuration);
+            // A peer that does not finish its handshake is let go.
+            connect(secure.get(), &QSslServer::errorOccurred, this,
+                    [](QSslSocket* socket, QAbstractSocket::SocketError) { socket->abort(); });
+            server = std::move(secure);
+        }
+        // A TLS connection is handed over once its handshake is done.
+        connect(server.get(), &QTcpServer::pendingConnectionAvailable, this,
                 [this, raw = server.get()] { accept(raw); });
         if (server->listen(m_settings.address, port))
             return true;
@@ -159,16 +239,16 @@ void qevClsMainServer::setHandler(qint32 command, Kind kind, Handler handler)
 void qevClsMainServer::accept(QTcpServer* server)
 {
     while (QTcpSocket* socket = server->nextPendingConnection()) {
-        m_connections[socket].receiver = std::make_unique<FrameReceiver>(m_settings.maxFrameBytes);
+        Connection& connection = m_connections[socket];
+        // Until the desk has logged on it gets no more room than a log-on
+        // needs, in the frame and in what is read ahead of it.
+        connection.receiver = std::make_unique<FrameReceiver>(kLogOnFrameBytes);
+        connection.peer = socket->peerAddress();
+        socket->setReadBufferSize(kLogOnFrameBytes);
         // Requests and replies are small: send each at once.
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         connect(socket, &QTcpSocket::readyRead, this, [this, socket] { readFrom(socket); });
-        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
-            if (m_connections.erase(socket) > 0) {
-                socket->deleteLater();
-                emit connectionClosed();
-            }
-        });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] { drop(socket); });
     }
 }
 
@@ -176,6 +256,15 @@ void qevClsMainServer::drop(QTcpSocket* socket)
 {
     if (m_connections.erase(socket) == 0)
         return;
+    // Sessions given on this connection and not held for later requests
+    // go with it.
+    std::erase_if(m_sessions, [socket](const auto& entry) {
+        return entry.second.issuedOn == socket && !entry.second.held;
+    });
+    for (auto& [id, session] : m_sessions) {
+        if (session.issuedOn == socket)
+            session.issuedOn = nullptr;
+    }
     socket->disconnect(this);
     socket->abort();
     socket->deleteLater();
@@ -184,32 +273,48 @@ void qevClsMainServer::drop(QTcpSocket* socket)
 
 void qevClsMainServer::readFrom(QTcpSocket* socket)
 {
-    const auto found = m_connections.find(socket);
-    if (found == m_connections.end())
-        return;
-    FrameReceiver::Received received = found->second.receiver->receive(socket->readAll());
-    for (const auto& msg : received.messages) {
-        const auto still = m_connections.find(socket);
-        if (still == m_connections.end())
+    for (;;) {
+        auto found = m_connections.find(socket);
+        if (found == m_connections.end())
             return;
-        handle(socket, still->second, *msg);
+        Connection& connection = found->second;
+        if (connection.checking)
+            return; // the rest waits for the log-on's outcome
+        if (!connection.backlog.empty()) {
+            std::unique_ptr<qevClsInternetMsg> msg = std::move(connection.backlog.front());
+            connection.backlog.pop_front();
+            handle(socket, connection, *msg);
+            continue;
+        }
+        if (socket->bytesAvailable() == 0)
+            return;
+        FrameReceiver::Received received = connection.receiver->receive(socket->readAll());
+        for (auto& msg : received.messages)
+            connection.backlog.push_back(std::move(msg));
+        // Bytes that are no frame, or more than a frame may hold: the
+        // sender is broken or hostile.
+        if (received.broken) {
+            drop(socket);
+            return;
+        }
     }
-    // Bytes that are no frame, or more than a frame may hold: the sender
-    // is broken or hostile.
-    if (received.broken)
-        drop(socket);
 }
 
 void qevClsMainServer::handle(QTcpSocket* socket, Connection& connection,
                               const qevClsInternetMsg& msg)
 {
     if (connection.location.isEmpty()) {
-        if (!logOn(connection, msg))
-            drop(socket);
+        logOn(socket, connection, msg);
+        return;
+    }
+    if (connection.desk.employee == 0) {
+        employeeLogOn(socket, connection, msg);
         return;
     }
     // A connection speaks for the location it logged on for only.
-    if (msg.location() != connection.location || msg.Command() == qevClsInternetMsg::kLogOnCommand)
+    if (msg.location() != connection.location ||
+        msg.Command() == qevClsInternetMsg::kLogOnCommand ||
+        msg.Command() == qevClsInternetMsg::kEmployeeLogOnCommand)
         return;
     if (msg.Command() == kServerSessionCommand) {
         qevClsInternetMsg reply;
@@ -217,7 +322,7 @@ void qevClsMainServer::handle(QTcpSocket* socket, Connection& connection,
         reply.setCommand(kServerSessionCommand);
         reply.setLocation(msg.location());
         reply.setProvider(qevClsInternetMsg::MainServer);
-        m_sessions[connection.location].insert(reply.id());
+        m_sessions[reply.id()] = {connection.deskKey, socket, false, m_clock.elapsed()};
         send(socket, reply);
         emit answered(kServerSessionCommand);
         return;
@@ -225,11 +330,72 @@ void qevClsMainServer::handle(QTcpSocket* socket, Connection& connection,
     answer(socket, connection, msg);
 }
 
-bool qevClsMainServer::logOn(Connection& connection, const qevClsInternetMsg& msg)
+void qevClsMainServer::checkLater(QTcpSocket* socket, bool lastStep, std::function<bool()> check,
+                                  std::function<void(Connection&, bool)> done)
+{
+    Connection& connection = m_connections.at(socket);
+    connection.checking = true;
+    const QPointer<QTcpSocket> guarded(socket);
+    const QHostAddress peer = connection.peer;
+    const auto finish = [this, guarded, peer, lastStep, done = std::move(done)](bool passed) {
+        // Only a whole log-on clears the peer's failures: knowing the
+        // location's password must not make guessing an employee's cheap.
+        if (!passed || lastStep)
+            logOnChecked(peer, passed);
+        if (!guarded)
+            return;
+        const auto found = m_connections.find(guarded.data());
+        if (found == m_connections.end())
+            return;
+        done(found->second, passed);
+        if (!passed) {
+            // Nothing more is read; a refusal sent goes out before the
+            // connection closes.
+            found->second.backlog.clear();
+            guarded->disconnectFromHost();
+            return;
+        }
+        found->second.checking = false;
+        readFrom(guarded.data());
+    };
+    const auto run = [this, check = std::move(check), finish] {
+        m_checks.start([this, check, finish] {
+            bool passed = false;
+            try {
+                passed = check();
+            } catch (const std::exception&) {
+                passed = false; // a check that cannot run lets nobody on
+            }
+            QMetaObject::invokeMethod(
+                this, [finish, passed] { finish(passed); }, Qt::QueuedConnection);
+        });
+    };
+    const int delay = logOnDelay(peer);
+    if (delay > 0)
+        QTimer::singleShot(delay, this, run);
+    else
+        run();
+}
+
+void qevClsMainServer::logOnChecked(const QHostAddress& peer, bool passed)
+{
+    if (passed) {
+        m_failures.remove(peer.toString());
+        return;
+    }
+    Failures& failures = m_failures[peer.toString()];
+    failures.count = qMin(failures.count + 1, 30);
+    failures.lastMs = m_clock.elapsed();
+}
+
+void qevClsMainServer::logOn(QTcpSocket* socket, Connection& connection,
+                             const qevClsInternetMsg& msg)
 {
     if (msg.Command() != qevClsInternetMsg::kLogOnCommand || msg.args.Count() < 1 ||
-        msg.location().isEmpty())
-        return false;
+        msg.location().isEmpty()) {
+        drop(socket);
+        return;
+    }
     QString stored;
     try {
         stored = Module1::getDatabase()
@@ -238,34 +404,90 @@ bool qevClsMainServer::logOn(Connection& connection, const qevClsInternetMsg& ms
                               {msg.location()})
                      .toString();
     } catch (const DbException&) {
-        return false;
+        drop(socket);
+        return;
     }
-    // A location without a password set takes no connections.
-    if (stored.isEmpty() || !passwordMatches(msg.location(), msg.args.item(1).arg(), stored))
-        return false;
-    connection.location = msg.location();
-    return true;
-}
-
-bool qevClsMainServer::passwordMatches(const QString& location, const QString& password,
-                                       const QString& stored)
-{
+    const QString location = msg.location();
+    const QString password = msg.args.item(1).arg();
+    // A connection that logged on before with the same password is checked
+    // by its keyed digest; the stored hash is made to be slow to check.
     QMessageAuthenticationCode mac(QCryptographicHash::Sha256, m_digestKey);
     mac.addData(Windows1252::fromUnicode(password));
     const QByteArray digest = mac.result();
     const auto known = m_verified.constFind(location);
-    if (known != m_verified.cend() && known->stored == stored) {
-        // Compared in constant time, like the hash itself.
-        quint8 difference = known->digest.size() == digest.size() ? 0 : 1;
-        for (qsizetype i = 0; i < qMin(digest.size(), known->digest.size()); ++i)
-            difference |= quint8(digest[i] ^ known->digest[i]);
-        if (difference == 0)
-            return true;
+    const bool remembered = known != m_verified.cend() && known->stored == stored &&
+                            known->digest.size() == digest.size() &&
+                            QCryptographicHash::hash(known->digest, QCryptographicHash::Sha256) ==
+                                QCryptographicHash::hash(digest, QCryptographicHash::Sha256);
+    // A location without a password set takes no connections.
+    checkLater(
+        socket, false,
+        [stored, password, remembered] {
+            return !stored.isEmpty() && (remembered || PasswordHash::verify(password, stored));
+        },
+        [this, location, stored, digest](Connection& done, bool passed) {
+            if (!passed)
+                return;
+            m_verified.insert(location, {stored, digest});
+            done.location = location;
+        });
+    Q_UNUSED(connection)
+}
+
+void qevClsMainServer::employeeLogOn(QTcpSocket* socket, Connection& connection,
+                                     const qevClsInternetMsg& msg)
+{
+    if (msg.Command() != qevClsInternetMsg::kEmployeeLogOnCommand || msg.args.Count() < 3 ||
+        msg.location() != connection.location) {
+        drop(socket);
+        return;
     }
-    if (!PasswordHash::verify(password, stored))
-        return false;
-    m_verified.insert(location, {stored, digest});
-    return true;
+    qevClsEmployee employee;
+    employee.setId(ValueText::toLong(msg.args.item(1).arg()));
+    qevClsErrorMsgs errors;
+    if (employee.id() > 0)
+        m_facade.GetEmployee(employee, errors);
+    const bool known = errors.Count() == 0 && employee.id() > 0 && employee.current_Employee() &&
+                       !employee.Display_ID().isEmpty();
+    const QString stored = known ? employee.Password() : QString();
+    const QString password = msg.args.item(2).arg();
+    const QString deskKey = QStringLiteral("%1/%2/%3")
+                                .arg(connection.location)
+                                .arg(employee.id())
+                                .arg(msg.args.item(3).arg().left(64));
+    Desk desk{connection.location, employee.id(), employee.PrivAdministration, 0};
+    // An employee without a password logs on with none, as at the log-in
+    // window; a stored value that is not hashed is refused here until the
+    // employee has logged in once at a desk of the database's own.
+    checkLater(
+        socket, true,
+        [known, stored, password] {
+            if (!known)
+                return false;
+            if (stored.isEmpty())
+                return password.isEmpty();
+            return PasswordHash::verify(password, stored);
+        },
+        [this, socket, desk, deskKey, location = connection.location](Connection& done,
+                                                                      bool passed) mutable {
+            qevClsInternetMsg reply;
+            reply.setCommand(qevClsInternetMsg::kEmployeeLogOnCommand);
+            reply.setLocation(location);
+            reply.setProvider(qevClsInternetMsg::MainServer);
+            if (passed) {
+                desk.lockOwner = lockOwnerOf(deskKey);
+                done.desk = desk;
+                done.deskKey = deskKey;
+                // Logged on: frames may be as long as the setting allows.
+                done.receiver->setMaxFrameBytes(m_settings.maxFrameBytes);
+                socket->setReadBufferSize(0);
+                reply.args.Add(QStringLiteral("True"));
+            } else {
+                serverRefuse(reply, QStringLiteral("The employee or the password is not right, "
+                                                   "or the employee is no longer current."));
+            }
+            send(socket, reply);
+        });
 }
 
 void qevClsMainServer::answer(QTcpSocket* socket, Connection& connection,
@@ -277,40 +499,65 @@ void qevClsMainServer::answer(QTcpSocket* socket, Connection& connection,
     reply.setLocation(msg.location());
     reply.setProvider(qevClsInternetMsg::MainServer);
     const auto handler = m_handlers.find(msg.Command());
-    if (!m_sessions.value(connection.location).contains(msg.id())) {
+    const auto session = m_sessions.find(msg.id());
+    if (session == m_sessions.end() || session->second.deskKey != connection.deskKey) {
         serverRefuse(reply,
                      QStringLiteral("The session of this request is not known to the server. "
                                     "Please try again."));
     } else if (handler == m_handlers.end()) {
         serverRefuse(reply, QStringLiteral("The server does not answer this request (command %1).")
                                 .arg(msg.Command()));
-    } else if (handler->second.first == Kind::Read || mayWrite(msg.EmployeeID(), reply)) {
+    } else if (mayAct(connection, msg, reply)) {
+        session->second.lastUsedMs = m_clock.elapsed();
+        // The request is made for the desk's proven employee, under the
+        // desk's own lock owner.
+        qevClsInternetMsg bound = msg;
+        bound.setEmployeeID(connection.desk.employee);
+        clsQevDBLocker& locker = clsQevDBLocker::instance();
+        const qint32 previousOwner = locker.id();
+        locker.setId(connection.desk.lockOwner);
+        m_current = &connection.desk;
+        const auto restore = qScopeGuard([&] {
+            locker.setId(previousOwner);
+            m_current = nullptr;
+        });
         try {
-            handler->second.second(msg, reply);
+            handler->second.second(bound, reply);
         } catch (const RaisedError& failure) {
             serverRefuse(reply, failure.description());
         } catch (const DbException& failure) {
             serverRefuse(reply, failure.description());
         }
     }
-    if (!m_held.value(connection.location).contains(msg.id()))
-        m_sessions[connection.location].remove(msg.id());
+    const auto after = m_sessions.find(msg.id());
+    if (after != m_sessions.end() && !after->second.held &&
+        after->second.deskKey == connection.deskKey)
+        m_sessions.erase(after);
     send(socket, reply);
     emit answered(msg.Command());
 }
 
-bool qevClsMainServer::mayWrite(qint32 employeeId, qevClsInternetMsg& reply) const
+bool qevClsMainServer::mayAct(const Connection& connection, const qevClsInternetMsg& msg,
+                              qevClsInternetMsg& reply) const
 {
+    // A request that names no employee (0, or -1, as some send) is made for
+    // the desk's own.
+    if (msg.EmployeeID() > 0 && msg.EmployeeID() != connection.desk.employee) {
+        serverRefuse(reply, QStringLiteral("This desk is logged on for employee %1; it cannot act "
+                                           "for employee %2.")
+                                .arg(connection.desk.employee)
+                                .arg(msg.EmployeeID()));
+        return false;
+    }
     qevClsEmployee employee;
-    employee.setId(employeeId);
+    employee.setId(connection.desk.employee);
     qevClsErrorMsgs errors;
     m_facade.GetEmployee(employee, errors);
-    if (errors.Count() == 0 && employeeId > 0 && employee.current_Employee() &&
-        !employee.Display_ID().isEmpty())
+    if (errors.Count() == 0 && employee.current_Employee() && !employee.Display_ID().isEmpty())
         return true;
     serverRefuse(reply, QStringLiteral("The employee with id %1 cannot do this: there is no such "
                                        "current employee.")
-                            .arg(employeeId));
+                            .arg(connection.desk.employee));
     return false;
 }
 

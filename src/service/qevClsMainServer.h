@@ -4,11 +4,17 @@
 #include "service/qevClsHuffman.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
 #include <QSet>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QString>
+#include <QThreadPool>
+#include <QTimer>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,13 +28,18 @@ class qevClsVoreClient;
 
 // The server the networked clients talk to: it listens on the main port
 // and on the current location's port, hands out session ids and answers
-// each request from the facade on its own database.
+// each request from the facade on its own database. Connections are TLS
+// under the server's own certificate unless it is set to plain frames.
 //
 // A connection is answered only after it has logged on with its location's
-// password (checked against the stored hash); a wrong one, or anything else
-// first, closes it. A request needs a session issued to that connection;
-// a writing request also an employee who is current (the facade's own
-// access check then applies). Replies never carry password hashes.
+// password and then proven its desk's employee with that employee's own
+// password (both checked against the stored hashes, off the server's
+// thread, a peer's failed log-ons slowed down); a wrong one, or anything
+// else first, closes it. Until then a frame may hold 64 KiB at most. Every
+// request is made as the proven employee: one naming another is refused.
+// A request needs a session issued to that desk; the facade's own access
+// check then applies. Replies never carry password hashes. Rows the desk
+// locks are locked in the desk's own name.
 class qevClsMainServer : public QObject {
     Q_OBJECT
 public:
@@ -38,6 +49,20 @@ public:
         QHostAddress address = QHostAddress::LocalHost;
         // Longest frame accepted ("Server/MaxFrameBytes").
         qint64 maxFrameBytes = qevClsHuffman::kDefaultMaxLength;
+        // How long a session may lie unused before it is given up
+        // ("Server/SessionIdleSeconds").
+        int sessionIdleSeconds = 15 * 60;
+        // The pause before a peer's next log-on is checked after a failed
+        // one, doubled with every further failure up to the cap
+        // ("Server/LogOnDelayMs", "Server/LogOnDelayCapMs").
+        int logOnDelayMs = 500;
+        int logOnDelayCapMs = 30000;
+        // Desks talk TLS with the server unless it is set to speak the
+        // plain frames ("Server/PlainFrames"), for trusted networks only.
+        bool plainFrames = false;
+        // The server's own certificate and key (ServerCertificate).
+        QSslCertificate certificate;
+        QSslKey key;
 
         static Settings read(const QSettings& settings);
     };
@@ -63,6 +88,27 @@ public:
     void setHandler(qint32 command, Kind kind, Handler handler);
 
     int openConnections() const { return int(m_connections.size()); }
+    // The sessions given out and not yet given back or expired.
+    int openSessions() const { return int(m_sessions.size()); }
+    // Gives up every session unused for longer than the time given (the
+    // idle setting's, on a timer).
+    void expireIdleSessions(qint64 idleMs);
+    // The pause the next log-on from that address waits before its check.
+    int logOnDelay(const QHostAddress& peer) const;
+    // The longest frame a connection may send before it has logged on.
+    static constexpr qint64 kLogOnFrameBytes = 64 * 1024;
+
+    // The employee a request is made for: the one its desk proved.
+    // Handlers read it rather than the request's own field.
+    struct Desk {
+        QString location;
+        qint32 employee = 0;
+        bool administrator = false;
+        // The owner of the rows the desk locks.
+        qint32 lockOwner = 0;
+    };
+    // The desk of the request being answered (none outside a handler).
+    const Desk* currentDesk() const { return m_current; }
 
     // Keeps the request's session after its reply, for the requests that
     // follow on the same record (a payment after what is owed, a ledger's
@@ -82,15 +128,35 @@ signals:
 private:
     struct Connection {
         std::unique_ptr<FrameReceiver> receiver;
+        // Messages read and not yet handled: a log-on being checked holds
+        // the ones behind it.
+        std::deque<std::unique_ptr<qevClsInternetMsg>> backlog;
+        bool checking = false;
         QString location; // empty until logged on
+        Desk desk;        // employee 0 until proven
+        QString deskKey;
+        QHostAddress peer;
+    };
+    struct Session {
+        QString deskKey;
+        QTcpSocket* issuedOn = nullptr;
+        bool held = false;
+        qint64 lastUsedMs = 0;
     };
     void accept(QTcpServer* server);
     void readFrom(QTcpSocket* socket);
     void handle(QTcpSocket* socket, Connection& connection, const qevClsInternetMsg& msg);
-    bool logOn(Connection& connection, const qevClsInternetMsg& msg);
-    bool passwordMatches(const QString& location, const QString& password, const QString& stored);
+    void logOn(QTcpSocket* socket, Connection& connection, const qevClsInternetMsg& msg);
+    void employeeLogOn(QTcpSocket* socket, Connection& connection, const qevClsInternetMsg& msg);
+    // Runs the check off this thread after the peer's pause, then done with
+    // its outcome on this thread while the connection is still open.
+    void checkLater(QTcpSocket* socket, bool lastStep, std::function<bool()> check,
+                    std::function<void(Connection&, bool)> done);
+    void logOnChecked(const QHostAddress& peer, bool passed);
     void answer(QTcpSocket* socket, Connection& connection, const qevClsInternetMsg& msg);
-    bool mayWrite(qint32 employeeId, qevClsInternetMsg& reply) const;
+    bool mayAct(const Connection& connection, const qevClsInternetMsg& msg,
+                qevClsInternetMsg& reply) const;
+    qint32 lockOwnerOf(const QString& deskKey);
     void send(QTcpSocket* socket, const qevClsInternetMsg& reply);
     void drop(QTcpSocket* socket);
     void addEmployeeHandlers();
@@ -107,11 +173,25 @@ private:
     std::map<QTcpSocket*, Connection> m_connections;
     std::map<qint32, std::pair<Kind, Handler>> m_handlers;
     qint32 m_nextSession = 1;
-    // The sessions each location was given: a client connects anew for
-    // most requests, so a session outlives its connection. One not held is
-    // given up with its reply.
-    QHash<QString, QSet<qint32>> m_sessions;
-    QHash<QString, QSet<qint32>> m_held;
+    // The sessions each desk was given: a client connects anew for most
+    // requests, so a held session outlives its connection. One not held is
+    // given up with its reply or when its connection closes; any is given
+    // up after the idle time.
+    std::map<qint32, Session> m_sessions;
+    QElapsedTimer m_clock;
+    QTimer m_idleSweep;
+    // Each desk's lock owner, handed out once per desk.
+    QHash<QString, qint32> m_lockOwners;
+    qint32 m_nextLockOwner = 0;
+    const Desk* m_current = nullptr;
+    // Failed log-ons per peer address, forgotten once their pause has
+    // long passed.
+    struct Failures {
+        int count = 0;
+        qint64 lastMs = 0;
+    };
+    QHash<QString, Failures> m_failures;
+    QThreadPool m_checks;
     // The last password each location logged on with, as a keyed digest:
     // a client connects anew for most requests, and the stored hash is
     // made to be slow to check. A changed stored hash is checked again.

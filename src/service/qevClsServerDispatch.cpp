@@ -38,6 +38,8 @@
 #include "common/qevClsArray.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevClsStringList.h"
+#include "db/Module1.h"
+#include "db/clsQevDBLocker.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
 #include "deal/qevClsDealer.h"
@@ -61,6 +63,7 @@
 #include "payments/qevClsRecieptList.h"
 #include "payments/qevClsRefund.h"
 #include "payments/qevClsRefundList.h"
+#include "platform/DbConnection.h"
 #include "quickbooks/qevClsAccountCompareList.h"
 #include "quickbooks/qevClsCompanyCompareList.h"
 #include "quickbooks/qevClsOtherNameCompareList.h"
@@ -185,7 +188,7 @@ public:
             return payment(q, r, e);
         };
         answers[QStringLiteral("unlockBuyerTable")] = [this](auto& q, auto&, auto& e) {
-            const bool unlocked = m_facade.unlockBuyerTable(longArg(q, 1), e);
+            const bool unlocked = unlockBuyerRows(longArg(q, 1), e);
             m_server.releaseSession(q, longArg(q, 2));
             return unlocked;
         };
@@ -951,6 +954,31 @@ private:
             r.args.Add(ValueText::fromLong(person.id()));
             return true;
         };
+    }
+
+    // Only the desk holding the buyer rows frees them, or an
+    // administrator's desk, which frees them for their holder.
+    bool unlockBuyerRows(qint32 stockNumber, qevClsErrorMsgs& e)
+    {
+        const qevClsMainServer::Desk* desk = m_server.currentDesk();
+        clsQevDBLocker& locker = clsQevDBLocker::instance();
+        const qint32 own = locker.id();
+        if (desk && desk->administrator) {
+            bool held = false;
+            const qint32 holder =
+                Module1::getDatabase()
+                    ->scalar(QStringLiteral(
+                                 "SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"),
+                             {stockNumber})
+                    .toString()
+                    .trimmed()
+                    .toInt(&held);
+            if (held)
+                locker.setId(holder);
+        }
+        const bool unlocked = m_facade.unlockBuyerTable(stockNumber, e);
+        locker.setId(own);
+        return unlocked;
     }
 
     bool lateInfo(const Msg& q, Msg& r, qevClsErrorMsgs& e)

@@ -177,11 +177,13 @@ bool qevClsVoreClient::logIn(qint32 employeeId, const QString& typedPassword, Lo
                                                                   typedPassword)) {
             outcome.isAdmin = true;
             outcome.SetPrivs = true;
-        } else if (employee->Password().isEmpty()) {
+        } else if (employee->Password().isEmpty() && typedPassword.isEmpty()) {
             errmsgs.Add(QStringLiteral("This user has no password yet; an administrator must "
                                        "set one before the user can log in."));
             return false;
         } else if (!employee->checkPassword(typedPassword)) {
+            // A typed password that is neither the administrator's nor the
+            // user's own is a wrong password, whether or not the user has one.
             outcome.passwordRefused = true;
             errmsgs.Add(QStringLiteral("Invalid Password"));
             return false;

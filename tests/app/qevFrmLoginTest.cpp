@@ -10,6 +10,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -134,6 +135,20 @@ TEST_F(LoginTest, ThreeWrongPasswordsEndTheProgram)
     EXPECT_EQ(loggedIn.count(), 0);
     EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Invalid Password"));
     EXPECT_EQ(boxes.shown().last().title, MessageBox::programTitle());
+}
+
+TEST_F(LoginTest, AWrongPasswordForAUserWithoutOneIsAWrongPassword)
+{
+    // The administrator of a new database has no password of its own: a
+    // mistyped administrator password is simply wrong.
+    qevFrmLogin login(client);
+    QSignalSpy loggedIn(&login, &qevFrmLogin::loggedIn);
+    login.show();
+    QApplication::setActiveWindow(&login);
+    typeLogin(login, QStringLiteral("Admin"), QStringLiteral("Admin#2025"));
+    EXPECT_EQ(shownBoxes(), QStringList{QStringLiteral("Error.|Invalid Password")});
+    EXPECT_EQ(loggedIn.count(), 0);
+    EXPECT_TRUE(login.isVisible());
 }
 
 TEST_F(LoginTest, AnEmployeeRemovedWhileTheWindowIsOpenCannotLogIn)
@@ -264,4 +279,43 @@ TEST_F(FirstStartTest, CancellingTheFirstPasswordEndsTheStartWithoutALogin)
                     ->scalar(QStringLiteral("SELECT adminpwd FROM tblInitialValues"))
                     .toString()
                     .isEmpty());
+}
+
+TEST_F(FirstStartTest, TheHiddenMainWindowComesBackWhenTheLastOtherWindowCloses)
+{
+    setAdminPassword(QStringLiteral("Admin#2024"));
+    // A feature that hides the main window behind a window of its own and
+    // forgets to bring it back.
+    QPointer<QDialog> featureWindow;
+    MainFormFeatures features = recordingFeatures();
+    features.add(QStringLiteral("cmdQueries"),
+                 [&featureWindow](qevFrmMainForm& form, qevClsErrorMsgs&) {
+                     featureWindow = new QDialog;
+                     featureWindow->setAttribute(Qt::WA_DeleteOnClose);
+                     featureWindow->show();
+                     form.hide();
+                     return MainFormFeatures::After::StayBusy;
+                 });
+    StartUpSequence startUp(client, features, {});
+    QSignalSpy finished(&startUp, &StartUpSequence::finished);
+    ASSERT_TRUE(startUp.start());
+    EXPECT_FALSE(QApplication::quitOnLastWindowClosed());
+    QApplication::setActiveWindow(startUp.login());
+    typeLogin(*startUp.login(), QStringLiteral("Admin"), QStringLiteral("Admin#2024"));
+    qevFrmMainForm* main = startUp.mainForm();
+    ASSERT_NE(main, nullptr);
+    QCoreApplication::processEvents(); // the login window goes away
+
+    QTest::mouseClick(main->button(QStringLiteral("cmdQueries")), Qt::LeftButton);
+    ASSERT_FALSE(featureWindow.isNull());
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_TRUE(main->isBusy());
+    featureWindow->close();
+    QTRY_VERIFY_WITH_TIMEOUT(main->isVisible(), 60000);
+    EXPECT_FALSE(main->isBusy());
+    EXPECT_EQ(finished.count(), 0);
+
+    // Exit still ends the program, and the window is not brought back then.
+    QTest::mouseClick(main->button(QStringLiteral("cmdExit")), Qt::LeftButton);
+    EXPECT_EQ(finished.count(), 1);
 }

@@ -251,3 +251,95 @@ TEST_F(TreeBrowserTest, PropertiesEqualToTheirDefaultsAreNotStored)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TreeBrowserTest, AnOpenRenameEndsOnItsOwnItemWhenTheUserMovesOn)
+{
+    const Node root = classification();
+    browser->setRoot(root);
+    win.show();
+    pick(u"Makes and Models"_s);
+    browser->list()->setFocus();
+    QTest::keyClick(browser->list(), Qt::Key_Return);
+    const Node kia = root->Child(1)->Child(1);
+    const Node ford = root->Child(1)->Child(2);
+
+    // Another item becomes current while the box is open on Kia: the edit
+    // ends on Kia, and Ford stays as it was.
+    pick(u"Kia"_s);
+    QTest::keyClick(browser->list(), Qt::Key_F2);
+    ASSERT_NE(browser->editor(), nullptr);
+    QTest::keyClicks(browser->editor(), u"Soul"_s);
+    pick(u"Ford"_s);
+    EXPECT_EQ(browser->editor(), nullptr);
+    EXPECT_EQ(kia->Label(), u"Soul"_s);
+    EXPECT_EQ(ford->Label(), u"Ford"_s);
+    EXPECT_EQ(browser->ListSelection(), ford);
+    QTest::keyClick(browser->list(), Qt::Key_Return); // opens Ford: nothing left to rename
+    EXPECT_EQ(browser->ListCaption(), u"Ford Models"_s);
+    EXPECT_EQ(ford->Label(), u"Ford"_s);
+
+    // The focus leaves the box for another control: the edit ends there.
+    browser->list()->setFocus();
+    QTest::keyClick(browser->list(), Qt::Key_Backspace);
+    pick(u"Soul"_s);
+    QTest::keyClick(browser->list(), Qt::Key_F2);
+    ASSERT_NE(browser->editor(), nullptr);
+    QTest::keyClicks(browser->editor(), u"Rio"_s);
+    win.other->setFocus();
+    EXPECT_EQ(browser->editor(), nullptr);
+    EXPECT_EQ(kia->Label(), u"Rio"_s);
+    QTest::keyClicks(win.other, u"x"_s);
+    QTest::keyClick(win.other, Qt::Key_Return);
+    EXPECT_EQ(kia->Label(), u"Rio"_s);
+    EXPECT_EQ(ford->Label(), u"Ford"_s);
+
+    // A new root drops an open edit: its nodes are gone.
+    pick(u"Ford"_s);
+    QTest::keyClick(browser->list(), Qt::Key_F2);
+    QTest::keyClicks(browser->editor(), u"Gone"_s);
+    browser->setRoot(classification());
+    EXPECT_EQ(browser->editor(), nullptr);
+    EXPECT_EQ(ford->Label(), u"Ford"_s);
+}
+
+TEST_F(TreeBrowserTest, TheListFollowsTheTreeEntryChosenWithTheArrowKeys)
+{
+    const Node root = classification();
+    browser->setRoot(root);
+    win.show();
+    QTreeWidget* tree = browser->tree();
+    tree->setFocus();
+    QTest::keyClick(tree, Qt::Key_Right); // opens Vehicles
+    QTest::keyClick(tree, Qt::Key_Down);
+    EXPECT_EQ(browser->TreeSelection()->Label(), u"Makes and Models"_s);
+    EXPECT_EQ(browser->ListCaption(), u"Makes"_s);
+    EXPECT_EQ(listTexts(*browser), (QStringList{u"Ford"_s, u"Kia"_s}));
+    QTest::keyClick(tree, Qt::Key_Right); // opens Makes and Models
+    QTest::keyClick(tree, Qt::Key_Down);
+    const Node kia = root->Child(1)->Child(1);
+    ASSERT_EQ(browser->TreeSelection(), kia);
+    EXPECT_TRUE(listTexts(*browser).isEmpty());
+
+    // New under Kia takes Kia's first position; naming it names it alone.
+    EXPECT_EQ(browser->Append(browserNode(u"New Kia Model"_s, {}, true)), u"New Kia Model"_s);
+    ASSERT_EQ(browser->list()->count(), 1);
+    EXPECT_EQ(browser->list()->item(0)->data(Qt::UserRole + 1).toString(), u"Root:1:1:1"_s);
+    ASSERT_NE(browser->editor(), nullptr);
+    browser->editor()->selectAll();
+    QTest::keyClicks(browser->editor(), u"Sportage"_s);
+    QTest::keyClick(browser->editor(), Qt::Key_Return);
+    ASSERT_EQ(kia->Children(), 1);
+    EXPECT_EQ(kia->Child(1)->Label(), u"Sportage"_s);
+    EXPECT_EQ(kia->Label(), u"Kia"_s);
+    EXPECT_EQ(root->Child(1)->Child(2)->Label(), u"Ford"_s);
+    EXPECT_EQ(root->Child(1)->Child(2)->Child(1)->Label(), u"Ranger"_s);
+
+    // Up again: the list shows the makes once more.
+    QTest::keyClick(tree, Qt::Key_Up);
+    EXPECT_EQ(listTexts(*browser), (QStringList{u"Ford"_s, u"Kia"_s}));
+    saveWindowScreenshot(*win.window, u"fuvCtlTreeBrowserKeys.png"_s);
+}
+
+} // namespace

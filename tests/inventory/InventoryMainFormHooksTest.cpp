@@ -42,7 +42,9 @@ TEST_F(InventoryMainFormHooksTest, AddCarOpensTheWindowForTheLoggedInEmployee)
     WindowTesting::whenModal("qevFrmAddVehicleToInventory", [&](QWidget* window) {
         user = static_cast<qevFrmAddVehicleToInventory*>(window)->numUser();
         WindowTesting::saveScreenshot(*window, QStringLiteral("add-car-opened.png"));
-        QTest::keyClick(window, Qt::Key_Escape);
+        // Escape keeps the window; its Cancel button closes it.
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdExit")),
+                          Qt::LeftButton);
     });
     QTest::mouseClick(form->button(QStringLiteral("cmdAddCarToInventory")), Qt::LeftButton);
     EXPECT_EQ(user, buyer);

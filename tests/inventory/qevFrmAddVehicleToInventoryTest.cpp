@@ -191,6 +191,20 @@ TEST_F(AddVehicleWindowTest, AFilledWindowStoresTheCarAndStartsTheCompanion)
     EXPECT_EQ(qRound64(box<fuvCtlNumberBox>("numACV")->value()), 3900);
 }
 
+TEST_F(AddVehicleWindowTest, EscapeKeepsWhatWasTypedAndOnlyCancelCloses)
+{
+    typeVin(QStringLiteral("1hgcm82633a004352"));
+    typeAndLeave(box<QComboBox>("cboModel"), QStringLiteral("road"));
+    QTest::keyClick(box<QLineEdit>("mskVin"), Qt::Key_Escape);
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(shown("mskVin"), QStringLiteral("1HGCM82633A004352"));
+    WindowTesting::saveScreenshot(*window, QStringLiteral("add-car-after-escape.png"));
+    QTest::mouseClick(box<QPushButton>("cmdExit"), Qt::LeftButton);
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(window->result(), QDialog::Rejected);
+}
+
 TEST_F(AddVehicleWindowTest, TheSameCarTypedInLowerCaseIsNotTakenInTwice)
 {
     addCar(QStringLiteral("1HGCM82633A004352"));

@@ -11,6 +11,7 @@
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "reports/QXVclsAccountExplanation.h"
+#include "service/ServerCertificate.h"
 #include "service/qevClsCommandRequest.h"
 #include "service/qevClsLocalClient.h"
 #include "service/qevClsMainServer.h"
@@ -58,7 +59,13 @@ protected:
         execute(QStringLiteral("UPDATE tblLocation SET LocationPassword = ? WHERE Location_ID = ?"),
                 {PasswordHash::hash(kNetworkedPassword), QStringLiteral("01")});
         facade = std::make_unique<qevClsVoreClient>();
-        server = std::make_unique<qevClsMainServer>(*facade, qevClsMainServer::Settings{});
+        // Over TLS, as every desk talks to its server.
+        ServerCertificate identity;
+        ASSERT_TRUE(identity.loadOrCreate(m_folder.path(), nullptr));
+        qevClsMainServer::Settings serverSettings;
+        serverSettings.certificate = identity.certificate();
+        serverSettings.key = identity.key();
+        server = std::make_unique<qevClsMainServer>(*facade, serverSettings);
         QString reason;
         ASSERT_TRUE(server->listen(0, 0, &reason)) << reason.toStdString();
         execute(QStringLiteral("UPDATE tblInitialValues SET MainServerIP = ?, Port = ?"),
@@ -69,6 +76,7 @@ protected:
         qevClsLocalClient::Settings settings;
         settings.locationPassword = kNetworkedPassword;
         settings.pauseMs = 0;
+        settings.serverFingerprint = identity.fingerprint();
         networked = std::make_unique<qevClsLocalClient>(settings);
         networked->loggedInEmployee = 1;
     }
@@ -245,10 +253,13 @@ TEST_F(NetworkedPaymentTest, ARemovalThroughTheServerRestoresTheAccountAsTheFaca
     const auto connection = db->connect();
     const qint32 clerk = EmployeeRows::add(*connection, QStringLiteral("lot"), QString(),
                                            {QStringLiteral("PrivReports")});
+    // The desk is logged on for employee 1: a removal made for another is
+    // refused by the server before the facade, and changes nothing.
     EXPECT_FALSE(networked->removepayment(clerk, last.id, remote, figures, installment, remoteMisc,
                                           locked, false, true, errors, nullptr));
-    EXPECT_EQ(errors.Display(), QStringLiteral("lot does not have the privilege to do this."));
-    EXPECT_TRUE(locked);
+    EXPECT_EQ(errors.Display(),
+              QStringLiteral("This desk is logged on for employee 1; it cannot act for employee %1.")
+                  .arg(clerk));
     EXPECT_FALSE(removed());
     EXPECT_EQ(rowCounts(), paidRemote);
 

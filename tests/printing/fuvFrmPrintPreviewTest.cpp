@@ -3,6 +3,7 @@
 #include "PdfText.h"
 #include "controls/fuvCtlDialogButtons.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvClsImageMedia.h"
@@ -13,17 +14,20 @@
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvModPrintingUi.h"
 #include "support/ScriptedMessageBox.h"
+#include "support/WindowScreenshot.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -303,6 +307,27 @@ TEST(fuvFrmPrintPreview, ChoosingAFileInTheDialogPrintsThere)
     EXPECT_TRUE(QFile::exists(path));
 }
 
+TEST(fuvFrmPrintPreview, PrintToFileProposesTheReceiptFilesFolder)
+{
+    QTemporaryDir data;
+    const DataFolder before = DataFolder::current();
+    DataFolder::setCurrent(data.path());
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setOutputFileName(QString());
+    QString proposed;
+    fuvModPrinting::setPrintDialogHook([&proposed](QPrintDialog& dialog) {
+        if (auto* fileBox = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+            proposed = fileBox->text();
+        return false;
+    });
+    int first = 1;
+    int last = 1;
+    EXPECT_FALSE(fuvModPrinting::showPrintDialog(nullptr, 0, first, last));
+    fuvModPrinting::setPrintDialogHook({});
+    DataFolder::setCurrent(before.path());
+    EXPECT_EQ(proposed, DataFolder(data.path()).receiptsFolder() + QStringLiteral("print.pdf"));
+}
+
 TEST(fuvFrmPrintPreview, FontBoxesRepaintWithoutPaginating)
 {
     fuvFrmPrintPreview window;
@@ -438,6 +463,33 @@ TEST(fuvFrmPrintPreview, AOnePageDocumentShowsItsPageNumbers)
     const int digit = window.pageNumberBox()->fontMetrics().horizontalAdvance(QLatin1Char('1'));
     EXPECT_GT(window.pageNumberBox()->width(), digit);
     EXPECT_GT(window.pageCountBox()->width(), digit);
+}
+
+TEST(fuvFrmPrintPreview, ThePageBoxesShowWholeInTheToolbar)
+{
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window);
+    window.Painter();
+    window.show();
+    QCoreApplication::processEvents();
+    saveWindowScreenshot(window, QStringLiteral("preview-toolbar.png"));
+    for (fuvCtlNumberBox* box : {window.pageNumberBox(), window.pageCountBox()}) {
+        const QWidget* group = box->parentWidget();
+        const QWidget* bar = group->parentWidget();
+        ASSERT_NE(bar, nullptr);
+        // The group and each box lie wholly inside what holds them.
+        EXPECT_TRUE(bar->rect().contains(group->geometry()));
+        EXPECT_TRUE(group->rect().contains(box->geometry()));
+        // The digits fit in the box's text part, which sits on the line of
+        // the " Page" and " of" labels.
+        QLineEdit* text = box->textBox();
+        const int textMiddle = box->y() + text->geometry().center().y();
+        const int labelMiddle = group->findChild<QLabel*>()->geometry().center().y();
+        EXPECT_LE(std::abs(textMiddle - labelMiddle), 2);
+        EXPECT_TRUE(box->contentsRect().contains(text->geometry()));
+        EXPECT_GE(text->width(), text->fontMetrics().horizontalAdvance(text->text()));
+        EXPECT_GE(box->height(), text->sizeHint().height());
+    }
 }
 
 TEST(fuvFrmPrintPreview, WithAnOwnerTheWindowIsModal)

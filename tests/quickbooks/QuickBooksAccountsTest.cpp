@@ -184,6 +184,14 @@ TEST_F(QuickBooksAccountsTest, AccountingInfoSendsOneIncomeAccount)
     EXPECT_EQ(ledger->requestsSent(), sent + 1);
     EXPECT_EQ(ledger->sentSets().last().requests().first().fields.value(QbField::accountType),
               u"8"_s);
+    // The account it sends has no name: the package refuses it, the refusal
+    // is reported, and nothing is stored on either side.
+    ASSERT_EQ(errmsgs.Count(), 1) << errmsgs.Display().toStdString();
+    EXPECT_EQ(errmsgs.item(1)->ErrorMsg(),
+              u"error occured: There is a missing element: \"Name\"."_s);
+    EXPECT_TRUE(ledger->records(Kind::AccountQuery).isEmpty());
+    EXPECT_EQ(db.connect()->scalar(u"SELECT COUNT(*) FROM tblAccounts WHERE qbid <> ''"_s).toInt(),
+              0);
 }
 
 } // namespace

@@ -11,8 +11,10 @@
 #include "quickbooks/QbField.h"
 #include "quickbooks/QbRequestSet.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
+#include <QGuiApplication>
 
 using namespace Qt::StringLiterals;
 
@@ -235,6 +237,83 @@ TEST_F(QuickBooksChecksTest, JournalEntriesReportedInJesTxt)
               once + day5 + u" J1 qb:12.5 db:10 Checking Office vin:1FTVIN0000000001 90\r\n"_s +
                   day6 + u" J2 qb:7 db:0 Checking; Office\r\n"_s);
     EXPECT_FALSE(QFile::exists(QCoreApplication::applicationDirPath() + u"/jes.txt"_s));
+}
+
+// What the runs leave on the clipboard, step by step.
+class ClipboardSteps {
+public:
+    ClipboardSteps()
+    {
+        QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, &m_context,
+                         [this] {
+                             const QString text = QGuiApplication::clipboard()->text();
+                             if (!text.isEmpty())
+                                 steps.append(text);
+                         });
+    }
+    QStringList steps;
+
+private:
+    QObject m_context;
+};
+
+TEST_F(QuickBooksChecksTest, StepsAreLeftOnTheClipboardOnlyUnderTheTestSwitch)
+{
+    const QString cashId = qbidOf(u"tblAccounts"_s, bank);
+    const QString officeId = qbidOf(u"tblAccounts"_s, expense);
+    const QString posted = ledger->insert(Kind::TxnQuery,
+                                          {{QbField::txnType, u"15"_s},
+                                           {QbField::txnDate, u"2026-03-05"_s},
+                                           {QbField::refNumber, u"J1"_s}},
+                                          {{{QbField::lineKind, u"credit"_s},
+                                            {QbField::accountListId, cashId},
+                                            {QbField::amount, u"12.5"_s}},
+                                           {{QbField::lineKind, u"debit"_s},
+                                            {QbField::accountListId, officeId},
+                                            {QbField::amount, u"12.5"_s}}});
+    const QString missing = ledger->insert(Kind::TxnQuery,
+                                           {{QbField::txnType, u"15"_s},
+                                            {QbField::txnDate, u"2026-03-06"_s},
+                                            {QbField::refNumber, u"J2"_s}},
+                                           {{{QbField::lineKind, u"debit"_s},
+                                             {QbField::accountListId, officeId},
+                                             {QbField::amount, u"7"_s}}});
+    db.connect()->execute(u"INSERT INTO tblJournalEntry (id, date, qbid) VALUES (?, ?, ?)"_s,
+                          {90, QDate(2026, 3, 5), posted});
+    db.connect()->execute(u"INSERT INTO tblJournalEntryLines (id, journalid, Accountid, amount, "
+                          u"subtracted) VALUES (?, ?, ?, ?, ?)"_s,
+                          {1, 90, expense, 10, false});
+    const QString check = ledger->insert(Kind::TxnQuery, {{QbField::txnType, u"6"_s},
+                                                          {QbField::txnDate, u"2026-03-07"_s},
+                                                          {QbField::accountListId, cashId},
+                                                          {QbField::refNumber, u"4711"_s},
+                                                          {QbField::amount, u"30.25"_s}});
+    const QString sequence = ledger->find(Kind::TxnQuery, check)->value(QbField::editSequence);
+    qevClsQuickBooks& quickBooks = loaded();
+
+    QGuiApplication::clipboard()->setText(u"the dealer's own text"_s);
+    ClipboardSteps quiet;
+    quickBooks.setTraceSteps(false);
+    quickBooks.validateJE(bar);
+    quickBooks.validateChecks(bar);
+    EXPECT_EQ(quiet.steps, QStringList());
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), u"the dealer's own text"_s);
+    texts();
+    db.connect()->execute(u"DELETE FROM tblTransactionRegister"_s);
+    db.connect()->execute(u"DELETE FROM tblTransactionLines"_s);
+
+    ClipboardSteps traced;
+    quickBooks.setTraceSteps(true);
+    quickBooks.validateJE(bar);
+    const QString day6 = ValueText::fromDate(QDate(2026, 3, 6));
+    EXPECT_EQ(traced.steps, (QStringList{u"90 10 12.5"_s, posted, missing, day6 + u" J2"_s}));
+    traced.steps.clear();
+    quickBooks.validateChecks(bar);
+    ASSERT_EQ(traced.steps.size(), 3) << traced.steps.join(u" | "_s).toStdString();
+    EXPECT_TRUE(traced.steps.at(0).startsWith(u"SELECT "_s));
+    EXPECT_EQ(traced.steps.at(1), check);
+    EXPECT_EQ(traced.steps.at(2), u"4711 30.25 "_s + ValueText::fromDate(QDate(2026, 3, 7)) +
+                                      u" Checking "_s + check + u" "_s + sequence);
 }
 
 TEST_F(QuickBooksChecksTest, RemoveAllPaymentsLeavesThePackageAloneWhenTheDatabaseRefused)

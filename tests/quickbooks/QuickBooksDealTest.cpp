@@ -3,6 +3,7 @@
 #include "accounting/qevClsBucket.h"
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsInvoiceLineList.h"
+#include "accounting/qevClsInvoiceList.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLineList.h"
 #include "accounting/qevClsQBItem.h"
@@ -10,6 +11,7 @@
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
+#include "parties/qevClsAddress.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPayment.h"
@@ -22,6 +24,7 @@
 #include "platform/DbConnection.h"
 #include "quickbooks/QbField.h"
 #include "quickbooks/QbRequestSet.h"
+#include "quickbooks/qevClsTxnItemList.h"
 
 using namespace Qt::StringLiterals;
 
@@ -69,6 +72,7 @@ protected:
         item.qbName = u"Used Car"_s;
         qevClsErrorMsgs errors;
         ASSERT_TRUE(item.addToDB(errors));
+        ledger->addItem(item.qbName);
 
         auto buyer = std::make_shared<qevClsPerson>();
         buyer->setId(31);
@@ -154,6 +158,65 @@ TEST_F(QuickBooksDealTest, SalePostedInOrderWithItsIdsWrittenBack)
     const QbRequest& deposits = sets.at(before + 5).requests().at(0);
     EXPECT_EQ(deposits.lines.at(0).value(QbField::appliedAmount), u"500.00"_s);
     EXPECT_EQ(deposits.lines.at(0).value(QbField::creditTxnId), deal.depositJE().qbid);
+}
+
+TEST_F(QuickBooksDealTest, ASecondBuyerTheBooksDoNotKnowIsAddedAloneAndTakesItsOwnId)
+{
+    auto second = std::make_shared<qevClsPerson>();
+    second->setLastName(u"Second"_s);
+    second->setFirstName(u"Buyer"_s);
+    second->address()->setCity(u"Dallas"_s);
+    second->address()->setStreet(u"2 Main St"_s);
+    qevClsErrorMsgs saved;
+    ASSERT_TRUE(second->addToDB(saved, false, true)) << saved.Display().toStdString();
+    deal.buyer().setBuyer2(second);
+    const QString first = deal.buyer().Buyer1().qbid();
+    const qsizetype customers = ledger->records(Kind::CustomerQuery).size();
+
+    qevClsQuickBooks& quickBooks = loaded();
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(quickBooks.addDeal(deal, closings, groups, errors))
+        << errors.Display().toStdString();
+    const QString added = deal.buyer().Buyer2().qbid();
+    ASSERT_FALSE(added.isEmpty());
+    EXPECT_NE(added, first);
+    EXPECT_EQ(deal.buyer().Buyer1().qbid(), first) << "buyer 1 keeps its own id";
+    EXPECT_EQ(ledger->records(Kind::CustomerQuery).size(), customers + 1);
+    EXPECT_TRUE(ledger->find(Kind::CustomerQuery, added).has_value());
+    qevClsPerson reloaded;
+    reloaded.fromID(second->id());
+    EXPECT_EQ(reloaded.qbid(), added);
+    EXPECT_EQ(deal.invoice().cust()->qbid(), first) << "the sale stays buyer 1's";
+}
+
+TEST_F(QuickBooksDealTest, ARemovedDealTakesItsPostingsOutOfThePackage)
+{
+    qevClsQuickBooks& quickBooks = loaded();
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(quickBooks.addDeal(deal, closings, groups, errors))
+        << errors.Display().toStdString();
+    const QString down = deal.dealPayment().paymentList->item(1)->qbid;
+    ASSERT_FALSE(down.isEmpty());
+    const QString sale = deal.invoice().qbid;
+
+    // What the deal's removal hands over: its payment and its invoice.
+    qevClsTxnItemList dealDelete;
+    dealDelete.Add(down, 17);
+    qevClsInvoiceList removedInvoices;
+    removedInvoices.addInvoice(deal.invoice());
+    qevClsDealList tradeDeals;
+    ASSERT_TRUE(quickBooks.removeDeal(deal, tradeDeals, dealDelete, removedInvoices, errors))
+        << errors.Display().toStdString();
+    QStringList deleted;
+    for (const QbRequest& request : ledger->sentSets().last().requests())
+        deleted.append(request.fields.value(QbField::txnType) + u":"_s +
+                       request.fields.value(QbField::txnId));
+    EXPECT_EQ(deleted,
+              (QStringList{u"17:"_s + down, u"13:"_s + sale, u"15:"_s + deal.depositJE().qbid,
+                           u"15:"_s + deal.cogsJE().qbid, u"15:"_s + deal.tradeJE().qbid}));
+    EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
+    for (const QString& id : {down, sale})
+        EXPECT_FALSE(ledger->find(Kind::TxnQuery, id).has_value());
 }
 
 TEST_F(QuickBooksDealTest, ARefusedGroupStopsTheSaleAndAMissingItemPostsNoHalf)

@@ -51,6 +51,7 @@ protected:
         item.qbName = name;
         qevClsErrorMsgs errors;
         ASSERT_TRUE(item.addToDB(errors));
+        ledger->addItem(name);
     }
 
     QString stored(const QString& table, const QString& where, qint32 id)
@@ -180,6 +181,39 @@ TEST_F(QuickBooksFundsTest, BankDepositNamesTheLastPartyAndIsNeverHeldTwice)
                            {7, deposit.qbid})
                   .toInt(),
               2);
+}
+
+TEST_F(QuickBooksFundsTest, BankDepositWithdrawnAsOneDepositDeletion)
+{
+    qevClsQuickBooks& quickBooks = loaded();
+    db.connect()->execute(
+        u"INSERT INTO tblBankDepositLines (bankdepositid, amount) VALUES (?, ?)"_s, {7, 40});
+    qevClsBankDeposit deposit;
+    deposit.id = 7;
+    deposit.tDate = QDate(2026, 2, 3);
+    deposit.account = checking;
+    deposit.list->Add(40, income, std::make_shared<qevClsOtherName>(),
+                      std::make_shared<qevClsCompany>(), std::make_shared<qevClsPerson>());
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(quickBooks.addBankDeposit(deposit, errors)) << errors.Display().toStdString();
+    const QString posted = deposit.qbid;
+
+    ASSERT_TRUE(quickBooks.removeBankDeposit(deposit, errors)) << errors.Display().toStdString();
+    const QbRequestSet& sent = lastSet();
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent.requests().at(0).kind, Kind::TxnDel);
+    EXPECT_EQ(sent.requests().at(0).fields.value(QbField::txnType), u"10"_s);
+    EXPECT_EQ(sent.requests().at(0).fields.value(QbField::txnId), posted);
+    EXPECT_FALSE(ledger->find(Kind::TxnQuery, posted).has_value());
+
+    // A deposit the package no longer holds: refused, and said so.
+    qevClsBankDeposit gone;
+    gone.id = 8;
+    gone.qbid = posted;
+    qevClsErrorMsgs refused;
+    EXPECT_FALSE(quickBooks.removeBankDeposit(gone, refused));
+    EXPECT_EQ(refused.Count(), 1);
+    EXPECT_TRUE(refused.Display().contains(posted)) << refused.Display().toStdString();
 }
 
 TEST_F(QuickBooksFundsTest, ChargeLinesOnTheirItems)

@@ -3,7 +3,13 @@
 #include "accounting/qevClsBucket.h"
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsInvoiceLineList.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsJournalEntryLineList.h"
+#include "accounting/qevClsQBItem.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLineList.h"
 #include "common/qevClsErrorMsgs.h"
+#include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
@@ -74,6 +80,13 @@ protected:
         group.cust.set(payer);
         group.paymentDate = QDate(2026, 3, 9);
         group.paymentType->setId(12);
+        // The invoices' misc-charge lines sell the package's misc item.
+        qevClsQBItem misc;
+        misc.itemType = 6;
+        misc.qbName = u"Misc"_s;
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(misc.addToDB(errors)) << errors.Display().toStdString();
+        ledger->addItem(misc.qbName);
     }
 
     std::shared_ptr<qevClsAccount> receivable = account(u"Receivable"_s);
@@ -140,6 +153,84 @@ TEST_F(QuickBooksPaymentsTest, ARefusedPaymentIsAFailureAndTheOtherKeepsItsId)
     EXPECT_TRUE(first->qbid.isEmpty());
     EXPECT_EQ(storedPayment(302), second->qbid);
     EXPECT_FALSE(second->qbid.isEmpty());
+}
+
+TEST_F(QuickBooksPaymentsTest, TheChangeHandedBackIsPostedAfterThePayment)
+{
+    // The change is paid out by check from a bank account the package
+    // knows, its entry moves it off the receivable.
+    qevClsQBItem vehicle;
+    vehicle.itemType = 8;
+    vehicle.qbName = u"Used Car"_s;
+    qevClsErrorMsgs saved;
+    ASSERT_TRUE(vehicle.addToDB(saved));
+    auto bank = account(u"Operating"_s);
+    for (const auto& known : {receivable, bank})
+        db.connect()->execute(u"UPDATE tblAccounts SET qbid = ? WHERE ID = ?"_s,
+                              {known->qbid, known->id});
+    qevClsQuickBooks& quickBooks = loaded();
+    auto paid = invoice(true);
+    auto cash = payment(401, 1, 120, paid);
+    qevClsJournalEntry& entry = *cash->changeJE;
+    entry.tDate = QDate(2026, 3, 9);
+    entry.list()->Add(-1, 20, false, receivable, std::make_shared<qevClsPerson>(),
+                      std::make_shared<qevClsCompany>(), QString());
+    entry.list()->Add(-1, 20, true, bank, std::make_shared<qevClsPerson>(),
+                      std::make_shared<qevClsCompany>(), QString());
+    ASSERT_TRUE(entry.addToDB(saved)) << saved.Display().toStdString();
+    qevClsTransaction& change = *cash->Change;
+    change.account().id = bank->id;
+    change.transactiondate = QDate(2026, 3, 9);
+    change.list().Add(20, u"change"_s, receivable, -1);
+    ASSERT_TRUE(change.addToDB(saved)) << saved.Display().toStdString();
+
+    const qsizetype before = ledger->sentSets().size();
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(quickBooks.addPayment(group, errors)) << errors.Display().toStdString();
+    QList<Kind> kinds;
+    for (qsizetype i = before; i < ledger->sentSets().size(); ++i)
+        for (const QbRequest& request : ledger->sentSets().at(i).requests())
+            kinds.append(request.kind);
+    EXPECT_EQ(kinds, (QList<Kind>{Kind::ReceivePaymentAdd, Kind::JournalEntryAdd,
+                                  Kind::ReceivePaymentAdd, Kind::CheckAdd}));
+    ASSERT_FALSE(entry.qbid.isEmpty());
+    ASSERT_FALSE(cash->qbid.isEmpty());
+    const QbRequest& credit = ledger->sentSets().at(ledger->sentSets().size() - 2).requests().at(0);
+    ASSERT_EQ(credit.lines.size(), 1);
+    EXPECT_EQ(credit.lines.at(0).value(QbField::appliedTxnId), entry.qbid);
+    EXPECT_EQ(credit.lines.at(0).value(QbField::appliedAmount), u"20.00"_s);
+    EXPECT_EQ(credit.lines.at(0).value(QbField::creditTxnId), cash->qbid);
+    EXPECT_FALSE(change.qbid.isEmpty());
+    EXPECT_TRUE(ledger->find(Kind::TxnQuery, change.qbid).has_value());
+}
+
+TEST_F(QuickBooksPaymentsTest, RemovalTakesTheChangeAndItsEntryWithThePayment)
+{
+    qevClsQuickBooks& quickBooks = loaded();
+    auto paid = invoice(true);
+    auto cash = payment(301, 1, 120, paid);
+    cash->qbid = ledger->insert(Kind::TxnQuery, {{QbField::txnType, u"17"_s}});
+    // The change was paid out by check from a bank account.
+    cash->Change->id = 41;
+    cash->Change->account().accountType()->accountType = 2;
+    const QString check = ledger->insert(Kind::TxnQuery, {{QbField::txnType, u"6"_s}});
+    cash->Change->qbid = check;
+    cash->changeJE->id = 51;
+    const QString entry = ledger->insert(Kind::TxnQuery, {{QbField::txnType, u"15"_s}});
+    cash->changeJE->qbid = entry;
+    const QString payment = cash->qbid;
+    const QString sale = paid->qbid;
+
+    qevClsErrorMsgs errors;
+    EXPECT_TRUE(quickBooks.removepayment(group, errors)) << errors.Display().toStdString();
+    QStringList deleted;
+    for (const QbRequest& request : ledger->sentSets().last().requests())
+        deleted.append(request.fields.value(QbField::txnType) + u":"_s +
+                       request.fields.value(QbField::txnId));
+    EXPECT_EQ(deleted, (QStringList{u"17:"_s + payment, u"13:"_s + sale, u"6:"_s + check,
+                                    u"15:"_s + entry}));
+    for (const QString& id : {payment, check, entry})
+        EXPECT_FALSE(ledger->find(Kind::TxnQuery, id).has_value());
 }
 
 TEST_F(QuickBooksPaymentsTest, UnsynchronizedPayerOrAccountsPostNothing)

@@ -48,6 +48,7 @@ protected:
         item.qbName = name;
         qevClsErrorMsgs errors;
         ASSERT_TRUE(item.addToDB(errors));
+        ledger->addItem(name);
     }
 
     static std::shared_ptr<qevClsBucket> role(qint32 number)

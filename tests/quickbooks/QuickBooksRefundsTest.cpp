@@ -100,6 +100,25 @@ TEST_F(QuickBooksRefundsTest, EveryUnsynchronizedAccountReported)
     EXPECT_EQ(ledger->sentSets().size(), before);
 }
 
+TEST_F(QuickBooksRefundsTest, InvoiceQShowsEveryInvoiceIdInTheOrderHeld)
+{
+    qevClsQuickBooks& quickBooks = loaded();
+    quickBooks.invoiceQ();
+    EXPECT_EQ(texts(), QStringList()) << "no invoice, no box";
+    QStringList ids;
+    for (const QString& number : {u"I-1"_s, u"I-2"_s, u"I-3"_s})
+        ids.append(ledger->insert(Kind::TxnQuery,
+                                  {{QbField::txnType, u"13"_s}, {QbField::refNumber, number}}));
+    ledger->insert(Kind::TxnQuery, {{QbField::txnType, u"15"_s}});
+    quickBooks.invoiceQ();
+    EXPECT_EQ(texts(), ids);
+    const QbRequestSet& sent = ledger->sentSets().last();
+    EXPECT_EQ(sent.onError(), 1);
+    ASSERT_EQ(sent.count(), 1);
+    EXPECT_EQ(sent.requests().at(0).kind, Kind::InvoiceQuery);
+    EXPECT_TRUE(sent.requests().at(0).txnIds.isEmpty());
+}
+
 TEST_F(QuickBooksRefundsTest, BalanceOfAnAccountOrNothing)
 {
     qevClsQuickBooks& quickBooks = loaded();

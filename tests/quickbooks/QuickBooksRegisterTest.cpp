@@ -33,6 +33,7 @@ protected:
         item.qbName = u"Used Car"_s;
         qevClsErrorMsgs errors;
         EXPECT_TRUE(item.addToDB(errors));
+        ledger->addItem(item.qbName);
         db.connect()->execute(u"UPDATE tblAccounts SET bucketid = 1 WHERE ID = ?"_s, {inventory});
     }
 

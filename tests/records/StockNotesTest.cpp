@@ -104,6 +104,53 @@ TEST_F(StockNotesTest, AnAlertIsDatedTodayAndWarnsWithItsDate)
     EXPECT_EQ(warnings.getItemAtIndex(0).toString(), QStringLiteral("3/15/2005 Customer moved"));
 }
 
+TEST_F(StockNotesTest, ANoteAnotherWorkstationHoldsIsNeitherChangedNorRemoved)
+{
+    qevClsComment comment;
+    comment.Comment = QStringLiteral("Called the customer");
+    comment.tDate = QDate(2024, 2, 1);
+    qevClsAlert alert;
+    alert.Alert = QStringLiteral("Keys at the front desk");
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(comment.addToDB(7, errors)) << errors.Display().toStdString();
+    ASSERT_TRUE(alert.addToDB(7, errors)) << errors.Display().toStdString();
+    for (const QString& table : {QStringLiteral("tblComments"), QStringLiteral("tblAlerts")})
+        db.connect()->execute(QStringLiteral("UPDATE %1 SET Locked_By = 'DESK-9'").arg(table));
+
+    comment.Comment = QStringLiteral("Rewritten");
+    alert.Alert.clear();
+    for (const bool stored : {comment.addToDB(7, errors), alert.addToDB(7, errors)})
+        EXPECT_FALSE(stored);
+    EXPECT_EQ(errors.Count(), 2) << errors.Display().toStdString();
+    qevClsCommentList comments;
+    comments.stocknum = 7;
+    comments.fillList();
+    ASSERT_EQ(comments.Count(), 1);
+    EXPECT_EQ(comments.item(1)->Comment, QStringLiteral("Called the customer"));
+    qevClsAlertList alerts;
+    alerts.stocknum = 7;
+    alerts.fillList();
+    EXPECT_EQ(alerts.Count(), 1);
+
+    // Written and let go again: nothing stays marked.
+    for (const QString& table : {QStringLiteral("tblComments"), QStringLiteral("tblAlerts")})
+        db.connect()->execute(QStringLiteral("UPDATE %1 SET Locked_By = NULL").arg(table));
+    errors.Clear();
+    EXPECT_TRUE(comment.addToDB(7, errors)) << errors.Display().toStdString();
+    qevClsComment another;
+    another.Comment = QStringLiteral("Second call");
+    another.tDate = QDate(2024, 2, 2);
+    EXPECT_TRUE(another.addToDB(7, errors)) << errors.Display().toStdString();
+    EXPECT_EQ(db.connect()
+                  ->scalar(QStringLiteral("SELECT COUNT(*) FROM tblComments WHERE Locked_By IS "
+                                          "NOT NULL AND Locked_By <> ''"))
+                  .toInt(),
+              0);
+    EXPECT_TRUE(alert.addToDB(7, errors)) << errors.Display().toStdString();
+    alerts.fillList();
+    EXPECT_EQ(alerts.Count(), 0);
+}
+
 } // namespace
 
 namespace {

@@ -65,7 +65,13 @@ TEST_F(DocFileTest, AThreeByteFileIsStoredAndReadBackExactly)
     read.stocknum = 1234;
     read.docType = 3;
     ASSERT_TRUE(read.Load(errors));
-    EXPECT_EQ(read.picture, QByteArray("\xff\xd8\x00", 3));
+    // The file's three bytes and the zero byte a read adds after them; the
+    // transfer text leaves that one out again.
+    EXPECT_EQ(read.docSize(), 3);
+    EXPECT_EQ(read.getDoc(), QByteArray("\xff\xd8\x00\x00", 4));
+    qevClsDoc carried;
+    carried.FromString(read.ToString());
+    EXPECT_EQ(carried.getDoc(), QByteArray("\xff\xd8\x00", 3));
 
     // Storing again replaces the row and the file, keeping the first file as
     // a numbered backup; the file keeps its size.
@@ -96,6 +102,12 @@ TEST_F(DocFileTest, AMissingFileIsNoDocument)
     qevClsErrorMsgs errors;
     EXPECT_FALSE(document.Load(errors));
     EXPECT_EQ(errors.Display(), QStringLiteral("Document does not exist."));
+
+    // There, but not a file that can be read: false, and nothing said.
+    qevClsErrorMsgs unread;
+    ASSERT_TRUE(QDir().mkpath(document.filePath()));
+    EXPECT_FALSE(document.Load(unread));
+    EXPECT_EQ(unread.Count(), 0);
 }
 
 TEST_F(DocFileTest, TheTypeListComesFromTheTypeTable)

@@ -5,6 +5,8 @@
 #include "service/FrameReceiver.h"
 
 #include <QSignalSpy>
+#include <QSslSocket>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -22,6 +24,8 @@ void LoopbackFixture::SetUp()
     db.connect()->execute(
         QStringLiteral("UPDATE tblLocation SET LocationPassword = ? WHERE Location_ID = ?"),
         {PasswordHash::hash(kPassword), QStringLiteral("01")});
+    serverSettings.certificate = testIdentity().certificate();
+    serverSettings.key = testIdentity().key();
     server = std::make_unique<qevClsMainServer>(client, serverSettings);
     QString reason;
     ASSERT_TRUE(server->listen(0, 0, &reason)) << reason.toStdString();
@@ -40,12 +44,17 @@ void LoopbackFixture::TearDown()
     server.reset();
 }
 
-std::unique_ptr<qevClsLocalClient> LoopbackFixture::makeClient(const QString& password)
+std::unique_ptr<qevClsLocalClient> LoopbackFixture::makeClient(const QString& password,
+                                                               qint32 employee,
+                                                               const QString& employeePassword)
 {
     qevClsLocalClient::Settings settings;
     settings.locationPassword = password;
     settings.pauseMs = 0;
-    return std::make_unique<qevClsLocalClient>(settings);
+    settings.serverFingerprint = testIdentity().fingerprint();
+    auto made = std::make_unique<qevClsLocalClient>(settings);
+    made->setEmployeeLogOn(employee, employeePassword);
+    return made;
 }
 
 QByteArray LoopbackFixture::frameOf(const qevClsInternetMsg& msg)
@@ -57,6 +66,16 @@ qevClsInternetMsg LoopbackFixture::logOnMessage(const QString& password)
 {
     qevClsInternetMsg logOn = message(qevClsInternetMsg::kLogOnCommand, -1);
     logOn.args.Add(password);
+    return logOn;
+}
+
+qevClsInternetMsg LoopbackFixture::employeeLogOnMessage(qint32 employee, const QString& password,
+                                                        const QString& desk)
+{
+    qevClsInternetMsg logOn = message(qevClsInternetMsg::kEmployeeLogOnCommand, -1);
+    logOn.args.Add(QString::number(employee));
+    logOn.args.Add(password);
+    logOn.args.Add(desk);
     return logOn;
 }
 
@@ -78,12 +97,46 @@ bool LoopbackFixture::errorsHold(const qevClsErrorMsgs& errors, const QString& t
     return false;
 }
 
+const ServerCertificate& LoopbackFixture::testIdentity()
+{
+    static QTemporaryDir folder;
+    static ServerCertificate identity;
+    static const bool made = identity.loadOrCreate(folder.path(), nullptr);
+    EXPECT_TRUE(made);
+    return identity;
+}
+
 std::unique_ptr<QTcpSocket> LoopbackFixture::rawConnection()
+{
+    auto socket = std::make_unique<QSslSocket>();
+    socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+    QSignalSpy encrypted(socket.get(), &QSslSocket::encrypted);
+    socket->connectToHostEncrypted(QStringLiteral("127.0.0.1"), server->mainPort());
+    EXPECT_TRUE(encrypted.wait(kSignalWaitMs));
+    return socket;
+}
+
+std::unique_ptr<QTcpSocket> LoopbackFixture::plainConnection()
 {
     auto socket = std::make_unique<QTcpSocket>();
     QSignalSpy connected(socket.get(), &QTcpSocket::connected);
     socket->connectToHost(QStringLiteral("127.0.0.1"), server->mainPort());
     EXPECT_TRUE(connected.wait(kSignalWaitMs));
+    return socket;
+}
+
+std::unique_ptr<QTcpSocket>
+LoopbackFixture::loggedOnConnection(qint32 employee, const QString& password, const QString& desk)
+{
+    auto socket = rawConnection();
+    socket->write(frameOf(logOnMessage(kPassword)) +
+                  frameOf(employeeLogOnMessage(employee, password, desk)));
+    const auto verdict = nextReply(*socket);
+    EXPECT_EQ(verdict.size(), 1U);
+    if (verdict.size() == 1U) {
+        EXPECT_EQ(verdict.at(0)->Command(), qevClsInternetMsg::kEmployeeLogOnCommand);
+        EXPECT_EQ(verdict.at(0)->args.item(1).arg(), QStringLiteral("True"));
+    }
     return socket;
 }
 

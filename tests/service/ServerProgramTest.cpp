@@ -53,7 +53,13 @@ TEST(ServerProgram, AnswersAClientOnItsStoredPorts)
     qevClsLocalClient::Settings settings;
     settings.locationPassword = password;
     settings.pauseMs = 0;
+    // The server printed the fingerprint of the certificate it made.
+    static const QRegularExpression fingerprint(
+        QStringLiteral("SHA-256 fingerprint: ([0-9A-F:]+)"));
+    settings.serverFingerprint = fingerprint.match(output).captured(1);
+    ASSERT_FALSE(settings.serverFingerprint.isEmpty()) << output.toStdString();
     qevClsLocalClient client(settings);
+    client.setEmployeeLogOn(1, QString()); // the administrator of a new database has no password
     qevClsErrorMsgs errors;
     const auto employees = client.GetEmployeeList(errors, nullptr);
     ASSERT_NE(employees, nullptr) << errors.Display().toStdString();

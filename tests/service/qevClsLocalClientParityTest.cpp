@@ -23,6 +23,7 @@
 #include "reports/QXVclsCashSalesReport.h"
 #include "reports/QXVclsLateReport.h"
 #include "reports/QXVclsNotePrincipalBalReport.h"
+#include "service/LoopbackFixture.h"
 #include "service/qevClsLocalClient.h"
 #include "service/qevClsMainServer.h"
 #include "service/qevClsVoreClient.h"
@@ -68,7 +69,10 @@ public:
         const QString password = u"parity lot"_s;
         connection->execute(u"UPDATE tblLocation SET LocationPassword = ? WHERE Location_ID = ?"_s,
                             {PasswordHash::hash(password), u"01"_s});
-        m_server = std::make_unique<qevClsMainServer>(m_facade, qevClsMainServer::Settings{});
+        qevClsMainServer::Settings serverSettings;
+        serverSettings.certificate = LoopbackFixture::testIdentity().certificate();
+        serverSettings.key = LoopbackFixture::testIdentity().key();
+        m_server = std::make_unique<qevClsMainServer>(m_facade, serverSettings);
         QString reason;
         m_listening = m_server->listen(0, 0, &reason);
         EXPECT_TRUE(m_listening) << reason.toStdString();
@@ -80,7 +84,9 @@ public:
         qevClsLocalClient::Settings settings;
         settings.locationPassword = password;
         settings.pauseMs = 0;
+        settings.serverFingerprint = LoopbackFixture::testIdentity().fingerprint();
         m_client = std::make_unique<qevClsLocalClient>(settings);
+        m_client->setEmployeeLogOn(kAdmin, QString());
         m_client->loggedInEmployee = kAdmin;
     }
     ~ParitySide()

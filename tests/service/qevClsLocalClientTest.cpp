@@ -1,5 +1,6 @@
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsEmployeeList.h"
+#include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "service/LoopbackFixture.h"
@@ -22,18 +23,19 @@ using LocalClientLoopback = LoopbackFixture;
 TEST_F(LocalClientLoopback, LogsOnOncePerNewConnection)
 {
     ASSERT_TRUE(networked->getSessionID(errors, nullptr, false)) << shownErrors();
-    EXPECT_EQ(networked->messagesSent(), 2); // the log-on, then the session request
+    // The location's log-on, the employee's, then the session request.
+    EXPECT_EQ(networked->messagesSent(), 3);
     const qint32 first = networked->currentIDFromServer;
     EXPECT_GT(first, 0);
     ASSERT_TRUE(networked->getSessionID(errors, nullptr, false)) << shownErrors();
-    EXPECT_EQ(networked->messagesSent(), 3); // the same connection: no new log-on
+    EXPECT_EQ(networked->messagesSent(), 4); // the same connection: no new log-on
     EXPECT_NE(networked->currentIDFromServer, first);
     // The check reuses the open connection, then closes it ...
     EXPECT_TRUE(networked->isConnected(qevClsLocalClient::MainServer));
-    EXPECT_EQ(networked->messagesSent(), 3);
+    EXPECT_EQ(networked->messagesSent(), 4);
     // ... so the next one connects anew and logs on.
     EXPECT_TRUE(networked->isConnected(qevClsLocalClient::MainServer));
-    EXPECT_EQ(networked->messagesSent(), 4);
+    EXPECT_EQ(networked->messagesSent(), 6);
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
@@ -97,10 +99,10 @@ TEST_F(LocalClientLoopback, OversizedOrBrokenFramesCloseTheConnection)
     serverSettings.maxFrameBytes = 2048;
     server = std::make_unique<qevClsMainServer>(client, serverSettings);
     ASSERT_TRUE(server->listen(0, 0, nullptr));
-    const auto socket = rawConnection();
+    const auto socket = loggedOnConnection();
     qevClsInternetMsg big = message(0, -1);
     big.args.Add(QString(4000, QLatin1Char('x')) + QStringLiteral("yz"));
-    socket->write(frameOf(logOnMessage(kPassword)) + frameOf(big));
+    socket->write(frameOf(big));
     EXPECT_TRUE(closedByServer(*socket));
 
     const auto garbage = rawConnection();
@@ -110,11 +112,11 @@ TEST_F(LocalClientLoopback, OversizedOrBrokenFramesCloseTheConnection)
 
 TEST_F(LocalClientLoopback, ServerAnswersOnlyItsLocationAndSessions)
 {
-    const auto socket = rawConnection();
+    const auto socket = loggedOnConnection();
     QByteArray damaged = frameOf(message(0, -1));
     damaged[4] = char(damaged[4] ^ 0x01); // checksum: dropped, not answered
-    socket->write(frameOf(logOnMessage(kPassword)) + frameOf(message(0, -1, QStringLiteral("NA"))) +
-                  damaged + frameOf(message(191, 77)) + frameOf(message(0, -1)));
+    socket->write(frameOf(message(0, -1, QStringLiteral("NA"))) + damaged +
+                  frameOf(message(191, 77)) + frameOf(message(0, -1)));
     auto replies = nextReply(*socket);
     if (replies.size() == 1) {
         for (auto& later : nextReply(*socket))
@@ -130,38 +132,86 @@ TEST_F(LocalClientLoopback, ServerAnswersOnlyItsLocationAndSessions)
     EXPECT_EQ(socket->state(), QAbstractSocket::ConnectedState);
 }
 
-TEST_F(LocalClientLoopback, WritesNeedACurrentEmployee)
+TEST_F(LocalClientLoopback, ADeskActsOnlyForTheEmployeeItProved)
 {
     int runs = 0;
     server->setHandler(500, qevClsMainServer::Kind::Write,
-                       [&runs](const qevClsInternetMsg&, qevClsInternetMsg& reply) {
+                       [&runs](const qevClsInternetMsg& request, qevClsInternetMsg& reply) {
                            ++runs;
-                           reply.args.Add(QStringLiteral("True"));
+                           reply.args.Add(QString::number(request.EmployeeID()));
                        });
-    const qint32 former = addFormerEmployee();
-    const auto socket = rawConnection();
-    socket->write(frameOf(logOnMessage(kPassword)) + frameOf(message(0, -1)));
-    auto session = nextReply(*socket);
-    ASSERT_EQ(session.size(), 1U);
-    const qint32 id = session.at(0)->id();
-    qevClsInternetMsg write = message(500, id);
-    write.setEmployeeID(former);
-    socket->write(frameOf(write));
-    auto reply = nextReply(*socket);
-    ASSERT_EQ(reply.size(), 1U);
-    EXPECT_EQ(reply.at(0)->args.item(1).arg(), QStringLiteral("False"));
+    server->setHandler(501, qevClsMainServer::Kind::Read,
+                       [&runs](const qevClsInternetMsg& request, qevClsInternetMsg& reply) {
+                           ++runs;
+                           reply.args.Add(QString::number(request.EmployeeID()));
+                       });
+    const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivMakePayment")});
+    const auto socket = loggedOnConnection(clerk, QStringLiteral("pw-clerk"));
+    const auto ask = [&](qint32 command, qint32 employee) {
+        socket->write(frameOf(message(0, -1)));
+        auto session = nextReply(*socket);
+        EXPECT_EQ(session.size(), 1U);
+        qevClsInternetMsg request = message(command, session.empty() ? -1 : session.at(0)->id());
+        request.setEmployeeID(employee);
+        socket->write(frameOf(request));
+        auto reply = nextReply(*socket);
+        EXPECT_EQ(reply.size(), 1U);
+        return reply.empty() ? QString() : reply.at(0)->args.item(1).arg();
+    };
+    // Naming the administrator, for a write or a read, is refused and runs nothing.
+    EXPECT_EQ(ask(500, admin), QStringLiteral("False"));
+    EXPECT_EQ(ask(501, admin), QStringLiteral("False"));
     EXPECT_EQ(runs, 0);
+    // Its own id, or none (as some requests send), is made for the clerk.
+    EXPECT_EQ(ask(500, clerk), QString::number(clerk));
+    EXPECT_EQ(ask(501, 0), QString::number(clerk));
+    EXPECT_EQ(ask(500, -1), QString::number(clerk));
+    EXPECT_EQ(runs, 3);
 
-    socket->write(frameOf(message(0, -1)));
-    session = nextReply(*socket);
-    ASSERT_EQ(session.size(), 1U);
-    write.setId(session.at(0)->id());
-    write.setEmployeeID(admin);
-    socket->write(frameOf(write));
-    reply = nextReply(*socket);
-    ASSERT_EQ(reply.size(), 1U);
-    EXPECT_EQ(reply.at(0)->args.item(1).arg(), QStringLiteral("True"));
-    EXPECT_EQ(runs, 1);
+    // A desk that cannot prove its employee is told why and gets nothing.
+    struct Case {
+        qint32 employee;
+        QString password;
+    };
+    const qint32 former = addFormerEmployee();
+    for (const Case& c : {Case{clerk, QStringLiteral("guess")}, Case{admin, QStringLiteral("x")},
+                          Case{former, QString()}, Case{nobody, QString()}, Case{-7, QString()}}) {
+        qevClsErrorMsgs refused;
+        const auto desk = makeClient(kPassword, c.employee, c.password);
+        EXPECT_FALSE(desk->getSessionID(refused, nullptr, false)) << c.employee;
+        EXPECT_TRUE(errorsHold(refused, QStringLiteral("The employee or the password is not right, "
+                                                       "or the employee is no longer current.")))
+            << refused.Display().toStdString();
+    }
+    EXPECT_EQ(runs, 3);
+}
+
+TEST_F(LocalClientLoopback, AClientRequestNamingAnotherEmployeeStoresNothing)
+{
+    protectWithAdminPassword();
+    const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivMakePayment")});
+    const auto desk = makeClient(kPassword, clerk, QStringLiteral("pw-clerk"));
+    const qint64 people = count(QStringLiteral("tblPerson"));
+    const qint64 employees = count(QStringLiteral("tblEmployee"));
+    qevClsPerson person;
+    person.setFirstName(QStringLiteral("Mallory"));
+    person.setLastName(QStringLiteral("Stone"));
+    EXPECT_FALSE(
+        desk->call(QStringLiteral("addPerson"), {person.ToString()}, admin, errors, nullptr));
+    EXPECT_TRUE(errorsHold(errors, QStringLiteral("This desk is logged on for employee %1; it "
+                                                  "cannot act for employee %2.")
+                                       .arg(clerk)
+                                       .arg(admin)))
+        << shownErrors();
+    // Its own right decides what its own employee may do.
+    qevClsEmployee made;
+    made.setDisplay_ID(QStringLiteral("mallory"));
+    made.PrivAdministration = true;
+    errors.Clear();
+    EXPECT_FALSE(
+        desk->call(QStringLiteral("addEmployee"), {made.ToString()}, clerk, errors, nullptr));
+    EXPECT_EQ(count(QStringLiteral("tblPerson")), people);
+    EXPECT_EQ(count(QStringLiteral("tblEmployee")), employees);
 }
 
 TEST_F(LocalClientLoopback, UnreachableServer)

@@ -21,8 +21,9 @@ public:
     bool visible = false;
 };
 
-// Accepts connections and answers the first read with the frames given,
-// or closes the connection on its second read (after the log-on).
+// Accepts plain connections, accepts the desk's log-on, then answers the
+// first request with the frames given, or closes the connection when the
+// request comes.
 class ScriptedServer {
 public:
     enum class Then { Answer, Close };
@@ -32,9 +33,19 @@ public:
         m_server.listen(QHostAddress::LocalHost, 0);
         QObject::connect(&m_server, &QTcpServer::newConnection, &m_server, [this] {
             while (QTcpSocket* socket = m_server.nextPendingConnection()) {
+                // A new connection logs on anew.
+                m_received.clear();
+                m_loggedOn = false;
                 QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
                     m_received += socket->readAll();
-                    if (m_then == Then::Close && m_received.count(" END") >= 2)
+                    if (!m_loggedOn && m_received.count(" END") >= 2) {
+                        m_loggedOn = true;
+                        socket->write(qevClsHuffman().encodeBytes(verdict().ToString().toLatin1()));
+                        return;
+                    }
+                    if (!m_loggedOn)
+                        return;
+                    if (m_then == Then::Close && m_received.count(" END") >= 3)
                         socket->close();
                     else if (!m_answer.isEmpty())
                         socket->write(std::exchange(m_answer, {}));
@@ -45,6 +56,16 @@ public:
     qint32 port() const { return m_server.serverPort(); }
 
 private:
+    static qevClsInternetMsg verdict()
+    {
+        qevClsInternetMsg accepted;
+        accepted.setCommand(qevClsInternetMsg::kEmployeeLogOnCommand);
+        accepted.setLocation(QStringLiteral("01"));
+        accepted.args.Add(QStringLiteral("True"));
+        return accepted;
+    }
+
+    bool m_loggedOn = false;
     QTcpServer m_server;
     QByteArray m_answer;
     Then m_then;
@@ -56,7 +77,20 @@ const QString kWaitQuestion =
 
 } // namespace
 
-using ExchangeWaits = LoopbackFixture;
+// The scripted servers speak plain frames, and so does the desk here.
+class ExchangeWaits : public LoopbackFixture {
+protected:
+    void SetUp() override
+    {
+        LoopbackFixture::SetUp();
+        qevClsLocalClient::Settings settings;
+        settings.locationPassword = kPassword;
+        settings.pauseMs = 0;
+        settings.plainFrames = true;
+        networked = std::make_unique<qevClsLocalClient>(settings);
+        networked->setEmployeeLogOn(admin, QString());
+    }
+};
 
 TEST_F(ExchangeWaits, UnexpectedReplyIsDroppedAndTheWaitGoesOn)
 {
@@ -95,7 +129,7 @@ TEST_F(ExchangeWaits, SilentServerAsksAndNoGivesUp)
     answers.answerNext(MessageBoxPort::Answer::No);
     EXPECT_FALSE(networked->sendData(message(191, 3).ToString(), 191, QStringLiteral("127.0.0.1"),
                                      silent.port(), 0.05F, true, false, errors, nullptr, false));
-    EXPECT_EQ(networked->messagesSent(), sent + 2);
+    EXPECT_EQ(networked->messagesSent(), sent + 3); // both log-ons and the request
     EXPECT_EQ(answers.shown().at(2).text,
               QStringLiteral("Confirmation from server has not arrived\r\nWould you like to "
                              "continue to wait in order to get the account  balance?"));

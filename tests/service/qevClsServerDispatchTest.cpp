@@ -172,12 +172,7 @@ std::vector<DispatchReportCase> dispatchReportCases()
 class ServerDispatch : public LoopbackFixture {
 protected:
     // A plain connection logged on for location "01".
-    std::unique_ptr<QTcpSocket> loggedOn()
-    {
-        auto socket = rawConnection();
-        socket->write(frameOf(logOnMessage(kPassword)));
-        return socket;
-    }
+    std::unique_ptr<QTcpSocket> loggedOn() { return loggedOnConnection(); }
     // The server's reply to one message on the connection.
     static std::unique_ptr<qevClsInternetMsg> exchange(QTcpSocket& socket,
                                                        const qevClsInternetMsg& msg)
@@ -224,6 +219,7 @@ TEST_F(ServerDispatch, AReportNeedsTheRightAndAKnownSession)
 {
     protectWithAdminPassword();
     const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivMakePayment")});
+    const auto clerkDesk = makeClient(kPassword, clerk, QStringLiteral("pw-clerk"));
     const struct {
         const char* operation;
         QString request;
@@ -236,7 +232,7 @@ TEST_F(ServerDispatch, AReportNeedsTheRightAndAKnownSession)
         SCOPED_TRACE(c.operation);
         errors.Clear();
         EXPECT_FALSE(
-            networked->call(QString::fromLatin1(c.operation), {c.request}, clerk, errors, nullptr));
+            clerkDesk->call(QString::fromLatin1(c.operation), {c.request}, clerk, errors, nullptr));
         EXPECT_TRUE(errorsHold(errors, QStringLiteral("clerk does not have the privilege to do "
                                                       "this.")))
             << shownErrors();
@@ -259,6 +255,7 @@ TEST_F(ServerDispatch, TheAdministratorPasswordIsStoredOnlyAsItsHash)
 {
     protectWithAdminPassword();
     const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivReports")});
+    const auto clerkDesk = makeClient(kPassword, clerk, QStringLiteral("pw-clerk"));
     const auto stored = [this] {
         return value(QStringLiteral("SELECT adminpwd FROM tblInitialValues")).toString();
     };
@@ -275,9 +272,10 @@ TEST_F(ServerDispatch, TheAdministratorPasswordIsStoredOnlyAsItsHash)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.current);
         errors.Clear();
-        EXPECT_EQ(networked->call(QStringLiteral("updateAdminPwd"),
-                                  {QStringLiteral("Fresh#2026"), QString::fromLatin1(c.current)},
-                                  c.user, errors, nullptr),
+        auto& desk = c.user == clerk ? *clerkDesk : *networked;
+        EXPECT_EQ(desk.call(QStringLiteral("updateAdminPwd"),
+                            {QStringLiteral("Fresh#2026"), QString::fromLatin1(c.current)}, c.user,
+                            errors, nullptr),
                   c.accepted)
             << shownErrors();
         EXPECT_EQ(stored() == before, !c.accepted);
@@ -291,6 +289,7 @@ TEST_F(ServerDispatch, RecordsAreStoredForTheActingEmployeeUnderTheFacadesRights
     const qint32 stock = qint32(addCar(QStringLiteral("1HGCM82633A004352")));
     protectWithAdminPassword();
     const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivMakePayment")});
+    const auto clerkDesk = makeClient(kPassword, clerk, QStringLiteral("pw-clerk"));
     qevClsComment comment;
     comment.Comment = QStringLiteral("Called about the title.");
     qevClsEmployee employee;
@@ -326,7 +325,7 @@ TEST_F(ServerDispatch, RecordsAreStoredForTheActingEmployeeUnderTheFacadesRights
         SCOPED_TRACE(c.operation);
         errors.Clear();
         EXPECT_FALSE(
-            networked->call(QString::fromLatin1(c.operation), c.request, clerk, errors, nullptr));
+            clerkDesk->call(QString::fromLatin1(c.operation), c.request, clerk, errors, nullptr));
         EXPECT_TRUE(errorsHold(errors, QStringLiteral("clerk does not have the privilege to do "
                                                       "this.")))
             << shownErrors();

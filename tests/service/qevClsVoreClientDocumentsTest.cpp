@@ -106,7 +106,7 @@ TEST(qevClsDocTest, TypesAreReadWithoutRegardToCaseAndNameTheFile)
     EXPECT_TRUE(doc.StrToType(QStringLiteral("title front")));
     EXPECT_EQ(doc.FileName(), QStringLiteral("Title Front 12.jpg"));
     EXPECT_TRUE(doc.StrToType(QStringLiteral("REGISTRATION_WHITESLIP")));
-    EXPECT_EQ(doc.FileName(), QStringLiteral("Registration_Whiteslip 12.bmp"));
+    EXPECT_EQ(doc.FileName(), QStringLiteral("Registration_WhiteSlip 12.bmp"));
     EXPECT_FALSE(doc.StrToType(QStringLiteral("Receipt")));
     EXPECT_EQ(doc.docType, 8);
 }
@@ -130,7 +130,7 @@ TEST_F(VoreClientDocumentsTest, TheFirstDocumentOfATypeIsScannedWithoutAQuestion
     shown.stocknum = qint32(stock);
     shown.StrToType(QStringLiteral("Contract"));
     ASSERT_TRUE(client.getDoc(shown, errors));
-    EXPECT_EQ(shown.picture.size(), 12345);
+    EXPECT_EQ(shown.docSize(), 12345); // the file's bytes and the zero byte a read adds
 }
 
 TEST_F(VoreClientDocumentsTest, AnOverwrittenDocumentIsKeptUnderTheFirstFreeBackupName)

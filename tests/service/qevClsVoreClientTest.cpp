@@ -160,9 +160,9 @@ TEST_F(VoreClientTest, LogInDecidesAdministratorOrEmployeeAndRefusesWhatItMust)
         {noPassword, "", false, false, false,
          "This user has no password yet; an administrator must set one before the user can log "
          "in."},
-        {noPassword, "anything", false, false, false,
-         "This user has no password yet; an administrator must set one before the user can log "
-         "in."},
+        // A typed password that is not the administrator's is wrong for a
+        // user without one of his own.
+        {noPassword, "anything", false, false, true, "Invalid Password"},
         {former, "former-pw", false, false, false,
          "This user can no longer log in; choose another one."},
         {404, "Admin#2024", false, false, false,

@@ -129,7 +129,14 @@ void qevFrmEditPreferences::buildEmployeesTab(QWidget* tab)
     securityGrid->addWidget(label(QStringLiteral("lblPrivs"), QStringLiteral("Privileges"),
                                   QStringLiteral("Privilegios")),
                             2, 0);
-    securityGrid->addWidget(cklPrivs, 2, 1);
+    securityGrid->addWidget(cklPrivs, 2, 1, Qt::AlignTop);
+    // The check list is a one-line box whose list drops over what lies below
+    // it: the layout gives it the height of a line, and the frame keeps room
+    // under it for the dropped list.
+    cklPrivs->setMinimumHeight(txtPassword->sizeHint().height());
+    // Eight rows of 225 twips and the list's border, as the check list drops.
+    securityGrid->setRowMinimumHeight(3, fuvModControls::twipsToPixelsY(8 * 225 + 30));
+    securityGrid->setRowStretch(3, 1);
     grid->addWidget(security, 1, 1);
 
     auto* name = new QGroupBox(fmeNewEmployee);

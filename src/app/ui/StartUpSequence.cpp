@@ -1,5 +1,6 @@
 #include "app/ui/StartUpSequence.h"
 
+#include "app/ui/HiddenMainWindowReturn.h"
 #include "app/ui/QXVfrmSplash.h"
 #include "app/ui/qevFrmLogin.h"
 #include "app/ui/qevFrmMainForm.h"
@@ -8,6 +9,7 @@
 #include "service/LoginOutcome.h"
 #include "service/qevClsVoreClient.h"
 
+#include <QApplication>
 #include <QTimer>
 
 StartUpSequence::StartUpSequence(qevClsVoreClient& client, MainFormFeatures features,
@@ -19,6 +21,9 @@ StartUpSequence::~StartUpSequence() = default;
 
 bool StartUpSequence::start()
 {
+    // The program ends only when the user ends it, never because the last
+    // window that happened to be visible closed.
+    QApplication::setQuitOnLastWindowClosed(false);
     // Nothing opens on an unprotected database: its administrator password
     // is set first by the person at the keyboard.
     qevClsErrorMsgs errmsgs;
@@ -41,6 +46,8 @@ bool StartUpSequence::start()
 void StartUpSequence::openMainForm(const LoginOutcome& outcome)
 {
     m_main = std::make_unique<qevFrmMainForm>(m_client, outcome, m_features);
+    auto* keeper = new HiddenMainWindowReturn(*m_main); // owned by the main window
+    connect(m_main.get(), &qevFrmMainForm::programEnds, keeper, &HiddenMainWindowReturn::stop);
     connect(m_main.get(), &qevFrmMainForm::programEnds, this, &StartUpSequence::finished);
     m_main->show();
     // The login window has done its work.

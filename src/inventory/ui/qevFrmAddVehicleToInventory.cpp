@@ -733,6 +733,17 @@ void qevFrmAddVehicleToInventory::clearForm()
         picker->setDate(EmptyDates::noDate());
 }
 
+void qevFrmAddVehicleToInventory::keyPressEvent(QKeyEvent* event)
+{
+    // The window holds a whole car being typed in; a stray Escape must not
+    // throw it away. It closes through Cancel (or Exit) only.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 void qevFrmAddVehicleToInventory::reject()
 {
     if (!modMainForm::isBusy(this))

@@ -156,7 +156,7 @@ void fuvFrmPrintPreview::buildControls()
     m_numPageCount->setEnabled(false);
     for (QWidget* part : {static_cast<QWidget*>(m_lblPage), static_cast<QWidget*>(m_numPageNumber),
                           static_cast<QWidget*>(m_lblOf), static_cast<QWidget*>(m_numPageCount)})
-        group->addWidget(part);
+        group->addWidget(part, 0, Qt::AlignVCenter);
     // A one-page document never changes the count, so size the boxes now.
     pageCountChanged();
 
@@ -479,6 +479,12 @@ void fuvFrmPrintPreview::pageCountChanged()
         twips(QFontMetrics(font()).horizontalAdvance(QString::number(qint64(count))));
     m_numPageNumber->setFixedWidth(px(textWidth + 120) + px(240));
     m_numPageCount->setFixedWidth(px(textWidth + 45) + px(120));
+    // Each box is as high as the text part it lays out (two lines of its font,
+    // one pixel below its frame) and its frame, so that it sits on the line
+    // of the labels instead of hanging from the top of the toolbar.
+    for (fuvCtlNumberBox* box : {m_numPageNumber, m_numPageCount})
+        box->setFixedHeight(2 * QFontMetrics(box->font()).height() + 2 * box->frameWidth() +
+                            px(15));
     m_picPageNumber->adjustSize();
 }
 

@@ -1,10 +1,13 @@
 #include "printing/ui/fuvModPrintingUi.h"
 
+#include "platform/DataFolder.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvClsRectangle.h"
 #include "printing/fuvModPrinting.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -83,6 +86,21 @@ double fromThousandths(double value, int scale)
     return convertScale(value / 1000, scaleInches, scale);
 }
 
+// A printout sent to a file lands in the receipt-files folder, where the
+// program keeps its other printed papers, unless the user names another.
+void proposeFileInReceiptsFolder(QPrintDialog& dialog, const QPrinter& printer)
+{
+    if (!printer.outputFileName().isEmpty())
+        return;
+    auto* fileBox = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+    if (!fileBox)
+        return;
+    QString name = QFileInfo(fileBox->text()).fileName();
+    if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        name = QStringLiteral("print.pdf");
+    fileBox->setText(DataFolder::current().receiptsFolder() + name);
+}
+
 } // namespace
 
 bool showPrintDialog(QWidget* owner, long flags, int& firstPage, int& lastPage)
@@ -99,6 +117,7 @@ bool showPrintDialog(QWidget* owner, long flags, int& firstPage, int& lastPage)
         dialog.setFromTo(firstPage, qMax(firstPage, lastPage));
     }
     dialog.setOptions(options);
+    proposeFileInReceiptsFolder(dialog, printer);
     const bool confirmed = g_printHook ? g_printHook(dialog) : dialog.exec() == QDialog::Accepted;
     if (!confirmed)
         return false;

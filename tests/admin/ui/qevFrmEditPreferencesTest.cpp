@@ -35,6 +35,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimeEdit>
+#include <QToolButton>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -264,6 +265,30 @@ TEST_F(EditPreferences, AddsAnEmployeeWithTwoPrivilegesAndAHashedPassword)
                      {id})
                   .toString(),
               u"Round Rock"_s);
+}
+
+TEST_F(EditPreferences, ThePrivilegesListIsALineHighAndDropsOpenWithinItsFrame)
+{
+    const auto window = open();
+    child<QTabWidget>(*window, u"tabCategories"_s)->setCurrentIndex(1);
+    QCoreApplication::processEvents();
+    auto* privileges = child<fuvCtlCheckList>(*window, u"cklPrivs"_s);
+    const int lineHeight = child<QLineEdit>(*window, u"txtPassword"_s)->height();
+    EXPECT_GE(privileges->height(), lineHeight);
+    EXPECT_GE(privileges->box()->height(), lineHeight - 2);
+
+    // Opened with the mouse, the whole list lies inside the frame.
+    QTest::mouseClick(privileges->dropDownButton(), Qt::LeftButton);
+    ASSERT_TRUE(privileges->ShowList());
+    QListWidget* list = privileges->listBox();
+    const QWidget* frame = privileges->parentWidget();
+    const QRect dropped(list->mapTo(frame, QPoint(0, 0)), list->size());
+    EXPECT_TRUE(frame->rect().contains(dropped));
+    EXPECT_GE(list->visibleRegion().boundingRect().height(),
+              list->visualItemRect(list->item(7)).bottom());
+    saveWindowScreenshot(*window, u"edit-preferences-privileges-open.png"_s);
+    list->item(1)->setCheckState(Qt::Checked); // what a click on its box does
+    EXPECT_EQ(privileges->Text(), u"Cash Deal"_s);
 }
 
 TEST_F(EditPreferences, EmployeeRefusalsKeepTheEntriesAndStoreNothing)
