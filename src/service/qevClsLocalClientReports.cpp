@@ -3,6 +3,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "deal/qevClsVehicleValueReport.h"
+#include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "repairs/QXVclsRepairSummary.h"
 #include "reports/QXVclsAccountExplanation.h"

@@ -336,15 +336,23 @@ void documentScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transc
     qevClsDoc document;
     document.stocknum = documentStock;
     document.StrToType(u"Contract"_s);
-    for (int i = 0; i < 3000; ++i)
+    constexpr qsizetype kScanned = 3000;
+    for (int i = 0; i < kScanned; ++i)
         document.picture.append(char((i * 7) % 256));
+    // As a record read from the scanned file holds it: the file's bytes and
+    // the zero byte the transfer text leaves out.
+    document.picture.append('\0');
     said << outcome(ops.storeDocument(document, kAdmin, errors), errors);
     qevClsDoc back;
     back.stocknum = documentStock;
     back.docType = document.docType;
-    said << outcome(ops.getDoc(back, errors), errors) << QString::number(back.picture.size())
-         << QString::fromLatin1(
-                QCryptographicHash::hash(back.picture, QCryptographicHash::Sha256).toHex())
+    // A record read from the stored file carries that zero byte again and one
+    // read from a reply does not, so both are compared on the scanned bytes.
+    said << outcome(ops.getDoc(back, errors), errors)
+         << QString::number(qMin(back.picture.size(), kScanned))
+         << QString::fromLatin1(QCryptographicHash::hash(back.picture.left(kScanned),
+                                                         QCryptographicHash::Sha256)
+                                    .toHex())
          << QString::number(back.stocknum);
 }
 

@@ -265,7 +265,9 @@ TEST_F(LocalClientTyped, ASpreadsheetUpdateIsRefusedOnlyByFalse)
         errors.Clear();
         EXPECT_EQ(networked->ForceExcelUpdate(errors, nullptr, true), accepted);
         EXPECT_TRUE(sent.isEmpty());
-        EXPECT_EQ(employee, 0);
+        // The client names no employee; the server makes the request for the
+        // employee the desk proved.
+        EXPECT_EQ(employee, admin);
         EXPECT_EQ(networked->currentIDFromServer, -1);
         EXPECT_EQ(errorsHold(errors, u"The spreadsheet is open."_s), !accepted);
     }
