@@ -3,7 +3,9 @@
 // server's certificate), each with its session request, pauses 0, on a fresh
 // SQLite database (one sold car for the account requests). Aims: a new
 // desk's TLS log-on with one getOwedForDeal under 50 ms; over one TLS
-// connection at least 200 requests per second.
+// connection at least 200 requests per second. getOwedForDeal through the
+// loopback should keep 200 per second, and the late report over 5,000 active
+// notes through client and loopback at most twice the facade's own.
 // Run by hand: build/bench/network_bench
 
 #include "BenchDeals.h"
@@ -15,6 +17,7 @@
 #include "parties/PasswordHash.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/DbConnection.h"
+#include "reports/QXVclsLateReport.h"
 #include "service/ServerCertificate.h"
 #include "service/qevClsLocalClient.h"
 #include "service/qevClsMainServer.h"
@@ -135,6 +138,134 @@ void BM_GetLateInfo(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_GetLateInfo)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What is owed on one account, asked again and again; the buyer rows the
+// first ask takes stay with this workstation.
+void owedThrough(benchmark::State& state, qevClsVoreOperations& operations, qint32 stock)
+{
+    for (auto _ : state) {
+        double payoff = 0, installment = 0, dueNow = 0, dueThen = 0, behind = 0, balance = 0,
+               payoffSpecial = 0;
+        qevClsMiscRecords misc;
+        qevClsArray warnings;
+        QDate nextDue;
+        QDateTime serverTime;
+        qint16 perYear = 0;
+        qevClsErrorMsgs errors;
+        if (!operations.getOwedForDeal(stock, QDate::currentDate(), payoff, installment, dueNow,
+                                       misc, nextDue, dueThen, 1, warnings, behind, balance, false,
+                                       serverTime, perYear, payoffSpecial, errors)) {
+            state.SkipWithError(qPrintable(errors.Display()));
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void BM_GetOwedForDealFacade(benchmark::State& state)
+{
+    SoldCarLoopback loopback;
+    qevClsVoreClient facade;
+    owedThrough(state, facade, loopback.stock);
+}
+BENCHMARK(BM_GetOwedForDealFacade)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_GetOwedForDeal(benchmark::State& state)
+{
+    SoldCarLoopback loopback;
+    loopback.client().loggedInEmployee = 1;
+    owedThrough(state, loopback.client(), loopback.stock);
+}
+BENCHMARK(BM_GetOwedForDeal)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// 5,000 active note accounts, each sold in the last year with twelve
+// installments, most paid until two months ago and one in seven behind.
+class LateBook {
+public:
+    static constexpr int kNotes = 5000;
+    // Above the people a fresh database already holds.
+    static constexpr int kFirstBuyer = 100000;
+    static inline const QDate kToday{2024, 7, 15};
+
+    LateBook()
+    {
+        DbConnection& db = *m_schema.connection();
+        db.execute(u"BEGIN"_s);
+        for (int stock = 1; stock <= kNotes; ++stock)
+            addNote(db, stock);
+        db.execute(u"COMMIT"_s);
+        prepareLoopback(m_schema.connection(), m_server);
+        m_client = loopbackClient();
+    }
+
+    qevClsVoreOperations& direct() { return m_facade; }
+    qevClsVoreOperations& networked() { return *m_client; }
+
+private:
+    static void addNote(DbConnection& db, int stock)
+    {
+        const QDate sold = QDate(2023, 9, 1).addDays(stock % 240);
+        db.execute(u"INSERT INTO tblDeal (Stock_Number, Vehicle_Identification_Number, "
+                   "Location_ID, Sale_Type, Our_Sell_Day, Price, Buyer_1) VALUES (?, ?, '01', 3, "
+                   "?, 8000, ?)"_s,
+                   {stock, u"V%1"_s.arg(stock), sold, kFirstBuyer + stock});
+        db.execute(u"INSERT INTO tblPerson (ID, Last_Name, First_Name) VALUES (?, 'Lee', 'Kim')"_s,
+                   {kFirstBuyer + stock});
+        db.execute(u"INSERT INTO tblNote (Stock_Number, Frequency_ID, "
+                   "Contracted_Number_of_Payments, Car_Payment_Plus_Tax_Payment) VALUES (?, 1, "
+                   "12, 400)"_s,
+                   {stock});
+        db.execute(u"INSERT INTO tblStatusChange (Status_ID, Stock_Number, "
+                   "Date_of_Status_Change, New_Status_Type) VALUES (?, ?, ?, 1)"_s,
+                   {stock, stock, sold});
+        const QVariant noDate(QMetaType(QMetaType::QDate));
+        for (int n = 0; n <= 12; ++n) {
+            const QDate due = sold.addMonths(n);
+            const bool paid = n == 0 || (due < kToday.addMonths(-2) && stock % 7 != 0);
+            db.execute(u"INSERT INTO tblcustaccts (stocknum, Number, \"pmt date\", "
+                       "\"actual pmt date\", \"pmt amt\", Principal, IntTaxCar) VALUES (?, ?, "
+                       "?, ?, ?, 4000, ?)"_s,
+                       {stock, n, due, paid ? QVariant(due) : noDate, paid ? 400.0 : 0.0,
+                        400.0 * (12 - n)});
+        }
+    }
+
+    BenchDeals::BenchSchema m_schema{BenchDeals::BenchSchema::Roles::None};
+    qevClsVoreClient m_facade;
+    qevClsMainServer m_server{m_facade, tlsSettings()};
+    std::unique_ptr<qevClsLocalClient> m_client;
+};
+
+void lateReportThrough(benchmark::State& state, qevClsVoreOperations& operations)
+{
+    qsizetype rows = 0;
+    for (auto _ : state) {
+        QXVclsLateReport report;
+        report.setToday(LateBook::kToday);
+        report.setReportdate(QDate(2024, 6, 1));
+        qevClsErrorMsgs errors;
+        if (!operations.getLateREport(1, report, errors)) {
+            state.SkipWithError(qPrintable(errors.Display()));
+            return;
+        }
+        rows = report.listedRows().size();
+    }
+    state.counters["rows"] = double(rows);
+}
+
+void BM_LateReportFacade(benchmark::State& state)
+{
+    LateBook book;
+    lateReportThrough(state, book.direct());
+}
+BENCHMARK(BM_LateReportFacade)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_LateReportLoopback(benchmark::State& state)
+{
+    LateBook book;
+    lateReportThrough(state, book.networked());
+}
+BENCHMARK(BM_LateReportLoopback)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 bool owedFor(qevClsLocalClient& client, qint32 stock, qevClsErrorMsgs& errors)
 {

@@ -19,7 +19,7 @@ qevClsCommandRequest::qevClsCommandRequest(qevClsLocalClient& client,
                                            const qevClsRequestTable::Row& row)
     : m_client(client), m_row(row), m_balancePrompt(row.has(CommandRequestVariant::BalancePrompt)),
       m_disconnect(!row.has(CommandRequestVariant::DisconnectFalse)),
-      m_sessionRequest(!row.has(CommandRequestVariant::NoSessionRequest))
+      m_sessionRequest(!row.has(CommandRequestVariant::NoSessionRequest)), m_wait(row.wait)
 {}
 
 bool qevClsCommandRequest::stamp(qevClsErrorMsgs& errmsgs)
@@ -45,6 +45,7 @@ bool qevClsCommandRequest::run(const QStringList& arguments, qevClsErrorMsgs& er
     }
     if (m_row.has(CommandRequestVariant::CreatesRecord) && !m_stamped && !stamp(errmsgs))
         return false;
+    m_reply.sentId = m_sentId;
     if (!exchange(arguments, errmsgs, prgProgress)) {
         if (m_row.has(CommandRequestVariant::FailureMessage))
             errmsgs.Add(kUnableToConnect);
@@ -84,8 +85,8 @@ bool qevClsCommandRequest::exchange(const QStringList& arguments, qevClsErrorMsg
     const bool local = m_row.server == qevClsRequestTable::Server::Local;
     const QString address = local ? m_client.getLocationIP() : m_client.getMainServerIP();
     const qint32 port = (local ? m_client.getLocationPort() : m_client.getMainServerPort()).toInt();
-    return m_client.sendData(msg.ToString(), m_row.command, address, port, m_row.wait,
-                             m_balancePrompt, false, errmsgs, prgProgress, m_disconnect);
+    return m_client.sendData(msg.ToString(), m_row.command, address, port, m_wait, m_balancePrompt,
+                             false, errmsgs, prgProgress, m_disconnect);
 }
 
 void qevClsCommandRequest::replaceErrors(const qevClsErrorMsgs& from, qevClsErrorMsgs& to)

@@ -21,6 +21,7 @@ public:
         bool exchanged = false; // a reply with the expected command arrived
         bool accepted = false;  // as the row judges argument 1 (or the errors)
         qint32 id = -1;
+        qint32 sentId = -1; // the session the message carried (-1 also when none went out)
         QStringList args;
         qevClsErrorMsgs errmsgs;
 
@@ -38,6 +39,8 @@ public:
     void setBalancePrompt(bool on) { m_balancePrompt = on; }
     void setDisconnect(bool on) { m_disconnect = on; }
     void setSessionRequest(bool on) { m_sessionRequest = on; }
+    // A wait the operation computes in place of the row's.
+    void setWait(float seconds) { m_wait = seconds; }
     const QString& permLocID() const { return m_permLocId; }
 
     // Draws the permanent id now (for a stamp that comes first); false with
@@ -67,6 +70,7 @@ private:
     bool m_balancePrompt;
     bool m_disconnect;
     bool m_sessionRequest;
+    float m_wait;
     QString m_permLocId;
     bool m_stamped = false;
     qint32 m_sentId = -1;

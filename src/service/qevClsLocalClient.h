@@ -4,6 +4,7 @@
 #include "service/qevClsCommandRequest.h"
 #include "service/qevClsHuffman.h"
 #include "service/qevClsMsgQueue.h"
+#include "service/qevClsVoreOperations.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -36,7 +37,7 @@ class qevClsPaymentGroup;
 // password, which it keeps in the workstation's private settings (the
 // database holds only its hash), and then proves the desk's employee with
 // the employee's own password, which it holds in memory only.
-class qevClsLocalClient : public QObject {
+class qevClsLocalClient : public QObject, public qevClsVoreOperations {
     Q_OBJECT
 public:
     // Kinds of server.
@@ -189,6 +190,348 @@ public:
     // Sends nothing and gives nothing back.
     static std::shared_ptr<qevClsPaymentGroup> getPayment() { return nullptr; }
 
+    // The progress bar the facade's operations, which take none, show their
+    // waits on; none by default.
+    ProgressSink* progress = nullptr;
+
+    // ---- the facade's operations, one request each
+    // (qevClsLocalClient<Area>.cpp) ----
+    // Reports and queries: the caller's report object carries the settings in and the result back.
+    std::unique_ptr<qevClsAccountReport> getAccountReport(const QDate& startDate,
+                                                          const QDate& endDate, qint32 accountId,
+                                                          qevClsErrorMsgs& errmsgs) const override;
+    std::unique_ptr<qevClsVehicleValueReport>
+    getvehicleValueReport(const QString& vin, bool details, bool inInventoryOnly,
+                          qevClsErrorMsgs& errmsgs) const override;
+    bool getLocReport(qint32 user, QXVclsLocReportList& list,
+                      qevClsErrorMsgs& errmsgs) const override;
+    bool getDetailedSummaryReport(qint32 user, QXVclsSNReportList& list,
+                                  qevClsErrorMsgs& errmsgs) const override;
+    bool getCashSalesReport(qint32 user, QXVclsCashSalesReport& report,
+                            qevClsErrorMsgs& errmsgs) const override;
+    bool getSalesCommisionReport(qint32 user, QXVclsSalesCommissionReport& report,
+                                 qevClsErrorMsgs& errmsgs) const override;
+    bool getVehicleSoldReport(qint32 user, QXVclsSalesCommissionReport& report,
+                              qevClsErrorMsgs& errmsgs) const override;
+    bool getInsuranceSummary(qint32 user, QXVclsInsuranceSummary& report,
+                             qevClsErrorMsgs& errmsgs) const override;
+    bool getNotePrincipalBallanceReport(qint32 user, QXVclsNotePrincipalBalReport& report,
+                                        qevClsErrorMsgs& errmsgs) const override;
+    bool getMonthlyReceiptSummaryByLocationType(qint32 user, QXVclsReceiptByLocationAndType& report,
+                                                qevClsErrorMsgs& errmsgs) const override;
+    bool getbadCreditREport(qint32 user, QXVclsBadCreditReport& report,
+                            qevClsErrorMsgs& errmsgs) const override;
+    bool getGoodCreditREport(qint32 user, QXVclsGoodCreditReport& report,
+                             qevClsErrorMsgs& errmsgs) const override;
+    bool getLateREport(qint32 user, QXVclsLateReport& report,
+                       qevClsErrorMsgs& errmsgs) const override;
+    bool viewAccountSheet(qint32 user, QXVclsAccountExplanation& explanation,
+                          qevClsErrorMsgs& errmsgs) const override;
+    bool getSellerFinancedTaxReport(qint32 user, QXVclsSFTRSingleCounty& county,
+                                    qevClsErrorMsgs& errmsgs) const override;
+    bool getInventoryTaxReport(qint32 user, QXVclsInventoryTaxReport& report,
+                               qevClsErrorMsgs& errmsgs) const override;
+    bool getStatusQueryResults(qint32 user, QXVclsStatusQuery& query,
+                               qevClsErrorMsgs& errmsgs) const override;
+    bool getTitleQueryResults(qint32 user, QXVclsTitleQuery& query,
+                              qevClsErrorMsgs& errmsgs) const override;
+    bool getGeneralQueryResults(qint32 user, QXVclsGeneralQuery& query,
+                                qevClsErrorMsgs& errmsgs) const override;
+    bool getRepairSummaryReport(QXVclsRepairSummary& report,
+                                qevClsErrorMsgs& errmsgs) const override;
+
+    // The check register, journal entries, refunds and bank fees.
+    bool addTransaction(qint32 user, qevClsTransaction& transaction,
+                        qevClsTransactionList& unprinted, QString& nextNumber,
+                        qevClsErrorMsgs& errmsgs) override;
+    bool voidTransaction(qint32 user, qevClsTransaction& transaction,
+                         qevClsTransactionList& unprinted, QString& nextNumber,
+                         qevClsErrorMsgs& errmsgs) override;
+    bool deleteTransaction(qint32 user, qevClsTransaction& transaction,
+                           qevClsTransactionList& unprinted, qevClsErrorMsgs& errmsgs) override;
+    bool updateChecks(qint32 user, qevClsTransactionList& checks,
+                      qevClsErrorMsgs& errmsgs) override;
+    bool deleteJE(qint32 user, qint32 entryId, qevClsErrorMsgs& errmsgs) override;
+    bool deleteRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs) override;
+    bool addFee(qint32 user, qevClsFee& fee, qevClsErrorMsgs& errmsgs, bool remove) override;
+
+    // Investments and single records loaded for viewing or change.
+    bool addInvestment(qevClsBuisnessInvestment& investment, bool remove, qint32 user,
+                       qevClsErrorMsgs& errmsgs) override;
+    bool loadInvestment(qint32 investmentId, qevClsBuisnessInvestment& investment,
+                        qevClsErrorMsgs& errmsgs) const override;
+    bool loadJE(qint32 entryId, qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs) const override;
+    std::unique_ptr<qevClsTransaction> loadCheck(qint32 transactionId,
+                                                 qevClsErrorMsgs& errmsgs) const override;
+    std::unique_ptr<qevClsTransaction> LoadNextCheck(const QString& checkNumber, qint32 accountId,
+                                                     qevClsErrorMsgs& errmsgs,
+                                                     qint32 transactionId) const override;
+    std::unique_ptr<qevClsTransaction> loadPrevCheck(const QString& checkNumber, qint32 accountId,
+                                                     qevClsErrorMsgs& errmsgs,
+                                                     qint32 transactionId) const override;
+    bool loadBankDeposit(qint32 depositId, qevClsBankDeposit& deposit, qevClsErrorMsgs& errmsgs,
+                         ProgressSink* prgProgress) const override;
+    QString loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs) const override;
+    bool loadLastPayment(qint32 stockNumber, qevClsPaymentGroup& group,
+                         qevClsErrorMsgs& errmsgs) override;
+
+    // Lists and searches: a new list, never a null one from the facade.
+    std::unique_ptr<qevclsAccountDetailList> getAccountDetails(qevClsErrorMsgs& errmsgs,
+                                                               qint32 accountId) const override;
+    std::unique_ptr<qevclsAccountDetailList>
+    getAccountDetails(qevClsErrorMsgs& errmsgs, qint32 accountId, const QDate& earliest,
+                      const QDate& latest, qint32 customerId, qint32 vendorId,
+                      qint32 otherAccountId, bool checksOnly, double minAmount, double maxAmount,
+                      const QString& lowestNumber, const QString& highestNumber, qint32 stockNumber,
+                      qint32 otherNameId, ProgressSink* prgProgress) const override;
+    std::unique_ptr<qevClsPaymentGroupList>
+    getDepositList(qint32 stockNumber, qevClsErrorMsgs& errmsgs,
+                   ProgressSink* prgProgress) const override;
+    std::unique_ptr<qevClsRefundList> getRefundList(double minAmount, double maxAmount,
+                                                    const QDate& minDate, const QDate& maxDate,
+                                                    qevClsErrorMsgs& errmsgs) const override;
+    std::unique_ptr<qevClsRepairList> getRepairList(qint32 stockNumber,
+                                                    qevClsErrorMsgs& errmsgs) const override;
+    std::unique_ptr<qevClsAccountDeposits>
+    getaccountDepositList(qevClsErrorMsgs& errmsgs, bool creditCardOnly, bool cashOnly,
+                          const QString& location, ProgressSink* prgProgress) const override;
+    std::unique_ptr<qevClsBankDepositList>
+    getBankDepositList(qevClsErrorMsgs& errmsgs, qint32 custId, qint32 vendId, qint32 otherId,
+                       double minAmt, double maxAmt, const QDate& minDate, const QDate& maxDate,
+                       qint32 acctId, qint32 intoId, ProgressSink* prgProgress) const override;
+    std::unique_ptr<qevClsPendingCheckList>
+    getPendingChecks(qevClsErrorMsgs& errmsgs) const override;
+    std::unique_ptr<qevClsDealList>
+    getDealList(qevClsErrorMsgs& errmsgs, const QString& location, const QString& Vin,
+                const QString& Make, const QString& Model, qint16 Year, const QString& Plates,
+                const QString& color, const QString& body, const QDate& soldBefore,
+                const QDate& soldAfter, const QDate& boughtBefore, const QDate& boughtAfter,
+                const QString& IndividualSource, const QString& DealerSource,
+                const QString& auctionSource, bool inInventory, bool isSold, const QString& ExcelID,
+                bool showCurrent, const QString& BuyerFirstName, const QString& BuyerLastName,
+                bool ignoreZero, bool showNoteDealsOnly, bool isTradeIn, bool lessThan10SinceRepo,
+                bool noTitle, bool unTransfered, bool upForRepo, bool withLoanPrincipal,
+                bool isOpen, bool useAllColors, const QString& Feature, const QString& DealType,
+                bool hasDeposit, const QString& buyer, bool fillTradeIN, bool giveBack,
+                ProgressSink* prgProgress) const override;
+    std::unique_ptr<qevClsTransactionList>
+    gettransactionList(qevClsErrorMsgs& errmsgs, qint32 accountId, double minAmount,
+                       double maxAmount, const QString& minNumber, const QString& maxNumber,
+                       const QDate& earliest, const QDate& latest, qint32 companyId,
+                       qint32 customerId, qint32 stockNumber, qint32 lineAccountId,
+                       bool fundTransfersOnly) const override;
+    std::unique_ptr<qevClsJournalEntryList> getJEList(qevClsErrorMsgs& errmsgs, qint32 accountId,
+                                                      double minAmount, double maxAmount,
+                                                      const QDate& minDate, const QDate& maxDate,
+                                                      qint32 companyId, qint32 customerId,
+                                                      qint32 stockNumber) const override;
+    std::unique_ptr<qevClsLaborTrackingList>
+    getLaborList(qevClsErrorMsgs& errmsgs, const QString& employee, const QDate& minDate,
+                 const QDate& maxDate, double minAmount, double maxAmount,
+                 qint32 stockNumber) const override;
+    std::unique_ptr<qevClsRecieptList>
+    getRecieptList(qevClsErrorMsgs& errmsgs, double minAmount, double maxAmount,
+                   const QDate& fromDate, const QDate& toDate, qint32 wayPaid, qint32 payType,
+                   const QString& companyName, qint32 stockNumber, const QString& lastName,
+                   const QString& firstName, bool undeposited) const override;
+    std::unique_ptr<qevClsBuisnessInvestmentList>
+    getInvestmentList(qevClsErrorMsgs& errmsgs, qint32 personId, qint32 companyId, qint32 accountId,
+                      double minAmount, double maxAmount, const QDate& minDate,
+                      const QDate& maxDate) const override;
+    std::unique_ptr<qevClsFeeList> getFeeList(qevClsErrorMsgs& errmsgs, const QString& description,
+                                              qint32 accountId, double minAmount, double maxAmount,
+                                              const QDate& minDate,
+                                              const QDate& maxDate) const override;
+    std::shared_ptr<qevClsPersonCompareList>
+    getUnsynchronizedCustomers(const QString& startsWith, const QString& endsWith,
+                               qint32 maxRecords, qevClsErrorMsgs& errmsgs,
+                               ProgressSink* prgProgress = nullptr) const override;
+    std::shared_ptr<qevClsOtherNameCompareList>
+    getUnsynchronizedothername(const QString& startsWith, const QString& endsWith,
+                               qint32 maxRecords, qevClsErrorMsgs& errmsgs,
+                               ProgressSink* prgProgress = nullptr) const override;
+    std::shared_ptr<qevClsCompanyCompareList>
+    getUnsynchronizedCompanies(const QString& startsWith, const QString& endsWith,
+                               qint32 maxRecords, qevClsErrorMsgs& errmsgs,
+                               ProgressSink* prgProgress = nullptr) const override;
+
+    // Reference data, accounts and journal entries.
+    bool addTaxJurisdiction(qint32 user, qevClsTaxJurisdiction& jurisdiction,
+                            qevClsErrorMsgs& errmsgs) override;
+    bool addCounty(qint32 user, qevClsCounty& county, qevClsErrorMsgs& errmsgs) override;
+    bool addLocation(qint32 user, qevClsDealer& location, qevClsErrorMsgs& errmsgs) override;
+    bool addaccount(qint32 user, qevClsAccount& account, qevClsErrorMsgs& errmsgs) override;
+    bool associateAccountAndBucket(qint32 user, qevClsBucket& role, qevClsBucketList& roles,
+                                   qevClsErrorMsgs& errmsgs) override;
+    bool associateItem(qint32 user, qevClsQBItem& item, qevClsQBItemList& items,
+                       qevClsErrorMsgs& errmsgs) override;
+    bool addEmployee(qint32 user, qevClsEmployee& employee, qevClsErrorMsgs& errmsgs) override;
+    bool addMake(qint32 user, const QString& make, qint64& makeId,
+                 qevClsErrorMsgs& errmsgs) override;
+    bool addModel(qint32 user, const QString& model, qint64& modelId,
+                  qevClsErrorMsgs& errmsgs) override;
+    bool addMakeModelCombo(qint32 user, qint64 makeId, qint64 modelId, qint64& makeModelId,
+                           qevClsErrorMsgs& errmsgs) override;
+    bool addJournalEntry(qint32 user, qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs) override;
+    bool addbody(qint32 user, const QString& body, qint64& bodyId,
+                 qevClsErrorMsgs& errmsgs) override;
+    bool addHoliday(qint32 user, qevClsHoliday& holiday, qevClsholidays& holidays,
+                    qevClsErrorMsgs& errmsgs) override;
+    bool addcolor(qint32 user, qevClsColor& color, qevClsErrorMsgs& errmsgs) override;
+    bool addFeature(qint32 user, qevClsVehicleFeature& feature, qevClsErrorMsgs& errmsgs) override;
+
+    // Deal edits, name lists and settings.
+    bool editDeal(qevClsDeal& deal, const QString& oldvin, qint32 SalesPerson, qint32 user,
+                  qevClsErrorMsgs& errmsgs) override;
+    bool updatePersonList(qevClsPersonList& customers, qint32 user,
+                          qevClsErrorMsgs& errmsgs) const override;
+    bool updateothernameList(qevClsOtherNameList& otherNames, qint32 user,
+                             qevClsErrorMsgs& errmsgs) const override;
+    bool updateCompanyList(qevClsCompanyList& companies, qint32 user,
+                           qevClsErrorMsgs& errmsgs) const override;
+    bool editTitleFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs) override;
+    bool editLateInfo(qint32 user, qevClsLateHandler& lateSettings,
+                      qevClsErrorMsgs& errmsgs) override;
+    bool updateReportDefaults(qint32 user, const qevClsReportDefaults& thresholds,
+                              qevClsErrorMsgs& errmsgs) override;
+    bool updateAdminPwd(qint32 user, const QString& currentPassword, const QString& newPassword,
+                        qevClsErrorMsgs& errmsgs) override;
+    bool updateACV(qint32 user, bool showPrice, bool showACV, qevClsErrorMsgs& errmsgs) override;
+    bool updateErrorPrintingInfo(qint32 user, qevClsPrintDays& schedule,
+                                 bool overrideHolidaysAndTimes, bool resetAllPrintTasks,
+                                 qevClsErrorMsgs& errmsgs) override;
+    bool editdocFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs) override;
+    bool editlicenseFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs) override;
+
+    // Vehicles, comments, alerts, labour, warnings, balances and check data.
+    bool addCar(qevClsCar& car, qint32 user, qevClsErrorMsgs& errmsgs) override;
+    bool addComment(qevClsComment& comment, qint32 stockNumber, qevClsCommentList& comments,
+                    qint32 user, qevClsErrorMsgs& errmsgs) override;
+    bool addComments(const qevClsDealList& deals, const qevClsComment& comment, qint32 user,
+                     qevClsErrorMsgs& errmsgs) override;
+    bool addAlert(qevClsAlert& alert, qint32 stockNumber, qevClsAlertList& alerts, qint32 user,
+                  qevClsErrorMsgs& errmsgs) override;
+    bool addLabor(qevClsLaborTrackingEntry& entry, qevClsLaborTrackingList& entries, qint32 user,
+                  qevClsErrorMsgs& errmsgs) override;
+    bool getComments(qevClsCommentList& comments, qint32 stockNumber, qint32 user,
+                     qevClsErrorMsgs& errmsgs) const override;
+    bool getAlerts(qevClsAlertList& alerts, qint32 stockNumber, qint32 user,
+                   qevClsErrorMsgs& errmsgs) const override;
+    bool getDealWarnings(qevClsStringList& warnings, qint32 stockNumber, qint32 user,
+                         qevClsErrorMsgs& errmsgs) const override;
+    double getTradePayoff(const QString& vin, const QDate& payoffDate, qint32 user,
+                          qevClsErrorMsgs& errmsgs) const override;
+    std::unique_ptr<qevClsCashedChecks>
+    getCashedCheckList(qint32 accountId, qint32 customerId, const QDate& minDate,
+                       const QDate& maxDate, double minAmt, double maxAmt, const QString& location,
+                       qint32 user, qevClsErrorMsgs& errmsgs,
+                       ProgressSink* prgProgress) const override;
+    std::unique_ptr<qevClsCarList> getCarList(const QString& vinEnding, const QString& make,
+                                              const QString& model, const QString& body,
+                                              qint16 year, const QString& color, bool inINV,
+                                              const QString& stockId,
+                                              qevClsErrorMsgs& errmsgs) const override;
+    bool getCheckInfo(qevClsTransactionList& unprinted, qint32& pendingCount,
+                      qevClsErrorMsgs& errmsgs, qint32 accountId) const override;
+    bool getBallance(bool listOutstanding, qint32 account1, qint32 account2,
+                     qevClsTransactionList& outstanding1, qevClsTransactionList& outstanding2,
+                     double& today1, double& yesterday1, double& today2, double& yesterday2,
+                     qevClsErrorMsgs& errmsgs) const override;
+    bool getEditPreferenceInfo(qevClsLateHandler& lateSettings, qevClsLocationList& locations,
+                               qevClsholidays& holidays, qevClsPrintDays& schedule,
+                               bool& overrideHolidaysAndTimes, qint32 user,
+                               qevClsErrorMsgs& errmsgs) const override;
+
+    // Parties, pending checks, tax rates and the accounting-package lists.
+    bool addcompany(qint32 user, qevClsCompany& company, qevClsErrorMsgs& errmsgs) override;
+    bool addPerson(qint32 user, qevClsPerson& customer, qevClsErrorMsgs& errmsgs) override;
+    bool addOtherNAme(qint32 user, qevClsOtherName& otherName, qevClsErrorMsgs& errmsgs) override;
+    bool addPendingCheck(qint32 user, qevClsPendingCheck& pending,
+                         qevClsErrorMsgs& errmsgs) override;
+    bool deletePendingCheck(qint32 user, qint32 pendingCheckId, qevClsErrorMsgs& errmsgs) override;
+    bool addFees(qint32 user, qevClsTax& inventoryTax, qevClsTax& salesTax, qevClsTax& carSalesTax,
+                 double repoFee, qevClsErrorMsgs& errmsgs) override;
+    bool synchronizeAccounts(qevClsAccountList& accounts, qevClsErrorMsgs& errmsgs,
+                             ProgressSink* prgProgress = nullptr) const override;
+    bool getUnsynchronizedAccounts(qevClsAccountList& qbAccounts, qevClsAccountList& accounts,
+                                   qevClsAccountCompareList& compareList,
+                                   qevClsAccountCompareList& forcedRelations,
+                                   qevClsErrorMsgs& errmsgs,
+                                   ProgressSink* prgProgress = nullptr) const override;
+
+    // Deals, deposits, balances owed and the records of one vehicle.
+    bool removeDeal(qint32 stockNumber, qint32 user, qevClsErrorMsgs& errmsgs) override;
+    bool transferCar(qint32 user, qint32 stockNumber, const QString& location,
+                     qevClsErrorMsgs& errmsgs) const override;
+    bool getDetailedDeal(qevClsDeal& deal, qevClsErrorMsgs& errmsgs,
+                         ProgressSink* prgProgress) const override;
+    bool getUndepositedPayments(const QString& location, qevClsAccountDeposit& deposit,
+                                bool creditCardsOnly, bool checkCashMoneyOrderOnly,
+                                qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const override;
+    bool loadExistingDeposit(qint32 depositNumber, qevClsAccountDeposit& deposit,
+                             qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const override;
+    bool addaccountDeposit(qevClsAccountDeposit& deposit, qint32 user, qevClsErrorMsgs& errmsgs,
+                           ProgressSink* prgProgress) override;
+    bool removeAccountDeposit(qevClsAccountDeposit& deposit, qint32 user, qevClsErrorMsgs& errmsgs,
+                              ProgressSink* prgProgress) override;
+    bool removeLastaccountDeposit(qint32 user, const QString& location, bool creditCard, bool cash,
+                                  qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) override;
+    bool addCashedCheck(qint32 user, qevClsCashedCheck& check, bool remove,
+                        qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) override;
+    bool addBankDeposit(qevClsBankDeposit& deposit, qint32 user, qevClsErrorMsgs& errmsgs,
+                        ProgressSink* prgProgress) override;
+    bool removeBankDeposit(qint32 depositId, qint32 user, qevClsErrorMsgs& errmsgs,
+                           ProgressSink* prgProgress) override;
+    bool getLateInfo(qint32 stockNumber, const QDate& compareDate, double& amtBehind,
+                     QDate& lastDueDate, QDate& NextDueDate, double& NextDueAmount,
+                     qevClsErrorMsgs& errmsgs, bool useLastpaymentdate) const override;
+    bool getOwedForDeal(qint32 stockNumber, const QDate& tDate, double& Payoff, double& notePayment,
+                        double& NoteAmtCurrentlyDue, qevClsMiscRecords& miscList,
+                        QDate& futurePaymentDate, double& futureNoteAmtDue, qint32 user,
+                        qevClsArray& warnings, double& amtbehindahead, double& intTaxCar,
+                        bool chargeLateFees, QDateTime& ServerTime, qint16& paySched,
+                        double& payoffWSC, qevClsErrorMsgs& errmsgs) override;
+    bool transferDeposit(qint32 user, qint32 targetStockNumber, qint32 depositGroupId,
+                         qevClsErrorMsgs& errmsgs) override;
+    void GetEmployee(qevClsEmployee& employee, qevClsErrorMsgs& errmsgs) const override;
+    std::unique_ptr<qevClsEmployeeList> GetEmployeeList(qevClsErrorMsgs& errmsgs) const override;
+    bool unlockBuyerTable(qint32 stockNumber, qevClsErrorMsgs& errmsgs) override;
+    qevClsMiscRecords getMiscAccount(qint32 stockNumber, qevClsErrorMsgs& errmsgs) const override;
+    bool getDoc(qevClsDoc& document, qevClsErrorMsgs& errmsgs) const override;
+    bool storeDocument(const qevClsDoc& document, qint32 user, qevClsErrorMsgs& errmsgs) override;
+
+    // The misc-charge ledger of a vehicle and its repair bills.
+    bool editMiscCharge(qint32 user, qint32 stockNumber, qint32 id, qint32 PaymentNumber,
+                        qint32 paymentNumberToAddTo, qint32 paymentIDtoAddto, double newAmt,
+                        const QDate& newDate, qevClsMiscRecords& miscAccount,
+                        qevClsErrorMsgs& errmsgs) override;
+    bool scheduleMiscCharge(qint32 user, qint32 stockNumber, qint32 id, qint32 PaymentNumber,
+                            const qevClsArray& dateArray, const qevClsArray& amtArray,
+                            qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs) override;
+    bool addMiscCharge(qint32 user, qint32 stockNumber, const QString& description, double amount,
+                       const QDate& dueDate, qevClsMiscRecords& miscTable,
+                       qevClsErrorMsgs& errmsgs) override;
+    bool removeMiscCharge(qint32 user, qint32 stockNumber, qint32 PaymentNum,
+                          qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs) override;
+    bool removeRepair(qint32 user, qint32 PaymentNum, qevClsRepair& repair,
+                      qevClsErrorMsgs& errmsgs) override;
+
+    // Requests of the server without a facade operation of their own.
+    // The misc-charge ledger of a stock number; with ReadOnly false it is
+    // loaded for change, and the ledger changes that follow come under the
+    // session of its reply (kept in lockedID). None when no ledger came.
+    std::unique_ptr<qevClsMiscRecords> getMiscAccount(qint32 stockNumber, bool ReadOnly,
+                                                      qevClsErrorMsgs& errmsgs,
+                                                      ProgressSink* prgProgress);
+    bool removeFee(qint32 feeId, qint32 user, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    // Asks the main server to bring its spreadsheet copy up to date; the
+    // connection stays open afterwards unless disconnect. Only a reply of
+    // exactly "False" is a refusal.
+    bool ForceExcelUpdate(qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress, bool disconnect);
+    // The next check number of the bank account; empty when none came.
+    QString getCurrentCheckNumber(qint32 accountId, qevClsErrorMsgs& errmsgs,
+                                  ProgressSink* prgProgress);
+
     // How many messages have gone out on this client's connections.
     int messagesSent() const { return m_messagesSent; }
 
@@ -197,6 +540,45 @@ signals:
     void progressed();
 
 private:
+    // The typed operations' common road: the row's request with the
+    // argument texts for the employee (0: none). The reply, when one came,
+    // is in reply; true when the row accepts it. A load that keeps a lock
+    // leaves its session in lockedID.
+    bool exchange(const QString& operation, const QStringList& arguments, qint32 employee,
+                  qevClsErrorMsgs& errmsgs, qevClsCommandRequest::Reply& reply, float wait = -1);
+    // Sends the record's text as the one argument and reads argument 1 of
+    // the reply back into it (the reports and queries).
+    template <typename Record>
+    bool roundTrip(const QString& operation, qint32 employee, Record& record,
+                   qevClsErrorMsgs& errmsgs);
+    // The list requests: a new list read from argument 1 of the reply, or
+    // none when no reply came. The reply's reasons replace the caller's;
+    // with them the list stays empty unless readDespiteReasons.
+    template <typename List>
+    std::unique_ptr<List> listRequest(const QString& operation, const QStringList& arguments,
+                                      qevClsErrorMsgs& errmsgs, bool readDespiteReasons = false);
+    // Shows the waits of one operation on the caller's progress bar.
+    class ProgressScope {
+    public:
+        ProgressScope(qevClsLocalClient& client, ProgressSink* shown)
+            : m_client(client), m_before(client.progress)
+        {
+            client.progress = shown;
+        }
+        ~ProgressScope() { m_client.progress = m_before; }
+        ProgressScope(const ProgressScope&) = delete;
+        ProgressScope& operator=(const ProgressScope&) = delete;
+
+    private:
+        qevClsLocalClient& m_client;
+        ProgressSink* m_before;
+    };
+    // The facade's reads are const; asking the server changes only this
+    // client's connection and queue, which a caller's const view leaves out.
+    qevClsLocalClient& self() const { return const_cast<qevClsLocalClient&>(*this); }
+    // The employee a writing request is made for.
+    qint32 actingEmployee(qint32 user) const { return user > 0 ? user : loggedInEmployee; }
+
     void DataArrival();
     void SendComplete();
     // Runs the event loop until done() holds (true) or the deadline passes.

@@ -381,6 +381,9 @@ private:
     {
         answers[QStringLiteral("getMiscAccount")] = [this](auto& q, auto& r, auto& e) {
             r.args.Add(m_facade.getMiscAccount(longArg(q, 1), e).ToString());
+            // Loaded for change: the ledger's changes come under this session.
+            if (e.Count() == 0 && !flagArg(q, 2))
+                m_server.holdSession(q);
             return e.Count() == 0;
         };
         answers[QStringLiteral("editMiscCharge")] = [this](auto& q, auto& r, auto& e) {
@@ -544,6 +547,17 @@ private:
             qevClsFee fee;
             fee.FromString(arg(q, 1));
             return m_facade.addFee(q.EmployeeID(), fee, e, flagArg(q, 2));
+        };
+        // A removal by id is the stored record loaded, then stored as removed.
+        answers[QStringLiteral("removeInvestment")] = [this](auto& q, auto&, auto& e) {
+            qevClsBuisnessInvestment investment;
+            return m_facade.loadInvestment(longArg(q, 1), investment, e) &&
+                   m_facade.addInvestment(investment, true, q.EmployeeID(), e);
+        };
+        answers[QStringLiteral("removeFee")] = [this](auto& q, auto&, auto& e) {
+            qevClsFee fee;
+            fee.id = longArg(q, 1);
+            return m_facade.addFee(q.EmployeeID(), fee, e, true);
         };
         answers[QStringLiteral("addInvestment")] = [this](auto& q, auto&, auto& e) {
             qevClsBuisnessInvestment investment;
@@ -907,6 +921,10 @@ private:
             return e.Count() == 0;
         };
         answers[QStringLiteral("loadNextCheckNum")] = [this](auto& q, auto& r, auto& e) {
+            r.args.Add(m_facade.loadNextCheckNum(longArg(q, 1), e));
+            return e.Count() == 0;
+        };
+        answers[QStringLiteral("getCurrentCheckNumber")] = [this](auto& q, auto& r, auto& e) {
             r.args.Add(m_facade.loadNextCheckNum(longArg(q, 1), e));
             return e.Count() == 0;
         };

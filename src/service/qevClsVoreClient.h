@@ -1,6 +1,7 @@
 #pragma once
 
 #include "records/qevClsDocSearch.h"
+#include "service/qevClsVoreOperations.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -125,7 +126,7 @@ class qevClsVehicleFeature;
 //
 // Operations whose records this installation does not keep yet answer with
 // notAvailableMessage() in the error list and change nothing.
-class qevClsVoreClient : public QObject {
+class qevClsVoreClient : public QObject, public qevClsVoreOperations {
     Q_OBJECT
 public:
     // What a stored change concerns; the key is the changed record's id or

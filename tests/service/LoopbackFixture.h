@@ -15,6 +15,10 @@
 // certificate. Time-out prompts are answered No, so no wait can
 // outlast its own time-out.
 class LoopbackFixture : public VoreClientFixture {
+public:
+    // The certificate the test servers speak TLS with, made once.
+    static const ServerCertificate& testIdentity();
+
 protected:
     static inline const QString kPassword = QStringLiteral("lot 01 secret");
 
@@ -40,8 +44,6 @@ protected:
     std::unique_ptr<QTcpSocket> rawConnection();
     // A socket without TLS.
     std::unique_ptr<QTcpSocket> plainConnection();
-    // The certificate the test servers speak TLS with, made once.
-    static const ServerCertificate& testIdentity();
     // A plain socket logged on for the location and the employee, its
     // log-on's answer read.
     std::unique_ptr<QTcpSocket> loggedOnConnection(qint32 employee = admin,

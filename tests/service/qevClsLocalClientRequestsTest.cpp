@@ -110,10 +110,10 @@ TEST_F(LocalClientRequests, AStampThatComesFirstUsesAnIdEvenWhenTheSessionFails)
 
 TEST_F(LocalClientRequests, AnOperationNotBuiltYetAnswersItsNotAvailableMessage)
 {
-    EXPECT_FALSE(networked->call(QStringLiteral("removeInvestment"), {QStringLiteral("31")}, admin,
+    EXPECT_FALSE(networked->call(QStringLiteral("addRefund"), {QStringLiteral("<refund/>")}, admin,
                                  errors, nullptr));
-    EXPECT_TRUE(errorsHold(
-        errors, qevClsVoreClient::notAvailableMessage(QStringLiteral("removeInvestment"))))
+    EXPECT_TRUE(
+        errorsHold(errors, qevClsVoreClient::notAvailableMessage(QStringLiteral("addRefund"))))
         << shownErrors();
     EXPECT_EQ(networked->currentIDFromServer, -1);
 }

@@ -51,9 +51,6 @@ const QSet<QString> kDispatchUnavailable{
     // The facade has no operation of that name; the stand-alone facade's
     // forceUpdate has no server to bring up to date.
     QStringLiteral("ForceExcelUpdate"),
-    QStringLiteral("getCurrentCheckNumber"),
-    QStringLiteral("removeFee"),
-    QStringLiteral("removeInvestment"),
     QStringLiteral("forceUpdate"),
     // The facade's operation works on the machine it runs on: the payment
     // window of a sale or bill paid on the spot, the refund receipt, the

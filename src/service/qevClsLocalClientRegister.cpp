@@ -1,0 +1,218 @@
+#include "accounting/qevClsBankDeposit.h"
+#include "accounting/qevClsBuisnessInvestment.h"
+#include "accounting/qevClsFee.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionList.h"
+#include "common/ValueText.h"
+#include "common/qevClsErrorMsgs.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsRefund.h"
+#include "service/qevClsLocalClient.h"
+#include "service/qevClsReplyReader.h"
+
+namespace qevClsLocalClientRegisterParts {
+
+using Reply = qevClsCommandRequest::Reply;
+
+// A check load: none when no reply came, the check of argument 2 when the
+// server found it, a new empty check when it did not.
+std::unique_ptr<qevClsTransaction> loadedCheck(bool found, const Reply& reply,
+                                               qevClsErrorMsgs& errmsgs)
+{
+    if (!reply.exchanged)
+        return nullptr;
+    if (!found)
+        return std::make_unique<qevClsTransaction>();
+    auto check = qevClsReplyReader::fresh<qevClsTransaction>(reply, 2, errmsgs);
+    return check ? std::move(check) : std::make_unique<qevClsTransaction>();
+}
+
+// An accepted change of the register: the account's unprinted checks in
+// argument 2 and its next check number in argument 3.
+bool registerRead(const Reply& reply, qevClsTransactionList& unprinted, QString& nextNumber,
+                  qevClsErrorMsgs& errmsgs)
+{
+    QString number;
+    if (!qevClsReplyReader::read(errmsgs, [&] { number = qevClsReplyReader::needed(reply, 3); }) ||
+        !qevClsReplyReader::into(reply, 2, unprinted, errmsgs))
+        return false;
+    nextNumber = number;
+    return true;
+}
+
+} // namespace qevClsLocalClientRegisterParts
+
+using qevClsLocalClientRegisterParts::loadedCheck;
+using qevClsLocalClientRegisterParts::registerRead;
+
+bool qevClsLocalClient::addTransaction(qint32 user, qevClsTransaction& transaction,
+                                       qevClsTransactionList& unprinted, QString& nextNumber,
+                                       qevClsErrorMsgs& errmsgs)
+{
+    qevClsCommandRequest::Reply reply;
+    if (!exchange(QStringLiteral("addTransaction"), {transaction.ToString()}, actingEmployee(user),
+                  errmsgs, reply))
+        return false;
+    return registerRead(reply, unprinted, nextNumber, errmsgs);
+}
+
+bool qevClsLocalClient::voidTransaction(qint32 user, qevClsTransaction& transaction,
+                                        qevClsTransactionList& unprinted, QString& nextNumber,
+                                        qevClsErrorMsgs& errmsgs)
+{
+    qevClsCommandRequest::Reply reply;
+    if (!exchange(QStringLiteral("voidTransaction"), {transaction.ToString()}, actingEmployee(user),
+                  errmsgs, reply))
+        return false;
+    return registerRead(reply, unprinted, nextNumber, errmsgs);
+}
+
+bool qevClsLocalClient::deleteTransaction(qint32 user, qevClsTransaction& transaction,
+                                          qevClsTransactionList& unprinted,
+                                          qevClsErrorMsgs& errmsgs)
+{
+    qevClsCommandRequest::Reply reply;
+    if (!exchange(QStringLiteral("deleteTransaction"), {transaction.ToString()},
+                  actingEmployee(user), errmsgs, reply))
+        return false;
+    return qevClsReplyReader::into(reply, 2, unprinted, errmsgs);
+}
+
+bool qevClsLocalClient::updateChecks(qint32 user, qevClsTransactionList& checks,
+                                     qevClsErrorMsgs& errmsgs)
+{
+    qevClsCommandRequest::Reply reply;
+    const bool accepted = exchange(QStringLiteral("updateChecks"), {checks.ToString()},
+                                   actingEmployee(user), errmsgs, reply);
+    if (!reply.exchanged)
+        return false;
+    // The checks come back as the server holds them, refused or not.
+    qevClsTransactionList read;
+    if (!qevClsReplyReader::read(errmsgs,
+                                 [&] { read.FromString(qevClsReplyReader::needed(reply, 2)); }))
+        return false;
+    checks.Clear();
+    checks.FromString(reply.arg(2));
+    return accepted;
+}
+
+bool qevClsLocalClient::deleteJE(qint32 user, qint32 entryId, qevClsErrorMsgs& errmsgs)
+{
+    qevClsCommandRequest::Reply reply;
+    return exchange(QStringLiteral("deleteJE"), {ValueText::fromLong(entryId)},
+                    actingEmployee(user), errmsgs, reply);
+}
+
+bool qevClsLocalClient::deleteRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs)
+{
+    qevClsCommandRequest::Reply reply;
+    return exchange(QStringLiteral("deleteRefund"), {refund.ToString()}, actingEmployee(user),
+                    errmsgs, reply);
+}
+
+bool qevClsLocalClient::addFee(qint32 user, qevClsFee& fee, qevClsErrorMsgs& errmsgs, bool remove)
+{
+    qevClsCommandRequest::Reply reply;
+    return exchange(QStringLiteral("addFee"), {fee.ToString(), ValueText::fromBool(remove)},
+                    actingEmployee(user), errmsgs, reply);
+}
+
+bool qevClsLocalClient::addInvestment(qevClsBuisnessInvestment& investment, bool remove,
+                                      qint32 user, qevClsErrorMsgs& errmsgs)
+{
+    qevClsCommandRequest::Reply reply;
+    const bool accepted = exchange(QStringLiteral("addInvestment"),
+                                   {investment.ToString(), ValueText::fromBool(remove),
+                                    QStringLiteral("False"), QStringLiteral("False")},
+                                   actingEmployee(user), errmsgs, reply);
+    // A removal forgets the id once the request went out, whatever came back.
+    if (remove && reply.sentId != -1)
+        investment.id = -1;
+    return accepted;
+}
+
+bool qevClsLocalClient::loadInvestment(qint32 investmentId, qevClsBuisnessInvestment& investment,
+                                       qevClsErrorMsgs& errmsgs) const
+{
+    qevClsCommandRequest::Reply reply;
+    return self().exchange(QStringLiteral("loadInvestment"), {ValueText::fromLong(investmentId)}, 0,
+                           errmsgs, reply) &&
+           qevClsReplyReader::into(reply, 2, investment, errmsgs);
+}
+
+bool qevClsLocalClient::loadJE(qint32 entryId, qevClsJournalEntry& entry,
+                               qevClsErrorMsgs& errmsgs) const
+{
+    qevClsCommandRequest::Reply reply;
+    return self().exchange(QStringLiteral("loadJE"), {ValueText::fromLong(entryId)}, 0, errmsgs,
+                           reply) &&
+           qevClsReplyReader::into(reply, 2, entry, errmsgs);
+}
+
+bool qevClsLocalClient::loadBankDeposit(qint32 depositId, qevClsBankDeposit& deposit,
+                                        qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress) const
+{
+    qevClsCommandRequest::Reply reply;
+    const ProgressScope shown(self(), prgProgress);
+    const bool accepted = self().exchange(QStringLiteral("loadBankDeposit"),
+                                          {ValueText::fromLong(depositId)}, 0, errmsgs, reply);
+    return accepted && qevClsReplyReader::into(reply, 2, deposit, errmsgs);
+}
+
+std::unique_ptr<qevClsTransaction> qevClsLocalClient::loadCheck(qint32 transactionId,
+                                                                qevClsErrorMsgs& errmsgs) const
+{
+    qevClsCommandRequest::Reply reply;
+    const bool found = self().exchange(QStringLiteral("loadCheck"),
+                                       {ValueText::fromLong(transactionId)}, 0, errmsgs, reply);
+    return loadedCheck(found, reply, errmsgs);
+}
+
+std::unique_ptr<qevClsTransaction> qevClsLocalClient::LoadNextCheck(const QString& checkNumber,
+                                                                    qint32 accountId,
+                                                                    qevClsErrorMsgs& errmsgs,
+                                                                    qint32 transactionId) const
+{
+    qevClsCommandRequest::Reply reply;
+    const bool found = self().exchange(
+        QStringLiteral("LoadNextCheck"),
+        {checkNumber, ValueText::fromLong(accountId), ValueText::fromLong(transactionId)}, 0,
+        errmsgs, reply);
+    return loadedCheck(found, reply, errmsgs);
+}
+
+std::unique_ptr<qevClsTransaction> qevClsLocalClient::loadPrevCheck(const QString& checkNumber,
+                                                                    qint32 accountId,
+                                                                    qevClsErrorMsgs& errmsgs,
+                                                                    qint32 transactionId) const
+{
+    qevClsCommandRequest::Reply reply;
+    const bool found = self().exchange(
+        QStringLiteral("loadPrevCheck"),
+        {checkNumber, ValueText::fromLong(accountId), ValueText::fromLong(transactionId)}, 0,
+        errmsgs, reply);
+    return loadedCheck(found, reply, errmsgs);
+}
+
+QString qevClsLocalClient::loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs) const
+{
+    qevClsCommandRequest::Reply reply;
+    self().exchange(QStringLiteral("loadNextCheckNum"), {ValueText::fromLong(accountId)}, 0,
+                    errmsgs, reply);
+    return reply.arg(1);
+}
+
+bool qevClsLocalClient::loadLastPayment(qint32 stockNumber, qevClsPaymentGroup& group,
+                                        qevClsErrorMsgs& errmsgs)
+{
+    qevClsCommandRequest::Reply reply;
+    if (!exchange(QStringLiteral("loadLastPayment"), {ValueText::fromLong(stockNumber)},
+                  loggedInEmployee, errmsgs, reply)) {
+        // Refused: no payment is held for a removal.
+        if (reply.exchanged)
+            lockedID = -1;
+        return false;
+    }
+    return qevClsReplyReader::into(reply, 2, group, errmsgs);
+}

@@ -1,0 +1,111 @@
+#include "admin/qevClsPrintDays.h"
+#include "common/ValueText.h"
+#include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsLateHandler.h"
+#include "parties/qevClsCompanyList.h"
+#include "parties/qevClsOtherNameList.h"
+#include "parties/qevClsPersonList.h"
+#include "reports/qevClsReportDefaults.h"
+#include "service/qevClsLocalClient.h"
+
+// Each of these changes only asks the server: the outcome is argument 1 of
+// the reply, and the reply's reasons are the caller's afterwards.
+
+bool qevClsLocalClient::editDeal(qevClsDeal& deal, const QString& oldvin, qint32 SalesPerson,
+                                 qint32 user, qevClsErrorMsgs& errmsgs)
+{
+    qevClsCommandRequest::Reply reply;
+    return exchange(QStringLiteral("editDeal"),
+                    {deal.ToString(), oldvin, ValueText::fromLong(SalesPerson)},
+                    actingEmployee(user), errmsgs, reply);
+}
+
+bool qevClsLocalClient::updatePersonList(qevClsPersonList& customers, qint32 user,
+                                         qevClsErrorMsgs& errmsgs) const
+{
+    qevClsCommandRequest::Reply reply;
+    return self().exchange(QStringLiteral("updatePersonList"), {customers.ToString()},
+                           actingEmployee(user), errmsgs, reply);
+}
+
+bool qevClsLocalClient::updateothernameList(qevClsOtherNameList& otherNames, qint32 user,
+                                            qevClsErrorMsgs& errmsgs) const
+{
+    qevClsCommandRequest::Reply reply;
+    return self().exchange(QStringLiteral("updateothernameList"), {otherNames.ToString()},
+                           actingEmployee(user), errmsgs, reply);
+}
+
+bool qevClsLocalClient::updateCompanyList(qevClsCompanyList& companies, qint32 user,
+                                          qevClsErrorMsgs& errmsgs) const
+{
+    qevClsCommandRequest::Reply reply;
+    return self().exchange(QStringLiteral("updateCompanyList"), {companies.ToString()},
+                           actingEmployee(user), errmsgs, reply);
+}
+
+bool qevClsLocalClient::editTitleFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs)
+{
+    qevClsCommandRequest::Reply reply;
+    return exchange(QStringLiteral("editTitleFee"), {ValueText::fromDouble(fee)},
+                    actingEmployee(user), errmsgs, reply);
+}
+
+bool qevClsLocalClient::editdocFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs)
+{
+    qevClsCommandRequest::Reply reply;
+    return exchange(QStringLiteral("editdocFee"), {ValueText::fromDouble(fee)},
+                    actingEmployee(user), errmsgs, reply);
+}
+
+bool qevClsLocalClient::editlicenseFee(double fee, qint32 user, qevClsErrorMsgs& errmsgs)
+{
+    qevClsCommandRequest::Reply reply;
+    return exchange(QStringLiteral("editlicenseFee"), {ValueText::fromDouble(fee)},
+                    actingEmployee(user), errmsgs, reply);
+}
+
+bool qevClsLocalClient::editLateInfo(qint32 user, qevClsLateHandler& lateSettings,
+                                     qevClsErrorMsgs& errmsgs)
+{
+    qevClsCommandRequest::Reply reply;
+    return exchange(QStringLiteral("editLateInfo"), {lateSettings.ToString()}, actingEmployee(user),
+                    errmsgs, reply);
+}
+
+bool qevClsLocalClient::updateReportDefaults(qint32 user, const qevClsReportDefaults& thresholds,
+                                             qevClsErrorMsgs& errmsgs)
+{
+    qevClsCommandRequest::Reply reply;
+    return exchange(QStringLiteral("updateReportDefaults"), {thresholds.ToString()},
+                    actingEmployee(user), errmsgs, reply);
+}
+
+bool qevClsLocalClient::updateAdminPwd(qint32 user, const QString& currentPassword,
+                                       const QString& newPassword, qevClsErrorMsgs& errmsgs)
+{
+    qevClsCommandRequest::Reply reply;
+    return exchange(QStringLiteral("updateAdminPwd"), {newPassword, currentPassword},
+                    actingEmployee(user), errmsgs, reply);
+}
+
+bool qevClsLocalClient::updateACV(qint32 user, bool showPrice, bool showACV,
+                                  qevClsErrorMsgs& errmsgs)
+{
+    qevClsCommandRequest::Reply reply;
+    return exchange(QStringLiteral("updateACV"),
+                    {ValueText::fromBool(showPrice), ValueText::fromBool(showACV)},
+                    actingEmployee(user), errmsgs, reply);
+}
+
+bool qevClsLocalClient::updateErrorPrintingInfo(qint32 user, qevClsPrintDays& schedule,
+                                                bool overrideHolidaysAndTimes,
+                                                bool resetAllPrintTasks, qevClsErrorMsgs& errmsgs)
+{
+    qevClsCommandRequest::Reply reply;
+    return exchange(QStringLiteral("updateErrorPrintingInfo"),
+                    {schedule.ToString(), ValueText::fromBool(overrideHolidaysAndTimes),
+                     ValueText::fromBool(resetAllPrintTasks)},
+                    actingEmployee(user), errmsgs, reply);
+}

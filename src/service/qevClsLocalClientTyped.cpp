@@ -1,0 +1,55 @@
+#include "common/ValueText.h"
+#include "common/qevClsErrorMsgs.h"
+#include "service/qevClsLocalClient.h"
+
+using TypedRequestVariant = qevClsRequestTable::Variant;
+
+bool qevClsLocalClient::exchange(const QString& operation, const QStringList& arguments,
+                                 qint32 employee, qevClsErrorMsgs& errmsgs,
+                                 qevClsCommandRequest::Reply& reply, float wait)
+{
+    const auto* row = qevClsRequestTable::byOperation(operation);
+    Q_ASSERT(row != nullptr);
+    qevClsCommandRequest request(*this, *row);
+    // A change always names the employee it is made for, so the server can
+    // check that employee's right; only a read goes without one.
+    request.setEmployee(row->has(TypedRequestVariant::NoEmployee) && !row->writes() ? 0 : employee);
+    if (wait >= 0)
+        request.setWait(wait);
+    const bool accepted = request.run(arguments, errmsgs, progress);
+    reply = request.reply();
+    // A load for change holds its own session for the change that follows:
+    // the server keeps the record for it until it is released.
+    if (row->has(TypedRequestVariant::KeepsLock) && request.sentId() != -1) {
+        lockedID = request.sentId();
+        if (reply.exchanged)
+            currentIDFromServer = -1;
+    }
+    return accepted;
+}
+
+bool qevClsLocalClient::removeFee(qint32 feeId, qint32 user, qevClsErrorMsgs& errmsgs,
+                                  ProgressSink* prgProgress)
+{
+    return call(QStringLiteral("removeFee"), {ValueText::fromLong(feeId)}, user, errmsgs,
+                prgProgress);
+}
+
+QString qevClsLocalClient::getCurrentCheckNumber(qint32 accountId, qevClsErrorMsgs& errmsgs,
+                                                 ProgressSink* prgProgress)
+{
+    qevClsCommandRequest::Reply reply;
+    if (!call(QStringLiteral("getCurrentCheckNumber"), {ValueText::fromLong(accountId)}, 0, errmsgs,
+              prgProgress, &reply))
+        return {};
+    return reply.arg(1);
+}
+
+bool qevClsLocalClient::ForceExcelUpdate(qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress,
+                                         bool disconnect)
+{
+    qevClsCommandRequest request(
+        *this, *qevClsRequestTable::byOperation(QStringLiteral("ForceExcelUpdate")));
+    request.setDisconnect(disconnect);
+    return request.run({}, errmsgs, prgProgress);
+}

@@ -1,0 +1,436 @@
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountReport.h"
+#include "accounting/qevClsBuisnessInvestment.h"
+#include "accounting/qevClsBuisnessInvestmentList.h"
+#include "accounting/qevClsFee.h"
+#include "accounting/qevClsFeeList.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsJournalEntryLineList.h"
+#include "accounting/qevClsJournalEntryList.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLineList.h"
+#include "accounting/qevClsTransactionList.h"
+#include "accounting/qevclsAccountDetailList.h"
+#include "common/EmptyDates.h"
+#include "common/qevClsErrorMsgs.h"
+#include "inventory/qevClsColor.h"
+#include "parties/PasswordHash.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsPerson.h"
+#include "platform/DataFolder.h"
+#include "platform/DbConnection.h"
+#include "records/qevClsDoc.h"
+#include "reports/QXVclsCashSalesReport.h"
+#include "reports/QXVclsLateReport.h"
+#include "reports/QXVclsNotePrincipalBalReport.h"
+#include "service/LoopbackFixture.h"
+#include "service/qevClsLocalClient.h"
+#include "service/qevClsMainServer.h"
+#include "service/qevClsVoreClient.h"
+#include "support/PaymentDeskRows.h"
+#include "support/ScriptedMessageBox.h"
+#include "support/StoredSale.h"
+#include "support/TestDatabase.h"
+
+#include <QCryptographicHash>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The same work through the stand-alone facade on one fresh database and
+// through the networked client and a loopback server on another: the rows
+// stored and what the caller gets back must be the same, money to the cent.
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr qint32 kAdmin = 1;
+
+// One run of a scenario: a fresh database holding the scenario's book, and
+// the operations either of the facade itself or of a client whose server
+// works on that database through a facade of its own.
+class ParitySide {
+public:
+    ParitySide(bool networked, const std::function<void(DbConnection&)>& seed)
+        : m_previousFolder(DataFolder::current().path())
+    {
+        // Each run keeps its documents in a folder of its own.
+        DataFolder::setCurrent(m_folder.path());
+        for (int i = 0; i < 4; ++i)
+            m_boxes.answerNext(MessageBoxPort::Answer::No);
+        const auto connection = m_db.connect();
+        if (seed)
+            seed(*connection);
+        if (!networked)
+            return;
+        const QString password = u"parity lot"_s;
+        connection->execute(u"UPDATE tblLocation SET LocationPassword = ? WHERE Location_ID = ?"_s,
+                            {PasswordHash::hash(password), u"01"_s});
+        qevClsMainServer::Settings serverSettings;
+        serverSettings.certificate = LoopbackFixture::testIdentity().certificate();
+        serverSettings.key = LoopbackFixture::testIdentity().key();
+        m_server = std::make_unique<qevClsMainServer>(m_facade, serverSettings);
+        QString reason;
+        m_listening = m_server->listen(0, 0, &reason);
+        EXPECT_TRUE(m_listening) << reason.toStdString();
+        connection->execute(u"UPDATE tblInitialValues SET MainServerIP = ?, Port = ?"_s,
+                            {u"127.0.0.1"_s, m_server->mainPort()});
+        connection->execute(
+            u"UPDATE tblLocation SET IP_Address = ?, Port = ? WHERE Location_ID = ?"_s,
+            {u"127.0.0.1"_s, m_server->locationPort(), u"01"_s});
+        qevClsLocalClient::Settings settings;
+        settings.locationPassword = password;
+        settings.pauseMs = 0;
+        settings.serverFingerprint = LoopbackFixture::testIdentity().fingerprint();
+        m_client = std::make_unique<qevClsLocalClient>(settings);
+        m_client->setEmployeeLogOn(kAdmin, QString());
+        m_client->loggedInEmployee = kAdmin;
+    }
+    ~ParitySide()
+    {
+        m_client.reset();
+        m_server.reset();
+        DataFolder::setCurrent(m_previousFolder);
+    }
+
+    qevClsVoreOperations& ops()
+    {
+        if (m_client)
+            return *m_client;
+        return m_facade;
+    }
+
+    // Each row of each statement as text: amounts to the cent, points in
+    // time by their day (a stamp of the moment differs between two runs).
+    QStringList stored(const QStringList& statements) const
+    {
+        QStringList rows;
+        const auto connection = m_db.connect();
+        for (const QString& statement : statements) {
+            for (const QVariantList& row : connection->readRows(statement)) {
+                QStringList cells;
+                for (const QVariant& value : row)
+                    cells << cellText(value);
+                rows << statement.section(u" FROM "_s, 1).section(u' ', 0, 0) + u": "_s +
+                            cells.join(u'|');
+            }
+        }
+        return rows;
+    }
+
+private:
+    static QString cellText(const QVariant& value)
+    {
+        switch (value.typeId()) {
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return QString::number(value.toDouble(), 'f', 2);
+        case QMetaType::QDateTime:
+            return value.toDateTime().date().toString(Qt::ISODate);
+        default:
+            return value.toString();
+        }
+    }
+
+    QTemporaryDir m_folder;
+    QString m_previousFolder;
+    ScriptedMessageBox m_boxes;
+    TestDatabase m_db;
+    qevClsVoreClient m_facade;
+    std::unique_ptr<qevClsMainServer> m_server;
+    std::unique_ptr<qevClsLocalClient> m_client;
+    bool m_listening = false;
+};
+
+// What the caller learns, line by line.
+using Transcript = QStringList;
+
+struct ParityScenario {
+    const char* name;
+    std::function<void(DbConnection&)> seed;
+    std::function<void(qevClsVoreOperations&, qevClsErrorMsgs&, Transcript&)> run;
+    QStringList statements;
+};
+
+QString outcome(bool done, const qevClsErrorMsgs& errors)
+{
+    return (done ? u"done"_s : u"refused"_s) + u" "_s + errors.Display();
+}
+
+// A bank account, an office expense account and the owner's equity, as the
+// register, fee and investment windows need them.
+void seedAccounts(DbConnection& db)
+{
+    PaymentDeskRows rows(db);
+    rows.account(10, u"Office"_s, 6);
+    rows.account(12, u"Checking"_s);
+    db.execute(u"UPDATE tblAccounts SET feeAccountID = 203 WHERE ID = 12"_s);
+    db.execute(u"INSERT INTO tblAccounts (ID, Name, accounttypeid) VALUES (202, 'Owner "
+               "Investment', 11), (203, 'Bank Charges', 13)"_s);
+    db.execute(u"UPDATE tblAccounts SET bucketid = 18 WHERE ID = 202"_s);
+    rows.person(5, u"Ada"_s, u"Byron"_s);
+    rows.transaction(1, {{10, 100}}, -1, -1, u"998"_s, 12);
+}
+
+std::unique_ptr<qevClsTransaction> officeCheck(double amount)
+{
+    auto made = std::make_unique<qevClsTransaction>();
+    made->account().id = 12;
+    made->transactiondate = QDate(2026, 3, 5);
+    made->toPrint = true;
+    auto office = std::make_shared<qevClsAccount>();
+    office->id = 10;
+    made->list().Add(amount, u"Paper"_s, office, -1);
+    return made;
+}
+
+void checkScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transcript& said)
+{
+    auto written = officeCheck(40.125);
+    qevClsTransactionList unprinted;
+    QString next;
+    said << outcome(ops.addTransaction(kAdmin, *written, unprinted, next, errors), errors) << next
+         << unprinted.ToString();
+    const auto loaded = ops.loadCheck(2, errors);
+    said << (loaded ? loaded->ToString() : u"none"_s) << ops.loadNextCheckNum(12, errors);
+    const auto found = ops.gettransactionList(errors, 12, -1, -1, {}, {}, EmptyDates::noDate(),
+                                              EmptyDates::noDate(), -1, -1, -1, -1, false);
+    said << (found ? found->ToString() : u"none"_s);
+    if (loaded) {
+        said << outcome(ops.voidTransaction(kAdmin, *loaded, unprinted, next, errors), errors)
+             << next << unprinted.ToString();
+        said << outcome(ops.deleteTransaction(kAdmin, *loaded, unprinted, errors), errors)
+             << unprinted.ToString();
+    }
+    const auto register12 = ops.getAccountDetails(errors, 12);
+    said << (register12 ? register12->ToString() : u"none"_s);
+}
+
+void feeOf(qevClsFee& fee, double amount)
+{
+    for (const auto& [accountId, credit] : {std::pair{12, true}, std::pair{203, false}}) {
+        auto account = std::make_shared<qevClsAccount>();
+        account->id = accountId;
+        fee.journalEntry()->list()->Add(-1, amount, credit, account,
+                                        std::make_shared<qevClsPerson>(),
+                                        std::make_shared<qevClsCompany>(), {});
+    }
+    fee.description = u"Service charge"_s;
+    fee.journalEntry()->tDate = QDate(2026, 3, 2);
+}
+
+void feeScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transcript& said)
+{
+    qevClsFee fee;
+    feeOf(fee, 25.5);
+    said << outcome(ops.addFee(kAdmin, fee, errors, false), errors);
+    auto found =
+        ops.getFeeList(errors, u"SERV"_s, -1, -1, -1, EmptyDates::noDate(), EmptyDates::noDate());
+    said << (found ? found->ToString() : u"none"_s);
+    // The window removes the stored fee by its id, whatever its own copy holds.
+    qevClsFee stored;
+    stored.FromString(fee.ToString());
+    stored.id = 1;
+    said << outcome(ops.addFee(kAdmin, stored, errors, true), errors);
+    found = ops.getFeeList(errors, {}, -1, -1, -1, EmptyDates::noDate(), EmptyDates::noDate());
+    said << (found ? found->ToString() : u"none"_s);
+}
+
+void investmentScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transcript& said)
+{
+    qevClsBuisnessInvestment investment;
+    auto from = std::make_shared<qevClsAccount>();
+    from->id = 202;
+    auto into = std::make_shared<qevClsAccount>();
+    into->id = 12;
+    investment.setFromAccount(from);
+    investment.setToAccount(into);
+    auto investor = std::make_shared<qevClsPerson>();
+    investor->setId(5);
+    investment.setCustInvestor(investor);
+    investment.amount = 1234.56;
+    investment.investmentDate = QDate(2026, 3, 3);
+    said << outcome(ops.addInvestment(investment, false, kAdmin, errors), errors);
+    const auto found = ops.getInvestmentList(errors, -1, -1, -1, -1, -1, EmptyDates::noDate(),
+                                             EmptyDates::noDate());
+    said << (found ? found->ToString() : u"none"_s);
+    qevClsBuisnessInvestment loaded;
+    said << outcome(ops.loadInvestment(1, loaded, errors), errors) << loaded.ToString();
+    said << outcome(ops.addInvestment(loaded, true, kAdmin, errors), errors);
+}
+
+void journalScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transcript& said)
+{
+    qevClsJournalEntry entry;
+    entry.tDate = QDate(2026, 3, 4);
+    // Written by hand, so it may be removed again.
+    entry.internal = false;
+    for (const auto& [accountId, credit] : {std::pair{12, true}, std::pair{10, false}}) {
+        auto account = std::make_shared<qevClsAccount>();
+        account->id = accountId;
+        entry.list()->Add(-1, 70.1, credit, account, std::make_shared<qevClsPerson>(),
+                          std::make_shared<qevClsCompany>(), {});
+    }
+    said << outcome(ops.addJournalEntry(kAdmin, entry, errors), errors)
+         << QString::number(entry.id);
+    qevClsJournalEntry loaded;
+    said << outcome(ops.loadJE(entry.id, loaded, errors), errors) << loaded.ToString();
+    const auto found =
+        ops.getJEList(errors, -1, -1, -1, EmptyDates::noDate(), EmptyDates::noDate(), -1, -1, -1);
+    said << (found ? found->ToString() : u"none"_s);
+    said << outcome(ops.deleteJE(kAdmin, entry.id, errors), errors);
+}
+
+void referenceScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transcript& said)
+{
+    qint64 make = -1, model = -1, body = -1, pair = -1;
+    said << outcome(ops.addMake(kAdmin, u"Studebaker"_s, make, errors), errors)
+         << QString::number(make);
+    said << outcome(ops.addModel(kAdmin, u"Lark"_s, model, errors), errors)
+         << QString::number(model);
+    said << outcome(ops.addMakeModelCombo(kAdmin, make, model, pair, errors), errors);
+    said << outcome(ops.addbody(kAdmin, u"Wagon"_s, body, errors), errors);
+    qevClsColor color;
+    color.setColor(u"Teal"_s);
+    said << outcome(ops.addcolor(kAdmin, color, errors), errors);
+}
+
+void settingsScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transcript& said)
+{
+    said << outcome(ops.editTitleFee(15.5, kAdmin, errors), errors)
+         << outcome(ops.editdocFee(99.99, kAdmin, errors), errors)
+         << outcome(ops.editlicenseFee(20.004, kAdmin, errors), errors)
+         << outcome(ops.updateACV(kAdmin, true, false, errors), errors);
+}
+
+void reportScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transcript& said)
+{
+    QXVclsLateReport late;
+    late.setReportdate(QDate(2026, 3, 31));
+    said << outcome(ops.getLateREport(kAdmin, late, errors), errors) << late.ToString();
+    QXVclsNotePrincipalBalReport principal;
+    principal.setReportdate(QDate(2026, 3, 1));
+    said << outcome(ops.getNotePrincipalBallanceReport(kAdmin, principal, errors), errors)
+         << principal.ToString();
+    QXVclsCashSalesReport cash;
+    cash.setReportdate(QDate(2026, 3, 1));
+    said << outcome(ops.getCashSalesReport(kAdmin, cash, errors), errors) << cash.ToString();
+    const auto accounts = ops.getAccountReport(QDate(2026, 1, 1), QDate(2026, 12, 31), -1, errors);
+    said << (accounts ? accounts->ToString() : u"none"_s);
+}
+
+// The car a document is scanned for, the same stock number on either side.
+qint32 documentStock = -1;
+
+void seedCar(DbConnection& db)
+{
+    StoredSale sale(db);
+    documentStock = sale.addCar(u"1HGCM82633A004352"_s);
+}
+
+void documentScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transcript& said)
+{
+    qevClsDoc document;
+    document.stocknum = documentStock;
+    document.StrToType(u"Contract"_s);
+    constexpr qsizetype kScanned = 3000;
+    for (int i = 0; i < kScanned; ++i)
+        document.picture.append(char((i * 7) % 256));
+    // As a record read from the scanned file holds it: the file's bytes and
+    // the zero byte the transfer text leaves out.
+    document.picture.append('\0');
+    said << outcome(ops.storeDocument(document, kAdmin, errors), errors);
+    qevClsDoc back;
+    back.stocknum = documentStock;
+    back.docType = document.docType;
+    // A record read from the stored file carries that zero byte again and one
+    // read from a reply does not, so both are compared on the scanned bytes.
+    said << outcome(ops.getDoc(back, errors), errors)
+         << QString::number(qMin(back.picture.size(), kScanned))
+         << QString::fromLatin1(QCryptographicHash::hash(back.picture.left(kScanned),
+                                                         QCryptographicHash::Sha256)
+                                    .toHex())
+         << QString::number(back.stocknum);
+}
+
+const QStringList kRegisterRows{
+    u"SELECT * FROM tblTransactionRegister ORDER BY 1"_s,
+    u"SELECT * FROM tblTransactionLines ORDER BY 1"_s,
+};
+
+std::vector<ParityScenario> parityScenarios()
+{
+    return {
+        {"a check written, voided and removed", seedAccounts, checkScenario, kRegisterRows},
+        {"a bank fee stored and removed",
+         seedAccounts,
+         feeScenario,
+         {u"SELECT * FROM tblFees ORDER BY 1"_s, u"SELECT * FROM tblJournalEntry ORDER BY 1"_s}},
+        {"an investment loaded and removed",
+         seedAccounts,
+         investmentScenario,
+         {u"SELECT * FROM tblInvestments ORDER BY 1"_s}},
+        {"a journal entry stored, read and removed",
+         seedAccounts,
+         journalScenario,
+         {u"SELECT * FROM tblJournalEntry ORDER BY 1"_s}},
+        {"vehicle reference data",
+         {},
+         referenceScenario,
+         {u"SELECT * FROM tblMakes ORDER BY 1"_s, u"SELECT * FROM tblModels ORDER BY 1"_s,
+          u"SELECT * FROM tblMakeModel ORDER BY 1"_s, u"SELECT * FROM tblBodys ORDER BY 1"_s,
+          u"SELECT * FROM tblCarColors ORDER BY 1"_s}},
+        {"default fees and price switches",
+         {},
+         settingsScenario,
+         {u"SELECT Title_Fee, Document_Fee, License_Fee, showPrice, showACV FROM "
+          "tblInitialValues ORDER BY 1"_s}},
+        {"each report on a small book", seedAccounts, reportScenario, {}},
+        {"a document sent and read back", seedCar, documentScenario, {}},
+    };
+}
+
+class LocalClientParity : public ::testing::TestWithParam<ParityScenario> {};
+
+struct ParityRun {
+    Transcript said;
+    QStringList stored;
+};
+
+ParityRun runSide(const ParityScenario& scenario, bool networked)
+{
+    ParitySide side(networked, scenario.seed);
+    qevClsErrorMsgs errors;
+    ParityRun run;
+    scenario.run(side.ops(), errors, run.said);
+    run.stored = side.stored(scenario.statements);
+    return run;
+}
+
+} // namespace
+
+TEST_P(LocalClientParity, StoresAndAnswersAsTheFacadeDoes)
+{
+    const ParityScenario& scenario = GetParam();
+    const ParityRun direct = runSide(scenario, false);
+    const ParityRun networked = runSide(scenario, true);
+    ASSERT_EQ(networked.said.size(), direct.said.size());
+    for (qsizetype i = 0; i < direct.said.size(); ++i)
+        EXPECT_EQ(networked.said.at(i).toStdString(), direct.said.at(i).toStdString())
+            << "line " << i;
+    EXPECT_EQ(networked.stored.join(u'\n').toStdString(), direct.stored.join(u'\n').toStdString());
+    // Each scenario starts with work the facade does, so both sides did more
+    // than refuse alike.
+    ASSERT_FALSE(direct.said.isEmpty());
+    EXPECT_TRUE(direct.said.first().startsWith(u"done"_s)) << direct.said.first().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenarios, LocalClientParity, ::testing::ValuesIn(parityScenarios()),
+                         [](const auto& info) {
+                             QString name = QString::fromLatin1(info.param.name);
+                             name.replace(QRegularExpression(u"[^A-Za-z0-9]"_s), QString());
+                             return name.toStdString();
+                         });
