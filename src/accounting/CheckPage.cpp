@@ -235,16 +235,20 @@ void CheckPage::printChecks(const std::vector<std::shared_ptr<qevClsTransaction>
         return;
     const auto page = std::make_shared<CheckPage>(
         QImage(QDir(QCoreApplication::applicationDirPath()).filePath(u"Check.jpg"_s)));
-    const QFont font = loadCheckFont();
     fuvClsPreviewPort::Document document;
     document.caption = checks.size() == 1 ? u"Print Preview - Transaction"_s
                                           : u"Print Preview - Transaction List"_s;
     document.enableEdit = false;
     document.minMargins = 360;
     document.pageCount = qint32(checks.size());
-    document.paintPage = [checks, page, font](qint16 number, fuvCtlPainter& painter) {
+    // The preview offers the check font in its font boxes; the font the
+    // painter brings is the one chosen there, kept for the next preview.
+    document.defaultFont = loadCheckFont();
+    document.paintPage = [checks, page](qint16 number, fuvCtlPainter& painter) {
+        const QFont chosen = painter.Font();
+        saveCheckFont(chosen);
         if (number >= 1 && size_t(number) <= checks.size())
-            page->paint(*checks.at(number - 1), painter, font);
+            page->paint(*checks.at(number - 1), painter, chosen);
     };
     const auto preview = fuvClsPreviewPort::current().create(document);
     preview->display(std::nullopt, std::nullopt, owner, true);

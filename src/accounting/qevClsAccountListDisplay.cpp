@@ -270,8 +270,8 @@ void qevClsAccountList::writeDetailed(GridSink& theGrid, ProgressSink* prgProgre
             theGrid.setText(currentRow, 2, entry->checkNum);
             theGrid.setText(currentRow, 3, entry->tName);
             theGrid.setText(currentRow, 5, entry->split);
-            theGrid.setText(currentRow, 6, amount(entry->amount));
-            theGrid.setText(currentRow, 7, amount(entry->Balance));
+            theGrid.setText(currentRow, 6, amount(entry->amount()));
+            theGrid.setText(currentRow, 7, amount(entry->Balance()));
             ++currentRow;
         }
         if (entries.Count() > 0 && !suffix.isEmpty()) {

@@ -229,21 +229,11 @@ void qevClsAccountList::fillWithDetail(const QDate& StartDate, const QDate& EndD
             pending.Add(account);
     }
     placePending(*this, pending);
-    // Only the postings of the period are listed, and the running balance of
-    // each account starts from its balance at the start of the period.
-    qevClsDetailedAccountEntryList::fillList(*this, hasStart ? StartDate : QDate(),
-                                             isSet(EndDate) ? EndDate : QDate());
-    // The histories are sorted once, below, from the start of the period.
-    sortTree(0, nullptr, false, false, false);
-    qevClsAccountQueue walk;
-    for (const auto& account : NewEnum())
-        walk.Add(account);
-    while (walk.Count() > 0) {
-        const auto account = walk.Remove();
-        account->detailedAcctEntryList()->Sort(account->startBal);
-        for (const auto& child : account->Children()->NewEnum())
-            walk.Add(child);
-    }
+    // The histories hold the postings of every date; the dates only set the
+    // start and end balances. Each running balance starts at the account's
+    // opening balance, so it counts everything posted before the period.
+    qevClsDetailedAccountEntryList::fillList(*this);
+    sortTree(0, nullptr, false, false, true);
 }
 
 QDomElement qevClsAccountList::ExportElements(const QString& ElementName,

@@ -1,6 +1,7 @@
 #include "accounting/qevClsDetailedAccountEntry.h"
 
 #include "common/ValueText.h"
+#include "common/fuvModMath.h"
 #include "common/fuvModXml.h"
 
 #include <QDomElement>
@@ -13,12 +14,22 @@ QString qevClsDetailedAccountEntry::EntryTypeDescription() const
         u"Invoice",   u"Payment",       u"General Journal", u"Check",  u"Credit Card Charge",
         u"Deposit",   u"Sales Receipt", u"Labor",           u"Charge", u"Principal",
         u"Repair Tax"};
-    if (EntryType < 1 || EntryType > qint16(std::size(names)))
+    if (EntryType < 1 || EntryType > qint32(std::size(names)))
         return {};
     return QString::fromUtf16(names[EntryType - 1]);
 }
 
-int qevClsDetailedAccountEntry::sortRank(qint16 kind)
+double qevClsDetailedAccountEntry::Balance() const
+{
+    return fuvModMath::roundTo(m_balance, 2);
+}
+
+double qevClsDetailedAccountEntry::amount() const
+{
+    return fuvModMath::roundTo(m_amount, 2);
+}
+
+int qevClsDetailedAccountEntry::sortRank(qint32 kind)
 {
     switch (kind) {
     case qevClsDetailedAccountEntry::Invoice:
@@ -47,27 +58,37 @@ QDomElement qevClsDetailedAccountEntry::ExportElement(const QString& elementName
 {
     using fuvModXml::newTextElement;
     QDomElement element = newTextElement(elementName, QString());
-    element.appendChild(newTextElement(u"EntryType"_s, ValueText::fromLong(EntryType)));
+    element.appendChild(newTextElement(u"Amount"_s, ValueText::fromDouble(amount())));
     element.appendChild(newTextElement(u"Date"_s, ValueText::fromDate(tDate)));
-    element.appendChild(newTextElement(u"checkNum"_s, checkNum));
-    element.appendChild(newTextElement(u"Name"_s, tName));
+    element.appendChild(newTextElement(u"EntryType"_s, ValueText::fromLong(EntryType)));
+    element.appendChild(newTextElement(u"Balance"_s, ValueText::fromDouble(Balance())));
+    element.appendChild(newTextElement(u"CheckNum"_s, checkNum));
     element.appendChild(newTextElement(u"split"_s, split));
-    element.appendChild(newTextElement(u"amount"_s, ValueText::fromDouble(amount)));
-    element.appendChild(newTextElement(u"Balance"_s, ValueText::fromDouble(Balance)));
+    element.appendChild(newTextElement(u"Name"_s, tName));
     return element;
 }
 
 void qevClsDetailedAccountEntry::ImportElement(const QDomElement& element)
 {
-    auto text = [&element](const QString& name) {
-        return element.firstChildElement(name).text();
+    // A missing child reads as "0", as in every record's XML form.
+    const auto text = [&element](const QString& name) {
+        return fuvModXml::nodeText(element, name);
     };
-    EntryType = ValueText::toInteger(fuvModXml::nodeText(element, u"EntryType"_s));
-    const QString date = text(u"Date"_s);
-    tDate = date.isEmpty() ? QDate() : ValueText::toDate(date);
-    checkNum = text(u"checkNum"_s);
-    tName = text(u"Name"_s);
+    m_amount = ValueText::toDouble(text(u"Amount"_s));
+    tDate = ValueText::toDate(text(u"Date"_s));
+    EntryType = ValueText::toLong(text(u"EntryType"_s));
+    m_balance = ValueText::toDouble(text(u"Balance"_s));
+    checkNum = text(u"CheckNum"_s);
     split = text(u"split"_s);
-    amount = ValueText::toDouble(fuvModXml::nodeText(element, u"amount"_s));
-    Balance = ValueText::toDouble(fuvModXml::nodeText(element, u"Balance"_s));
+    tName = text(u"Name"_s);
+}
+
+QString qevClsDetailedAccountEntry::ToString() const
+{
+    return fuvModXml::nodeToXml(ExportElement(u"qevClsDetailedAccountEntry"_s));
+}
+
+void qevClsDetailedAccountEntry::FromString(const QString& text)
+{
+    ImportElement(fuvModXml::requiredElementFromString(text));
 }

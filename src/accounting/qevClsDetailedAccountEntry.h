@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/ValueText.h"
+
 #include <QDate>
 #include <QString>
 
@@ -10,7 +12,7 @@ class QDomElement;
 // running balance after it.
 class qevClsDetailedAccountEntry {
 public:
-    enum Kind : qint16 {
+    enum Kind : qint32 {
         Invoice = 1,
         Payment = 2,
         GeneralJournal = 3,
@@ -24,21 +26,30 @@ public:
         RepairTax = 11,
     };
 
-    qint16 EntryType = 0;
-    QDate tDate;
+    QString EntryTypeDescription() const;
     QString checkNum;
+    // The money is kept as given and read in cents.
+    double Balance() const;
+    void setBalance(double value) { m_balance = value; }
     QString tName;
     QString split;
-    double amount = 0;
-    double Balance = 0;
+    qint32 EntryType = 0;
+    QDate tDate = ValueText::zeroDate();
+    double amount() const;
+    void setAmount(double value) { m_amount = value; }
 
-    QString EntryTypeDescription() const;
     // -1 when this entry comes first, else 1: by date, then on one date
     // invoices, payments, checks, card charges, journal entries, the rest.
     qint16 compare(const qevClsDetailedAccountEntry& other) const;
     // The place of a kind among the entries of one date, from 0 (invoices)
     // to 5 (every kind without a place of its own).
-    static int sortRank(qint16 kind);
+    static int sortRank(qint32 kind);
     QDomElement ExportElement(const QString& elementName) const;
     void ImportElement(const QDomElement& element);
+    QString ToString() const;
+    void FromString(const QString& text);
+
+private:
+    double m_amount = 0;
+    double m_balance = 0;
 };

@@ -3,13 +3,13 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountList.h"
 #include "accounting/qevClsDetailedAccountEntry.h"
-#include "common/EmptyDates.h"
 #include "common/XmlListForm.h"
 #include "common/fuvModMath.h"
 #include "common/fuvModXml.h"
 #include "db/Module1.h"
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
+#include "platform/ProgressSink.h"
 
 #include <QDomElement>
 #include <QHash>
@@ -24,11 +24,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace qevClsDetailedAccountEntryListSources {
-
-bool isSet(const QDate& date)
-{
-    return date.isValid() && date != EmptyDates::noDate();
-}
 
 // The positions of the entries in their order: by date, then by the rank of
 // the kind, entries of one date and rank as they were filed. A counting sort
@@ -86,22 +81,6 @@ double roundedToCents(double amount)
 qint64 centsOf(double amount)
 {
     return std::llround(roundedToCents(amount) * 100);
-}
-
-// The date condition of one source, with its values. The last day counts
-// whole: a payment taken that day carries its time of day.
-QString period(const QString& column, const QDate& from, const QDate& to, QVariantList& values)
-{
-    QStringList terms;
-    if (isSet(from)) {
-        terms.append(column + u" >= ?"_s);
-        values.append(from);
-    }
-    if (isSet(to)) {
-        terms.append(column + u" < ?"_s);
-        values.append(to.addDays(1));
-    }
-    return terms.isEmpty() ? QString() : u" WHERE "_s + terms.join(u" AND "_s);
 }
 
 // The rows of one source, read once from start to end with no copy kept:
@@ -215,12 +194,11 @@ void readAccountNames(AccountIndex& index)
         index.names.insert(rows.intAt(0), rows.textAt(1));
 }
 
-void place(const AccountIndex& tree, qint32 accountId,
-           std::shared_ptr<qevClsDetailedAccountEntry>&& entry)
+void place(const AccountIndex& tree, qint32 accountId, qevClsDetailedAccountEntry&& entry)
 {
     // A posting whose account the tree lacks has no history to go into.
     if (qevClsDetailedAccountEntryList* history = tree.value(accountId, nullptr))
-        history->Add(std::move(entry));
+        history->addEntry(std::move(entry));
 }
 
 struct JournalLine {
@@ -245,21 +223,19 @@ void placeJournal(const AccountIndex& tree, qint32 entryId, const QDate& date,
                 other = candidate.account;
             }
         }
-        auto entry = std::make_shared<qevClsDetailedAccountEntry>();
-        entry->EntryType = qevClsDetailedAccountEntry::GeneralJournal;
-        entry->tDate = date;
-        entry->checkNum = number;
-        entry->tName = line.party;
-        entry->split = others == 1 ? tree.names.value(other) : u"-SPLIT-"_s;
-        entry->amount = line.subtracted ? -line.amount : line.amount;
+        qevClsDetailedAccountEntry entry;
+        entry.EntryType = qevClsDetailedAccountEntry::GeneralJournal;
+        entry.tDate = date;
+        entry.checkNum = number;
+        entry.tName = line.party;
+        entry.split = others == 1 ? tree.names.value(other) : u"-SPLIT-"_s;
+        entry.setAmount(line.subtracted ? -line.amount : line.amount);
         place(tree, line.account, std::move(entry));
     }
 }
 
-void readJournal(const AccountIndex& tree, const QDate& from, const QDate& to)
+void readJournal(const AccountIndex& tree)
 {
-    QVariantList values;
-    const QString where = period(u"je.date"_s, from, to, values);
     SourceRows rows(u"SELECT je.id AS entryid, je.date AS entrydate, jl.Accountid AS accountid, "
                     u"jl.amount, jl.subtracted, p.First_Name AS first_name, "
                     u"p.Last_Name AS last_name, c.Company_Name AS company_name "
@@ -267,8 +243,8 @@ void readJournal(const AccountIndex& tree, const QDate& from, const QDate& to)
                     u"JOIN tblAccounts a ON a.ID = jl.Accountid "
                     u"LEFT JOIN tblPerson p ON p.ID = jl.custid "
                     u"LEFT JOIN tblCompanies c ON c.ID = jl.vendID"_s +
-                        where + u" ORDER BY jl.journalid, jl.id"_s,
-                    values);
+                        u" ORDER BY jl.journalid, jl.id"_s,
+                    {});
     qint32 entryId = -1;
     QDate date;
     QList<JournalLine> lines;
@@ -319,12 +295,12 @@ struct DisplayNameColumns {
 void file(const AccountIndex& tree, qint32 accountId, qint16 kind, const QDate& date,
           const QString& name, const QString& split, double amount)
 {
-    auto entry = std::make_shared<qevClsDetailedAccountEntry>();
-    entry->EntryType = kind;
-    entry->tDate = date;
-    entry->tName = name;
-    entry->split = split;
-    entry->amount = amount;
+    qevClsDetailedAccountEntry entry;
+    entry.EntryType = kind;
+    entry.tDate = date;
+    entry.tName = name;
+    entry.split = split;
+    entry.setAmount(amount);
     place(tree, accountId, std::move(entry));
 }
 
@@ -347,18 +323,16 @@ QString headerSplit(const QList<DocumentLine>& lines, bool oneLineNamesIt)
 
 // A receivable invoice takes each line's amount from the line's account and
 // owes the total into the receivable account.
-void readInvoices(const AccountIndex& tree, const QDate& from, const QDate& to)
+void readInvoices(const AccountIndex& tree)
 {
-    QVariantList values;
-    const QString where = period(u"inv.date"_s, from, to, values);
     SourceRows rows(
         u"SELECT inv.id AS invoiceid, inv.date AS invoicedate, il.toAccount, "
         u"il.fromAccount, il.amount, p.ID AS personid, p.First_Name AS first_name, "
         u"p.Last_Name AS last_name "
         u"FROM tblMiscInvoiceLines il JOIN tblMiscInvoices inv ON inv.id = il.invoiceID "
         u"LEFT JOIN tblPerson p ON p.ID = inv.custID"_s +
-            where + u" ORDER BY inv.id, il.id"_s,
-        values);
+            u" ORDER BY inv.id, il.id"_s,
+        {});
     const DisplayNameColumns customer(rows);
     qint32 invoiceId = -1;
     qint32 receivable = -1;
@@ -397,12 +371,8 @@ void readInvoices(const AccountIndex& tree, const QDate& from, const QDate& to)
 // A check or card charge puts each line's amount on the line's account and
 // takes the total from the account it is drawn on. A voided transaction
 // moved no money and is left out.
-void readTransactions(const AccountIndex& tree, const QDate& from, const QDate& to)
+void readTransactions(const AccountIndex& tree)
 {
-    QVariantList values;
-    QString where = period(u"tr.transaction_Date"_s, from, to, values);
-    where +=
-        (where.isEmpty() ? u" WHERE "_s : u" AND "_s) + u"(tr.void IS NULL OR tr.void = FALSE)"_s;
     SourceRows rows(u"SELECT tr.ID AS transactionid, tr.transaction_Date AS transactiondate, "
                     u"tr.AccountID AS drawnon, ta.Name AS drawnname, ta.Number AS drawnnumber, "
                     u"ta.AccountTypeID AS drawntype, tl.accountid AS lineaccount, "
@@ -417,8 +387,8 @@ void readTransactions(const AccountIndex& tree, const QDate& from, const QDate& 
                     u"LEFT JOIN tblPerson pe ON pe.ID = tr.payment_to_person "
                     u"LEFT JOIN tblCompanies co ON co.ID = tr.Payment_To "
                     u"LEFT JOIN tblOtherName o ON o.ID = tr.payment_to_other"_s +
-                        where + u" ORDER BY tr.ID, tl.ID"_s,
-                    values);
+                        u" WHERE (tr.void IS NULL OR tr.void = FALSE) ORDER BY tr.ID, tl.ID"_s,
+                    {});
     qint32 transactionId = -1;
     qint32 drawnOn = -1;
     qint16 kind = qevClsDetailedAccountEntry::Check;
@@ -497,13 +467,9 @@ void readTransactions(const AccountIndex& tree, const QDate& from, const QDate& 
 // amount, fromid, toid and, for a party, personid,
 // first_name and last_name.
 void readTransfers(const AccountIndex& tree, const QString& statement, const QString& condition,
-                   qint16 kind, const QString& dateColumn, const QDate& from, const QDate& to)
+                   qint16 kind)
 {
-    QVariantList values;
-    QString where = period(dateColumn, from, to, values);
-    if (!condition.isEmpty())
-        where += (where.isEmpty() ? u" WHERE "_s : u" AND "_s) + condition;
-    SourceRows rows(statement + where, values);
+    SourceRows rows(condition.isEmpty() ? statement : statement + u" WHERE "_s + condition, {});
     const bool named = rows.hasField(u"first_name"_s);
     const DisplayNameColumns party(rows);
     const int movedColumn = rows.fieldPosition(u"moved"_s);
@@ -531,7 +497,7 @@ QString transferSelect(const QString& date, const QString& amount, const QString
 
 // Payments, owner investments and cashed checks each move one amount between
 // the two accounts the register lists them on.
-void readTransferSources(const AccountIndex& tree, const QDate& from, const QDate& to)
+void readTransferSources(const AccountIndex& tree)
 {
     readTransfers(tree,
                   transferSelect(u"g.paymentDate"_s, u"p.totalPayment"_s, u"p.fromAccount"_s,
@@ -539,26 +505,25 @@ void readTransferSources(const AccountIndex& tree, const QDate& from, const QDat
                                  u"tblPayment p JOIN tblPaymentGroup g ON g.id = "
                                  u"p.paymentGroupID"_s),
                   u"(g.removed IS NULL OR g.removed = FALSE)"_s,
-                  qevClsDetailedAccountEntry::Payment, u"g.paymentDate"_s, from, to);
+                  qevClsDetailedAccountEntry::Payment);
     readTransfers(tree,
                   transferSelect(u"i.date"_s, u"i.amount"_s, u"i.fromAccount"_s, u"i.toAccount"_s,
                                  u"tblInvestments i"_s),
-                  {}, qevClsDetailedAccountEntry::Deposit, u"i.date"_s, from, to);
+                  {}, qevClsDetailedAccountEntry::Deposit);
     readTransfers(tree,
                   transferSelect(u"c.qdate"_s, u"c.amount"_s, u"c.fromAccountID"_s,
                                  u"c.toAccountID"_s,
                                  u"tblCashedChecks c LEFT JOIN tblPerson p ON p.ID = c.custid"_s,
                                  u", p.ID AS personid, p.First_Name AS first_name, "
                                  u"p.Last_Name AS last_name"_s),
-                  {}, qevClsDetailedAccountEntry::SalesReceipt, u"c.qdate"_s, from, to);
+                  {}, qevClsDetailedAccountEntry::SalesReceipt);
 }
+
 // A deposit takes each payment and cashed check it holds from the account
 // they waited in, the surplus from its own account, and puts the sum of all
 // of them into the bank: the same rule the register follows.
-void readDeposits(const AccountIndex& tree, const QDate& from, const QDate& to)
+void readDeposits(const AccountIndex& tree)
 {
-    QVariantList values;
-    const QString where = period(u"d.Date"_s, from, to, values);
     const QString parts =
         u"SELECT d.Deposit_Number AS depositid, 1 AS part, p.id AS partid, "
         u"p.totalPayment AS amount, d.fromAccount AS fromid FROM tblDeposit d "
@@ -570,9 +535,10 @@ void readDeposits(const AccountIndex& tree, const QDate& from, const QDate& to)
     SourceRows rows(u"SELECT d.Deposit_Number AS depositid, d.Date AS depositdate, "
                     u"d.Account AS intoid, x.part, x.amount, x.fromid "
                     u"FROM tblDeposit d JOIN ("_s +
-                        parts + u") x ON x.depositid = d.Deposit_Number"_s + where +
-                        u" ORDER BY d.Deposit_Number, x.part, x.partid"_s,
-                    values);
+                        parts +
+                        u") x ON x.depositid = d.Deposit_Number "
+                        u"ORDER BY d.Deposit_Number, x.part, x.partid"_s,
+                    {});
     qint32 depositId = -1;
     qint32 into = -1;
     QString intoName;
@@ -613,12 +579,9 @@ void readDeposits(const AccountIndex& tree, const QDate& from, const QDate& to)
 
 // A refund or a misc bank deposit: lines taken from their accounts, the
 // total put into one account.
-void readGathered(const AccountIndex& tree, const QString& statement, const QString& dateColumn,
-                  const QDate& from, const QDate& to)
+void readGathered(const AccountIndex& tree, const QString& statement)
 {
-    QVariantList values;
-    const QString where = period(dateColumn, from, to, values);
-    SourceRows rows(statement + where + u" ORDER BY docid, intoid, lineid"_s, values);
+    SourceRows rows(statement + u" ORDER BY docid, intoid, lineid"_s, {});
     const bool named = rows.hasField(u"first_name"_s);
     const DisplayNameColumns party(rows);
     qint32 documentId = -1;
@@ -656,27 +619,50 @@ void readGathered(const AccountIndex& tree, const QString& statement, const QStr
     finish();
 }
 
-void readRefundsAndBankDeposits(const AccountIndex& tree, const QDate& from, const QDate& to)
+void readRefundsAndBankDeposits(const AccountIndex& tree)
 {
     // A refund of a company (no customer) carries the company's name.
-    readGathered(tree,
-                 u"SELECT r.id AS docid, r.date AS moved, r.toAccount AS intoid, "
-                 u"l.id AS lineid, l.amount, l.fromAccount AS fromid, "
-                 u"CASE WHEN r.FromCust = -1 THEN NULL ELSE pe.ID END "
-                 u"AS personid, pe.First_Name AS first_name, pe.Last_Name AS last_name, "
-                 u"co.Company_Name AS company_name FROM tblRefund r "
-                 u"JOIN tblRefundLines l ON l.refundid = r.id "
-                 u"LEFT JOIN tblPerson pe ON pe.ID = r.FromCust "
-                 u"LEFT JOIN tblCompanies co ON co.ID = r.FromCompany"_s,
-                 u"r.date"_s, from, to);
-    readGathered(tree,
-                 u"SELECT b.bankdepositid AS docid, b.date AS moved, b.toAccount AS intoid, "
-                 u"b.ID AS lineid, b.amount, b.fromAccount AS fromid "
-                 u"FROM tblBankDepositLines b"_s,
-                 u"b.date"_s, from, to);
+    readGathered(tree, u"SELECT r.id AS docid, r.date AS moved, r.toAccount AS intoid, "
+                       u"l.id AS lineid, l.amount, l.fromAccount AS fromid, "
+                       u"CASE WHEN r.FromCust = -1 THEN NULL ELSE pe.ID END "
+                       u"AS personid, pe.First_Name AS first_name, pe.Last_Name AS last_name, "
+                       u"co.Company_Name AS company_name FROM tblRefund r "
+                       u"JOIN tblRefundLines l ON l.refundid = r.id "
+                       u"LEFT JOIN tblPerson pe ON pe.ID = r.FromCust "
+                       u"LEFT JOIN tblCompanies co ON co.ID = r.FromCompany"_s);
+    readGathered(tree, u"SELECT b.bankdepositid AS docid, b.date AS moved, b.toAccount AS intoid, "
+                       u"b.ID AS lineid, b.amount, b.fromAccount AS fromid "
+                       u"FROM tblBankDepositLines b"_s);
 }
 
 } // namespace qevClsDetailedAccountEntryListSources
+
+void qevClsDetailedAccountEntryList::addEntry(const qevClsDetailedAccountEntry& entry)
+{
+    m_items.append(std::make_shared<qevClsDetailedAccountEntry>(entry));
+}
+
+void qevClsDetailedAccountEntryList::addEntry(qevClsDetailedAccountEntry&& entry)
+{
+    m_items.append(std::make_shared<qevClsDetailedAccountEntry>(std::move(entry)));
+}
+
+qevClsDetailedAccountEntryList::Item
+qevClsDetailedAccountEntryList::Add(double amount, const QDate& date, qint32 kind, double balance,
+                                    const QString& number, const QString& split,
+                                    const QString& name)
+{
+    auto entry = std::make_shared<qevClsDetailedAccountEntry>();
+    entry->setAmount(amount);
+    entry->tDate = date;
+    entry->EntryType = kind;
+    entry->setBalance(balance);
+    entry->checkNum = number;
+    entry->split = split;
+    entry->tName = name;
+    m_items.append(entry);
+    return entry;
+}
 
 qevClsDetailedAccountEntryList::Item qevClsDetailedAccountEntryList::item(qint32 position) const
 {
@@ -685,18 +671,35 @@ qevClsDetailedAccountEntryList::Item qevClsDetailedAccountEntryList::item(qint32
     return m_items.at(position - 1);
 }
 
+void qevClsDetailedAccountEntryList::Remove(qint32 position)
+{
+    if (position >= 1 && position <= Count())
+        m_items.removeAt(position - 1);
+}
+
 double qevClsDetailedAccountEntryList::total() const
 {
     double sum = 0;
     for (const Item& entry : m_items)
-        sum += entry->amount;
+        sum += entry->amount();
     return fuvModMath::roundTo(sum, 2);
 }
 
-void qevClsDetailedAccountEntryList::Sort(double initialBal)
+void qevClsDetailedAccountEntryList::Sort(double initialBal, ProgressSink* prgProgress)
 {
     using qevClsDetailedAccountEntryListSources::centsOf;
     using qevClsDetailedAccountEntryListSources::sortedPositions;
+    if (m_items.isEmpty())
+        return;
+    const qint32 count = Count();
+    // The bar follows the three steps: the copy, the ordering, the rebuilding.
+    if (prgProgress) {
+        prgProgress->setVisible(true);
+        prgProgress->setMaximum(count);
+        prgProgress->setValue(count);
+        prgProgress->setValue(0);
+        prgProgress->setMaximum(count * count);
+    }
     // Comparing the entries themselves, scattered over the heap, cost a
     // cache miss per look on long histories.
     const std::vector<qsizetype> order = sortedPositions(m_items);
@@ -711,28 +714,36 @@ void qevClsDetailedAccountEntryList::Sort(double initialBal)
             sorted.append(std::move(items[position]));
         m_items = std::move(sorted);
     }
+    if (prgProgress) {
+        prgProgress->setValue(0);
+        prgProgress->setMaximum(count);
+        prgProgress->setValue(count - 1);
+    }
     // The balance adds the amounts as the report shows them, in whole cents,
     // so no rounding error builds up along a long history.
     qint64 cents = centsOf(initialBal);
     for (const Item& entry : m_items) {
-        cents += centsOf(entry->amount);
-        entry->Balance = double(cents) / 100;
+        cents += centsOf(entry->amount());
+        entry->setBalance(double(cents) / 100);
+    }
+    if (prgProgress) {
+        prgProgress->setValue(0);
+        prgProgress->setVisible(false);
     }
 }
 
-void qevClsDetailedAccountEntryList::fillList(const qevClsAccountList& accounts, const QDate& from,
-                                              const QDate& to)
+void qevClsDetailedAccountEntryList::fillList(const qevClsAccountList& accounts)
 {
     using namespace qevClsDetailedAccountEntryListSources;
     AccountIndex tree;
     indexTree(accounts, tree);
     readAccountNames(tree);
-    readTransactions(tree, from, to);
-    readInvoices(tree, from, to);
-    readJournal(tree, from, to);
-    readTransferSources(tree, from, to);
-    readDeposits(tree, from, to);
-    readRefundsAndBankDeposits(tree, from, to);
+    readTransactions(tree);
+    readInvoices(tree);
+    readJournal(tree);
+    readTransferSources(tree);
+    readDeposits(tree);
+    readRefundsAndBankDeposits(tree);
 }
 
 QDomElement qevClsDetailedAccountEntryList::ExportElements(const QString& listName,
@@ -746,8 +757,19 @@ void qevClsDetailedAccountEntryList::ImportElements(const QDomElement& element)
     Clear();
     for (QDomElement child = element.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
-        auto entry = std::make_shared<qevClsDetailedAccountEntry>();
-        entry->ImportElement(child);
-        m_items.append(entry);
+        qevClsDetailedAccountEntry entry;
+        entry.ImportElement(child);
+        addEntry(std::move(entry));
     }
+}
+
+QString qevClsDetailedAccountEntryList::ToString() const
+{
+    return fuvModXml::nodeToXml(
+        ExportElements(u"qevClsDetailedAccountEntryList"_s, u"qevClsDetailedAccountEntry"_s));
+}
+
+void qevClsDetailedAccountEntryList::FromString(const QString& text)
+{
+    ImportElements(fuvModXml::requiredElementFromString(text));
 }

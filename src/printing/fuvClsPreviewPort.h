@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -29,6 +30,10 @@ public:
         // flows over pages) counts its pages here whenever the window asks;
         // without it the window keeps pageCount.
         std::function<qint32(fuvCtlPainter& painter)> paginate;
+        // A document with a font of its own offers it in the window's font
+        // boxes, and the painter handed to paintPage starts each page in the
+        // font chosen there.
+        std::optional<QFont> defaultFont;
     };
 
     virtual ~fuvClsPreviewPort() = default;

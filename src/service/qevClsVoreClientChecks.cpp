@@ -6,6 +6,7 @@
 #include "accounting/qevClsTransactionList.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
+#include "parties/qevClsEmployee.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "service/qevClsVoreClient.h"
@@ -63,12 +64,14 @@ std::unique_ptr<qevClsTransaction> qevClsVoreClient::loadPrevCheck(const QString
     });
 }
 
+// Checks, card charges, fund transfers and their printing are written from
+// the windows of the Accounting button: its privilege lets an employee do so.
 bool qevClsVoreClient::addTransaction(qint32 user, qevClsTransaction& transaction,
                                       qevClsTransactionList& unprinted, QString& nextNumber,
                                       qevClsErrorMsgs& errmsgs)
 {
     const bool stored = write(
-        user, {}, errmsgs, Change::Check,
+        user, Access{&qevClsEmployee::PrivAccounting}, errmsgs, Change::Check,
         [&] {
             const qint32 pending = transaction.pendingID;
             if (pending != -1 &&
@@ -101,7 +104,7 @@ bool qevClsVoreClient::voidTransaction(qint32 user, qevClsTransaction& transacti
                                        qevClsErrorMsgs& errmsgs)
 {
     const bool voided = write(
-        user, {}, errmsgs, Change::Check,
+        user, Access{&qevClsEmployee::PrivAccounting}, errmsgs, Change::Check,
         [&] {
             qevClsJournalEntryList changed;
             return transaction.voidTransaction(errmsgs, changed);
@@ -119,7 +122,7 @@ bool qevClsVoreClient::deleteTransaction(qint32 user, qevClsTransaction& transac
 {
     const qint32 removedId = transaction.id;
     const bool removed = write(
-        user, {}, errmsgs, Change::Check,
+        user, Access{&qevClsEmployee::PrivAccounting}, errmsgs, Change::Check,
         [&] {
             qevClsJournalEntryList changed;
             qint32 own = -1;
@@ -137,8 +140,8 @@ bool qevClsVoreClient::updateChecks(qint32 user, qevClsTransactionList& checks,
     if (checks.Count() == 0)
         return true;
     const qint32 accountId = checks.item(1)->account().id;
-    const bool saved =
-        write(user, {}, errmsgs, Change::Check, [&] { return checks.updateChecks(errmsgs); });
+    const bool saved = write(user, Access{&qevClsEmployee::PrivAccounting}, errmsgs, Change::Check,
+                             [&] { return checks.updateChecks(errmsgs); });
     refill(errmsgs, [&] { qevClsVoreClientChecks::refillUnprinted(checks, accountId); });
     return saved;
 }
@@ -168,8 +171,8 @@ bool qevClsVoreClient::addPendingCheck(qint32 user, qevClsPendingCheck& pending,
                                        qevClsErrorMsgs& errmsgs)
 {
     return write(
-        user, {}, errmsgs, Change::Check, [&] { return pending.addToDB(errmsgs); },
-        [&] { return qint64(pending.id()); });
+        user, Access{&qevClsEmployee::PrivAccounting}, errmsgs, Change::Check,
+        [&] { return pending.addToDB(errmsgs); }, [&] { return qint64(pending.id()); });
 }
 
 std::unique_ptr<qevClsTransactionList> qevClsVoreClient::gettransactionList(

@@ -36,13 +36,15 @@ bool qevClsVoreClient::loadExistingDeposit(qint32 depositNumber, qevClsAccountDe
     return deposit.loadExistingDeposit(errmsgs);
 }
 
+// Deposits, cashed checks and bank deposits are written from the windows of
+// the Accounting button: its privilege lets an employee do so.
 bool qevClsVoreClient::addaccountDeposit(qevClsAccountDeposit& deposit, qint32 user,
                                          qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
 {
     Q_UNUSED(prgProgress)
     if (!write(
-            user, {}, errmsgs, Change::Check, [&] { return deposit.addToDB(errmsgs); },
-            [&] { return deposit.DepositNumber; }))
+            user, Access{&qevClsEmployee::PrivAccounting}, errmsgs, Change::Check,
+            [&] { return deposit.addToDB(errmsgs); }, [&] { return deposit.DepositNumber; }))
         return false;
     refill(errmsgs, [&] {
         deposit.depositTo().fromID(deposit.depositTo().id);
@@ -56,7 +58,7 @@ bool qevClsVoreClient::removeAccountDeposit(qevClsAccountDeposit& deposit, qint3
 {
     Q_UNUSED(prgProgress)
     if (!write(
-            user, {}, errmsgs, Change::Check,
+            user, Access{&qevClsEmployee::PrivAccounting}, errmsgs, Change::Check,
             [&] { return deposit.removeDeposit(errmsgs, deposit.DepositNumber, true); },
             [&] { return deposit.DepositNumber; }))
         return false;
@@ -73,7 +75,7 @@ bool qevClsVoreClient::removeLastaccountDeposit(qint32 user, const QString& loca
 {
     Q_UNUSED(prgProgress)
     qevClsAccountDeposit deposit;
-    return write(user, {}, errmsgs, Change::Check,
+    return write(user, Access{&qevClsEmployee::PrivAccounting}, errmsgs, Change::Check,
                  [&] { return deposit.removeLastDeposit(location, creditCard, cash, errmsgs); });
 }
 
@@ -116,7 +118,7 @@ bool qevClsVoreClient::addCashedCheck(qint32 user, qevClsCashedCheck& check, boo
 {
     Q_UNUSED(prgProgress)
     return write(
-        user, {}, errmsgs, Change::Check,
+        user, Access{&qevClsEmployee::PrivAccounting}, errmsgs, Change::Check,
         [&] {
             auto& paying = check.Transaction().account();
             paying.fromID(paying.id);
@@ -134,8 +136,8 @@ bool qevClsVoreClient::addBankDeposit(qevClsBankDeposit& deposit, qint32 user,
 {
     Q_UNUSED(prgProgress)
     return write(
-        user, {}, errmsgs, Change::Check, [&] { return deposit.addToDB(errmsgs); },
-        [&] { return deposit.id; });
+        user, Access{&qevClsEmployee::PrivAccounting}, errmsgs, Change::Check,
+        [&] { return deposit.addToDB(errmsgs); }, [&] { return deposit.id; });
 }
 
 bool qevClsVoreClient::removeBankDeposit(qint32 depositId, qint32 user, qevClsErrorMsgs& errmsgs,
@@ -143,7 +145,7 @@ bool qevClsVoreClient::removeBankDeposit(qint32 depositId, qint32 user, qevClsEr
 {
     Q_UNUSED(prgProgress)
     return write(
-        user, {}, errmsgs, Change::Check,
+        user, Access{&qevClsEmployee::PrivAccounting}, errmsgs, Change::Check,
         [&] {
             qevClsBankDeposit deposit;
             deposit.fromID(depositId);

@@ -16,12 +16,12 @@ namespace {
 
 using EntryKind = qevClsDetailedAccountEntry::Kind;
 
-std::shared_ptr<qevClsDetailedAccountEntry> entryOf(const QDate& date, qint16 kind, double amount)
+qevClsDetailedAccountEntry entryOf(const QDate& date, qint32 kind, double amount)
 {
-    auto entry = std::make_shared<qevClsDetailedAccountEntry>();
-    entry->tDate = date;
-    entry->EntryType = kind;
-    entry->amount = amount;
+    qevClsDetailedAccountEntry entry;
+    entry.tDate = date;
+    entry.EntryType = kind;
+    entry.setAmount(amount);
     return entry;
 }
 
@@ -33,27 +33,27 @@ TEST(DetailedAccountEntryListTest, SortRunsTheBalanceFromTheOpeningBalance)
     EXPECT_EQ(empty.total(), 0);
 
     qevClsDetailedAccountEntryList list;
-    list.Add(entryOf(QDate(2024, 1, 2), EntryKind::Deposit, -20));
-    list.Add(entryOf(QDate(2024, 1, 1), EntryKind::Deposit, 50));
+    list.addEntry(entryOf(QDate(2024, 1, 2), EntryKind::Deposit, -20));
+    list.addEntry(entryOf(QDate(2024, 1, 1), EntryKind::Deposit, 50));
     list.Sort(100);
     ASSERT_EQ(list.Count(), 2);
-    EXPECT_DOUBLE_EQ(list.item(1)->Balance, 150);
-    EXPECT_DOUBLE_EQ(list.item(2)->Balance, 130);
+    EXPECT_DOUBLE_EQ(list.item(1)->Balance(), 150);
+    EXPECT_DOUBLE_EQ(list.item(2)->Balance(), 130);
 }
 
 TEST(DetailedAccountEntryListTest, OneDateListsInvoicesPaymentsThenJournalsThenDeposits)
 {
     const QDate date(2024, 5, 1);
     qevClsDetailedAccountEntryList list;
-    for (qint16 kind : {EntryKind::Deposit, EntryKind::GeneralJournal, EntryKind::Payment,
+    for (qint32 kind : {EntryKind::Deposit, EntryKind::GeneralJournal, EntryKind::Payment,
                         EntryKind::Invoice, EntryKind::CreditCardCharge, EntryKind::Check})
-        list.Add(entryOf(date, kind, 1));
-    list.Add(entryOf(date.addDays(-1), EntryKind::SalesReceipt, 1));
+        list.addEntry(entryOf(date, kind, 1));
+    list.addEntry(entryOf(date.addDays(-1), EntryKind::SalesReceipt, 1));
     list.Sort(0);
-    QList<qint16> kinds;
+    QList<qint32> kinds;
     for (qint32 position = 1; position <= list.Count(); ++position)
         kinds.append(list.item(position)->EntryType);
-    EXPECT_EQ(kinds, (QList<qint16>{EntryKind::SalesReceipt, EntryKind::Invoice, EntryKind::Payment,
+    EXPECT_EQ(kinds, (QList<qint32>{EntryKind::SalesReceipt, EntryKind::Invoice, EntryKind::Payment,
                                     EntryKind::Check, EntryKind::CreditCardCharge,
                                     EntryKind::GeneralJournal, EntryKind::Deposit}));
 }
@@ -146,12 +146,12 @@ TEST_F(AccountHistoryTest, ACheckFilesEachLineAndItsTotal)
         const auto& drawn = history(drawnOn);
         ASSERT_EQ(drawn.Count(), 1);
         EXPECT_EQ(drawn.item(1)->EntryType, check.kind);
-        EXPECT_DOUBLE_EQ(drawn.item(1)->amount, -100);
+        EXPECT_DOUBLE_EQ(drawn.item(1)->amount(), -100);
         EXPECT_EQ(drawn.item(1)->split, QString::fromLatin1(check.bankSplit));
         EXPECT_EQ(drawn.item(1)->tName, u"Ann Lee"_s);
         const auto& first = history(rent);
         ASSERT_GE(first.Count(), 1);
-        EXPECT_DOUBLE_EQ(first.item(1)->amount, 60);
+        EXPECT_DOUBLE_EQ(first.item(1)->amount(), 60);
         EXPECT_EQ(first.item(1)->split, QString::fromLatin1(check.lineSplit));
         EXPECT_NEAR(sumOfAll(), 0, 0.005);
     }
@@ -180,23 +180,23 @@ TEST_F(AccountHistoryTest, ADepositsBankSideMatchesItsRegister)
     const auto& intoBank = history(bank);
     ASSERT_EQ(intoBank.Count(), 1);
     EXPECT_EQ(intoBank.item(1)->EntryType, EntryKind::Deposit);
-    EXPECT_DOUBLE_EQ(intoBank.item(1)->amount, 200);
+    EXPECT_DOUBLE_EQ(intoBank.item(1)->amount(), 200);
     EXPECT_EQ(intoBank.item(1)->split, u"-SPLIT-"_s);
     qevclsAccountDetailList bankRegister;
     bankRegister.acctid = bank;
     bankRegister.fillList();
     ASSERT_EQ(bankRegister.Count(), 1);
-    EXPECT_DOUBLE_EQ(bankRegister.item(1)->Deposit, intoBank.item(1)->amount);
+    EXPECT_DOUBLE_EQ(bankRegister.item(1)->Deposit, intoBank.item(1)->amount());
 
     QList<double> taken;
     for (qint32 position = 1; position <= history(receivable).Count(); ++position) {
         const auto entry = history(receivable).item(position);
         if (entry->EntryType == EntryKind::Deposit)
-            taken.append(entry->amount);
+            taken.append(entry->amount());
     }
     EXPECT_EQ(taken, (QList<double>{-100, -50, -30}));
     ASSERT_EQ(history(extra).Count(), 1);
-    EXPECT_DOUBLE_EQ(history(extra).item(1)->amount, -20);
+    EXPECT_DOUBLE_EQ(history(extra).item(1)->amount(), -20);
     EXPECT_NEAR(sumOfAll(), 0, 0.005);
 }
 
@@ -222,7 +222,7 @@ TEST_F(AccountHistoryTest, InvoicesRefundsAndBankDepositsBalanceTheirLines)
     QList<double> amounts;
     for (qint32 position = 1; position <= history(receivable).Count(); ++position) {
         splits.append(history(receivable).item(position)->split);
-        amounts.append(history(receivable).item(position)->amount);
+        amounts.append(history(receivable).item(position)->amount());
     }
     EXPECT_EQ(splits, (QStringList{u"-SPLIT-"_s, u"Rent"_s}));
     EXPECT_EQ(amounts, (QList<double>{20, 5}));
@@ -234,15 +234,19 @@ TEST_F(AccountHistoryTest, InvoicesRefundsAndBankDepositsBalanceTheirLines)
     EXPECT_NEAR(sumOfAll(), 0, 0.005);
 }
 
-TEST_F(AccountHistoryTest, ADateRangeKeepsOnlyItsPostings)
+// The dates of a report set only the start and end balances: the history
+// holds the postings of every date.
+TEST_F(AccountHistoryTest, ADateRangeStillListsEveryPosting)
 {
     exec(u"INSERT INTO tblInvestments (ID, amount, date, toAccount, fromAccount, custInvestor, "
          u"compInvestor) VALUES (1, 500, ?, ?, ?, 6, 0), (2, 70, ?, ?, ?, 6, 0)"_s,
          {QDate(2024, 1, 5), bank, extra, QDate(2024, 2, 5), bank, extra});
     load(QDate(2024, 2, 1), QDate(2024, 2, 28));
-    ASSERT_EQ(history(bank).Count(), 1);
-    EXPECT_DOUBLE_EQ(history(bank).item(1)->amount, 70);
-    EXPECT_EQ(history(bank).item(1)->split, u"Petty cash"_s);
+    ASSERT_EQ(history(bank).Count(), 2);
+    EXPECT_DOUBLE_EQ(history(bank).item(1)->amount(), 500);
+    EXPECT_DOUBLE_EQ(history(bank).item(2)->amount(), 70);
+    EXPECT_DOUBLE_EQ(history(bank).item(2)->Balance(), 570);
+    EXPECT_EQ(history(bank).item(2)->split, u"Petty cash"_s);
 }
 
 } // namespace

@@ -171,7 +171,7 @@ TEST_F(PaymentStampTest, APaymentAtTheEndOfTheLastDayIsInEveryRangeEndingThatDay
         bool found = false;
         for (qint32 position = 1; position <= entries.Count(); ++position)
             found = found || (entries.item(position)->tDate == day &&
-                              qAbs(entries.item(position)->amount - 150) < 0.005);
+                              qAbs(entries.item(position)->amount() - 150) < 0.005);
         return found && qAbs(account->subBallance - account->startBal - 150) < 0.005;
     };
     const struct {

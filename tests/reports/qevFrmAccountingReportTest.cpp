@@ -15,6 +15,7 @@
 #include "support/WindowTesting.h"
 
 #include <QCheckBox>
+#include <QDateEdit>
 #include <QFrame>
 #include <QPushButton>
 #include <QTableWidget>
@@ -130,5 +131,52 @@ TEST_F(AccountingReportWindowTest, TheVehicleValueReportListsACar)
         EXPECT_FALSE(column(grid, 0).filter(QStringLiteral("101")).isEmpty())
             << column(grid, 0).join(u'|').toStdString();
         saveWindowScreenshot(window, QStringLiteral("qevFrmAccountingReport-vehicle.png"));
+    });
+}
+
+// With a start date the account row shows the balance on the day before it,
+// and every running balance below still counts what was posted earlier.
+TEST_F(AccountingReportWindowTest, AStartDateKeepsEarlierPostingsInTheBalances)
+{
+    const qint32 bank = addAccount(QStringLiteral("Checking"), 2);
+    const qint32 sales = addAccount(QStringLiteral("Sales"), 8);
+    const auto connection = db.connect();
+    connection->execute(
+        QStringLiteral(
+            "UPDATE tblAccounts SET OpeningBallance = 1000, openingdate = ? WHERE ID = ?"),
+        {QDate(2024, 1, 1), bank});
+    const QList<std::pair<QDate, double>> postings = {
+        {QDate(2024, 1, 10), 100}, {QDate(2024, 2, 5), 50}, {QDate(2024, 2, 20), -20}};
+    qint32 id = 0;
+    for (const auto& [date, amount] : postings) {
+        ++id;
+        connection->execute(
+            QStringLiteral("INSERT INTO tblJournalEntry (id, date, internal) VALUES (?, ?, ?)"),
+            {id, date, false});
+        connection->execute(QStringLiteral("INSERT INTO tblJournalEntryLines (id, journalid, "
+                                           "Accountid, amount, subtracted) VALUES "
+                                           "(?, ?, ?, ?, ?), (?, ?, ?, ?, ?)"),
+                            {id * 2, id, bank, std::abs(amount),
+                             amount<0, id * 2 + 1, id, sales, std::abs(amount), amount> 0});
+    }
+    fromMenu("cmdAccountingReport", [&](qevFrmAccountingReport& window) {
+        // Changing a date picker checks Use Date.
+        QDateEdit* from = window.dtpMinDate();
+        QDateEdit* to = window.dtpMaxDate();
+        from->setDate(QDate(2024, 2, 1));
+        to->setDate(QDate(2024, 2, 28));
+        ASSERT_EQ(from->date(), QDate(2024, 2, 1));
+        ASSERT_EQ(to->date(), QDate(2024, 2, 28));
+        EXPECT_TRUE(window.chkUseDate()->isChecked());
+        window.cmdCalculate()->setFocus();
+        QTest::keyClick(window.cmdCalculate(), Qt::Key_Space);
+        const QTableWidget& grid = *window.MSFlexGrid1();
+        const int heading = int(column(grid, 0).indexOf(QStringLiteral("Checking")));
+        ASSERT_GE(heading, 1) << column(grid, 0).join(u'|').toStdString();
+        EXPECT_EQ(grid.item(heading, 7)->text(), QStringLiteral("1100.00"));
+        const QStringList balances = column(grid, 7).mid(heading + 1, 3);
+        EXPECT_EQ(balances, (QStringList{QStringLiteral("1100.00"), QStringLiteral("1150.00"),
+                                         QStringLiteral("1130.00")}));
+        saveWindowScreenshot(window, QStringLiteral("qevFrmAccountingReport-dates.png"));
     });
 }

@@ -79,7 +79,8 @@ TEST_F(VoreClientDepositsTest, DepositRoundTripThroughTheFacade)
 
     qevClsErrorMsgs refused;
     EXPECT_FALSE(client.addaccountDeposit(deposit, clerk, refused, nullptr));
-    EXPECT_EQ(refused.Display(), u"clerk must log in as an administrator to do this."_s);
+    // A payment clerk lacks the Accounting privilege the deposit windows ask.
+    EXPECT_EQ(refused.Display(), u"clerk does not have the privilege to do this."_s);
     EXPECT_EQ(count(u"tblDeposit"_s), 0);
 
     ASSERT_TRUE(client.addaccountDeposit(deposit, admin, errors, nullptr)) << shownErrors();

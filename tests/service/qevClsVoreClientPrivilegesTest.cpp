@@ -1,11 +1,17 @@
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountDeposit.h"
+#include "accounting/qevClsBankDeposit.h"
 #include "accounting/qevClsBucket.h"
 #include "accounting/qevClsBucketList.h"
 #include "accounting/qevClsBuisnessInvestment.h"
+#include "accounting/qevClsCashedCheck.h"
 #include "accounting/qevClsFee.h"
 #include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsPendingCheck.h"
 #include "accounting/qevClsQBItem.h"
 #include "accounting/qevClsQBItemList.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionList.h"
 #include "admin/qevClsCounty.h"
 #include "admin/qevClsHoliday.h"
 #include "admin/qevClsPrintDays.h"
@@ -396,6 +402,75 @@ QList<Operation> settingOperations()
     };
 }
 
+// The check register, the deposit windows and the fund transfers are all
+// reached through the Accounting button.
+QList<Operation> checkAndDepositOperations()
+{
+    const QStringList accounting = privileges({"PrivAccounting"});
+    return {
+        {"addTransaction", accounting,
+         [](qevClsVoreClient& c, qint32 u, qevClsErrorMsgs& e) {
+             qevClsTransaction check;
+             qevClsTransactionList unprinted;
+             QString next;
+             return c.addTransaction(u, check, unprinted, next, e);
+         }},
+        {"voidTransaction", accounting,
+         [](qevClsVoreClient& c, qint32 u, qevClsErrorMsgs& e) {
+             qevClsTransaction check;
+             qevClsTransactionList unprinted;
+             QString next;
+             return c.voidTransaction(u, check, unprinted, next, e);
+         }},
+        {"deleteTransaction", accounting,
+         [](qevClsVoreClient& c, qint32 u, qevClsErrorMsgs& e) {
+             qevClsTransaction check;
+             qevClsTransactionList unprinted;
+             return c.deleteTransaction(u, check, unprinted, e);
+         }},
+        {"updateChecks", accounting,
+         [](qevClsVoreClient& c, qint32 u, qevClsErrorMsgs& e) {
+             qevClsTransactionList printed;
+             printed.addTransaction(qevClsTransaction());
+             return c.updateChecks(u, printed, e);
+         }},
+        {"addPendingCheck", accounting,
+         [](qevClsVoreClient& c, qint32 u, qevClsErrorMsgs& e) {
+             qevClsPendingCheck pending;
+             return c.addPendingCheck(u, pending, e);
+         }},
+        {"addaccountDeposit", accounting,
+         [](qevClsVoreClient& c, qint32 u, qevClsErrorMsgs& e) {
+             qevClsAccountDeposit deposit;
+             return c.addaccountDeposit(deposit, u, e, nullptr);
+         }},
+        {"removeAccountDeposit", accounting,
+         [](qevClsVoreClient& c, qint32 u, qevClsErrorMsgs& e) {
+             qevClsAccountDeposit deposit;
+             deposit.DepositNumber = 4711;
+             return c.removeAccountDeposit(deposit, u, e, nullptr);
+         }},
+        {"removeLastaccountDeposit", accounting,
+         [](qevClsVoreClient& c, qint32 u, qevClsErrorMsgs& e) {
+             return c.removeLastaccountDeposit(u, QStringLiteral("1"), false, false, e, nullptr);
+         }},
+        {"addCashedCheck", accounting,
+         [](qevClsVoreClient& c, qint32 u, qevClsErrorMsgs& e) {
+             qevClsCashedCheck check;
+             return c.addCashedCheck(u, check, false, e, nullptr);
+         }},
+        {"addBankDeposit", accounting,
+         [](qevClsVoreClient& c, qint32 u, qevClsErrorMsgs& e) {
+             qevClsBankDeposit deposit;
+             return c.addBankDeposit(deposit, u, e, nullptr);
+         }},
+        {"removeBankDeposit", accounting,
+         [](qevClsVoreClient& c, qint32 u, qevClsErrorMsgs& e) {
+             return c.removeBankDeposit(4711, u, e, nullptr);
+         }},
+    };
+}
+
 bool refusedForPrivilege(const QString& shown)
 {
     return shown.endsWith(QStringLiteral(" does not have the privilege to do this.")) ||
@@ -428,7 +503,12 @@ protected:
                                         QStringLiteral("tblTaxJurisdictions"),
                                         QStringLiteral("tblHolidays"),
                                         QStringLiteral("tblPaymentGroup"),
-                                        QStringLiteral("tblcustacctsmisc")};
+                                        QStringLiteral("tblcustacctsmisc"),
+                                        QStringLiteral("tblTransactionRegister"),
+                                        QStringLiteral("tblPendingchecks"),
+                                        QStringLiteral("tblDeposit"),
+                                        QStringLiteral("tblCashedChecks"),
+                                        QStringLiteral("tblBankDepositLines")};
         QStringList sums;
         for (const QString& table : tables)
             sums.append(QStringLiteral("(SELECT COUNT(*) FROM %1)").arg(table));
@@ -445,6 +525,7 @@ TEST_F(VoreClientPrivilegesTest, EveryChangingOperationAcceptsExactlyTheButtonsT
     operations += saleAndPaymentOperations();
     operations += partyAndRecordOperations();
     operations += settingOperations();
+    operations += checkAndDepositOperations();
 
     QList<std::pair<QString, qint32>> clerks;
     int n = 0;

@@ -85,6 +85,8 @@ QString FakePreviewPort::paintPdf(const Document& document, const QString& fileN
     const qint32 pages = document.paginate ? document.paginate(painter) : document.pageCount;
     for (qint16 page = 1; page <= pages; ++page) {
         media.beginPage();
+        if (document.defaultFont)
+            painter.setFont(*document.defaultFont);
         if (document.paintPage)
             document.paintPage(page, painter);
         painter.FlushText();

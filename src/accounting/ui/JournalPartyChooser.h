@@ -1,5 +1,6 @@
 #pragma once
 
+class QString;
 class QWidget;
 class qevClsCompany;
 class qevClsPerson;
@@ -13,4 +14,8 @@ public:
     virtual ~JournalPartyChooser() = default;
     virtual bool chooseCustomer(QWidget* parent, qevClsPerson& person) = 0;
     virtual bool chooseVendor(QWidget* parent, qevClsCompany& company) = 0;
+    // The vendor chooser of a check's payee box: its name box starts with
+    // the character last typed into the payee box (empty when none was).
+    virtual bool choosePayeeVendor(QWidget* parent, qevClsCompany& company,
+                                   const QString& typedKey) = 0;
 };

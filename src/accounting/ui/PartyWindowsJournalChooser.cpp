@@ -7,6 +7,7 @@
 #include "parties/ui/qevFrmChooseCompany.h"
 #include "parties/ui/qevFrmEnterCustomerInfo.h"
 
+#include <QLineEdit>
 #include <memory>
 
 namespace {
@@ -46,12 +47,28 @@ bool PartyWindowsJournalChooser::chooseCustomer(QWidget* parent, qevClsPerson& p
 
 bool PartyWindowsJournalChooser::chooseVendor(QWidget* parent, qevClsCompany& company)
 {
+    return pickVendor(parent, company, company.companyName, false);
+}
+
+bool PartyWindowsJournalChooser::choosePayeeVendor(QWidget* parent, qevClsCompany& company,
+                                                   const QString& typedKey)
+{
+    return pickVendor(parent, company, typedKey, true);
+}
+
+bool PartyWindowsJournalChooser::pickVendor(QWidget* parent, qevClsCompany& company,
+                                            const QString& startText, bool typing)
+{
     SharedParties& shared = SharedParties::program();
     shared.sharedCompany = std::make_shared<qevClsCompany>();
     qevFrmChooseCompany window(m_client, m_actingUser(), parent);
     window.setMode(CompanyChooserMode::optJE);
     window.loadUpDB();
-    window.setSearchText(company.companyName);
+    window.setSearchText(startText);
+    // A typed letter goes on being typed: the cursor stands after it.
+    if (auto* nameBox = window.findChild<QLineEdit*>(QStringLiteral("txtNameLike"));
+        typing && nameBox && !startText.isEmpty())
+        nameBox->setSelection(1, 1);
     window.exec();
     const std::shared_ptr<qevClsCompany> chosen = shared.sharedCompany;
     if (!chosen || chosen->companyid == -1)

@@ -19,8 +19,12 @@ public:
 
     bool chooseCustomer(QWidget* parent, qevClsPerson& person) override;
     bool chooseVendor(QWidget* parent, qevClsCompany& company) override;
+    bool choosePayeeVendor(QWidget* parent, qevClsCompany& company,
+                           const QString& typedKey) override;
 
 private:
+    bool pickVendor(QWidget* parent, qevClsCompany& company, const QString& startText, bool typing);
+
     qevClsVoreClient& m_client;
     std::function<qint32()> m_actingUser;
 };

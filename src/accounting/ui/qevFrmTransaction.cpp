@@ -38,8 +38,10 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -211,7 +213,14 @@ void qevFrmTransaction::buildFace()
         if (total != 0)
             m_words->setText(wordsOf(total));
     });
+    // Only another account starts paging afresh: showing a check selects
+    // its account again, which changes nothing.
     connect(m_account, &qevCtrlAcctListCombo::Click, this, [this] {
+        const auto chosen = m_account->acct();
+        const qint32 accountId = chosen ? chosen->id : -1;
+        if (accountId == m_pagedAccountId)
+            return;
+        m_pagedAccountId = accountId;
         m_atLastCheck = false;
         m_atFirstCheck = false;
     });
@@ -314,11 +323,48 @@ void qevFrmTransaction::showPendingCount(qint32 count)
 
 bool qevFrmTransaction::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_payee && event->type() == QEvent::MouseButtonRelease)
-        choosePayee();
+    if (watched == m_payee && payeeEvent(event))
+        return true;
     if (watched == m_total && event->type() == QEvent::FocusOut)
         totalLeft();
     return QDialog::eventFilter(watched, event);
+}
+
+bool qevFrmTransaction::payeeEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonRelease:
+        if (!m_choosingPayee)
+            choosePayee();
+        return false;
+    case QEvent::FocusIn:
+        m_payee->selectAll();
+        return false;
+    case QEvent::FocusOut:
+        // A chooser opening over the window takes the focus only for a
+        // while; the box is left when the user moves elsewhere in it.
+        if (static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            m_choosingPayee = false;
+        return false;
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Backspace) {
+            // Only the box: the payee of the transaction stays.
+            m_payee->clear();
+            return true;
+        }
+        const QString text = key->text();
+        if (text.isEmpty() || !text.at(0).isPrint())
+            return false;
+        m_typedKey = text.left(1);
+        m_choosingPayee = false;
+        choosePayee();
+        return true;
+    }
+    default:
+        return false;
+    }
 }
 
 void qevFrmTransaction::totalLeft()
@@ -393,10 +439,12 @@ void qevFrmTransaction::showSoldWarning()
     }
     if (warnings.Count() == 0)
         return;
-    while (warnings.Count() > 7)
-        warnings.Remove(warnings.Count());
-    if (seen.size() > 5 && warnings.Count() == 7)
+    // Two opening messages and five vehicles at most.
+    if (warnings.Count() > 7) {
+        while (warnings.Count() > 7)
+            warnings.Remove(warnings.Count());
         warnings.Add(u"...list truncated..."_s);
+    }
     m_warning->setText(warnings.Display());
     m_warning->show();
 }
@@ -426,6 +474,7 @@ void qevFrmTransaction::clearForm()
 
 void qevFrmTransaction::choosePayee()
 {
+    m_choosingPayee = true;
     qevClsTransaction& check = *Transaction;
     // The chosen payee replaces the other two kinds.
     auto company = std::make_shared<qevClsCompany>();
@@ -435,20 +484,26 @@ void qevFrmTransaction::choosePayee()
     const qevClsAddress* address = nullptr;
     if (m_other->isChecked()) {
         other->copy(check.paymentToOther());
-        if (!otherNameChooser || !otherNameChooser(this, other) || !other || other->id() == -1)
+        if (!otherNameChooser || !otherNameChooser(this, other) || !other || other->id() == -1) {
+            m_choosingPayee = false;
             return;
+        }
         shown = other->FullName(false);
         address = other->address().get();
     } else if (m_chooser && m_vendor->isChecked()) {
         company->copy(check.PaymentTo());
-        if (!m_chooser->chooseVendor(this, *company) || company->companyid == -1)
+        if (!m_chooser->choosePayeeVendor(this, *company, m_typedKey) || company->companyid == -1) {
+            m_choosingPayee = false;
             return;
+        }
         shown = company->companyName;
         address = company->address().get();
     } else if (m_chooser && m_customer->isChecked()) {
         person->copy(check.paymenttoCust());
-        if (!m_chooser->chooseCustomer(this, *person) || person->id() == -1)
+        if (!m_chooser->chooseCustomer(this, *person) || person->id() == -1) {
+            m_choosingPayee = false;
             return;
+        }
         shown = person->FullName(false);
         address = person->address().get();
     } else {

@@ -131,6 +131,9 @@ private:
     bool record();
     bool offerJournalEntry(const QString& messages);
     void showSoldWarning();
+    // The payee box: a click opens the chooser unless one ran and chose
+    // since the box was last left; a typed character opens it at once.
+    bool payeeEvent(QEvent* event);
     void showPendingCount(qint32 count);
     void totalLeft();
     void page(bool next);
@@ -139,6 +142,9 @@ private:
     CheckServices& m_checks;
     AccountingServices* m_journal;
     JournalPartyChooser* m_chooser;
+    bool m_choosingPayee = false;
+    qint32 m_pagedAccountId = -1;
+    QString m_typedKey;
     qevClsPreferences* m_prefs;
     FindChecksServices* m_find = nullptr;
     qevFrmFindChecks::Choosers m_findChoosers;

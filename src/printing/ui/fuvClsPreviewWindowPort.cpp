@@ -21,15 +21,26 @@ public:
         preview->setAttribute(Qt::WA_DeleteOnClose);
         m_window = preview;
         preview->setWindowTitle(document.caption);
+        const bool ownFont = document.defaultFont.has_value();
         QObject::connect(
             preview, &fuvFrmPrintPreview::PaintPage, &m_context,
-            [this](qint16 page, fuvCtlPainter* painter) {
+            [this, preview, ownFont](qint16 page, fuvCtlPainter* painter) {
                 if (painter->Canvas()->Media() && painter->Canvas()->Media()->isPrinter())
                     ++m_printedPages;
+                if (ownFont)
+                    painter->setFont(preview->DefaultFont());
                 if (m_paint)
                     m_paint(page, *painter);
             },
             Qt::DirectConnection);
+        if (ownFont) {
+            const QFont& font = *document.defaultFont;
+            preview->setDefaultFont(font);
+            // A font or size the lists lack is shown as typed.
+            preview->fontNameBox()->setEditText(font.family());
+            preview->fontSizeBox()->setEditText(QString::number(font.pointSize()));
+            preview->setEnableDefaultFont(true);
+        }
         const qint32 pages = document.pageCount;
         const auto paginate = document.paginate;
         QObject::connect(

@@ -126,6 +126,13 @@ bool FakePartyChooser::chooseVendor(QWidget* parent, qevClsCompany& company)
     return true;
 }
 
+bool FakePartyChooser::choosePayeeVendor(QWidget* parent, qevClsCompany& company,
+                                         const QString& typedKey)
+{
+    typedKeys.append(typedKey);
+    return chooseVendor(parent, company);
+}
+
 void AccountingWindowsTest::whenModal(std::function<void(QWidget*)> action)
 {
     auto* timer = new QTimer;

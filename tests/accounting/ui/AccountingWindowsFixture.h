@@ -55,7 +55,10 @@ class FakePartyChooser final : public JournalPartyChooser {
 public:
     bool chooseCustomer(QWidget* parent, qevClsPerson& person) override;
     bool chooseVendor(QWidget* parent, qevClsCompany& company) override;
+    bool choosePayeeVendor(QWidget* parent, qevClsCompany& company,
+                           const QString& typedKey) override;
 
+    QStringList typedKeys; // what each payee-box vendor chooser started with
     QString nextCustomer;
     QString nextVendor;
     qint32 opened = 0;

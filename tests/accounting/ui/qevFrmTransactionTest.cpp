@@ -43,6 +43,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTest>
 
 // The Write Check window through the real facade on a fresh database.
 
@@ -505,3 +506,186 @@ TEST_F(TransactionWindowTest, ACheckOfAnAccountsRegisterOpensInTheCheckWriter)
 }
 
 } // namespace
+// Lines on sold vehicles are listed once each, the list cut after five sold
+// vehicles; vehicles still in stock count for nothing.
+TEST_F(TransactionWindowTest, TheSoldVehicleWarningCountsSoldVehiclesOnly)
+{
+    VehicleRows vehicles;
+    for (qint32 stock = 1; stock <= 6; ++stock)
+        vehicles.add(stock, u"1FTEX15H1RKA0000"_s + QString::number(stock), 1);
+    vehicles.add(7, u"1FTEX15H1RKA00007"_s, 0);
+    struct Case {
+        QList<qint32> stocks;
+        bool isVoid;
+        QStringList lines; // the vehicle lines shown, then the cut when made
+    };
+    const QList<Case> cases = {
+        {{1, 7, 1, 2, 3, 4, 5},
+         false,
+         {u"Line 1"_s, u"Line 4"_s, u"Line 5"_s, u"Line 6"_s, u"Line 7"_s}},
+        {{1, 2, 3, 4, 5, 6},
+         false,
+         {u"Line 1"_s, u"Line 2"_s, u"Line 3"_s, u"Line 4"_s, u"Line 5"_s,
+          u"...list truncated..."_s}},
+        {{7}, false, {}},
+        {{1, 2}, true, {}},
+    };
+    auto window = openWindow();
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.stocks.size());
+        auto check = std::make_shared<qevClsTransaction>();
+        check->account().id = bank;
+        check->Void = example.isVoid;
+        for (const qint32 stock : example.stocks)
+            check->list().Add(10, QString(), std::make_shared<qevClsAccount>(), stock);
+        window->Transaction = check;
+        window->fromTransaction();
+        const QStringList shown =
+            window->warningLabel()->text().split(u"\r\n"_s, Qt::SkipEmptyParts);
+        EXPECT_EQ(window->warningLabel()->isVisibleTo(window.get()), !example.lines.isEmpty());
+        if (example.lines.isEmpty()) {
+            EXPECT_TRUE(shown.isEmpty()) << shown.join(u'|').toStdString();
+            continue;
+        }
+        ASSERT_EQ(shown.size(), example.lines.size() + 2) << shown.join(u'|').toStdString();
+        EXPECT_EQ(shown.at(0), u"Warning!"_s);
+        EXPECT_TRUE(shown.at(1).startsWith(u"The following lines have vehicles which have been "
+                                           u"sold since the check was written."_s));
+        for (qsizetype i = 0; i < example.lines.size(); ++i)
+            EXPECT_TRUE(shown.at(i + 2).startsWith(example.lines.at(i)))
+                << shown.at(i + 2).toStdString();
+        if (example.stocks.size() == 7)
+            saveWindowScreenshot(*window, u"qevFrmTransaction-sold.png"_s);
+    }
+}
+
+// Next on a new check with a payee and an amount asks before leaving it; a
+// changed stored check asks whether to record the changes.
+TEST_F(TransactionWindowTest, NextAsksAboutANewOrChangedCheck)
+{
+    chooser.nextVendor = u"Acme Parts"_s;
+    auto window = openWindow();
+    window->accountBox()->selectItem(bank, true, false);
+    window->toBePrinted()->setChecked(false);
+    window->choosePayee();
+    window->checkNumberBox()->setText(u"501"_s);
+    fillRow(*window, 1, expense, 40);
+    window->grid()->setRow(2);
+    const QString notRecorded =
+        u"|You have not recorded the new Transaction. Do you want to record it now?"_s;
+
+    boxes.answerNext(MessageBox::Answer::Cancel);
+    window->button(u"cmdNext"_s)->click();
+    EXPECT_EQ(shownTexts(), QStringList{notRecorded});
+    EXPECT_EQ(window->payeeBox()->text(), u"Acme Parts"_s);
+    EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
+
+    clearBoxes();
+    boxes.answerNext(MessageBox::Answer::Yes);
+    window->button(u"cmdNext"_s)->click();
+    EXPECT_EQ(shownTexts(), QStringList{notRecorded});
+    ASSERT_EQ(count(u"tblTransactionRegister"_s), 1);
+    // Past the last check: a blank one with the next number.
+    EXPECT_EQ(window->Transaction->id, -1);
+    EXPECT_EQ(window->checkNumberBox()->text(), u"502"_s);
+
+    clearBoxes();
+    window->button(u"cmdPrevious"_s)->click();
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(u'\n').toStdString();
+    ASSERT_NE(window->Transaction->id, -1);
+    window->memoBox()->setText(u"changed"_s);
+    boxes.answerNext(MessageBox::Answer::No);
+    window->button(u"cmdNext"_s)->click();
+    EXPECT_EQ(shownTexts(),
+              QStringList{u"|You have changed this transaction, do you wish to record the "
+                          u"changes?"_s});
+    EXPECT_TRUE(value(u"SELECT memo FROM tblTransactionRegister"_s).toString().isEmpty());
+    EXPECT_EQ(window->Transaction->id, -1);
+}
+
+// At either end of the register a second press does nothing until the
+// other direction is taken.
+TEST_F(TransactionWindowTest, NextAndPreviousStopAtTheEndsOfTheRegister)
+{
+    for (const QString& number : {u"601"_s, u"602"_s}) {
+        qevClsTransaction stored;
+        stored.account().id = bank;
+        stored.transactiondate = QDate(2026, 3, 1);
+        stored.CheckNumber = number;
+        auto line = std::make_shared<qevClsAccount>();
+        line->id = expense;
+        stored.list().Add(10, QString(), line, -1);
+        qevClsErrorMsgs errmsgs;
+        ASSERT_TRUE(stored.addToDB(errmsgs)) << errmsgs.Display().toStdString();
+    }
+    auto window = openWindow();
+    window->accountBox()->selectItem(bank, true, false);
+    const auto shownNumber = [&window] {
+        return window->Transaction->CheckNumber;
+    };
+
+    window->button(u"cmdPrevious"_s)->click();
+    EXPECT_EQ(shownNumber(), u"602"_s);
+    window->button(u"cmdPrevious"_s)->click();
+    EXPECT_EQ(shownNumber(), u"601"_s);
+    window->button(u"cmdPrevious"_s)->click();
+    EXPECT_EQ(shownNumber(), u"601"_s);
+    // At the first check Previous stays put, however often it is pressed.
+    window->button(u"cmdPrevious"_s)->click();
+    EXPECT_EQ(shownNumber(), u"601"_s);
+
+    window->button(u"cmdNext"_s)->click();
+    EXPECT_EQ(shownNumber(), u"602"_s);
+    window->button(u"cmdNext"_s)->click();
+    EXPECT_EQ(window->Transaction->id, -1);
+    EXPECT_EQ(window->checkNumberBox()->text(), u"603"_s);
+    window->checkNumberBox()->setText(u"777"_s);
+    // At the end Next does nothing more: the box keeps what was typed.
+    window->button(u"cmdNext"_s)->click();
+    EXPECT_EQ(window->checkNumberBox()->text(), u"777"_s);
+    window->button(u"cmdPrevious"_s)->click();
+    EXPECT_EQ(shownNumber(), u"602"_s);
+    EXPECT_TRUE(boxes.shown().isEmpty()) << shownTexts().join(u'\n').toStdString();
+}
+
+// A letter typed into the payee box opens the vendor chooser at that letter;
+// a later click opens it at the same letter; Backspace only empties the box.
+TEST_F(TransactionWindowTest, ThePayeeBoxIsChosenFromTheKeyboard)
+{
+    chooser.nextVendor = u"Acme Parts"_s;
+    auto window = openWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->accountBox()->selectItem(bank, true, false);
+    QLineEdit* payee = window->payeeBox();
+    payee->setFocus();
+    QTest::keyClicks(payee, u"a"_s);
+    EXPECT_EQ(chooser.typedKeys, QStringList{u"a"_s});
+    EXPECT_EQ(payee->text(), u"Acme Parts"_s);
+    EXPECT_EQ(window->Transaction->Payee(), u"Acme Parts"_s);
+
+    QTest::keyClick(payee, Qt::Key_Backspace);
+    EXPECT_TRUE(payee->text().isEmpty());
+    EXPECT_EQ(window->Transaction->Payee(), u"Acme Parts"_s);
+
+    // Right after a choice a click opens nothing; once the box was left, it does.
+    QTest::mouseClick(payee, Qt::LeftButton);
+    EXPECT_EQ(chooser.typedKeys.size(), 1);
+    window->memoBox()->setFocus();
+    chooser.nextVendor = u"Bolt Supply"_s;
+    QTest::mouseClick(payee, Qt::LeftButton);
+    EXPECT_EQ(chooser.typedKeys, (QStringList{u"a"_s, u"a"_s}));
+    EXPECT_EQ(payee->text(), u"Bolt Supply"_s);
+
+    // Customer: the typed letter opens the customer chooser and goes nowhere.
+    window->memoBox()->setFocus();
+    window->customerOption()->setChecked(true);
+    chooser.nextCustomer = u"Ann Lee"_s;
+    const qint32 opened = chooser.opened;
+    payee->setFocus();
+    QTest::keyClicks(payee, u"z"_s);
+    EXPECT_EQ(chooser.opened, opened + 1);
+    EXPECT_EQ(chooser.typedKeys.size(), 2);
+    EXPECT_EQ(payee->text(), u"Ann Lee"_s);
+    saveWindowScreenshot(*window, u"qevFrmTransaction-payee.png"_s);
+}
