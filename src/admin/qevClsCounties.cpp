@@ -9,14 +9,46 @@
 
 #include <QDomElement>
 
-qevClsCounties::Item qevClsCounties::addCounty(const qevClsCounty& county)
+qevClsCounties::Item qevClsCounties::Add(const QString& countyName, const QString& taxAssessor,
+                                         const QString& appraisalDistrict,
+                                         const QString& appraisalDistrictAccountNumber, qint32 id,
+                                         std::shared_ptr<qevClsPhoneNumbers> appraisalDistrictPhone,
+                                         std::shared_ptr<qevClsPhoneNumbers> taxOfficePhone,
+                                         std::shared_ptr<qevClsAddress> appraisalAddress,
+                                         std::shared_ptr<qevClsAddress> assessorAddress)
 {
-    if (indexOf(county.CountyName()) >= 0)
+    if (indexOf(countyName) >= 0)
         return {};
     auto member = std::make_shared<qevClsCounty>();
-    member->ImportElement(county.ExportElement(QStringLiteral("qevClsCounty")));
+    member->setCountyName(countyName);
+    member->setTaxAssesor(taxAssessor);
+    member->setAppraisalDistrict(appraisalDistrict);
+    member->setAppraisalDistrictAccountNumber(appraisalDistrictAccountNumber);
+    member->setId(id);
+    if (appraisalDistrictPhone)
+        member->setAppraisalDistrictPhone(std::move(appraisalDistrictPhone));
+    if (taxOfficePhone)
+        member->setTaxOfficePhone(std::move(taxOfficePhone));
+    if (appraisalAddress)
+        member->setAppraisalAddress(std::move(appraisalAddress));
+    if (assessorAddress)
+        member->setAssessorAddress(std::move(assessorAddress));
     m_items.append(member);
     return member;
+}
+
+qevClsCounties::Item qevClsCounties::addCounty(const qevClsCounty& county)
+{
+    return Add(county.CountyName(), county.TaxAssesor(), county.AppraisalDistrict(),
+               county.AppraisalDistrictAccountNumber(), county.id(),
+               county.AppraisalDistrictPhoneObject(), county.TaxOfficePhoneObject(),
+               county.appraisalAddressObject(), county.assessorAddressObject());
+}
+
+void qevClsCounties::Clear()
+{
+    while (!m_items.isEmpty())
+        m_items.removeLast();
 }
 
 qsizetype qevClsCounties::indexOf(const QVariant& indexOrName) const

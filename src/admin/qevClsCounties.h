@@ -6,21 +6,34 @@
 #include <memory>
 
 class ComboSink;
+class qevClsAddress;
 class qevClsCounty;
+class qevClsPhoneNumbers;
 
 // The counties in name order, at most one per name (letter case ignored).
 class qevClsCounties {
 public:
     using Item = std::shared_ptr<qevClsCounty>;
 
-    // Appends a copy of the county under its name; nothing when a county
-    // of that name is listed already (then null).
+    // A new county of these values appended under its name; the four
+    // objects are taken over as they are (a null one leaves the member its
+    // own empty object). Nothing when the name is listed already, letter
+    // case ignored (then null).
+    Item Add(const QString& countyName, const QString& taxAssessor,
+             const QString& appraisalDistrict, const QString& appraisalDistrictAccountNumber,
+             qint32 id, std::shared_ptr<qevClsPhoneNumbers> appraisalDistrictPhone,
+             std::shared_ptr<qevClsPhoneNumbers> taxOfficePhone,
+             std::shared_ptr<qevClsAddress> appraisalAddress,
+             std::shared_ptr<qevClsAddress> assessorAddress);
+    // Add with the county's values; the member shares its address and
+    // phone objects.
     Item addCounty(const qevClsCounty& county);
     // By 1-based position (a number) or name (a text); null when none.
     Item item(const QVariant& indexOrName) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Remove(const QVariant& indexOrName);
-    void Clear() { m_items.clear(); }
+    // Removes the members from the last to the first.
+    void Clear();
     const QList<Item>& NewEnum() const { return m_items; }
 
     // Replaces the members by the stored counties but the reserved row 0,

@@ -18,30 +18,75 @@ qevClsCounty::~qevClsCounty() = default;
 
 qevClsAddress& qevClsCounty::assessorAddress() const
 {
-    if (!m_assessorAddress)
-        m_assessorAddress = std::make_unique<qevClsAddress>();
-    return *m_assessorAddress;
+    return *assessorAddressObject();
 }
 
 qevClsAddress& qevClsCounty::appraisalAddress() const
 {
-    if (!m_appraisalAddress)
-        m_appraisalAddress = std::make_unique<qevClsAddress>();
-    return *m_appraisalAddress;
+    return *appraisalAddressObject();
 }
 
 qevClsPhoneNumbers& qevClsCounty::TaxOfficePhone() const
 {
-    if (!m_taxOfficePhone)
-        m_taxOfficePhone = std::make_unique<qevClsPhoneNumbers>();
-    return *m_taxOfficePhone;
+    return *TaxOfficePhoneObject();
 }
 
 qevClsPhoneNumbers& qevClsCounty::AppraisalDistrictPhone() const
 {
-    if (!m_districtPhone)
-        m_districtPhone = std::make_unique<qevClsPhoneNumbers>();
-    return *m_districtPhone;
+    return *AppraisalDistrictPhoneObject();
+}
+
+namespace qevClsCountyObjects {
+
+// Each object is made on first use.
+template <class T>
+const std::shared_ptr<T>& made(std::shared_ptr<T>& object)
+{
+    if (!object)
+        object = std::make_shared<T>();
+    return object;
+}
+
+} // namespace qevClsCountyObjects
+
+std::shared_ptr<qevClsAddress> qevClsCounty::assessorAddressObject() const
+{
+    return qevClsCountyObjects::made(m_assessorAddress);
+}
+
+std::shared_ptr<qevClsAddress> qevClsCounty::appraisalAddressObject() const
+{
+    return qevClsCountyObjects::made(m_appraisalAddress);
+}
+
+std::shared_ptr<qevClsPhoneNumbers> qevClsCounty::TaxOfficePhoneObject() const
+{
+    return qevClsCountyObjects::made(m_taxOfficePhone);
+}
+
+std::shared_ptr<qevClsPhoneNumbers> qevClsCounty::AppraisalDistrictPhoneObject() const
+{
+    return qevClsCountyObjects::made(m_districtPhone);
+}
+
+void qevClsCounty::setAssessorAddress(std::shared_ptr<qevClsAddress> address)
+{
+    m_assessorAddress = std::move(address);
+}
+
+void qevClsCounty::setAppraisalAddress(std::shared_ptr<qevClsAddress> address)
+{
+    m_appraisalAddress = std::move(address);
+}
+
+void qevClsCounty::setTaxOfficePhone(std::shared_ptr<qevClsPhoneNumbers> phone)
+{
+    m_taxOfficePhone = std::move(phone);
+}
+
+void qevClsCounty::setAppraisalDistrictPhone(std::shared_ptr<qevClsPhoneNumbers> phone)
+{
+    m_districtPhone = std::move(phone);
 }
 
 namespace qevClsCountyChecks {
@@ -157,5 +202,5 @@ bool qevClsCounty::addToDB(qevClsErrorMsgs& errmsgs)
                                 appraisalAddress().State(),
                                 appraisalAddress().zip()};
         },
-        QStringLiteral("Cannot find county to edit."), errmsgs);
+        QStringLiteral("Cannot find county to edit."), errmsgs, {}, m_clientInfoOnly);
 }

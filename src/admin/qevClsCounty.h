@@ -23,6 +23,21 @@ public:
     qevClsAddress& appraisalAddress() const;
     qevClsPhoneNumbers& TaxOfficePhone() const;
     qevClsPhoneNumbers& AppraisalDistrictPhone() const;
+    // The same objects as shared handles, and each replaced as a whole: a
+    // list member built from another county holds that county's objects.
+    std::shared_ptr<qevClsAddress> assessorAddressObject() const;
+    std::shared_ptr<qevClsAddress> appraisalAddressObject() const;
+    std::shared_ptr<qevClsPhoneNumbers> TaxOfficePhoneObject() const;
+    std::shared_ptr<qevClsPhoneNumbers> AppraisalDistrictPhoneObject() const;
+    void setAssessorAddress(std::shared_ptr<qevClsAddress> address);
+    void setAppraisalAddress(std::shared_ptr<qevClsAddress> address);
+    void setTaxOfficePhone(std::shared_ptr<qevClsPhoneNumbers> phone);
+    void setAppraisalDistrictPhone(std::shared_ptr<qevClsPhoneNumbers> phone);
+
+    // Set for a record the main server sent: a save of an id this database
+    // does not hold inserts the row under that id instead of refusing.
+    bool clientInfoOnly() const { return m_clientInfoOnly; }
+    void setClientInfoOnly(bool value) { m_clientInfoOnly = value; }
 
     qint32 id() const { return m_id; }
     void setId(qint32 id) { m_id = id; }
@@ -48,14 +63,16 @@ public:
     static void fillCountyCombo(ComboSink& combo);
 
     // Inserts the county (id -1: highest + 1) or updates its row; "Cannot
-    // find county to edit." when the row to update is gone.
+    // find county to edit." when the row to update is gone (unless
+    // clientInfoOnly, which inserts it).
     bool addToDB(qevClsErrorMsgs& errmsgs);
 
 private:
-    mutable std::unique_ptr<qevClsAddress> m_assessorAddress;
-    mutable std::unique_ptr<qevClsAddress> m_appraisalAddress;
-    mutable std::unique_ptr<qevClsPhoneNumbers> m_taxOfficePhone;
-    mutable std::unique_ptr<qevClsPhoneNumbers> m_districtPhone;
+    mutable std::shared_ptr<qevClsAddress> m_assessorAddress;
+    mutable std::shared_ptr<qevClsAddress> m_appraisalAddress;
+    mutable std::shared_ptr<qevClsPhoneNumbers> m_taxOfficePhone;
+    mutable std::shared_ptr<qevClsPhoneNumbers> m_districtPhone;
+    bool m_clientInfoOnly = false;
     qint32 m_id = -1;
     QString m_countyName;
     QString m_districtAccount;

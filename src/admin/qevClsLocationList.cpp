@@ -140,12 +140,39 @@ void qevClsLocationList::append(std::shared_ptr<qevClsDealer> location)
     m_items.append(std::move(location));
 }
 
+qevClsLocationList::Item qevClsLocationList::Add(
+    const QString& locationName, const QString& id, const QString& dealerNumber,
+    const QString& password, qint32 port, const QString& taxNumber, const QString& companyName,
+    bool isActive, std::shared_ptr<qevClsTaxJurisdiction> taxJurisdiction,
+    std::shared_ptr<qevClsTax> currentSalesTax, std::shared_ptr<qevClsTax> currentCarSalesTax,
+    std::shared_ptr<qevClsCounty> county, std::shared_ptr<qevClsPhoneNumbers> phone2,
+    std::shared_ptr<qevClsPhoneNumbers> phone1, std::shared_ptr<qevClsPhoneNumbers> fax,
+    std::shared_ptr<qevClsAddress> address, const QString& companyOwner)
+{
+    auto location = std::make_shared<qevClsDealer>();
+    location->setLocationName(locationName);
+    location->setId(id);
+    location->setDealerNumber(dealerNumber);
+    location->setPassword(password);
+    location->setPort(port);
+    location->setTaxNumber(taxNumber);
+    location->setCompanyName(companyName);
+    location->setIsActiveLocation(isActive);
+    location->setParts({std::move(taxJurisdiction), std::move(currentSalesTax),
+                        std::move(currentCarSalesTax), std::move(county), std::move(phone2),
+                        std::move(phone1), std::move(fax), std::move(address)});
+    location->setCompanyOwner(companyOwner);
+    append(location);
+    return location;
+}
+
 void qevClsLocationList::addLocation(const qevClsDealer& location)
 {
-    auto copy = std::make_shared<qevClsDealer>();
-    copy->ImportElement(location.ExportElement(QStringLiteral("qevClsDealer")));
-    copy->setCompanyOwner(location.companyOwner());
-    append(std::move(copy));
+    const qevClsDealer::Parts shared = location.parts();
+    Add(location.locationName(), location.id(), location.DealerNumber(), location.Password(),
+        location.Port(), location.TaxNumber(), location.companyName(), location.isActiveLocation(),
+        shared.taxJurisdiction, shared.currentSalesTax, shared.currentCarSalesTax, shared.county,
+        shared.phone2, shared.phone1, shared.fax, shared.address, location.companyOwner());
 }
 
 qevClsLocationList::Item qevClsLocationList::item(const QString& id) const

@@ -7,7 +7,12 @@
 #include <memory>
 
 class ComboSink;
+class qevClsAddress;
+class qevClsCounty;
 class qevClsDealer;
+class qevClsPhoneNumbers;
+class qevClsTax;
+class qevClsTaxJurisdiction;
 
 // Every selling location of the dealership with its county, jurisdiction
 // and rates, keyed by location id (letter case ignored); the placeholder
@@ -24,8 +29,19 @@ public:
     // sales tax rows (a location missing any of them is left out), and the
     // dealership's owner read once for all.
     void fillList();
-    // Appends a copy of the location (read through its XML form, which
-    // carries no password); RaisedError DuplicateKey for an id listed already.
+    // A new location of these values appended under its id, the nested
+    // records taken over as they are (a null one leaves the member its
+    // own); RaisedError DuplicateKey for an id listed already.
+    Item Add(const QString& locationName, const QString& id, const QString& dealerNumber,
+             const QString& password, qint32 port, const QString& taxNumber,
+             const QString& companyName, bool isActive,
+             std::shared_ptr<qevClsTaxJurisdiction> taxJurisdiction,
+             std::shared_ptr<qevClsTax> currentSalesTax,
+             std::shared_ptr<qevClsTax> currentCarSalesTax, std::shared_ptr<qevClsCounty> county,
+             std::shared_ptr<qevClsPhoneNumbers> phone2, std::shared_ptr<qevClsPhoneNumbers> phone1,
+             std::shared_ptr<qevClsPhoneNumbers> fax, std::shared_ptr<qevClsAddress> address,
+             const QString& companyOwner);
+    // Add with the location's values, sharing its nested records.
     void addLocation(const qevClsDealer& location);
     using RecordList::item;
     // By location id, letter case ignored; null when none.

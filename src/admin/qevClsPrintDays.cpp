@@ -27,10 +27,25 @@ bool qevClsPrintDays::update(bool overrideHolidaysAndTimes, qevClsErrorMsgs& err
     try {
         TransactionScope tx;
         DbConnection& db = *tx.connection();
-        for (const PrintDay& day : days)
+        QList<qint32> storedIds;
+        {
+            Recordset rows(tx.connection(),
+                           QStringLiteral("SELECT id FROM tblPrintTable ORDER BY id"));
+            for (; !rows.eof(); rows.moveNext())
+                storedIds.append(rows.toInt(QStringLiteral("id")));
+        }
+        if (storedIds.size() > days.size()) {
+            errmsgs.Add(QStringLiteral("The print schedule holds %1 days; %2 are stored.")
+                            .arg(days.size())
+                            .arg(storedIds.size()));
+            return false;
+        }
+        for (qsizetype p = 0; p < storedIds.size(); ++p) {
+            const PrintDay& day = days.at(p);
             db.execute(QStringLiteral("UPDATE tblPrintTable SET minPrintTime = ?, maxPrintTime = "
                                       "?, donotprint = ? WHERE id = ?"),
-                       {day.minPrintTime, day.maxPrintTime, day.donotprint, day.id});
+                       {day.minPrintTime, day.maxPrintTime, day.donotprint, storedIds.at(p)});
+        }
         db.execute(QStringLiteral("UPDATE tblInitialValues SET overrideholidaysandtimes = ?"),
                    {overrideHolidaysAndTimes});
         tx.commit();
@@ -69,6 +84,38 @@ bool qevClsPrintDays::Add(const QString& description, qint32 id, bool doNotPrint
 bool qevClsPrintDays::addPrintDay(const PrintDay& day)
 {
     return Add(day.Day, day.id, day.donotprint, day.minPrintTime, day.maxPrintTime);
+}
+
+qsizetype qevClsPrintDays::indexOf(const QVariant& indexOrKey) const
+{
+    if (indexOrKey.typeId() == QMetaType::QString) {
+        const QString key = indexOrKey.toString();
+        for (qsizetype i = 0; i < days.size(); ++i)
+            if (QString::number(days.at(i).id) == key)
+                return i;
+        return -1;
+    }
+    const qint64 position = indexOrKey.toLongLong();
+    return position >= 1 && position <= days.size() ? qsizetype(position - 1) : -1;
+}
+
+const qevClsPrintDays::PrintDay* qevClsPrintDays::item(const QVariant& indexOrKey) const
+{
+    const qsizetype at = indexOf(indexOrKey);
+    return at < 0 ? nullptr : &days.at(at);
+}
+
+void qevClsPrintDays::Remove(const QVariant& indexOrKey)
+{
+    const qsizetype at = indexOf(indexOrKey);
+    if (at >= 0)
+        days.removeAt(at);
+}
+
+void qevClsPrintDays::Clear()
+{
+    while (!days.isEmpty())
+        days.removeLast();
 }
 
 bool qevClsPrintDays::verifyClass(qevClsErrorMsgs& errmsgs) const

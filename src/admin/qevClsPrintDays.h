@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QTime>
+#include <QVariant>
 
 class qevClsErrorMsgs;
 
@@ -25,6 +26,15 @@ public:
              const QTime& end);
     bool addPrintDay(const PrintDay& day);
 
+    // A number selects by position (1 to Count), a text by the id's
+    // decimal text; null when nothing is selected.
+    const PrintDay* item(const QVariant& indexOrKey) const;
+    qint32 Count() const { return qint32(days.size()); }
+    void Remove(const QVariant& indexOrKey);
+    // Removes the rows from the last to the first.
+    void Clear();
+    const QList<PrintDay>& NewEnum() const { return days; }
+
     // Reloads the schedule, one row per weekday.
     void fillList();
     // Whether the weekday's row (Sunday first) allows printing at the
@@ -42,7 +52,13 @@ public:
     // Empties the schedule, then adds the rows of the text (a repeated id
     // is dropped).
     void FromString(const QString& text);
-    // Writes every day's times and flag back, then whether the holidays and
-    // the schedule are overridden (print no matter what).
+    // Writes the times and flag of list position p into the p-th stored row
+    // in id order (id and day name stay), then whether the holidays and the
+    // schedule are overridden (print no matter what). A stored row beyond
+    // the list's length is a failure and nothing is written; list rows
+    // beyond the stored ones are not stored.
     bool update(bool overrideHolidaysAndTimes, qevClsErrorMsgs& errmsgs) const;
+
+private:
+    qsizetype indexOf(const QVariant& indexOrKey) const;
 };

@@ -12,9 +12,15 @@
 
 #include <QDomElement>
 
-qevClsTaxJurisdiction::qevClsTaxJurisdiction() : m_invTax(std::make_unique<qevClsTax>())
+qevClsTaxJurisdiction::qevClsTaxJurisdiction() : m_invTax(std::make_shared<qevClsTax>())
 {
     m_invTax->setTypeOfTax(3);
+}
+
+void qevClsTaxJurisdiction::setInvTax(std::shared_ptr<qevClsTax> tax)
+{
+    if (tax)
+        m_invTax = std::move(tax);
 }
 
 qevClsTaxJurisdiction::~qevClsTaxJurisdiction() = default;
@@ -80,6 +86,5 @@ bool qevClsTaxJurisdiction::addToDB(qevClsErrorMsgs& errmsgs)
         [this] {
             return QVariantList{m_name, m_invTax->TaxID()};
         },
-        QStringLiteral("Cannot find Tax Jurisdiction to edit."), errmsgs,
-        [this, &errmsgs] { return m_invTax->addToDB(errmsgs); });
+        QStringLiteral("Cannot find Tax Jurisdiction to edit."), errmsgs, {}, m_clientInfoOnly);
 }

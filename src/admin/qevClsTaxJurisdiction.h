@@ -17,8 +17,16 @@ public:
     qevClsTaxJurisdiction(const qevClsTaxJurisdiction&) = delete;
     qevClsTaxJurisdiction& operator=(const qevClsTaxJurisdiction&) = delete;
 
-    // The current inventory tax (type 3).
+    // The current inventory tax (type 3), also as a shared handle, and
+    // replaced as a whole (a list member takes the given object over).
     qevClsTax& invTax() const { return *m_invTax; }
+    const std::shared_ptr<qevClsTax>& invTaxObject() const { return m_invTax; }
+    void setInvTax(std::shared_ptr<qevClsTax> tax);
+
+    // Set for a record the main server sent: a save of an id this database
+    // does not hold inserts the row under that id instead of refusing.
+    bool clientInfoOnly() const { return m_clientInfoOnly; }
+    void setClientInfoOnly(bool value) { m_clientInfoOnly = value; }
 
     qint32 id() const { return m_id; }
     void setId(qint32 id) { m_id = id; }
@@ -37,13 +45,16 @@ public:
     // The jurisdictions but the reserved row 0, by name, the id as data.
     static void fillTaxJurisdictionCombo(ComboSink& combo);
 
-    // Stores the current inventory tax rate (reusing a stored one), then
-    // inserts (id -1: highest + 1) or updates the jurisdiction; "Cannot find
-    // Tax Jurisdiction to edit." when the row to update is gone.
+    // Inserts (id -1: highest + 1) or updates the jurisdiction, pointing it
+    // at the inventory tax row it names; the rate row itself is the rates'
+    // own business and is neither written nor checked. "Cannot find Tax
+    // Jurisdiction to edit." when the row to update is gone (unless
+    // clientInfoOnly, which inserts it).
     bool addToDB(qevClsErrorMsgs& errmsgs);
 
 private:
-    std::unique_ptr<qevClsTax> m_invTax;
+    std::shared_ptr<qevClsTax> m_invTax;
+    bool m_clientInfoOnly = false;
     qint32 m_id = -1;
     QString m_name;
 };

@@ -8,15 +8,29 @@
 
 #include <QDomElement>
 
+qevClsTaxJurisdictions::Item qevClsTaxJurisdictions::Add(qint32 id, const QString& jurisdictionName,
+                                                         std::shared_ptr<qevClsTax> invTax)
+{
+    if (indexOf(jurisdictionName) >= 0)
+        return {};
+    auto member = std::make_shared<qevClsTaxJurisdiction>();
+    member->setId(id);
+    member->setJurisdictionName(jurisdictionName);
+    member->setInvTax(std::move(invTax));
+    m_items.append(member);
+    return member;
+}
+
 qevClsTaxJurisdictions::Item
 qevClsTaxJurisdictions::addTaxJurisdiction(const qevClsTaxJurisdiction& jurisdiction)
 {
-    if (indexOf(jurisdiction.JurisdictionName()) >= 0)
-        return {};
-    auto member = std::make_shared<qevClsTaxJurisdiction>();
-    member->ImportElement(jurisdiction.ExportElement(QStringLiteral("qevClsTaxJurisdiction")));
-    m_items.append(member);
-    return member;
+    return Add(jurisdiction.id(), jurisdiction.JurisdictionName(), jurisdiction.invTaxObject());
+}
+
+void qevClsTaxJurisdictions::Clear()
+{
+    while (!m_items.isEmpty())
+        m_items.removeLast();
 }
 
 qsizetype qevClsTaxJurisdictions::indexOf(const QVariant& indexOrName) const

@@ -6,6 +6,7 @@
 #include <memory>
 
 class ComboSink;
+class qevClsTax;
 class qevClsTaxJurisdiction;
 
 // The tax jurisdictions in name order with their inventory tax, at most
@@ -14,14 +15,19 @@ class qevClsTaxJurisdictions {
 public:
     using Item = std::shared_ptr<qevClsTaxJurisdiction>;
 
-    // Appends a copy under its name; nothing when that name is listed
-    // already (then null).
+    // A new jurisdiction of these values appended under its name; the
+    // inventory tax object is taken over as it is (null leaves the member
+    // its own). Nothing when the name is listed already, letter case
+    // ignored (then null).
+    Item Add(qint32 id, const QString& jurisdictionName, std::shared_ptr<qevClsTax> invTax);
+    // Add with the jurisdiction's values, sharing its inventory tax object.
     Item addTaxJurisdiction(const qevClsTaxJurisdiction& jurisdiction);
     // By 1-based position (a number) or name (a text); null when none.
     Item item(const QVariant& indexOrName) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Remove(const QVariant& indexOrName);
-    void Clear() { m_items.clear(); }
+    // Removes the members from the last to the first.
+    void Clear();
     const QList<Item>& NewEnum() const { return m_items; }
 
     // Replaces the members by the stored jurisdictions but the reserved

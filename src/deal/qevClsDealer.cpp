@@ -23,16 +23,23 @@
 namespace qevClsDealerParts {
 
 template <typename T>
-T& made(std::unique_ptr<T>& part)
+T& made(std::shared_ptr<T>& part)
 {
     if (!part)
-        part = std::make_unique<T>();
+        part = std::make_shared<T>();
     return *part;
 }
 
-std::unique_ptr<qevClsTax> taxOfType(qint32 type)
+template <typename T>
+void takeOver(std::shared_ptr<T>& part, const std::shared_ptr<T>& given)
 {
-    auto tax = std::make_unique<qevClsTax>();
+    if (given)
+        part = given;
+}
+
+std::shared_ptr<qevClsTax> taxOfType(qint32 type)
+{
+    auto tax = std::make_shared<qevClsTax>();
     tax->setTypeOfTax(type);
     return tax;
 }
@@ -91,6 +98,38 @@ qevClsTax& qevClsDealer::currentCarSalesTax() const
 qevClsTaxJurisdiction& qevClsDealer::taxJurisdiction() const
 {
     return qevClsDealerParts::made(m_taxJurisdiction);
+}
+
+qevClsDealer::Parts qevClsDealer::parts() const
+{
+    using qevClsDealerParts::made;
+    made(m_taxJurisdiction);
+    made(m_county);
+    made(m_phone2);
+    made(m_phone1);
+    made(m_fax);
+    made(m_address);
+    return {m_taxJurisdiction,
+            m_currentSalesTax,
+            m_currentCarSalesTax,
+            m_county,
+            m_phone2,
+            m_phone1,
+            m_fax,
+            m_address};
+}
+
+void qevClsDealer::setParts(const Parts& parts)
+{
+    using qevClsDealerParts::takeOver;
+    takeOver(m_taxJurisdiction, parts.taxJurisdiction);
+    takeOver(m_currentSalesTax, parts.currentSalesTax);
+    takeOver(m_currentCarSalesTax, parts.currentCarSalesTax);
+    takeOver(m_county, parts.county);
+    takeOver(m_phone2, parts.phone2);
+    takeOver(m_phone1, parts.phone1);
+    takeOver(m_fax, parts.fax);
+    takeOver(m_address, parts.address);
 }
 
 bool qevClsDealer::verifyClass(qevClsErrorMsgs& errmsgs) const

@@ -34,6 +34,22 @@ public:
     qevClsTax& currentCarSalesTax() const;
     qevClsTaxJurisdiction& taxJurisdiction() const;
 
+    // The same parts as shared handles: a location list's member shares
+    // them with the location it was built from. A null part given to
+    // setParts leaves the location its own.
+    struct Parts {
+        std::shared_ptr<qevClsTaxJurisdiction> taxJurisdiction;
+        std::shared_ptr<qevClsTax> currentSalesTax;
+        std::shared_ptr<qevClsTax> currentCarSalesTax;
+        std::shared_ptr<qevClsCounty> county;
+        std::shared_ptr<qevClsPhoneNumbers> phone2;
+        std::shared_ptr<qevClsPhoneNumbers> phone1;
+        std::shared_ptr<qevClsPhoneNumbers> fax;
+        std::shared_ptr<qevClsAddress> address;
+    };
+    Parts parts() const;
+    void setParts(const Parts& parts);
+
     bool clientInfoOnly() const { return m_clientInfoOnly; }
     void setClientInfoOnly(bool value) { m_clientInfoOnly = value; }
     const QString& companyOwner() const { return m_companyOwner; }
@@ -77,14 +93,14 @@ private:
     void writeRow(qevClsErrorMsgs& errmsgs);
     QString storedPassword() const;
 
-    mutable std::unique_ptr<qevClsAddress> m_address;
-    mutable std::unique_ptr<qevClsPhoneNumbers> m_fax;
-    mutable std::unique_ptr<qevClsPhoneNumbers> m_phone1;
-    mutable std::unique_ptr<qevClsPhoneNumbers> m_phone2;
-    mutable std::unique_ptr<qevClsCounty> m_county;
-    mutable std::unique_ptr<qevClsTax> m_currentSalesTax;
-    mutable std::unique_ptr<qevClsTax> m_currentCarSalesTax;
-    mutable std::unique_ptr<qevClsTaxJurisdiction> m_taxJurisdiction;
+    mutable std::shared_ptr<qevClsAddress> m_address;
+    mutable std::shared_ptr<qevClsPhoneNumbers> m_fax;
+    mutable std::shared_ptr<qevClsPhoneNumbers> m_phone1;
+    mutable std::shared_ptr<qevClsPhoneNumbers> m_phone2;
+    mutable std::shared_ptr<qevClsCounty> m_county;
+    mutable std::shared_ptr<qevClsTax> m_currentSalesTax;
+    mutable std::shared_ptr<qevClsTax> m_currentCarSalesTax;
+    mutable std::shared_ptr<qevClsTaxJurisdiction> m_taxJurisdiction;
     bool m_clientInfoOnly = false;
     QString m_companyOwner;
     bool m_isActiveLocation = false;

@@ -219,3 +219,128 @@ TEST_F(CountyRecords, ListsKeepOneNamePerCaseAndLeaveOutRowZero)
     EXPECT_EQ(combo.itemText(0), u"Orphan ISD"_s);
     EXPECT_EQ(combo.itemData(1).toInt(), 5);
 }
+
+// The jurisdiction points at the inventory tax row it was given: a second
+// row with the same rate is not traded for the lowest one, and a rate
+// outside 0-1 does not stop the save.
+TEST_F(CountyRecords, JurisdictionSaveKeepsItsInventoryTaxRowAsGiven)
+{
+    const auto c = connection();
+    c->execute(u"INSERT INTO tblInventoryTax (ID, Tax_Rate) VALUES (3, 0.002), (8, 0.002)"_s);
+    const struct {
+        qint32 taxId;
+        double rate;
+    } cases[] = {{8, 0.002}, {3, 0.002}, {8, 4.5}};
+    for (const auto& given : cases) {
+        qevClsTaxJurisdiction jurisdiction;
+        jurisdiction.setJurisdictionName(u"Austin ISD %1"_s.arg(given.taxId));
+        jurisdiction.invTax().setTaxID(given.taxId);
+        jurisdiction.invTax().setTaxRate(given.rate);
+        qevClsErrorMsgs errors;
+        ASSERT_TRUE(jurisdiction.addToDB(errors)) << errors.Display().toStdString();
+        EXPECT_EQ(c->scalar(u"SELECT Current_Inv_Tax_ID FROM tblTaxJurisdictions WHERE ID = ?"_s,
+                            {jurisdiction.id()})
+                      .toInt(),
+                  given.taxId);
+        EXPECT_EQ(jurisdiction.invTax().TaxID(), given.taxId);
+    }
+    // Nothing was written to the inventory tax rows.
+    EXPECT_EQ(c->scalar(u"SELECT COUNT(*) FROM tblInventoryTax"_s).toInt(), 3);
+    EXPECT_NEAR(c->scalar(u"SELECT Tax_Rate FROM tblInventoryTax WHERE ID = 8"_s).toDouble(), 0.002,
+                1e-12);
+}
+
+// A record that came from the main server carries an id this database may
+// not hold yet: with clientInfoOnly it is inserted under that id, without
+// it the save is refused and nothing is written.
+TEST_F(CountyRecords, ClientInfoOnlyInsertsAMissingIdElseTheSaveIsRefused)
+{
+    for (const bool clientInfoOnly : {false, true}) {
+        SCOPED_TRACE(clientInfoOnly);
+        qevClsCounty county;
+        fill(county);
+        county.setId(clientInfoOnly ? 41 : 40);
+        county.setClientInfoOnly(clientInfoOnly);
+        EXPECT_EQ(county.clientInfoOnly(), clientInfoOnly);
+        qevClsErrorMsgs errors;
+        EXPECT_EQ(county.addToDB(errors), clientInfoOnly);
+        EXPECT_EQ(messages(errors),
+                  clientInfoOnly ? QStringList() : QStringList{u"Cannot find county to edit."_s});
+        EXPECT_EQ(connection()
+                      ->scalar(u"SELECT COUNT(*) FROM tblCounties WHERE ID = ? AND County = ?"_s,
+                               {county.id(), u"Travis"_s})
+                      .toInt(),
+                  clientInfoOnly ? 1 : 0);
+
+        qevClsTaxJurisdiction jurisdiction;
+        jurisdiction.setJurisdictionName(u"Travis ISD"_s);
+        jurisdiction.invTax().setTaxID(0);
+        jurisdiction.setId(clientInfoOnly ? 51 : 50);
+        jurisdiction.setClientInfoOnly(clientInfoOnly);
+        EXPECT_EQ(jurisdiction.clientInfoOnly(), clientInfoOnly);
+        qevClsErrorMsgs jurisdictionErrors;
+        EXPECT_EQ(jurisdiction.addToDB(jurisdictionErrors), clientInfoOnly);
+        EXPECT_EQ(messages(jurisdictionErrors),
+                  clientInfoOnly ? QStringList()
+                                 : QStringList{u"Cannot find Tax Jurisdiction to edit."_s});
+        EXPECT_EQ(connection()
+                      ->scalar(u"SELECT COUNT(*) FROM tblTaxJurisdictions WHERE ID = ?"_s,
+                               {jurisdiction.id()})
+                      .toInt(),
+                  clientInfoOnly ? 1 : 0);
+    }
+}
+
+// The lists' Add builds the member from its values and takes the given
+// objects over; a name listed already (letter case ignored) adds nothing.
+TEST_F(CountyRecords, ListsAddFromValuesTakingTheObjectsOver)
+{
+    qevClsCounties counties;
+    auto districtPhone = std::make_shared<qevClsPhoneNumbers>();
+    districtPhone->setNumber(u"(512) 834-9317"_s);
+    auto taxPhone = std::make_shared<qevClsPhoneNumbers>();
+    taxPhone->setNumber(u"(512) 854-9473"_s);
+    auto appraisal = std::make_shared<qevClsAddress>();
+    appraisal->setCity(u"Austin"_s);
+    auto assessor = std::make_shared<qevClsAddress>();
+    assessor->setCity(u"Round Rock"_s);
+    const auto added = counties.Add(u"Travis"_s, u"Bruce Elfant"_s, u"Travis Central"_s,
+                                    u"A-1234"_s, 7, districtPhone, taxPhone, appraisal, assessor);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->id(), 7);
+    EXPECT_EQ(added->TaxAssesor(), u"Bruce Elfant"_s);
+    EXPECT_EQ(added->AppraisalDistrict(), u"Travis Central"_s);
+    EXPECT_EQ(added->AppraisalDistrictAccountNumber(), u"A-1234"_s);
+    EXPECT_EQ(added->TaxOfficePhone().Number(), u"(512) 854-9473"_s);
+    EXPECT_EQ(added->assessorAddress().City(), u"Round Rock"_s);
+    // Taken over, not copied: a later change to the object shows in the member.
+    appraisal->setCity(u"Pflugerville"_s);
+    EXPECT_EQ(counties.item(u"travis"_s)->appraisalAddress().City(), u"Pflugerville"_s);
+    EXPECT_EQ(counties.Add(u"TRAVIS"_s, {}, {}, {}, 8, nullptr, nullptr, nullptr, nullptr),
+              nullptr);
+    EXPECT_EQ(counties.Count(), 1);
+    // addCounty shares the given county's address and phone objects.
+    qevClsCounty hays;
+    fill(hays);
+    hays.setCountyName(u"Hays"_s);
+    const auto shared = counties.addCounty(hays);
+    ASSERT_NE(shared, nullptr);
+    hays.assessorAddress().setStreet(u"712 S Stagecoach Trl"_s);
+    EXPECT_EQ(shared->assessorAddress().Street(), u"712 S Stagecoach Trl"_s);
+
+    qevClsTaxJurisdictions jurisdictions;
+    auto invTax = std::make_shared<qevClsTax>();
+    invTax->setTypeOfTax(3);
+    invTax->setTaxID(4);
+    invTax->setTaxRate(0.002);
+    const auto isd = jurisdictions.Add(9, u"Austin ISD"_s, invTax);
+    ASSERT_NE(isd, nullptr);
+    EXPECT_EQ(isd->id(), 9);
+    EXPECT_EQ(&isd->invTax(), invTax.get());
+    EXPECT_EQ(jurisdictions.Add(10, u"austin isd"_s, nullptr), nullptr);
+    EXPECT_EQ(jurisdictions.Count(), 1);
+    // Clear empties the lists.
+    counties.Clear();
+    jurisdictions.Clear();
+    EXPECT_EQ(counties.Count() + jurisdictions.Count(), 0);
+}

@@ -6,6 +6,7 @@
 #include "common/RaisedError.h"
 #include "deal/qevClsDealer.h"
 #include "deal/qevClsTax.h"
+#include "parties/qevClsAddress.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "platform/DbConnection.h"
 #include "support/FakeComboSink.h"
@@ -115,4 +116,60 @@ TEST_F(LocationList, ASecondLocationWithTheSameIdIsRefused)
     twin.setId(u"ab"_s);
     EXPECT_THROW(list.addLocation(twin), RaisedError);
     EXPECT_EQ(list.Count(), before);
+}
+
+// Add builds a location from the values given and takes the nested records
+// over; addLocation shares the given location's nested records and copies
+// the rest, the password included.
+TEST_F(LocationList, AddTakesTheValuesAndSharesTheNestedRecords)
+{
+    qevClsLocationList list;
+    auto jurisdiction = std::make_shared<qevClsTaxJurisdiction>();
+    jurisdiction->setJurisdictionName(u"Austin ISD"_s);
+    auto salesTax = std::make_shared<qevClsTax>();
+    salesTax->setTaxID(8);
+    auto carTax = std::make_shared<qevClsTax>();
+    carTax->setTaxID(7);
+    auto county = std::make_shared<qevClsCounty>();
+    county->setCountyName(u"Travis"_s);
+    auto phone2 = std::make_shared<qevClsPhoneNumbers>();
+    auto phone1 = std::make_shared<qevClsPhoneNumbers>();
+    phone1->setNumber(u"(512) 555-0101"_s);
+    auto fax = std::make_shared<qevClsPhoneNumbers>();
+    auto address = std::make_shared<qevClsAddress>();
+    address->setCity(u"Austin"_s);
+    const auto added = list.Add(u"Main"_s, u"02"_s, u"P123"_s, u"lot-pw"_s, 9000, u"T-9"_s,
+                                u"Harbor Auto"_s, true, jurisdiction, salesTax, carTax, county,
+                                phone2, phone1, fax, address, u"Pat Owner"_s);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(list.item(u"02"_s), added);
+    EXPECT_EQ(added->locationName(), u"Main"_s);
+    EXPECT_EQ(added->DealerNumber(), u"P123"_s);
+    EXPECT_EQ(added->Password(), u"lot-pw"_s);
+    EXPECT_EQ(added->Port(), 9000);
+    EXPECT_EQ(added->TaxNumber(), u"T-9"_s);
+    EXPECT_EQ(added->companyName(), u"Harbor Auto"_s);
+    EXPECT_TRUE(added->isActiveLocation());
+    EXPECT_EQ(added->companyOwner(), u"Pat Owner"_s);
+    EXPECT_EQ(&added->county(), county.get());
+    EXPECT_EQ(&added->taxJurisdiction(), jurisdiction.get());
+    EXPECT_EQ(&added->CurrentSalesTax(), salesTax.get());
+    EXPECT_EQ(&added->currentCarSalesTax(), carTax.get());
+    EXPECT_EQ(&added->Phone1(), phone1.get());
+    EXPECT_EQ(&added->address(), address.get());
+    EXPECT_THROW(list.Add(u"Twin"_s, u"02"_s, {}, {}, 0, {}, {}, false, nullptr, nullptr, nullptr,
+                          nullptr, nullptr, nullptr, nullptr, nullptr, {}),
+                 RaisedError);
+    EXPECT_EQ(list.Count(), 1);
+
+    qevClsDealer lot;
+    lot.setId(u"03"_s);
+    lot.setPassword(u"second-pw"_s);
+    lot.address().setStreet(u"1 Main St"_s);
+    list.addLocation(lot);
+    lot.address().setStreet(u"2 Main St"_s);
+    lot.county().setCountyName(u"Hays"_s);
+    EXPECT_EQ(list.item(u"03"_s)->address().Street(), u"2 Main St"_s);
+    EXPECT_EQ(list.item(u"03"_s)->county().CountyName(), u"Hays"_s);
+    EXPECT_EQ(list.item(u"03"_s)->Password(), u"second-pw"_s);
 }

@@ -74,3 +74,61 @@ TEST_F(PrintSchedule, FillListReplacesAndTextFormRoundTrips)
     EXPECT_TRUE(read.days[6].donotprint);
     EXPECT_EQ(read.ToString(), text);
 }
+
+// Rows reached by position or by the text of their id; removed and cleared.
+TEST_F(PrintSchedule, ItemCountRemoveAndClearByPositionOrIdKey)
+{
+    qevClsPrintDays days = week();
+    EXPECT_EQ(days.Count(), 7);
+    ASSERT_NE(days.item(2), nullptr);
+    EXPECT_EQ(days.item(2)->Day, u"Monday"_s);
+    ASSERT_NE(days.item(u"7"_s), nullptr);
+    EXPECT_EQ(days.item(u"7"_s)->Day, u"Saturday"_s);
+    EXPECT_EQ(days.item(8), nullptr);
+    EXPECT_EQ(days.item(u"9"_s), nullptr);
+    days.Remove(u"1"_s);
+    EXPECT_EQ(days.Count(), 6);
+    EXPECT_EQ(days.item(1)->Day, u"Monday"_s);
+    days.Remove(6);
+    EXPECT_EQ(days.item(days.Count())->Day, u"Friday"_s);
+    QStringList names;
+    for (const qevClsPrintDay& day : days.NewEnum())
+        names.append(day.Day);
+    EXPECT_EQ(names,
+              (QStringList{u"Monday"_s, u"Tuesday"_s, u"Wednesday"_s, u"Thursday"_s, u"Friday"_s}));
+    days.Clear();
+    EXPECT_EQ(days.Count(), 0);
+}
+
+// The table's rows are written by position: the p-th row in id order takes
+// the times and flag of the p-th row of the list, whatever its id; id and
+// day name stay. A list shorter than the table stores nothing.
+TEST_F(PrintSchedule, UpdateWritesTheTableRowsByPosition)
+{
+    qevClsPrintDays stored;
+    stored.fillList();
+    ASSERT_EQ(stored.Count(), 7);
+    qevClsPrintDays days = week();
+    for (qevClsPrintDay& day : days.days)
+        day.id += 100;
+    days.days[1].minPrintTime = QTime(6, 30);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(days.update(true, errors)) << errors.Display().toStdString();
+    qevClsPrintDays read;
+    read.fillList();
+    ASSERT_EQ(read.Count(), 7);
+    EXPECT_EQ(read.item(2)->id, 2);
+    EXPECT_EQ(read.item(2)->Day, stored.item(2)->Day);
+    EXPECT_EQ(read.item(2)->minPrintTime, QTime(6, 30));
+    EXPECT_TRUE(read.item(7)->donotprint);
+    EXPECT_TRUE(
+        connection()->scalar(u"SELECT overrideholidaysandtimes FROM tblInitialValues"_s).toBool());
+
+    days.Remove(7);
+    days.days[0].minPrintTime = QTime(5, 0);
+    qevClsErrorMsgs shortList;
+    EXPECT_FALSE(days.update(false, shortList));
+    EXPECT_FALSE(shortList.isEmpty());
+    read.fillList();
+    EXPECT_EQ(read.item(1)->minPrintTime, QTime(8, 0));
+}

@@ -172,6 +172,7 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
         count->setObjectName(u"num"_s + QString::number(bill));
         auto* line = new fuvCtlNumberBox(tally);
         line->setObjectName(u"numTotal"_s + QString::number(bill));
+        line->setDataFormat(u"\"$\"#,##0.00"_s);
         line->setEnabled(false);
         count->setMinimumWidth(60);
         line->setMinimumWidth(90);
@@ -183,6 +184,8 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
     }
     auto* other = new fuvCtlNumberBox(tally);
     other->setObjectName(u"numOtherMoney"_s);
+    // An amount, cents included: coins and whatever the bills do not count.
+    other->setDataFormat(u"\"$\"#,##0.00"_s);
     other->setMinimumWidth(90);
     tallyGrid->addWidget(new QLabel(u"Other"_s, tally), row, 1);
     tallyGrid->addWidget(other, row, 2);

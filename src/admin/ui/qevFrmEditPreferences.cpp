@@ -138,10 +138,7 @@ qevFrmEditPreferences::qevFrmEditPreferences(qevClsVoreClient& client,
 
     // The location's names, address and numbers are shown, not edited: a
     // save writes back what the chosen location had.
-    for (QLineEdit* fixed : {txtCompanyNAme, txtLocationName, txtStreet, txtCity, mskZip,
-                             txtCompanyOwner, txtDealerNumber, txtTaxNumber})
-        fixed->setEnabled(false);
-    cboState->setEnabled(false);
+    openLocationIdentity(false);
 
     for (QTimeEdit* picker : std::as_const(dtpMaxDayTime))
         picker->setTime(QTime(0, 0));

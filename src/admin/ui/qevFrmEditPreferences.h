@@ -134,6 +134,10 @@ private:
 
     // Locations.
     void clearLocationFields();
+    // The names, address and numbers of a location are shown, not edited,
+    // once the location has been set up; a location that has never passed
+    // its own check (the one a new database starts with) takes them here.
+    void openLocationIdentity(bool open);
     void locationChosen();
     void addLocationClicked();
     bool refetchLocations();

@@ -52,6 +52,19 @@ void selectIfListed(QComboBox* combo, const QString& text)
         combo->setCurrentIndex(at);
 }
 
+// A location carries the names, address and numbers its check requires
+// once it has been set up; the one a new database starts with does not.
+bool isSetUp(const qevClsDealer& location)
+{
+    const qevClsAddress& address = location.address();
+    for (const QString* value :
+         {&location.companyName(), &location.locationName(), &address.Street(), &address.City(),
+          &address.State(), &address.zip(), &location.DealerNumber(), &location.TaxNumber()})
+        if (value->trimmed().isEmpty())
+            return false;
+    return true;
+}
+
 } // namespace
 
 void qevFrmEditPreferences::buildLocationTab(QWidget* tab)
@@ -174,15 +187,25 @@ void qevFrmEditPreferences::clearLocationFields()
     cboTaxJurisdiction->setCurrentIndex(-1);
 }
 
+void qevFrmEditPreferences::openLocationIdentity(bool open)
+{
+    for (QLineEdit* fixed : {txtCompanyNAme, txtLocationName, txtStreet, txtCity, mskZip,
+                             txtCompanyOwner, txtDealerNumber, txtTaxNumber})
+        fixed->setEnabled(open);
+    cboState->setEnabled(open);
+}
+
 void qevFrmEditPreferences::locationChosen()
 {
     clearLocationFields();
+    openLocationIdentity(false);
     const QListWidgetItem* chosen = lstCurrentLocations->currentItem();
     if (!chosen || lstCurrentLocations->currentRow() < 0)
         return;
     const qevClsLocationList::Item location = m_locations->item(chosen->text());
     if (!location)
         return;
+    openLocationIdentity(!isSetUp(*location));
     txtLocationID->setText(location->id());
     txtLocationName->setText(location->locationName());
     txtStreet->setText(location->address().Street());

@@ -227,6 +227,43 @@ TEST_F(DepositMoneyWindowTest, LoadCountAndMarkAsDeposited)
     }
 }
 
+// Cents typed into the tally's "Other" box stay cents, and the deposit
+// proposed and stored is the amount typed.
+TEST_F(DepositMoneyWindowTest, CentsTypedIntoTheTallyAreDeposited)
+{
+    payment(1, 6275.83);
+    qevFrmDepositMoney window(*services);
+    window.show();
+    load(window, u"01"_s);
+    showTab(window, u"Deposit"_s);
+    auto* other = window.numberBox(u"numOtherMoney"_s);
+    other->textBox()->setFocus();
+    QTest::keyClicks(other->textBox(), u"6275.83"_s);
+    QTest::keyClick(other->textBox(), Qt::Key_Tab);
+    EXPECT_NEAR(other->value(), 6275.83, 0.001);
+    EXPECT_NEAR(window.numberBox(u"numTotalDepositedCash"_s)->value(), 6275.83, 0.001);
+    EXPECT_EQ(other->textBox()->text(), u"$6,275.83"_s);
+    EXPECT_TRUE(window.findChild<QLabel*>(u"lblSurplus"_s)->isHidden());
+    // The bill lines are amounts too.
+    auto* hundreds = window.numberBox(u"num100"_s);
+    hundreds->textBox()->setFocus();
+    QTest::keyClicks(hundreds->textBox(), u"3"_s);
+    QTest::keyClick(hundreds->textBox(), Qt::Key_Tab);
+    EXPECT_EQ(window.numberBox(u"numTotal100"_s)->textBox()->text(), u"$300.00"_s);
+    hundreds->setValue(0);
+    WindowTesting::saveScreenshot(window, u"qevFrmDepositMoney-cents.png"_s);
+
+    window.findChild<qevCtrlAcctListCombo*>(u"cboBankAccount"_s)->selectItem(bank, true, false);
+    boxes.answerNext(ScriptedMessageBox::Answer::Yes);
+    click(window, u"cmdUpdateDeposit"_s);
+    EXPECT_EQ(boxes.take(), (QStringList{u"Confirmation Required.|NEW deposit to be made with \n"
+                                         u"cash = 6275.83\nmoneyorders and checks = 0\n"
+                                         u"credit card = 0. Correct?"_s,
+                                         u"Success!|Deposit complete!"_s}));
+    EXPECT_NEAR(window.accountDeposit->ActualCashDeposited, 6275.83, 0.001);
+    EXPECT_EQ(count(u"tblPayment"_s, u"depositid = 1"_s), 1);
+}
+
 TEST_F(DepositMoneyWindowTest, CardFeeNeedsItsAccountAndStoresTheDifference)
 {
     payment(4, 1000);

@@ -10,10 +10,12 @@
 #include "contract/ui/qevFrmContractCfg.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "deal/CashSaleRates.h"
 #include "parties/PasswordHash.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
+#include "platform/Recordset.h"
 #include "service/LoginOutcome.h"
 #include "service/qevClsVoreClient.h"
 #include "support/EmployeeRows.h"
@@ -502,6 +504,94 @@ TEST_F(EditPreferences, LocationPortIsCappedAndAnUnchangedSaveIsRefused)
     click(*window, u"cmdAddLocation"_s);
     EXPECT_EQ(shown(), (QStringList{u"Error.|No Changes to be made."_s,
                                     u"|Please make changes and try again."_s}));
+}
+
+// A new database's location 01 has never been set up: its names, address
+// and numbers are open for typing until it is saved with them, and the car
+// sales tax rate the dealer added becomes its current rate, which a sale
+// then charges. Once set up, those fields are fixed again.
+TEST_F(EditPreferences, ANewDealerSetsUpTheFirstLocationAndItsCarSalesTax)
+{
+    const auto window = open();
+    auto* tabs = child<QTabWidget>(*window, u"tabCategories"_s);
+    tabs->setCurrentIndex(2);
+    auto* carTax = child<fuvCtlNumberBox>(*window, u"numAddCarSalesTax"_s);
+    carTax->textBox()->setFocus();
+    QTest::keyClicks(carTax->textBox(), u"0.0625"_s);
+    QTest::keyClick(carTax->textBox(), Qt::Key_Tab);
+    click(*window, u"cmdUpdateFees"_s);
+    ASSERT_EQ(shown().value(1), u"Success!|Updated Added."_s);
+    type(*window, u"txtTaxJurisdiction"_s, u"Travis ISD"_s);
+    choose(*window, u"cboTaxJurisdictionInventoryTax"_s, u"0"_s);
+    click(*window, u"cmdTaxJurisdiction"_s);
+    ASSERT_EQ(shown().value(1), u"Success!|Tax Jurisdiction Added."_s);
+
+    tabs->setCurrentIndex(3);
+    auto* list = child<QListWidget>(*window, u"lstCurrentLocations"_s);
+    ASSERT_EQ(list->count(), 1);
+    list->setCurrentRow(0);
+    for (const QString& box :
+         {u"txtCompanyNAme"_s, u"txtLocationName"_s, u"txtStreet"_s, u"txtCity"_s, u"mskZip"_s,
+          u"txtDealerNumber"_s, u"txtTaxNumber"_s, u"txtCompanyOwner"_s})
+        EXPECT_TRUE(child<QLineEdit>(*window, box)->isEnabled()) << box.toStdString();
+    EXPECT_TRUE(child<QComboBox>(*window, u"cboState"_s)->isEnabled());
+    const auto typeInto = [&](const QString& box, const QString& text) {
+        auto* line = child<QLineEdit>(*window, box);
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Delete);
+        line->setCursorPosition(0);
+        QTest::keyClicks(line, text);
+        QTest::keyClick(line, Qt::Key_Tab);
+    };
+    typeInto(u"txtCompanyNAme"_s, u"Harbor Auto Sales"_s);
+    typeInto(u"txtLocationName"_s, u"Harbor Main"_s);
+    typeInto(u"txtCompanyOwner"_s, u"Pat Harbor"_s);
+    typeInto(u"txtStreet"_s, u"400 Harbor Dr"_s);
+    typeInto(u"txtCity"_s, u"Corpus Christi"_s);
+    choose(*window, u"cboState"_s, u"TX"_s);
+    typeInto(u"mskZip"_s, u"78401"_s);
+    typeInto(u"mskPhone0"_s, u"3615550123"_s);
+    typeInto(u"txtDealerNumber"_s, u"P77001"_s);
+    typeInto(u"txtTaxNumber"_s, u"32-1234567"_s);
+    typeInto(u"txtLocationPassword"_s, u"harbor-lot"_s);
+    auto* port = child<fuvCtlNumberBox>(*window, u"numPort"_s);
+    port->textBox()->setFocus();
+    port->textBox()->selectAll();
+    QTest::keyClicks(port->textBox(), u"9000"_s);
+    QTest::keyClick(port->textBox(), Qt::Key_Tab);
+    choose(*window, u"cboCounty"_s, u"None"_s);
+    choose(*window, u"cboTaxJurisdiction"_s, u"Travis ISD"_s);
+    choose(*window, u"cboCarSalesTax"_s, u"0.0625"_s);
+    choose(*window, u"cboLocationSalesTax"_s, u"0"_s);
+    saveWindowScreenshot(*window, u"preferences-location-set-up.png"_s);
+    confirmReview();
+    click(*window, u"cmdAddLocation"_s);
+    ASSERT_EQ(shown(), QStringList{u"Success!|Location edited!"_s});
+
+    const auto c = db.connect();
+    Recordset row(c, u"SELECT l.Name_of_Company, l.Street, l.City, l.State, l.Zip, l.Phone_1, "
+                     "j.Tax_Jurisdiction, t.Tax_Rate FROM tblLocation l JOIN tblTaxJurisdictions j "
+                     "ON j.ID = l.Tax_Jurisdiction_ID JOIN tblCarSalesTax t "
+                     "ON t.ID = l.Current_Car_Sales_Tax_ID WHERE l.Location_ID = '01'"_s);
+    ASSERT_FALSE(row.eof());
+    EXPECT_EQ(row.text(u"Name_of_Company"_s), u"Harbor Auto Sales"_s);
+    EXPECT_EQ(row.text(u"Street"_s), u"400 Harbor Dr"_s);
+    EXPECT_EQ(row.text(u"City"_s), u"Corpus Christi"_s);
+    EXPECT_EQ(row.text(u"State"_s), u"TX"_s);
+    EXPECT_EQ(row.text(u"Zip"_s), u"78401"_s);
+    EXPECT_EQ(row.text(u"Phone_1"_s), u"(361) 555-0123"_s);
+    EXPECT_EQ(row.text(u"Tax_Jurisdiction"_s), u"Travis ISD"_s);
+    EXPECT_NEAR(row.toDouble(u"Tax_Rate"_s), 0.0625, 1e-12);
+    EXPECT_EQ(scalar(u"SELECT company_owner FROM tblInitialValues"_s).toString(), u"Pat Harbor"_s);
+    // A cash sale starts with the location's current rate.
+    EXPECT_NEAR(CashSaleRates::load().salesTaxRate, 0.0625, 1e-12);
+
+    // Set up now: the names and address are shown, not edited.
+    list->setCurrentRow(0);
+    EXPECT_EQ(child<QLineEdit>(*window, u"txtCompanyNAme"_s)->text(), u"Harbor Auto Sales"_s);
+    EXPECT_FALSE(child<QLineEdit>(*window, u"txtCompanyNAme"_s)->isEnabled());
+    EXPECT_FALSE(child<QComboBox>(*window, u"cboState"_s)->isEnabled());
 }
 
 TEST_F(EditPreferences, HolidaysAreAddedEditedAndDeleted)
