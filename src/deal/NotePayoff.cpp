@@ -79,6 +79,11 @@ double NotePayoff::payoff(const qevClsAccountTable& note, const NoteRows& notes,
             figures.carSalesTaxRate(note.stocknum()) * carPrincipalPaid - taxPaid;
         result -= adjustment;
     }
+    // Each part in cents can come to a cent or two more than what is left
+    // of the installments, which is all the rows can take: a payoff above
+    // it could never be paid.
+    if (notes.firstUnpaid() > 0)
+        result = fuvModMath::minOf(result, fuvModMath::roundTo(notes.capacity(), 2));
     return result;
 }
 
