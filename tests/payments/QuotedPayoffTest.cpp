@@ -43,6 +43,50 @@ protected:
     int m_cars = 0;
 };
 
+// Six payments, the last of them months before the payoff: the posting
+// books a late fee of 190.94 on the installments gone by, which the quote
+// must hold.
+TEST_F(QuotedPayoffTest, ALateFeeBookedByThePayoffIsInItsQuote)
+{
+    Terms terms;
+    terms.sold = QDate(2025, 8, 4);
+    terms.price = 9093.09;
+    terms.taxRate = 0.07;
+    terms.financed = 8385.75;
+    terms.count = 37;
+    terms.payment = 237.93;
+    terms.paymentPT = 254.59;
+    terms.perYear = 24;
+    terms.apr = 0.1501;
+    terms.firstDue = QDate(2025, 8, 19);
+    const QList<Paid> paid{{QDate(2025, 8, 25), 10.51},   {QDate(2025, 9, 10), 85.69},
+                           {QDate(2025, 9, 21), 254.59},  {QDate(2025, 10, 1), 254.59},
+                           {QDate(2025, 10, 30), 254.59}, {QDate(2025, 11, 17), 254.59}};
+    const QStringList open = payQuote(terms, paid, QDate(2026, 6, 25));
+    EXPECT_TRUE(open.isEmpty()) << open.join(u"; "_s).toStdString();
+}
+
+// A weekly note without tax paid three times on the day of its payoff.
+TEST_F(QuotedPayoffTest, AWeeklyNotePaidOffOnTheDayOfTwoPaymentsCloses)
+{
+    Terms terms;
+    terms.sold = QDate(2026, 9, 21);
+    terms.price = 7777.25;
+    terms.financed = 7277.25;
+    terms.count = 27;
+    terms.payment = 274.42;
+    terms.paymentPT = 274.42;
+    terms.perYear = 52;
+    terms.apr = 0.067;
+    terms.firstDue = QDate(2026, 9, 28);
+    const QList<Paid> paid{{QDate(2026, 11, 4), 274.42},
+                           {QDate(2026, 11, 5), 274.42},
+                           {QDate(2026, 12, 17), 244.95},
+                           {QDate(2026, 12, 17), 274.42}};
+    const QStringList open = payQuote(terms, paid, QDate(2026, 12, 17));
+    EXPECT_TRUE(open.isEmpty()) << open.join(u"; "_s).toStdString();
+}
+
 // The quote was a cent above what the installments left could take, and the
 // desk refused it.
 TEST_F(QuotedPayoffTest, AQuoteTheInstallmentsCannotTakeIsNeverGiven)
