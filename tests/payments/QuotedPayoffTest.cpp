@@ -163,3 +163,31 @@ TEST_F(QuotedPayoffTest, AQuoteWithAMiscChargeOwedIsTaken)
     const QStringList open = payQuoteOf(stock, QDate(2026, 12, 8));
     EXPECT_TRUE(open.isEmpty()) << open.join(u"; "_s).toStdString();
 }
+
+// A weekly note paid off weeks after its last installment, with a misc
+// charge and a status change: the desk refused the quote without naming
+// what failed.
+TEST_F(QuotedPayoffTest, AQuoteAfterTheLastInstallmentIsTaken)
+{
+    Terms terms;
+    terms.sold = QDate(2025, 7, 1);
+    terms.price = 5787.09;
+    terms.taxRate = 0.07;
+    terms.financed = 5722.50;
+    terms.count = 12;
+    terms.payment = 461.92;
+    terms.paymentPT = 494.25;
+    terms.perYear = 52;
+    terms.apr = 0.2885;
+    terms.firstDue = QDate(2025, 7, 12);
+    const qint32 stock = sellNote(u"1FTFW1ET5DFD00003"_s, terms);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(payOn(stock, QDate(2025, 7, 18), 621.24, errors)) << errors.Display().toStdString();
+    ASSERT_TRUE(payOn(stock, QDate(2025, 7, 26), 297.30, errors)) << errors.Display().toStdString();
+    ASSERT_TRUE(chargeOn(stock, QDate(2025, 8, 1), 383.36, errors))
+        << errors.Display().toStdString();
+    ASSERT_TRUE(changeStatus(stock, 3, QDate(2025, 8, 10), errors))
+        << errors.Display().toStdString();
+    const QStringList open = payQuoteOf(stock, QDate(2025, 11, 7));
+    EXPECT_TRUE(open.isEmpty()) << open.join(u"; "_s).toStdString();
+}
