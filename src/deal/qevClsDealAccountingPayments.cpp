@@ -189,8 +189,14 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
         const qevClsDealAccountingPayments::RowsLeft after =
             qevClsDealAccountingPayments::rowsLeft(m_stocknum);
         tax = r(before.tax - after.tax);
-        interest =
-            fuvModMath::maxOf(r(noteAmount - (before.principal - after.principal) - tax), 0.0);
+        interest = r(noteAmount - (before.principal - after.principal) - tax);
+        // A payoff a cent short of the rows' parts in cents (its tax is
+        // the opening tax less the rate on the principal paid, not the
+        // rows' column) is short of tax, never of principal.
+        if (interest < 0) {
+            tax = fuvModMath::maxOf(r(tax + interest), 0.0);
+            interest = 0;
+        }
     }
     const double miscTax = figures.deferredTax;
     const double openPrincipal =

@@ -1,5 +1,9 @@
 #include "SoldNoteFixture.h"
 #include "common/fuvModMath.h"
+#include "support/TestDatabase.h"
+
+#include <cmath>
+#include <random>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -190,4 +194,106 @@ TEST_F(QuotedPayoffTest, AQuoteAfterTheLastInstallmentIsTaken)
         << errors.Display().toStdString();
     const QStringList open = payQuoteOf(stock, QDate(2025, 11, 7));
     EXPECT_TRUE(open.isEmpty()) << open.join(u"; "_s).toStdString();
+}
+
+// Random notes, paid in part, late, several installments at once and early,
+// with misc charges and a status change: the quote on a date is a payment
+// the desk takes on that date, and it closes the note.
+TEST_F(QuotedPayoffTest, EveryQuoteIsWhatClosesItsNote)
+{
+    // A few dozen cases on the server engine keep the run short there.
+    const int cases = TestDatabase::engineUnderTest() == SqlEngine::Postgres ? 30 : 200;
+    for (int c = 0; c < cases; ++c) {
+        const quint32 seed = 47000 + quint32(c);
+        std::mt19937 random(seed);
+        const auto uniform = [&random](double low, double high) {
+            return std::uniform_real_distribution<double>(low, high)(random);
+        };
+        const auto between = [&random](int low, int high) {
+            return std::uniform_int_distribution<int>(low, high)(random);
+        };
+        Terms terms;
+        terms.sold = QDate(2025, 1, 6).addDays(between(0, 600));
+        terms.taxRate = between(0, 2) > 0 ? 0.07 : 0.0;
+        terms.financed = fuvModMath::roundTo(uniform(1500, 9000), 2);
+        terms.price =
+            fuvModMath::roundTo(terms.financed / (1 + terms.taxRate) + uniform(0, 1500), 2);
+        terms.count = between(6, 40);
+        terms.perYear = QList<int>{12, 24, 26, 52}.at(between(0, 3));
+        terms.apr = fuvModMath::roundTo(uniform(0.03, 0.29), 4);
+        const double rate = terms.apr / terms.perYear;
+        terms.paymentPT =
+            fuvModMath::roundTo(terms.financed * rate / (1 - std::pow(1 + rate, -terms.count)), 2);
+        terms.payment = terms.taxRate > 0
+                            ? fuvModMath::roundTo(terms.paymentPT / (1 + terms.taxRate), 2)
+                            : terms.paymentPT;
+        terms.firstDue = terms.sold.addDays(terms.perYear == 12 ? 30 : between(7, 15));
+        QString context = u"seed %1: note sold %2, price %3, financed %4, %5 x %6/%7 (%8 a year) "
+                          u"at %9, tax %10, first due %11"_s.arg(seed)
+                              .arg(terms.sold.toString(Qt::ISODate))
+                              .arg(terms.price, 0, 'f', 2)
+                              .arg(terms.financed, 0, 'f', 2)
+                              .arg(terms.count)
+                              .arg(terms.payment, 0, 'f', 2)
+                              .arg(terms.paymentPT, 0, 'f', 2)
+                              .arg(terms.perYear)
+                              .arg(terms.apr)
+                              .arg(terms.taxRate)
+                              .arg(terms.firstDue.toString(Qt::ISODate));
+        const qint32 stock =
+            sellNote(u"1FTFW1ET5DF%1"_s.arg(QString::number(c).rightJustified(6, u'0')), terms);
+        qevClsErrorMsgs errors;
+        QDate date = terms.sold;
+        const int payments = between(0, 6);
+        for (int p = 0; p < payments; ++p) {
+            date = date.addDays(between(0, 50));
+            double amount = 0;
+            switch (between(0, 3)) {
+            case 0:
+                amount = uniform(0.01, terms.paymentPT);
+                break; // a part
+            case 1:
+                amount = terms.paymentPT;
+                break;
+            case 2:
+                amount = terms.paymentPT * between(2, 3);
+                break; // several
+            default:
+                amount = uniform(1, 2.5 * terms.paymentPT);
+                break;
+            }
+            amount = fuvModMath::roundTo(amount, 2);
+            if (amount >= quote(stock, date) - 1)
+                continue;
+            context += u"; paid %1 on %2"_s.arg(amount, 0, 'f', 2).arg(date.toString(Qt::ISODate));
+            ASSERT_TRUE(payOn(stock, date, amount, errors))
+                << context.toStdString() << ": " << errors.Display().toStdString();
+        }
+        if (between(0, 2) == 0) {
+            const QDate due = date.addDays(between(-20, 20));
+            const double amount = fuvModMath::roundTo(uniform(5, 400), 2);
+            context +=
+                u"; misc charge %1 due %2"_s.arg(amount, 0, 'f', 2).arg(due.toString(Qt::ISODate));
+            // The desk refuses a charge due after the note's last installment.
+            qevClsErrorMsgs refused;
+            if (!chargeOn(stock, std::max(due, terms.sold), amount, refused))
+                context += u" (refused)"_s;
+        }
+        if (between(0, 3) == 0) {
+            date = date.addDays(between(0, 20));
+            const qint32 status = between(3, 4);
+            context += u"; status %1 on %2"_s.arg(status).arg(date.toString(Qt::ISODate));
+            ASSERT_TRUE(changeStatus(stock, status, date, errors))
+                << context.toStdString() << ": " << errors.Display().toStdString();
+        }
+        date = date.addDays(between(0, 120));
+        const double quoted = fuvModMath::roundTo(quote(stock, date), 2);
+        context +=
+            u"; payoff on %1 quoted %2"_s.arg(date.toString(Qt::ISODate)).arg(quoted, 0, 'f', 2);
+        ASSERT_TRUE(payOn(stock, date, quoted, errors))
+            << context.toStdString() << ": " << errors.Display().toStdString();
+        const QStringList open = openAfterPayoff(stock, date);
+        EXPECT_TRUE(open.isEmpty())
+            << context.toStdString() << ": " << open.join(u"; "_s).toStdString();
+    }
 }
