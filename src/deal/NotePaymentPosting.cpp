@@ -66,14 +66,7 @@ bool NotePaymentPosting::refused(double noteAmount, const QDate& paymentDate, co
         return true;
     }
     // The rows cannot hold more than the installments left.
-    double capacity = 0;
-    const int current = notes.firstUnpaid();
-    if (current != -1) {
-        capacity = fuvModMath::maxOf(room(notes, current), 0.0);
-        for (int i = current + 1; i < rows.size(); ++i)
-            if (rows[i].unpaid() && !rows[i].isExtraRow())
-                capacity += rows[0].pmtAmt;
-    }
+    const double capacity = notes.capacity();
     if (noteAmount - capacity > 0.0049) {
         errors.Add(u"The payment of "_s + money(noteAmount) +
                    u" is more than the installments left on the note can take ("_s +

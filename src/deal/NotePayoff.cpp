@@ -79,6 +79,11 @@ double NotePayoff::payoff(const qevClsAccountTable& note, const NoteRows& notes,
             figures.carSalesTaxRate(note.stocknum()) * carPrincipalPaid - taxPaid;
         result -= adjustment;
     }
+    // Each part in cents can come to a cent or two more than what is left
+    // of the installments, which is all the rows can take: a payoff above
+    // it could never be paid.
+    if (notes.firstUnpaid() > 0)
+        result = fuvModMath::minOf(result, fuvModMath::roundTo(notes.capacity(), 2));
     return result;
 }
 
@@ -86,18 +91,23 @@ void NotePayoff::clearRemainder(const qevClsAccountTable& note)
 {
     if (!note.DoesTableExist())
         return;
+    // A note with nothing to clear is no failure: the scope is committed
+    // either way, or the posting around it would be refused whole. What
+    // is left is at most the cent a payoff capped at the installments left
+    // could not take.
     TransactionScope tx;
     NoteRows notes(tx.connection(), note.stocknum());
     const int last = notes.lastPaid();
-    if (last < 1)
-        return;
-    NoteRow& row = notes.rows()[last];
-    constexpr double cent = 0.01;
-    if (std::fabs(row.principal) >= cent || std::fabs(row.totalTax) >= cent)
-        return;
-    row.principal = 0;
-    row.totalTax = 0;
-    notes.saveRow(last);
+    const auto upToACent = [](double amount) {
+        return fuvModMath::roundTo(std::fabs(amount), 2) <= 0.01;
+    };
+    if (last >= 1 && upToACent(notes.rows()[last].principal) &&
+        upToACent(notes.rows()[last].totalTax)) {
+        NoteRow& row = notes.rows()[last];
+        row.principal = 0;
+        row.totalTax = 0;
+        notes.saveRow(last);
+    }
     tx.commit();
 }
 

@@ -142,6 +142,24 @@ double NoteRows::paidOnNote() const
     return sum;
 }
 
+double NoteRows::capacity() const
+{
+    const int current = firstUnpaid();
+    if (m_rows.isEmpty() || current < 1)
+        return 0;
+    const double installment = m_rows[0].pmtAmt;
+    double paidBefore = 0;
+    if (m_rows[current].isExtraRow())
+        for (int i = current - 1;
+             i >= 0 && m_rows[i].installment() == m_rows[current].installment(); --i)
+            paidBefore += m_rows[i].pmtAmt;
+    double room = fuvModMath::maxOf(installment - paidBefore, 0.0);
+    for (int i = current + 1; i < m_rows.size(); ++i)
+        if (m_rows[i].unpaid() && !m_rows[i].isExtraRow())
+            room += installment;
+    return room;
+}
+
 int NoteRows::lastFullyPaidInstallment() const
 {
     if (m_rows.isEmpty())

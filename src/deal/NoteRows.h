@@ -68,6 +68,10 @@ public:
     int lastPaid() const;
     // Sum of Pmt Amt over the rows numbered above 0.
     double paidOnNote() const;
+    // What the unpaid installments can still take: the rest of the current
+    // installment and the whole installment amount (row 0's Pmt Amt) of
+    // every later one.
+    double capacity() const;
     // The last installment whose rows are all paid (0 before any payment;
     // the last installment when no row is unpaid).
     int lastFullyPaidInstallment() const;

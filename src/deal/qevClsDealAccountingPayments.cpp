@@ -3,8 +3,10 @@
 #include "accounting/qevClsInvoiceLineList.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
+#include "db/Module1.h"
 #include "deal/DealPostingRoles.h"
 #include "deal/NotePaymentFigures.h"
+#include "deal/NoteRows.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscTable.h"
@@ -15,6 +17,8 @@
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsWayPaid.h"
+
+#include <cmath>
 
 namespace qevClsDealAccountingPayments {
 
@@ -65,6 +69,26 @@ void moveMiscTaxOffSaleInvoice(qevClsPaymentList& paymentList, qint32 wayPaid, q
         if (paymentList.item(position)->list->Count() == 0)
             paymentList.Remove(position);
     }
+}
+
+// The principal and tax the note's rows still hold, in cents.
+struct RowsLeft {
+    double principal = 0;
+    double tax = 0;
+};
+
+RowsLeft rowsLeft(qint32 stockNumber)
+{
+    const NoteRows notes(Module1::getDatabase(), stockNumber);
+    if (notes.isEmpty())
+        return {};
+    const NoteRow& last = notes.rows()[notes.lastPaid()];
+    // Under a cent of each left is the payoff's rounding, cleared when the
+    // account closes: the rows hold nothing then.
+    constexpr double cent = 0.01;
+    if (std::fabs(last.principal) < cent && std::fabs(last.totalTax) < cent)
+        return {};
+    return {r(last.principal), r(last.totalTax)};
 }
 
 } // namespace qevClsDealAccountingPayments
@@ -144,6 +168,10 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
                                   paymentList, paidlist, sale, wayPaid->id(), errmsgs))
         return false;
     const double noteAmount = acctAmount;
+    const bool onRows = isNoteDeal() && noteAmount > 0 && acctTable().DoesTableExist();
+    const qevClsDealAccountingPayments::RowsLeft before =
+        onRows ? qevClsDealAccountingPayments::rowsLeft(m_stocknum)
+               : qevClsDealAccountingPayments::RowsLeft{};
     NotePaymentFigures figures;
     QDate date = paymentDate;
     if ((isNoteDeal() || noteAmount != 0) &&
@@ -152,6 +180,24 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
         return false;
     double interest = figures.interestPaid;
     double tax = figures.taxPaid;
+    if (onRows) {
+        // The books take what the payment took off the rows' principal and
+        // tax as the rows show them in cents before and after it; each
+        // payment's own rounding would let the books drift from the rows by
+        // a cent now and then, and the payoff of the rows would leave the
+        // books owing it.
+        const qevClsDealAccountingPayments::RowsLeft after =
+            qevClsDealAccountingPayments::rowsLeft(m_stocknum);
+        tax = r(before.tax - after.tax);
+        interest = r(noteAmount - (before.principal - after.principal) - tax);
+        // A payoff a cent short of the rows' parts in cents (its tax is
+        // the opening tax less the rate on the principal paid, not the
+        // rows' column) is short of tax, never of principal.
+        if (interest < 0) {
+            tax = fuvModMath::maxOf(r(tax + interest), 0.0);
+            interest = 0;
+        }
+    }
     const double miscTax = figures.deferredTax;
     const double openPrincipal =
         r(invoiceBal(true, false) - (paymentList.totalPrincipal() - miscTax));

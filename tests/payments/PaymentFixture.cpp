@@ -10,6 +10,8 @@
 
 #include <cmath>
 
+using namespace Qt::Literals::StringLiterals;
+
 void PaymentTest::SetUp()
 {
     DealTest::SetUp();
@@ -118,4 +120,59 @@ QVariant PaymentTest::buyerLock(qint32 stock) const
 {
     return value(QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"),
                  {stock});
+}
+
+QStringList PaymentTest::accountRows(qint32 stock, qint32 journalAfter) const
+{
+    static const QStringList statements{
+        QStringLiteral("SELECT * FROM tblDeal WHERE Stock_Number = ?"),
+        QStringLiteral("SELECT * FROM tblNote WHERE Stock_Number = ?"),
+        // No counter row counts as a counter of 0.
+        QStringLiteral("SELECT * FROM tblLate WHERE Stock_Number = ? AND Late_Payment <> 0"),
+        QStringLiteral("SELECT * FROM tblcustaccts WHERE stocknum = ?"),
+        QStringLiteral("SELECT * FROM tblcustacctsmisc WHERE stocknum = ?"),
+        QStringLiteral("SELECT * FROM tblMiscInvoices WHERE stockNum = ?"),
+        QStringLiteral("SELECT * FROM tblMiscInvoiceLines WHERE invoiceID IN (SELECT id FROM "
+                       "tblMiscInvoices WHERE stockNum = ?)"),
+        QStringLiteral("SELECT * FROM tblPaymentGroup WHERE stocknum = ? AND removed = FALSE"),
+        QStringLiteral("SELECT * FROM tblPayment WHERE paymentGroupID IN (SELECT id FROM "
+                       "tblPaymentGroup WHERE stocknum = ? AND removed = FALSE)"),
+        QStringLiteral("SELECT * FROM tblJournalEntry WHERE id > ?"),
+        QStringLiteral("SELECT * FROM tblJournalEntryLines WHERE journalid > ?"),
+    };
+    QStringList found;
+    for (const QString& statement : statements) {
+        const bool journal = statement.contains(u"tblJournalEntry"_s);
+        Recordset rows(db->connect(), statement, {journal ? journalAfter : stock},
+                       Recordset::Access::ReadOnly);
+        QStringList tableRows;
+        for (; !rows.eof(); rows.moveNext()) {
+            QStringList cells;
+            for (const QString& field : rows.fieldNames()) {
+                // An account opened again is marked open by a closing
+                // date of 1/1/2075, as good as none.
+                QString cell = rows.value(field).toString();
+                if (field.compare(u"closed_date"_s, Qt::CaseInsensitive) == 0 &&
+                    rows.toDate(field) == QDate(2075, 1, 1))
+                    cell.clear();
+                cells.append(field + u'=' + cell);
+            }
+            tableRows.append(statement.section(u' ', 3, 3) + u':' + cells.join(u'|'));
+        }
+        tableRows.sort();
+        found.append(tableRows);
+    }
+    return found;
+}
+
+QStringList PaymentTest::changedRows(const QStringList& before, const QStringList& after)
+{
+    QStringList changed;
+    for (const QString& row : before)
+        if (!after.contains(row))
+            changed.append(u"- "_s + row);
+    for (const QString& row : after)
+        if (!before.contains(row))
+            changed.append(u"+ "_s + row);
+    return changed;
 }

@@ -29,5 +29,11 @@ protected:
     // wrong, empty when nothing is.
     QStringList bookProblems() const;
     qint32 statusOf(qint32 stock) const;
+    // The stored rows of the account of the stock number and the journal
+    // entries after the id (only this account is posted on since), each as
+    // its columns; the payment groups removed are left out.
+    QStringList accountRows(qint32 stock, qint32 journalAfter = 0) const;
+    // The rows only one of the two lists holds, marked - and +.
+    static QStringList changedRows(const QStringList& before, const QStringList& after);
     QVariant buyerLock(qint32 stock) const;
 };

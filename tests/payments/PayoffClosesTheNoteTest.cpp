@@ -76,63 +76,6 @@ protected:
         return post(*group, stock, errors);
     }
 
-    // The stored rows of the account of the stock number (all journal
-    // entries: only this account is posted on), each as its columns; the
-    // payment groups removed are left out.
-    QStringList accountRows(qint32 stock) const
-    {
-        static const QStringList statements{
-            QStringLiteral("SELECT * FROM tblDeal WHERE Stock_Number = ?"),
-            QStringLiteral("SELECT * FROM tblNote WHERE Stock_Number = ?"),
-            // No counter row counts as a counter of 0.
-            QStringLiteral("SELECT * FROM tblLate WHERE Stock_Number = ? AND Late_Payment <> 0"),
-            QStringLiteral("SELECT * FROM tblcustaccts WHERE stocknum = ?"),
-            QStringLiteral("SELECT * FROM tblcustacctsmisc WHERE stocknum = ?"),
-            QStringLiteral("SELECT * FROM tblMiscInvoices WHERE stockNum = ?"),
-            QStringLiteral("SELECT * FROM tblMiscInvoiceLines WHERE invoiceID IN (SELECT id FROM "
-                           "tblMiscInvoices WHERE stockNum = ?)"),
-            QStringLiteral("SELECT * FROM tblPaymentGroup WHERE stocknum = ? AND removed = FALSE"),
-            QStringLiteral("SELECT * FROM tblPayment WHERE paymentGroupID IN (SELECT id FROM "
-                           "tblPaymentGroup WHERE stocknum = ? AND removed = FALSE)"),
-            QStringLiteral("SELECT * FROM tblJournalEntry WHERE ? <> 0"),
-            QStringLiteral("SELECT * FROM tblJournalEntryLines WHERE ? <> 0"),
-        };
-        QStringList found;
-        for (const QString& statement : statements) {
-            Recordset rows(db->connect(), statement, {stock}, Recordset::Access::ReadOnly);
-            QStringList tableRows;
-            for (; !rows.eof(); rows.moveNext()) {
-                QStringList cells;
-                for (const QString& field : rows.fieldNames()) {
-                    // An account opened again is marked open by a closing
-                    // date of 1/1/2075, as good as none.
-                    QString cell = rows.value(field).toString();
-                    if (field.compare(u"closed_date"_s, Qt::CaseInsensitive) == 0 &&
-                        rows.toDate(field) == QDate(2075, 1, 1))
-                        cell.clear();
-                    cells.append(field + u'=' + cell);
-                }
-                tableRows.append(statement.section(u' ', 3, 3) + u':' + cells.join(u'|'));
-            }
-            tableRows.sort();
-            found.append(tableRows);
-        }
-        return found;
-    }
-
-    // The rows only one of the two lists holds, marked - and +.
-    static QStringList changedRows(const QStringList& before, const QStringList& after)
-    {
-        QStringList changed;
-        for (const QString& row : before)
-            if (!after.contains(row))
-                changed.append(u"- "_s + row);
-        for (const QString& row : after)
-            if (!before.contains(row))
-                changed.append(u"+ "_s + row);
-        return changed;
-    }
-
     // Principal and tax left after the last row paid.
     double leftOnNote(qint32 stock) const
     {
