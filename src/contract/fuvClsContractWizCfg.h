@@ -8,6 +8,7 @@
 #include <QString>
 #include <memory>
 
+class QDomElement;
 class fuvClsContract;
 class qevClsErrorMsgs;
 
@@ -67,8 +68,14 @@ public:
     // only once the new one is complete. False when it could not be written.
     bool SaveFile(const QString& path, bool packed) const;
     // Reads such a file as the registry value is read and tells Change once.
-    // False when the file cannot be read or its text does not read.
+    // False when the file cannot be read or its text does not read; the
+    // user is then told "Settings file corrupted. Unable to continue." and
+    // the caller decides whether the program goes on.
     bool LoadFile(const QString& path, bool packed);
+    // The settings have no XML content: an empty element of that name, and
+    // reading one changes nothing.
+    QDomElement ExportElement(const QString& name) const;
+    void ImportElement(const QDomElement& element);
     // The separated form sent to a server: 28 fields.
     QString ToString() const;
     bool FromString(const QString& text);

@@ -5,12 +5,15 @@
 #include "common/Windows1252.h"
 #include "common/fuvModFile.h"
 #include "common/fuvModHuffman.h"
+#include "common/fuvModXml.h"
 #include "contract/fuvClsAmountFinanced.h"
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsContractWizCfg.h"
 #include "contract/fuvClsDeferredDownpayment.h"
+#include "platform/MessageBox.h"
 
 #include <QDataStream>
+#include <QDomElement>
 #include <QFile>
 #include <QSaveFile>
 #include <QStringList>
@@ -182,7 +185,11 @@ bool fuvClsContractWizCfg::SaveFile(const QString& path, bool packed) const
            file.commit();
 }
 
-bool fuvClsContractWizCfg::LoadFile(const QString& path, bool packed)
+namespace fuvClsContractWizCfgText {
+
+// The file's settings text read into the settings; Change is told once
+// whenever the text was read, whether or not it read through.
+bool readFile(fuvClsContractWizCfg& cfg, const QString& path, bool packed)
 {
     QString text;
     if (!packed) {
@@ -210,9 +217,30 @@ bool fuvClsContractWizCfg::LoadFile(const QString& path, bool packed)
             return false;
         }
     }
-    const bool read = readSettingsText(text, false, false);
-    emit Change();
+    const bool read = cfg.readSettingsText(text, false, false);
+    emit cfg.Change();
     return read;
+}
+
+} // namespace fuvClsContractWizCfgText
+
+bool fuvClsContractWizCfg::LoadFile(const QString& path, bool packed)
+{
+    const bool read = fuvClsContractWizCfgText::readFile(*this, path, packed);
+    if (!read)
+        MessageBox::show(QStringLiteral("Settings file corrupted. Unable to continue."),
+                         QStringLiteral("Error Loading Settings"));
+    return read;
+}
+
+QDomElement fuvClsContractWizCfg::ExportElement(const QString& name) const
+{
+    return fuvModXml::newTextElement(name, QString());
+}
+
+void fuvClsContractWizCfg::ImportElement(const QDomElement& element)
+{
+    Q_UNUSED(element)
 }
 
 QString fuvClsContractWizCfg::ToString() const

@@ -120,6 +120,16 @@ void qevClsPaymentList::Remove(qint32 position)
         m_payments.removeAt(position - 1);
 }
 
+void qevClsPaymentList::Remove(const QString& key)
+{
+    for (qsizetype i = 0; i < m_payments.size(); ++i) {
+        if (!m_payments[i].key.isEmpty() && m_payments[i].key == key) {
+            m_payments.removeAt(i);
+            return;
+        }
+    }
+}
+
 QList<qevClsPaymentList::Payment> qevClsPaymentList::NewEnum() const
 {
     QList<Payment> payments;

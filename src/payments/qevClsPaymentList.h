@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/EmptyDates.h"
+
 #include <QDate>
 #include <QList>
 #include <QString>
@@ -19,6 +21,25 @@ class qevClsPaymentList {
 public:
     using Payment = std::shared_ptr<qevClsPayment>;
 
+    // Search fields kept with the list for its callers; no operation of the
+    // list reads them.
+    qint32 groupID = -1;
+    bool checkCashMoneyOrderOnly = false;
+    bool creditCardOnly = false;
+    qint32 depositId = -1;
+    QString location;
+    QString FirstName;
+    QString LastName;
+    QString companyName;
+    QDate maxDate = EmptyDates::noDate();
+    QDate minDate = EmptyDates::noDate();
+    double maxAmount = -1;
+    double minAmount = -1;
+    bool clientInfoOnly = false;
+    qint32 stocknum = -1;
+    bool notRepair = false;
+    qint32 id = -1;
+
     // The key of a payment: its account id, a blank, its way-paid code.
     static QString keyOf(const qevClsPayment& payment);
 
@@ -37,6 +58,8 @@ public:
     Payment itemByKey(const QString& key) const;
     qint32 Count() const { return qint32(m_payments.size()); }
     void Remove(qint32 position);
+    // The payment added under the key; nothing when no payment has it.
+    void Remove(const QString& key);
     QList<Payment> NewEnum() const;
 
     void ImportElements(const QDomElement& element);

@@ -10,6 +10,7 @@
 #include "common/EmptyDates.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
+#include "parties/qevClsEmployee.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/TransactionScope.h"
@@ -96,8 +97,9 @@ bool qevClsVoreClient::loadJE(qint32 entryId, qevClsJournalEntry& entry,
 bool qevClsVoreClient::addJournalEntry(qint32 user, qevClsJournalEntry& entry,
                                        qevClsErrorMsgs& errmsgs)
 {
+    // The journal-entry window is reached through the Accounting button.
     return write(
-        user, {}, errmsgs, Change::JournalEntry,
+        user, {&qevClsEmployee::PrivAccounting}, errmsgs, Change::JournalEntry,
         [&] {
             // Each side rounded to the cent must match: 10.01 against 10.00
             // is a cent out, however the subtraction happens to round.
@@ -113,7 +115,7 @@ bool qevClsVoreClient::addJournalEntry(qint32 user, qevClsJournalEntry& entry,
 bool qevClsVoreClient::deleteJE(qint32 user, qint32 entryId, qevClsErrorMsgs& errmsgs)
 {
     return write(
-        user, {}, errmsgs, Change::JournalEntry,
+        user, {&qevClsEmployee::PrivAccounting}, errmsgs, Change::JournalEntry,
         [&] {
             // An id that names no entry is a caller's slip, not a removal.
             const QVariant stored = TransactionScope::ambientConnection()->scalar(

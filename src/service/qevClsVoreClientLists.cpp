@@ -132,8 +132,6 @@ std::unique_ptr<qevClsDealList> qevClsVoreClient::getDealList(
     filter.BuyerFirstName = BuyerFirstName;
     filter.BuyerLastName = BuyerLastName;
     filter.ignoreStockZero = ignoreZero;
-    if (showNoteDealsOnly)
-        filter.DealType = QStringLiteral("Note");
     filter.isTradeIn = isTradeIn;
     filter.LessThan10DaysAfterRepo = lessThan10SinceRepo;
     filter.withNoTitle = noTitle;
@@ -143,8 +141,8 @@ std::unique_ptr<qevClsDealList> qevClsVoreClient::getDealList(
     filter.isOpen = isOpen;
     filter.useAllColor = useAllColors;
     filter.Feature = Feature;
-    if (!DealType.isEmpty() || !showNoteDealsOnly)
-        filter.DealType = DealType;
+    // The note-deals-only flag wins over a deal type given with it.
+    filter.DealType = showNoteDealsOnly ? QStringLiteral("Note") : DealType;
     filter.hasDeposit = hasDeposit;
     filter.buyer = buyer;
     filter.fillTradeIN = fillTradeIN;
@@ -184,13 +182,13 @@ bool qevClsVoreClient::getDetailedDeal(qevClsDeal& deal, qevClsErrorMsgs& errmsg
                                        ProgressSink* prgProgress) const
 {
     Q_UNUSED(prgProgress)
-    const qint32 before = errmsgs.Count();
     try {
         deal.fromStock(deal.stocknum(), errmsgs, true);
     } catch (const DbException& failure) {
         errmsgs.Add(failure.description());
     }
-    return errmsgs.Count() == before;
+    // A message the caller's list already held counts as a refusal too.
+    return errmsgs.Count() == 0;
 }
 
 std::unique_ptr<qevclsAccountDetailList> qevClsVoreClient::getAccountDetails(

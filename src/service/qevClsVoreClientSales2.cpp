@@ -28,6 +28,7 @@
 #include "service/qevClsVoreClient.h"
 
 #include <cmath>
+#include <vector>
 
 namespace qevClsVoreClientSales2 {
 
@@ -82,6 +83,16 @@ SalePaymentTaker::Request paymentRequest(const qevClsDeal& deal, qint32 user)
     return request;
 }
 
+// A note sale comes only from the Note Deal button's wizard; a cash sale
+// from the bill of sale, which Cash Deal and Drive Out both lead to. A deal
+// that names a note either way is taken as one.
+std::vector<bool qevClsEmployee::*> saleAccess(const qevClsDeal& deal)
+{
+    if (deal.DealTypeID() == 3 || deal.DealType() == QStringLiteral("Note"))
+        return {&qevClsEmployee::PrivNoteDeal};
+    return {&qevClsEmployee::PrivCashDeal, &qevClsEmployee::PrivDriveOut};
+}
+
 std::shared_ptr<qevClsPerson> copyOfBuyer1(const qevClsDeal& deal)
 {
     auto person = std::make_shared<qevClsPerson>();
@@ -96,9 +107,7 @@ bool qevClsVoreClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMs
                                bool& Result)
 {
     using namespace qevClsVoreClientSales2;
-    // The sale windows of Cash Deal, Drive Out and Note Deal store the sale.
-    const Access access{&qevClsEmployee::PrivCashDeal, &qevClsEmployee::PrivNoteDeal,
-                        &qevClsEmployee::PrivDriveOut};
+    const Access access = saleAccess(deal);
     // The payment is asked for before anything is stored, so nobody is kept
     // waiting in the payment window while the database is held.
     if (!mayAct(dealAdder, access, errmsgs))

@@ -163,7 +163,7 @@ const ButtonCase kProgramButtons[] = {
     {"cmdQueries", "qevFrmQueries", "Queries", ""},
     {"cmdRemoveCar", kFinder, "Find Using Vehicle Description - Remove Car From Inventory", ""},
     {"cmdEditVehicle", kFinder, "Find Using Vehicle Description - Edit Vehicle and Customer", ""},
-    {"cmdAddNewDoc", kFinder, "Find Using Vehicle Description - Add New Document", ""},
+    {"cmdAddNewDoc", kFinder, "Find Using Vehicle Description", ""},
     {"cmdViewDoc", "qevFrmShowDoc", "Document", ""},
     // A fresh database carries contract settings (no printer chosen yet), so
     // the contract defaults tab and the wizard load them without a message.

@@ -2,9 +2,12 @@
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsContractWizCfg.h"
 #include "contract/fuvClsDeferredDownpayment.h"
+#include "support/ScriptedMessageBox.h"
 #include "support/TemporaryRegistry.h"
 
 #include <QDir>
+#include <QDomDocument>
+#include <QDomElement>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -209,7 +212,9 @@ TEST(ContractWizCfg, TheSettingsFileRoundTripsPlainAndPacked)
         fuvClsContractWizCfg loaded;
         loadDatabaseValues(loaded);
         QSignalSpy changes(&loaded, &fuvClsContractWizCfg::Change);
+        ScriptedMessageBox boxes;
         ASSERT_TRUE(loaded.LoadFile(path, packed)) << packed;
+        EXPECT_TRUE(boxes.take().isEmpty());
         EXPECT_GE(changes.count(), 1);
         EXPECT_EQ(loaded.ContractPrinter(), QStringLiteral("Desk Two"));
         EXPECT_DOUBLE_EQ(loaded.ContractPrinterXOffset(), 0.75);
@@ -225,12 +230,29 @@ TEST(ContractWizCfg, ADamagedOrMissingSettingsFileChangesNothingAndAFailedSaveKe
     {
         QFile file(cut);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray("\x40\x00\x00\x00" "abc", 7));
+        file.write(QByteArray("\x40\x00\x00\x00"
+                              "abc",
+                              7));
     }
+    const QString broken = folder.filePath(QStringLiteral("broken.txt"));
+    {
+        QFile file(broken);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(
+            "Manual Contract Settings File v.1\r\nPassword=\r\nOverRideGlobalSettings=Maybe\r\n");
+    }
+    ScriptedMessageBox boxes;
     fuvClsContractWizCfg cfg;
     loadDatabaseValues(cfg);
+    // Each failure is told as a corrupted settings file; the program goes on.
+    const QString told =
+        QStringLiteral("Error Loading Settings|Settings file corrupted. Unable to continue.");
     EXPECT_FALSE(cfg.LoadFile(cut, true));
+    EXPECT_EQ(boxes.take(), QStringList{told});
     EXPECT_FALSE(cfg.LoadFile(folder.filePath(QStringLiteral("none.txt")), false));
+    EXPECT_EQ(boxes.take(), QStringList{told});
+    EXPECT_FALSE(cfg.LoadFile(broken, false));
+    EXPECT_EQ(boxes.take(), QStringList{told});
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("none.txt"))));
     EXPECT_EQ(cfg.ContractPrinter(), QStringLiteral("Front Desk"));
 
@@ -241,6 +263,29 @@ TEST(ContractWizCfg, ADamagedOrMissingSettingsFileChangesNothingAndAFailedSaveKe
     EXPECT_FALSE(cfg.SaveFile(blocked, true));
     EXPECT_TRUE(QFileInfo(blocked).isDir());
     EXPECT_FALSE(cfg.SaveFile(folder.filePath(QStringLiteral("no/such/folder.txt")), false));
+}
+
+// The settings have no XML content: the element is empty and reading one
+// changes nothing.
+TEST(ContractWizCfg, TheXmlElementIsEmptyAndReadingOneChangesNothing)
+{
+    fuvClsContractWizCfg cfg;
+    loadDatabaseValues(cfg);
+    const QDomElement element = cfg.ExportElement(QStringLiteral("Settings"));
+    EXPECT_EQ(element.tagName(), QStringLiteral("Settings"));
+    EXPECT_TRUE(element.text().isEmpty());
+    EXPECT_FALSE(element.hasChildNodes());
+    EXPECT_FALSE(element.hasAttributes());
+
+    const QString before = cfg.ToString();
+    QDomDocument document;
+    ASSERT_TRUE(document.setContent(QStringLiteral(
+        "<Settings><ContractPrinter>Other</ContractPrinter><ContractCopies>9</ContractCopies>"
+        "</Settings>")));
+    QSignalSpy changes(&cfg, &fuvClsContractWizCfg::Change);
+    cfg.ImportElement(document.documentElement());
+    EXPECT_EQ(cfg.ToString(), before);
+    EXPECT_EQ(changes.count(), 0);
 }
 
 TEST(ContractWizCfg, TheSeparatedFormCarries28FieldsAndReadsBack)

@@ -4,6 +4,10 @@
 #include "InventoryWindowsFixture.h"
 #include "app/ui/ProgramFeatures.h"
 #include "app/ui/qevFrmMainForm.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
+#include "inventory/ui/qevFrmQueriesFindVehicle.h"
+#include "inventory/ui/qevFrmQueryResults.h"
 #include "platform/MessageBox.h"
 #include "records/qevClsDoc.h"
 #include "records/ui/qevFrmAddDocument.h"
@@ -24,6 +28,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 namespace {
 
@@ -150,6 +155,52 @@ TEST_F(DocumentsFromMainFormTest, AddedScanIsFoundAndShown)
     QTest::mouseClick(form->button(QStringLiteral("cmdViewDoc")), Qt::LeftButton);
     EXPECT_TRUE(shown) << shownBoxes().join(u", ").toStdString();
     QFile::remove(expected.filePath());
+}
+
+// A document may belong to any stay of a car, sold or not: the finder lists
+// every deal of the VIN, not only the latest, under its own caption.
+TEST_F(DocumentsFromMainFormTest, AddNewDocumentFindsEveryDealOfTheCarUnderTheFindersCaption)
+{
+    const QString vin = QStringLiteral("1HGCM82633A004352");
+    const qint64 first = addCar(vin);
+    setSaleType(first, 1);
+    const qint64 again = addCar(vin);
+    ASSERT_NE(first, again);
+
+    QString caption;
+    bool showCurrent = true;
+    bool ignoreZero = false;
+    QList<qint64> listed;
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [&](QWidget* window) {
+        auto* find = static_cast<qevFrmQueriesFindVehicle*>(window);
+        caption = find->windowTitle();
+        showCurrent = find->options.optShowCurrent;
+        ignoreZero = find->options.optIngnore0;
+        WindowTesting::whenModal("qevFrmQueryResults", [&](QWidget* resultsWindow) {
+            auto* results = static_cast<qevFrmQueryResults*>(resultsWindow);
+            for (qint32 i = 1; i <= results->deallist()->Count(); ++i)
+                listed.append(results->deallist()->item(i).stocknum());
+            WindowTesting::saveScreenshot(*results, QStringLiteral("AddNewDocumentResults.png"));
+            results->close();
+        });
+        auto* vinBox = find->findChild<QLineEdit*>(QStringLiteral("mskVin"));
+        vinBox->setFocus();
+        QTest::keyClicks(vinBox, QStringLiteral("004352"));
+        WindowTesting::saveScreenshot(*find, QStringLiteral("AddNewDocumentFinder.png"));
+        auto* search = find->findChild<QPushButton*>(QStringLiteral("cmdSearch"));
+        search->setFocus();
+        QTest::keyClick(search, Qt::Key_Space);
+        find->close();
+    });
+    QPushButton* button = form->button(QStringLiteral("cmdAddNewDoc"));
+    button->setFocus();
+    QTest::keyClick(button, Qt::Key_Space);
+
+    EXPECT_EQ(caption, QStringLiteral("Find Using Vehicle Description"));
+    EXPECT_FALSE(showCurrent);
+    EXPECT_TRUE(ignoreZero);
+    std::sort(listed.begin(), listed.end());
+    EXPECT_EQ(listed, (QList<qint64>{first, again})) << shownBoxes().join(u", ").toStdString();
 }
 
 TEST_F(DocumentsFromMainFormTest, DeclinedOverwriteSaysOnlyScanAborted)

@@ -8,6 +8,8 @@
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
 
+#include <algorithm>
+
 class RecordPickerFacadeTest : public PickerWindowsTest {
 protected:
     std::unique_ptr<qevClsDealList> dealsOfType(bool noteDealsOnly, const QString& dealType)
@@ -37,7 +39,9 @@ protected:
     }
 };
 
-TEST_F(RecordPickerFacadeTest, NoteDealsOnlySetsTheDealTypeThatAGivenTypeReplaces)
+// The note-deals-only flag wins over a deal type given with it; without the
+// flag the type given filters (none when empty).
+TEST_F(RecordPickerFacadeTest, NoteDealsOnlyWinsOverAGivenDealType)
 {
     const qint64 note = addCar(QStringLiteral("1HGCM82633A004352"));
     const qint64 retail = addCar(QStringLiteral("2FTRX18W1XCA00009"));
@@ -46,12 +50,20 @@ TEST_F(RecordPickerFacadeTest, NoteDealsOnlySetsTheDealTypeThatAGivenTypeReplace
     const struct {
         bool noteOnly;
         const char* type;
-        qint64 found;
-    } cases[] = {{true, "", note}, {true, "Retail", retail}, {false, "Note", note}};
+        QList<qint64> found;
+    } cases[] = {{true, "", {note}},
+                 {true, "Retail", {note}},
+                 {false, "Note", {note}},
+                 {false, "Retail", {retail}},
+                 {false, "", {note, retail}}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.type) + (c.noteOnly ? " note only" : ""));
         const auto deals = dealsOfType(c.noteOnly, QString::fromLatin1(c.type));
-        ASSERT_EQ(deals->Count(), 1) << c.type;
-        EXPECT_EQ(deals->item(1).stocknum(), c.found) << c.type;
+        QList<qint64> found;
+        for (qint32 i = 1; i <= deals->Count(); ++i)
+            found.append(deals->item(i).stocknum());
+        std::sort(found.begin(), found.end());
+        EXPECT_EQ(found, c.found);
     }
 }
 
@@ -64,6 +76,21 @@ TEST_F(RecordPickerFacadeTest, TheDetailedDealIsLoadedByItsOwnStockNumber)
     qevClsErrorMsgs errors;
     EXPECT_TRUE(client->getDetailedDeal(deal, errors, nullptr)) << errors.Display().toStdString();
     EXPECT_EQ(deal.DealType(), QStringLiteral("Retail"));
+    EXPECT_EQ(deal.buyer().Buyer1().LastName(), QStringLiteral("Rivera"));
+}
+
+// A list handed in with a message already in it is a refusal, even when
+// the deal itself loads.
+TEST_F(RecordPickerFacadeTest, TheDetailedDealAnswersFalseWhenTheListAlreadyHeldAMessage)
+{
+    const qint64 stock = addCar(QStringLiteral("1HGCM82633A004352"));
+    sell(stock, 1, QStringLiteral("Dana"), QStringLiteral("Rivera"));
+    qevClsDeal deal;
+    deal.setStocknum(qint32(stock));
+    qevClsErrorMsgs errors;
+    errors.Add(QStringLiteral("An earlier step failed."));
+    EXPECT_FALSE(client->getDetailedDeal(deal, errors, nullptr));
+    EXPECT_EQ(errors.Display(), QStringLiteral("An earlier step failed."));
     EXPECT_EQ(deal.buyer().Buyer1().LastName(), QStringLiteral("Rivera"));
 }
 

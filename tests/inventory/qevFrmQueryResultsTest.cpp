@@ -12,6 +12,7 @@
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "accounting/qevClsTransactionList.h"
+#include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
@@ -38,6 +39,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -116,6 +118,78 @@ protected:
     qint64 unsold = -1;
     qint64 retail = -1;
 };
+
+// The vehicle panel in Spanish: every caption the window's Spanish table
+// names, the title's type and date inside their own frame.
+TEST_F(QueryResultsWindowTest, TheVehiclePanelSpeaksSpanish)
+{
+    LanguageSwitch::setSpanish(true);
+    auto results = resultsFor(5);
+    results->SetSpanish();
+    LanguageSwitch::setSpanish(false);
+    goToRow(*results, rowOf(*results, retail));
+    EXPECT_EQ(value(*results, "lblVVin"), QStringLiteral("2FTRX18W1XCA00009"));
+
+    const std::pair<const char*, const char16_t*> captions[] = {
+        {"lblYear", u"Año"},
+        {"lblMake", u"Marca"},
+        {"lblBody", u"Carroceria"},
+        {"lblMileage", u"Millas"},
+        {"lblColor", u"Color(es)"},
+        {"lblFeatures", u"Caracteristicas"},
+        {"lblExcelID", u"Num. de Almacenaje"},
+        {"lblLicensePlateNumber", u"Placas"},
+        {"lblLicensePlatesExpire", u"Expiracion de Placas"},
+        {"lblInspectionExpires", u"Expiracion de Inspeccion"},
+        {"lblLocation", u"Locacion"},
+        {"lblTitleType", u"Tipo de Título"},
+        {"lblTitleDate", u"Fecha del Título"},
+        {"lblPurchacePrice", u"Codigo"},
+        {"lblAuctionSource", u"Comprado en Subasta"},
+        {"lblPurchasedFrom", u"Comprado en Comercio"},
+        {"lblIndividualSource", u"Origen Particular"},
+        {"lblOwnershipBegan", u"Comienzó de Propiedad "},
+        {"lblDateSold", u"Vendido en"},
+        {"lblSaleType", u"Tipo de Venta"},
+        {"lblBoughtBy", u"Comprado por"},
+        {"lblSalesperson", u"Vendido por"},
+        {"lblPrice", u"Precio"},
+        {"lblNumberOFResults", u"Numo de Resultados"},
+        {"lblCurrentStatus", u"Estado Actual"},
+        {"lblLastStatusChangeOn", u"Ultimo Cambio en"},
+        // Not in the Spanish table: stays English.
+        {"lblModel", u"Model"},
+        {"lblVinCaption", u"VIN"}};
+    for (const auto& [name, text] : captions)
+        EXPECT_EQ(child<QLabel>(*results, name)->text(), QString::fromUtf16(text)) << name;
+    const std::pair<const char*, const char16_t*> frames[] = {
+        {"fraAppearanceVehicleInfo", u"Aspecto"},
+        {"fraIdentificationVehicleInfo", u"Identificacion"},
+        {"fmeTitleInformation", u"Informacion del Título"},
+        {"fraHistoryVehicleInfo", u"Historial"},
+        {"fraStatus", u"Estado"}};
+    for (const auto& [name, text] : frames)
+        EXPECT_EQ(child<QGroupBox>(*results, name)->title(), QString::fromUtf16(text)) << name;
+
+    auto* title = child<QGroupBox>(*results, "fmeTitleInformation");
+    EXPECT_EQ(title->parentWidget(), child<QGroupBox>(*results, "fraIdentificationVehicleInfo"));
+    EXPECT_EQ(child<QLabel>(*results, "lblTitle")->parentWidget(), title);
+    EXPECT_EQ(child<QLabel>(*results, "lblTitleDate")->parentWidget(), title);
+    EXPECT_TRUE(title->isVisible());
+    // The frames lay the longer captions out before the picture is taken.
+    QCoreApplication::processEvents();
+    saveWindowScreenshot(*results, QStringLiteral("qevFrmQueryResults-spanish.png"));
+}
+
+TEST_F(QueryResultsWindowTest, TheTitleFrameStandsInEnglishUnderTheIdentification)
+{
+    auto results = resultsFor(5);
+    auto* title = child<QGroupBox>(*results, "fmeTitleInformation");
+    EXPECT_EQ(title->title(), QStringLiteral("Title Information"));
+    EXPECT_EQ(child<QLabel>(*results, "lblTitleType")->text(), QStringLiteral("Title Type"));
+    EXPECT_EQ(child<QLabel>(*results, "lblTitleDate")->text(), QStringLiteral("Title Date"));
+    EXPECT_EQ(child<QLabel>(*results, "lblYear")->text(), QStringLiteral("Year"));
+}
 
 TEST_F(QueryResultsWindowTest, ThePanelShowsTheChosenRow)
 {

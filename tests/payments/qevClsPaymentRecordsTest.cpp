@@ -124,6 +124,66 @@ TEST(qevClsPaymentRecords, KeyedPaymentsMergeByAccountAndWayPaid)
     EXPECT_EQ(list.Count(), 1);
 }
 
+TEST(qevClsPaymentRecords, APaymentListStartsWithItsFiltersUnsetAndKeepsWhatItIsGiven)
+{
+    qevClsPaymentList list;
+    EXPECT_EQ(list.groupID, -1);
+    EXPECT_FALSE(list.checkCashMoneyOrderOnly);
+    EXPECT_FALSE(list.creditCardOnly);
+    EXPECT_EQ(list.depositId, -1);
+    EXPECT_TRUE(list.location.isEmpty());
+    EXPECT_TRUE(list.FirstName.isEmpty());
+    EXPECT_TRUE(list.LastName.isEmpty());
+    EXPECT_TRUE(list.companyName.isEmpty());
+    EXPECT_EQ(list.maxDate, QDate(1900, 1, 1));
+    EXPECT_EQ(list.minDate, QDate(1900, 1, 1));
+    EXPECT_EQ(list.maxAmount, -1);
+    EXPECT_EQ(list.minAmount, -1);
+    EXPECT_FALSE(list.clientInfoOnly);
+    EXPECT_EQ(list.stocknum, -1);
+    EXPECT_FALSE(list.notRepair);
+    EXPECT_EQ(list.id, -1);
+
+    list.groupID = 7;
+    list.LastName = QStringLiteral("Rivera");
+    list.maxDate = QDate(2026, 3, 15);
+    list.minAmount = 12.5;
+    EXPECT_EQ(list.groupID, 7);
+    EXPECT_EQ(list.LastName, QStringLiteral("Rivera"));
+    EXPECT_EQ(list.maxDate, QDate(2026, 3, 15));
+    EXPECT_EQ(list.minAmount, 12.5);
+}
+
+TEST(qevClsPaymentRecords, APaymentIsRemovedByItsKeyOrItsPosition)
+{
+    qevClsPaymentList list;
+    list.addPayment(oneLine(1, 30, 12, storedInvoice(1)), false);
+    list.addPayment(oneLine(2, 20, 12, storedInvoice(2)), false);
+    list.addPayment(oneLine(1, 10, 14, storedInvoice(3)), false);
+    ASSERT_EQ(list.Count(), 3);
+
+    list.Remove(QStringLiteral("12 2"));
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.itemByKey(QStringLiteral("12 2")), nullptr);
+    EXPECT_EQ(qevClsPaymentList::keyOf(*list.item(1)), QStringLiteral("12 1"));
+    EXPECT_EQ(qevClsPaymentList::keyOf(*list.item(2)), QStringLiteral("14 1"));
+
+    // The key is free again: a keyed add of it is a payment of its own.
+    ASSERT_NE(list.addPayment(oneLine(2, 5, 12, storedInvoice(4)), false), nullptr);
+    EXPECT_EQ(list.Count(), 3);
+
+    // A key the list does not hold removes nothing; nor does an unkeyed
+    // payment answer to a key.
+    list.Remove(QStringLiteral("99 1"));
+    EXPECT_EQ(list.Count(), 3);
+    qevClsPaymentList unkeyed;
+    unkeyed.addPayment(oneLine(1, 30, 12, storedInvoice(1)), true);
+    unkeyed.Remove(QStringLiteral("12 1"));
+    EXPECT_EQ(unkeyed.Count(), 1);
+    unkeyed.Remove(1);
+    EXPECT_EQ(unkeyed.Count(), 0);
+}
+
 TEST(qevClsPaymentRecords, TheChangeGoesToTheSmallestCashCheckOrMoneyOrder)
 {
     struct Case {

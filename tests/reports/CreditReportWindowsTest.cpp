@@ -303,32 +303,47 @@ TEST_F(CreditReportWindows, LandscapePreviewOfTwoPages)
     EXPECT_FALSE(first.contains(u"111-22-3333"_s));
 }
 
-TEST_F(CreditReportWindows, GoodReportPrintsTheCalculatedMonth)
+// The printed title names the hidden picker's month (the month before the
+// one the window opened in), whatever the criteria, confirmed or not.
+TEST_F(CreditReportWindows, GoodReportPrintsThePickersMonth)
 {
     Account account;
     account.sold = QDate(2004, 11, 15);
     addAccount(account);
     addSchedule(account, {QDate(2004, 12, 15), QDate(2005, 1, 15), QDate(2005, 2, 15)});
-    QXVfrmGoodCreditReport window(client, 1);
-    window.ActiveAccounts = true;
-    window.StartDate = QDate(2005, 1, 1);
-    window.EndDate = QDate(2005, 1, 31);
-    window.Calculate();
-    ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 2);
-    const QString path = PdfText::outputFolder() + u"/QXVfrmGoodCreditReport.pdf"_s;
-    QFile::remove(path);
-    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
-    window.Print();
-    printer.setOutputFileName(QString());
-    ASSERT_TRUE(QFile::exists(path));
-    if (!PdfText::available())
-        GTEST_SKIP() << "pdftotext is not installed";
-    const QString text = PdfText::text(path, 1);
-    // The hidden picker holds February; the calculation was for January.
-    EXPECT_TRUE(text.contains(u"Good Credit Report for 01/2005"_s)) << text.toStdString();
-    EXPECT_FALSE(text.contains(u"111-22-3333"_s));
+    for (const bool confirmed : {true, false}) {
+        SCOPED_TRACE(confirmed ? "criteria confirmed" : "criteria never confirmed");
+        QXVfrmGoodCreditReport window(client, 1);
+        if (confirmed) {
+            window.ActiveAccounts = true;
+            window.StartDate = QDate(2005, 1, 1);
+            window.EndDate = QDate(2005, 1, 31);
+        }
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.cmbCalculate()->setFocus();
+        QTest::keyClick(window.cmbCalculate(), Qt::Key_Space);
+        ASSERT_EQ(window.MSFlexGrid1()->rowCount(), confirmed ? 2 : 1);
+        const QString path =
+            PdfText::outputFolder() + (confirmed ? u"/QXVfrmGoodCreditReport.pdf"_s
+                                                 : u"/QXVfrmGoodCreditReport-unconfirmed.pdf"_s);
+        QFile::remove(path);
+        QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        window.cmbPrint()->setFocus();
+        QTest::keyClick(window.cmbPrint(), Qt::Key_Space);
+        printer.setOutputFileName(QString());
+        ASSERT_TRUE(QFile::exists(path));
+        saveWindowScreenshot(window, confirmed ? u"QXVfrmGoodCreditReport.png"_s
+                                               : u"QXVfrmGoodCreditReport-unconfirmed.png"_s);
+        if (!PdfText::available())
+            GTEST_SKIP() << "pdftotext is not installed";
+        const QString text = PdfText::text(path, 1);
+        EXPECT_TRUE(text.contains(u"Good Credit Report for 02/2005"_s)) << text.toStdString();
+        EXPECT_FALSE(text.contains(u"1899"_s)) << text.toStdString();
+        EXPECT_FALSE(text.contains(u"111-22-3333"_s));
+    }
 }
 
 TEST_F(CreditReportWindows, ResizeMovesTheButtonsAndCtrlASelectsToTheEnd)

@@ -15,6 +15,7 @@
 #include "support/WindowTesting.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
@@ -133,6 +134,29 @@ TEST_F(InventoryTaxWindows, ZoomStepsAndItsBounds)
     EXPECT_DOUBLE_EQ(window.zoom(), 3.0);
     EXPECT_EQ(window.Picture1()->size(),
               QXVfrmVehicleInventoryTax::pageSize(ScannedFormWindow::screenHeight(), 3.0));
+}
+
+// Made smaller than 10845 by 6570 twips the window keeps that size, so
+// every control stays inside it.
+TEST_F(InventoryTaxWindows, TheWindowKeepsItsSmallestSizeAndEveryControlInside)
+{
+    QXVfrmVehicleInventoryTax window(client, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.resize(300, 200);
+    QCoreApplication::processEvents();
+    EXPECT_GE(window.width(), 10845 / 15);
+    EXPECT_GE(window.height(), 6570 / 15);
+    const QRect inside = window.rect();
+    for (QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (!control->isVisible())
+            continue;
+        EXPECT_TRUE(inside.contains(control->geometry()))
+            << control->objectName().toStdString() << " at " << control->x() << "," << control->y()
+            << " " << control->width() << "x" << control->height() << " in " << window.width()
+            << "x" << window.height();
+    }
+    saveWindowScreenshot(window, u"QXVfrmVehicleInventoryTax-smallest.png"_s);
 }
 
 TEST_F(InventoryTaxWindows, PagesStepAndTheirButtonsFollow)

@@ -217,7 +217,7 @@ TEST_F(NotePortfolioWindows, EmptyListAndDatabaseFailureKeepTheGrid)
     EXPECT_TRUE(boxes.shown().at(2).text.startsWith(u"An Error Has Occured: "_s));
 }
 
-TEST_F(NotePortfolioWindows, PreviewOfALongReportNamesTheCalculatedMonthAndNumbersPages)
+TEST_F(NotePortfolioWindows, PreviewOfALongReportNamesThePickersMonthAndNumbersPages)
 {
     for (int n = 2; n <= 12; ++n)
         addLocation(u"%1"_s.arg(n, 2, 10, QLatin1Char('0')));
@@ -230,8 +230,8 @@ TEST_F(NotePortfolioWindows, PreviewOfALongReportNamesTheCalculatedMonthAndNumbe
     window.Calculate();
     ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 78);
     saveWindowScreenshot(window, u"frmMonthlyReport-long.png"_s);
-    // Coming back to the window proposes last month again; the preview still
-    // names the month the grid shows.
+    // Coming back to the window proposes last month again; the preview takes
+    // its caption and page titles from the picker, not from the grid.
     window.dtpReportStart()->setDate(lastMonth());
 
     const QString path = PdfText::outputFolder() + u"/frmMonthlyReport.pdf"_s;
@@ -251,9 +251,11 @@ TEST_F(NotePortfolioWindows, PreviewOfALongReportNamesTheCalculatedMonthAndNumbe
         printer.setOutputFileName(QString());
         preview->close();
     });
-    QTest::mouseClick(window.cmbPrint(), Qt::LeftButton);
+    window.cmbPrint()->setFocus();
+    QTest::keyClick(window.cmbPrint(), Qt::Key_Space);
     EXPECT_EQ(window.frmPrintPreview(), nullptr);
-    const QString month = u"%1/1/%2"_s.arg(calculated.month()).arg(calculated.year());
+    const QDate picked = lastMonth();
+    const QString month = u"%1/1/%2"_s.arg(picked.month()).arg(picked.year());
     EXPECT_EQ(caption, u"Print Preview - Monthly Report - "_s + month);
     EXPECT_GT(pages, 1);
     if (!PdfText::available())
@@ -261,6 +263,8 @@ TEST_F(NotePortfolioWindows, PreviewOfALongReportNamesTheCalculatedMonthAndNumbe
     EXPECT_EQ(PdfText::pageCount(path), pages);
     const QString first = PdfText::text(path, 1);
     EXPECT_TRUE(first.contains(u"Monthly Report - "_s + month)) << first.toStdString();
+    EXPECT_FALSE(first.contains(
+        u"Monthly Report - %1/1/%2"_s.arg(calculated.month()).arg(calculated.year())));
     EXPECT_TRUE(first.contains(u"Page 1"_s));
     EXPECT_TRUE(PdfText::text(path, 2).contains(u"Page 2"_s));
     EXPECT_TRUE(first.contains(u"Summary Transaction Date"_s));

@@ -1,3 +1,4 @@
+#include "accounting/qevClsAccount.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "inventory/qevClsColor.h"
 #include "service/LoginOutcome.h"
@@ -18,6 +19,12 @@ protected:
     }
     // A journal entry removal, standing for the accounting windows.
     bool removeEntry(qint32 user) { return client.deleteJE(user, 4711, errors); }
+    // An account without a name, standing for the chart of accounts.
+    bool addAccount(qint32 user)
+    {
+        qevClsAccount account;
+        return client.addaccount(user, account, errors);
+    }
 };
 
 } // namespace
@@ -64,28 +71,43 @@ TEST_F(VoreClientAccessTest, AnyButtonThatLeadsToTheOperationWill)
         EXPECT_EQ(change.first, Change::ReferenceData);
 }
 
-TEST_F(VoreClientAccessTest, AccountingIsForAdministratorsWhateverTheFlagSays)
+// The journal-entry window is reached through the Accounting button, so
+// its privilege will do; another employee is refused.
+TEST_F(VoreClientAccessTest, TheAccountingPrivilegeTakesJournalEntries)
 {
     protectWithAdminPassword();
     const qint32 bookkeeper = addClerk(QStringLiteral("books"), {QStringLiteral("PrivAccounting")});
+    const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivReports")});
     EXPECT_FALSE(removeEntry(bookkeeper));
-    EXPECT_EQ(errors.Display(),
-              QStringLiteral("books must log in as an administrator to do this."));
+    EXPECT_EQ(errors.Display(), QStringLiteral("Journal entry 4711 does not exist."));
+    errors.Clear();
+    EXPECT_FALSE(removeEntry(clerk));
+    EXPECT_EQ(errors.Display(), QStringLiteral("clerk does not have the privilege to do this."));
+    EXPECT_TRUE(takeChanges().isEmpty());
+}
+
+TEST_F(VoreClientAccessTest, TheChartOfAccountsIsForAdministratorsWhateverTheFlagSays)
+{
+    protectWithAdminPassword();
+    const qint32 bookkeeper = addClerk(QStringLiteral("books"), {QStringLiteral("PrivAccounting")});
+    const QString refusal = QStringLiteral("books must log in as an administrator to do this.");
+    EXPECT_FALSE(addAccount(bookkeeper));
+    EXPECT_EQ(errors.Display(), refusal);
 
     // The same employee logged in with the administrator password may.
     LoginOutcome outcome;
     errors.Clear();
     ASSERT_TRUE(client.logIn(bookkeeper, QStringLiteral("Admin#2024"), outcome, errors))
         << shownErrors();
-    EXPECT_FALSE(removeEntry(bookkeeper));
-    EXPECT_EQ(errors.Display(), QStringLiteral("Journal entry 4711 does not exist."));
+    EXPECT_FALSE(addAccount(bookkeeper));
+    EXPECT_NE(errors.Display(), refusal);
+    EXPECT_GT(errors.Count(), 0);
 
     // Logged in again with the own password, the right is gone.
     errors.Clear();
     ASSERT_TRUE(client.logIn(bookkeeper, QStringLiteral("pw-books"), outcome, errors));
-    EXPECT_FALSE(removeEntry(bookkeeper));
-    EXPECT_EQ(errors.Display(),
-              QStringLiteral("books must log in as an administrator to do this."));
+    EXPECT_FALSE(addAccount(bookkeeper));
+    EXPECT_EQ(errors.Display(), refusal);
     EXPECT_TRUE(takeChanges().isEmpty());
 }
 

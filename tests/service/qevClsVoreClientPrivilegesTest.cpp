@@ -110,14 +110,12 @@ QList<Operation> accountingAndVehicleOperations()
              qevClsQBItemList items;
              return c.associateItem(u, item, items, e);
          }},
-        {"addJournalEntry",
-         {},
+        {"addJournalEntry", privileges({"PrivAccounting"}),
          [](qevClsVoreClient& c, qint32 u, qevClsErrorMsgs& e) {
              qevClsJournalEntry entry;
              return c.addJournalEntry(u, entry, e);
          }},
-        {"deleteJE",
-         {},
+        {"deleteJE", privileges({"PrivAccounting"}),
          [](qevClsVoreClient& c, qint32 u, qevClsErrorMsgs& e) {
              return c.deleteJE(u, 4711, e);
          }},
@@ -174,10 +172,22 @@ QList<Operation> accountingAndVehicleOperations()
 QList<Operation> saleAndPaymentOperations()
 {
     return {
-        {"addDeal", privileges({"PrivCashDeal", "privNoteDeal", "PrivDriveOut"}),
+        {"addDeal cash", privileges({"PrivCashDeal", "PrivDriveOut"}),
          [](qevClsVoreClient& c, qint32 u, qevClsErrorMsgs& e) {
              qevClsDeal deal;
              deal.setStocknum(noStock);
+             deal.setDealTypeID(1);
+             deal.setDealType(QStringLiteral("Retail"));
+             NoPaymentTaken payments;
+             bool stopped = false;
+             return c.addDeal(deal, u, e, payments, nullptr, stopped);
+         }},
+        {"addDeal note", privileges({"privNoteDeal"}),
+         [](qevClsVoreClient& c, qint32 u, qevClsErrorMsgs& e) {
+             qevClsDeal deal;
+             deal.setStocknum(noStock);
+             deal.setDealTypeID(3);
+             deal.setDealType(QStringLiteral("Note"));
              NoPaymentTaken payments;
              bool stopped = false;
              return c.addDeal(deal, u, e, payments, nullptr, stopped);

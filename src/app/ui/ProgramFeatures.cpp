@@ -57,8 +57,13 @@ void ProgramFeatures::addInventoryAndRepairs()
     m_features.add(QStringLiteral("cmdEditVehicle"), qevFrmQueriesFindVehicle::editVehicleOpener());
     // The deal chosen in the search opens the add-document window.
     RecordPickerTargets::program().addDocument = m_addDocument.get();
+    // A document may belong to any stay of a car: every deal of it is
+    // offered, and the finder keeps its own caption.
     m_features.add(QStringLiteral("cmdAddNewDoc"),
-                   qevFrmQueriesFindVehicle::opener(2, QStringLiteral("Add New Document"), {}));
+                   qevFrmQueriesFindVehicle::opener(2, QString(), [](qevFrmQueriesFindVehicle& w) {
+                       w.options.optShowCurrent = false;
+                       w.options.optIngnore0 = true;
+                   }));
     m_features.add(QStringLiteral("cmdViewDoc"), qevFrmShowDoc::opener());
     m_features.add(QStringLiteral("cmdAdministration"), qevFrmEditPreferences::opener());
 }

@@ -96,7 +96,9 @@ qevFrmQueriesFindVehicle::opener(qint32 action, const QString& purpose,
         window.hidePrices = form.hidePrices();
         if (setUp)
             setUp(window);
-        window.setWindowTitle(window.windowTitle() + QStringLiteral(" - ") + purpose);
+        // Without a purpose the finder keeps its own caption.
+        if (!purpose.isEmpty())
+            window.setWindowTitle(window.windowTitle() + QStringLiteral(" - ") + purpose);
         window.exec();
         return MainFormFeatures::After::ClearBusy;
     };

@@ -27,7 +27,7 @@ class qevFrmQueriesFindVehicle : public QDialog {
     Q_OBJECT
 public:
     // A main-window button that opens the picker under the action code; the
-    // purpose follows the caption.
+    // purpose, when there is one, follows the caption.
     static MainFormFeatures::Opener
     opener(qint32 action, const QString& purpose,
            std::function<void(qevFrmQueriesFindVehicle&)> setUp = {});

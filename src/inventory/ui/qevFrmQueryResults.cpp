@@ -107,43 +107,61 @@ const SortItem sortItems[] = {{"mnuVin", "&VIN6", 9},
                               {"mnuSortDateSold", "&Date Sold", 4},
                               {"mnuSortPrice", "&Price", 7}};
 
-// The vehicle panel's fields: frame, value control, caption.
+// The vehicle panel's fields: frame, value control, caption, the caption
+// label's name and its Spanish text (none: the English caption stays).
+struct VehiclePanelField {
+    const char* frame;
+    const char* name;
+    const char* caption;
+    const char* captionName;
+    const char16_t* spanish;
+};
+const VehiclePanelField vehicleFields[] = {
+    {"fraIdentificationVehicleInfo", "lblVVin", "VIN", "lblVinCaption", nullptr},
+    {"fraIdentificationVehicleInfo", "lblVExcelID", "Stock ID", "lblExcelID",
+     u"Num. de Almacenaje"},
+    {"fraIdentificationVehicleInfo", "lblVPlates", "Plates", "lblLicensePlateNumber", u"Placas"},
+    {"fraIdentificationVehicleInfo", "lblVRegistrationExp", "Plate Expiration",
+     "lblLicensePlatesExpire", u"Expiracion de Placas"},
+    {"fraIdentificationVehicleInfo", "lblInsExp", "Inspection Expiration", "lblInspectionExpires",
+     u"Expiracion de Inspeccion"},
+    {"fraIdentificationVehicleInfo", "lblVLocation", "Location", "lblLocation", u"Locacion"},
+    {"fmeTitleInformation", "lblTitle", "Title Type", "lblTitleType", u"Tipo de Título"},
+    {"fmeTitleInformation", "lblTheTitleDate", "Title Date", "lblTitleDate", u"Fecha del Título"},
+    {"fraAppearanceVehicleInfo", "lblVYear", "Year", "lblYear", u"Año"},
+    {"fraAppearanceVehicleInfo", "lblVMake", "Make", "lblMake", u"Marca"},
+    {"fraAppearanceVehicleInfo", "lblVModel", "Model", "lblModel", nullptr},
+    {"fraAppearanceVehicleInfo", "lblVBody", "Body ", "lblBody", u"Carroceria"},
+    {"fraAppearanceVehicleInfo", "lblVMileage", "Mileage ", "lblMileage", u"Millas"},
+    {"fraAppearanceVehicleInfo", "txtColors", "Color(s)", "lblColor", u"Color(es)"},
+    {"fraAppearanceVehicleInfo", "txtFeatures", "Features", "lblFeatures", u"Caracteristicas"},
+    {"fraHistoryVehicleInfo", "lblVPurchasePrice", "Code", "lblPurchacePrice", nullptr},
+    {"fraHistoryVehicleInfo", "lblVAuctionSource", "Purchased From Auction", "lblAuctionSource",
+     u"Comprado en Subasta"},
+    {"fraHistoryVehicleInfo", "lblVDealerSource", "Purchased From Dealer", "lblPurchasedFrom",
+     u"Comprado en Comercio"},
+    {"fraHistoryVehicleInfo", "lblVIndvidualSource", "Individual Source", "lblIndividualSource",
+     u"Origen Particular"},
+    {"fraHistoryVehicleInfo", "lblVbuyDate", "Ownership Began", "lblOwnershipBegan",
+     u"Comienzó de Propiedad "},
+    {"fraHistoryVehicleInfo", "lblVSellDate", "Date Sold", "lblDateSold", u"Vendido en"},
+    {"fraHistoryVehicleInfo", "lblVSaleType", "Sale Type", "lblSaleType", u"Tipo de Venta"},
+    {"fraHistoryVehicleInfo", "lblCustInfo", "Bought By", "lblBoughtBy", u"Comprado por"},
+    {"fraHistoryVehicleInfo", "lblVSalesperson", "Sold By", "lblSalesperson", u"Vendido por"},
+    {"fraHistoryVehicleInfo", "lblVPrice", "Price", "lblPrice", u"Precio"},
+    {"fraHistoryVehicleInfo", "lblVDebtAtPurchaseTime", "Debt at Purchace Time", "lblTradeInPayoff",
+     u"Adeudo al Comprar"},
+    {"fraHistoryVehicleInfo", "numLoanBallance", "Loan Ballance", "lblLoanBallance", nullptr},
+    {"fraStatus", "lblVStatus", "Current Status", "lblCurrentStatus", u"Estado Actual"},
+    {"fraStatus", "lblVStatusDate", "Last Status Change On:", "lblLastStatusChangeOn",
+     u"Ultimo Cambio en"}};
+
+// The person panel's fields: frame, value control, caption.
 struct PanelField {
     const char* frame;
     const char* name;
     const char* caption;
 };
-const PanelField vehicleFields[] = {
-    {"fraIdentificationVehicleInfo", "lblVVin", "VIN"},
-    {"fraIdentificationVehicleInfo", "lblVExcelID", "Stock ID"},
-    {"fraIdentificationVehicleInfo", "lblVPlates", "Plates"},
-    {"fraIdentificationVehicleInfo", "lblVRegistrationExp", "Plate Expiration"},
-    {"fraIdentificationVehicleInfo", "lblInsExp", "Inspection Expiration"},
-    {"fraIdentificationVehicleInfo", "lblVLocation", "Location"},
-    {"fraIdentificationVehicleInfo", "lblTitle", "Title Type"},
-    {"fraIdentificationVehicleInfo", "lblTheTitleDate", "Title Date"},
-    {"fraAppearanceVehicleInfo", "lblVYear", "Year"},
-    {"fraAppearanceVehicleInfo", "lblVMake", "Make"},
-    {"fraAppearanceVehicleInfo", "lblVModel", "Model"},
-    {"fraAppearanceVehicleInfo", "lblVBody", "Body "},
-    {"fraAppearanceVehicleInfo", "lblVMileage", "Mileage "},
-    {"fraAppearanceVehicleInfo", "txtColors", "Color(s)"},
-    {"fraAppearanceVehicleInfo", "txtFeatures", "Features"},
-    {"fraHistoryVehicleInfo", "lblVPurchasePrice", "Code"},
-    {"fraHistoryVehicleInfo", "lblVAuctionSource", "Purchased From Auction"},
-    {"fraHistoryVehicleInfo", "lblVDealerSource", "Purchased From Dealer"},
-    {"fraHistoryVehicleInfo", "lblVIndvidualSource", "Individual Source"},
-    {"fraHistoryVehicleInfo", "lblVbuyDate", "Ownership Began"},
-    {"fraHistoryVehicleInfo", "lblVSellDate", "Date Sold"},
-    {"fraHistoryVehicleInfo", "lblVSaleType", "Sale Type"},
-    {"fraHistoryVehicleInfo", "lblCustInfo", "Bought By"},
-    {"fraHistoryVehicleInfo", "lblVSalesperson", "Sold By"},
-    {"fraHistoryVehicleInfo", "lblVPrice", "Price"},
-    {"fraHistoryVehicleInfo", "lblVDebtAtPurchaseTime", "Debt at Purchace Time"},
-    {"fraHistoryVehicleInfo", "numLoanBallance", "Loan Ballance"},
-    {"fraStatus", "lblVStatus", "Current Status"},
-    {"fraStatus", "lblVStatusDate", "Last Status Change On:"}};
-
 const PanelField personFields[] = {{"fraPersonalInfo", "lblPLastName", "Last Name"},
                                    {"fraPersonalInfo", "lblPFirstName", "First Name"},
                                    {"fraPersonalInfo", "lblPDateOfBirth", "Date Of Birth"},
@@ -326,20 +344,26 @@ void qevFrmQueryResults::buildVehicleFrame()
         forms.insert(QString::fromLatin1(name), new QFormLayout(box));
         row->addWidget(box, 1);
     }
-    for (const PanelField& field : vehicleFields) {
+    // The title's type and date sit in a frame of their own under the
+    // identification.
+    auto* title =
+        named(new QGroupBox(QStringLiteral("Title Information"), frame), "fmeTitleInformation");
+    forms.insert(title->objectName(), new QFormLayout(title));
+    for (const VehiclePanelField& field : vehicleFields) {
         QFormLayout* form = forms.value(QString::fromLatin1(field.frame));
         auto* value = named(new QLabel(form->parentWidget()), field.name);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         m_values.insert(value->objectName(), value);
-        auto* caption = new QLabel(QString::fromLatin1(field.caption), form->parentWidget());
-        caption->setObjectName(QStringLiteral("cap_") + value->objectName());
+        auto* caption = named(new QLabel(QString::fromLatin1(field.caption), form->parentWidget()),
+                              field.captionName);
         form->addRow(caption, value);
     }
-    findChild<QLabel*>(QStringLiteral("cap_lblVPurchasePrice"))
-        ->setObjectName(QStringLiteral("lblPurchacePrice"));
-    for (const char* hidden : {"lblVDebtAtPurchaseTime", "numLoanBallance"}) {
-        m_values.value(QString::fromLatin1(hidden))->setVisible(false);
-        findChild<QLabel*>(QStringLiteral("cap_") + QString::fromLatin1(hidden))->setVisible(false);
+    forms.value(QStringLiteral("fraIdentificationVehicleInfo"))->addRow(title);
+    const std::pair<const char*, const char*> hidden[] = {
+        {"lblVDebtAtPurchaseTime", "lblTradeInPayoff"}, {"numLoanBallance", "lblLoanBallance"}};
+    for (const auto& [valueName, captionName] : hidden) {
+        m_values.value(QString::fromLatin1(valueName))->setVisible(false);
+        findChild<QLabel*>(QString::fromLatin1(captionName))->setVisible(false);
     }
     auto* footer = new QHBoxLayout;
     column->addLayout(footer);
@@ -751,7 +775,7 @@ void qevFrmQueryResults::chooseColumns(const VehicleSearch::Options& options, bo
     // The debt-at-purchase labels belong to the trade-in search.
     if (options.optTradeIn) {
         m_values.value(QStringLiteral("lblVDebtAtPurchaseTime"))->setVisible(true);
-        findChild<QLabel*>(QStringLiteral("cap_lblVDebtAtPurchaseTime"))->setVisible(true);
+        findChild<QLabel*>(QStringLiteral("lblTradeInPayoff"))->setVisible(true);
     }
 }
 
@@ -1148,6 +1172,7 @@ bool qevFrmQueryResults::eventFilter(QObject* watched, QEvent* event)
 
 void qevFrmQueryResults::SetSpanish()
 {
+    using namespace qevFrmQueryResultsParts;
     findChild<QGroupBox*>(QStringLiteral("fraAppearanceVehicleInfo"))
         ->setTitle(QStringLiteral("Aspecto"));
     findChild<QGroupBox*>(QStringLiteral("fraIdentificationVehicleInfo"))
@@ -1155,6 +1180,15 @@ void qevFrmQueryResults::SetSpanish()
     findChild<QGroupBox*>(QStringLiteral("fraHistoryVehicleInfo"))
         ->setTitle(QStringLiteral("Historial"));
     findChild<QGroupBox*>(QStringLiteral("fraStatus"))->setTitle(QStringLiteral("Estado"));
+    findChild<QGroupBox*>(QStringLiteral("fmeTitleInformation"))
+        ->setTitle(QStringLiteral("Informacion del Título"));
+    for (const VehiclePanelField& field : vehicleFields) {
+        if (field.spanish)
+            findChild<QLabel*>(QString::fromLatin1(field.captionName))
+                ->setText(QString::fromUtf16(field.spanish));
+    }
+    findChild<QLabel*>(QStringLiteral("lblNumberOFResults"))
+        ->setText(QStringLiteral("Numo de Resultados"));
     findChild<QPushButton*>(QStringLiteral("cmdPrintLIst"))
         ->setText(QStringLiteral("Imprimir Lista"));
     m_cmdExit->setText(QStringLiteral("Cancelar"));

@@ -64,7 +64,6 @@ void QXVfrmGoodCreditReport::Calculate()
     // The rows of an earlier calculation give way to this one's; a failed
     // calculation leaves them.
     clearRows();
-    setTitleMonth(report.StartDate);
     QTableWidget* grid = MSFlexGrid1();
     TableWidgetGridSink sink(grid);
     report.FillGrid(sink);
@@ -76,6 +75,8 @@ void QXVfrmGoodCreditReport::Calculate()
     shadeFixedCells();
 }
 
+// The title names the hidden picker's month whatever the criteria: before
+// they are confirmed the period starts at the zero date.
 void QXVfrmGoodCreditReport::Print()
 {
     fuvModPrintGrid::printGrid(MSFlexGrid1(),

@@ -125,6 +125,9 @@ QXVfrmVehicleInventoryTax::QXVfrmVehicleInventoryTax(qevClsVoreClient& client, q
             ScannedFormWindow::readImage(InventoryTaxStatementForm::imageFile(kinds[i]),
                                          InventoryTaxStatementForm::blank(kinds[i]), nullptr);
     loadLocations();
+    // Below this size the layout rules would place controls outside the
+    // window, so the window does not go smaller.
+    setMinimumSize(px(kMinWidth), px(kMinHeight));
     resize(px(kMinWidth), px(8415));
 }
 

@@ -82,13 +82,7 @@ bool frmMonthlyReport::fillGrid(GridSink& grid, const qevClsErrorMsgs& errors)
         return false;
     }
     m_list->addToGrid(grid);
-    m_shownMonth = m_list->RDate();
     return true;
-}
-
-QString frmMonthlyReport::shownMonth() const
-{
-    return ValueText::fromDate(m_shownMonth.isValid() ? m_shownMonth : pickedMonth());
 }
 
 void frmMonthlyReport::Print()
@@ -96,7 +90,7 @@ void frmMonthlyReport::Print()
     const bool spanish = LanguageSwitch::isSpanish();
     const QString title =
         (spanish ? QStringLiteral("Reporte Mensual - ") : QStringLiteral("Monthly Report - ")) +
-        shownMonth();
+        ValueText::fromDate(pickedMonth());
     const QString caption =
         (spanish ? QStringLiteral("Imprimir Ejemplo - ") : QStringLiteral("Print Preview - ")) +
         title;

@@ -31,12 +31,8 @@ protected:
 
 private:
     void SetSpanish();
-    QString shownMonth() const;
 
     QPushButton* m_print = nullptr;
     GridTablePreview* m_printout = nullptr;
     std::unique_ptr<QXVclsLocReportList> m_list;
-    // The month the grid shows; the picker goes back to the previous month
-    // at every activation.
-    QDate m_shownMonth;
 };
