@@ -167,6 +167,13 @@ QList<TableDefinition> paymentTables()
           boolean(u"dovoid"_s), lockedBy()},
          {u"ID"_s},
          {}},
+        // The server's record of the payments and removals it has stored, by
+        // the permanent id each desk sends them with: one sent again is not
+        // stored twice.
+        {u"tblServerRequests"_s,
+         {text(u"Location"_s), text(u"PermID"_s), integer(u"Command"_s)},
+         {u"Location"_s, u"PermID"_s},
+         {}},
         {u"tblPaymentAccounting"_s,
          {autoId(u"ID"_s), integer(u"payer"_s), integer(u"toaccountid"_s),
           integer(u"fromaccountid"_s), date(u"date"_s), real(u"amount"_s), integer(u"recnum"_s),

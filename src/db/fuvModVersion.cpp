@@ -358,6 +358,31 @@ void fuvModVersion::ensureDealSaleIndex()
     }
 }
 
+// The server keeps the permanent ids of the payments and removals it has
+// stored, so that one sent again is not stored twice; older databases get
+// the table that keeps them.
+void fuvModVersion::ensureServerRequests()
+{
+    const QString name = QStringLiteral("tblServerRequests");
+    {
+        const auto db = Module1::getDatabase();
+        if (db->hasTable(name))
+            return;
+    }
+    try {
+        TransactionScope transaction;
+        DbConnection& connection = *transaction.connection();
+        if (connection.hasTable(name))
+            return;
+        connection.execute(SchemaBuilder::createTableStatement(*SchemaCatalog::findTable(name),
+                                                               connection.dialect().engine()));
+        transaction.commit();
+    } catch (const DbException&) {
+        // Another workstation made it meanwhile, or the database is busy:
+        // a later start makes it.
+    }
+}
+
 void fuvModVersion::runUpgrades()
 {
     ensureMostRecentDealQuery();
@@ -368,4 +393,5 @@ void fuvModVersion::runUpgrades()
     ensureLateCounterBefore();
     ensurePaymentTimeOfDay();
     ensureDealSaleIndex();
+    ensureServerRequests();
 }

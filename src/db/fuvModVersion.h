@@ -36,8 +36,9 @@ void ensureSurchargeRate();
 void ensureLateCounterBefore();
 void ensurePaymentTimeOfDay();
 void ensureDealSaleIndex();
+void ensureServerRequests();
 
-// All eight, in the order start-up runs them.
+// All nine, in the order start-up runs them.
 void runUpgrades();
 
 // Creates a saved query (a view) with the given name and statement.

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTime>
 #include <functional>
+#include <vector>
 
 class QDomElement;
 class qevClsAccount;
@@ -144,6 +145,24 @@ public:
     void setPendingTransactionID(qint32 transID, bool& undo, qint32& serverid, qint32& tStockNum,
                                  QString& perlocID);
     bool outstandingTransaction() const;
+    // A queued request whose answer is still awaited, as it was stored.
+    struct WaitingRequest {
+        qint32 id = -1;
+        qint32 command = 0;
+        qint32 serverGroupID = -1;
+        qint32 stockNumber = 0;
+        QString permID;
+        QString payment;
+        bool isVoid = false;
+        bool remove = false;
+    };
+    // The payments and removals still waiting to be taken by the server,
+    // in the order they were queued; only those with a permanent id, by
+    // which the server knows one it has taken already.
+    static std::vector<WaitingRequest> waitingRequests();
+    // The queued request waits for the server's answer again (one the
+    // server could not be reached for); a request the server took stays so.
+    static void awaitAnswer(qint32 pendingID);
 
     // Tests only: sees every write step before it runs.
     static void setStepProbe(StepProbe probe);

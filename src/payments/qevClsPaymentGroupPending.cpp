@@ -139,3 +139,42 @@ bool qevClsPaymentGroup::outstandingTransaction() const
         {transactionID});
     return found.toInt() > 0;
 }
+
+std::vector<qevClsPaymentGroup::WaitingRequest> qevClsPaymentGroup::waitingRequests()
+{
+    Recordset rows(
+        Module1::getDatabase(),
+        QStringLiteral("SELECT ID, Command, Server_Group_ID, stock_Number, permId, payment, "
+                       "dovoid, doRemove FROM tblPendingTransactions WHERE needs_Update = ? AND "
+                       "Commited = ? AND permId IS NOT NULL AND (Command = ? OR Command = ?) "
+                       "ORDER BY ID"),
+        {true, false, qevClsPaymentGroupPending::kMakePayment,
+         qevClsPaymentGroupPending::kRemovePayment},
+        Recordset::Access::ReadOnly);
+    std::vector<WaitingRequest> waiting;
+    for (; !rows.eof(); rows.moveNext()) {
+        WaitingRequest request;
+        request.id = rows.toInt(QStringLiteral("ID"));
+        request.command = rows.toInt(QStringLiteral("Command"));
+        request.serverGroupID = rows.isNull(QStringLiteral("Server_Group_ID"))
+                                    ? -1
+                                    : rows.toInt(QStringLiteral("Server_Group_ID"));
+        request.stockNumber = rows.isNull(QStringLiteral("stock_Number"))
+                                  ? 0
+                                  : rows.toInt(QStringLiteral("stock_Number"));
+        request.permID = rows.text(QStringLiteral("permId"));
+        request.payment = rows.text(QStringLiteral("payment"));
+        request.isVoid = rows.toBool(QStringLiteral("dovoid"));
+        request.remove = rows.toBool(QStringLiteral("doRemove"));
+        waiting.push_back(request);
+    }
+    return waiting;
+}
+
+void qevClsPaymentGroup::awaitAnswer(qint32 pendingID)
+{
+    Module1::getDatabase()->execute(
+        QStringLiteral("UPDATE tblPendingTransactions SET needs_Update = ? WHERE ID = ? AND "
+                       "Commited = ?"),
+        {true, pendingID, false});
+}

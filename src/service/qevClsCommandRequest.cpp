@@ -9,6 +9,8 @@ const QString qevClsCommandRequest::kUnableToConnect =
     QStringLiteral("Unable to connect to server. Try again later.");
 const QString qevClsCommandRequest::kUnreadableReply =
     QStringLiteral("The reply of the server could not be read.");
+const QString qevClsCommandRequest::kAlreadyStored =
+    QStringLiteral("The server has already stored the request with this permanent id.");
 
 QString qevClsCommandRequest::Reply::arg(qint32 position) const
 {

@@ -46,6 +46,12 @@ public:
     // Draws the permanent id now (for a stamp that comes first); false with
     // the reason when none could be drawn.
     bool stamp(qevClsErrorMsgs& errmsgs);
+    // Sends the permanent id a request was first sent with (one sent again).
+    void setPermLocID(const QString& permLocID)
+    {
+        m_permLocId = permLocID;
+        m_stamped = true;
+    }
     // Runs the request with the argument texts. False when no reply came
     // (the caller's list then holds why) or the reply is a refusal; the
     // caller's list takes the reply's errors on a refusal and, with
@@ -58,6 +64,9 @@ public:
 
     static const QString kUnableToConnect;
     static const QString kUnreadableReply;
+    // The server's refusal of a request whose permanent id it has stored
+    // already: one sent again after its answer was lost.
+    static const QString kAlreadyStored;
 
 private:
     bool exchange(const QStringList& arguments, qevClsErrorMsgs& errmsgs,

@@ -437,6 +437,9 @@ qevClsInternetMsg qevClsLocalClient::request(qint32 command)
 bool qevClsLocalClient::getSessionID(qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress,
                                      bool disconnect)
 {
+    // What was kept pending reaches the server before anything newer.
+    if (!m_sendingPending)
+        sendPendingFirst(prgProgress);
     currentIDFromServer = -1;
     const qevClsInternetMsg msg = request(kSessionCommand);
     m_sessionServer = mainServer();

@@ -11,6 +11,7 @@
 #include <QDeadlineTimer>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 
@@ -532,12 +533,28 @@ public:
     QString getCurrentCheckNumber(qint32 accountId, qevClsErrorMsgs& errmsgs,
                                   ProgressSink* prgProgress);
 
+    // Sends the payments and removals kept as pending, in the order they
+    // were stored, each under the permanent id it was first sent with, so
+    // the server takes none twice. One is marked sent once the server takes
+    // it (or says it has it already); a refusal is recorded as the answer.
+    // Stops at the first the server cannot be reached for, which stays
+    // pending with those after it. Each outcome is told in errmsgs; the
+    // result is how many the server answered. Every session request sends
+    // them first, so they reach the server before the next request.
+    int sendPending(qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress);
+    // What the sending before requests told, oldest first, for the user.
+    const QStringList& pendingNotices() const { return m_pendingNotices; }
+    void clearPendingNotices() { m_pendingNotices.clear(); }
+
     // How many messages have gone out on this client's connections.
     int messagesSent() const { return m_messagesSent; }
 
 signals:
     // Something a wait may be waiting for happened on the connection.
     void progressed();
+    // A pending payment or removal was answered by the server (the notice
+    // says how) while sending it before a request.
+    void pendingTold(const QString& notice);
 
 private:
     // The typed operations' common road: the row's request with the
@@ -618,4 +635,13 @@ private:
     Verdict m_employeeVerdict = Verdict::None;
     QString m_logOnRefusal;
     bool logOnEmployee();
+    // One pending request sent again; false when the server was not reached.
+    struct PendingSend;
+    bool sendOnePending(const PendingSend& pending, qevClsErrorMsgs& errmsgs,
+                        ProgressSink* prgProgress);
+    bool openPendingSession(const PendingSend& pending, qevClsErrorMsgs& told,
+                            ProgressSink* prgProgress);
+    void sendPendingFirst(ProgressSink* prgProgress);
+    bool m_sendingPending = false;
+    QStringList m_pendingNotices;
 };

@@ -12,6 +12,7 @@
 #include "records/qevClsDoc.h"
 #include "service/qevClsLocalClient.h"
 
+#include <QScopeGuard>
 #include <functional>
 
 namespace qevClsLocalClientRequestsParts {
@@ -84,7 +85,59 @@ void markSent(qint32 pending, qint32 session, qint32 groupId, qint32 customerId,
     }
 }
 
+// A request queued before (the same one asked for again) goes with the
+// permanent id it was first stored with, so the server knows it; and it waits
+// for its answer again until the server takes it.
+QString storedPermID(qint32 pending, const QString& drawn)
+{
+    qevClsPaymentGroup stored;
+    bool undo = false;
+    qint32 serverId = 0, stock = 0;
+    QString permID;
+    stored.setPendingTransactionID(pending, undo, serverId, stock, permID);
+    return permID.isEmpty() ? drawn : permID;
+}
+
+void keepWaiting(qint32 pending, qevClsErrorMsgs& errmsgs)
+{
+    try {
+        qevClsPaymentGroup::awaitAnswer(pending);
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+    }
+}
+
+// How a pending request sent again is told: "payment" stored, "removal" made.
+struct PendingWords {
+    QString what;
+    QString done;
+};
+
+PendingWords pendingWords(qint32 command)
+{
+    return command == 16 ? PendingWords{QStringLiteral("payment"), QStringLiteral("stored")}
+                         : PendingWords{QStringLiteral("removal"), QStringLiteral("made")};
+}
+
+// Records the server's refusal as the request's answer, so it is not sent
+// again; the user is told the server's reasons.
+void recordRefusal(qint32 pending, qint32 payerId, qevClsErrorMsgs& errmsgs)
+{
+    try {
+        qevClsPaymentGroup refused;
+        refused.id = pending;
+        refused.transactionID = -1;
+        refused.upDatePending(false, -1, payerId);
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+    }
+}
+
 } // namespace qevClsLocalClientRequestsParts
+
+struct qevClsLocalClient::PendingSend {
+    qevClsPaymentGroup::WaitingRequest request;
+};
 
 using qevClsLocalClientRequestsParts::kNotContacted;
 using qevClsLocalClientRequestsParts::markSent;
@@ -257,7 +310,11 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Paym
         queued.FromString(group.ToString());
         return queued.addPending(errmsgs, 16, -1, request.permLocID(), false, false, true, false);
     });
-    if (pending == -1)
+    if (pending == -1 || queuePending(errmsgs, [&] {
+                             request.setPermLocID(qevClsLocalClientRequestsParts::storedPermID(
+                                 pending, request.permLocID()));
+                             return pending;
+                         }) == -1)
         return false;
     // The session is the one getOwedForDeal left open (or the own one).
     request.setSessionRequest(false);
@@ -270,11 +327,15 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Paym
     lockedID = held;
     currentIDFromServer = -1;
     if (!request.reply().exchanged) {
+        qevClsLocalClientRequestsParts::keepWaiting(pending, errmsgs);
         qevClsLocalClientRequestsParts::tellKeptPending(errmsgs, QStringLiteral("The payment"));
         return true;
     }
-    if (!accepted)
+    if (!accepted) {
+        // Answered: a refused payment is never sent again on its own.
+        qevClsLocalClientRequestsParts::recordRefusal(pending, group.cust->id(), errmsgs);
         return false;
+    }
     const auto& reply = request.reply();
     qevClsPaymentGroup posted;
     qevClsMiscRecords misc;
@@ -318,7 +379,11 @@ bool qevClsLocalClient::removepayment(qint32 user, qint32 groupId, qint32 stockN
         return queued.addPending(errmsgs, 40, groupId, request.permLocID(), voidFlag, removeFlag,
                                  true, false);
     });
-    if (pending == -1)
+    if (pending == -1 || queuePending(errmsgs, [&] {
+                             request.setPermLocID(qevClsLocalClientRequestsParts::storedPermID(
+                                 pending, request.permLocID()));
+                             return pending;
+                         }) == -1)
         return false;
     request.setEmployee(user > 0 ? user : loggedInEmployee);
     // The reply comes under the session the request carries.
@@ -330,11 +395,13 @@ bool qevClsLocalClient::removepayment(qint32 user, qint32 groupId, qint32 stockN
                     errmsgs, prgProgress);
     currentIDFromServer = -1;
     if (!request.reply().exchanged) {
+        qevClsLocalClientRequestsParts::keepWaiting(pending, errmsgs);
         qevClsLocalClientRequestsParts::tellKeptPending(errmsgs, QStringLiteral("The removal"));
         return true;
     }
     const auto& reply = request.reply();
     if (!accepted) {
+        qevClsLocalClientRequestsParts::recordRefusal(pending, -1, errmsgs);
         bool locked = false;
         if (!reply.args.isEmpty())
             readReply(errmsgs, [&] { locked = ValueText::toBool(reply.args.last()); });
@@ -379,4 +446,157 @@ bool qevClsLocalClient::getDoc(qint32 stockNumber, qint32 docType, qevClsDoc& do
               errmsgs, prgProgress, &reply))
         return false;
     return readReply(errmsgs, [&] { doc.FromString(needed(reply, 1), prgProgress); });
+}
+
+int qevClsLocalClient::sendPending(qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress)
+{
+    if (m_sendingPending)
+        return 0;
+    // The request under way keeps its session and its held lock.
+    m_sendingPending = true;
+    const qint32 heldSession = currentIDFromServer;
+    const qint32 heldLock = lockedID;
+    const auto restore = qScopeGuard([&] {
+        currentIDFromServer = heldSession;
+        lockedID = heldLock;
+        m_sendingPending = false;
+    });
+    std::vector<qevClsPaymentGroup::WaitingRequest> waiting;
+    try {
+        waiting = qevClsPaymentGroup::waitingRequests();
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+        return 0;
+    }
+    int answered = 0;
+    for (const auto& request : waiting) {
+        if (!sendOnePending(PendingSend{request}, errmsgs, prgProgress))
+            break;
+        ++answered;
+    }
+    return answered;
+}
+
+bool qevClsLocalClient::openPendingSession(const PendingSend& pending, qevClsErrorMsgs& told,
+                                           ProgressSink* prgProgress)
+{
+    const auto& waiting = pending.request;
+    lockedID = -1;
+    if (waiting.command == 16) {
+        double payoff = 0, installment = 0, dueNow = 0, futureDue = 0, behind = 0, balance = 0,
+               payoffWsc = 0;
+        qevClsMiscRecords misc;
+        QDate futureDate;
+        qevClsArray warnings;
+        QDateTime serverTime;
+        qint16 perYear = 0;
+        return getOwedForDeal(waiting.stockNumber, QDate::currentDate(), payoff, installment,
+                              dueNow, misc, futureDate, futureDue, loggedInEmployee, warnings,
+                              behind, balance, false, serverTime, perYear, payoffWsc, told,
+                              prgProgress);
+    }
+    if (!call(QStringLiteral("loadLastPayment"), {ValueText::fromLong(waiting.stockNumber)},
+              loggedInEmployee, told, prgProgress))
+        return false;
+    lockedID = currentIDFromServer;
+    return true;
+}
+
+bool qevClsLocalClient::sendOnePending(const PendingSend& pending, qevClsErrorMsgs& errmsgs,
+                                       ProgressSink* prgProgress)
+{
+    const auto& waiting = pending.request;
+    const bool payment = waiting.command == 16;
+    const auto words = qevClsLocalClientRequestsParts::pendingWords(waiting.command);
+    const QString stock = QString::number(waiting.stockNumber);
+    const auto reasonsOf = [](const qevClsErrorMsgs& told) {
+        QStringList reasons;
+        for (qint32 i = 1; i <= told.Count(); ++i)
+            reasons.append(told.item(i)->ErrorMsg());
+        return reasons;
+    };
+    qevClsPaymentGroup group;
+    QStringList arguments;
+    if (payment) {
+        if (!readReply(errmsgs, [&] { group.FromString(waiting.payment); }))
+            return true;
+        // A new payment, as it was first sent; the queue's row id is its own.
+        group.id = -1;
+        group.transactionID = -1;
+        arguments = {group.ToString(), ValueText::fromLong(waiting.id)};
+    } else {
+        arguments = {ValueText::fromLong(waiting.stockNumber),
+                     ValueText::fromLong(waiting.serverGroupID), ValueText::fromLong(waiting.id),
+                     ValueText::fromBool(waiting.isVoid), ValueText::fromBool(waiting.remove)};
+    }
+    // As at the desk, the request comes under the session that holds its
+    // account: the one asking what is owed (a payment) or loading the last
+    // payment (a removal) opens. Until that is had, this one and those
+    // after it stay pending, in their order.
+    qevClsErrorMsgs told;
+    if (!openPendingSession(pending, told, prgProgress)) {
+        const QStringList reasons = reasonsOf(told);
+        if (!reasons.contains(kNotContacted))
+            errmsgs.Add(QStringLiteral("The %1 kept as pending for stock number %2 could not be "
+                                       "sent now: %3 It stays pending.")
+                            .arg(words.what, stock, reasons.join(QLatin1Char(' '))));
+        return false;
+    }
+    qevClsCommandRequest request(*this, rowOf(payment ? "makePayment" : "removepayment"));
+    request.setPermLocID(waiting.permID);
+    request.setSessionRequest(false);
+    request.setEmployee(loggedInEmployee);
+    told.Clear();
+    currentIDFromServer = lockedID;
+    const bool accepted = request.run(arguments, told, prgProgress);
+    currentIDFromServer = -1;
+    if (!request.reply().exchanged)
+        return false;
+    // The account is given back: always after a payment, and after a
+    // removal the server did not make (one it made gave it back itself).
+    if (payment || !accepted) {
+        qevClsDeal deal;
+        deal.setStocknum(waiting.stockNumber);
+        qevClsErrorMsgs unlocking;
+        if (!unlockBuyerTable(deal, unlocking, prgProgress))
+            for (const QString& reason : reasonsOf(unlocking))
+                errmsgs.Add(reason);
+    }
+    const qint32 payer = payment ? group.cust->id() : -1;
+    if (accepted) {
+        qint32 serverGroup = waiting.serverGroupID;
+        if (payment) {
+            qevClsPaymentGroup posted;
+            if (readReply(told, [&] { posted.FromString(needed(request.reply(), 2)); }))
+                serverGroup = posted.id;
+        }
+        markSent(waiting.id, -1, serverGroup, payer, errmsgs);
+        errmsgs.Add(QStringLiteral("The %1 kept as pending for stock number %2 has been sent and "
+                                   "%3 by the server.")
+                        .arg(words.what, stock, words.done));
+        return true;
+    }
+    const QStringList reasons = reasonsOf(told);
+    if (reasons.contains(qevClsCommandRequest::kAlreadyStored)) {
+        // Taken when it was first sent; only its answer was lost.
+        markSent(waiting.id, -1, waiting.serverGroupID, payer, errmsgs);
+        errmsgs.Add(QStringLiteral("The %1 kept as pending for stock number %2 had already been "
+                                   "%3 by the server; it is not %3 twice.")
+                        .arg(words.what, stock, words.done));
+        return true;
+    }
+    qevClsLocalClientRequestsParts::recordRefusal(waiting.id, payer, errmsgs);
+    errmsgs.Add(QStringLiteral("The server refused the %1 kept as pending for stock number %2: %3")
+                    .arg(words.what, stock, reasons.join(QLatin1Char(' '))));
+    return true;
+}
+
+void qevClsLocalClient::sendPendingFirst(ProgressSink* prgProgress)
+{
+    qevClsErrorMsgs told;
+    sendPending(told, prgProgress);
+    for (qint32 i = 1; i <= told.Count(); ++i) {
+        m_pendingNotices.append(told.item(i)->ErrorMsg());
+        emit pendingTold(told.item(i)->ErrorMsg());
+    }
 }

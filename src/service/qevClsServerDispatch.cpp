@@ -64,6 +64,7 @@
 #include "payments/qevClsRefund.h"
 #include "payments/qevClsRefundList.h"
 #include "platform/DbConnection.h"
+#include "platform/TransactionScope.h"
 #include "quickbooks/qevClsAccountCompareList.h"
 #include "quickbooks/qevClsCompanyCompareList.h"
 #include "quickbooks/qevClsOtherNameCompareList.h"
@@ -95,6 +96,7 @@
 #include "reports/QXVclsStatusQuery.h"
 #include "reports/QXVclsTitleQuery.h"
 #include "reports/qevClsReportDefaults.h"
+#include "service/qevClsCommandRequest.h"
 #include "service/qevClsInternetMsg.h"
 #include "service/qevClsMainServer.h"
 #include "service/qevClsRequestTable.h"
@@ -1019,14 +1021,44 @@ private:
         return true;
     }
 
+    // A payment or removal comes again when its answer was lost on the way
+    // or the desk could not tell it arrived: it carries the permanent id it
+    // was first sent with, and the server stores each id once. The id is
+    // kept in the same unit of work as what the request stores, so a
+    // request that fails leaves no id behind.
+    static bool storedOnce(const Msg& q, qevClsErrorMsgs& e, const std::function<bool()>& store)
+    {
+        if (q.permLocID().isEmpty())
+            return store();
+        TransactionScope tx;
+        DbConnection& db = *tx.connection();
+        const QVariant seen = db.scalar(
+            QStringLiteral("SELECT COUNT(*) FROM tblServerRequests WHERE Location = ? AND "
+                           "PermID = ?"),
+            {q.location(), q.permLocID()});
+        if (seen.toInt() > 0) {
+            e.Add(qevClsCommandRequest::kAlreadyStored);
+            return false;
+        }
+        db.execute(QStringLiteral("INSERT INTO tblServerRequests (Location, PermID, Command) "
+                                  "VALUES (?, ?, ?)"),
+                   {q.location(), q.permLocID(), q.Command()});
+        if (!store())
+            return false;
+        tx.commit();
+        return true;
+    }
+
     bool payment(const Msg& q, Msg& r, qevClsErrorMsgs& e)
     {
         qevClsPaymentGroup group;
         group.FromString(arg(q, 1));
         qevClsVoreClient::DeskPosition position;
         qevClsMiscRecords after;
-        if (!m_facade.makePayment(q.EmployeeID(), group, position, after, qevClsMiscRecords(), 0,
-                                  e))
+        if (!storedOnce(q, e, [&] {
+                return m_facade.makePayment(q.EmployeeID(), group, position, after,
+                                            qevClsMiscRecords(), 0, e);
+            }))
             return false;
         for (const QString& text :
              {group.ToString(), money(position.balance), money(position.nextPayment),
@@ -1044,8 +1076,11 @@ private:
         qevClsMiscRecords misc;
         // Until the removal is made the account's rows stay as they were.
         bool locked = true;
-        if (!m_facade.removepayment(q.EmployeeID(), longArg(q, 2), longArg(q, 1), position, misc,
-                                    locked, flagArg(q, 4), flagArg(q, 5), e)) {
+        if (!storedOnce(q, e, [&] {
+                return m_facade.removepayment(q.EmployeeID(), longArg(q, 2), longArg(q, 1),
+                                              position, misc, locked, flagArg(q, 4), flagArg(q, 5),
+                                              e);
+            })) {
             r.args.Add(ValueText::fromBool(locked));
             return false;
         }

@@ -68,7 +68,7 @@ protected:
 
 TEST_F(SchemaBuilderTest, CreatesEveryTableAndView)
 {
-    EXPECT_EQ(db.tables(QSql::Tables).size(), 81);
+    EXPECT_EQ(db.tables(QSql::Tables).size(), 82);
     EXPECT_EQ(db.tables(QSql::Views).size(), 17);
     for (const TableDefinition& table : SchemaCatalog::tables()) {
         const QSqlRecord record = db.record(SchemaBuilder::identifier(table.name).toLower());

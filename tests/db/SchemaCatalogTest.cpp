@@ -22,7 +22,7 @@ bool hasColumn(const TableDefinition& table, const QString& name)
 
 TEST(SchemaCatalog, DescribesEveryTableAndSavedQueryOnce)
 {
-    EXPECT_EQ(SchemaCatalog::tables().size(), 81);
+    EXPECT_EQ(SchemaCatalog::tables().size(), 82);
     EXPECT_EQ(SchemaCatalog::views().size(), 17);
 
     QStringList names;

@@ -59,9 +59,21 @@ protected:
         execute(QStringLiteral("UPDATE tblLocation SET LocationPassword = ? WHERE Location_ID = ?"),
                 {PasswordHash::hash(kNetworkedPassword), QStringLiteral("01")});
         facade = std::make_unique<qevClsVoreClient>();
-        // Over TLS, as every desk talks to its server.
+        ASSERT_NO_FATAL_FAILURE(startServer());
+        qevClsLocalClient::Settings settings;
+        settings.locationPassword = kNetworkedPassword;
+        settings.pauseMs = 0;
+        settings.serverFingerprint = m_fingerprint;
+        networked = std::make_unique<qevClsLocalClient>(settings);
+        networked->loggedInEmployee = 1;
+    }
+    // Over TLS, as every desk talks to its server; a server started again
+    // keeps its certificate and listens where the settings then say.
+    void startServer()
+    {
         ServerCertificate identity;
         ASSERT_TRUE(identity.loadOrCreate(m_folder.path(), nullptr));
+        m_fingerprint = identity.fingerprint();
         qevClsMainServer::Settings serverSettings;
         serverSettings.certificate = identity.certificate();
         serverSettings.key = identity.key();
@@ -73,12 +85,6 @@ protected:
         execute(QStringLiteral("UPDATE tblLocation SET IP_Address = ?, Port = ? WHERE "
                                "Location_ID = ?"),
                 {QStringLiteral("127.0.0.1"), server->locationPort(), QStringLiteral("01")});
-        qevClsLocalClient::Settings settings;
-        settings.locationPassword = kNetworkedPassword;
-        settings.pauseMs = 0;
-        settings.serverFingerprint = identity.fingerprint();
-        networked = std::make_unique<qevClsLocalClient>(settings);
-        networked->loggedInEmployee = 1;
     }
     void TearDown() override
     {
@@ -114,6 +120,7 @@ protected:
     }
 
     QTemporaryDir m_folder;
+    QString m_fingerprint;
     DataFolder m_previousFolder{QString()};
     FakePreviewPort previews;
     ScriptedMessageBox boxes;
@@ -257,9 +264,10 @@ TEST_F(NetworkedPaymentTest, ARemovalThroughTheServerRestoresTheAccountAsTheFaca
     // refused by the server before the facade, and changes nothing.
     EXPECT_FALSE(networked->removepayment(clerk, last.id, remote, figures, installment, remoteMisc,
                                           locked, false, true, errors, nullptr));
-    EXPECT_EQ(errors.Display(),
-              QStringLiteral("This desk is logged on for employee 1; it cannot act for employee %1.")
-                  .arg(clerk));
+    EXPECT_EQ(
+        errors.Display(),
+        QStringLiteral("This desk is logged on for employee 1; it cannot act for employee %1.")
+            .arg(clerk));
     EXPECT_FALSE(removed());
     EXPECT_EQ(rowCounts(), paidRemote);
 
@@ -309,4 +317,70 @@ TEST_F(NetworkedPaymentTest, AnAccountSheetComesBackAsTheFacadeExplainsIt)
     sheet.FromString(reply.arg(1));
     EXPECT_EQ(sheet.rowCount(), direct.rowCount());
     EXPECT_NEAR(sheet.PrincBal, direct.PrincBal, 0.005);
+}
+
+TEST_F(NetworkedPaymentTest, APaymentKeptPendingIsPostedOnceWhenTheServerAnswersAgain)
+{
+    const qint32 stock = soldNote(QStringLiteral("1HGCM82633A000007"));
+    server.reset();
+    auto group = cashPayment(stock);
+    qevClsLocalClient::PaymentFigures figures;
+    qevClsMiscRecords misc;
+    const auto before = rowCounts();
+    ASSERT_TRUE(networked->makePayment(1, *group, figures, misc, errors, nullptr));
+    EXPECT_EQ(errors.item(errors.Count())->ErrorMsg(),
+              QStringLiteral("The payment is kept as pending and is sent when the server can be "
+                             "reached."));
+    const auto waiting = [&] {
+        return count(QStringLiteral("tblPendingTransactions"),
+                     QStringLiteral("needs_Update = ? AND Commited = ?"), {true, false});
+    };
+    ASSERT_EQ(waiting(), 1);
+
+    // The server answers again: the next request sends the pending payment
+    // first, so what is owed already counts it.
+    ASSERT_NO_FATAL_FAILURE(startServer());
+    errors.Clear();
+    double payoff = 0, installment = 0, dueNow = 0, futureDue = 0, behind = 0, balance = 0,
+           payoffWsc = 0;
+    qevClsMiscRecords owedMisc;
+    QDate futureDate;
+    qevClsArray warnings;
+    QDateTime serverTime;
+    qint16 perYear = 0;
+    ASSERT_TRUE(networked->getOwedForDeal(
+        stock, QDate::currentDate(), payoff, installment, dueNow, owedMisc, futureDate, futureDue,
+        1, warnings, behind, balance, false, serverTime, perYear, payoffWsc, errors, nullptr))
+        << errors.Display().toStdString();
+    const auto posted = added(before, rowCounts());
+    EXPECT_EQ(posted.value(QStringLiteral("tblPaymentGroup")), 1);
+    EXPECT_EQ(waiting(), 0);
+    EXPECT_EQ(
+        count(QStringLiteral("tblPendingTransactions"), QStringLiteral("Commited = ?"), {true}), 1);
+    ASSERT_EQ(networked->pendingNotices().size(), 1);
+    EXPECT_EQ(networked->pendingNotices().constFirst(),
+              QStringLiteral("The payment kept as pending for stock number %1 has been sent and "
+                             "stored by the server.")
+                  .arg(stock));
+    qevClsDeal deal;
+    deal.setStocknum(stock);
+    ASSERT_TRUE(networked->unlockBuyerTable(deal, errors, nullptr))
+        << errors.Display().toStdString();
+
+    // Nothing is left to send; and the same request sent again (its answer
+    // lost on the way) is refused by the server, which stores nothing twice.
+    const auto once = rowCounts();
+    EXPECT_EQ(networked->sendPending(errors, nullptr), 0);
+    execute(QStringLiteral("UPDATE tblPendingTransactions SET needs_Update = ?, Commited = ?"),
+            {true, false});
+    errors.Clear();
+    EXPECT_EQ(networked->sendPending(errors, nullptr), 1);
+    EXPECT_EQ(rowCounts(), once);
+    EXPECT_EQ(waiting(), 0);
+    EXPECT_TRUE(buyerLock(stock).isNull());
+    EXPECT_EQ(errors.Display(),
+              QStringLiteral("The payment kept as pending for stock number %1 had already been "
+                             "stored by the server; it is not stored twice.")
+                  .arg(stock));
+    EXPECT_TRUE(bookProblems().isEmpty()) << bookProblems().join(QLatin1Char('\n')).toStdString();
 }
