@@ -94,6 +94,10 @@ public:
     // Removes every row of the charge and its invoice with the invoice's
     // lines; qbid receives the invoice's QuickBooks id.
     bool removeMiscCharge(qint32 id, qevClsErrorMsgs& errors, QString& qbid);
+    // Removes a charge a payment posted, once that payment is taken back:
+    // the later rows' running sums go back down by what the posting raised
+    // them, instead of being worked out anew.
+    bool removePostedCharge(qint32 id, qevClsErrorMsgs& errors, QString& qbid);
 
     // --- amounts due
     double calcMiscPayment(qevClsMiscRecords& rows, QDate& date) const;
@@ -140,6 +144,7 @@ private:
                       const std::shared_ptr<qevClsInvoice>& dealInvoice, qint32 wayPaid) const;
     void reversePayment(MiscLedger& ledger, qint32 number) const;
     void restoreTakenUpCharges(MiscLedger& ledger, const QDate& tPaymentDate) const;
+    bool removeChargeRows(qint32 id, bool undoPosting, qevClsErrorMsgs& errors, QString& qbid);
 
     qevClsDeferredCharges m_deferredCharges;
     double m_cashDealPayment = 0;

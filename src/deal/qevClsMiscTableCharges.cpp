@@ -343,23 +343,53 @@ qint32 qevClsMiscTable::getidFromNum(qint32 number, qevClsErrorMsgs& errors, boo
 
 bool qevClsMiscTable::removeMiscCharge(qint32 id, qevClsErrorMsgs& errors, QString& qbid)
 {
+    return removeChargeRows(id, false, errors, qbid);
+}
+
+bool qevClsMiscTable::removePostedCharge(qint32 id, qevClsErrorMsgs& errors, QString& qbid)
+{
+    return removeChargeRows(id, true, errors, qbid);
+}
+
+bool qevClsMiscTable::removeChargeRows(qint32 id, bool undoPosting, qevClsErrorMsgs& errors,
+                                       QString& qbid)
+{
     if (!DoesTableExist()) {
         errors.Add(u"Misc table is missing"_s);
         return false;
     }
     QString foundQbid;
     const bool done = MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
-        const bool known = std::any_of(ledger.rows().cbegin(), ledger.rows().cend(),
-                                       [id](const MiscLedgerRow& row) { return row.id == id; });
-        if (!known) {
+        const auto count = std::count_if(ledger.rows().cbegin(), ledger.rows().cend(),
+                                         [id](const MiscLedgerRow& row) { return row.id == id; });
+        if (count == 0) {
             errors.Add(u"Invalid misc charge."_s);
             return false;
         }
         qevClsInvoice invoice;
         invoice.fromMiscID(m_stocknum, id);
         foundQbid = invoice.qbid;
-        ledger.removeCharge(id);
-        ledger.recomputeRunningSums();
+        const auto chargeRow =
+            std::find_if(ledger.rows().cbegin(), ledger.rows().cend(),
+                         [id](const MiscLedgerRow& row) { return row.id == id; });
+        // Posting raised every later row by the charge; a charge still open
+        // as posted is taken out by lowering them again, so the rows keep
+        // what they held before it.
+        if (undoPosting && count == 1 && chargeRow->isCharge() && chargeRow->isOpen()) {
+            const double amount = -chargeRow->amountOrZero();
+            const qint32 number = chargeRow->number;
+            ledger.rows().removeAt(chargeRow - ledger.rows().cbegin());
+            for (MiscLedgerRow& row : ledger.rows()) {
+                if (row.number <= number)
+                    continue;
+                row.number -= 1;
+                row.dueSum = qevClsMiscTableCharges::money(row.dueSumOrZero() - amount);
+                row.total = qevClsMiscTableCharges::money(row.totalOrZero() - amount);
+            }
+        } else {
+            ledger.removeCharge(id);
+            ledger.recomputeRunningSums();
+        }
         return qevClsMiscTableCharges::removeInvoicesOfCharge(m_stocknum, id, errors);
     });
     if (done)

@@ -140,7 +140,7 @@ void qevClsPaymentGroup::removeWrittenInvoices(bool notePayment)
                                             ledger, written.miscID, paymentDate)) {
                 qevClsErrorMsgs chargeErrors;
                 QString qbid;
-                if (!deal->miscTable().removeMiscCharge(written.miscID, chargeErrors, qbid))
+                if (!deal->miscTable().removePostedCharge(written.miscID, chargeErrors, qbid))
                     throw DbException(0, chargeErrors.Display());
             } else if (notePayment && qevClsPaymentGroupRemoval::isPaymentInvoice(written) &&
                        !written.removeFromDB(written.id)) {
