@@ -32,13 +32,13 @@ TEST(DatabaseBootstrap, EmptyDatabaseGetsTheFullSchemaOnceAndIsThenUsedAsItIs)
     DatabaseBootstrap first;
     ASSERT_EQ(first.prepare(empty.config()), DatabaseBootstrap::Outcome::Ready)
         << first.message().toStdString();
-    EXPECT_EQ(tableCount(empty), 81);
+    EXPECT_EQ(tableCount(empty), 82);
     EXPECT_EQ(
         empty.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblInitialValues")).toInt(),
         1);
     DatabaseBootstrap second;
     ASSERT_EQ(second.prepare(empty.config()), DatabaseBootstrap::Outcome::Ready);
-    EXPECT_EQ(tableCount(empty), 81);
+    EXPECT_EQ(tableCount(empty), 82);
     EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
