@@ -30,10 +30,17 @@ qint32 qevClsPaymentGroup::addPending(qevClsErrorMsgs& errmsgs, qint32 Command,
     try {
         TransactionScope tx;
         DbConnection& db = *tx.connection();
-        const QVariant queued = db.scalar(
-            QStringLiteral("SELECT MIN(ID) FROM tblPendingTransactions WHERE Transaction_Number "
-                           "= ? OR PermID = ? OR (Command = ? AND Server_Group_ID = ?)"),
-            {transactionID, permID, Command, serverGroupID});
+        // A request with a permanent id is known by it: two requests sent
+        // under one held session are two, and one queued again is one.
+        const QVariant queued =
+            permID.isEmpty()
+                ? db.scalar(QStringLiteral("SELECT MIN(ID) FROM tblPendingTransactions WHERE "
+                                           "Transaction_Number = ? OR (Command = ? AND "
+                                           "Server_Group_ID = ?)"),
+                            {transactionID, Command, serverGroupID})
+                : db.scalar(QStringLiteral("SELECT MIN(ID) FROM tblPendingTransactions WHERE "
+                                           "PermID = ? AND Command = ?"),
+                            {permID, Command});
         if (!queued.isNull())
             return queued.toInt();
         const qint32 newId =

@@ -12,8 +12,10 @@
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/SharedReadConnection.h"
+#include "platform/TransactionScope.h"
 #include "service/qevClsInternetMsg.h"
 #include "service/qevClsServerDispatch.h"
+#include "service/qevClsServerLocationScope.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QCryptographicHash>
@@ -105,14 +107,24 @@ bool qevClsMainServer::releaseSession(const qevClsInternetMsg& request, qint32 s
         m_lockOwners.value(found->second.deskKey) != m_current->lockOwner)
         return false;
     m_sessions.erase(found);
+    m_holds.releaseSession(session);
     return true;
 }
 
 void qevClsMainServer::expireIdleSessions(qint64 idleMs)
 {
     const qint64 now = m_clock.elapsed();
-    std::erase_if(m_sessions,
-                  [&](const auto& entry) { return now - entry.second.lastUsedMs >= idleMs; });
+    QSet<QString> leftHolding;
+    std::erase_if(m_sessions, [&](const auto& entry) {
+        if (now - entry.second.lastUsedMs < idleMs)
+            return false;
+        if (entry.second.held)
+            leftHolding.insert(entry.second.deskKey);
+        return true;
+    });
+    m_holds.expire(now, idleMs);
+    for (const QString& deskKey : std::as_const(leftHolding))
+        giveBackRows(deskKey);
     // A peer's failures are forgotten once the longest pause has passed
     // twice over.
     const qint64 forget = 2LL * m_settings.logOnDelayCapMs;
@@ -137,6 +149,27 @@ qint32 qevClsMainServer::lockOwnerOf(const QString& deskKey)
     if (found == m_lockOwners.end())
         found = m_lockOwners.insert(deskKey, m_nextLockOwner++);
     return found.value();
+}
+
+void qevClsMainServer::giveBackRows(const QString& deskKey)
+{
+    // The buyer rows a desk locks stay locked only under a session held
+    // for the payment that follows; with none left nobody would free them.
+    const bool stillHeld =
+        std::any_of(m_sessions.cbegin(), m_sessions.cend(), [&](const auto& entry) {
+            return entry.second.held && entry.second.deskKey == deskKey;
+        });
+    if (stillHeld || !m_lockOwners.contains(deskKey))
+        return;
+    try {
+        TransactionScope tx;
+        tx.connection()->execute(
+            QStringLiteral("UPDATE tblBuyerDeals SET Locked_By = NULL WHERE TRIM(Locked_By) = ?"),
+            {QString::number(m_lockOwners.value(deskKey))});
+        tx.commit();
+    } catch (const DbException&) {
+        // Left locked: an administrator's desk frees them.
+    }
 }
 
 void qevClsMainServer::addTableHandlers()
@@ -254,13 +287,18 @@ void qevClsMainServer::accept(QTcpServer* server)
 
 void qevClsMainServer::drop(QTcpSocket* socket)
 {
-    if (m_connections.erase(socket) == 0)
+    const auto found = m_connections.find(socket);
+    if (found == m_connections.end())
         return;
+    const QString deskKey = found->second.deskKey;
+    m_connections.erase(found);
     // Sessions given on this connection and not held for later requests
-    // go with it.
+    // go with it, and with them what the desk locked under them.
     std::erase_if(m_sessions, [socket](const auto& entry) {
         return entry.second.issuedOn == socket && !entry.second.held;
     });
+    if (!deskKey.isEmpty())
+        giveBackRows(deskKey);
     for (auto& [id, session] : m_sessions) {
         if (session.issuedOn == socket)
             session.issuedOn = nullptr;
@@ -507,7 +545,8 @@ void qevClsMainServer::answer(QTcpSocket* socket, Connection& connection,
     } else if (handler == m_handlers.end()) {
         serverRefuse(reply, QStringLiteral("The server does not answer this request (command %1).")
                                 .arg(msg.Command()));
-    } else if (mayAct(connection, msg, reply)) {
+    } else if (std::optional<qevClsServerRecordHolds::Record> changed;
+               mayAct(connection, msg, reply) && admitted(connection, msg, changed, reply)) {
         session->second.lastUsedMs = m_clock.elapsed();
         // The request is made for the desk's proven employee, under the
         // desk's own lock owner.
@@ -523,6 +562,7 @@ void qevClsMainServer::answer(QTcpSocket* socket, Connection& connection,
         });
         try {
             handler->second.second(bound, reply);
+            keepHolds(connection, msg, changed, reply);
         } catch (const RaisedError& failure) {
             serverRefuse(reply, failure.description());
         } catch (const DbException& failure) {
@@ -535,6 +575,42 @@ void qevClsMainServer::answer(QTcpSocket* socket, Connection& connection,
         m_sessions.erase(after);
     send(socket, reply);
     emit answered(msg.Command());
+}
+
+bool qevClsMainServer::admitted(const Connection& connection, const qevClsInternetMsg& msg,
+                                std::optional<qevClsServerRecordHolds::Record>& changed,
+                                qevClsInternetMsg& reply) const
+{
+    try {
+        if (!connection.desk.administrator &&
+            !qevClsServerLocationScope::allows(msg, connection.location)) {
+            serverRefuse(reply, qevClsServerLocationScope::kRefusal);
+            return false;
+        }
+        changed = qevClsServerRecordHolds::changedBy(msg);
+    } catch (const RaisedError& failure) {
+        serverRefuse(reply, failure.description());
+        return false;
+    } catch (const DbException& failure) {
+        serverRefuse(reply, failure.description());
+        return false;
+    }
+    if (changed && m_holds.heldByAnother(*changed, connection.deskKey)) {
+        serverRefuse(reply, qevClsServerRecordHolds::kRefusal);
+        return false;
+    }
+    return true;
+}
+
+void qevClsMainServer::keepHolds(const Connection& connection, const qevClsInternetMsg& msg,
+                                 const std::optional<qevClsServerRecordHolds::Record>& changed,
+                                 const qevClsInternetMsg& reply)
+{
+    // The holder's change went through: the record is free again.
+    if (changed && reply.args.Count() > 0 && reply.args.item(1).arg() == QStringLiteral("True"))
+        m_holds.release(*changed, connection.deskKey);
+    if (const auto loaded = qevClsServerRecordHolds::loadedBy(msg, reply))
+        m_holds.hold(*loaded, connection.deskKey, msg.id(), m_clock.elapsed());
 }
 
 bool qevClsMainServer::mayAct(const Connection& connection, const qevClsInternetMsg& msg,

@@ -2,6 +2,7 @@
 
 #include "service/FrameReceiver.h"
 #include "service/qevClsHuffman.h"
+#include "service/qevClsServerRecordHolds.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 class QSettings;
 class SharedReadConnection;
@@ -38,8 +40,11 @@ class qevClsVoreClient;
 // else first, closes it. Until then a frame may hold 64 KiB at most. Every
 // request is made as the proven employee: one naming another is refused.
 // A request needs a session issued to that desk; the facade's own access
-// check then applies. Replies never carry password hashes. Rows the desk
-// locks are locked in the desk's own name.
+// check then applies. A desk whose employee may not see every location
+// reaches only its own location's data (qevClsServerLocationScope). Replies never
+// carry password hashes. Rows the desk locks are locked in the desk's own
+// name, and given back when it holds no session for them any more; a
+// record it loaded for change is held for it (qevClsServerRecordHolds).
 class qevClsMainServer : public QObject {
     Q_OBJECT
 public:
@@ -156,6 +161,17 @@ private:
     void answer(QTcpSocket* socket, Connection& connection, const qevClsInternetMsg& msg);
     bool mayAct(const Connection& connection, const qevClsInternetMsg& msg,
                 qevClsInternetMsg& reply) const;
+    // The desk's location scope and the records other desks hold; the held
+    // record the request changes, if any, goes to changed.
+    bool admitted(const Connection& connection, const qevClsInternetMsg& msg,
+                  std::optional<qevClsServerRecordHolds::Record>& changed,
+                  qevClsInternetMsg& reply) const;
+    void keepHolds(const Connection& connection, const qevClsInternetMsg& msg,
+                   const std::optional<qevClsServerRecordHolds::Record>& changed,
+                   const qevClsInternetMsg& reply);
+    // Frees the buyer rows the desk locked once it holds no session for
+    // the payment that follows.
+    void giveBackRows(const QString& deskKey);
     qint32 lockOwnerOf(const QString& deskKey);
     void send(QTcpSocket* socket, const qevClsInternetMsg& reply);
     void drop(QTcpSocket* socket);
@@ -184,6 +200,7 @@ private:
     QHash<QString, qint32> m_lockOwners;
     qint32 m_nextLockOwner = 0;
     const Desk* m_current = nullptr;
+    qevClsServerRecordHolds m_holds;
     // Failed log-ons per peer address, forgotten once their pause has
     // long passed.
     struct Failures {

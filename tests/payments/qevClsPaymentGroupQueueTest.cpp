@@ -41,8 +41,8 @@ TEST_F(qevClsPaymentGroupQueueTest, ARequestIsQueuedOnceAndItsAnswerRecorded)
         value(QStringLiteral("SELECT payment FROM tblPendingTransactions WHERE ID = 1"))
             .toString());
     EXPECT_EQ(fuvModXml::nodeText(stored, QStringLiteral("id")), QStringLiteral("1"));
-    // Queued again (same transaction number): the first row, nothing added.
-    EXPECT_EQ(deposit->addPending(errors, 16, -1, QStringLiteral("P-2"), false, false, true, false),
+    // Queued again (same permanent id): the first row, nothing added.
+    EXPECT_EQ(deposit->addPending(errors, 16, -1, QStringLiteral("P-1"), false, false, true, false),
               1);
     EXPECT_EQ(count(QStringLiteral("tblPendingTransactions")), 1);
     EXPECT_TRUE(deposit->outstandingTransaction());
@@ -72,6 +72,31 @@ TEST_F(qevClsPaymentGroupQueueTest, ARequestIsQueuedOnceAndItsAnswerRecorded)
     read.setPendingTransactionID(2, undo, server, stock, perm);
     EXPECT_TRUE(undo);
     EXPECT_EQ(server, 600);
+}
+
+TEST_F(qevClsPaymentGroupQueueTest, ARequestIsKnownByItsPermanentIdNotByItsSession)
+{
+    // Two removals sent under one held session are two requests: both wait
+    // to be sent. The same one queued again is one.
+    const auto removal = [] {
+        auto group = std::make_unique<qevClsPaymentGroup>();
+        group->transactionID = 33;
+        group->deal->setStocknum(9);
+        return group;
+    };
+    qevClsErrorMsgs errors;
+    EXPECT_EQ(
+        removal()->addPending(errors, 40, 600, QStringLiteral("12301"), false, true, true, false),
+        1)
+        << errors.Display().toStdString();
+    EXPECT_EQ(
+        removal()->addPending(errors, 40, 601, QStringLiteral("12401"), false, true, true, false),
+        2)
+        << errors.Display().toStdString();
+    EXPECT_EQ(
+        removal()->addPending(errors, 40, 601, QStringLiteral("12401"), false, true, true, false),
+        2);
+    EXPECT_EQ(count(QStringLiteral("tblPendingTransactions")), 2);
 }
 
 TEST_F(qevClsPaymentGroupQueueTest, ARetailPaymentOfSeveralLinesIsOneLineOnTheSaleInvoice)

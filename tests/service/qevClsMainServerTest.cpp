@@ -225,6 +225,51 @@ TEST_F(MainServerTest, OneDesksBuyerRowsAreNotAnothers)
     EXPECT_TRUE(lockedBy().isEmpty());
 }
 
+TEST_F(MainServerTest, BuyerRowsComeBackWhenTheSessionTheyWereLockedUnderEnds)
+{
+    db.connect()->execute(QStringLiteral("INSERT INTO tblBuyerDeals (Stock_Number) VALUES (?)"),
+                          {kBuyerStock});
+    bool held = true;
+    server->setHandler(
+        kLockingCommand, qevClsMainServer::Kind::Write,
+        [this, &held](const qevClsInternetMsg& request, qevClsInternetMsg& reply) {
+            qevClsErrorMsgs lockErrors;
+            const bool locked = clsQevDBLocker::instance().lockBuyerTable(kBuyerStock, lockErrors);
+            // As what is owed is asked before a payment.
+            if (held)
+                server->holdSession(request);
+            reply.args.Add(locked ? QStringLiteral("True") : QStringLiteral("False"));
+        });
+    const auto lockedBy = [this] {
+        return value(QStringLiteral("SELECT Locked_By FROM tblBuyerDeals WHERE Stock_Number = ?"),
+                     {kBuyerStock})
+            .toString();
+    };
+    const auto lockAndLeave = [&] {
+        const auto desk = loggedOnConnection(admin, QString(), QStringLiteral("A"));
+        const auto session = sessionOn(*desk);
+        ASSERT_EQ(session.size(), 1U);
+        desk->write(frameOf(message(kLockingCommand, session.at(0)->id())));
+        const auto reply = nextReply(*desk);
+        ASSERT_EQ(reply.size(), 1U);
+        ASSERT_EQ(reply.at(0)->args.item(1).arg(), QStringLiteral("True"));
+        ASSERT_FALSE(lockedBy().isEmpty());
+        QSignalSpy closed(server.get(), &qevClsMainServer::connectionClosed);
+        desk->disconnectFromHost();
+        ASSERT_TRUE(closed.wait(kServerWaitMs));
+    };
+    // Held for the payment that follows, the rows outlive the connection,
+    // and come back when the session has lain unused for the idle time.
+    lockAndLeave();
+    EXPECT_FALSE(lockedBy().isEmpty());
+    server->expireIdleSessions(0);
+    EXPECT_TRUE(lockedBy().isEmpty());
+    // Locked under a session nothing holds: back when the desk goes.
+    held = false;
+    lockAndLeave();
+    EXPECT_TRUE(lockedBy().isEmpty());
+}
+
 TEST_F(MainServerTest, SessionsGoWithTheirConnectionOrWhenIdle)
 {
     {
@@ -292,6 +337,14 @@ TEST_F(MainServerTest, BadInputIsRefusedOrClosedAndStoresNothing)
             return frameOf(msg);
         };
     };
+    // A request whose one argument is a record id.
+    const auto withArgument = [](qint32 command, const QString& argument) {
+        return [command, argument](qint32 session) {
+            qevClsInternetMsg msg = message(command, session);
+            msg.args.Add(argument);
+            return frameOf(msg);
+        };
+    };
     const auto fixed = [](const QByteArray& bytes) {
         return [bytes](qint32) {
             return bytes;
@@ -311,6 +364,10 @@ TEST_F(MainServerTest, BadInputIsRefusedOrClosedAndStoresNothing)
         {"huge session", withId(63, 2147483647, admin), false},
         {"huge employee", withId(63, 0, 2147483647), false},
         {"another employee", withId(63, 0, nobody), false},
+        {"negative record id", withArgument(56, QStringLiteral("-7")), false},
+        {"record id past 32 bits", withArgument(172, QStringLiteral("2147483648")), false},
+        {"huge record id", withArgument(186, QStringLiteral("99999999999999999999")), false},
+        {"record id that is no number", withArgument(56, QStringLiteral("1e9")), false},
         {"unknown command", withId(9999, 0, admin), false},
         {"negative command", withId(-42, 0, admin), false},
     };
@@ -336,5 +393,7 @@ TEST_F(MainServerTest, BadInputIsRefusedOrClosedAndStoresNothing)
         }
     }
     EXPECT_EQ(count(QStringLiteral("tblPerson")), people);
+    EXPECT_EQ(count(QStringLiteral("tblInvestments")), 0);
+    EXPECT_EQ(count(QStringLiteral("tblJournalEntry")), 0);
     EXPECT_EQ(count(QStringLiteral("tblCarColors")), colors);
 }

@@ -1,0 +1,141 @@
+#include "service/qevClsServerLocationScope.h"
+
+#include "common/Windows1252.h"
+#include "platform/DbConnection.h"
+#include "records/qevClsComment.h"
+#include "service/LoopbackFixture.h"
+#include "service/qevClsInternetMsg.h"
+
+#include <QStringList>
+
+// A desk reaches only its own location's data unless its employee may see
+// every location: a stock number whose deal stands elsewhere, or another
+// location (or every location) named outright, is refused and stores
+// nothing.
+
+namespace {
+
+constexpr qint32 kGetComments = 80;
+constexpr qint32 kAddComment = 79;
+constexpr qint32 kDepositList = 45;
+constexpr qint32 kRemoveLastDeposit = 44;
+
+} // namespace
+
+class qevClsServerLocationScopeTest : public LoopbackFixture {
+protected:
+    // The reply to one request under a session of its own.
+    static std::unique_ptr<qevClsInternetMsg> ask(QTcpSocket& desk, qint32 command,
+                                                  const QStringList& arguments)
+    {
+        desk.write(frameOf(message(0, -1)));
+        auto session = nextReply(desk);
+        if (session.size() != 1U)
+            return nullptr;
+        qevClsInternetMsg request = message(command, session.at(0)->id());
+        for (const QString& argument : arguments)
+            request.args.Add(argument);
+        // As a desk sends it: a note's separators are no Latin-1.
+        desk.write(qevClsHuffman().encodeBytes(Windows1252::fromUnicode(request.ToString())));
+        auto reply = nextReply(desk);
+        return reply.size() == 1U ? std::move(reply.front()) : nullptr;
+    }
+    static QString aComment()
+    {
+        qevClsComment comment;
+        comment.Comment = QStringLiteral("called about the payment");
+        return comment.ToString();
+    }
+};
+
+TEST_F(qevClsServerLocationScopeTest, ADeskReachesOnlyItsOwnLocationUnlessAnAdministrator)
+{
+    const qint32 clerk = addClerk(
+        QStringLiteral("clerk"), {QStringLiteral("PrivViewAccount"), QStringLiteral("PrivReports"),
+                                  QStringLiteral("PrivLetters"), QStringLiteral("PrivAccounting")});
+    const QString own = QString::number(addCar(QStringLiteral("1FTFW1ET5DFE20001")));
+    const QString elsewhere = QString::number(addCar(QStringLiteral("1FTFW1ET5DFE20002")));
+    db.connect()->execute(
+        QStringLiteral("UPDATE tblDeal SET Location_ID = ? WHERE Stock_Number = ?"),
+        {QStringLiteral("02"), elsewhere.toInt()});
+    const auto clerkDesk =
+        loggedOnConnection(clerk, QStringLiteral("pw-clerk"), QStringLiteral("clerk desk"));
+    const auto officeDesk = loggedOnConnection(admin, QString(), QStringLiteral("office"));
+    const QString no = QStringLiteral("False");
+
+    const struct {
+        const char* name;
+        QTcpSocket* desk;
+        qint32 command;
+        QStringList arguments;
+        bool refused;
+        const QString* commentedStock; // a comment stored there when not refused
+    } cases[] = {
+        {"read, own stock", clerkDesk.get(), kGetComments, {own}, false, nullptr},
+        {"read, another location's stock",
+         clerkDesk.get(),
+         kGetComments,
+         {elsewhere},
+         true,
+         nullptr},
+        {"write, own stock", clerkDesk.get(), kAddComment, {own, aComment()}, false, &own},
+        {"write, another location's stock",
+         clerkDesk.get(),
+         kAddComment,
+         {elsewhere, aComment()},
+         true,
+         &elsewhere},
+        {"read, own location",
+         clerkDesk.get(),
+         kDepositList,
+         {no, no, QStringLiteral("01")},
+         false,
+         nullptr},
+        {"read, another location",
+         clerkDesk.get(),
+         kDepositList,
+         {no, no, QStringLiteral("02")},
+         true,
+         nullptr},
+        {"read, every location", clerkDesk.get(), kDepositList, {no, no, QString()}, true, nullptr},
+        {"write, another location",
+         clerkDesk.get(),
+         kRemoveLastDeposit,
+         {QStringLiteral("02"), no, no},
+         true,
+         nullptr},
+        {"administrator, another location's stock",
+         officeDesk.get(),
+         kAddComment,
+         {elsewhere, aComment()},
+         false,
+         &elsewhere},
+        {"administrator, another location",
+         officeDesk.get(),
+         kDepositList,
+         {no, no, QStringLiteral("02")},
+         false,
+         nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto commentsBefore = c.commentedStock ? count(QStringLiteral("tblComments"),
+                                                             QStringLiteral("Stock_Number = ?"),
+                                                             {c.commentedStock->toInt()})
+                                                     : 0;
+        const auto reply = ask(*c.desk, c.command, c.arguments);
+        ASSERT_NE(reply, nullptr);
+        EXPECT_EQ(errorsHold(reply->errmsgs, qevClsServerLocationScope::kRefusal), c.refused)
+            << reply->errmsgs.Display().toStdString();
+        if (c.refused) {
+            ASSERT_GT(reply->args.Count(), 0);
+            EXPECT_EQ(reply->args.item(1).arg(), QStringLiteral("False"));
+        }
+        if (c.commentedStock) {
+            EXPECT_EQ(count(QStringLiteral("tblComments"), QStringLiteral("Stock_Number = ?"),
+                            {c.commentedStock->toInt()}),
+                      commentsBefore + (c.refused ? 0 : 1))
+                << reply->errmsgs.Display().toStdString();
+        }
+    }
+}
