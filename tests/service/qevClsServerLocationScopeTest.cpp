@@ -1,12 +1,15 @@
 #include "service/qevClsServerLocationScope.h"
 
 #include "common/Windows1252.h"
+#include "payments/qevClsPaymentGroup.h"
 #include "platform/DbConnection.h"
 #include "records/qevClsComment.h"
 #include "service/LoopbackFixture.h"
 #include "service/qevClsInternetMsg.h"
 
 #include <QStringList>
+
+using namespace Qt::Literals::StringLiterals;
 
 // A desk reaches only its own location's data unless its employee may see
 // every location: a stock number whose deal stands elsewhere, or another
@@ -19,6 +22,8 @@ constexpr qint32 kGetComments = 80;
 constexpr qint32 kAddComment = 79;
 constexpr qint32 kDepositList = 45;
 constexpr qint32 kRemoveLastDeposit = 44;
+constexpr qint32 kMakePayment = 16;
+constexpr qint32 kDetailedDeal = 116;
 
 } // namespace
 
@@ -40,6 +45,12 @@ protected:
         auto reply = nextReply(desk);
         return reply.size() == 1U ? std::move(reply.front()) : nullptr;
     }
+    static QString aPaymentOn(const QString& stock)
+    {
+        qevClsPaymentGroup group;
+        group.deal->setStocknum(stock.toInt());
+        return group.ToString();
+    }
     static QString aComment()
     {
         qevClsComment comment;
@@ -50,7 +61,7 @@ protected:
 
 TEST_F(qevClsServerLocationScopeTest, ADeskReachesOnlyItsOwnLocationUnlessAnAdministrator)
 {
-    const qint32 clerk = addClerk(
+    const qint32 clerkId = addClerk(
         QStringLiteral("clerk"), {QStringLiteral("PrivViewAccount"), QStringLiteral("PrivReports"),
                                   QStringLiteral("PrivLetters"), QStringLiteral("PrivAccounting")});
     const QString own = QString::number(addCar(QStringLiteral("1FTFW1ET5DFE20001")));
@@ -59,10 +70,13 @@ TEST_F(qevClsServerLocationScopeTest, ADeskReachesOnlyItsOwnLocationUnlessAnAdmi
         QStringLiteral("UPDATE tblDeal SET Location_ID = ? WHERE Stock_Number = ?"),
         {QStringLiteral("02"), elsewhere.toInt()});
     const auto clerkDesk =
-        loggedOnConnection(clerk, QStringLiteral("pw-clerk"), QStringLiteral("clerk desk"));
+        loggedOnConnection(clerkId, QStringLiteral("pw-clerk"), QStringLiteral("clerk desk"));
     const auto officeDesk = loggedOnConnection(admin, QString(), QStringLiteral("office"));
     const QString no = QStringLiteral("False");
 
+    QTcpSocket* const clerk = clerkDesk.get();
+    QTcpSocket* const office = officeDesk.get();
+    // clang-format off
     const struct {
         const char* name;
         QTcpSocket* desk;
@@ -71,52 +85,20 @@ TEST_F(qevClsServerLocationScopeTest, ADeskReachesOnlyItsOwnLocationUnlessAnAdmi
         bool refused;
         const QString* commentedStock; // a comment stored there when not refused
     } cases[] = {
-        {"read, own stock", clerkDesk.get(), kGetComments, {own}, false, nullptr},
-        {"read, another location's stock",
-         clerkDesk.get(),
-         kGetComments,
-         {elsewhere},
-         true,
-         nullptr},
-        {"write, own stock", clerkDesk.get(), kAddComment, {own, aComment()}, false, &own},
-        {"write, another location's stock",
-         clerkDesk.get(),
-         kAddComment,
-         {elsewhere, aComment()},
-         true,
-         &elsewhere},
-        {"read, own location",
-         clerkDesk.get(),
-         kDepositList,
-         {no, no, QStringLiteral("01")},
-         false,
-         nullptr},
-        {"read, another location",
-         clerkDesk.get(),
-         kDepositList,
-         {no, no, QStringLiteral("02")},
-         true,
-         nullptr},
-        {"read, every location", clerkDesk.get(), kDepositList, {no, no, QString()}, true, nullptr},
-        {"write, another location",
-         clerkDesk.get(),
-         kRemoveLastDeposit,
-         {QStringLiteral("02"), no, no},
-         true,
-         nullptr},
-        {"administrator, another location's stock",
-         officeDesk.get(),
-         kAddComment,
-         {elsewhere, aComment()},
-         false,
-         &elsewhere},
-        {"administrator, another location",
-         officeDesk.get(),
-         kDepositList,
-         {no, no, QStringLiteral("02")},
-         false,
-         nullptr},
+        {"read, own stock", clerk, kGetComments, {own}, false, nullptr},
+        {"read, another location's stock", clerk, kGetComments, {elsewhere}, true, nullptr},
+        {"write, own stock", clerk, kAddComment, {own, aComment()}, false, &own},
+        {"write, another location's stock", clerk, kAddComment, {elsewhere, aComment()}, true, &elsewhere},
+        {"read, another location's deal", clerk, kDetailedDeal, {elsewhere}, true, nullptr},
+        {"payment on another location's deal", clerk, kMakePayment, {aPaymentOn(elsewhere), u"1"_s}, true, nullptr},
+        {"read, own location", clerk, kDepositList, {no, no, u"01"_s}, false, nullptr},
+        {"read, another location", clerk, kDepositList, {no, no, u"02"_s}, true, nullptr},
+        {"read, every location", clerk, kDepositList, {no, no, QString()}, true, nullptr},
+        {"write, another location", clerk, kRemoveLastDeposit, {u"02"_s, no, no}, true, nullptr},
+        {"administrator, another location's stock", office, kAddComment, {elsewhere, aComment()}, false, &elsewhere},
+        {"administrator, another location", office, kDepositList, {no, no, u"02"_s}, false, nullptr},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto commentsBefore = c.commentedStock ? count(QStringLiteral("tblComments"),
