@@ -2,6 +2,8 @@
 
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsBuisnessInvestment.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsTransaction.h"
 #include "platform/DbConnection.h"
 #include "service/LoopbackFixture.h"
 #include "service/qevClsInternetMsg.h"
@@ -115,4 +117,77 @@ TEST_F(qevClsServerRecordHoldsTest, AnInvestmentLoadedAtOneDeskIsNotChangedAtAno
     server->expireIdleSessions(0);
     EXPECT_TRUE(accepted(*deskB, kRemoveInvestment, {QString::number(second)}));
     EXPECT_EQ(count(u"tblInvestments"_s), 0);
+}
+
+TEST(qevClsServerRecordHoldsPairs, EachLoadHoldsTheRecordItsChangesName)
+{
+    using Record = qevClsServerRecordHolds::Record;
+    const auto transactionText = [](qint32 id) {
+        qevClsTransaction transaction;
+        transaction.id = id;
+        return transaction.ToString();
+    };
+    const auto entryText = [](qint32 id) {
+        qevClsJournalEntry entry;
+        entry.id = id;
+        return entry.ToString();
+    };
+    const auto msg = [](qint32 command, const QStringList& arguments) {
+        qevClsInternetMsg made;
+        made.setCommand(command);
+        for (const QString& argument : arguments)
+            made.args.Add(argument);
+        return made;
+    };
+    const auto text = [](const std::optional<Record>& record) {
+        return record ? record->key() : u"none"_s;
+    };
+    // clang-format off
+    const struct {
+        const char* name;
+        qevClsInternetMsg request;
+        QStringList reply;
+        QString held;
+    } loads[] = {
+        {"loadCheck", msg(175, {u"12"_s}), {u"True"_s, transactionText(12)}, u"check/12"_s},
+        {"LoadNextCheck", msg(168, {u"100"_s, u"201"_s, u"12"_s}), {u"True"_s, transactionText(13)}, u"check/13"_s},
+        {"loadPrevCheck", msg(167, {u"100"_s, u"201"_s, u"12"_s}), {u"True"_s, transactionText(11)}, u"check/11"_s},
+        {"loadJE", msg(176, {u"5"_s}), {u"True"_s, entryText(5)}, u"journal entry/5"_s},
+        {"loadInvestment", msg(177, {u"3"_s}), {u"True"_s}, u"investment/3"_s},
+        {"loadBankDeposit", msg(187, {u"6"_s}), {u"True"_s}, u"bank deposit/6"_s},
+        {"loadLastPayment", msg(47, {u"700"_s}), {u"True"_s}, u"last payment/700"_s},
+        {"a refused load", msg(177, {u"3"_s}), {u"False"_s}, u"none"_s},
+        {"the next check number", msg(169, {u"201"_s}), {u"True"_s}, u"none"_s},
+        {"a read that keeps nothing", msg(80, {u"700"_s}), {u"True"_s}, u"none"_s},
+    };
+    const struct {
+        const char* name;
+        qevClsInternetMsg request;
+        QString changed;
+    } changes[] = {
+        {"addTransaction", msg(50, {transactionText(13)}), u"check/13"_s},
+        {"voidTransaction", msg(165, {transactionText(13)}), u"check/13"_s},
+        {"deleteTransaction", msg(166, {transactionText(13)}), u"check/13"_s},
+        {"a new check", msg(50, {transactionText(-1)}), u"none"_s},
+        {"addJournalEntry", msg(162, {entryText(5)}), u"journal entry/5"_s},
+        {"deleteJE", msg(172, {u"5"_s}), u"journal entry/5"_s},
+        {"removeInvestment", msg(56, {u"3"_s}), u"investment/3"_s},
+        {"removeBankDeposit", msg(186, {u"6"_s}), u"bank deposit/6"_s},
+        {"removepayment", msg(40, {u"700"_s, u"9"_s, u"1"_s, u"False"_s, u"True"_s}), u"last payment/700"_s},
+        {"a change of nothing held", msg(79, {u"700"_s, u"note"_s}), u"none"_s},
+        {"an argument missing", msg(56, {}), u"none"_s},
+    };
+    // clang-format on
+    for (const auto& c : loads) {
+        SCOPED_TRACE(c.name);
+        qevClsInternetMsg reply = c.request;
+        reply.args.Clear();
+        for (const QString& argument : c.reply)
+            reply.args.Add(argument);
+        EXPECT_EQ(text(qevClsServerRecordHolds::loadedBy(c.request, reply)), c.held);
+    }
+    for (const auto& c : changes) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(text(qevClsServerRecordHolds::changedBy(c.request)), c.changed);
+    }
 }
