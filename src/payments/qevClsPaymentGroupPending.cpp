@@ -30,17 +30,17 @@ qint32 qevClsPaymentGroup::addPending(qevClsErrorMsgs& errmsgs, qint32 Command,
     try {
         TransactionScope tx;
         DbConnection& db = *tx.connection();
-        // A request with a permanent id is known by it: two requests sent
-        // under one held session are two, and one queued again is one.
+        // A request with a permanent id is known by it, not by the session
+        // it went under: two removals sent under one held session are two.
+        // The same one queued again, or another try at removing the same
+        // group, is one.
+        const QString sameRequest = permID.isEmpty() ? QStringLiteral("Transaction_Number = ?")
+                                                     : QStringLiteral("PermID = ?");
         const QVariant queued =
-            permID.isEmpty()
-                ? db.scalar(QStringLiteral("SELECT MIN(ID) FROM tblPendingTransactions WHERE "
-                                           "Transaction_Number = ? OR (Command = ? AND "
-                                           "Server_Group_ID = ?)"),
-                            {transactionID, Command, serverGroupID})
-                : db.scalar(QStringLiteral("SELECT MIN(ID) FROM tblPendingTransactions WHERE "
-                                           "PermID = ? AND Command = ?"),
-                            {permID, Command});
+            db.scalar(QStringLiteral("SELECT MIN(ID) FROM tblPendingTransactions WHERE ") +
+                          sameRequest + QStringLiteral(" OR (Command = ? AND Server_Group_ID = ?)"),
+                      {permID.isEmpty() ? QVariant(transactionID) : QVariant(permID), Command,
+                       serverGroupID});
         if (!queued.isNull())
             return queued.toInt();
         const qint32 newId =

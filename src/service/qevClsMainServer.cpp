@@ -153,8 +153,9 @@ qint32 qevClsMainServer::lockOwnerOf(const QString& deskKey)
 
 void qevClsMainServer::giveBackRows(const QString& deskKey)
 {
-    // The buyer rows a desk locks stay locked only under a session held
-    // for the payment that follows; with none left nobody would free them.
+    // The buyer rows a desk locks across requests stay locked under a
+    // session held for what follows (a payment, a removal); once none is
+    // left, unused, nobody would ever free them.
     const bool stillHeld =
         std::any_of(m_sessions.cbegin(), m_sessions.cend(), [&](const auto& entry) {
             return entry.second.held && entry.second.deskKey == deskKey;
@@ -290,15 +291,12 @@ void qevClsMainServer::drop(QTcpSocket* socket)
     const auto found = m_connections.find(socket);
     if (found == m_connections.end())
         return;
-    const QString deskKey = found->second.deskKey;
     m_connections.erase(found);
     // Sessions given on this connection and not held for later requests
-    // go with it, and with them what the desk locked under them.
+    // go with it.
     std::erase_if(m_sessions, [socket](const auto& entry) {
         return entry.second.issuedOn == socket && !entry.second.held;
     });
-    if (!deskKey.isEmpty())
-        giveBackRows(deskKey);
     for (auto& [id, session] : m_sessions) {
         if (session.issuedOn == socket)
             session.issuedOn = nullptr;

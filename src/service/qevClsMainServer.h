@@ -43,8 +43,9 @@ class qevClsVoreClient;
 // check then applies. A desk whose employee may not see every location
 // reaches only its own location's data (qevClsServerLocationScope). Replies never
 // carry password hashes. Rows the desk locks are locked in the desk's own
-// name, and given back when it holds no session for them any more; a
-// record it loaded for change is held for it (qevClsServerRecordHolds).
+// name, and given back when the session held for them lies unused for the
+// idle time; a record it loaded for change is held for it
+// (qevClsServerRecordHolds).
 class qevClsMainServer : public QObject {
     Q_OBJECT
 public:
@@ -169,8 +170,8 @@ private:
     void keepHolds(const Connection& connection, const qevClsInternetMsg& msg,
                    const std::optional<qevClsServerRecordHolds::Record>& changed,
                    const qevClsInternetMsg& reply);
-    // Frees the buyer rows the desk locked once it holds no session for
-    // the payment that follows.
+    // Frees the buyer rows the desk locked once its held sessions have
+    // been given up unused.
     void giveBackRows(const QString& deskKey);
     qint32 lockOwnerOf(const QString& deskKey);
     void send(QTcpSocket* socket, const qevClsInternetMsg& reply);

@@ -11,7 +11,8 @@ class qevClsInternetMsg;
 // held another desk's change of it is refused, as a row another owner
 // locked is; the holder's own change goes through and ends the hold. A
 // desk holds one record at a time, as its client keeps one held session: a
-// new load ends the hold before it. A hold also ends when the session of
+// new load ends the hold before it; a desk that loads what another holds
+// may look at it, not take it. A hold also ends when the session of
 // its load is given back, or after the sessions' idle time. It outlives
 // the connection of its load: a desk connects anew for most requests.
 class qevClsServerRecordHolds {
@@ -40,7 +41,6 @@ public:
     void releaseSession(qint32 session);
     // Ends the holds made longer ago than the idle time.
     void expire(qint64 nowMs, qint64 idleMs);
-    int count() const { return int(m_holds.size()); }
 
 private:
     struct Holder {

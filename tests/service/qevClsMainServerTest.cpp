@@ -225,19 +225,17 @@ TEST_F(MainServerTest, OneDesksBuyerRowsAreNotAnothers)
     EXPECT_TRUE(lockedBy().isEmpty());
 }
 
-TEST_F(MainServerTest, BuyerRowsComeBackWhenTheSessionTheyWereLockedUnderEnds)
+TEST_F(MainServerTest, BuyerRowsComeBackWhenTheSessionHeldForThemLiesUnused)
 {
     db.connect()->execute(QStringLiteral("INSERT INTO tblBuyerDeals (Stock_Number) VALUES (?)"),
                           {kBuyerStock});
-    bool held = true;
     server->setHandler(
         kLockingCommand, qevClsMainServer::Kind::Write,
-        [this, &held](const qevClsInternetMsg& request, qevClsInternetMsg& reply) {
+        [this](const qevClsInternetMsg& request, qevClsInternetMsg& reply) {
             qevClsErrorMsgs lockErrors;
             const bool locked = clsQevDBLocker::instance().lockBuyerTable(kBuyerStock, lockErrors);
             // As what is owed is asked before a payment.
-            if (held)
-                server->holdSession(request);
+            server->holdSession(request);
             reply.args.Add(locked ? QStringLiteral("True") : QStringLiteral("False"));
         });
     const auto lockedBy = [this] {
@@ -258,15 +256,14 @@ TEST_F(MainServerTest, BuyerRowsComeBackWhenTheSessionTheyWereLockedUnderEnds)
         desk->disconnectFromHost();
         ASSERT_TRUE(closed.wait(kServerWaitMs));
     };
-    // Held for the payment that follows, the rows outlive the connection,
-    // and come back when the session has lain unused for the idle time.
+    // Held for the payment that follows, the rows outlive the connection
+    // (a desk connects anew for the payment), and come back when the
+    // session has lain unused for the idle time.
     lockAndLeave();
     EXPECT_FALSE(lockedBy().isEmpty());
+    server->expireIdleSessions(3600 * 1000);
+    EXPECT_FALSE(lockedBy().isEmpty());
     server->expireIdleSessions(0);
-    EXPECT_TRUE(lockedBy().isEmpty());
-    // Locked under a session nothing holds: back when the desk goes.
-    held = false;
-    lockAndLeave();
     EXPECT_TRUE(lockedBy().isEmpty());
 }
 
