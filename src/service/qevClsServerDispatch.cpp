@@ -61,6 +61,7 @@ std::map<QString, Answer> Answers::all()
     addSettings(answers);
     addQuickBooks(answers);
     addSearches(answers);
+    addWorkstationSteps(answers);
     return answers;
 }
 
@@ -84,6 +85,8 @@ void answerWith(const Answer& answer, qevClsRequestTable::Reading reading, const
 
 void qevClsServerDispatch::install(qevClsMainServer& server, qevClsVoreClient& facade)
 {
+    // The desks do the steps of their own workstations themselves.
+    facade.setServingDesks(true);
     // Every handler shares the answers its function calls on.
     const auto answers = std::make_shared<qevClsServerDispatchParts::Answers>(server, facade);
     const std::map<QString, qevClsServerDispatchParts::Answer> built = answers->all();

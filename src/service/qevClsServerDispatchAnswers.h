@@ -158,6 +158,9 @@ private:
     void addStockAndReference(std::map<QString, Answer>& answers);
     void addNotes(std::map<QString, Answer>& answers);
 
+    // qevClsServerDispatchWorkstation.cpp
+    void addWorkstationSteps(std::map<QString, Answer>& answers);
+
     qevClsMainServer& m_server;
     qevClsVoreClient& m_facade;
 };
