@@ -107,10 +107,17 @@ bool qevClsLocalClient::updateContractSettings(qint32 user, const fuvClsContract
 
 bool qevClsLocalClient::forceUpdate(qevClsErrorMsgs& errmsgs) const
 {
-    qevClsCommandRequest::Reply reply;
-    if (self().exchange(QStringLiteral("forceUpdate"), {}, loggedInEmployee, errmsgs, reply))
+    // The server answers no request outside a session it gave, and a
+    // session lives on the connection it was given on: this request asks
+    // for its own and goes where it came from.
+    qevClsRequestTable::Row row = *qevClsRequestTable::byOperation(QStringLiteral("forceUpdate"));
+    row.server = qevClsRequestTable::Server::Main;
+    row.variants &= ~unsigned(qevClsRequestTable::NoSessionRequest);
+    qevClsCommandRequest request(self(), row);
+    request.setEmployee(loggedInEmployee);
+    if (request.run({}, errmsgs, progress))
         return true;
-    if (!reply.exchanged && errmsgs.Count() == 0)
+    if (!request.reply().exchanged && errmsgs.Count() == 0)
         errmsgs.Add(qevClsCommandRequest::kUnableToConnect);
     return false;
 }

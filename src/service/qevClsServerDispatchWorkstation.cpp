@@ -44,6 +44,13 @@ private:
     bool m_taken = false;
 };
 
+// A date the desk may leave unset: sent as an empty text.
+QDate workstationDateArg(const Msg& request, qint32 position)
+{
+    const QString text = arg(request, position);
+    return text.isEmpty() ? QDate() : ValueText::toDate(text);
+}
+
 void Answers::addWorkstationSteps(std::map<QString, Answer>& answers)
 {
     // The sale as stored comes back, its ids written in; the papers are
@@ -74,9 +81,9 @@ void Answers::addWorkstationSteps(std::map<QString, Answer>& answers)
     answers[QStringLiteral("changeStatus")] = [this](auto& q, auto& r, auto& e) {
         const qint32 stockNumber = longArg(q, 1);
         if (!m_facade.changeStatus(stockNumber, longArg(q, 2), flagArg(q, 5), amountArg(q, 6),
-                                   dateArg(q, 7), dateArg(q, 8), arg(q, 9), arg(q, 10),
-                                   longArg(q, 11), arg(q, 13), q.EmployeeID(), flagArg(q, 12),
-                                   dateArg(q, 3), e, amountArg(q, 14)))
+                                   workstationDateArg(q, 7), workstationDateArg(q, 8), arg(q, 9),
+                                   arg(q, 10), longArg(q, 11), arg(q, 13), q.EmployeeID(),
+                                   flagArg(q, 12), dateArg(q, 3), e, amountArg(q, 14)))
             return false;
         // What the ten-day repossession letter states is owed.
         qevClsErrorMsgs unread;
