@@ -61,6 +61,8 @@ std::unique_ptr<qevClsDeal> workstationSaleOf(qint32 stockNumber, qint32 dealTyp
         note.setNumberOfPayments(12);
         note.setPaymentsPerYear(12);
         note.setFirstPaymentDate(QDate(2026, 4, 2));
+        // The contract wizard always gives the second due date.
+        note.setSecondPaymentDate(QDate(2026, 5, 2));
         sale->itemized().setAmount(qevClsItemizedCharges::DownPaymentCode, 500);
     }
     return sale;
