@@ -306,6 +306,15 @@ TEST_F(LocalClientWorkstation, RefusalsOfTheFacadeComeBackAndStoreNothing)
              return clerkDesk->addDeal(*saleOfNewCar(3), clerk, errors, taker, &printouts, stopped);
          },
          noRight, QStringLiteral("SELECT COUNT(*) FROM tblDeal WHERE Sale_Type <> 0")},
+        {"a sale sent without the payment it needs",
+         [&] {
+             // Sent as it stands, no payment taken: the server has no window
+             // to take the down payment in.
+             return networked->call(QStringLiteral("addDeal"), {saleOfNewCar(3)->ToString()}, admin,
+                                    errors, nullptr);
+         },
+         QStringLiteral("Error with down payment, please try again."),
+         QStringLiteral("SELECT COUNT(*) FROM tblDeal WHERE Sale_Type <> 0")},
         {"a refund over the payment",
          [&] { return networked->addRefund(admin, *refundOf(50), errors); },
          QStringLiteral("Refund cannot be for more than 40"),
