@@ -517,6 +517,33 @@ public:
     bool removeRepair(qint32 user, qint32 PaymentNum, qevClsRepair& repair,
                       qevClsErrorMsgs& errmsgs) override;
 
+    // The operations with a step at this workstation
+    // (qevClsLocalClientWorkstation.cpp): the step runs here, around the
+    // request, and the server stores what the request carries.
+    // A sale: the payment taken here first, the deal sent with it, the
+    // stored deal read back, then its papers printed here.
+    bool addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
+                 SalePaymentTaker& payments, CashSalePrintouts* printouts, bool& Result) override;
+    // A repair bill with the payment its window took for a bill paid on the spot.
+    bool addRepair(qint32 user, qevClsRepair& repair, qevClsErrorMsgs& errmsgs) override;
+    // A refund; its receipt is shown here once the server stored it.
+    bool addRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs) override;
+    // A status change; its letters are printed here once the server stored it.
+    bool changeStatus(qint32 stockNumber, qint32 newStatus, bool restock, double repoFee,
+                      const QDate& newPlateExpiration, const QDate& newInspectionExpiration,
+                      const QString& newPlates, const QString& newLocation, qint32 newMileage,
+                      const QString& StockId, qint32 user, bool giveBack, const QDate& StatusDate,
+                      qevClsErrorMsgs& errmsgs, double BlueBookVal) override;
+    // This workstation's part written here first, the dealership's part
+    // stored by the server.
+    bool updateContractSettings(qint32 user, const fuvClsContractWizCfg& settings,
+                                qevClsErrorMsgs& errmsgs) override;
+    // Asks the location's server to bring itself up to date.
+    bool forceUpdate(qevClsErrorMsgs& errmsgs) const override;
+    // The scan made here, its bytes sent with sendDocument.
+    bool addDocument(const QString& docType, qint32 stockNumber, qint32 user,
+                     qevClsErrorMsgs& errmsgs) override;
+
     // Requests of the server without a facade operation of their own.
     // The misc-charge ledger of a stock number; with ReadOnly false it is
     // loaded for change, and the ledger changes that follow come under the

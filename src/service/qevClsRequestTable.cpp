@@ -125,7 +125,7 @@ std::vector<qevClsRequestTable::Row> makeRows()
         {QStringLiteral("getCheckInfo"), 163, {QStringLiteral("account id")}, S::Main, 15, R::Data, V::NoEmployee | V::ReturnsRecords},
         {QStringLiteral("getBallance"), 145, {QStringLiteral("flag"), QStringLiteral("first account id"), QStringLiteral("second account id")}, S::Main, 15, R::True, V::NoEmployee | V::ReturnsRecords},
         {QStringLiteral("getCurrentCheckNumber"), 96, {QStringLiteral("bank account id")}, S::Main, 15, R::Data, V::NoEmployee},
-        {QStringLiteral("addDeal"), 13, {QStringLiteral("deal")}, S::Main, 20, R::NotFalse, V::ReturnsRecords},
+        {QStringLiteral("addDeal"), 13, {QStringLiteral("deal")}, S::Main, 20, R::NotFalse, V::CreatesRecord | V::ReturnsRecords},
         {QStringLiteral("addcompany"), 22, {QStringLiteral("company")}, S::Main, 15, R::NotFalse, V::ReturnsRecords},
         {QStringLiteral("addPendingCheck"), 178, {QStringLiteral("pending check")}, S::Main, 15, R::NotFalse, 0},
         {QStringLiteral("deletePendingCheck"), 179, {QStringLiteral("id")}, S::Main, 15, R::NotFalse, 0},

@@ -491,6 +491,16 @@ public:
     // The option texts of the ten-day repossession letter: what is owed
     // besides the fee, with two decimals, and the fee as a plain number.
     static QStringList repoLetterOptions(double payoff, double repoFee);
+    // What a deal owes once its status changed, as the ten-day repossession
+    // letter states it.
+    static double payoffAfterStatusChange(qint32 stockNumber, qevClsErrorMsgs& errmsgs);
+
+    // ---- answering networked desks (qevClsServerDispatch) ----
+    // A facade answering networked desks stores what their requests carry
+    // and leaves the steps of the desk's own workstation (the receipts, bill
+    // of sale and letters printed after a sale, a refund or a status change,
+    // the workstation's contract settings) to the desk that asked.
+    void setServingDesks(bool serving) { m_servingDesks = serving; }
 
     // ---- cars (qevClsVoreClientCars.cpp) ----
     // Takes the car into inventory under a new stock number. True once the
@@ -813,4 +823,5 @@ private:
     static bool notAvailable(const QString& operation, qevClsErrorMsgs& errmsgs);
 
     QSet<qint32> m_administrators;
+    bool m_servingDesks = false;
 };

@@ -1,7 +1,7 @@
-#include "common/fuvModRegistry.h"
 #include "common/qevClsErrorMsgs.h"
 #include "contract/fuvClsContractWizCfg.h"
 #include "parties/qevClsEmployee.h"
+#include "service/WorkstationSteps.h"
 #include "service/qevClsVoreClient.h"
 
 bool qevClsVoreClient::updateContractSettings(qint32 user, const fuvClsContractWizCfg& settings,
@@ -9,29 +9,11 @@ bool qevClsVoreClient::updateContractSettings(qint32 user, const fuvClsContractW
 {
     // The settings steer every contract of the dealership: only someone who
     // may use the administration window may change them.
+    // A facade answering networked desks stores the dealership's part only:
+    // the workstation's part was written by the desk that asked.
     return write(user, {&qevClsEmployee::PrivAdministration}, errmsgs, Change::Settings, [&] {
-        const auto root = fuvModRegistry::RootKey::ClassesRoot;
-        const QString key = fuvModRegistry::contractSettingsKey();
-        const QString name = fuvClsContractWizCfg::registryValueName();
-        fuvClsContractWizCfg local;
-        local.LoadReg(root, key, name, true);
-        const bool override = settings.OverRideGlobalSettings();
-        if (override != local.OverRideGlobalSettings() || override) {
-            local.setOverRideGlobalSettings(override);
-            if (override) {
-                local.setContractPrinter(settings.ContractPrinter());
-                local.setContractPrinterType(settings.ContractPrinterType());
-                local.setContractPrinterXOffset(settings.ContractPrinterXOffset());
-                local.setContractPrinterYOffset(settings.ContractPrinterYOffset());
-                local.setContractType(settings.ContractType());
-                local.setContractCopies(settings.ContractCopies());
-            }
-            if (!local.SaveReg(root, key, name, true)) {
-                errmsgs.Add(QStringLiteral("This workstation's contract settings could not be "
-                                           "written; nothing was saved."));
-                return false;
-            }
-        }
+        if (!m_servingDesks && !WorkstationSteps::saveContractSettings(settings, errmsgs))
+            return false;
         return settings.saveDB(errmsgs);
     });
 }

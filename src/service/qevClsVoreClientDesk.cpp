@@ -22,7 +22,7 @@
 #include "platform/DbValue.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
-#include "service/ReceiptNotice.h"
+#include "service/WorkstationSteps.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QTime>
@@ -46,34 +46,6 @@ std::unique_ptr<List> searched(std::unique_ptr<List> list, qevClsErrorMsgs& errm
     return list;
 }
 
-// The receipt of a stored refund: a group kept in memory only, dated with
-// the refund, for its customer (a company's name and address when the
-// refund came from a company), with one payment of one line for each way
-// the money came back, cash, check, credit card and money order in that
-// order. The lines share one new invoice; their way paid stays unset.
-std::unique_ptr<qevClsPaymentGroup> refundReceiptGroup(const qevClsRefund& refund)
-{
-    auto group = std::make_unique<qevClsPaymentGroup>();
-    group->paymentDate = refund.tDate;
-    auto customer = std::make_shared<qevClsPerson>();
-    customer->copy(*refund.cust);
-    if (refund.Company->companyid != -1) {
-        customer->address()->copy(*refund.Company->address());
-        customer->setCompanyName(refund.Company->companyName);
-    }
-    group->cust.set(customer);
-    const auto invoice = std::make_shared<qevClsInvoice>();
-    for (const double amount : {refund.totalCash(), refund.totalCheck(), refund.totalCreditCard(),
-                                refund.totalMoneyOrder()}) {
-        if (amount <= 0)
-            continue;
-        qevClsPayment payment;
-        payment.list->Add(-1, amount, invoice, false);
-        group->paymentList->addPayment(payment, true);
-    }
-    return group;
-}
-
 } // namespace qevClsVoreClientDesk
 
 bool qevClsVoreClient::addRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs)
@@ -82,20 +54,8 @@ bool qevClsVoreClient::addRefund(qint32 user, qevClsRefund& refund, qevClsErrorM
             user, Access{&qevClsEmployee::PrivMakePayment}, errmsgs, Change::Account,
             [&] { return refund.addToDB(errmsgs); }, [&] { return qint64(refund.id); }))
         return false;
-    // The refund is printed on a deal of its own that holds no vehicle.
-    qevClsErrorMsgs receiptProblems;
-    try {
-        const auto group = qevClsVoreClientDesk::refundReceiptGroup(refund);
-        qevClsDeal unloaded;
-        unloaded.printRecipt(QStringLiteral("Refund"), false, *group, receiptProblems);
-    } catch (const DbException& failure) {
-        receiptProblems.Add(failure.description());
-    } catch (const RaisedError& failure) {
-        // The refund is stored: a receipt that cannot be made is told, not
-        // raised past the stored refund.
-        receiptProblems.Add(failure.description());
-    }
-    ReceiptNotice::show(QStringLiteral("The refund is stored."), receiptProblems);
+    if (!m_servingDesks)
+        WorkstationSteps::showRefundReceipt(refund);
     return true;
 }
 

@@ -11,38 +11,15 @@
 #include "records/qevClsDoc.h"
 #include "repairs/qevClsLaborTrackingEntry.h"
 #include "repairs/qevClsLaborTrackingList.h"
+#include "service/WorkstationSteps.h"
 #include "service/qevClsVoreClient.h"
 
-#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QSaveFile>
 
 namespace qevClsVoreClientDocuments {
-
-// The first free name of the numbered backups of a document: the path
-// without its extension, a number counted from 0 and ".bmp".
-QString freeBackupPath(const QString& path)
-{
-    const QString stem = path.left(path.size() - 4);
-    for (int number = 0;; ++number) {
-        const QString candidate = stem + QString::number(number) + QStringLiteral(".bmp");
-        if (!QFile::exists(candidate))
-            return candidate;
-    }
-}
-
-// The scanning program is told where to put the file by pasting the path.
-void putOnClipboard(const QString& path)
-{
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
-        QClipboard* clipboard = QGuiApplication::clipboard();
-        clipboard->clear();
-        clipboard->setText(path);
-    }
-}
 
 bool carExists(qint32 stockNumber, qevClsErrorMsgs& errmsgs)
 {
@@ -62,11 +39,8 @@ bool qevClsVoreClient::addDocument(const QString& docType, qint32 stockNumber, q
     if (!mayAct(user, &qevClsEmployee::PrivAddNewDoc, errmsgs))
         return false;
     qevClsDoc document;
-    document.stocknum = stockNumber;
-    if (!document.StrToType(docType) || document.docType == qevClsDoc::noDoc) {
-        errmsgs.Add(QStringLiteral("\"%1\" is not a document type.").arg(docType));
+    if (!WorkstationSteps::documentOfType(docType, stockNumber, document, errmsgs))
         return false;
-    }
     try {
         if (!qevClsVoreClientDocuments::carExists(stockNumber, errmsgs))
             return false;
@@ -74,42 +48,8 @@ bool qevClsVoreClient::addDocument(const QString& docType, qint32 stockNumber, q
         errmsgs.Add(failure.description());
         return false;
     }
-    const QString path = document.filePath();
-    qevClsVoreClientDocuments::putOnClipboard(path);
-
-    if (QFile::exists(path)) {
-        if (MessageBox::show(QStringLiteral("This document already exists, are you sure you wish "
-                                            "to erase it?"),
-                             QStringLiteral("Confirmation Required."),
-                             MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes) {
-            MessageBox::show(QStringLiteral("Scan Aborted. Please try again."),
-                             QStringLiteral("Aborted."));
-            return false;
-        }
-        // The old scan is only erased once its copy is safely in place.
-        if (!QFile::copy(path, qevClsVoreClientDocuments::freeBackupPath(path))) {
-            errmsgs.Add(QStringLiteral("The existing document could not be kept as a backup, so "
-                                       "it was not erased."));
-            return false;
-        }
-        QFile::remove(path);
-    }
-
-    MessageBox::show(QStringLiteral("Please click OK when scan is completed, you can use Ctrl+V "
-                                    "to paste the correct path into the scanner."),
-                     QString());
-    if (!QFile::exists(path)) {
-        errmsgs.Add(QStringLiteral("An error occurred while scanning, the document does not "
-                                   "exist, please try again."));
+    if (!WorkstationSteps::scanDocument(document, errmsgs))
         return false;
-    }
-    if (MessageBox::show(QStringLiteral("The file is of size ") + document.retFileSize() +
-                             QStringLiteral(". Is this OK?"),
-                         QStringLiteral("Confirmation Required."),
-                         MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes) {
-        errmsgs.Add(QStringLiteral("Add file aborted at user request."));
-        return false;
-    }
     // Registered, so the document viewer finds it by stock number and type.
     if (!inOneTransaction(errmsgs, [&] { return document.addRowToDB(errmsgs); }))
         return false;

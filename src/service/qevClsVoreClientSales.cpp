@@ -16,14 +16,12 @@
 #include "payments/qevClsPaymentGroupList.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
-#include "platform/MessageBox.h"
-#include "service/DealLetters.h"
+#include "service/WorkstationSteps.h"
 #include "service/qevClsVoreClient.h"
 
 namespace qevClsVoreClientSales {
 
 constexpr qint64 repossessedStatus = 7;
-constexpr qint64 inactiveStatus = 2;
 constexpr int daysBeforeARepossessedCarSells = 10;
 
 // The stock number of the latest earlier deal of the same car, -1 if none.
@@ -186,27 +184,24 @@ bool qevClsVoreClient::changeStatus(qint32 stockNumber, qint32 newStatus, bool r
             qint32 removeStock = -1;
             if (!deal.ChangeAccountStatus(change, newStock, removeStock, errmsgs))
                 return false;
-            qevClsDeal changedDeal;
-            changedDeal.fromStock(deal.stocknum(), errmsgs, true);
-            QDate today = EmptyDates::noDate();
-            payoff = changedDeal.calculatePayoff(today, false, false);
+            payoff = payoffAfterStatusChange(deal.stocknum(), errmsgs);
             return true;
         },
         [&] { return stockNumber; });
     if (!changed)
         return false;
     // The letters go out once the change is stored.
-    if (newStatus == qevClsVoreClientSales::repossessedStatus) {
-        DealLetters::print(
-            {QStringLiteral("10dayrepo.ltr"), stockNumber, repoLetterOptions(payoff, repoFee)});
-    } else if (newStatus == qevClsVoreClientSales::inactiveStatus) {
-        MessageBox::show(QStringLiteral("When you are finished printing, close the form with "
-                                        "the repo authorization information"),
-                         QString());
-        DealLetters::print({QStringLiteral("repoauthorization.ltr"), stockNumber, {}});
-        DealLetters::print({QStringLiteral("repoinvoice.ltr"), stockNumber, {}});
-    }
+    if (!m_servingDesks)
+        WorkstationSteps::printStatusLetters(stockNumber, newStatus, payoff, repoFee);
     return true;
+}
+
+double qevClsVoreClient::payoffAfterStatusChange(qint32 stockNumber, qevClsErrorMsgs& errmsgs)
+{
+    qevClsDeal changedDeal;
+    changedDeal.fromStock(stockNumber, errmsgs, true);
+    QDate today = EmptyDates::noDate();
+    return changedDeal.calculatePayoff(today, false, false);
 }
 
 QStringList qevClsVoreClient::repoLetterOptions(double payoff, double repoFee)

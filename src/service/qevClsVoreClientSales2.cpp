@@ -25,63 +25,13 @@
 #include "records/qevClsAlertList.h"
 #include "service/ReceiptNotice.h"
 #include "service/SalePaymentTaker.h"
+#include "service/WorkstationSteps.h"
 #include "service/qevClsVoreClient.h"
 
 #include <cmath>
 #include <vector>
 
 namespace qevClsVoreClientSales2 {
-
-qint64 cents(double amount)
-{
-    return std::llround(fuvModMath::roundTo(amount, 2) * 100.0);
-}
-
-// An amount as the deposit message writes it: no thousands separator, no
-// trailing zeros.
-QString plainAmount(double amount)
-{
-    QString text = QString::number(fuvModMath::roundTo(amount, 2), 'f', 2);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
-    return text;
-}
-
-// The deposits taken on the car and not removed: how many and their total.
-struct DepositHistory {
-    qint64 count = 0;
-    double total = 0;
-};
-
-DepositHistory depositHistory(qint32 stockNumber)
-{
-    DepositHistory history;
-    const QVariant count = Module1::getDatabase()->scalar(
-        QStringLiteral("SELECT COUNT(*) FROM tblPaymentGroup WHERE stocknum = ? AND payType = 7 "
-                       "AND (removed IS NULL OR removed = ?)"),
-        {stockNumber, false});
-    history.count = DbValue::isNull(count) ? 0 : count.toLongLong();
-    const QVariant total = Module1::getDatabase()->scalar(
-        QStringLiteral("SELECT SUM(p.totalPayment) FROM tblPaymentGroup g JOIN tblPayment p ON "
-                       "p.paymentGroupID = g.id WHERE g.stocknum = ? AND g.payType = 7 AND "
-                       "(g.removed IS NULL OR g.removed = ?)"),
-        {stockNumber, false});
-    history.total = DbValue::isNull(total) ? 0 : total.toDouble();
-    return history;
-}
-
-SalePaymentTaker::Request paymentRequest(const qevClsDeal& deal, qint32 user)
-{
-    SalePaymentTaker::Request request;
-    request.user = user;
-    request.stockNumber = deal.stocknum();
-    request.customer = deal.buyer().Buyer1().FullName(false);
-    request.car = deal.car().carInfo();
-    request.paymentDate = deal.SellDate();
-    return request;
-}
 
 // A note sale comes only from the Note Deal button's wizard; a cash sale
 // from the bill of sale, which Cash Deal and Drive Out both lead to. A deal
@@ -93,73 +43,19 @@ std::vector<bool qevClsEmployee::*> saleAccess(const qevClsDeal& deal)
     return {&qevClsEmployee::PrivCashDeal, &qevClsEmployee::PrivDriveOut};
 }
 
-std::shared_ptr<qevClsPerson> copyOfBuyer1(const qevClsDeal& deal)
-{
-    auto person = std::make_shared<qevClsPerson>();
-    person->copy(deal.buyer().Buyer1());
-    return person;
-}
-
 } // namespace qevClsVoreClientSales2
 
 bool qevClsVoreClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
                                SalePaymentTaker& payments, CashSalePrintouts* printouts,
                                bool& Result)
 {
-    using namespace qevClsVoreClientSales2;
-    const Access access = saleAccess(deal);
+    const Access access = qevClsVoreClientSales2::saleAccess(deal);
     // The payment is asked for before anything is stored, so nobody is kept
     // waiting in the payment window while the database is held.
     if (!mayAct(dealAdder, access, errmsgs))
         return false;
-    deal.setClientInfoOnly(false);
-    DepositHistory deposits;
-    try {
-        deposits = depositHistory(deal.stocknum());
-    } catch (const DbException& failure) {
-        errmsgs.Add(failure.description());
+    if (!WorkstationSteps::takeSalePayment(deal, dealAdder, errmsgs, payments, Result))
         return false;
-    }
-    // The payment is taken straight into the sale's own group (a group's
-    // copy does not carry its payments); a new attempt starts it empty.
-    qevClsPaymentGroup& taken = deal.dealPayment();
-    taken.paymentList->Clear();
-    if (deal.DealType() == QStringLiteral("Note")) {
-        // Counted in cents: a down payment one cent above the deposits is
-        // taken like any other rest of a down payment.
-        const qint64 rest = cents(deal.itemized().DownPayment()) - cents(deal.totalDeposits());
-        if (rest > 0) {
-            SalePaymentTaker::Request request = paymentRequest(deal, dealAdder);
-            request.passTo = SalePaymentTaker::PassTo::DownPayment;
-            request.amount = double(rest) / 100.0;
-            request.option = QStringLiteral("Down");
-            request.withoutSpecialCredit = true;
-            if (!payments.takePayment(request, taken)) {
-                errmsgs.Add(QStringLiteral("Error with down payment, please try again."));
-                Result = true;
-                return false;
-            }
-        } else if (rest < 0 && deposits.count > 0) {
-            errmsgs.Add(QStringLiteral("Down payment must be at least ") +
-                        plainAmount(deposits.total) +
-                        QStringLiteral(" due to an outstanding deposit."));
-            Result = true;
-            return false;
-        }
-    }
-    const double cashOnDelivery = deal.calcCOD();
-    if (cents(cashOnDelivery) > 0 && deal.DealTypeID() != 3) {
-        SalePaymentTaker::Request request = paymentRequest(deal, dealAdder);
-        request.passTo = SalePaymentTaker::PassTo::CashOnDelivery;
-        request.amount = fuvModMath::roundTo(cashOnDelivery, 2);
-        request.option =
-            deal.DealTypeID() == 1 ? QStringLiteral("Retail") : QStringLiteral("Wholesale");
-        if (!payments.takePayment(request, taken)) {
-            errmsgs.Add(QStringLiteral("Error with cash deal payment, Please try again."));
-            Result = true;
-            return false;
-        }
-    }
     deal.setLoadAmount(true);
     errmsgs.Clear();
     if (!write(
@@ -172,32 +68,8 @@ bool qevClsVoreClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMs
             },
             [&] { return deal.stocknum(); }))
         return false;
-    // The sale is stored: what follows only prints, and a receipt that
-    // cannot be saved or printed is told as such, never as a failed sale.
-    const bool paid = deal.dealPayment().total() > 0;
-    if (paid)
-        deal.dealPayment().cust.set(copyOfBuyer1(deal));
-    qevClsErrorMsgs receiptProblems;
-    const bool note = deal.DealType() == QStringLiteral("Note");
-    if (!note && deal.isOutOfStateSale() && printouts)
-        printouts->printOutOfStateTitleRelease(deal);
-    if (paid) {
-        try {
-            deal.printRecipt(note ? QStringLiteral("down") : QStringLiteral("Cash deal Payment"),
-                             note, deal.dealPayment(), receiptProblems);
-        } catch (const DbException& failure) {
-            receiptProblems.Add(failure.description());
-        }
-        ReceiptNotice::show(QStringLiteral("The sale is stored."), receiptProblems);
-    }
-    if (note)
-        return true;
-    // The bill-of-sale window shows the bill over itself; without one it
-    // opens on its own.
-    if (printouts)
-        printouts->printBillOfSale(deal);
-    else
-        deal.PrintBillOfSale2();
+    if (!m_servingDesks)
+        WorkstationSteps::printSalePapers(deal, printouts);
     return true;
 }
 

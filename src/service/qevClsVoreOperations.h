@@ -7,6 +7,7 @@
 #include <QtGlobal>
 #include <memory>
 
+class CashSalePrintouts;
 class ComboSink;
 class LoginOutcome;
 class qevClsAccount;
@@ -69,6 +70,8 @@ class qevClsPersonList;
 class qevClsPaymentGroup;
 class qevClsPrintDays;
 class ProgressSink;
+class SalePaymentTaker;
+class fuvClsContractWizCfg;
 class qevClsRecieptList;
 class qevClsRefund;
 class qevClsRefundList;
@@ -444,4 +447,25 @@ public:
                                   qevClsMiscRecords& miscAccount, qevClsErrorMsgs& errmsgs) = 0;
     virtual bool removeRepair(qint32 user, qint32 PaymentNum, qevClsRepair& repair,
                               qevClsErrorMsgs& errmsgs) = 0;
+
+    // The operations with a step at the user's own workstation (a payment
+    // taken in the payment window, a scan, the receipts, bill of sale and
+    // letters printed afterwards, the workstation's contract settings): it
+    // runs where the caller is, and what it gives is stored.
+    virtual bool addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
+                         SalePaymentTaker& payments, CashSalePrintouts* printouts,
+                         bool& Result) = 0;
+    virtual bool addRepair(qint32 user, qevClsRepair& repair, qevClsErrorMsgs& errmsgs) = 0;
+    virtual bool addRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs) = 0;
+    virtual bool changeStatus(qint32 stockNumber, qint32 newStatus, bool restock, double repoFee,
+                              const QDate& newPlateExpiration, const QDate& newInspectionExpiration,
+                              const QString& newPlates, const QString& newLocation,
+                              qint32 newMileage, const QString& StockId, qint32 user, bool giveBack,
+                              const QDate& StatusDate, qevClsErrorMsgs& errmsgs,
+                              double BlueBookVal) = 0;
+    virtual bool updateContractSettings(qint32 user, const fuvClsContractWizCfg& settings,
+                                        qevClsErrorMsgs& errmsgs) = 0;
+    virtual bool forceUpdate(qevClsErrorMsgs& errmsgs) const = 0;
+    virtual bool addDocument(const QString& docType, qint32 stockNumber, qint32 user,
+                             qevClsErrorMsgs& errmsgs) = 0;
 };

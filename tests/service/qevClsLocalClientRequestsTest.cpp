@@ -110,10 +110,10 @@ TEST_F(LocalClientRequests, AStampThatComesFirstUsesAnIdEvenWhenTheSessionFails)
 
 TEST_F(LocalClientRequests, AnOperationNotBuiltYetAnswersItsNotAvailableMessage)
 {
-    EXPECT_FALSE(networked->call(QStringLiteral("addRefund"), {QStringLiteral("<refund/>")}, admin,
-                                 errors, nullptr));
+    EXPECT_FALSE(networked->call(QStringLiteral("addLocation"), {QStringLiteral("<location/>")},
+                                 admin, errors, nullptr));
     EXPECT_TRUE(
-        errorsHold(errors, qevClsVoreClient::notAvailableMessage(QStringLiteral("addRefund"))))
+        errorsHold(errors, qevClsVoreClient::notAvailableMessage(QStringLiteral("addLocation"))))
         << shownErrors();
     EXPECT_EQ(networked->currentIDFromServer, -1);
 }

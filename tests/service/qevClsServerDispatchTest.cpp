@@ -48,18 +48,8 @@
 namespace {
 
 const QSet<QString> kDispatchUnavailable{
-    // The facade has no operation of that name; the stand-alone facade's
-    // forceUpdate has no server to bring up to date.
+    // The facade has no operation of that name.
     QStringLiteral("ForceExcelUpdate"),
-    QStringLiteral("forceUpdate"),
-    // The facade's operation works on the machine it runs on: the payment
-    // window of a sale or bill paid on the spot, the refund receipt, the
-    // repossession letters, the workstation's contract printer.
-    QStringLiteral("addDeal"),
-    QStringLiteral("addRepair"),
-    QStringLiteral("addRefund"),
-    QStringLiteral("changeStatus"),
-    QStringLiteral("updateContractSettings"),
     // A location's save needs its password, which its text form leaves out
     // and which must not cross the wire in clear.
     QStringLiteral("addLocation"),

@@ -1,0 +1,347 @@
+#include "service/WorkstationSteps.h"
+
+#include "accounting/qevClsInvoice.h"
+#include "common/RaisedError.h"
+#include "common/fuvModMath.h"
+#include "common/fuvModRegistry.h"
+#include "common/qevClsErrorMsgs.h"
+#include "contract/fuvClsContractWizCfg.h"
+#include "db/Module1.h"
+#include "deal/CashSalePrintouts.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsItemizedCharges.h"
+#include "inventory/qevClsCar.h"
+#include "parties/qevClsAddress.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsPerson.h"
+#include "payments/qevClsPayment.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentLineList.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsRefund.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
+#include "platform/DbValue.h"
+#include "platform/MessageBox.h"
+#include "records/qevClsDoc.h"
+#include "service/DealLetters.h"
+#include "service/ReceiptNotice.h"
+#include "service/SalePaymentTaker.h"
+#include "service/qevClsVoreClient.h"
+
+#include <QClipboard>
+#include <QFile>
+#include <QGuiApplication>
+#include <cmath>
+
+namespace WorkstationStepsParts {
+
+constexpr qint32 repossessedStatus = 7;
+constexpr qint32 inactiveStatus = 2;
+
+qint64 cents(double amount)
+{
+    return std::llround(fuvModMath::roundTo(amount, 2) * 100.0);
+}
+
+// An amount as the deposit message writes it: no thousands separator, no
+// trailing zeros.
+QString plainAmount(double amount)
+{
+    QString text = QString::number(fuvModMath::roundTo(amount, 2), 'f', 2);
+    while (text.endsWith(QLatin1Char('0')))
+        text.chop(1);
+    if (text.endsWith(QLatin1Char('.')))
+        text.chop(1);
+    return text;
+}
+
+// The deposits taken on the car and not removed: how many and their total.
+struct DepositHistory {
+    qint64 count = 0;
+    double total = 0;
+};
+
+DepositHistory depositHistory(qint32 stockNumber)
+{
+    DepositHistory history;
+    const QVariant count = Module1::getDatabase()->scalar(
+        QStringLiteral("SELECT COUNT(*) FROM tblPaymentGroup WHERE stocknum = ? AND payType = 7 "
+                       "AND (removed IS NULL OR removed = ?)"),
+        {stockNumber, false});
+    history.count = DbValue::isNull(count) ? 0 : count.toLongLong();
+    const QVariant total = Module1::getDatabase()->scalar(
+        QStringLiteral("SELECT SUM(p.totalPayment) FROM tblPaymentGroup g JOIN tblPayment p ON "
+                       "p.paymentGroupID = g.id WHERE g.stocknum = ? AND g.payType = 7 AND "
+                       "(g.removed IS NULL OR g.removed = ?)"),
+        {stockNumber, false});
+    history.total = DbValue::isNull(total) ? 0 : total.toDouble();
+    return history;
+}
+
+SalePaymentTaker::Request paymentRequest(const qevClsDeal& deal, qint32 user)
+{
+    SalePaymentTaker::Request request;
+    request.user = user;
+    request.stockNumber = deal.stocknum();
+    request.customer = deal.buyer().Buyer1().FullName(false);
+    request.car = deal.car().carInfo();
+    request.paymentDate = deal.SellDate();
+    return request;
+}
+
+std::shared_ptr<qevClsPerson> copyOfBuyer1(const qevClsDeal& deal)
+{
+    auto person = std::make_shared<qevClsPerson>();
+    person->copy(deal.buyer().Buyer1());
+    return person;
+}
+
+// The receipt of a stored refund: a group kept in memory only, dated with
+// the refund, for its customer (a company's name and address when the
+// refund came from a company), with one payment of one line for each way
+// the money came back, cash, check, credit card and money order in that
+// order. The lines share one new invoice; their way paid stays unset.
+std::unique_ptr<qevClsPaymentGroup> refundReceiptGroup(const qevClsRefund& refund)
+{
+    auto group = std::make_unique<qevClsPaymentGroup>();
+    group->paymentDate = refund.tDate;
+    auto customer = std::make_shared<qevClsPerson>();
+    customer->copy(*refund.cust);
+    if (refund.Company->companyid != -1) {
+        customer->address()->copy(*refund.Company->address());
+        customer->setCompanyName(refund.Company->companyName);
+    }
+    group->cust.set(customer);
+    const auto invoice = std::make_shared<qevClsInvoice>();
+    for (const double amount : {refund.totalCash(), refund.totalCheck(), refund.totalCreditCard(),
+                                refund.totalMoneyOrder()}) {
+        if (amount <= 0)
+            continue;
+        qevClsPayment payment;
+        payment.list->Add(-1, amount, invoice, false);
+        group->paymentList->addPayment(payment, true);
+    }
+    return group;
+}
+
+// The first free name of the numbered backups of a document: the path
+// without its extension, a number counted from 0 and ".bmp".
+QString freeBackupPath(const QString& path)
+{
+    const QString stem = path.left(path.size() - 4);
+    for (int number = 0;; ++number) {
+        const QString candidate = stem + QString::number(number) + QStringLiteral(".bmp");
+        if (!QFile::exists(candidate))
+            return candidate;
+    }
+}
+
+// The scanning program is told where to put the file by pasting the path.
+void putOnClipboard(const QString& path)
+{
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr) {
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        clipboard->clear();
+        clipboard->setText(path);
+    }
+}
+
+} // namespace WorkstationStepsParts
+
+bool WorkstationSteps::takeSalePayment(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
+                                       SalePaymentTaker& payments, bool& Result)
+{
+    using namespace WorkstationStepsParts;
+    deal.setClientInfoOnly(false);
+    DepositHistory deposits;
+    try {
+        deposits = depositHistory(deal.stocknum());
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
+        return false;
+    }
+    // The payment is taken straight into the sale's own group (a group's
+    // copy does not carry its payments); a new attempt starts it empty.
+    qevClsPaymentGroup& taken = deal.dealPayment();
+    taken.paymentList->Clear();
+    if (deal.DealType() == QStringLiteral("Note")) {
+        // Counted in cents: a down payment one cent above the deposits is
+        // taken like any other rest of a down payment.
+        const qint64 rest = cents(deal.itemized().DownPayment()) - cents(deal.totalDeposits());
+        if (rest > 0) {
+            SalePaymentTaker::Request request = paymentRequest(deal, dealAdder);
+            request.passTo = SalePaymentTaker::PassTo::DownPayment;
+            request.amount = double(rest) / 100.0;
+            request.option = QStringLiteral("Down");
+            request.withoutSpecialCredit = true;
+            if (!payments.takePayment(request, taken)) {
+                errmsgs.Add(QStringLiteral("Error with down payment, please try again."));
+                Result = true;
+                return false;
+            }
+        } else if (rest < 0 && deposits.count > 0) {
+            errmsgs.Add(QStringLiteral("Down payment must be at least ") +
+                        plainAmount(deposits.total) +
+                        QStringLiteral(" due to an outstanding deposit."));
+            Result = true;
+            return false;
+        }
+    }
+    const double cashOnDelivery = deal.calcCOD();
+    if (cents(cashOnDelivery) > 0 && deal.DealTypeID() != 3) {
+        SalePaymentTaker::Request request = paymentRequest(deal, dealAdder);
+        request.passTo = SalePaymentTaker::PassTo::CashOnDelivery;
+        request.amount = fuvModMath::roundTo(cashOnDelivery, 2);
+        request.option =
+            deal.DealTypeID() == 1 ? QStringLiteral("Retail") : QStringLiteral("Wholesale");
+        if (!payments.takePayment(request, taken)) {
+            errmsgs.Add(QStringLiteral("Error with cash deal payment, Please try again."));
+            Result = true;
+            return false;
+        }
+    }
+    return true;
+}
+
+void WorkstationSteps::printSalePapers(qevClsDeal& deal, CashSalePrintouts* printouts)
+{
+    // The sale is stored: what follows only prints, and a receipt that
+    // cannot be saved or printed is told as such, never as a failed sale.
+    const bool paid = deal.dealPayment().total() > 0;
+    if (paid)
+        deal.dealPayment().cust.set(WorkstationStepsParts::copyOfBuyer1(deal));
+    qevClsErrorMsgs receiptProblems;
+    const bool note = deal.DealType() == QStringLiteral("Note");
+    if (!note && deal.isOutOfStateSale() && printouts)
+        printouts->printOutOfStateTitleRelease(deal);
+    if (paid) {
+        try {
+            deal.printRecipt(note ? QStringLiteral("down") : QStringLiteral("Cash deal Payment"),
+                             note, deal.dealPayment(), receiptProblems);
+        } catch (const DbException& failure) {
+            receiptProblems.Add(failure.description());
+        }
+        ReceiptNotice::show(QStringLiteral("The sale is stored."), receiptProblems);
+    }
+    if (note)
+        return;
+    // The bill-of-sale window shows the bill over itself; without one it
+    // opens on its own.
+    if (printouts)
+        printouts->printBillOfSale(deal);
+    else
+        deal.PrintBillOfSale2();
+}
+
+void WorkstationSteps::showRefundReceipt(const qevClsRefund& refund)
+{
+    // The refund is printed on a deal of its own that holds no vehicle.
+    qevClsErrorMsgs receiptProblems;
+    try {
+        const auto group = WorkstationStepsParts::refundReceiptGroup(refund);
+        qevClsDeal unloaded;
+        unloaded.printRecipt(QStringLiteral("Refund"), false, *group, receiptProblems);
+    } catch (const DbException& failure) {
+        receiptProblems.Add(failure.description());
+    } catch (const RaisedError& failure) {
+        // The refund is stored: a receipt that cannot be made is told, not
+        // raised past the stored refund.
+        receiptProblems.Add(failure.description());
+    }
+    ReceiptNotice::show(QStringLiteral("The refund is stored."), receiptProblems);
+}
+
+void WorkstationSteps::printStatusLetters(qint32 stockNumber, qint32 newStatus, double payoff,
+                                          double repoFee)
+{
+    if (newStatus == WorkstationStepsParts::repossessedStatus) {
+        DealLetters::print({QStringLiteral("10dayrepo.ltr"), stockNumber,
+                            qevClsVoreClient::repoLetterOptions(payoff, repoFee)});
+    } else if (newStatus == WorkstationStepsParts::inactiveStatus) {
+        MessageBox::show(QStringLiteral("When you are finished printing, close the form with "
+                                        "the repo authorization information"),
+                         QString());
+        DealLetters::print({QStringLiteral("repoauthorization.ltr"), stockNumber, {}});
+        DealLetters::print({QStringLiteral("repoinvoice.ltr"), stockNumber, {}});
+    }
+}
+
+bool WorkstationSteps::saveContractSettings(const fuvClsContractWizCfg& settings,
+                                            qevClsErrorMsgs& errmsgs)
+{
+    const auto root = fuvModRegistry::RootKey::ClassesRoot;
+    const QString key = fuvModRegistry::contractSettingsKey();
+    const QString name = fuvClsContractWizCfg::registryValueName();
+    fuvClsContractWizCfg local;
+    local.LoadReg(root, key, name, true);
+    const bool override = settings.OverRideGlobalSettings();
+    if (override == local.OverRideGlobalSettings() && !override)
+        return true;
+    local.setOverRideGlobalSettings(override);
+    if (override) {
+        local.setContractPrinter(settings.ContractPrinter());
+        local.setContractPrinterType(settings.ContractPrinterType());
+        local.setContractPrinterXOffset(settings.ContractPrinterXOffset());
+        local.setContractPrinterYOffset(settings.ContractPrinterYOffset());
+        local.setContractType(settings.ContractType());
+        local.setContractCopies(settings.ContractCopies());
+    }
+    if (local.SaveReg(root, key, name, true))
+        return true;
+    errmsgs.Add(QStringLiteral("This workstation's contract settings could not be "
+                               "written; nothing was saved."));
+    return false;
+}
+
+bool WorkstationSteps::scanDocument(const qevClsDoc& document, qevClsErrorMsgs& errmsgs)
+{
+    const QString path = document.filePath();
+    WorkstationStepsParts::putOnClipboard(path);
+
+    if (QFile::exists(path)) {
+        if (MessageBox::show(QStringLiteral("This document already exists, are you sure you wish "
+                                            "to erase it?"),
+                             QStringLiteral("Confirmation Required."),
+                             MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes) {
+            MessageBox::show(QStringLiteral("Scan Aborted. Please try again."),
+                             QStringLiteral("Aborted."));
+            return false;
+        }
+        // The old scan is only erased once its copy is safely in place.
+        if (!QFile::copy(path, WorkstationStepsParts::freeBackupPath(path))) {
+            errmsgs.Add(QStringLiteral("The existing document could not be kept as a backup, so "
+                                       "it was not erased."));
+            return false;
+        }
+        QFile::remove(path);
+    }
+
+    MessageBox::show(QStringLiteral("Please click OK when scan is completed, you can use Ctrl+V "
+                                    "to paste the correct path into the scanner."),
+                     QString());
+    if (!QFile::exists(path)) {
+        errmsgs.Add(QStringLiteral("An error occurred while scanning, the document does not "
+                                   "exist, please try again."));
+        return false;
+    }
+    if (MessageBox::show(QStringLiteral("The file is of size ") + document.retFileSize() +
+                             QStringLiteral(". Is this OK?"),
+                         QStringLiteral("Confirmation Required."),
+                         MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes) {
+        errmsgs.Add(QStringLiteral("Add file aborted at user request."));
+        return false;
+    }
+    return true;
+}
+
+bool WorkstationSteps::documentOfType(const QString& docType, qint32 stockNumber,
+                                      qevClsDoc& document, qevClsErrorMsgs& errmsgs)
+{
+    document.stocknum = stockNumber;
+    if (document.StrToType(docType) && document.docType != qevClsDoc::noDoc)
+        return true;
+    errmsgs.Add(QStringLiteral("\"%1\" is not a document type.").arg(docType));
+    return false;
+}

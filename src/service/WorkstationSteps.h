@@ -1,0 +1,55 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+class CashSalePrintouts;
+class SalePaymentTaker;
+class fuvClsContractWizCfg;
+class qevClsDeal;
+class qevClsDoc;
+class qevClsErrorMsgs;
+class qevClsRefund;
+
+// The steps of a business operation that happen at the workstation where
+// the user sits, around what the operation stores: the payment a sale
+// takes in the payment window, the receipts, bill of sale and letters
+// printed once a change is stored, the scan of a document and this
+// workstation's own contract settings. The stand-alone facade runs them
+// around its own storing and the networked client around its request; a
+// facade answering networked desks leaves them to the desk that asked.
+class WorkstationSteps {
+public:
+    // The rest of a note's down payment, or a cash sale's cash on delivery,
+    // taken through the payment taker into the sale's own payment group.
+    // False, with the reason and Result set, when no payment came back or
+    // the deposits on the car do not match the down payment.
+    static bool takeSalePayment(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
+                                SalePaymentTaker& payments, bool& Result);
+    // The papers of a stored sale: an out-of-state cash sale's title-release
+    // letter, the receipt of the payment taken (a receipt problem is told as
+    // a notice of its own) and a cash sale's bill of sale, through the
+    // printouts when given (the bill of sale opens on its own otherwise).
+    static void printSalePapers(qevClsDeal& deal, CashSalePrintouts* printouts);
+    // The customer's receipt of a stored refund.
+    static void showRefundReceipt(const qevClsRefund& refund);
+    // The letters of a stored status change: the ten-day repossession
+    // letter for a repossession (with what is owed besides the fee), the
+    // repossession authorization and invoice for an inactive account.
+    static void printStatusLetters(qint32 stockNumber, qint32 newStatus, double payoff,
+                                   double repoFee);
+    // This workstation's part of the contract settings (the local switch
+    // and, while it is on, the printer, its kind, margins, contract type and
+    // copies); false, with the reason, when it could not be written.
+    static bool saveContractSettings(const fuvClsContractWizCfg& settings,
+                                     qevClsErrorMsgs& errmsgs);
+    // Talks the user through scanning the document into its file in the
+    // documents folder; an older file of that name is kept under a numbered
+    // backup name first. False, with the reason where there is one, when
+    // the user stopped or the scan made no file.
+    static bool scanDocument(const qevClsDoc& document, qevClsErrorMsgs& errmsgs);
+    // The document of a stock number with the type of that name; false,
+    // with the reason, for a name that is no document type.
+    static bool documentOfType(const QString& docType, qint32 stockNumber, qevClsDoc& document,
+                               qevClsErrorMsgs& errmsgs);
+};

@@ -1,0 +1,133 @@
+#include "common/ValueText.h"
+#include "common/qevClsErrorMsgs.h"
+#include "contract/fuvClsContractWizCfg.h"
+#include "deal/qevClsDeal.h"
+#include "payments/qevClsRefund.h"
+#include "records/qevClsDoc.h"
+#include "repairs/qevClsRepair.h"
+#include "service/WorkstationSteps.h"
+#include "service/qevClsLocalClient.h"
+#include "service/qevClsReplyReader.h"
+
+namespace qevClsLocalClientWorkstationParts {
+
+constexpr qint32 repossessedStatus = 7;
+
+} // namespace qevClsLocalClientWorkstationParts
+
+bool qevClsLocalClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
+                                SalePaymentTaker& payments, CashSalePrintouts* printouts,
+                                bool& Result)
+{
+    // The payment is taken here before anything is sent; a sale the server
+    // then refuses keeps it only in the deal in memory.
+    if (!WorkstationSteps::takeSalePayment(deal, dealAdder, errmsgs, payments, Result))
+        return false;
+    // The deal's text carries its payment group with it.
+    deal.setLoadAmount(true);
+    errmsgs.Clear();
+    qevClsCommandRequest::Reply reply;
+    if (!exchange(QStringLiteral("addDeal"), {deal.ToString()}, actingEmployee(dealAdder), errmsgs,
+                  reply))
+        return false;
+    // The sale is stored: the deal as stored (its ids) comes back. One that
+    // cannot be read is told, and the papers print from the deal as sent.
+    qevClsReplyReader::into(reply, 2, deal, errmsgs);
+    WorkstationSteps::printSalePapers(deal, printouts);
+    return true;
+}
+
+bool qevClsLocalClient::addRepair(qint32 user, qevClsRepair& repair, qevClsErrorMsgs& errmsgs)
+{
+    // A bill paid on the spot carries the payment its window took.
+    qevClsCommandRequest::Reply reply;
+    if (!exchange(QStringLiteral("addRepair"), {repair.ToString()}, actingEmployee(user), errmsgs,
+                  reply))
+        return false;
+    // The bill is stored: its ids come back with it.
+    qevClsReplyReader::into(reply, 2, repair, errmsgs);
+    return true;
+}
+
+bool qevClsLocalClient::addRefund(qint32 user, qevClsRefund& refund, qevClsErrorMsgs& errmsgs)
+{
+    qevClsCommandRequest::Reply reply;
+    if (!exchange(QStringLiteral("addRefund"), {refund.ToString()}, actingEmployee(user), errmsgs,
+                  reply))
+        return false;
+    if (reply.has(2))
+        qevClsReplyReader::read(
+            errmsgs, [&] { refund.id = ValueText::toLong(qevClsReplyReader::needed(reply, 2)); });
+    WorkstationSteps::showRefundReceipt(refund);
+    return true;
+}
+
+bool qevClsLocalClient::changeStatus(qint32 stockNumber, qint32 newStatus, bool restock,
+                                     double repoFee, const QDate& newPlateExpiration,
+                                     const QDate& newInspectionExpiration, const QString& newPlates,
+                                     const QString& newLocation, qint32 newMileage,
+                                     const QString& StockId, qint32 user, bool giveBack,
+                                     const QDate& StatusDate, qevClsErrorMsgs& errmsgs,
+                                     double BlueBookVal)
+{
+    const qint32 acting = actingEmployee(user);
+    qevClsCommandRequest::Reply reply;
+    if (!exchange(QStringLiteral("changeStatus"),
+                  {ValueText::fromLong(stockNumber), ValueText::fromLong(newStatus),
+                   ValueText::fromDate(StatusDate), ValueText::fromLong(acting),
+                   ValueText::fromBool(restock), ValueText::fromDouble(repoFee),
+                   ValueText::fromDate(newPlateExpiration),
+                   ValueText::fromDate(newInspectionExpiration), newPlates, newLocation,
+                   ValueText::fromLong(newMileage), ValueText::fromBool(giveBack), StockId,
+                   ValueText::fromDouble(BlueBookVal)},
+                  acting, errmsgs, reply))
+        return false;
+    // The change is stored. The ten-day letter states what is owed, which
+    // the reply carries; without it that letter cannot be made.
+    double payoff = 0;
+    if (newStatus == qevClsLocalClientWorkstationParts::repossessedStatus &&
+        !qevClsReplyReader::read(
+            errmsgs, [&] { payoff = ValueText::toDouble(qevClsReplyReader::needed(reply, 2)); }))
+        return true;
+    WorkstationSteps::printStatusLetters(stockNumber, newStatus, payoff, repoFee);
+    return true;
+}
+
+bool qevClsLocalClient::updateContractSettings(qint32 user, const fuvClsContractWizCfg& settings,
+                                               qevClsErrorMsgs& errmsgs)
+{
+    // This workstation's printer settings are kept here before the server
+    // is asked; they stay when the request then fails.
+    if (!WorkstationSteps::saveContractSettings(settings, errmsgs))
+        return false;
+    qevClsCommandRequest::Reply reply;
+    return exchange(QStringLiteral("updateContractSettings"), {settings.ToString()},
+                    actingEmployee(user), errmsgs, reply);
+}
+
+bool qevClsLocalClient::forceUpdate(qevClsErrorMsgs& errmsgs) const
+{
+    // The server answers no request outside a session it gave, and a
+    // session lives on the connection it was given on: this request asks
+    // for its own and goes where it came from.
+    qevClsRequestTable::Row row = *qevClsRequestTable::byOperation(QStringLiteral("forceUpdate"));
+    row.server = qevClsRequestTable::Server::Main;
+    row.variants &= ~unsigned(qevClsRequestTable::NoSessionRequest);
+    qevClsCommandRequest request(self(), row);
+    request.setEmployee(loggedInEmployee);
+    if (request.run({}, errmsgs, progress))
+        return true;
+    if (!request.reply().exchanged && errmsgs.Count() == 0)
+        errmsgs.Add(qevClsCommandRequest::kUnableToConnect);
+    return false;
+}
+
+bool qevClsLocalClient::addDocument(const QString& docType, qint32 stockNumber, qint32 user,
+                                    qevClsErrorMsgs& errmsgs)
+{
+    qevClsDoc document;
+    if (!WorkstationSteps::documentOfType(docType, stockNumber, document, errmsgs) ||
+        !WorkstationSteps::scanDocument(document, errmsgs) || !document.Load(errmsgs))
+        return false;
+    return sendDocument(document, actingEmployee(user), errmsgs, progress);
+}

@@ -1,0 +1,269 @@
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountDeposit.h"
+#include "accounting/qevClsAccountDeposits.h"
+#include "accounting/qevClsAccountList.h"
+#include "accounting/qevClsAccountReport.h"
+#include "accounting/qevClsBankDeposit.h"
+#include "accounting/qevClsBankDepositList.h"
+#include "accounting/qevClsBucket.h"
+#include "accounting/qevClsBucketList.h"
+#include "accounting/qevClsBuisnessInvestment.h"
+#include "accounting/qevClsBuisnessInvestmentList.h"
+#include "accounting/qevClsCashedCheck.h"
+#include "accounting/qevClsCashedChecks.h"
+#include "accounting/qevClsFee.h"
+#include "accounting/qevClsFeeList.h"
+#include "accounting/qevClsInvoice.h"
+#include "accounting/qevClsInvoiceLine.h"
+#include "accounting/qevClsInvoiceLineList.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsJournalEntryList.h"
+#include "accounting/qevClsPendingCheck.h"
+#include "accounting/qevClsPendingCheckList.h"
+#include "accounting/qevClsQBItem.h"
+#include "accounting/qevClsQBItemList.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionList.h"
+#include "accounting/qevclsAccountDetailList.h"
+#include "admin/qevClsCounty.h"
+#include "admin/qevClsHoliday.h"
+#include "admin/qevClsLocationList.h"
+#include "admin/qevClsPrintDays.h"
+#include "admin/qevClsTaxJurisdiction.h"
+#include "admin/qevClsholidays.h"
+#include "common/RaisedError.h"
+#include "common/ValueText.h"
+#include "common/qevClsArray.h"
+#include "common/qevClsErrorMsgs.h"
+#include "common/qevClsStringList.h"
+#include "db/Module1.h"
+#include "db/clsQevDBLocker.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
+#include "deal/qevClsDealer.h"
+#include "deal/qevClsLateHandler.h"
+#include "deal/qevClsMiscRecords.h"
+#include "deal/qevClsTax.h"
+#include "deal/qevClsVehicleValueReport.h"
+#include "inventory/qevClsCar.h"
+#include "inventory/qevClsCarList.h"
+#include "inventory/qevClsColor.h"
+#include "inventory/qevClsVehicleFeature.h"
+#include "parties/qevClsCompany.h"
+#include "parties/qevClsCompanyList.h"
+#include "parties/qevClsEmployee.h"
+#include "parties/qevClsOtherName.h"
+#include "parties/qevClsOtherNameList.h"
+#include "parties/qevClsPerson.h"
+#include "parties/qevClsPersonList.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentGroupList.h"
+#include "payments/qevClsRecieptList.h"
+#include "payments/qevClsRefund.h"
+#include "payments/qevClsRefundList.h"
+#include "platform/DbConnection.h"
+#include "platform/TransactionScope.h"
+#include "quickbooks/qevClsAccountCompareList.h"
+#include "quickbooks/qevClsCompanyCompareList.h"
+#include "quickbooks/qevClsOtherNameCompareList.h"
+#include "quickbooks/qevClsPersonCompareList.h"
+#include "records/qevClsAlert.h"
+#include "records/qevClsAlertList.h"
+#include "records/qevClsComment.h"
+#include "records/qevClsCommentList.h"
+#include "records/qevClsDoc.h"
+#include "repairs/QXVclsRepairSummary.h"
+#include "repairs/qevClsLaborTrackingEntry.h"
+#include "repairs/qevClsLaborTrackingList.h"
+#include "repairs/qevClsRepair.h"
+#include "repairs/qevClsRepairList.h"
+#include "reports/QXVclsAccountExplanation.h"
+#include "reports/QXVclsBadCreditReport.h"
+#include "reports/QXVclsCashSalesReport.h"
+#include "reports/QXVclsGeneralQuery.h"
+#include "reports/QXVclsGoodCreditReport.h"
+#include "reports/QXVclsInsuranceSummary.h"
+#include "reports/QXVclsInventoryTaxReport.h"
+#include "reports/QXVclsLateReport.h"
+#include "reports/QXVclsLocReportList.h"
+#include "reports/QXVclsNotePrincipalBalReport.h"
+#include "reports/QXVclsReceiptByLocationAndType.h"
+#include "reports/QXVclsSFTRSingleCounty.h"
+#include "reports/QXVclsSNReportList.h"
+#include "reports/QXVclsSalesCommissionReport.h"
+#include "reports/QXVclsStatusQuery.h"
+#include "reports/QXVclsTitleQuery.h"
+#include "reports/qevClsReportDefaults.h"
+#include "service/qevClsCommandRequest.h"
+#include "service/qevClsInternetMsg.h"
+#include "service/qevClsMainServer.h"
+#include "service/qevClsRequestTable.h"
+#include "service/qevClsServerDispatchAnswers.h"
+#include "service/qevClsVoreClient.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace qevClsServerDispatchParts {
+
+void Answers::addReferenceRecords(std::map<QString, Answer>& answers)
+{
+    using F = qevClsVoreClient;
+    addStore(answers, "addcolor", &F::addcolor);
+    addStore(answers, "addFeature", &F::addFeature);
+    addStore(answers, "addCounty", &F::addCounty);
+    addStore(answers, "addTaxJurisdiction", &F::addTaxJurisdiction);
+    addStore(answers, "addaccount", &F::addaccount);
+    addStore(answers, "addPendingCheck", &F::addPendingCheck);
+    // An employee's text carries no password but a salted hash; the
+    // reply gives none back.
+    addStore(answers, "addEmployee", &F::addEmployee);
+    answers[QStringLiteral("addcompany")] = [this](auto& q, auto& r, auto& e) {
+        qevClsCompany company;
+        company.FromString(arg(q, 1));
+        if (!m_facade.addcompany(q.EmployeeID(), company, e))
+            return false;
+        r.args.Add(ValueText::fromLong(company.companyid));
+        return true;
+    };
+    answers[QStringLiteral("addOtherNAme")] = [this](auto& q, auto& r, auto& e) {
+        qevClsOtherName otherName;
+        otherName.FromString(arg(q, 1));
+        if (!m_facade.addOtherNAme(q.EmployeeID(), otherName, e))
+            return false;
+        r.args.Add(ValueText::fromLong(otherName.id()));
+        return true;
+    };
+    answers[QStringLiteral("addJournalEntry")] = [this](auto& q, auto& r, auto& e) {
+        qevClsJournalEntry entry;
+        entry.FromString(arg(q, 1));
+        if (!m_facade.addJournalEntry(q.EmployeeID(), entry, e))
+            return false;
+        r.args.Add(ValueText::fromLong(entry.id));
+        return true;
+    };
+    answers[QStringLiteral("associateAccountAndBucket")] = [this](auto& q, auto& r, auto& e) {
+        qevClsBucket role;
+        role.FromString(arg(q, 1));
+        qevClsBucketList roles;
+        return givenIfDone(m_facade.associateAccountAndBucket(q.EmployeeID(), role, roles, e),
+                           roles, r);
+    };
+    answers[QStringLiteral("associateItem")] = [this](auto& q, auto& r, auto& e) {
+        qevClsQBItem item;
+        item.FromString(arg(q, 1));
+        qevClsQBItemList items;
+        return givenAnyway(m_facade.associateItem(q.EmployeeID(), item, items, e), items, r);
+    };
+    // The holidays come back whatever the save did.
+    answers[QStringLiteral("addHoliday")] = [this](auto& q, auto& r, auto& e) {
+        qevClsHoliday holiday;
+        holiday.FromString(arg(q, 1));
+        qevClsholidays holidays;
+        return givenAnyway(m_facade.addHoliday(q.EmployeeID(), holiday, holidays, e), holidays, r);
+    };
+    answers[QStringLiteral("addFees")] = [this](auto& q, auto&, auto& e) {
+        qevClsTax inventoryTax, salesTax, carSalesTax;
+        inventoryTax.FromString(arg(q, 1));
+        salesTax.FromString(arg(q, 2));
+        carSalesTax.FromString(arg(q, 3));
+        return m_facade.addFees(q.EmployeeID(), inventoryTax, salesTax, carSalesTax,
+                                amountArg(q, 4), e);
+    };
+    answers[QStringLiteral("addCar")] = [this](auto& q, auto&, auto& e) {
+        qevClsCar car;
+        car.FromString(arg(q, 1));
+        return m_facade.addCar(car, q.EmployeeID(), e);
+    };
+}
+
+void Answers::addStockAndReference(std::map<QString, Answer>& answers)
+{
+    answers[QStringLiteral("transferCar")] = [this](auto& q, auto&, auto& e) {
+        return m_facade.transferCar(q.EmployeeID(), longArg(q, 1), arg(q, 2), e);
+    };
+    answers[QStringLiteral("removeDeal")] = [this](auto& q, auto&, auto& e) {
+        return m_facade.removeDeal(longArg(q, 1), q.EmployeeID(), e);
+    };
+    answers[QStringLiteral("deleteJE")] = [this](auto& q, auto&, auto& e) {
+        return m_facade.deleteJE(q.EmployeeID(), longArg(q, 1), e);
+    };
+    answers[QStringLiteral("deletePendingCheck")] = [this](auto& q, auto&, auto& e) {
+        return m_facade.deletePendingCheck(q.EmployeeID(), longArg(q, 1), e);
+    };
+    using AddName = bool (qevClsVoreClient::*)(qint32, const QString&, qint64&, qevClsErrorMsgs&);
+    const std::pair<const char*, AddName> names[] = {
+        {"addMake", &qevClsVoreClient::addMake},
+        {"addModel", &qevClsVoreClient::addModel},
+        {"addbody", &qevClsVoreClient::addbody},
+    };
+    for (const auto& [name, add] : names) {
+        answers[QString::fromLatin1(name)] = [this, add = add](auto& q, auto& r, auto& e) {
+            qint64 id = longArg(q, 2);
+            if (!(m_facade.*add)(q.EmployeeID(), arg(q, 1), id, e))
+                return false;
+            r.args.Add(ValueText::fromLong(id));
+            return true;
+        };
+    }
+    answers[QStringLiteral("addMakeModelCombo")] = [this](auto& q, auto&, auto& e) {
+        qint64 combo = longArg(q, 3);
+        return m_facade.addMakeModelCombo(q.EmployeeID(), longArg(q, 1), longArg(q, 2), combo, e);
+    };
+    answers[QStringLiteral("getTradePayoff")] = [this](auto& q, auto& r, auto& e) {
+        r.args.Add(money(m_facade.getTradePayoff(arg(q, 1), dateArg(q, 2), q.EmployeeID(), e)));
+        return e.Count() == 0;
+    };
+    answers[QStringLiteral("loadNextCheckNum")] = [this](auto& q, auto& r, auto& e) {
+        r.args.Add(m_facade.loadNextCheckNum(longArg(q, 1), e));
+        return e.Count() == 0;
+    };
+    answers[QStringLiteral("getCurrentCheckNumber")] = [this](auto& q, auto& r, auto& e) {
+        r.args.Add(m_facade.loadNextCheckNum(longArg(q, 1), e));
+        return e.Count() == 0;
+    };
+}
+
+void Answers::addNotes(std::map<QString, Answer>& answers)
+{
+    // The comments and alerts of the stock number come back with a save.
+    answers[QStringLiteral("addComment")] = [this](auto& q, auto& r, auto& e) {
+        qevClsComment comment;
+        comment.FromString(arg(q, 2));
+        qevClsCommentList comments;
+        return givenIfDone(m_facade.addComment(comment, longArg(q, 1), comments, q.EmployeeID(), e),
+                           comments, r);
+    };
+    answers[QStringLiteral("addAlert")] = [this](auto& q, auto& r, auto& e) {
+        qevClsAlert alert;
+        alert.FromString(arg(q, 2));
+        qevClsAlertList alerts;
+        return givenIfDone(m_facade.addAlert(alert, longArg(q, 1), alerts, q.EmployeeID(), e),
+                           alerts, r);
+    };
+    answers[QStringLiteral("getComments")] = [this](auto& q, auto& r, auto& e) {
+        qevClsCommentList comments;
+        return givenIfDone(m_facade.getComments(comments, longArg(q, 1), q.EmployeeID(), e),
+                           comments, r);
+    };
+    answers[QStringLiteral("getAlerts")] = [this](auto& q, auto& r, auto& e) {
+        qevClsAlertList alerts;
+        return givenIfDone(m_facade.getAlerts(alerts, longArg(q, 1), q.EmployeeID(), e), alerts, r);
+    };
+    answers[QStringLiteral("addComments")] = [this](auto& q, auto&, auto& e) {
+        qevClsDealList deals;
+        deals.FromString(arg(q, 1));
+        qevClsComment comment;
+        comment.FromString(arg(q, 2));
+        return m_facade.addComments(deals, comment, q.EmployeeID(), e);
+    };
+    answers[QStringLiteral("addLabor")] = [this](auto& q, auto&, auto& e) {
+        qevClsLaborTrackingEntry entry;
+        entry.FromString(arg(q, 1));
+        qevClsLaborTrackingList entries;
+        return m_facade.addLabor(entry, entries, q.EmployeeID(), e);
+    };
+}
+
+} // namespace qevClsServerDispatchParts

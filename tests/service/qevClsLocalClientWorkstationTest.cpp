@@ -1,0 +1,344 @@
+#include "accounting/MadePayment.h"
+#include "accounting/qevClsAccount.h"
+#include "common/fuvModRegistry.h"
+#include "contract/fuvClsAmountFinanced.h"
+#include "contract/fuvClsContract.h"
+#include "contract/fuvClsContractWizCfg.h"
+#include "deal/CashSalePrintouts.h"
+#include "deal/qevClsDeal.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsRefund.h"
+#include "platform/DataFolder.h"
+#include "platform/DbConnection.h"
+#include "platform/MessageBox.h"
+#include "records/qevClsDoc.h"
+#include "repairs/qevClsRepair.h"
+#include "service/DealLetters.h"
+#include "service/LoopbackFixture.h"
+#include "service/WorkstationSale.h"
+#include "service/WorkstationSteps.h"
+#include "support/FakePreviewPort.h"
+#include "support/PaymentDeskRows.h"
+#include "support/TemporaryRegistry.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <functional>
+
+// The operations with a step at the user's workstation, through the
+// networked client and a loopback server: the step runs at the desk (the
+// payment taken, the papers and letters printed, the workstation's own
+// settings kept), the server stores what the request carries and opens no
+// window of its own, and a refusal by the facade comes back as it is.
+
+namespace {
+
+// The papers of a sale the bill-of-sale window would print.
+class WorkstationPrintouts : public CashSalePrintouts {
+public:
+    void printReceipt(qevClsDeal&, const QString&, bool, const qevClsPaymentGroup&) override {}
+    void printBillOfSale(qevClsDeal&) override { printed << QStringLiteral("bill"); }
+    void printOutOfStateTitleRelease(qevClsDeal&) override { printed << QStringLiteral("release"); }
+    void printTitleApplication(qevClsDeal&) override {}
+    void printCountyOfTitleIssuance(qevClsDeal&) override {}
+    void printBuyersGuide(qevClsDeal&) override {}
+    QStringList printed;
+};
+
+// The scanner at the desk: the file appears when the user is asked to
+// click OK after scanning; every other question is answered yes.
+class WorkstationScanner : public MessageBoxPort {
+public:
+    WorkstationScanner(QString path, qsizetype bytes)
+        : m_previous(MessageBox::port()), m_path(std::move(path)), m_bytes(bytes)
+    {
+        MessageBox::setPort(this);
+    }
+    ~WorkstationScanner() override { MessageBox::setPort(m_previous); }
+    WorkstationScanner(const WorkstationScanner&) = delete;
+    WorkstationScanner& operator=(const WorkstationScanner&) = delete;
+
+    Answer ask(const Request& request) override
+    {
+        asked << request.text;
+        if (request.text.startsWith(QStringLiteral("Please click OK when scan is completed"))) {
+            QDir().mkpath(QFileInfo(m_path).absolutePath());
+            QFile file(m_path);
+            if (file.open(QIODevice::WriteOnly))
+                file.write(QByteArray(m_bytes, 'x'));
+        }
+        return request.buttons == Buttons::Ok ? Answer::Ok : Answer::Yes;
+    }
+    QStringList asked;
+
+private:
+    MessageBoxPort* m_previous;
+    QString m_path;
+    qsizetype m_bytes;
+};
+
+class LocalClientWorkstation : public LoopbackFixture {
+protected:
+    void SetUp() override
+    {
+        LoopbackFixture::SetUp();
+        ASSERT_TRUE(m_folder.isValid());
+        m_previousFolder = DataFolder::current().path();
+        DataFolder::setCurrent(m_folder.path());
+        DealLetters::setPrinter(
+            [this](const DealLetters::Request& request) { letters << request.letter; });
+    }
+    void TearDown() override
+    {
+        DealLetters::setPrinter({});
+        DataFolder::setCurrent(m_previousFolder);
+        LoopbackFixture::TearDown();
+    }
+
+    // A car in stock and a sale of it of the deal type.
+    std::unique_ptr<qevClsDeal> saleOfNewCar(qint32 dealType)
+    {
+        if (m_cars == 0)
+            storedSale().bindEveryPostingRole();
+        const qint32 stock =
+            qint32(addCar(QStringLiteral("3VWFE21C04M%1").arg(++m_cars, 6, 10, QLatin1Char('0'))));
+        return workstationSaleOf(stock, dealType, errors);
+    }
+    qint64 soldDeals() const
+    {
+        return count(QStringLiteral("tblDeal"), QStringLiteral("Sale_Type <> 0"));
+    }
+    // A made payment of 100 on the books, of which 60 are refunded already.
+    std::unique_ptr<qevClsRefund> refundOf(double cash)
+    {
+        if (count(QStringLiteral("tblTransactionRegister")) == 0) {
+            const auto connection = db.connect();
+            PaymentDeskRows rows(*connection);
+            rows.person(5, QStringLiteral("Ann"), QStringLiteral("O'Neil"));
+            rows.account(10, QStringLiteral("Parts"), 10);
+            rows.account(12, QStringLiteral("Bank"));
+            rows.transaction(1, {{10, 100}}, 5, -1, QStringLiteral("1009"), 12);
+        }
+        auto refund = std::make_unique<qevClsRefund>();
+        EXPECT_TRUE(refund->Transaction->fromID(1));
+        refund->separateRefund(*refund->Transaction, cash, 0, 0, 0);
+        refund->tDate = QDate(2026, 3, 10);
+        refund->toAccount->id = 12;
+        return refund;
+    }
+    // A retail sale stored as of the sale date; its stock number.
+    qint32 storedRetailSale()
+    {
+        auto sale = saleOfNewCar(1);
+        sale->setTotalDeposits(sale->calcBOSTotal());
+        bool stopped = false;
+        EXPECT_TRUE(client.addDeal(*sale, admin, errors, taker, &printouts, stopped))
+            << shownErrors();
+        previews.windows().clear();
+        printouts.printed.clear();
+        return sale->stocknum();
+    }
+    bool changeStatus(qevClsVoreOperations& ops, qint32 stock, qint32 status, qint32 user)
+    {
+        return ops.changeStatus(stock, status, false, 250, QDate(), QDate(), QString(), QString(),
+                                0, QString(), user, false, QDate::currentDate(), errors, 0);
+    }
+
+    FakePreviewPort previews;
+    WorkstationSalePayment taker;
+    WorkstationPrintouts printouts;
+    QStringList letters;
+    bool stopped = false;
+
+private:
+    QTemporaryDir m_folder;
+    QString m_previousFolder;
+    int m_cars = 0;
+};
+
+} // namespace
+
+TEST_F(LocalClientWorkstation, ASaleIsPaidAndPrintedAtTheDeskAndStoredByTheServer)
+{
+    const struct {
+        qint32 dealType;
+        const char* option;
+        double paid;
+        QStringList papers;
+    } cases[] = {
+        {3, "Down", 500, {}},
+        {1, "Retail", 1000, {QStringLiteral("bill")}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.option);
+        auto sale = saleOfNewCar(c.dealType);
+        taker.requests.clear();
+        printouts.printed.clear();
+        previews.windows().clear();
+        const qint64 sold = soldDeals();
+        ASSERT_TRUE(networked->addDeal(*sale, admin, errors, taker, &printouts, stopped))
+            << shownErrors();
+        ASSERT_EQ(taker.requests.size(), 1);
+        EXPECT_EQ(taker.requests[0].option, QString::fromLatin1(c.option));
+        EXPECT_NEAR(taker.requests[0].amount, c.paid, 0.005);
+        EXPECT_EQ(soldDeals(), sold + 1);
+        // The payment taken at the desk is what the server stored.
+        EXPECT_NEAR(value(QStringLiteral("SELECT SUM(p.totalPayment) FROM tblPaymentGroup g JOIN "
+                                         "tblPayment p ON p.paymentGroupID = g.id WHERE "
+                                         "g.stocknum = ?"),
+                          {sale->stocknum()})
+                        .toDouble(),
+                    c.paid, 0.005);
+        // The stored group's id came back into the caller's deal.
+        EXPECT_EQ(sale->dealPayment().id,
+                  value(QStringLiteral("SELECT MAX(id) FROM tblPaymentGroup WHERE stocknum = ?"),
+                        {sale->stocknum()})
+                      .toInt());
+        // One receipt, shown at the desk: the server printed nothing.
+        EXPECT_EQ(previews.windows().size(), 1);
+        EXPECT_EQ(printouts.printed, c.papers);
+        EXPECT_FALSE(stopped);
+    }
+}
+
+TEST_F(LocalClientWorkstation, ARefundIsStoredByTheServerAndItsReceiptShownAtTheDesk)
+{
+    auto refund = refundOf(60);
+    ASSERT_TRUE(networked->addRefund(admin, *refund, errors)) << shownErrors();
+    EXPECT_EQ(refund->id, value(QStringLiteral("SELECT MAX(id) FROM tblRefund")).toInt());
+    EXPECT_EQ(count(QStringLiteral("tblRefund")), 1);
+    EXPECT_EQ(previews.windows().size(), 1);
+}
+
+TEST_F(LocalClientWorkstation, AStatusChangeIsStoredByTheServerAndItsLetterPrintedAtTheDesk)
+{
+    const qint32 stock = storedRetailSale();
+    ASSERT_TRUE(changeStatus(*networked, stock, 7, admin)) << shownErrors();
+    EXPECT_EQ(value(QStringLiteral("SELECT New_Status_Type FROM tblStatusChange WHERE Status_ID = "
+                                   "(SELECT MAX(Status_ID) FROM tblStatusChange WHERE "
+                                   "Stock_Number = ?)"),
+                    {stock})
+                  .toInt(),
+              7);
+    // One letter: the desk's; the server printed none.
+    EXPECT_EQ(letters, QStringList{QStringLiteral("10dayrepo.ltr")});
+}
+
+TEST_F(LocalClientWorkstation, ContractSettingsAreKeptAtTheDeskAndStoredByTheServer)
+{
+    TemporaryRegistry registry;
+    fuvClsContractWizCfg settings;
+    settings.setOverRideGlobalSettings(true);
+    settings.setContractPrinter(QStringLiteral("Front Desk Laser"));
+    settings.setContractCopies(3);
+    settings.Contract()->AmountFinanced()->setTitleFee(33.25);
+    ASSERT_TRUE(networked->updateContractSettings(admin, settings, errors)) << shownErrors();
+    EXPECT_NEAR(value(QStringLiteral("SELECT Title_Fee FROM tblInitialValues")).toDouble(), 33.25,
+                0.005);
+    fuvClsContractWizCfg local;
+    local.LoadReg(fuvModRegistry::RootKey::ClassesRoot, fuvModRegistry::contractSettingsKey(),
+                  fuvClsContractWizCfg::registryValueName(), true, false, true);
+    EXPECT_TRUE(local.OverRideGlobalSettings());
+    EXPECT_EQ(local.ContractPrinter(), QStringLiteral("Front Desk Laser"));
+    EXPECT_EQ(local.ContractCopies(), 3);
+}
+
+TEST_F(LocalClientWorkstation, ARepairBillIsStoredWithItsIdsWrittenBack)
+{
+    qevClsRepair repair;
+    repair.stocknum = qint32(addCar(QStringLiteral("3VWFE21C04M000077")));
+    repair.charge = false;
+    repair.description = QStringLiteral("Brakes");
+    repair.repairDate = QDate(2026, 3, 2);
+    repair.PickUpDate = QDate(2026, 3, 3);
+    repair.laborCost = 120;
+    repair.ourRepairMan()->setId(admin);
+    ASSERT_TRUE(networked->addRepair(admin, repair, errors)) << shownErrors();
+    EXPECT_EQ(count(QStringLiteral("tblRepairs")), 1);
+    EXPECT_EQ(repair.id,
+              value(QStringLiteral("SELECT MAX(Transaction_Number) FROM tblRepairs")).toInt());
+}
+
+TEST_F(LocalClientWorkstation, AScanIsMadeAtTheDeskAndItsBytesStoredByTheServer)
+{
+    const qint32 stock = qint32(addCar(QStringLiteral("3VWFE21C04M000078")));
+    qevClsDoc expected;
+    ASSERT_TRUE(
+        WorkstationSteps::documentOfType(QStringLiteral("Contract"), stock, expected, errors));
+    WorkstationScanner scanner(expected.filePath(), 1500);
+    ASSERT_TRUE(networked->addDocument(QStringLiteral("Contract"), stock, admin, errors))
+        << shownErrors();
+    EXPECT_EQ(scanner.asked.last(), QStringLiteral("The file is of size 1.5 KB. Is this OK?"));
+    EXPECT_EQ(count(QStringLiteral("tblDocs"), QStringLiteral("Stock_Number = ?"), {stock}), 1);
+    QFile stored(expected.filePath());
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_EQ(stored.readAll(), QByteArray(1500, 'x'));
+}
+
+TEST_F(LocalClientWorkstation, AnUpdateOfTheLocationsServerIsAccepted)
+{
+    EXPECT_TRUE(networked->forceUpdate(errors)) << shownErrors();
+}
+
+// Each refusal of the facade comes back with its message; nothing is
+// stored, printed or shown.
+TEST_F(LocalClientWorkstation, RefusalsOfTheFacadeComeBackAndStoreNothing)
+{
+    const qint32 stock = storedRetailSale();
+    protectWithAdminPassword();
+    const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivReports")});
+    const auto clerkDesk = makeClient(kPassword, clerk, QStringLiteral("pw-clerk"));
+    const QString noRight = QStringLiteral("clerk does not have the privilege to do this.");
+    TemporaryRegistry registry;
+    // 60 of the payment's 100 are refunded already.
+    ASSERT_TRUE(networked->addRefund(admin, *refundOf(60), errors)) << shownErrors();
+    previews.windows().clear();
+    const struct {
+        const char* what;
+        std::function<bool()> ask;
+        QString message;
+        QString rows;
+    } cases[] = {
+        {"a note sale without the right",
+         [&] {
+             return clerkDesk->addDeal(*saleOfNewCar(3), clerk, errors, taker, &printouts, stopped);
+         },
+         noRight, QStringLiteral("SELECT COUNT(*) FROM tblDeal WHERE Sale_Type <> 0")},
+        {"a sale sent without the payment it needs",
+         [&] {
+             // Sent as it stands, no payment taken: the server has no window
+             // to take the down payment in.
+             return networked->call(QStringLiteral("addDeal"), {saleOfNewCar(3)->ToString()}, admin,
+                                    errors, nullptr);
+         },
+         QStringLiteral("Error with down payment, please try again."),
+         QStringLiteral("SELECT COUNT(*) FROM tblDeal WHERE Sale_Type <> 0")},
+        {"a refund over the payment",
+         [&] { return networked->addRefund(admin, *refundOf(50), errors); },
+         QStringLiteral("Refund cannot be for more than 40"),
+         QStringLiteral("SELECT COUNT(*) FROM tblRefund")},
+        {"a status change without the right",
+         [&] { return changeStatus(*clerkDesk, stock, 7, clerk); }, noRight,
+         QStringLiteral("SELECT COUNT(*) FROM tblStatusChange")},
+        {"contract settings without the right",
+         [&] {
+             fuvClsContractWizCfg settings;
+             settings.Contract()->AmountFinanced()->setTitleFee(44.5);
+             return clerkDesk->updateContractSettings(clerk, settings, errors);
+         },
+         noRight, QStringLiteral("SELECT Title_Fee FROM tblInitialValues")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        errors.Clear();
+        const QVariant before = value(c.rows);
+        letters.clear();
+        EXPECT_FALSE(c.ask());
+        EXPECT_EQ(errors.Display(), c.message);
+        EXPECT_EQ(value(c.rows), before);
+        EXPECT_TRUE(letters.isEmpty());
+        EXPECT_TRUE(previews.windows().isEmpty());
+    }
+}
