@@ -2,6 +2,7 @@
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "parties/qevClsAddress.h"
+#include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "payments/qevClsPaymentGroup.h"
