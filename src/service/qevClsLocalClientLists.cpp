@@ -1,6 +1,7 @@
 #include "accounting/qevClsAccountDeposits.h"
 #include "accounting/qevClsBankDepositList.h"
 #include "accounting/qevClsBuisnessInvestmentList.h"
+#include "accounting/qevClsCashedChecks.h"
 #include "accounting/qevClsFeeList.h"
 #include "accounting/qevClsJournalEntryList.h"
 #include "accounting/qevClsPendingCheckList.h"
@@ -9,6 +10,7 @@
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsDealList.h"
+#include "inventory/qevClsCarList.h"
 #include "payments/qevClsPaymentGroupList.h"
 #include "payments/qevClsRecieptList.h"
 #include "payments/qevClsRefundList.h"
@@ -68,6 +70,15 @@ qevClsLocalClient::listRequest(const QString& operation, const QStringList& argu
         return std::make_unique<List>();
     return list;
 }
+
+// The records file asks for these lists too; instantiated here so it links
+// whichever batch of the unity build each file falls in.
+template std::unique_ptr<qevClsCashedChecks>
+qevClsLocalClient::listRequest<qevClsCashedChecks>(const QString&, const QStringList&,
+                                                   qevClsErrorMsgs&, bool);
+template std::unique_ptr<qevClsCarList>
+qevClsLocalClient::listRequest<qevClsCarList>(const QString&, const QStringList&, qevClsErrorMsgs&,
+                                              bool);
 
 std::unique_ptr<qevclsAccountDetailList>
 qevClsLocalClient::getAccountDetails(qevClsErrorMsgs& errmsgs, qint32 accountId) const
