@@ -166,7 +166,8 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
     if (sale->id != -1 && sale->invoiceLineList()->Count() == 0)
         sale->fromID();
     {
-        const TransactionScope::Step step(QStringLiteral("applying the payment to the misc charges"));
+        const TransactionScope::Step step(
+            QStringLiteral("applying the payment to the misc charges"));
         if (!m_miscTable->makePayment(miscAmount, paymentDate, contractFeesPaid, otherDeferred,
                                       paymentList, paidlist, sale, wayPaid->id(), errmsgs))
             return false;

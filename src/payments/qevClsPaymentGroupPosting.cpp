@@ -416,8 +416,14 @@ void qevClsPaymentGroup::splitMiscAndNote(double amount, bool keepOverCharge, do
         }
     }
     misc = theDeal.getMiscPaymentDue(amount, paymentDate);
-    if (amount > misc) {
-        note = amount - misc;
+    // The note's part is what is left in cents: a payment the charges take
+    // whole leaves the note nothing, not the fraction of a cent that
+    // subtracting their sum can leave (the note would book it as a payment
+    // that could never be found to take back).
+    const double rest = fuvModMath::roundTo(amount - misc, 2);
+    if (rest > 0) {
+        note = rest;
+        misc = fuvModMath::roundTo(amount - rest, 2);
     } else {
         misc = amount;
         note = 0;

@@ -1,6 +1,8 @@
 #include "SoldNoteFixture.h"
 #include "common/fuvModMath.h"
 #include "deal/qevClsDeal.h"
+#include "platform/DbConnection.h"
+#include "platform/DbValue.h"
 #include "support/TestDatabase.h"
 
 #include <QRegularExpression>
@@ -14,19 +16,30 @@ using namespace Qt::Literals::StringLiterals;
 // it.
 class PaymentRemovalTest : public SoldNoteTest {
 protected:
+    // Rows of the table that meet the condition, read on the checks'
+    // connection.
+    qint64 rowsWhere(const QString& table, const QString& condition,
+                     const QVariantList& values) const
+    {
+        return DbValue::toLong(checks()->scalar(
+            u"SELECT COUNT(*) FROM "_s + table + u" WHERE "_s + condition, values));
+    }
+
     // What is wrong with the account's rows: a note or misc row below zero.
     QStringList rowsBelowZero(qint32 stock) const
     {
         QStringList wrong;
-        if (count(u"tblcustaccts"_s,
-                  u"stocknum = ? AND \"actual pmt date\" IS NOT NULL AND (Principal < -0.005 OR "
-                  u"\"total tax\" < -0.005)"_s,
-                  {stock}) > 0)
+        if (rowsWhere(
+                u"tblcustaccts"_s,
+                u"stocknum = ? AND \"actual pmt date\" IS NOT NULL AND (Principal < -0.005 OR "
+                u"\"total tax\" < -0.005)"_s,
+                {stock}) > 0)
             wrong.append(u"a note row below zero"_s);
-        if (count(u"tblcustacctsmisc"_s,
-                  u"stocknum = ? AND (\"misc due payment\" < -0.005 OR \"misc due sum\" < -0.005 "
-                  u"OR \"misc total\" < -0.005)"_s,
-                  {stock}) > 0)
+        if (rowsWhere(
+                u"tblcustacctsmisc"_s,
+                u"stocknum = ? AND (\"misc due payment\" < -0.005 OR \"misc due sum\" < -0.005 "
+                u"OR \"misc total\" < -0.005)"_s,
+                {stock}) > 0)
             wrong.append(u"a misc row below zero"_s);
         return wrong;
     }
@@ -37,10 +50,10 @@ protected:
     {
         // No installment due before the date is open: no fee to book (and
         // no deal to load for it).
-        if (count(u"tblcustaccts"_s,
-                  u"stocknum = ? AND Number > 0 AND \"actual pmt date\" IS NULL AND \"pmt "
-                  u"date\" < ?"_s,
-                  {stock, date}) == 0)
+        if (rowsWhere(u"tblcustaccts"_s,
+                      u"stocknum = ? AND Number > 0 AND \"actual pmt date\" IS NULL AND \"pmt "
+                      u"date\" < ?"_s,
+                      {stock, date}) == 0)
             return false;
         qevClsDeal deal;
         qevClsErrorMsgs errors;
@@ -76,14 +89,15 @@ protected:
 
     qint32 lastJournalId() const
     {
-        return value(u"SELECT COALESCE(MAX(id), 0) FROM tblJournalEntry"_s).toInt();
+        return checks()->scalar(u"SELECT COALESCE(MAX(id), 0) FROM tblJournalEntry"_s).toInt();
     }
 
     // The day of the note's last paid installment row (the sale's row 0 when
     // none is paid yet): a payment may not be dated before it.
     QDate lastNotePayment(qint32 stock) const
     {
-        return value(u"SELECT \"actual pmt date\" FROM tblcustaccts WHERE stocknum = ? AND "
+        return checks()
+            ->scalar(u"SELECT \"actual pmt date\" FROM tblcustaccts WHERE stocknum = ? AND "
                      u"\"actual pmt date\" IS NOT NULL ORDER BY Number DESC"_s,
                      {stock})
             .toDate();
@@ -228,7 +242,8 @@ void PaymentRemovalTest::runCase(quint32 seed, int index)
         } else if (kind < 7) {
             const QDate due = lastCharge.addDays(between(0, 60));
             const double amount = fuvModMath::roundTo(uniform(1, 300), 2);
-            context += u"; charge %1 due %2"_s.arg(amount, 0, 'f', 2).arg(due.toString(Qt::ISODate));
+            context +=
+                u"; charge %1 due %2"_s.arg(amount, 0, 'f', 2).arg(due.toString(Qt::ISODate));
             if (chargeOn(stock, due, amount, errors)) {
                 lastCharge = due;
                 for (Taken& t : taken)
@@ -244,8 +259,8 @@ void PaymentRemovalTest::runCase(quint32 seed, int index)
             const Taken last = taken.takeLast();
             if (last.comparable) {
                 const QStringList changed = changedRows(last.before, rowsOf(stock, journalBase));
-                EXPECT_TRUE(changed.isEmpty())
-                    << context.toStdString() << "\n" << changed.join(u'\n').toStdString();
+                EXPECT_TRUE(changed.isEmpty()) << context.toStdString() << "\n"
+                                               << changed.join(u'\n').toStdString();
             }
         }
         // The rows of this note after every step; the whole books after a
@@ -253,8 +268,8 @@ void PaymentRemovalTest::runCase(quint32 seed, int index)
         QStringList problems = rowsBelowZero(stock);
         if (removed || step == steps - 1)
             problems += bookProblems();
-        EXPECT_TRUE(problems.isEmpty())
-            << context.toStdString() << "\n" << problems.join(u'\n').toStdString();
+        EXPECT_TRUE(problems.isEmpty()) << context.toStdString() << "\n"
+                                        << problems.join(u'\n').toStdString();
     }
 }
 
@@ -275,4 +290,44 @@ TEST_F(PaymentRemovalTest, RandomPaymentsChargesAndRemovalsKeepTheBooks)
     const int to = only > 0 ? from + 1 : cases;
     for (int c = from; c < to && !HasFailure(); ++c)
         runCase(quint32(firstSeed + c), c);
+}
+
+// Seed 91628: a payment that went whole to a late fee and a charge left a
+// note part of 0.00000000000003 (the amount less the charges it paid), which
+// the note booked as a payment row; taking the payment back was refused with
+// "Acct Payment not found.".
+TEST_F(PaymentRemovalTest, APaymentTheChargesTakeWholeLeavesTheNoteAloneAndCanBeTakenBack)
+{
+    Terms terms;
+    terms.sold = QDate(2025, 3, 14);
+    terms.price = 3114.93;
+    terms.taxRate = 0.07;
+    terms.financed = 2363.72;
+    terms.count = 7;
+    terms.payment = 318.77;
+    terms.paymentPT = 341.08;
+    terms.perYear = 52;
+    terms.apr = 0.1307;
+    terms.firstDue = terms.sold.addDays(14);
+    const qint32 stock = sellNote(u"1FTFW1ET5DE091628"_s, terms);
+    const qint32 journalBase = lastJournalId();
+    qevClsErrorMsgs errors;
+    const auto pay = [&](const QDate& date, double amount) {
+        bookLateFee(stock, date);
+        return payOn(stock, date, amount, errors);
+    };
+    ASSERT_TRUE(pay(QDate(2025, 3, 22), 221.52)) << errors.Display().toStdString();
+    ASSERT_TRUE(chargeOn(stock, QDate(2025, 4, 27), 287.69, errors));
+    ASSERT_TRUE(pay(QDate(2025, 4, 20), 382.32)) << errors.Display().toStdString();
+    bookLateFee(stock, QDate(2025, 5, 30));
+    const QStringList before = rowsOf(stock, journalBase);
+    ASSERT_TRUE(payOn(stock, QDate(2025, 5, 30), 235.15, errors)) << errors.Display().toStdString();
+    // The payment went whole to the late fee and the charge: the note took
+    // nothing, not a fraction of a cent left by subtracting the charges.
+    EXPECT_EQ(count(u"tblcustaccts"_s, u"stocknum = ? AND \"actual pmt date\" = ?"_s,
+                    {stock, QDate(2025, 5, 30)}),
+              0);
+    ASSERT_TRUE(removeLast(stock, errors)) << errors.Display().toStdString();
+    EXPECT_EQ(changedRows(before, rowsOf(stock, journalBase)), QStringList());
+    EXPECT_EQ(bookProblems() + rowsBelowZero(stock), QStringList());
 }
