@@ -205,7 +205,8 @@ void MiscLedger::recalcMiscDueSum(qint32 number, double amount)
         if (row.number < number)
             continue;
         row.number += 1;
-        row.dueSum = row.dueSumOrZero() + amount;
+        if (!row.isTakenUp())
+            row.dueSum = row.dueSumOrZero() + amount;
     }
 }
 
@@ -261,9 +262,8 @@ void MiscLedger::recomputeRunningSums()
         balance -= row.amountOrZero();
         if (row.isOpen())
             due += row.duePaymentOrZero();
-        const bool takenUp = row.isCharge() && !row.isOpen() && row.duePaymentOrZero() != 0;
         const double leftDue = row.isPaid() ? row.duePaymentOrZero() : 0.0;
         row.total = MiscLedgerStorage::money(balance);
-        row.dueSum = takenUp ? 0.0 : MiscLedgerStorage::money(due + leftDue);
+        row.dueSum = row.isTakenUp() ? 0.0 : MiscLedgerStorage::money(due + leftDue);
     }
 }

@@ -29,6 +29,11 @@ struct MiscLedgerRow {
     bool isOpen() const { return !paymentDate.has_value(); }
     bool isCharge() const { return amount.has_value() && *amount < 0; }
     bool isPaid() const { return amount.has_value() && *amount > 0; }
+    // A charge row a payment took up: the open row after it carries what is
+    // due on the charge, so its own due sum stays 0 whatever moves the due
+    // sums around it. (A scheduled charge row owes nothing itself and keeps
+    // the running due sum.)
+    bool isTakenUp() const { return isCharge() && !isOpen() && duePaymentOrZero() != 0; }
     double amountOrZero() const { return amount.value_or(0.0); }
     double duePaymentOrZero() const { return duePayment.value_or(0.0); }
     double dueSumOrZero() const { return dueSum.value_or(0.0); }

@@ -95,6 +95,8 @@ void NotePayoff::clearRemainder(const qevClsAccountTable& note)
     // either way, or the posting around it would be refused whole. What
     // is left is at most the cent a payoff capped at the installments left
     // could not take.
+    const TransactionScope::Step step(
+        QStringLiteral("clearing the last cent of the paid-off note"));
     TransactionScope tx;
     NoteRows notes(tx.connection(), note.stocknum());
     const int last = notes.lastPaid();

@@ -158,6 +158,7 @@ double qevClsDeal::getMiscPaymentDue(double payAmount, const QDate& refDate) con
 double qevClsDeal::calcLateFee(qevClsErrorMsgs& errmsgs, QDate& pmtDate, bool chargeFees,
                                qint32& miscID, bool SaveLateNumber)
 {
+    const TransactionScope::Step step(QStringLiteral("recording the late fee"));
     try {
         TransactionScope tx;
         const double fee = qevClsDealAccountingDue::cents(

@@ -17,6 +17,7 @@
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsWayPaid.h"
+#include "platform/TransactionScope.h"
 
 #include <cmath>
 
@@ -164,9 +165,13 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
     // without them has only the id.
     if (sale->id != -1 && sale->invoiceLineList()->Count() == 0)
         sale->fromID();
-    if (!m_miscTable->makePayment(miscAmount, paymentDate, contractFeesPaid, otherDeferred,
-                                  paymentList, paidlist, sale, wayPaid->id(), errmsgs))
-        return false;
+    {
+        const TransactionScope::Step step(
+            QStringLiteral("applying the payment to the misc charges"));
+        if (!m_miscTable->makePayment(miscAmount, paymentDate, contractFeesPaid, otherDeferred,
+                                      paymentList, paidlist, sale, wayPaid->id(), errmsgs))
+            return false;
+    }
     const double noteAmount = acctAmount;
     const bool onRows = isNoteDeal() && noteAmount > 0 && acctTable().DoesTableExist();
     const qevClsDealAccountingPayments::RowsLeft before =
@@ -174,10 +179,13 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
                : qevClsDealAccountingPayments::RowsLeft{};
     NotePaymentFigures figures;
     QDate date = paymentDate;
-    if ((isNoteDeal() || noteAmount != 0) &&
-        !acctTable().makePayment(noteAmount, date, contractFeesPaid, otherDeferred, figures,
-                                 wayPaid->id() == qevClsWayPaid::specialCredit, errmsgs))
-        return false;
+    {
+        const TransactionScope::Step step(QStringLiteral("applying the payment to the note"));
+        if ((isNoteDeal() || noteAmount != 0) &&
+            !acctTable().makePayment(noteAmount, date, contractFeesPaid, otherDeferred, figures,
+                                     wayPaid->id() == qevClsWayPaid::specialCredit, errmsgs))
+            return false;
+    }
     double interest = figures.interestPaid;
     double tax = figures.taxPaid;
     if (onRows) {
@@ -205,6 +213,7 @@ bool qevClsDeal::makePayment(double miscAmount, double& acctAmount, const QDate&
     splitNotePart(noteAmount, openPrincipal, taxBal(), intBal(), principal, interest, tax);
     acctAmount = principal;
 
+    const TransactionScope::Step step(QStringLiteral("billing the note's interest and tax"));
     const auto book = [&](double amount, bool isTax) {
         auto billed = std::make_shared<qevClsInvoice>();
         billed->setCust(paymentGroup.cust.ptr());

@@ -372,9 +372,10 @@ bool qevClsMiscTable::removeChargeRows(qint32 id, bool undoPosting, qevClsErrorM
         const auto chargeRow =
             std::find_if(ledger.rows().cbegin(), ledger.rows().cend(),
                          [id](const MiscLedgerRow& row) { return row.id == id; });
-        // Posting raised every later row by the charge; a charge still open
-        // as posted is taken out by lowering them again, so the rows keep
-        // what they held before it.
+        // Posting raised every later row by the charge (a taken-up charge
+        // row's due sum excepted); a charge still open as posted is taken
+        // out by lowering them again, so the rows keep what they held
+        // before it.
         if (undoPosting && count == 1 && chargeRow->isCharge() && chargeRow->isOpen()) {
             const double amount = -chargeRow->amountOrZero();
             const qint32 number = chargeRow->number;
@@ -383,7 +384,8 @@ bool qevClsMiscTable::removeChargeRows(qint32 id, bool undoPosting, qevClsErrorM
                 if (row.number <= number)
                     continue;
                 row.number -= 1;
-                row.dueSum = qevClsMiscTableCharges::money(row.dueSumOrZero() - amount);
+                if (!row.isTakenUp())
+                    row.dueSum = qevClsMiscTableCharges::money(row.dueSumOrZero() - amount);
                 row.total = qevClsMiscTableCharges::money(row.totalOrZero() - amount);
             }
         } else {

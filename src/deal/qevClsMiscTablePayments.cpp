@@ -305,9 +305,12 @@ void qevClsMiscTable::reversePayment(MiscLedger& ledger, qint32 number) const
         paidRow.paymentDate.reset();
         paidRow.datePosted.reset();
     }
+    // A taken-up charge row keeps its due sum of 0: the payment never
+    // lowered it.
     for (MiscLedgerRow& row : ledger.rows()) {
         if (row.number >= number) {
-            row.dueSum = row.dueSumOrZero() + paid;
+            if (!row.isTakenUp())
+                row.dueSum = row.dueSumOrZero() + paid;
             row.total = row.totalOrZero() + paid;
         }
     }

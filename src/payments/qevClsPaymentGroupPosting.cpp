@@ -151,6 +151,7 @@ bool qevClsPaymentGroup::addToDB(double& lateFee, QDate& latedate, qint32& miscI
         if (postDate == EmptyDates::noDate())
             postDate = QDate::currentDate();
         DbConnection& db = *tx.connection();
+        const TransactionScope::Step step(QStringLiteral("posting the payment"));
         probe(Step::GroupRow);
         id = qint32(NextId::insertNext(
             db, QStringLiteral("tblPaymentGroup"), QStringLiteral("id"),
@@ -161,10 +162,13 @@ bool qevClsPaymentGroup::addToDB(double& lateFee, QDate& latedate, qint32& miscI
              deal->stocknum(), paymentType->id(), cust->id(), false}));
         if (postPayments(paidlist, errmsgs, dataConversion, isTrade, outputs)) {
             probe(Step::PaymentRows);
+            const TransactionScope::Step rows(QStringLiteral("storing the payment lines"));
             if (!paymentList->addToDB(*this)) {
                 errmsgs.Add(QStringLiteral("The change given could not be stored."));
             } else if (changeToPaidOff(errmsgs)) {
                 probe(Step::Unlock);
+                const TransactionScope::Step unlock(
+                    QStringLiteral("freeing the account for the other workstations"));
                 clsQevDBLocker::instance().unlockBuyerTable(deal->stocknum(), errmsgs, true);
                 tx.commit();
                 lateFee = outputs.lateFee;
@@ -297,10 +301,12 @@ bool qevClsPaymentGroup::postAccountPayment(const std::shared_ptr<qevClsPayment>
     const double noteBefore = note;
     double otherDeferred = 0;
     probe(Step::DealPayment);
+    const TransactionScope::Step step(QStringLiteral("applying the payment to the account"));
     if (!theDeal.makePayment(misc, note, paymentDate, otherDeferred, working, paidlist,
                              payment->wayPaid.ptr(), *this, errmsgs))
         return false;
     probe(Step::BreakDown);
+    const TransactionScope::Step breakDown(QStringLiteral("recording how the payment was split"));
     addPaymentBreakDown(misc, noteBefore, otherDeferred);
     if (noteSale)
         return addOverPaymentAdjustment(*payment, overCharge, working, errmsgs);
@@ -394,6 +400,8 @@ void qevClsPaymentGroup::splitMiscAndNote(double amount, bool keepOverCharge, do
     if (over > 0) {
         overCharge = over;
         if (!keepOverCharge) {
+            const TransactionScope::Step step(
+                QStringLiteral("charging the amount paid above the payoff as a fee"));
             // What goes wrong here is the posting's own concern: the share
             // computed below then leaves the amount to the note, which
             // refuses more than its payoff.
@@ -408,8 +416,14 @@ void qevClsPaymentGroup::splitMiscAndNote(double amount, bool keepOverCharge, do
         }
     }
     misc = theDeal.getMiscPaymentDue(amount, paymentDate);
-    if (amount > misc) {
-        note = amount - misc;
+    // The note's part is what is left in cents: a payment the charges take
+    // whole leaves the note nothing, not the fraction of a cent that
+    // subtracting their sum can leave (the note would book it as a payment
+    // that could never be found to take back).
+    const double rest = fuvModMath::roundTo(amount - misc, 2);
+    if (rest > 0) {
+        note = rest;
+        misc = fuvModMath::roundTo(amount - rest, 2);
     } else {
         misc = amount;
         note = 0;
@@ -434,6 +448,7 @@ bool qevClsPaymentGroup::changeToPaidOff(qevClsErrorMsgs& errmsgs)
     QDate date = paymentDate;
     if (!deal->AccountPaidOff(date))
         return true;
+    const TransactionScope::Step step(QStringLiteral("closing the paid-off account"));
     if (deal->isNoteDeal())
         NotePayoff::clearRemainder(deal->acctTable());
     probe(Step::StatusChange);

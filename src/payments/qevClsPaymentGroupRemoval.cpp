@@ -206,6 +206,8 @@ bool qevClsPaymentGroup::removeFromDB(qevClsErrorMsgs& errmsgs, bool voidChange)
             getPaymentBreakDown(misc, note);
             probe(Step::Reversal);
             if (misc != 0 || note != 0) {
+                const TransactionScope::Step step(
+                    QStringLiteral("taking the payment off the note and the misc charges"));
                 qevClsErrorMsgs reversalErrors;
                 if (!deal->removepayment(note, misc, paymentDate, reversalErrors) ||
                     !restoreLateCounter(reversalErrors)) {
@@ -214,8 +216,11 @@ bool qevClsPaymentGroup::removeFromDB(qevClsErrorMsgs& errmsgs, bool voidChange)
                     return false;
                 }
             }
-            if (type == qevClsPaymentType::account || type == qevClsPaymentType::deferredCash)
+            if (type == qevClsPaymentType::account || type == qevClsPaymentType::deferredCash) {
+                const TransactionScope::Step step(
+                    QStringLiteral("removing the charges and bills the payment wrote"));
                 removeWrittenInvoices(type == qevClsPaymentType::account);
+            }
             probe(Step::RemovedMark);
             db.execute(QStringLiteral("UPDATE tblPaymentGroup SET removed = ? WHERE id = ?"),
                        {true, id});
@@ -251,6 +256,7 @@ bool qevClsPaymentGroup::removeFromDB(qevClsErrorMsgs& errmsgs, bool voidChange)
             if (status.StatusID() == qevClsPaymentGroupRemoval::kPaidOffStatus &&
                 !deal->AccountPaidOff(today)) {
                 probe(Step::Reopen);
+                const TransactionScope::Step step(QStringLiteral("reopening the account"));
                 const qevClsDeal::StatusChange change =
                     PaymentAccounting::statusChange(deal->acctTable().getNextToLastStatus(),
                                                     paymentDate, casher->id(), 99999, false);

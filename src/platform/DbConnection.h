@@ -75,6 +75,9 @@ public:
     // answers its COMMIT with a rollback, not an error; the connection keeps
     // that in mind so commit() can say the work was not saved.
     DbException failure(const QSqlError& error, const QString& statement);
+    // Whether the server gave the running transaction up at a failed
+    // statement (never on SQLite, which carries on after one).
+    bool transactionAbandoned() const { return m_transactionAbandoned; }
 
     // Whether an operation could take this connection up as it is: a
     // server connection outside any transaction, with no rows left to read,

@@ -6,6 +6,44 @@
 
 namespace {
 thread_local TransactionScope* outermostScope = nullptr;
+thread_local QString runningStep;
+} // namespace
+
+TransactionScope::Step::Step(const QString& name) : m_before(runningStep)
+{
+    runningStep = name;
+}
+
+TransactionScope::Step::~Step()
+{
+    // A server gives a transaction up at its failed statement, even when
+    // the step caught the failure and went on: the step ending now is the
+    // one that failed.
+    if (outermostScope && outermostScope->m_connection->transactionAbandoned())
+        outermostScope->noteFailedStep();
+    runningStep = m_before;
+}
+
+QString TransactionScope::currentStep()
+{
+    return runningStep;
+}
+
+QString TransactionScope::stepFailedMessage(const QString& step)
+{
+    const QString sentence =
+        QStringLiteral("The changes were not saved because a step of the operation failed");
+    if (step.isEmpty())
+        return sentence + u'.';
+    return sentence + QStringLiteral(": ") + step + u'.';
+}
+
+void TransactionScope::noteFailedStep()
+{
+    if (m_failureNoted)
+        return;
+    m_failureNoted = true;
+    m_failedStep = runningStep;
 }
 
 TransactionScope::TransactionScope(WriteLock when)
@@ -40,8 +78,10 @@ void TransactionScope::takeWriteLock()
 TransactionScope::~TransactionScope()
 {
     if (m_outer) {
-        if (!m_committed)
+        if (!m_committed) {
             m_outer->m_innerFailed = true;
+            outermostScope->noteFailedStep();
+        }
         return;
     }
     outermostScope = nullptr;
@@ -56,11 +96,10 @@ void TransactionScope::commit()
     m_committed = true;
     if (m_outer)
         return;
-    if (m_innerFailed) {
+    if (m_innerFailed || m_connection->transactionAbandoned()) {
+        noteFailedStep();
         m_connection->rollback();
-        throw DbException(DbException::OtherEngineFailure,
-                          QStringLiteral("The changes were not saved because a step of the "
-                                         "operation failed."));
+        throw DbException(DbException::OtherEngineFailure, stepFailedMessage(m_failedStep));
     }
     m_connection->commit();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <memory>
 
 class DbConnection;
@@ -40,11 +41,37 @@ public:
     // The connection of the unit of work running on this thread, if any.
     static std::shared_ptr<DbConnection> ambientConnection();
 
+    // Names the step of the operation that runs while it lives, in words a
+    // dealer understands ("recording the late fee"), so that an operation
+    // not saved because a step failed says which one. Steps nest: the
+    // innermost names what runs, and the name before it comes back when it
+    // ends. A step may begin before the unit of work does.
+    class Step {
+    public:
+        explicit Step(const QString& name);
+        ~Step();
+        Step(const Step&) = delete;
+        Step& operator=(const Step&) = delete;
+
+    private:
+        QString m_before;
+    };
+    // The name of the step running on this thread; empty when none is named.
+    static QString currentStep();
+    // What the dealer is told when a step failed and nothing was saved; the
+    // step is named when it is known.
+    static QString stepFailedMessage(const QString& step);
+
 private:
     void open(std::shared_ptr<DbConnection> onConnection, WriteLock when);
+    // Keeps the step running now as the one that failed, unless an earlier
+    // one already did.
+    void noteFailedStep();
 
     std::shared_ptr<DbConnection> m_connection;
     TransactionScope* m_outer = nullptr;
     bool m_committed = false;
     bool m_innerFailed = false;
+    bool m_failureNoted = false;
+    QString m_failedStep;
 };

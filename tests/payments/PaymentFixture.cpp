@@ -20,6 +20,7 @@ void PaymentTest::SetUp()
 void PaymentTest::TearDown()
 {
     qevClsPaymentGroup::setStepProbe(nullptr);
+    m_checks.reset();
     DealTest::TearDown();
 }
 
@@ -57,7 +58,7 @@ QStringList PaymentTest::bookProblems() const
     QStringList problems;
     const auto rows = [this](const QString& statement) {
         QStringList found;
-        Recordset all(db->connect(), statement, {}, Recordset::Access::ReadOnly);
+        Recordset all(checks(), statement, {}, Recordset::Access::ReadOnly);
         for (; !all.eof(); all.moveNext())
             found.append(all.value(all.fieldNames().first()).toString());
         return found;
@@ -98,9 +99,10 @@ QStringList PaymentTest::bookProblems() const
              "g.removed = FALSE)) > (SELECT COALESCE(SUM(il.amount), 0) FROM "
              "tblMiscInvoiceLines il WHERE il.invoiceID = i.id) + 0.005")))
         problems.append(QStringLiteral("invoice paid beyond its total: ") + id);
-    const double ledger = value(QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM "
-                                               "currentBallance"))
-                              .toDouble();
+    const double ledger =
+        checks()
+            ->scalar(QStringLiteral("SELECT COALESCE(SUM(amount), 0) FROM currentBallance"))
+            .toDouble();
     if (std::fabs(ledger) > 0.005)
         problems.append(QStringLiteral("ledger sums to %1").arg(ledger));
     if (std::fabs(journalSum()) > 0.005)
@@ -143,7 +145,7 @@ QStringList PaymentTest::accountRows(qint32 stock, qint32 journalAfter) const
     QStringList found;
     for (const QString& statement : statements) {
         const bool journal = statement.contains(u"tblJournalEntry"_s);
-        Recordset rows(db->connect(), statement, {journal ? journalAfter : stock},
+        Recordset rows(checks(), statement, {journal ? journalAfter : stock},
                        Recordset::Access::ReadOnly);
         QStringList tableRows;
         for (; !rows.eof(); rows.moveNext()) {
@@ -175,4 +177,11 @@ QStringList PaymentTest::changedRows(const QStringList& before, const QStringLis
         if (!before.contains(row))
             changed.append(u"+ "_s + row);
     return changed;
+}
+
+const std::shared_ptr<DbConnection>& PaymentTest::checks() const
+{
+    if (!m_checks)
+        m_checks = db->connect();
+    return m_checks;
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <memory>
 
+class DbConnection;
 class qevClsPaymentGroup;
 
 // Sold deals to take payments on, payment groups as the desk builds them,
@@ -36,4 +37,11 @@ protected:
     // The rows only one of the two lists holds, marked - and +.
     static QStringList changedRows(const QStringList& before, const QStringList& after);
     QVariant buyerLock(qint32 stock) const;
+    // One connection of the test's own for its checks, opened on first use
+    // and kept until the test ends: a check after every step of a long run
+    // would otherwise open (and sign in) a session for every statement.
+    const std::shared_ptr<DbConnection>& checks() const;
+
+private:
+    mutable std::shared_ptr<DbConnection> m_checks;
 };

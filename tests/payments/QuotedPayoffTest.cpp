@@ -1,5 +1,10 @@
 #include "SoldNoteFixture.h"
+#include "accounting/qevClsInvoice.h"
 #include "common/fuvModMath.h"
+#include "deal/qevClsAccountTable.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsMiscTable.h"
 #include "support/TestDatabase.h"
 
 #include <cmath>
@@ -194,6 +199,57 @@ TEST_F(QuotedPayoffTest, AQuoteAfterTheLastInstallmentIsTaken)
         << errors.Display().toStdString();
     const QStringList open = payQuoteOf(stock, QDate(2025, 11, 7));
     EXPECT_TRUE(open.isEmpty()) << open.join(u"; "_s).toStdString();
+}
+
+// A note whose installments are all paid while a misc charge is left (booked
+// as the posting books its own charges, which may fall due after the last
+// installment): the quote is that charge, and paying it closes the note.
+TEST_F(QuotedPayoffTest, ANoteOwingOnlyAChargeQuotesItAndPayingItClosesTheNote)
+{
+    Terms terms;
+    terms.sold = QDate(2025, 3, 3);
+    terms.price = 2400;
+    terms.financed = 1800;
+    terms.count = 3;
+    terms.perYear = 12;
+    terms.apr = 0.12;
+    const double rate = terms.apr / terms.perYear;
+    terms.paymentPT =
+        fuvModMath::roundTo(terms.financed * rate / (1 - std::pow(1 + rate, -terms.count)), 2);
+    terms.payment = terms.paymentPT;
+    terms.firstDue = QDate(2025, 4, 2);
+    const qint32 stock = sellNote(u"1FTFW1ET5DFD00004"_s, terms);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(payOn(stock, terms.firstDue, terms.paymentPT, errors))
+        << errors.Display().toStdString();
+    ASSERT_TRUE(payOn(stock, terms.firstDue.addMonths(1), terms.paymentPT, errors))
+        << errors.Display().toStdString();
+    const QDate lastDue = terms.firstDue.addMonths(2);
+    qevClsInvoice fee;
+    ASSERT_TRUE(fee.addMiscFee(85.40, u"Key copy"_s, errors)) << errors.Display().toStdString();
+    fee.tDate = lastDue;
+    fee.dueDate = lastDue.addDays(10);
+    qevClsBuyer buyers;
+    buyers.fromStock(stock);
+    fee.cust()->setId(buyers.Buyer1().id());
+    qevClsMiscTable ledger;
+    ledger.setStocknum(stock);
+    ASSERT_TRUE(ledger.postChargeToMisc(fee, errors)) << errors.Display().toStdString();
+    // The last installment paid on its day takes what the note owes and
+    // nothing of the charge, which falls due later.
+    double noteOwed = 0;
+    {
+        qevClsDeal deal;
+        deal.fromStock(stock, errors, true);
+        QDate day = lastDue;
+        noteOwed = fuvModMath::roundTo(deal.acctTable().calculatePayoff(day, false, false), 2);
+    }
+    ASSERT_TRUE(payOn(stock, lastDue, noteOwed, errors)) << errors.Display().toStdString();
+    ASSERT_NE(statusOf(stock), 5);
+    ASSERT_NEAR(miscOwed(stock), 85.40, 0.005);
+    const QStringList open = payQuoteOf(stock, lastDue.addDays(12), 85.40);
+    EXPECT_TRUE(open.isEmpty()) << open.join(u"; "_s).toStdString();
+    EXPECT_EQ(bookProblems(), QStringList());
 }
 
 // Random notes, paid in part, late, several installments at once and early,

@@ -208,3 +208,23 @@ TEST_F(qevClsPaymentGroupPostingTest, AnOverPaymentIsChargedAsAFeeAndPaysTheAcco
                 0, 0.005);
     EXPECT_TRUE(bookProblems().isEmpty()) << bookProblems().join(QLatin1Char('\n')).toStdString();
 }
+
+// A late fee that cannot be booked (its account is not set up) fails the
+// posting whole, and the dealer is told which step failed.
+TEST_F(qevClsPaymentGroupPostingTest, APostingWhoseLateFeeFailsNamesThatStepAndStoresNothing)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTFW1ET5DFA10010"));
+    unbindRole(9);
+    const QStringList before = snapshot();
+    auto group = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, 300}});
+    group->paymentDate = QDate::currentDate().addDays(75);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(post(*group, stock, errors));
+    EXPECT_TRUE(errors.Display().contains(
+        QStringLiteral("The changes were not saved because a step of the operation failed: "
+                       "recording the late fee.")))
+        << errors.Display().toStdString();
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(group->id, -1);
+    EXPECT_TRUE(buyerLock(stock).isNull() || buyerLock(stock).toString().isEmpty());
+}

@@ -362,6 +362,51 @@ TEST(TransactionScope, FailedInnerStepRollsBackTheWholeOperation)
     EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT SUM(Miles) FROM tblCar")).toInt(), 300);
 }
 
+// The dealer is told which step failed: the innermost step named when it
+// failed, not the one running when the operation gave up, and the plain
+// sentence when no step was named.
+TEST(TransactionScope, TheMessageOfAFailedStepNamesIt)
+{
+    const auto failedMessage = [](const QString& outerStep, const QString& failingStep) {
+        QString message;
+        TransactionScope operation;
+        Database::connect()->execute(QStringLiteral("UPDATE tblCar SET Miles = 7"));
+        {
+            const TransactionScope::Step outer(outerStep);
+            {
+                const TransactionScope::Step failing(failingStep);
+                TransactionScope step; // ends without commit: its step failed
+                Database::connect()->execute(QStringLiteral("UPDATE tblCar SET Miles = 8"));
+            }
+            const TransactionScope::Step later(QStringLiteral("printing the receipt"));
+            try {
+                operation.commit();
+            } catch (const DbException& failure) {
+                message = failure.message();
+            }
+        }
+        EXPECT_EQ(TransactionScope::currentStep(), QString());
+        return message;
+    };
+    {
+        TestDatabase db(makeCars);
+        EXPECT_EQ(failedMessage(QStringLiteral("posting the payment"),
+                                QStringLiteral("recording the late fee")),
+                  QStringLiteral("The changes were not saved because a step of the operation "
+                                 "failed: recording the late fee."));
+        EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT SUM(Miles) FROM tblCar")).toInt(),
+                  300);
+    }
+    {
+        TestDatabase db(makeCars);
+        EXPECT_EQ(failedMessage(QString(), QString()),
+                  QStringLiteral("The changes were not saved because a step of the operation "
+                                 "failed."));
+        EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT SUM(Miles) FROM tblCar")).toInt(),
+                  300);
+    }
+}
+
 // An operation may catch a failed step and carry on (a duplicate id it
 // reports, a search that could not run). Whatever commit() then says must be
 // what the database holds: a server abandons the transaction at the failed
