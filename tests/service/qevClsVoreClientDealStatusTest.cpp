@@ -6,6 +6,7 @@
 #include "payments/qevClsPaymentGroupList.h"
 #include "service/DealLetters.h"
 #include "service/VoreClientFixture.h"
+#include "support/StoredSale.h"
 
 class VoreClientDealStatusTest : public VoreClientFixture {
 protected:
@@ -28,17 +29,7 @@ protected:
         sale.fromStock(stock, errors, false);
         sale.setDealType(QStringLiteral("Retail"));
         sale.setDealTypeID(1);
-        auto buyer = std::make_shared<qevClsPerson>();
-        buyer->setFirstName(QStringLiteral("Dana"));
-        buyer->setLastName(QStringLiteral("Rivera"));
-        buyer->setSSN(QStringLiteral("123-45-6789"));
-        buyer->setBirthDate(QDate(1980, 4, 2));
-        buyer->address()->setStreet(QStringLiteral("12 Elm St"));
-        buyer->address()->setCity(QStringLiteral("Austin"));
-        buyer->address()->setState(QStringLiteral("TX"));
-        buyer->address()->setZip(QStringLiteral("78701"));
-        buyer->HomePhone()->setNumber(QStringLiteral("(512) 555-0101"));
-        sale.buyer().setBuyer1(buyer);
+        sale.buyer().setBuyer1(StoredSale::retailBuyer());
         sale.setSalespersonID(1);
         sale.setSellDate(QDate::currentDate());
         sale.setPrice(10000);

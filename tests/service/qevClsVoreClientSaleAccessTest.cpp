@@ -12,6 +12,7 @@
 #include "platform/DataFolder.h"
 #include "service/SalePaymentTaker.h"
 #include "service/VoreClientFixture.h"
+#include "support/StoredSale.h"
 #include "support/TestDatabase.h"
 
 #include <QTemporaryDir>
@@ -71,17 +72,7 @@ protected:
         sale->setDealType(dealType == 3   ? QStringLiteral("Note")
                           : dealType == 1 ? QStringLiteral("Retail")
                                           : QStringLiteral("Wholesale"));
-        auto buyer = std::make_shared<qevClsPerson>();
-        buyer->setFirstName(QStringLiteral("Dana"));
-        buyer->setLastName(QStringLiteral("Rivera"));
-        buyer->setSSN(QStringLiteral("123-45-6789"));
-        buyer->setBirthDate(QDate(1980, 4, 2));
-        buyer->address()->setStreet(QStringLiteral("12 Elm St"));
-        buyer->address()->setCity(QStringLiteral("Austin"));
-        buyer->address()->setState(QStringLiteral("TX"));
-        buyer->address()->setZip(QStringLiteral("78701"));
-        buyer->HomePhone()->setNumber(QStringLiteral("(512) 555-0101"));
-        sale->buyer().setBuyer1(buyer);
+        sale->buyer().setBuyer1(StoredSale::retailBuyer());
         sale->setSalespersonID(1);
         sale->setSellDate(QDate::currentDate());
         sale->setPrice(1000);

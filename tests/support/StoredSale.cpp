@@ -71,13 +71,8 @@ void StoredSale::bindEveryPostingRole()
             {100 + role, QStringLiteral("Role %1").arg(role), role});
 }
 
-std::shared_ptr<qevClsDeal> StoredSale::sellRetail(qint32 stockNumber)
+std::shared_ptr<qevClsPerson> StoredSale::retailBuyer()
 {
-    qevClsErrorMsgs problems;
-    qevClsDeal sale;
-    sale.fromStock(stockNumber, problems, false);
-    sale.setDealType(QStringLiteral("Retail"));
-    sale.setDealTypeID(1);
     auto buyer = std::make_shared<qevClsPerson>();
     buyer->setFirstName(QStringLiteral("Dana"));
     buyer->setLastName(QStringLiteral("Rivera"));
@@ -88,7 +83,17 @@ std::shared_ptr<qevClsDeal> StoredSale::sellRetail(qint32 stockNumber)
     buyer->address()->setState(QStringLiteral("TX"));
     buyer->address()->setZip(QStringLiteral("78701"));
     buyer->HomePhone()->setNumber(QStringLiteral("(512) 555-0101"));
-    sale.buyer().setBuyer1(buyer);
+    return buyer;
+}
+
+std::shared_ptr<qevClsDeal> StoredSale::sellRetail(qint32 stockNumber)
+{
+    qevClsErrorMsgs problems;
+    qevClsDeal sale;
+    sale.fromStock(stockNumber, problems, false);
+    sale.setDealType(QStringLiteral("Retail"));
+    sale.setDealTypeID(1);
+    sale.buyer().setBuyer1(StoredSale::retailBuyer());
     sale.setSalespersonID(1);
     sale.setSellDate(QDate::currentDate());
     sale.setPrice(10000);

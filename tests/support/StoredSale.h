@@ -5,6 +5,7 @@
 
 class DbConnection;
 class qevClsDeal;
+class qevClsPerson;
 
 // A stocked car and a retail sale of it, made through the program's own
 // saves on the test's database, for tests of windows that work on a stored
@@ -23,6 +24,8 @@ public:
     // A retail sale of the stocked car to Dana Rivera (SSN 123-45-6789),
     // sold by employee 1; the deal as the program loads it back.
     std::shared_ptr<qevClsDeal> sellRetail(qint32 stockNumber);
+    // The buyer of the sales tests: Dana Rivera (SSN 123-45-6789) of Austin.
+    static std::shared_ptr<qevClsPerson> retailBuyer();
     std::shared_ptr<qevClsDeal> load(qint32 stockNumber);
 
 private:
