@@ -301,8 +301,11 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Paym
     const qint32 payType = group.paymentType->id();
     const bool ownSession =
         payType == qevClsPaymentType::deposit || payType == qevClsPaymentType::other;
+    // The server forgets a session that is not held once the connection it
+    // was given on closes: a payment's own session is asked of the server
+    // the payment goes to, on the connection that then carries it.
     if (ownSession)
-        getSessionID(errmsgs, prgProgress, true);
+        sessionFrom(locationServer(), errmsgs, prgProgress, false);
     group.transactionID = currentIDFromServer;
     // The queue keeps its own copy: storing it gives that copy the row's id.
     qevClsPaymentGroup queued;
