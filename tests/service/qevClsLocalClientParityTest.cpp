@@ -596,7 +596,9 @@ void depositScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transcr
     said << (left ? left->ToString() : u"none"_s);
 }
 
-// The rows a payment, a misc charge or a deposit writes.
+// The rows a payment, a misc charge or a deposit writes, compared whole (ids
+// included: both databases start alike). Left out: the networked desk's own
+// queue of requests kept pending (tblPendingTransactions), which only it has.
 const QStringList kAccountRows{
     u"SELECT * FROM tblPaymentGroup ORDER BY 1"_s,
     u"SELECT * FROM tblPayment ORDER BY 1"_s,
