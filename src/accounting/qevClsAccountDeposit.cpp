@@ -393,7 +393,10 @@ void qevClsAccountDeposit::ImportElement(const QDomElement& Element)
     creditCardsOnly = ValueText::toBool(text(QStringLiteral("CCOnly")));
     ActualCashDeposited = ValueText::toDouble(text(QStringLiteral("ActualCash")));
     actualCreditCardDeposited = ValueText::toDouble(text(QStringLiteral("ActualCredit")));
-    DepositDate = ValueText::toDate(text(QStringLiteral("DepositDate")));
+    // The deposit the undeposited payments are gathered into has no date
+    // until the cashier gives it one, and its text then holds none.
+    const QString depositDate = text(QStringLiteral("DepositDate"));
+    DepositDate = depositDate.isEmpty() ? QDate() : ValueText::toDate(depositDate);
     location = text(QStringLiteral("Location"));
     notDeposited = ValueText::toBool(text(QStringLiteral("notDeposited")));
     DepositNumber = ValueText::toLong(text(QStringLiteral("Number")));

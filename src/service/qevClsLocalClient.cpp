@@ -437,12 +437,18 @@ qevClsInternetMsg qevClsLocalClient::request(qint32 command)
 bool qevClsLocalClient::getSessionID(qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress,
                                      bool disconnect)
 {
+    return sessionFrom(mainServer(), errmsgs, prgProgress, disconnect);
+}
+
+bool qevClsLocalClient::sessionFrom(const Endpoint& server, qevClsErrorMsgs& errmsgs,
+                                    ProgressSink* prgProgress, bool disconnect)
+{
     // What was kept pending reaches the server before anything newer.
     if (!m_sendingPending)
         sendPendingFirst(prgProgress);
     currentIDFromServer = -1;
     const qevClsInternetMsg msg = request(kSessionCommand);
-    m_sessionServer = mainServer();
+    m_sessionServer = server;
     if (!sendData(msg.ToString(), kSessionCommand, m_sessionServer.address, m_sessionServer.port,
                   kSessionWait, false, false, errmsgs, prgProgress, disconnect)) {
         errmsgs.Add(kServerNotContacted);
@@ -590,6 +596,11 @@ QString qevClsLocalClient::getMainServerIP() const
 QString qevClsLocalClient::getMainServerPort() const
 {
     return initialValue(QStringLiteral("Port"));
+}
+
+qevClsLocalClient::Endpoint qevClsLocalClient::locationServer() const
+{
+    return {getLocationIP(), portNumber(getLocationPort())};
 }
 
 QString qevClsLocalClient::getLocationIP() const

@@ -492,6 +492,16 @@ public:
                         qevClsArray& warnings, double& amtbehindahead, double& intTaxCar,
                         bool chargeLateFees, QDateTime& ServerTime, qint16& paySched,
                         double& payoffWSC, qevClsErrorMsgs& errmsgs) override;
+    // The desk's payment and its removal with the facade's inputs: the
+    // forms above, their waits shown on `progress`. The figures come back
+    // as the server's reply carries them (a payment's reply carries no
+    // installment, so contractPayment is left as given).
+    bool makePayment(qint32 user, qevClsPaymentGroup& group, DeskPosition& position,
+                     qevClsMiscRecords& miscAfter, const qevClsMiscRecords& miscBefore,
+                     double noteAmountDue, qevClsErrorMsgs& errmsgs) override;
+    bool removepayment(qint32 user, qint32 groupId, qint32 stockNumber, DeskPosition& position,
+                       qevClsMiscRecords& miscList, bool& lockFlag, bool voidFlag, bool removeFlag,
+                       qevClsErrorMsgs& errmsgs) override;
     bool transferDeposit(qint32 user, qint32 targetStockNumber, qint32 depositGroupId,
                          qevClsErrorMsgs& errmsgs) override;
     void GetEmployee(qevClsEmployee& employee, qevClsErrorMsgs& errmsgs) const override;
@@ -643,6 +653,10 @@ private:
         qint32 port = 0;
     };
     Endpoint mainServer() const;
+    Endpoint locationServer() const;
+    // The session request of getSessionID made of the server given.
+    bool sessionFrom(const Endpoint& server, qevClsErrorMsgs& errmsgs, ProgressSink* prgProgress,
+                     bool disconnect);
 
     Settings m_settings;
     std::unique_ptr<QSslSocket> m_socket;

@@ -301,8 +301,11 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Paym
     const qint32 payType = group.paymentType->id();
     const bool ownSession =
         payType == qevClsPaymentType::deposit || payType == qevClsPaymentType::other;
+    // The server forgets a session that is not held once the connection it
+    // was given on closes: a payment's own session is asked of the server
+    // the payment goes to, on the connection that then carries it.
     if (ownSession)
-        getSessionID(errmsgs, prgProgress, true);
+        sessionFrom(locationServer(), errmsgs, prgProgress, false);
     group.transactionID = currentIDFromServer;
     // The queue keeps its own copy: storing it gives that copy the row's id.
     qevClsPaymentGroup queued;
@@ -348,8 +351,12 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Paym
             read.nextDate = ValueText::toDate(needed(reply, 6));
             read.paidOff = ValueText::toBool(needed(reply, 8));
             read.behindAhead = ValueText::toDouble(needed(reply, 9));
-        }))
+        })) {
+        // The server took it: it is never sent again, only its figures are
+        // missing here.
+        markSent(pending, group.transactionID, -1, group.cust->id(), errmsgs);
         return false;
+    }
     markSent(pending, group.transactionID, posted.id, posted.cust->id(), errmsgs);
     group.FromString(reply.arg(2));
     miscAfter = misc;
@@ -366,7 +373,9 @@ bool qevClsLocalClient::removepayment(qint32 user, qint32 groupId, qint32 stockN
     // The removal runs under the session that loaded the payment; without
     // one it opens its own and keeps it there.
     if (lockedID == -1) {
-        getSessionID(errmsgs, prgProgress, true);
+        // Asked of the server the removal goes to, on the connection that
+        // then carries it: a session not held is forgotten with its connection.
+        sessionFrom(locationServer(), errmsgs, prgProgress, false);
         lockedID = currentIDFromServer;
     }
     qevClsCommandRequest request(*this, rowOf("removepayment"));
@@ -421,8 +430,10 @@ bool qevClsLocalClient::removepayment(qint32 user, qint32 groupId, qint32 stockN
             read.paidOff = ValueText::toBool(needed(reply, 10));
             read.behindAhead = ValueText::toDouble(needed(reply, 11));
             locked = ValueText::toBool(needed(reply, 12));
-        }))
+        })) {
+        markSent(pending, queued.transactionID, groupId, -1, errmsgs);
         return false;
+    }
     markSent(pending, queued.transactionID, groupId, -1, errmsgs);
     figures = read;
     installment = readInstallment;

@@ -760,15 +760,6 @@ public:
     QString loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs) const;
     // Deletes a queued check that is still to be written (administrators).
     bool deletePendingCheck(qint32 user, qint32 pendingCheckId, qevClsErrorMsgs& errmsgs);
-    // What the account looks like after a payment went in or came out.
-    struct DeskPosition {
-        double nextPayment = 0;
-        QDate nextDueDate;
-        double balance = 0;
-        double contractPayment = 0;
-        bool paidOff = false;
-        double behindAhead = 0; // positive: paid ahead
-    };
     // Posts the payment group the Receive Payment window prepared (the
     // acting employee needs the Receive Payment privilege); a group dated
     // today is stamped with the time of day it is posted at: saved, posted and

@@ -3,6 +3,7 @@
 #include "common/qevClsArray.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
+#include "db/SchemaOperationReads.h"
 #include "db/clsQevDBLocker.h"
 #include "deal/CashSalePrintouts.h"
 #include "deal/QXVmodReports.h"
@@ -124,6 +125,10 @@ bool qevClsVoreClient::getOwedForDeal(qint32 stockNumber, const QDate& tDate, do
 {
     const Access access{&qevClsEmployee::PrivMakePayment, &qevClsEmployee::PrivCalculatePayoff,
                         &qevClsEmployee::PrivAddMiscCharge};
+    // The late fee, what is due and the payoffs each read the note's rows,
+    // its misc rows and its terms again: each is read once, and again only
+    // after a write of its table.
+    const SchemaOperationReads reads;
     const bool worked = write(
         user, access, errmsgs, Change::BuyerLock,
         [&] {

@@ -112,6 +112,16 @@ class qevClsVoreOperations {
 public:
     virtual ~qevClsVoreOperations() = default;
 
+    // What an account looks like after a payment went in or came out.
+    struct DeskPosition {
+        double nextPayment = 0;
+        QDate nextDueDate;
+        double balance = 0;
+        double contractPayment = 0;
+        bool paidOff = false;
+        double behindAhead = 0; // positive: paid ahead
+    };
+
     // Reports and queries: the caller's report object carries the settings in and the result back.
     virtual std::unique_ptr<qevClsAccountReport>
     getAccountReport(const QDate& startDate, const QDate& endDate, qint32 accountId,
@@ -420,6 +430,14 @@ public:
                                 double& amtbehindahead, double& intTaxCar, bool chargeLateFees,
                                 QDateTime& ServerTime, qint16& paySched, double& payoffWSC,
                                 qevClsErrorMsgs& errmsgs) = 0;
+    // A payment taken at the desk, and the last one taken back: the caller's
+    // position and misc rows are those of the account afterwards.
+    virtual bool makePayment(qint32 user, qevClsPaymentGroup& group, DeskPosition& position,
+                             qevClsMiscRecords& miscAfter, const qevClsMiscRecords& miscBefore,
+                             double noteAmountDue, qevClsErrorMsgs& errmsgs) = 0;
+    virtual bool removepayment(qint32 user, qint32 groupId, qint32 stockNumber,
+                               DeskPosition& position, qevClsMiscRecords& miscList, bool& lockFlag,
+                               bool voidFlag, bool removeFlag, qevClsErrorMsgs& errmsgs) = 0;
     virtual bool transferDeposit(qint32 user, qint32 targetStockNumber, qint32 depositGroupId,
                                  qevClsErrorMsgs& errmsgs) = 0;
     virtual void GetEmployee(qevClsEmployee& employee, qevClsErrorMsgs& errmsgs) const = 0;

@@ -254,3 +254,16 @@ TEST_F(DepositTest, TextFormRestoresEveryField)
     ASSERT_EQ(copy.cashedChecks().Count(), 1);
     EXPECT_DOUBLE_EQ(copy.cashedChecks().item(1)->amount(), 25);
 }
+
+TEST_F(DepositTest, AnUndatedDepositReadsBackUndated)
+{
+    payment(4, 300);
+    auto deposit = undeposited(u"01"_s, true);
+    deposit->DepositDate = QDate();
+    qevClsAccountDeposit copy;
+    copy.FromString(deposit->ToString());
+    EXPECT_FALSE(copy.DepositDate.isValid());
+    EXPECT_EQ(copy.location, u"01"_s);
+    ASSERT_EQ(copy.reciepts().Count(), 1);
+    EXPECT_DOUBLE_EQ(copy.reciepts().item(1)->creditCard, 300);
+}

@@ -1,4 +1,6 @@
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountDeposit.h"
+#include "accounting/qevClsAccountDeposits.h"
 #include "accounting/qevClsAccountReport.h"
 #include "accounting/qevClsBuisnessInvestment.h"
 #include "accounting/qevClsBuisnessInvestmentList.h"
@@ -12,11 +14,24 @@
 #include "accounting/qevClsTransactionList.h"
 #include "accounting/qevclsAccountDetailList.h"
 #include "common/EmptyDates.h"
+#include "common/qevClsArray.h"
 #include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsAccountTable.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsMiscRecord.h"
+#include "deal/qevClsMiscRecords.h"
 #include "inventory/qevClsColor.h"
 #include "parties/PasswordHash.h"
+#include "parties/qevClsAddress.h"
 #include "parties/qevClsCompany.h"
+#include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
+#include "parties/qevClsPhoneNumbers.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
+#include "payments/qevClsWayPaid.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "records/qevClsDoc.h"
@@ -24,6 +39,7 @@
 #include "reports/QXVclsLateReport.h"
 #include "reports/QXVclsNotePrincipalBalReport.h"
 #include "service/LoopbackFixture.h"
+#include "service/SalePaymentTaker.h"
 #include "service/qevClsLocalClient.h"
 #include "service/qevClsMainServer.h"
 #include "service/qevClsVoreClient.h"
@@ -350,11 +366,253 @@ void documentScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transc
     // read from a reply does not, so both are compared on the scanned bytes.
     said << outcome(ops.getDoc(back, errors), errors)
          << QString::number(qMin(back.picture.size(), kScanned))
-         << QString::fromLatin1(QCryptographicHash::hash(back.picture.left(kScanned),
-                                                         QCryptographicHash::Sha256)
-                                    .toHex())
+         << QString::fromLatin1(
+                QCryptographicHash::hash(back.picture.left(kScanned), QCryptographicHash::Sha256)
+                    .toHex())
          << QString::number(back.stocknum);
 }
+
+// A note sold on each database through the facade itself, before the
+// server starts: 1,000.00 financed at 20 % in twelve monthly installments of
+// 95.00, the first due five months ago, late fees of 5 % after ten days.
+// The same stock number on either side.
+qint32 noteStock = -1;
+
+QDate noteSold()
+{
+    return QDate::currentDate().addMonths(-6);
+}
+
+QDate installmentDue(int number)
+{
+    return noteSold().addMonths(number);
+}
+
+class PayingTaker : public SalePaymentTaker {
+public:
+    bool takePayment(const Request& request, qevClsPaymentGroup& group) override
+    {
+        group.paymentType->setId(qevClsPaymentType::down);
+        group.paymentDate = request.paymentDate;
+        group.placePaid = u"01"_s;
+        group.casher->setId(request.user);
+        group.paymentList->addTendered(qevClsWayPaid::cash, request.amount);
+        return true;
+    }
+};
+
+void seedNoteSale(DbConnection& db)
+{
+    StoredSale sale(db);
+    sale.bindEveryPostingRole();
+    db.execute(u"UPDATE tblInitialValues SET Late_Rate = ?, Late_Limit = ?, ChargeLateFees = ?, "
+               "Late_Day_Count_Min = ?"_s,
+               {0.05, 0, true, 10});
+    noteStock = sale.addCar(u"1HGCM82633A004353"_s);
+    qevClsErrorMsgs errors;
+    qevClsDeal deal;
+    deal.fromStock(noteStock, errors, false);
+    deal.setDealTypeID(3);
+    deal.setDealType(u"Note"_s);
+    auto buyer = std::make_shared<qevClsPerson>();
+    buyer->setFirstName(u"Dana"_s);
+    buyer->setLastName(u"Rivera"_s);
+    buyer->setSSN(u"123-45-6789"_s);
+    buyer->setBirthDate(QDate(1980, 4, 2));
+    buyer->address()->setStreet(u"12 Elm St"_s);
+    buyer->address()->setCity(u"Austin"_s);
+    buyer->address()->setState(u"TX"_s);
+    buyer->address()->setZip(u"78701"_s);
+    buyer->HomePhone()->setNumber(u"(512) 555-0101"_s);
+    deal.buyer().setBuyer1(buyer);
+    deal.setSalespersonID(kAdmin);
+    deal.setSellDate(noteSold());
+    deal.setPrice(1000);
+    qevClsAccountTable& note = deal.acctTable();
+    note.setAmountFinanced(1000);
+    note.setPayment(95);
+    note.setPaymentPT(95);
+    note.setApr(0.2);
+    note.setAprPT(0.2);
+    note.setNumberOfPayments(12);
+    note.setPaymentsPerYear(12);
+    note.setFirstPaymentDate(installmentDue(1));
+    note.setChargeLateFees(true);
+    note.setLateRate(0.05);
+    note.setMinLateDays(10);
+    qevClsVoreClient facade;
+    PayingTaker taker;
+    bool stopped = false;
+    EXPECT_TRUE(facade.addDeal(deal, kAdmin, errors, taker, nullptr, stopped))
+        << errors.Display().toStdString();
+}
+
+QString cents(double amount)
+{
+    return QString::number(amount, 'f', 2);
+}
+
+QString positionText(const qevClsVoreOperations::DeskPosition& position, bool withInstallment)
+{
+    return QStringList{cents(position.nextPayment),
+                       position.nextDueDate.toString(Qt::ISODate),
+                       cents(position.balance),
+                       withInstallment ? cents(position.contractPayment) : u"-"_s,
+                       position.paidOff ? u"paid off"_s : u"open"_s,
+                       cents(position.behindAhead)}
+        .join(u' ');
+}
+
+// What is owed at the date, every figure but the server's clock; the
+// payoff it quotes.
+double owedAt(qevClsVoreOperations& ops, const QDate& day, qevClsErrorMsgs& errors,
+              Transcript& said)
+{
+    double payoff = 0, installment = 0, dueNow = 0, futureDue = 0, behind = 0, balance = 0,
+           payoffWsc = 0;
+    qevClsMiscRecords misc;
+    QDate futureDate;
+    qevClsArray warnings;
+    QDateTime serverTime;
+    qint16 perYear = 0;
+    const bool done = ops.getOwedForDeal(noteStock, day, payoff, installment, dueNow, misc,
+                                         futureDate, futureDue, kAdmin, warnings, behind, balance,
+                                         false, serverTime, perYear, payoffWsc, errors);
+    said << outcome(done, errors)
+         << QStringList{cents(payoff),
+                        cents(installment),
+                        cents(dueNow),
+                        misc.ToString(),
+                        futureDate.toString(Qt::ISODate),
+                        cents(futureDue),
+                        warnings.ToString(),
+                        cents(behind),
+                        cents(balance),
+                        QString::number(perYear),
+                        cents(payoffWsc)}
+                .join(u" | "_s);
+    return payoff;
+}
+
+// A cash payment on the note at the desk: what is owed first (which holds the
+// account for the payment), then the payment, then the account let go.
+void payNote(qevClsVoreOperations& ops, double amount, const QDate& day, qevClsErrorMsgs& errors,
+             Transcript& said)
+{
+    owedAt(ops, day, errors, said);
+    qevClsPaymentGroup group;
+    group.paymentType->setId(qevClsPaymentType::account);
+    group.paymentDate = day;
+    group.placePaid = u"01"_s;
+    group.paymentList->addTendered(qevClsWayPaid::cash, amount);
+    group.deal->setStocknum(noteStock);
+    auto payer = std::make_shared<qevClsPerson>();
+    payer->setId(1);
+    group.cust.set(payer);
+    group.casher->setId(kAdmin);
+    qevClsVoreOperations::DeskPosition position;
+    qevClsMiscRecords after;
+    said << outcome(ops.makePayment(kAdmin, group, position, after, qevClsMiscRecords(), 0, errors),
+                    errors);
+    // The server's reply carries no installment: it is left as given.
+    // The late fee a posting charged is compared in the rows it stored.
+    said << positionText(position, false) << after.ToString() << QString::number(group.id);
+    said << outcome(ops.unlockBuyerTable(noteStock, errors), errors);
+}
+
+void notePaymentsScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transcript& said)
+{
+    payNote(ops, 40, installmentDue(1), errors, said);
+    payNote(ops, 95, installmentDue(1).addDays(5), errors, said);
+    // Twenty days after the second installment fell due: late.
+    payNote(ops, 95, installmentDue(2).addDays(20), errors, said);
+    const QDate payoffDay = installmentDue(3).addDays(2);
+    const double payoff = owedAt(ops, payoffDay, errors, said);
+    ops.unlockBuyerTable(noteStock, errors);
+    payNote(ops, payoff, payoffDay, errors, said);
+    // The payoff taken back.
+    qevClsPaymentGroup last;
+    said << outcome(ops.loadLastPayment(noteStock, last, errors), errors)
+         << QString::number(last.id) + u" "_s + cents(last.total());
+    qevClsVoreOperations::DeskPosition position;
+    qevClsMiscRecords misc;
+    bool locked = true;
+    said << outcome(ops.removepayment(kAdmin, last.id, noteStock, position, misc, locked, false,
+                                      true, errors),
+                    errors)
+         << positionText(position, true) << misc.ToString() << (locked ? u"locked"_s : u"let go"_s);
+    // The removal window gives the account back as it closes.
+    said << outcome(ops.unlockBuyerTable(noteStock, errors), errors);
+}
+
+// The ledger held for change: the client keeps the session of its load for
+// the changes that follow; the facade holds nothing for a ledger.
+qevClsMiscRecords ledgerForChange(qevClsVoreOperations& ops, qevClsErrorMsgs& errors)
+{
+    if (auto* networked = dynamic_cast<qevClsLocalClient*>(&ops)) {
+        const auto ledger = networked->getMiscAccount(noteStock, false, errors, nullptr);
+        return ledger ? *ledger : qevClsMiscRecords();
+    }
+    return ops.getMiscAccount(noteStock, errors);
+}
+
+void miscChargeScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transcript& said)
+{
+    const QString loaded = ledgerForChange(ops, errors).ToString();
+    qevClsMiscRecords ledger;
+    said << outcome(ops.addMiscCharge(kAdmin, noteStock, u"Towing"_s, 45.5, installmentDue(7),
+                                      ledger, errors),
+                    errors)
+         << loaded << ledger.ToString();
+    const qint32 number = ledger.Count() > 0 ? ledger.item(ledger.Count())->Number : -1;
+    said << outcome(ops.editMiscCharge(kAdmin, noteStock, -1, number, -1, -1, 50.255,
+                                       installmentDue(8), ledger, errors),
+                    errors)
+         << ledger.ToString();
+    said << outcome(ops.removeMiscCharge(kAdmin, noteStock, number, ledger, errors), errors)
+         << ledger.ToString() << ops.getMiscAccount(noteStock, errors).ToString();
+}
+
+void depositScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transcript& said)
+{
+    // Money taken at the desk first, to be banked.
+    payNote(ops, 95, installmentDue(1), errors, said);
+    qevClsAccountDeposit deposit;
+    said << outcome(ops.getUndepositedPayments(u"01"_s, deposit, false, true, errors, nullptr),
+                    errors)
+         << deposit.ToString();
+    deposit.depositTo().id = 101;
+    deposit.DepositDate = noteSold().addDays(1);
+    deposit.ActualCashDeposited = deposit.total();
+    said << outcome(ops.addaccountDeposit(deposit, kAdmin, errors, nullptr), errors)
+         << QString::number(deposit.DepositNumber);
+    const auto saved = ops.getaccountDepositList(errors, false, true, u"01"_s, nullptr);
+    said << (saved ? saved->ToString() : u"none"_s);
+    qevClsAccountDeposit loaded;
+    said << outcome(ops.loadExistingDeposit(deposit.DepositNumber, loaded, errors, nullptr), errors)
+         << loaded.ToString();
+    said << outcome(ops.removeAccountDeposit(loaded, kAdmin, errors, nullptr), errors);
+    const auto left = ops.getaccountDepositList(errors, false, true, u"01"_s, nullptr);
+    said << (left ? left->ToString() : u"none"_s);
+}
+
+// The rows a payment, a misc charge or a deposit writes, compared whole (ids
+// included: both databases start alike). Left out: the networked desk's own
+// queue of requests kept pending (tblPendingTransactions), which only it has.
+const QStringList kAccountRows{
+    u"SELECT * FROM tblPaymentGroup ORDER BY 1"_s,
+    u"SELECT * FROM tblPayment ORDER BY 1"_s,
+    u"SELECT * FROM tblPaymentLines ORDER BY 1"_s,
+    u"SELECT * FROM tblPaymentBreakDown ORDER BY 1"_s,
+    u"SELECT * FROM tblcustaccts ORDER BY 1, 2"_s,
+    u"SELECT * FROM tblMiscInvoices ORDER BY 1"_s,
+    u"SELECT * FROM tblMiscInvoiceLines ORDER BY 1"_s,
+    u"SELECT * FROM tblJournalEntry ORDER BY 1"_s,
+    u"SELECT * FROM tblJournalEntryLines ORDER BY 1"_s,
+    u"SELECT * FROM tblLate ORDER BY 1"_s,
+    u"SELECT * FROM tblBuyerDeals ORDER BY 1"_s,
+    u"SELECT * FROM tblDeposit ORDER BY 1"_s,
+};
 
 const QStringList kRegisterRows{
     u"SELECT * FROM tblTransactionRegister ORDER BY 1"_s,
@@ -390,6 +648,11 @@ std::vector<ParityScenario> parityScenarios()
           "tblInitialValues ORDER BY 1"_s}},
         {"each report on a small book", seedAccounts, reportScenario, {}},
         {"a document sent and read back", seedCar, documentScenario, {}},
+        {"payments on a note account and the last one taken back", seedNoteSale,
+         notePaymentsScenario, kAccountRows},
+        {"a misc charge added, edited and removed", seedNoteSale, miscChargeScenario, kAccountRows},
+        {"a deposit of the money taken, listed and removed", seedNoteSale, depositScenario,
+         kAccountRows},
     };
 }
 
