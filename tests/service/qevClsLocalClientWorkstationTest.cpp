@@ -6,6 +6,7 @@
 #include "contract/fuvClsContractWizCfg.h"
 #include "deal/CashSalePrintouts.h"
 #include "deal/qevClsDeal.h"
+#include "parties/qevClsEmployee.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsRefund.h"
 #include "platform/DataFolder.h"
