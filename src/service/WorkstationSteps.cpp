@@ -2,16 +2,19 @@
 
 #include "accounting/qevClsInvoice.h"
 #include "common/RaisedError.h"
+#include "common/fuvModDebug.h"
 #include "common/fuvModMath.h"
 #include "common/fuvModRegistry.h"
 #include "common/qevClsErrorMsgs.h"
 #include "contract/fuvClsContractWizCfg.h"
 #include "db/Module1.h"
 #include "deal/CashSalePrintouts.h"
+#include "deal/NoteReceiptFigures.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsItemizedCharges.h"
 #include "inventory/qevClsCar.h"
+#include "letters/LatePaymentLetter.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
@@ -19,6 +22,7 @@
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
 #include "payments/qevClsRefund.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
@@ -344,4 +348,29 @@ bool WorkstationSteps::documentOfType(const QString& docType, qint32 stockNumber
         return true;
     errmsgs.Add(QStringLiteral("\"%1\" is not a document type.").arg(docType));
     return false;
+}
+
+void WorkstationSteps::printPaymentPapers(qevClsDeal& deal, const qevClsPaymentGroup& group,
+                                          const NoteReceiptFigures& figures, double lateFee,
+                                          const QDate& letterDate)
+{
+    if (LatePaymentLetter::isDue(lateFee))
+        DealLetters::print(LatePaymentLetter::request(deal.stocknum(), lateFee, letterDate));
+    if (fuvModDebug::isDebug())
+        return;
+    qevClsErrorMsgs problems;
+    try {
+        const qint32 type = group.paymentType->id();
+        if (type == qevClsPaymentType::deposit || type == qevClsPaymentType::other) {
+            const bool deposit = type == qevClsPaymentType::deposit;
+            deal.printRecipt(deposit ? QStringLiteral("Deposit")
+                                     : QStringLiteral("Misc. Recieved Payment"),
+                             deposit, group, problems, std::nullopt, std::nullopt, true);
+        } else {
+            deal.printNoteRecipt(group, figures, problems, std::nullopt, std::nullopt, true);
+        }
+    } catch (const DbException& failure) {
+        problems.Add(failure.description());
+    }
+    ReceiptNotice::show(QStringLiteral("The payment is posted."), problems);
 }

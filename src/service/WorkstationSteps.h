@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QtGlobal>
 
@@ -9,6 +10,8 @@ class fuvClsContractWizCfg;
 class qevClsDeal;
 class qevClsDoc;
 class qevClsErrorMsgs;
+class qevClsPaymentGroup;
+struct NoteReceiptFigures;
 class qevClsRefund;
 
 // The steps of a business operation that happen at the workstation where
@@ -33,6 +36,14 @@ public:
     static void printSalePapers(qevClsDeal& deal, CashSalePrintouts* printouts);
     // The customer's receipt of a stored refund.
     static void showRefundReceipt(const qevClsRefund& refund);
+    // The papers of a posted payment: the late-payment letter when the
+    // payment booked a late fee, then (not under "/Debug") the receipt: a
+    // deposit or other money gets the payment receipt, a payment on the
+    // account the note receipt with the figures before and after it. A
+    // receipt problem is told as a notice of its own.
+    static void printPaymentPapers(qevClsDeal& deal, const qevClsPaymentGroup& group,
+                                   const NoteReceiptFigures& figures, double lateFee,
+                                   const QDate& letterDate);
     // The letters of a stored status change: the ten-day repossession
     // letter for a repossession (with what is owed besides the fee), the
     // repossession authorization and invoice for an inactive account.

@@ -166,6 +166,14 @@ public:
         double balance = 0;
         bool paidOff = false;
         double behindAhead = 0;
+        // What the receipt and the late-payment letter need of the server's
+        // answer; answered stays false while the payment waits pending.
+        bool answered = false;
+        QDate lastPaymentDate;
+        double paidOnMisc = 0;
+        double lateFee = 0;
+        QDate lateDate;
+        QString itemsPaid;
     };
     // Stores the payment as pending, then sends it to the location's
     // server; when that cannot be reached the payment stays pending, the

@@ -1,5 +1,8 @@
+#include "deal/NoteReceiptFigures.h"
+#include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecords.h"
 #include "payments/qevClsPaymentGroup.h"
+#include "service/WorkstationSteps.h"
 #include "service/qevClsLocalClient.h"
 
 namespace qevClsLocalClientPaymentsParts {
@@ -27,16 +30,46 @@ void readInto(const qevClsLocalClient::PaymentFigures& figures,
     position.behindAhead = figures.behindAhead;
 }
 
+// The receipt's figures: the server's after an answer; while the payment
+// waits pending, the caller's with the balance figures marked not available.
+NoteReceiptFigures receiptOf(const qevClsLocalClient::PaymentFigures& figures,
+                             const qevClsMiscRecords& miscBefore,
+                             const qevClsMiscRecords& miscAfter, double noteAmountDue)
+{
+    NoteReceiptFigures receipt;
+    receipt.miscListBeforePayment = miscBefore;
+    receipt.misclistAfterPayment = miscAfter;
+    receipt.noteDueBeforePayment = noteAmountDue;
+    receipt.NoteDueAfterPayment = figures.nextPayment;
+    receipt.intTaxCar = figures.balance;
+    receipt.nextpaymentdate = figures.nextDate;
+    receipt.amtbehindahead = figures.behindAhead;
+    receipt.skipBallInfo = !figures.answered;
+    if (figures.answered) {
+        receipt.LastPaymentDate = figures.lastPaymentDate;
+        receipt.paidOnMisc = figures.paidOnMisc;
+        receipt.miscPaidList.FromString(figures.itemsPaid);
+    }
+    return receipt;
+}
+
 } // namespace qevClsLocalClientPaymentsParts
 
 bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, DeskPosition& position,
-                                    qevClsMiscRecords& miscAfter, const qevClsMiscRecords&, double,
+                                    qevClsMiscRecords& miscAfter,
+                                    const qevClsMiscRecords& miscBefore, double noteAmountDue,
                                     qevClsErrorMsgs& errmsgs)
 {
     auto figures = qevClsLocalClientPaymentsParts::figuresOf(position);
     if (!makePayment(user, group, figures, miscAfter, errmsgs, progress))
         return false;
     qevClsLocalClientPaymentsParts::readInto(figures, position);
+    // The desk that took the payment prints its papers, also for a payment
+    // still waiting for the server.
+    WorkstationSteps::printPaymentPapers(
+        *group.deal, group,
+        qevClsLocalClientPaymentsParts::receiptOf(figures, miscBefore, miscAfter, noteAmountDue),
+        figures.answered ? figures.lateFee : 0, figures.lateDate);
     return true;
 }
 

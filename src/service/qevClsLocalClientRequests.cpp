@@ -349,8 +349,18 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Paym
             read.nextPayment = ValueText::toDouble(needed(reply, 4));
             misc.FromString(needed(reply, 5));
             read.nextDate = ValueText::toDate(needed(reply, 6));
+            read.lastPaymentDate = ValueText::toDate(needed(reply, 7));
             read.paidOff = ValueText::toBool(needed(reply, 8));
             read.behindAhead = ValueText::toDouble(needed(reply, 9));
+            // The receipt's figures: a server that sends none prints none.
+            if (reply.has(12)) {
+                read.paidOnMisc = ValueText::toDouble(reply.arg(10));
+                read.lateFee = ValueText::toDouble(reply.arg(11));
+                read.lateDate = ValueText::toDate(reply.arg(12));
+            }
+            if (reply.has(13))
+                read.itemsPaid = reply.arg(13);
+            read.answered = true;
         })) {
         // The server took it: it is never sent again, only its figures are
         // missing here.

@@ -56,6 +56,7 @@
 #include "parties/qevClsOtherNameList.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPersonList.h"
+#include "payments/qevClsAccountPaymentList.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
 #include "payments/qevClsRecieptList.h"
@@ -252,7 +253,8 @@ bool Answers::payment(const Msg& q, Msg& r, qevClsErrorMsgs& e)
          {group.ToString(), money(position.balance), money(position.nextPayment), after.ToString(),
           ValueText::fromDate(position.nextDueDate), ValueText::fromDate(group.paymentDate),
           ValueText::fromBool(position.paidOff), money(position.behindAhead), money(0),
-          money(group.posted().lateFee), ValueText::fromDate(group.posted().latedate), QString()})
+          money(group.posted().lateFee), ValueText::fromDate(group.posted().latedate),
+          group.paidList().ToString()})
         r.args.Add(text);
     return true;
 }

@@ -1,5 +1,4 @@
 #include "common/EmptyDates.h"
-#include "common/fuvModDebug.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/SchemaOperationReads.h"
@@ -9,15 +8,13 @@
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecords.h"
 #include "deal/qevClsMiscTable.h"
-#include "letters/LatePaymentLetter.h"
 #include "parties/qevClsEmployee.h"
 #include "payments/PaymentStamp.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentType.h"
 #include "platform/DbException.h"
 #include "platform/SharedReadConnection.h"
-#include "service/DealLetters.h"
-#include "service/ReceiptNotice.h"
+#include "service/WorkstationSteps.h"
 #include "service/qevClsVoreClient.h"
 
 namespace qevClsVoreClientDeskPayments {
@@ -50,23 +47,6 @@ void readPosition(qevClsDeal& deal, qint32 stockNumber, const QDate& paymentDate
         fuvModMath::roundTo(future == EmptyDates::noDate() ? nowDue : futureDue, 2);
     miscDue = future == EmptyDates::noDate() ? nowMisc : futureMisc;
     miscDue.stocknum = stockNumber;
-}
-
-// The receipt of a posted payment, printed at once: a deposit or other money
-// gets the payment receipt, a payment on the account the note receipt with
-// the figures before and after it. Problems are the receipt's own.
-void printReceipt(qevClsDeal& deal, const qevClsPaymentGroup& group,
-                  const NoteReceiptFigures& figures, qevClsErrorMsgs& problems)
-{
-    const qint32 type = group.paymentType->id();
-    if (type == qevClsPaymentType::deposit || type == qevClsPaymentType::other) {
-        const bool deposit = type == qevClsPaymentType::deposit;
-        deal.printRecipt(deposit ? QStringLiteral("Deposit")
-                                 : QStringLiteral("Misc. Recieved Payment"),
-                         deposit, group, problems, std::nullopt, std::nullopt, true);
-        return;
-    }
-    deal.printNoteRecipt(group, figures, problems, std::nullopt, std::nullopt, true);
 }
 
 // The group the cashier's own Receive Payment window posted today.
@@ -111,11 +91,9 @@ bool qevClsVoreClient::makePayment(qint32 user, qevClsPaymentGroup& group, DeskP
         // The payment is stored; only the figures shown after it are missing.
         errmsgs.Add(failure.description());
     }
-    // A payment that charged a late fee tells the buyer so in a letter.
-    if (LatePaymentLetter::isDue(group.posted().lateFee))
-        DealLetters::print(
-            LatePaymentLetter::request(stockNumber, group.posted().lateFee, group.paymentDate));
-    if (fuvModDebug::isDebug())
+    // A server answering desks prints nothing: the desk that took the
+    // payment prints its letter and receipt.
+    if (m_servingDesks)
         return true;
     figures.miscListBeforePayment = miscBefore;
     figures.misclistAfterPayment = miscAfter;
@@ -125,13 +103,8 @@ bool qevClsVoreClient::makePayment(qint32 user, qevClsPaymentGroup& group, DeskP
     figures.nextpaymentdate = position.nextDueDate;
     figures.amtbehindahead = position.behindAhead;
     figures.miscPaidList = group.paidList();
-    qevClsErrorMsgs receiptProblems;
-    try {
-        qevClsVoreClientDeskPayments::printReceipt(deal, group, figures, receiptProblems);
-    } catch (const DbException& failure) {
-        receiptProblems.Add(failure.description());
-    }
-    ReceiptNotice::show(QStringLiteral("The payment is posted."), receiptProblems);
+    WorkstationSteps::printPaymentPapers(deal, group, figures, group.posted().lateFee,
+                                         group.paymentDate);
     return true;
 }
 

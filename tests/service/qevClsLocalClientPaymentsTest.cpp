@@ -11,6 +11,7 @@
 #include "service/LoopbackFixture.h"
 #include "service/qevClsCommandRequest.h"
 #include "service/qevClsInternetMsg.h"
+#include "support/FakePreviewPort.h"
 #include "support/PaymentDeskRows.h"
 
 #include <QTemporaryDir>
@@ -207,4 +208,28 @@ TEST_F(LocalClientPayments, APaymentOrRemovalTheServerDoesNotAnswerStaysPending)
         EXPECT_EQ(pendingNow(), waiting + 2);
         EXPECT_EQ(count(u"tblPaymentGroup"_s), 0);
     }
+}
+
+TEST_F(LocalClientPayments, TheDeskThatTookAPaymentPrintsItsReceiptAndTheServerNone)
+{
+    FakePreviewPort previews;
+    qevClsVoreOperations& ops = *networked;
+    const auto pay = [&](qevClsVoreOperations& through) {
+        auto group = moneyOnCar(qevClsPaymentType::deposit, 60);
+        qevClsVoreOperations::DeskPosition position;
+        qevClsMiscRecords after;
+        errors.Clear();
+        EXPECT_TRUE(
+            through.makePayment(admin, *group, position, after, qevClsMiscRecords(), 0, errors))
+            << shownErrors();
+        const qsizetype shown = previews.windows().size();
+        previews.windows().clear();
+        return shown;
+    };
+    // The facade answering the desks stores the payment and prints nothing.
+    EXPECT_EQ(pay(client), 0);
+    // The desk prints the one receipt, answered or kept pending.
+    EXPECT_EQ(pay(ops), 1);
+    server.reset();
+    EXPECT_EQ(pay(ops), 1);
 }
