@@ -147,6 +147,10 @@ bool qevClsVoreClient::removepayment(qint32 user, qint32 groupId, qint32 stockNu
     } catch (const DbException& failure) {
         errmsgs.Add(failure.description());
     }
+    // The removal ends the desk's work on the account, as a posting does:
+    // its rows go back so that another desk can take the next payment.
+    qevClsErrorMsgs unlockProblems;
+    clsQevDBLocker::instance().unlockBuyerTable(stockNumber, unlockProblems, false);
     lockFlag = false;
     return true;
 }

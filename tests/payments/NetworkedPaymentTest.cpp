@@ -284,6 +284,9 @@ TEST_F(NetworkedPaymentTest, ARemovalThroughTheServerRestoresTheAccountAsTheFaca
     EXPECT_EQ(figures.paidOff, position.paidOff);
     EXPECT_FALSE(locked);
     EXPECT_EQ(remoteMisc.ToString(), misc.ToString());
+    // A removal gives the account's rows back, as a posting does: another
+    // desk can take the next payment.
+    EXPECT_TRUE(buyerLock(direct).isNull()) << buyerLock(direct).toString().toStdString();
     EXPECT_EQ(buyerLock(remote).isNull(), buyerLock(direct).isNull());
     // Queued first and marked sent once the server took it.
     EXPECT_EQ(count(QStringLiteral("tblPendingTransactions"), QStringLiteral("Command = ?"), {40}),
