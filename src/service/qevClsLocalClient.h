@@ -172,7 +172,6 @@ public:
         QDate lastPaymentDate;
         double paidOnMisc = 0;
         double lateFee = 0;
-        QDate lateDate;
         QString itemsPaid;
     };
     // Stores the payment as pending, then sends it to the location's

@@ -353,10 +353,9 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Paym
             read.paidOff = ValueText::toBool(needed(reply, 8));
             read.behindAhead = ValueText::toDouble(needed(reply, 9));
             // The receipt's figures: a server that sends none prints none.
-            if (reply.has(12)) {
+            if (reply.has(11)) {
                 read.paidOnMisc = ValueText::toDouble(reply.arg(10));
                 read.lateFee = ValueText::toDouble(reply.arg(11));
-                read.lateDate = ValueText::toDate(reply.arg(12));
             }
             if (reply.has(13))
                 read.itemsPaid = reply.arg(13);

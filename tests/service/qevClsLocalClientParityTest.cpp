@@ -38,6 +38,7 @@
 #include "reports/QXVclsCashSalesReport.h"
 #include "reports/QXVclsLateReport.h"
 #include "reports/QXVclsNotePrincipalBalReport.h"
+#include "service/DealLetters.h"
 #include "service/LoopbackFixture.h"
 #include "service/SalePaymentTaker.h"
 #include "service/qevClsLocalClient.h"
@@ -50,6 +51,7 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -522,6 +524,12 @@ void payNote(qevClsVoreOperations& ops, double amount, const QDate& day, qevClsE
 
 void notePaymentsScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transcript& said)
 {
+    // The letters the payments print, wherever they are printed.
+    DealLetters::setPrinter([&said](const DealLetters::Request& letter) {
+        said << letter.letter + u" "_s + QString::number(letter.stockNumber) + u" "_s +
+                    letter.options.join(u'|');
+    });
+    const auto printerBack = qScopeGuard([] { DealLetters::setPrinter({}); });
     payNote(ops, 40, installmentDue(1), errors, said);
     payNote(ops, 95, installmentDue(1).addDays(5), errors, said);
     // Twenty days after the second installment fell due: late.
