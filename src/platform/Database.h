@@ -8,8 +8,8 @@ class DbConnection;
 
 // Opens connections to the program's one database. Which database that is
 // gets decided once at start-up (configure); every operation then asks for a
-// connection of its own. A server connection an operation gave back may be
-// handed to the next operation of the same thread (IdleConnections);
+// connection of its own. A connection an operation gave back may be handed
+// to the next operation of the same thread (IdleConnections);
 // configure() closes those of its thread.
 class Database {
 public:

@@ -4,6 +4,7 @@
 #include "platform/OperationReads.h"
 #include "platform/PostgresDriver.h"
 #include "platform/Recordset.h"
+#include "platform/SqliteStatementCache.h"
 #include "platform/SqliteVfs.h"
 
 #include <QAtomicInt>
@@ -98,6 +99,7 @@ DbConnection::~DbConnection()
 {
     if (m_inTransaction)
         rollback();
+    m_sqliteStatements.clear();
     {
         QSqlDatabase db = database();
         db.close();
@@ -122,6 +124,7 @@ void DbConnection::openSqlite()
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_config.busyTimeoutMs));
     if (!db.open())
         throw m_dialect.toException(db.lastError(), QString());
+    m_file = FileIdentity::of(m_config.sqliteFile);
     // SQLite would otherwise read a quoted name it does not know as a text
     // value, so a statement naming a missing column would quietly succeed.
     const QVariant handle = db.driver()->handle();
@@ -211,8 +214,7 @@ QSqlQuery DbConnection::run(const QString& statement, const QVariantList& values
     if (values.isEmpty()) {
         if (!query.exec(text))
             throw failure(query.lastError(), statement);
-        observe(statement);
-        OperationReads::ran(statement);
+        ran(statement);
         return query;
     }
     if (!query.prepare(text))
@@ -221,9 +223,44 @@ QSqlQuery DbConnection::run(const QString& statement, const QVariantList& values
         query.addBindValue(m_dialect.toBindValue(value));
     if (!query.exec())
         throw failure(query.lastError(), statement);
+    ran(statement);
+    return query;
+}
+
+QSqlQuery DbConnection::runPrepared(const QString& statement, const QVariantList& values,
+                                    QString* keptText)
+{
+    keptText->clear();
+    const QString text = m_dialect.prepare(statement);
+    if (m_dialect.engine() != SqlEngine::Sqlite || !SqliteStatementCache::keeps(text))
+        return run(statement, values);
+    drainStreamingReaders();
+    std::optional<QSqlQuery> kept = m_sqliteStatements.take(text);
+    QSqlQuery query = kept ? std::move(*kept) : QSqlQuery(database());
+    if (!kept) {
+        query.setForwardOnly(true);
+        if (!query.prepare(text))
+            throw failure(query.lastError(), statement);
+    }
+    for (int i = 0; i < values.size(); ++i)
+        query.bindValue(i, m_dialect.toBindValue(values.at(i)));
+    if (!query.exec())
+        throw failure(query.lastError(), statement);
+    ran(statement);
+    *keptText = text;
+    return query;
+}
+
+void DbConnection::givePreparedBack(const QString& keptText, QSqlQuery query)
+{
+    if (!keptText.isEmpty())
+        m_sqliteStatements.giveBack(keptText, std::move(query));
+}
+
+void DbConnection::ran(const QString& statement)
+{
     observe(statement);
     OperationReads::ran(statement);
-    return query;
 }
 
 QList<QVariantList> DbConnection::readRows(const QString& statement, const QVariantList& values,
@@ -237,7 +274,8 @@ QList<QVariantList> DbConnection::readRows(const QString& statement, const QVari
                 *names = kept->fieldNames;
             return kept->rows;
         }
-    QSqlQuery query = run(statement, values);
+    QString keptText;
+    QSqlQuery query = runPrepared(statement, values, &keptText);
     QList<QVariantList> rows = rowsOf(query, statement);
     if (names || reads) {
         const QStringList read = fieldNames(query);
@@ -246,6 +284,7 @@ QList<QVariantList> DbConnection::readRows(const QString& statement, const QVari
         if (reads)
             reads->keep(m_config.key(), statement, values, {read, rows});
     }
+    givePreparedBack(keptText, std::move(query));
     return rows;
 }
 
@@ -300,8 +339,11 @@ void DbConnection::setStatementObserver(StatementObserver observer)
 
 int DbConnection::execute(const QString& statement, const QVariantList& values)
 {
-    const QSqlQuery query = run(statement, values);
-    return query.numRowsAffected();
+    QString keptText;
+    QSqlQuery query = runPrepared(statement, values, &keptText);
+    const int changed = query.numRowsAffected();
+    givePreparedBack(keptText, std::move(query));
+    return changed;
 }
 
 QVariant DbConnection::scalar(const QString& statement, const QVariantList& values)
@@ -310,10 +352,15 @@ QVariant DbConnection::scalar(const QString& statement, const QVariantList& valu
         const QList<QVariantList> rows = readRows(statement, values);
         return rows.isEmpty() || rows.first().isEmpty() ? QVariant() : rows.first().first();
     }
-    QSqlQuery query = run(statement, values);
-    if (!query.next())
-        return {};
-    return query.value(0);
+    QString keptText;
+    QSqlQuery query = runPrepared(statement, values, &keptText);
+    QVariant value;
+    if (query.next())
+        value = query.value(0);
+    else if (query.lastError().isValid())
+        throw failure(query.lastError(), statement);
+    givePreparedBack(keptText, std::move(query));
+    return value;
 }
 
 QStringList DbConnection::primaryKey(const QString& table)
@@ -423,6 +470,28 @@ void DbConnection::rollback()
 
 bool DbConnection::idleAndAlive() const
 {
-    const PostgresDriver* server = postgresDriver();
-    return server && !m_inTransaction && m_streamingReaders.isEmpty() && server->idleAndAlive();
+    if (m_inTransaction || !m_streamingReaders.isEmpty())
+        return false;
+    if (const PostgresDriver* server = postgresDriver())
+        return server->idleAndAlive();
+    return sqliteIdleOnSameFile();
+}
+
+// A statement left stepping would hold a read snapshot, and the next
+// operation would not see what others saved since; a file deleted or
+// replaced under its name is not the program's database any more.
+bool DbConnection::sqliteIdleOnSameFile() const
+{
+    const QVariant handle = database().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return false;
+    sqlite3* engine = *static_cast<sqlite3* const*>(handle.constData());
+    if (!sqlite3_get_autocommit(engine))
+        return false;
+    for (sqlite3_stmt* statement = sqlite3_next_stmt(engine, nullptr); statement;
+         statement = sqlite3_next_stmt(engine, statement)) {
+        if (sqlite3_stmt_busy(statement))
+            return false;
+    }
+    return m_file && FileIdentity::of(m_config.sqliteFile) == m_file;
 }

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "platform/DatabaseConfig.h"
+#include "platform/FileIdentity.h"
 #include "platform/SqlDialect.h"
+#include "platform/SqliteStatementCache.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <optional>
 
 class DbException;
 class PostgresDriver;
@@ -18,8 +21,8 @@ class Recordset;
 // One open connection to the program's database, owned by whoever asked for
 // it. Every operation gets its own connection (or joins the one of the
 // transaction it runs in, see TransactionScope); when its last owner lets
-// go, a server connection may be kept for the thread's next operation
-// (IdleConnections), any other is closed.
+// go, it may be kept for the thread's next operation (IdleConnections), or
+// is closed.
 class DbConnection {
 public:
     // Opens the database; throws DbException when it cannot.
@@ -48,6 +51,15 @@ public:
     // Prepares and runs a statement; the query is positioned before its first row.
     QSqlQuery run(const QString& statement, const QVariantList& values = {},
                   bool forwardOnly = true);
+
+    // Runs a statement as run() does. On SQLite a read or a change of rows
+    // comes from the statements this connection keeps prepared, and its text
+    // goes to keptText (else it is emptied): the query is handed back with
+    // givePreparedBack once its rows are read.
+    QSqlQuery runPrepared(const QString& statement, const QVariantList& values, QString* keptText);
+    // Resets the query and keeps it for the next run of its text; a query
+    // with no kept text is simply let go.
+    void givePreparedBack(const QString& keptText, QSqlQuery query);
 
     // The column names of a statement's result.
     QStringList fieldNames(const QSqlQuery& query) const;
@@ -79,9 +91,10 @@ public:
     // statement (never on SQLite, which carries on after one).
     bool transactionAbandoned() const { return m_transactionAbandoned; }
 
-    // Whether an operation could take this connection up as it is: a
-    // server connection outside any transaction, with no rows left to read,
-    // that the server has not closed. Never a SQLite connection.
+    // Whether an operation could take this connection up as it is: outside
+    // any transaction, with no rows left to read, and still on the database
+    // it opened (a server that has not closed it, a file that is still the
+    // one under its name).
     bool idleAndAlive() const;
 
     // Called with the text of every statement that ran successfully (the
@@ -100,6 +113,8 @@ private:
     void openSqlite();
     void openPostgres();
     void probe();
+    bool sqliteIdleOnSameFile() const;
+    void ran(const QString& statement);
     void drainStreamingReaders();
     // The server's driver; null on SQLite.
     PostgresDriver* postgresDriver() const;
@@ -111,4 +126,7 @@ private:
     bool m_transactionAbandoned = false;
     bool m_writeLocked = false;
     QList<Recordset*> m_streamingReaders;
+    SqliteStatementCache m_sqliteStatements;
+    // The SQLite file as it was opened.
+    std::optional<FileIdentity> m_file;
 };

@@ -5,17 +5,18 @@
 class DbConnection;
 struct DatabaseConfig;
 
-// Server connections kept open between operations, on the thread that
-// opened them. Signing in to a server costs a round trip or more, and a new
-// server session reads its catalogue afresh for every table a statement
-// names: a deal's view alone costs tens of milliseconds to plan in a new
-// session against a few in one that has planned it before. Each operation
-// still has a connection of its own; it may be one an earlier operation of
-// the thread gave back. Only a connection given back outside any
-// transaction, with nothing left to read, is kept; one the server has
-// closed meanwhile is closed in turn instead of being handed out. SQLite
-// connections are never kept: they cost little to open, and a repair or a
-// restore must find the file free.
+// Connections kept open between operations, on the thread that opened
+// them. Signing in to a server costs a round trip or more, and a new server
+// session reads its catalogue afresh for every table a statement names: a
+// deal's view alone costs tens of milliseconds to plan in a new session
+// against a few in one that has planned it before. A new SQLite connection
+// parses the whole schema again at its first statement, which is most of
+// what a short request costs. Each operation still has a connection of its
+// own; it may be one an earlier operation of the thread gave back. Only a
+// connection given back outside any transaction, with nothing left to read,
+// is kept; one the server has closed meanwhile, or whose SQLite file was
+// deleted or replaced, is closed in turn instead of being handed out. Kept
+// SQLite connections hold no lock on the file between operations.
 class IdleConnections {
 public:
     // Connections a thread keeps at most.

@@ -57,7 +57,8 @@ Recordset::Recordset(std::shared_ptr<DbConnection> connection, const QString& st
         m_cursor = std::make_unique<ServerCursor>(*m_connection, statement, values);
         m_fieldNames = m_cursor->fieldNames();
     } else {
-        m_query = std::make_unique<QSqlQuery>(m_connection->run(statement, values));
+        m_query = std::make_unique<QSqlQuery>(
+            m_connection->runPrepared(statement, values, &m_preparedText));
         m_fieldNames = m_connection->fieldNames(*m_query);
     }
     // Names are found regardless of case (the last of two alike wins); the
@@ -76,6 +77,15 @@ Recordset::Recordset(std::shared_ptr<DbConnection> connection, const QString& st
 Recordset::~Recordset()
 {
     m_connection->removeStreamingReader(this);
+    givePreparedBack();
+}
+
+void Recordset::givePreparedBack()
+{
+    if (!m_query)
+        return;
+    m_connection->givePreparedBack(m_preparedText, std::move(*m_query));
+    m_query.reset();
 }
 
 bool Recordset::fetchOne()
@@ -151,8 +161,7 @@ void Recordset::refuseForward(const char* what) const
 void Recordset::finishReading()
 {
     m_exhausted = true;
-    if (m_query)
-        m_query->finish();
+    givePreparedBack();
     m_connection->removeStreamingReader(this);
 }
 

@@ -107,6 +107,9 @@ private:
 
     bool fetchOne();
     void finishReading();
+    // Hands the engine's statement back to its connection for the next
+    // read of the same text.
+    void givePreparedBack();
     void fetchAll();
     // The values of the row the engine stands on.
     QVariantList engineRow() const;
@@ -133,6 +136,8 @@ private:
     QString m_table;
     Access m_access;
     std::unique_ptr<QSqlQuery> m_query;
+    // The text m_query is kept prepared under by its connection, if any.
+    QString m_preparedText;
     std::unique_ptr<ServerCursor> m_cursor;
     bool m_exhausted = false;
 

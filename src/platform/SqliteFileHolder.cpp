@@ -4,21 +4,6 @@
 
 #include <QFile>
 #include <sqlite3.h>
-#include <sys/stat.h>
-
-namespace {
-
-bool sqliteFileHolderIdentity(const QString& file, quint64* device, quint64* inode)
-{
-    struct stat status {};
-    if (::stat(QFile::encodeName(file).constData(), &status) != 0)
-        return false;
-    *device = quint64(status.st_dev);
-    *inode = quint64(status.st_ino);
-    return true;
-}
-
-} // namespace
 
 SqliteFileHolder::~SqliteFileHolder()
 {
@@ -27,10 +12,7 @@ SqliteFileHolder::~SqliteFileHolder()
 
 bool SqliteFileHolder::holdsSameFile(const QString& file) const
 {
-    quint64 device = 0;
-    quint64 inode = 0;
-    return m_handle && file == m_file && sqliteFileHolderIdentity(file, &device, &inode) &&
-           device == m_device && inode == m_inode;
+    return m_handle && file == m_file && m_identity && FileIdentity::of(file) == m_identity;
 }
 
 bool SqliteFileHolder::sqliteFileHolderInWal(sqlite3* handle)
@@ -53,9 +35,8 @@ void SqliteFileHolder::hold(const QString& file)
     if (holdsSameFile(file) && (m_wal || !QFile::exists(file + QStringLiteral("-wal"))))
         return;
     release();
-    quint64 device = 0;
-    quint64 inode = 0;
-    if (!sqliteFileHolderIdentity(file, &device, &inode))
+    const std::optional<FileIdentity> identity = FileIdentity::of(file);
+    if (!identity)
         return;
     SqliteVfs::install();
     sqlite3* handle = nullptr;
@@ -76,8 +57,7 @@ void SqliteFileHolder::hold(const QString& file)
     m_handle = handle;
     m_wal = sqliteFileHolderInWal(handle);
     m_file = file;
-    m_device = device;
-    m_inode = inode;
+    m_identity = identity;
 }
 
 void SqliteFileHolder::release()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/FileIdentity.h"
+
 #include <QString>
+#include <optional>
 
 struct sqlite3;
 
@@ -31,6 +34,5 @@ private:
     QString m_file;
     sqlite3* m_handle = nullptr;
     bool m_wal = false;
-    quint64 m_device = 0;
-    quint64 m_inode = 0;
+    std::optional<FileIdentity> m_identity;
 };

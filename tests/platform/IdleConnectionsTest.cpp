@@ -7,6 +7,7 @@
 #include "platform/TransactionScope.h"
 #include "support/TestDatabase.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,10 +23,13 @@ bool onServer()
     return TestDatabase::engineUnderTest() == SqlEngine::Postgres;
 }
 
-// The server session behind a connection.
-qint64 sessionOf(DbConnection& connection)
+// The server session behind a connection; on SQLite the engine connection
+// the program opened.
+QString sessionOf(DbConnection& connection)
 {
-    return DbValue::toLong(connection.scalar(QStringLiteral("SELECT pg_backend_pid()")));
+    if (!onServer())
+        return connection.database().connectionName();
+    return connection.scalar(QStringLiteral("SELECT pg_backend_pid()")).toString();
 }
 
 qint64 hits(const TestDatabase& db)
@@ -35,7 +39,7 @@ qint64 hits(const TestDatabase& db)
 }
 
 // The session of a connection an operation had and gave back.
-qint64 sessionGivenBack()
+QString sessionGivenBack()
 {
     return sessionOf(*Database::connectNew());
 }
@@ -45,12 +49,7 @@ qint64 sessionGivenBack()
 TEST(IdleConnections, TheNextOperationTakesUpASessionGivenBackIdle)
 {
     TestDatabase db(makeCounter);
-    if (!onServer()) {
-        // A file connection is closed as soon as it is given back.
-        EXPECT_FALSE(Database::connectNew()->idleAndAlive());
-        GTEST_SKIP() << "only server connections are kept";
-    }
-    qint64 first = 0;
+    QString first;
     {
         auto connection = Database::connectNew();
         EXPECT_TRUE(connection->idleAndAlive());
@@ -73,10 +72,8 @@ TEST(IdleConnections, TheNextOperationTakesUpASessionGivenBackIdle)
 
 TEST(IdleConnections, ASessionLeftInATransactionIsClosedAndItsWorkUndone)
 {
-    if (!onServer())
-        GTEST_SKIP() << "only server connections are kept";
     TestDatabase db(makeCounter);
-    qint64 left = 0;
+    QString left;
     {
         auto connection = Database::connectNew();
         connection->begin();
@@ -94,15 +91,15 @@ TEST(IdleConnections, ASessionTheServerEndedIsNotHandedOut)
     if (!onServer())
         GTEST_SKIP() << "only server connections are kept";
     TestDatabase db(makeCounter);
-    const qint64 ended = sessionGivenBack();
+    const QString ended = sessionGivenBack();
     {
         // Another workstation's administrator, or a server restart.
         DbConnection admin(db.config());
-        admin.execute(QStringLiteral("SELECT pg_terminate_backend(?)"), {ended});
+        admin.execute(QStringLiteral("SELECT pg_terminate_backend(?)"), {ended.toLongLong()});
         // Wait until the server has closed it.
         while (DbValue::toLong(admin.scalar(
                    QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE pid = ?"),
-                   {ended})) > 0) {
+                   {ended.toLongLong()})) > 0) {
         }
     }
     auto next = Database::connectNew();
@@ -113,16 +110,54 @@ TEST(IdleConnections, ASessionTheServerEndedIsNotHandedOut)
 
 TEST(IdleConnections, AnotherConfigurationClosesWhatWasKept)
 {
-    if (!onServer())
-        GTEST_SKIP() << "only server connections are kept";
     TestDatabase db(makeCounter);
-    const qint64 kept = sessionGivenBack();
+    const QString kept = sessionGivenBack();
     DatabaseConfig shorterWait = db.config();
     shorterWait.busyTimeoutMs = 1234;
     Database::configure(shorterWait);
     auto connection = Database::connectNew();
     EXPECT_NE(sessionOf(*connection), kept);
-    EXPECT_EQ(connection->scalar(QStringLiteral("SHOW lock_timeout")).toString(),
-              QStringLiteral("1234ms"));
+    if (onServer())
+        EXPECT_EQ(connection->scalar(QStringLiteral("SHOW lock_timeout")).toString(),
+                  QStringLiteral("1234ms"));
+    else
+        EXPECT_EQ(connection->scalar(QStringLiteral("PRAGMA busy_timeout")).toInt(), 1234);
     Database::configure(db.config());
+}
+
+TEST(IdleConnections, AKeptFileConnectionSeesWhatOthersSavedMeanwhile)
+{
+    if (onServer())
+        GTEST_SKIP() << "a file's own rule";
+    TestDatabase db(makeCounter);
+    const QString kept = sessionGivenBack();
+    {
+        // Another workstation's save, on a connection of its own.
+        DbConnection other(db.config());
+        other.execute(QStringLiteral("UPDATE tblCounter SET Hits = 7"));
+    }
+    auto next = Database::connectNew();
+    EXPECT_EQ(sessionOf(*next), kept);
+    EXPECT_EQ(DbValue::toLong(next->scalar(QStringLiteral("SELECT Hits FROM tblCounter"))), 7);
+}
+
+TEST(IdleConnections, AFileReplacedUnderItsNameIsOpenedAfresh)
+{
+    if (onServer())
+        GTEST_SKIP() << "a file's own rule";
+    TestDatabase other(makeCounter);
+    {
+        DbConnection replacement(other.config());
+        replacement.execute(QStringLiteral("UPDATE tblCounter SET Hits = 42"));
+    }
+    TestDatabase db(makeCounter); // the program's database from here on
+    const QString kept = sessionGivenBack();
+    // A restore puts another file where the database was.
+    ASSERT_TRUE(QFile::remove(db.file()));
+    QFile::remove(db.file() + QStringLiteral("-wal"));
+    QFile::remove(db.file() + QStringLiteral("-shm"));
+    ASSERT_TRUE(QFile::copy(other.file(), db.file()));
+    auto next = Database::connectNew();
+    EXPECT_NE(sessionOf(*next), kept);
+    EXPECT_EQ(DbValue::toLong(next->scalar(QStringLiteral("SELECT Hits FROM tblCounter"))), 42);
 }
