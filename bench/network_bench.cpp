@@ -5,7 +5,10 @@
 // desk's TLS log-on with one getOwedForDeal under 50 ms; over one TLS
 // connection at least 200 requests per second. getOwedForDeal through the
 // loopback should keep 200 per second, and the late report over 5,000 active
-// notes through client and loopback at most twice the facade's own.
+// notes through client and loopback at most twice the facade's own. Every
+// request connects anew, so over TLS each pays a whole handshake (the TLS
+// layer builds its context per connection, so no session is resumed);
+// BM_GetOwedForDealPlainFrames shows the same requests without it.
 // Run by hand: build/bench/network_bench
 
 #include "BenchDeals.h"
@@ -67,20 +70,26 @@ const ServerCertificate& benchIdentity()
     return identity;
 }
 
-qevClsMainServer::Settings tlsSettings()
+// How desk and server talk: TLS, or the plain frames a server may be set
+// to speak on a trusted network.
+enum class Wire { Tls, PlainFrames };
+
+qevClsMainServer::Settings tlsSettings(Wire wire = Wire::Tls)
 {
     qevClsMainServer::Settings settings;
     settings.certificate = benchIdentity().certificate();
     settings.key = benchIdentity().key();
+    settings.plainFrames = wire == Wire::PlainFrames;
     return settings;
 }
 
-std::unique_ptr<qevClsLocalClient> loopbackClient()
+std::unique_ptr<qevClsLocalClient> loopbackClient(Wire wire = Wire::Tls)
 {
     qevClsLocalClient::Settings settings;
     settings.locationPassword = kPassword;
     settings.pauseMs = 0;
     settings.serverFingerprint = benchIdentity().fingerprint();
+    settings.plainFrames = wire == Wire::PlainFrames;
     auto client = std::make_unique<qevClsLocalClient>(settings);
     client->setEmployeeLogOn(1, QString());
     return client;
@@ -106,12 +115,12 @@ private:
 // One note sold on a fresh database, asked about over the loopback.
 class SoldCarLoopback {
 public:
-    SoldCarLoopback()
+    explicit SoldCarLoopback(Wire wire = Wire::Tls) : m_server(m_facade, tlsSettings(wire))
     {
         prepareLoopback(m_database.connection(), m_server);
         stock = m_database.stockCar(1);
         BenchDeals::sellNote(stock, 1);
-        m_client = loopbackClient();
+        m_client = loopbackClient(wire);
     }
 
     qevClsLocalClient& client() { return *m_client; }
@@ -120,7 +129,7 @@ public:
 private:
     BenchDeals::BenchDatabase m_database;
     qevClsVoreClient m_facade;
-    qevClsMainServer m_server{m_facade, tlsSettings()};
+    qevClsMainServer m_server;
     std::unique_ptr<qevClsLocalClient> m_client;
 };
 
@@ -177,6 +186,19 @@ void BM_GetOwedForDeal(benchmark::State& state)
     owedThrough(state, loopback.client(), loopback.stock);
 }
 BENCHMARK(BM_GetOwedForDeal)->Iterations(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The same over plain frames: each request's new connection without its TLS
+// handshake.
+void BM_GetOwedForDealPlainFrames(benchmark::State& state)
+{
+    SoldCarLoopback loopback(Wire::PlainFrames);
+    loopback.client().loggedInEmployee = 1;
+    owedThrough(state, loopback.client(), loopback.stock);
+}
+BENCHMARK(BM_GetOwedForDealPlainFrames)
+    ->Iterations(1000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 // 5,000 active note accounts, each sold in the last year with twelve
 // installments, most paid until two months ago and one in seven behind.
