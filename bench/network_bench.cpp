@@ -231,8 +231,11 @@ private:
                    "Location_ID, Sale_Type, Our_Sell_Day, Price, Buyer_1) VALUES (?, ?, '01', 3, "
                    "?, 8000, ?)"_s,
                    {stock, u"V%1"_s.arg(stock), sold, kFirstBuyer + stock});
-        db.execute(u"INSERT INTO tblPerson (ID, Last_Name, First_Name) VALUES (?, 'Lee', 'Kim')"_s,
-                   {kFirstBuyer + stock});
+        // A person buyer (a social security number on file): the report
+        // names the buyer and lists the account when it is behind.
+        db.execute(u"INSERT INTO tblPerson (ID, Social_Security_Number, Last_Name, First_Name) "
+                   "VALUES (?, ?, 'Lee', 'Kim')"_s,
+                   {kFirstBuyer + stock, u"%1"_s.arg(stock, 9, 10, QLatin1Char('0'))});
         db.execute(u"INSERT INTO tblNote (Stock_Number, Frequency_ID, "
                    "Contracted_Number_of_Payments, Car_Payment_Plus_Tax_Payment) VALUES (?, 1, "
                    "12, 400)"_s,
