@@ -4,7 +4,6 @@
 #include "platform/OperationReads.h"
 #include "platform/PostgresDriver.h"
 #include "platform/Recordset.h"
-#include "platform/SqliteStatementCache.h"
 #include "platform/SqliteVfs.h"
 
 #include <QAtomicInt>
@@ -127,9 +126,7 @@ void DbConnection::openSqlite()
     m_file = FileIdentity::of(m_config.sqliteFile);
     // SQLite would otherwise read a quoted name it does not know as a text
     // value, so a statement naming a missing column would quietly succeed.
-    const QVariant handle = db.driver()->handle();
-    if (handle.isValid() && qstrcmp(handle.typeName(), "sqlite3*") == 0) {
-        sqlite3* engine = *static_cast<sqlite3* const*>(handle.constData());
+    if (sqlite3* engine = sqliteHandle()) {
         sqlite3_db_config(engine, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
         sqlite3_db_config(engine, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
     }
@@ -235,7 +232,7 @@ QSqlQuery DbConnection::runPrepared(const QString& statement, const QVariantList
     if (m_dialect.engine() != SqlEngine::Sqlite || !SqliteStatementCache::keeps(text))
         return run(statement, values);
     drainStreamingReaders();
-    std::optional<QSqlQuery> kept = m_sqliteStatements.take(text);
+    std::optional<QSqlQuery> kept = m_sqliteStatements.take(text, sqliteHandle());
     QSqlQuery query = kept ? std::move(*kept) : QSqlQuery(database());
     if (!kept) {
         query.setForwardOnly(true);
@@ -357,8 +354,6 @@ QVariant DbConnection::scalar(const QString& statement, const QVariantList& valu
     QVariant value;
     if (query.next())
         value = query.value(0);
-    else if (query.lastError().isValid())
-        throw failure(query.lastError(), statement);
     givePreparedBack(keptText, std::move(query));
     return value;
 }
@@ -382,6 +377,14 @@ QStringList DbConnection::primaryKey(const QString& table)
         keyCache().insert(cacheKey, columns);
     }
     return columns;
+}
+
+sqlite3* DbConnection::sqliteHandle() const
+{
+    const QVariant handle = database().driver()->handle();
+    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(handle.constData());
 }
 
 PostgresDriver* DbConnection::postgresDriver() const
@@ -482,11 +485,8 @@ bool DbConnection::idleAndAlive() const
 // replaced under its name is not the program's database any more.
 bool DbConnection::sqliteIdleOnSameFile() const
 {
-    const QVariant handle = database().driver()->handle();
-    if (!handle.isValid() || qstrcmp(handle.typeName(), "sqlite3*") != 0)
-        return false;
-    sqlite3* engine = *static_cast<sqlite3* const*>(handle.constData());
-    if (!sqlite3_get_autocommit(engine))
+    sqlite3* engine = sqliteHandle();
+    if (!engine || !sqlite3_get_autocommit(engine))
         return false;
     for (sqlite3_stmt* statement = sqlite3_next_stmt(engine, nullptr); statement;
          statement = sqlite3_next_stmt(engine, statement)) {

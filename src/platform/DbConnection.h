@@ -11,6 +11,7 @@
 #include <QVariant>
 #include <optional>
 
+struct sqlite3;
 class DbException;
 class PostgresDriver;
 class QSqlDatabase;
@@ -116,6 +117,8 @@ private:
     bool sqliteIdleOnSameFile() const;
     void ran(const QString& statement);
     void drainStreamingReaders();
+    // The engine's own handle; null on a server.
+    sqlite3* sqliteHandle() const;
     // The server's driver; null on SQLite.
     PostgresDriver* postgresDriver() const;
 

@@ -1,5 +1,12 @@
 #include "platform/SqliteStatementCache.h"
 
+#include <sqlite3.h>
+
+SqliteStatementCache::~SqliteStatementCache()
+{
+    clear();
+}
+
 bool SqliteStatementCache::keeps(const QString& text)
 {
     const QStringView start = QStringView(text).trimmed().left(7);
@@ -12,8 +19,14 @@ bool SqliteStatementCache::keeps(const QString& text)
     return false;
 }
 
-std::optional<QSqlQuery> SqliteStatementCache::take(const QString& text)
+std::optional<QSqlQuery> SqliteStatementCache::take(const QString& text, sqlite3* engine)
 {
+    const int version = schemaVersion(engine);
+    if (version < 0 || version != m_schemaVersion) {
+        m_prepared.clear();
+        m_schemaVersion = version;
+        return std::nullopt;
+    }
     const auto found = m_prepared.find(text);
     if (found == m_prepared.end())
         return std::nullopt;
@@ -25,7 +38,32 @@ std::optional<QSqlQuery> SqliteStatementCache::take(const QString& text)
 void SqliteStatementCache::giveBack(const QString& text, QSqlQuery query)
 {
     query.finish();
-    if (m_prepared.size() >= Limit || m_prepared.contains(text))
+    if (m_schemaVersion < 0 || m_prepared.size() >= Limit || m_prepared.contains(text))
         return;
     m_prepared.insert(text, std::move(query));
+}
+
+void SqliteStatementCache::clear()
+{
+    m_prepared.clear();
+    sqlite3_finalize(m_versionStatement);
+    m_versionStatement = nullptr;
+    m_schemaVersion = -1;
+}
+
+int SqliteStatementCache::schemaVersion(sqlite3* engine)
+{
+    if (!engine)
+        return -1;
+    if (!m_versionStatement && sqlite3_prepare_v2(engine, "PRAGMA schema_version", -1,
+                                                  &m_versionStatement, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(m_versionStatement);
+        m_versionStatement = nullptr;
+        return -1;
+    }
+    int version = -1;
+    if (sqlite3_step(m_versionStatement) == SQLITE_ROW)
+        version = sqlite3_column_int(m_versionStatement, 0);
+    sqlite3_reset(m_versionStatement);
+    return version;
 }
