@@ -1,5 +1,7 @@
 #include "platform/OperationReads.h"
 
+#include "platform/StatementVerb.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QRegularExpression>
@@ -50,17 +52,6 @@ QString keyOf(const QString& database, const QString& statement, const QVariantL
     return key;
 }
 
-QString firstWord(const QString& statement)
-{
-    qsizetype start = 0;
-    while (start < statement.size() && !statement.at(start).isLetter())
-        ++start;
-    qsizetype end = start;
-    while (end < statement.size() && statement.at(end).isLetter())
-        ++end;
-    return statement.mid(start, end - start).toUpper();
-}
-
 } // namespace OperationReadsState
 
 OperationReads::OperationReads(std::shared_ptr<const ViewTables> viewTables)
@@ -85,7 +76,7 @@ OperationReads* OperationReads::current()
 
 bool OperationReads::cacheable(const QString& statement)
 {
-    if (OperationReadsState::firstWord(statement) != QLatin1String("SELECT"))
+    if (StatementVerb::of(statement) != QLatin1String("SELECT"))
         return false;
     // Reads that change something (sequences, locks) or whose answer moves
     // with the clock are asked each time.
@@ -152,7 +143,7 @@ void OperationReads::ran(const QString& statement)
     OperationReads* reads = OperationReadsState::outermost;
     if (!reads || reads->m_entries.isEmpty())
         return;
-    const QString verb = OperationReadsState::firstWord(statement);
+    const QString verb = StatementVerb::of(statement);
     static const QSet<QString> changeNothing = {
         QStringLiteral("SELECT"),  QStringLiteral("BEGIN"),   QStringLiteral("COMMIT"),
         QStringLiteral("END"),     QStringLiteral("DECLARE"), QStringLiteral("FETCH"),

@@ -1,5 +1,7 @@
 #include "platform/SqliteStatementCache.h"
 
+#include "platform/StatementVerb.h"
+
 #include <sqlite3.h>
 
 SqliteStatementCache::~SqliteStatementCache()
@@ -9,14 +11,10 @@ SqliteStatementCache::~SqliteStatementCache()
 
 bool SqliteStatementCache::keeps(const QString& text)
 {
-    const QStringView start = QStringView(text).trimmed().left(7);
-    for (const QLatin1StringView verb :
-         {QLatin1StringView("SELECT"), QLatin1StringView("INSERT"), QLatin1StringView("UPDATE"),
-          QLatin1StringView("DELETE"), QLatin1StringView("WITH")}) {
-        if (start.startsWith(verb, Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
+    const QString verb = StatementVerb::of(text);
+    return verb == QLatin1String("SELECT") || verb == QLatin1String("INSERT") ||
+           verb == QLatin1String("UPDATE") || verb == QLatin1String("DELETE") ||
+           verb == QLatin1String("WITH");
 }
 
 std::optional<QSqlQuery> SqliteStatementCache::take(const QString& text, sqlite3* engine)
