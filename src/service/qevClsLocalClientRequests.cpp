@@ -9,8 +9,10 @@
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentType.h"
 #include "platform/DbException.h"
+#include "records/qevClsAlertList.h"
 #include "records/qevClsDoc.h"
 #include "service/qevClsLocalClient.h"
+#include "service/qevClsReplyReader.h"
 
 #include <QScopeGuard>
 #include <functional>
@@ -263,14 +265,18 @@ bool qevClsLocalClient::getOwedForDeal(qint32 stockNumber, const QDate& tDate, d
             figures[0] = ValueText::toDouble(needed(reply, 2));
             figures[1] = ValueText::toDouble(needed(reply, 3));
             figures[2] = ValueText::toDouble(needed(reply, 4));
-            misc.FromString(needed(reply, 5));
-            readWarnings.FromString(needed(reply, 6));
+            qevClsReplyReader::fill(misc, needed(reply, 5));
+            qevClsReplyReader::fill(readWarnings, needed(reply, 6));
             figures[3] = ValueText::toDouble(needed(reply, 7));
             nextDue = ValueText::toDate(needed(reply, 8));
             figures[4] = ValueText::toDouble(needed(reply, 9));
             figures[5] = ValueText::toDouble(needed(reply, 10));
             serverTime = ValueText::toDateTime(needed(reply, 11));
             perYear = ValueText::toInteger(needed(reply, 12));
+            // The stock number's alerts follow its warnings.
+            qevClsAlertList alerts;
+            qevClsReplyReader::fill(alerts, needed(reply, 13));
+            alerts.AddToWarning(readWarnings);
             figures[6] = ValueText::toDouble(needed(reply, 14));
         })) {
         lockedID = -1;
@@ -344,10 +350,10 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Paym
     qevClsMiscRecords misc;
     PaymentFigures read;
     if (!readReply(errmsgs, [&] {
-            posted.FromString(needed(reply, 2));
+            qevClsReplyReader::fill(posted, needed(reply, 2));
             read.balance = ValueText::toDouble(needed(reply, 3));
             read.nextPayment = ValueText::toDouble(needed(reply, 4));
-            misc.FromString(needed(reply, 5));
+            qevClsReplyReader::fill(misc, needed(reply, 5));
             read.nextDate = ValueText::toDate(needed(reply, 6));
             read.lastPaymentDate = ValueText::toDate(needed(reply, 7));
             read.paidOff = ValueText::toBool(needed(reply, 8));
@@ -357,6 +363,8 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Paym
                 read.paidOnMisc = ValueText::toDouble(reply.arg(10));
                 read.lateFee = ValueText::toDouble(reply.arg(11));
             }
+            if (reply.has(12))
+                read.lateDate = ValueText::toDate(reply.arg(12));
             if (reply.has(13))
                 read.itemsPaid = reply.arg(13);
             read.answered = true;
@@ -434,7 +442,7 @@ bool qevClsLocalClient::removepayment(qint32 user, qint32 groupId, qint32 stockN
             read.balance = ValueText::toDouble(needed(reply, 4));
             readInstallment = ValueText::toDouble(needed(reply, 5));
             read.nextPayment = ValueText::toDouble(needed(reply, 6));
-            misc.FromString(needed(reply, 7));
+            qevClsReplyReader::fill(misc, needed(reply, 7));
             read.nextDate = ValueText::toDate(needed(reply, 8));
             read.paidOff = ValueText::toBool(needed(reply, 10));
             read.behindAhead = ValueText::toDouble(needed(reply, 11));

@@ -106,6 +106,20 @@
 #include <map>
 #include <memory>
 
+namespace {
+
+// The deal's own warnings: the facade ends the list with the alerts.
+qevClsArray dealWarnings(const qevClsArray& all, qint32 alertCount)
+{
+    qevClsArray own;
+    const qint32 kept = qMax(0, all.getUpper() - alertCount);
+    for (qint32 i = 0; i < kept; ++i)
+        own.AddItem(all.getItemAtIndex(i));
+    return own;
+}
+
+} // namespace
+
 namespace qevClsServerDispatchParts {
 
 void Answers::addRecords(std::map<QString, Answer>& answers)
@@ -201,18 +215,23 @@ bool Answers::owedForDeal(const Msg& q, Msg& r, qevClsErrorMsgs& e)
         return false;
     // The payment that follows comes under this session.
     m_server.holdSession(q);
-    for (const QString& text :
-         {money(payoff), money(installment), money(dueNow), misc.ToString(), warnings.ToString(),
-          money(futureDue), ValueText::fromDate(futureDate), money(behind), money(balance),
-          ValueText::fromDateTime(serverTime), ValueText::fromLong(perYear), QString(),
-          money(payoffWsc)})
+    // The stock number's alerts travel in an argument of their own: the
+    // desk adds them after the deal's warnings.
+    qevClsAlertList alerts;
+    alerts.stocknum = longArg(q, 1);
+    alerts.fillList();
+    for (const QString& text : {money(payoff), money(installment), money(dueNow), misc.ToString(),
+                                dealWarnings(warnings, alerts.Count()).ToString(), money(futureDue),
+                                ValueText::fromDate(futureDate), money(behind), money(balance),
+                                ValueText::fromDateTime(serverTime), ValueText::fromLong(perYear),
+                                alerts.ToString(), money(payoffWsc)})
         r.args.Add(text);
     return true;
 }
 
-// A payment or removal comes again when its answer was lost on the way
-// or the desk could not tell it arrived: it carries the permanent id it
-// was first sent with, and the server stores each id once. The id is
+// A request that creates a record comes again when its answer was lost on
+// the way or the desk could not tell it arrived: it carries the permanent id
+// it was first sent with, and the server stores each id once. The id is
 // kept in the same unit of work as what the request stores, so a
 // request that fails leaves no id behind.
 bool Answers::storedOnce(const Msg& q, qevClsErrorMsgs& e, const std::function<bool()>& store)
@@ -244,10 +263,7 @@ bool Answers::payment(const Msg& q, Msg& r, qevClsErrorMsgs& e)
     group.FromString(arg(q, 1));
     qevClsVoreClient::DeskPosition position;
     qevClsMiscRecords after;
-    if (!storedOnce(q, e, [&] {
-            return m_facade.makePayment(q.EmployeeID(), group, position, after, qevClsMiscRecords(),
-                                        0, e);
-        }))
+    if (!m_facade.makePayment(q.EmployeeID(), group, position, after, qevClsMiscRecords(), 0, e))
         return false;
     for (const QString& text :
          {group.ToString(), money(position.balance), money(position.nextPayment), after.ToString(),
@@ -265,10 +281,8 @@ bool Answers::paymentRemoval(const Msg& q, Msg& r, qevClsErrorMsgs& e)
     qevClsMiscRecords misc;
     // Until the removal is made the account's rows stay as they were.
     bool locked = true;
-    if (!storedOnce(q, e, [&] {
-            return m_facade.removepayment(q.EmployeeID(), longArg(q, 2), longArg(q, 1), position,
-                                          misc, locked, flagArg(q, 4), flagArg(q, 5), e);
-        })) {
+    if (!m_facade.removepayment(q.EmployeeID(), longArg(q, 2), longArg(q, 1), position, misc,
+                                locked, flagArg(q, 4), flagArg(q, 5), e)) {
         r.args.Add(ValueText::fromBool(locked));
         return false;
     }
