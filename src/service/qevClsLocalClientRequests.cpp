@@ -6,6 +6,7 @@
 #include "deal/qevClsMiscRecords.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsPerson.h"
+#include "payments/qevClsAccountPaymentList.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentType.h"
 #include "platform/DbException.h"
@@ -365,8 +366,12 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Paym
             }
             if (reply.has(12))
                 read.lateDate = ValueText::toDate(reply.arg(12));
-            if (reply.has(13))
+            if (reply.has(13)) {
+                // Read here, so that the receipt never meets a list it cannot read.
+                qevClsAccountPaymentList itemsPaid;
+                qevClsReplyReader::fill(itemsPaid, reply.arg(13));
                 read.itemsPaid = reply.arg(13);
+            }
             read.answered = true;
         })) {
         // The server took it: it is never sent again, only its figures are

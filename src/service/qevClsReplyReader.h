@@ -55,12 +55,14 @@ public:
     template <typename Record>
     static void fill(Record& record, const QString& text, ProgressSink* progress = nullptr)
     {
-        if constexpr (requires { record.FromString(text, progress); })
+        if constexpr (requires(Record & r, const QString& t, ProgressSink* p) {
+                          r.FromString(t, p);
+                      })
             record.FromString(text, progress);
         else
             record.FromString(text);
         // An empty text is an empty list, never a record.
-        if constexpr (requires { record.Count(); }) {
+        if constexpr (requires(const Record& r) { r.Count(); }) {
             if (text.trimmed().isEmpty())
                 return;
         }

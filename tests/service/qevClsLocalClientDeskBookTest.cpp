@@ -2,7 +2,9 @@
 // needs of the book comes from the server. The server program runs as a
 // process of its own on a database of its own, the desk on another.
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsMiscRecords.h"
 #include "parties/PasswordHash.h"
+#include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentList.h"
@@ -28,7 +30,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr qint32 kAdmin = 1;
+constexpr qint32 kBookAdmin = 1;
 
 // A car in stock, the posting roles bound and the customer 5; the stock
 // number of the car.
@@ -53,13 +55,14 @@ void takeDeposit(qint32 stockNumber, double amount)
     auto payer = std::make_shared<qevClsPerson>();
     payer->setId(5);
     group.cust.set(payer);
-    group.casher->setId(kAdmin);
+    group.casher->setId(kBookAdmin);
     qevClsVoreClient facade;
     facade.setServingDesks(true); // no receipt at the test's screen
     qevClsVoreOperations::DeskPosition position;
     qevClsMiscRecords after;
     qevClsErrorMsgs errors;
-    ASSERT_TRUE(facade.makePayment(kAdmin, group, position, after, qevClsMiscRecords(), 0, errors))
+    ASSERT_TRUE(
+        facade.makePayment(kBookAdmin, group, position, after, qevClsMiscRecords(), 0, errors))
         << errors.Display().toStdString();
 }
 
@@ -120,8 +123,8 @@ TEST(LocalClientDeskBook, ASaleCountsTheDepositsTheServerHoldsNotTheDesks)
     static const QRegularExpression fingerprint(u"SHA-256 fingerprint: ([0-9A-F:]+)"_s);
     settings.serverFingerprint = fingerprint.match(output).captured(1);
     qevClsLocalClient client(settings);
-    client.setEmployeeLogOn(kAdmin, QString());
-    client.loggedInEmployee = kAdmin;
+    client.setEmployeeLogOn(kBookAdmin, QString());
+    client.loggedInEmployee = kBookAdmin;
 
     // A note sale whose deposits, as the window counted them, are more
     // than its down payment of 500: the book's deposit of 200 must be met.
@@ -130,7 +133,7 @@ TEST(LocalClientDeskBook, ASaleCountsTheDepositsTheServerHoldsNotTheDesks)
     sale->setTotalDeposits(600);
     WorkstationSalePayment taker;
     bool stopped = false;
-    EXPECT_FALSE(client.addDeal(*sale, kAdmin, errors, taker, nullptr, stopped));
+    EXPECT_FALSE(client.addDeal(*sale, kBookAdmin, errors, taker, nullptr, stopped));
     EXPECT_TRUE(errors.Display().contains(
         u"Down payment must be at least 200 due to an outstanding deposit."_s))
         << errors.Display().toStdString();

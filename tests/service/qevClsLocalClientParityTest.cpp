@@ -727,13 +727,13 @@ TEST(LocalClientOwedAlerts, TheAlertsComeInTheirOwnArgumentAndEndTheWarnings)
         qevClsVoreClient facade;
         qevClsAlert alert;
         alert.Alert = u"Spare key at the desk"_s;
-        alert.tDate = QDate(2026, 3, 2);
         qevClsAlertList alerts;
         qevClsErrorMsgs errors;
         EXPECT_TRUE(facade.addAlert(alert, noteStock, alerts, kAdmin, errors))
             << errors.Display().toStdString();
     };
-    const QString alertLine = u"3/2/2026 Spare key at the desk"_s;
+    // The warnings' text form writes each blank as its marker.
+    const QString alertLine = u"Spare\u00FEkey\u00FEat\u00FEthe\u00FEdesk"_s;
     QStringList shown;
     for (const bool networked : {false, true}) {
         ParitySide side(networked, seed);

@@ -2,6 +2,7 @@
 #include "deal/qevClsMiscRecords.h"
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
+#include "payments/qevClsAccountPaymentList.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
@@ -106,6 +107,14 @@ TEST_F(LocalClientPayments, ABadReplyToAPaymentOrRemovalChangesNothingAndIsNotSe
         {"a payment whose group cannot be read",
          16,
          {u"True"_s, u"not a group"_s, u"1"_s, u"2"_s, u"<qevClsMiscRecords/>"_s, u"x"_s},
+         {},
+         false,
+         unreadable},
+        {"a payment whose paid items cannot be read",
+         16,
+         {u"True"_s, qevClsPaymentGroup().ToString(), u"1"_s, u"2"_s, u"<qevClsMiscRecords/>"_s,
+          u"4/2/2026"_s, u"3/1/2026"_s, u"False"_s, u"0"_s, u"0"_s, u"0"_s, u"3/1/2026"_s,
+          u"garbage"_s},
          {},
          false,
          unreadable},
@@ -246,9 +255,10 @@ TEST_F(LocalClientPayments, TheLateLetterNamesTheLateDateTheServerSent)
     server->setHandler(16, qevClsMainServer::Kind::Write,
                        [&group](const qevClsInternetMsg&, qevClsInternetMsg& reply) {
                            for (const QString& arg :
-                                {u"True"_s, group->ToString(), u"500"_s, u"95"_s, QString(),
-                                 u"4/2/2026"_s, u"3/1/2026"_s, u"False"_s, u"0"_s, u"0"_s,
-                                 u"12.5"_s, u"2/20/2026"_s, QString()})
+                                {u"True"_s, group->ToString(), u"500"_s, u"95"_s,
+                                 qevClsMiscRecords().ToString(), u"4/2/2026"_s, u"3/1/2026"_s,
+                                 u"False"_s, u"0"_s, u"0"_s, u"12.5"_s, u"2/20/2026"_s,
+                                 qevClsAccountPaymentList().ToString()})
                                reply.args.Add(arg);
                        });
     qevClsVoreOperations::DeskPosition position;

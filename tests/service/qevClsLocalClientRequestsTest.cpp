@@ -351,10 +351,10 @@ TEST_F(LocalClientRequests, TheAlertsOfWhatIsOwedFollowItsWarnings)
     alerts.Add(QStringLiteral("Call before noon"), QDate(2026, 3, 1), 1);
     alerts.Add(QStringLiteral("Spare key at the desk"), QDate(2026, 3, 2), 2);
     answer(30, {QStringLiteral("True"), QStringLiteral("1200"), QStringLiteral("95"),
-                QStringLiteral("95"), QString(), sent.ToString(), QStringLiteral("0"),
-                QStringLiteral("4/2/2026"), QStringLiteral("0"), QStringLiteral("1100"),
-                QStringLiteral("3/5/2026 10:00:00 AM"), QStringLiteral("12"), alerts.ToString(),
-                QStringLiteral("1190")});
+                QStringLiteral("95"), qevClsMiscRecords().ToString(), sent.ToString(),
+                QStringLiteral("0"), QStringLiteral("4/2/2026"), QStringLiteral("0"),
+                QStringLiteral("1100"), QStringLiteral("3/5/2026 10:00:00 AM"),
+                QStringLiteral("12"), alerts.ToString(), QStringLiteral("1190")});
     double payoff = 0, installment = 0, dueNow = 0, futureDue = 0, behind = 0, balance = 0,
            payoffWsc = 0;
     qevClsMiscRecords misc;
