@@ -364,7 +364,7 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Paym
                 read.paidOnMisc = ValueText::toDouble(reply.arg(10));
                 read.lateFee = ValueText::toDouble(reply.arg(11));
             }
-            if (reply.has(12))
+            if (reply.has(12) && !reply.arg(12).isEmpty())
                 read.lateDate = ValueText::toDate(reply.arg(12));
             if (reply.has(13)) {
                 // Read here, so that the receipt never meets a list it cannot read.

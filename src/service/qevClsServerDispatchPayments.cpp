@@ -49,6 +49,7 @@
 #include "inventory/qevClsCarList.h"
 #include "inventory/qevClsColor.h"
 #include "inventory/qevClsVehicleFeature.h"
+#include "letters/LatePaymentLetter.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsCompanyList.h"
 #include "parties/qevClsEmployee.h"
@@ -265,12 +266,18 @@ bool Answers::payment(const Msg& q, Msg& r, qevClsErrorMsgs& e)
     qevClsMiscRecords after;
     if (!m_facade.makePayment(q.EmployeeID(), group, position, after, qevClsMiscRecords(), 0, e))
         return false;
+    // The late date the desk's letter names: the note's last due date on or
+    // before the payment, as the letter of a stand-alone program names it.
+    QString lateDate = ValueText::fromDate(group.posted().latedate);
+    if (LatePaymentLetter::isDue(group.posted().lateFee))
+        lateDate = LatePaymentLetter::request(group.deal->stocknum(), group.posted().lateFee,
+                                              group.paymentDate)
+                       .options.value(1);
     for (const QString& text :
          {group.ToString(), money(position.balance), money(position.nextPayment), after.ToString(),
           ValueText::fromDate(position.nextDueDate), ValueText::fromDate(group.paymentDate),
           ValueText::fromBool(position.paidOff), money(position.behindAhead), money(0),
-          money(group.posted().lateFee), ValueText::fromDate(group.posted().latedate),
-          group.paidList().ToString()})
+          money(group.posted().lateFee), lateDate, group.paidList().ToString()})
         r.args.Add(text);
     return true;
 }

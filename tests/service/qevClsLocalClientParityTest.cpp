@@ -11,6 +11,7 @@
 #include "accounting/qevClsJournalEntryLineList.h"
 #include "accounting/qevClsJournalEntryList.h"
 #include "accounting/qevClsPendingCheck.h"
+#include "accounting/qevClsPendingCheckList.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "accounting/qevClsTransactionList.h"
@@ -595,9 +596,11 @@ void partiesScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transcr
     said << outcome(ops.addOtherNAme(kAdmin, other, errors), errors) << QString::number(other.id());
     qevClsPendingCheck pending;
     pending.checkPtr = officeCheck(42.25);
-    said << outcome(ops.addPendingCheck(kAdmin, pending, errors), errors)
-         << QString::number(pending.id());
-    said << outcome(ops.deletePendingCheck(kAdmin, pending.id(), errors), errors);
+    // The desk is not told the stored check's id: the list names it.
+    said << outcome(ops.addPendingCheck(kAdmin, pending, errors), errors);
+    const auto waiting = ops.getPendingChecks(errors);
+    const qint32 stored = waiting && waiting->Count() > 0 ? waiting->item(1)->id() : -1;
+    said << outcome(ops.deletePendingCheck(kAdmin, stored, errors), errors);
     qevClsTax none;
     said << outcome(ops.addFees(kAdmin, none, none, none, 150, errors), errors);
     qevClsAccountList accounts;
