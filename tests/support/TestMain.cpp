@@ -5,7 +5,25 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <ctime>
 #include <gtest/gtest.h>
+
+namespace {
+
+// Writes the processor time the program used into its test report (beside
+// the wall time gtest writes), so that scripts/test-times.py can tell a run
+// that works from one that waits.
+class ProcessorTimeRecord : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        const double used = double(std::clock()) / CLOCKS_PER_SEC;
+        ::testing::Test::RecordProperty("processor_seconds",
+                                        QString::number(used, 'f', 2).toStdString());
+    }
+};
+
+} // namespace
 
 // Every test program runs with a full QApplication on the offscreen platform,
 // so window tests and painting tests work without a display.
@@ -22,6 +40,7 @@ int main(int argc, char** argv)
     const QTemporaryDir dataFolder;
     DataFolder::setCurrent(dataFolder.path());
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new ProcessorTimeRecord); // gtest owns it
     StatementLog::installFromEnvironment();
     const int result = RUN_ALL_TESTS();
     StatementLog::writeFile();
