@@ -5,6 +5,7 @@
 #include "platform/DatabaseUrl.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "support/TestDatabaseDrops.h"
 #include "support/TestDatabasePool.h"
 
 #include <QCoreApplication>
@@ -91,6 +92,22 @@ QString postgresTemplate()
     return name;
 }
 
+// Used test databases are dropped by a thread of their own: a drop waits for
+// the sessions the test left on its database to end.
+std::unique_ptr<TestDatabaseDrops>& postgresDrops()
+{
+    static std::unique_ptr<TestDatabaseDrops> drops;
+    return drops;
+}
+
+TestDatabaseDrops& drops()
+{
+    auto& drops = postgresDrops();
+    if (!drops)
+        drops = std::make_unique<TestDatabaseDrops>(serverConfig());
+    return *drops;
+}
+
 // Copies of the full-schema template, made ahead of the tests (a copy and
 // a drop each cost a good part of a second on a busy server).
 std::unique_ptr<TestDatabasePool>& postgresPool()
@@ -104,7 +121,7 @@ TestDatabasePool& fullSchemaPool()
     auto& pool = postgresPool();
     if (!pool)
         pool = std::make_unique<TestDatabasePool>(serverConfig(), postgresTemplate(),
-                                                  nextDatabaseName);
+                                                  nextDatabaseName, drops());
     return *pool;
 }
 
@@ -150,17 +167,8 @@ TestDatabase::~TestDatabase()
     if (m_fullSchema)
         --fullSchemaDatabases;
     Database::configure(m_previous);
-    if (m_config.engine == SqlEngine::Postgres && m_fullSchema) {
-        fullSchemaPool().giveBack(m_config.databaseName);
-    } else if (m_config.engine == SqlEngine::Postgres) {
-        try {
-            onServer(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)")
-                         .arg(m_config.databaseName));
-        } catch (const DbException& failure) {
-            qWarning("test database %s not dropped: %s", qPrintable(m_config.databaseName),
-                     qPrintable(failure.message()));
-        }
-    }
+    if (m_config.engine == SqlEngine::Postgres)
+        drops().drop(m_config.databaseName);
 }
 
 void TestDatabase::createSqlite(bool fullSchema)
@@ -201,9 +209,11 @@ void TestDatabase::createPostgres(bool fullSchema)
 void TestDatabase::finishAll()
 {
     auto& pool = postgresPool();
-    if (!pool)
+    const bool templateMade = pool != nullptr;
+    pool.reset();            // what no test took goes to the drops
+    postgresDrops().reset(); // drops what is still to drop
+    if (!templateMade)
         return;
-    pool.reset(); // drops what no test took and what is still to drop
     try {
         onServer(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(postgresTemplate()));
     } catch (const DbException& failure) {

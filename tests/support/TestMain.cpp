@@ -1,3 +1,4 @@
+#include "parties/PasswordHash.h"
 #include "platform/DataFolder.h"
 #include "printing/fuvModFonts.h"
 #include "support/StatementLog.h"
@@ -35,6 +36,10 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("TrevalinTest"));
     QApplication::setApplicationName(QStringLiteral("DXM-tests"));
     fuvModFonts::installSubstitutes();
+    // Passwords are hashed at libsodium's lowest cost: at the program's own a
+    // fixture that stores one and signs in with it spends 64 MiB and a good
+    // part of a second on hashing. PasswordHashTest checks the program's cost.
+    PasswordHash::setLowestCost(true);
     // Files the program keeps beside its data (receipts, letters) go to a
     // folder of this run, not into the folder the tests start in.
     const QTemporaryDir dataFolder;
