@@ -5,6 +5,7 @@
 #include "platform/DatabaseUrl.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/IdleConnections.h"
 #include "support/TestDatabaseDrops.h"
 #include "support/TestDatabasePool.h"
 
@@ -221,7 +222,13 @@ void TestDatabase::finishAll()
     }
 }
 
+// Like the program's own operations, a test takes up a connection an earlier
+// statement of its thread gave back idle: a new server session costs tens of
+// milliseconds on a busy machine, and fixtures run hundreds of statements. A
+// connection still held, or given back inside a transaction, is never shared.
 std::shared_ptr<DbConnection> TestDatabase::connect() const
 {
-    return std::make_shared<DbConnection>(m_config);
+    if (auto kept = IdleConnections::take(m_config))
+        return kept;
+    return IdleConnections::lend(std::make_unique<DbConnection>(m_config));
 }
