@@ -158,8 +158,9 @@ TestDatabase::TestDatabase(const Builder& builder) : m_previous(Database::config
         createSqlite(false);
     Database::configure(m_config);
     if (builder) {
-        auto connection = connect();
-        builder(*connection);
+        // Not kept for the test: it starts with no connection open.
+        DbConnection connection(m_config);
+        builder(connection);
     }
 }
 
