@@ -9,6 +9,11 @@
 // request connects anew, so over TLS each pays a whole handshake (the TLS
 // layer builds its context per connection, so no session is resumed);
 // BM_GetOwedForDealPlainFrames shows the same requests without it.
+// Under a hostile desk's load: the text of a full sale (the largest request,
+// which sets Server/MaxRequestBytes), the rate of wrong location passwords
+// sent at once from one address, a good desk's log-on and session while
+// 300 hostile connections are held (aim: under 500 ms), and the server's
+// resident memory after a refused request of 300,000 arguments.
 // Run by hand: build/bench/network_bench
 
 #include "BenchDeals.h"

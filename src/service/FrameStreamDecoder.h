@@ -16,10 +16,10 @@ public:
     enum class Status {
         Incomplete, // every byte given is used; more are needed
         Complete,   // a good frame ended: message holds its text
-        Cut,        // a good frame longer than the kept length ended: message
-                    // holds its last kCutTail bytes only
         Dropped,    // a frame that failed its checksum ended
         Invalid,    // the stream cannot be frames: nothing after it can be trusted
+        Cut,        // a good frame longer than the kept length ended: message
+                    // holds its last kCutTail bytes only
     };
     // Takes bytes from the front of the input until a frame ends (or the
     // input does); used says how many were taken.

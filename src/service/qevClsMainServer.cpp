@@ -25,11 +25,9 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSslConfiguration>
-#include <QSslServer>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
@@ -60,36 +58,54 @@ bool serverSameDigest(const QByteArray& a, const QByteArray& b)
                                        QCryptographicHash::hash(b, QCryptographicHash::Sha256);
 }
 
-// Holds a connection in its TLS handshake only while the caps leave room
-// for it: one beyond them is closed as it comes, before any TLS work.
-class CappedSslServer : public QSslServer {
+// Takes a TLS connection only while the caps leave room for it (one beyond
+// them is closed as it comes, before any TLS work), holds it through its
+// handshake for the time given at most, and hands it over once encrypted.
+class CappedTlsServer : public QTcpServer {
 public:
-    CappedSslServer(std::function<bool(const QHostAddress&)> admits,
+    CappedTlsServer(QSslConfiguration configuration, int handshakeMs,
+                    std::function<bool(const QHostAddress&)> admits,
                     std::function<void(QTcpSocket*)> holds)
-        : m_admits(std::move(admits)), m_holds(std::move(holds))
+        : m_configuration(std::move(configuration)), m_handshakeMs(handshakeMs),
+          m_admits(std::move(admits)), m_holds(std::move(holds))
     {}
 
 protected:
     void incomingConnection(qintptr handle) override
     {
-        sockaddr_storage address{};
-        socklen_t length = sizeof address;
-        if (::getpeername(int(handle), reinterpret_cast<sockaddr*>(&address), &length) != 0 ||
-            !m_admits(QHostAddress(reinterpret_cast<const sockaddr*>(&address)))) {
+        auto* socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(handle)) {
             ::close(int(handle));
+            delete socket;
             return;
         }
-        QSslServer::incomingConnection(handle);
-        const auto sockets = findChildren<QSslSocket*>(Qt::FindDirectChildrenOnly);
-        for (QSslSocket* socket : sockets) {
-            if (socket->socketDescriptor() == handle) {
-                m_holds(socket);
-                return;
-            }
+        if (!m_admits(socket->peerAddress())) {
+            socket->abort();
+            socket->deleteLater();
+            return;
         }
+        m_holds(socket);
+        socket->setSslConfiguration(m_configuration);
+        auto* handshake = new QTimer(socket);
+        handshake->setSingleShot(true);
+        const auto letGo = [socket] {
+            socket->abort();
+            socket->deleteLater();
+        };
+        connect(handshake, &QTimer::timeout, this, letGo);
+        connect(socket, &QAbstractSocket::errorOccurred, this, letGo);
+        connect(socket, &QSslSocket::encrypted, this, [this, socket, handshake] {
+            handshake->stop();
+            socket->disconnect(this);
+            addPendingConnection(socket);
+        });
+        handshake->start(m_handshakeMs);
+        socket->startServerEncryption();
     }
 
 private:
+    QSslConfiguration m_configuration;
+    int m_handshakeMs;
     std::function<bool(const QHostAddress&)> m_admits;
     std::function<void(QTcpSocket*)> m_holds;
 };
@@ -248,6 +264,11 @@ qevClsMainServer::~qevClsMainServer()
         socket->disconnect(this);
         socket->abort();
     }
+    // The listeners own their sockets; they go while what counts the
+    // sockets is still here.
+    m_main.reset();
+    m_location.reset();
+    m_held.clear();
 }
 
 bool qevClsMainServer::listen(quint16 mainPort, quint16 locationPort, QString* reason)
@@ -269,23 +290,19 @@ bool qevClsMainServer::listen(quint16 mainPort, quint16 locationPort, QString* r
         if (m_settings.plainFrames) {
             server = std::make_unique<QTcpServer>();
         } else {
-            auto secure = std::make_unique<CappedSslServer>(
-                [this](const QHostAddress& peer) { return roomFor(peer); },
-                [this](QTcpSocket* socket) { track(socket); });
             QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
             configuration.setLocalCertificate(m_settings.certificate);
             configuration.setPrivateKey(m_settings.key);
             configuration.setProtocol(QSsl::TlsV1_2OrLater);
             configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
-            secure->setSslConfiguration(configuration);
-            secure->setHandshakeTimeout(m_settings.logOnSeconds * 1000);
-            // A peer that does not finish its handshake is let go.
-            connect(secure.get(), &QSslServer::errorOccurred, this,
-                    [](QSslSocket* socket, QAbstractSocket::SocketError) { socket->abort(); });
+            auto secure = std::make_unique<CappedTlsServer>(
+                configuration, m_settings.logOnSeconds * 1000,
+                [this](const QHostAddress& peer) { return roomFor(peer); },
+                [this](QTcpSocket* socket) { track(socket); });
             server = std::move(secure);
         }
-        // Handshakes under way count as pending: the caps bound them, not
-        // the queue's own small default.
+        // The caps bound the connections held, not the queue's own small
+        // default.
         server->setMaxPendingConnections(qMax(1, m_settings.maxConnections));
         // A TLS connection is handed over once its handshake is done.
         connect(server.get(), &QTcpServer::pendingConnectionAvailable, this,
@@ -420,12 +437,11 @@ void qevClsMainServer::readFrom(QTcpSocket* socket)
         if (socket->bytesAvailable() == 0)
             return;
         connection.lastHeardMs = m_clock.elapsed();
-        take(socket, connection, connection.receiver->receive(socket->readAll()));
+        take(connection, connection.receiver->receive(socket->readAll()));
     }
 }
 
-void qevClsMainServer::take(QTcpSocket* socket, Connection& connection,
-                            FrameReceiver::Received received)
+void qevClsMainServer::take(Connection& connection, FrameReceiver::Received received)
 {
     // Messages and refusals in the order they came.
     auto unread = received.unread.begin();

@@ -198,7 +198,7 @@ private:
     // Refuses what a desk sent and the server cannot act on: before the
     // log-on is done the connection is closed.
     void refuse(QTcpSocket* socket, qint32 id, qint32 command, const QString& why);
-    void take(QTcpSocket* socket, Connection& connection, FrameReceiver::Received received);
+    void take(Connection& connection, FrameReceiver::Received received);
     // Whether another connection from the address may be held.
     bool roomFor(const QHostAddress& peer) const;
     void track(QTcpSocket* socket);

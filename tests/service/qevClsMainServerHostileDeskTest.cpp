@@ -1,3 +1,4 @@
+#include "platform/DbConnection.h"
 #include "service/LoopbackFixture.h"
 #include "service/qevClsInternetMsg.h"
 
@@ -45,6 +46,8 @@ protected:
         LoopbackFixture::SetUp();
         m_before = snapshot();
     }
+    // What the attack must leave as it is now.
+    void remember() { m_before = snapshot(); }
     void TearDown() override
     {
         if (server) {
@@ -168,6 +171,7 @@ TEST_F(HostileDeskTest, NoDeskSetsTheAdministratorPasswordWithoutProvingTheCurre
     ASSERT_TRUE(
         value(QStringLiteral("SELECT adminpwd FROM tblInitialValues")).toString().isEmpty());
     const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivReports")});
+    remember();
     const auto desk = loggedOnConnection(clerk, QStringLiteral("pw-clerk"));
     qevClsInternetMsg change = message(kUpdateAdminPwd, sessionOf(*desk));
     change.args.Add(QStringLiteral("taken over 123"));
