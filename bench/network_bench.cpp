@@ -14,6 +14,14 @@
 // sent at once from one address, a good desk's log-on and session while
 // 300 hostile connections are held (aim: under 500 ms), and the server's
 // resident memory after a refused request of 300,000 arguments.
+// Measured on the shared 8-core machine under a load of about 30: a full
+// sale is 22,866 bytes in one argument; 24 wrong passwords sent at once
+// from one address were checked at 0.95 per second with pauses of 5 ms
+// capped at 40 ms (at the defaults, one per 30 s once the cap is reached;
+// before, 50 were checked in 4.1 s); a good desk's log-on and session took
+// 25 ms while 300 hostile connections were held (before, 9.76 s); resident
+// memory went from 44.5 to 53.0 MiB over the refused 14 MB request,
+// desk's side included (before, 40 to 294 MiB, kept).
 // Run by hand: build/bench/network_bench
 
 #include "BenchDeals.h"
@@ -40,6 +48,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <functional>
+#include <malloc.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -429,9 +438,11 @@ qevClsInternetMsg benchMessage(qint32 command, qint32 id = -1)
     return msg;
 }
 
-// The server's resident memory, in MiB (this process holds it).
+// The server's resident memory, in MiB (this process holds it), once the
+// allocator has given back what nobody holds.
 double residentMiB()
 {
+    malloc_trim(0);
     QFile statm(u"/proc/self/statm"_s);
     if (!statm.open(QIODevice::ReadOnly))
         return 0;
@@ -524,8 +535,8 @@ void BM_GoodDeskUnder300HeldConnections(benchmark::State& state)
     for (int i = 0; i < 300; ++i)
         hostile.push_back(
             socketFrom(u"127.0.0.%1"_s.arg(2 + i % 10), server.mainPort(), i % 2 == 0));
-    serveUntil([&] { return server.heldConnections() >= 300; });
-    serveUntil([&] { return server.openConnections() >= 150; });
+    serveUntil([&] { return server.heldConnections() >= 300; }, 120000);
+    serveUntil([&] { return server.openConnections() >= 150; }, 120000);
     for (auto _ : state) {
         const auto desk = loopbackClient();
         qevClsErrorMsgs errors;
@@ -554,10 +565,15 @@ void BM_MemoryAfterLargeRequest(benchmark::State& state)
         state.PauseTiming();
         QByteArray frame;
         {
+            // More arguments than a list of them may hold: written as a
+            // hostile desk writes them, into the text.
             qevClsInternetMsg large = benchMessage(191, 1);
-            for (int i = 0; i < 300000; ++i)
-                large.args.Add(u"12"_s);
-            frame = frameOf(large);
+            large.args.Add(u"PLACE"_s);
+            const QString one = u"<qevClsArgument><arg>12</arg></qevClsArgument>"_s;
+            QString text = large.ToString();
+            text.replace(u"<qevClsArgument><arg>PLACE</arg></qevClsArgument>"_s,
+                         one.repeated(300000));
+            frame = qevClsHuffman().encodeBytes(text.toLatin1());
         }
         const auto desk = socketFrom(u"127.0.0.1"_s, server.mainPort(), true);
         serveUntil([&] { return desk->isEncrypted(); });

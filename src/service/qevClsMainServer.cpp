@@ -304,6 +304,9 @@ bool qevClsMainServer::listen(quint16 mainPort, quint16 locationPort, QString* r
         // The caps bound the connections held, not the queue's own small
         // default.
         server->setMaxPendingConnections(qMax(1, m_settings.maxConnections));
+        // Nor the system's queue of connections not yet taken: one that
+        // overflows leaves desks waiting on their retries.
+        server->setListenBacklogSize(qMax(50, m_settings.maxConnections));
         // A TLS connection is handed over once its handshake is done.
         connect(server.get(), &QTcpServer::pendingConnectionAvailable, this,
                 [this, raw = server.get()] { accept(raw); });
@@ -540,19 +543,12 @@ void qevClsMainServer::handle(QTcpSocket* socket, Connection& connection,
         employeeLogOn(socket, connection, msg);
         return;
     }
-    // A connection speaks for the location it logged on for only.
-    if (msg.location() != connection.location) {
-        refuse(socket, msg.id(), msg.Command(),
-               QStringLiteral("This connection is logged on for location %1 only.")
-                   .arg(connection.location));
+    // A connection speaks for the location it logged on for only: what it
+    // sends for another is not for this server.
+    if (msg.location() != connection.location ||
+        msg.Command() == qevClsInternetMsg::kLogOnCommand ||
+        msg.Command() == qevClsInternetMsg::kEmployeeLogOnCommand)
         return;
-    }
-    if (msg.Command() == qevClsInternetMsg::kLogOnCommand ||
-        msg.Command() == qevClsInternetMsg::kEmployeeLogOnCommand) {
-        refuse(socket, msg.id(), msg.Command(),
-               QStringLiteral("This connection has logged on already."));
-        return;
-    }
     if (msg.Command() == kServerSessionCommand) {
         qevClsInternetMsg reply;
         reply.setId(m_nextSession++);

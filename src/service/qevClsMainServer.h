@@ -74,8 +74,9 @@ public:
         // The longest request and the most arguments a logged-on desk may
         // send; a longer one is read through unkept and refused
         // ("Server/MaxRequestBytes", "Server/MaxRequestArguments"). A full
-        // sale, the largest request a desk sends, is about 40 KiB of text
-        // in about 10 arguments.
+        // sale, the largest request a desk sends, is about 23 KB of text in
+        // one argument (network bench); the longest request of the table
+        // has 37 arguments.
         qint64 maxRequestBytes = 1024 * 1024;
         qint32 maxRequestArguments = 256;
         // Desks talk TLS with the server unless it is set to speak the
