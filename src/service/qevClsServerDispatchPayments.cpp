@@ -157,7 +157,14 @@ void Answers::addPaymentRemoval(std::map<QString, Answer>& answers)
     // The new administrator password comes as the wire carries it and
     // is stored only as the facade's salted hash; the current one is
     // checked as the facade checks it and kept nowhere.
+    // A database without one has no password to prove: its first one is
+    // set at the program's first start, never by a desk.
     answers[QStringLiteral("updateAdminPwd")] = [this](auto& q, auto&, auto& e) {
+        if (Module1::getAdminPassword().isEmpty()) {
+            e.Add(QStringLiteral("The administrator password is set at the program's first "
+                                 "start on this database, not through the server."));
+            return false;
+        }
         return m_facade.updateAdminPwd(q.EmployeeID(), arg(q, 2), arg(q, 1), e);
     };
 }
