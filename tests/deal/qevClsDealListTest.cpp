@@ -384,15 +384,16 @@ TEST(qevClsDealListCollectionTest, AddMakesANewDealThatSharesTheHandedInParts)
 TEST(qevClsDealListCollectionTest, SortingFillsTheListWithNewDealsOverTheSameParts)
 {
     qevClsDealList list;
-    list.addDeal(*dealListDealOf(1, 2003), QStringLiteral("1"));
-    qevClsDeal& before = list.item(1);
-    qevClsCar* car = &before.car();
-    qevClsBuyer* buyer = &before.buyer();
-    qevClsAccountTable* table = &before.acctTable();
+    // Held here so that the deal the list had stays alive through the sort.
+    const std::shared_ptr<qevClsDeal> before =
+        list.Add(qevClsDealList::valuesOf(*dealListDealOf(1, 2003)), QStringLiteral("1"));
+    qevClsCar* car = &before->car();
+    qevClsBuyer* buyer = &before->buyer();
+    qevClsAccountTable* table = &before->acctTable();
     list.Sort(1);
     ASSERT_EQ(list.Count(), 1);
     const qevClsDeal& after = list.item(1);
-    EXPECT_NE(&after, &before);
+    EXPECT_NE(&after, before.get());
     EXPECT_EQ(after.stocknum(), 1);
     EXPECT_EQ(&after.car(), car);
     EXPECT_EQ(&after.buyer(), buyer);
