@@ -362,7 +362,7 @@ TEST_F(QueryResultsWindowTest, AConfirmedDealRemovalTakesTheSaleBack)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().at(0).text,
               QStringLiteral("You are about to remove the deal Dana Rivera ") +
-                  results->deallist()->item(QString::number(retail))->car().carInfo() +
+                  results->deallist()->item(QString::number(retail)).car().carInfo() +
                   QStringLiteral(" Correct?"));
     boxes.clear();
     clickOk(*results);
@@ -585,7 +585,7 @@ TEST_F(QueryResultsWindowTest, EditingHandsTheEditWindowTheDealAndItsFieldValues
     EXPECT_EQ(edit.stock, double(retail));
     EXPECT_EQ(edit.user, double(buyer));
     // The very deal the list holds, not a copy.
-    EXPECT_EQ(edit.handed.get(), results->deallist()->item(QString::number(retail)));
+    EXPECT_EQ(edit.handed.get(), &results->deallist()->item(QString::number(retail)));
     EXPECT_FALSE(results->isVisible());
 }
 
