@@ -203,6 +203,8 @@ TEST_F(AddVehicleWindowTest, TheNextCarsPurchaseDateIsTypedAsTheBoxShowsIt)
 
     auto* buyDate = box<QDateEdit>("dtpBuyDate");
     EXPECT_EQ(buyDate->text().trimmed(), QString());
+    // The clerk is back in the window once the boxes of the first car close.
+    activate(*window);
     typeVin(QStringLiteral("11111111111111111"));
     fillRest(false);
     const QDate bought(2026, 12, 18);

@@ -41,7 +41,6 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
-#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -52,36 +51,6 @@
 #include <QTest>
 #include <tuple>
 #include <vector>
-
-namespace {
-
-// Texts the grid cuts: a visible cell whose text is wider than its column
-// (a run of stars is a separator line, drawn as wide as the column).
-QStringList cutTexts(const QTableWidget& grid)
-{
-    QStringList cut;
-    for (int column = 0; column < grid.columnCount(); ++column) {
-        if (grid.isColumnHidden(column))
-            continue;
-        for (int row = 0; row < grid.rowCount(); ++row) {
-            const QTableWidgetItem* item = grid.item(row, column);
-            if (!item || item->text().isEmpty() ||
-                item->text().count(QLatin1Char('*')) == item->text().size())
-                continue;
-            if (QFontMetrics(grid.font()).horizontalAdvance(item->text()) >
-                grid.columnWidth(column))
-                cut.append(item->text());
-        }
-        const QTableWidgetItem* heading = grid.horizontalHeaderItem(column);
-        if (heading && !grid.horizontalHeader()->isHidden() &&
-            QFontMetrics(grid.horizontalHeader()->font()).horizontalAdvance(heading->text()) >
-                grid.columnWidth(column))
-            cut.append(heading->text());
-    }
-    return cut;
-}
-
-} // namespace
 
 class QueryResultsWindowTest : public PickerWindowsTest {
 protected:
@@ -239,15 +208,6 @@ TEST_F(QueryResultsWindowTest, ThePanelShowsTheChosenRow)
     EXPECT_TRUE(value(*results, "lblCustInfo").contains(QStringLiteral("Rivera")));
     EXPECT_EQ(results->numStockNum(), double(retail));
     saveWindowScreenshot(*results, QStringLiteral("qevFrmQueryResults.png"));
-}
-
-TEST_F(QueryResultsWindowTest, TheVehicleListShowsItsTextsWhole)
-{
-    auto results = resultsFor(5);
-    const auto* grid = child<QTableWidget>(*results, "grdResults");
-    ASSERT_GE(grid->rowCount(), 2);
-    EXPECT_EQ(cutTexts(*grid), QStringList());
-    saveWindowScreenshot(*results, QStringLiteral("qevFrmQueryResults-columns.png"));
 }
 
 TEST_F(QueryResultsWindowTest, HiddenPricesShowTheActualCashValueUnderItsOwnCaption)

@@ -21,6 +21,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -342,6 +343,7 @@ TEST(fuvFrmPrintPreview, EachPrintoutToAFileIsProposedUnderItsOwnName)
     const DataFolder before = DataFolder::current();
     DataFolder::setCurrent(data.path());
     const QString folder = DataFolder(data.path()).receiptsFolder();
+    ASSERT_TRUE(QDir().mkpath(folder));
     QPrinter& printer = fuvClsProgramPrinter::instance().printer();
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(QString());

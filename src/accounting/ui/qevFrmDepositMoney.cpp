@@ -236,6 +236,9 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
+    // Columns are widened to their texts; only the separator's stars run
+    // past a column, and they are cut, not ended with an ellipsis.
+    m_grid->setTextElideMode(Qt::ElideNone);
     m_grid->setMinimumSize(900, 260);
     m_grid->hide();
     outer->addWidget(m_grid, 1);

@@ -15,7 +15,6 @@
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
 #include "common/ui/modMainForm.h"
-#include "controls/GridColumnFit.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
@@ -740,7 +739,6 @@ void qevFrmQueryResults::fillGrid()
     m_grdResults->setColumnHidden(0, listWidths);
     if (m_toShow != RecordPickerCodes::VehicleLayout && !listWidths)
         m_grdResults->resizeColumnsToContents();
-    GridColumnFit::widenToTexts(m_grdResults);
     m_grdResults->setUpdatesEnabled(true);
     m_grdResults->blockSignals(false);
     m_filledLayout = m_toShow;
