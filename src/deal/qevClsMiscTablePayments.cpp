@@ -318,8 +318,9 @@ QList<qint32> qevClsMiscTable::paidRowsToTakeBack(const MiscLedger& ledger, doub
         if (found && money(rest) >= 0 && rowsMakingUp(others, money(rest), numbers) &&
             !numbers.isEmpty())
             return numbers;
-        // The payment's lines do not match its rows (rows stored before
-        // its lines named the charges): the day's rows are searched whole.
+        // Lines that do not match the day's rows of their charges (the
+        // ledger and the lines no longer agree): the day's rows are searched
+        // whole, newest first.
         numbers.clear();
     }
     if (!rowsMakingUp(day, amt, numbers))

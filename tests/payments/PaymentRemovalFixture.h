@@ -52,8 +52,17 @@ protected:
     // charges and last-payment removals. Each step is added to the context,
     // so a failure prints the seed and every step to replay it.
     void runCase(quint32 seed, int index);
+    // What the long sequences did, for the line a long run prints.
+    struct Tally {
+        int steps = 0;
+        int payments = 0;
+        int refused = 0;
+        int charges = 0;
+        int removals = 0;
+        int removalsCompared = 0;
+    };
     // One long random sequence of the seed on a few notes (see its test).
-    void runLongSequence(quint32 seed, int steps);
+    void runLongSequence(quint32 seed, int steps, Tally& tally);
 
     // A note sold on random terms drawn from the generator; its terms as
     // text for the failing case's context.

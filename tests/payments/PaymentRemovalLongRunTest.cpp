@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <iostream>
 #include <random>
 
 using namespace Qt::Literals::StringLiterals;
@@ -22,25 +23,30 @@ struct LongRun {
     int sequences = 0;
     int steps = 0;
     quint32 only = 0;
+    bool asked = false;
 };
 
 LongRun longRun()
 {
     LongRun run;
+    // The suite's share stays within a minute on each engine; the server
+    // answers each statement over a socket, so it takes fewer steps.
     const bool server = TestDatabase::engineUnderTest() == SqlEngine::Postgres;
-    run.sequences = server ? 8 : 16;
-    run.steps = 150;
+    run.sequences = server ? 4 : 16;
+    run.steps = server ? 120 : 200;
     if (const int asked = qEnvironmentVariableIntValue("DXM_REMOVAL_SEQUENCES"); asked > 0)
         run.sequences = asked;
     if (const int asked = qEnvironmentVariableIntValue("DXM_REMOVAL_STEPS"); asked > 0)
         run.steps = asked;
     run.only = quint32(qEnvironmentVariableIntValue("DXM_REMOVAL_LONG_SEED"));
+    run.asked = qEnvironmentVariableIsSet("DXM_REMOVAL_SEQUENCES") ||
+                qEnvironmentVariableIsSet("DXM_REMOVAL_STEPS") || run.only > 0;
     return run;
 }
 
 } // namespace
 
-void PaymentRemovalTest::runLongSequence(quint32 seed, int steps)
+void PaymentRemovalTest::runLongSequence(quint32 seed, int steps, Tally& tally)
 {
     std::mt19937 random(seed);
     const auto uniform = [&random](double low, double high) {
@@ -73,6 +79,9 @@ void PaymentRemovalTest::runLongSequence(quint32 seed, int steps)
         const qsizetype n = between(0, int(notes.size()) - 1);
         Note& note = notes[n];
         const int kind = between(0, 99);
+        ++tally.steps;
+        // A removal can free the highest ids, which the next entry takes
+        // again: each step asks where its own entries start.
         const qint32 journalsBefore = lastJournalId();
         context += u"\n%1 note %2: "_s.arg(step).arg(n);
         qevClsErrorMsgs errors;
@@ -88,10 +97,13 @@ void PaymentRemovalTest::runLongSequence(quint32 seed, int steps)
                 for (Taken& t : note.taken)
                     t.comparable = false;
             const QStringList before = rowsOf(note.stock, journalBase);
-            if (payOn(note.stock, date, amount, errors))
+            if (payOn(note.stock, date, amount, errors)) {
                 note.taken.append({before, true});
-            else
+                ++tally.payments;
+            } else {
                 context += u" (refused: %1)"_s.arg(errors.Display());
+                ++tally.refused;
+            }
         } else if (kind < 92) {
             if (note.taken.isEmpty()) {
                 context += u"nothing to take back"_s;
@@ -100,8 +112,10 @@ void PaymentRemovalTest::runLongSequence(quint32 seed, int steps)
             context += u"remove the last payment"_s;
             ASSERT_TRUE(removeLast(note.stock, errors))
                 << context.toStdString() << ": " << errors.Display().toStdString();
+            ++tally.removals;
             const Taken taken = note.taken.takeLast();
             if (taken.comparable) {
+                ++tally.removalsCompared;
                 QSet<qint32> others;
                 for (auto owner = journalOwner.cbegin(); owner != journalOwner.cend(); ++owner)
                     if (owner.value() != n)
@@ -118,6 +132,7 @@ void PaymentRemovalTest::runLongSequence(quint32 seed, int steps)
             const double amount = fuvModMath::roundTo(uniform(5, 80), 2);
             context += u"charge %1 due %2"_s.arg(amount, 0, 'f', 2).arg(due.toString(Qt::ISODate));
             if (chargeOn(note.stock, due, amount, errors)) {
+                ++tally.charges;
                 for (Taken& t : note.taken)
                     t.comparable = false;
             } else {
@@ -150,13 +165,26 @@ class PaymentRemovalLongRunTest : public PaymentRemovalTest,
 TEST_P(PaymentRemovalLongRunTest, LongSequencesOfPaymentsChargesAndRemovalsKeepTheBooks)
 {
     const LongRun run = longRun();
+    Tally tally;
+    int sequences = 0;
     if (run.only > 0) {
-        if (GetParam() == 0)
-            runLongSequence(run.only, run.steps);
-        return;
+        if (GetParam() == 0) {
+            runLongSequence(run.only, run.steps, tally);
+            ++sequences;
+        }
+    } else {
+        for (int c = GetParam(); c < run.sequences && !HasFailure(); c += kBlocks) {
+            runLongSequence(kFirstSeed + quint32(c), run.steps, tally);
+            ++sequences;
+        }
     }
-    for (int c = GetParam(); c < run.sequences && !HasFailure(); c += kBlocks)
-        runLongSequence(kFirstSeed + quint32(c), run.steps);
+    // A run longer than the suite's says what it did.
+    if (run.asked)
+        std::cout << "block " << GetParam() << ": " << sequences << " sequences, " << tally.steps
+                  << " steps: " << tally.payments << " payments posted, " << tally.refused
+                  << " refused, " << tally.charges << " charges, " << tally.removals
+                  << " removals (" << tally.removalsCompared
+                  << " compared with the rows before the payment)" << std::endl;
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, PaymentRemovalLongRunTest, ::testing::Range(0, kBlocks));
