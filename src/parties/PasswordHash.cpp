@@ -2,14 +2,24 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <atomic>
 #include <sodium.h>
 #include <stdexcept>
 
 namespace {
 
 constexpr int maxPbkdf2Iterations = 10000000;
-constexpr unsigned long long argon2Ops = crypto_pwhash_OPSLIMIT_INTERACTIVE;
-constexpr size_t argon2Memory = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+std::atomic<bool> lowestCost{false};
+
+unsigned long long argon2Ops()
+{
+    return lowestCost ? crypto_pwhash_OPSLIMIT_MIN : crypto_pwhash_OPSLIMIT_INTERACTIVE;
+}
+
+size_t argon2Memory()
+{
+    return lowestCost ? crypto_pwhash_MEMLIMIT_MIN : crypto_pwhash_MEMLIMIT_INTERACTIVE;
+}
 
 void ensureSodium()
 {
@@ -83,10 +93,15 @@ bool isArgon2(const QString& stored)
         return false;
     ensureSodium();
     const QByteArray hashed = stored.toLatin1();
-    return crypto_pwhash_str_needs_rehash(hashed.constData(), argon2Ops, argon2Memory) != -1;
+    return crypto_pwhash_str_needs_rehash(hashed.constData(), argon2Ops(), argon2Memory()) != -1;
 }
 
 } // namespace
+
+void PasswordHash::setLowestCost(bool lowest)
+{
+    lowestCost = lowest;
+}
 
 QString PasswordHash::marker()
 {
@@ -105,8 +120,8 @@ QString PasswordHash::hash(const QString& password)
     ensureSodium();
     const QByteArray typed = password.toUtf8();
     char out[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str(out, typed.constData(), size_t(typed.size()), argon2Ops, argon2Memory) !=
-        0)
+    if (crypto_pwhash_str(out, typed.constData(), size_t(typed.size()), argon2Ops(),
+                          argon2Memory()) != 0)
         throw std::runtime_error("out of memory while hashing a password");
     return QString::fromLatin1(out);
 }
@@ -141,5 +156,5 @@ bool PasswordHash::needsRehash(const QString& stored)
     if (!isArgon2(stored))
         return isHashed(stored);
     const QByteArray hashed = stored.toLatin1();
-    return crypto_pwhash_str_needs_rehash(hashed.constData(), argon2Ops, argon2Memory) != 0;
+    return crypto_pwhash_str_needs_rehash(hashed.constData(), argon2Ops(), argon2Memory()) != 0;
 }

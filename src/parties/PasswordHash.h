@@ -24,6 +24,12 @@ public:
     // limits: after a successful check it is replaced by hash().
     static bool needsRehash(const QString& stored);
 
+    // Hash new passwords at the lowest cost libsodium allows (or again at
+    // the interactive limits). Only for test programs whose subject is not
+    // the hash's strength: each check would otherwise cost 64 MiB and a
+    // good part of a second on a busy machine. The program never calls it.
+    static void setLowestCost(bool lowest);
+
     // The marker of the older PBKDF2 form.
     static QString marker();
     // The start of the Argon2id form.

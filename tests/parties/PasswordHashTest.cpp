@@ -4,7 +4,15 @@
 
 using namespace Qt::Literals::StringLiterals;
 
-TEST(PasswordHashTest, SaltedHashesDifferAndBothVerify)
+// The test programs hash at the lowest cost; these tests check the hashes
+// the program itself makes.
+class PasswordHashTest : public ::testing::Test {
+protected:
+    void SetUp() override { PasswordHash::setLowestCost(false); }
+    void TearDown() override { PasswordHash::setLowestCost(true); }
+};
+
+TEST_F(PasswordHashTest, SaltedHashesDifferAndBothVerify)
 {
     const QString first = PasswordHash::hash(u"Secret-1"_s);
     const QString second = PasswordHash::hash(u"Secret-1"_s);
@@ -18,9 +26,10 @@ TEST(PasswordHashTest, SaltedHashesDifferAndBothVerify)
     EXPECT_FALSE(PasswordHash::verify(u"secret-1"_s, first));
     EXPECT_FALSE(PasswordHash::verify(u""_s, first));
     EXPECT_TRUE(PasswordHash::hash(QString()).isEmpty());
+    EXPECT_TRUE(first.contains(u"$m=65536,t=2,"_s)) << "at libsodium's interactive limits";
 }
 
-TEST(PasswordHashTest, KnownVector)
+TEST_F(PasswordHashTest, KnownVector)
 {
     // PBKDF2-HMAC-SHA256("password", "salt", 2 iterations), RFC 7914 family vector.
     const QString stored =
@@ -34,7 +43,7 @@ TEST(PasswordHashTest, KnownVector)
     EXPECT_TRUE(PasswordHash::needsRehash(stored)) << "the older form is replaced";
 }
 
-TEST(PasswordHashTest, PlainAndMalformedValuesAreNotHashes)
+TEST_F(PasswordHashTest, PlainAndMalformedValuesAreNotHashes)
 {
     for (const QString& value :
          {u"0"_s, u"secret"_s, u"pbkdf2-sha256$x$AAAA$AAAA"_s, u"pbkdf2-sha256$10$$"_s,

@@ -5,6 +5,8 @@
 #include "platform/DatabaseUrl.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/IdleConnections.h"
+#include "support/TestDatabaseDrops.h"
 #include "support/TestDatabasePool.h"
 
 #include <QCoreApplication>
@@ -91,6 +93,22 @@ QString postgresTemplate()
     return name;
 }
 
+// Used test databases are dropped by a thread of their own: a drop waits for
+// the sessions the test left on its database to end.
+std::unique_ptr<TestDatabaseDrops>& postgresDrops()
+{
+    static std::unique_ptr<TestDatabaseDrops> drops;
+    return drops;
+}
+
+TestDatabaseDrops& drops()
+{
+    auto& drops = postgresDrops();
+    if (!drops)
+        drops = std::make_unique<TestDatabaseDrops>(serverConfig());
+    return *drops;
+}
+
 // Copies of the full-schema template, made ahead of the tests (a copy and
 // a drop each cost a good part of a second on a busy server).
 std::unique_ptr<TestDatabasePool>& postgresPool()
@@ -104,7 +122,7 @@ TestDatabasePool& fullSchemaPool()
     auto& pool = postgresPool();
     if (!pool)
         pool = std::make_unique<TestDatabasePool>(serverConfig(), postgresTemplate(),
-                                                  nextDatabaseName);
+                                                  nextDatabaseName, drops());
     return *pool;
 }
 
@@ -140,8 +158,9 @@ TestDatabase::TestDatabase(const Builder& builder) : m_previous(Database::config
         createSqlite(false);
     Database::configure(m_config);
     if (builder) {
-        auto connection = connect();
-        builder(*connection);
+        // Not kept for the test: it starts with no connection open.
+        DbConnection connection(m_config);
+        builder(connection);
     }
 }
 
@@ -150,17 +169,8 @@ TestDatabase::~TestDatabase()
     if (m_fullSchema)
         --fullSchemaDatabases;
     Database::configure(m_previous);
-    if (m_config.engine == SqlEngine::Postgres && m_fullSchema) {
-        fullSchemaPool().giveBack(m_config.databaseName);
-    } else if (m_config.engine == SqlEngine::Postgres) {
-        try {
-            onServer(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)")
-                         .arg(m_config.databaseName));
-        } catch (const DbException& failure) {
-            qWarning("test database %s not dropped: %s", qPrintable(m_config.databaseName),
-                     qPrintable(failure.message()));
-        }
-    }
+    if (m_config.engine == SqlEngine::Postgres)
+        drops().drop(m_config.databaseName);
 }
 
 void TestDatabase::createSqlite(bool fullSchema)
@@ -201,9 +211,11 @@ void TestDatabase::createPostgres(bool fullSchema)
 void TestDatabase::finishAll()
 {
     auto& pool = postgresPool();
-    if (!pool)
+    const bool templateMade = pool != nullptr;
+    pool.reset();            // what no test took goes to the drops
+    postgresDrops().reset(); // drops what is still to drop
+    if (!templateMade)
         return;
-    pool.reset(); // drops what no test took and what is still to drop
     try {
         onServer(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(postgresTemplate()));
     } catch (const DbException& failure) {
@@ -211,7 +223,13 @@ void TestDatabase::finishAll()
     }
 }
 
+// Like the program's own operations, a test takes up a connection an earlier
+// statement of its thread gave back idle: a new server session costs tens of
+// milliseconds on a busy machine, and fixtures run hundreds of statements. A
+// connection still held, or given back inside a transaction, is never shared.
 std::shared_ptr<DbConnection> TestDatabase::connect() const
 {
-    return std::make_shared<DbConnection>(m_config);
+    if (auto kept = IdleConnections::take(m_config))
+        return kept;
+    return IdleConnections::lend(std::make_unique<DbConnection>(m_config));
 }

@@ -2,7 +2,9 @@
 
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "support/TestDatabaseDrops.h"
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -14,8 +16,8 @@ constexpr size_t kTestDatabasesAhead = 2;
 } // namespace
 
 TestDatabasePool::TestDatabasePool(const DatabaseConfig& server, const QString& templateName,
-                                   Namer nextName)
-    : m_server(server), m_template(templateName), m_nextName(std::move(nextName))
+                                   Namer nextName, TestDatabaseDrops& drops)
+    : m_server(server), m_template(templateName), m_nextName(std::move(nextName)), m_drops(drops)
 {
     m_thread = std::thread([this] { run(); });
     std::unique_lock lock(m_mutex);
@@ -30,6 +32,8 @@ TestDatabasePool::~TestDatabasePool()
     }
     m_changed.notify_all();
     m_thread.join();
+    for (const QString& name : m_ready)
+        m_drops.drop(name);
 }
 
 QString TestDatabasePool::take()
@@ -47,90 +51,51 @@ QString TestDatabasePool::take()
 
 void TestDatabasePool::giveBack(const QString& name)
 {
-    {
-        const std::lock_guard lock(m_mutex);
-        m_toDrop.push_back(name);
-    }
-    m_changed.notify_all();
+    m_drops.drop(name);
 }
 
-// A copy comes first while a test may be waiting for one; drops fill the
-// time between.
-TestDatabasePool::Work TestDatabasePool::nextWork(std::unique_lock<std::mutex>& lock)
+// Since PostgreSQL 15 a copy writes every page of the template through the
+// write-ahead log unless told to copy the files; the file copy took a third
+// to a half of the time on this project's template.
+QString TestDatabasePool::copyStatement(DbConnection& admin) const
 {
-    m_changed.wait(lock, [this] {
-        return m_stopping || !m_toDrop.empty() ||
-               (m_failure.isEmpty() && m_ready.size() < kTestDatabasesAhead);
-    });
-    if (m_failure.isEmpty() && m_ready.empty() && !m_stopping)
-        return Work::Create;
-    if (!m_toDrop.empty())
-        return Work::Drop;
-    if (m_stopping)
-        return Work::Stop;
-    return m_ready.size() < kTestDatabasesAhead ? Work::Create : Work::None;
+    const bool fileCopy = admin.scalar(QStringLiteral("SHOW server_version_num")).toInt() >= 150000;
+    return QStringLiteral("CREATE DATABASE %1 TEMPLATE ") + m_template +
+           (fileCopy ? QStringLiteral(" STRATEGY FILE_COPY") : QString());
 }
 
 void TestDatabasePool::run()
 {
     std::unique_ptr<DbConnection> admin;
+    QString copy;
     try {
         admin = std::make_unique<DbConnection>(m_server);
+        copy = copyStatement(*admin);
     } catch (const DbException& failure) {
         const std::lock_guard lock(m_mutex);
         m_failure = failure.message();
     }
     {
         const std::lock_guard lock(m_mutex);
-        m_connected = admin != nullptr;
+        m_connected = m_failure.isEmpty();
     }
     m_changed.notify_all();
-    if (!admin)
-        return;
     std::unique_lock lock(m_mutex);
-    for (Work work = nextWork(lock); work != Work::Stop; work = nextWork(lock)) {
-        QString name;
-        if (work == Work::Drop) {
-            name = m_toDrop.front();
-            m_toDrop.pop_front();
-        } else if (work == Work::Create) {
-            name = m_nextName();
-        } else {
-            continue;
-        }
+    while (m_failure.isEmpty()) {
+        m_changed.wait(lock, [this] { return m_stopping || m_ready.size() < kTestDatabasesAhead; });
+        if (m_stopping)
+            return;
+        const QString name = m_nextName();
         lock.unlock();
         try {
-            if (work == Work::Drop) {
-                admin->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
-                lock.lock();
-                continue;
-            }
             admin->execute(QStringLiteral("DROP DATABASE IF EXISTS %1").arg(name));
-            admin->execute(QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(name, m_template));
+            admin->execute(copy.arg(name));
             lock.lock();
             m_ready.push_back(name);
         } catch (const DbException& failure) {
             lock.lock();
-            if (work == Work::Create)
-                m_failure = failure.message();
-            else
-                qWarning("test database %s not dropped: %s", qPrintable(name),
-                         qPrintable(failure.message()));
+            m_failure = failure.message();
         }
         m_changed.notify_all();
-    }
-    // What no test took and what is still to drop go with the program.
-    m_toDrop.insert(m_toDrop.end(), m_ready.begin(), m_ready.end());
-    m_ready.clear();
-    const std::deque<QString> left = std::move(m_toDrop);
-    m_toDrop.clear();
-    lock.unlock();
-    for (const QString& name : left) {
-        try {
-            admin->execute(QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
-        } catch (const DbException& failure) {
-            qWarning("test database %s not dropped: %s", qPrintable(name),
-                     qPrintable(failure.message()));
-        }
     }
 }

@@ -1,3 +1,4 @@
+#include "parties/PasswordHash.h"
 #include "platform/DataFolder.h"
 #include "printing/fuvModFonts.h"
 #include "support/StatementLog.h"
@@ -5,7 +6,25 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <ctime>
 #include <gtest/gtest.h>
+
+namespace {
+
+// Writes the processor time the program used into its test report (beside
+// the wall time gtest writes), so that scripts/test-times.py can tell a run
+// that works from one that waits.
+class ProcessorTimeRecord : public ::testing::Environment {
+public:
+    void TearDown() override
+    {
+        const double used = double(std::clock()) / CLOCKS_PER_SEC;
+        ::testing::Test::RecordProperty("processor_seconds",
+                                        QString::number(used, 'f', 2).toStdString());
+    }
+};
+
+} // namespace
 
 // Every test program runs with a full QApplication on the offscreen platform,
 // so window tests and painting tests work without a display.
@@ -17,11 +36,16 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("TrevalinTest"));
     QApplication::setApplicationName(QStringLiteral("DXM-tests"));
     fuvModFonts::installSubstitutes();
+    // Passwords are hashed at libsodium's lowest cost: at the program's own a
+    // fixture that stores one and signs in with it spends 64 MiB and a good
+    // part of a second on hashing. PasswordHashTest checks the program's cost.
+    PasswordHash::setLowestCost(true);
     // Files the program keeps beside its data (receipts, letters) go to a
     // folder of this run, not into the folder the tests start in.
     const QTemporaryDir dataFolder;
     DataFolder::setCurrent(dataFolder.path());
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::AddGlobalTestEnvironment(new ProcessorTimeRecord); // gtest owns it
     StatementLog::installFromEnvironment();
     const int result = RUN_ALL_TESTS();
     StatementLog::writeFile();
