@@ -59,10 +59,16 @@ TEST_F(CashSaleWindowsTest, DriveOutTellsTheFailedRepossessionCheckAndGoesOn)
         QTest::mouseClick(finder->findChild<QPushButton*>(QStringLiteral("cmdSearch")),
                           Qt::LeftButton);
     });
+    // The drive-out's search lists the car; OK hands it on.
+    WindowTesting::whenModal("qevFrmQueryResults", [](QWidget* results) {
+        QTest::mouseClick(results->findChild<QPushButton*>(QStringLiteral("cmdOK")),
+                          Qt::LeftButton);
+    });
     bool driveOutShown = false;
     WindowTesting::whenModal("qevFrmDriveOut", [&driveOutShown](QWidget* window) {
         driveOutShown = true;
-        window->close();
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdExit")),
+                          Qt::LeftButton);
     });
     qevClsErrorMsgs clicked;
     clicked.Add(QStringLiteral("All Buckets have not yet been associated"));
