@@ -9,10 +9,24 @@
 // request connects anew, so over TLS each pays a whole handshake (the TLS
 // layer builds its context per connection, so no session is resumed);
 // BM_GetOwedForDealPlainFrames shows the same requests without it.
+// Under a hostile desk's load: the text of a full sale (the largest request,
+// which sets Server/MaxRequestBytes), the rate of wrong location passwords
+// sent at once from one address, a good desk's log-on and session while
+// 300 hostile connections are held (aim: under 500 ms), and the server's
+// resident memory after a refused request of 300,000 arguments.
+// Measured on the shared 8-core machine under a load of about 30: a full
+// sale is 22,866 bytes in one argument; 24 wrong passwords sent at once
+// from one address were checked at 0.95 per second with pauses of 5 ms
+// capped at 40 ms (at the defaults, one per 30 s once the cap is reached;
+// before, 50 were checked in 4.1 s); a good desk's log-on and session took
+// 25 ms while 300 hostile connections were held (before, 9.76 s); resident
+// memory went from 44.5 to 53.0 MiB over the refused 14 MB request,
+// desk's side included (before, 40 to 294 MiB, kept).
 // Run by hand: build/bench/network_bench
 
 #include "BenchDeals.h"
 #include "BenchSchema.h"
+#include "common/Windows1252.h"
 #include "common/qevClsArray.h"
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsDeal.h"
@@ -21,14 +35,20 @@
 #include "parties/qevClsEmployee.h"
 #include "platform/DbConnection.h"
 #include "reports/QXVclsLateReport.h"
+#include "service/FrameReceiver.h"
 #include "service/ServerCertificate.h"
 #include "service/qevClsLocalClient.h"
 #include "service/qevClsMainServer.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QSslSocket>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <functional>
+#include <malloc.h>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -377,6 +397,208 @@ void BM_FrameRoundTrip(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FrameRoundTrip)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+// ---- A hostile desk's load, and what the server holds under it ----
+
+// Waits, serving the server, until done or the time is up.
+bool serveUntil(const std::function<bool()>& done, int ms = 60000)
+{
+    const QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+}
+
+std::unique_ptr<QSslSocket> socketFrom(const QString& address, quint16 port, bool tls)
+{
+    auto socket = std::make_unique<QSslSocket>();
+    socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+    socket->bind(QHostAddress(address));
+    if (tls)
+        socket->connectToHostEncrypted(u"127.0.0.1"_s, port);
+    else
+        socket->connectToHost(u"127.0.0.1"_s, port);
+    return socket;
+}
+
+QByteArray frameOf(const qevClsInternetMsg& msg)
+{
+    return qevClsHuffman().encodeBytes(Windows1252::fromUnicode(msg.ToString()));
+}
+
+qevClsInternetMsg benchMessage(qint32 command, qint32 id = -1)
+{
+    qevClsInternetMsg msg;
+    msg.setCommand(command);
+    msg.setId(id);
+    msg.setLocation(u"01"_s);
+    return msg;
+}
+
+// The server's resident memory, in MiB (this process holds it), once the
+// allocator has given back what nobody holds.
+double residentMiB()
+{
+    malloc_trim(0);
+    QFile statm(u"/proc/self/statm"_s);
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields.at(1).toDouble() * 4096.0 / (1024.0 * 1024.0) : 0;
+}
+
+// The text of the largest request a desk sends: a note sale with its
+// buyer, car, note and charges, as addDeal carries it. Sets the default of
+// Server/MaxRequestBytes (1 MiB) with room to spare.
+void BM_FullSaleRequestText(benchmark::State& state)
+{
+    BenchDeals::BenchDatabase database;
+    const qint32 stock = database.stockCar(1);
+    BenchDeals::sellNote(stock, 1);
+    qevClsVoreClient facade;
+    qint64 bytes = 0;
+    qint32 arguments = 0;
+    for (auto _ : state) {
+        qevClsDeal deal;
+        deal.setStocknum(stock);
+        qevClsErrorMsgs errors;
+        if (!facade.getDetailedDeal(deal, errors, nullptr))
+            state.SkipWithError(qPrintable(errors.Display()));
+        qevClsInternetMsg sale = benchMessage(13, 1);
+        sale.args.Add(deal.ToString());
+        bytes = Windows1252::fromUnicode(sale.ToString()).size();
+        arguments = sale.args.Count();
+    }
+    state.counters["request_bytes"] = double(bytes);
+    state.counters["arguments"] = arguments;
+}
+BENCHMARK(BM_FullSaleRequestText)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Wrong location passwords sent at once from one address on as many
+// connections: they are checked one at a time, each after its doubling
+// pause. With the pause 5 ms capped at 40 ms (the defaults are 100 times
+// as long: 500 ms, capped at 30 s), the rate shows how the pauses bound
+// guessing; the defaults allow one guess per 30 s once the cap is reached.
+void BM_ParallelGuessRate(benchmark::State& state)
+{
+    BenchDeals::BenchSchema schema{BenchDeals::BenchSchema::Roles::None};
+    qevClsVoreClient facade;
+    qevClsMainServer::Settings settings = tlsSettings();
+    settings.logOnDelayMs = 5;
+    settings.logOnDelayCapMs = 40;
+    qevClsMainServer server(facade, settings);
+    prepareLoopback(schema.connection(), server);
+    constexpr int kGuesses = 24;
+    for (auto _ : state) {
+        std::vector<std::unique_ptr<QSslSocket>> guesses;
+        for (int i = 0; i < kGuesses; ++i)
+            guesses.push_back(socketFrom(u"127.0.0.1"_s, server.mainPort(), true));
+        state.PauseTiming();
+        serveUntil([&] {
+            return std::all_of(guesses.cbegin(), guesses.cend(),
+                               [](const auto& g) { return g->isEncrypted(); });
+        });
+        state.ResumeTiming();
+        for (int i = 0; i < kGuesses; ++i) {
+            qevClsInternetMsg guess = benchMessage(qevClsInternetMsg::kLogOnCommand);
+            guess.args.Add(u"guess %1"_s.arg(i));
+            guesses[std::size_t(i)]->write(frameOf(guess));
+        }
+        if (!serveUntil([&] {
+                return std::all_of(guesses.cbegin(), guesses.cend(), [](const auto& g) {
+                    return g->state() == QAbstractSocket::UnconnectedState;
+                });
+            }))
+            state.SkipWithError("guesses still open");
+    }
+    state.counters["guesses_per_s"] = benchmark::Counter(
+        double(kGuesses) * double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ParallelGuessRate)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A good desk's new connection, log-ons and session while 300 hostile
+// connections are held: 150 that finished TLS and never log on, 150 that
+// never start TLS, from ten other addresses (30 each, under the cap per
+// address). Aim: under 500 ms.
+void BM_GoodDeskUnder300HeldConnections(benchmark::State& state)
+{
+    BenchDeals::BenchSchema schema{BenchDeals::BenchSchema::Roles::None};
+    qevClsVoreClient facade;
+    qevClsMainServer::Settings settings = tlsSettings();
+    settings.logOnSeconds = 600; // held for the whole run
+    qevClsMainServer server(facade, settings);
+    prepareLoopback(schema.connection(), server);
+    std::vector<std::unique_ptr<QSslSocket>> hostile;
+    for (int i = 0; i < 300; ++i)
+        hostile.push_back(
+            socketFrom(u"127.0.0.%1"_s.arg(2 + i % 10), server.mainPort(), i % 2 == 0));
+    serveUntil([&] { return server.heldConnections() >= 300; }, 120000);
+    serveUntil([&] { return server.openConnections() >= 150; }, 120000);
+    for (auto _ : state) {
+        const auto desk = loopbackClient();
+        qevClsErrorMsgs errors;
+        if (!desk->getSessionID(errors, nullptr, false))
+            state.SkipWithError(qPrintable(errors.Display()));
+    }
+    state.counters["held"] = server.heldConnections();
+}
+BENCHMARK(BM_GoodDeskUnder300HeldConnections)
+    ->Iterations(20)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A logged-on desk's request of 300,000 arguments (about 14 MB of text):
+// refused unread, and the server's resident memory after it, measured with
+// the request's frame already built on the desk's side.
+void BM_MemoryAfterLargeRequest(benchmark::State& state)
+{
+    BenchDeals::BenchSchema schema{BenchDeals::BenchSchema::Roles::None};
+    qevClsVoreClient facade;
+    qevClsMainServer server(facade, tlsSettings());
+    prepareLoopback(schema.connection(), server);
+    double before = 0;
+    double after = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QByteArray frame;
+        {
+            // More arguments than a list of them may hold: written as a
+            // hostile desk writes them, into the text.
+            qevClsInternetMsg large = benchMessage(191, 1);
+            large.args.Add(u"PLACE"_s);
+            const QString one = u"<qevClsArgument><arg>12</arg></qevClsArgument>"_s;
+            QString text = large.ToString();
+            text.replace(u"<qevClsArgument><arg>PLACE</arg></qevClsArgument>"_s,
+                         one.repeated(300000));
+            frame = qevClsHuffman().encodeBytes(text.toLatin1());
+        }
+        const auto desk = socketFrom(u"127.0.0.1"_s, server.mainPort(), true);
+        serveUntil([&] { return desk->isEncrypted(); });
+        qevClsInternetMsg logOn = benchMessage(qevClsInternetMsg::kLogOnCommand);
+        logOn.args.Add(kPassword);
+        qevClsInternetMsg employee = benchMessage(qevClsInternetMsg::kEmployeeLogOnCommand);
+        employee.args.Add(u"1"_s);
+        employee.args.Add(QString());
+        employee.args.Add(u"bench desk"_s);
+        desk->write(frameOf(logOn) + frameOf(employee));
+        serveUntil([&] { return desk->bytesAvailable() > 0; });
+        desk->readAll();
+        before = residentMiB();
+        state.ResumeTiming();
+        desk->write(frame);
+        if (!serveUntil([&] { return desk->bytesAvailable() > 0; }))
+            state.SkipWithError("no reply to the large request");
+        state.PauseTiming();
+        after = residentMiB();
+        state.ResumeTiming();
+    }
+    state.counters["rss_before_MiB"] = before;
+    state.counters["rss_after_MiB"] = after;
+}
+BENCHMARK(BM_MemoryAfterLargeRequest)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 

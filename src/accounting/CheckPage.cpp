@@ -157,15 +157,22 @@ void CheckPage::paintScreenOnly(const qevClsTransaction& check, fuvCtlPainter& p
     const double top = std::max(y0 + 255, 0.0);
     box(painter, interiorWidth - 1860, top, 1800, painter.TextHeight(u"Q"_s), alignRight);
     text(painter, QString(check.CheckNumber).replace(u"-1"_s, u"?"_s));
+    // The samples' first line (the name) in bold, the address lines not.
+    const auto sample = [&painter](double size, const QString& name, const QString& lines) {
+        painter.SetFont(u"Tahoma"_s, size, true, false, false, false);
+        QString heading = name + u"\n"_s;
+        painter.DrawText(heading);
+        painter.SetFont(u"Tahoma"_s, size, false, false, false, false);
+        text(painter, lines);
+    };
     painter.SetFont(u"Tahoma"_s, 10, true, false, false, false);
     const double sampleHeight = 4 * painter.TextHeight(u"Q"_s);
     box(painter, 0, top, 4320, sampleHeight, alignLeft);
-    text(painter, u"SELLER\n123 ANY AVE.\nSOMEWHERE, TX 12345\n(000) 000-0000"_s);
-    painter.SetFont(u"Tahoma"_s, 8, true, false, false, false);
+    sample(10, u"SELLER"_s, u"123 ANY AVE.\nSOMEWHERE, TX 12345\n(000) 000-0000"_s);
     painter.setSpacing(0.8985);
     box(painter, interiorWidth / 2 - 1080, top, 4320, sampleHeight, alignLeft);
-    text(painter,
-         u"SOME BANK\n456 ANOTHER AVE.\nSOMEWHERE, TX 12345\n(000) 000-0000\n00-0000/0000"_s);
+    sample(8, u"SOME BANK"_s,
+           u"456 ANOTHER AVE.\nSOMEWHERE, TX 12345\n(000) 000-0000\n00-0000/0000"_s);
     painter.setSpacing(1.0);
 }
 

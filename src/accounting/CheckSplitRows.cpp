@@ -72,7 +72,8 @@ void CheckSplitRows::commit()
 
 void CheckSplitRows::load(int row)
 {
-    const auto line = m_check->list().item(row);
+    const qevClsTransactionLineList& lines = m_check->list();
+    const auto line = row >= 1 && row <= lines.Count() ? lines.item(row) : nullptr;
     m_editing = Editing();
     if (!line) {
         m_editing.account = std::make_shared<qevClsAccount>();

@@ -85,11 +85,12 @@ public:
     // case) and a parent that would put the account under itself.
     bool addToDB(qevClsErrorMsgs& errmsgs, bool edit);
     // The number after the stored one; with Increment it is claimed at once,
-    // so no two workstations are handed the same number.
+    // so no two workstations are handed the same number. Engine failures
+    // are raised.
     QString getNextCheckNumber(qevClsErrorMsgs& errmsgs, bool Increment);
     bool verifyClass(qevClsErrorMsgs& errmsgs) const;
-    // Stores the number as the last one used; refuses text that is no whole
-    // number of at most 11 digits.
+    // Stores the text as given as the last number used; false with a
+    // message when the account is not stored. Engine failures are raised.
     bool setCheckNumber(const QString& checkNum, qevClsErrorMsgs& errmsgs);
     double getBallanceOn(const QDate& date, qevClsErrorMsgs& errmsgs) const;
     // -1 loads the id already set on the record.

@@ -1,5 +1,6 @@
 #include "accounting/qevClsAccountDepositItemList.h"
 
+#include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
 #include "db/Module1.h"
@@ -25,8 +26,12 @@ void qevClsAccountDepositItemList::AddItem(const qevClsAccountDepositItem& item)
 qevClsAccountDepositItemList::Item qevClsAccountDepositItemList::Add(
     const QString& paymentBy, double creditCard, double cash, double checkMo, const QDate& payDate,
     const QString& wayPaid, const QString& takenBy, const QString& location, const QString& qbid,
-    qint32 id, const QString& stocknum, qint16 waypaidid)
+    qint32 id, const QString& stocknum, qint16 waypaidid, const QString& key)
 {
+    if (!key.isEmpty() && m_keys.contains(key.toLower()))
+        throw RaisedError(RaisedError::DuplicateKey,
+                          QStringLiteral("This key is already associated with an element of "
+                                         "this collection"));
     auto item = std::make_shared<qevClsAccountDepositItem>();
     item->paymentBy = paymentBy;
     item->creditCard = creditCard;
@@ -41,6 +46,8 @@ qevClsAccountDepositItemList::Item qevClsAccountDepositItemList::Add(
     item->stocknum = stocknum;
     item->waypaidid = waypaidid;
     m_items.append(item);
+    if (!key.isEmpty())
+        m_keys.insert(key.toLower(), item);
     return item;
 }
 
@@ -129,7 +136,28 @@ qevClsAccountDepositItemList::Item qevClsAccountDepositItemList::item(qint32 pos
 void qevClsAccountDepositItemList::Remove(qint32 position)
 {
     if (position >= 1 && position <= Count())
-        m_items.removeAt(position - 1);
+        removeAt(position - 1);
+}
+
+qevClsAccountDepositItemList::Item qevClsAccountDepositItemList::item(const QString& key) const
+{
+    return m_keys.value(key.toLower());
+}
+
+void qevClsAccountDepositItemList::Remove(const QString& key)
+{
+    const Item keyed = item(key);
+    if (!keyed)
+        throw RaisedError(RaisedError::SubscriptOutOfRange,
+                          QStringLiteral("Subscript out of range"),
+                          QStringLiteral("qevClsAccountDepositItemList"));
+    removeAt(m_items.indexOf(keyed));
+}
+
+void qevClsAccountDepositItemList::removeAt(qsizetype index)
+{
+    const Item leaving = m_items.takeAt(index);
+    m_keys.removeIf([&leaving](const auto& entry) { return entry.value() == leaving; });
 }
 
 qint32 qevClsAccountDepositItemList::addToGrid(GridSink& grid) const
@@ -199,7 +227,7 @@ void qevClsAccountDepositItemList::removeAfterReciptDate(const QDate& date)
 {
     for (qint32 position = Count(); position >= 1; --position) {
         if (m_items.at(position - 1)->payDate > date)
-            m_items.removeAt(position - 1);
+            removeAt(position - 1);
     }
 }
 
@@ -207,6 +235,6 @@ void qevClsAccountDepositItemList::removeAfterReciptNumber(qint32 number)
 {
     for (qint32 position = Count(); position >= 1; --position) {
         if (m_items.at(position - 1)->id >= number)
-            m_items.removeAt(position - 1);
+            removeAt(position - 1);
     }
 }

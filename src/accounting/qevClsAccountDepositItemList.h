@@ -3,6 +3,7 @@
 #include "accounting/qevClsAccountDepositItem.h"
 
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -22,13 +23,17 @@ public:
     bool checkCashMoneyOrderOnly = false;
     bool creditCardsOnly = false;
 
-    void Clear() { m_items.clear(); }
+    void Clear()
+    {
+        m_items.clear();
+        m_keys.clear();
+    }
     // A copy of the item is appended.
     void AddItem(const qevClsAccountDepositItem& item);
     Item Add(const QString& paymentBy, double creditCard, double cash, double checkMo,
              const QDate& payDate, const QString& wayPaid, const QString& takenBy,
              const QString& location, const QString& qbid, qint32 id, const QString& stocknum,
-             qint16 waypaidid);
+             qint16 waypaidid, const QString& key = {});
     // Replaces the items by the payments the filters select.
     void fillList();
     double totalCash() const;
@@ -36,9 +41,13 @@ public:
     double totalCreditCard() const;
     // Position from 1; null outside the list.
     Item item(qint32 position) const;
+    // By the key given to Add (letter case ignored); null when none has it.
+    Item item(const QString& key) const;
     qint32 Count() const { return qint32(m_items.size()); }
     // A position outside the list is ignored.
     void Remove(qint32 position);
+    // RaisedError SubscriptOutOfRange for a key no item has.
+    void Remove(const QString& key);
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
 
@@ -53,5 +62,8 @@ public:
     void removeAfterReciptNumber(qint32 number);
 
 private:
+    void removeAt(qsizetype index);
+
     QList<Item> m_items;
+    QHash<QString, Item> m_keys; // by key in lower case
 };

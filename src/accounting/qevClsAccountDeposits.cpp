@@ -21,26 +21,56 @@ qevClsAccountDeposits::~qevClsAccountDeposits() = default;
 qevClsAccountDeposits::Item
 qevClsAccountDeposits::addaccountDeposit(const qevClsAccountDeposit& deposit)
 {
-    if (itemByKey(deposit.DepositNumber))
+    return Add(deposit.DepositDate, deposit.ActualCashDeposited, deposit.DepositNumber,
+               deposit.notDeposited, deposit.location, deposit.sharedDepositTo(),
+               deposit.sharedDepositFrom(), deposit.qbid, deposit.sharedReciepts(),
+               deposit.sharedCashedChecks(), deposit.sharedSurplusFunds(),
+               deposit.actualCreditCardDeposited, deposit.sharedJournalEntry(),
+               deposit.surplusAmount);
+}
+
+qevClsAccountDeposits::Item qevClsAccountDeposits::Add(
+    const QDate& DepositDate, double ActualCashDeposited, qint32 DepositNumber, bool notDeposited,
+    const QString& location, std::shared_ptr<qevClsAccount> depositTo,
+    std::shared_ptr<qevClsAccount> depositFrom, const QString& qbid,
+    std::shared_ptr<qevClsAccountDepositItemList> reciepts,
+    std::shared_ptr<qevClsCashedChecks> cashedChecks, std::shared_ptr<qevClsAccount> surplusFunds,
+    double actualCreditCardDeposited, std::shared_ptr<qevClsJournalEntry> journalEntry,
+    double surplusAmount)
+{
+    if (itemByKey(DepositNumber))
         return {};
     auto entry = std::make_shared<qevClsAccountDeposit>();
-    entry->DepositDate = deposit.DepositDate;
-    entry->ActualCashDeposited = deposit.ActualCashDeposited;
-    entry->DepositNumber = deposit.DepositNumber;
-    entry->notDeposited = deposit.notDeposited;
-    entry->location = deposit.location;
-    entry->setDepositTo(deposit.sharedDepositTo());
-    entry->setDepositFrom(deposit.sharedDepositFrom());
-    entry->qbid = deposit.qbid;
-    entry->setReciepts(deposit.sharedReciepts());
-    entry->setCashedChecks(deposit.sharedCashedChecks());
-    entry->setSurplusFunds(deposit.sharedSurplusFunds());
-    entry->actualCreditCardDeposited = deposit.actualCreditCardDeposited;
-    entry->setJournalEntry(deposit.sharedJournalEntry());
-    entry->surplusAmount = deposit.surplusAmount;
+    entry->DepositDate = DepositDate;
+    entry->ActualCashDeposited = ActualCashDeposited;
+    entry->DepositNumber = DepositNumber;
+    entry->notDeposited = notDeposited;
+    entry->location = location;
+    entry->setDepositTo(std::move(depositTo));
+    entry->setDepositFrom(std::move(depositFrom));
+    entry->qbid = qbid;
+    entry->setReciepts(std::move(reciepts));
+    entry->setCashedChecks(std::move(cashedChecks));
+    entry->setSurplusFunds(std::move(surplusFunds));
+    entry->actualCreditCardDeposited = actualCreditCardDeposited;
+    entry->setJournalEntry(std::move(journalEntry));
+    entry->surplusAmount = surplusAmount;
     m_items.append(entry);
     m_byNumber.insert(entry->DepositNumber, entry);
     return entry;
+}
+
+qevClsAccountDeposits::Item qevClsAccountDeposits::item(const QString& key) const
+{
+    bool number = false;
+    const qint32 depositNumber = key.toInt(&number);
+    return number && QString::number(depositNumber) == key ? itemByKey(depositNumber) : nullptr;
+}
+
+void qevClsAccountDeposits::Remove(const QString& key)
+{
+    if (const Item deposit = item(key))
+        Remove(qint32(m_items.indexOf(deposit)) + 1);
 }
 
 qevClsAccountDeposits::Item qevClsAccountDeposits::item(qint32 position) const

@@ -1,12 +1,17 @@
 #pragma once
 
+#include <QDate>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <memory>
 
 class GridSink;
+class qevClsAccount;
 class qevClsAccountDeposit;
+class qevClsAccountDepositItemList;
+class qevClsCashedChecks;
+class qevClsJournalEntry;
 
 // The saved deposits of received payments, newest first, each under its
 // deposit number: by location, kind and bank account, as summaries or fully
@@ -31,8 +36,19 @@ public:
     // A new entry sharing the deposit's accounts, lists and journal entry;
     // null when its number is already in the list.
     Item addaccountDeposit(const qevClsAccountDeposit& deposit);
+    // A new entry of these values holding the six objects themselves, under
+    // the deposit number as key; null when that number is already listed.
+    Item Add(const QDate& DepositDate, double ActualCashDeposited, qint32 DepositNumber,
+             bool notDeposited, const QString& location, std::shared_ptr<qevClsAccount> depositTo,
+             std::shared_ptr<qevClsAccount> depositFrom, const QString& qbid,
+             std::shared_ptr<qevClsAccountDepositItemList> reciepts,
+             std::shared_ptr<qevClsCashedChecks> cashedChecks,
+             std::shared_ptr<qevClsAccount> surplusFunds, double actualCreditCardDeposited,
+             std::shared_ptr<qevClsJournalEntry> journalEntry, double surplusAmount);
     Item item(qint32 position) const;
     Item itemByKey(qint32 depositNumber) const;
+    // By key, the deposit number as text; null when none has it.
+    Item item(const QString& key) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Clear()
     {
@@ -40,6 +56,8 @@ public:
         m_byNumber.clear();
     }
     void Remove(qint32 position);
+    // By key; a key no deposit has is passed over.
+    void Remove(const QString& key);
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
 

@@ -139,77 +139,61 @@ QString qevClsAccount::getNextCheckNumber(qevClsErrorMsgs& errmsgs, bool Increme
         errmsgs.Add(u"This account does Not have check numbers."_s);
         return {};
     }
-    try {
-        // The number is claimed by a write that only succeeds while the
-        // stored number is still the one read; a workstation that lost the
-        // race reads the new number and tries again.
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            TransactionScope tx;
-            DbConnection& db = *tx.connection();
-            Recordset row(tx.connection(),
-                          u"SELECT ID, currentCheckNumber FROM tblAccounts WHERE ID = ?"_s, {id},
-                          Recordset::Access::ReadOnly);
-            if (row.eof()) {
-                errmsgs.Add(notFound(id));
-                return {};
-            }
-            if (row.isNull(u"currentCheckNumber"_s)) {
-                errmsgs.Add(u"Check Numbering for this account has not been set up, please set "
-                            u"it."_s);
-                return {};
-            }
-            const QString stored = row.text(u"currentCheckNumber"_s);
-            if (!isCheckNumber(stored.trimmed())) {
-                errmsgs.Add(u"The stored check number "_s + stored +
-                            u" is not a whole number, please set the check number."_s);
-                return {};
-            }
-            const QString next = QString::number(stored.trimmed().toLongLong() + 1);
-            if (next.size() > checkNumberDigits) {
-                errmsgs.Add(u"Check Number not allowed, too big: "_s + next);
-                return {};
-            }
-            if (!Increment)
-                return next;
-            const int written = db.execute(u"UPDATE tblAccounts SET currentCheckNumber = ? "
-                                           u"WHERE ID = ? AND currentCheckNumber = ?"_s,
-                                           {next, id, stored});
-            if (written == 1) {
-                tx.commit();
-                return next;
-            }
+    // A failure of the engine reaches the caller. The number is claimed by a write that only
+    // succeeds while the stored number is still the one read; a workstation that lost the race
+    // reads the new number and tries again.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        TransactionScope tx;
+        DbConnection& db = *tx.connection();
+        Recordset row(tx.connection(),
+                      u"SELECT ID, currentCheckNumber FROM tblAccounts WHERE ID = ?"_s, {id},
+                      Recordset::Access::ReadOnly);
+        if (row.eof()) {
+            errmsgs.Add(notFound(id));
+            return {};
         }
-        errmsgs.Add(u"The next check number could not be claimed, please try again."_s);
-        return {};
-    } catch (const DbException& e) {
-        errmsgs.Add(e.message());
-        return {};
+        if (row.isNull(u"currentCheckNumber"_s)) {
+            errmsgs.Add(u"Check Numbering for this account has not been set up, please set "
+                        u"it."_s);
+            return {};
+        }
+        const QString stored = row.text(u"currentCheckNumber"_s);
+        if (!isCheckNumber(stored.trimmed())) {
+            errmsgs.Add(u"The stored check number "_s + stored +
+                        u" is not a whole number, please set the check number."_s);
+            return {};
+        }
+        const QString next = QString::number(stored.trimmed().toLongLong() + 1);
+        if (next.size() > checkNumberDigits) {
+            errmsgs.Add(u"Check Number not allowed, too big: "_s + next);
+            return {};
+        }
+        if (!Increment)
+            return next;
+        const int written = db.execute(u"UPDATE tblAccounts SET currentCheckNumber = ? "
+                                       u"WHERE ID = ? AND currentCheckNumber = ?"_s,
+                                       {next, id, stored});
+        if (written == 1) {
+            tx.commit();
+            return next;
+        }
     }
+    errmsgs.Add(u"The next check number could not be claimed, please try again."_s);
+    return {};
 }
 
 bool qevClsAccount::setCheckNumber(const QString& checkNum, qevClsErrorMsgs& errmsgs)
 {
     using namespace qevClsAccountSaveRules;
-    if (!isCheckNumber(checkNum)) {
-        const bool tooBig =
-            checkNum.size() > checkNumberDigits && isCheckNumber(checkNum.left(checkNumberDigits));
-        errmsgs.Add(
-            tooBig ? QString(u"Check Number not allowed, too big: "_s + checkNum)
-                   : QString(u"The check number "_s + checkNum + u" is not a whole number."_s));
+    // Stored as given: the number is the administrator's to set, and a
+    // failure of the engine reaches the caller.
+    TransactionScope tx;
+    const int written = tx.connection()->execute(
+        u"UPDATE tblAccounts SET currentCheckNumber = ? WHERE ID = ?"_s, {checkNum, id});
+    if (written == 0) {
+        errmsgs.Add(notFound(id));
         return false;
     }
-    try {
-        TransactionScope tx;
-        const int written = tx.connection()->execute(
-            u"UPDATE tblAccounts SET currentCheckNumber = ? WHERE ID = ?"_s, {checkNum, id});
-        if (written == 0) {
-            errmsgs.Add(notFound(id));
-            return false;
-        }
-        tx.commit();
-        return true;
-    } catch (const DbException& e) {
-        errmsgs.Add(e.message());
-        return false;
-    }
+    tx.commit();
+    return true;
 }

@@ -62,6 +62,19 @@ qevClsBuisnessInvestmentList::Item qevClsBuisnessInvestmentList::item(qint32 pos
     return m_items.at(position - 1);
 }
 
+qevClsBuisnessInvestmentList::Item qevClsBuisnessInvestmentList::item(const QString& key) const
+{
+    bool number = false;
+    const qint32 id = key.toInt(&number);
+    return number && QString::number(id) == key ? itemById(id) : nullptr;
+}
+
+void qevClsBuisnessInvestmentList::Remove(const QString& key)
+{
+    if (const Item investment = item(key))
+        Remove(qint32(m_items.indexOf(investment)) + 1);
+}
+
 qevClsBuisnessInvestmentList::Item qevClsBuisnessInvestmentList::itemById(qint32 wanted) const
 {
     return m_byId.value(wanted);

@@ -45,8 +45,12 @@ public:
              std::shared_ptr<qevClsAccount> fromAccount);
     Item item(qint32 position) const;
     Item itemById(qint32 id) const;
+    // By key, the investment id as text; null when none has it.
+    Item item(const QString& key) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Remove(qint32 position);
+    // By key; a key no investment has is passed over.
+    void Remove(const QString& key);
     void Clear()
     {
         m_items.clear();

@@ -60,15 +60,21 @@ void qevClsCashedCheck::setAccountID(qint32 accountId)
     m_transaction->account().id = accountId;
 }
 
+std::shared_ptr<qevClsTransactionLine> qevClsCashedCheck::firstLine() const
+{
+    const qevClsTransactionLineList& lines = m_transaction->list();
+    return lines.Count() > 0 ? lines.item(1) : nullptr;
+}
+
 double qevClsCashedCheck::amount() const
 {
-    const auto line = m_transaction->list().item(1);
+    const auto line = firstLine();
     return line ? line->amount : 0;
 }
 
 void qevClsCashedCheck::setAmount(double value)
 {
-    if (const auto line = m_transaction->list().item(1))
+    if (const auto line = firstLine())
         line->amount = value;
 }
 
@@ -105,7 +111,7 @@ void qevClsCashedCheck::verifyClass(qevClsErrorMsgs& errors) const
     if (accountID() == -1)
         errors.Add(
             QStringLiteral("Please choose the account the cash you will be giving will come from"));
-    const auto first = m_transaction->list().item(1);
+    const auto first = firstLine();
     if (!first)
         errors.Add(QStringLiteral("The cashed check has no transaction line: a program error."));
     else if (!first->account || first->account->id == -1)
@@ -138,7 +144,7 @@ bool qevClsCashedCheck::addToDB(qevClsErrorMsgs& errors)
         qevClsJournalEntryList changed;
         if (!m_transaction->addToDB(errors, changed, -1))
             return false;
-        const auto line = m_transaction->list().item(1);
+        const auto line = firstLine();
         const QVariantList common{amount(),
                                   undeposited->id,
                                   line && line->account ? line->account->id : -1,

@@ -11,6 +11,7 @@ class qevClsEmployee;
 class qevClsErrorMsgs;
 class qevClsPerson;
 class qevClsTransaction;
+class qevClsTransactionLine;
 
 // A customer's check the dealership took for cash: a register transaction
 // pays the cash out of the chosen account onto the Clearing Account, and a
@@ -83,6 +84,9 @@ public:
     static QString removeDepositFirstMessage();
 
 private:
+    // The check's one line; null while it has none.
+    std::shared_ptr<qevClsTransactionLine> firstLine() const;
+
     std::shared_ptr<qevClsPerson> m_person;
     std::shared_ptr<qevClsCompany> m_company;
     std::shared_ptr<qevClsTransaction> m_transaction;

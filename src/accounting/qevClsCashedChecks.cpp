@@ -5,6 +5,7 @@
 #include "accounting/qevClsCashedCheck.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLineList.h"
+#include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
 #include "db/Module1.h"
@@ -26,22 +27,61 @@ bool qevClsCashedChecks::addCashedCheck(const qevClsCashedCheck& check)
 {
     if (itemByKey(check.id))
         return false;
-    auto copy = std::make_shared<qevClsCashedCheck>();
-    copy->setCustCasher(check.sharedPerson());
-    copy->setVendCasher(check.sharedCompany());
-    copy->setTransaction(check.sharedTransaction());
-    copy->setCashedBy(check.sharedEmployee());
-    copy->setToAccount(check.sharedToAccount());
-    copy->journalCredit = check.journalCredit;
-    copy->journalQBID = check.journalQBID;
-    copy->salesQBID = check.salesQBID;
-    copy->depositId = check.depositId;
-    copy->id = check.id;
-    copy->CheckNumber = check.CheckNumber;
-    copy->location = check.location;
-    copy->setCashedCheckDate(check.CashedCheckDate());
-    m_items.append(copy);
+    Add(check.location, check.amount(), check.CheckNumber, check.sharedTransaction(),
+        check.CashedCheckDate(), check.id, check.sharedCompany(), check.sharedPerson(),
+        check.sharedEmployee(), check.depositId, check.salesQBID, check.journalQBID,
+        check.journalCredit, check.sharedToAccount());
     return true;
+}
+
+qevClsCashedChecks::Item qevClsCashedChecks::Add(
+    const QString& location, double amount, const QString& checkNumber,
+    std::shared_ptr<qevClsTransaction> transaction, const QDateTime& date, qint32 id,
+    std::shared_ptr<qevClsCompany> company, std::shared_ptr<qevClsPerson> person,
+    std::shared_ptr<qevClsEmployee> employee, qint32 depositNumber, const QString& salesQBID,
+    const QString& journalQBID, const QString& journalCredit,
+    std::shared_ptr<qevClsAccount> undepositedFunds)
+{
+    if (itemByKey(id))
+        throw RaisedError(RaisedError::DuplicateKey,
+                          QStringLiteral("This key is already associated with an element of "
+                                         "this collection"));
+    // A part not given stays the new check's own empty one.
+    auto added = std::make_shared<qevClsCashedCheck>();
+    if (person)
+        added->setCustCasher(std::move(person));
+    if (company)
+        added->setVendCasher(std::move(company));
+    if (transaction)
+        added->setTransaction(std::move(transaction));
+    if (employee)
+        added->setCashedBy(std::move(employee));
+    if (undepositedFunds)
+        added->setToAccount(std::move(undepositedFunds));
+    added->journalCredit = journalCredit;
+    added->journalQBID = journalQBID;
+    added->salesQBID = salesQBID;
+    added->depositId = depositNumber;
+    added->id = id;
+    added->CheckNumber = checkNumber;
+    added->location = location;
+    added->setCashedCheckDate(date);
+    added->setAmount(amount);
+    m_items.append(added);
+    return added;
+}
+
+qevClsCashedChecks::Item qevClsCashedChecks::item(const QString& key) const
+{
+    for (const auto& check : m_items)
+        if (QString::number(check->id) == key)
+            return check;
+    return {};
+}
+
+void qevClsCashedChecks::Remove(const QString& key)
+{
+    m_items.removeIf([&key](const Item& check) { return QString::number(check->id) == key; });
 }
 
 qevClsCashedChecks::Item qevClsCashedChecks::item(qint32 position) const

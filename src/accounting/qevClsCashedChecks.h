@@ -45,10 +45,23 @@ public:
     // A new check with the given one's values, sharing its parts; false when
     // a check of that id is already in the list.
     bool addCashedCheck(const qevClsCashedCheck& check);
+    // A new check of these values holding the given parts themselves (a null
+    // part leaves the check its own), stored under its id; RaisedError
+    // DuplicateKey when that id is listed already.
+    Item Add(const QString& location, double amount, const QString& checkNumber,
+             std::shared_ptr<qevClsTransaction> transaction, const QDateTime& date, qint32 id,
+             std::shared_ptr<qevClsCompany> company, std::shared_ptr<qevClsPerson> person,
+             std::shared_ptr<qevClsEmployee> employee, qint32 depositNumber,
+             const QString& salesQBID, const QString& journalQBID, const QString& journalCredit,
+             std::shared_ptr<qevClsAccount> undepositedFunds);
     Item item(qint32 position) const;
+    // By key, the check's id as text; null when none has it.
+    Item item(const QString& key) const;
     Item itemByKey(qint32 checkId) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Remove(qint32 position);
+    // By key; a key no check has is passed over.
+    void Remove(const QString& key);
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
 

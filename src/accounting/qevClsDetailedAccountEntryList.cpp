@@ -1,5 +1,6 @@
 #include "accounting/qevClsDetailedAccountEntryList.h"
 
+#include "accounting/DetailedEntryOrder.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountList.h"
 #include "accounting/qevClsDetailedAccountEntry.h"
@@ -24,48 +25,6 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace qevClsDetailedAccountEntryListSources {
-
-// The positions of the entries in their order: by date, then by the rank of
-// the kind, entries of one date and rank as they were filed. A counting sort
-// over the days the history spans, in one pass over the entries and one over
-// the days; empty when the history is empty or spans too many days for it.
-std::vector<qsizetype> sortedPositions(const QList<qevClsDetailedAccountEntryList::Item>& items)
-{
-    constexpr qint64 ranks = 6;
-    constexpr qint64 mostSlots = 4'000'000;
-    // Undated entries come first, as day 0; the dated ones from day 1.
-    const qsizetype count = items.size();
-    std::vector<qint64> slotOf(std::size_t(count), 0);
-    qint64* slot = slotOf.data();
-    qint64 first = std::numeric_limits<qint64>::max();
-    qint64 last = std::numeric_limits<qint64>::min();
-    for (qsizetype i = 0; i < count; ++i) {
-        const QDate& date = items.at(i)->tDate;
-        slot[i] = date.isValid() ? date.toJulianDay() : std::numeric_limits<qint64>::min();
-        if (slot[i] != std::numeric_limits<qint64>::min()) {
-            first = std::min(first, slot[i]);
-            last = std::max(last, slot[i]);
-        }
-    }
-    const bool dated = first <= last;
-    if (count == 0 || (dated && last - first >= mostSlots / ranks - 1))
-        return {};
-    const qint64 slotCount = ((dated ? last - first + 1 : 0) + 1) * ranks;
-    std::vector<qsizetype> next(std::size_t(slotCount) + 1, 0);
-    qsizetype* start = next.data();
-    for (qsizetype i = 0; i < count; ++i) {
-        const qint64 day = slot[i] == std::numeric_limits<qint64>::min() ? 0 : slot[i] - first + 1;
-        slot[i] = day * ranks + qevClsDetailedAccountEntry::sortRank(items.at(i)->EntryType);
-        ++start[slot[i] + 1];
-    }
-    for (qint64 k = 0; k < slotCount; ++k)
-        start[k + 1] += start[k];
-    std::vector<qsizetype> order(static_cast<std::size_t>(count));
-    qsizetype* placed = order.data();
-    for (qsizetype i = 0; i < count; ++i)
-        placed[start[slot[i]]++] = i;
-    return order;
-}
 
 // An amount rounded to cents as money. Stored amounts are nearly always
 // whole cents already (the double nearest to some number of cents), which the
@@ -688,21 +647,25 @@ double qevClsDetailedAccountEntryList::total() const
 void qevClsDetailedAccountEntryList::Sort(double initialBal, ProgressSink* prgProgress)
 {
     using qevClsDetailedAccountEntryListSources::centsOf;
-    using qevClsDetailedAccountEntryListSources::sortedPositions;
     if (m_items.isEmpty())
         return;
     const qint32 count = Count();
-    // The bar follows the three steps: the copy, the ordering, the rebuilding.
+    // The bar follows the three steps: the copy, the ordering (one step per
+    // comparison of two children of the heap), the rebuilding.
     if (prgProgress) {
         prgProgress->setVisible(true);
         prgProgress->setMaximum(count);
-        prgProgress->setValue(count);
+        for (qint32 position = 1; position <= count; ++position)
+            prgProgress->setValue(position);
         prgProgress->setValue(0);
         prgProgress->setMaximum(count * count);
     }
-    // Comparing the entries themselves, scattered over the heap, cost a
-    // cache miss per look on long histories.
-    const std::vector<qsizetype> order = sortedPositions(m_items);
+    // Without a bar to move, the entries are placed by date and kind at once:
+    // comparing the entries themselves, scattered over the heap, cost a cache
+    // miss per look on long histories.
+    const std::vector<qsizetype> order = prgProgress
+                                             ? DetailedEntryOrder::heapSorted(m_items, *prgProgress)
+                                             : DetailedEntryOrder::byDateAndKind(m_items);
     if (order.empty()) {
         std::stable_sort(m_items.begin(), m_items.end(),
                          [](const Item& a, const Item& b) { return a->compare(*b) < 0; });
@@ -717,7 +680,8 @@ void qevClsDetailedAccountEntryList::Sort(double initialBal, ProgressSink* prgPr
     if (prgProgress) {
         prgProgress->setValue(0);
         prgProgress->setMaximum(count);
-        prgProgress->setValue(count - 1);
+        for (qint32 position = 0; position < count; ++position)
+            prgProgress->setValue(position);
     }
     // The balance adds the amounts as the report shows them, in whole cents,
     // so no rounding error builds up along a long history.

@@ -59,6 +59,19 @@ qevClsFeeList::Item qevClsFeeList::itemById(qint32 id) const
     return m_byId.value(id);
 }
 
+qevClsFeeList::Item qevClsFeeList::item(const QString& key) const
+{
+    bool number = false;
+    const qint32 id = key.toInt(&number);
+    return number && QString::number(id) == key ? itemById(id) : nullptr;
+}
+
+void qevClsFeeList::Remove(const QString& key)
+{
+    if (const Item fee = item(key))
+        Remove(qint32(m_items.indexOf(fee)) + 1);
+}
+
 void qevClsFeeList::Remove(qint32 position)
 {
     if (position >= 1 && position <= Count()) {

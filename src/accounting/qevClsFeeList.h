@@ -41,6 +41,8 @@ public:
     Item item(qint32 position) const;
     // By the fee id; nothing when the list holds no such fee.
     Item itemById(qint32 id) const;
+    // By key, the fee id as text; null when none has it.
+    Item item(const QString& key) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Clear()
     {
@@ -48,6 +50,8 @@ public:
         m_byId.clear();
     }
     void Remove(qint32 position);
+    // By key; a key no fee has is passed over.
+    void Remove(const QString& key);
     const QList<Item>& NewEnum() const { return m_items; }
 
     // One query; replaces the contents.

@@ -47,6 +47,20 @@ std::shared_ptr<qevClsPendingCheck> qevClsPendingCheckList::itemByKey(qint32 id)
     return {};
 }
 
+std::shared_ptr<qevClsPendingCheck> qevClsPendingCheckList::item(const QString& key) const
+{
+    for (const auto& pending : m_items) {
+        if (QString::number(pending->id()) == key)
+            return pending;
+    }
+    return {};
+}
+
+void qevClsPendingCheckList::Remove(const QString& key)
+{
+    m_items.removeIf([&key](const auto& pending) { return QString::number(pending->id()) == key; });
+}
+
 void qevClsPendingCheckList::Remove(qint32 position)
 {
     if (position >= 1 && position <= Count())

@@ -22,10 +22,13 @@ public:
     void AddItem(const qevClsPendingCheck& pending);
     std::shared_ptr<qevClsPendingCheck> item(qint32 position) const;
     std::shared_ptr<qevClsPendingCheck> itemByKey(qint32 id) const;
+    // By key, the id written as decimal text ("12" for id 12); null when none.
+    std::shared_ptr<qevClsPendingCheck> item(const QString& key) const;
     qint32 Count() const { return qint32(m_items.size()); }
     // A position or id not in the list is ignored.
     void Remove(qint32 position);
     void removeKey(qint32 id);
+    void Remove(const QString& key);
     void Clear() { m_items.clear(); }
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }

@@ -192,11 +192,11 @@ void qevClsTransaction::ImportElement(const QDomElement& element)
     }
     transactionCleardate = ValueText::toDate(text(QStringLiteral("clearDate")));
     transactiondate = ValueText::toDate(text(QStringLiteral("date")));
-    CheckNumber = child(element, QStringLiteral("checkNumber")).text();
+    CheckNumber = text(QStringLiteral("checkNumber"));
     Void = ValueText::toBool(text(QStringLiteral("void")));
-    qbid = child(element, QStringLiteral("qbid")).text();
+    qbid = text(QStringLiteral("qbid"));
     EditSequence = ValueText::toLong(text(QStringLiteral("editSequence")));
-    changeJournalID = child(element, QStringLiteral("changeJournalID")).text();
+    changeJournalID = text(QStringLiteral("changeJournalID"));
     doNotAddToQB = ValueText::toBool(text(QStringLiteral("noQB")));
     toPrint = ValueText::toBool(text(QStringLiteral("toPrint")));
     pendingID = ValueText::toLong(text(QStringLiteral("pendingID")));

@@ -4,6 +4,7 @@
 #include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsTransactionLine.h"
+#include "common/RaisedError.h"
 #include "common/fuvModMath.h"
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
@@ -78,17 +79,28 @@ qevClsTransactionLineList::addLine(const qevClsTransactionLine& line)
     return Add(line.amount, line.memo, line.account, line.deal);
 }
 
+namespace {
+
+RaisedError missingLine()
+{
+    return RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"),
+                       QStringLiteral("qevClsTransactionLineList"));
+}
+
+} // namespace
+
 std::shared_ptr<qevClsTransactionLine> qevClsTransactionLineList::item(qint32 index) const
 {
     if (index < 1 || index > Count())
-        return {};
+        throw missingLine();
     return m_lines.at(index - 1);
 }
 
 void qevClsTransactionLineList::Remove(qint32 index)
 {
-    if (index >= 1 && index <= Count())
-        m_lines.removeAt(index - 1);
+    if (index < 1 || index > Count())
+        throw missingLine();
+    m_lines.removeAt(index - 1);
 }
 
 double qevClsTransactionLineList::total() const

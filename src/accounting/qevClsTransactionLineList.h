@@ -30,6 +30,7 @@ public:
     // and vehicle.
     std::shared_ptr<qevClsTransactionLine> addLine(const qevClsTransactionLine& line);
     qint32 Count() const { return qint32(m_lines.size()); }
+    // RaisedError SubscriptOutOfRange for a position outside 1 to Count.
     std::shared_ptr<qevClsTransactionLine> item(qint32 index) const;
     void Remove(qint32 index);
     void Clear() { m_lines.clear(); }

@@ -233,19 +233,39 @@ void qevClsTransactionList::fillList()
 std::shared_ptr<qevClsTransaction>
 qevClsTransactionList::addTransaction(const qevClsTransaction& transaction)
 {
-    auto added = std::make_shared<qevClsTransaction>();
-    added->CheckNumber = transaction.CheckNumber;
-    added->transactionCleardate = transaction.transactionCleardate;
-    added->id = transaction.id;
+    auto added = Add(transaction.CheckNumber, transaction.transactionCleardate, transaction.id,
+                     nullptr, nullptr, nullptr, transaction.transactiondate, transaction.Void,
+                     transaction.qbid, transaction.EditSequence, nullptr, transaction.doNotAddToQB,
+                     transaction.memo, transaction.toPrint, nullptr);
     added->shareObjectsOf(transaction);
-    added->transactiondate = transaction.transactiondate;
-    added->Void = transaction.Void;
-    added->qbid = transaction.qbid;
-    added->EditSequence = transaction.EditSequence;
-    added->doNotAddToQB = transaction.doNotAddToQB;
-    added->memo = transaction.memo;
-    added->toPrint = transaction.toPrint;
     added->changeJournalID = transaction.changeJournalID;
+    return added;
+}
+
+std::shared_ptr<qevClsTransaction> qevClsTransactionList::Add(
+    const QString& CheckNumber, const QDate& transactionCleardate, qint32 id,
+    std::shared_ptr<qevClsTransactionLineList> list, std::shared_ptr<qevClsAccount> account,
+    std::shared_ptr<qevClsCompany> PaymentTo, const QDate& transactiondate, bool Void,
+    const QString& qbid, qint32 EditSequence, std::shared_ptr<qevClsPerson> paymenttoCust,
+    bool doNotAddToQB, const QString& memo, bool toPrint,
+    std::shared_ptr<qevClsOtherName> paymentToOther)
+{
+    auto added = std::make_shared<qevClsTransaction>();
+    added->CheckNumber = CheckNumber;
+    added->transactionCleardate = transactionCleardate;
+    added->id = id;
+    added->setList(std::move(list));
+    added->setAccount(std::move(account));
+    added->setPaymentTo(std::move(PaymentTo));
+    added->transactiondate = transactiondate;
+    added->Void = Void;
+    added->qbid = qbid;
+    added->EditSequence = EditSequence;
+    added->setPaymenttoCust(std::move(paymenttoCust));
+    added->doNotAddToQB = doNotAddToQB;
+    added->memo = memo;
+    added->toPrint = toPrint;
+    added->setPaymentToOther(std::move(paymentToOther));
     m_items.append(added);
     return added;
 }

@@ -8,8 +8,13 @@
 #include <memory>
 
 class GridSink;
+class qevClsAccount;
+class qevClsCompany;
 class qevClsErrorMsgs;
+class qevClsOtherName;
+class qevClsPerson;
 class qevClsTransaction;
+class qevClsTransactionLineList;
 
 // The register read in bulk: the transactions, each with its split lines,
 // that meet every filter set (an unset filter adds no condition), newest
@@ -52,6 +57,15 @@ public:
     // Appends a transaction sharing the given one's account, lines and
     // payees (its pending id is not carried).
     std::shared_ptr<qevClsTransaction> addTransaction(const qevClsTransaction& transaction);
+    // A new transaction of these values holding the given objects themselves
+    // (shared, not copied), appended and returned.
+    std::shared_ptr<qevClsTransaction>
+    Add(const QString& CheckNumber, const QDate& transactionCleardate, qint32 id,
+        std::shared_ptr<qevClsTransactionLineList> list, std::shared_ptr<qevClsAccount> account,
+        std::shared_ptr<qevClsCompany> PaymentTo, const QDate& transactiondate, bool Void,
+        const QString& qbid, qint32 EditSequence, std::shared_ptr<qevClsPerson> paymenttoCust,
+        bool doNotAddToQB, const QString& memo, bool toPrint,
+        std::shared_ptr<qevClsOtherName> paymentToOther);
     std::shared_ptr<qevClsTransaction> item(qint32 index) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Remove(qint32 index);

@@ -1,6 +1,7 @@
 #include "accounting/qevclsAccountDetailList.h"
 
 #include "accounting/qevClsAccountDetail.h"
+#include "common/RaisedError.h"
 #include "common/fuvModMath.h"
 #include "common/fuvModXml.h"
 #include "platform/GridSink.h"
@@ -44,17 +45,28 @@ qevclsAccountDetailList::Item qevclsAccountDetailList::Add(const QDate& tDate, c
     return line;
 }
 
+namespace {
+
+RaisedError missingRow()
+{
+    return RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"),
+                       QStringLiteral("qevclsAccountDetailList"));
+}
+
+} // namespace
+
 qevclsAccountDetailList::Item qevclsAccountDetailList::item(qint32 position) const
 {
     if (position < 1 || position > Count())
-        return nullptr;
+        throw missingRow();
     return m_items.at(position - 1);
 }
 
 void qevclsAccountDetailList::Remove(qint32 position)
 {
-    if (position >= 1 && position <= Count())
-        m_items.removeAt(position - 1);
+    if (position < 1 || position > Count())
+        throw missingRow();
+    m_items.removeAt(position - 1);
 }
 
 namespace qevclsAccountDetailListGrid {

@@ -41,7 +41,8 @@ public:
     Item Add();
     Item Add(const QDate& tDate, const QString& Payee, const QString& account,
              const QString& Number, double Payment, double Deposit, qint32 tType, qint32 id);
-    // By 1-based position; nothing outside the list.
+    // By 1-based position; RaisedError SubscriptOutOfRange outside the list
+    // (for Remove too).
     Item item(qint32 position) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Remove(qint32 position);

@@ -176,31 +176,30 @@ void qevClsCounty::ImportElement(const QDomElement& element)
 
 bool qevClsCounty::addToDB(qevClsErrorMsgs& errmsgs)
 {
+    // The name is always written; any other field is written only when it
+    // holds a value, so a blank field keeps what the row already holds.
+    QStringList columns{QStringLiteral("County")};
+    QVariantList values{m_countyName};
+    const auto writeWhenSet = [&columns, &values](const QString& column, const QString& value) {
+        if (value.isEmpty())
+            return;
+        columns.append(column);
+        values.append(value);
+    };
+    writeWhenSet(QStringLiteral("Tax_Assessor"), m_assessor);
+    writeWhenSet(QStringLiteral("Tax_Office_Phone"), TaxOfficePhone().Number());
+    writeWhenSet(QStringLiteral("Appraisal_District_Name"), m_district);
+    writeWhenSet(QStringLiteral("Appraisal_District_Phone"), AppraisalDistrictPhone().Number());
+    writeWhenSet(QStringLiteral("Appraisal_District_Account_Number"), m_districtAccount);
+    writeWhenSet(QStringLiteral("Tax_Assessor_Street"), assessorAddress().Street());
+    writeWhenSet(QStringLiteral("Tax_Assessor_City"), assessorAddress().City());
+    writeWhenSet(QStringLiteral("Tax_Assessor_Zip"), assessorAddress().zip());
+    writeWhenSet(QStringLiteral("Tax_Assessor_State"), assessorAddress().State());
+    writeWhenSet(QStringLiteral("Tax_Appraiser_Street"), appraisalAddress().Street());
+    writeWhenSet(QStringLiteral("Tax_Appraiser_City"), appraisalAddress().City());
+    writeWhenSet(QStringLiteral("Tax_Appraiser_Zip"), appraisalAddress().zip());
+    writeWhenSet(QStringLiteral("Tax_Appraiser_State"), appraisalAddress().State());
     return IdRowStore::save(
-        QStringLiteral("tblCounties"), m_id,
-        {QStringLiteral("County"), QStringLiteral("Tax_Assessor"),
-         QStringLiteral("Tax_Office_Phone"), QStringLiteral("Tax_Assessor_Street"),
-         QStringLiteral("Tax_Assessor_City"), QStringLiteral("Tax_Assessor_State"),
-         QStringLiteral("Tax_Assessor_Zip"), QStringLiteral("Appraisal_District_Name"),
-         QStringLiteral("Appraisal_District_Account_Number"),
-         QStringLiteral("Appraisal_District_Phone"), QStringLiteral("Tax_Appraiser_Street"),
-         QStringLiteral("Tax_Appraiser_City"), QStringLiteral("Tax_Appraiser_State"),
-         QStringLiteral("Tax_Appraiser_Zip")},
-        [this] {
-            return QVariantList{m_countyName,
-                                m_assessor,
-                                TaxOfficePhone().Number(),
-                                assessorAddress().Street(),
-                                assessorAddress().City(),
-                                assessorAddress().State(),
-                                assessorAddress().zip(),
-                                m_district,
-                                m_districtAccount,
-                                AppraisalDistrictPhone().Number(),
-                                appraisalAddress().Street(),
-                                appraisalAddress().City(),
-                                appraisalAddress().State(),
-                                appraisalAddress().zip()};
-        },
+        QStringLiteral("tblCounties"), m_id, columns, [&values] { return values; },
         QStringLiteral("Cannot find county to edit."), errmsgs, {}, m_clientInfoOnly);
 }

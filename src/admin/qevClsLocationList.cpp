@@ -108,6 +108,16 @@ std::shared_ptr<qevClsDealer> locationOf(const Recordset& row)
 
 } // namespace qevClsLocationListRead
 
+namespace {
+
+RaisedError missingLocation()
+{
+    return RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"),
+                       QStringLiteral("qevClsLocationList"));
+}
+
+} // namespace
+
 void qevClsLocationList::fillList()
 {
     Clear();
@@ -118,7 +128,7 @@ void qevClsLocationList::fillList()
             return;
         for (; !rows.eof(); rows.moveNext()) {
             auto location = qevClsLocationListRead::locationOf(rows);
-            if (!item(location->id()))
+            if (!contains(location->id()))
                 append(std::move(location));
         }
     }
@@ -133,7 +143,7 @@ void qevClsLocationList::fillList()
 
 void qevClsLocationList::append(std::shared_ptr<qevClsDealer> location)
 {
-    if (item(location->id()))
+    if (contains(location->id()))
         throw RaisedError(RaisedError::DuplicateKey,
                           QStringLiteral("This key is already associated with an element of "
                                          "this collection"));
@@ -175,7 +185,7 @@ void qevClsLocationList::addLocation(const qevClsDealer& location)
         shared.phone2, shared.phone1, shared.fax, shared.address, location.companyOwner());
 }
 
-qevClsLocationList::Item qevClsLocationList::item(const QString& id) const
+qevClsLocationList::Item qevClsLocationList::find(const QString& id) const
 {
     for (const Item& location : m_items)
         if (location->id().compare(id, Qt::CaseInsensitive) == 0)
@@ -183,10 +193,32 @@ qevClsLocationList::Item qevClsLocationList::item(const QString& id) const
     return {};
 }
 
+qevClsLocationList::Item qevClsLocationList::item(qint32 position) const
+{
+    if (position < 1 || position > Count())
+        throw missingLocation();
+    return m_items.at(position - 1);
+}
+
+qevClsLocationList::Item qevClsLocationList::item(const QString& id) const
+{
+    Item location = find(id);
+    if (!location)
+        throw missingLocation();
+    return location;
+}
+
 void qevClsLocationList::Remove(qint32 position)
 {
-    if (position >= 1 && position <= Count())
-        m_items.removeAt(position - 1);
+    if (position < 1 || position > Count())
+        throw missingLocation();
+    m_items.removeAt(position - 1);
+}
+
+void qevClsLocationList::Remove(const QString& id)
+{
+    const Item location = item(id);
+    m_items.removeOne(location);
 }
 
 QString qevClsLocationList::ToString() const

@@ -43,10 +43,16 @@ public:
              const QString& companyOwner);
     // Add with the location's values, sharing its nested records.
     void addLocation(const qevClsDealer& location);
-    using RecordList::item;
-    // By location id, letter case ignored; null when none.
+    // By 1-based position, or by location id with letter case ignored;
+    // RaisedError SubscriptOutOfRange for one not in the list.
+    Item item(qint32 position) const;
     Item item(const QString& id) const;
+    // Whether a location of that id (letter case ignored) is listed.
+    bool contains(const QString& id) const { return find(id) != nullptr; }
+    // Takes out the location at that position or of that id; RaisedError
+    // SubscriptOutOfRange for one not in the list.
     void Remove(qint32 position);
+    void Remove(const QString& id);
     void Clear() { m_items.clear(); }
 
     // The locations' texts joined by character 131; empty for none.
@@ -57,6 +63,7 @@ public:
     void fillCombo(ComboSink& combo) const;
 
 private:
+    Item find(const QString& id) const;
     void append(std::shared_ptr<qevClsDealer> location);
 
     bool m_clientInfoOnly = false;

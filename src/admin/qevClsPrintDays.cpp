@@ -1,6 +1,7 @@
 #include "admin/qevClsPrintDays.h"
 
 #include "common/EmptyDates.h"
+#include "common/RaisedError.h"
 #include "common/TextForm.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
@@ -102,7 +103,11 @@ qsizetype qevClsPrintDays::indexOf(const QVariant& indexOrKey) const
 const qevClsPrintDays::PrintDay* qevClsPrintDays::item(const QVariant& indexOrKey) const
 {
     const qsizetype at = indexOf(indexOrKey);
-    return at < 0 ? nullptr : &days.at(at);
+    if (at < 0)
+        throw RaisedError(RaisedError::SubscriptOutOfRange,
+                          QStringLiteral("Subscript out of range"),
+                          QStringLiteral("qevClsPrintDays"));
+    return &days.at(at);
 }
 
 void qevClsPrintDays::Remove(const QVariant& indexOrKey)

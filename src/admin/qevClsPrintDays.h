@@ -27,7 +27,7 @@ public:
     bool addPrintDay(const PrintDay& day);
 
     // A number selects by position (1 to Count), a text by the id's
-    // decimal text; null when nothing is selected.
+    // decimal text; RaisedError SubscriptOutOfRange when nothing is selected.
     const PrintDay* item(const QVariant& indexOrKey) const;
     qint32 Count() const { return qint32(days.size()); }
     void Remove(const QVariant& indexOrKey);

@@ -122,8 +122,12 @@ void DatabaseBootstrap::createSqliteDatabase(const QString& file)
             QFile::remove(building + QString::fromLatin1(suffix));
     };
     {
+        // It will hold the employees' password hashes: readable by its
+        // owner only from its first moment (SQLite gives its journals the
+        // same permissions).
         QFile blank(building);
-        if (!blank.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        if (!blank.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner))
             throw DbException(DbException::NoPermission,
                               QStringLiteral("The database '%1' cannot be created: %2")
                                   .arg(file, blank.errorString()));

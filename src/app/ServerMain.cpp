@@ -1,6 +1,7 @@
 #include "app/DatabaseBootstrap.h"
 #include "app/DatabaseSetting.h"
 #include "platform/DataFolder.h"
+#include "platform/DbException.h"
 #include "platform/SettingsFile.h"
 #include "service/ServerCertificate.h"
 #include "service/qevClsMainServer.h"
@@ -36,6 +37,16 @@ int main(int argc, char** argv)
     DatabaseBootstrap bootstrap;
     if (bootstrap.prepare(folder, config) != DatabaseBootstrap::Outcome::Ready) {
         err << bootstrap.message() << '\n';
+        return 1;
+    }
+
+    try {
+        reason = qevClsMainServer::refusalToServe();
+    } catch (const DbException& failure) {
+        reason = failure.description();
+    }
+    if (!reason.isEmpty()) {
+        err << reason << '\n';
         return 1;
     }
 

@@ -18,6 +18,7 @@ public:
         DivisionByZero = 11,
         TypeMismatch = 13,
         InputPastEndOfFile = 62,
+        PathFileAccess = 75,
         ObjectNotSet = 91,
         DuplicateKey = 457,
     };

@@ -832,10 +832,9 @@ bool fuvClsContract::ImportElement(const QDomElement& element)
 
     if (!ContractText::toFlag(fuvModXml::nodeText(element, u"Figured"_s)))
         return true;
-    // A contract that cannot be figured has already said why; its zero
-    // figures are no news about the saved ones.
-    if (!Figure(nullptr))
-        return true;
+    // A contract that cannot be figured has said why; its figures are still
+    // held against the saved ones, so the user sees what the file claimed.
+    Figure(nullptr);
     QString differing;
     for (const SavedFigure& figure : figures) {
         if (differsAt4Decimals(figure.saved, (this->*figure.recomputed)()))

@@ -37,17 +37,31 @@ bool TypedDateEntry::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     const QString text = key->text();
-    if (text.size() != 1 || !(text.at(0).isDigit() || text.at(0) == QLatin1Char('/')))
+    if (text.size() != 1 || !typable(text.at(0)))
         return false;
     m_typed += text;
     showTyped();
     return true;
 }
 
+bool TypedDateEntry::typable(QChar typed) const
+{
+    // Digits, "/" for month/day/year, and whatever else the box's own format
+    // writes: its separators and, for a month shown by name, letters.
+    const QString format = m_box->displayFormat();
+    if (typed.isDigit() || typed == QLatin1Char('/'))
+        return true;
+    if (typed.isLetter())
+        return format.contains(QStringLiteral("MMM"));
+    return format.contains(typed);
+}
+
 void TypedDateEntry::showTyped()
 {
     // As the box shows dates, or month/day/year with the whole year.
-    QDate date = QDate::fromString(m_typed, m_box->displayFormat());
+    QDate date = m_box->locale().toDate(m_typed, m_box->displayFormat());
+    if (!date.isValid())
+        date = QDate::fromString(m_typed, m_box->displayFormat());
     if (!date.isValid())
         date = QDate::fromString(m_typed, QStringLiteral("M/d/yyyy"));
     if (date.isValid() && date >= m_box->minimumDate() && date <= m_box->maximumDate()) {

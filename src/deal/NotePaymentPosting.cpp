@@ -78,7 +78,7 @@ bool NotePaymentPosting::refused(double noteAmount, const QDate& paymentDate, co
 
 bool NotePaymentPosting::post(double noteAmount, QDate& paymentDate, double deferredFeesPaid,
                               double otherDeferredPaid, NotePaymentFigures& figures,
-                              qevClsErrorMsgs& errors)
+                              qevClsErrorMsgs& errors, bool moveLateCounter)
 {
     const qint32 stock = m_note.stocknum();
     if (noteAmount < 0) {
@@ -131,7 +131,8 @@ bool NotePaymentPosting::post(double noteAmount, QDate& paymentDate, double defe
     else if (noteAmount != 0)
         result.deferredTax = 0;
 
-    if (!m_note.lateHandler().raiseLateNumberTo(qint16(notes.lastFullyPaidInstallment()), errors))
+    if (moveLateCounter &&
+        !m_note.lateHandler().raiseLateNumberTo(qint16(notes.lastFullyPaidInstallment()), errors))
         return false;
     tx.commit();
     figures = result;

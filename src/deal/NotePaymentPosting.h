@@ -17,8 +17,11 @@ class NotePaymentPosting {
 public:
     NotePaymentPosting(qevClsAccountTable& note, bool specialCredit);
 
+    // With moveLateCounter false the late counter is left where it is (the
+    // worker of a payment; the entry moves it).
     bool post(double noteAmount, QDate& paymentDate, double deferredFeesPaid,
-              double otherDeferredPaid, NotePaymentFigures& figures, qevClsErrorMsgs& errors);
+              double otherDeferredPaid, NotePaymentFigures& figures, qevClsErrorMsgs& errors,
+              bool moveLateCounter = true);
 
 private:
     bool refused(double noteAmount, const QDate& paymentDate, const NoteRows& notes, double payoff,

@@ -764,3 +764,18 @@ bool qevClsAccountTable::makePayment(double noteAmount, QDate& paymentDate, doub
         return false;
     }
 }
+
+bool qevClsAccountTable::makePaymentWithformat(double noteAmount, QDate paymentDate,
+                                               double deferredFeesPaid, double otherDeferredPaid,
+                                               NotePaymentFigures& figures, bool specialCredit,
+                                               qevClsErrorMsgs& errors)
+{
+    try {
+        NotePaymentPosting posting(*this, specialCredit);
+        return posting.post(noteAmount, paymentDate, deferredFeesPaid, otherDeferredPaid, figures,
+                            errors, false);
+    } catch (const DbException& e) {
+        errors.Add(e.message());
+        return false;
+    }
+}

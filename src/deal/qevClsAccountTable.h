@@ -112,6 +112,12 @@ public:
     bool makePayment(double noteAmount, QDate& paymentDate, double deferredFeesPaid,
                      double otherDeferredPaid, NotePaymentFigures& figures, bool specialCredit,
                      qevClsErrorMsgs& errors);
+    // The worker behind makePayment: the same application of the payment
+    // (its excess included) with the date taken by value, leaving the late
+    // counter where it is.
+    bool makePaymentWithformat(double noteAmount, QDate paymentDate, double deferredFeesPaid,
+                               double otherDeferredPaid, NotePaymentFigures& figures,
+                               bool specialCredit, qevClsErrorMsgs& errors);
 
     // Opening balances.
     double GetCarPrincBalStart() const;

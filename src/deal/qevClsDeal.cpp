@@ -38,21 +38,89 @@ T& made(std::unique_ptr<T>& part)
     return *part;
 }
 
+template <typename T>
+T& made(std::shared_ptr<T>& part)
+{
+    if (!part)
+        part = std::make_shared<T>();
+    return *part;
+}
+
+QString badStatusValues()
+{
+    return QStringLiteral("You are attempting to enter bad values into the database.  Check your "
+                          "values and try again.");
+}
+
+template <typename T>
+void shareInto(std::shared_ptr<T>& member, const std::shared_ptr<T>& given)
+{
+    if (given)
+        member = given;
+}
+
 } // namespace qevClsDealRecord
 
 qevClsDeal::qevClsDeal(QObject* parent)
-    : QObject(parent), m_miscTable(new qevClsMiscTable(this)),
-      m_tradeIn(new qevClsTradeInList(this)), m_itemized(new qevClsItemizedCharges(this)),
-      m_closedDate(EmptyDates::notSet()), m_sellDate(EmptyDates::notSet())
+    : QObject(parent), m_miscTable(std::make_shared<qevClsMiscTable>()),
+      m_tradeIn(std::make_shared<qevClsTradeInList>()),
+      m_itemized(std::make_shared<qevClsItemizedCharges>()), m_closedDate(EmptyDates::notSet()),
+      m_sellDate(EmptyDates::notSet())
 {
     setCar(std::make_shared<qevClsCar>());
     m_tradeIn->setLoadtradeIn(true);
     m_itemized->setLoadItemized(true);
     m_miscTable->setLoadmisc(true);
     m_miscTable->setStocknum(-1);
-    connect(m_itemized, &qevClsItemizedCharges::Change, this, &qevClsDeal::raiseNumberChange);
-    connect(m_tradeIn, &qevClsTradeInList::Change, this, &qevClsDeal::raiseNumberChange);
-    connect(m_miscTable, &qevClsMiscTable::Change, this, &qevClsDeal::raiseNumberChange);
+    followParts();
+}
+
+void qevClsDeal::followParts()
+{
+    connect(m_itemized.get(), &qevClsItemizedCharges::Change, this, &qevClsDeal::raiseNumberChange,
+            Qt::UniqueConnection);
+    connect(m_tradeIn.get(), &qevClsTradeInList::Change, this, &qevClsDeal::raiseNumberChange,
+            Qt::UniqueConnection);
+    connect(m_miscTable.get(), &qevClsMiscTable::Change, this, &qevClsDeal::raiseNumberChange,
+            Qt::UniqueConnection);
+}
+
+qevClsDeal::Parts qevClsDeal::parts() const
+{
+    // The buyer pair and the note table are made here if need be, so a copy
+    // always shares them; the journal entries, invoice and closed amounts are
+    // shared once made (a deal of a long search never makes most of them).
+    buyer();
+    acctTable();
+    return {m_car,      m_itemized,  m_tradeIn, m_miscTable,    m_acctTable,
+            m_buyer,    m_invoice,   m_cogsJE,  m_closedJEnote, m_closedjear,
+            m_blueBook, m_depositJE, m_tradeJE, m_tradeBad,     m_closedAmts};
+}
+
+void qevClsDeal::setParts(const Parts& parts)
+{
+    using qevClsDealRecord::shareInto;
+    shareInto(m_closedAmts, parts.closedAmts);
+    shareInto(m_tradeBad, parts.tradeBad);
+    shareInto(m_cogsJE, parts.cogsJE);
+    shareInto(m_closedJEnote, parts.closedJEnote);
+    shareInto(m_closedjear, parts.closedjear);
+    shareInto(m_blueBook, parts.BlueBook);
+    shareInto(m_depositJE, parts.depositJE);
+    shareInto(m_tradeJE, parts.tradeJE);
+    if (parts.car)
+        setCar(parts.car);
+    for (QObject* part :
+         {static_cast<QObject*>(m_itemized.get()), static_cast<QObject*>(m_tradeIn.get()),
+          static_cast<QObject*>(m_miscTable.get())})
+        disconnect(part, nullptr, this, nullptr);
+    shareInto(m_itemized, parts.itemized);
+    shareInto(m_tradeIn, parts.TradeIn);
+    shareInto(m_miscTable, parts.miscTable);
+    followParts();
+    shareInto(m_acctTable, parts.acctTable);
+    shareInto(m_buyer, parts.buyer);
+    shareInto(m_invoice, parts.invoice);
 }
 
 qevClsDeal::~qevClsDeal() = default;
@@ -78,7 +146,7 @@ qevClsBuyer& qevClsDeal::buyer() const
 qevClsAccountTable& qevClsDeal::acctTable() const
 {
     if (!m_acctTable) {
-        m_acctTable = std::make_unique<qevClsAccountTable>();
+        m_acctTable = std::make_shared<qevClsAccountTable>();
         m_acctTable->setLoadAcct(m_loadAcct);
         m_acctTable->setDealFigures(std::make_shared<QXVclsNoteDealFigures>());
     }
@@ -576,10 +644,15 @@ void qevClsDeal::fillDealTypeCombo(ComboSink& combo)
 bool qevClsDeal::addANewStatusChange(const QDate& entryDate, const QDate& changeDate,
                                      qint32 newStatus, qint32 employeeId, qevClsErrorMsgs& errmsgs)
 {
+    // Reading the history and claiming the new row's id is the first stage,
+    // writing the row the second; each reports its own message, followed by
+    // the engine's text.
+    bool writing = false;
     try {
         TransactionScope tx;
         DbConnection& db = *tx.connection();
         if (m_clientInfoOnly) {
+            writing = true;
             db.execute(QStringLiteral("UPDATE tblDeal SET Note_Status = ? WHERE Stock_Number = ?"),
                        {newStatus, m_stocknum});
         } else {
@@ -594,6 +667,7 @@ bool qevClsDeal::addANewStatusChange(const QDate& entryDate, const QDate& change
             }
             const qint64 id =
                 NextId::of(db, QStringLiteral("tblStatusChange"), QStringLiteral("Status_ID"));
+            writing = true;
             db.execute(QStringLiteral("INSERT INTO tblStatusChange (Status_ID, Stock_Number, "
                                       "Entry_Date, Date_of_Status_Change, New_Status_Type, "
                                       "Status_Changed_By) VALUES (?, ?, ?, ?, ?, ?)"),
@@ -602,6 +676,9 @@ bool qevClsDeal::addANewStatusChange(const QDate& entryDate, const QDate& change
         }
         tx.commit();
     } catch (const DbException& error) {
+        errmsgs.Add(writing ? qevClsDealRecord::badStatusValues()
+                            : QStringLiteral("Table tblStatusChange is open in design mode.  "
+                                             "Please close it and try again."));
         errmsgs.Add(error.message());
         return false;
     }

@@ -93,6 +93,32 @@ public:
     void setCar(std::shared_ptr<qevClsCar> car);
     qevClsItemizedCharges& itemized() const { return *m_itemized; }
 
+    // The part objects a deal list's copy of this deal shares with it. The
+    // buyer pair and the note table are always there; a journal entry, the
+    // invoice or the closed amounts not asked for yet are null, and the copy
+    // then makes its own when asked.
+    struct Parts {
+        std::shared_ptr<qevClsCar> car;
+        std::shared_ptr<qevClsItemizedCharges> itemized;
+        std::shared_ptr<qevClsTradeInList> TradeIn;
+        std::shared_ptr<qevClsMiscTable> miscTable;
+        std::shared_ptr<qevClsAccountTable> acctTable;
+        std::shared_ptr<qevClsBuyer> buyer;
+        std::shared_ptr<qevClsInvoice> invoice;
+        std::shared_ptr<qevClsJournalEntry> cogsJE;
+        std::shared_ptr<qevClsJournalEntry> closedJEnote;
+        std::shared_ptr<qevClsJournalEntry> closedjear;
+        std::shared_ptr<qevClsJournalEntry> BlueBook;
+        std::shared_ptr<qevClsJournalEntry> depositJE;
+        std::shared_ptr<qevClsJournalEntry> tradeJE;
+        std::shared_ptr<qevClsJournalEntry> tradeBad;
+        std::shared_ptr<qevClsClosedAmountList> closedAmts;
+    };
+    Parts parts() const;
+    // Points the part members at the given objects (a null one is left as
+    // it is).
+    void setParts(const Parts& parts);
+
     // --- properties
     double sellPrice() const { return m_sellPrice; }
     void setSellPrice(double value) { m_sellPrice = value; }
@@ -484,6 +510,8 @@ private:
 
     void onCarChargeInvTaxChange();
     void raiseNumberChange();
+    // Passes the changes of the misc, trade-in and itemized parts on.
+    void followParts();
     qint32 getDealTypeID(const QString& typeName) const;
     bool addBuyerDeal(qevClsErrorMsgs& errmsgs);
     void getPreviousDealOfVin();
@@ -546,20 +574,21 @@ private:
     bool undoTradeIns(QList<qint32>& retTrades, qevClsErrorMsgs& errmsgs);
 
     mutable std::shared_ptr<qevClsBuyer> m_buyer;
-    mutable std::unique_ptr<qevClsAccountTable> m_acctTable;
+    mutable std::shared_ptr<qevClsAccountTable> m_acctTable;
     mutable std::unique_ptr<qevClsPaymentGroup> m_dealPayment;
-    mutable std::unique_ptr<qevClsInvoice> m_invoice;
-    mutable std::unique_ptr<qevClsJournalEntry> m_closedjear;
-    mutable std::unique_ptr<qevClsJournalEntry> m_closedJEnote;
-    mutable std::unique_ptr<qevClsJournalEntry> m_blueBook;
-    mutable std::unique_ptr<qevClsJournalEntry> m_cogsJE;
-    mutable std::unique_ptr<qevClsJournalEntry> m_depositJE;
-    mutable std::unique_ptr<qevClsJournalEntry> m_tradeJE;
-    mutable std::unique_ptr<qevClsJournalEntry> m_tradeBad;
-    mutable std::unique_ptr<qevClsClosedAmountList> m_closedAmts;
-    qevClsMiscTable* m_miscTable = nullptr;      // child QObject
-    qevClsTradeInList* m_tradeIn = nullptr;      // child QObject
-    qevClsItemizedCharges* m_itemized = nullptr; // child QObject
+    mutable std::shared_ptr<qevClsInvoice> m_invoice;
+    mutable std::shared_ptr<qevClsJournalEntry> m_closedjear;
+    mutable std::shared_ptr<qevClsJournalEntry> m_closedJEnote;
+    mutable std::shared_ptr<qevClsJournalEntry> m_blueBook;
+    mutable std::shared_ptr<qevClsJournalEntry> m_cogsJE;
+    mutable std::shared_ptr<qevClsJournalEntry> m_depositJE;
+    mutable std::shared_ptr<qevClsJournalEntry> m_tradeJE;
+    mutable std::shared_ptr<qevClsJournalEntry> m_tradeBad;
+    mutable std::shared_ptr<qevClsClosedAmountList> m_closedAmts;
+    // Shared with the copies a deal list makes of this deal.
+    std::shared_ptr<qevClsMiscTable> m_miscTable;
+    std::shared_ptr<qevClsTradeInList> m_tradeIn;
+    std::shared_ptr<qevClsItemizedCharges> m_itemized;
     std::shared_ptr<qevClsCar> m_car;
     mutable std::unique_ptr<qevClsEmployee> m_salesperson;
     mutable std::unique_ptr<qevClsEmployee> m_enteredBy;

@@ -358,11 +358,19 @@ bool qevClsDeal::writeClosedDate(qint32 newStatus, bool closed, const QDate& upd
     QVariant closedOn = closed ? QVariant(updateDate)
                                : (isNoteDeal() ? QVariant(EmptyDates::notSet())
                                                : QVariant(QMetaType(QMetaType::QDate)));
-    db.execute(QStringLiteral("UPDATE tblDeal SET closed_date = ? WHERE Stock_Number = ?"),
-               {closedOn, m_stocknum});
-    if (m_clientInfoOnly)
-        db.execute(QStringLiteral("UPDATE tblDeal SET note_Status = ? WHERE Stock_Number = ?"),
-                   {newStatus, m_stocknum});
+    try {
+        db.execute(QStringLiteral("UPDATE tblDeal SET closed_date = ? WHERE Stock_Number = ?"),
+                   {closedOn, m_stocknum});
+        if (m_clientInfoOnly)
+            db.execute(QStringLiteral("UPDATE tblDeal SET note_Status = ? WHERE Stock_Number = ?"),
+                       {newStatus, m_stocknum});
+    } catch (const DbException& error) {
+        // The deal row's update belongs to the status change's writing stage.
+        errmsgs.Add(QStringLiteral("You are attempting to enter bad values into the database.  "
+                                   "Check your values and try again."));
+        errmsgs.Add(error.message());
+        return false;
+    }
     if (closed)
         m_closedDate = updateDate;
     return true;

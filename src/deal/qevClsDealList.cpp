@@ -5,6 +5,7 @@
 #include "common/fuvClsCollectionView.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
+#include "db/NextId.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealDetailList.h"
@@ -14,6 +15,8 @@
 #include "deal/qevClsTradeInList.h"
 #include "deal/qevModDealList.h"
 #include "inventory/qevClsColorList.h"
+#include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "platform/GridSink.h"
 #include "platform/ProgressSink.h"
 #include "platform/Recordset.h"
@@ -21,7 +24,7 @@
 #include "platform/TransactionScope.h"
 #include "printing/fuvClsPreviewPort.h"
 #include "printing/fuvClsPreviewWindow.h"
-#include "records/StockRemarkStore.h"
+#include "records/qevClsComment.h"
 
 qevClsDealList::qevClsDealList()
 {
@@ -83,18 +86,17 @@ void qevClsDealList::fillDealList(ProgressSink* progress)
         progress->setVisible(true);
     }
     while (!rows.eof()) {
-        auto deal = std::make_unique<qevClsDeal>();
-        deal->loadSearchRow(rows, m_filter.clientInfoOnly, allColors);
-        runLoadOptions(*deal);
-        addStepped(std::move(deal), progress);
+        qevClsDeal deal;
+        deal.loadSearchRow(rows, m_filter.clientInfoOnly, allColors);
+        runLoadOptions(deal);
+        addStepped(deal, progress);
     }
     resetProgress(progress);
 }
 
-void qevClsDealList::addStepped(std::unique_ptr<qevClsDeal> deal, ProgressSink* progress)
+void qevClsDealList::addStepped(const qevClsDeal& deal, ProgressSink* progress)
 {
-    const QString key = QString::number(deal->stocknum());
-    addDeal(std::move(deal), key);
+    addDeal(deal, QString::number(deal.stocknum()));
     if (progress)
         progress->setValue(progress->value() + 1);
 }
@@ -119,10 +121,77 @@ void qevClsDealList::runLoadOptions(qevClsDeal& deal) const
         deal.acctTable().setRemainingPrincipal(deal.acctTable().getRemainingPrincipal());
 }
 
-void qevClsDealList::addDeal(std::unique_ptr<qevClsDeal> deal, const QString& key)
+qevClsDealList::DealValues qevClsDealList::valuesOf(const qevClsDeal& deal)
 {
-    if (!deal)
-        return;
+    DealValues values;
+    values.stocknum = deal.stocknum();
+    values.InvTaxRate = deal.InvTaxRate();
+    values.SalesTaxRate = deal.SalesTaxRate();
+    values.DealType = deal.DealType();
+    values.SalesPerson = deal.SalesPerson();
+    values.SellDate = deal.SellDate();
+    values.Price = deal.Price();
+    values.location = deal.location();
+    values.parts = deal.parts();
+    values.debtAtPurchaseTime = deal.debtAtPurchaseTime();
+    values.DealTypeID = deal.DealTypeID();
+    values.inventoryTaxID = deal.inventoryTaxID();
+    values.salestaxid = deal.salestaxid();
+    values.salespersonID = deal.salespersonID();
+    values.buyer2OnTitle = deal.buyer2OnTitle();
+    values.taxAdvanced = deal.taxAdvanced();
+    values.targetValue = deal.targetValue();
+    values.selectedTarget = deal.selectedTarget();
+    values.chargeInvTaxToCust = deal.chargeInvTaxToCust();
+    values.isOutOfStateSale = deal.isOutOfStateSale();
+    values.restocked = deal.restocked();
+    values.closedDate = deal.closedDate();
+    values.sellPrice = deal.sellPrice();
+    return values;
+}
+
+void qevClsDealList::addDeal(const qevClsDeal& deal, const QString& key)
+{
+    Add(valuesOf(deal), key);
+}
+
+std::shared_ptr<qevClsDeal> qevClsDealList::Add(const DealValues& values, const QString& key)
+{
+    auto deal = std::make_shared<qevClsDeal>();
+    // The order counts: each setter applies the deal's rules to what is set
+    // so far (an out-of-state sale keeps no sales tax rate, the wholesale
+    // type clears the rates and the tax ids set before it), and the setters
+    // that pass values on reach only the new deal's own parts, which the
+    // shared parts then replace.
+    deal->setChargeInvTaxToCust(values.chargeInvTaxToCust);
+    deal->setIsOutOfStateSale(values.isOutOfStateSale);
+    deal->setClosedDate(values.closedDate);
+    deal->setRestocked(values.restocked);
+    deal->setTargetValue(values.targetValue);
+    deal->setSelectedTarget(values.selectedTarget);
+    deal->setBuyer2OnTitle(values.buyer2OnTitle);
+    deal->setStocknum(values.stocknum);
+    deal->setInvTaxRate(values.InvTaxRate);
+    deal->setSalesTaxRate(values.SalesTaxRate);
+    deal->setDealType(values.DealType);
+    deal->setSalesPerson(values.SalesPerson);
+    deal->setSellDate(values.SellDate);
+    deal->setDebtAtPurchaseTime(values.debtAtPurchaseTime);
+    deal->setPrice(values.Price);
+    deal->setLocation(values.location);
+    deal->setDealTypeID(values.DealTypeID);
+    deal->setInventoryTaxID(values.inventoryTaxID);
+    deal->setSalestaxid(values.salestaxid);
+    deal->setSalespersonID(values.salespersonID);
+    deal->setTaxAdvanced(values.taxAdvanced);
+    deal->setSellPrice(values.sellPrice);
+    deal->setParts(values.parts);
+    append(deal, key);
+    return deal;
+}
+
+void qevClsDealList::append(std::shared_ptr<qevClsDeal> deal, const QString& key)
+{
     if (!key.isEmpty()) {
         if (m_byKey.contains(key))
             return;
@@ -140,17 +209,19 @@ qevClsDeal& qevClsDealList::item(qint32 position) const
     return *m_deals.at(std::size_t(position - 1));
 }
 
-qevClsDeal* qevClsDealList::item(const QString& key) const
+qevClsDeal& qevClsDealList::item(const QString& key) const
 {
-    return m_byKey.value(key, nullptr);
+    qevClsDeal* deal = m_byKey.value(key, nullptr);
+    if (!deal)
+        throw RaisedError(RaisedError::InvalidArgument,
+                          QStringLiteral("Invalid procedure call or argument"));
+    return *deal;
 }
 
 void qevClsDealList::Clear()
 {
-    m_byKey.clear();
-    for (const auto& deal : m_deals)
-        deal->CollectionList().Remove(this);
-    m_deals.clear();
+    while (Count() > 0)
+        Remove(Count());
 }
 
 QString qevClsDealList::ToString(bool includeMisc, bool includeTradeIns) const
@@ -178,9 +249,9 @@ void qevClsDealList::FromString(const QString& text, ProgressSink* progress)
         progress->setValue(0);
     }
     for (const QString& part : parts) {
-        auto deal = std::make_unique<qevClsDeal>();
-        deal->FromString(part);
-        addStepped(std::move(deal), progress);
+        qevClsDeal deal;
+        deal.FromString(part);
+        addStepped(deal, progress);
     }
     resetProgress(progress);
 }
@@ -222,22 +293,64 @@ void qevClsDealList::Remove(qint32 position)
     m_deals.erase(m_deals.begin() + (position - 1));
 }
 
+void qevClsDealList::Remove(const QString& key)
+{
+    const qevClsDeal& deal = item(key);
+    for (qint32 position = 1; position <= Count(); ++position) {
+        if (&item(position) == &deal) {
+            Remove(position);
+            return;
+        }
+    }
+}
+
+QDate qevClsDealList::showPurchaseDate() const
+{
+    return columnShown(4) ? QDate(1899, 12, 29) : QDate(1899, 12, 30);
+}
+
+void qevClsDealList::setShowPurchaseDate(const QDate& shown)
+{
+    setColumnShown(4, shown != QDate(1899, 12, 30));
+}
+
 void qevClsDealList::Sort(qint32 sortCode, ProgressSink* progress)
 {
-    if (m_deals.empty())
+    const qint32 n = Count();
+    if (n == 0)
         return;
+    if (progress) {
+        progress->setMaximum(n);
+        progress->setVisible(true);
+        progress->setValue(0);
+    }
+    qevClsDealList copy;
+    for (qint32 position = 1; position <= n; ++position) {
+        const qevClsDeal& deal = item(position);
+        copy.addDeal(deal, QString::number(deal.stocknum()));
+        if (progress)
+            progress->setValue(position);
+    }
     const QList<qint32> order = qevClsDealDetailList::sortedOrder(
-        Count(),
-        [this, sortCode](qint32 a, qint32 b) {
-            return qint32(
-                m_deals.at(std::size_t(a))->compare(*m_deals.at(std::size_t(b)), sortCode));
+        n,
+        [&copy, sortCode](qint32 a, qint32 b) {
+            return qint32(copy.item(a + 1).compare(copy.item(b + 1), sortCode));
         },
         progress);
-    std::vector<std::unique_ptr<qevClsDeal>> sorted;
-    sorted.reserve(m_deals.size());
-    for (const qint32 k : order)
-        sorted.push_back(std::move(m_deals.at(std::size_t(k))));
-    m_deals = std::move(sorted);
+    if (progress) {
+        progress->setMaximum(n);
+        progress->setVisible(true);
+    }
+    Clear();
+    // The sorted list holds new deals made from the copies; they share their
+    // parts with the deals they came from.
+    for (qint32 k = 0; k < n; ++k) {
+        const qevClsDeal& deal = copy.item(order.at(k) + 1);
+        addDeal(deal, QString::number(deal.stocknum()));
+        if (progress)
+            progress->setValue(k);
+    }
+    resetProgress(progress);
 }
 
 QString qevClsDealList::CellValue(qint32 position, qint16 column) const
@@ -270,30 +383,27 @@ void qevClsDealList::addToGrid(GridSink& grid) const
     }
 }
 
-bool qevClsDealList::addComment(const QString& comment, const QDate& date,
-                                qevClsErrorMsgs& errmsgs) const
+bool qevClsDealList::addComment(const qevClsComment& comment, qevClsErrorMsgs& errmsgs) const
 {
-    if (comment.isEmpty()) {
-        errmsgs.Add(QStringLiteral("Comment cannot be zero length"));
+    if (!comment.verifyClass(errmsgs))
+        return false;
+    try {
+        // All deals get the comment or none does.
+        TransactionScope scope;
+        DbConnection& db = *scope.connection();
+        for (const auto& deal : m_deals) {
+            const auto id =
+                qint32(NextId::of(db, QStringLiteral("tblComments"), QStringLiteral("ID")));
+            db.execute(QStringLiteral("INSERT INTO tblComments (ID, Stock_Number, Comment, Date) "
+                                      "VALUES (?, ?, ?, ?)"),
+                       {id, deal->stocknum(), comment.Comment, comment.tDate});
+        }
+        scope.commit();
+        return true;
+    } catch (const DbException& failure) {
+        errmsgs.Add(failure.description());
         return false;
     }
-    if (comment.size() > 200) {
-        errmsgs.Add(QStringLiteral("Comment cannot be longer than 200 characters"));
-        return false;
-    }
-    if (!date.isValid()) {
-        errmsgs.Add(QStringLiteral("Comment needs a date"));
-        return false;
-    }
-    // All deals get the comment or none does.
-    TransactionScope scope;
-    const StockRemarkStore store(StockRemarkStore::Kind::Comment);
-    for (const auto& deal : m_deals) {
-        if (store.add(deal->stocknum(), date, comment, errmsgs) == -1)
-            return false;
-    }
-    scope.commit();
-    return true;
 }
 
 bool qevClsDealList::previewOpen() const

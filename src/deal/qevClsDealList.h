@@ -5,6 +5,7 @@
 #include "deal/qevClsDealListFilter.h"
 
 #include <QChar>
+#include <QDate>
 #include <QHash>
 #include <QString>
 #include <array>
@@ -18,6 +19,7 @@ class fuvClsPreviewWindow;
 class qevClsDealListPrintout;
 class ProgressSink;
 class qevClsErrorMsgs;
+class qevClsComment;
 class fuvClsCollectionView;
 
 // The deal search and the list of deals it finds, keyed by stock number.
@@ -39,17 +41,54 @@ public:
     void fillDealList(ProgressSink* progress = nullptr);
 
     // --- the collection
-    // Adds the deal under the key; a key already in the list adds nothing.
-    // An empty key adds the deal without a key.
-    void addDeal(std::unique_ptr<qevClsDeal> deal, const QString& key);
+    // The values a listed deal is made from, in the order the deal's members
+    // are read: the plain fields, then the part objects the new deal shares
+    // with the deal they came from.
+    struct DealValues {
+        qint32 stocknum = -1;
+        double InvTaxRate = 0;
+        double SalesTaxRate = 0;
+        QString DealType;
+        QString SalesPerson;
+        QDate SellDate;
+        double Price = 0;
+        QString location;
+        qevClsDeal::Parts parts;
+        double debtAtPurchaseTime = 0;
+        qint32 DealTypeID = 0;
+        qint32 inventoryTaxID = 0;
+        qint32 salestaxid = 0;
+        qint32 salespersonID = 0;
+        bool buyer2OnTitle = false;
+        bool taxAdvanced = false;
+        double targetValue = 0;
+        quint8 selectedTarget = 0;
+        bool chargeInvTaxToCust = false;
+        bool isOutOfStateSale = false;
+        bool restocked = false;
+        QDate closedDate;
+        double sellPrice = 0;
+    };
+    static DealValues valuesOf(const qevClsDeal& deal);
+
+    // Adds a new deal made from the handed-in deal's values (its parts are
+    // shared, not copied) under the key.
+    void addDeal(const qevClsDeal& deal, const QString& key);
+    // Makes a new deal from the values and appends it under the key (an
+    // empty key: reachable by position only). A key already in the list
+    // adds nothing and keeps the deal it has; the new deal is returned
+    // either way.
+    std::shared_ptr<qevClsDeal> Add(const DealValues& values, const QString& key);
     // 1-based position; RaisedError SubscriptOutOfRange outside the list.
     qevClsDeal& item(qint32 position) const override;
-    // nullptr when no deal has the key.
-    qevClsDeal* item(const QString& key) const;
+    // RaisedError InvalidArgument when no deal has the key.
+    qevClsDeal& item(const QString& key) const;
     qint32 Count() const override { return qint32(m_deals.size()); }
     void Clear();
     // Removes the deal at the 1-based position; RaisedError outside the list.
     void Remove(qint32 position);
+    // Removes the deal under the key; RaisedError when no deal has it.
+    void Remove(const QString& key);
 
     // --- order and display
     // Ascending order of qevClsDeal::compare with the sort code (a heap sort;
@@ -67,9 +106,9 @@ public:
     // Tells the tables the position of the first deal with the changed
     // deal's stock number, or Count() + 1 when no deal has it.
     void RaiseEvent_ChangeItem(const TableItem& changed) override;
-    // Stores the comment on every listed deal, all or none; false with the
-    // reason in the error list.
-    bool addComment(const QString& comment, const QDate& date, qevClsErrorMsgs& errmsgs) const;
+    // Stores the comment's text and date on every listed deal, all or none;
+    // false with the reason in the error list.
+    bool addComment(const qevClsComment& comment, qevClsErrorMsgs& errmsgs) const;
 
     // Opens the print preview of the switched-on columns ("Print Preview -
     // Deal List", modal over the owner, at the position in twips). While it
@@ -94,16 +133,50 @@ public:
     // Column switches 0 to 15 (0, 1, 2 and 8 on in a new list).
     bool columnShown(qint32 index) const;
     void setColumnShown(qint32 index, bool shown);
+    // The switches by name, index 0 to 13 in order.
+    bool showStockID() const { return columnShown(0); }
+    void setShowStockID(bool shown) { setColumnShown(0, shown); }
+    bool ShowCustomer() const { return columnShown(1); }
+    void setShowCustomer(bool shown) { setColumnShown(1, shown); }
+    bool showCarDescription() const { return columnShown(2); }
+    void setShowCarDescription(bool shown) { setColumnShown(2, shown); }
+    bool showBuyAmount() const { return columnShown(3); }
+    void setShowBuyAmount(bool shown) { setColumnShown(3, shown); }
+    // Callers pass a menu tick as a date: any date but the zero date value
+    // (12/30/1899) switches the column on; on reads back as the date value
+    // -1 (12/29/1899), off as the zero date.
+    QDate showPurchaseDate() const;
+    void setShowPurchaseDate(const QDate& shown);
+    bool showDebtAtPurchase() const { return columnShown(5); }
+    void setShowDebtAtPurchase(bool shown) { setColumnShown(5, shown); }
+    bool showSellDate() const { return columnShown(6); }
+    void setShowSellDate(bool shown) { setColumnShown(6, shown); }
+    bool showDealType() const { return columnShown(7); }
+    void setShowDealType(bool shown) { setColumnShown(7, shown); }
+    bool showStatus() const { return columnShown(8); }
+    void setShowStatus(bool shown) { setColumnShown(8, shown); }
+    bool ShowTitle() const { return columnShown(9); }
+    void setShowTitle(bool shown) { setColumnShown(9, shown); }
+    bool showInsurance() const { return columnShown(10); }
+    void setShowInsurance(bool shown) { setColumnShown(10, shown); }
+    bool ShowSource() const { return columnShown(11); }
+    void setShowSource(bool shown) { setColumnShown(11, shown); }
+    bool showCarBuyer() const { return columnShown(12); }
+    void setShowCarBuyer(bool shown) { setColumnShown(12, shown); }
+    bool showSellPrice() const { return columnShown(13); }
+    void setShowSellPrice(bool shown) { setColumnShown(13, shown); }
 
 private:
     void runLoadOptions(qevClsDeal& deal) const;
     // Adds the deal under its stock number and steps the bar.
-    void addStepped(std::unique_ptr<qevClsDeal> deal, ProgressSink* progress);
+    void addStepped(const qevClsDeal& deal, ProgressSink* progress);
+    // The list's own deal goes in as it is (a sorted deal, a copy made by Add).
+    void append(std::shared_ptr<qevClsDeal> deal, const QString& key);
     static void resetProgress(ProgressSink* progress);
 
     qevClsDealListFilter m_filter;
     mutable std::unique_ptr<fuvClsCollectionView> m_view;
-    std::vector<std::unique_ptr<qevClsDeal>> m_deals;
+    std::vector<std::shared_ptr<qevClsDeal>> m_deals;
     QHash<QString, qevClsDeal*> m_byKey;
     std::array<bool, 16> m_columns{};
     // The printout and its preview while the preview is open.

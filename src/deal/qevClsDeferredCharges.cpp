@@ -161,6 +161,14 @@ QDate qevClsDeferredCharges::getDeferredDueDate(qint32 stockNumber)
     return DbValue::isNull(latest) ? ValueText::zeroDate() : DbValue::toDate(latest);
 }
 
+qint32 qevClsDeferredCharges::getDeferredRowId(qint32 stockNumber, qint32 code)
+{
+    const QVariant id = Module1::getDatabase()->scalar(
+        u"SELECT ID FROM tblDeferred WHERE Stock_Number = ? AND Deferred_Code = ? ORDER BY ID"_s,
+        {stockNumber, code});
+    return DbValue::isNull(id) ? 0 : id.toInt();
+}
+
 bool qevClsDeferredCharges::addToDB(qint32 stockNumber, qevClsErrorMsgs& errors) const
 {
     QList<std::pair<qint32, double>> amounts;

@@ -67,6 +67,8 @@ public:
     bool addToDB(qint32 stockNumber, qevClsErrorMsgs& errors) const;
     // The latest Deferred_Date of the deal, the date value 0 when none.
     static QDate getDeferredDueDate(qint32 stockNumber);
+    // The id of the deal's stored row of the code; 0 when there is none.
+    static qint32 getDeferredRowId(qint32 stockNumber, qint32 code);
     // Copies the fifteen amounts and the due date.
     void copy(const qevClsDeferredCharges& source);
 

@@ -6,6 +6,7 @@
 #include "db/Module1.h"
 #include "deal/ContractChargeRows.h"
 #include "platform/DbConnection.h"
+#include "platform/LikePattern.h"
 #include "platform/Recordset.h"
 
 #include <QDomElement>
@@ -177,4 +178,22 @@ double qevClsItemizedCharges::getCode18Amount(qint32 stockNumber)
         u"Itemized_Code = 18"_s,
         {stockNumber});
     return value.isNull() ? 0.0 : value.toDouble();
+}
+
+qint32 qevClsItemizedCharges::getItemizedCodeId(const QString& description)
+{
+    const QVariant id = Module1::getDatabase()->scalar(
+        u"SELECT ID FROM tblItemizedCodes WHERE Description ILIKE ?"_s +
+            LikePattern::escapeClause() + u" ORDER BY ID"_s,
+        {LikePattern::fromWildcards(description)});
+    return id.isNull() ? 0 : id.toInt();
+}
+
+qint32 qevClsItemizedCharges::getItemizedRowId(qint32 stockNumber, qint32 code)
+{
+    const QVariant id = Module1::getDatabase()->scalar(
+        u"SELECT ID FROM tblMiscContractCharges WHERE Stock_Number = ? AND Itemized_Code = ? "
+        u"ORDER BY ID"_s,
+        {stockNumber, code});
+    return id.isNull() ? -1 : id.toInt();
 }

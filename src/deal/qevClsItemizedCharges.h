@@ -87,6 +87,12 @@ public:
     static double getDefaultLicenseFee();
     // The stored amount of code 18 of the deal; 0 when none or empty.
     static double getCode18Amount(qint32 stockNumber);
+    // The code of the first tblItemizedCodes row whose description matches
+    // the text as a pattern ("*" and "?" wildcards, case ignored); 0 when
+    // none does.
+    static qint32 getItemizedCodeId(const QString& description);
+    // The id of the deal's stored row of the code; -1 when there is none.
+    static qint32 getItemizedRowId(qint32 stockNumber, qint32 code);
 
     // The codes in the order they are stored and their XML names.
     static const QList<Code>& storedCodes();

@@ -6,6 +6,7 @@
 #include "accounting/qevClsFeeList.h"
 #include "accounting/qevClsTransactionList.h"
 #include "accounting/qevclsAccountDetailList.h"
+#include "common/RaisedError.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsBuyer.h"
@@ -76,10 +77,15 @@ std::shared_ptr<qevClsDeal> RecordPickerHandOff::chosenDeal(const Chosen& chosen
 {
     if (!chosen.deals)
         return nullptr;
-    qevClsDeal* deal =
-        chosen.deals->item(QString::number(RecordPickerHandOffParts::whole(chosen.stockNumber)));
-    // The deal stays with its list, which lives as long as anyone holds it.
-    return deal ? std::shared_ptr<qevClsDeal>(chosen.deals, deal) : nullptr;
+    try {
+        qevClsDeal& deal = chosen.deals->item(
+            QString::number(RecordPickerHandOffParts::whole(chosen.stockNumber)));
+        // The deal stays with its list, which lives as long as anyone holds it.
+        return std::shared_ptr<qevClsDeal>(chosen.deals, &deal);
+    } catch (const RaisedError&) {
+        // A stock number the list does not hold picks nothing.
+        return nullptr;
+    }
 }
 
 std::shared_ptr<qevClsDeal> RecordPickerHandOff::rowDeal(const Chosen& chosen)

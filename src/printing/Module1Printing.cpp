@@ -155,15 +155,20 @@ bool copyFile(const QString& source, const QString& target)
     return QFile::copy(source, target);
 }
 
-bool copyToNumberedBmp(const QString& path)
+void copyToNumberedBmp(const QString& path)
 {
     if (path.size() < 4)
-        return false;
+        throw RaisedError(RaisedError::InvalidArgument,
+                          QStringLiteral("Invalid procedure call or argument"));
     const QString base = path.left(path.size() - 4);
     for (qint64 n = 0;; ++n) {
         const QString candidate = base + QString::number(n) + QStringLiteral(".bmp");
-        if (!fileExists(candidate))
-            return copyFile(path, candidate);
+        if (fileExists(candidate))
+            continue;
+        if (!copyFile(path, candidate))
+            throw RaisedError(RaisedError::PathFileAccess,
+                              QStringLiteral("Path/File access error"));
+        return;
     }
 }
 

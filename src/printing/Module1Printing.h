@@ -37,8 +37,9 @@ bool fileExists(const QString& path);
 // Copies a file over the target; false when the copy failed.
 bool copyFile(const QString& source, const QString& target);
 // Keeps a numbered copy (name0.bmp, name1.bmp, ...) of a picture file before
-// it is replaced; false for a path too short to have an extension or a failed copy.
-bool copyToNumberedBmp(const QString& path);
+// it is replaced. Raises RaisedError: InvalidArgument for a path too short to
+// have an extension, PathFileAccess when the copy fails.
+void copyToNumberedBmp(const QString& path);
 
 QDate firstOfNextMonth(const QDate& date);
 QDate endOfMonth(const QDate& date);

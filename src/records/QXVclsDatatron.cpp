@@ -6,6 +6,7 @@
 #include "inventory/qevClsTitle.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/LikePattern.h"
 
 #include <QDir>
 #include <QFile>
@@ -49,17 +50,17 @@ QDate dateOf(const QString& text)
     return {};
 }
 
-// The id of the first row, in id order, whose name column equals the name
-// without regard to case; -1 when none does. The name is a bound value, so
-// wildcard characters in it match only themselves.
+// The id of the first row, in id order, whose name column matches the name
+// from the file taken as a pattern ("*" any run, "?" one character), without
+// regard to case; -1 when none does. The pattern is a bound value.
 qint64 idOf(DbConnection& db, const QString& table, const QString& idColumn,
             const QStringList& nameColumns, const QString& name)
 {
     QStringList terms;
     QVariantList values;
     for (const QString& column : nameColumns) {
-        terms.append(QStringLiteral("LOWER(%1) = LOWER(?)").arg(column));
-        values.append(name);
+        terms.append(QStringLiteral("%1 ILIKE ?").arg(column) + LikePattern::escapeClause());
+        values.append(LikePattern::fromWildcards(name));
     }
     const QVariant id = db.scalar(QStringLiteral("SELECT %1 FROM %2 WHERE %3 ORDER BY %1")
                                       .arg(idColumn, table, terms.join(QStringLiteral(" OR "))),

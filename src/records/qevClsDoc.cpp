@@ -110,9 +110,14 @@ bool qevClsDoc::Load(qevClsErrorMsgs& errmsgs)
 
 bool qevClsDoc::addPictureToDirectory() const
 {
+    return writeFile(false);
+}
+
+bool qevClsDoc::writeFile(bool backupRequired) const
+{
     const QString path = filePath();
     if (QFileInfo::exists(path)) {
-        // Nothing scanned before is lost: the old file stays as a backup.
+        // The file scanned before is kept under the first free number.
         const QString stem = path.left(path.size() - 4);
         QString backup;
         for (int number = 0;; ++number) {
@@ -120,7 +125,7 @@ bool qevClsDoc::addPictureToDirectory() const
             if (!QFileInfo::exists(backup))
                 break;
         }
-        if (!QFile::copy(path, backup))
+        if (!QFile::copy(path, backup) && backupRequired)
             return false;
     }
     QSaveFile file(path);
@@ -135,12 +140,13 @@ bool qevClsDoc::addPictureToDirectory() const
 
 bool qevClsDoc::addToDB(qevClsErrorMsgs& errmsgs) const
 {
-    if (!addPictureToDirectory()) {
-        errmsgs.Add(QStringLiteral("The document file ") + FileName() +
-                    QStringLiteral(" could not be written."));
+    // The row first, then the file; a row stored before a failed write stays.
+    qevClsErrorMsgs stepErrors;
+    if (!addRowToDB(stepErrors) || !writeFile(true)) {
+        errmsgs.Add(QStringLiteral("Record is locked."));
         return false;
     }
-    return addRowToDB(errmsgs);
+    return QFileInfo::exists(filePath());
 }
 
 bool qevClsDoc::addRowToDB(qevClsErrorMsgs& errmsgs) const

@@ -62,15 +62,20 @@ public:
     // Writes the document's bytes, exactly, as its file in the documents
     // folder. A file already there is first copied to a numbered backup
     // (the path without its extension, the first free number from 0 and
-    // ".bmp"). The new file appears whole or not at all.
+    // ".bmp"); a backup that cannot be made does not stop the write. The
+    // new file appears whole or not at all.
     bool addPictureToDirectory() const;
-    // Writes the file as addPictureToDirectory, then records the document in
-    // tblDocs under its stock number and type with the file name as its path
-    // (a stored row of the same pair is replaced), in one transaction. The
-    // message tells which of the two failed.
+    // Records the document in tblDocs under its stock number and type with
+    // the file name as its path (a stored row of the same pair is replaced),
+    // then writes the file as addPictureToDirectory, here only once the
+    // backup is made. Any failed step adds "Record is locked."; a row stored
+    // before the file failed stays.
     bool addToDB(qevClsErrorMsgs& errmsgs) const;
     // Only the tblDocs row, for a file already in place (a finished scan).
     bool addRowToDB(qevClsErrorMsgs& errmsgs) const;
     // The document types of tblDocTypes, the id kept with each.
     static void fillDocCombo(ComboSink& combo);
+
+private:
+    bool writeFile(bool backupRequired) const;
 };

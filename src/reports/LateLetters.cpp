@@ -124,10 +124,10 @@ std::unique_ptr<qevClsDealList> LateLetters::dealsOf(const QList<QStringList>& r
             ++notNumbers;
             continue;
         }
-        auto deal = std::make_unique<qevClsDeal>();
-        deal->setStocknum(stock);
-        deal->car().setStockId(row.value(LateLettersMerge::StockId));
-        deals->addDeal(std::move(deal), QString::number(stock));
+        qevClsDeal deal;
+        deal.setStocknum(stock);
+        deal.car().setStockId(row.value(LateLettersMerge::StockId));
+        deals->addDeal(deal, QString::number(stock));
     }
     if (skipped)
         *skipped = notNumbers;

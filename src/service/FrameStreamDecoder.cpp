@@ -39,6 +39,8 @@ void FrameStreamDecoder::reset()
     m_sum = 0;
     m_terminatorRead = 0;
     m_frameBytes = 0;
+    m_cut = false;
+    m_decoded = 0;
 }
 
 bool FrameStreamDecoder::takeBit(const char* bytes, qsizetype size, qsizetype& used, int& bit)
@@ -89,7 +91,7 @@ bool FrameStreamDecoder::addCode()
 FrameStreamDecoder::Status FrameStreamDecoder::dataBits(const char* bytes, qsizetype size,
                                                         qsizetype& used)
 {
-    while (m_message.size() < m_length) {
+    while (m_decoded < m_length) {
         int bit = 0;
         if (!takeBit(bytes, size, used, bit))
             return Status::Incomplete;
@@ -101,6 +103,9 @@ FrameStreamDecoder::Status FrameStreamDecoder::dataBits(const char* bytes, qsize
             m_message.append(char(value));
             m_sum ^= quint8(value);
             m_node = 0;
+            ++m_decoded;
+            if (m_cut && m_message.size() >= 2 * kCutTail)
+                m_message.remove(0, m_message.size() - kCutTail);
         }
     }
     m_bitsLeft = 0; // the message's last byte is not read further
@@ -151,7 +156,8 @@ FrameStreamDecoder::Status FrameStreamDecoder::feed(const char* bytes, qsizetype
                     return counted(Status::Invalid);
             }
             m_tree.assign(1, Node{});
-            m_message.reserve(m_length);
+            m_cut = m_keptLength >= 0 && m_length > m_keptLength;
+            m_message.reserve(m_cut ? 2 * kCutTail : m_length);
             m_stage = Stage::Codes;
             break;
         }
@@ -188,12 +194,15 @@ FrameStreamDecoder::Status FrameStreamDecoder::feed(const char* bytes, qsizetype
             if (m_terminatorRead < 4)
                 return counted(Status::Incomplete);
             const bool good = m_sum == m_checksum;
-            const QByteArray message = std::move(m_message);
+            const bool cut = m_cut;
+            QByteArray message = std::move(m_message);
             reset();
             if (!good)
                 return counted(Status::Dropped);
-            m_message = message;
-            return counted(Status::Complete);
+            if (cut && message.size() > kCutTail)
+                message = message.right(kCutTail);
+            m_message = std::move(message);
+            return counted(cut ? Status::Cut : Status::Complete);
         }
     }
 }

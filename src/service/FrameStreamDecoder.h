@@ -18,6 +18,8 @@ public:
         Complete,   // a good frame ended: message holds its text
         Dropped,    // a frame that failed its checksum ended
         Invalid,    // the stream cannot be frames: nothing after it can be trusted
+        Cut,        // a good frame longer than the kept length ended: message
+                    // holds its last kCutTail bytes only
     };
     // Takes bytes from the front of the input until a frame ends (or the
     // input does); used says how many were taken.
@@ -25,6 +27,11 @@ public:
     QByteArray takeMessage() { return std::move(m_message); }
     void reset();
     void setMaxLength(qint64 bytes) { m_maxLength = bytes; }
+    // Messages longer than this are read to their end but not kept: only
+    // their last bytes are, which name what the sender asked. At most the
+    // longest frame by default.
+    void setKeptLength(qint64 bytes) { m_keptLength = bytes; }
+    static constexpr qsizetype kCutTail = 1024;
 
 private:
     enum class Stage { Header, Table, Codes, Data, Terminator };
@@ -38,6 +45,9 @@ private:
     Status dataBits(const char* bytes, qsizetype size, qsizetype& used);
 
     qint64 m_maxLength;
+    qint64 m_keptLength = -1;
+    bool m_cut = false;   // the frame under way is read, not kept
+    qint64 m_decoded = 0; // bytes of its message decoded so far
     Stage m_stage = Stage::Header;
     QByteArray m_fixed; // the header and the table, as read so far
     qint32 m_length = 0;

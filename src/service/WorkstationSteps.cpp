@@ -1,7 +1,9 @@
 #include "service/WorkstationSteps.h"
 
 #include "accounting/qevClsInvoice.h"
+#include "common/EmptyDates.h"
 #include "common/RaisedError.h"
+#include "common/ValueText.h"
 #include "common/fuvModDebug.h"
 #include "common/fuvModMath.h"
 #include "common/fuvModRegistry.h"
@@ -61,11 +63,7 @@ QString plainAmount(double amount)
     return text;
 }
 
-// The deposits taken on the car and not removed: how many and their total.
-struct DepositHistory {
-    qint64 count = 0;
-    double total = 0;
-};
+using DepositHistory = WorkstationSteps::SaleDeposits;
 
 DepositHistory depositHistory(qint32 stockNumber)
 {
@@ -157,15 +155,22 @@ void putOnClipboard(const QString& path)
 bool WorkstationSteps::takeSalePayment(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
                                        SalePaymentTaker& payments, bool& Result)
 {
-    using namespace WorkstationStepsParts;
-    deal.setClientInfoOnly(false);
-    DepositHistory deposits;
+    SaleDeposits deposits;
     try {
-        deposits = depositHistory(deal.stocknum());
+        deposits = WorkstationStepsParts::depositHistory(deal.stocknum());
     } catch (const DbException& failure) {
         errmsgs.Add(failure.description());
         return false;
     }
+    return takeSalePayment(deal, dealAdder, errmsgs, payments, Result, deposits);
+}
+
+bool WorkstationSteps::takeSalePayment(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
+                                       SalePaymentTaker& payments, bool& Result,
+                                       const SaleDeposits& deposits)
+{
+    using namespace WorkstationStepsParts;
+    deal.setClientInfoOnly(false);
     // The payment is taken straight into the sale's own group (a group's
     // copy does not carry its payments); a new attempt starts it empty.
     qevClsPaymentGroup& taken = deal.dealPayment();
@@ -356,6 +361,28 @@ void WorkstationSteps::printPaymentPapers(qevClsDeal& deal, const qevClsPaymentG
 {
     if (LatePaymentLetter::isDue(lateFee))
         DealLetters::print(LatePaymentLetter::request(deal.stocknum(), lateFee, letterDate));
+    printPaymentReceipt(deal, group, figures);
+}
+
+void WorkstationSteps::printDeskPaymentPapers(qevClsDeal& deal, const qevClsPaymentGroup& group,
+                                              const NoteReceiptFigures& figures, double lateFee,
+                                              const QDate& lateDate)
+{
+    // The letter names the late date as the server sent it: the desk's own
+    // database does not hold the note.
+    if (LatePaymentLetter::isDue(lateFee))
+        DealLetters::print(
+            {LatePaymentLetter::fileName(),
+             deal.stocknum(),
+             {QString::number(fuvModMath::roundTo(lateFee, 2), 'f', 2),
+              lateDate.isValid() && lateDate != EmptyDates::noDate() ? ValueText::fromDate(lateDate)
+                                                                     : QString()}});
+    printPaymentReceipt(deal, group, figures);
+}
+
+void WorkstationSteps::printPaymentReceipt(qevClsDeal& deal, const qevClsPaymentGroup& group,
+                                           const NoteReceiptFigures& figures)
+{
     if (fuvModDebug::isDebug())
         return;
     qevClsErrorMsgs problems;

@@ -23,12 +23,24 @@ class qevClsRefund;
 // facade answering networked desks leaves them to the desk that asked.
 class WorkstationSteps {
 public:
+    // The deposits taken on a car and not removed: how many and their total.
+    struct SaleDeposits {
+        qint64 count = 0;
+        double total = 0;
+    };
+
     // The rest of a note's down payment, or a cash sale's cash on delivery,
     // taken through the payment taker into the sale's own payment group.
     // False, with the reason and Result set, when no payment came back or
-    // the deposits on the car do not match the down payment.
+    // the deposits on the car do not match the down payment. The deposits
+    // are those of this database, the book of a stand-alone program.
     static bool takeSalePayment(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
                                 SalePaymentTaker& payments, bool& Result);
+    // The same with the deposits the book holds, as a desk learns them from
+    // the server: a desk's own database is not the book.
+    static bool takeSalePayment(qevClsDeal& deal, qint32 dealAdder, qevClsErrorMsgs& errmsgs,
+                                SalePaymentTaker& payments, bool& Result,
+                                const SaleDeposits& deposits);
     // The papers of a stored sale: an out-of-state cash sale's title-release
     // letter, the receipt of the payment taken (a receipt problem is told as
     // a notice of its own) and a cash sale's bill of sale, through the
@@ -44,6 +56,11 @@ public:
     static void printPaymentPapers(qevClsDeal& deal, const qevClsPaymentGroup& group,
                                    const NoteReceiptFigures& figures, double lateFee,
                                    const QDate& letterDate);
+    // The same papers at a networked desk: the late-payment letter names the
+    // late date the server sent with its answer.
+    static void printDeskPaymentPapers(qevClsDeal& deal, const qevClsPaymentGroup& group,
+                                       const NoteReceiptFigures& figures, double lateFee,
+                                       const QDate& lateDate);
     // The letters of a stored status change: the ten-day repossession
     // letter for a repossession (with what is owed besides the fee), the
     // repossession authorization and invoice for an inactive account.
@@ -63,4 +80,9 @@ public:
     // with the reason, for a name that is no document type.
     static bool documentOfType(const QString& docType, qint32 stockNumber, qevClsDoc& document,
                                qevClsErrorMsgs& errmsgs);
+
+private:
+    // The receipt of a posted payment (none under "/Debug").
+    static void printPaymentReceipt(qevClsDeal& deal, const qevClsPaymentGroup& group,
+                                    const NoteReceiptFigures& figures);
 };

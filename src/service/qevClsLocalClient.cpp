@@ -14,6 +14,7 @@
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
 #include "service/ServerCertificate.h"
+#include "service/qevClsReplyReader.h"
 
 #include <QCoreApplication>
 #include <QEventLoop>
@@ -488,9 +489,14 @@ void qevClsLocalClient::GetEmployee(qevClsEmployee& employee, qevClsErrorMsgs& e
     try {
         if (reply.args.Count() < 1)
             throw RaisedError(RaisedError::SubscriptOutOfRange, kUnreadableReply);
+        // Checked on an employee of its own before the caller's changes.
+        qevClsEmployee trial;
+        qevClsReplyReader::fill(trial, reply.args.item(1).arg());
         employee.FromString(reply.args.item(1).arg());
     } catch (const RaisedError&) {
         appendReasons(refusal, errmsgs);
+        if (refusal.Count() == 0)
+            errmsgs.Add(kUnreadableReply);
     }
 }
 
@@ -511,7 +517,7 @@ std::unique_ptr<qevClsEmployeeList> qevClsLocalClient::GetEmployeeList(qevClsErr
     auto list = std::make_unique<qevClsEmployeeList>();
     if (args.Count() >= 1) {
         try {
-            list->FromString(args.item(1).arg());
+            qevClsReplyReader::fill(*list, args.item(1).arg());
         } catch (const RaisedError&) {
             appendReasons(refusal, errmsgs);
             return nullptr;

@@ -172,6 +172,8 @@ public:
         QDate lastPaymentDate;
         double paidOnMisc = 0;
         double lateFee = 0;
+        // The date the late-payment letter names.
+        QDate lateDate;
         QString itemsPaid;
     };
     // Stores the payment as pending, then sends it to the location's

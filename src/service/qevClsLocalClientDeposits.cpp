@@ -39,13 +39,22 @@ bool qevClsLocalClient::getDetailedDeal(qevClsDeal& deal, qevClsErrorMsgs& errms
     if (!self().exchange(QStringLiteral("getDetailedDeal"), {ValueText::fromLong(deal.stocknum())},
                          0, errmsgs, reply))
         return false;
-    // The deal comes whole: every part of it is read.
-    deal.setLoadAcct(true);
-    deal.setLoadAmount(true);
-    deal.setLoadItemized(true);
-    deal.setLoadmisc(true);
-    deal.setLoadtradeIn(true);
-    return qevClsReplyReader::into(reply, 2, deal, errmsgs);
+    // The deal comes whole: every part of it is read, on a deal of its own
+    // first, so that one that cannot be read leaves the caller's as it was.
+    const auto whole = [](qevClsDeal& read) {
+        read.setLoadAcct(true);
+        read.setLoadAmount(true);
+        read.setLoadItemized(true);
+        read.setLoadmisc(true);
+        read.setLoadtradeIn(true);
+    };
+    qevClsDeal trial;
+    whole(trial);
+    if (!qevClsReplyReader::read(
+            errmsgs, [&] { qevClsReplyReader::fill(trial, qevClsReplyReader::needed(reply, 2)); }))
+        return false;
+    whole(deal);
+    return qevClsReplyReader::read(errmsgs, [&] { deal.FromString(reply.arg(2)); });
 }
 
 bool qevClsLocalClient::getUndepositedPayments(const QString& location,

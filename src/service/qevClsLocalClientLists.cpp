@@ -66,7 +66,8 @@ qevClsLocalClient::listRequest(const QString& operation, const QStringList& argu
     auto list = std::make_unique<List>();
     if (reply.args.isEmpty() || (!readDespiteReasons && reply.errmsgs.Count() > 0))
         return list;
-    if (!qevClsReplyReader::read(errmsgs, [&] { list->FromString(reply.arg(1)); }))
+    if (!qevClsReplyReader::read(errmsgs,
+                                 [&] { qevClsReplyReader::fill(*list, reply.arg(1), progress); }))
         return std::make_unique<List>();
     return list;
 }

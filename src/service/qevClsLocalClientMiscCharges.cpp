@@ -6,8 +6,11 @@
 #include "common/ValueText.h"
 #include "common/qevClsArray.h"
 #include "common/qevClsErrorMsgs.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecords.h"
 #include "deal/qevClsMiscTable.h"
+#include "parties/qevClsPerson.h"
 #include "platform/DbException.h"
 #include "repairs/qevClsRepair.h"
 #include "service/qevClsLocalClient.h"
@@ -18,6 +21,23 @@
 // holds them.
 
 namespace qevClsLocalClientMiscChargesParts {
+
+// Buyer 1 of the stock number's deal, whom the invoice is made out to; an
+// empty person when the deal cannot be read (the server knows the buyer).
+std::shared_ptr<qevClsPerson> firstBuyer(qint32 stockNumber)
+{
+    auto buyer = std::make_shared<qevClsPerson>();
+    try {
+        qevClsErrorMsgs notLooked;
+        qevClsDeal deal;
+        deal.setClientInfoOnly(true);
+        deal.fromStock(stockNumber, notLooked, false);
+        buyer->copy(deal.buyer().Buyer1());
+    } catch (const DbException&) {
+        // The invoice goes out without its customer: the server names it.
+    }
+    return buyer;
+}
 
 // The first account bound to the posting role; none (with the message) when
 // no account is bound or the chart could not be read.
@@ -87,6 +107,7 @@ bool qevClsLocalClient::addMiscCharge(qint32 user, qint32 stockNumber, const QSt
     invoice.tDate = QDate::currentDate();
     invoice.dueDate = dueDate;
     invoice.setAccountTo(receivable);
+    invoice.setCust(qevClsLocalClientMiscChargesParts::firstBuyer(stockNumber));
     qevClsCommandRequest::Reply reply;
     return exchange(QStringLiteral("addMiscCharge"),
                     {ValueText::fromLong(stockNumber), invoice.ToString()}, actingEmployee(user),

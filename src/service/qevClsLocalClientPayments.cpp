@@ -66,10 +66,10 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Desk
     qevClsLocalClientPaymentsParts::readInto(figures, position);
     // The desk that took the payment prints its papers, also for a payment
     // still waiting for the server.
-    WorkstationSteps::printPaymentPapers(
+    WorkstationSteps::printDeskPaymentPapers(
         *group.deal, group,
         qevClsLocalClientPaymentsParts::receiptOf(figures, miscBefore, miscAfter, noteAmountDue),
-        figures.answered ? figures.lateFee : 0, group.paymentDate);
+        figures.answered ? figures.lateFee : 0, figures.lateDate);
     return true;
 }
 

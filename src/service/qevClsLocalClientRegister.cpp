@@ -88,12 +88,8 @@ bool qevClsLocalClient::updateChecks(qint32 user, qevClsTransactionList& checks,
     if (!reply.exchanged)
         return false;
     // The checks come back as the server holds them, refused or not.
-    qevClsTransactionList read;
-    if (!qevClsReplyReader::read(errmsgs,
-                                 [&] { read.FromString(qevClsReplyReader::needed(reply, 2)); }))
+    if (!qevClsReplyReader::into(reply, 2, checks, errmsgs))
         return false;
-    checks.Clear();
-    checks.FromString(reply.arg(2));
     return accepted;
 }
 

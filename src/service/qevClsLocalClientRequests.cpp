@@ -6,11 +6,14 @@
 #include "deal/qevClsMiscRecords.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsPerson.h"
+#include "payments/qevClsAccountPaymentList.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentType.h"
 #include "platform/DbException.h"
+#include "records/qevClsAlertList.h"
 #include "records/qevClsDoc.h"
 #include "service/qevClsLocalClient.h"
+#include "service/qevClsReplyReader.h"
 
 #include <QScopeGuard>
 #include <functional>
@@ -263,14 +266,18 @@ bool qevClsLocalClient::getOwedForDeal(qint32 stockNumber, const QDate& tDate, d
             figures[0] = ValueText::toDouble(needed(reply, 2));
             figures[1] = ValueText::toDouble(needed(reply, 3));
             figures[2] = ValueText::toDouble(needed(reply, 4));
-            misc.FromString(needed(reply, 5));
-            readWarnings.FromString(needed(reply, 6));
+            qevClsReplyReader::fill(misc, needed(reply, 5));
+            qevClsReplyReader::fill(readWarnings, needed(reply, 6));
             figures[3] = ValueText::toDouble(needed(reply, 7));
             nextDue = ValueText::toDate(needed(reply, 8));
             figures[4] = ValueText::toDouble(needed(reply, 9));
             figures[5] = ValueText::toDouble(needed(reply, 10));
             serverTime = ValueText::toDateTime(needed(reply, 11));
             perYear = ValueText::toInteger(needed(reply, 12));
+            // The stock number's alerts follow its warnings.
+            qevClsAlertList alerts;
+            qevClsReplyReader::fill(alerts, needed(reply, 13));
+            alerts.AddToWarning(readWarnings);
             figures[6] = ValueText::toDouble(needed(reply, 14));
         })) {
         lockedID = -1;
@@ -344,10 +351,10 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Paym
     qevClsMiscRecords misc;
     PaymentFigures read;
     if (!readReply(errmsgs, [&] {
-            posted.FromString(needed(reply, 2));
+            qevClsReplyReader::fill(posted, needed(reply, 2));
             read.balance = ValueText::toDouble(needed(reply, 3));
             read.nextPayment = ValueText::toDouble(needed(reply, 4));
-            misc.FromString(needed(reply, 5));
+            qevClsReplyReader::fill(misc, needed(reply, 5));
             read.nextDate = ValueText::toDate(needed(reply, 6));
             read.lastPaymentDate = ValueText::toDate(needed(reply, 7));
             read.paidOff = ValueText::toBool(needed(reply, 8));
@@ -357,8 +364,14 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Paym
                 read.paidOnMisc = ValueText::toDouble(reply.arg(10));
                 read.lateFee = ValueText::toDouble(reply.arg(11));
             }
-            if (reply.has(13))
+            if (reply.has(12) && !reply.arg(12).isEmpty())
+                read.lateDate = ValueText::toDate(reply.arg(12));
+            if (reply.has(13)) {
+                // Read here, so that the receipt never meets a list it cannot read.
+                qevClsAccountPaymentList itemsPaid;
+                qevClsReplyReader::fill(itemsPaid, reply.arg(13));
                 read.itemsPaid = reply.arg(13);
+            }
             read.answered = true;
         })) {
         // The server took it: it is never sent again, only its figures are
@@ -434,7 +447,7 @@ bool qevClsLocalClient::removepayment(qint32 user, qint32 groupId, qint32 stockN
             read.balance = ValueText::toDouble(needed(reply, 4));
             readInstallment = ValueText::toDouble(needed(reply, 5));
             read.nextPayment = ValueText::toDouble(needed(reply, 6));
-            misc.FromString(needed(reply, 7));
+            qevClsReplyReader::fill(misc, needed(reply, 7));
             read.nextDate = ValueText::toDate(needed(reply, 8));
             read.paidOff = ValueText::toBool(needed(reply, 10));
             read.behindAhead = ValueText::toDouble(needed(reply, 11));

@@ -2,6 +2,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "contract/fuvClsContractWizCfg.h"
 #include "deal/qevClsDeal.h"
+#include "payments/qevClsPaymentGroupList.h"
 #include "payments/qevClsRefund.h"
 #include "records/qevClsDoc.h"
 #include "repairs/qevClsRepair.h"
@@ -21,7 +22,12 @@ bool qevClsLocalClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorM
 {
     // The payment is taken here before anything is sent; a sale the server
     // then refuses keeps it only in the deal in memory.
-    if (!WorkstationSteps::takeSalePayment(deal, dealAdder, errmsgs, payments, Result))
+    // The deposits on the car are the book's: the server tells them.
+    const auto deposits = getDepositList(deal.stocknum(), errmsgs, progress);
+    if (!deposits || errmsgs.Count() > 0)
+        return false;
+    const WorkstationSteps::SaleDeposits taken{deposits->Count(), deposits->total()};
+    if (!WorkstationSteps::takeSalePayment(deal, dealAdder, errmsgs, payments, Result, taken))
         return false;
     // The deal's text carries its payment group with it.
     deal.setLoadAmount(true);

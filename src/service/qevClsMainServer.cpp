@@ -25,10 +25,10 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSslConfiguration>
-#include <QSslServer>
 #include <QSslSocket>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <unistd.h>
 
 namespace {
 
@@ -42,6 +42,73 @@ void serverRefuse(qevClsInternetMsg& reply, const QString& why)
     reply.args.Add(QStringLiteral("False"));
     reply.errmsgs.Add(why);
 }
+
+// A keyed digest of a password a desk logged on with, so that the same
+// log-on later is known without the slow stored hash.
+QByteArray serverDigest(const QByteArray& key, const QString& password)
+{
+    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, key);
+    mac.addData(Windows1252::fromUnicode(password));
+    return mac.result();
+}
+
+bool serverSameDigest(const QByteArray& a, const QByteArray& b)
+{
+    return a.size() == b.size() && QCryptographicHash::hash(a, QCryptographicHash::Sha256) ==
+                                       QCryptographicHash::hash(b, QCryptographicHash::Sha256);
+}
+
+// Takes a TLS connection only while the caps leave room for it (one beyond
+// them is closed as it comes, before any TLS work), holds it through its
+// handshake for the time given at most, and hands it over once encrypted.
+class CappedTlsServer : public QTcpServer {
+public:
+    CappedTlsServer(QSslConfiguration configuration, int handshakeMs,
+                    std::function<bool(const QHostAddress&)> admits,
+                    std::function<void(QTcpSocket*)> holds)
+        : m_configuration(std::move(configuration)), m_handshakeMs(handshakeMs),
+          m_admits(std::move(admits)), m_holds(std::move(holds))
+    {}
+
+protected:
+    void incomingConnection(qintptr handle) override
+    {
+        auto* socket = new QSslSocket(this);
+        if (!socket->setSocketDescriptor(handle)) {
+            ::close(int(handle));
+            delete socket;
+            return;
+        }
+        if (!m_admits(socket->peerAddress())) {
+            socket->abort();
+            socket->deleteLater();
+            return;
+        }
+        m_holds(socket);
+        socket->setSslConfiguration(m_configuration);
+        auto* handshake = new QTimer(socket);
+        handshake->setSingleShot(true);
+        const auto letGo = [socket] {
+            socket->abort();
+            socket->deleteLater();
+        };
+        connect(handshake, &QTimer::timeout, this, letGo);
+        connect(socket, &QAbstractSocket::errorOccurred, this, letGo);
+        connect(socket, &QSslSocket::encrypted, this, [this, socket, handshake] {
+            handshake->stop();
+            socket->disconnect(this);
+            addPendingConnection(socket);
+        });
+        handshake->start(m_handshakeMs);
+        socket->startServerEncryption();
+    }
+
+private:
+    QSslConfiguration m_configuration;
+    int m_handshakeMs;
+    std::function<bool(const QHostAddress&)> m_admits;
+    std::function<void(QTcpSocket*)> m_holds;
+};
 
 void serverCopyErrors(const qevClsErrorMsgs& from, qevClsErrorMsgs& to)
 {
@@ -67,6 +134,15 @@ qevClsMainServer::Settings qevClsMainServer::Settings::read(const QSettings& set
     read.logOnDelayCapMs =
         settings.value(QStringLiteral("Server/LogOnDelayCapMs"), read.logOnDelayCapMs).toInt();
     read.plainFrames = settings.value(QStringLiteral("Server/PlainFrames"), false).toBool();
+    const auto number = [&settings](const char* key, auto& field) {
+        using Field = std::remove_reference_t<decltype(field)>;
+        field = Field(settings.value(QLatin1String(key), qlonglong(field)).toLongLong());
+    };
+    number("Server/LogOnSeconds", read.logOnSeconds);
+    number("Server/MaxConnections", read.maxConnections);
+    number("Server/MaxConnectionsPerAddress", read.maxConnectionsPerAddress);
+    number("Server/MaxRequestBytes", read.maxRequestBytes);
+    number("Server/MaxRequestArguments", read.maxRequestArguments);
     return read;
 }
 
@@ -87,6 +163,9 @@ qevClsMainServer::qevClsMainServer(qevClsVoreClient& facade, const Settings& set
     connect(&m_idleSweep, &QTimer::timeout, this,
             [this] { expireIdleSessions(qint64(m_settings.sessionIdleSeconds) * 1000); });
     m_idleSweep.start();
+    m_silenceSweep.setInterval(qBound(100, m_settings.logOnSeconds * 250, 1000));
+    connect(&m_silenceSweep, &QTimer::timeout, this, [this] { closeSilentConnections(); });
+    m_silenceSweep.start();
     addEmployeeHandlers();
     addTableHandlers();
 }
@@ -185,6 +264,11 @@ qevClsMainServer::~qevClsMainServer()
         socket->disconnect(this);
         socket->abort();
     }
+    // The listeners own their sockets; they go while what counts the
+    // sockets is still here.
+    m_main.reset();
+    m_location.reset();
+    m_held.clear();
 }
 
 bool qevClsMainServer::listen(quint16 mainPort, quint16 locationPort, QString* reason)
@@ -206,18 +290,23 @@ bool qevClsMainServer::listen(quint16 mainPort, quint16 locationPort, QString* r
         if (m_settings.plainFrames) {
             server = std::make_unique<QTcpServer>();
         } else {
-            auto secure = std::make_unique<QSslServer>();
             QSslConfiguration configuration = QSslConfiguration::defaultConfiguration();
             configuration.setLocalCertificate(m_settings.certificate);
             configuration.setPrivateKey(m_settings.key);
             configuration.setProtocol(QSsl::TlsV1_2OrLater);
             configuration.setPeerVerifyMode(QSslSocket::VerifyNone);
-            secure->setSslConfiguration(configuration);
-            // A peer that does not finish its handshake is let go.
-            connect(secure.get(), &QSslServer::errorOccurred, this,
-                    [](QSslSocket* socket, QAbstractSocket::SocketError) { socket->abort(); });
+            auto secure = std::make_unique<CappedTlsServer>(
+                configuration, m_settings.logOnSeconds * 1000,
+                [this](const QHostAddress& peer) { return roomFor(peer); },
+                [this](QTcpSocket* socket) { track(socket); });
             server = std::move(secure);
         }
+        // The caps bound the connections held, not the queue's own small
+        // default.
+        server->setMaxPendingConnections(qMax(1, m_settings.maxConnections));
+        // Nor the system's queue of connections not yet taken: one that
+        // overflows leaves desks waiting on their retries.
+        server->setListenBacklogSize(qMax(50, m_settings.maxConnections));
         // A TLS connection is handed over once its handshake is done.
         connect(server.get(), &QTcpServer::pendingConnectionAvailable, this,
                 [this, raw = server.get()] { accept(raw); });
@@ -273,7 +362,17 @@ void qevClsMainServer::setHandler(qint32 command, Kind kind, Handler handler)
 void qevClsMainServer::accept(QTcpServer* server)
 {
     while (QTcpSocket* socket = server->nextPendingConnection()) {
+        if (!m_held.contains(socket)) {
+            if (!roomFor(socket->peerAddress())) {
+                socket->abort();
+                socket->deleteLater();
+                continue;
+            }
+            track(socket);
+        }
         Connection& connection = m_connections[socket];
+        connection.openedMs = m_clock.elapsed();
+        connection.lastHeardMs = connection.openedMs;
         // Until the desk has logged on it gets no more room than a log-on
         // needs, in the frame and in what is read ahead of it.
         connection.receiver = std::make_unique<FrameReceiver>(kLogOnFrameBytes);
@@ -317,23 +416,120 @@ void qevClsMainServer::readFrom(QTcpSocket* socket)
         if (connection.checking)
             return; // the rest waits for the log-on's outcome
         if (!connection.backlog.empty()) {
-            std::unique_ptr<qevClsInternetMsg> msg = std::move(connection.backlog.front());
+            Pending next = std::move(connection.backlog.front());
             connection.backlog.pop_front();
-            handle(socket, connection, *msg);
+            if (!next.msg) {
+                refuse(socket, next.unread.id, next.unread.command, next.unread.reason);
+                continue;
+            }
+            // One guard per message: whatever its text makes fail ends
+            // the connection before the log-on, and is the desk's error
+            // reply after it; the server goes on serving everyone.
+            try {
+                handle(socket, connection, *next.msg);
+            } catch (const RaisedError& failure) {
+                refuse(socket, next.msg->id(), next.msg->Command(), failure.description());
+            } catch (const DbException& failure) {
+                refuse(socket, next.msg->id(), next.msg->Command(), failure.description());
+            } catch (const std::exception& failure) {
+                refuse(socket, next.msg->id(), next.msg->Command(),
+                       QString::fromLocal8Bit(failure.what()));
+            }
             continue;
         }
         if (socket->bytesAvailable() == 0)
             return;
-        FrameReceiver::Received received = connection.receiver->receive(socket->readAll());
-        for (auto& msg : received.messages)
-            connection.backlog.push_back(std::move(msg));
-        // Bytes that are no frame, or more than a frame may hold: the
-        // sender is broken or hostile.
-        if (received.broken) {
-            drop(socket);
-            return;
-        }
+        connection.lastHeardMs = m_clock.elapsed();
+        take(connection, connection.receiver->receive(socket->readAll()));
     }
+}
+
+void qevClsMainServer::take(Connection& connection, FrameReceiver::Received received)
+{
+    // Messages and refusals in the order they came.
+    auto unread = received.unread.begin();
+    for (std::size_t i = 0; i <= received.messages.size(); ++i) {
+        for (; unread != received.unread.end() && unread->before == i; ++unread)
+            connection.backlog.push_back({nullptr, std::move(*unread)});
+        if (i < received.messages.size())
+            connection.backlog.push_back({std::move(received.messages[i]), {}});
+    }
+    // Bytes that are no frame, or more than a frame may hold: the sender
+    // is broken or hostile. What came before it is still answered.
+    if (received.broken)
+        connection.backlog.push_back({nullptr, {0, {}, -1, -1, {}}});
+}
+
+void qevClsMainServer::refuse(QTcpSocket* socket, qint32 id, qint32 command, const QString& why)
+{
+    const auto found = m_connections.find(socket);
+    if (found == m_connections.end())
+        return;
+    Connection& connection = found->second;
+    if (connection.desk.employee == 0 || why.isEmpty()) {
+        drop(socket);
+        return;
+    }
+    // The reply goes to the location the connection logged on for, never
+    // with text the desk sent.
+    qevClsInternetMsg reply;
+    reply.setId(id);
+    reply.setCommand(command);
+    reply.setLocation(connection.location);
+    reply.setProvider(qevClsInternetMsg::MainServer);
+    serverRefuse(reply, why);
+    const auto session = m_sessions.find(id);
+    if (session != m_sessions.end() && !session->second.held &&
+        session->second.deskKey == connection.deskKey)
+        m_sessions.erase(session);
+    send(socket, reply);
+    emit answered(command);
+}
+
+bool qevClsMainServer::roomFor(const QHostAddress& peer) const
+{
+    if (m_held.size() >= m_settings.maxConnections)
+        return false;
+    const QString address = peer.toString();
+    qsizetype fromPeer = 0;
+    for (const QString& held : m_held)
+        fromPeer += held == address ? 1 : 0;
+    return fromPeer < m_settings.maxConnectionsPerAddress;
+}
+
+void qevClsMainServer::track(QTcpSocket* socket)
+{
+    m_held.insert(socket, socket->peerAddress().toString());
+    connect(socket, &QObject::destroyed, this, [this, socket] { m_held.remove(socket); });
+}
+
+void qevClsMainServer::closeSilentConnections()
+{
+    const qint64 now = m_clock.elapsed();
+    const qint64 logOnMs = qint64(m_settings.logOnSeconds) * 1000;
+    const qint64 idleMs = qint64(m_settings.sessionIdleSeconds) * 1000;
+    std::vector<QTcpSocket*> silent;
+    for (const auto& [socket, connection] : m_connections) {
+        // A log-on waiting its turn or its check is the server's delay,
+        // not the desk's.
+        const bool late = connection.desk.employee == 0 && !connection.checking &&
+                          now - connection.openedMs > logOnMs;
+        const bool idle = connection.desk.employee != 0 && now - connection.lastHeardMs > idleMs;
+        if (late || idle)
+            silent.push_back(socket);
+    }
+    for (QTcpSocket* socket : silent)
+        drop(socket);
+}
+
+QString qevClsMainServer::refusalToServe()
+{
+    if (!Module1::getAdminPassword().isEmpty())
+        return {};
+    return QStringLiteral(
+        "This database has no administrator password, so every employee would act as the "
+        "administrator. Start the program (trevalin-dxm) once on this database and data folder "
+        "and set the administrator password it asks for; then start the server again.");
 }
 
 void qevClsMainServer::handle(QTcpSocket* socket, Connection& connection,
@@ -347,7 +543,8 @@ void qevClsMainServer::handle(QTcpSocket* socket, Connection& connection,
         employeeLogOn(socket, connection, msg);
         return;
     }
-    // A connection speaks for the location it logged on for only.
+    // A connection speaks for the location it logged on for only: what it
+    // sends for another is not for this server.
     if (msg.location() != connection.location ||
         msg.Command() == qevClsInternetMsg::kLogOnCommand ||
         msg.Command() == qevClsInternetMsg::kEmployeeLogOnCommand)
@@ -366,24 +563,35 @@ void qevClsMainServer::handle(QTcpSocket* socket, Connection& connection,
     answer(socket, connection, msg);
 }
 
-void qevClsMainServer::checkLater(QTcpSocket* socket, bool lastStep, std::function<bool()> check,
+void qevClsMainServer::checkLater(QTcpSocket* socket, bool lastStep, bool proved,
+                                  std::function<bool()> check,
                                   std::function<void(Connection&, bool)> done)
 {
     Connection& connection = m_connections.at(socket);
     connection.checking = true;
     const QPointer<QTcpSocket> guarded(socket);
     const QHostAddress peer = connection.peer;
-    const auto finish = [this, guarded, peer, lastStep, done = std::move(done)](bool passed) {
+    const QString address = peer.toString();
+    const auto finish = [this, guarded, peer, address, lastStep, proved,
+                         done = std::move(done)](bool passed) {
         // Only a whole log-on clears the peer's failures: knowing the
         // location's password must not make guessing an employee's cheap.
         if (!passed || lastStep)
             logOnChecked(peer, passed);
+        if (!proved)
+            nextCheck(address);
         if (!guarded)
             return;
         const auto found = m_connections.find(guarded.data());
         if (found == m_connections.end())
             return;
-        done(found->second, passed);
+        try {
+            done(found->second, passed);
+        } catch (const RaisedError&) {
+            passed = false;
+        } catch (const DbException&) {
+            passed = false;
+        }
         if (!passed) {
             // Nothing more is read; a refusal sent goes out before the
             // connection closes.
@@ -392,9 +600,17 @@ void qevClsMainServer::checkLater(QTcpSocket* socket, bool lastStep, std::functi
             return;
         }
         found->second.checking = false;
+        // The next step's time starts now: the wait was the server's.
+        found->second.openedMs = m_clock.elapsed();
         readFrom(guarded.data());
     };
-    const auto run = [this, check = std::move(check), finish] {
+    const auto run = [this, guarded, address, proved, check = std::move(check), finish] {
+        if (!guarded) {
+            // Gone while it waited: nothing to check, the next one's turn.
+            if (!proved)
+                nextCheck(address);
+            return;
+        }
         m_checks.start([this, check, finish] {
             bool passed = false;
             try {
@@ -406,11 +622,44 @@ void qevClsMainServer::checkLater(QTcpSocket* socket, bool lastStep, std::functi
                 this, [finish, passed] { finish(passed); }, Qt::QueuedConnection);
         });
     };
-    const int delay = logOnDelay(peer);
-    if (delay > 0)
-        QTimer::singleShot(delay, this, run);
+    // Each check waits the pause its address's failures call for when its
+    // turn comes, not when it was asked for.
+    const auto start = [this, peer, run] {
+        const int delay = logOnDelay(peer);
+        if (delay > 0)
+            QTimer::singleShot(delay, this, run);
+        else
+            run();
+    };
+    if (proved)
+        start();
     else
-        run();
+        runCheck(address, start);
+}
+
+void qevClsMainServer::runCheck(const QString& address, std::function<void()> start)
+{
+    AddressChecks& checks = m_addressChecks[address];
+    if (checks.running) {
+        checks.waiting.push_back(std::move(start));
+        return;
+    }
+    checks.running = true;
+    start();
+}
+
+void qevClsMainServer::nextCheck(const QString& address)
+{
+    const auto found = m_addressChecks.find(address);
+    if (found == m_addressChecks.end())
+        return;
+    if (found->waiting.empty()) {
+        m_addressChecks.erase(found);
+        return;
+    }
+    const std::function<void()> start = std::move(found->waiting.front());
+    found->waiting.pop_front();
+    start();
 }
 
 void qevClsMainServer::logOnChecked(const QHostAddress& peer, bool passed)
@@ -447,17 +696,13 @@ void qevClsMainServer::logOn(QTcpSocket* socket, Connection& connection,
     const QString password = msg.args.item(1).arg();
     // A connection that logged on before with the same password is checked
     // by its keyed digest; the stored hash is made to be slow to check.
-    QMessageAuthenticationCode mac(QCryptographicHash::Sha256, m_digestKey);
-    mac.addData(Windows1252::fromUnicode(password));
-    const QByteArray digest = mac.result();
+    const QByteArray digest = serverDigest(m_digestKey, password);
     const auto known = m_verified.constFind(location);
     const bool remembered = known != m_verified.cend() && known->stored == stored &&
-                            known->digest.size() == digest.size() &&
-                            QCryptographicHash::hash(known->digest, QCryptographicHash::Sha256) ==
-                                QCryptographicHash::hash(digest, QCryptographicHash::Sha256);
+                            serverSameDigest(known->digest, digest);
     // A location without a password set takes no connections.
     checkLater(
-        socket, false,
+        socket, false, remembered,
         [stored, password, remembered] {
             return !stored.isEmpty() && (remembered || PasswordHash::verify(password, stored));
         },
@@ -492,30 +737,40 @@ void qevClsMainServer::employeeLogOn(QTcpSocket* socket, Connection& connection,
                                 .arg(employee.id())
                                 .arg(msg.args.item(3).arg().left(64));
     Desk desk{connection.location, employee.id(), employee.PrivAdministration, 0};
+    const QByteArray digest = serverDigest(m_digestKey, password);
+    const auto before = m_verifiedDesks.constFind(deskKey);
+    const bool remembered = known && before != m_verifiedDesks.cend() && before->stored == stored &&
+                            serverSameDigest(before->digest, digest);
     // An employee without a password logs on with none, as at the log-in
     // window; a stored value that is not hashed is refused here until the
     // employee has logged in once at a desk of the database's own.
     checkLater(
-        socket, true,
-        [known, stored, password] {
+        socket, true, remembered,
+        [known, stored, password, remembered] {
+            if (remembered)
+                return true;
             if (!known)
                 return false;
             if (stored.isEmpty())
                 return password.isEmpty();
             return PasswordHash::verify(password, stored);
         },
-        [this, socket, desk, deskKey, location = connection.location](Connection& done,
-                                                                      bool passed) mutable {
+        [this, socket, desk, deskKey, stored, digest,
+         location = connection.location](Connection& done, bool passed) mutable {
             qevClsInternetMsg reply;
             reply.setCommand(qevClsInternetMsg::kEmployeeLogOnCommand);
             reply.setLocation(location);
             reply.setProvider(qevClsInternetMsg::MainServer);
             if (passed) {
                 desk.lockOwner = lockOwnerOf(deskKey);
+                m_verifiedDesks.insert(deskKey, {stored, digest});
                 done.desk = desk;
                 done.deskKey = deskKey;
-                // Logged on: frames may be as long as the setting allows.
+                // Logged on: frames may be as long as the setting allows,
+                // and requests as long as the largest real one needs.
                 done.receiver->setMaxFrameBytes(m_settings.maxFrameBytes);
+                done.receiver->setMaxMessageBytes(m_settings.maxRequestBytes);
+                done.receiver->setMaxArguments(m_settings.maxRequestArguments);
                 socket->setReadBufferSize(0);
                 reply.args.Add(QStringLiteral("True"));
             } else {

@@ -63,6 +63,22 @@ public:
         // ("Server/LogOnDelayMs", "Server/LogOnDelayCapMs").
         int logOnDelayMs = 500;
         int logOnDelayCapMs = 30000;
+        // How long a connection may take to finish its TLS handshake and
+        // log on before it is closed ("Server/LogOnSeconds").
+        int logOnSeconds = 10;
+        // The connections held at once, from one address and in all; new
+        // ones beyond either are closed at once ("Server/MaxConnections",
+        // "Server/MaxConnectionsPerAddress").
+        int maxConnections = 512;
+        int maxConnectionsPerAddress = 32;
+        // The longest request and the most arguments a logged-on desk may
+        // send; a longer one is read through unkept and refused
+        // ("Server/MaxRequestBytes", "Server/MaxRequestArguments"). A full
+        // sale, the largest request a desk sends, is about 23 KB of text in
+        // one argument (network bench); the longest request of the table
+        // has 37 arguments.
+        qint64 maxRequestBytes = 1024 * 1024;
+        qint32 maxRequestArguments = 256;
         // Desks talk TLS with the server unless it is set to speak the
         // plain frames ("Server/PlainFrames"), for trusted networks only.
         bool plainFrames = false;
@@ -94,6 +110,8 @@ public:
     void setHandler(qint32 command, Kind kind, Handler handler);
 
     int openConnections() const { return int(m_connections.size()); }
+    // The connections held, in their TLS handshake or after it.
+    int heldConnections() const { return int(m_held.size()); }
     // The sessions given out and not yet given back or expired.
     int openSessions() const { return int(m_sessions.size()); }
     // Gives up every session unused for longer than the time given (the
@@ -103,6 +121,13 @@ public:
     int logOnDelay(const QHostAddress& peer) const;
     // The longest frame a connection may send before it has logged on.
     static constexpr qint64 kLogOnFrameBytes = 64 * 1024;
+    // Why the server may not serve the current database, empty when it may:
+    // a database without an administrator password lets every employee act
+    // as one.
+    static QString refusalToServe();
+    // Closes the connections that have not logged on in time and the
+    // logged-on ones silent for the idle time (on a timer).
+    void closeSilentConnections();
 
     // The employee a request is made for: the one its desk proved.
     // Handlers read it rather than the request's own field.
@@ -132,16 +157,24 @@ signals:
     void answered(qint32 command);
 
 private:
+    // A message read and waiting for its turn, or one that could not be
+    // read, to be refused in its turn.
+    struct Pending {
+        std::unique_ptr<qevClsInternetMsg> msg;
+        FrameReceiver::Unread unread;
+    };
     struct Connection {
         std::unique_ptr<FrameReceiver> receiver;
         // Messages read and not yet handled: a log-on being checked holds
         // the ones behind it.
-        std::deque<std::unique_ptr<qevClsInternetMsg>> backlog;
+        std::deque<Pending> backlog;
         bool checking = false;
         QString location; // empty until logged on
         Desk desk;        // employee 0 until proven
         QString deskKey;
         QHostAddress peer;
+        qint64 openedMs = 0;
+        qint64 lastHeardMs = 0;
     };
     struct Session {
         QString deskKey;
@@ -156,8 +189,20 @@ private:
     void employeeLogOn(QTcpSocket* socket, Connection& connection, const qevClsInternetMsg& msg);
     // Runs the check off this thread after the peer's pause, then done with
     // its outcome on this thread while the connection is still open.
-    void checkLater(QTcpSocket* socket, bool lastStep, std::function<bool()> check,
+    // One check runs at a time per address, each after the pause its
+    // address's failures so far call for; a desk that logs on as it did
+    // before (proved) does not queue behind its neighbours' guesses.
+    void checkLater(QTcpSocket* socket, bool lastStep, bool proved, std::function<bool()> check,
                     std::function<void(Connection&, bool)> done);
+    void runCheck(const QString& address, std::function<void()> start);
+    void nextCheck(const QString& address);
+    // Refuses what a desk sent and the server cannot act on: before the
+    // log-on is done the connection is closed.
+    void refuse(QTcpSocket* socket, qint32 id, qint32 command, const QString& why);
+    void take(Connection& connection, FrameReceiver::Received received);
+    // Whether another connection from the address may be held.
+    bool roomFor(const QHostAddress& peer) const;
+    void track(QTcpSocket* socket);
     void logOnChecked(const QHostAddress& peer, bool passed);
     void answer(QTcpSocket* socket, Connection& connection, const qevClsInternetMsg& msg);
     bool mayAct(const Connection& connection, const qevClsInternetMsg& msg,
@@ -218,5 +263,16 @@ private:
         QByteArray digest;
     };
     QHash<QString, Verified> m_verified;
+    // Likewise each desk's employee log-on (by desk key).
+    QHash<QString, Verified> m_verifiedDesks;
+    // The log-on checks waiting per address behind the one running.
+    struct AddressChecks {
+        bool running = false;
+        std::deque<std::function<void()>> waiting;
+    };
+    QHash<QString, AddressChecks> m_addressChecks;
+    // Every socket held, in its handshake or after, by its peer address.
+    QHash<QTcpSocket*, QString> m_held;
+    QTimer m_silenceSweep;
     QByteArray m_digestKey;
 };

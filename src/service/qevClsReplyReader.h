@@ -5,13 +5,21 @@
 #include "service/qevClsCommandRequest.h"
 
 #include <functional>
+
+class ProgressSink;
+class qevClsDealList;
 #include <memory>
-#include <type_traits>
 
 // Turns the arguments of a server's reply back into the caller's records.
 // A reply without the argument an operation reads, or with text its record
-// cannot read, is told to the caller as an unreadable reply and never ends
-// the program; the caller's record is then left as it was.
+// cannot read whole, is told to the caller as an unreadable reply and never
+// ends the program; the caller's record is then left as it was.
+//
+// A record is always read into one of its own first and checked there: the
+// readers are lenient (text they do not know reads as a blank record), so
+// what was read, written out again, must have the shape of the reply's
+// text: the same elements at the top, and nothing between them but what
+// the record's own form puts there.
 class qevClsReplyReader {
 public:
     using Reply = qevClsCommandRequest::Reply;
@@ -37,27 +45,51 @@ public:
         return reply.arg(position);
     }
 
+    // Whether a record that read the text, written out as canonical, read
+    // all of it.
+    static bool readWhole(const QString& text, const QString& canonical);
+
+    // Reads the text into the record (one of the reading's own) and raises
+    // when it was not read whole. A record that can show how far its reading
+    // has come shows it on the progress bar given.
+    template <typename Record>
+    static void fill(Record& record, const QString& text, ProgressSink* progress = nullptr)
+    {
+        if constexpr (requires(Record & r, const QString& t, ProgressSink* p) {
+                          r.FromString(t, p);
+                      })
+            record.FromString(text, progress);
+        else
+            record.FromString(text);
+        // An empty text is an empty list, never a record.
+        if constexpr (requires(const Record& r) { r.Count(); }) {
+            if (text.trimmed().isEmpty())
+                return;
+        }
+        if (!readWhole(text, canonical(record)))
+            throw RaisedError(RaisedError::TypeMismatch, qevClsCommandRequest::kUnreadableReply);
+    }
+
+    // A record's text form as it writes it, all of its parts included.
+    // (Some records write it without being const.)
+    template <typename Record>
+    static QString canonical(Record& record)
+    {
+        return record.ToString();
+    }
+    static QString canonical(qevClsDealList& list);
+
     // Rebuilds the caller's record from the argument with its FromString.
+    // The text is read and checked on a record of its own first: a copy
+    // would share the caller's parts, which some readers change in place.
+    // Only a text read whole there is read again into the caller's record.
     template <typename Record>
     static bool into(const Reply& reply, qint32 position, Record& record, qevClsErrorMsgs& errmsgs)
     {
-        if constexpr (std::is_copy_assignable_v<Record> &&
-                      std::is_default_constructible_v<Record>) {
-            // Read whole into a copy first, so that a broken text changes nothing.
-            Record read = record;
-            if (!qevClsReplyReader::read(errmsgs,
-                                         [&] { read.FromString(needed(reply, position)); }))
-                return false;
-            record = read;
-            return true;
-        } else {
-            if (!reply.has(position)) {
-                errmsgs.Add(qevClsCommandRequest::kUnreadableReply);
-                return false;
-            }
-            return qevClsReplyReader::read(errmsgs,
-                                           [&] { record.FromString(reply.arg(position)); });
-        }
+        Record trial;
+        if (!qevClsReplyReader::read(errmsgs, [&] { fill(trial, needed(reply, position)); }))
+            return false;
+        return qevClsReplyReader::read(errmsgs, [&] { record.FromString(reply.arg(position)); });
     }
 
     // A new record read from the argument; none when it cannot be read.
@@ -66,7 +98,7 @@ public:
                                          qevClsErrorMsgs& errmsgs)
     {
         auto record = std::make_unique<Record>();
-        if (!qevClsReplyReader::read(errmsgs, [&] { record->FromString(needed(reply, position)); }))
+        if (!qevClsReplyReader::read(errmsgs, [&] { fill(*record, needed(reply, position)); }))
             return nullptr;
         return record;
     }

@@ -105,9 +105,15 @@ void qevClsServerDispatch::install(qevClsMainServer& server, qevClsVoreClient& f
                 });
             continue;
         }
+        qevClsServerDispatchParts::Answer answer = found->second;
+        if (row.has(qevClsRequestTable::Variant::CreatesRecord))
+            answer = [answer](const auto& q, auto& r, auto& e) {
+                return qevClsServerDispatchParts::Answers::storedOnce(
+                    q, e, [&] { return answer(q, r, e); });
+            };
         server.setHandler(row.command, kind,
-                          [answers, answer = found->second, reading = row.reading](
-                              const qevClsInternetMsg& request, qevClsInternetMsg& reply) {
+                          [answers, answer, reading = row.reading](const qevClsInternetMsg& request,
+                                                                   qevClsInternetMsg& reply) {
                               Q_UNUSED(answers); // kept alive with the handler
                               qevClsServerDispatchParts::answerWith(answer, reading, request,
                                                                     reply);

@@ -86,6 +86,9 @@ bool givenWithReasons(const List& list, Msg& reply, const qevClsErrorMsgs& error
 
 class Answers {
 public:
+    // Stores what a request creates once for each permanent id it carries:
+    // one sent again is refused, and a failed store leaves no id behind.
+    static bool storedOnce(const Msg& q, qevClsErrorMsgs& e, const std::function<bool()>& store);
     Answers(qevClsMainServer& server, qevClsVoreClient& facade) : m_server(server), m_facade(facade)
     {}
 
@@ -149,7 +152,6 @@ private:
     bool unlockBuyerRows(qint32 stockNumber, qevClsErrorMsgs& e);
     bool lateInfo(const Msg& q, Msg& r, qevClsErrorMsgs& e);
     bool owedForDeal(const Msg& q, Msg& r, qevClsErrorMsgs& e);
-    static bool storedOnce(const Msg& q, qevClsErrorMsgs& e, const std::function<bool()>& store);
     bool payment(const Msg& q, Msg& r, qevClsErrorMsgs& e);
     bool paymentRemoval(const Msg& q, Msg& r, qevClsErrorMsgs& e);
 

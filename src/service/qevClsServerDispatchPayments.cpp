@@ -49,6 +49,7 @@
 #include "inventory/qevClsCarList.h"
 #include "inventory/qevClsColor.h"
 #include "inventory/qevClsVehicleFeature.h"
+#include "letters/LatePaymentLetter.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsCompanyList.h"
 #include "parties/qevClsEmployee.h"
@@ -106,6 +107,20 @@
 #include <map>
 #include <memory>
 
+namespace {
+
+// The deal's own warnings: the facade ends the list with the alerts.
+qevClsArray dealWarnings(const qevClsArray& all, qint32 alertCount)
+{
+    qevClsArray own;
+    const qint32 kept = qMax(0, all.getUpper() - alertCount);
+    for (qint32 i = 0; i < kept; ++i)
+        own.AddItem(all.getItemAtIndex(i));
+    return own;
+}
+
+} // namespace
+
 namespace qevClsServerDispatchParts {
 
 void Answers::addRecords(std::map<QString, Answer>& answers)
@@ -142,7 +157,14 @@ void Answers::addPaymentRemoval(std::map<QString, Answer>& answers)
     // The new administrator password comes as the wire carries it and
     // is stored only as the facade's salted hash; the current one is
     // checked as the facade checks it and kept nowhere.
+    // A database without one has no password to prove: its first one is
+    // set at the program's first start, never by a desk.
     answers[QStringLiteral("updateAdminPwd")] = [this](auto& q, auto&, auto& e) {
+        if (Module1::getAdminPassword().isEmpty()) {
+            e.Add(QStringLiteral("The administrator password is set at the program's first "
+                                 "start on this database, not through the server."));
+            return false;
+        }
         return m_facade.updateAdminPwd(q.EmployeeID(), arg(q, 2), arg(q, 1), e);
     };
 }
@@ -201,18 +223,23 @@ bool Answers::owedForDeal(const Msg& q, Msg& r, qevClsErrorMsgs& e)
         return false;
     // The payment that follows comes under this session.
     m_server.holdSession(q);
-    for (const QString& text :
-         {money(payoff), money(installment), money(dueNow), misc.ToString(), warnings.ToString(),
-          money(futureDue), ValueText::fromDate(futureDate), money(behind), money(balance),
-          ValueText::fromDateTime(serverTime), ValueText::fromLong(perYear), QString(),
-          money(payoffWsc)})
+    // The stock number's alerts travel in an argument of their own: the
+    // desk adds them after the deal's warnings.
+    qevClsAlertList alerts;
+    alerts.stocknum = longArg(q, 1);
+    alerts.fillList();
+    for (const QString& text : {money(payoff), money(installment), money(dueNow), misc.ToString(),
+                                dealWarnings(warnings, alerts.Count()).ToString(), money(futureDue),
+                                ValueText::fromDate(futureDate), money(behind), money(balance),
+                                ValueText::fromDateTime(serverTime), ValueText::fromLong(perYear),
+                                alerts.ToString(), money(payoffWsc)})
         r.args.Add(text);
     return true;
 }
 
-// A payment or removal comes again when its answer was lost on the way
-// or the desk could not tell it arrived: it carries the permanent id it
-// was first sent with, and the server stores each id once. The id is
+// A request that creates a record comes again when its answer was lost on
+// the way or the desk could not tell it arrived: it carries the permanent id
+// it was first sent with, and the server stores each id once. The id is
 // kept in the same unit of work as what the request stores, so a
 // request that fails leaves no id behind.
 bool Answers::storedOnce(const Msg& q, qevClsErrorMsgs& e, const std::function<bool()>& store)
@@ -244,17 +271,20 @@ bool Answers::payment(const Msg& q, Msg& r, qevClsErrorMsgs& e)
     group.FromString(arg(q, 1));
     qevClsVoreClient::DeskPosition position;
     qevClsMiscRecords after;
-    if (!storedOnce(q, e, [&] {
-            return m_facade.makePayment(q.EmployeeID(), group, position, after, qevClsMiscRecords(),
-                                        0, e);
-        }))
+    if (!m_facade.makePayment(q.EmployeeID(), group, position, after, qevClsMiscRecords(), 0, e))
         return false;
+    // The late date the desk's letter names: the note's last due date on or
+    // before the payment, as the letter of a stand-alone program names it.
+    QString lateDate = ValueText::fromDate(group.posted().latedate);
+    if (LatePaymentLetter::isDue(group.posted().lateFee))
+        lateDate = LatePaymentLetter::request(group.deal->stocknum(), group.posted().lateFee,
+                                              group.paymentDate)
+                       .options.value(1);
     for (const QString& text :
          {group.ToString(), money(position.balance), money(position.nextPayment), after.ToString(),
           ValueText::fromDate(position.nextDueDate), ValueText::fromDate(group.paymentDate),
           ValueText::fromBool(position.paidOff), money(position.behindAhead), money(0),
-          money(group.posted().lateFee), ValueText::fromDate(group.posted().latedate),
-          group.paidList().ToString()})
+          money(group.posted().lateFee), lateDate, group.paidList().ToString()})
         r.args.Add(text);
     return true;
 }
@@ -265,10 +295,8 @@ bool Answers::paymentRemoval(const Msg& q, Msg& r, qevClsErrorMsgs& e)
     qevClsMiscRecords misc;
     // Until the removal is made the account's rows stay as they were.
     bool locked = true;
-    if (!storedOnce(q, e, [&] {
-            return m_facade.removepayment(q.EmployeeID(), longArg(q, 2), longArg(q, 1), position,
-                                          misc, locked, flagArg(q, 4), flagArg(q, 5), e);
-        })) {
+    if (!m_facade.removepayment(q.EmployeeID(), longArg(q, 2), longArg(q, 1), position, misc,
+                                locked, flagArg(q, 4), flagArg(q, 5), e)) {
         r.args.Add(ValueText::fromBool(locked));
         return false;
     }

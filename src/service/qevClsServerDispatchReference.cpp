@@ -36,6 +36,7 @@
 #include "common/qevClsArray.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevClsStringList.h"
+#include "common/qevModMessages.h"
 #include "db/Module1.h"
 #include "db/clsQevDBLocker.h"
 #include "deal/qevClsDeal.h"
@@ -116,6 +117,21 @@ void Answers::addReferenceRecords(std::map<QString, Answer>& answers)
     addStore(answers, "addTaxJurisdiction", &F::addTaxJurisdiction);
     addStore(answers, "addaccount", &F::addaccount);
     addStore(answers, "addPendingCheck", &F::addPendingCheck);
+    // A location's form carries no password: a saved location keeps the
+    // hash it has, and only a new one, which has none yet, is refused.
+    answers[QStringLiteral("addLocation")] = [this](auto& q, auto&, auto& e) {
+        qevClsDealer location;
+        location.FromString(arg(q, 1));
+        if (location.Password().isEmpty()) {
+            qevClsDealer stored;
+            stored.fromID(location.id());
+            if (stored.id() != location.id()) {
+                e.Add(qevModMessages::missingMessage(QStringLiteral("Location password"), {}));
+                return false;
+            }
+        }
+        return m_facade.addLocation(q.EmployeeID(), location, e);
+    };
     // An employee's text carries no password but a salted hash; the
     // reply gives none back.
     addStore(answers, "addEmployee", &F::addEmployee);

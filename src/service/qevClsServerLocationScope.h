@@ -1,19 +1,24 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <optional>
+#include <vector>
 
 class qevClsInternetMsg;
 
 // Which location's data a request reaches. A desk is logged on for one
 // location; unless its employee may see every location (the Administration
 // privilege), it may name only that location and the stock numbers whose
-// deal stands there. What a request names is read from the arguments its
-// row of the request table names: a stock number (alone, or inside a deal,
-// a payment group, a repair bill or a document), or a location. An empty
-// location, which the lists take as "every location", is another location
-// too. Requests that name neither (the whole-dealership reports) are left to
-// the employee's privileges.
+// deal stands there. What a request names is read from every argument that
+// can name it: a stock number (alone, or inside a deal, a deal list, a
+// payment group, a repair bill, a document, a register transaction or a
+// refund's transaction, or as a list's filter), a VIN (by its latest deal),
+// or a location (a list's, a deposit's, a deal's, or where a car is sent).
+// An empty location, which the lists take as "every location", is another
+// location too; an empty destination changes nothing. Requests that name
+// neither (the whole-dealership reports) are left to the employee's
+// privileges.
 class qevClsServerLocationScope {
 public:
     static const QString kRefusal;
@@ -23,9 +28,17 @@ public:
     static bool allows(const qevClsInternetMsg& request, const QString& location);
 
 private:
-    // The stock number an argument of that name carries, none when it
-    // names no stock number.
-    static std::optional<qint32> stockNumberIn(const QString& name, const QString& text);
+    // What a request's arguments name.
+    struct Named {
+        std::vector<qint32> stockNumbers;
+        QStringList locations;    // must be the desk's own
+        QStringList destinations; // the desk's own, or empty
+        QStringList vins;
+    };
+    static Named namedBy(const qevClsInternetMsg& request);
+    static void readNamedArgument(const QString& name, const QString& text, Named& named);
+    static void readFurtherArguments(const qevClsInternetMsg& request, Named& named);
     static bool isLocationArgument(const QString& name, const QString& text);
     static bool standsAt(qint32 stockNumber, const QString& location);
+    static bool vinStandsAt(const QString& vin, const QString& location);
 };

@@ -134,8 +134,7 @@ bool qevClsVoreClient::addComments(const qevClsDealList& deals, const qevClsComm
     return write(user,
                  Access{&qevClsEmployee::PrivViewAccount, &qevClsEmployee::PrivReports,
                         &qevClsEmployee::PrivLetters},
-                 errmsgs, Change::Comment,
-                 [&] { return deals.addComment(comment.Comment, comment.tDate, errmsgs); });
+                 errmsgs, Change::Comment, [&] { return deals.addComment(comment, errmsgs); });
 }
 
 bool qevClsVoreClient::addAlert(qevClsAlert& alert, qint32 stockNumber, qevClsAlertList& alerts,

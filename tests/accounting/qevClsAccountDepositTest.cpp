@@ -5,6 +5,7 @@
 #include "accounting/qevClsAccountDepositItemList.h"
 #include "accounting/qevClsCashedCheck.h"
 #include "accounting/qevClsCashedChecks.h"
+#include "common/RaisedError.h"
 #include "support/FakeGridSink.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -266,4 +267,22 @@ TEST_F(DepositTest, AnUndatedDepositReadsBackUndated)
     EXPECT_EQ(copy.location, u"01"_s);
     ASSERT_EQ(copy.reciepts().Count(), 1);
     EXPECT_DOUBLE_EQ(copy.reciepts().item(1)->creditCard, 300);
+}
+
+TEST(DepositItemListTest, ItemsAddedUnderAKeyAreFoundAndRemovedByIt)
+{
+    qevClsAccountDepositItemList list;
+    list.Add(u"Ann"_s, 0, 50, 0, QDate(2026, 3, 2), u"Cash"_s, u"JD"_s, u"01"_s, {}, 7, {}, 1,
+             u"R7"_s);
+    list.Add(u"Bob"_s, 0, 0, 20, QDate(2026, 3, 3), u"Check"_s, u"JD"_s, u"01"_s, {}, 8, {}, 2);
+    ASSERT_TRUE(list.item(u"r7"_s)) << "keys ignore letter case";
+    EXPECT_EQ(list.item(u"r7"_s), list.item(1));
+    EXPECT_FALSE(list.item(u"R8"_s));
+    EXPECT_THROW(list.Add(u"Cy"_s, 0, 1, 0, {}, u"Cash"_s, {}, {}, {}, 9, {}, 1, u"R7"_s),
+                 RaisedError);
+    EXPECT_THROW(list.Remove(u"R8"_s), RaisedError);
+    list.Remove(u"R7"_s);
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.item(1)->id, 8);
+    EXPECT_FALSE(list.item(u"R7"_s));
 }

@@ -110,3 +110,27 @@ TEST_F(DepositTest, DepositsTextFileIsAppendedAtTheGivenPathForItsOwnerOnly)
               QFileDevice::Permissions());
     EXPECT_FALSE(list.printToFile(folder.filePath(u"missing/deposits.txt"_s)));
 }
+
+TEST(AccountDepositListKeyTest, AddSharesTheObjectsAndKeysByTheDepositNumber)
+{
+    qevClsAccountDeposits deposits;
+    auto to = std::make_shared<qevClsAccount>();
+    auto payments = std::make_shared<qevClsAccountDepositItemList>();
+    const auto added = deposits.Add(QDate(2026, 3, 2), 480, 12, false, u"01"_s, to, nullptr,
+                                    u"QB"_s, payments, nullptr, nullptr, 0, nullptr, -20);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(&added->depositTo(), to.get());
+    EXPECT_EQ(&added->reciepts(), payments.get());
+    EXPECT_EQ(added->DepositNumber, 12);
+    EXPECT_DOUBLE_EQ(added->ActualCashDeposited, 480);
+    EXPECT_DOUBLE_EQ(added->surplusAmount, -20);
+    EXPECT_EQ(added->qbid, u"QB"_s);
+    EXPECT_FALSE(deposits.Add(QDate(2026, 3, 3), 1, 12, false, {}, nullptr, nullptr, {}, nullptr,
+                              nullptr, nullptr, 0, nullptr, 0))
+        << "a number already listed adds nothing";
+    EXPECT_EQ(deposits.item(u"12"_s), added);
+    deposits.Remove(u"13"_s);
+    EXPECT_EQ(deposits.Count(), 1);
+    deposits.Remove(u"12"_s);
+    EXPECT_EQ(deposits.Count(), 0);
+}

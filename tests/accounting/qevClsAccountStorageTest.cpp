@@ -216,23 +216,17 @@ TEST_F(AccountStorageTest, SetCheckNumber)
     ASSERT_TRUE(account.setCheckNumber(u"500"_s, errors));
     EXPECT_EQ(account.getNextCheckNumber(errors, false), u"501"_s);
 
-    const struct {
-        const char16_t* number;
-        const char16_t* message;
-    } refused[] = {
-        {u"five", u"The check number five is not a whole number."},
-        {u"-3", u"The check number -3 is not a whole number."},
-        {u"", u"The check number  is not a whole number."},
-        {u"123456789012", u"Check Number not allowed, too big: 123456789012"},
-    };
-    for (const auto& c : refused) {
-        qevClsErrorMsgs bad;
-        EXPECT_FALSE(account.setCheckNumber(QString::fromUtf16(c.number), bad));
-        EXPECT_EQ(messages(bad), QStringList(QString::fromUtf16(c.message)));
+    // The number is stored as given, whatever its form; the record's own
+    // value stays as it was.
+    for (const char16_t* given : {u"five", u"-3", u"0042"}) {
+        qevClsErrorMsgs none;
+        EXPECT_TRUE(account.setCheckNumber(QString::fromUtf16(given), none));
+        EXPECT_EQ(none.Count(), 0);
+        EXPECT_EQ(
+            value(u"SELECT currentCheckNumber FROM tblAccounts WHERE ID = ?"_s, {bank}).toString(),
+            QString::fromUtf16(given));
     }
-    EXPECT_EQ(
-        value(u"SELECT currentCheckNumber FROM tblAccounts WHERE ID = ?"_s, {bank}).toString(),
-        u"500"_s);
+    EXPECT_EQ(account.CurrentCheckNumber, QString());
 
     qevClsAccount missing;
     missing.id = 77;

@@ -297,3 +297,16 @@ TEST_F(InvestmentTest, ListFiltersAreInclusiveAndMatchTheDepositedAccountOnly)
     none.addToGrid(grid);
     EXPECT_EQ(grid.rowCount(), 1);
 }
+
+TEST(InvestmentListKeyTest, InvestmentsAreReachedByTheirIdAsText)
+{
+    qevClsBuisnessInvestmentList investments;
+    const auto added =
+        investments.Add(500, QDate(2026, 3, 2), 9, nullptr, nullptr, nullptr, QString(), nullptr);
+    EXPECT_EQ(investments.item(QStringLiteral("9")), added);
+    EXPECT_FALSE(investments.item(QStringLiteral("10")));
+    investments.Remove(QStringLiteral("10"));
+    EXPECT_EQ(investments.Count(), 1);
+    investments.Remove(QStringLiteral("9"));
+    EXPECT_EQ(investments.Count(), 0);
+}

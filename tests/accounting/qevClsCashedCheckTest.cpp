@@ -6,6 +6,7 @@
 #include "accounting/qevClsCashedChecks.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLineList.h"
+#include "common/RaisedError.h"
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
@@ -168,4 +169,38 @@ TEST_F(DepositTest, CashedCheckListFilters)
     EXPECT_EQ(grid.text(0, 2), u"Name"_s);
     EXPECT_EQ(grid.text(2, 1), u"30"_s);
     EXPECT_EQ(grid.text(2, 2), u"Ann Lee"_s);
+}
+
+TEST(CashedCheckListTest, AddHoldsTheGivenPartsUnderTheIdAsKey)
+{
+    qevClsCashedChecks list;
+    auto transaction = std::make_shared<qevClsTransaction>();
+    transaction->list().Add(0, u"Cashed Check"_s, std::make_shared<qevClsAccount>(), -1);
+    auto person = std::make_shared<qevClsPerson>();
+    auto employee = std::make_shared<qevClsEmployee>();
+    auto funds = std::make_shared<qevClsAccount>();
+    const QDateTime when(QDate(2026, 3, 2), QTime(15, 30));
+    const auto added = list.Add(u"01"_s, 125.5, u"3321"_s, transaction, when, 12, nullptr, person,
+                                employee, 4, u"S"_s, u"J"_s, u"C"_s, funds);
+    ASSERT_TRUE(added);
+    EXPECT_EQ(added->sharedTransaction(), transaction);
+    EXPECT_EQ(added->sharedPerson(), person);
+    EXPECT_EQ(added->sharedEmployee(), employee);
+    EXPECT_EQ(added->sharedToAccount(), funds);
+    EXPECT_DOUBLE_EQ(added->amount(), 125.5);
+    EXPECT_EQ(added->CashedCheckDate(), when);
+    EXPECT_EQ(added->CheckNumber, u"3321"_s);
+    EXPECT_EQ(added->depositId, 4);
+    EXPECT_EQ(added->salesQBID, u"S"_s);
+    EXPECT_EQ(added->journalQBID, u"J"_s);
+    EXPECT_EQ(added->journalCredit, u"C"_s);
+    EXPECT_EQ(list.item(u"12"_s), added);
+    EXPECT_THROW(list.Add(u"01"_s, 1, {}, std::make_shared<qevClsTransaction>(), when, 12, nullptr,
+                          nullptr, nullptr, 0, {}, {}, {}, nullptr),
+                 RaisedError);
+    EXPECT_EQ(list.Count(), 1);
+    list.Remove(u"99"_s);
+    EXPECT_EQ(list.Count(), 1);
+    list.Remove(u"12"_s);
+    EXPECT_EQ(list.Count(), 0);
 }

@@ -50,13 +50,22 @@ void expectSameEntry(const qevClsDetailedAccountEntry& read, const qevClsDetaile
 // Every maximum and every visibility a sort sets, in order.
 class ProgressTrace final : public ProgressSink {
 public:
-    void setMaximum(int maximum) override { maxima.append(maximum); }
+    void setMaximum(int maximum) override
+    {
+        maxima.append(maximum);
+        steps.append(u"max "_s + QString::number(maximum));
+    }
     int value() const override { return m_value; }
-    void setValue(int value) override { m_value = value; }
+    void setValue(int value) override
+    {
+        m_value = value;
+        steps.append(QString::number(value));
+    }
     void setVisible(bool visible) override { shown.append(visible); }
 
     QList<int> maxima;
     QList<bool> shown;
+    QStringList steps; // maxima and values in the order set
 
 private:
     int m_value = -1;
@@ -191,6 +200,11 @@ TEST(DetailedAccountEntryListTest, ASortWithAProgressBarShowsItsThreeStepsAndHid
     EXPECT_EQ(progress.value(), 0);
     EXPECT_DOUBLE_EQ(list.item(1)->Balance(), 150);
     EXPECT_DOUBLE_EQ(list.item(3)->Balance(), 131);
+    // The copy by position, one step for the one comparison of two children
+    // the heap of three makes, the rebuilding by 0-based position.
+    EXPECT_EQ(progress.steps,
+              (QStringList{u"max 3"_s, u"1"_s, u"2"_s, u"3"_s, u"0"_s, u"max 9"_s, u"1"_s, u"0"_s,
+                           u"max 3"_s, u"0"_s, u"1"_s, u"2"_s, u"0"_s}));
 
     ProgressTrace untouched;
     qevClsDetailedAccountEntryList empty;

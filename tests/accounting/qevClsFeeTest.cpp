@@ -368,3 +368,18 @@ TEST_F(FeeListTest, GridXmlAndEmptyResults)
     list.addToGrid(grid);
     EXPECT_EQ(grid.rowCount(), 1);
 }
+
+TEST(FeeListKeyTest, FeesAndInvestmentsAreReachedByTheirIdAsText)
+{
+    qevClsFeeList fees;
+    const auto fee =
+        fees.Add(7, QStringLiteral("Wire fee"), std::make_shared<qevClsJournalEntry>());
+    EXPECT_EQ(fees.item(QStringLiteral("7")), fee);
+    EXPECT_FALSE(fees.item(QStringLiteral("8")));
+    EXPECT_FALSE(fees.item(QStringLiteral("07"))) << "the key is the id written as text";
+    fees.Remove(QStringLiteral("8"));
+    EXPECT_EQ(fees.Count(), 1);
+    fees.Remove(QStringLiteral("7"));
+    EXPECT_EQ(fees.Count(), 0);
+    EXPECT_FALSE(fees.itemById(7));
+}

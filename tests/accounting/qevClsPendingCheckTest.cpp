@@ -2,6 +2,8 @@
 
 #include "accounting/AccountingFixture.h"
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsPendingCheckList.h"
+#include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "common/fuvModXml.h"
 #include "parties/qevClsCompany.h"
@@ -76,4 +78,19 @@ TEST_F(PendingCheckTest, AQueuedCheckTakesTheNextIdAndKeepsTheWholeTransaction)
     EXPECT_EQ(pendingCheckChildNames(line),
               (QStringList{u"qevClsAccount"_s, u"qevClsDeal"_s, u"amount"_s, u"memo"_s}));
     EXPECT_EQ(fuvModXml::nodeText(line, QStringLiteral("amount")), QStringLiteral("20.26"));
+}
+
+TEST(PendingCheckListTest, ItemsAreFoundAndRemovedByTheirIdAsText)
+{
+    qevClsPendingCheckList list;
+    list.Add(12, std::make_shared<qevClsTransaction>());
+    list.Add(3, std::make_shared<qevClsTransaction>());
+    ASSERT_TRUE(list.item(QStringLiteral("12")));
+    EXPECT_EQ(list.item(QStringLiteral("12")), list.item(1));
+    EXPECT_FALSE(list.item(QStringLiteral("4")));
+    list.Remove(QStringLiteral("4"));
+    EXPECT_EQ(list.Count(), 2) << "a key not in the list is passed over";
+    list.Remove(QStringLiteral("12"));
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.item(1)->id(), 3);
 }

@@ -7,6 +7,8 @@
 #include "accounting/qevClsTransactionLineList.h"
 #include "accounting/qevClsTransactionList.h"
 #include "parties/qevClsCompany.h"
+#include "parties/qevClsOtherName.h"
+#include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
 #include "support/FakeGridSink.h"
 
@@ -449,3 +451,34 @@ TEST_F(TransactionStorageTest, AGroupLoadsItsFirstTransactionAndKeepsWhatItDoesN
 }
 
 } // namespace
+
+TEST_F(TransactionStorageTest, ListAddHoldsTheGivenObjectsThemselves)
+{
+    qevClsTransactionList checks;
+    auto lines = std::make_shared<qevClsTransactionLineList>();
+    auto account = std::make_shared<qevClsAccount>();
+    auto company = std::make_shared<qevClsCompany>();
+    auto person = std::make_shared<qevClsPerson>();
+    auto other = std::make_shared<qevClsOtherName>();
+    const auto added =
+        checks.Add(u"1001"_s, QDate(2026, 3, 2), 7, lines, account, company, QDate(2026, 3, 1),
+                   true, u"QB"_s, 4, person, true, u"Rent"_s, true, other);
+    ASSERT_EQ(checks.Count(), 1);
+    EXPECT_EQ(checks.item(1), added);
+    EXPECT_EQ(&added->list(), lines.get());
+    EXPECT_EQ(&added->account(), account.get());
+    EXPECT_EQ(&added->PaymentTo(), company.get());
+    EXPECT_EQ(&added->paymenttoCust(), person.get());
+    EXPECT_EQ(&added->paymentToOther(), other.get());
+    EXPECT_EQ(added->CheckNumber, u"1001"_s);
+    EXPECT_EQ(added->transactionCleardate, QDate(2026, 3, 2));
+    EXPECT_EQ(added->id, 7);
+    EXPECT_EQ(added->transactiondate, QDate(2026, 3, 1));
+    EXPECT_TRUE(added->Void);
+    EXPECT_EQ(added->qbid, u"QB"_s);
+    EXPECT_EQ(added->EditSequence, 4);
+    EXPECT_TRUE(added->doNotAddToQB);
+    EXPECT_EQ(added->memo, u"Rent"_s);
+    EXPECT_TRUE(added->toPrint);
+    EXPECT_EQ(added->pendingID, -1);
+}

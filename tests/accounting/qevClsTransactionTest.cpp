@@ -5,6 +5,7 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
+#include "common/RaisedError.h"
 #include "common/fuvModXml.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsOtherName.h"
@@ -90,6 +91,36 @@ TEST_F(TransactionRecordTest, TheXmlFormGivesBackEveryField)
     EXPECT_EQ(back.list().item(2)->stockNum(), 12);
     EXPECT_EQ(back.list().item(2)->deal->make, u"Ford"_s);
     EXPECT_EQ(back.paymentToOther().id(), 4);
+}
+
+TEST_F(TransactionRecordTest, ALinePositionOutsideTheListIsAnError)
+{
+    auto made = check(bank, {{10, expense, -1, u"Paper"_s}}, u"1001"_s);
+    qevClsTransactionLineList& lines = made->list();
+    for (const qint32 position : {0, 2}) {
+        SCOPED_TRACE(position);
+        EXPECT_THROW(lines.item(position), RaisedError);
+        EXPECT_THROW(lines.Remove(position), RaisedError);
+    }
+    EXPECT_EQ(lines.Count(), 1);
+    lines.Remove(1);
+    EXPECT_EQ(lines.Count(), 0);
+}
+
+TEST_F(TransactionRecordTest, AMissingTextElementReadsAsZero)
+{
+    auto made = check(bank, {{10, expense, -1, u"Paper"_s}}, u"1001"_s);
+    made->qbid = u"QB-1"_s;
+    made->changeJournalID = u"CJ"_s;
+    QDomElement element = made->ExportElement(u"qevClsTransaction"_s);
+    for (const QString& name : {u"checkNumber"_s, u"qbid"_s, u"changeJournalID"_s, u"memo"_s})
+        element.removeChild(element.firstChildElement(name));
+    qevClsTransaction read;
+    read.ImportElement(element);
+    EXPECT_EQ(read.CheckNumber, u"0"_s);
+    EXPECT_EQ(read.qbid, u"0"_s);
+    EXPECT_EQ(read.changeJournalID, u"0"_s);
+    EXPECT_EQ(read.memo, u"0"_s);
 }
 
 TEST_F(TransactionRecordTest, TheShortChangeFormOfThePaymentsIsStillRead)

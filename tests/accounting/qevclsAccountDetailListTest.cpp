@@ -2,6 +2,7 @@
 
 #include "accounting/AccountingFixture.h"
 #include "accounting/qevClsAccountDetail.h"
+#include "common/RaisedError.h"
 #include "platform/DbConnection.h"
 #include "support/FakeGridSink.h"
 
@@ -418,3 +419,16 @@ TEST_F(AccountRegisterTest, ACheckSearchComparesNumbersAsText)
 }
 
 } // namespace
+
+TEST(AccountDetailListTest, APositionOutsideTheListIsAnError)
+{
+    qevclsAccountDetailList rows;
+    rows.Add(QDate(2026, 3, 2), QStringLiteral("Acme"), QStringLiteral("Rent"), QStringLiteral("7"),
+             10, 0, qevClsAccountDetail::Transaction, 4);
+    for (const qint32 position : {0, 2}) {
+        EXPECT_THROW(rows.item(position), RaisedError) << position;
+        EXPECT_THROW(rows.Remove(position), RaisedError) << position;
+    }
+    rows.Remove(1);
+    EXPECT_EQ(rows.Count(), 0);
+}

@@ -96,7 +96,7 @@ TEST_F(CountyRecords, VerifyClassNamesEachProblemWithItsLabel)
     EXPECT_TRUE(messages(errors).at(0).startsWith(u"Tax Office Phone Number"_s));
 }
 
-TEST_F(CountyRecords, AddThenRenameKeepsTheIdAndStoresEveryField)
+TEST_F(CountyRecords, AddThenRenameKeepsTheIdAndLeavesBlankFieldsAsStored)
 {
     qevClsCounty county;
     fill(county);
@@ -106,16 +106,19 @@ TEST_F(CountyRecords, AddThenRenameKeepsTheIdAndStoresEveryField)
     EXPECT_GT(id, 0);
     county.setCountyName(u"Travis County"_s);
     county.setTaxAssesor({});
+    county.assessorAddress().setCity({});
     ASSERT_TRUE(county.addToDB(errors));
     EXPECT_EQ(county.id(), id);
     const auto c = connection();
     EXPECT_EQ(c->scalar(u"SELECT COUNT(*) FROM tblCounties WHERE ID = ?"_s, {id}).toInt(), 1);
     EXPECT_EQ(c->scalar(u"SELECT County FROM tblCounties WHERE ID = ?"_s, {id}).toString(),
               u"Travis County"_s);
-    // A cleared field is stored as given.
-    EXPECT_TRUE(c->scalar(u"SELECT Tax_Assessor FROM tblCounties WHERE ID = ?"_s, {id})
-                    .toString()
-                    .isEmpty());
+    // A cleared field keeps what the row holds; only the name is always written.
+    EXPECT_EQ(c->scalar(u"SELECT Tax_Assessor FROM tblCounties WHERE ID = ?"_s, {id}).toString(),
+              u"Bruce Elfant"_s);
+    EXPECT_EQ(
+        c->scalar(u"SELECT Tax_Assessor_City FROM tblCounties WHERE ID = ?"_s, {id}).toString(),
+        u"Austin"_s);
     qevClsCounty gone;
     gone.setId(999);
     gone.setCountyName(u"Nowhere"_s);

@@ -11,6 +11,8 @@
 #include "platform/DbConnection.h"
 #include "support/FakeComboSink.h"
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -172,4 +174,29 @@ TEST_F(LocationList, AddTakesTheValuesAndSharesTheNestedRecords)
     EXPECT_EQ(list.item(u"03"_s)->address().Street(), u"2 Main St"_s);
     EXPECT_EQ(list.item(u"03"_s)->county().CountyName(), u"Hays"_s);
     EXPECT_EQ(list.item(u"03"_s)->Password(), u"second-pw"_s);
+}
+
+TEST_F(LocationList, AnAbsentPositionOrIdIsAnErrorAndRemoveTakesAnId)
+{
+    qevClsLocationList list;
+    list.fillList();
+    ASSERT_EQ(list.Count(), 3);
+    const auto raisesMissing = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const RaisedError& error) {
+            return error.number() == RaisedError::SubscriptOutOfRange;
+        }
+        return false;
+    };
+    EXPECT_TRUE(raisesMissing([&] { list.item(u"ZZ"_s); }));
+    EXPECT_TRUE(raisesMissing([&] { list.item(4); }));
+    EXPECT_TRUE(raisesMissing([&] { list.item(0); }));
+    EXPECT_TRUE(raisesMissing([&] { list.Remove(u"ZZ"_s); }));
+    EXPECT_TRUE(raisesMissing([&] { list.Remove(4); }));
+    EXPECT_EQ(list.Count(), 3) << "a refused removal takes nothing out";
+
+    list.Remove(u"ab"_s);
+    EXPECT_EQ(ids(list), (QStringList{u"01"_s, u"CD"_s}));
+    EXPECT_FALSE(list.contains(u"AB"_s));
 }

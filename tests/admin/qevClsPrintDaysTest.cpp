@@ -1,6 +1,7 @@
 #include "admin/qevClsPrintDays.h"
 
 #include "AdminRecordsFixture.h"
+#include "common/RaisedError.h"
 #include "common/TextForm.h"
 #include "common/qevClsErrorMsgs.h"
 
@@ -84,8 +85,9 @@ TEST_F(PrintSchedule, ItemCountRemoveAndClearByPositionOrIdKey)
     EXPECT_EQ(days.item(2)->Day, u"Monday"_s);
     ASSERT_NE(days.item(u"7"_s), nullptr);
     EXPECT_EQ(days.item(u"7"_s)->Day, u"Saturday"_s);
-    EXPECT_EQ(days.item(8), nullptr);
-    EXPECT_EQ(days.item(u"9"_s), nullptr);
+    // An index that selects nothing is an error to the caller.
+    EXPECT_THROW(days.item(8), RaisedError);
+    EXPECT_THROW(days.item(u"9"_s), RaisedError);
     days.Remove(u"1"_s);
     EXPECT_EQ(days.Count(), 6);
     EXPECT_EQ(days.item(1)->Day, u"Monday"_s);

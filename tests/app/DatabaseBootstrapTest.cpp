@@ -108,6 +108,9 @@ TEST(DatabaseBootstrap, FirstStartCreatesTheDataFolderAndAFullDatabase)
         EXPECT_TRUE(QDir(folder.path() + sub).exists()) << sub.toStdString();
     ASSERT_TRUE(QFile::exists(folder.databaseFile()));
     EXPECT_FALSE(QFile::exists(folder.databaseFile() + QStringLiteral(".new")));
+    // It holds the employees' password hashes: its owner's only.
+    EXPECT_EQ(QFile::permissions(folder.databaseFile()) & 0x0777,
+              QFileDevice::ReadUser | QFileDevice::WriteUser);
 
     // The new file holds the seed of a dealer's first day.
     DatabaseConfig createdConfig;

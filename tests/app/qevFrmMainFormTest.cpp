@@ -3,6 +3,7 @@
 #include "AppWindowsFixture.h"
 #include "app/ContractBackPrompt.h"
 #include "common/fuvModRegistry.h"
+#include "deal/qevClsDeal.h"
 #include "inventory/ui/qevFrmQueries.h"
 #include "platform/MessageBox.h"
 
@@ -49,6 +50,7 @@ TEST_F(MainFormTest, AnAdministratorGetsEveryFeatureButtonAndTheStatusArea)
     EXPECT_EQ(qevFrmMainForm::featureButtons().size(), 33);
     EXPECT_TRUE(form.isAdmin());
     EXPECT_FALSE(form.hidePrices());
+    EXPECT_FALSE(qevClsDeal::hidePrices());
     EXPECT_EQ(form.numUserID(), 1);
     EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("txtLoginID"))->text(),
               QStringLiteral("Admin"));
@@ -70,6 +72,9 @@ TEST_F(MainFormTest, AnEmployeeGetsTheButtonsOfTheFlagsButNeverTheAccountingFram
 
     EXPECT_FALSE(form.isAdmin());
     EXPECT_TRUE(form.hidePrices());
+    // The deal list's columns read the same switch.
+    EXPECT_TRUE(qevClsDeal::hidePrices());
+    qevClsDeal::setHidePrices(false);
     const QStringList enabled{QStringLiteral("cmdCashDeal"), QStringLiteral("cmdAdministration"),
                               QStringLiteral("jzp_projectearnings"), QStringLiteral("cmdReports")};
     for (const QString& name : qevFrmMainForm::featureButtons()) {

@@ -228,7 +228,7 @@ TEST_F(ContractDocumentTest, SavedFiguresAreComparedAtFourDecimals)
                                                        "    Loan APR\r\n    "));
 }
 
-TEST_F(ContractDocumentTest, ContractThatCannotBeFiguredOnImportReportsOnlyWhy)
+TEST_F(ContractDocumentTest, ContractThatCannotBeFiguredOnImportReportsWhyAndTheMismatch)
 {
     const auto contract = makeContract(usedCar);
     ASSERT_TRUE(contract->Figure());
@@ -248,8 +248,11 @@ TEST_F(ContractDocumentTest, ContractThatCannotBeFiguredOnImportReportsOnlyWhy)
     fuvClsContract read;
     ASSERT_TRUE(read.ImportElement(element));
     EXPECT_FALSE(read.Figured());
-    ASSERT_EQ(boxes.shown().size(), 1);
+    ASSERT_EQ(boxes.shown().size(), 2);
     EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Payment Schedule"));
+    // The saved figures are still held against what the failed figuring left.
+    EXPECT_EQ(boxes.shown().at(1).title, QStringLiteral("Contract Data Mismatch"));
+    EXPECT_TRUE(boxes.shown().at(1).text.contains(QStringLiteral("\r\n    Contract Payment")));
 }
 
 TEST_F(ContractDocumentTest, UnknownTargetInTheFileKeepsTheContractsTarget)

@@ -83,3 +83,26 @@ TEST_F(TypedDateBox, AnImpossibleOrUnfinishedDateKeepsTheDateTheBoxHad)
         EXPECT_EQ(box->date(), QDate(2026, 3, 10)) << typed;
     }
 }
+
+// A box whose own format names the month, as the short date of some
+// machines does, takes a date typed the way it shows one, month name and
+// all, and month/day/year as well.
+TEST_F(TypedDateBox, ADateTypedInTheBoxsOwnFormatIsTakenMonthNameAndAll)
+{
+    box->setLocale(QLocale::c());
+    box->setDisplayFormat(QStringLiteral("d MMM yyyy"));
+    const struct {
+        const char* typed;
+        QDate date;
+    } cases[] = {{"18 Dec 2026", QDate(2026, 12, 18)},
+                 {"3 Jun 1990", QDate(1990, 6, 3)},
+                 {"12/25/2001", QDate(2001, 12, 25)}};
+    for (const auto& c : cases) {
+        box->setDate(QDate(1900, 1, 1));
+        clickIn();
+        QTest::keyClicks(box, QString::fromLatin1(c.typed));
+        QTest::keyClick(box, Qt::Key_Tab);
+        EXPECT_EQ(box->date(), c.date) << c.typed;
+        EXPECT_EQ(box->text(), c.date.toString(QStringLiteral("d MMM yyyy"))) << c.typed;
+    }
+}

@@ -178,6 +178,18 @@ TEST_F(NoteTest, PaymentMovesTheLateCounterToTheLastInstallmentPaidInFull)
     EXPECT_EQ(note->lateHandler().getLateNumber(), 2);
 }
 
+TEST_F(NoteTest, TheWorkerAppliesThePaymentAndLeavesTheLateCounterToTheEntry)
+{
+    auto note = addNote();
+    const qint16 before = note->lateHandler().getLateNumber();
+    NotePaymentFigures paid;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(note->makePaymentWithformat(650, thirtyDaysLater, 0, 0, paid, false, errors))
+        << errors.Display().toStdString();
+    EXPECT_TRUE(row(101, 2).paid()) << "the excess flows on to the next installment";
+    EXPECT_EQ(note->lateHandler().getLateNumber(), before);
+}
+
 TEST_F(NoteTest, PaymentDatedToTheOldEmptyDateIsTakenAsToday)
 {
     NoteTerms terms;

@@ -1,11 +1,13 @@
 #include "deal/qevClsDealList.h"
 
 #include "DealFixture.h"
+#include "common/RaisedError.h"
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealListPrintout.h"
+#include "deal/qevClsMiscTable.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsColorList.h"
 #include "inventory/qevClsVehicleFeatures.h"
@@ -17,6 +19,7 @@
 #include "platform/TransactionScope.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvCtlPainter.h"
+#include "records/qevClsComment.h"
 #include "support/FakeGridSink.h"
 
 namespace {
@@ -163,7 +166,7 @@ TEST_F(qevClsDealListTest, RowsLoadTheDealAndTwoDigitYears)
         // A buyer 2 that the deal does not have stays empty.
         EXPECT_EQ(deal.buyer().Buyer2().id(), -1);
         EXPECT_EQ(deal.car().Vin(), QStringLiteral("1FTEX3333AAA33333"));
-        EXPECT_EQ(list.item(QString::number(sold)), &deal);
+        EXPECT_EQ(&list.item(QString::number(sold)), &deal);
     }
 }
 
@@ -233,8 +236,8 @@ TEST_F(qevClsDealListTest, TheTextFormSurvivesASeparatorInsideABuyerName)
     DealListProgress progress;
     copy.FromString(text, &progress);
     ASSERT_EQ(dealListStocks(copy), dealListStocks(list));
-    EXPECT_EQ(copy.item(QString::number(first))->buyer().Buyer1().LastName(), awkward);
-    EXPECT_EQ(copy.item(QString::number(second))->buyer().Buyer1().LastName(),
+    EXPECT_EQ(copy.item(QString::number(first)).buyer().Buyer1().LastName(), awkward);
+    EXPECT_EQ(copy.item(QString::number(second)).buyer().Buyer1().LastName(),
               QStringLiteral("Rivera"));
     EXPECT_EQ(progress.maximum, 2);
     EXPECT_FALSE(progress.visible);
@@ -265,9 +268,9 @@ TEST(qevClsDealListCollectionTest, SortingByYearPutsTheOldestFirst)
     qevClsDealList list;
     const QList<std::pair<qint32, qint16>> deals{{1, 2003}, {2, 1999}, {3, 2003}, {4, 2001}};
     for (const auto& [stock, year] : deals)
-        list.addDeal(dealListDealOf(stock, year), QString::number(stock));
+        list.addDeal(*dealListDealOf(stock, year), QString::number(stock));
     // A second deal under a key already there is left out.
-    list.addDeal(dealListDealOf(2, 1980), QStringLiteral("2"));
+    list.addDeal(*dealListDealOf(2, 1980), QStringLiteral("2"));
     ASSERT_EQ(list.Count(), 4);
     DealListProgress progress;
     list.Sort(1, &progress);
@@ -275,7 +278,7 @@ TEST(qevClsDealListCollectionTest, SortingByYearPutsTheOldestFirst)
     for (qint32 i = 1; i <= list.Count(); ++i)
         years.append(list.item(i).car().Year());
     EXPECT_EQ(years, (QList<qint16>{1999, 2001, 2003, 2003}));
-    EXPECT_EQ(list.item(QStringLiteral("4"))->car().Year(), 2001);
+    EXPECT_EQ(list.item(QStringLiteral("4")).car().Year(), 2001);
     EXPECT_FALSE(progress.visible);
 
     qevClsDealList empty;
@@ -288,7 +291,7 @@ TEST(qevClsDealListCollectionTest, SortingByYearPutsTheOldestFirst)
 TEST(qevClsDealListCollectionTest, TheGridShowsTheSwitchedOnColumns)
 {
     qevClsDealList list;
-    list.addDeal(dealListDealOf(17, 2004), QStringLiteral("17"));
+    list.addDeal(*dealListDealOf(17, 2004), QStringLiteral("17"));
     for (const qint32 off : {1, 2})
         list.setColumnShown(off, false);
     FakeGridSink grid;
@@ -311,17 +314,130 @@ TEST_F(qevClsDealListTest, ACommentGoesOnEveryListedDealOrNone)
 {
     qevClsDealList list;
     for (const qint32 stock : {11, 12, 13})
-        list.addDeal(dealListDealOf(stock, 2004), QString::number(stock));
+        list.addDeal(*dealListDealOf(stock, 2004), QString::number(stock));
     qevClsErrorMsgs errors;
-    EXPECT_FALSE(list.addComment(QString(201, u'x'), QDate(2026, 3, 1), errors));
+    qevClsComment comment;
+    comment.tDate = QDate(2026, 3, 1);
+    comment.Comment = QString(201, u'x');
+    EXPECT_FALSE(list.addComment(comment, errors));
     EXPECT_EQ(count(QStringLiteral("tblComments")), 0);
-    EXPECT_TRUE(list.addComment(QStringLiteral("Called about the tag"), QDate(2026, 3, 1), errors))
-        << errors.Display().toStdString();
+    comment.Comment = QStringLiteral("Called about the tag");
+    EXPECT_TRUE(list.addComment(comment, errors)) << errors.Display().toStdString();
     EXPECT_EQ(count(QStringLiteral("tblComments")), 3);
     EXPECT_EQ(value(QStringLiteral("SELECT MAX(id) FROM tblComments")).toInt(), 3);
     qevClsDealList empty;
-    EXPECT_TRUE(empty.addComment(QStringLiteral("Nothing"), QDate(2026, 3, 1), errors));
+    comment.Comment = QStringLiteral("Nothing");
+    EXPECT_TRUE(empty.addComment(comment, errors));
     EXPECT_EQ(count(QStringLiteral("tblComments")), 3);
+
+    // The ids follow the highest stored one; an empty text is stored as it is.
+    execute(QStringLiteral("UPDATE tblComments SET ID = 40 WHERE ID = 3"));
+    comment.Comment.clear();
+    EXPECT_TRUE(list.addComment(comment, errors)) << errors.Display().toStdString();
+    EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM tblComments WHERE ID IN (41, 42, 43) "
+                                   "AND Stock_Number IN (11, 12, 13)"))
+                  .toInt(),
+              3);
+}
+
+TEST(qevClsDealListCollectionTest, AddMakesANewDealThatSharesTheHandedInParts)
+{
+    qevClsDealList list;
+    const auto given = dealListDealOf(7, 2004);
+    given->setPrice(4500.25);
+    given->setIsOutOfStateSale(true);
+    given->setSalesTaxRate(0.07);
+    const std::shared_ptr<qevClsDeal> made =
+        list.Add(qevClsDealList::valuesOf(*given), QStringLiteral("7"));
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(&list.item(1), made.get());
+    EXPECT_NE(made.get(), given.get());
+    EXPECT_EQ(made->stocknum(), 7);
+    EXPECT_DOUBLE_EQ(made->Price(), 4500.25);
+    EXPECT_DOUBLE_EQ(made->SalesTaxRate(), 0) << "out of state is set before the rate";
+    EXPECT_EQ(&made->car(), &given->car());
+    EXPECT_EQ(&made->buyer(), &given->buyer());
+    EXPECT_EQ(&made->acctTable(), &given->acctTable());
+    EXPECT_EQ(&made->miscTable(), &given->miscTable());
+
+    // A key already in use keeps the deal the list has; the new one is
+    // still handed back.
+    const auto again =
+        list.Add(qevClsDealList::valuesOf(*dealListDealOf(7, 1990)), QStringLiteral("7"));
+    EXPECT_EQ(again->car().Year(), 1990);
+    EXPECT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.item(QStringLiteral("7")).car().Year(), 2004);
+
+    // An empty key: reachable by position only.
+    list.addDeal(*dealListDealOf(8, 2010), QString());
+    EXPECT_EQ(list.Count(), 2);
+    EXPECT_THROW(list.item(QStringLiteral("8")), RaisedError);
+
+    EXPECT_THROW(list.Remove(QStringLiteral("99")), RaisedError);
+    EXPECT_EQ(list.Count(), 2);
+    list.Remove(QStringLiteral("7"));
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.item(1).stocknum(), 8);
+    EXPECT_THROW(list.item(QStringLiteral("7")), RaisedError);
+}
+
+TEST(qevClsDealListCollectionTest, SortingFillsTheListWithNewDealsOverTheSameParts)
+{
+    qevClsDealList list;
+    // Held here so that the deal the list had stays alive through the sort.
+    const std::shared_ptr<qevClsDeal> before =
+        list.Add(qevClsDealList::valuesOf(*dealListDealOf(1, 2003)), QStringLiteral("1"));
+    qevClsCar* car = &before->car();
+    qevClsBuyer* buyer = &before->buyer();
+    qevClsAccountTable* table = &before->acctTable();
+    list.Sort(1);
+    ASSERT_EQ(list.Count(), 1);
+    const qevClsDeal& after = list.item(1);
+    EXPECT_NE(&after, before.get());
+    EXPECT_EQ(after.stocknum(), 1);
+    EXPECT_EQ(&after.car(), car);
+    EXPECT_EQ(&after.buyer(), buyer);
+    EXPECT_EQ(&after.acctTable(), table);
+}
+
+TEST(qevClsDealListCollectionTest, TheColumnSwitchesByName)
+{
+    qevClsDealList list;
+    using Get = bool (qevClsDealList::*)() const;
+    using Set = void (qevClsDealList::*)(bool);
+    const struct {
+        qint32 index;
+        Get get;
+        Set set;
+        bool byDefault;
+    } switches[] = {
+        {0, &qevClsDealList::showStockID, &qevClsDealList::setShowStockID, true},
+        {1, &qevClsDealList::ShowCustomer, &qevClsDealList::setShowCustomer, true},
+        {2, &qevClsDealList::showCarDescription, &qevClsDealList::setShowCarDescription, true},
+        {3, &qevClsDealList::showBuyAmount, &qevClsDealList::setShowBuyAmount, false},
+        {5, &qevClsDealList::showDebtAtPurchase, &qevClsDealList::setShowDebtAtPurchase, false},
+        {6, &qevClsDealList::showSellDate, &qevClsDealList::setShowSellDate, false},
+        {7, &qevClsDealList::showDealType, &qevClsDealList::setShowDealType, false},
+        {8, &qevClsDealList::showStatus, &qevClsDealList::setShowStatus, true},
+        {9, &qevClsDealList::ShowTitle, &qevClsDealList::setShowTitle, false},
+        {10, &qevClsDealList::showInsurance, &qevClsDealList::setShowInsurance, false},
+        {11, &qevClsDealList::ShowSource, &qevClsDealList::setShowSource, false},
+        {12, &qevClsDealList::showCarBuyer, &qevClsDealList::setShowCarBuyer, false},
+        {13, &qevClsDealList::showSellPrice, &qevClsDealList::setShowSellPrice, false},
+    };
+    for (const auto& s : switches) {
+        EXPECT_EQ((list.*s.get)(), s.byDefault) << s.index;
+        (list.*s.set)(!s.byDefault);
+        EXPECT_EQ(list.columnShown(s.index), !s.byDefault) << s.index;
+        EXPECT_EQ((list.*s.get)(), !s.byDefault) << s.index;
+    }
+    // The purchase date column is switched by a date: any but the zero date.
+    EXPECT_EQ(list.showPurchaseDate(), QDate(1899, 12, 30));
+    list.setShowPurchaseDate(QDate(1899, 12, 29));
+    EXPECT_TRUE(list.columnShown(4));
+    EXPECT_EQ(list.showPurchaseDate(), QDate(1899, 12, 29));
+    list.setShowPurchaseDate(QDate(1899, 12, 30));
+    EXPECT_FALSE(list.columnShown(4));
 }
 
 TEST(qevClsDealListCollectionTest, ThePrintoutTakesAPagePerScreenOfDeals)
@@ -336,7 +452,7 @@ TEST(qevClsDealListCollectionTest, ThePrintoutTakesAPagePerScreenOfDeals)
 
     qevClsDealList many;
     for (qint32 stock = 1; stock <= 300; ++stock)
-        many.addDeal(dealListDealOf(stock, 2004), QString::number(stock));
+        many.addDeal(*dealListDealOf(stock, 2004), QString::number(stock));
     qevClsDealListPrintout printout(many);
     const int pages = printout.Paginate(painter);
     EXPECT_GT(pages, 1);

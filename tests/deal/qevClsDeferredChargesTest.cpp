@@ -68,6 +68,8 @@ TEST_F(DeferredChargesTest, SavingUpdatesAmountsKeepsDatesAndRemovesZeroes)
     EXPECT_EQ(loaded.TitleFee(), 0);
     EXPECT_EQ(loaded.DeferredDate(), day(5, 1));
     EXPECT_EQ(qevClsDeferredCharges::getDeferredDueDate(kStock + 1), ValueText::zeroDate());
+    EXPECT_GT(qevClsDeferredCharges::getDeferredRowId(kStock, 4), 0);
+    EXPECT_EQ(qevClsDeferredCharges::getDeferredRowId(kStock, 6), 0);
 
     qevClsDeferredCharges untouched;
     untouched.setAmount(DeferredCode::GAPInsCode, 3);

@@ -100,6 +100,13 @@ TEST_F(ItemizedChargesTest, LoadingSkipsCodesWithoutAnItemizedAmount)
     EXPECT_EQ(qevClsItemizedCharges::getCode18Amount(kStock + 1), 0);
     EXPECT_EQ(qevClsItemizedCharges::getItemizedDescription(26), u"Etag"_s);
     EXPECT_EQ(qevClsItemizedCharges::getItemizedDescription(99), QString());
+
+    // The look-ups of a code by its description and of a deal's stored row.
+    EXPECT_EQ(qevClsItemizedCharges::getItemizedCodeId(u"etag"_s), 26);
+    EXPECT_EQ(qevClsItemizedCharges::getItemizedCodeId(u"Et?g"_s), 26);
+    EXPECT_EQ(qevClsItemizedCharges::getItemizedCodeId(u"No such charge"_s), 0);
+    EXPECT_EQ(qevClsItemizedCharges::getItemizedRowId(kStock, 26), 3);
+    EXPECT_EQ(qevClsItemizedCharges::getItemizedRowId(kStock, 4), -1);
 }
 
 TEST_F(ItemizedChargesTest, ARowHeldByAnotherWorkstationStopsTheWholeSave)

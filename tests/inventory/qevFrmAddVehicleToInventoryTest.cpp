@@ -66,7 +66,7 @@ protected:
     }
 
     // Everything but the VIN, typed and picked as a clerk would.
-    void fillRest()
+    void fillRest(bool withBuyDate = true)
     {
         typeAndLeave(box<QComboBox>("cboMake"), QStringLiteral("alpha motors"));
         typeAndLeave(box<QComboBox>("cboModel"), QStringLiteral("road"));
@@ -78,7 +78,8 @@ protected:
         typeAndLeave(box<QComboBox>("cboTitleType"), QStringLiteral("clear"));
         typeAndLeave(box<QComboBox>("cboBuyer"), QStringLiteral("clerk"));
         typeAndLeave(box<QComboBox>("cboSalesLocation"), QStringLiteral("01"));
-        box<QDateEdit>("dtpBuyDate")->setDate(QDate(2026, 3, 10));
+        if (withBuyDate)
+            box<QDateEdit>("dtpBuyDate")->setDate(QDate(2026, 3, 10));
         typeAndLeave(box<fuvCtlNumberBox>("numBuyAmount")->textBox(), QStringLiteral("4250.75"));
         typeAndLeave(box<fuvCtlNumberBox>("numACV")->textBox(), QStringLiteral("3900"));
         WindowTesting::whenModal("qevFrmChooseCompany", [](QWidget* chooser) {
@@ -189,6 +190,34 @@ TEST_F(AddVehicleWindowTest, AFilledWindowStoresTheCarAndStartsTheCompanion)
     EXPECT_TRUE(box<QPushButton>("cmdExit")->isDefault());
     EXPECT_EQ(box<QDateEdit>("dtpBuyDate")->date(), QDate(1900, 1, 1));
     EXPECT_EQ(qRound64(box<fuvCtlNumberBox>("numACV")->value()), 3900);
+}
+
+// The next car's purchase date, blank once a car is stored, is typed the way
+// the box shows a date and stored with the car.
+TEST_F(AddVehicleWindowTest, TheNextCarsPurchaseDateIsTypedAsTheBoxShowsIt)
+{
+    typeVin(QStringLiteral("1hgcm82633a004352"));
+    fillRest();
+    QTest::mouseClick(box<QPushButton>("cmdOK"), Qt::LeftButton);
+    ASSERT_EQ(storedCars(), 1) << shownBoxes().join(u'\n').toStdString();
+
+    auto* buyDate = box<QDateEdit>("dtpBuyDate");
+    EXPECT_EQ(buyDate->text().trimmed(), QString());
+    // The clerk is back in the window once the boxes of the first car close.
+    activate(*window);
+    typeVin(QStringLiteral("11111111111111111"));
+    fillRest(false);
+    const QDate bought(2026, 12, 18);
+    buyDate->setFocus();
+    QTest::keyClicks(buyDate, buyDate->locale().toString(bought, buyDate->displayFormat()));
+    QTest::keyClick(buyDate, Qt::Key_Tab);
+    EXPECT_EQ(buyDate->date(), bought) << buyDate->displayFormat().toStdString();
+    WindowTesting::saveScreenshot(*window, QStringLiteral("add-car-second-car.png"));
+    QTest::mouseClick(box<QPushButton>("cmdOK"), Qt::LeftButton);
+    ASSERT_EQ(storedCars(), 2) << shownBoxes().join(u'\n').toStdString();
+    qevClsCar stored;
+    stored.fromStock(value(QStringLiteral("SELECT MAX(Stock_Number) FROM tblDeal")).toLongLong());
+    EXPECT_EQ(stored.buyDate(), bought);
 }
 
 TEST_F(AddVehicleWindowTest, EscapeKeepsWhatWasTypedAndOnlyCancelCloses)

@@ -46,7 +46,7 @@ protected:
             deal->setStocknum(stock);
             deal->car().setVin(QStringLiteral("VIN%1").arg(stock));
             deal->setDealType(QStringLiteral("No Deal"));
-            list->addDeal(std::move(deal), QString::number(stock));
+            list->addDeal(*deal, QString::number(stock));
         }
         return list;
     }

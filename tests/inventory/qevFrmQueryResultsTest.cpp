@@ -364,7 +364,7 @@ TEST_F(QueryResultsWindowTest, AConfirmedDealRemovalTakesTheSaleBack)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().at(0).text,
               QStringLiteral("You are about to remove the deal Dana Rivera ") +
-                  results->deallist()->item(QString::number(retail))->car().carInfo() +
+                  results->deallist()->item(QString::number(retail)).car().carInfo() +
                   QStringLiteral(" Correct?"));
     boxes.clear();
     clickOk(*results);
@@ -596,7 +596,7 @@ TEST_F(QueryResultsWindowTest, EditingHandsTheEditWindowTheDealAndItsFieldValues
     EXPECT_FALSE(edit.resultsShown);
     EXPECT_FALSE(edit.overrideCursor);
     // The very deal the list holds, not a copy.
-    EXPECT_EQ(edit.handed.get(), results->deallist()->item(QString::number(retail)));
+    EXPECT_EQ(edit.handed.get(), &results->deallist()->item(QString::number(retail)));
     EXPECT_FALSE(results->isVisible());
 }
 

@@ -10,6 +10,7 @@
 #include "support/WindowScreenshot.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -118,6 +119,15 @@ TEST_F(RecipientSearchTest, ASearchListsTheMatchesAndARowIsConfirmed)
     emit search->lstFieldOptions()->itemDoubleClicked(cities.first());
     EXPECT_EQ(search->columnsToUse().size(), 10);
     QTest::keyClicks(search->box(u"txtLastName"_s), u"Riv"_s);
+    // The purchase and sale dates start at the empty date; the account options
+    // and the location box are there.
+    for (const QString& name :
+         {u"txtPurchasedAfter"_s, u"txtPurchasedBefore"_s, u"txtSoldAfter"_s, u"txtSoldBefore"_s})
+        EXPECT_EQ(search->box(name)->text(), u"1/1/1900"_s) << name.toStdString();
+    EXPECT_EQ(search->findChild<QRadioButton*>(u"optRecentAccounts"_s)->text(),
+              u"Recent Accounts (active in last 30 days)"_s);
+    EXPECT_EQ(search->findChild<QRadioButton*>(u"optAllAccounts"_s)->text(), u"All Accounts"_s);
+    ASSERT_NE(search->findChild<QComboBox*>(u"cbolocation"_s), nullptr);
     saveWindowScreenshot(*search, u"QXVfrmLetterQueriesFindUsingVehicle.png"_s);
     QTest::mouseClick(search->cmdSearch(), Qt::LeftButton);
     auto* results = shown<QXVfrmLetterSQL>();

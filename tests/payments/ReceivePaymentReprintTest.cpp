@@ -118,6 +118,9 @@ TEST_F(ReceivePaymentReprintTest, PrintRecieptAfterANotePaymentShowsTheNoteRecei
     saveReceipts();
     press(window, "cmdPrintReciept");
     EXPECT_EQ(captions(), QStringList{QStringLiteral("Print Preview - Note Receipt")});
+    // The receipt names its car, for the file it may be printed to.
+    ASSERT_EQ(previews.windows().size(), 1);
+    EXPECT_EQ(previews.windows().first()->document.stockNumber, stock);
 }
 
 TEST_F(ReceivePaymentReprintTest, PrintRecieptAfterAnOtherPaymentShowsTheOtherReceipt)

@@ -143,6 +143,34 @@ TEST_F(ReceivePaymentWindowTest, ANotePaymentIsPostedAndTakenBackOnAFreshDatabas
     EXPECT_TRUE(buyerLock(stock).toString().isEmpty());
 }
 
+// Enter in the way-paid list chooses the way typed there; it does not press
+// Receive Payment, the window's default button.
+TEST_F(ReceivePaymentWindowTest, EnterInTheWayPaidListChoosesAndDoesNotReceive)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12345"));
+    qevFrmMakePayment window(*client, navigator, 1);
+    ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock)) << lastBox().toStdString();
+    DeskWindowHelpers::activate(window);
+    boxes.clear();
+    QComboBox* ways = window.wayPaid()->cboWayPaid();
+    const struct {
+        const char* typed;
+        const char* chosen;
+    } cases[] = {{"ch", "Check"}, {"CASH", "Cash"}, {"money", "Money Order"}};
+    for (const auto& c : cases) {
+        ways->setFocus();
+        ways->lineEdit()->selectAll();
+        QTest::keyClicks(ways, QString::fromLatin1(c.typed));
+        QTest::keyClick(ways, Qt::Key_Return);
+        EXPECT_EQ(ways->currentText(), QString::fromLatin1(c.chosen)) << c.typed;
+        EXPECT_TRUE(window.wayPaid()->wayPaidChosen()) << c.typed;
+        EXPECT_TRUE(boxes.shown().isEmpty()) << lastBox().toStdString();
+        EXPECT_EQ(window.visibleFrame(), 2);
+        EXPECT_TRUE(window.isVisible());
+    }
+    saveWindowScreenshot(window, QStringLiteral("receive-payment-way-chosen-by-enter.png"));
+}
+
 TEST_F(ReceivePaymentWindowTest, TheAccountIsGivenBackOnceWhicheverWayTheWindowCloses)
 {
     const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12346"));

@@ -123,11 +123,24 @@ TEST(Module1Printing, NumberedCopyTakesTheFirstFreeNumber)
     };
     touch(QStringLiteral("12.bmp"));
     touch(QStringLiteral("120.bmp"));
-    EXPECT_TRUE(Module1::copyToNumberedBmp(folder.filePath(QStringLiteral("12.bmp"))));
+    Module1::copyToNumberedBmp(folder.filePath(QStringLiteral("12.bmp")));
     EXPECT_TRUE(QFile::exists(folder.filePath(QStringLiteral("121.bmp"))));
     EXPECT_TRUE(Module1::fileExists(folder.filePath(QStringLiteral("12?.bmp"))));
     EXPECT_FALSE(Module1::fileExists(folder.filePath(QStringLiteral("13*.bmp"))));
-    EXPECT_FALSE(Module1::copyToNumberedBmp(QStringLiteral("a.b")));
+    // The caller hears of a path without an extension and of a failed copy.
+    const struct {
+        QString path;
+        qint32 number;
+    } refused[] = {{QStringLiteral("a.b"), RaisedError::InvalidArgument},
+                   {folder.filePath(QStringLiteral("missing.bmp")), RaisedError::PathFileAccess}};
+    for (const auto& c : refused) {
+        try {
+            Module1::copyToNumberedBmp(c.path);
+            ADD_FAILURE() << c.path.toStdString();
+        } catch (const RaisedError& error) {
+            EXPECT_EQ(error.number(), c.number) << c.path.toStdString();
+        }
+    }
 }
 
 TEST(Module1Printing, MonthEnds)

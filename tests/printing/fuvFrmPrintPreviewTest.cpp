@@ -7,10 +7,13 @@
 #include "platform/MessageBox.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvClsImageMedia.h"
+#include "printing/fuvClsPreviewPort.h"
+#include "printing/fuvClsPreviewWindow.h"
 #include "printing/fuvClsRectangle.h"
 #include "printing/fuvClsTablePainter.h"
 #include "printing/fuvCtlPainter.h"
 #include "printing/fuvModPrinting.h"
+#include "printing/ui/fuvClsPreviewWindowPort.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvModPrintingUi.h"
 #include "support/ScriptedMessageBox.h"
@@ -18,6 +21,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -27,6 +31,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -326,6 +331,57 @@ TEST(fuvFrmPrintPreview, PrintToFileProposesTheReceiptFilesFolder)
     fuvModPrinting::setPrintDialogHook({});
     DataFolder::setCurrent(before.path());
     EXPECT_EQ(proposed, DataFolder(data.path()).receiptsFolder() + QStringLiteral("print.pdf"));
+}
+
+// Printed to a file, each document is proposed under its own name: its
+// kind, its car and the time, and a name already taken gets a number, so no
+// receipt is written over by the next.
+TEST(fuvFrmPrintPreview, EachPrintoutToAFileIsProposedUnderItsOwnName)
+{
+    ScriptedMessageBox boxes;
+    QTemporaryDir data;
+    const DataFolder before = DataFolder::current();
+    DataFolder::setCurrent(data.path());
+    const QString folder = DataFolder(data.path()).receiptsFolder();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    QStringList proposed;
+    fuvModPrinting::setPrintDialogHook([&proposed](QPrintDialog& dialog) {
+        auto* fileBox = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!fileBox)
+            return false;
+        proposed.append(fileBox->text());
+        // OK on the file proposed.
+        dialog.printer()->setOutputFileName(fileBox->text());
+        return true;
+    });
+    fuvClsPreviewWindowPort port;
+    for (const qint64 stock : {12, 12, 13}) {
+        fuvClsPreviewPort::Document receipt;
+        receipt.caption = QStringLiteral("Print Preview - Receipt");
+        receipt.stockNumber = stock;
+        receipt.paintPage = [](qint16, fuvCtlPainter& painter) {
+            QString paid = QStringLiteral("Paid");
+            painter.DrawText(paid);
+        };
+        EXPECT_TRUE(port.create(receipt)->printDocument());
+    }
+    fuvModPrinting::setPrintDialogHook({});
+    printer.setOutputFileName(QString());
+    DataFolder::setCurrent(before.path());
+
+    ASSERT_EQ(proposed.size(), 3);
+    EXPECT_EQ(proposed.removeDuplicates(), 0) << proposed.join(u' ').toStdString();
+    const QRegularExpression named(QStringLiteral("^Receipt-(12|13)-\\d{8}-\\d{6}(-\\d+)?\\.pdf$"));
+    for (const QString& path : proposed) {
+        EXPECT_TRUE(path.startsWith(folder)) << path.toStdString();
+        EXPECT_TRUE(named.match(path.mid(folder.size())).hasMatch()) << path.toStdString();
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    }
+    EXPECT_TRUE(proposed.at(2).mid(folder.size()).startsWith(QStringLiteral("Receipt-13-")));
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }
 
 TEST(fuvFrmPrintPreview, FontBoxesRepaintWithoutPaginating)

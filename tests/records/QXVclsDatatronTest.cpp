@@ -87,17 +87,24 @@ TEST_F(DatatronTest, TheFirstRecordBecomesAVehicle)
     EXPECT_EQ(car.Title().Title_ID(), 2);
 }
 
-TEST_F(DatatronTest, WildcardsInNamesMatchOnlyThemselves)
+// A name from the file is a pattern: "*" and "?" are wildcards, letter case
+// does not matter, the engine's own wildcards match only themselves; the first
+// row in id order wins.
+TEST_F(DatatronTest, NamesAreMatchedAsPatternsWithoutRegardToCase)
 {
-    for (const char* make : {"%", "F_rd", "F%"}) {
-        SCOPED_TRACE(make);
-        write(record(QStringLiteral("VN"), QStringLiteral("98"), QString::fromLatin1(make),
+    const struct {
+        const char* make;
+        qint64 id;
+    } cases[] = {{"%", -1}, {"F_rd", 902}, {"F%", -1}, {"f*", 901}, {"f?rd", 901}, {"*RD", 901}};
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.make);
+        write(record(QStringLiteral("VN"), QStringLiteral("98"), QString::fromLatin1(example.make),
                      QStringLiteral("0000100"))
                   .toLatin1());
         importer.PathToBax = folder.path();
         importer.CalculateAll(errors);
         ASSERT_TRUE(importer.car());
-        EXPECT_EQ(importer.car()->makeid(), QByteArray(make) == "F_rd" ? 902 : -1);
+        EXPECT_EQ(importer.car()->makeid(), example.id);
         EXPECT_EQ(importer.car()->Year(), 1998);
     }
 }

@@ -94,6 +94,37 @@ TEST_F(DocFileTest, AThreeByteFileIsStoredAndReadBackExactly)
         QStringLiteral("Contract 1234.bmp"));
 }
 
+// A backup that cannot be made (its name a link into a folder that does not
+// exist) stops the store with "Record is locked." after the row is written;
+// writing the file alone goes on without it.
+TEST_F(DocFileTest, AFailedBackupStopsTheStoreButNotTheFileAlone)
+{
+    qevClsDoc document;
+    document.stocknum = 55;
+    document.docType = 4;
+    document.setDoc(QByteArray("old"));
+    ASSERT_TRUE(document.addPictureToDirectory());
+    const QString backup =
+        DataFolder::current().documentsFolder() + QStringLiteral("Bill of Sale 550.bmp");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/nonexistent-folder/none.bmp"), backup));
+
+    document.setDoc(QByteArray("new"));
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(document.addToDB(errors));
+    EXPECT_EQ(errors.Display(), QStringLiteral("Record is locked."));
+    EXPECT_EQ(contents(document.filePath()), QByteArray("old"));
+    EXPECT_EQ(db.connect()
+                  ->scalar(QStringLiteral("SELECT path FROM tblDocs WHERE Stock_Number = ? AND "
+                                          "DocTypeID = ?"),
+                           {55, 4})
+                  .toString(),
+              QStringLiteral("Bill of Sale 55.bmp"))
+        << "the row stored first stays";
+
+    EXPECT_TRUE(document.addPictureToDirectory());
+    EXPECT_EQ(contents(document.filePath()), QByteArray("new"));
+}
+
 TEST_F(DocFileTest, AMissingFileIsNoDocument)
 {
     qevClsDoc document;

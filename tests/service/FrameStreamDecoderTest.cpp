@@ -129,3 +129,34 @@ TEST(FrameStreamDecoder, AFrameThatNeverEndsIsCutOffAtItsLimit)
         received = receiver.receive(QByteArray(1024, '\0'));
     EXPECT_TRUE(received.broken);
 }
+
+TEST(FrameStreamDecoder, AMessageLongerThanKeptIsReadThroughKeepingItsEndOnly)
+{
+    QRandomGenerator random(7);
+    const QByteArray text = streamSample(random, 200 * 1024, 20);
+    const QByteArray frames = qevClsHuffman().encodeBytes(text) + qevClsHuffman().encodeBytes("ok");
+    for (const qsizetype piece : {qsizetype(1000), frames.size()}) {
+        FrameStreamDecoder decoder(64 * 1024 * 1024);
+        decoder.setKeptLength(64 * 1024);
+        std::vector<StreamStatus> ended;
+        QByteArray cut;
+        qsizetype offset = 0;
+        while (offset < frames.size()) {
+            qsizetype used = 0;
+            const StreamStatus status = decoder.feed(frames.constData() + offset,
+                                                     qMin(piece, frames.size() - offset), used);
+            offset += used;
+            if (status == StreamStatus::Incomplete)
+                continue;
+            ended.push_back(status);
+            if (status == StreamStatus::Cut)
+                cut = decoder.takeMessage();
+        }
+        ASSERT_EQ(ended.size(), 2U) << piece;
+        EXPECT_EQ(ended.front(), StreamStatus::Cut) << piece;
+        EXPECT_EQ(cut, text.right(FrameStreamDecoder::kCutTail)) << piece;
+        // The frame after it is read whole again.
+        EXPECT_EQ(ended.back(), StreamStatus::Complete) << piece;
+        EXPECT_EQ(decoder.takeMessage(), QByteArray("ok")) << piece;
+    }
+}

@@ -28,7 +28,10 @@ TEST(ServerProgram, AnswersAClientOnItsStoredPorts)
                                            "WHERE Location_ID = '01'"),
                             {PasswordHash::hash(password)});
         // Port 0: the system picks free ports, which the program reports.
-        connection->execute(QStringLiteral("UPDATE tblInitialValues SET Port = 0"));
+        // The server serves only a database whose administrator password
+        // is set.
+        connection->execute(QStringLiteral("UPDATE tblInitialValues SET Port = 0, adminpwd = ?"),
+                            {PasswordHash::hash(QStringLiteral("program admin secret"))});
     }
 
     QTemporaryDir settingsHome;

@@ -1,6 +1,7 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsAccountDeposits.h"
+#include "accounting/qevClsAccountList.h"
 #include "accounting/qevClsAccountReport.h"
 #include "accounting/qevClsBuisnessInvestment.h"
 #include "accounting/qevClsBuisnessInvestmentList.h"
@@ -9,6 +10,8 @@
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLineList.h"
 #include "accounting/qevClsJournalEntryList.h"
+#include "accounting/qevClsPendingCheck.h"
+#include "accounting/qevClsPendingCheckList.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "accounting/qevClsTransactionList.h"
@@ -19,13 +22,17 @@
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "deal/qevClsMiscRecord.h"
 #include "deal/qevClsMiscRecords.h"
+#include "deal/qevClsTax.h"
+#include "inventory/qevClsCar.h"
 #include "inventory/qevClsColor.h"
 #include "parties/PasswordHash.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
+#include "parties/qevClsOtherName.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "payments/qevClsPaymentGroup.h"
@@ -34,12 +41,19 @@
 #include "payments/qevClsWayPaid.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
+#include "records/qevClsAlert.h"
+#include "records/qevClsAlertList.h"
+#include "records/qevClsComment.h"
+#include "records/qevClsCommentList.h"
 #include "records/qevClsDoc.h"
+#include "repairs/qevClsLaborTrackingEntry.h"
+#include "repairs/qevClsLaborTrackingList.h"
 #include "reports/QXVclsCashSalesReport.h"
 #include "reports/QXVclsLateReport.h"
 #include "reports/QXVclsNotePrincipalBalReport.h"
 #include "service/DealLetters.h"
 #include "service/LoopbackFixture.h"
+#include "service/ParitySide.h"
 #include "service/SalePaymentTaker.h"
 #include "service/qevClsLocalClient.h"
 #include "service/qevClsMainServer.h"
@@ -65,103 +79,7 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-constexpr qint32 kAdmin = 1;
-
-// One run of a scenario: a fresh database holding the scenario's book, and
-// the operations either of the facade itself or of a client whose server
-// works on that database through a facade of its own.
-class ParitySide {
-public:
-    ParitySide(bool networked, const std::function<void(DbConnection&)>& seed)
-        : m_previousFolder(DataFolder::current().path())
-    {
-        // Each run keeps its documents in a folder of its own.
-        DataFolder::setCurrent(m_folder.path());
-        for (int i = 0; i < 4; ++i)
-            m_boxes.answerNext(MessageBoxPort::Answer::No);
-        const auto connection = m_db.connect();
-        if (seed)
-            seed(*connection);
-        if (!networked)
-            return;
-        const QString password = u"parity lot"_s;
-        connection->execute(u"UPDATE tblLocation SET LocationPassword = ? WHERE Location_ID = ?"_s,
-                            {PasswordHash::hash(password), u"01"_s});
-        qevClsMainServer::Settings serverSettings;
-        serverSettings.certificate = LoopbackFixture::testIdentity().certificate();
-        serverSettings.key = LoopbackFixture::testIdentity().key();
-        m_server = std::make_unique<qevClsMainServer>(m_facade, serverSettings);
-        QString reason;
-        m_listening = m_server->listen(0, 0, &reason);
-        EXPECT_TRUE(m_listening) << reason.toStdString();
-        connection->execute(u"UPDATE tblInitialValues SET MainServerIP = ?, Port = ?"_s,
-                            {u"127.0.0.1"_s, m_server->mainPort()});
-        connection->execute(
-            u"UPDATE tblLocation SET IP_Address = ?, Port = ? WHERE Location_ID = ?"_s,
-            {u"127.0.0.1"_s, m_server->locationPort(), u"01"_s});
-        qevClsLocalClient::Settings settings;
-        settings.locationPassword = password;
-        settings.pauseMs = 0;
-        settings.serverFingerprint = LoopbackFixture::testIdentity().fingerprint();
-        m_client = std::make_unique<qevClsLocalClient>(settings);
-        m_client->setEmployeeLogOn(kAdmin, QString());
-        m_client->loggedInEmployee = kAdmin;
-    }
-    ~ParitySide()
-    {
-        m_client.reset();
-        m_server.reset();
-        DataFolder::setCurrent(m_previousFolder);
-    }
-
-    qevClsVoreOperations& ops()
-    {
-        if (m_client)
-            return *m_client;
-        return m_facade;
-    }
-
-    // Each row of each statement as text: amounts to the cent, points in
-    // time by their day (a stamp of the moment differs between two runs).
-    QStringList stored(const QStringList& statements) const
-    {
-        QStringList rows;
-        const auto connection = m_db.connect();
-        for (const QString& statement : statements) {
-            for (const QVariantList& row : connection->readRows(statement)) {
-                QStringList cells;
-                for (const QVariant& value : row)
-                    cells << cellText(value);
-                rows << statement.section(u" FROM "_s, 1).section(u' ', 0, 0) + u": "_s +
-                            cells.join(u'|');
-            }
-        }
-        return rows;
-    }
-
-private:
-    static QString cellText(const QVariant& value)
-    {
-        switch (value.typeId()) {
-        case QMetaType::Double:
-        case QMetaType::Float:
-            return QString::number(value.toDouble(), 'f', 2);
-        case QMetaType::QDateTime:
-            return value.toDateTime().date().toString(Qt::ISODate);
-        default:
-            return value.toString();
-        }
-    }
-
-    QTemporaryDir m_folder;
-    QString m_previousFolder;
-    ScriptedMessageBox m_boxes;
-    TestDatabase m_db;
-    qevClsVoreClient m_facade;
-    std::unique_ptr<qevClsMainServer> m_server;
-    std::unique_ptr<qevClsLocalClient> m_client;
-    bool m_listening = false;
-};
+constexpr qint32 kAdmin = ParitySide::kAdmin;
 
 // What the caller learns, line by line.
 using Transcript = QStringList;
@@ -604,6 +522,91 @@ void depositScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transcr
     said << (left ? left->ToString() : u"none"_s);
 }
 
+// A car's notes: a comment and an alert added (each list sent back), the
+// comments read, one comment for a list of deals, a labour entry, and a
+// second car stocked like the first.
+void carNotesScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transcript& said)
+{
+    qevClsComment comment;
+    comment.Comment = u"Needs tires"_s;
+    comment.tDate = QDate(2026, 3, 3);
+    qevClsCommentList comments;
+    said << outcome(ops.addComment(comment, documentStock, comments, kAdmin, errors), errors)
+         << comments.ToString();
+    qevClsAlert alert;
+    alert.Alert = u"Spare key at the desk"_s;
+    alert.tDate = QDate(2026, 3, 4);
+    qevClsAlertList alerts;
+    said << outcome(ops.addAlert(alert, documentStock, alerts, kAdmin, errors), errors)
+         << alerts.ToString();
+    qevClsCommentList read;
+    said << outcome(ops.getComments(read, documentStock, kAdmin, errors), errors)
+         << read.ToString();
+    qevClsComment forAll;
+    forAll.Comment = u"Lot moved"_s;
+    forAll.tDate = QDate(2026, 3, 5);
+    said << outcome(ops.addComments(qevClsDealList(), forAll, kAdmin, errors), errors);
+    qevClsLaborTrackingEntry labour;
+    auto worker = std::make_shared<qevClsEmployee>();
+    worker->setId(kAdmin);
+    labour.setEmployee(worker);
+    auto car = std::make_shared<qevClsCar>();
+    car->fromStock(documentStock);
+    labour.setCar(car);
+    labour.info = u"Brake pads"_s;
+    labour.LaborDate = QDateTime(QDate(2026, 3, 6), QTime(9, 0));
+    labour.amount = 45.5;
+    qevClsLaborTrackingList labourList;
+    said << outcome(ops.addLabor(labour, labourList, kAdmin, errors), errors);
+    qevClsCar second;
+    second.copy(*car);
+    second.setStocknum(-1);
+    second.setVin(u"1HGCM82633A004359"_s);
+    said << outcome(ops.addCar(second, kAdmin, errors), errors);
+}
+
+// Parties saved with the ids the server gives them, a pending check stored
+// and deleted, the fee settings and the accounts handed over.
+void partiesScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transcript& said)
+{
+    qevClsPerson person;
+    person.setFirstName(u"Dana"_s);
+    person.setLastName(u"Rivera"_s);
+    person.setSSN(u"123-45-6789"_s);
+    person.setBirthDate(QDate(1980, 4, 2));
+    person.address()->setStreet(u"12 Elm St"_s);
+    person.address()->setCity(u"Austin"_s);
+    person.address()->setState(u"TX"_s);
+    person.address()->setZip(u"78701"_s);
+    person.HomePhone()->setNumber(u"(512) 555-0101"_s);
+    said << outcome(ops.addPerson(kAdmin, person, errors), errors) << QString::number(person.id());
+    qevClsCompany company;
+    company.companyName = u"Lone Star Auto Glass"_s;
+    company.isRepairMan = true;
+    company.address()->setStreet(u"4 Oak Ave"_s);
+    company.address()->setCity(u"Austin"_s);
+    company.address()->setState(u"TX"_s);
+    company.address()->setZip(u"78702"_s);
+    said << outcome(ops.addcompany(kAdmin, company, errors), errors)
+         << QString::number(company.companyid);
+    qevClsOtherName other;
+    other.setCompanyName(u"City Water"_s);
+    other.setFirstName(u"Pat"_s);
+    other.setLastName(u"Lee"_s);
+    said << outcome(ops.addOtherNAme(kAdmin, other, errors), errors) << QString::number(other.id());
+    qevClsPendingCheck pending;
+    pending.checkPtr = officeCheck(42.25);
+    // The desk is not told the stored check's id: the list names it.
+    said << outcome(ops.addPendingCheck(kAdmin, pending, errors), errors);
+    const auto waiting = ops.getPendingChecks(errors);
+    const qint32 stored = waiting && waiting->Count() > 0 ? waiting->item(1)->id() : -1;
+    said << outcome(ops.deletePendingCheck(kAdmin, stored, errors), errors);
+    qevClsTax none;
+    said << outcome(ops.addFees(kAdmin, none, none, none, 150, errors), errors);
+    qevClsAccountList accounts;
+    said << outcome(ops.synchronizeAccounts(accounts, errors), errors);
+}
+
 // The rows a payment, a misc charge or a deposit writes, compared whole (ids
 // included: both databases start alike). Left out: the networked desk's own
 // queue of requests kept pending (tblPendingTransactions), which only it has.
@@ -656,6 +659,18 @@ std::vector<ParityScenario> parityScenarios()
           "tblInitialValues ORDER BY 1"_s}},
         {"each report on a small book", seedAccounts, reportScenario, {}},
         {"a document sent and read back", seedCar, documentScenario, {}},
+        {"a car's comments, alerts and labour",
+         seedCar,
+         carNotesScenario,
+         {u"SELECT * FROM tblComments ORDER BY 1"_s, u"SELECT * FROM tblAlerts ORDER BY 1"_s,
+          u"SELECT * FROM tblLaborLog ORDER BY 1"_s,
+          u"SELECT Vehicle_Identification_Number FROM tblCar ORDER BY 1"_s}},
+        {"parties, a pending check and the fee settings",
+         seedAccounts,
+         partiesScenario,
+         {u"SELECT * FROM tblPerson ORDER BY 1"_s, u"SELECT * FROM tblCompanies ORDER BY 1"_s,
+          u"SELECT * FROM tblPendingchecks ORDER BY 1"_s,
+          u"SELECT Repo_Fee FROM tblInitialValues ORDER BY 1"_s}},
         {"payments on a note account and the last one taken back", seedNoteSale,
          notePaymentsScenario, kAccountRows},
         {"a misc charge added, edited and removed", seedNoteSale, miscChargeScenario, kAccountRows},
@@ -705,3 +720,48 @@ INSTANTIATE_TEST_SUITE_P(Scenarios, LocalClientParity, ::testing::ValuesIn(parit
                              name.replace(QRegularExpression(u"[^A-Za-z0-9]"_s), QString());
                              return name.toStdString();
                          });
+
+// The stock number's alerts travel in an argument of their own, after the
+// deal's warnings; the desk shows the same warnings as the facade does.
+TEST(LocalClientOwedAlerts, TheAlertsComeInTheirOwnArgumentAndEndTheWarnings)
+{
+    const auto seed = [](DbConnection& db) {
+        seedNoteSale(db);
+        qevClsVoreClient facade;
+        qevClsAlert alert;
+        alert.Alert = u"Spare key at the desk"_s;
+        qevClsAlertList alerts;
+        qevClsErrorMsgs errors;
+        EXPECT_TRUE(facade.addAlert(alert, noteStock, alerts, kAdmin, errors))
+            << errors.Display().toStdString();
+    };
+    // The warnings' text form writes each blank as its marker.
+    const QString alertLine = u"Spare\u00FEkey\u00FEat\u00FEthe\u00FEdesk"_s;
+    QStringList shown;
+    for (const bool networked : {false, true}) {
+        ParitySide side(networked, seed);
+        qevClsErrorMsgs errors;
+        Transcript said;
+        owedAt(side.ops(), installmentDue(1), errors, said);
+        ASSERT_EQ(said.size(), 2);
+        EXPECT_TRUE(said.at(1).contains(alertLine)) << said.at(1).toStdString();
+        shown << said.at(1);
+        side.ops().unlockBuyerTable(noteStock, errors);
+        if (!networked)
+            continue;
+        auto& client = dynamic_cast<qevClsLocalClient&>(side.ops());
+        qevClsCommandRequest::Reply reply;
+        ASSERT_TRUE(client.call(
+            u"getOwedForDeal"_s,
+            {QString::number(noteStock), u"4/2/2026"_s, u"False"_s, u"3/5/2026 10:00:00 AM"_s},
+            kAdmin, errors, nullptr, &reply))
+            << errors.Display().toStdString();
+        ASSERT_TRUE(reply.has(13));
+        EXPECT_FALSE(reply.arg(6).contains(u"Spare key"_s)) << reply.arg(6).toStdString();
+        qevClsAlertList sent;
+        sent.FromString(reply.arg(13));
+        ASSERT_EQ(sent.Count(), 1);
+        client.unlockBuyerTable(noteStock, errors);
+    }
+    EXPECT_EQ(shown.at(1).toStdString(), shown.at(0).toStdString());
+}

@@ -2,18 +2,21 @@
 #include "deal/qevClsMiscRecords.h"
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
+#include "payments/qevClsAccountPaymentList.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
 #include "payments/qevClsWayPaid.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
+#include "service/DealLetters.h"
 #include "service/LoopbackFixture.h"
 #include "service/qevClsCommandRequest.h"
 #include "service/qevClsInternetMsg.h"
 #include "support/FakePreviewPort.h"
 #include "support/PaymentDeskRows.h"
 
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 // The desk's payments through the networked client with the facade's
@@ -104,6 +107,14 @@ TEST_F(LocalClientPayments, ABadReplyToAPaymentOrRemovalChangesNothingAndIsNotSe
         {"a payment whose group cannot be read",
          16,
          {u"True"_s, u"not a group"_s, u"1"_s, u"2"_s, u"<qevClsMiscRecords/>"_s, u"x"_s},
+         {},
+         false,
+         unreadable},
+        {"a payment whose paid items cannot be read",
+         16,
+         {u"True"_s, qevClsPaymentGroup().ToString(), u"1"_s, u"2"_s, u"<qevClsMiscRecords/>"_s,
+          u"4/2/2026"_s, u"3/1/2026"_s, u"False"_s, u"0"_s, u"0"_s, u"0"_s, u"3/1/2026"_s,
+          u"garbage"_s},
          {},
          false,
          unreadable},
@@ -232,4 +243,29 @@ TEST_F(LocalClientPayments, TheDeskThatTookAPaymentPrintsItsReceiptAndTheServerN
     EXPECT_EQ(pay(ops), 1);
     server.reset();
     EXPECT_EQ(pay(ops), 1);
+}
+
+TEST_F(LocalClientPayments, TheLateLetterNamesTheLateDateTheServerSent)
+{
+    QList<DealLetters::Request> letters;
+    DealLetters::setPrinter([&letters](const DealLetters::Request& letter) { letters << letter; });
+    const auto printerBack = qScopeGuard([] { DealLetters::setPrinter({}); });
+    FakePreviewPort previews;
+    auto group = moneyOnCar(qevClsPaymentType::deposit, 95);
+    server->setHandler(16, qevClsMainServer::Kind::Write,
+                       [&group](const qevClsInternetMsg&, qevClsInternetMsg& reply) {
+                           for (const QString& arg :
+                                {u"True"_s, group->ToString(), u"500"_s, u"95"_s,
+                                 qevClsMiscRecords().ToString(), u"4/2/2026"_s, u"3/1/2026"_s,
+                                 u"False"_s, u"0"_s, u"0"_s, u"12.5"_s, u"2/20/2026"_s,
+                                 qevClsAccountPaymentList().ToString()})
+                               reply.args.Add(arg);
+                       });
+    qevClsVoreOperations::DeskPosition position;
+    qevClsMiscRecords misc;
+    qevClsVoreOperations& ops = *networked;
+    ASSERT_TRUE(ops.makePayment(admin, *group, position, misc, qevClsMiscRecords(), 0, errors))
+        << shownErrors();
+    ASSERT_EQ(letters.size(), 1);
+    EXPECT_EQ(letters[0].options, (QStringList{u"12.50"_s, u"2/20/2026"_s}));
 }

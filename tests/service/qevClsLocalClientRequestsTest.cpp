@@ -1,14 +1,23 @@
+#include "admin/qevClsHoliday.h"
+#include "admin/qevClsholidays.h"
 #include "common/qevClsArray.h"
+#include "common/qevModMessages.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
+#include "deal/qevClsDealer.h"
 #include "deal/qevClsMiscRecords.h"
+#include "inventory/qevClsColor.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
+#include "platform/ProgressSink.h"
+#include "records/qevClsAlertList.h"
 #include "records/qevClsDoc.h"
 #include "service/LoopbackFixture.h"
 #include "service/qevClsInternetMsg.h"
+#include "service/qevClsRequestTable.h"
 
 #include <QFile>
 #include <QScopeGuard>
@@ -110,10 +119,9 @@ TEST_F(LocalClientRequests, AStampThatComesFirstUsesAnIdEvenWhenTheSessionFails)
 
 TEST_F(LocalClientRequests, AnOperationNotBuiltYetAnswersItsNotAvailableMessage)
 {
-    EXPECT_FALSE(networked->call(QStringLiteral("addLocation"), {QStringLiteral("<location/>")},
-                                 admin, errors, nullptr));
-    EXPECT_TRUE(
-        errorsHold(errors, qevClsVoreClient::notAvailableMessage(QStringLiteral("addLocation"))))
+    EXPECT_FALSE(networked->call(QStringLiteral("ForceExcelUpdate"), {}, admin, errors, nullptr));
+    EXPECT_TRUE(errorsHold(
+        errors, qevClsVoreClient::notAvailableMessage(QStringLiteral("ForceExcelUpdate"))))
         << shownErrors();
     EXPECT_EQ(networked->currentIDFromServer, -1);
 }
@@ -249,4 +257,237 @@ TEST_F(LocalClientRequests, APersonAddedThroughTheServerGetsItsId)
     ASSERT_TRUE(reply.has(2));
     EXPECT_EQ(count(QStringLiteral("tblPerson"), QStringLiteral("ID = ?"), {reply.arg(2).toInt()}),
               1);
+}
+
+TEST_F(LocalClientRequests, EveryCreatingRequestIsStampedWhereItsPartSays)
+{
+    // The register, party, pending-check and reference saves draw their
+    // permanent id before the session request; the vehicle, comment,
+    // alert and labour saves after it.
+    const char* const first[] = {"addTransaction",
+                                 "voidTransaction",
+                                 "updateChecks",
+                                 "deleteTransaction",
+                                 "deleteJE",
+                                 "addRefund",
+                                 "deleteRefund",
+                                 "addFee",
+                                 "addcompany",
+                                 "addPendingCheck",
+                                 "deletePendingCheck",
+                                 "synchronizeAccounts",
+                                 "addPerson",
+                                 "addOtherNAme",
+                                 "addFees",
+                                 "addTaxJurisdiction",
+                                 "addCounty",
+                                 "addLocation",
+                                 "addaccount",
+                                 "associateAccountAndBucket",
+                                 "associateItem",
+                                 "addEmployee",
+                                 "addMake",
+                                 "addMakeModelCombo",
+                                 "addModel",
+                                 "addJournalEntry",
+                                 "addbody",
+                                 "addHoliday",
+                                 "addcolor",
+                                 "addFeature"};
+    const char* const afterSession[] = {"addCar", "addComment", "addComments", "addAlert",
+                                        "addLabor"};
+    std::vector<std::pair<QString, bool>> operations;
+    for (const char* name : first)
+        operations.emplace_back(QString::fromLatin1(name), true);
+    for (const char* name : afterSession)
+        operations.emplace_back(QString::fromLatin1(name), false);
+    for (const auto& [operation, stampFirst] : operations) {
+        SCOPED_TRACE(operation.toStdString());
+        const auto* row = qevClsRequestTable::byOperation(operation);
+        ASSERT_NE(row, nullptr);
+        answer(row->command, {QStringLiteral("True"), QString()});
+        sentStamp.clear();
+        const qint64 before = permanentId();
+        networked->call(operation, {}, admin, errors, nullptr);
+        EXPECT_EQ(sentStamp, QString::number(before + 1) + QStringLiteral("01"));
+    }
+    // With nothing answering, only a stamp that comes first uses an id up.
+    server.reset();
+    for (const auto& [operation, stampFirst] : operations) {
+        SCOPED_TRACE(operation.toStdString());
+        const qint64 before = permanentId();
+        EXPECT_FALSE(networked->call(operation, {}, admin, errors, nullptr));
+        EXPECT_EQ(permanentId(), before + (stampFirst ? 1 : 0));
+    }
+}
+
+TEST_F(LocalClientRequests, AResentStampedCreateStoresOnce)
+{
+    qevClsColor color;
+    color.setColor(QStringLiteral("Teal"));
+    const auto* row = qevClsRequestTable::byOperation(QStringLiteral("addcolor"));
+    ASSERT_NE(row, nullptr);
+    // The same request twice, as a desk sends it again when the answer to
+    // the first was lost: the same permanent id both times.
+    for (const bool first : {true, false}) {
+        SCOPED_TRACE(first ? "first" : "again");
+        qevClsCommandRequest request(*networked, *row);
+        request.setEmployee(admin);
+        request.setPermLocID(QStringLiteral("90101"));
+        errors.Clear();
+        EXPECT_EQ(request.run({color.ToString()}, errors, nullptr), first) << shownErrors();
+        EXPECT_EQ(errorsHold(errors, qevClsCommandRequest::kAlreadyStored), !first);
+    }
+    EXPECT_EQ(count(QStringLiteral("tblCarColors"), QStringLiteral("Color = ?"),
+                    {QStringLiteral("Teal")}),
+              1);
+}
+
+TEST_F(LocalClientRequests, TheAlertsOfWhatIsOwedFollowItsWarnings)
+{
+    qevClsArray sent;
+    sent.AddItem(QStringLiteral("Insurance lapsed"));
+    qevClsAlertList alerts;
+    alerts.Add(QStringLiteral("Call before noon"), QDate(2026, 3, 1), 1);
+    alerts.Add(QStringLiteral("Spare key at the desk"), QDate(2026, 3, 2), 2);
+    answer(30, {QStringLiteral("True"), QStringLiteral("1200"), QStringLiteral("95"),
+                QStringLiteral("95"), qevClsMiscRecords().ToString(), sent.ToString(),
+                QStringLiteral("0"), QStringLiteral("4/2/2026"), QStringLiteral("0"),
+                QStringLiteral("1100"), QStringLiteral("3/5/2026 10:00:00 AM"),
+                QStringLiteral("12"), alerts.ToString(), QStringLiteral("1190")});
+    double payoff = 0, installment = 0, dueNow = 0, futureDue = 0, behind = 0, balance = 0,
+           payoffWsc = 0;
+    qevClsMiscRecords misc;
+    QDate futureDate;
+    qevClsArray warnings;
+    QDateTime serverTime;
+    qint16 perYear = 0;
+    ASSERT_TRUE(networked->getOwedForDeal(12, QDate(2026, 3, 5), payoff, installment, dueNow, misc,
+                                          futureDate, futureDue, admin, warnings, behind, balance,
+                                          false, serverTime, perYear, payoffWsc, errors, nullptr))
+        << shownErrors();
+    ASSERT_EQ(warnings.getUpper(), 3);
+    EXPECT_EQ(warnings.getItemAtIndex(0).toString(), QStringLiteral("Insurance lapsed"));
+    EXPECT_EQ(warnings.getItemAtIndex(1).toString(), QStringLiteral("3/1/2026 Call before noon"));
+    EXPECT_EQ(warnings.getItemAtIndex(2).toString(),
+              QStringLiteral("3/2/2026 Spare key at the desk"));
+    EXPECT_EQ(payoffWsc, 1190);
+}
+
+TEST_F(LocalClientRequests, ALocationSavedWithoutItsPasswordKeepsTheStoredHash)
+{
+    const QString hashBefore =
+        value(QStringLiteral("SELECT LocationPassword FROM tblLocation WHERE Location_ID = '01'"))
+            .toString();
+    ASSERT_FALSE(hashBefore.isEmpty());
+    qevClsDealer location;
+    location.fromID(QStringLiteral("01"));
+    location.setLocationName(QStringLiteral("North Lot"));
+    EXPECT_TRUE(networked->addLocation(admin, location, errors)) << shownErrors();
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT Location_Name FROM tblLocation WHERE Location_ID = '01'"))
+            .toString(),
+        QStringLiteral("North Lot"));
+    EXPECT_EQ(
+        value(QStringLiteral("SELECT LocationPassword FROM tblLocation WHERE Location_ID = '01'"))
+            .toString(),
+        hashBefore);
+
+    // A new location has no hash to keep: it needs its password.
+    qevClsDealer added;
+    added.setId(QStringLiteral("09"));
+    added.setLocationName(QStringLiteral("South Lot"));
+    errors.Clear();
+    EXPECT_FALSE(networked->addLocation(admin, added, errors));
+    EXPECT_TRUE(
+        errorsHold(errors, qevModMessages::missingMessage(QStringLiteral("Location password"), {})))
+        << shownErrors();
+    EXPECT_EQ(count(QStringLiteral("tblLocation"), QStringLiteral("Location_ID = '09'")), 0);
+}
+
+TEST_F(LocalClientRequests, AnAcceptedHolidayLeavesTheCallersMessages)
+{
+    answer(125, {QStringLiteral("True"), QString()}, {QStringLiteral("a server note")});
+    qevClsHoliday holiday;
+    qevClsholidays holidays;
+    errors.Clear();
+    errors.Add(QStringLiteral("an earlier message"));
+    EXPECT_TRUE(networked->addHoliday(admin, holiday, holidays, errors)) << shownErrors();
+    EXPECT_TRUE(errorsHold(errors, QStringLiteral("an earlier message"))) << shownErrors();
+}
+
+TEST_F(LocalClientRequests, TheDepositAndCashedCheckRequestsTakeTheReplysErrorsAlsoOnSuccess)
+{
+    const struct {
+        const char* operation;
+        QStringList reply;
+    } cases[] = {
+        {"addCashedCheck", {QStringLiteral("True")}},
+        {"removeLastaccountDeposit", {QStringLiteral("True")}},
+        {"addBankDeposit", {QStringLiteral("True")}},
+        {"removeAccountDeposit", {QStringLiteral("True")}},
+        {"removeBankDeposit", {QStringLiteral("True")}},
+        {"getUnsynchronizedAccounts",
+         {QStringLiteral("True"), QString(), QString(), QString(), QString()}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        const auto* row = qevClsRequestTable::byOperation(QString::fromLatin1(c.operation));
+        ASSERT_NE(row, nullptr);
+        answer(row->command, c.reply, {QStringLiteral("Deposit slip printed late.")});
+        errors.Clear();
+        errors.Add(QStringLiteral("an earlier message"));
+        EXPECT_TRUE(networked->call(QString::fromLatin1(c.operation), {}, admin, errors, nullptr));
+        EXPECT_TRUE(errorsHold(errors, QStringLiteral("Deposit slip printed late.")))
+            << shownErrors();
+        EXPECT_FALSE(errorsHold(errors, QStringLiteral("an earlier message")));
+    }
+    // The deal's request hands back the server's messages after a "True".
+    qevClsDeal deal;
+    deal.setStocknum(12);
+    qevClsDeal sent;
+    sent.setStocknum(12);
+    answer(116, {QStringLiteral("True"), sent.ToString()},
+           {QStringLiteral("The title is not in yet.")});
+    errors.Clear();
+    EXPECT_TRUE(networked->getDetailedDeal(deal, errors, nullptr)) << shownErrors();
+    EXPECT_TRUE(errorsHold(errors, QStringLiteral("The title is not in yet.")));
+}
+
+namespace {
+
+// A progress bar that keeps every maximum it was given.
+class RecordedProgress : public ProgressSink {
+public:
+    void setMaximum(int maximum) override { maxima << maximum; }
+    int value() const override { return m_value; }
+    void setValue(int value) override { m_value = value; }
+    void setVisible(bool) override {}
+    QList<int> maxima;
+
+private:
+    int m_value = 0;
+};
+
+} // namespace
+
+TEST_F(LocalClientRequests, TheDealListShowsHowFarItsReadingHasCome)
+{
+    QStringList deals;
+    for (const qint32 stock : {21, 22, 23}) {
+        qevClsDeal deal;
+        deal.setStocknum(stock);
+        deals << deal.ToString();
+    }
+    answer(25, {deals.join(qevClsDealList::separator())});
+    RecordedProgress progress;
+    const auto list = networked->getDealList(
+        errors, QString(), QString(), QString(), QString(), 0, QString(), QString(), QString(),
+        QDate(), QDate(), QDate(), QDate(), QString(), QString(), QString(), false, false,
+        QString(), false, QString(), QString(), false, false, false, false, false, false, false,
+        false, false, false, QString(), QString(), false, QString(), false, false, &progress);
+    ASSERT_NE(list, nullptr) << shownErrors();
+    EXPECT_EQ(list->Count(), 3);
+    // One step per deal read.
+    EXPECT_TRUE(progress.maxima.contains(3));
 }

@@ -1,20 +1,28 @@
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsAccountReport.h"
+#include "accounting/qevClsBankDeposit.h"
 #include "accounting/qevClsBucket.h"
 #include "accounting/qevClsBuisnessInvestment.h"
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsInvoiceLineList.h"
+#include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionList.h"
+#include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecord.h"
 #include "deal/qevClsMiscRecords.h"
 #include "deal/qevClsMiscTable.h"
+#include "parties/qevClsPerson.h"
+#include "payments/qevClsPaymentGroup.h"
 #include "platform/DbConnection.h"
+#include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairList.h"
 #include "reports/QXVclsLateReport.h"
 #include "service/LoopbackFixture.h"
 #include "service/qevClsCommandRequest.h"
 #include "service/qevClsInternetMsg.h"
+#include "support/StoredSale.h"
 
 #include <QTcpServer>
 #include <functional>
@@ -271,4 +279,171 @@ TEST_F(LocalClientTyped, ASpreadsheetUpdateIsRefusedOnlyByFalse)
         EXPECT_EQ(networked->currentIDFromServer, -1);
         EXPECT_EQ(errorsHold(errors, u"The spreadsheet is open."_s), !accepted);
     }
+}
+
+TEST_F(LocalClientTyped, AMalformedReplyLeavesTheCallersRecordAsItWas)
+{
+    // Each class read back from a reply, with the caller's record filled in.
+    qevClsTransactionList checks;
+    for (const QString& number : {u"101"_s, u"102"_s}) {
+        qevClsTransaction check;
+        check.CheckNumber = number;
+        check.memo = u"rent"_s;
+        checks.addTransaction(check);
+    }
+    qevClsBuisnessInvestment investment;
+    investment.id = 7;
+    investment.amount = 12.5;
+    qevClsJournalEntry entry;
+    entry.id = 8;
+    entry.tDate = QDate(2026, 2, 3);
+    qevClsBankDeposit bankDeposit;
+    bankDeposit.id = 9;
+    bankDeposit.tDate = QDate(2026, 2, 4);
+    qevClsPaymentGroup group;
+    group.id = 10;
+    group.paymentDate = QDate(2026, 2, 5);
+    qevClsDeal deal;
+    deal.setStocknum(11);
+    deal.setPrice(1500);
+    qevClsAccountDeposit accountDeposit;
+    accountDeposit.DepositNumber = 12;
+    accountDeposit.surplusAmount = 3.25;
+    qevClsRepair repair;
+    repair.id = 13;
+    repair.description = u"brakes"_s;
+
+    struct Case {
+        const char* name;
+        qint32 command;
+        // A good element of the list the reply carries; empty for a record.
+        QString goodElement;
+        QChar separator;
+        std::function<bool(qevClsLocalClient&, qevClsErrorMsgs&)> call;
+        std::function<QString()> state;
+        bool storedAnyway = false; // the server kept the change: only the read failed
+    };
+    const QString oneCheck = [] {
+        qevClsTransaction check;
+        check.CheckNumber = u"555"_s;
+        return check.ToString();
+    }();
+    const Case cases[] = {
+        {"the check list", 164, oneCheck, QChar(0x00CD),
+         [&](qevClsLocalClient& c, qevClsErrorMsgs& e) { return c.updateChecks(admin, checks, e); },
+         [&] {
+             return checks.ToString();
+         }},
+        {"an investment",
+         177,
+         {},
+         {},
+         [&](qevClsLocalClient& c, qevClsErrorMsgs& e) {
+             return c.loadInvestment(7, investment, e);
+         },
+         [&] {
+             return investment.ToString();
+         }},
+        {"a journal entry",
+         176,
+         {},
+         {},
+         [&](qevClsLocalClient& c, qevClsErrorMsgs& e) { return c.loadJE(8, entry, e); },
+         [&] {
+             return entry.ToString();
+         }},
+        {"a bank deposit",
+         187,
+         {},
+         {},
+         [&](qevClsLocalClient& c, qevClsErrorMsgs& e) {
+             return c.loadBankDeposit(9, bankDeposit, e, nullptr);
+         },
+         [&] {
+             return bankDeposit.ToString();
+         }},
+        {"a payment group",
+         47,
+         {},
+         {},
+         [&](qevClsLocalClient& c, qevClsErrorMsgs& e) { return c.loadLastPayment(11, group, e); },
+         [&] {
+             return group.ToString();
+         }},
+        {"a deal",
+         116,
+         {},
+         {},
+         [&](qevClsLocalClient& c, qevClsErrorMsgs& e) {
+             return c.getDetailedDeal(deal, e, nullptr);
+         },
+         [&] {
+             return deal.ToString();
+         }},
+        {"an account deposit",
+         43,
+         {},
+         {},
+         [&](qevClsLocalClient& c, qevClsErrorMsgs& e) {
+             return c.loadExistingDeposit(12, accountDeposit, e, nullptr);
+         },
+         [&] {
+             return accountDeposit.ToString();
+         }},
+        {"a repair bill",
+         46,
+         {},
+         {},
+         [&](qevClsLocalClient& c, qevClsErrorMsgs& e) { return c.addRepair(admin, repair, e); },
+         [&] { return repair.ToString(); },
+         true},
+    };
+    for (const Case& c : cases) {
+        // A list with a garbage element, a record that is garbage or empty,
+        // and a reply without the argument.
+        std::vector<std::pair<const char*, QStringList>> replies;
+        if (!c.goodElement.isEmpty())
+            replies.push_back({"a garbage element",
+                               {u"True"_s, c.goodElement + c.separator + u"garbage"_s, u"105"_s}});
+        replies.push_back({"garbage", {u"True"_s, u"garbage"_s, u"105"_s}});
+        if (c.goodElement.isEmpty())
+            replies.push_back({"an empty record", {u"True"_s, QString()}});
+        replies.push_back({"no argument", {u"True"_s}});
+        for (const auto& [kind, reply] : replies) {
+            SCOPED_TRACE(std::string(c.name) + ", " + kind);
+            const QString before = c.state();
+            answerWith(c.command, reply);
+            errors.Clear();
+            EXPECT_EQ(c.call(*networked, errors), c.storedAnyway);
+            EXPECT_TRUE(errorsHold(errors, qevClsCommandRequest::kUnreadableReply))
+                << shownErrors();
+            EXPECT_EQ(c.state().toStdString(), before.toStdString());
+        }
+    }
+}
+
+TEST_F(LocalClientTyped, AMiscChargeIsInvoicedToBuyerOne)
+{
+    storedSale().bindEveryPostingRole();
+    const qint32 stock = qint32(addCar(u"1HGCM82633A004351"_s));
+    storedSale().sellRetail(stock);
+    QString invoiceSent;
+    server->setHandler(37, qevClsMainServer::Kind::Write,
+                       [&invoiceSent](const qevClsInternetMsg& request, qevClsInternetMsg& reply) {
+                           invoiceSent = request.args.item(2).arg();
+                           reply.args.Add(u"True"_s);
+                           reply.args.Add(qevClsMiscRecords().ToString());
+                       });
+    // The change comes under the session the ledger's window holds.
+    ASSERT_TRUE(networked->getSessionID(errors, nullptr, false)) << shownErrors();
+    networked->lockedID = networked->currentIDFromServer;
+    qevClsMiscRecords ledger;
+    ASSERT_TRUE(networked->addMiscCharge(admin, stock, u"Towing"_s, 45.5, QDate(2026, 5, 1), ledger,
+                                         errors))
+        << shownErrors();
+    qevClsInvoice invoice;
+    invoice.FromString(invoiceSent);
+    ASSERT_NE(invoice.cust(), nullptr);
+    EXPECT_EQ(invoice.cust()->FirstName(), u"Dana"_s);
+    EXPECT_EQ(invoice.cust()->LastName(), u"Rivera"_s);
 }

@@ -50,9 +50,6 @@ namespace {
 const QSet<QString> kDispatchUnavailable{
     // The facade has no operation of that name.
     QStringLiteral("ForceExcelUpdate"),
-    // A location's save needs its password, which its text form leaves out
-    // and which must not cross the wire in clear.
-    QStringLiteral("addLocation"),
 };
 
 // A report request: what the client sends, and the text the facade itself

@@ -1,6 +1,11 @@
 #include "service/qevClsServerLocationScope.h"
 
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLineList.h"
 #include "common/Windows1252.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "platform/DbConnection.h"
 #include "records/qevClsComment.h"
@@ -24,6 +29,13 @@ constexpr qint32 kDepositList = 45;
 constexpr qint32 kRemoveLastDeposit = 44;
 constexpr qint32 kMakePayment = 16;
 constexpr qint32 kDetailedDeal = 116;
+constexpr qint32 kDealList = 25;
+constexpr qint32 kAddComments = 144;
+constexpr qint32 kTransferCar = 19;
+constexpr qint32 kTradePayoff = 152;
+constexpr qint32 kReceiptList = 114;
+constexpr qint32 kAddTransaction = 50;
+constexpr qint32 kTransferDeposit = 34;
 
 } // namespace
 
@@ -50,6 +62,40 @@ protected:
         qevClsPaymentGroup group;
         group.deal->setStocknum(stock.toInt());
         return group.ToString();
+    }
+    // The deal search of one location (or of every one), nothing else
+    // filtered.
+    static QStringList dealSearchOf(const QString& location)
+    {
+        QStringList arguments(37, QStringLiteral("False"));
+        arguments[0] = location;
+        for (const int text : {1, 2, 3, 5, 6, 7, 12, 13, 14, 17, 19, 20, 31, 32, 34})
+            arguments[text] = QString();
+        arguments[4] = QStringLiteral("0");
+        for (const int date : {8, 9, 10, 11})
+            arguments[date] = QString();
+        return arguments;
+    }
+    static QString aDealListOf(const QString& stock)
+    {
+        qevClsDealList deals;
+        auto deal = std::make_unique<qevClsDeal>();
+        deal->setStocknum(stock.toInt());
+        deals.addDeal(std::move(deal), stock);
+        return deals.ToString(false, false);
+    }
+    static QString aTransactionOn(const QString& stock)
+    {
+        qevClsTransaction transaction;
+        transaction.list().Add(10, QStringLiteral("parts"), std::make_shared<qevClsAccount>(),
+                               stock.toInt());
+        return transaction.ToString();
+    }
+    // The receipt search, filtered by the stock number only.
+    static QStringList receiptSearchOf(const QString& stock)
+    {
+        return {u"0"_s,    u"0"_s, QString(), QString(), u"0"_s,    u"0"_s,
+                QString(), stock,  QString(), QString(), u"False"_s};
     }
     static QString aComment()
     {
@@ -95,6 +141,15 @@ TEST_F(qevClsServerLocationScopeTest, ADeskReachesOnlyItsOwnLocationUnlessAnAdmi
         {"read, another location", clerk, kDepositList, {no, no, u"02"_s}, true, nullptr},
         {"read, every location", clerk, kDepositList, {no, no, QString()}, true, nullptr},
         {"write, another location", clerk, kRemoveLastDeposit, {u"02"_s, no, no}, true, nullptr},
+        {"deal search, own location", clerk, kDealList, dealSearchOf(u"01"_s), false, nullptr},
+        {"deal search, another location", clerk, kDealList, dealSearchOf(u"02"_s), true, nullptr},
+        {"deal search, every location", clerk, kDealList, dealSearchOf(QString()), true, nullptr},
+        {"comments on a list with another location's deal", clerk, kAddComments, {aDealListOf(elsewhere), aComment()}, true, &elsewhere},
+        {"car sent to another location", clerk, kTransferCar, {own, u"02"_s}, true, nullptr},
+        {"payoff by another location's VIN", clerk, kTradePayoff, {u"1ftfw1et5dfe20002 "_s, u"2024-01-01"_s}, true, nullptr},
+        {"receipts filtered by another location's stock", clerk, kReceiptList, receiptSearchOf(elsewhere), true, nullptr},
+        {"register line on another location's car", clerk, kAddTransaction, {aTransactionOn(elsewhere)}, true, nullptr},
+        {"deposit moved from another location's deal", clerk, kTransferDeposit, {own, aPaymentOn(elsewhere)}, true, nullptr},
         {"administrator, another location's stock", office, kAddComment, {elsewhere, aComment()}, false, &elsewhere},
         {"administrator, another location", office, kDepositList, {no, no, u"02"_s}, false, nullptr},
     };

@@ -27,8 +27,8 @@ TEST_F(VoreClientCommentsTest, EveryDealOfTheListGetsTheCommentOnce)
     const qint32 letters = addClerk(QStringLiteral("letters"), {QStringLiteral("PrivLetters")});
     const qint32 sales = addClerk(QStringLiteral("sales"), {QStringLiteral("PrivMakePayment")});
     qevClsDealList deals;
-    deals.addDeal(dealOf(11), QStringLiteral("k11"));
-    deals.addDeal(dealOf(12), QStringLiteral("k12"));
+    deals.addDeal(*dealOf(11), QStringLiteral("k11"));
+    deals.addDeal(*dealOf(12), QStringLiteral("k12"));
     qevClsComment comment;
     comment.Comment = QStringLiteral("Letter sent");
     comment.tDate = QDate(2024, 5, 2);

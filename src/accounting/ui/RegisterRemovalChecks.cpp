@@ -63,8 +63,8 @@ CheckEditor::Outcome RegisterRemovalChecks::editCheck(qint32 checkId, qint64 sto
     outcome.id = now->id;
     outcome.namesCar = now->id != -1 && now->hasDeal(qint32(stocknum));
     outcome.lineCount = now->list().Count();
-    if (const auto line = now->list().item(1))
-        outcome.lineAccount = line->account->acctName;
+    if (now->list().Count() > 0)
+        outcome.lineAccount = now->list().item(1)->account->acctName;
     outcome.number = now->CheckNumber;
     outcome.payee = now->Payee();
     outcome.total = now->total();

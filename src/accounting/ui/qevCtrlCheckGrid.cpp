@@ -113,7 +113,34 @@ void qevCtrlCheckGrid::setRow(int row)
 
 void qevCtrlCheckGrid::loadCtrl()
 {
+    setRowsVisible(1);
     cellClicked(1);
+}
+
+void qevCtrlCheckGrid::addLine()
+{
+    cellClicked(m_grid->currentRow() + 1);
+}
+
+// The heading row is the grid's header, so the grid holds one row fewer.
+int qevCtrlCheckGrid::Rows() const
+{
+    return m_grid->rowCount() + 1;
+}
+
+void qevCtrlCheckGrid::setRows(int rows)
+{
+    m_grid->setRowCount(std::max(rows - 1, 0));
+}
+
+int qevCtrlCheckGrid::Cols() const
+{
+    return m_grid->columnCount();
+}
+
+void qevCtrlCheckGrid::setCols(int columns)
+{
+    m_grid->setColumnCount(columns);
 }
 
 void qevCtrlCheckGrid::readEditors()

@@ -36,7 +36,19 @@ public:
     // Selects the row as a click on it does.
     void setRow(int row);
 
+    // The row count the host asks to see; kept for the host, read by nothing.
+    int rowsVisible() const { return m_rowsVisible; }
+    void setRowsVisible(int rows) { m_rowsVisible = rows; }
+    // The grid's rows (the heading row included) and columns.
+    int Rows() const;
+    void setRows(int rows);
+    int Cols() const;
+    void setCols(int columns);
+
+    // First showing: one row visible, row 1 selected as a click selects it.
     void loadCtrl();
+    // The selected row's click processing.
+    void addLine();
     void Clear();
     qevClsTransactionLineList& getList();
     void fromTransaction();
@@ -71,4 +83,5 @@ private:
     QLineEdit* m_memo = nullptr;
     bool m_updating = false;
     bool m_dealChosen = false;
+    int m_rowsVisible = 0;
 };

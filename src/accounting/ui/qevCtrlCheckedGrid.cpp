@@ -1,8 +1,11 @@
 #include "accounting/ui/qevCtrlCheckedGrid.h"
 
+#include "controls/fuvModControls.h"
+
 #include <QHeaderView>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -17,17 +20,42 @@ qevCtrlCheckedGrid::qevCtrlCheckedGrid(QWidget* parent) : QWidget(parent)
     m_grid->verticalHeader()->setVisible(false);
     m_grid->horizontalHeader()->setVisible(false);
     m_grid->horizontalHeader()->setStretchLastSection(true);
+    // The tick column is as narrow as its box (180 twips).
+    m_grid->horizontalHeader()->setMinimumSectionSize(1);
     layout->addWidget(m_grid);
     connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!m_filling && item->column() == 0)
             emit Clicked();
     });
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        QTableWidgetItem* box = m_grid->item(row, 0);
-        if (row < 1 || !box || column == 0)
-            return;
-        box->setCheckState(box->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+        if (column != 0)
+            toggle(row);
     });
+}
+
+void qevCtrlCheckedGrid::toggle(int row)
+{
+    QTableWidgetItem* box = row >= 1 ? m_grid->item(row, 0) : nullptr;
+    if (!box)
+        return;
+    box->setCheckState(box->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+void qevCtrlCheckedGrid::loadCtrl()
+{
+    if (m_grid->rowCount() > 1)
+        m_grid->setCurrentCell(1, m_grid->currentColumn() < 0 ? 0 : m_grid->currentColumn());
+    toggle(1);
+}
+
+void qevCtrlCheckedGrid::letColWidth(int column, qint32 width)
+{
+    m_grid->setColumnWidth(column, fuvModControls::twipsToPixelsX(width));
+}
+
+qint32 qevCtrlCheckedGrid::getColWidth(int column) const
+{
+    return qint32(std::lround(m_grid->columnWidth(column) * fuvModControls::twipsPerPixelX()));
 }
 
 int qevCtrlCheckedGrid::Rows() const

@@ -18,7 +18,13 @@ public:
     void setCols(int columns);
     void letTextMatrix(int row, int column, const QString& text);
     QString getTextMatrix(int row, int column) const;
+    // Column widths in twips.
+    void letColWidth(int column, qint32 width);
+    qint32 getColWidth(int column) const;
     void Clear();
+    // Selects data row 1 and handles it as a click on the grid (toggles its
+    // box); a grid without that row's box is left as it is.
+    void loadCtrl();
     bool Checked(int row) const;
     void setChecked(int row, bool ticked);
     void checkAll();
@@ -30,6 +36,7 @@ signals:
 
 private:
     void setAll(bool ticked);
+    void toggle(int row);
 
     QTableWidget* m_grid = nullptr;
     bool m_filling = false;

@@ -575,9 +575,9 @@ void qevFrmAccounts::gridDoubleClicked()
     if (m_viewMode == 1) {
         if (modMainForm::isBusy(this))
             return;
-        const auto line = m_details->item(row);
-        if (!line)
+        if (row > m_details->Count())
             return;
+        const auto line = m_details->item(row);
         modMainForm::beginBusy(this);
         DrillResult result = DrillResult::Unchanged;
         if (line->tType == qevClsAccountDetail::JournalEntry) {

@@ -15,6 +15,7 @@
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "controls/GridColumnFit.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDealer.h"
 #include "parties/qevClsPerson.h"
@@ -235,6 +236,9 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
+    // Columns are widened to their texts; only the separator's stars run
+    // past a column, and they are cut, not ended with an ellipsis.
+    m_grid->setTextElideMode(Qt::ElideNone);
     m_grid->setMinimumSize(900, 260);
     m_grid->hide();
     outer->addWidget(m_grid, 1);
@@ -419,6 +423,7 @@ void qevFrmDepositMoney::redraw()
 {
     TableWidgetGridSink sink(m_grid);
     accountDeposit->addToGridForaccountDeposit(sink);
+    GridColumnFit::widenToTexts(m_grid);
 }
 
 void qevFrmDepositMoney::showTotals()
@@ -585,6 +590,11 @@ void qevFrmDepositMoney::markAsDeposited()
         const auto surplus = m_surplusAccount->ListIndex() < 0 ? nullptr : m_surplusAccount->acct();
         if (!surplus)
             problems.Add(u"Please choose the surplus account."_s);
+        else if (m_bankAccount->ListIndex() >= 0 && surplus->id == m_bankAccount->acct()->id)
+            // The difference booked against the deposit's own account would
+            // put the whole collected amount in the bank.
+            problems.Add(u"The surplus account must be another account than the one the money "
+                         u"is deposited to."_s);
         else
             deposit.setSurplusFunds(surplus);
     }

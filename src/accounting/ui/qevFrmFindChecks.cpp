@@ -455,9 +455,9 @@ void qevFrmFindChecks::goTo()
         return;
     if (m_mode == Checks) {
         // Rows on screen after Reset may have no check behind them.
-        const auto line = checkList->item(row);
-        if (!line)
+        if (row > checkList->Count())
             return;
+        const auto line = checkList->item(row);
         m_grdChecks->setEnabled(false);
         qevClsErrorMsgs errmsgs;
         std::shared_ptr<qevClsTransaction> loaded = m_services.loadCheck(line->id, errmsgs);

@@ -15,6 +15,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -54,8 +55,32 @@ qevFrmPendingChecks::qevFrmPendingChecks(CheckServices& checks,
     connect(findChild<QPushButton*>(u"cmdDelete"_s), &QPushButton::clicked, this,
             &qevFrmPendingChecks::deletePendingCheck);
     connect(findChild<QPushButton*>(u"cmdExit"_s), &QPushButton::clicked, this, &QDialog::reject);
+    buildOptionsMenu();
     modMainForm::installBusyCloseGuard(this);
     refill();
+    AutosizeCols(m_grid, -1, -1, false);
+}
+
+// The grid's pop-up menu, shown on a right click.
+void qevFrmPendingChecks::buildOptionsMenu()
+{
+    m_options = new QMenu(u"Options"_s, this);
+    m_options->setObjectName(u"mnuOptions"_s);
+    QAction* choose = m_options->addAction(u"Choose"_s);
+    choose->setObjectName(u"mnuChoose"_s);
+    QAction* remove = m_options->addAction(u"Delete"_s);
+    remove->setObjectName(u"mnuDelete"_s);
+    connect(choose, &QAction::triggered, this, &qevFrmPendingChecks::openPendingCheck);
+    connect(remove, &QAction::triggered, this, &qevFrmPendingChecks::deletePendingCheck);
+    m_grid->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_grid, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { m_options->popup(m_grid->viewport()->mapToGlobal(at)); });
+}
+
+void qevFrmPendingChecks::AutosizeCols(QTableWidget* /*myGrid*/, int /*lFirstCol*/,
+                                       int /*lLastCol*/, bool /*bCheckFont*/)
+{
+    // The columns keep the widths the list gives them; the user resizes them.
 }
 
 qevFrmPendingChecks::~qevFrmPendingChecks() = default;
@@ -79,6 +104,7 @@ void qevFrmPendingChecks::openPendingCheck()
     }
     // A vehicle sold since the check was queued is paid through Cost of
     // Goods; one still in stock through Inventory Asset.
+    m_grid->setEnabled(false);
     try {
         const RegisterVehicleRules rules;
         for (const auto& line : chosen->check().list()) {
@@ -93,6 +119,7 @@ void qevFrmPendingChecks::openPendingCheck()
                 line->account = account;
         }
     } catch (const DbException& failure) {
+        m_grid->setEnabled(true);
         MessageBox::error(failure.description());
         return;
     }
@@ -113,13 +140,15 @@ void qevFrmPendingChecks::deletePendingCheck()
         return;
     }
     modMainForm::beginBusy(this);
+    m_grid->setEnabled(false);
     qevClsErrorMsgs errmsgs;
     const bool removed = m_checks.deletePendingCheck(chosen->id(), errmsgs);
-    modMainForm::endBusy(this);
-    if (!removed) {
+    if (removed) {
+        pendingChecks->removeKey(chosen->id());
+        refill();
+    } else {
         MessageBox::error(errmsgs.Display());
-        return;
     }
-    pendingChecks->removeKey(chosen->id());
-    refill();
+    m_grid->setEnabled(true);
+    modMainForm::endBusy(this);
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 class CheckServices;
+class QMenu;
 class QTableWidget;
 class qevClsPendingCheck;
 class qevClsPendingCheckList;
@@ -24,13 +25,18 @@ public:
 
     void openPendingCheck();
     void deletePendingCheck();
+    // Kept for the callers that size a grid's columns; the columns keep the
+    // widths the list gives them.
+    void AutosizeCols(QTableWidget* myGrid, int lFirstCol, int lLastCol, bool bCheckFont);
     QTableWidget* grid() const { return m_grid; }
 
 private:
     void refill();
+    void buildOptionsMenu();
 
     CheckServices& m_checks;
     std::shared_ptr<qevClsPendingCheckList> pendingChecks;
     Chosen m_chosen;
     QTableWidget* m_grid = nullptr;
+    QMenu* m_options = nullptr;
 };

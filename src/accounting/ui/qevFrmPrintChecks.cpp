@@ -12,6 +12,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 #include "platform/MessageBox.h"
 
 #include <QGridLayout>
@@ -19,8 +20,15 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+constexpr qint32 tickColumnWidth = 180;
+
+} // namespace
 
 qevFrmPrintChecks::qevFrmPrintChecks(CheckServices& services, QWidget* parent)
     : QDialog(parent), checks(std::make_shared<qevClsTransactionList>()), m_services(services)
@@ -74,6 +82,7 @@ qevFrmPrintChecks::qevFrmPrintChecks(CheckServices& services, QWidget* parent)
             &qevFrmPrintChecks::okClicked);
     connect(findChild<QPushButton*>(u"cmdCancel"_s), &QPushButton::clicked, this, &QDialog::reject);
     connect(m_grid, &qevCtrlCheckedGrid::Clicked, this, &qevFrmPrintChecks::showSummary);
+    m_grid->loadCtrl();
     modMainForm::installBusyCloseGuard(this);
 }
 
@@ -84,6 +93,15 @@ void qevFrmPrintChecks::loadChecks()
     m_grid->Clear();
     m_grid->setCols(4);
     m_grid->setRows(checks->Count() + 1);
+    // The tick-box column is 180 twips; the rest of the grid's width goes
+    // one sixth to the date, four to the payee and one to the amount.
+    m_grid->letColWidth(0, tickColumnWidth);
+    const qint32 width =
+        qint32(std::lround(m_grid->width() * fuvModControls::twipsPerPixelX())) - tickColumnWidth;
+    const qint32 sixth = qint32(fuvModMath::roundTo(width / 6.0, 0));
+    m_grid->letColWidth(1, sixth - 30);
+    m_grid->letColWidth(2, qint32(fuvModMath::roundTo(4.0 * width / 6.0, 0)) - 30);
+    m_grid->letColWidth(3, sixth - 30);
     const QStringList headings{QString(), u"Date"_s, u"Payee"_s, u"Amount"_s};
     for (int column = 0; column < headings.size(); ++column)
         m_grid->letTextMatrix(0, column, headings.at(column));

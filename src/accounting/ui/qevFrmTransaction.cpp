@@ -44,6 +44,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMetaObject>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
@@ -87,6 +88,7 @@ qevFrmTransaction::qevFrmTransaction(CheckServices& checks, AccountingServices* 
     modMainForm::installBusyCloseGuard(this);
     m_grid->setCheck(std::make_shared<qevClsTransaction>());
     m_grid->loadCtrl();
+    m_grid->setRowsVisible(6);
     button(u"cmdVoid"_s)->setEnabled(false);
     button(u"cmdDelete"_s)->setEnabled(false);
     m_account->acctTypeList.Add(qevFrmTransactionTexts::bankType, QString(), 0);
@@ -207,6 +209,7 @@ void qevFrmTransaction::buildFace()
             return;
     });
     m_total->installEventFilter(this);
+    m_total->textBox()->installEventFilter(this);
     connect(m_grid, &qevCtrlCheckGrid::TotalChanged, this, [this] {
         const double total = m_grid->checkTotal();
         m_total->setValue(total);
@@ -325,8 +328,14 @@ bool qevFrmTransaction::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_payee && payeeEvent(event))
         return true;
-    if (watched == m_total && event->type() == QEvent::FocusOut)
-        totalLeft();
+    // The amount is typed into the number box's own text box, which is what
+    // loses the focus; a window change or the box's own pop-up is no leaving.
+    if ((watched == m_total || watched == m_total->textBox()) &&
+        event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            totalLeft();
+    }
     return QDialog::eventFilter(watched, event);
 }
 
@@ -371,6 +380,16 @@ void qevFrmTransaction::totalLeft()
 {
     if (m_total->value() < 0) {
         MessageBox::show(u"You cannot record a negative transaction"_s, QString());
+        // The amount is not taken: the dealer goes back into the box, its
+        // whole text selected, once the focus change under way is done.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_total->setFocus(Qt::OtherFocusReason);
+                m_total->setSelStart(0);
+                m_total->setSelLength(int(m_total->Text().size()));
+            },
+            Qt::QueuedConnection);
         return;
     }
     m_grid->setCheckTotal(m_total->value());
@@ -422,7 +441,7 @@ void qevFrmTransaction::showSoldWarning()
             continue;
         seen.insert(stock);
         try {
-            if (RegisterVehicleRules::saleOf(stock) != RegisterVehicleRules::Sale::Sold)
+            if (!RegisterVehicleRules::saleRecorded(stock))
                 continue;
         } catch (const DbException&) {
             // The warning is advice; a failed look-up shows none.

@@ -111,6 +111,7 @@ void qevFrmEditPreferences::buildLocationTab(QWidget* tab)
     cboCarSalesTax->setObjectName(QStringLiteral("cboCarSalesTax"));
     cboLocationSalesTax = new QComboBox(frame);
     cboLocationSalesTax->setObjectName(QStringLiteral("cboLocationSalesTax"));
+
     numPort = new fuvCtlNumberBox(frame);
     numPort->setObjectName(QStringLiteral("numPort"));
     numPort->setMin(0);
@@ -202,9 +203,9 @@ void qevFrmEditPreferences::locationChosen()
     const QListWidgetItem* chosen = lstCurrentLocations->currentItem();
     if (!chosen || lstCurrentLocations->currentRow() < 0)
         return;
-    const qevClsLocationList::Item location = m_locations->item(chosen->text());
-    if (!location)
+    if (!m_locations->contains(chosen->text()))
         return;
+    const qevClsLocationList::Item location = m_locations->item(chosen->text());
     openLocationIdentity(!isSetUp(*location));
     txtLocationID->setText(location->id());
     txtLocationName->setText(location->locationName());
@@ -281,7 +282,8 @@ void qevFrmEditPreferences::addLocationClicked()
         MessageBox::error(errmsgs.Display());
         return;
     }
-    const qevClsLocationList::Item stored = m_locations->item(chosenId);
+    const qevClsLocationList::Item stored =
+        m_locations->contains(chosenId) ? m_locations->item(chosenId) : nullptr;
     m_editconfirmed = false;
     if (stored) {
         qevFrmConfirmEdit review(m_editconfirmed, this);

@@ -48,6 +48,17 @@ QString general(double value)
     return QString::number(value, 'g', 15);
 }
 
+// The largest number a tax-rate box lets through while typing.
+constexpr double typedRateLimit = 100;
+
+// A rate is kept as a fraction of the price; 1 or more is a percentage typed.
+void checkRateFraction(double rate, const QString& label, qevClsErrorMsgs& errors)
+{
+    if (rate >= 1)
+        errors.Add(label + QStringLiteral(" rate must be less than 1: a rate is typed as a "
+                                          "fraction (6.25 % as 0.0625)."));
+}
+
 QPushButton* button(const QString& name, QWidget* parent)
 {
     auto* push = new QPushButton(parent);
@@ -65,11 +76,15 @@ void qevFrmEditPreferences::buildDefaultsTab(QWidget* tab)
     fees->setObjectName(QStringLiteral("fmeFees"));
     caption(fees, QStringLiteral("Fees"), QStringLiteral("Cuotas"));
     auto* feesGrid = new QGridLayout(fees);
-    numAddInventoryTax =
-        numberBox(QStringLiteral("numAddInventoryTax"), QStringLiteral("0.000000"), 1, fees);
-    numAddCarSalesTax =
-        numberBox(QStringLiteral("numAddCarSalesTax"), QStringLiteral("0.00000"), 1, fees);
-    numSalesTax = numberBox(QStringLiteral("numSalesTax"), QStringLiteral("0.00000"), 1, fees);
+    // The rate boxes take what is typed, a percentage too, so that a rate
+    // of 1 or more is refused with a word on how to type it rather than
+    // losing its first digit while typed.
+    numAddInventoryTax = numberBox(QStringLiteral("numAddInventoryTax"), QStringLiteral("0.000000"),
+                                   typedRateLimit, fees);
+    numAddCarSalesTax = numberBox(QStringLiteral("numAddCarSalesTax"), QStringLiteral("0.00000"),
+                                  typedRateLimit, fees);
+    numSalesTax =
+        numberBox(QStringLiteral("numSalesTax"), QStringLiteral("0.00000"), typedRateLimit, fees);
     numRepoFee =
         numberBox(QStringLiteral("numRepoFee"), QStringLiteral("$#,##0.00"), 1000000, fees);
     feesGrid->addWidget(label(QStringLiteral("lblInventoryTax1"), QStringLiteral("Inventory Tax"),
@@ -255,6 +270,14 @@ void qevFrmEditPreferences::updateFeesClicked()
     qevClsTax sales;
     sales.setTypeOfTax(2);
     sales.setTaxRate(numSalesTax->value());
+    qevClsErrorMsgs refused;
+    checkRateFraction(inventory.TaxRate(), QStringLiteral("Inventory Tax"), refused);
+    checkRateFraction(carSales.TaxRate(), QStringLiteral("Car Sales Tax"), refused);
+    checkRateFraction(sales.TaxRate(), QStringLiteral("Sales Tax"), refused);
+    if (!refused.isEmpty()) {
+        MessageBox::error(refused.Display());
+        return;
+    }
     qevClsErrorMsgs requested;
     if (inventory.TaxRate() != 0)
         requested.Add(QStringLiteral("Add Inventory Tax Rate of ") + general(inventory.TaxRate()));

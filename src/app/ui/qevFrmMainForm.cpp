@@ -1,10 +1,11 @@
 #include "app/ui/qevFrmMainForm.h"
 
 #include "app/ContractBackPrompt.h"
-#include "common/fuvModDebug.h"
 #include "common/LanguageSwitch.h"
+#include "common/fuvModDebug.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "deal/qevClsDeal.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
@@ -273,6 +274,8 @@ void qevFrmMainForm::load()
     qevClsErrorMsgs errmsgs;
     m_txtCurrentLocation->setText(m_client.getCurrentLocationId(errmsgs));
     m_hidePrices = !m_client.showsPrices(errmsgs) && !m_login.isAdmin;
+    // The deal list's purchase column reads the program-wide switch.
+    qevClsDeal::setHidePrices(m_hidePrices);
     if (!errmsgs.isEmpty())
         MessageBox::error(errmsgs.Display());
     m_txtLoginID->setText(m_login.txtLoginID);

@@ -128,7 +128,8 @@ bool ScannedFormWindow::print(int pageSide)
 {
     int first = 1;
     int last = 1;
-    if (!fuvModPrinting::showPrintDialog(this, ScannedFormWindowParts::printFlags, first, last))
+    if (!fuvModPrinting::showPrintDialog(this, ScannedFormWindowParts::printFlags, first, last,
+                                         m_documentName))
         return false;
     fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
     QPrinter& printer = program.printer();

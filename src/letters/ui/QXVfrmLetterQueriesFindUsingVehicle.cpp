@@ -6,6 +6,7 @@
 #include "platform/DbException.h"
 #include "platform/Recordset.h"
 
+#include <QComboBox>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -21,9 +22,9 @@ using namespace Qt::Literals::StringLiterals;
 QXVfrmLetterQueriesFindUsingVehicle::QXVfrmLetterQueriesFindUsingVehicle(
     std::shared_ptr<LetterRecipientChain> chain)
     : QDialog(chain->owner), m_chain(std::move(chain)), m_sold(new QRadioButton(u"Sold"_s, this)),
-      m_inInventory(new QRadioButton(u"In Inventory"_s, this)), m_options(new QListWidget(this)),
-      m_toUse(new QListWidget(this)), m_search(new QPushButton(u"&Search"_s, this)),
-      m_cancel(new QPushButton(u"&Cancel"_s, this))
+      m_inInventory(new QRadioButton(u"In Inventory"_s, this)), m_location(new QComboBox(this)),
+      m_options(new QListWidget(this)), m_toUse(new QListWidget(this)),
+      m_search(new QPushButton(u"&Search"_s, this)), m_cancel(new QPushButton(u"&Cancel"_s, this))
 {
     setObjectName(u"QXVfrmLetterQueriesFindUsingVehicle"_s);
     setWindowTitle(u"Find Vehicle Using Vehicle Description"_s);
@@ -42,8 +43,7 @@ QXVfrmLetterQueriesFindUsingVehicle::QXVfrmLetterQueriesFindUsingVehicle(
                                                    {u"txtFromAuction"_s, u"From Auction"_s},
                                                    {u"txtFromDealer"_s, u"From Dealer"_s},
                                                    {u"txtFirstName"_s, u"First Name"_s},
-                                                   {u"txtLastName"_s, u"Last Name"_s},
-                                                   {u"cbolocation"_s, u"Location"_s}};
+                                                   {u"txtLastName"_s, u"Last Name"_s}};
     for (const auto& [name, caption] : boxes) {
         auto* edit = new QLineEdit(this);
         edit->setObjectName(name);
@@ -51,6 +51,26 @@ QXVfrmLetterQueriesFindUsingVehicle::QXVfrmLetterQueriesFindUsingVehicle(
         m_boxes.insert(name, edit);
         criteria->addRow(caption, edit);
     }
+    // The system fills no location list; the dealer may type one.
+    m_location->setObjectName(u"cbolocation"_s);
+    m_location->setEditable(true);
+    criteria->addRow(u"Location"_s, m_location);
+    // Purchase and sale dates start at the empty date.
+    const auto dateRange = [this, criteria](const QString& title, const QString& after,
+                                            const QString& before) {
+        auto* frame = new QGroupBox(title, this);
+        auto* form = new QFormLayout(frame);
+        const QList<std::pair<QString, QString>> dates{{after, u"After"_s}, {before, u"Before"_s}};
+        for (const auto& [name, caption] : dates) {
+            auto* edit = new QLineEdit(u"1/1/1900"_s, frame);
+            edit->setObjectName(name);
+            m_boxes.insert(name, edit);
+            form->addRow(caption, edit);
+        }
+        criteria->addRow(frame);
+    };
+    dateRange(u"Company Purchased"_s, u"txtPurchasedAfter"_s, u"txtPurchasedBefore"_s);
+    dateRange(u"Company Sold"_s, u"txtSoldAfter"_s, u"txtSoldBefore"_s);
     auto* status = new QGroupBox(u"Ownership"_s, this);
     status->setObjectName(u"frmStatus"_s);
     auto* statusLayout = new QVBoxLayout(status);
@@ -59,6 +79,17 @@ QXVfrmLetterQueriesFindUsingVehicle::QXVfrmLetterQueriesFindUsingVehicle(
     statusLayout->addWidget(m_sold);
     statusLayout->addWidget(m_inInventory);
     criteria->addRow(status);
+    auto* accounts = new QWidget(this);
+    auto* accountsLayout = new QVBoxLayout(accounts);
+    accountsLayout->setContentsMargins(0, 0, 0, 0);
+    auto* allAccounts = new QRadioButton(u"All Accounts"_s, accounts);
+    allAccounts->setObjectName(u"optAllAccounts"_s);
+    auto* recentAccounts =
+        new QRadioButton(u"Recent Accounts (active in last 30 days)"_s, accounts);
+    recentAccounts->setObjectName(u"optRecentAccounts"_s);
+    accountsLayout->addWidget(allAccounts);
+    accountsLayout->addWidget(recentAccounts);
+    criteria->addRow(accounts);
     grid->addLayout(criteria, 0, 0, 3, 1);
     grid->addWidget(new QLabel(u"Double click the fields to return :"_s, this), 0, 1);
     grid->addWidget(m_options, 1, 1);
@@ -126,7 +157,7 @@ LetterRecipientSearch::Criteria QXVfrmLetterQueriesFindUsingVehicle::criteria() 
     found.fromDealer = text(u"txtFromDealer"_s);
     found.firstName = text(u"txtFirstName"_s);
     found.lastName = text(u"txtLastName"_s);
-    found.location = text(u"cbolocation"_s);
+    found.location = m_location->currentText();
     found.soldOnly = m_sold->isChecked();
     found.inInventoryOnly = m_inInventory->isChecked();
     return found;

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QLineEdit;
+class QComboBox;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -35,6 +36,7 @@ private:
     QHash<QString, QLineEdit*> m_boxes;
     QRadioButton* m_sold;
     QRadioButton* m_inInventory;
+    QComboBox* m_location;
     QListWidget* m_options;
     QListWidget* m_toUse;
     QPushButton* m_search;

@@ -4,6 +4,7 @@
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "common/qevClsErrorMsgs.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "inventory/ui/PickListCompletion.h"
 #include "payments/PaymentEntryCheck.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
@@ -17,9 +18,12 @@
 #include "platform/ui/ComboBoxSink.h"
 #include "platform/ui/ListWidgetSink.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -57,6 +61,8 @@ WayPaidFrame::WayPaidFrame(ChangeWayQuestion changeWay, PayoffShown payoff, QWid
     m_cboWayPaid = named(new QComboBox(this), "cboWayPaid");
     m_cboWayPaid->setEditable(true);
     m_cboWayPaid->setInsertPolicy(QComboBox::NoInsert);
+    m_cboWayPaid->installEventFilter(this);
+    m_cboWayPaid->lineEdit()->installEventFilter(this);
     m_numAmount = moneyBox("numAmount", this);
     auto* cmdAdd = named(new QPushButton(QStringLiteral("Add"), this), "cmdAdd");
     auto* cmdReset = named(new QPushButton(QStringLiteral("Reset"), this), "cmdReset");
@@ -117,6 +123,21 @@ WayPaidFrame::WayPaidFrame(ChangeWayQuestion changeWay, PayoffShown payoff, QWid
 }
 
 WayPaidFrame::~WayPaidFrame() = default;
+
+bool WayPaidFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    // Enter in the way-paid list chooses the way typed there; left to the
+    // window it would press Receive Payment before an amount is added.
+    if ((watched == m_cboWayPaid || watched == m_cboWayPaid->lineEdit()) &&
+        event->type() == QEvent::KeyPress && !m_cboWayPaid->view()->isVisible()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            PickListCompletion::complete(m_cboWayPaid, false);
+            return true;
+        }
+    }
+    return QGroupBox::eventFilter(watched, event);
+}
 
 void WayPaidFrame::setWaysPaid(bool withSpecialCredit)
 {

@@ -57,6 +57,9 @@ public:
     fuvCtlNumberBox* numTotal() const { return m_numTotal; }
     QListWidget* lstPayments() const { return m_lstPayments; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void refreshTotals();
     void refillList();

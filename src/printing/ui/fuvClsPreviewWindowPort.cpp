@@ -21,6 +21,7 @@ public:
         preview->setAttribute(Qt::WA_DeleteOnClose);
         m_window = preview;
         preview->setWindowTitle(document.caption);
+        preview->setStockNumber(document.stockNumber);
         const bool ownFont = document.defaultFont.has_value();
         QObject::connect(
             preview, &fuvFrmPrintPreview::PaintPage, &m_context,

@@ -13,6 +13,7 @@
 #include "printing/fuvCtlPainter.h"
 #include "printing/fuvModFonts.h"
 #include "printing/fuvModPrinting.h"
+#include "printing/ui/PrintFileName.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvModPrintingUi.h"
 
@@ -540,7 +541,7 @@ void fuvFrmPrintPreview::PrintDocument(qint16 first, qint16& last)
                                                              fuvModPrinting::pdNoSelection |
                                                                  fuvModPrinting::pdNoPageNums |
                                                                  fuvModPrinting::pdHidePrintToFile,
-                                                             from, to)) {
+                                                             from, to, documentName())) {
             QApplication::restoreOverrideCursor();
             showNoPrinter();
             return;
@@ -581,6 +582,13 @@ bool fuvFrmPrintPreview::printRange(qint16 first, qint16 last)
     return printed;
 }
 
+QString fuvFrmPrintPreview::documentName() const
+{
+    // The caption, not the measuring read-out a debug session puts after it.
+    return PrintFileName::documentName(m_savedCaption.isEmpty() ? windowTitle() : m_savedCaption,
+                                       m_stockNumber);
+}
+
 void fuvFrmPrintPreview::showNoPrinter()
 {
     MessageBox::show(QStringLiteral("Unable to print, no printer installed."),
@@ -595,7 +603,8 @@ void fuvFrmPrintPreview::printWithDialog()
     int first = 1;
     int last = PageCount();
     const bool confirmed = fuvModPrinting::showPrintDialog(
-        this, fuvModPrinting::pdNoSelection | fuvModPrinting::pdHidePrintToFile, first, last);
+        this, fuvModPrinting::pdNoSelection | fuvModPrinting::pdHidePrintToFile, first, last,
+        documentName());
     setEnabled(true);
     if (confirmed) {
         m_canvas->update(fuvModPrinting::printerPaperSize(), fuvModPrinting::printerOrientation());

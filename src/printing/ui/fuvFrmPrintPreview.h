@@ -55,6 +55,10 @@ public:
     QString EnablePrint();
     void setEnablePrint(const QString& enable);
 
+    // The car the document is about (-1 for none): a printout sent to a
+    // file is proposed under the document's kind, this car and the time.
+    void setStockNumber(qint64 stock) { m_stockNumber = stock; }
+
     // Kept within 1 to 99,999.
     qint16 PageCount();
     void setPageCount(qint32 count);
@@ -132,6 +136,7 @@ private:
     void pageSetup();
     bool printRange(qint16 first, qint16 last);
     void showNoPrinter();
+    QString documentName() const;
     void drawDebugFrame();
     void pageCountChanged();
     void fitPageWidth();
@@ -150,6 +155,7 @@ private:
     int m_grabX = 0;
     int m_grabY = 0;
     QString m_savedCaption;
+    qint64 m_stockNumber = -1;
 
     fuvCtlPainter* m_painter = nullptr;
     fuvClsCanvas* m_canvas = nullptr;

@@ -4,9 +4,10 @@
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvClsRectangle.h"
 #include "printing/fuvModPrinting.h"
+#include "printing/ui/PrintFileName.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 
-#include <QFileInfo>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
@@ -87,23 +88,25 @@ double fromThousandths(double value, int scale)
 }
 
 // A printout sent to a file lands in the receipt-files folder, where the
-// program keeps its other printed papers, unless the user names another.
-void proposeFileInReceiptsFolder(QPrintDialog& dialog, const QPrinter& printer)
+// program keeps its other printed papers, unless the user names another;
+// each document under a name of its own, so none is written over.
+void proposeFileInReceiptsFolder(QPrintDialog& dialog, const QPrinter& printer,
+                                 const QString& documentName)
 {
     if (!printer.outputFileName().isEmpty())
         return;
     auto* fileBox = dialog.findChild<QLineEdit*>(QStringLiteral("filename"));
     if (!fileBox)
         return;
-    QString name = QFileInfo(fileBox->text()).fileName();
-    if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
-        name = QStringLiteral("print.pdf");
-    fileBox->setText(DataFolder::current().receiptsFolder() + name);
+    const QString folder = DataFolder::current().receiptsFolder();
+    fileBox->setText(folder +
+                     PrintFileName::propose(folder, documentName, QDateTime::currentDateTime()));
 }
 
 } // namespace
 
-bool showPrintDialog(QWidget* owner, long flags, int& firstPage, int& lastPage)
+bool showPrintDialog(QWidget* owner, long flags, int& firstPage, int& lastPage,
+                     const QString& documentName)
 {
     QPrinter& printer = fuvClsProgramPrinter::instance().printer();
     QPrintDialog dialog(&printer, owner);
@@ -117,7 +120,7 @@ bool showPrintDialog(QWidget* owner, long flags, int& firstPage, int& lastPage)
         dialog.setFromTo(firstPage, qMax(firstPage, lastPage));
     }
     dialog.setOptions(options);
-    proposeFileInReceiptsFolder(dialog, printer);
+    proposeFileInReceiptsFolder(dialog, printer, documentName);
     const bool confirmed = g_printHook ? g_printHook(dialog) : dialog.exec() == QDialog::Accepted;
     if (!confirmed)
         return false;

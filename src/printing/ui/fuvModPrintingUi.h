@@ -4,6 +4,7 @@
 #include <functional>
 
 class QPrintDialog;
+class QString;
 class QPageLayout;
 class QPageSetupDialog;
 class QWidget;
@@ -22,8 +23,10 @@ constexpr long pdHidePrintToFile = 1048576;
 // the pages first to last. On confirmation the chosen printer (or PDF file),
 // paper, copies and the page range are taken over and true is returned;
 // a cancelled dialog changes nothing. Printing to a PDF file is always
-// offered: it is how a machine without a printer still prints.
-bool showPrintDialog(QWidget* owner, long flags, int& firstPage, int& lastPage);
+// offered: it is how a machine without a printer still prints; the file
+// proposed is named after the document (PrintFileName).
+bool showPrintDialog(QWidget* owner, long flags, int& firstPage, int& lastPage,
+                     const QString& documentName = QString());
 
 // Shows the page-setup dialog for the canvas's paper, orientation and margins
 // (the minimum margins are the printer's). On confirmation the canvas is

@@ -447,7 +447,6 @@ void qevFrmSynchronizeQuickBooks::refreshGrids(bool customer, bool vendor)
     control<QWidget>(u"fmePanels"_s)->hide();
     control<QRadioButton>(u"optUseApp"_s)->setChecked(true);
     control<QRadioButton>(u"optManual"_s)->setChecked(true);
-    m_lastUpdateOption = control<QRadioButton>(u"optManual"_s);
     editing = false;
     withErrs = QList<qint32>();
     clearPersonFields();
@@ -710,13 +709,10 @@ void qevFrmSynchronizeQuickBooks::chooseUpdateOption(QRadioButton* option)
                          u"\r\nDo you wish to continue?"_s,
                          u"Confirm Changes"_s,
                          MessageBox::Buttons::YesNo) == MessageBox::Answer::No) {
-        // The list stays, and so does the option it was built under.
-        if (m_lastUpdateOption)
-            m_lastUpdateOption->setChecked(true);
+        // The list stays as it was built; the option just chosen stays marked.
         modMainForm::endBusy(this);
         return;
     }
-    m_lastUpdateOption = option;
     const QString name = option->objectName();
     const bool programSide = name == u"optUseTDXMInfo"_s;
     const bool packageSide = name == u"optUseQBData"_s;
@@ -860,8 +856,9 @@ void qevFrmSynchronizeQuickBooks::showOtherName()
     m_texts.value(u"mskOtherFax"_s)->setText(other->Fax()->Number());
 }
 
-// Every field of a panel is emptied when it is cleared, so no value of an
-// earlier record can reach the next one.
+// A cleared panel gets a new record; the boxes a dealer tends to repeat from
+// one entry to the next (the state, and the street and names of a vendor or
+// other name) keep their text, which filling the panel from a record replaces.
 void qevFrmSynchronizeQuickBooks::clearPersonFields()
 {
     for (const QString& name :
@@ -876,17 +873,15 @@ void qevFrmSynchronizeQuickBooks::clearPersonFields()
 
 void qevFrmSynchronizeQuickBooks::clearCompanyFields()
 {
-    for (const QString& name :
-         {u"txtcompanyCity"_s, u"txtCompanyCompanyName"_s, u"txtCompanyStreet"_s,
-          u"mskCompanyPhone"_s, u"mskCompanyFax"_s, u"mskCompanyZip"_s})
+    for (const QString& name : {u"txtcompanyCity"_s, u"txtCompanyCompanyName"_s,
+                                u"mskCompanyPhone"_s, u"mskCompanyFax"_s, u"mskCompanyZip"_s})
         m_texts.value(name)->clear();
     Company = std::make_shared<qevClsCompany>();
 }
 
 void qevFrmSynchronizeQuickBooks::clearOtherNameFields()
 {
-    for (const QString& name : {u"txtOtherCity"_s, u"txtOtherCompanyName"_s, u"txtOtherStreet"_s,
-                                u"txtOtherFirstName"_s, u"txtOtherLastName"_s, u"mskOtherPhone"_s,
+    for (const QString& name : {u"txtOtherCity"_s, u"txtOtherCompanyName"_s, u"mskOtherPhone"_s,
                                 u"mskOtherOtherPhone"_s, u"mskOtherFax"_s, u"mskOtherZip"_s})
         m_texts.value(name)->clear();
     other = std::make_shared<qevClsOtherName>();
@@ -973,10 +968,13 @@ void qevFrmSynchronizeQuickBooks::addToUpdateList()
         clearOtherNameFields();
         break;
     }
-    // The panel's record went into the list: nothing is chosen any more.
-    m_noResolution->show();
-    control<QWidget>(u"fmePanels"_s)->hide();
-    editing = false;
+    // An entry taken out for editing is back in the list: cover the panels
+    // until another one is chosen.
+    if (editing) {
+        m_noResolution->show();
+        control<QWidget>(u"fmePanels"_s)->hide();
+        editing = false;
+    }
     m_tabs->setCurrentIndex(3);
 }
 

@@ -118,5 +118,4 @@ private:
     QHash<QString, QLineEdit*> m_texts;
     QHash<QString, QComboBox*> m_combos;
     QDateEdit* m_birthDate = nullptr;
-    QRadioButton* m_lastUpdateOption = nullptr;
 };

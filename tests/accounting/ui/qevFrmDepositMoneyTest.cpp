@@ -28,6 +28,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -40,6 +42,32 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+
+// Texts the grid cuts: a visible cell whose text is wider than its column
+// (a run of stars is a separator line, drawn as wide as the column).
+QStringList cutTexts(const QTableWidget& grid)
+{
+    QStringList cut;
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        if (grid.isColumnHidden(column))
+            continue;
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            const QTableWidgetItem* item = grid.item(row, column);
+            if (!item || item->text().isEmpty() ||
+                item->text().count(QLatin1Char('*')) == item->text().size())
+                continue;
+            if (QFontMetrics(grid.font()).horizontalAdvance(item->text()) >
+                grid.columnWidth(column))
+                cut.append(item->text());
+        }
+        const QTableWidgetItem* heading = grid.horizontalHeaderItem(column);
+        if (heading && !grid.horizontalHeader()->isHidden() &&
+            QFontMetrics(grid.horizontalHeader()->font()).horizontalAdvance(heading->text()) >
+                grid.columnWidth(column))
+            cut.append(heading->text());
+    }
+    return cut;
+}
 
 // The program's results list, answered by the test: the row named is picked
 // with OK, row 0 cancels. The customer is the one the test names.
@@ -262,6 +290,57 @@ TEST_F(DepositMoneyWindowTest, CentsTypedIntoTheTallyAreDeposited)
                                          u"Success!|Deposit complete!"_s}));
     EXPECT_NEAR(window.accountDeposit->ActualCashDeposited, 6275.83, 0.001);
     EXPECT_EQ(count(u"tblPayment"_s, u"depositid = 1"_s), 1);
+}
+
+// A short cash count whose difference is booked against the deposit's own
+// bank would put the whole collected cash in the bank: it is refused and
+// nothing is stored until another account takes the difference.
+TEST_F(DepositMoneyWindowTest, ShortCashCannotBeBookedToTheDepositsOwnAccount)
+{
+    payment(1, 7609.69);
+    qevFrmDepositMoney window(*services);
+    window.show();
+    load(window, u"01"_s);
+    showTab(window, u"Deposit"_s);
+    auto* other = window.numberBox(u"numOtherMoney"_s);
+    other->textBox()->setFocus();
+    QTest::keyClicks(other->textBox(), u"6275.83"_s);
+    QTest::keyClick(other->textBox(), Qt::Key_Tab);
+    EXPECT_EQ(window.findChild<QLabel*>(u"lblSurplus"_s)->text(),
+              u"Account extra cash to be deposited to."_s);
+    window.findChild<qevCtrlAcctListCombo*>(u"cboBankAccount"_s)->selectItem(bank, true, false);
+    auto* surplus = window.findChild<qevCtrlAcctListCombo*>(u"cboSurplusAccount"_s);
+    surplus->selectItem(bank, true, false);
+    WindowTesting::saveScreenshot(window, u"qevFrmDepositMoney-short-cash.png"_s);
+    auto* mark = window.findChild<QPushButton*>(u"cmdUpdateDeposit"_s);
+    mark->setFocus();
+    QTest::keyClick(mark, Qt::Key_Space);
+    EXPECT_EQ(boxes.take(), QStringList{u"Error.|The surplus account must be another account than "
+                                        u"the one the money is deposited to."_s});
+    EXPECT_EQ(count(u"tblSurplusDeposit"_s), 0);
+    EXPECT_EQ(count(u"tblPayment"_s, u"depositid = 1"_s), 0);
+    EXPECT_EQ(window.accountDeposit->DepositNumber, -1);
+
+    surplus->selectItem(cashSurplus, true, false);
+    boxes.answerNext(ScriptedMessageBox::Answer::Yes);
+    QTest::keyClick(mark, Qt::Key_Space);
+    ASSERT_EQ(boxes.take().size(), 2);
+    EXPECT_NEAR(value(u"SELECT amount FROM tblSurplusDeposit"_s).toDouble(), -1333.86, 0.005);
+    EXPECT_EQ(value(u"SELECT fromAccount FROM tblSurplusDeposit"_s).toInt(), cashSurplus);
+    // Stored, the deposit may still be corrected and stored again.
+    EXPECT_TRUE(mark->isEnabled());
+}
+
+TEST_F(DepositMoneyWindowTest, TheLoadedPaymentsShowTheirTextsWhole)
+{
+    payment(1, 7609.69);
+    payment(2, 1234.5);
+    qevFrmDepositMoney window(*services);
+    window.show();
+    load(window, u"01"_s);
+    ASSERT_FALSE(window.grid()->isHidden());
+    EXPECT_EQ(cutTexts(*window.grid()), QStringList());
+    WindowTesting::saveScreenshot(window, u"qevFrmDepositMoney-columns.png"_s);
 }
 
 TEST_F(DepositMoneyWindowTest, CardFeeNeedsItsAccountAndStoresTheDifference)

@@ -36,10 +36,12 @@
 #include "support/VehicleRows.h"
 #include "support/WindowScreenshot.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -100,6 +102,9 @@ TEST_F(TransactionWindowTest, TheGridBalancesItsLinesAgainstTheCheckTotal)
 {
     auto window = openWindow();
     qevCtrlCheckGrid& grid = *window->grid();
+    EXPECT_EQ(grid.rowsVisible(), 6) << "the window asks for six rows after loadCtrl";
+    EXPECT_EQ(grid.Rows(), 20);
+    EXPECT_EQ(grid.Cols(), 4);
     grid.setCheckTotal(100);
     EXPECT_DOUBLE_EQ(grid.amountEditor()->value(), 100);
     EXPECT_EQ(cell(*window, 1, 1), u"100.00"_s);
@@ -126,6 +131,10 @@ TEST_F(TransactionWindowTest, TheGridBalancesItsLinesAgainstTheCheckTotal)
     EXPECT_EQ(cell(*window, 2, 1), u"60"_s);
     EXPECT_EQ(grid.getList().Count(), 2);
     EXPECT_EQ(grid.getList().Count(), 2);
+    // addLine runs the click processing of the row the grid has selected.
+    grid.grid()->setCurrentCell(1, 0);
+    grid.addLine();
+    EXPECT_EQ(grid.Row(), 2);
 }
 
 TEST_F(TransactionWindowTest, WritingACheckStoresItToBePrintedAndAsksNothing)
@@ -237,6 +246,22 @@ TEST_F(TransactionWindowTest, ANegativeCheckGoesToAJournalEntry)
     EXPECT_TRUE(window->isVisible());
 }
 
+TEST_F(TransactionWindowTest, ANegativeAmountIsRefusedAndTheBoxKeepsTheFocus)
+{
+    auto window = openWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QLineEdit* box = window->totalBox()->textBox();
+    box->setFocus();
+    window->totalBox()->setValue(-25);
+    QTest::keyClick(box, Qt::Key_Tab);
+    EXPECT_EQ(boxes.take(), QStringList{u"|You cannot record a negative transaction"_s});
+    EXPECT_TRUE(QTest::qWaitFor([box] { return box->hasFocus(); })) << "back in the box";
+    EXPECT_FALSE(box->text().isEmpty());
+    EXPECT_EQ(box->selectedText(), box->text()) << "the whole amount is selected";
+    EXPECT_DOUBLE_EQ(window->grid()->checkTotal(), 0) << "the amount is not taken";
+}
+
 TEST_F(TransactionWindowTest, TheAccountingWindowOpensBothModes)
 {
     qevFrmAccounting::Openers openers =
@@ -302,11 +327,21 @@ TEST_F(TransactionWindowTest, AQueuedCheckIsChosenWrittenAndLeavesTheQueue)
         ASSERT_NE(list, nullptr);
         EXPECT_EQ(list->grid()->rowCount(), 3);
         saveWindowScreenshot(*list, u"qevFrmPendingChecks.png"_s);
+        // The grid's pop-up menu chooses and deletes as the buttons do.
+        auto* options = list->findChild<QMenu*>(u"mnuOptions"_s);
+        ASSERT_NE(options, nullptr);
+        EXPECT_EQ(options->title(), u"Options"_s);
+        auto* choose = list->findChild<QAction*>(u"mnuChoose"_s);
+        auto* remove = list->findChild<QAction*>(u"mnuDelete"_s);
+        ASSERT_TRUE(choose && remove);
+        EXPECT_EQ(choose->text(), u"Choose"_s);
+        EXPECT_EQ(remove->text(), u"Delete"_s);
         list->grid()->setCurrentCell(2, 0);
-        list->deletePendingCheck();
+        remove->trigger();
         EXPECT_EQ(list->grid()->rowCount(), 2);
+        EXPECT_TRUE(list->grid()->isEnabled());
         list->grid()->setCurrentCell(1, 0);
-        list->openPendingCheck();
+        choose->trigger();
     });
     window->button(u"cmdPending"_s)->click();
     EXPECT_EQ(count(u"tblPendingchecks"_s), 1);
@@ -349,6 +384,11 @@ TEST_F(TransactionWindowTest, PrintChecksNumbersTheTickedChecksOnceTheyPrinted)
         auto* print = qobject_cast<qevFrmPrintChecks*>(modal);
         ASSERT_NE(print, nullptr);
         summaries.append(print->summary()->text());
+        // The tick column is 180 twips; date and amount a sixth of the rest
+        // each, the payee four sixths, each less 30.
+        qevCtrlCheckedGrid& grid = *print->grid();
+        EXPECT_EQ(grid.getColWidth(0), 180);
+        EXPECT_NEAR(grid.getColWidth(2), 4 * (grid.getColWidth(1) + 30) - 30, 75);
         print->grid()->setChecked(1, false);
         summaries.append(print->summary()->text());
         print->grid()->setChecked(1, true);
@@ -514,6 +554,9 @@ TEST_F(TransactionWindowTest, TheSoldVehicleWarningCountsSoldVehiclesOnly)
     for (qint32 stock = 1; stock <= 6; ++stock)
         vehicles.add(stock, u"1FTEX15H1RKA0000"_s + QString::number(stock), 1);
     vehicles.add(7, u"1FTEX15H1RKA00007"_s, 0);
+    // A deal row whose sale type holds no value tells of no sale.
+    vehicles.add(8, u"1FTEX15H1RKA00008"_s, 1);
+    db->connect()->execute(u"UPDATE tblDeal SET sale_type = NULL WHERE stock_number = 8"_s);
     struct Case {
         QList<qint32> stocks;
         bool isVoid;
@@ -528,6 +571,7 @@ TEST_F(TransactionWindowTest, TheSoldVehicleWarningCountsSoldVehiclesOnly)
          {u"Line 1"_s, u"Line 2"_s, u"Line 3"_s, u"Line 4"_s, u"Line 5"_s,
           u"...list truncated..."_s}},
         {{7}, false, {}},
+        {{8}, false, {}},
         {{1, 2}, true, {}},
     };
     auto window = openWindow();

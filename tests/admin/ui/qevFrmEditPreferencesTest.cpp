@@ -679,6 +679,36 @@ TEST_F(EditPreferences, FeesAreConfirmedLineByLine)
     EXPECT_GE(child<QComboBox>(*window, u"cboCarSalesTax"_s)->findText(u"0.0625"_s), 0);
 }
 
+// A rate is kept as a fraction. A dealer who types the percentage sees it in
+// the box as typed and is told how to type it; nothing is stored changed.
+TEST_F(EditPreferences, ATaxRateTypedAsAPercentageIsRefusedWithHowToTypeIt)
+{
+    const auto window = open();
+    child<QTabWidget>(*window, u"tabCategories"_s)->setCurrentIndex(2);
+    auto* carTax = child<fuvCtlNumberBox>(*window, u"numAddCarSalesTax"_s);
+    const auto typeRate = [&](const QString& rate) {
+        carTax->textBox()->setFocus();
+        carTax->textBox()->selectAll();
+        QTest::keyClicks(carTax->textBox(), rate);
+        QTest::keyClick(carTax->textBox(), Qt::Key_Tab);
+    };
+    typeRate(u"6.25"_s);
+    EXPECT_NEAR(carTax->value(), 6.25, 0.000001);
+    WindowTesting::saveScreenshot(*window, u"preferences-car-sales-tax-percent.png"_s);
+    click(*window, u"cmdUpdateFees"_s);
+    EXPECT_EQ(shown(), QStringList{u"Error.|Car Sales Tax rate must be less than 1: a rate is "
+                                   u"typed as a fraction (6.25 % as 0.0625)."_s});
+    EXPECT_EQ(scalar(u"SELECT COUNT(*) FROM tblCarSalesTax WHERE Tax_Rate > 0"_s).toInt(), 0);
+
+    typeRate(u"0.0625"_s);
+    click(*window, u"cmdUpdateFees"_s);
+    const QStringList texts = shown();
+    ASSERT_EQ(texts.size(), 2);
+    EXPECT_TRUE(texts.first().contains(u"\r\nAdd Car Sales Tax Rate of 0.0625\r\n"_s));
+    EXPECT_NEAR(scalar(u"SELECT MAX(Tax_Rate) FROM tblCarSalesTax"_s).toDouble(), 0.0625,
+                0.0000001);
+}
+
 TEST_F(EditPreferences, LateDefaultsStayWithinTheLegalBounds)
 {
     db.connect()->execute(u"UPDATE tblInitialValues SET legalLateRate = 0.1, legalLateDays = 10"_s);

@@ -11,6 +11,7 @@
 #include "support/TestDatabase.h"
 #include "support/WindowScreenshot.h"
 
+#include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -195,8 +196,9 @@ TEST_F(SynchronizeQuickBooksTest, OneSideForAllAndTheConfirmation)
               QStringList{u"Confirm Changes|Any changes you have already made will "
                           u"be lost if you continue. \r\nDo you wish to continue?"_s});
     EXPECT_EQ(window.PersonList->Count(), 2);
-    EXPECT_TRUE(window.control<QRadioButton>(u"optUseTDXMInfo"_s)->isChecked())
-        << "the option the list was built under";
+    EXPECT_EQ(grid(u"grdItemsToUpdate"_s)->rowCount(), 3);
+    EXPECT_TRUE(window.control<QRadioButton>(u"optUseQBData"_s)->isChecked())
+        << "the option just chosen stays marked";
 
     click(u"optUseQBData"_s);
     boxes.take();
@@ -277,6 +279,64 @@ TEST_F(SynchronizeQuickBooksTest, VendorsAskBeforeTheFundTransferCompanyIsSent)
     EXPECT_EQ(sync.sentCount, 1);
     EXPECT_EQ(window.kind(), qevFrmSynchronizeQuickBooks::Kind::Customer)
         << "the window starts over on customers";
+}
+
+TEST_F(SynchronizeQuickBooksTest, AnAddKeepsTheRepeatedBoxesAndCoversOnlyAfterAnEdit)
+{
+    sync.vendors = std::make_shared<qevClsCompanyCompareList>();
+    auto packageSide = std::make_shared<qevClsCompany>();
+    packageSide->companyName = u"Able Parts Inc"_s;
+    auto programSide = std::make_shared<qevClsCompany>();
+    programSide->companyName = u"Able Parts"_s;
+    sync.vendors->Add(packageSide, programSide);
+    click(u"optVendor"_s);
+    click(u"cmdLoad"_s);
+    clickRow(grid(u"grdUnsynchroniziedData"_s), 1);
+    window.tabs()->setCurrentIndex(2);
+    ASSERT_FALSE(covered(u"fmeNoResolution"_s));
+    QTest::keyClicks(window.control<QLineEdit>(u"txtCompanyStreet"_s), u"1 Main St"_s);
+    QTest::keyClicks(window.control<QLineEdit>(u"txtcompanyCity"_s), u"Austin"_s);
+    window.control<QComboBox>(u"cboCompanyState"_s)->setCurrentText(u"TX"_s);
+    click(u"cmdSynchronizePerson"_s);
+    ASSERT_EQ(window.companyList->Count(), 1);
+    EXPECT_EQ(window.control<QLineEdit>(u"txtCompanyStreet"_s)->text(), u"1 Main St"_s);
+    EXPECT_EQ(window.control<QComboBox>(u"cboCompanyState"_s)->currentText(), u"TX"_s);
+    EXPECT_EQ(window.control<QLineEdit>(u"txtcompanyCity"_s)->text(), QString());
+    EXPECT_EQ(window.control<QLineEdit>(u"txtCompanyCompanyName"_s)->text(), QString());
+    window.tabs()->setCurrentIndex(2);
+    EXPECT_FALSE(covered(u"fmeNoResolution"_s)) << "no cover after an Add outside an edit";
+
+    window.tabs()->setCurrentIndex(3);
+    grid(u"grdItemsToUpdate"_s)->setCurrentCell(1, 0);
+    click(u"cmdEdit"_s);
+    EXPECT_EQ(window.tabs()->currentIndex(), 2);
+    EXPECT_EQ(window.companyList->Count(), 0);
+    click(u"cmdSynchronizePerson"_s);
+    EXPECT_EQ(window.companyList->Count(), 1);
+    window.tabs()->setCurrentIndex(2);
+    EXPECT_TRUE(covered(u"fmeNoResolution"_s)) << "the edited entry is back: covered";
+}
+
+TEST_F(SynchronizeQuickBooksTest, AnOtherNameAddKeepsStreetStateAndNames)
+{
+    sync.otherNames = std::make_shared<qevClsOtherNameCompareList>();
+    auto db = std::make_shared<qevClsOtherName>();
+    db->setLastName(u"Cole"_s);
+    db->setFirstName(u"Cy"_s);
+    db->address()->setStreet(u"2 Elm St"_s);
+    db->address()->setCity(u"Waco"_s);
+    sync.otherNames->Add(db, std::make_shared<qevClsOtherName>());
+    click(u"optOther"_s);
+    click(u"cmdLoad"_s);
+    clickRow(grid(u"grdUnsynchroniziedData"_s), 1);
+    window.tabs()->setCurrentIndex(2);
+    ASSERT_EQ(window.control<QLineEdit>(u"txtOtherLastName"_s)->text(), u"Cole"_s);
+    click(u"cmdSynchronizePerson"_s);
+    ASSERT_EQ(window.otherlist->Count(), 1);
+    EXPECT_EQ(window.control<QLineEdit>(u"txtOtherStreet"_s)->text(), u"2 Elm St"_s);
+    EXPECT_EQ(window.control<QLineEdit>(u"txtOtherLastName"_s)->text(), u"Cole"_s);
+    EXPECT_EQ(window.control<QLineEdit>(u"txtOtherFirstName"_s)->text(), u"Cy"_s);
+    EXPECT_EQ(window.control<QLineEdit>(u"txtOtherCity"_s)->text(), QString());
 }
 
 TEST_F(SynchronizeQuickBooksTest, OtherNamesSortByEitherSide)

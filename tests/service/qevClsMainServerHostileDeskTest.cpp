@@ -1,0 +1,342 @@
+#include "platform/DbConnection.h"
+#include "service/LoopbackFixture.h"
+#include "service/qevClsInternetMsg.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QSslSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+// A hostile desk on the dealership's network, played from loopback: each
+// attack is refused or closed, and afterwards the server still answers a
+// good desk and the database holds what it held.
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+constexpr qint32 kGetEmployee = 191;
+constexpr qint32 kUpdateAdminPwd = 159;
+// A desk elsewhere on the network, whose log-ons no attack slows down.
+const QString kGoodAddress = QStringLiteral("127.0.0.2");
+
+// A frame of any text, as a desk would pack it.
+QByteArray frameOfText(const QByteArray& text)
+{
+    return qevClsHuffman().encodeBytes(text);
+}
+
+bool holdsErrorWith(const qevClsInternetMsg& reply, const QString& part)
+{
+    for (qint32 i = 1; i <= reply.errmsgs.Count(); ++i) {
+        if (reply.errmsgs.item(i)->ErrorMsg().contains(part))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class HostileDeskTest : public LoopbackFixture {
+protected:
+    void SetUp() override
+    {
+        LoopbackFixture::SetUp();
+        m_before = snapshot();
+    }
+    // What the attack must leave as it is now.
+    void remember() { m_before = snapshot(); }
+    void TearDown() override
+    {
+        if (server) {
+            EXPECT_TRUE(goodDeskAnswered()) << "the server no longer answers a good desk";
+            EXPECT_EQ(snapshot(), m_before) << "the database changed";
+        }
+        LoopbackFixture::TearDown();
+    }
+
+    // What no attack may change: the employees, their privileges and
+    // passwords, the settings row, the deals and their comments.
+    QStringList snapshot() const
+    {
+        QStringList rows;
+        rows << value(QStringLiteral("SELECT adminpwd FROM tblInitialValues")).toString();
+        rows << QString::number(count(QStringLiteral("tblEmployee")));
+        rows << QString::number(
+            count(QStringLiteral("tblEmployee"), QStringLiteral("PrivAdministration = ?"), {true}));
+        rows << QString::number(count(QStringLiteral("tblDeal")));
+        rows << QString::number(count(QStringLiteral("tblComments")));
+        rows << QString::number(count(QStringLiteral("tblLocation")));
+        return rows;
+    }
+
+    void restartServer()
+    {
+        server.reset();
+        server = std::make_unique<qevClsMainServer>(client, serverSettings);
+        ASSERT_TRUE(server->listen(0, 0, nullptr));
+        db.connect()->execute(QStringLiteral("UPDATE tblInitialValues SET Port = ?"),
+                              {server->mainPort()});
+    }
+
+    // A connection from the given loopback address, TLS or plain, its
+    // handshake not waited for.
+    std::unique_ptr<QSslSocket> connectFrom(const QString& address, bool tls)
+    {
+        auto socket = std::make_unique<QSslSocket>();
+        socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+        EXPECT_TRUE(socket->bind(QHostAddress(address)));
+        if (tls)
+            socket->connectToHostEncrypted(QStringLiteral("127.0.0.1"), server->mainPort());
+        else
+            socket->connectToHost(QStringLiteral("127.0.0.1"), server->mainPort());
+        return socket;
+    }
+    std::unique_ptr<QSslSocket> tlsFrom(const QString& address)
+    {
+        auto socket = connectFrom(address, true);
+        QSignalSpy encrypted(socket.get(), &QSslSocket::encrypted);
+        EXPECT_TRUE(socket->isEncrypted() || encrypted.wait(kWaitMs));
+        return socket;
+    }
+    std::unique_ptr<QSslSocket> plainFrom(const QString& address)
+    {
+        auto socket = connectFrom(address, false);
+        QSignalSpy connected(socket.get(), &QTcpSocket::connected);
+        EXPECT_TRUE(socket->state() == QAbstractSocket::ConnectedState || connected.wait(kWaitMs));
+        return socket;
+    }
+    // Whether the desk's log-on (location, then the administrator) passes.
+    static bool logsOn(QTcpSocket& desk, const QString& token = QStringLiteral("good desk"))
+    {
+        desk.write(frameOf(logOnMessage(kPassword)) +
+                   frameOf(employeeLogOnMessage(admin, QString(), token)));
+        const auto verdict = nextReply(desk);
+        return verdict.size() == 1U && verdict.at(0)->args.Count() > 0 &&
+               verdict.at(0)->args.item(1).arg() == QStringLiteral("True");
+    }
+    // A desk of its own address logs on and is given a session.
+    bool goodDeskAnswered()
+    {
+        const auto desk = tlsFrom(kGoodAddress);
+        return logsOn(*desk) && sessionOf(*desk) > 0;
+    }
+    static qint32 sessionOf(QTcpSocket& desk)
+    {
+        desk.write(frameOf(message(0, -1)));
+        const auto reply = nextReply(desk);
+        return reply.size() == 1U ? reply.at(0)->id() : -1;
+    }
+    // The one reply to the frame, none when the server closes instead.
+    static std::unique_ptr<qevClsInternetMsg> replyTo(QTcpSocket& desk, const QByteArray& frame)
+    {
+        desk.write(frame);
+        auto reply = nextReply(desk);
+        return reply.size() == 1U ? std::move(reply.front()) : nullptr;
+    }
+
+private:
+    QStringList m_before;
+};
+
+TEST_F(HostileDeskTest, AnEmployeeIdThatIsNoNumberClosesTheConnectionNotTheServer)
+{
+    for (const QString& id : {QStringLiteral("abc"), QStringLiteral("12345678901234567890")}) {
+        SCOPED_TRACE(id.toStdString());
+        const auto desk = rawConnection();
+        qevClsInternetMsg logOn = message(qevClsInternetMsg::kEmployeeLogOnCommand, -1);
+        logOn.args.Add(id);
+        logOn.args.Add(QString());
+        logOn.args.Add(QStringLiteral("desk"));
+        desk->write(frameOf(logOnMessage(kPassword)) + frameOf(logOn));
+        EXPECT_TRUE(closedByServer(*desk));
+    }
+    // After the log-on the same text is the desk's error reply.
+    const auto desk = loggedOnConnection();
+    qevClsInternetMsg ask = message(kGetEmployee, sessionOf(*desk));
+    ask.args.Add(QStringLiteral("12345678901234567890"));
+    const auto reply = replyTo(*desk, frameOf(ask));
+    ASSERT_NE(reply, nullptr);
+    EXPECT_EQ(reply->args.item(1).arg(), QStringLiteral("False"));
+    EXPECT_TRUE(holdsErrorWith(*reply, QStringLiteral("Overflow")))
+        << reply->errmsgs.Display().toStdString();
+}
+
+TEST_F(HostileDeskTest, NoDeskSetsTheAdministratorPasswordWithoutProvingTheCurrentOne)
+{
+    // The test database has none yet: every employee acts as administrator
+    // at the facade, but not through the server.
+    ASSERT_TRUE(
+        value(QStringLiteral("SELECT adminpwd FROM tblInitialValues")).toString().isEmpty());
+    const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivReports")});
+    remember();
+    const auto desk = loggedOnConnection(clerk, QStringLiteral("pw-clerk"));
+    qevClsInternetMsg change = message(kUpdateAdminPwd, sessionOf(*desk));
+    change.args.Add(QStringLiteral("taken over 123"));
+    change.args.Add(QString());
+    const auto reply = replyTo(*desk, frameOf(change));
+    ASSERT_NE(reply, nullptr);
+    EXPECT_EQ(reply->args.item(1).arg(), QStringLiteral("False"));
+    EXPECT_TRUE(holdsErrorWith(*reply, QStringLiteral("first start")))
+        << reply->errmsgs.Display().toStdString();
+}
+
+TEST_F(HostileDeskTest, TheServerProgramRefusesADatabaseWithoutAdministratorPassword)
+{
+    // A new data folder: the program makes its database, owner-only, and
+    // says how the password is set instead of serving.
+    QTemporaryDir data;
+    QTemporaryDir settingsHome;
+    QProcess program;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), settingsHome.path());
+    program.setProcessEnvironment(environment);
+    program.start(QCoreApplication::applicationDirPath() +
+                      QStringLiteral("/../src/trevalin-dxm-server"),
+                  {QStringLiteral("--data-dir"), data.path()});
+    ASSERT_TRUE(program.waitForStarted(kWaitMs));
+    const bool ended = program.waitForFinished(kWaitMs);
+    if (!ended) {
+        program.kill();
+        program.waitForFinished(kWaitMs);
+    }
+    ASSERT_TRUE(ended) << "the server served a database without an administrator password";
+    EXPECT_EQ(program.exitCode(), 1);
+    const QString said = QString::fromLocal8Bit(program.readAllStandardError());
+    EXPECT_TRUE(said.contains(QStringLiteral("administrator password")) &&
+                said.contains(QStringLiteral("trevalin-dxm")))
+        << said.toStdString();
+    const QString file = QDir(data.path()).filePath(QStringLiteral("serverdb.db"));
+    ASSERT_TRUE(QFile::exists(file));
+    EXPECT_EQ(QFile::permissions(file) & 0x0777, QFileDevice::ReadUser | QFileDevice::WriteUser);
+}
+
+TEST_F(HostileDeskTest, GuessesSentAtOnceAreCheckedOneAtATimeWhileAProvedDeskLogsOn)
+{
+    serverSettings.logOnDelayMs = 250;
+    serverSettings.logOnDelayCapMs = 250;
+    restartServer();
+    // The desk logs on once from this address: it has proved itself.
+    ASSERT_TRUE(logsOn(*rawConnection(), QStringLiteral("front desk")));
+
+    std::vector<std::unique_ptr<QTcpSocket>> guesses;
+    for (int i = 0; i < 24; ++i)
+        guesses.push_back(rawConnection());
+    QSignalSpy closed(server.get(), &qevClsMainServer::connectionClosed);
+    for (std::size_t i = 0; i < guesses.size(); ++i)
+        guesses[i]->write(frameOf(logOnMessage(QStringLiteral("guess %1").arg(i))));
+    EXPECT_TRUE(closed.wait(kWaitMs)); // the first guess was checked
+
+    // Its next log-on waits no more than the cap, not behind the guesses.
+    ASSERT_TRUE(logsOn(*rawConnection(), QStringLiteral("front desk")));
+    const auto open = std::count_if(guesses.cbegin(), guesses.cend(), [](const auto& guess) {
+        return guess->state() == QAbstractSocket::ConnectedState;
+    });
+    EXPECT_GE(open, 12) << "the guesses were checked side by side";
+}
+
+TEST_F(HostileDeskTest, SilentConnectionsAreClosed)
+{
+    serverSettings.logOnSeconds = 1;
+    serverSettings.sessionIdleSeconds = 1;
+    restartServer();
+    // TLS done, never logged on.
+    const auto silent = rawConnection();
+    EXPECT_TRUE(closedByServer(*silent));
+    // TLS never started.
+    const auto plain = plainConnection();
+    EXPECT_TRUE(closedByServer(*plain));
+    // Logged on, then half a frame and silence.
+    const auto desk = loggedOnConnection();
+    const QByteArray frame = frameOf(message(0, -1));
+    desk->write(frame.left(frame.size() / 2));
+    EXPECT_TRUE(closedByServer(*desk));
+}
+
+TEST_F(HostileDeskTest, ConnectionsBeyondTheCapsAreClosedAtOnce)
+{
+    serverSettings.maxConnectionsPerAddress = 3;
+    serverSettings.maxConnections = 6;
+    restartServer();
+    std::vector<std::unique_ptr<QSslSocket>> held;
+    for (int i = 0; i < 3; ++i)
+        held.push_back(plainFrom(QStringLiteral("127.0.0.1")));
+    const auto beyondAddress = plainFrom(QStringLiteral("127.0.0.1"));
+    EXPECT_TRUE(closedByServer(*beyondAddress));
+    for (int i = 0; i < 2; ++i)
+        held.push_back(plainFrom(QStringLiteral("127.0.0.3")));
+    // One place is left in all: the good desk's at the end. Filling it
+    // leaves none for the next.
+    held.push_back(plainFrom(QStringLiteral("127.0.0.4")));
+    const auto beyondAll = plainFrom(QStringLiteral("127.0.0.5"));
+    EXPECT_TRUE(closedByServer(*beyondAll));
+    for (const auto& socket : held)
+        EXPECT_EQ(socket->state(), QAbstractSocket::ConnectedState);
+    // Their places come free as they go, for the good desk at the end.
+    held.clear();
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server->heldConnections() == 0; }, kWaitMs));
+}
+
+TEST_F(HostileDeskTest, ARequestBeyondItsBoundsIsRefusedUnread)
+{
+    serverSettings.maxRequestBytes = 64 * 1024;
+    restartServer();
+    const auto desk = loggedOnConnection();
+    const qint32 session = sessionOf(*desk);
+    qevClsInternetMsg large = message(kGetEmployee, session);
+    large.args.Add(QString(200 * 1024, QLatin1Char('x')));
+    auto reply = replyTo(*desk, frameOf(large));
+    ASSERT_NE(reply, nullptr);
+    EXPECT_EQ(reply->id(), session);
+    EXPECT_TRUE(holdsErrorWith(*reply, QStringLiteral("longer than the server takes")))
+        << reply->errmsgs.Display().toStdString();
+
+    qevClsInternetMsg many = message(kGetEmployee, sessionOf(*desk));
+    for (int i = 0; i < serverSettings.maxRequestArguments + 1; ++i)
+        many.args.Add(QStringLiteral("1"));
+    reply = replyTo(*desk, frameOf(many));
+    ASSERT_NE(reply, nullptr);
+    EXPECT_TRUE(holdsErrorWith(*reply, QStringLiteral("more arguments")))
+        << reply->errmsgs.Display().toStdString();
+    EXPECT_GT(sessionOf(*desk), 0);
+}
+
+TEST_F(HostileDeskTest, EveryMessageThatDoesNotParseIsAnsweredWithWhatWasWrong)
+{
+    const auto desk = loggedOnConnection();
+    const auto text = [&](qint32 command) {
+        return message(command, sessionOf(*desk)).ToString().toLatin1();
+    };
+    QByteArray laughs = "<?xml version=\"1.0\"?><!DOCTYPE m [<!ENTITY a \"aaaaaaaaaa\">";
+    for (int i = 1; i < 10; ++i)
+        laughs += "<!ENTITY " + QByteArray(1, char('a' + i)) + " \"" +
+                  QByteArray(1, char('a' + i - 1)).prepend('&').append(';').repeated(10) + "\">";
+    laughs += "]>";
+    // clang-format off
+    const struct {
+        const char* name;
+        QByteArray text;
+        QString named;
+    } cases[] = {
+        {"unknown command", text(40000), QStringLiteral("\"Command\"")},
+        {"session id of 20 digits", text(kGetEmployee).replace("<id>", "<id>1234567890123456789"), QStringLiteral("\"id\"")},
+        {"employee id of 20 digits", text(kGetEmployee).replace("<EmployeeID>0", "<EmployeeID>12345678901234567890"), QStringLiteral("\"EmployeeID\"")},
+        {"control characters", text(kGetEmployee).replace("<location>01", "<location>0\x01" "1"), QStringLiteral("well-formed")},
+        {"nested entities", laughs + text(kGetEmployee).replace("<location>01", "<location>&j;"), QStringLiteral("document type")},
+        {"no XML", QByteArray("no message at all"), QStringLiteral("well-formed")},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto reply = replyTo(*desk, frameOfText(c.text));
+        ASSERT_NE(reply, nullptr);
+        EXPECT_EQ(reply->args.item(1).arg(), QStringLiteral("False"));
+        EXPECT_TRUE(holdsErrorWith(*reply, c.named)) << reply->errmsgs.Display().toStdString();
+    }
+    // Before the log-on the connection is closed instead.
+    const auto stranger = rawConnection();
+    stranger->write(frameOfText("no message at all"));
+    EXPECT_TRUE(closedByServer(*stranger));
+}
