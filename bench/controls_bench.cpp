@@ -24,7 +24,7 @@ std::shared_ptr<qevClsDealList> manyDeals()
         deal->car().setStockId(QString::number(n));
         deal->car().setVin(QStringLiteral("BENCH%1").arg(n, 12, 10, QLatin1Char('0')));
         deal->setSellDate(QDate(2000, 1, 1).addDays((n * 7919) % 9000));
-        list->addDeal(std::move(deal), QString::number(n));
+        list->addDeal(*deal, QString::number(n));
     }
     return list;
 }

@@ -79,9 +79,9 @@ protected:
     static QString aDealListOf(const QString& stock)
     {
         qevClsDealList deals;
-        auto deal = std::make_unique<qevClsDeal>();
-        deal->setStocknum(stock.toInt());
-        deals.addDeal(std::move(deal), stock);
+        qevClsDeal deal;
+        deal.setStocknum(stock.toInt());
+        deals.addDeal(deal, stock);
         return deals.ToString(false, false);
     }
     static QString aTransactionOn(const QString& stock)
