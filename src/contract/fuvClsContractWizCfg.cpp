@@ -2,9 +2,11 @@
 
 #include "contract/fuvClsContract.h"
 
+#include <QCoreApplication>
+
 fuvClsContractWizCfg::fuvClsContractWizCfg(QObject* parent)
-    : QObject(parent), m_contract(QSharedPointer<fuvClsContract>::create()),
-      m_installDate(QDate::currentDate())
+    : QObject(parent), endProgram([] { QCoreApplication::exit(1); }),
+      m_contract(QSharedPointer<fuvClsContract>::create()), m_installDate(QDate::currentDate())
 {}
 
 fuvClsContractWizCfg::~fuvClsContractWizCfg() = default;

@@ -6,6 +6,7 @@
 #include <QObject>
 #include <QSharedPointer>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QDomElement;
@@ -70,8 +71,11 @@ public:
     // Reads such a file as the registry value is read and tells Change once.
     // False when the file cannot be read or its text does not read; the
     // user is then told "Settings file corrupted. Unable to continue." and
-    // the caller decides whether the program goes on.
+    // the program ends (endProgram).
     bool LoadFile(const QString& path, bool packed);
+    // How the program is ended after an unreadable settings file: it leaves
+    // its event loop with the code 1. Tests put a recorder in its place.
+    std::function<void()> endProgram;
     // The settings have no XML content: an empty element of that name, and
     // reading one changes nothing.
     QDomElement ExportElement(const QString& name) const;

@@ -227,9 +227,12 @@ bool readFile(fuvClsContractWizCfg& cfg, const QString& path, bool packed)
 bool fuvClsContractWizCfg::LoadFile(const QString& path, bool packed)
 {
     const bool read = fuvClsContractWizCfgText::readFile(*this, path, packed);
-    if (!read)
+    if (!read) {
         MessageBox::show(QStringLiteral("Settings file corrupted. Unable to continue."),
                          QStringLiteral("Error Loading Settings"));
+        if (endProgram)
+            endProgram();
+    }
     return read;
 }
 

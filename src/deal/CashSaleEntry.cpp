@@ -5,7 +5,6 @@
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsTradeIn.h"
 #include "deal/qevClsTradeInList.h"
-#include "inventory/AddCarEntry.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsTitle.h"
 
@@ -56,10 +55,23 @@ QDate CashSaleEntry::limitedDueDate(const QDate& chosen, const QDate& today, int
     return chosen > latest ? latest : chosen;
 }
 
+void CashSaleEntry::titleTradeIn(qevClsTitle& title, qint64 titleTypeId, const QDate& today)
+{
+    if (!title.TitleType().isEmpty())
+        title.setTitle_ID(titleTypeId);
+    const bool noTitle = title.TitleType() == u"No Title";
+    title.setTransaction(noTitle ? QStringLiteral("No Title") : QStringLiteral("Title in"));
+    title.setTransactionID(noTitle ? 0 : 1);
+    title.setTitleCompleteDate(noTitle ? today.addDays(6) : today);
+    title.setDateEntered(today);
+}
+
 void CashSaleEntry::dateTradeInTitles(qevClsDeal& deal)
 {
+    const QDate sold = deal.SellDate();
     for (qevClsTradeIn* tradeIn : deal.TradeIn().NewEnum()) {
         qevClsTitle& title = tradeIn->theTradeIn().Title();
-        AddCarEntry::fillTitleIn(title, title.Title_ID(), deal.SellDate());
+        title.setTitleCompleteDate(title.TitleType() == u"No Title" ? sold.addDays(6) : sold);
+        title.setDateEntered(sold);
     }
 }

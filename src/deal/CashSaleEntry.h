@@ -5,6 +5,7 @@
 #include <QStringList>
 
 class qevClsDeal;
+class qevClsTitle;
 class qevClsErrorMsgs;
 
 // The rules of the bill-of-sale window that do not depend on its controls:
@@ -30,6 +31,10 @@ public:
                                         bool spanishSalesperson, qevClsErrorMsgs& errors);
     // A due date beyond the limit becomes the limit.
     static QDate limitedDueDate(const QDate& chosen, const QDate& today, int days);
-    // The trade-ins' title dates counted from the sale date.
+    // A trade-in's title as it is added: "No Title" (id 0) done in six days,
+    // any other type "Title in" (id 1) done today; entered today.
+    static void titleTradeIn(qevClsTitle& title, qint64 titleTypeId, const QDate& today);
+    // The trade-ins' title dates counted from the sale date; the transaction
+    // set when each was added stays.
     static void dateTradeInTitles(qevClsDeal& deal);
 };

@@ -203,7 +203,8 @@ DirectReceiptPage DirectNoteReceipt::compose(const qevClsPaymentGroup& payment,
         } else {
             page.marker(kFalse);
         }
-        const auto first = payment.paymentList->item(1);
+        const auto first =
+            payment.paymentList->Count() > 0 ? payment.paymentList->item(1) : nullptr;
         const double change = first ? first->Change->total() : 0;
         if (change > 0) {
             const double row = changeRow(firstMiscRow, miscPart, items);

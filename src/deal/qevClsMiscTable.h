@@ -5,6 +5,7 @@
 #include "deal/qevClsMiscRecords.h"
 
 #include <QDate>
+#include <QHash>
 #include <QObject>
 #include <memory>
 
@@ -114,8 +115,17 @@ public:
                      qevClsAccountPaymentList& paidItems,
                      const std::shared_ptr<qevClsInvoice>& dealInvoice, qint32 wayPaid,
                      qevClsErrorMsgs& errors);
-    // Takes back the paid rows of that day that make up the amount.
-    bool removepayment(double amt, const QDate& tPaymentDate, qevClsErrorMsgs& errors);
+    // What one payment paid on each charge billed on an invoice of its own
+    // (late, misc and repossession fees, repairs), by the charge's ID, as
+    // its payment lines on those invoices show it.
+    using OwnInvoiceShares = QHash<qint32, double>;
+    // Takes back the paid rows of that day that make up the amount. Several
+    // payments of one day can pay rows of the same amounts: given what the
+    // payment paid on the charges with an invoice of their own, only its
+    // rows of those charges (and none of the others of those kinds) are
+    // taken back, so another payment's rows stay paid.
+    bool removepayment(double amt, const QDate& tPaymentDate, qevClsErrorMsgs& errors,
+                       const OwnInvoiceShares* ownInvoiceShares = nullptr);
     // A one-line printed notice of a failed removal (error code 1 only); the
     // print job is ended in every case, and a printing failure is silent.
     void PrintMiscErrorReport(qint32 errCode, double amt) const;
@@ -142,6 +152,11 @@ private:
                       double& contractChargeSum, double& code0Sum, qevClsPaymentList& payments,
                       qevClsAccountPaymentList& paidItems,
                       const std::shared_ptr<qevClsInvoice>& dealInvoice, qint32 wayPaid) const;
+    // The Numbers of the paid rows of the day that the removal of the
+    // amount takes back; empty when none make it up.
+    QList<qint32> paidRowsToTakeBack(const MiscLedger& ledger, double amt,
+                                     const QDate& tPaymentDate,
+                                     const OwnInvoiceShares* ownInvoiceShares) const;
     void reversePayment(MiscLedger& ledger, qint32 number) const;
     void restoreTakenUpCharges(MiscLedger& ledger, const QDate& tPaymentDate) const;
     bool removeChargeRows(qint32 id, bool undoPosting, qevClsErrorMsgs& errors, QString& qbid);

@@ -17,7 +17,9 @@
 #include "printing/fuvClsDirectPrintPort.h"
 #include "printing/fuvClsPrintSurface.h"
 
+#include <QSet>
 #include <algorithm>
+#include <functional>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -205,7 +207,8 @@ bool qevClsMiscTable::applyPayment(MiscLedger& ledger, double amount, const QDat
     return true;
 }
 
-bool qevClsMiscTable::removepayment(double amt, const QDate& tPaymentDate, qevClsErrorMsgs& errors)
+bool qevClsMiscTable::removepayment(double amt, const QDate& tPaymentDate, qevClsErrorMsgs& errors,
+                                    const OwnInvoiceShares* ownInvoiceShares)
 {
     using qevClsMiscTablePayments::money;
     if (amt == 0)
@@ -216,31 +219,27 @@ bool qevClsMiscTable::removepayment(double amt, const QDate& tPaymentDate, qevCl
     }
     return MiscLedger::update(m_stocknum, errors, [&](MiscLedger& ledger) {
         const double oldDueSum = ledger.rows().last().dueSumOrZero();
-        qevClsMiscRecords paid;
         double dayTotal = 0;
-        for (qsizetype i = ledger.rows().size() - 1; i >= 0; --i) {
-            const MiscLedgerRow& row = ledger.rows().at(i);
-            if (!row.isPaid() || row.paymentDate != tPaymentDate)
-                continue;
-            dayTotal += row.amountOrZero();
-            const QDate none = ValueText::zeroDate();
-            paid.Add(row.amountOrZero(), row.number, row.forText, row.dateDue.value_or(none),
-                     row.datePosted.value_or(none), row.forId, row.id, row.dueSumOrZero(),
-                     *row.paymentDate);
+        bool anyPaid = false;
+        for (const MiscLedgerRow& row : ledger.rows()) {
+            if (row.isPaid() && row.paymentDate == tPaymentDate) {
+                dayTotal += row.amountOrZero();
+                anyPaid = true;
+            }
         }
-        if (paid.Count() == 0 || money(dayTotal - amt) < 0) {
+        if (!anyPaid || money(dayTotal - amt) < 0) {
             errors.Add(u"Misc amount not found"_s);
             return false;
         }
-        const std::unique_ptr<qevClsLongList> numbers = paid.getSumTo(amt);
-        if (!numbers || numbers->Count() == 0) {
+        QList<qint32> numbers = paidRowsToTakeBack(ledger, amt, tPaymentDate, ownInvoiceShares);
+        if (numbers.isEmpty()) {
             errors.Add(u"No combination of the misc payments of %1 makes up %2."_s.arg(
                 ValueText::fromDate(tPaymentDate), ValueText::fromDouble(amt)));
             return false;
         }
-        numbers->Sort(nullptr, true);
-        for (qint32 i = 1; i <= numbers->Count(); ++i)
-            reversePayment(ledger, numbers->item(i)->value());
+        std::sort(numbers.begin(), numbers.end(), std::greater<>());
+        for (const qint32 number : numbers)
+            reversePayment(ledger, number);
         const double newDueSum = ledger.rows().last().dueSumOrZero();
         if (money(newDueSum - (oldDueSum + amt)) != 0) {
             errors.Add(u"Error removing misc payment"_s);
@@ -249,6 +248,84 @@ bool qevClsMiscTable::removepayment(double amt, const QDate& tPaymentDate, qevCl
         restoreTakenUpCharges(ledger, tPaymentDate);
         return true;
     });
+}
+
+namespace qevClsMiscTablePayments {
+
+// The rows of the list that make up the target, newest first as the
+// removal searches them; false when no set of them does.
+bool rowsMakingUp(const QList<const MiscLedgerRow*>& rows, double target, QList<qint32>& numbers)
+{
+    qevClsMiscRecords paid;
+    const QDate none = ValueText::zeroDate();
+    for (const MiscLedgerRow* row : rows)
+        paid.Add(row->amountOrZero(), row->number, row->forText, row->dateDue.value_or(none),
+                 row->datePosted.value_or(none), row->forId, row->id, row->dueSumOrZero(),
+                 row->paymentDate.value_or(none));
+    const std::unique_ptr<qevClsLongList> found = paid.getSumTo(target);
+    if (!found)
+        return false;
+    for (qint32 i = 1; i <= found->Count(); ++i)
+        numbers.append(found->item(i)->value());
+    return true;
+}
+
+} // namespace qevClsMiscTablePayments
+
+QList<qint32> qevClsMiscTable::paidRowsToTakeBack(const MiscLedger& ledger, double amt,
+                                                  const QDate& tPaymentDate,
+                                                  const OwnInvoiceShares* ownInvoiceShares) const
+{
+    using qevClsMiscTablePayments::money;
+    using qevClsMiscTablePayments::rowsMakingUp;
+    // The day's paid rows, the newest (highest Number) first.
+    QList<const MiscLedgerRow*> day;
+    for (qsizetype i = ledger.rows().size() - 1; i >= 0; --i) {
+        const MiscLedgerRow& row = ledger.rows().at(i);
+        if (row.isPaid() && row.paymentDate == tPaymentDate)
+            day.append(&row);
+    }
+    QList<qint32> numbers;
+    if (ownInvoiceShares) {
+        // Each charge with an invoice of its own gives back what this
+        // payment paid on it; the rest of the amount comes from the rows of
+        // the charges without one. A row of another charge with its own
+        // invoice was paid by another payment of the day.
+        QSet<qint32> ownCharges;
+        for (const MiscLedgerRow& row : ledger.rows()) {
+            if (qevClsMiscTablePayments::hasOwnInvoice(row.forId))
+                ownCharges.insert(row.id);
+        }
+        QHash<qint32, QList<const MiscLedgerRow*>> ofCharge;
+        QList<const MiscLedgerRow*> others;
+        for (const MiscLedgerRow* row : day) {
+            if (ownCharges.contains(row->id))
+                ofCharge[row->id].append(row);
+            else
+                others.append(row);
+        }
+        double rest = amt;
+        bool found = true;
+        for (auto share = ownInvoiceShares->cbegin(); found && share != ownInvoiceShares->cend();
+             ++share) {
+            // A line on an invoice that is no charge of this ledger is no
+            // part of the misc share.
+            if (!ownCharges.contains(share.key()) || money(share.value()) <= 0)
+                continue;
+            found = rowsMakingUp(ofCharge.value(share.key()), share.value(), numbers);
+            rest -= share.value();
+        }
+        if (found && money(rest) >= 0 && rowsMakingUp(others, money(rest), numbers) &&
+            !numbers.isEmpty())
+            return numbers;
+        // Lines that do not match the day's rows of their charges (the
+        // ledger and the lines no longer agree): the day's rows are searched
+        // whole, newest first.
+        numbers.clear();
+    }
+    if (!rowsMakingUp(day, amt, numbers))
+        numbers.clear();
+    return numbers;
 }
 
 // A payment that took up a charge never scheduled dated the charge row and

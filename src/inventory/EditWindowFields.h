@@ -5,14 +5,17 @@
 #include <QString>
 #include <QtGlobal>
 #include <array>
+#include <memory>
 #include <optional>
+
+class qevClsCompany;
 
 // What the vehicle and customer edit window shows for a chosen deal, field by
 // field, before the clerk edits it. Each member is named after the control
 // that takes it. A field left unset keeps what the window's load gave it: the
 // copy skipped it (a value the control would refuse, or a part of the deal
-// that is not there). Texts meant for a pick list are selected by their whole
-// text, case ignored.
+// that is not there). Texts meant for a pick list select the first entry they
+// match as a pattern, case ignored.
 struct EditWindowFields {
     // One customer of the customer tab (index 0: buyer 1, index 1: buyer 2).
     struct Customer {
@@ -115,8 +118,11 @@ struct EditWindowFields {
     // A note deal with a buyer: late fees and insurance, their covers hidden.
     std::optional<LateFees> lateFees;
     std::optional<Insurance> insurance;
-    // An auction buyer: fmeBuyerAuction shown, txtBuyerAuction and AuctionBuyer set.
-    std::optional<CompanyRef> auctionBuyer;
+    // An auction buyer: fmeBuyerAuction shown and txtBuyerAuction set; the
+    // window's AuctionBuyer is the deal's own company object when the copy
+    // was made from the shared deal.
+    std::optional<CompanyRef> auctionBuyerShown;
+    std::shared_ptr<qevClsCompany> auctionBuyer;
 
     // The user the edit window passes to its save.
     std::optional<double> numEnteredBy;

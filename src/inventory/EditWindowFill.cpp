@@ -171,9 +171,9 @@ void fillCustomers(EditWindowFields& fields, const qevClsDeal& deal)
     }
     fields.customers = std::array<EditWindowFields::Customer, 2>{customerOf(buyer.Buyer1()),
                                                                  customerOf(buyer.Buyer2())};
-    const qevClsCompany& auction = buyer.Auction();
-    if (auction.companyid != -1)
-        fields.auctionBuyer = EditWindowFields::CompanyRef{auction.companyid, auction.companyName};
+    if (const qevClsCompany& auction = buyer.Auction(); auction.companyid != -1)
+        fields.auctionBuyerShown =
+            EditWindowFields::CompanyRef{auction.companyid, auction.companyName};
 }
 
 } // namespace EditWindowFillParts
@@ -184,6 +184,15 @@ EditWindowFields EditWindowFill::fromDeal(const qevClsDeal& deal, bool hidePrice
     EditWindowFillParts::fillVehicle(fields, deal, hidePrices);
     EditWindowFillParts::fillCustomers(fields, deal);
     fields.numEnteredBy = user;
+    return fields;
+}
+
+EditWindowFields EditWindowFill::fromDeal(const std::shared_ptr<qevClsDeal>& deal, bool hidePrices,
+                                          double user)
+{
+    EditWindowFields fields = fromDeal(*deal, hidePrices, user);
+    if (fields.auctionBuyerShown)
+        fields.auctionBuyer = std::shared_ptr<qevClsCompany>(deal, &deal->buyer().Auction());
     return fields;
 }
 

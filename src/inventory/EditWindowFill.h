@@ -2,6 +2,8 @@
 
 #include "inventory/EditWindowFields.h"
 
+#include <memory>
+
 class qevClsDeal;
 
 // The copy of a chosen deal into the vehicle and customer edit window's
@@ -11,6 +13,10 @@ class qevClsDeal;
 class EditWindowFill {
 public:
     static EditWindowFields fromDeal(const qevClsDeal& deal, bool hidePrices, double user);
+    // The same, and with an auction buyer the window's AuctionBuyer is the
+    // deal's own auction company (kept alive by the deal).
+    static EditWindowFields fromDeal(const std::shared_ptr<qevClsDeal>& deal, bool hidePrices,
+                                     double user);
 
     // Whether the text fits the input mask: "#" one digit, "9" a digit or a
     // blank, every other character as written.

@@ -35,6 +35,7 @@ public:
     static constexpr qint32 cashSale = 19;
     static constexpr qint32 showOnly = 31;
     // Results codes with a special meaning in the results window.
+    static constexpr qint32 resultsEdit = 2;
     static constexpr qint32 resultsShowOnly = 10;
     static constexpr qint32 resultsCashSale = 11;
 

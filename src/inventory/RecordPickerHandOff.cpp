@@ -135,7 +135,7 @@ bool RecordPickerHandOff::check(const Chosen& chosen) const
             errors.Add(QStringLiteral("Please choose a fee."));
         break;
     case Codes::CashedCheckLayout:
-        if (chosen.row < 1)
+        if (chosen.txtTransactionAccount.isEmpty())
             errors.Add(QStringLiteral("Please choose a cashed check."));
         break;
     case Codes::RefundLayout:
@@ -156,7 +156,7 @@ RecordPickerHandOff::Outcome RecordPickerHandOff::handOff(Chosen& chosen,
 {
     const qint32 action = chosen.action;
     const qint32 stock = RecordPickerHandOffParts::whole(chosen.stockNumber);
-    if (action == 2)
+    if (action == RecordPickerCodes::resultsEdit)
         return edit(chosen);
     if (RecordPickerHandOffParts::dealActions().contains(action)) {
         toDealReceiver(chosen, chosenDeal(chosen));
@@ -326,7 +326,7 @@ RecordPickerHandOff::Outcome RecordPickerHandOff::edit(const Chosen& chosen) con
     const auto deal = chosenDeal(chosen);
     if (deal && m_targets.editWindow)
         m_targets.editWindow->editDeal(
-            EditWindowFill::fromDeal(*deal, chosen.hidePrices, chosen.user), deal);
+            EditWindowFill::fromDeal(deal, chosen.hidePrices, chosen.user), deal);
     return Outcome::Close;
 }
 

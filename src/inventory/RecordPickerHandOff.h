@@ -42,12 +42,13 @@ public:
         int row = 0;             // the grid's current row; 0 is the heading
         double user = 0;         // numUser
         bool hidePrices = false;
-        QString txtCarDescription; // the deposit panel
-        QString txtDepositNumber;  // the bank-deposit panel
-        QString txtAccountName;    // the investment panel
-        QString txtFeeAccount;     // the fee panel
-        QString txtCompanyName;    // the company panel
-        QString txtRepairDate;     // the repair panel
+        QString txtCarDescription;     // the deposit panel
+        QString txtDepositNumber;      // the bank-deposit panel
+        QString txtAccountName;        // the investment panel
+        QString txtFeeAccount;         // the fee panel
+        QString txtCompanyName;        // the company panel
+        QString txtRepairDate;         // the repair panel
+        QString txtTransactionAccount; // the cashed-check panel
         std::shared_ptr<qevClsDealList> deals;
         std::shared_ptr<qevClsPaymentGroupList> deposits;
         std::shared_ptr<qevClsPersonList> persons;

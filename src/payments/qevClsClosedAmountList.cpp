@@ -2,8 +2,19 @@
 
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsInvoice.h"
+#include "common/RaisedError.h"
 #include "common/fuvModMath.h"
 #include "payments/qevClsClosedAmount.h"
+
+namespace qevClsClosedAmountListText {
+
+RaisedError missingItem()
+{
+    return RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"),
+                       QStringLiteral("qevClsClosedAmountList"));
+}
+
+} // namespace qevClsClosedAmountListText
 
 void qevClsClosedAmountList::Clear()
 {
@@ -29,14 +40,15 @@ qevClsClosedAmountList::Item qevClsClosedAmountList::Add(double amount,
 qevClsClosedAmountList::Item qevClsClosedAmountList::item(qint32 position) const
 {
     if (position < 1 || position > m_items.size())
-        return nullptr;
+        throw qevClsClosedAmountListText::missingItem();
     return m_items.at(position - 1);
 }
 
 void qevClsClosedAmountList::Remove(qint32 position)
 {
-    if (position >= 1 && position <= m_items.size())
-        m_items.removeAt(position - 1);
+    if (position < 1 || position > m_items.size())
+        throw qevClsClosedAmountListText::missingItem();
+    m_items.removeAt(position - 1);
 }
 
 double qevClsClosedAmountList::total() const

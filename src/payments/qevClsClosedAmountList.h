@@ -18,6 +18,8 @@ public:
     void AddItem(const qevClsClosedAmount& closedAmount);
     Item Add(double amount, std::shared_ptr<qevClsInvoice> invoice);
     // 1-based; nullptr outside the list.
+    // 1-based; a position outside the list raises RaisedError
+    // SubscriptOutOfRange, as does Remove.
     Item item(qint32 position) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Remove(qint32 position);

@@ -55,7 +55,7 @@ bool qevClsPaymentGroup::getInitial(double& CashChange, double CheckChange,
         return false;
     toAccount.set(undeposited);
     const double change = Transaction ? Transaction->total() : 0;
-    const auto first = paymentList->item(1);
+    const auto first = paymentList->Count() > 0 ? paymentList->item(1) : nullptr;
     if (first && first->wayPaid->id() == qevClsWayPaid::cash && Transaction &&
         Transaction->account().id == undeposited->id) {
         const auto line = first->list->item(1);

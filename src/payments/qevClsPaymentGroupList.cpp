@@ -94,10 +94,42 @@ void qevClsPaymentGroupList::Clear()
         m_groups.removeLast();
 }
 
-void qevClsPaymentGroupList::addGroup(std::shared_ptr<qevClsPaymentGroup> group)
+void qevClsPaymentGroupList::addGroup(const std::shared_ptr<qevClsPaymentGroup>& group)
 {
-    if (group)
-        m_groups.append(std::move(group));
+    if (!group)
+        return;
+    const auto added =
+        Add(group->id, group->paymentDate, group->postDate, group->transactionID, group->placePaid,
+            group->remark, group->paymentList.ptr(), group->toAccount.ptr(),
+            group->paymentType.ptr(), group->deal.isCreated() ? group->deal.ptr() : nullptr,
+            group->cust.ptr(), group->casher.ptr(), group->discountAccount.ptr());
+    // The time of day travels with the payment date.
+    added->paymentTime = group->paymentTime;
+}
+
+std::shared_ptr<qevClsPaymentGroup> qevClsPaymentGroupList::Add(
+    qint32 id, const QDate& paymentDate, const QDate& postDate, qint32 transactionID,
+    const QString& placePaid, const QString& remark, std::shared_ptr<qevClsPaymentList> paymentList,
+    std::shared_ptr<qevClsAccount> toAccount, std::shared_ptr<qevClsPaymentType> paymentType,
+    std::shared_ptr<qevClsDeal> deal, std::shared_ptr<qevClsPerson> cust,
+    std::shared_ptr<qevClsEmployee> casher, std::shared_ptr<qevClsAccount> discountAccount)
+{
+    auto group = std::make_shared<qevClsPaymentGroup>();
+    group->id = id;
+    group->paymentDate = paymentDate;
+    group->postDate = postDate;
+    group->transactionID = transactionID;
+    group->placePaid = placePaid;
+    group->remark = remark;
+    group->paymentList.set(std::move(paymentList));
+    group->toAccount.set(std::move(toAccount));
+    group->paymentType.set(std::move(paymentType));
+    group->deal.set(std::move(deal));
+    group->cust.set(std::move(cust));
+    group->casher.set(std::move(casher));
+    group->discountAccount.set(std::move(discountAccount));
+    m_groups.append(group);
+    return group;
 }
 
 qevClsPaymentGroup* qevClsPaymentGroupList::item(qint32 position) const

@@ -11,8 +11,13 @@
 
 class GridSink;
 class QDomElement;
+class qevClsAccount;
+class qevClsDeal;
+class qevClsEmployee;
 class qevClsPaymentGroup;
+class qevClsPaymentList;
 class qevClsPaymentType;
+class qevClsPerson;
 class qevClsWayPaid;
 
 // Stored payment groups found by a search over paymentWPayer, each loaded
@@ -45,7 +50,19 @@ public:
     qint32 stocknum = -1;
 
     void Clear();
-    void addGroup(std::shared_ptr<qevClsPaymentGroup> group);
+    // Appends a new group made by Add from the given group's values; the
+    // new group shares the given one's record objects. Its client-only flag
+    // and payer display text are not carried over.
+    void addGroup(const std::shared_ptr<qevClsPaymentGroup>& group);
+    // A new group holding exactly these values (the record objects are the
+    // caller's own), appended and returned.
+    std::shared_ptr<qevClsPaymentGroup>
+    Add(qint32 id, const QDate& paymentDate, const QDate& postDate, qint32 transactionID,
+        const QString& placePaid, const QString& remark,
+        std::shared_ptr<qevClsPaymentList> paymentList, std::shared_ptr<qevClsAccount> toAccount,
+        std::shared_ptr<qevClsPaymentType> paymentType, std::shared_ptr<qevClsDeal> deal,
+        std::shared_ptr<qevClsPerson> cust, std::shared_ptr<qevClsEmployee> casher,
+        std::shared_ptr<qevClsAccount> discountAccount);
     qint32 Count() const { return qint32(m_groups.size()); }
     // 1-based; nullptr outside the list.
     qevClsPaymentGroup* item(qint32 position) const;

@@ -58,6 +58,22 @@ bool isOverPaymentCharge(const QList<MiscLedgerRow>& ledger, qint32 miscId,
     });
 }
 
+// What the group's payment lines paid on each invoice of a misc charge of
+// the deal, by the charge's misc ID.
+qevClsMiscTable::OwnInvoiceShares miscChargeShares(qint32 groupId, qint32 stocknum)
+{
+    qevClsMiscTable::OwnInvoiceShares shares;
+    Recordset paid(Module1::getDatabase(),
+                   QStringLiteral("SELECT i.miscID, SUM(l.amount) AS paid FROM tblPaymentLines l "
+                                  "JOIN tblPayment p ON p.id = l.paymentID JOIN tblMiscInvoices i "
+                                  "ON i.id = l.invoiceID WHERE p.paymentGroupID = ? AND "
+                                  "i.stockNum = ? AND i.miscID IS NOT NULL GROUP BY i.miscID"),
+                   {groupId, stocknum}, Recordset::Access::ReadOnly);
+    for (; !paid.eof(); paid.moveNext())
+        shares.insert(paid.toInt(QStringLiteral("miscID")), paid.toDouble(QStringLiteral("paid")));
+    return shares;
+}
+
 // The pay types a customer pays at the desk; the desk takes them back one
 // by one, newest first.
 bool isDeskPayType(qint32 type)
@@ -209,8 +225,16 @@ bool qevClsPaymentGroup::removeFromDB(qevClsErrorMsgs& errmsgs, bool voidChange)
                 const TransactionScope::Step step(
                     QStringLiteral("taking the payment off the note and the misc charges"));
                 qevClsErrorMsgs reversalErrors;
-                if (!deal->removepayment(note, misc, paymentDate, reversalErrors) ||
-                    !restoreLateCounter(reversalErrors)) {
+                // The misc part first, then the note part, both asked, as the
+                // deal takes a payment back; another payment of the same day
+                // may have paid ledger rows of the same amounts, so the
+                // ledger is told what this group's lines paid on each charge.
+                const qevClsMiscTable::OwnInvoiceShares shares =
+                    qevClsPaymentGroupRemoval::miscChargeShares(id, stored.toInt());
+                const bool miscTaken =
+                    deal->miscTable().removepayment(misc, paymentDate, reversalErrors, &shares);
+                const bool noteTaken = deal->acctTable().UndoPayment(note, reversalErrors);
+                if (!miscTaken || !noteTaken || !restoreLateCounter(reversalErrors)) {
                     for (const auto& message : reversalErrors.NewEnum())
                         errmsgs.Add(message->ErrorMsg());
                     return false;

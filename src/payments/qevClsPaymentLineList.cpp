@@ -1,6 +1,7 @@
 #include "payments/qevClsPaymentLineList.h"
 
 #include "accounting/qevClsInvoice.h"
+#include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/fuvModXml.h"
 #include "db/Module1.h"
@@ -9,6 +10,16 @@
 #include "platform/DbConnection.h"
 
 #include <QDomElement>
+
+namespace qevClsPaymentLineListText {
+
+RaisedError missingLine()
+{
+    return RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"),
+                       QStringLiteral("qevClsPaymentLineList"));
+}
+
+} // namespace qevClsPaymentLineListText
 
 void qevClsPaymentLineList::Clear()
 {
@@ -57,10 +68,29 @@ qevClsPaymentLineList::Line qevClsPaymentLineList::itemByKey(const QString& key)
     return nullptr;
 }
 
+qevClsPaymentLineList::Line qevClsPaymentLineList::item(const QString& key) const
+{
+    if (Line line = itemByKey(key))
+        return line;
+    throw qevClsPaymentLineListText::missingLine();
+}
+
 void qevClsPaymentLineList::Remove(qint32 position)
 {
-    if (position >= 1 && position <= m_lines.size())
-        m_lines.removeAt(position - 1);
+    if (position < 1 || position > m_lines.size())
+        throw qevClsPaymentLineListText::missingLine();
+    m_lines.removeAt(position - 1);
+}
+
+void qevClsPaymentLineList::Remove(const QString& key)
+{
+    for (qsizetype i = 0; i < m_lines.size(); ++i) {
+        if (!m_lines[i].key.isEmpty() && m_lines[i].key == key) {
+            m_lines.removeAt(i);
+            return;
+        }
+    }
+    throw qevClsPaymentLineListText::missingLine();
 }
 
 QList<qevClsPaymentLineList::Line> qevClsPaymentLineList::NewEnum() const

@@ -24,10 +24,16 @@ public:
     void addLine(const qevClsPaymentLine& line);
     // 1-based; nullptr outside the list.
     Line item(qint32 position) const;
-    // The line of that invoice id (as decimal text); nullptr when none.
+    // The line of that invoice id (as decimal text); a key the list does
+    // not hold raises RaisedError SubscriptOutOfRange.
+    Line item(const QString& key) const;
+    // The same; nullptr when none.
     Line itemByKey(const QString& key) const;
     qint32 Count() const { return qint32(m_lines.size()); }
+    // A position or key the list does not hold raises RaisedError
+    // SubscriptOutOfRange.
     void Remove(qint32 position);
+    void Remove(const QString& key);
     QList<Line> NewEnum() const;
     // The plain sum of the amounts in list order.
     double sum() const;

@@ -7,6 +7,7 @@
 #include "accounting/qevClsJournalEntryLineList.h"
 #include "accounting/qevClsTransaction.h"
 #include "common/LanguageSwitch.h"
+#include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
 #include "common/fuvModXml.h"
@@ -22,6 +23,7 @@
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentLine.h"
 #include "payments/qevClsPaymentLineList.h"
+#include "payments/qevClsPaymentType.h"
 #include "payments/qevClsWayPaid.h"
 #include "platform/ComboSink.h"
 #include "platform/DbConnection.h"
@@ -31,6 +33,12 @@
 #include <QLocale>
 
 namespace qevClsPaymentListText {
+
+RaisedError missingPayment()
+{
+    return RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"),
+                       QStringLiteral("qevClsPaymentList"));
+}
 
 // "$1234.50 Cash": two decimals, no thousands separator.
 QString amountAndWay(const qevClsPayment& payment)
@@ -53,26 +61,31 @@ void qevClsPaymentList::Clear()
         m_payments.removeLast();
 }
 
-qevClsPaymentList::Payment qevClsPaymentList::addPayment(const qevClsPayment& payment, bool noKey)
+qevClsPaymentList::Payment qevClsPaymentList::Add(
+    qint32 id, std::shared_ptr<qevClsPaymentLineList> list, double totalPayment,
+    std::shared_ptr<qevClsJournalEntry> changeJE, std::shared_ptr<qevClsAccount> discountAccount,
+    const QString& qbid, std::shared_ptr<qevClsTransaction> Change,
+    std::shared_ptr<qevClsWayPaid> wayPaid, std::shared_ptr<qevClsAccount> fromAccount,
+    const QDate& paymentDate, std::shared_ptr<qevClsPerson> cust,
+    std::shared_ptr<qevClsEmployee> casher, std::shared_ptr<qevClsDeal> deal,
+    std::shared_ptr<qevClsPaymentType> paymentType, qint32 depositId, bool noKey)
 {
     auto added = std::make_shared<qevClsPayment>();
-    added->id = payment.id;
-    added->depositId = payment.depositId;
-    added->totalPayment = payment.totalPayment;
-    added->qbid = payment.qbid;
-    added->discountAccount.set(payment.discountAccount.ptr());
-    added->list.set(payment.list.ptr());
-    added->changeJE.set(payment.changeJE.ptr());
-    added->Change.set(payment.Change.ptr());
-    added->wayPaid.set(payment.wayPaid.ptr());
-    added->fromAccount.set(payment.fromAccount.ptr());
-    added->casher.set(payment.casher.ptr());
-    added->cust.set(payment.cust.ptr());
-    if (payment.deal.isCreated())
-        added->deal.set(payment.deal.ptr());
-    added->paymentType.set(payment.paymentType.ptr());
-    added->paymentDate = payment.paymentDate;
-    added->paymentTime = payment.paymentTime;
+    added->id = id;
+    added->depositId = depositId;
+    added->totalPayment = totalPayment;
+    added->qbid = qbid;
+    added->discountAccount.set(std::move(discountAccount));
+    added->list.set(std::move(list));
+    added->changeJE.set(std::move(changeJE));
+    added->Change.set(std::move(Change));
+    added->wayPaid.set(std::move(wayPaid));
+    added->fromAccount.set(std::move(fromAccount));
+    added->casher.set(std::move(casher));
+    added->cust.set(std::move(cust));
+    added->deal.set(std::move(deal));
+    added->paymentType.set(std::move(paymentType));
+    added->paymentDate = paymentDate;
     if (noKey) {
         m_payments.append({added, QString()});
         return added;
@@ -89,6 +102,20 @@ qevClsPaymentList::Payment qevClsPaymentList::addPayment(const qevClsPayment& pa
     return added;
 }
 
+qevClsPaymentList::Payment qevClsPaymentList::addPayment(const qevClsPayment& payment, bool noKey)
+{
+    // A deal not yet made stays unmade: making one reads nothing but costs.
+    Payment added = Add(payment.id, payment.list.ptr(), payment.totalPayment,
+                        payment.changeJE.ptr(), payment.discountAccount.ptr(), payment.qbid,
+                        payment.Change.ptr(), payment.wayPaid.ptr(), payment.fromAccount.ptr(),
+                        payment.paymentDate, payment.cust.ptr(), payment.casher.ptr(),
+                        payment.deal.isCreated() ? payment.deal.ptr() : nullptr,
+                        payment.paymentType.ptr(), payment.depositId, noKey);
+    if (added)
+        added->paymentTime = payment.paymentTime;
+    return added;
+}
+
 qevClsPaymentList::Payment qevClsPaymentList::addTendered(qint32 wayPaid, double amount)
 {
     qevClsPayment payment;
@@ -101,8 +128,15 @@ qevClsPaymentList::Payment qevClsPaymentList::addTendered(qint32 wayPaid, double
 qevClsPaymentList::Payment qevClsPaymentList::item(qint32 position) const
 {
     if (position < 1 || position > m_payments.size())
-        return nullptr;
+        throw qevClsPaymentListText::missingPayment();
     return m_payments.at(position - 1).payment;
+}
+
+qevClsPaymentList::Payment qevClsPaymentList::item(const QString& key) const
+{
+    if (Payment payment = itemByKey(key))
+        return payment;
+    throw qevClsPaymentListText::missingPayment();
 }
 
 qevClsPaymentList::Payment qevClsPaymentList::itemByKey(const QString& key) const
@@ -116,8 +150,9 @@ qevClsPaymentList::Payment qevClsPaymentList::itemByKey(const QString& key) cons
 
 void qevClsPaymentList::Remove(qint32 position)
 {
-    if (position >= 1 && position <= m_payments.size())
-        m_payments.removeAt(position - 1);
+    if (position < 1 || position > m_payments.size())
+        throw qevClsPaymentListText::missingPayment();
+    m_payments.removeAt(position - 1);
 }
 
 void qevClsPaymentList::Remove(const QString& key)
@@ -128,6 +163,7 @@ void qevClsPaymentList::Remove(const QString& key)
             return;
         }
     }
+    throw qevClsPaymentListText::missingPayment();
 }
 
 QList<qevClsPaymentList::Payment> qevClsPaymentList::NewEnum() const

@@ -10,8 +10,17 @@
 class ComboSink;
 class GridSink;
 class QDomElement;
+class qevClsAccount;
+class qevClsDeal;
+class qevClsEmployee;
+class qevClsJournalEntry;
 class qevClsPayment;
 class qevClsPaymentGroup;
+class qevClsPaymentLineList;
+class qevClsPaymentType;
+class qevClsPerson;
+class qevClsTransaction;
+class qevClsWayPaid;
 
 // The payments of one payment group in the order they were added. A keyed
 // add merges one-line payments of the same receivable account and way paid
@@ -44,21 +53,36 @@ public:
     static QString keyOf(const qevClsPayment& payment);
 
     void Clear();
-    // Adds a new payment holding the given one's parts (the objects are
-    // shared). Keyed: a payment of more than one line is refused, and one
-    // whose key is taken gives its first line to the payment already there.
-    // The new payment, or nullptr when merged or refused.
+    // Adds a new payment holding these values; the record values are the
+    // caller's own objects, not copies (a null one is made empty on first
+    // use). Keyed: a payment of more than one line is refused, and one whose
+    // key is taken gives its first line to the payment already there. The
+    // new payment, or nullptr when merged or refused.
+    Payment Add(qint32 id, std::shared_ptr<qevClsPaymentLineList> list, double totalPayment,
+                std::shared_ptr<qevClsJournalEntry> changeJE,
+                std::shared_ptr<qevClsAccount> discountAccount, const QString& qbid,
+                std::shared_ptr<qevClsTransaction> Change, std::shared_ptr<qevClsWayPaid> wayPaid,
+                std::shared_ptr<qevClsAccount> fromAccount, const QDate& paymentDate,
+                std::shared_ptr<qevClsPerson> cust, std::shared_ptr<qevClsEmployee> casher,
+                std::shared_ptr<qevClsDeal> deal, std::shared_ptr<qevClsPaymentType> paymentType,
+                qint32 depositId, bool noKey);
+    // Add with the given payment's values (its time of day too); the payment
+    // itself does not enter the list.
     Payment addPayment(const qevClsPayment& payment, bool noKey);
     // What a payment window adds for one amount entered: a payment of that
     // way paid with one line of the amount (its invoice not yet chosen) and
     // the amount as tendered, added keyed.
     Payment addTendered(qint32 wayPaid, double amount);
-    // 1-based; nullptr outside the list.
+    // 1-based, or the key of a keyed add. A position or key not in the list
+    // raises RaisedError SubscriptOutOfRange.
     Payment item(qint32 position) const;
+    Payment item(const QString& key) const;
+    // The payment under the key; nullptr when no payment has it.
     Payment itemByKey(const QString& key) const;
     qint32 Count() const { return qint32(m_payments.size()); }
+    // A position or key not in the list raises RaisedError
+    // SubscriptOutOfRange.
     void Remove(qint32 position);
-    // The payment added under the key; nothing when no payment has it.
     void Remove(const QString& key);
     QList<Payment> NewEnum() const;
 

@@ -1,16 +1,21 @@
 #include "app/ui/qevFrmLogin.h"
 
 #include "AppWindowsFixture.h"
+#include "app/CountyImageSwap.h"
 #include "app/ui/StartUpSequence.h"
 #include "app/ui/qevFrmMainForm.h"
 #include "parties/PasswordHash.h"
 #include "parties/qevClsEmployee.h"
+#include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -207,6 +212,32 @@ TEST_F(LoginTest, SpanishSwitchAndTheWindowIsLeftOnlyThroughItsButtons)
     EXPECT_TRUE(login.isVisible());
     QTest::mouseClick(login.findChild<QPushButton*>(QStringLiteral("cmdExit")), Qt::LeftButton);
     EXPECT_EQ(ends.count(), 1);
+}
+
+TEST_F(LoginTest, AStartInSpanishSwapsTheCountyImageAndTheUserListOpensOnEntry)
+{
+    const QDir folder(DataFolder::current().path());
+    for (const QString& name : {CountyImageSwap::plainName(), CountyImageSwap::spanishName()}) {
+        QFile image(folder.filePath(name));
+        ASSERT_TRUE(image.open(QIODevice::WriteOnly));
+        image.write(name.toUtf8());
+    }
+    LanguageSwitch::setSpanish(true);
+    qevFrmLogin login(client);
+    EXPECT_EQ(login.windowTitle(), QStringLiteral("Entrar"));
+    EXPECT_TRUE(folder.exists(CountyImageSwap::englishName()));
+    EXPECT_FALSE(folder.exists(CountyImageSwap::spanishName()));
+    QFile plain(folder.filePath(CountyImageSwap::plainName()));
+    ASSERT_TRUE(plain.open(QIODevice::ReadOnly));
+    EXPECT_EQ(plain.readAll(), CountyImageSwap::spanishName().toUtf8());
+
+    login.show();
+    QApplication::setActiveWindow(&login);
+    passwordBox(login)->setFocus();
+    QTest::keyClick(passwordBox(login), Qt::Key_Tab, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(userBox(login)->view()->isVisible());
+    userBox(login)->hidePopup();
 }
 
 TEST_F(LoginTest, WithoutAnAdministratorPasswordTheFieldIsHiddenAndEveryoneIsAnAdministrator)

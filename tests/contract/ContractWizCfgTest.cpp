@@ -244,15 +244,22 @@ TEST(ContractWizCfg, ADamagedOrMissingSettingsFileChangesNothingAndAFailedSaveKe
     ScriptedMessageBox boxes;
     fuvClsContractWizCfg cfg;
     loadDatabaseValues(cfg);
-    // Each failure is told as a corrupted settings file; the program goes on.
+    int ends = 0;
+    cfg.endProgram = [&ends] {
+        ++ends;
+    };
+    // Each failure is told as a corrupted settings file, then the program ends.
     const QString told =
         QStringLiteral("Error Loading Settings|Settings file corrupted. Unable to continue.");
     EXPECT_FALSE(cfg.LoadFile(cut, true));
     EXPECT_EQ(boxes.take(), QStringList{told});
+    EXPECT_EQ(ends, 1);
     EXPECT_FALSE(cfg.LoadFile(folder.filePath(QStringLiteral("none.txt")), false));
     EXPECT_EQ(boxes.take(), QStringList{told});
+    EXPECT_EQ(ends, 2);
     EXPECT_FALSE(cfg.LoadFile(broken, false));
     EXPECT_EQ(boxes.take(), QStringList{told});
+    EXPECT_EQ(ends, 3);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("none.txt"))));
     EXPECT_EQ(cfg.ContractPrinter(), QStringLiteral("Front Desk"));
 

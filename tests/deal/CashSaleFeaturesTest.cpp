@@ -43,3 +43,42 @@ TEST_F(CashSaleWindowsTest, CashDealTellsTheFailedCarCheckAndGoesOnToTheBillOfSa
         << shown.join(u'\n').toStdString();
     EXPECT_TRUE(shown.first().endsWith(QStringLiteral("no Title")));
 }
+
+// Drive Out checks only for a recent repossession on the car's VIN: a failed
+// check is told without the cash deal's title lines and the drive-out goes on.
+TEST_F(CashSaleWindowsTest, DriveOutTellsTheFailedRepossessionCheckAndGoesOn)
+{
+    stockCar(QStringLiteral("1HGCM82633A004352"));
+    qevClsVoreClient client;
+    LoginOutcome login;
+    login.isAdmin = true;
+    login.numUserID = 1;
+    qevFrmMainForm form(client, login, MainFormFeatures());
+
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [](QWidget* finder) {
+        QTest::mouseClick(finder->findChild<QPushButton*>(QStringLiteral("cmdSearch")),
+                          Qt::LeftButton);
+    });
+    // The drive-out's search lists the car; OK hands it on.
+    WindowTesting::whenModal("qevFrmQueryResults", [](QWidget* results) {
+        QTest::mouseClick(results->findChild<QPushButton*>(QStringLiteral("cmdOK")),
+                          Qt::LeftButton);
+    });
+    bool driveOutShown = false;
+    WindowTesting::whenModal("qevFrmDriveOut", [&driveOutShown](QWidget* window) {
+        driveOutShown = true;
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("cmdExit")),
+                          Qt::LeftButton);
+    });
+    qevClsErrorMsgs clicked;
+    clicked.Add(QStringLiteral("All Buckets have not yet been associated"));
+    CashSaleFeatures::driveOut({})(form, clicked);
+
+    EXPECT_TRUE(driveOutShown);
+    const QStringList shown = takeBoxes();
+    ASSERT_EQ(shown.size(), 1) << shown.join(u'\n').toStdString();
+    EXPECT_TRUE(shown.first().startsWith(
+        QStringLiteral("|An error occurred verifying Car To Sell: All Buckets have not yet been "
+                       "associated\r\nYou may or may not be able to sell the car as normal ")));
+    EXPECT_TRUE(shown.first().endsWith(QStringLiteral("and cannot be sold.")));
+}

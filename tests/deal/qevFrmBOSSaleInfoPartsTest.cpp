@@ -23,6 +23,7 @@
 #include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -284,6 +285,64 @@ TEST_F(BillOfSalePartsTest, ATradeInTitleIsDatedFromTheSaleDate)
     const qevClsTitle& title = deal->TradeIn().item(1)->theTradeIn().Title();
     EXPECT_EQ(title.TitleCompleteDate(), QDate(2026, 3, 7));
     EXPECT_EQ(title.DateEntered(), QDate(2026, 3, 1));
+}
+
+TEST_F(BillOfSalePartsTest, AnAddedTradeInIsTitledInOrNotByItsTitleType)
+{
+    struct Case {
+        QString type;
+        QString transaction;
+        qint64 transactionId;
+        qint64 titleId;
+        int daysToComplete;
+    };
+    const QDate today(2026, 3, 1);
+    const QList<Case> cases{{QStringLiteral("No Title"), QStringLiteral("No Title"), 0, 4, 6},
+                            {QStringLiteral("Clear"), QStringLiteral("Title in"), 1, 2, 0},
+                            {QString(), QStringLiteral("Title in"), 1, -1, 0}};
+    for (const Case& c : cases) {
+        qevClsTitle title;
+        title.setTitleType(c.type);
+        CashSaleEntry::titleTradeIn(title, c.titleId == -1 ? 9 : c.titleId, today);
+        SCOPED_TRACE(c.type.toStdString());
+        EXPECT_EQ(title.Transaction(), c.transaction);
+        EXPECT_EQ(title.transactionID(), c.transactionId);
+        EXPECT_EQ(title.Title_ID(), c.titleId);
+        EXPECT_EQ(title.TitleCompleteDate(), today.addDays(c.daysToComplete));
+        EXPECT_EQ(title.DateEntered(), today);
+    }
+    // The sale's commit dates the titles again and keeps the transaction.
+    auto deal = sale();
+    deal->setSellDate(QDate(2026, 4, 1));
+    addCashSaleTradeIn(*deal, QStringLiteral("2T1BR32E05C000001"), 100, 0, QStringLiteral("Clear"));
+    qevClsTitle& added = deal->TradeIn().item(1)->theTradeIn().Title();
+    CashSaleEntry::titleTradeIn(added, 2, today);
+    CashSaleEntry::dateTradeInTitles(*deal);
+    EXPECT_EQ(added.Transaction(), QStringLiteral("Title in"));
+    EXPECT_EQ(added.TitleCompleteDate(), QDate(2026, 4, 1));
+}
+
+TEST_F(BillOfSalePartsTest, ATradeInPickListOpensWhenItIsEntered)
+{
+    auto window = billOfSale(sale());
+    activate(*window);
+    child<QTabWidget>(*window, "tabVehicalInformation")->setCurrentIndex(2);
+    for (const char* name :
+         {"cboTradeInMake", "cboTradeInModel", "cboTradeInBody", "cboTradeInTitle"}) {
+        SCOPED_TRACE(name);
+        auto* list = child<QComboBox>(*window, name);
+        // The models are listed once a make is chosen: an empty list has
+        // nothing to open.
+        if (list->count() == 0)
+            continue;
+        child<QLineEdit>(*window, "txtTradeInStockId")->setFocus();
+        QCoreApplication::processEvents();
+        list->hidePopup();
+        list->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(list->view()->isVisible());
+        list->hidePopup();
+    }
 }
 
 TEST_F(BillOfSalePartsTest, NoToTheAuctionQuestionWithdrawsTheAuctionAndKeepsTheTradeIns)

@@ -82,7 +82,7 @@ TEST_F(EditWindowFillTest, ACarNotSoldFillsTheVehicleTabOnlyAndLocksTheSalespers
     EXPECT_FALSE(fields.customers.has_value());
     EXPECT_FALSE(fields.lateFees.has_value());
     EXPECT_FALSE(fields.insurance.has_value());
-    EXPECT_FALSE(fields.auctionBuyer.has_value());
+    EXPECT_EQ(fields.auctionBuyer, nullptr);
     EXPECT_EQ(fields.mskVin, QStringLiteral("1HGCM82633A004352"));
     EXPECT_EQ(fields.cboMake, QStringLiteral("ALPHA MOTORS"));
     EXPECT_EQ(fields.txtStatus, QStringLiteral("In Stock"));
@@ -144,7 +144,9 @@ TEST_F(EditWindowFillTest, ANoteDealCopiesItsLateFeesAndInsurance)
     auction->companyName = QStringLiteral("Dealer Auction");
     deal->buyer().setAuction(auction);
 
-    const EditWindowFields fields = EditWindowFill::fromDeal(*deal, false, 12);
+    // The copy from the shared deal hands the window the deal's own auction.
+    const std::shared_ptr<qevClsDeal> shared = std::move(deal);
+    const EditWindowFields fields = EditWindowFill::fromDeal(shared, false, 12);
     ASSERT_TRUE(fields.lateFees.has_value());
     EXPECT_EQ(fields.lateFees->numLateDays, 10);
     EXPECT_DOUBLE_EQ(fields.lateFees->numLateAmount, 15.00);
@@ -156,9 +158,8 @@ TEST_F(EditWindowFillTest, ANoteDealCopiesItsLateFeesAndInsurance)
     EXPECT_EQ(fields.insurance->mskInsuranceAgentPhone, QStringLiteral("(512) 555-0142"));
     // An empty company phone leaves its field untouched.
     EXPECT_FALSE(fields.insurance->mskInsuranceCompanyPhone.has_value());
-    ASSERT_TRUE(fields.auctionBuyer.has_value());
-    EXPECT_EQ(fields.auctionBuyer->companyid, 9);
-    EXPECT_EQ(fields.auctionBuyer->companyName, QStringLiteral("Dealer Auction"));
+    // The deal's own auction company, not a copy of it.
+    EXPECT_EQ(fields.auctionBuyer, auction);
 }
 
 TEST_F(EditWindowFillTest, AHomePhoneWithoutAreaCodeIsLeftOutWhileThePhoneIsOffered)

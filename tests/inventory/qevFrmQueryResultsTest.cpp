@@ -5,6 +5,8 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsBuisnessInvestment.h"
 #include "accounting/qevClsBuisnessInvestmentList.h"
+#include "accounting/qevClsCashedCheck.h"
+#include "accounting/qevClsCashedChecks.h"
 #include "accounting/qevClsFee.h"
 #include "accounting/qevClsFeeList.h"
 #include "accounting/qevClsJournalEntry.h"
@@ -572,18 +574,27 @@ TEST_F(QueryResultsWindowTest, EditingHandsTheEditWindowTheDealAndItsFieldValues
             stock = fields.numStockNum.value_or(-1);
             user = fields.numEnteredBy.value_or(-1);
             handed = std::move(deal);
+            // The edit window is worked in alone, with the ordinary pointer.
+            resultsShown = results->isVisible();
+            overrideCursor = QApplication::overrideCursor() != nullptr;
             return true;
         }
         double stock = -1;
         double user = -1;
         std::shared_ptr<qevClsDeal> handed;
+        const QWidget* results = nullptr;
+        bool resultsShown = true;
+        bool overrideCursor = true;
     } edit;
     RecordPickerTargets::program().editWindow = &edit;
     auto results = resultsFor(2);
+    edit.results = results.get();
     goToRow(*results, rowOf(*results, retail));
     clickOk(*results);
     EXPECT_EQ(edit.stock, double(retail));
     EXPECT_EQ(edit.user, double(buyer));
+    EXPECT_FALSE(edit.resultsShown);
+    EXPECT_FALSE(edit.overrideCursor);
     // The very deal the list holds, not a copy.
     EXPECT_EQ(edit.handed.get(), &results->deallist()->item(QString::number(retail)));
     EXPECT_FALSE(results->isVisible());
@@ -711,4 +722,51 @@ TEST_F(QueryResultsWindowTest, AFeeOrInvestmentMustBeShownBeforeItIsChosen)
         EXPECT_FALSE(results.disabled);
         boxes.clear();
     }
+}
+
+TEST_F(QueryResultsWindowTest, TheCashedCheckPanelShowsTheCheckAndItsAccount)
+{
+    using namespace Qt::Literals::StringLiterals;
+    struct Catcher final : CashedCheckReceiver {
+        void receiveCashedCheck(std::shared_ptr<qevClsCashedCheck> check) override
+        {
+            handed = std::move(check);
+        }
+        std::shared_ptr<qevClsCashedCheck> handed;
+    } catcher;
+    RecordPickerTargets::program().cashedCheck = &catcher;
+    auto checks = std::make_shared<qevClsCashedChecks>();
+    for (const auto& [id, first, number] :
+         {std::tuple{5, u"Lee"_s, u"1001"_s}, std::tuple{6, u"Ray"_s, u"1002"_s}}) {
+        qevClsCashedCheck check;
+        check.id = id;
+        check.CheckNumber = number;
+        auto person = std::make_shared<qevClsPerson>();
+        person->setFirstName(first);
+        person->setLastName(u"Stone"_s);
+        check.setCustCasher(person);
+        check.setCashedCheckDate(QDateTime(QDate(2024, 8, id), QTime(0, 0)));
+        auto account = std::make_shared<qevClsAccount>();
+        account->id = 1;
+        account->acctName = u"Checking"_s;
+        auto transaction = std::make_shared<qevClsTransaction>();
+        transaction->setAccount(account);
+        transaction->list().Add(20.0 * id, u"cashed check"_s, account, -1);
+        check.setTransaction(transaction);
+        checks->addCashedCheck(check);
+    }
+    qevFrmQueryResults results(*services);
+    results.setCashedCheckList(checks);
+    results.setAction(58);
+    results.pickfirstInGrid();
+    activate(results);
+    goToRow(results, 2);
+    EXPECT_EQ(value(results, "txtTransactionCustomer"), u"Ray Stone"_s);
+    EXPECT_EQ(value(results, "txtCheckNumber"), u"1002"_s);
+    EXPECT_EQ(value(results, "txtCheckDate"), u"8/6/2024"_s);
+    EXPECT_EQ(value(results, "txtTransactionAccount"), u"Checking"_s);
+    clickOk(results);
+    ASSERT_NE(catcher.handed, nullptr);
+    EXPECT_EQ(catcher.handed->id, 6);
+    RecordPickerTargets::program().cashedCheck = nullptr;
 }

@@ -4,6 +4,7 @@
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
+#include "inventory/EditWindowFields.h"
 #include "inventory/EditWindowFill.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsPerson.h"
@@ -12,6 +13,7 @@
 
 #include <QComboBox>
 #include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -188,4 +190,99 @@ TEST_F(FormEditTest, ACarInStockShowsNoCustomerAndLocksTheSalesperson)
     EXPECT_TRUE(window->controls().fmeNoBuyer->isVisible());
     EXPECT_FALSE(window->controls().cboSalesPerson->isEnabled());
     EXPECT_TRUE(window->controls().numBuyAmount->isHidden());
+}
+
+TEST_F(FormEditTest, LeavingAnSsnBoxTakesTheOnePersonWhoseSsnBeginsWithIt)
+{
+    addCustomer(u"Lee"_s, u"Park"_s, u"555-12-3456"_s, {}, u"Waco"_s);
+    addCustomer(u"Ann"_s, u"Twin"_s, u"444-12-3456"_s, {}, u"Tyler"_s);
+    addCustomer(u"Bob"_s, u"Twin"_s, u"444-12-3456"_s, {}, u"Tyler"_s);
+    struct Case {
+        int customer;
+        QString typed;
+        QStringList shown;
+        QString ssnAfter;
+        QString cityAfter;
+    };
+    const QString inUse = u"Error.|This SSN is already in use, please choose a unique SSN"_s;
+    const QList<Case> cases{
+        // Another person's SSN over customer 1's own: refused, the own one back.
+        {0, u"555-12-3456"_s, {inUse}, u"123-45-6789"_s, u"Elsewhere"_s},
+        // Customer 1's own SSN: the stored customer's fields come back.
+        {0, u"123-45-6789"_s, {}, u"123-45-6789"_s, u"Austin"_s},
+        // Two persons share the SSN: nothing changes.
+        {0, u"444-12-3456"_s, {}, u"444-12-3456"_s, u"Elsewhere"_s},
+        // Customer 2 has no SSN yet: filled from the one person found.
+        {1, u"555-12-3456"_s, {}, u"555-12-3456"_s, u"Waco"_s},
+    };
+    for (const Case& c : cases) {
+        boxes.clear();
+        auto window = open();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->showTab1();
+        const auto& customer = window->controls().customers.at(size_t(c.customer));
+        customer.txtCustomerCity->setText(u"Elsewhere"_s);
+        customer.mskCustomerSocialSecurityNumber->setFocus();
+        customer.mskCustomerSocialSecurityNumber->setText(c.typed);
+        customer.txtCustomerCity->setFocus();
+        SCOPED_TRACE(c.typed.toStdString());
+        EXPECT_EQ(shownBoxes(), c.shown);
+        EXPECT_EQ(customer.mskCustomerSocialSecurityNumber->text(), c.ssnAfter);
+        EXPECT_EQ(customer.txtCustomerCity->text(), c.cityAfter);
+    }
+}
+
+TEST_F(FormEditTest, LeavingTheSellersSsnBoxTakesTheOnePersonOrEmptiesThePanel)
+{
+    const qint32 lee = addCustomer(u"Lee"_s, u"Park"_s, u"555-12-3456"_s, {}, u"Waco"_s);
+    addCustomer(u"Ann"_s, u"Twin"_s, u"444-12-3456"_s, {}, u"Tyler"_s);
+    addCustomer(u"Bob"_s, u"Twin"_s, u"444-12-3456"_s, {}, u"Tyler"_s);
+    struct Case {
+        QString typed;
+        QString cityAfter;
+        qint32 idAfter;
+    };
+    const QList<Case> cases{{u"555-12-3456"_s, u"Waco"_s, lee},
+                            {u"444-12-3456"_s, u"Elsewhere"_s, 7},
+                            {QString(), QString(), -1}};
+    for (const Case& c : cases) {
+        auto window = open();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        auto& ui = window->controls();
+        ui.mskIndSSN->setFocus();
+        ASSERT_TRUE(ui.fmeIndividualSource->isVisible());
+        ui.txtCity->setText(u"Elsewhere"_s);
+        ui.numIndividualSourceID->setValue(7);
+        ui.mskSSN->setFocus();
+        ui.mskSSN->setText(c.typed);
+        ui.txtCity->setFocus();
+        SCOPED_TRACE(c.typed.toStdString());
+        EXPECT_EQ(ui.txtCity->text(), c.cityAfter);
+        EXPECT_EQ(qint32(ui.numIndividualSourceID->value()), c.idAfter);
+    }
+    EXPECT_EQ(shownBoxes(), QStringList{});
+}
+
+TEST_F(FormEditTest, AStoredValueSelectsTheFirstEntryItMatchesAsAPattern)
+{
+    auto window = std::make_unique<qevFormEdit>(client, admin);
+    QComboBox* transactions = window->controls().cboTitleTransaction;
+    QComboBox* bodies = window->controls().cboBody;
+    QComboBox* types = window->controls().cboTitleType;
+    ASSERT_GE(transactions->count(), 2);
+    ASSERT_GE(bodies->count(), 1);
+    const int typeBefore = types->currentIndex();
+    EditWindowFields fields;
+    // Case is ignored and "?" stands for any one character.
+    QString wanted = transactions->itemText(1).toUpper();
+    wanted[0] = QLatin1Char('?');
+    fields.cboTitleTransaction = wanted;
+    fields.cboBody = u"*"_s;
+    fields.cboTitleType = u"no such type"_s;
+    window->applyFields(fields);
+    EXPECT_EQ(transactions->currentText(), transactions->itemText(1));
+    EXPECT_EQ(bodies->currentIndex(), 0);
+    EXPECT_EQ(types->currentIndex(), typeBefore);
 }

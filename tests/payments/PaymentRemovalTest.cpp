@@ -1,120 +1,10 @@
-#include "SoldNoteFixture.h"
+#include "PaymentRemovalFixture.h"
 #include "common/fuvModMath.h"
-#include "deal/qevClsDeal.h"
-#include "platform/DbConnection.h"
-#include "platform/DbValue.h"
 #include "support/TestDatabase.h"
 
-#include <QRegularExpression>
-#include <cmath>
 #include <random>
 
 using namespace Qt::Literals::StringLiterals;
-
-// Payments, misc charges and last-payment removals on small notes: the
-// books hold, and a payment taken back leaves the account as it was before
-// it.
-class PaymentRemovalTest : public SoldNoteTest {
-protected:
-    // Rows of the table that meet the condition, read on the checks'
-    // connection.
-    qint64 rowsWhere(const QString& table, const QString& condition,
-                     const QVariantList& values) const
-    {
-        return DbValue::toLong(checks()->scalar(
-            u"SELECT COUNT(*) FROM "_s + table + u" WHERE "_s + condition, values));
-    }
-
-    // What is wrong with the account's rows: a note or misc row below zero.
-    QStringList rowsBelowZero(qint32 stock) const
-    {
-        QStringList wrong;
-        if (rowsWhere(
-                u"tblcustaccts"_s,
-                u"stocknum = ? AND \"actual pmt date\" IS NOT NULL AND (Principal < -0.005 OR "
-                u"\"total tax\" < -0.005)"_s,
-                {stock}) > 0)
-            wrong.append(u"a note row below zero"_s);
-        if (rowsWhere(
-                u"tblcustacctsmisc"_s,
-                u"stocknum = ? AND (\"misc due payment\" < -0.005 OR \"misc due sum\" < -0.005 "
-                u"OR \"misc total\" < -0.005)"_s,
-                {stock}) > 0)
-            wrong.append(u"a misc row below zero"_s);
-        return wrong;
-    }
-
-    // Books the late fee a payment on the date would book, so that the
-    // rows before the payment hold it (a removal keeps it); whether one was.
-    bool bookLateFee(qint32 stock, const QDate& date) const
-    {
-        // No installment due before the date is open: no fee to book (and
-        // no deal to load for it).
-        if (rowsWhere(u"tblcustaccts"_s,
-                      u"stocknum = ? AND Number > 0 AND \"actual pmt date\" IS NULL AND \"pmt "
-                      u"date\" < ?"_s,
-                      {stock, date}) == 0)
-            return false;
-        qevClsDeal deal;
-        qevClsErrorMsgs errors;
-        deal.fromStock(stock, errors, true);
-        QDate day = date;
-        qint32 miscId = -1;
-        return deal.calcLateFee(errors, day, true, miscId, true) > 0;
-    }
-
-    // The account's rows; an installment row's empty money column reads as
-    // 0, as the note's routines read it (a new extra row leaves them empty,
-    // a cleared one holds 0), and the misc ledger's money is in cents.
-    QStringList rowsOf(qint32 stock, qint32 journalAfter) const
-    {
-        QStringList rows = accountRows(stock, journalAfter);
-        for (QString& row : rows) {
-            if (row.startsWith(u"tblcustaccts:"_s))
-                row.replace(QRegularExpression(u"=(?=\\||$)"_s), u"=0"_s);
-            // The misc ledger's money compares to the cent.
-            if (row.startsWith(u"tblcustacctsmisc:"_s)) {
-                QStringList cells = row.split(u'|');
-                for (QString& cell : cells) {
-                    bool number = false;
-                    const double amount = cell.section(u'=', 1).toDouble(&number);
-                    if (number)
-                        cell = cell.section(u'=', 0, 0) + u'=' + QString::number(amount, 'f', 2);
-                }
-                row = cells.join(u'|');
-            }
-        }
-        return rows;
-    }
-
-    qint32 lastJournalId() const
-    {
-        return checks()->scalar(u"SELECT COALESCE(MAX(id), 0) FROM tblJournalEntry"_s).toInt();
-    }
-
-    // The day of the note's last paid installment row (the sale's row 0 when
-    // none is paid yet): a payment may not be dated before it.
-    QDate lastNotePayment(qint32 stock) const
-    {
-        return checks()
-            ->scalar(u"SELECT \"actual pmt date\" FROM tblcustaccts WHERE stocknum = ? AND "
-                     u"\"actual pmt date\" IS NOT NULL ORDER BY Number DESC"_s,
-                     {stock})
-            .toDate();
-    }
-
-    // A posted payment and the account's rows just before it; a charge
-    // written after it makes the rows no longer comparable.
-    struct Taken {
-        QStringList before;
-        bool comparable = true;
-    };
-
-    // One random case: a small note sold, then a short run of payments,
-    // misc charges and last-payment removals. Each step is added to the
-    // context, so a failure prints the seed and every step to replay it.
-    void runCase(quint32 seed, int index);
-};
 
 // Seed 91105: a charge posted due before an over-payment fee already paid
 // raises the fee's rows; a later over-payment, taken back, must leave them
@@ -188,33 +78,8 @@ void PaymentRemovalTest::runCase(quint32 seed, int index)
     const auto between = [&random](int low, int high) {
         return std::uniform_int_distribution<int>(low, high)(random);
     };
-    Terms terms;
-    terms.sold = QDate(2025, 1, 6).addDays(between(0, 500));
-    terms.taxRate = between(0, 1) == 1 ? 0.07 : 0.0;
-    terms.financed = fuvModMath::roundTo(uniform(600, 2500), 2);
-    terms.price = fuvModMath::roundTo(terms.financed + uniform(100, 900), 2);
-    terms.count = between(4, 12);
-    terms.perYear = QList<int>{12, 24, 26, 52}.at(between(0, 3));
-    terms.apr = fuvModMath::roundTo(uniform(0.05, 0.25), 4);
-    const double rate = terms.apr / terms.perYear;
-    terms.paymentPT =
-        fuvModMath::roundTo(terms.financed * rate / (1 - std::pow(1 + rate, -terms.count)), 2);
-    terms.payment = terms.taxRate > 0
-                        ? fuvModMath::roundTo(terms.paymentPT / (1 + terms.taxRate), 2)
-                        : terms.paymentPT;
-    terms.firstDue = terms.sold.addDays(terms.perYear == 12 ? 30 : 14);
-    QString context =
-        u"seed %1: note sold %2, price %3, financed %4, %5 x %6/%7 (%8 a year) at %9, tax %10"_s
-            .arg(seed)
-            .arg(terms.sold.toString(Qt::ISODate))
-            .arg(terms.price, 0, 'f', 2)
-            .arg(terms.financed, 0, 'f', 2)
-            .arg(terms.count)
-            .arg(terms.payment, 0, 'f', 2)
-            .arg(terms.paymentPT, 0, 'f', 2)
-            .arg(terms.perYear)
-            .arg(terms.apr)
-            .arg(terms.taxRate);
+    const Terms terms = randomTerms(random, QDate(2025, 1, 6), 500, 2500, 12);
+    QString context = u"seed %1: "_s.arg(seed) + termsText(terms);
     const qint32 stock =
         sellNote(u"1FTFW1ET5DE%1"_s.arg(QString::number(index).rightJustified(6, u'0')), terms);
     const qint32 journalBase = lastJournalId();
@@ -330,4 +195,40 @@ TEST_F(PaymentRemovalTest, APaymentTheChargesTakeWholeLeavesTheNoteAloneAndCanBe
     ASSERT_TRUE(removeLast(stock, errors)) << errors.Display().toStdString();
     EXPECT_EQ(changedRows(before, rowsOf(stock, journalBase)), QStringList());
     EXPECT_EQ(bookProblems() + rowsBelowZero(stock), QStringList());
+}
+
+// Seed 92005: a payment over-paid the note and paid its own over-payment
+// fee of 200.00; a later payment of the same day paid a charge due before
+// that fee and an over-payment of its own, 200.00 in all. Taking it back
+// took back the first payment's 200.00 row instead of its own, so the fee
+// stood open again while the first payment's line still paid it, and a
+// payment dated two days before the fee paid it a second time.
+TEST_F(PaymentRemovalTest, TakingBackAPaymentLeavesTheRowsAnotherPaymentOfItsDayPaid)
+{
+    Terms terms;
+    terms.sold = QDate(2026, 3, 6);
+    terms.price = 1696.41;
+    terms.financed = 972.07;
+    terms.count = 24;
+    terms.payment = 42.21;
+    terms.paymentPT = 42.21;
+    terms.perYear = 52;
+    terms.apr = 0.1736;
+    terms.firstDue = terms.sold.addDays(14);
+    const qint32 stock = sellNote(u"1FTFW1ET5DE092005"_s, terms);
+    const qint32 journalBase = lastJournalId();
+    qevClsErrorMsgs errors;
+    const auto pay = [&](const QDate& date, double amount) {
+        bookLateFee(stock, date);
+        return payOn(stock, date, amount, errors);
+    };
+    ASSERT_TRUE(pay(QDate(2026, 3, 20), 1100.00)) << errors.Display().toStdString();
+    ASSERT_TRUE(pay(QDate(2026, 5, 6), 200.00)) << errors.Display().toStdString();
+    ASSERT_TRUE(chargeOn(stock, QDate(2026, 4, 25), 58.47, errors));
+    const QStringList before = rowsOf(stock, journalBase);
+    ASSERT_TRUE(pay(QDate(2026, 5, 6), 200.00)) << errors.Display().toStdString();
+    ASSERT_TRUE(removeLast(stock, errors)) << errors.Display().toStdString();
+    EXPECT_EQ(changedRows(before, rowsOf(stock, journalBase)), QStringList());
+    ASSERT_TRUE(pay(QDate(2026, 5, 4), 200.00)) << errors.Display().toStdString();
+    EXPECT_EQ(overpaidInvoices(stock) + bookProblems() + rowsBelowZero(stock), QStringList());
 }

@@ -10,6 +10,7 @@
 #include "payments/qevClsClosedAmountList.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentGroupList.h"
 #include "payments/qevClsPaymentLine.h"
 #include "payments/qevClsPaymentLineList.h"
 #include "payments/qevClsPaymentList.h"
@@ -19,6 +20,7 @@
 #include "support/FakeGridSink.h"
 
 #include <QDomElement>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace qevClsPaymentRecordsTestSupport {
@@ -172,16 +174,61 @@ TEST(qevClsPaymentRecords, APaymentIsRemovedByItsKeyOrItsPosition)
     ASSERT_NE(list.addPayment(oneLine(2, 5, 12, storedInvoice(4)), false), nullptr);
     EXPECT_EQ(list.Count(), 3);
 
-    // A key the list does not hold removes nothing; nor does an unkeyed
-    // payment answer to a key.
-    list.Remove(QStringLiteral("99 1"));
-    EXPECT_EQ(list.Count(), 3);
+    // A key the list does not hold reaches the caller as an error and
+    // removes nothing; nor does an unkeyed payment answer to a key.
     qevClsPaymentList unkeyed;
     unkeyed.addPayment(oneLine(1, 30, 12, storedInvoice(1)), true);
-    unkeyed.Remove(QStringLiteral("12 1"));
+    const QList<std::function<void()>> missing{
+        [&] { list.Remove(QStringLiteral("99 1")); },
+        [&] { list.item(QStringLiteral("99 1")); },
+        [&] { list.Remove(4); },
+        [&] { list.item(0); },
+        [&] { unkeyed.Remove(QStringLiteral("12 1")); },
+        [&] { unkeyed.item(2); },
+        [&] { list.item(1)->list->item(QStringLiteral("77")); },
+        [&] { list.item(1)->list->Remove(QStringLiteral("77")); },
+        [&] { list.item(1)->list->Remove(9); },
+        [] { qevClsClosedAmountList().item(1); },
+        [] { qevClsClosedAmountList().Remove(1); },
+    };
+    for (qsizetype i = 0; i < missing.size(); ++i) {
+        try {
+            missing[i]();
+            ADD_FAILURE() << "case " << i << " passed in silence";
+        } catch (const RaisedError& error) {
+            EXPECT_EQ(error.number(), RaisedError::SubscriptOutOfRange) << "case " << i;
+        }
+    }
+    EXPECT_EQ(list.Count(), 3);
+    EXPECT_EQ(list.item(QStringLiteral("14 1")), list.item(2));
+    EXPECT_EQ(list.item(1)->list->item(QStringLiteral("1")), list.item(1)->list->item(1));
     EXPECT_EQ(unkeyed.Count(), 1);
     unkeyed.Remove(1);
     EXPECT_EQ(unkeyed.Count(), 0);
+}
+
+TEST(qevClsPaymentRecords, AddKeepsTheCallersOwnRecordObjects)
+{
+    auto lines = std::make_shared<qevClsPaymentLineList>();
+    lines->Add(-1, 25, storedInvoice(1), false);
+    auto way = std::make_shared<qevClsWayPaid>();
+    way->setId(2);
+    auto account = std::make_shared<qevClsAccount>();
+    account->id = 12;
+    qevClsPaymentList list;
+    const auto added =
+        list.Add(7, lines, 30, nullptr, nullptr, QStringLiteral("QB-1"), nullptr, way, account,
+                 QDate(2026, 3, 15), nullptr, nullptr, nullptr, nullptr, 0, false);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->list.ptr(), lines);
+    EXPECT_EQ(added->wayPaid.ptr(), way);
+    EXPECT_EQ(added->fromAccount.ptr(), account);
+    EXPECT_EQ(added->id, 7);
+    EXPECT_EQ(added->depositId, 0);
+    EXPECT_EQ(added->qbid, QStringLiteral("QB-1"));
+    EXPECT_EQ(added->paymentDate, QDate(2026, 3, 15));
+    EXPECT_NEAR(added->totalPayment, 30, 0.005);
+    EXPECT_EQ(list.item(QStringLiteral("12 2")), added);
 }
 
 TEST(qevClsPaymentRecords, TheChangeGoesToTheSmallestCashCheckOrMoneyOrder)
@@ -381,4 +428,29 @@ TEST(qevClsPaymentRecords, TheReceiptViewsListOnePaymentARow)
     LanguageSwitch::setSpanish(false);
     EXPECT_EQ(spanish.text(0, 2), QStringLiteral("Cantidad"));
     EXPECT_EQ(spanish.rowCount(), 3);
+}
+
+TEST(qevClsPaymentRecords, AGroupListAddsANewGroupSharingTheGivenOnesRecords)
+{
+    auto given = std::make_shared<qevClsPaymentGroup>();
+    given->id = 9;
+    given->remark = QStringLiteral("Trade in paid off from new deal");
+    given->placePaid = QStringLiteral("2");
+    given->transactionID = 4;
+    given->clientInfoOnly = true;
+    given->payerDisplay = QStringLiteral("Dana Rivera");
+    qevClsPaymentGroupList groups;
+    groups.addGroup(given);
+    ASSERT_EQ(groups.Count(), 1);
+    const auto added = groups.shared(1);
+    EXPECT_NE(added, given);
+    EXPECT_EQ(added->id, 9);
+    EXPECT_EQ(added->remark, given->remark);
+    EXPECT_EQ(added->placePaid, QStringLiteral("2"));
+    EXPECT_EQ(added->transactionID, 4);
+    EXPECT_EQ(added->paymentList.ptr(), given->paymentList.ptr());
+    EXPECT_EQ(added->cust.ptr(), given->cust.ptr());
+    EXPECT_EQ(added->discountAccount.ptr(), given->discountAccount.ptr());
+    EXPECT_FALSE(added->clientInfoOnly);
+    EXPECT_TRUE(added->payerDisplay.isEmpty());
 }

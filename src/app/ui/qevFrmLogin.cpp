@@ -2,6 +2,7 @@
 
 #include "app/CountyImageSwap.h"
 #include "common/qevClsErrorMsgs.h"
+#include "controls/fuvModControls.h"
 #include "db/fuvModVersion.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
@@ -13,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -79,7 +81,10 @@ qevFrmLogin::qevFrmLogin(qevClsVoreClient& client, QWidget* parent)
     m_cboID->installEventFilter(this);
     m_cboID->lineEdit()->installEventFilter(this);
 
-    setCaptions(fuvModVersion::isSpanish());
+    if (fuvModVersion::isSpanish())
+        SetSpanish();
+    else
+        setCaptions(false);
     fillUsers();
     Module1::disableCloseMenu(this, true);
 
@@ -108,6 +113,15 @@ void qevFrmLogin::fillUsers()
 
 bool qevFrmLogin::eventFilter(QObject* watched, QEvent* event)
 {
+    // Entering the user box opens its list (once the focus has settled, its
+    // own list giving the focus back is no entry) with the ordinary pointer.
+    if (watched == m_cboID && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        unsetCursor();
+        QMetaObject::invokeMethod(
+            m_cboID, [list = m_cboID] { fuvModControls::dropDownCombo(list); },
+            Qt::QueuedConnection);
+    }
     // Leaving the user box completes what was typed with the first user
     // that fits, or empties it.
     if (watched == m_cboID && event->type() == QEvent::FocusOut)
@@ -167,13 +181,23 @@ void qevFrmLogin::checkLogin()
 void qevFrmLogin::spanishClicked(bool spanish)
 {
     fuvModVersion::setSpanish(spanish);
-    setCaptions(spanish);
-    const QString folder = DataFolder::current().path();
     if (spanish)
-        CountyImageSwap::toSpanish(folder);
+        SetSpanish();
     else
-        CountyImageSwap::toEnglish(folder);
+        SetEnglish();
     m_cboID->setFocus();
+}
+
+void qevFrmLogin::SetSpanish()
+{
+    setCaptions(true);
+    CountyImageSwap::toSpanish(DataFolder::current().path());
+}
+
+void qevFrmLogin::SetEnglish()
+{
+    setCaptions(false);
+    CountyImageSwap::toEnglish(DataFolder::current().path());
 }
 
 void qevFrmLogin::setCaptions(bool spanish)

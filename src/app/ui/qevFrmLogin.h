@@ -25,6 +25,10 @@ public:
 
     // Refills the user list from the database.
     void fillUsers();
+    // The captions in one language, then the county-of-title-issuance
+    // images of the program folder swapped to it.
+    void SetSpanish();
+    void SetEnglish();
 
 signals:
     // A log-in passed every check; the login window has closed.

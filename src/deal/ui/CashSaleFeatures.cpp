@@ -9,11 +9,13 @@
 #include "deal/CashSaleRates.h"
 #include "deal/FacadePayoffSource.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "deal/qevClsItemizedCharges.h"
 #include "deal/ui/qevFrmBOSSaleInfo.h"
 #include "deal/ui/qevFrmChangeStatus.h"
 #include "deal/ui/qevFrmDriveOut.h"
 #include "deal/ui/qevFrmPayoff.h"
+#include "inventory/DealSearchArguments.h"
 #include "inventory/DealSearchPort.h"
 #include "inventory/PickerReceivers.h"
 #include "inventory/RecordPickerServices.h"
@@ -85,9 +87,37 @@ bool acceptsWarnings(qevClsVoreClient& client, qint32 stockNumber, qint32 user,
            MessageBox::Answer::Yes;
 }
 
+// A drive-out's one check: whether a note deal on the car's VIN was
+// repossessed less than 10 days ago; false when the user stops. A failed
+// search is told and the drive-out goes on.
+bool acceptsDriveOut(qevClsVoreClient& client, const QString& vin, qevClsErrorMsgs& errors)
+{
+    DealSearchArguments recent;
+    recent.Vin = vin;
+    recent.isSold = true;
+    recent.ignoreZero = true;
+    recent.showNoteDealsOnly = true;
+    recent.lessThan10SinceRepo = true;
+    std::shared_ptr<qevClsDealList> deals =
+        DealSearchPort::overFacade(client)->getDealList(errors, recent, nullptr);
+    if (!errors.isEmpty()) {
+        MessageBox::show(CashSaleFeatures::carCheckFailed(errors.Display(), false), QString());
+        return true;
+    }
+    if (!deals || deals->Count() == 0)
+        return true;
+    return MessageBox::show(QStringLiteral("This car was repossessed less than 10 days ago.\r\n"
+                                           "You may not sell this vehicle at this time. \r\n"
+                                           "Do you wish to proceed?"),
+                            QStringLiteral("Confirmation Required."),
+                            MessageBox::Buttons::YesNo) == MessageBox::Answer::Yes;
+}
+
 // A car's prepared cash sale: the contract settings' fees and taxes and the
-// deposits held on it. None when the user stops at the deposit question.
-std::shared_ptr<qevClsDeal> preparedSale(qint32 stockNumber, VehicleDeposits& deposits)
+// deposits held on it. None when the user stops at the deposit question
+// (a drive-out asks none).
+std::shared_ptr<qevClsDeal> preparedSale(qint32 stockNumber, VehicleDeposits& deposits,
+                                         bool askAboutDeposits)
 {
     auto deal = std::make_shared<qevClsDeal>();
     qevClsErrorMsgs errors;
@@ -105,8 +135,9 @@ std::shared_ptr<qevClsDeal> preparedSale(qint32 stockNumber, VehicleDeposits& de
         MessageBox::error(failure.description());
         return nullptr;
     }
-    if (deposits.Count() > 0 && !MessageBox::confirm(QStringLiteral(
-                                    "A deposit exists on this account, do you wish to continue?")))
+    if (askAboutDeposits && deposits.Count() > 0 &&
+        !MessageBox::confirm(
+            QStringLiteral("A deposit exists on this account, do you wish to continue?")))
         return nullptr;
     double total = 0;
     for (const VehicleDeposits::Row& row : deposits.rows())
@@ -141,6 +172,21 @@ public:
     std::shared_ptr<qevClsDeal> deal;
     qint32 stock = -1;
 };
+
+// The VIN of the car picked: the deal handed on carries it; a car handed to
+// the bill of sale is read by its stock number.
+QString vinOf(const CashSalePick& pick, qint32 stock)
+{
+    if (pick.deal)
+        return pick.deal->car().Vin();
+    qevClsCar car;
+    try {
+        car.fromStock(stock);
+    } catch (const DbException& failure) {
+        MessageBox::error(failure.description());
+    }
+    return car.Vin();
+}
 
 // Runs the find-vehicle window under the action code for the purpose.
 void runFinder(qevFrmMainForm& form, qint32 action, const QString& purpose,
@@ -202,11 +248,17 @@ std::shared_ptr<qevClsDeal> chosenSale(qevFrmMainForm& form, qint32 findAction,
     else
         targets.deals.remove(CashSaleFeatures::driveOutResults);
     const qint32 stock = pick.deal ? pick.deal->stocknum() : pick.stock;
-    if (stock == -1 || stock == 0 ||
-        !acceptsWarnings(form.client(), stock, form.numUserID(), errors,
+    if (stock == -1 || stock == 0)
+        return nullptr;
+    if (findAction == CashSaleFeatures::driveOutFind) {
+        if (!acceptsDriveOut(form.client(), vinOf(pick, stock), errors))
+            return nullptr;
+        return preparedSale(stock, deposits, false);
+    }
+    if (!acceptsWarnings(form.client(), stock, form.numUserID(), errors,
                          findAction == CashSaleFeatures::cashDealFind))
         return nullptr;
-    return preparedSale(stock, deposits);
+    return preparedSale(stock, deposits, true);
 }
 
 } // namespace CashSaleFeaturesParts

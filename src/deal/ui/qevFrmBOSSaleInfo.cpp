@@ -4,6 +4,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 #include "db/fuvModVersion.h"
 #include "deal/CashSaleEntry.h"
 #include "deal/CashSalePrintouts.h"
@@ -34,6 +35,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -483,7 +485,8 @@ std::shared_ptr<qevClsPerson>& qevFrmBOSSaleInfo::customer(int tab)
 void qevFrmBOSSaleInfo::watchFocus()
 {
     for (QWidget* watched : std::initializer_list<QWidget*>{
-             m_numPrice->textBox(), m_cmdPrintPreview, m_numTradeInYear->textBox()})
+             m_numPrice->textBox(), m_cmdPrintPreview, m_numTradeInYear->textBox(),
+             m_cboTradeInMake, m_cboTradeInModel, m_cboTradeInBody, m_cboTradeInTitle})
         watched->installEventFilter(this);
     for (const auto& tab : m_tabs)
         for (QLineEdit* masked :
@@ -500,6 +503,12 @@ bool qevFrmBOSSaleInfo::eventFilter(QObject* watched, QEvent* event)
         m_tabVehicalInformation->setCurrentIndex(1);
     else if (watched == m_numTradeInYear->textBox())
         m_tabVehicalInformation->setCurrentIndex(2);
+    // A trade-in pick list opens as it is entered, once the focus has settled
+    // (its own list giving the focus back is no entry).
+    if (auto* list = qobject_cast<QComboBox*>(watched);
+        list && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        QMetaObject::invokeMethod(
+            list, [list] { fuvModControls::dropDownCombo(list); }, Qt::QueuedConnection);
     for (int tab = 0; tab < int(m_tabs.size()); ++tab) {
         if (watched == m_tabs[tab]->mskBuyerSSN) {
             m_tabVehicalInformation->setCurrentIndex(0);

@@ -4,6 +4,7 @@
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "db/Module1.h"
+#include "deal/CashSaleEntry.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsTradeIn.h"
 #include "deal/qevClsTradeInList.h"
@@ -337,7 +338,7 @@ void qevFrmBOSSaleInfo::addTradeIn()
     car->setDealerSource(dealer);
     qevClsTitle& title = car->Title();
     title.setTitleType(m_cboTradeInTitle->currentText());
-    AddCarEntry::fillTitleIn(title, idOf(m_cboTradeInTitle), QDate::currentDate());
+    CashSaleEntry::titleTradeIn(title, idOf(m_cboTradeInTitle), QDate::currentDate());
     title.setRemarks(m_txtTradeInTitleRemarks->text());
     qevClsTradeIn tradeIn;
     tradeIn.setTheTradeIn(car);

@@ -10,6 +10,7 @@
 #include "accounting/qevClsFee.h"
 #include "accounting/qevClsFeeList.h"
 #include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionList.h"
 #include "common/LanguageSwitch.h"
 #include "common/ValueText.h"
@@ -490,10 +491,11 @@ void qevFrmQueryResults::buildCashedCheckFrame()
 {
     QGroupBox* frame = emptyFrame("fmeTransaction", QStringLiteral("Cashed Check"));
     auto* form = new QFormLayout(frame);
-    const std::pair<const char*, const char*> fields[] = {{"txtCheckDate", "Date"},
+    const std::pair<const char*, const char*> fields[] = {{"txtTransactionCustomer", "Name"},
+                                                          {"txtCheckNumber", "checkNum"},
+                                                          {"txtCheckDate", "Date"},
                                                           {"txtCheckAmount", "Amount"},
-                                                          {"txtCheckName", "Name"},
-                                                          {"txtCheckLocation", "Location"}};
+                                                          {"txtTransactionAccount", "Account"}};
     for (const auto& [name, caption] : fields) {
         auto* value = named(new QLabel(frame), name);
         m_values.insert(value->objectName(), value);
@@ -529,10 +531,11 @@ void qevFrmQueryResults::showCashedCheck(int row)
     const auto check = m_cashedChecks->item(row);
     if (!check)
         return;
+    label("txtTransactionCustomer", check->custCasher().FullName(false));
+    label("txtCheckNumber", check->CheckNumber);
     label("txtCheckDate", ValueText::fromDate(check->CashedCheckDate().date()));
     label("txtCheckAmount", qevFrmQueryResultsParts::number(check->amount()));
-    label("txtCheckName", check->casher());
-    label("txtCheckLocation", check->location);
+    label("txtTransactionAccount", check->Transaction().account().acctName);
 }
 
 void qevFrmQueryResults::buildRecieptFrame()
@@ -1105,6 +1108,7 @@ void qevFrmQueryResults::ok()
     chosen.txtCarDescription = m_txtCarDescription->text();
     chosen.txtAccountName = m_values.value(QStringLiteral("txtAccountName"))->text();
     chosen.txtFeeAccount = m_values.value(QStringLiteral("txtFeeAccount"))->text();
+    chosen.txtTransactionAccount = m_values.value(QStringLiteral("txtTransactionAccount"))->text();
     chosen.deals = m_deals;
     chosen.deposits = m_deposits;
     chosen.persons = m_persons;
@@ -1121,11 +1125,17 @@ void qevFrmQueryResults::ok()
     chosen.refunds = m_refunds;
     if (!handOff.check(chosen))
         return;
+    // The hourglass is this window's own: a window the hand-off opens
+    // modally shows the ordinary pointer.
     disabled = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    setCursor(Qt::WaitCursor);
+    // The edit window is worked in alone: the picker stays loaded and busy
+    // behind it, hidden, and closes after it.
+    if (m_action == RecordPickerCodes::resultsEdit)
+        hide();
     ProgressBarSink progress(m_prgProgress);
     const RecordPickerHandOff::Outcome outcome = handOff.handOff(chosen, &progress);
-    QApplication::restoreOverrideCursor();
+    unsetCursor();
     disabled = false;
     switch (outcome) {
     case RecordPickerHandOff::Outcome::Close:

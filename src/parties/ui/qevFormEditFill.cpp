@@ -1,10 +1,10 @@
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
-#include "controls/fuvModControls.h"
 #include "inventory/EditWindowFields.h"
 #include "parties/qevClsCompany.h"
 #include "parties/ui/PartyBoxes.h"
 #include "parties/ui/qevFormEdit.h"
+#include "printing/ui/Module1Windows.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,15 +16,12 @@
 #include <QTabWidget>
 
 namespace qevFormEditFillSteps {
-// A stored value selects the entry of its whole text, case ignored; a value
-// the list does not hold leaves the list as it was.
+// A stored value selects the first entry it matches as a pattern, case
+// ignored; a value no entry matches leaves the list as it was.
 void select(QComboBox* list, const std::optional<QString>& text)
 {
-    if (!text)
-        return;
-    const int found = fuvModControls::findComboText(list, *text);
-    if (found >= 0)
-        list->setCurrentIndex(found);
+    if (text)
+        Module1::findListItem(list, *text, false, false);
 }
 
 void set(QLineEdit* box, const std::optional<QString>& text)
@@ -163,9 +160,11 @@ void qevFormEdit::applyCustomerFields(const EditWindowFields& f)
         }
     }
     if (f.auctionBuyer) {
+        setAuctionBuyer(f.auctionBuyer);
+    } else if (f.auctionBuyerShown) {
         auto company = std::make_shared<qevClsCompany>();
-        company->companyid = f.auctionBuyer->companyid;
-        company->companyName = f.auctionBuyer->companyName;
+        company->companyid = f.auctionBuyerShown->companyid;
+        company->companyName = f.auctionBuyerShown->companyName;
         setAuctionBuyer(company);
     }
 }

@@ -41,19 +41,16 @@ bool isFullPhone(const QString& number)
     return full.match(number).hasMatch();
 }
 
-// Only a complete SSN is looked up, and only the person holding exactly that
-// SSN counts: a partial or empty box would fill the fields from a stranger.
+// The one stored person whose SSN begins with the box's text as shown (its
+// dashes and any "_" included); nothing when none or several do.
 std::shared_ptr<qevClsPerson> personWithSsn(const QLineEdit* box)
 {
-    if (!fuvModControls::isMaskComplete(box))
-        return nullptr;
     qevClsPersonList found;
     found.setSSN(box->displayText());
     found.fillPersonList();
-    for (const auto& person : found.NewEnum())
-        if (person->SSN() == box->displayText())
-            return person;
-    return nullptr;
+    if (found.Count() != 1)
+        return nullptr;
+    return found.item(1);
 }
 } // namespace qevFormEditRulesText
 

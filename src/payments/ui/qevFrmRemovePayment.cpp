@@ -119,7 +119,7 @@ void qevFrmRemovePayment::setPayment(std::shared_ptr<qevClsDeal> deal,
     m_txtpaymentFrom->setText(m_group->cust->FullName(false));
     ListWidgetSink list(m_lstPayment);
     m_group->paymentList->addToList(list);
-    const auto first = m_group->paymentList->item(1);
+    const auto first = m_group->paymentList->Count() > 0 ? m_group->paymentList->item(1) : nullptr;
     if (first && first->Change->total() > 0) {
         // A stored change transaction knows its account by id only.
         qevClsAccount& account = first->Change->account();
