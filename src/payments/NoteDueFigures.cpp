@@ -1,6 +1,7 @@
 #include "payments/NoteDueFigures.h"
 
 #include "common/EmptyDates.h"
+#include "common/LanguageSwitch.h"
 #include "common/fuvModMath.h"
 
 #include <QLocale>
@@ -52,7 +53,11 @@ NoteDueFigures::NoteDueFigures(const Owed& given, const QDate& today) : m_owed(i
 
 QString NoteDueFigures::behindAheadCaption() const
 {
-    return behind() ? QStringLiteral("Amount behind") : QStringLiteral("Amount paid ahead");
+    // "Amount behind" reads the same in Spanish.
+    if (behind())
+        return QStringLiteral("Amount behind");
+    return LanguageSwitch::isSpanish() ? QStringLiteral("Cantidad a pagar")
+                                       : QStringLiteral("Amount paid ahead");
 }
 
 double NoteDueFigures::amountBehindAhead() const

@@ -26,6 +26,7 @@ public:
     // True when nothing is due now and the next payment is shown.
     bool nextPayment() const { return m_nextPayment; }
     bool behind() const { return m_owed.behindAhead < 0; }
+    // In the language of the switch at the time of asking.
     QString behindAheadCaption() const;
     double amountBehindAhead() const;
     // The date shown as due; invalid when the frame keeps what it showed.

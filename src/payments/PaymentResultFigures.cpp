@@ -1,5 +1,6 @@
 #include "payments/PaymentResultFigures.h"
 
+#include "common/LanguageSwitch.h"
 #include "common/fuvModMath.h"
 
 #include <cmath>
@@ -62,5 +63,9 @@ PaymentResultFigures PaymentResultFigures::afterRemoval(const After& given)
 
 QString PaymentResultFigures::behindAheadCaption() const
 {
+    // A past-due account keeps the label's own caption in either language.
+    if (LanguageSwitch::isSpanish())
+        return m_prepaid ? QStringLiteral("Pago adelantado")
+                         : QStringLiteral("Mas cantidad atrasada");
     return m_prepaid ? QStringLiteral("Less Prepaid of") : QStringLiteral("Plus Past Due Of");
 }

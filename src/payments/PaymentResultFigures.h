@@ -22,6 +22,7 @@ public:
     double nextPaymentShown() const { return m_next; }
     double nextPaymentAmount() const { return m_total; }
     bool prepaid() const { return m_prepaid; }
+    // In the language of the switch at the time of asking.
     QString behindAheadCaption() const;
     double behindAheadShown() const { return m_behindAhead; }
 

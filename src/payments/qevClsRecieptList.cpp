@@ -238,6 +238,11 @@ void qevClsRecieptList::Remove(qint32 index)
     m_rows.removeAt(index);
 }
 
+void qevClsRecieptList::Remove(const QString& key)
+{
+    m_rows.removeKey(key);
+}
+
 QList<QSharedPointer<qevClsReciept>> qevClsRecieptList::rows() const
 {
     return m_rows.items();

@@ -47,6 +47,7 @@ public:
     QSharedPointer<qevClsReciept> item(const QString& key) const;
     qint32 Count() const;
     void Remove(qint32 index);
+    void Remove(const QString& key);
     QList<QSharedPointer<qevClsReciept>> rows() const;
 
     // Runs the search and adds its rows (ordered by payment date); throws

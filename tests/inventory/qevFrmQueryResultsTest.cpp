@@ -19,6 +19,7 @@
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
+#include "deal/qevModDealList.h"
 #include "inventory/EditWindowFields.h"
 #include "inventory/PickedRecords.h"
 #include "inventory/RecordPickerTargets.h"
@@ -49,8 +50,10 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <tuple>
 #include <vector>
 
@@ -125,6 +128,10 @@ protected:
 // names, the title's type and date inside their own frame.
 TEST_F(QueryResultsWindowTest, TheVehiclePanelSpeaksSpanish)
 {
+    // The deal list's column headings are made once per run, in the language
+    // in force at first use: make them in English here so that switching to
+    // Spanish leaves no Spanish headings behind for the tests that follow.
+    std::ignore = qevModDealList::getColumnHeadings();
     LanguageSwitch::setSpanish(true);
     auto results = resultsFor(5);
     results->SetSpanish();
@@ -210,6 +217,39 @@ TEST_F(QueryResultsWindowTest, ThePanelShowsTheChosenRow)
     EXPECT_TRUE(value(*results, "lblCustInfo").contains(QStringLiteral("Rivera")));
     EXPECT_EQ(results->numStockNum(), double(retail));
     saveWindowScreenshot(*results, QStringLiteral("qevFrmQueryResults.png"));
+}
+
+// Every column is wide enough for its heading and for its widest cell,
+// counting the room the style keeps around a heading and around a cell's text.
+TEST_F(QueryResultsWindowTest, EveryColumnShowsItsHeadingAndItsCellsWhole)
+{
+    auto results = resultsFor(5);
+    auto* grid = child<QTableWidget>(*results, "grdResults");
+    const QHeaderView* header = grid->horizontalHeader();
+    const int cellPadding =
+        2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1) +
+        (grid->showGrid() ? 1 : 0);
+    const int headingPadding =
+        2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    const auto expectWhole = [&](const char* view) {
+        const QFontMetrics cellFont(grid->font());
+        const QFontMetrics headingFont(header->font());
+        for (int column = 0; column < grid->columnCount(); ++column) {
+            const QString heading = grid->horizontalHeaderItem(column)->text();
+            int needed = headingFont.horizontalAdvance(heading) + headingPadding;
+            for (int row = 0; row < grid->rowCount(); ++row) {
+                if (const QTableWidgetItem* cell = grid->item(row, column))
+                    needed =
+                        std::max(needed, cellFont.horizontalAdvance(cell->text()) + cellPadding);
+            }
+            EXPECT_GE(grid->columnWidth(column), needed) << view << ": " << heading.toStdString();
+        }
+    };
+    expectWhole("starting columns");
+    for (const char* item : {"mnuShowTitle", "mnuDealType", "mnuBuyDate", "mnuSellPrice"})
+        results->findChild<QAction*>(QString::fromLatin1(item))->trigger();
+    expectWhole("more columns");
+    saveWindowScreenshot(*results, QStringLiteral("qevFrmQueryResults-columns.png"));
 }
 
 TEST_F(QueryResultsWindowTest, HiddenPricesShowTheActualCashValueUnderItsOwnCaption)

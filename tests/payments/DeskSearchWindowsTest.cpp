@@ -1,5 +1,6 @@
 #include "DeskWindowHelpers.h"
 #include "FakeDeskNavigator.h"
+#include "common/LanguageSwitch.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
 #include "payments/ui/qevFrmSearchReciepts.h"
@@ -12,6 +13,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -75,6 +78,24 @@ TEST_F(DeskSearchWindowsTest, TheReceiptSearchShowsWhatItFindsOrSaysNothingWasFo
     EXPECT_TRUE(child<QCheckBox>(window, "chkUseAmount")->isChecked());
     QTest::mouseClick(child<QPushButton>(window, "cmdSearch"), Qt::LeftButton);
     EXPECT_EQ(lastBox(), QStringLiteral("Error.: No reciepts found!"));
+}
+
+// With the Spanish switch every caption of the table is Spanish.
+TEST_F(DeskSearchWindowsTest, TheTransferWindowTakesItsSpanishCaptions)
+{
+    using DeskWindowHelpers::child;
+    LanguageSwitch::setSpanish(true);
+    qevFrmTransferDeposit window(client, navigator, 1);
+    LanguageSwitch::setSpanish(false);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Transferir Depósito"));
+    EXPECT_EQ(child<QPushButton>(window, "cmdChooseDeposit")->text(),
+              QStringLiteral("Elija el Vehiculo del Depósito"));
+    EXPECT_EQ(child<QCheckBox>(window, "chkNODeal")->text(),
+              QStringLiteral("No aplicar este Depósito a ningún vehiculo"));
+    EXPECT_EQ(child<QGroupBox>(window, "fmeCar")->title(),
+              QStringLiteral("Transferir Depósito al Vehiculo"));
+    EXPECT_EQ(child<QLabel>(window, "lblNoCar")->text(), QStringLiteral("No Vehiculo Elegido"));
+    EXPECT_EQ(child<QPushButton>(window, "cmdExit")->text(), QStringLiteral("Cancelar"));
 }
 
 TEST_F(DeskSearchWindowsTest, ADepositIsMovedOnlyWhenDepositAndCarAreChosen)

@@ -1,6 +1,7 @@
 #include "payments/NoteDueFigures.h"
 
 #include "common/EmptyDates.h"
+#include "common/LanguageSwitch.h"
 
 #include <gtest/gtest.h>
 
@@ -92,4 +93,16 @@ TEST(NoteDueFigures, AFloatingRemainderDoesNotMakeAnEvenAccountBehind)
     EXPECT_EQ(figures.dateDue(), QDate(2026, 4, 1));
     EXPECT_EQ(figures.noteAmountText(), QStringLiteral("250.00"));
     EXPECT_EQ(figures.amountBehindAhead(), 0.0);
+}
+
+// With the Spanish switch an account paid ahead reads "Cantidad a pagar";
+// "Amount behind" is the same in both languages.
+TEST(NoteDueFigures, TheCaptionFollowsTheLanguageSwitch)
+{
+    LanguageSwitch::setSpanish(true);
+    EXPECT_EQ(NoteDueFigures(owed(0, 250, 12.34), kToday).behindAheadCaption(),
+              QStringLiteral("Cantidad a pagar"));
+    EXPECT_EQ(NoteDueFigures(owed(250, 0, -50), kToday).behindAheadCaption(),
+              QStringLiteral("Amount behind"));
+    LanguageSwitch::setSpanish(false);
 }

@@ -1,5 +1,7 @@
 #include "payments/PaymentResultFigures.h"
 
+#include "common/LanguageSwitch.h"
+
 #include <gtest/gtest.h>
 
 // The figures of the Payment Results frame.
@@ -63,4 +65,26 @@ TEST(PaymentResultFigures, AFloatingRemainderIsTakenToTheCentFirst)
         EXPECT_EQ(figures.behindAheadCaption(), QStringLiteral("Less Prepaid of")) << removal;
         EXPECT_NEAR(figures.nextPaymentAmount(), 250, 0.001) << removal;
     }
+}
+
+// With the Spanish switch a prepaid account reads "Pago adelantado"; a past
+// due one keeps the label's Spanish caption.
+TEST(PaymentResultFigures, TheCaptionFollowsTheLanguageSwitch)
+{
+    const struct {
+        double behindAhead;
+        bool spanish;
+        QString caption;
+    } cases[] = {
+        {10, true, QStringLiteral("Pago adelantado")},
+        {0, true, QStringLiteral("Pago adelantado")},
+        {-40, true, QStringLiteral("Mas cantidad atrasada")},
+        {10, false, QStringLiteral("Less Prepaid of")},
+    };
+    for (const auto& c : cases) {
+        LanguageSwitch::setSpanish(c.spanish);
+        const auto figures = PaymentResultFigures::afterPayment({250, 250, 0, c.behindAhead});
+        EXPECT_EQ(figures.behindAheadCaption(), c.caption) << c.behindAhead << " " << c.spanish;
+    }
+    LanguageSwitch::setSpanish(false);
 }

@@ -5,6 +5,7 @@
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
+#include "common/LanguageSwitch.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
@@ -22,6 +23,7 @@
 #include "support/WindowScreenshot.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -115,8 +117,13 @@ TEST_F(ReceivePaymentWindowTest, ANotePaymentIsPostedAndTakenBackOnAFreshDatabas
 
     boxes.clear();
     const int releasedBefore = releases();
+    auto* paymentMade = DeskWindowHelpers::child<QLabel>(window, "lblPaymentMAde");
+    ASSERT_NE(paymentMade, nullptr);
+    EXPECT_TRUE(paymentMade->isHidden());
     press(window, "cmdMakePayment");
     ASSERT_EQ(window.visibleFrame(), 3) << lastBox().toStdString();
+    EXPECT_FALSE(paymentMade->isHidden());
+    EXPECT_EQ(paymentMade->text(), QStringLiteral("Payment  Made"));
     EXPECT_NE(window.postedGroupId(), -1);
     EXPECT_FALSE(window.tableLocked());
     EXPECT_TRUE(buyerLock(stock).toString().isEmpty());
@@ -141,6 +148,38 @@ TEST_F(ReceivePaymentWindowTest, ANotePaymentIsPostedAndTakenBackOnAFreshDatabas
     EXPECT_NEAR(again.frames()->totalDue(), dueBefore, 0.005);
     again.reject();
     EXPECT_TRUE(buyerLock(stock).toString().isEmpty());
+}
+
+// With the Spanish switch the window's captions are the Spanish ones, in
+// every frame.
+TEST_F(ReceivePaymentWindowTest, TheSpanishSwitchGivesEveryFrameItsSpanishCaptions)
+{
+    LanguageSwitch::setSpanish(true);
+    qevFrmMakePayment window(*client, navigator, 1);
+    LanguageSwitch::setSpanish(false);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Recibir Pago"));
+    const struct {
+        const char* control;
+        QString caption;
+    } cases[] = {
+        {"lblAmount", QStringLiteral("Cantidad")},
+        {"lblTotal", QStringLiteral("Pago Total")},
+        {"lblSalesperson", QStringLiteral("Vendedor")},
+        {"lblNoteDue", QStringLiteral("Proxima Nota de Pago")},
+        {"lblBehindorAhead", QStringLiteral("Mas cantidad atrasada")},
+        {"lblPaymentMAde", QStringLiteral("Pago Hecho")},
+        {"lblNoMiscDue0", QStringLiteral("No Cobros Extras en Proximo Pago")},
+        {"lblWaitingForInfo", QStringLiteral("Esperando Informacion")},
+    };
+    for (const auto& c : cases) {
+        const auto* label = DeskWindowHelpers::child<QLabel>(window, c.control);
+        ASSERT_NE(label, nullptr) << c.control;
+        EXPECT_EQ(label->text(), c.caption) << c.control;
+    }
+    EXPECT_EQ(DeskWindowHelpers::child<QPushButton>(window, "cmdCalculateChange")->text(),
+              QStringLiteral("Calcular Cambio"));
+    EXPECT_EQ(DeskWindowHelpers::child<QGroupBox>(window, "fmeResults")->title(),
+              QStringLiteral("Resultado de Pagos"));
 }
 
 // Enter in the way-paid list chooses the way typed there; it does not press

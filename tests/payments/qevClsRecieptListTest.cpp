@@ -93,6 +93,10 @@ TEST_F(RecieptListTest, PaymentsOfOneGroupInOneWayMergeAndRowsCarryTheirVehicle)
     EXPECT_EQ(list.item(QStringLiteral("Check2"))->payer, QStringLiteral("Acme Bob Smith"));
     EXPECT_NEAR(list.totalAmt(), 150 + 100 + 50 + 20 + 30 + 40 + 60 + 15 + 16, 0.005);
     EXPECT_NEAR(list.totalAmt(), list.totalAmt(), 0.005);
+    // A row goes by its key as well as by its index.
+    list.Remove(QStringLiteral("Check2"));
+    EXPECT_FALSE(list.item(QStringLiteral("Check2")));
+    EXPECT_EQ(list.Count(), 8);
 }
 
 TEST_F(RecieptListTest, EachFilterKeepsOnlyWhatItNames)

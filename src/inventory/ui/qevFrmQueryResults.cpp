@@ -740,11 +740,26 @@ void qevFrmQueryResults::fillGrid()
     const bool listWidths =
         m_toShow == RecordPickerCodes::FeeLayout || m_toShow == RecordPickerCodes::InvestmentLayout;
     m_grdResults->setColumnHidden(0, listWidths);
-    if (m_toShow != RecordPickerCodes::VehicleLayout && !listWidths)
+    if (m_toShow == RecordPickerCodes::VehicleLayout)
+        widenColumnsToContents();
+    else if (!listWidths)
         m_grdResults->resizeColumnsToContents();
     m_grdResults->setUpdatesEnabled(true);
     m_grdResults->blockSignals(false);
     m_filledLayout = m_toShow;
+}
+
+// The deal list sizes its columns by the width of their texts alone; a column
+// also needs the room the style keeps around its heading and its cells, so
+// none stays narrower than what the grid itself finds its contents need.
+void qevFrmQueryResults::widenColumnsToContents()
+{
+    for (int column = 0; column < m_grdResults->columnCount(); ++column) {
+        const int listed = m_grdResults->columnWidth(column);
+        m_grdResults->resizeColumnToContents(column);
+        if (m_grdResults->columnWidth(column) < listed)
+            m_grdResults->setColumnWidth(column, listed);
+    }
 }
 
 void qevFrmQueryResults::setDeallist(std::shared_ptr<qevClsDealList> deals,

@@ -147,6 +147,7 @@ private:
     QGroupBox* emptyFrame(const char* name, const QString& caption);
     void buildMenus();
     void fillGrid();
+    void widenColumnsToContents();
     // The search's column switches, check marks and enable switches,
     // without writing the grid.
     void chooseColumns(const VehicleSearch::Options& options, bool server);

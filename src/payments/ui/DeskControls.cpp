@@ -5,6 +5,7 @@
 #include "controls/TypedDateEntry.h"
 #include "platform/MessageBox.h"
 
+#include <QAbstractButton>
 #include <QDate>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -54,4 +55,18 @@ void DeskControls::paymentRemoved()
     MessageBox::show(spanish ? QStringLiteral("Pago Eliminado.")
                              : QStringLiteral("Payment removed."),
                      spanish ? QStringLiteral("Éxito") : QStringLiteral("Success!"));
+}
+
+void DeskControls::setCaptions(QWidget& window, std::initializer_list<Caption> captions)
+{
+    for (const Caption& caption : captions) {
+        QWidget* control = window.findChild<QWidget*>(QString::fromLatin1(caption.control));
+        const QString text = QString::fromUtf8(caption.text);
+        if (auto* label = qobject_cast<QLabel*>(control))
+            label->setText(text);
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->setText(text);
+        else if (auto* frame = qobject_cast<QGroupBox*>(control))
+            frame->setTitle(text);
+    }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <initializer_list>
 
 class QDateEdit;
 class QGroupBox;
@@ -26,6 +27,16 @@ QGroupBox* notice(const char* frameName, const char* labelName, const QString& t
                   QWidget* parent);
 // A grid the user reads and picks rows from, without headers of its own.
 QTableWidget* readOnlyGrid(const char* name, QWidget* parent);
+
+// One control's caption in the other language, by the control's name.
+struct Caption {
+    const char* control;
+    const char* text;
+};
+
+// Sets each named control's caption (label or button text, frame title);
+// controls not named keep theirs.
+void setCaptions(QWidget& window, std::initializer_list<Caption> captions);
 
 // The Yes/No question before a payment is taken back; the text in brackets
 // says which payment. True for Yes.

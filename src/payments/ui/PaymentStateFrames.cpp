@@ -1,5 +1,6 @@
 #include "payments/ui/PaymentStateFrames.h"
 
+#include "common/LanguageSwitch.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsArray.h"
@@ -142,29 +143,37 @@ PaymentStateFrames::PaymentStateFrames(QWidget* parent) : QWidget(parent)
     m_grdMiscAfterPayment = grid("grdMiscAfterPayment", results);
     m_fmeResultsMiscCover = cover("fmeResultsMiscCover", "lblNoMiscDue0",
                                   QStringLiteral("No Misc Due on Next payment"), results);
+    // "Payment  Made" heads the frame once a payment is posted (after a
+    // removal it stays hidden); lblDate0 repeats the next due date.
+    m_lblPaymentMAde =
+        named(new QLabel(QStringLiteral("Payment  Made"), results), "lblPaymentMAde");
+    m_lblPaymentMAde->hide();
+    m_lblDate0 = named(new QLabel(results), "lblDate0");
+    resultsGrid->addWidget(m_lblPaymentMAde, 0, 0);
+    resultsGrid->addWidget(m_lblDate0, 0, 1);
     resultsGrid->addWidget(
         named(new QLabel(QStringLiteral("Information for Next Payment"), results),
               "lblNextPaymentInformation"),
-        0, 0, 1, 4);
+        1, 0, 1, 4);
     resultsGrid->addWidget(
-        named(new QLabel(QStringLiteral("Next Payment of"), results), "lblNextPaymentOf"), 1, 0);
-    resultsGrid->addWidget(m_txtNextpaymnet, 1, 1);
-    resultsGrid->addWidget(named(new QLabel(QStringLiteral(" On"), results), "lblDueOn"), 1, 2);
-    resultsGrid->addWidget(m_txtDueOn, 1, 3);
-    resultsGrid->addWidget(m_lblBehindorAhead, 2, 0);
-    resultsGrid->addWidget(m_txtbehindorahead, 2, 1);
+        named(new QLabel(QStringLiteral("Next Payment of"), results), "lblNextPaymentOf"), 2, 0);
+    resultsGrid->addWidget(m_txtNextpaymnet, 2, 1);
+    resultsGrid->addWidget(named(new QLabel(QStringLiteral(" On"), results), "lblDueOn"), 2, 2);
+    resultsGrid->addWidget(m_txtDueOn, 2, 3);
+    resultsGrid->addWidget(m_lblBehindorAhead, 3, 0);
+    resultsGrid->addWidget(m_txtbehindorahead, 3, 1);
     resultsGrid->addWidget(
-        named(new QLabel(QStringLiteral("Next Payment Amount"), results), "lblTotalPayment"), 3, 0);
-    resultsGrid->addWidget(m_txtTotalPayment, 3, 1);
+        named(new QLabel(QStringLiteral("Next Payment Amount"), results), "lblTotalPayment"), 4, 0);
+    resultsGrid->addWidget(m_txtTotalPayment, 4, 1);
     resultsGrid->addWidget(named(new QLabel(QStringLiteral("Balance Due"), results), "lblBallance"),
-                           4, 0);
-    resultsGrid->addWidget(m_txtBallance, 4, 1);
+                           5, 0);
+    resultsGrid->addWidget(m_txtBallance, 5, 1);
     resultsGrid->addWidget(
         named(new QLabel(QStringLiteral("Plus Misc Fees Due on Next Payment"), results),
               "lblMiscFeesDueOnNextPayment"),
-        5, 0, 1, 4);
-    resultsGrid->addWidget(m_grdMiscAfterPayment, 6, 0, 1, 4);
-    resultsGrid->addWidget(m_fmeResultsMiscCover, 6, 0, 1, 4);
+        6, 0, 1, 4);
+    resultsGrid->addWidget(m_grdMiscAfterPayment, 7, 0, 1, 4);
+    resultsGrid->addWidget(m_fmeResultsMiscCover, 7, 0, 1, 4);
 
     QGroupBox* history = frame("fmeDepositHistory", QStringLiteral("Deposit History"));
     auto* historyGrid = new QGridLayout(history);
@@ -218,7 +227,9 @@ void PaymentStateFrames::showDue(const NoteDueFigures& figures, double contractP
     m_lblBehindAhead->setText(figures.behindAheadCaption());
     m_txtAmountBehind->setText(NoteDueFigures::plainMoney(figures.amountBehindAhead()));
     if (figures.nextPayment())
-        m_lblNoteDue->setText(QStringLiteral("Next Note Payment due"));
+        m_lblNoteDue->setText(LanguageSwitch::isSpanish()
+                                  ? QStringLiteral("Proxima Nota de Pago")
+                                  : QStringLiteral("Next Note Payment due"));
     if (figures.dateDue().isValid())
         m_txtDateDue->setText(ValueText::fromDate(figures.dateDue()));
     m_txtNoteAmountDue->setText(figures.noteAmountText());
@@ -248,6 +259,7 @@ void PaymentStateFrames::showResults(const PaymentResultFigures& figures, const 
     const auto amount = [](double value) {
         return ValueText::fromDouble(fuvModMath::roundTo(value, 2));
     };
+    m_lblDate0->setText(ValueText::fromDate(dueOn));
     m_txtDueOn->setText(ValueText::fromDate(dueOn));
     m_txtBallance->setText(amount(balance));
     m_txtNextpaymnet->setText(amount(figures.nextPaymentShown()));
@@ -257,6 +269,11 @@ void PaymentStateFrames::showResults(const PaymentResultFigures& figures, const 
     TableWidgetGridSink misc(m_grdMiscAfterPayment);
     miscAfter.addToGrid(misc);
     m_fmeResultsMiscCover->setVisible(miscAfter.Count() == 0);
+}
+
+void PaymentStateFrames::showPaymentMade()
+{
+    m_lblPaymentMAde->show();
 }
 
 void PaymentStateFrames::showDepositHistory(bool any)

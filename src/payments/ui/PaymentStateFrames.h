@@ -34,6 +34,8 @@ public:
     // The Payment Results frame after a payment or its removal.
     void showResults(const PaymentResultFigures& figures, const QDate& dueOn, double balance,
                      const qevClsMiscRecords& miscAfter);
+    // Shows "Payment  Made" over the results of a posted payment.
+    void showPaymentMade();
     // The deposits already taken on the car, filled by the caller.
     QTableWidget* grdDepositHistory() const { return m_grdDepositHistory; }
     void showDepositHistory(bool any);
@@ -63,6 +65,8 @@ private:
     QPushButton* m_cmdPrintLastReciept = nullptr;
     QLineEdit* m_txtNextpaymnet = nullptr;
     QLineEdit* m_txtDueOn = nullptr;
+    QLabel* m_lblPaymentMAde = nullptr;
+    QLabel* m_lblDate0 = nullptr;
     QLabel* m_lblBehindorAhead = nullptr;
     QLineEdit* m_txtbehindorahead = nullptr;
     QLineEdit* m_txtTotalPayment = nullptr;

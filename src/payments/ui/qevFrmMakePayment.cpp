@@ -207,12 +207,56 @@ qevFrmMakePayment::~qevFrmMakePayment() = default;
 void qevFrmMakePayment::setSpanishCaptions()
 {
     setWindowTitle(QStringLiteral("Recibir Pago"));
-    m_cmdMakePayment->setText(QStringLiteral("Recibir Pago"));
-    m_cmdCancel->setText(QStringLiteral("Cancelar"));
-    m_cmdCalculatePayoff->setText(QStringLiteral("Calcular Saldo"));
-    m_cmdRemoveLastPayment->setText(QStringLiteral("Borrar Ultimo Pago"));
-    m_cmdPrintReciept->setText(QStringLiteral("Imprimir Recibo"));
-    m_wayPaid->setTitle(QStringLiteral("Forma de Pago"));
+    // Controls not named keep their English caption.
+    DeskControls::setCaptions(
+        *this, {
+                   {"fmeWayPaid", "Forma de Pago"},
+                   {"lblWayPaid", "Forma de Pago"},
+                   {"lblAmount", "Cantidad"},
+                   {"cmdAdd", "Agregar"},
+                   {"cmdReset", "Reiniciar"},
+                   {"lblTotal", "Pago Total"},
+                   {"cmdCalculateChange", "Calcular Cambio"},
+                   {"lblCashChange", "Cambio Efectivo"},
+                   {"lblCheckChange", "Cambio Cheque"},
+                   {"LblAccount", "Cambio de Cuenta"},
+                   {"lblDiscountAccount", "Descuento en cuenta"},
+                   {"lblpaymentDate", "Fecha de Pago"},
+                   {"lblSalesperson", "Vendedor"},
+                   {"Label1", "Informacion del Cliente"},
+                   {"lblAcctInformation", "Informacion de la Cuenta"},
+                   {"cmdCalculatePayoff", "Calcular Saldo"},
+                   {"cmdRemoveLastPayment", "Borrar Ultimo Pago"},
+                   {"cmdMakePayment", "Recibir Pago"},
+                   {"cmdPrintReciept", "Imprimir Recibo"},
+                   {"cmdCancel", "Cancelar"},
+                   {"fmePaymentDue", "Vencimiento de Pago"},
+                   {"lblScheduledNotePayment", "Pago en Contrato"},
+                   {"lblNoteDue", "Proxima Nota de Pago"},
+                   {"lblBehindAhead", "Cantidad a pagar"},
+                   {"lblMiscAmtDue", "Otra cantidad vencuda"},
+                   {"lblOn", "En"},
+                   {"cmdPrintLastReciept", "Imprimir Ultimo Recibo"},
+                   {"lblDateDue", "Fecha de Vencimiento"},
+                   {"lblTotalDue", "Total a Pagar"},
+                   {"lblWarnings", "Auisos y Alertas"},
+                   {"fmeDepositHistory", "Historial de Depositos"},
+                   {"lblNOHistory", "No Hay Depositos en esta Cuenta"},
+                   {"fmeResults", "Resultado de Pagos"},
+                   {"lblPaymentMAde", "Pago Hecho"},
+                   {"lblNextPaymentInformation", "Informacion del proximo pago"},
+                   {"lblNextPaymentOf", "Proximo Pago de"},
+                   {"lblDueOn", "Fecha"},
+                   {"lblBehindorAhead", "Mas cantidad atrasada"},
+                   {"lblTotalPayment", "Proxima cantidad a pagar"},
+                   {"lblBallance", "Balance"},
+                   {"lblMiscFeesDueOnNextPayment", "Mas pagos extras"},
+                   {"lblNoMiscDue0", "No Cobros Extras en Proximo Pago"},
+                   {"lblUnableToConnect",
+                    "No hay coneccion, salga del programa y trate otra vez o tome el pago "
+                    "normalmente sin recibir informacion."},
+                   {"lblWaitingForInfo", "Esperando Informacion"},
+               });
 }
 
 void qevFrmMakePayment::setPassTo(int code)
@@ -591,6 +635,7 @@ void qevFrmMakePayment::receivePayment()
         showDepositHistory();
     }
     m_cmdPrintReciept->setVisible(errors.Count() == 0);
+    m_frames->showPaymentMade();
     m_cmdCancel->setDefault(true);
 }
 

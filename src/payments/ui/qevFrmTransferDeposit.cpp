@@ -130,9 +130,21 @@ qevFrmTransferDeposit::~qevFrmTransferDeposit() = default;
 void qevFrmTransferDeposit::setSpanish()
 {
     setWindowTitle(QStringLiteral("Transferir Depósito"));
-    findChild<QLabel*>(QStringLiteral("lblChoose"))
-        ->setText(QStringLiteral("Por favor elija el Depósito y el vehiculo al que se aplicara"));
-    m_cmdExit->setText(QStringLiteral("Cancelar"));
+    DeskControls::setCaptions(
+        *this, {
+                   {"lblChoose", "Por favor elija el Depósito y el vehiculo al que se aplicara"},
+                   {"cmdChooseDeposit", "Elija el Vehiculo del Depósito"},
+                   {"chkDepositNotonCar", "Depósito no asociado a vehicula"},
+                   {"fmeNoDepositChosen", "Depósito"},
+                   {"lblNoDeposit", "No Depósito Elegido"},
+                   {"cmdChooseCar", "Elija el Vehiculo para Transferir el Depósito"},
+                   {"fmeCar", "Transferir Depósito al Vehiculo"},
+                   {"lblNoCar", "No Vehiculo Elegido"},
+                   {"lblNoDeal", "Este Depósito será Aplicado a Ningún"},
+                   {"chkNODeal", "No aplicar este Depósito a ningún vehiculo"},
+                   {"cmdTransferDeposit", "Transferir Depósito"},
+                   {"cmdExit", "Cancelar"},
+               });
 }
 
 void qevFrmTransferDeposit::showNothingChosen()
