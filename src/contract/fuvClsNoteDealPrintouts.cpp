@@ -3,13 +3,15 @@
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsTradeInList.h"
 
-void fuvClsNoteDealPrintouts::printAll(fuvClsNoteDealPrintouts* printouts, const qevClsDeal* deal)
+void fuvClsNoteDealPrintouts::printAll(fuvClsNoteDealPrintouts* printouts, const qevClsDeal* deal,
+                                       bool withBuyersGuide)
 {
     if (!printouts || !deal)
         return;
     printouts->printTitleApp(*deal);
     printouts->printCountyOfTitleIssuance(*deal);
-    printouts->printBuyersGuide(*deal);
+    if (withBuyersGuide)
+        printouts->printBuyersGuide(*deal);
     printouts->printPrivacy(*deal);
     if (deal->TradeIn().TradeInCredit() > 0)
         printouts->printTradeEqDisc(*deal);

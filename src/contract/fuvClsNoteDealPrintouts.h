@@ -15,8 +15,9 @@ public:
     virtual void printPrivacy(const qevClsDeal& deal) = 0;
     virtual void printTradeEqDisc(const qevClsDeal& deal) = 0;
 
-    // Every paper of the deal in the order the buyer signs them; the equity
-    // disclosure only when the trade-ins carry credit. Nothing without
-    // printouts or without a deal.
-    static void printAll(fuvClsNoteDealPrintouts* printouts, const qevClsDeal* deal);
+    // Every paper of the deal in the order the buyer signs them; the buyers
+    // guide unless left out, the equity disclosure only when the trade-ins
+    // carry credit. Nothing without printouts or without a deal.
+    static void printAll(fuvClsNoteDealPrintouts* printouts, const qevClsDeal* deal,
+                         bool withBuyersGuide = true);
 };

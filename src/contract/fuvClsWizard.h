@@ -22,7 +22,8 @@ public:
     qint16 Index() const { return m_index; }
     void setIndex(qint16 position);
     bool Active() const { return m_active; }
-    const std::vector<fuvClsWizardPage*>& pages() const { return m_pages; }
+    // The pages in order, to enumerate.
+    const std::vector<fuvClsWizardPage*>& NewEnum() const { return m_pages; }
 
     // Centres the page on its screen and appends it (not owned).
     void Add(fuvClsWizardPage* page);

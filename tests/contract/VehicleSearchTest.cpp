@@ -8,6 +8,9 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/TemporaryRegistry.h"
 
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -19,12 +22,16 @@ class PagesWithVehiclePage : public WizardFakePages {
 public:
     QList<QSharedPointer<fuvClsVehicle>> cars;
     fuvFrmSelectVehicle* page = nullptr;
+    // Runs while the finder is open.
+    std::function<void()> duringSearch;
 
     std::unique_ptr<fuvClsSelectVehiclePage> createSelectVehicle() override
     {
         auto made = std::make_unique<fuvFrmSelectVehicle>();
         page = made.get();
         made->setCarFinder([this](QList<fuvClsDepositSource::Payment>&) {
+            if (duringSearch)
+                duringSearch();
             return cars.isEmpty() ? QSharedPointer<fuvClsVehicle>() : cars.takeFirst();
         });
         return made;
@@ -76,6 +83,54 @@ TEST(VehicleSearch, ASubsequentDealCarCarriesNoInventoryTaxAndAnyOtherTheSetting
     ASSERT_EQ(wizard.Contract()->vehicle()->Make()->value().toString(), QStringLiteral("HONDA"));
     EXPECT_NEAR(rate()->value().toDouble(), 0.002, 1e-12);
     EXPECT_EQ(rate()->key(), 5);
+}
+
+TEST(VehicleSearch, WhileTheInventoryIsSearchedThePageSaysSoAndCanBeNeitherLeftNorClosed)
+{
+    QTemporaryDir folder;
+    TemporaryRegistry registry;
+    ScriptedMessageBox boxes;
+    PagesWithVehiclePage pages;
+    WizardFakeHost host;
+    fuvClsContractWizDb wizard(std::make_unique<fuvClsContractWizCfg>(), pages, host,
+                               folder.filePath(QStringLiteral("Contracts")));
+    wizard.Show();
+    pages.cars = {car(QStringLiteral("FORD"), false)};
+    while (wizard.pageShown() < fuvClsContractWizDb::SelectVehiclePage)
+        wizard.ShowNext();
+    ASSERT_NE(pages.page, nullptr);
+    fuvFrmSelectVehicle& page = *pages.page;
+    const auto label = [&page](const char* name) {
+        return page.findChild<QLabel*>(QString::fromLatin1(name));
+    };
+    const auto button = [&page](const char* name) {
+        return page.findChild<QPushButton*>(QString::fromLatin1(name));
+    };
+    // Once a car is shown the button replaces the link.
+    EXPECT_FALSE(button("cmdSearch")->isHidden());
+    EXPECT_TRUE(label("lblSearch")->isHidden());
+    EXPECT_TRUE(label("lblLoadingVehicle")->isHidden());
+
+    bool checked = false;
+    pages.duringSearch = [&] {
+        checked = true;
+        EXPECT_FALSE(label("lblLoadingVehicle")->isHidden());
+        EXPECT_EQ(label("lblLoadingVehicle")->text(),
+                  QStringLiteral(" Loading vehicle, please wait..."));
+        EXPECT_FALSE(button("cmdSearch")->isEnabled());
+        EXPECT_FALSE(button("cmdNext")->isEnabled());
+        EXPECT_FALSE(button("cmdBack")->isEnabled());
+        EXPECT_FALSE(page.close());
+    };
+    page.searchInventory();
+    ASSERT_TRUE(checked);
+    EXPECT_TRUE(label("lblLoadingVehicle")->isHidden());
+    EXPECT_TRUE(button("cmdSearch")->isEnabled());
+    EXPECT_TRUE(button("cmdNext")->isEnabled());
+    EXPECT_TRUE(button("cmdBack")->isEnabled());
+    // Nothing chosen this time: the car shown stays.
+    EXPECT_EQ(wizard.Contract()->vehicle()->Make()->value().toString(), QStringLiteral("FORD"));
+    EXPECT_FALSE(page.findChild<QFrame*>(QStringLiteral("fraVehicleDetails"))->isHidden());
 }
 
 } // namespace VehicleSearchTest

@@ -262,13 +262,25 @@ TEST_F(ContractWizardWindows, UnsubmittedContractsListsReopensAndDeletes)
     boxes.answerNext(Answer::Yes);
     click(window, "cmdRemoveContract");
     EXPECT_FALSE(QFile::exists(QDir(contractsFolder()).filePath(QStringLiteral("123.xml"))));
-    ASSERT_EQ(window->grid()->rowCount(), 1);
+    // The row below moves up and the grid keeps a blank last row.
+    ASSERT_EQ(window->grid()->rowCount(), 2);
+    EXPECT_EQ(window->grid()->item(0, 1)->text(), QStringLiteral("Luis Garza"));
+    EXPECT_EQ(window->grid()->item(1, 1), nullptr);
+    window->grid()->setCurrentCell(1, 0);
+    EXPECT_FALSE(window->findChild<QPushButton*>(QStringLiteral("cmdNext"))->isEnabled());
 
     window->grid()->setCurrentCell(0, 0);
     click(window, "cmdNext");
     QWidget* page = shownWindow(QStringLiteral("Contract Wizard"));
     ASSERT_NE(page, nullptr);
     EXPECT_FALSE(window->isVisible());
+    // Opening is over: no busy pointer, the window's own text and buttons back.
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(window->findChild<QLabel*>(QStringLiteral("lblInstructions"))
+                    ->text()
+                    .startsWith(QStringLiteral("Select an unsubmitted contract")));
+    EXPECT_TRUE(window->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->isEnabled());
+    EXPECT_TRUE(window->grid()->isEnabled());
     // Read-only: Cancel on the first page finishes without a question.
     EXPECT_TRUE(page->findChild<QPushButton*>(QStringLiteral("cmdEditContract"))->isVisible());
     click(page, "cmdCancel");
@@ -367,8 +379,15 @@ TEST_F(ContractWizardWindows, ASavedCashSaleReopensInTheBillOfSale)
     ASSERT_EQ(window->grid()->rowCount(), 1);
     window->grid()->setCurrentCell(0, 0);
     bool billOfSale = false;
-    WindowTesting::whenModal("qevFrmBOSSaleInfo", [&billOfSale](QWidget* shown) {
+    WindowTesting::whenModal("qevFrmBOSSaleInfo", [&billOfSale, &window](QWidget* shown) {
         billOfSale = true;
+        // The list waits behind the bill of sale, locked, with no busy pointer.
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(window->findChild<QLabel*>(QStringLiteral("lblInstructions"))->text(),
+                  QStringLiteral("Loading contract for editing..."));
+        EXPECT_FALSE(window->findChild<QPushButton*>(QStringLiteral("cmdCancel"))->isEnabled());
+        EXPECT_FALSE(window->grid()->isEnabled());
         static_cast<QDialog*>(shown)->reject();
     });
     click(window, "cmdNext");
@@ -500,6 +519,21 @@ TEST_F(ContractWizardWindows, ADownPaymentIsTakenAtThePaymentDeskAndThePapersFol
                            QStringLiteral("guide ") + n, QStringLiteral("privacy ") + n}));
     EXPECT_TRUE(form->isVisible());
     EXPECT_FALSE(form->isBusy());
+}
+
+TEST_F(ContractWizardWindows, TheSpanishCountyFlagLeavesOutOneBuyersGuide)
+{
+    qint32 stock = -1;
+    auto* host = noteDealOnStockedCar(stock, 0);
+    ASSERT_NE(host, nullptr);
+    ASSERT_EQ(host->submitContract(*host->wizard()), 1);
+    form->setSpanishCounty(true);
+    closeWizard(*host);
+    const QString n = QString::number(stock);
+    EXPECT_EQ(papers.printed,
+              (QStringList{QStringLiteral("title ") + n, QStringLiteral("county ") + n,
+                           QStringLiteral("privacy ") + n}));
+    EXPECT_FALSE(form->SpanishCounty());
 }
 
 TEST_F(ContractWizardWindows, AnUnpaidDownPaymentStoresNothingAndADealRemovedAgainPrintsNothing)

@@ -53,6 +53,15 @@ TEST_F(SalespersonPage, ChoosingAndClearingTheSalesperson)
     EXPECT_EQ(contract->SalesPerson()->key(), twin);
     EXPECT_EQ(contract->SalesPerson()->value().toString(), QStringLiteral("AMY"));
     EXPECT_TRUE(name->text().startsWith(QLatin1Char(' ')));
+    // The two lists run with the box: the contract holds the list's own pair.
+    ASSERT_EQ(page.SalespersonIdList().Count(), list->count() - 1);
+    ASSERT_EQ(page.SalespersonNameList().Count(), list->count() - 1);
+    EXPECT_EQ(page.SalespersonIdList().DataPair(qint16(twinAt)), contract->SalesPerson());
+    EXPECT_EQ(page.SalesPerson(), contract->SalesPerson());
+    EXPECT_EQ(page.SalespersonNameList().DataPair(qint16(twinAt))->key(), twin);
+    EXPECT_EQ(QLatin1Char(' ') +
+                  page.SalespersonNameList().DataPair(qint16(twinAt))->value().toString(),
+              name->text());
     list->setCurrentIndex(0);
     EXPECT_EQ(contract->SalesPerson()->key(), -1);
     EXPECT_TRUE(name->text().isEmpty());

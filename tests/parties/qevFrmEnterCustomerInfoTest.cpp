@@ -1,6 +1,7 @@
 #include "parties/ui/qevFrmEnterCustomerInfo.h"
 
 #include "PartyWindowsFixture.h"
+#include "common/qevClsLongList.h"
 #include "parties/PersonReceiver.h"
 #include "parties/SharedParties.h"
 #include "parties/qevClsAddress.h"
@@ -216,6 +217,33 @@ TEST_F(EnterCustomerInfoTest, OkOutcomes)
         EXPECT_EQ(
             db.connect()->scalar(u"SELECT City FROM tblPerson WHERE ID = ?"_s, {ann}).toString(),
             c.storedCity);
+    }
+}
+
+TEST_F(EnterCustomerInfoTest, ValidationLevelsAreEightKeyedSwitchesOnOnlyAtExactlyOne)
+{
+    for (const qint32 level : {0, 2, 1}) {
+        SCOPED_TRACE(level);
+        ScriptedMessageBox caseBoxes;
+        qevFrmEnterCustomerInfo w(client, admin);
+        qevClsLongList& levels = w.validationLevels();
+        ASSERT_EQ(levels.Count(), 8);
+        for (int item = 1; item <= 8; ++item)
+            EXPECT_EQ(levels.item(QString::number(item))->value(), 0);
+        // The SSN check, on a new customer typed without a number.
+        levels.item(u"8"_s)->setValue(level);
+        FakePersonReceiver fake;
+        w.setAction(1);
+        w.setPassTo(9);
+        w.setReceiver(&fake);
+        w.show();
+        QTest::keyClicks(w.findChild<QLineEdit*>(u"txtBuyerFirstName"_s), u"Cy"_s);
+        QTest::keyClicks(w.findChild<QLineEdit*>(u"txtBuyerLastName"_s), u"Young"_s);
+        QTest::mouseClick(w.findChild<QPushButton*>(u"cmdOK"_s), Qt::LeftButton);
+        ASSERT_FALSE(caseBoxes.shown().isEmpty());
+        EXPECT_EQ(caseBoxes.shown().last().title == u"Error."_s, level == 1)
+            << caseBoxes.shown().last().text.toStdString();
+        EXPECT_EQ(fake.persons.size(), level == 1 ? 0 : 1);
     }
 }
 

@@ -38,6 +38,10 @@ public:
     QString currentLocation() const;
     qevClsPreferences& prefs() { return m_prefs; }
     QProgressBar* prgProgress() const { return m_progress; }
+    // Set when the contract just written needs no buyers guide from the
+    // closing wizard; the wizard's close clears it instead of printing one.
+    bool SpanishCounty() const { return m_spanishCounty; }
+    void setSpanishCounty(bool value) { m_spanishCounty = value; }
 
     // The busy state: clicks are ignored and the window cannot be closed.
     bool isBusy() const;
@@ -76,6 +80,7 @@ private:
     MainFormFeatures m_features;
     qevClsPreferences m_prefs;
     bool m_hidePrices = false;
+    bool m_spanishCounty = false;
 
     QHash<QString, QPushButton*> m_buttons;
     QHash<QString, bool> m_allowed;

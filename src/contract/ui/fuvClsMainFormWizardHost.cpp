@@ -341,8 +341,11 @@ void fuvClsMainFormWizardHost::unload(fuvClsContractWizDb&)
     } else {
         returnToMainForm(m_form);
     }
+    // The flag leaves out one buyers guide, whether or not a deal was stored.
+    const bool withBuyersGuide = !m_form.SpanishCounty();
+    m_form.setSpanishCounty(false);
     if (stored) {
-        fuvClsNoteDealPrintouts::printAll(m_services.printouts, stored.get());
+        fuvClsNoteDealPrintouts::printAll(m_services.printouts, stored.get(), withBuyersGuide);
         startCompanionProgram(stored->stocknum());
     }
     // The print page may have made the contract printer the program's one.

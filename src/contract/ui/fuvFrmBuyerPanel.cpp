@@ -305,7 +305,9 @@ void fuvFrmBuyerPanel::ssnChanged()
         return;
     }
     const QString typed = m_ssn->displayText();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const fuvClsCustomerLookup::Result found = fuvClsCustomerLookup::lookupBySSN(typed);
+    QApplication::restoreOverrideCursor();
     if (found.outcome == fuvClsCustomerLookup::Outcome::Failed) {
         // Taking the number as a new customer would store the customer twice.
         MessageBox::error(found.message);

@@ -83,10 +83,29 @@ void fuvFrmSalesperson::fillSalespersonList()
     const QSignalBlocker blocker(m_cboSalespersonId);
     m_cboSalespersonId->clear();
     m_cboSalespersonId->addItem(QString());
-    for (const auto& entry : m_list.entries())
+    m_idList.Clear();
+    m_nameList.Clear();
+    for (const auto& entry : m_list.entries()) {
         m_cboSalespersonId->addItem(entry.idPair->value().toString());
+        m_idList.Append(entry.idPair);
+        auto name = QSharedPointer<fuvClsDataPair>::create();
+        name->setValue(entry.name);
+        name->setKey(entry.idPair->key());
+        m_nameList.Append(name);
+    }
     m_cboSalespersonId->setCurrentIndex(0);
     m_txtSalespersonName->clear();
+}
+
+QSharedPointer<fuvClsDataPair> fuvFrmSalesperson::SalesPerson() const
+{
+    return contract() ? contract()->SalesPerson() : QSharedPointer<fuvClsDataPair>();
+}
+
+void fuvFrmSalesperson::setSalesPerson(QSharedPointer<fuvClsDataPair> salesPerson)
+{
+    if (contract())
+        contract()->setSalesPerson(std::move(salesPerson));
 }
 
 void fuvFrmSalesperson::salespersonSelected(int index)

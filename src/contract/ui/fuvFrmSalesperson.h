@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/fuvClsDataPairList.h"
 #include "contract/fuvClsContractWizPage.h"
 #include "contract/fuvClsSalespersonList.h"
 #include "contract/ui/fuvFrmWizardPageWindow.h"
@@ -20,6 +21,14 @@ public:
     void setReadOnly(bool readOnly) override;
     bool ReadOnly() const { return m_readOnly; }
     const fuvClsSalespersonList& salespeople() const { return m_list; }
+    // Entry i of both lists is entry i of the salesperson box (entry 0 is
+    // the empty line): the id pairs (the very pairs a contract takes) and
+    // the names, both keyed by employee id.
+    const fuvClsDataPairList& SalespersonIdList() const { return m_idList; }
+    const fuvClsDataPairList& SalespersonNameList() const { return m_nameList; }
+    // The contract's salesperson, read and written straight through.
+    QSharedPointer<fuvClsDataPair> SalesPerson() const;
+    void setSalesPerson(QSharedPointer<fuvClsDataPair> salesPerson);
 
 protected:
     void contractChanged() override;
@@ -34,6 +43,8 @@ private:
     void setSpanish();
 
     fuvClsSalespersonList m_list;
+    fuvClsDataPairList m_idList;
+    fuvClsDataPairList m_nameList;
     QComboBox* m_cboSalespersonId = nullptr;
     QLineEdit* m_txtSalespersonName = nullptr;
     fuvModWizardPageLook::NavigationRow m_nav;

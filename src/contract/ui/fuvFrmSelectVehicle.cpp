@@ -58,6 +58,13 @@ fuvFrmSelectVehicle::fuvFrmSelectVehicle(QWidget* parent)
         QStringLiteral(" No vehicle selected.  Click Search Inventory to select a vehicle."), this);
     m_noVehicle->setObjectName(QStringLiteral("lblNoVehicle"));
     layout->addWidget(m_noVehicle);
+    m_lblSearch = new QLabel(QStringLiteral("<a href=\"search\">Search Inventory</a>"), this);
+    m_lblSearch->setObjectName(QStringLiteral("lblSearch"));
+    layout->addWidget(m_lblSearch, 0, Qt::AlignLeft);
+    m_lblLoadingVehicle = new QLabel(QStringLiteral(" Loading vehicle, please wait..."), this);
+    m_lblLoadingVehicle->setObjectName(QStringLiteral("lblLoadingVehicle"));
+    m_lblLoadingVehicle->hide();
+    layout->addWidget(m_lblLoadingVehicle);
     m_details = new QFrame(this);
     m_details->setObjectName(QStringLiteral("fraVehicleDetails"));
     new QGridLayout(m_details);
@@ -93,6 +100,8 @@ fuvFrmSelectVehicle::fuvFrmSelectVehicle(QWidget* parent)
     layout->addWidget(m_details);
     m_cmdSearch = new QPushButton(QStringLiteral("&Search Inventory"), this);
     m_cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    // Until a car is shown the link in the no-vehicle text starts the search.
+    m_cmdSearch->hide();
     layout->addWidget(m_cmdSearch, 0, Qt::AlignLeft);
     layout->addWidget(buildDeposits(), 1);
     m_nav = fuvModWizardPageLook::addNavigationRow(layout, this, QStringLiteral("&Close"));
@@ -101,6 +110,7 @@ fuvFrmSelectVehicle::fuvFrmSelectVehicle(QWidget* parent)
     resize(720, 520);
 
     connect(m_cmdSearch, &QPushButton::clicked, this, &fuvFrmSelectVehicle::searchInventory);
+    connect(m_lblSearch, &QLabel::linkActivated, this, &fuvFrmSelectVehicle::searchInventory);
     fuvModWizardPageLook::connectNavigation(m_nav, this, [this] { return contractWizard(); });
     connect(m_nav.cmdEditContract, &QPushButton::clicked, this, [this] {
         if (contractWizard())
@@ -149,8 +159,10 @@ void fuvFrmSelectVehicle::refresh()
     const bool shown = !car->Make()->value().toString().isEmpty();
     m_details->setVisible(shown);
     m_noVehicle->setVisible(!shown);
+    m_lblSearch->setVisible(!shown);
     if (!shown)
         return;
+    m_cmdSearch->show();
     const bool described =
         !car->Make()->value().toString().isEmpty() || !car->Model()->value().toString().isEmpty();
     m_boxes[QStringLiteral("numVehicleYear")]->setText(described ? QString::number(car->Year())
@@ -311,15 +323,41 @@ void fuvFrmSelectVehicle::searchInventory()
                                           "available in this version of the program."));
         return;
     }
-    if (!contract())
+    if (!contract() || m_searching)
         return;
+    setSearching(true);
     QList<fuvClsDepositSource::Payment> deposits;
     const QSharedPointer<fuvClsVehicle> car = m_finder(deposits);
-    if (!car)
+    if (car) {
+        contract()->setVehicle(car);
+        depositsFromPayments(deposits);
+        applyInventoryTaxRate();
+    }
+    setSearching(false);
+}
+
+void fuvFrmSelectVehicle::setSearching(bool searching)
+{
+    m_searching = searching;
+    m_lblLoadingVehicle->setVisible(searching);
+    m_cmdSearch->setEnabled(!searching && !m_readOnly);
+    // The buttons come back as they were (Back stays off on a first page).
+    const std::array<QPushButton*, 4> buttons{m_nav.cmdBack, m_nav.cmdNext, m_nav.cmdCancel,
+                                              m_nav.cmdEditContract};
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        if (searching)
+            m_navEnabled[i] = buttons[i]->isEnabled();
+        buttons[i]->setEnabled(!searching && m_navEnabled[i]);
+    }
+    if (searching) {
+        m_details->hide();
+        fraDepositList->hide();
+        lblNoDeposits->hide();
         return;
-    contract()->setVehicle(car);
-    depositsFromPayments(deposits);
-    applyInventoryTaxRate();
+    }
+    m_cmdSearch->show();
+    refresh();
+    showDeposits();
 }
 
 void fuvFrmSelectVehicle::applyInventoryTaxRate()
@@ -341,6 +379,10 @@ void fuvFrmSelectVehicle::applyInventoryTaxRate()
 
 void fuvFrmSelectVehicle::closeRequested(bool* cancel)
 {
+    if (m_searching) {
+        *cancel = true;
+        return;
+    }
     contractWizard()->Finish(cancel);
 }
 
@@ -349,6 +391,7 @@ void fuvFrmSelectVehicle::setReadOnly(bool readOnly)
     m_readOnly = readOnly;
     m_nav.cmdEditContract->setVisible(readOnly);
     m_cmdSearch->setEnabled(!readOnly);
+    m_lblSearch->setEnabled(!readOnly);
     fraVehicleDeposits->setEnabled(!readOnly);
 }
 
@@ -376,6 +419,7 @@ void fuvFrmSelectVehicle::setSpanish()
         if (auto* label = findChild<QLabel*>(name))
             label->setText(caption);
     m_cmdSearch->setText(QStringLiteral("Buscar en Inventario"));
+    lblDepositList->setText(QStringLiteral("Lista de Depositos"));
     m_nav.cmdBack->setText(QStringLiteral("Regresar"));
     m_nav.cmdNext->setText(QStringLiteral("Siguiente"));
     m_nav.cmdCancel->setText(QStringLiteral("Cerrar"));

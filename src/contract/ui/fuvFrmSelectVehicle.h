@@ -6,6 +6,7 @@
 #include "contract/ui/fuvModWizardPageLook.h"
 
 #include <QHash>
+#include <array>
 #include <functional>
 
 class QFrame;
@@ -51,12 +52,16 @@ private:
     void showDeposits();
     void depositChecked(QTableWidgetItem* item);
     void applyInventoryTaxRate();
+    // While the inventory is searched the page can be neither left nor closed.
+    void setSearching(bool searching);
 
     QSharedPointer<fuvClsDepositList> m_deposits;
     CarFinder m_finder;
     QFrame* m_details = nullptr;
     QLabel* m_noVehicle = nullptr;
     QPushButton* m_cmdSearch = nullptr;
+    QLabel* m_lblSearch = nullptr;
+    QLabel* m_lblLoadingVehicle = nullptr;
     QHash<QString, QLineEdit*> m_boxes;
     QLabel* m_lblBuyerDetails = nullptr;
     QLabel* m_lblVehicle = nullptr;
@@ -64,6 +69,8 @@ private:
     QMetaObject::Connection m_changeConnection;
     bool m_readOnly = false;
     bool m_updatingDeposits = false;
+    bool m_searching = false;
+    std::array<bool, 4> m_navEnabled{true, true, true, true};
     QLabel* lblDepositList = nullptr;
     QLabel* lblNoDeposits = nullptr;
     QFrame* fraDepositList = nullptr;

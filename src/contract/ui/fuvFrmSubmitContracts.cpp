@@ -3,6 +3,7 @@
 #include "contract/ui/fuvClsMainFormWizardHost.h"
 #include "platform/MessageBox.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -18,6 +19,7 @@ const QString kFound = QStringLiteral("Select an unsubmitted contract from the l
                                       "to open it.");
 const QString kNone = QStringLiteral("No unsubmitted contracts were found on this machine or the "
                                      "local server.");
+const QString kOpening = QStringLiteral("Loading contract for editing...");
 } // namespace fuvFrmSubmitContractsText
 
 fuvFrmSubmitContracts::fuvFrmSubmitContracts(qevFrmMainForm& form,
@@ -92,6 +94,7 @@ void fuvFrmSubmitContracts::loadList()
     if (m_loaded)
         return;
     m_loaded = true;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     m_lblInstructions->setText(QStringLiteral("Checking for unsubmitted contracts..."));
     m_loading = true;
     m_files.scan();
@@ -107,6 +110,7 @@ void fuvFrmSubmitContracts::loadList()
         m_grid->setCurrentCell(0, 0);
     currentRowChanged();
     m_cmdCancel->setEnabled(true);
+    QApplication::restoreOverrideCursor();
     if (!m_files.problems().isEmpty())
         MessageBox::error(m_files.problems().join(QStringLiteral("\r\n")));
 }
@@ -160,6 +164,8 @@ void fuvFrmSubmitContracts::deleteContract()
         return;
     }
     delete m_lstContractFiles->takeItem(row);
+    // The grid keeps its size: the rows below move up over a blank last row.
+    m_grid->insertRow(m_grid->rowCount());
     m_grid->removeRow(row);
     if (m_files.rows().empty()) {
         m_grid->setCurrentCell(-1, -1);
@@ -178,16 +184,37 @@ void fuvFrmSubmitContracts::openContract()
         MessageBox::error(reason);
         return;
     }
+    const QString path = m_files.pathOf(file.fileName);
+    const QString instructions = m_lblInstructions->text();
+    setOpening(true);
+    m_lblInstructions->setText(fuvFrmSubmitContractsText::kOpening);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     if (file.cashSale) {
         // The bill of sale is the whole of a reopened cash sale: when it
-        // closes, the user is back at the main window.
-        hide();
-        fuvClsMainFormWizardHost::reopenCashSale(m_form, m_services, m_files.pathOf(file.fileName));
+        // closes, the user is back at the main window. Nobody waits on a
+        // busy pointer over a window that asks for input.
+        QApplication::restoreOverrideCursor();
+        fuvClsMainFormWizardHost::reopenCashSale(m_form, m_services, path);
         close();
         return;
     }
-    if (fuvClsMainFormWizardHost::reopen(m_form, m_services, m_files.pathOf(file.fileName), this))
+    if (fuvClsMainFormWizardHost::reopen(m_form, m_services, path, this))
         hide();
+    QApplication::restoreOverrideCursor();
+    m_lblInstructions->setText(instructions);
+    setOpening(false);
+}
+
+void fuvFrmSubmitContracts::setOpening(bool opening)
+{
+    m_grid->setEnabled(!opening);
+    m_cmdCancel->setEnabled(!opening);
+    if (opening) {
+        m_cmdNext->setEnabled(false);
+        m_cmdRemoveContract->setEnabled(false);
+    } else {
+        currentRowChanged();
+    }
 }
 
 void fuvFrmSubmitContracts::contractWizardClosed()

@@ -38,6 +38,8 @@ private:
     bool currentRowHoldsFile() const;
     void deleteContract();
     void openContract();
+    // While a file is opened nothing here can be pressed.
+    void setOpening(bool opening);
 
     qevFrmMainForm& m_form;
     fuvClsMainFormWizardHost::Services m_services;

@@ -39,6 +39,8 @@ qevFrmEnterCustomerInfo::qevFrmEnterCustomerInfo(qevClsVoreClient& client, qint3
 {
     setObjectName(QStringLiteral("qevFrmEnterCustomerInfo"));
     setWindowTitle(QStringLiteral("Add Customer"));
+    for (int item = 1; item <= 8; ++item)
+        m_validationLevels.Add(0, QString::number(item));
     build();
     modMainForm::installBusyCloseGuard(this);
 }
@@ -134,12 +136,17 @@ void qevFrmEnterCustomerInfo::setAction(qint32 mode)
 void qevFrmEnterCustomerInfo::setValidation(int item, bool on)
 {
     if (item >= 1 && item <= 8)
-        m_validation.at(std::size_t(item - 1)) = on;
+        m_validationLevels.item(QString::number(item))->setValue(on ? 1 : 0);
 }
 
 void qevFrmEnterCustomerInfo::setAllValidations(bool on)
 {
-    m_validation.fill(on);
+    m_validationLevels.setAllTo(on ? 1 : 0);
+}
+
+bool qevFrmEnterCustomerInfo::validationOn(int item) const
+{
+    return m_validationLevels.item(QString::number(item))->value() == 1;
 }
 
 bool qevFrmEnterCustomerInfo::eventFilter(QObject* watched, QEvent* event)
@@ -368,8 +375,10 @@ std::shared_ptr<qevClsPerson> qevFrmEnterCustomerInfo::enteredPerson() const
 bool qevFrmEnterCustomerInfo::validate(qevClsPerson& entered)
 {
     qevClsErrorMsgs errors;
-    const auto& v = m_validation;
-    if (entered.verifyClass(true, errors, v[0], v[2], v[3], v[1], v[4], v[5], v[6], v[7]))
+    const auto on = [this](int item) {
+        return validationOn(item);
+    };
+    if (entered.verifyClass(true, errors, on(1), on(3), on(4), on(2), on(5), on(6), on(7), on(8)))
         return true;
     MessageBox::error(errors.Display());
     return false;

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "common/qevClsLongList.h"
+
 #include <QDialog>
-#include <array>
 #include <memory>
 
 class QCheckBox;
@@ -35,6 +36,10 @@ public:
     qint32 action() const { return m_action; }
     void setAction(qint32 mode);
     // Item 1-8 switches on a check of the entered customer.
+    // The eight checks of the entered customer, under the keys "1" to "8"
+    // (full name, is a person, address, birth date, phone, licence, address
+    // or phone or SSN, SSN); a check is on when its value is exactly 1.
+    qevClsLongList& validationLevels() { return m_validationLevels; }
     void setValidation(int item, bool on);
     void setAllValidations(bool on);
 
@@ -61,6 +66,7 @@ private:
     void resetClicked();
     std::shared_ptr<qevClsPerson> enteredPerson() const;
     bool validate(qevClsPerson& entered);
+    bool validationOn(int item) const;
     void passBack();
     void clearPerson();
 
@@ -70,7 +76,7 @@ private:
     qint32 m_passTo = 0;
     qint32 m_action = 0;
     PersonReceiver* m_receiver = nullptr;
-    std::array<bool, 8> m_validation{};
+    qevClsLongList m_validationLevels;
     std::shared_ptr<qevClsPerson> m_person;
     bool m_filledFromSelection = false;
     bool m_confirmed = false;
