@@ -92,6 +92,9 @@ TEST(LocalClientDeskBook, ASaleCountsTheDepositsTheServerHoldsNotTheDesks)
         connection->execute(u"UPDATE tblInitialValues SET Port = 0"_s);
     }
     takeDeposit(bookStock, 200);
+    // The server serves only a database whose administrator password is set.
+    book.connect()->execute(u"UPDATE tblInitialValues SET adminpwd = ?"_s,
+                            {PasswordHash::hash(u"book admin secret"_s)});
 
     QTemporaryDir settingsHome;
     QProcess server;
