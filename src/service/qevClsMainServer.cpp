@@ -500,6 +500,11 @@ bool qevClsMainServer::roomFor(const QHostAddress& peer) const
 void qevClsMainServer::track(QTcpSocket* socket)
 {
     m_held.insert(socket, socket->peerAddress().toString());
+    // A closed connection leaves the count at once: its deferred deletion
+    // waits for the event loop it was asked in, which a desk waiting on a
+    // reply in a nested loop does not return to.
+    connect(socket, &QAbstractSocket::disconnected, this,
+            [this, socket] { m_held.remove(socket); });
     connect(socket, &QObject::destroyed, this, [this, socket] { m_held.remove(socket); });
 }
 

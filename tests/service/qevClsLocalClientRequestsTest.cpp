@@ -259,7 +259,7 @@ TEST_F(LocalClientRequests, APersonAddedThroughTheServerGetsItsId)
               1);
 }
 
-TEST_F(LocalClientRequests, EveryCreatingRequestIsStampedWhereItsPartSays)
+TEST_F(LocalClientRequests, EveryCreatingRequestIsStampedAsItsOperationSays)
 {
     // The register, party, pending-check and reference saves draw their
     // permanent id before the session request; the vehicle, comment,

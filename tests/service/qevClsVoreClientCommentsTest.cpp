@@ -46,9 +46,12 @@ TEST_F(VoreClientCommentsTest, EveryDealOfTheListGetsTheCommentOnce)
         EXPECT_EQ(stored.item(1)->tDate, QDate(2024, 5, 2));
     }
 
-    qevClsComment empty;
-    empty.Comment.clear();
-    EXPECT_FALSE(client.addComments(deals, empty, letters, errors));
+    // A comment its own check refuses (over 200 characters) stores nothing;
+    // an empty text passes that check.
+    qevClsComment tooLong;
+    tooLong.Comment = QString(201, QLatin1Char('x'));
+    tooLong.tDate = QDate(2024, 5, 2);
+    EXPECT_FALSE(client.addComments(deals, tooLong, letters, errors));
     EXPECT_EQ(count(QStringLiteral("tblComments")), 2);
 }
 
