@@ -1,5 +1,6 @@
 #include "accounting/qevClsAccountDeposits.h"
 
+#include "accounting/ListKey.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsAccountDepositItemList.h"
@@ -62,9 +63,8 @@ qevClsAccountDeposits::Item qevClsAccountDeposits::Add(
 
 qevClsAccountDeposits::Item qevClsAccountDeposits::item(const QString& key) const
 {
-    bool number = false;
-    const qint32 depositNumber = key.toInt(&number);
-    return number && QString::number(depositNumber) == key ? itemByKey(depositNumber) : nullptr;
+    const std::optional<qint32> depositNumber = ListKey::idOf(key);
+    return depositNumber ? itemByKey(*depositNumber) : nullptr;
 }
 
 void qevClsAccountDeposits::Remove(const QString& key)

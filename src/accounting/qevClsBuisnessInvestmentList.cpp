@@ -1,5 +1,6 @@
 #include "accounting/qevClsBuisnessInvestmentList.h"
 
+#include "accounting/ListKey.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsBuisnessInvestment.h"
@@ -64,9 +65,8 @@ qevClsBuisnessInvestmentList::Item qevClsBuisnessInvestmentList::item(qint32 pos
 
 qevClsBuisnessInvestmentList::Item qevClsBuisnessInvestmentList::item(const QString& key) const
 {
-    bool number = false;
-    const qint32 id = key.toInt(&number);
-    return number && QString::number(id) == key ? itemById(id) : nullptr;
+    const std::optional<qint32> id = ListKey::idOf(key);
+    return id ? itemById(*id) : nullptr;
 }
 
 void qevClsBuisnessInvestmentList::Remove(const QString& key)

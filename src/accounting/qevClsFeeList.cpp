@@ -1,5 +1,6 @@
 #include "accounting/qevClsFeeList.h"
 
+#include "accounting/ListKey.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsFee.h"
@@ -61,9 +62,8 @@ qevClsFeeList::Item qevClsFeeList::itemById(qint32 id) const
 
 qevClsFeeList::Item qevClsFeeList::item(const QString& key) const
 {
-    bool number = false;
-    const qint32 id = key.toInt(&number);
-    return number && QString::number(id) == key ? itemById(id) : nullptr;
+    const std::optional<qint32> id = ListKey::idOf(key);
+    return id ? itemById(*id) : nullptr;
 }
 
 void qevClsFeeList::Remove(const QString& key)
