@@ -123,8 +123,18 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
         depositButton(m_removeFrame, u"cmdRemoveDeposit"_s, u"Remove This &Deposit"_s);
     m_removeDeposit->setEnabled(false);
     removeForm->addRow(m_removeDeposit);
-    m_removeFrame->hide();
     loadLayout->addWidget(m_removeFrame);
+    // Holds the Remove frame's place while no grid entry is selected.
+    m_featureNotAvailable = new QGroupBox(u"Remove"_s, load);
+    m_featureNotAvailable->setObjectName(u"fmeFeatureNotAvailable"_s);
+    auto* featureLayout = new QVBoxLayout(m_featureNotAvailable);
+    auto* feature = new QLabel(u"This Feature is not available."_s + QChar(u'\n') +
+                                   u"Please click an item on the grid."_s,
+                               m_featureNotAvailable);
+    feature->setObjectName(u"lblFeature"_s);
+    featureLayout->addWidget(feature);
+    loadLayout->addWidget(m_featureNotAvailable);
+    showRemoveFrame(false);
     loadLayout->addStretch(1);
     m_tabs->addTab(load, u"Load"_s);
 
@@ -505,11 +515,17 @@ void qevFrmDepositMoney::checkCardAmount()
     numberBox(u"numActualCredit"_s)->textBox()->setFocus();
 }
 
+void qevFrmDepositMoney::showRemoveFrame(bool shown)
+{
+    m_removeFrame->setVisible(shown);
+    m_featureNotAvailable->setVisible(!shown);
+}
+
 void qevFrmDepositMoney::selectInGrid()
 {
     if (modMainForm::isBusy(this) || m_grid->isHidden())
         return;
-    m_removeFrame->hide();
+    showRemoveFrame(false);
     m_selectedIndex = -1;
     const int row = m_grid->currentRow();
     const int payments = accountDeposit->reciepts().Count();
@@ -522,14 +538,14 @@ void qevFrmDepositMoney::selectInGrid()
         m_selectedIndex = row;
         number->setValue(payment->id);
         date->setText(ValueText::fromDate(payment->payDate));
-        m_removeFrame->show();
+        showRemoveFrame(true);
     } else if (row > payments + 2 && row <= payments + 2 + checks) {
         const auto check = accountDeposit->cashedChecks().item(row - (payments + 2));
         m_selectedIsCashedCheck = true;
         m_selectedIndex = row - (payments + 2);
         number->setValue(check->id);
         date->setText(ValueText::fromDateTime(check->CashedCheckDate()));
-        m_removeFrame->show();
+        showRemoveFrame(true);
     }
 }
 

@@ -99,6 +99,7 @@ private:
     void prepareSurplusBox();
     void applySurplusRules();
     void checkCardAmount();
+    void showRemoveFrame(bool shown);
     bool cards() const;
 
     DepositServices& m_services;
@@ -113,6 +114,7 @@ private:
     QRadioButton* m_creditCard = nullptr;
     QRadioButton* m_other = nullptr;
     QWidget* m_removeFrame = nullptr;
+    QWidget* m_featureNotAvailable = nullptr;
     qevCtrlAcctListCombo* m_bankAccount = nullptr;
     qevCtrlAcctListCombo* m_surplusAccount = nullptr;
     QLabel* m_surplusLabel = nullptr;

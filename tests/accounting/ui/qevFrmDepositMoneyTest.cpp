@@ -374,10 +374,20 @@ TEST_F(DepositMoneyWindowTest, RemovingEntriesTrimsTheDeposit)
     payment(1, 25, u"01"_s, QDate(2024, 3, 3));
     qevFrmDepositMoney window(*services);
     window.show();
+    // Until an entry is chosen, a notice holds the Remove frame's place.
+    const auto* removeFrame = window.findChild<QWidget*>(u"fmeRemove"_s);
+    const auto* notAvailable = window.findChild<QWidget*>(u"fmeFeatureNotAvailable"_s);
+    ASSERT_NE(notAvailable, nullptr);
+    EXPECT_TRUE(removeFrame->isHidden());
+    EXPECT_FALSE(notAvailable->isHidden());
+    EXPECT_EQ(window.findChild<QLabel*>(u"lblFeature"_s)->text(),
+              u"This Feature is not available.\nPlease click an item on the grid."_s);
     click(window, u"cmdRemoveRecieptNumber"_s);
     EXPECT_TRUE(boxes.take().isEmpty());
     load(window, u"01"_s);
     window.grid()->setCurrentCell(2, 0);
+    EXPECT_FALSE(removeFrame->isHidden());
+    EXPECT_TRUE(notAvailable->isHidden());
     click(window, u"cmdRemoveRecieptNumber"_s);
     EXPECT_EQ(window.accountDeposit->reciepts().Count(), 2);
     EXPECT_DOUBLE_EQ(window.numberBox(u"numTotalCash"_s)->value(), 125);
