@@ -31,8 +31,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -250,6 +252,8 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
     // past a column, and they are cut, not ended with an ellipsis.
     m_grid->setTextElideMode(Qt::ElideNone);
     m_grid->setMinimumSize(900, 260);
+    m_grid->installEventFilter(this);
+    m_grid->viewport()->installEventFilter(this);
     m_grid->hide();
     outer->addWidget(m_grid, 1);
 
@@ -339,6 +343,30 @@ void qevFrmDepositMoney::resetForm()
     m_checkLocation->setCurrentIndex(-1);
     m_location->setCurrentIndex(-1);
     m_selectedIndex = -1;
+}
+
+bool qevFrmDepositMoney::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QModelIndex cell = m_grid->indexAt(press->position().toPoint());
+        if (cell.isValid()) {
+            m_copyAnchorRow = cell.row();
+            m_copyAnchorCol = cell.column();
+        }
+    } else if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            // Row 0 holds the headings, kept as ordinary cells.
+            modMainForm::copyGridSelection(m_grid, m_copyAnchorRow, m_copyAnchorCol, 1, 0);
+            return true;
+        }
+        if (key->matches(QKeySequence::SelectAll)) {
+            modMainForm::selectAllGridCells(m_grid);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void qevFrmDepositMoney::done(int result)

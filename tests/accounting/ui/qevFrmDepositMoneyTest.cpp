@@ -26,6 +26,7 @@
 #include "support/WindowTesting.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFontMetrics>
@@ -341,6 +342,25 @@ TEST_F(DepositMoneyWindowTest, TheLoadedPaymentsShowTheirTextsWhole)
     ASSERT_FALSE(window.grid()->isHidden());
     EXPECT_EQ(cutTexts(*window.grid()), QStringList());
     WindowTesting::saveScreenshot(window, u"qevFrmDepositMoney-columns.png"_s);
+
+    // Ctrl+C copies the cells selected from the one last pressed; Ctrl+A
+    // selects the whole grid.
+    QTableWidget& grid = *window.grid();
+    const QPoint first = grid.visualRect(grid.model()->index(1, 0)).center();
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, first);
+    grid.setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 1), true);
+    grid.setCurrentCell(2, 1, QItemSelectionModel::NoUpdate);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    const auto row = [&grid](int r) -> QString {
+        return grid.item(r, 0)->text() + u"\t"_s + grid.item(r, 1)->text() + u"\r\n"_s;
+    };
+    // The headings of the copied columns come first.
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              QString(row(0) + row(1) + row(2)).toStdString());
+    QTest::keyClick(&grid, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(grid.item(grid.rowCount() - 1, grid.columnCount() - 1)->isSelected());
 }
 
 TEST_F(DepositMoneyWindowTest, CardFeeNeedsItsAccountAndStoresTheDifference)
