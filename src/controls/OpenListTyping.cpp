@@ -1,6 +1,7 @@
 #include "controls/OpenListTyping.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -23,7 +24,8 @@ bool OpenListTyping::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::Show)
         m_arrowChosen = false;
     const bool override = event->type() == QEvent::ShortcutOverride;
-    if ((!override && event->type() != QEvent::KeyPress) || !m_box->lineEdit())
+    if ((!override && event->type() != QEvent::KeyPress) || !m_box->lineEdit() ||
+        !m_box->view()->isVisible())
         return false;
     auto* key = static_cast<QKeyEvent*>(event);
     if (override && isEnter(*key)) {
@@ -44,7 +46,7 @@ bool OpenListTyping::isEnter(const QKeyEvent& key)
 void OpenListTyping::takeHighlightedEntry()
 {
     const QModelIndex highlighted = m_box->view()->currentIndex();
-    m_box->hidePopup();
+    closeList();
     if (!highlighted.isValid())
         return;
     m_box->setCurrentIndex(highlighted.row());
@@ -66,7 +68,10 @@ bool OpenListTyping::keyInOpenList(const QKeyEvent& key)
         return false;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
-        m_box->hidePopup();
+        // The box takes the focus back before Tab moves it on, so that
+        // leaving the box runs what leaving it always runs.
+        closeList();
+        m_box->setFocus(Qt::PopupFocusReason);
         passToBox(key, m_box);
         return true;
     case Qt::Key_Return:
@@ -75,7 +80,7 @@ bool OpenListTyping::keyInOpenList(const QKeyEvent& key)
             takeHighlightedEntry();
             return true;
         }
-        m_box->hidePopup();
+        closeList();
         passToBox(key, m_box->lineEdit());
         return true;
     case Qt::Key_Backspace:
@@ -92,6 +97,21 @@ bool OpenListTyping::keyInOpenList(const QKeyEvent& key)
     m_arrowChosen = false;
     passToBox(key, m_box->lineEdit());
     return true;
+}
+
+void OpenListTyping::closeList()
+{
+    // The open list is the active window. On some window systems nothing
+    // gives the box's window the keyboard back once it closes, and the focus
+    // changes of that window (leaving the box among them) would wait until
+    // something did: it is made active again while the list is still open,
+    // so that the box gets the focus back as from its own list.
+    QWidget* window = m_box->window();
+    if (QApplication::activeWindow() != window) {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+    }
+    m_box->hidePopup();
 }
 
 void OpenListTyping::passToBox(const QKeyEvent& key, QObject* receiver)

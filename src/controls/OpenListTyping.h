@@ -25,6 +25,7 @@ private:
     static bool isEnter(const QKeyEvent& key);
     bool keyInOpenList(const QKeyEvent& key);
     void takeHighlightedEntry();
+    void closeList();
     void passToBox(const QKeyEvent& key, QObject* receiver);
 
     QComboBox* m_box;

@@ -63,7 +63,7 @@ void keyboard(QWidget& window, const QString& typed)
 void backIntoTheUserBox(qevFrmLogin& login)
 {
     passwordBox(login)->setFocus();
-    keyboard(login, Qt::Key_Tab, Qt::ShiftModifier);
+    QTest::keyClick(passwordBox(login), Qt::Key_Tab, Qt::ShiftModifier);
     QCoreApplication::processEvents();
 }
 

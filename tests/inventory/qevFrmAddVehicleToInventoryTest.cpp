@@ -398,3 +398,17 @@ TEST_F(AddVehicleWindowTest, AModelNotListedYetIsAddedWithTheCar)
                     {makeAlpha, stored.modelid()}),
               1);
 }
+
+// The VIN box shows a whole VIN of its widest characters without scrolling.
+TEST_F(AddVehicleWindowTest, TheWidestVinFitsItsBox)
+{
+    auto* vin = box<QLineEdit>("mskVin");
+    typeVin(QStringLiteral("WWWWWWWWWWWWWWWWW"));
+    ASSERT_EQ(shown("mskVin").size(), 17);
+    vin->setCursorPosition(17);
+    const int middle = vin->height() / 2;
+    EXPECT_EQ(vin->cursorPositionAt(QPoint(vin->contentsRect().left() + 4, middle)), 0)
+        << vin->width() << " " << vin->fontMetrics().horizontalAdvance(vin->text());
+    vin->setCursorPosition(0);
+    EXPECT_EQ(vin->cursorPositionAt(QPoint(vin->contentsRect().right() - 4, middle)), 17);
+}
