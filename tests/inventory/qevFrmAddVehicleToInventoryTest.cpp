@@ -239,8 +239,8 @@ TEST_F(AddVehicleWindowTest, RegistrationAndInspectionTakeATypedMonthAndYear)
         activate(*window);
         typeVin(car == 1 ? QStringLiteral("1hgcm82633a004352")
                          : QStringLiteral("11111111111111111"));
-        fillRest();
         typeAndLeave(box<QLineEdit>("mskPlates"), QStringLiteral("KX4") + QString::number(car));
+        fillRest();
         typeMonth(plate, registration);
         typeMonth(inspection, inspected);
         EXPECT_EQ(plate->date(), registration) << plate->text().toStdString();
@@ -252,6 +252,7 @@ TEST_F(AddVehicleWindowTest, RegistrationAndInspectionTakeATypedMonthAndYear)
         qevClsCar stored;
         stored.fromStock(
             value(QStringLiteral("SELECT MAX(Stock_Number) FROM tblDeal")).toLongLong());
+        EXPECT_EQ(stored.LicensePlateNumber(), QStringLiteral("KX4") + QString::number(car));
         EXPECT_EQ(stored.PlateExirationDate(), registration);
         EXPECT_EQ(stored.InspectionExpirationDate(), inspected);
         // Emptied for the next car: both boxes blank.
