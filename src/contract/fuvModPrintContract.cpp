@@ -152,10 +152,10 @@ void printContractData(fuvClsPrintSurface& s, const fuvClsContract& contract, do
 
     text(s, shortDate(schedule.ContractDate()), 840, -4, kLeft);
     if (sample) {
-        for (const double y : {285.0, 480.0, 670.0, 860.0}) {
-            text(s, QStringLiteral("Sample Contract"), 840, y, kLeft);
-            text(s, QStringLiteral("Sample Contract"), 6540, y, kLeft);
-        }
+        // The buyer block first, then the seller block, as on a real contract.
+        for (const double x : {840.0, 6540.0})
+            for (const double y : {285.0, 480.0, 670.0, 860.0})
+                text(s, QStringLiteral("Sample Contract"), x, y, kLeft);
     } else {
         const fuvClsPerson& buyer = *contract.Buyer1();
         text(s, buyerNameLine(contract), 840, 285, kLeft);

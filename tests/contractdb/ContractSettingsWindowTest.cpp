@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -179,4 +180,38 @@ TEST_F(ContractSettingsWindow, ASmallPrintableAreaIsMarkedAndTheSamplePrints)
     child<QPushButton>(*window, "cmdPrintSample")->click();
     EXPECT_EQ(titles(), QStringList{QStringLiteral("Choose Printer!")});
     EXPECT_EQ(printers.documents, QList<int>{1});
+}
+
+TEST_F(ContractSettingsWindow, AControlTakingTheFocusBringsItsTabToTheFront)
+{
+    const auto window = open();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto* tabs = child<QTabWidget>(*window, "SSTab1");
+    auto* printer = child<QComboBox>(*window, "cboContractPrinter");
+
+    // The owner reloads while the other tab is in front: the printer the
+    // settings name is chosen, and the focus goes to the printer list.
+    tabs->setCurrentIndex(1);
+    db.connect()->execute(QStringLiteral("UPDATE tblInitialValues SET contractPrinter = ?"),
+                          {QStringLiteral("Back Office")});
+    window->setLoaded(false);
+    window->Reset();
+    EXPECT_EQ(printer->currentText(), QStringLiteral(" Back Office"));
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_TRUE(printer->hasFocus());
+
+    const struct {
+        const char* control;
+        int tab;
+    } cases[] = {{"numLicenseFee", 1},
+                 {"cboContractType", 0},
+                 {"lstDefaultDeferredDownpayment", 1},
+                 {"numContractCopies", 0}};
+    for (const auto& c : cases) {
+        auto* control = child<QWidget>(*window, c.control);
+        control->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(tabs->currentIndex(), c.tab) << c.control;
+    }
 }

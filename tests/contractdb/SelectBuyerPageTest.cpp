@@ -13,6 +13,7 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/TestDatabase.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -111,6 +112,17 @@ TEST_F(SelectBuyerPage, TheSameNumberForBothBuyersIsRefusedOnLeaving)
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_TRUE(boxes.shown().last().text.startsWith(QStringLiteral("Buyer 1 and Customer 2")));
     EXPECT_EQ(QApplication::focusWidget(), box("mskBuyer2SSN"));
+
+    // Enter in a partly typed box (Next is not the default then) runs the
+    // same check and leaves the focus where it is.
+    boxes.clear();
+    QLineEdit* second = box("mskBuyer2SSN");
+    second->setCursorPosition(11);
+    QTest::keyClick(second, Qt::Key_Backspace);
+    QTest::keyClick(second, Qt::Key_Return);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_TRUE(boxes.shown().last().text.startsWith(QStringLiteral("Buyer 1 and Customer 2")));
+    EXPECT_EQ(QApplication::focusWidget(), second);
 }
 
 TEST_F(SelectBuyerPage, NamesAreKeptByTheContractsRulesAndLimitedToWhatTheDealTakes)
@@ -147,6 +159,8 @@ TEST_F(SelectBuyerPage, SearchCopiesTheChosenCustomerIntoTheBuyer)
     ASSERT_NE(search1, nullptr);
     // Without a chooser the buttons are not offered.
     EXPECT_FALSE(search1->isVisible());
+    ASSERT_NE(page.person(), nullptr);
+    EXPECT_EQ(page.person()->id(), -1);
 
     std::shared_ptr<qevClsPerson> offered;
     int asked = 0;
@@ -192,6 +206,7 @@ TEST_F(SelectBuyerPage, SearchCopiesTheChosenCustomerIntoTheBuyer)
     stored->setLastName(QStringLiteral("GARZA"));
     offered = stored;
     search1->click();
+    EXPECT_EQ(page.person(), stored);
     EXPECT_EQ(box("mskBuyer1SSN")->text(), QStringLiteral("123-45-6789"));
     EXPECT_EQ(contract->Buyer1()->id(), 41);
     EXPECT_EQ(contract->Buyer1()->address()->City(), QStringLiteral("Tyler"));
@@ -203,6 +218,91 @@ TEST_F(SelectBuyerPage, SearchCopiesTheChosenCustomerIntoTheBuyer)
     offered->setId(58);
     emit page.buyerPanel(1)->searchRequested();
     EXPECT_EQ(contract->Buyer1()->id(), 41);
+}
+
+} // namespace SelectBuyerPageTest
+
+namespace SelectBuyerPageTest {
+
+TEST_F(SelectBuyerPage, TheBuyersAndTheInsuranceAreTheContractsOwn)
+{
+    auto second = QSharedPointer<fuvClsPerson>::create();
+    second->setFirstName(QStringLiteral("MARTA"));
+    page.setBuyer2(second);
+    EXPECT_EQ(contract->Buyer2(), second);
+    EXPECT_EQ(page.Buyer2(), second);
+    EXPECT_EQ(box("txtBuyer2FirstName")->text(), QStringLiteral("Marta"));
+
+    const QSharedPointer<fuvClsPerson> before = contract->Buyer1();
+    page.setBuyer1(nullptr);
+    ASSERT_NE(page.Buyer1(), nullptr);
+    EXPECT_NE(page.Buyer1(), before);
+    EXPECT_EQ(page.Buyer1(), contract->Buyer1());
+    EXPECT_EQ(page.Insurance(), contract->Insurance());
+}
+
+} // namespace SelectBuyerPageTest
+
+namespace SelectBuyerPageTest {
+
+TEST_F(SelectBuyerPage, AFieldTakingTheFocusSelectsItsTextOrOpensItsList)
+{
+    typeSsn("mskBuyer1SSN", "555443333"); // a new customer: open for entry
+    QLineEdit* first = box("txtBuyer1FirstName");
+    first->setFocus();
+    QTest::keyClicks(first, QStringLiteral("mary"));
+    box("txtBuyer1City")->setFocus();
+    first->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(first->selectedText(), QStringLiteral("Mary"));
+
+    // Letters in the state list pick a state; only the phone boxes turn
+    // letters into keypad digits.
+    auto* state = page.findChild<QComboBox*>(QStringLiteral("cboBuyer1State"));
+    QTest::keyClick(state, Qt::Key_N);
+    EXPECT_EQ(state->currentText(), QStringLiteral("NC"));
+    QLineEdit* home = box("mskBuyer1HomePhone");
+    home->setFocus();
+    home->setCursorPosition(1);
+    QTest::keyClick(home, Qt::Key_K);
+    EXPECT_TRUE(home->text().startsWith(QStringLiteral("(5"))) << home->text().toStdString();
+
+    state->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(state->view()->isVisible());
+    state->hidePopup();
+}
+
+} // namespace SelectBuyerPageTest
+
+namespace SelectBuyerPageTest {
+
+TEST_F(SelectBuyerPage, TheInsuranceFieldsSelectOpenAndTakeKeypadLetters)
+{
+    QLineEdit* policy = box("txtInsurancePolicyNumber");
+    policy->setFocus();
+    QTest::keyClicks(policy, QStringLiteral("AB12"));
+    box("txtInsuranceCompany")->setFocus();
+    policy->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_EQ(policy->selectedText(), QStringLiteral("AB12"));
+
+    QLineEdit* agentPhone = box("mskInsuranceAgentPhone");
+    agentPhone->setFocus();
+    agentPhone->setCursorPosition(1);
+    QTest::keyClick(agentPhone, Qt::Key_K);
+    EXPECT_TRUE(agentPhone->text().startsWith(QStringLiteral("(5")))
+        << agentPhone->text().toStdString();
+
+    auto* coverage = page.findChild<QComboBox*>(QStringLiteral("cboInsuranceCoverage"));
+    coverage->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(coverage->view()->isVisible());
+    coverage->hidePopup();
+    // Typing completes the coverage from the list.
+    QTest::keyClick(coverage, Qt::Key_F);
+    EXPECT_EQ(coverage->currentText(), QStringLiteral("Full"));
+    EXPECT_EQ(contract->Insurance()->Coverage()->key(), 2);
 }
 
 } // namespace SelectBuyerPageTest

@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -147,6 +148,10 @@ fuvFrmBuyerPanel::fuvFrmBuyerPanel(int buyer, bool& updating, QWidget* parent)
             connect(box, &QLineEdit::textEdited, this, [this, box] { writeField(box, true); });
         connect(box, &QLineEdit::editingFinished, this, [this, box] { writeField(box, false); });
     }
+    // Getting the focus selects a box's whole text (the licence excepted).
+    for (QLineEdit* box :
+         {m_firstName, m_lastName, m_street, m_city, m_zip, m_homePhone, m_workPhone, m_miscPhone})
+        box->installEventFilter(this);
     connect(m_state, &QComboBox::activated, this, [this] { writeField(m_state, true); });
     m_state->installEventFilter(this);
     m_dateOfBirth->installEventFilter(this);
@@ -371,17 +376,29 @@ bool fuvFrmBuyerPanel::ssnLeaving()
         return true;
     if (!fuvModControls::isMaskComplete(m_ssn))
         return false;
-    if (sameNumberAsOtherBuyer()) {
-        MessageBox::show(
-            fuvFrmBuyerPanelText::joined(
-                {m_buyer == 1 ? QStringLiteral("Buyer 1 and Buyer 2 may not have   ")
-                              : QStringLiteral("Buyer 1 and Customer 2 may not have   "),
-                 QStringLiteral("the same Social Security Number.   ")}),
-            QStringLiteral("Invalid Social Security Number   "));
+    if (warnSameNumber()) {
         m_ssn->selectAll();
         return false;
     }
     return true;
+}
+
+bool fuvFrmBuyerPanel::warnSameNumber() const
+{
+    if (!sameNumberAsOtherBuyer())
+        return false;
+    MessageBox::show(fuvFrmBuyerPanelText::joined(
+                         {m_buyer == 1 ? QStringLiteral("Buyer 1 and Buyer 2 may not have   ")
+                                       : QStringLiteral("Buyer 1 and Customer 2 may not have   "),
+                          QStringLiteral("the same Social Security Number.   ")}),
+                     QStringLiteral("Invalid Social Security Number   "));
+    return true;
+}
+
+bool fuvFrmBuyerPanel::enterGoesToNext() const
+{
+    const auto* next = window()->findChild<QPushButton*>(QStringLiteral("cmdNext"));
+    return next != nullptr && next->isDefault();
 }
 
 bool fuvFrmBuyerPanel::takingFocusBack() const
@@ -392,8 +409,16 @@ bool fuvFrmBuyerPanel::takingFocusBack() const
     return target != nullptr && target != m_ssn;
 }
 
+bool fuvFrmBuyerPanel::isPhone(const QObject* control) const
+{
+    return control == m_homePhone || control == m_workPhone || control == m_miscPhone;
+}
+
 bool fuvFrmBuyerPanel::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusIn)
+        fuvModWizardPageLook::gotFocus(qobject_cast<QWidget*>(watched),
+                                       static_cast<QFocusEvent*>(event)->reason());
     if (watched == m_ssn && event->type() == QEvent::FocusOut && !m_readOnly && m_contract &&
         !takingFocusBack() && !ssnLeaving()) {
         // The focus goes back into the box: a half-typed or doubled number
@@ -403,23 +428,21 @@ bool fuvFrmBuyerPanel::eventFilter(QObject* watched, QEvent* event)
             fuvFrmBuyerPanelText::returningTo = box;
             box->setFocus();
         });
+    } else if (watched == m_ssn && event->type() == QEvent::KeyPress &&
+               (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
+                static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter) &&
+               !enterGoesToNext()) {
+        // Enter while Next is not the default: the check of leaving the box,
+        // without keeping the focus in it.
+        warnSameNumber();
     } else if (watched == m_ssn && event->type() == QEvent::FocusOut && m_buyer == 1) {
         emit nextIsDefault(true);
     } else if ((watched == m_state || watched == m_dateOfBirth) &&
                event->type() == QEvent::FocusOut) {
         writeField(watched, false);
-    } else if (event->type() == QEvent::KeyPress && watched != m_ssn) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        int ascii = fuvModControls::vbKeyAscii(key);
-        if (ascii != 0 && key->text().size() == 1 && key->text().at(0).isLetter()) {
-            fuvModControls::letterToKeypadDigit(ascii);
-            if (ascii != 0) {
-                QKeyEvent digit(QEvent::KeyPress, Qt::Key_0 + (ascii - '0'), Qt::NoModifier,
-                                QString(QChar(ascii)));
-                QCoreApplication::sendEvent(watched, &digit);
-            }
-            return true;
-        }
+    } else if (m_buyer == 1 && isPhone(watched) &&
+               fuvModWizardPageLook::typeKeypadDigit(watched, event)) {
+        return true;
     }
     return QFrame::eventFilter(watched, event);
 }

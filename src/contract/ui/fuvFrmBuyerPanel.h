@@ -52,6 +52,10 @@ private:
     void ssnChanged();
     bool ssnLeaving();
     bool takingFocusBack() const;
+    bool isPhone(const QObject* control) const;
+    // Shows the message when both buyers carry the same number.
+    bool warnSameNumber() const;
+    bool enterGoesToNext() const;
     bool sameNumberAsOtherBuyer() const;
     void editClicked();
     bool confirmEditCustomer();

@@ -15,6 +15,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -48,6 +49,7 @@ fuvFrmSelectBuyer::fuvFrmSelectBuyer(QWidget* parent)
 
     fillCoverageList();
     m_expiration->setDate(QDate::currentDate());
+    m_person = std::make_shared<qevClsPerson>();
     if (fuvModVersion::isSpanish())
         setSpanish();
 }
@@ -66,10 +68,40 @@ void fuvFrmSelectBuyer::searchCustomer(int buyer)
     if (!m_chooser || !contract() || m_readOnly)
         return;
     const std::shared_ptr<qevClsPerson> chosen = m_chooser();
-    if (!chosen || chosen->id() == -1)
+    if (!chosen)
+        return;
+    m_person = chosen;
+    if (chosen->id() == -1)
         return;
     fuvClsChosenCustomer::copyInto(*chosen,
                                    buyer == 1 ? *contract()->Buyer1() : *contract()->Buyer2());
+}
+
+QSharedPointer<fuvClsPerson> fuvFrmSelectBuyer::Buyer1() const
+{
+    return contract() ? contract()->Buyer1() : nullptr;
+}
+
+void fuvFrmSelectBuyer::setBuyer1(QSharedPointer<fuvClsPerson> buyer)
+{
+    if (contract())
+        contract()->setBuyer1(std::move(buyer));
+}
+
+QSharedPointer<fuvClsPerson> fuvFrmSelectBuyer::Buyer2() const
+{
+    return contract() ? contract()->Buyer2() : nullptr;
+}
+
+void fuvFrmSelectBuyer::setBuyer2(QSharedPointer<fuvClsPerson> buyer)
+{
+    if (contract())
+        contract()->setBuyer2(std::move(buyer));
+}
+
+QSharedPointer<fuvClsInsurance> fuvFrmSelectBuyer::Insurance() const
+{
+    return contract() ? contract()->Insurance() : nullptr;
 }
 
 QFrame* fuvFrmSelectBuyer::buildInsurance()
@@ -97,6 +129,9 @@ QFrame* fuvFrmSelectBuyer::buildInsurance()
     label(QStringLiteral("lblInsuranceCoverage"), QStringLiteral(" Coverage"), 1, 0);
     m_coverage = new QComboBox(frame);
     m_coverage->setObjectName(QStringLiteral("cboInsuranceCoverage"));
+    m_coverage->setEditable(true);
+    m_coverage->setInsertPolicy(QComboBox::NoInsert);
+    fuvModControls::installComboTypeAhead(m_coverage);
     grid->addWidget(m_coverage, 1, 1);
     label(QStringLiteral("lblInsurancePolicyNumber"), QStringLiteral(" Policy Number"), 1, 2);
     m_policyNumber = box(QStringLiteral("txtInsurancePolicyNumber"), 15, 1, 3);
@@ -125,7 +160,29 @@ QFrame* fuvFrmSelectBuyer::buildInsurance()
     }
     connect(m_expiration, &QDateEdit::editingFinished, this,
             [this] { writeInsurance(m_expiration, false); });
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_coverage, m_policyNumber, m_expiration, m_company,
+                                         m_companyPhone, m_agent, m_agentPhone})
+        control->installEventFilter(this);
     return frame;
+}
+
+bool fuvFrmSelectBuyer::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool insurance = watched == m_coverage || watched == m_policyNumber ||
+                           watched == m_expiration || watched == m_company ||
+                           watched == m_companyPhone || watched == m_agent ||
+                           watched == m_agentPhone;
+    if (insurance && event->type() == QEvent::FocusIn) {
+        if (watched == m_coverage)
+            unsetCursor();
+        fuvModWizardPageLook::gotFocus(static_cast<QWidget*>(watched),
+                                       static_cast<QFocusEvent*>(event)->reason());
+    }
+    if ((watched == m_companyPhone || watched == m_agentPhone) &&
+        fuvModWizardPageLook::typeKeypadDigit(watched, event))
+        return true;
+    return fuvFrmWizardPageWindow<fuvClsContractWizPage>::eventFilter(watched, event);
 }
 
 void fuvFrmSelectBuyer::fillCoverageList()

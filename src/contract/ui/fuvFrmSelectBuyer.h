@@ -13,6 +13,8 @@ class QDateEdit;
 class QLineEdit;
 class QFrame;
 class fuvFrmBuyerPanel;
+class fuvClsInsurance;
+class fuvClsPerson;
 class qevClsPerson;
 
 // Page 2 of the contract wizard: buyer 1, optionally buyer 2, and the
@@ -26,6 +28,16 @@ public:
     void setReadOnly(bool readOnly) override;
     bool ReadOnly() const { return m_readOnly; }
     const fuvClsCoverageList& CoverageList() const { return m_coverages; }
+    // The contract's buyers and insurance, read and written straight through.
+    QSharedPointer<fuvClsPerson> Buyer1() const;
+    void setBuyer1(QSharedPointer<fuvClsPerson> buyer);
+    QSharedPointer<fuvClsPerson> Buyer2() const;
+    void setBuyer2(QSharedPointer<fuvClsPerson> buyer);
+    QSharedPointer<fuvClsInsurance> Insurance() const;
+    // The customer last handed back by the customer chooser (an empty one
+    // until then).
+    std::shared_ptr<qevClsPerson> person() const { return m_person; }
+    void setPerson(std::shared_ptr<qevClsPerson> person) { m_person = std::move(person); }
     fuvFrmBuyerPanel* buyerPanel(int buyer) const { return buyer == 1 ? m_buyer1 : m_buyer2; }
     // The customer chooser behind the Search buttons: the customer picked,
     // or none when the chooser was closed. Without one the buttons are hidden.
@@ -35,6 +47,7 @@ public:
 protected:
     void contractChanged() override;
     void closeRequested(bool* cancel) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QFrame* buildInsurance();
@@ -48,6 +61,7 @@ private:
     void searchCustomer(int buyer);
 
     CustomerChooser m_chooser;
+    std::shared_ptr<qevClsPerson> m_person;
     fuvClsCoverageList m_coverages;
     fuvFrmBuyerPanel* m_buyer1 = nullptr;
     fuvFrmBuyerPanel* m_buyer2 = nullptr;

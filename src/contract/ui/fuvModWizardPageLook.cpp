@@ -2,12 +2,16 @@
 
 #include "contract/fuvClsContractWizDb.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
 #include <QFrame>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
@@ -171,4 +175,42 @@ void fuvModWizardPageLook::setComboEntries(QComboBox* combo, const QStringList& 
 {
     for (int i = 0; i < combo->count() && i < entries.size(); ++i)
         combo->setItemText(i, entries.at(i));
+}
+
+void fuvModWizardPageLook::gotFocus(QWidget* control, Qt::FocusReason reason)
+{
+    if (control == nullptr || reason == Qt::PopupFocusReason)
+        return;
+    if (auto* picker = qobject_cast<QDateEdit*>(control)) {
+        fuvModControls::dateArrowKeys(picker);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        control,
+        [control] {
+            if (!control->hasFocus())
+                return;
+            if (auto* combo = qobject_cast<QComboBox*>(control))
+                fuvModControls::dropDownCombo(combo);
+            else
+                fuvModControls::selectAllText(control);
+        },
+        Qt::QueuedConnection);
+}
+
+bool fuvModWizardPageLook::typeKeypadDigit(QObject* phoneBox, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    int ascii = fuvModControls::vbKeyAscii(key);
+    if (ascii == 0 || key->text().size() != 1 || !key->text().at(0).isLetter())
+        return false;
+    fuvModControls::letterToKeypadDigit(ascii);
+    if (ascii != 0) {
+        QKeyEvent digit(QEvent::KeyPress, Qt::Key_0 + (ascii - '0'), Qt::NoModifier,
+                        QString(QChar(ascii)));
+        QCoreApplication::sendEvent(phoneBox, &digit);
+    }
+    return true;
 }

@@ -50,5 +50,12 @@ fuvCtlNumberBox* numberBox(QWidget* parent, const QString& name, const QString& 
 void setSpanishCaptions(QWidget* page, const QList<std::pair<QString, QString>>& englishSpanish);
 // The entries of a drop-down list replaced in order.
 void setComboEntries(QComboBox* combo, const QStringList& entries);
+// A control taking the focus: a date picker moves to its month part at once;
+// once the focus has settled (a click places the caret after the focus
+// arrives), a drop-down list opens and a text box selects its whole text.
+void gotFocus(QWidget* control, Qt::FocusReason reason);
+// A letter typed into a phone box goes in as its telephone keypad digit;
+// true when the key press was taken.
+bool typeKeypadDigit(QObject* phoneBox, QEvent* event);
 
 } // namespace fuvModWizardPageLook

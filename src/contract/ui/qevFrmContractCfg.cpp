@@ -36,6 +36,7 @@
 #include <QThread>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 namespace qevFrmContractCfgParts {
 
@@ -94,6 +95,8 @@ qevFrmContractCfg::qevFrmContractCfg(qevClsVoreClient& client, fuvClsContractPri
             [this] { printerClicked(); });
     connect(cmdPrintSample, &QPushButton::clicked, this, [this] { clickPrintSample(); });
     connect(cmdSave, &QPushButton::clicked, this, [this] { clickSave(); });
+    connect(qApp, &QApplication::focusChanged, this,
+            [this](QWidget*, QWidget* now) { bringTabOf(now); });
 
     // Loading: the installed printers, the current one chosen; the settings
     // themselves come with the owner's first Reset.
@@ -401,7 +404,26 @@ void qevFrmContractCfg::printerClicked()
     lblPrinterError->setText(error);
     lblPrinterError->setVisible(!error.isEmpty());
     if (isVisible())
-        cboContractPrinter->setFocus();
+        focusControl(cboContractPrinter);
+}
+
+void qevFrmContractCfg::bringTabOf(const QWidget* focused)
+{
+    if (!focused)
+        return;
+    const std::pair<const QWidget*, int> controls[] = {
+        {cboContractPrinter, 0}, {cboContractType, 0},   {chkOverrideGlobal, 0},
+        {cmdPrintSample, 0},     {numContractCopies, 0}, {lstDefaultDeferredDownpayment, 1},
+        {numLicenseFee, 1}};
+    for (const auto& [control, tab] : controls)
+        if (control == focused || control->isAncestorOf(focused))
+            SSTab1->setCurrentIndex(tab);
+}
+
+void qevFrmContractCfg::focusControl(QWidget* control)
+{
+    bringTabOf(control);
+    control->setFocus();
 }
 
 QString qevFrmContractCfg::chosenPrinter() const

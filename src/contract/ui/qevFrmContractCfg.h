@@ -54,6 +54,9 @@ private:
     void clickPrintSample();
     void clickSave();
     void setSettingsEnabled(bool enabled);
+    // Brings the tab holding the control to the front when it takes the focus.
+    void bringTabOf(const QWidget* focused);
+    void focusControl(QWidget* control);
     std::unique_ptr<fuvClsContractWizCfg> settingsFromControls() const;
     QString chosenPrinter() const;
 
