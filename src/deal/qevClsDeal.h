@@ -555,12 +555,19 @@ private:
     // The closing and trade-in entry columns of tblDeal with the ids held.
     QList<std::pair<QString, qint32>> closingLinks() const;
 
-    // Load helpers (one per block of the row).
-    void loadVehicleKeys(const Recordset& row);
+    // Load helpers (one per block of the row). A deal's own load and a
+    // row of the deal search read some columns by different Null rules.
+    enum class RowSource { Deal, Search };
+    void loadVehicleKeys(const Recordset& row, RowSource source);
     void loadClosingAndSources(const Recordset& row);
-    void loadTitleAndType(const Recordset& row);
-    void loadCoverageAndStatus(const Recordset& row);
-    void loadSaleTerms(const Recordset& row);
+    void loadSalesperson(const Recordset& row);
+    void loadSearchPeople(const Recordset& row);
+    void loadTitleAndType(const Recordset& row, RowSource source);
+    void loadCoverageAndStatus(const Recordset& row, RowSource source);
+    void loadSaleTerms(const Recordset& row, RowSource source);
+    void loadStatusCode(const Recordset& row, RowSource source);
+    void loadNoteTerms(const Recordset& row);
+    void loadLateSettings(const Recordset& row, RowSource source);
     void loadBuyers(const Recordset& row);
     void loadAuctionBuyer(const Recordset& row);
     void loadColorsAndFeatures(Recordset& row);
