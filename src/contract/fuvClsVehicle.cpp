@@ -243,13 +243,17 @@ bool fuvClsVehicle::ImportElement(const QDomElement& element)
     if (title.isNull() || !readsCleanly([&] { m_title->ImportElement(title); }))
         return false;
     setTitleRemarks(fuvModXml::nodeText(element, u"TitleRemarks"_s));
+    // Each date is applied as soon as it reads: a later text that does not
+    // read stops the import with the earlier values kept.
     const std::optional<QDate> registration =
         ContractText::toDate(fuvModXml::nodeText(element, u"Registration"_s));
-    const std::optional<QDate> inspection =
-        ContractText::toDate(fuvModXml::nodeText(element, u"Inspection"_s));
-    if (!registration || !inspection)
+    if (!registration)
         return false;
     setRegistration(*registration);
+    const std::optional<QDate> inspection =
+        ContractText::toDate(fuvModXml::nodeText(element, u"Inspection"_s));
+    if (!inspection)
+        return false;
     setInspection(*inspection);
     const std::optional<double> mileage =
         ContractText::toNumber(fuvModXml::nodeText(element, u"Mileage"_s));

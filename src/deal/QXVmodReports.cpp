@@ -79,9 +79,21 @@ bool isSurchargeNear(const QVariant& stored, double rate)
     return std::abs(DbValue::toDouble(stored) - rate) < 0.0001;
 }
 
+// The surcharge rate as stored on the deal's car (null: empty); a deal
+// without a row, or whose car has none, fails as a missing record.
+QVariant storedSurchargeRate(qint64 stockNumber, const Connection& connection)
+{
+    const QString statement = surchargeRateStatement();
+    QSqlQuery query = connection->run(statement, {stockNumber});
+    if (!query.next())
+        throw DbException(DbException::NoCurrentRecord, QStringLiteral("No current record."),
+                          statement);
+    return query.value(0);
+}
+
 bool isSurchargeNear(qint64 stockNumber, const Connection& connection, double rate)
 {
-    return isSurchargeNear(connection->scalar(surchargeRateStatement(), {stockNumber}), rate);
+    return isSurchargeNear(storedSurchargeRate(stockNumber, connection), rate);
 }
 
 QList<qint64>& closedList()
@@ -212,12 +224,7 @@ bool isSurcharge1(const QVariant& storedRate)
 
 double getSurchargeRate(qint64 stockNumber, const Connection& connection)
 {
-    const QString statement = surchargeRateStatement();
-    QSqlQuery query = connection->run(statement, {stockNumber});
-    if (!query.next())
-        throw DbException(DbException::NoCurrentRecord, QStringLiteral("No current record."),
-                          statement);
-    return DbValue::toDouble(query.value(0));
+    return DbValue::toDouble(storedSurchargeRate(stockNumber, connection));
 }
 
 bool isSurcharge25(qint64 stockNumber, const Connection& connection)

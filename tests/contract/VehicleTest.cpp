@@ -162,4 +162,33 @@ TEST(VehicleTest, YearTextThatIsNoSmallWholeNumberStopsTheImport)
     }
 }
 
+// A date or number text that does not read stops the import; what was read
+// before it stays.
+TEST(VehicleTest, TextThatDoesNotReadStopsTheImportKeepingWhatWasRead)
+{
+    struct Case {
+        const char* child;
+        QDate registration, inspection;
+    };
+    const QDate fresh = fuvClsVehicle().Registration();
+    const Case cases[] = {{"Registration", fresh, fresh},
+                          {"Inspection", QDate(2024, 8, 1), fresh},
+                          {"Mileage", QDate(2024, 8, 1), QDate(2024, 9, 23)}};
+    for (const Case& c : cases) {
+        fuvClsVehicle source;
+        source.setVin(QStringLiteral("VIN1"));
+        source.setRegistration(QDate(2024, 8, 17));
+        source.setInspection(QDate(2024, 9, 23));
+        QDomElement element = source.ExportElement(QStringLiteral("Vehicle"));
+        element.firstChildElement(QString::fromLatin1(c.child))
+            .firstChild()
+            .setNodeValue(QStringLiteral("not readable"));
+        fuvClsVehicle read;
+        EXPECT_FALSE(read.ImportElement(element)) << c.child;
+        EXPECT_EQ(read.Vin(), QStringLiteral("VIN1")) << c.child;
+        EXPECT_EQ(read.Registration(), c.registration) << c.child;
+        EXPECT_EQ(read.Inspection(), c.inspection) << c.child;
+    }
+}
+
 } // namespace

@@ -115,6 +115,9 @@ TEST_F(DealStartFigures, MissingDealRow)
         EXPECT_EQ(error.number(), DbException::NoCurrentRecord);
     }
     EXPECT_THROW(QXVmodReports::getSurchargeRate(99, c), DbException);
+    // The two surcharge tests read the same rate: no car, no answer.
+    EXPECT_THROW(QXVmodReports::isSurcharge25(99, c), DbException);
+    EXPECT_THROW(QXVmodReports::isSurcharge1(99, c), DbException);
 }
 
 TEST_F(DealStartFigures, SurchargeRates)
