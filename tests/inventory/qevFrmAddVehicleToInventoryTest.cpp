@@ -413,3 +413,30 @@ TEST_F(AddVehicleWindowTest, TheWidestVinFitsItsBox)
     vin->setCursorPosition(0);
     EXPECT_EQ(vin->cursorPositionAt(QPoint(vin->contentsRect().right() - 4, middle)), 17);
 }
+
+TEST_F(AddVehicleWindowTest, PickListsOpenAsTheyAreEnteredAndStillTakeTyping)
+{
+    activate(*window);
+    auto* make = box<QComboBox>("cboMake");
+    make->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(make->view()->isVisible());
+    // Typed into the open list, the name goes into the box; Tab closes the
+    // list and leaving the box completes the name.
+    QTest::keyClicks(make->view(), QStringLiteral("alpha motors"));
+    QTest::keyClick(make->view(), Qt::Key_Tab);
+    QTRY_VERIFY(!make->view()->isVisible());
+    EXPECT_EQ(make->currentText().toLower(), QStringLiteral("alpha motors"));
+    EXPECT_GE(make->currentIndex(), 0);
+    for (const char* name :
+         {"cboModel", "cboBody", "cboTitleType", "cboSalesLocation", "cboBuyer"}) {
+        SCOPED_TRACE(name);
+        auto* list = box<QComboBox>(name);
+        list->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(list->view()->isVisible());
+        QTest::keyClick(list->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!list->view()->isVisible());
+    }
+    auto* colors = box<fuvCtlCheckList>("lstColor");
+    colors->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(colors->ShowList());
+}

@@ -5,6 +5,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
+#include "controls/OpenListTyping.h"
 #include "controls/fuvModControls.h"
 #include "db/fuvModDatabase.h"
 #include "inventory/qevClsCar.h"
@@ -18,12 +19,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -90,7 +89,7 @@ void VehicleListFrames::buildFrames()
         list->setMinimumWidth(160);
         if (typed) {
             list->installEventFilter(this);
-            list->view()->installEventFilter(this);
+            OpenListTyping::install(list);
         }
         return list;
     };
@@ -232,13 +231,6 @@ qint64 VehicleListFrames::chosenId(const QComboBox* list)
 
 bool VehicleListFrames::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress) {
-        for (QComboBox* list : {m_cboMake, m_cboModel, m_cboBody, m_cboColor}) {
-            if (watched == list->view() && listKeyPress(list, static_cast<QKeyEvent*>(event)))
-                return true;
-        }
-        return QWidget::eventFilter(watched, event);
-    }
     const bool focusIn = event->type() == QEvent::FocusIn;
     if (!focusIn && event->type() != QEvent::FocusOut)
         return QWidget::eventFilter(watched, event);
@@ -257,26 +249,6 @@ bool VehicleListFrames::eventFilter(QObject* watched, QEvent* event)
             PickListCompletion::complete(list, false);
     }
     return QWidget::eventFilter(watched, event);
-}
-
-// While the drop-down is open the typing still goes into the box, and Tab
-// closes the list and moves on, as it does with the list closed.
-bool VehicleListFrames::listKeyPress(QComboBox* list, QKeyEvent* key)
-{
-    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-    const bool typing = key->key() == Qt::Key_Backspace ||
-                        (!key->text().isEmpty() && key->text().at(0).isPrint() &&
-                         !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
-    if (!tab && !typing)
-        return false;
-    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text());
-    if (tab) {
-        list->hidePopup();
-        QCoreApplication::sendEvent(list, &copy);
-    } else {
-        QCoreApplication::sendEvent(list->lineEdit(), &copy);
-    }
-    return true;
 }
 
 // --- the busy frame of every handler

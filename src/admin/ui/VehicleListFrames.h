@@ -5,7 +5,6 @@
 
 class QComboBox;
 class QGroupBox;
-class QKeyEvent;
 class QLineEdit;
 class QPushButton;
 class qevClsErrorMsgs;
@@ -44,7 +43,6 @@ private:
     // the text letter for letter.
     static bool isListed(QComboBox* list, const QString& text);
     static qint64 chosenId(const QComboBox* list);
-    bool listKeyPress(QComboBox* list, QKeyEvent* key);
     void makeChosen();
 
     void addMake();

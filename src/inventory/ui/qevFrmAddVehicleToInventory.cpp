@@ -8,6 +8,7 @@
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
 #include "controls/NoDateBlank.h"
+#include "controls/OpenListTyping.h"
 #include "controls/TypedDateEntry.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
@@ -120,8 +121,18 @@ qevFrmAddVehicleToInventory::qevFrmAddVehicleToInventory(qevClsVoreClient& clien
                               (VinRules::length + 1));
     for (QLineEdit* name : {m_txtAuctionName, m_txtDealerName})
         name->setMinimumWidth(m_mskVin->minimumWidth());
+    // The pick lists open as they are entered and still take typing.
+    for (QComboBox* combo : pickLists())
+        OpenListTyping::install(combo);
+    for (fuvCtlCheckList* list : {m_lstColor, m_lstFeatures})
+        list->installEventFilter(this);
     modMainForm::installBusyCloseGuard(this);
     load();
+}
+
+QList<QComboBox*> qevFrmAddVehicleToInventory::pickLists() const
+{
+    return {m_cboMake, m_cboModel, m_cboBody, m_cboTitleType, m_cboSalesLocation, m_cboBuyer};
 }
 
 qevFrmAddVehicleToInventory::~qevFrmAddVehicleToInventory() = default;
@@ -413,7 +424,22 @@ bool qevFrmAddVehicleToInventory::eventFilter(QObject* watched, QEvent* event)
             QMetaObject::invokeMethod(static_cast<QLineEdit*>(watched), &QLineEdit::selectAll,
                                       Qt::QueuedConnection);
     }
-    if (event->type() == QEvent::FocusOut) {
+    // Entering a pick list opens it; its own list giving the focus back is
+    // no entry, and its opening is no leaving.
+    const bool popupFocus =
+        (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
+    if (event->type() == QEvent::FocusIn && !popupFocus) {
+        if (auto* combo = qobject_cast<QComboBox*>(watched); combo && pickLists().contains(combo))
+            QMetaObject::invokeMethod(
+                combo, [combo] { fuvModControls::dropDownCombo(combo); }, Qt::QueuedConnection);
+        else if (watched == m_lstColor || watched == m_lstFeatures)
+            QMetaObject::invokeMethod(
+                watched,
+                [list = static_cast<fuvCtlCheckList*>(watched)] { list->setShowList(true); },
+                Qt::QueuedConnection);
+    }
+    if (event->type() == QEvent::FocusOut && !popupFocus) {
         if (watched == m_numVehicleYear->textBox())
             QMetaObject::invokeMethod(this, &qevFrmAddVehicleToInventory::yearCommit,
                                       Qt::QueuedConnection);

@@ -55,6 +55,8 @@ protected:
     void reject() override;
 
 private:
+    // The six combo boxes that open their list as they are entered.
+    QList<QComboBox*> pickLists() const;
     void receiveCompany(CompanyChooserMode::Mode mode,
                         std::shared_ptr<qevClsCompany> company) override;
 

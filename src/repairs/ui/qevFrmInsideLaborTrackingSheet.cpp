@@ -6,7 +6,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
-#include "controls/ComboListTyping.h"
+#include "controls/OpenListTyping.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
 #include "deal/qevClsDeal.h"
@@ -286,7 +286,7 @@ QWidget* qevFrmInsideLaborTrackingSheet::buildExisting()
         watched->installEventFilter(this);
     for (QComboBox* combo : {m_cboEmployee, m_cboSearchEmployee, m_cboEditEmployee}) {
         combo->installEventFilter(this);
-        ComboListTyping::install(combo);
+        OpenListTyping::install(combo);
     }
     m_dtpMinDate->installEventFilter(this);
     return frame;
