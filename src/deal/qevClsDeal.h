@@ -77,6 +77,8 @@ public:
     qevClsBuyer& buyer() const;
     qevClsAccountTable& acctTable() const;
     qevClsPaymentGroup& dealPayment() const;
+    // Puts another payment group in place (an empty pointer is ignored).
+    void setDealPayment(std::unique_ptr<qevClsPaymentGroup> payment);
     qevClsInvoice& invoice() const;
     qevClsJournalEntry& closedjear() const;
     qevClsJournalEntry& closedJEnote() const;
@@ -303,6 +305,11 @@ public:
     double intBal() const;
     double taxBal() const;
     double invoiceBal(bool princpalOnly, bool arToo) const;
+    // The amounts still open on the account, each with the invoice it is
+    // owed on: the sale invoice's open principal and the open misc charges.
+    // The three arguments are not used.
+    std::shared_ptr<qevClsClosedAmountList> getclosedAmts(double interestAmt, const QDate& tDate,
+                                                          bool dataConversion) const;
 
     // The warnings that go with what a note account owes: insurance run
     // out or not full coverage, a closed account or one with another status
