@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/EmptyDates.h"
+
 #include <QDate>
 #include <QString>
 #include <memory>
@@ -18,8 +20,9 @@ public:
     qevClsAccountReport(const qevClsAccountReport&) = delete;
     qevClsAccountReport& operator=(const qevClsAccountReport&) = delete;
 
-    QDate StartDate;
-    QDate EndDate;
+    // 1/1/1900 when no range is given.
+    QDate StartDate = EmptyDates::noDate();
+    QDate EndDate = EmptyDates::noDate();
     qint32 acctid = -1;
 
     // Builds detailedAccounts for the period.

@@ -9,6 +9,7 @@
 
 #include <QDomElement>
 #include <algorithm>
+#include <vector>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -84,6 +85,13 @@ void qevclsAccountDetailList::addToGrid(GridSink& grid) const
 {
     grid.setRowCount(0);
     grid.setColumnCount(7);
+    // Shares of the grid's width, in percent (together 96, leaving room for
+    // the scroll bar).
+    static constexpr int shares[] = {12, 8, 25, 25, 8, 8, 10};
+    const int width = grid.widthTwips();
+    for (int column = 0; column < 7; ++column)
+        grid.setColumnWidth(column,
+                            int(fuvModMath::roundTo(double(width) * shares[column] / 100, 0)));
     grid.appendRow({u"Date"_s, u"Number"_s, u"Payee"_s, u"Account"_s, u"Payment"_s, u"Deposit"_s,
                     u"Balance"_s});
     // The balance is carried unrounded; only its text is rounded.
@@ -141,21 +149,77 @@ void qevclsAccountDetailList::FromString(const QString& text)
     ImportElements(fuvModXml::requiredElementFromString(text));
 }
 
+namespace qevclsAccountDetailListOrder {
+
+using Item = qevclsAccountDetailList::Item;
+
+// Sifts the slot at p down a heap of the first m slots; the bar goes up by
+// one at each comparison of two children.
+void siftDown(const QList<Item>& rows, std::vector<qsizetype>& index, qsizetype p, qsizetype m,
+              ProgressSink& progress)
+{
+    while (p < m / 2) {
+        qsizetype child = 2 * p + 1;
+        if (2 * p + 2 < m) {
+            if (rows.at(index[child])->compareTo(*rows.at(index[2 * p + 2])) == -1)
+                child = 2 * p + 2;
+            progress.setValue(progress.value() + 1);
+        }
+        if (rows.at(index[p])->compareTo(*rows.at(index[child])) != -1)
+            return;
+        std::swap(index[p], index[child]);
+        p = child;
+    }
+}
+
+std::vector<qsizetype> heapSorted(const QList<Item>& rows, ProgressSink& progress)
+{
+    const qsizetype count = rows.size();
+    std::vector<qsizetype> index(static_cast<size_t>(count));
+    for (qsizetype position = 0; position < count; ++position)
+        index[size_t(position)] = position;
+    for (qsizetype p = count / 2 - 1; p >= 0; --p)
+        siftDown(rows, index, p, count, progress);
+    for (qsizetype m = count - 1; m >= 1; --m) {
+        std::swap(index[0], index[size_t(m)]);
+        siftDown(rows, index, 0, m, progress);
+    }
+    return index;
+}
+
+} // namespace qevclsAccountDetailListOrder
+
 void qevclsAccountDetailList::Sort(ProgressSink* progress)
 {
     if (m_items.isEmpty())
         return;
-    if (progress) {
-        progress->setMaximum(int(m_items.size()));
-        progress->setValue(0);
-        progress->setVisible(true);
+    if (!progress) {
+        std::stable_sort(m_items.begin(), m_items.end(), [](const Item& left, const Item& right) {
+            return left->compareTo(*right) < 0;
+        });
+        return;
     }
-    std::stable_sort(m_items.begin(), m_items.end(), [](const Item& left, const Item& right) {
-        return left->compareTo(*right) < 0;
-    });
-    if (progress) {
-        progress->setValue(int(m_items.size()));
-        progress->setValue(0);
-        progress->setVisible(false);
+    // The bar follows the three steps: the copy, the ordering (one step per
+    // comparison of two children of the heap), the rebuilding.
+    const int count = int(m_items.size());
+    progress->setMaximum(count);
+    progress->setVisible(true);
+    progress->setValue(0);
+    for (int position = 1; position <= count; ++position)
+        progress->setValue(position);
+    progress->setValue(0);
+    progress->setMaximum(count * count);
+    const std::vector<qsizetype> order =
+        qevclsAccountDetailListOrder::heapSorted(m_items, *progress);
+    progress->setValue(0);
+    progress->setMaximum(count);
+    QList<Item> sorted;
+    sorted.reserve(m_items.size());
+    for (int position = 0; position < count; ++position) {
+        sorted.append(m_items.at(order[size_t(position)]));
+        progress->setValue(position);
     }
+    m_items = std::move(sorted);
+    progress->setValue(0);
+    progress->setVisible(false);
 }

@@ -63,8 +63,8 @@ public:
     QString ToString() const;
     void FromString(const QString& text);
 
-    // By date, then number as text, then kind; lines equal in all three keep
-    // their order. The progress bar may be absent.
+    // By date, then number as text, then kind. The progress bar may be
+    // absent; without one, lines equal in all three keep their order.
     void Sort(ProgressSink* progress = nullptr);
 
 private:

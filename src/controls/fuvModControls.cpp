@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -76,6 +77,29 @@ protected:
             return false;
         fuvModControls::comboTypeAhead(m_combo, keyAscii);
         return true; // the type-ahead always consumes the key
+    }
+
+private:
+    QComboBox* m_combo;
+};
+
+// Opens a combo box's list when the box gets the focus, once the focus has
+// settled so the box keeps the keys; the list's own drop-down taking and
+// giving back the focus is no visit.
+class DropDownOnFocusFilter : public QObject {
+public:
+    explicit DropDownOnFocusFilter(QComboBox* combo) : QObject(combo), m_combo(combo) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusIn &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+            QComboBox* const combo = m_combo;
+            QMetaObject::invokeMethod(
+                combo, [combo] { fuvModControls::dropDownCombo(combo); }, Qt::QueuedConnection);
+        }
+        return QObject::eventFilter(watched, event);
     }
 
 private:
@@ -487,6 +511,11 @@ void installComboTypeAhead(QComboBox* combo)
     combo->installEventFilter(filter);
     if (QLineEdit* edit = combo->lineEdit())
         edit->installEventFilter(filter);
+}
+
+void installDropDownOnFocus(QComboBox* combo)
+{
+    combo->installEventFilter(new DropDownOnFocusFilter(combo));
 }
 
 // --- Date pickers ---------------------------------------------------------------------

@@ -68,6 +68,9 @@ void comboTypeAhead(QComboBox* combo, int& keyAscii);
 // Calls comboTypeAhead from the key presses of an editable combo box, the way
 // the windows' key-press handlers do; the filter is owned by the combo box.
 void installComboTypeAhead(QComboBox* combo);
+// Opens the box's list (dropDownCombo) whenever the box gets the focus; the
+// filter is owned by the combo box.
+void installDropDownOnFocus(QComboBox* combo);
 
 // --- Date pickers -------------------------------------------------------------
 void dateKeyFilter(int& keyAscii);

@@ -37,6 +37,12 @@ void fuvClsCountyOfTitleIssuance::setPic()
     m_error = m_image.isNull() ? ScannedFormImage::unreadable(path) : QString();
 }
 
+void fuvClsCountyOfTitleIssuance::Setpic(const QString& Spanpath)
+{
+    Q_UNUSED(Spanpath);
+    setPic();
+}
+
 void fuvClsCountyOfTitleIssuance::printPreview(std::optional<double> left,
                                                std::optional<double> top, QObject* owner)
 {

@@ -25,6 +25,9 @@ public:
 
     // Reads the image again from the program folder.
     void setPic();
+    // The same; the path is not used: the language's form is always found
+    // under the one file name.
+    void Setpic(const QString& Spanpath);
     bool hasImage() const { return !m_image.isNull(); }
     // Opens the modal preview; with no readable image it tells why and
     // opens none. A second call while it is open brings it forward.

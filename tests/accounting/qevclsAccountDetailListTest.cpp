@@ -4,6 +4,7 @@
 #include "accounting/qevClsAccountDetail.h"
 #include "common/RaisedError.h"
 #include "platform/DbConnection.h"
+#include "platform/ProgressSink.h"
 #include "support/FakeGridSink.h"
 
 #include <gtest/gtest.h>
@@ -33,9 +34,13 @@ TEST(AccountDetailListTest, TheGridRunsTheBalanceAsDepositsLessPayments)
 {
     qevclsAccountDetailList list;
     FakeGridSink grid;
+    grid.setWidthTwips(10005);
     list.addToGrid(grid);
     EXPECT_EQ(grid.rowCount(), 1);
     EXPECT_EQ(grid.text(0, 6), u"Balance"_s);
+    const int widths[] = {1201, 800, 2501, 2501, 800, 800, 1000}; // 1000.5 to even
+    for (int column = 0; column < 7; ++column)
+        EXPECT_EQ(grid.columnWidth(column), widths[column]) << column;
 
     list.Add(QDate(2024, 1, 2), u"Ann"_s, u"Office"_s, u"100"_s, 10.00, 0, DetailKind::Transaction,
              1);
@@ -96,6 +101,38 @@ TEST(AccountDetailListTest, SortOrdersByDate)
     ASSERT_EQ(list.Count(), 3);
     for (qint32 position = 1; position <= 3; ++position)
         EXPECT_EQ(list.item(position)->tDate, QDate(2024, position, 1));
+}
+
+// Every maximum, value and visibility a sort sets, in order.
+class SortProgress final : public ProgressSink {
+public:
+    void setMaximum(int maximum) override { steps.append(u"max "_s + QString::number(maximum)); }
+    int value() const override { return m_value; }
+    void setValue(int value) override
+    {
+        m_value = value;
+        steps.append(QString::number(value));
+    }
+    void setVisible(bool visible) override { steps.append(visible ? u"shown"_s : u"hidden"_s); }
+
+    QStringList steps;
+
+private:
+    int m_value = 0;
+};
+
+TEST(AccountDetailListTest, ASortWithAProgressBarShowsTheCopyTheHeapAndTheRebuilding)
+{
+    qevclsAccountDetailList list;
+    for (int month : {3, 1, 2})
+        list.Add(QDate(2024, month, 1), {}, {}, {}, 0, 0, DetailKind::JournalEntry, month);
+    SortProgress progress;
+    list.Sort(&progress);
+    ASSERT_EQ(list.Count(), 3);
+    for (qint32 position = 1; position <= 3; ++position)
+        EXPECT_EQ(list.item(position)->tDate, QDate(2024, position, 1));
+    // One comparison of two children while the heap is built.
+    EXPECT_EQ(progress.steps.join(u' '), u"max 3 shown 0 1 2 3 0 max 9 1 0 max 3 0 1 2 0 hidden"_s);
 }
 
 TEST(AccountDetailListTest, AddItemKeepsACopy)

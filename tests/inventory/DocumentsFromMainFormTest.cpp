@@ -10,12 +10,14 @@
 #include "inventory/ui/qevFrmQueryResults.h"
 #include "platform/MessageBox.h"
 #include "records/qevClsDoc.h"
+#include "records/qevClsDocSearch.h"
 #include "records/ui/qevFrmAddDocument.h"
 #include "records/ui/qevFrmShowDoc.h"
 #include "records/ui/qevfrmDocCriteria.h"
 #include "service/LoginOutcome.h"
 #include "support/WindowTesting.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -226,6 +228,33 @@ TEST_F(DocumentsFromMainFormTest, DeclinedOverwriteSaysOnlyScanAborted)
                                           "are you sure you wish to erase it?"),
                            QStringLiteral("Aborted.|Scan Aborted. Please try again.")}));
     QFile::remove(existing.filePath());
+}
+
+// Every list of the add window and of the search criteria opens when it gets
+// the focus.
+TEST_F(DocumentsFromMainFormTest, TheDocumentListsOpenWhenTheyGetTheFocus)
+{
+    qevFrmAddDocument add(*client);
+    qevClsDocSearch search;
+    bool ok = false;
+    qevfrmDocCriteria criteria(search, ok);
+    const QList<std::pair<QDialog*, QList<QComboBox*>>> windows = {
+        {&add, {add.cboDocType()}},
+        {&criteria,
+         {criteria.cboDocType(), criteria.cboDealType(), criteria.cboMake(), criteria.cboModel()}}};
+    for (const auto& [window, lists] : windows) {
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        for (QComboBox* list : lists) {
+            SCOPED_TRACE(list->objectName().toStdString());
+            ASSERT_GT(list->count(), 0);
+            list->setFocus(Qt::TabFocusReason);
+            EXPECT_TRUE(QTest::qWaitFor([list] { return list->view()->isVisible(); }));
+            list->hidePopup();
+        }
+        window->close();
+    }
 }
 
 TEST(DocumentViewerZoom, LevelsAndDragLimits)

@@ -3,7 +3,9 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountType.h"
 #include "app/ui/qevFrmMainForm.h"
+#include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
+#include "controls/fuvModControls.h"
 #include "platform/DbConnection.h"
 #include "reports/ui/qevFrmReports.h"
 #include "service/LoginOutcome.h"
@@ -179,4 +181,37 @@ TEST_F(AccountingReportWindowTest, AStartDateKeepsEarlierPostingsInTheBalances)
                                          QStringLiteral("1130.00")}));
         saveWindowScreenshot(window, QStringLiteral("qevFrmAccountingReport-dates.png"));
     });
+}
+
+// A click on either date picker checks Use Date, as a change of date does.
+TEST_F(AccountingReportWindowTest, AClickOnADatePickerChecksUseDate)
+{
+    for (const bool first : {true, false}) {
+        qevFrmAccountingReport window(client, 1);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_FALSE(window.chkUseDate()->isChecked());
+        QDateEdit* picker = first ? window.dtpMinDate() : window.dtpMaxDate();
+        QTest::mouseClick(picker, Qt::LeftButton);
+        EXPECT_TRUE(window.chkUseDate()->isChecked()) << first;
+        window.close();
+    }
+}
+
+// In Spanish each kind titles the window, and Get Vehicle is taller for
+// its longer caption.
+TEST_F(AccountingReportWindowTest, SpanishTitlesFollowTheKind)
+{
+    LanguageSwitch::setSpanish(true);
+    qevFrmAccountingReport window(client, 1);
+    window.setReportType(qevFrmAccountingReport::VehicleValueReport);
+    window.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Valor del Vehículo"));
+    EXPECT_EQ(window.cmdGetCar()->text(), QStringLiteral("Obtener Vehiculo"));
+    EXPECT_EQ(window.cmdGetCar()->height(), fuvModControls::twipsToPixelsY(515));
+    window.setReportType(qevFrmAccountingReport::AccountReport);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Reporte de Contabilidad"));
+    window.close();
+    LanguageSwitch::setSpanish(false);
 }

@@ -2,6 +2,7 @@
 
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
+#include "controls/fuvModControls.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
 #include "service/qevClsVoreClient.h"
@@ -72,6 +73,7 @@ qevFrmAddDocument::qevFrmAddDocument(qevClsVoreClient& client, QWidget* parent)
         m_cboDocType->clear();
     }
     m_cboDocType->setCurrentIndex(-1);
+    fuvModControls::installDropDownOnFocus(m_cboDocType);
 
     connect(m_txtStockNum, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_document.stocknum = wholeNumber(text).value_or(0);

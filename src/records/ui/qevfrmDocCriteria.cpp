@@ -1,5 +1,6 @@
 #include "records/ui/qevfrmDocCriteria.h"
 
+#include "controls/fuvModControls.h"
 #include "deal/qevClsDeal.h"
 #include "inventory/qevClsCar.h"
 #include "platform/ui/ComboBoxSink.h"
@@ -117,6 +118,8 @@ qevfrmDocCriteria::qevfrmDocCriteria(qevClsDocSearch& criteria, bool& okSearchDo
     layout->addLayout(buttons);
 
     fillLists();
+    for (QComboBox* list : {m_cboDocType, m_cboDealType, m_cboMake, m_cboModel})
+        fuvModControls::installDropDownOnFocus(list);
     connect(m_cboMake, &QComboBox::activated, this, [this](int index) {
         const QString make = m_cboMake->itemText(index);
         if (make.isEmpty())

@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -155,7 +156,8 @@ void qevFrmAccountingReport::placeControls(int width, int height)
     placeAt(m_account, 960, 120, 4200, 315);
     placeAt(m_vinLabel, 120, 150, 480, 300);
     placeAt(m_vin, 600, 120, 2400, 315);
-    placeAt(m_getCar, 3120, 90, 1575, 375);
+    // The Spanish caption needs two lines.
+    placeAt(m_getCar, 3120, 90, 1575, LanguageSwitch::isSpanish() ? 515 : 375);
     placeAt(m_details, 4800, 120, 1800, 315);
     placeAt(m_showInventory, 6720, 120, 3600, 315);
     placeAt(m_useDate, 120, 600, 1200, 315);
@@ -169,6 +171,18 @@ void qevFrmAccountingReport::placeControls(int width, int height)
     placeAt(MSFlexGrid1(), 120, 1080, 11160, 6000);
     placeAt(m_noReport, 120, 1080, 11160, 6000);
     placeAt(prgProgress(), 120, 7200, 11160, 255);
+}
+
+bool qevFrmAccountingReport::eventFilter(QObject* watched, QEvent* event)
+{
+    // Clicking either date means the range is wanted, as changing it does.
+    if (event->type() == QEvent::MouseButtonPress) {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        for (QDateEdit* picker : {m_minDate, m_maxDate})
+            if (widget && (widget == picker || picker->isAncestorOf(widget)))
+                m_useDate->setChecked(true);
+    }
+    return ReportWindow::eventFilter(watched, event);
 }
 
 void qevFrmAccountingReport::showReport(const std::function<void()>& write)

@@ -51,6 +51,7 @@ public:
 
 protected:
     void placeControls(int width, int height) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QString title() const;
