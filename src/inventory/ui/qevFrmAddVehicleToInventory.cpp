@@ -122,8 +122,10 @@ qevFrmAddVehicleToInventory::qevFrmAddVehicleToInventory(qevClsVoreClient& clien
     for (QLineEdit* name : {m_txtAuctionName, m_txtDealerName})
         name->setMinimumWidth(m_mskVin->minimumWidth());
     // The pick lists open as they are entered and still take typing.
-    for (QComboBox* combo : pickLists())
+    for (QComboBox* combo : pickLists()) {
+        fuvModControls::installDropDownOnFocus(combo);
         OpenListTyping::install(combo);
+    }
     for (fuvCtlCheckList* list : {m_lstColor, m_lstFeatures})
         list->installEventFilter(this);
     modMainForm::installBusyCloseGuard(this);
@@ -424,21 +426,16 @@ bool qevFrmAddVehicleToInventory::eventFilter(QObject* watched, QEvent* event)
             QMetaObject::invokeMethod(static_cast<QLineEdit*>(watched), &QLineEdit::selectAll,
                                       Qt::QueuedConnection);
     }
-    // Entering a pick list opens it; its own list giving the focus back is
-    // no entry, and its opening is no leaving.
+    // Entering a check list opens it; a pick list's own list giving the
+    // focus back is no entry, and its opening is no leaving.
     const bool popupFocus =
         (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
         static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason;
-    if (event->type() == QEvent::FocusIn && !popupFocus) {
-        if (auto* combo = qobject_cast<QComboBox*>(watched); combo && pickLists().contains(combo))
-            QMetaObject::invokeMethod(
-                combo, [combo] { fuvModControls::dropDownCombo(combo); }, Qt::QueuedConnection);
-        else if (watched == m_lstColor || watched == m_lstFeatures)
-            QMetaObject::invokeMethod(
-                watched,
-                [list = static_cast<fuvCtlCheckList*>(watched)] { list->setShowList(true); },
-                Qt::QueuedConnection);
-    }
+    if (event->type() == QEvent::FocusIn && !popupFocus &&
+        (watched == m_lstColor || watched == m_lstFeatures))
+        QMetaObject::invokeMethod(
+            watched, [list = static_cast<fuvCtlCheckList*>(watched)] { list->setShowList(true); },
+            Qt::QueuedConnection);
     if (event->type() == QEvent::FocusOut && !popupFocus) {
         if (watched == m_numVehicleYear->textBox())
             QMetaObject::invokeMethod(this, &qevFrmAddVehicleToInventory::yearCommit,
