@@ -1,5 +1,6 @@
 #include "controls/fuvCtlComboBox.h"
 
+#include "common/RaisedError.h"
 #include "common/fuvClsDataPair.h"
 #include "controls/fuvModControls.h"
 
@@ -17,6 +18,9 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
+// The number the list raises for an index outside it.
+constexpr qint32 InvalidListIndex = 381;
+
 int comboBoxPx(int twips)
 {
     return fuvModControls::twipsToPixelsX(twips);
@@ -144,6 +148,7 @@ int fuvCtlComboBox::key(int index) const
     const int at = index == -2 ? m_listIndex : index;
     if (at == -1)
         return -1;
+    checkListIndex(at);
     return m_cboCombo->itemData(at).toInt();
 }
 
@@ -151,7 +156,16 @@ QString fuvCtlComboBox::list(int index) const
 {
     if (index == -2)
         return Text();
+    if (index != -1)
+        checkListIndex(index);
     return m_cboCombo->itemText(index);
+}
+
+// An index outside the list reaches the caller as the list's own error.
+void fuvCtlComboBox::checkListIndex(int index) const
+{
+    if (index < 0 || index >= m_cboCombo->count())
+        throw RaisedError(InvalidListIndex, QStringLiteral("Invalid property array index"));
 }
 
 int fuvCtlComboBox::ListCount() const
@@ -213,7 +227,8 @@ void fuvCtlComboBox::AddItem(const QString& item, int key)
 
 void fuvCtlComboBox::RemoveItem(int index)
 {
-    if (index < 0 || index != m_cboCombo->currentIndex()) {
+    checkListIndex(index);
+    if (index != m_cboCombo->currentIndex()) {
         m_cboCombo->removeItem(index);
         return;
     }

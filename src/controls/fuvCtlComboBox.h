@@ -50,6 +50,7 @@ public:
     void setToolTipText(const QString& text);
 
     void AddItem(const QString& item, int key);
+    // An index outside the list raises RaisedError 381, as key and list do.
     void RemoveItem(int index);
     void Clear();
     void Reset();
@@ -80,6 +81,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void checkListIndex(int index) const;
     void selectionHandling();
     void pushSelection();
     void pairChanged();

@@ -70,11 +70,13 @@ bool qevClsRefund::addToDB(qevClsErrorMsgs& errmsgs)
         } else {
             id = qint32(NextId::of(db, QStringLiteral("tblRefund"), QStringLiteral("id")));
         }
+        // The QuickBooks id is stored only by the posting (updateQBID): a
+        // saved refund is not yet posted, whatever id the object carries.
         db.execute(QStringLiteral("INSERT INTO tblRefund (id, date, toAccount, FromCust, "
-                                  "FromCompany, transactionID, qbid) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+                                  "FromCompany, transactionID) VALUES (?, ?, ?, ?, ?, ?)"),
                    {id, tDate, toAccount->id, cust->id() == -1 ? QVariant() : QVariant(cust->id()),
                     Company->companyid == -1 ? QVariant() : QVariant(Company->companyid),
-                    Transaction->id(), qbid.isEmpty() ? QVariant() : QVariant(qbid)});
+                    Transaction->id()});
         qint32 lineId =
             qint32(NextId::of(db, QStringLiteral("tblRefundLines"), QStringLiteral("id")));
         for (const auto& line : list->lines()) {

@@ -9,6 +9,7 @@
 #include "controls/fuvCtlNumberBox.h"
 #include "support/ScriptedMessageBox.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -271,4 +272,55 @@ TEST_F(AmountFinancedPage, TheInventoryTaxChoiceWhenItIsShown)
     choice->setCurrentIndex(0);
     emit choice->activated(0);
     EXPECT_NEAR(contract->AmountFinanced()->DealersInventoryTax(), 0.00, 0.005);
+}
+
+TEST_F(AmountFinancedPage, TheTwoTotalsShowWithTheirCaptionsOnlyForAPricedVehicle)
+{
+    const auto totalsShown = [this] {
+        QStringList shown;
+        for (const char* name : {"lblTotalItemizedCharges", "numTotalItemizedCharges",
+                                 "lblAmountFinanced", "numAmountFinanced"})
+            if (child<QWidget>(QString::fromLatin1(name))->isVisible())
+                shown << QString::fromLatin1(name);
+        return shown;
+    };
+    EXPECT_EQ(totalsShown().size(), 4);
+    typeAmount("CashPrice", QStringLiteral("0"));
+    EXPECT_EQ(totalsShown(), QStringList());
+    typeAmount("CashPrice", QStringLiteral("8000"));
+    EXPECT_EQ(totalsShown().size(), 4);
+}
+
+TEST_F(AmountFinancedPage, AChoiceEnteredWithNothingChosenTakesItsFirstEntryAndOpens)
+{
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    page.setDefaultInventoryTaxRate(0.002);
+    page.setShowDealersInventoryTaxRate(true);
+    page.fillInventoryTaxRates();
+    page.setDefaultLicenseFee(45);
+    for (const char* name : {"cboLicenseFee", "cboDealersInventoryTaxRate"}) {
+        auto* choice = child<QComboBox>(QString::fromLatin1(name));
+        ASSERT_EQ(choice->currentIndex(), -1) << name;
+        choice->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(choice->currentIndex(), 0) << name;
+        EXPECT_TRUE(QTest::qWaitFor([choice] { return choice->view()->isVisible(); })) << name;
+        choice->hidePopup();
+    }
+    EXPECT_DOUBLE_EQ(contract->AmountFinanced()->LicenseFee(), 0.00);
+    EXPECT_FALSE(child<fuvCtlNumberBox>(QStringLiteral("numLicenseFee"))->isEnabled());
+}
+
+TEST_F(AmountFinancedPage, BackAndCloseLeaveTheCashPriceFocusedWithoutAnyCheck)
+{
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    auto* cashPrice = child<fuvCtlNumberBox>(QStringLiteral("numCashPrice"));
+    for (const char* button : {"cmdBack", "cmdClose"}) {
+        child<fuvCtlNumberBox>(QStringLiteral("numTitleFee"))->textBox()->setFocus();
+        QTest::mouseClick(child<QPushButton>(QString::fromLatin1(button)), Qt::LeftButton);
+        QWidget* focused = QApplication::focusWidget();
+        EXPECT_TRUE(focused == cashPrice || cashPrice->isAncestorOf(focused)) << button;
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
 }

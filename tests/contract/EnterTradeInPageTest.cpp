@@ -11,6 +11,7 @@
 #include "platform/MessageBox.h"
 #include "support/ScriptedMessageBox.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -191,6 +192,31 @@ TEST_F(EnterTradeInPage, AnOwedPayoffFillsAndLocksTheBox)
     EXPECT_TRUE(payoff->isEnabled());
     EXPECT_DOUBLE_EQ(page.TradeIn()->Payoff(), 3456.78);
     EXPECT_EQ(payoffs.asked, 2);
+}
+
+TEST_F(EnterTradeInPage, AVehicleListDropsDownWhenItGetsTheFocus)
+{
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    for (const char* name :
+         {"cboTradeInMake", "cboTradeInModel", "cboTradeInBody", "cboTradeInTitle"}) {
+        auto* box = child<QComboBox>(name);
+        box->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(QTest::qWaitFor([box] { return box->view()->isVisible(); })) << name;
+        box->hidePopup();
+    }
+}
+
+TEST_F(EnterTradeInPage, EditableAgainTheLienHolderCanBeChosenWhateverThePayoff)
+{
+    typeNumber("numTradeInPayoff", QStringLiteral("900"));
+    typeNumber("numTradeInPayoff", QStringLiteral("0"));
+    EXPECT_FALSE(child<QPushButton>("cmdPayoffCompany")->isEnabled());
+    page.setReadOnly(true);
+    page.setReadOnly(false);
+    EXPECT_DOUBLE_EQ(page.TradeIn()->Payoff(), 0);
+    EXPECT_TRUE(child<QPushButton>("cmdPayoffCompany")->isEnabled());
+    EXPECT_TRUE(child<QComboBox>("cboPayoffAccount")->isEnabled());
 }
 
 TEST_F(EnterTradeInPage, PayoffToTakesTheLienHolderTypedAndCancelChangesNothing)

@@ -4,10 +4,13 @@
 #include "controls/fuvCtlNumberBox.h"
 #include "support/ScriptedMessageBox.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -76,7 +79,23 @@ TEST_F(PaymentSchedulePage, FigureThenNextWithALimit)
     typeInto("numPaymentAmountLimit", QStringLiteral("300"));
     auto* next = child<QPushButton>("cmdNext");
     EXPECT_EQ(next->text(), QStringLiteral("&Figure"));
+    // While figuring runs, no input or navigation can be used.
+    QStringList usableWhileFiguring;
+    int steps = 0;
+    const auto watch =
+        QObject::connect(child<QProgressBar>("prgProgress"), &QProgressBar::valueChanged, [&] {
+            ++steps;
+            for (const char* name : {"cboPaymentPeriod", "numPaymentAmountLimit", "dtpContractDate",
+                                     "cboTargetValue", "cmdBack", "cmdClose"})
+                if (child<QWidget>(name)->isEnabled())
+                    usableWhileFiguring << QString::fromLatin1(name);
+        });
     QTest::mouseClick(next, Qt::LeftButton);
+    QObject::disconnect(watch);
+    EXPECT_GT(steps, 0);
+    EXPECT_EQ(usableWhileFiguring, QStringList());
+    EXPECT_TRUE(child<QWidget>("cboPaymentPeriod")->isEnabled());
+    EXPECT_TRUE(child<QWidget>("cmdBack")->isEnabled());
     EXPECT_TRUE(contract->Figured());
     EXPECT_LE(contract->ContractPayment(), 300.99);
     EXPECT_EQ(next->text(), QStringLiteral("&Next >"));
@@ -221,4 +240,28 @@ TEST_F(PaymentSchedulePage, AShortScheduleLeavesTheDesignedRowsEmptyBelowItsLast
     EXPECT_GT(grid->rowCount(), 3);
     EXPECT_NE(grid->item(2, 0), nullptr);
     EXPECT_EQ(grid->item(3, 0), nullptr);
+}
+
+TEST_F(PaymentSchedulePage, TheArrowsStepBetweenLimitAndCountAndTheTypeListOpensOnEntry)
+{
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    auto* limit = child<fuvCtlNumberBox>("numPaymentAmountLimit");
+    limit->textBox()->setFocus();
+    QTest::keyClick(limit->textBox(), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), child<QRadioButton>("optNumberOfPayments"));
+    EXPECT_DOUBLE_EQ(limit->value(), 895.83);
+
+    child<QRadioButton>("optNumberOfPayments")->click();
+    auto* count = child<fuvCtlNumberBox>("numNumberOfPayments");
+    count->textBox()->setFocus();
+    QTest::keyClick(count->textBox(), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), child<QRadioButton>("optPaymentAmountLimit"));
+    EXPECT_EQ(contract->PaymentSchedule()->NumberOfPayments(), 12);
+
+    page.setEnableContractType(true);
+    auto* type = child<QComboBox>("cboContractType");
+    type->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(QTest::qWaitFor([type] { return type->view()->isVisible(); }));
+    type->hidePopup();
 }

@@ -1,11 +1,13 @@
 #include "controls/fuvCtlComboBox.h"
 
 #include "ControlTestWindow.h"
+#include "common/RaisedError.h"
 #include "common/fuvClsDataPair.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace Qt::Literals::StringLiterals;
@@ -210,4 +212,20 @@ TEST_F(ComboBox, RemovingItemsNeverChoosesAnotherOne)
         EXPECT_EQ(combo->pairKey(), c.key);
         EXPECT_EQ(combo->pairValue(), c.text);
     }
+    // A position outside the list reaches the caller as the list's error.
+    const auto outsideFails = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const RaisedError& error) {
+            return error.number() == 381;
+        }
+        return false;
+    };
+    const int count = combo->ListCount();
+    EXPECT_TRUE(outsideFails([&] { combo->RemoveItem(count); }));
+    EXPECT_TRUE(outsideFails([&] { combo->RemoveItem(-1); }));
+    EXPECT_TRUE(outsideFails([&] { combo->key(count); }));
+    EXPECT_TRUE(outsideFails([&] { combo->list(count); }));
+    EXPECT_EQ(combo->ListCount(), count);
+    EXPECT_EQ(combo->key(-1), -1);
 }

@@ -11,12 +11,14 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/TestDatabase.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -103,6 +105,11 @@ TEST_F(DeskSearchWindowsTest, ADepositIsMovedOnlyWhenDepositAndCarAreChosen)
     using DeskWindowHelpers::child;
     qevFrmTransferDeposit window(client, navigator, 1);
     DeskWindowHelpers::activate(window);
+    // A grid under its notice passes the focus on to the next step.
+    child<QTableWidget>(window, "grdDeposit")->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(window, "cmdChooseCar"));
+    child<QTableWidget>(window, "grdCar")->setFocus();
+    EXPECT_EQ(QApplication::focusWidget(), child<QPushButton>(window, "cmdTransferDeposit"));
     QTest::mouseClick(child<QPushButton>(window, "cmdTransferDeposit"), Qt::LeftButton);
     EXPECT_EQ(lastBox(), QStringLiteral("Error.: Please choose a car to transfer the deposit "
                                         "to.\r\nPlease choose a deposit to transfer."));
@@ -116,6 +123,11 @@ TEST_F(DeskSearchWindowsTest, ADepositIsMovedOnlyWhenDepositAndCarAreChosen)
     navigator.noteDeal = 21;
     QTest::mouseClick(child<QPushButton>(window, "cmdChooseCar"), Qt::LeftButton);
     EXPECT_FALSE(child<QWidget>(window, "fmeNoCar")->isVisible());
+    // The car is shown as a deal list row.
+    auto* cars = child<QTableWidget>(window, "grdCar");
+    ASSERT_EQ(cars->rowCount(), 2);
+    EXPECT_EQ(cars->item(0, 0)->text(), QStringLiteral("Stock ID"));
+    EXPECT_EQ(window.targetStock(), 21);
     boxes.clear();
     QTest::mouseClick(child<QPushButton>(window, "cmdTransferDeposit"), Qt::LeftButton);
     EXPECT_EQ(lastBox(), QStringLiteral("Success!: Deposit Transferred!"));

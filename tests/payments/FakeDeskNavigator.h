@@ -1,5 +1,6 @@
 #pragma once
 
+#include "deal/qevClsDeal.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsRecieptList.h"
@@ -35,7 +36,15 @@ public:
     qint32 findDeal(QWidget*, qint32 user) override { return picked("deal", user); }
     qint32 findSoldDeal(QWidget*, qint32 user) override { return picked("sold deal", user); }
     qint32 findDepositCar(QWidget*, qint32 user) override { return picked("deposit car", user); }
-    qint32 findStockCar(QWidget*, qint32 user) override { return picked("stock car", user); }
+    std::shared_ptr<qevClsDeal> findStockCar(QWidget*, qint32 user) override
+    {
+        const qint32 stock = picked("stock car", user);
+        if (stock == -1)
+            return nullptr;
+        auto deal = std::make_shared<qevClsDeal>();
+        deal->setStocknum(stock);
+        return deal;
+    }
     std::shared_ptr<qevClsPaymentGroup> chooseDeposit(QWidget*, qint32 user,
                                                       bool heldOnNoCar) override
     {

@@ -109,8 +109,12 @@ TEST_F(RefundTest, TheRefundsOfAPaymentNeverTotalMoreThanIt)
 TEST_F(RefundTest, SavingAStoredRefundAgainKeepsItAndCountsOnlyTheOthers)
 {
     auto refund = refundOf(1, 100);
+    // A refund read from a message may carry a QuickBooks id; only the
+    // posting stores one.
+    refund->qbid = QStringLiteral("0");
     ASSERT_TRUE(refund->addToDB(errors)) << errors.Display().toStdString();
     const qint32 id = refund->id;
+    EXPECT_TRUE(db.connect()->scalar(QStringLiteral("SELECT qbid FROM tblRefund")).isNull());
     // At the limit already: the refund must not count against itself.
     EXPECT_TRUE(refund->addToDB(errors)) << errors.Display().toStdString();
     EXPECT_EQ(refund->id, id);

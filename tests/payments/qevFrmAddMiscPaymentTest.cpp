@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -103,6 +104,11 @@ TEST_F(MiscChargesWindowTest, WithoutAnAccountNothingCanBeAddedOrRemoved)
     EXPECT_FALSE(child<QPushButton>(window, "cmdAddMiscPayment")->isEnabled());
     EXPECT_FALSE(child<QPushButton>(window, "cmdSchedulePayment")->isEnabled());
     EXPECT_FALSE(child<QPushButton>(window, "cmdChangePayment")->isEnabled());
+    EXPECT_EQ(child<QGroupBox>(window, "fmeChangeCurrentPayment")->title(),
+              QStringLiteral("Change Current Payment Amount"));
+    EXPECT_FALSE(child<fuvCtlNumberBox>(window, "numNewPaymentAmount")->isEnabled());
+    EXPECT_FALSE(child<fuvCtlNumberBox>(window, "numPaymentNumberToAddTo")->isEnabled());
+    EXPECT_EQ(child<fuvCtlNumberBox>(window, "numPaymentNumberToAddTo")->value(), -1);
     QTest::mouseClick(child<QPushButton>(window, "cmdRemoveMiscCharge"), Qt::LeftButton);
     EXPECT_EQ(lastBox(), QStringLiteral("Please Choose.: Please Choose An Account."));
 }
@@ -146,9 +152,29 @@ TEST_F(MiscChargesWindowTest, AChargeIsAddedRedatedAndRemovedThroughTheFacade)
     EXPECT_EQ(lastBox(), QStringLiteral("Error.: This misc charge cannot be removed. \r\nRepairs "
                                         "must be removed from the Remove Repair Screen."));
 
-    // A new due date for the misc fee, reported only once stored.
+    // A new due date for the misc fee, reported only once stored. The
+    // button opens once a new amount and a payment number have been left.
     select(grid, QStringLiteral("Towing"));
-    ASSERT_TRUE(child<QPushButton>(window, "cmdChangePayment")->isEnabled());
+    auto* change = child<QPushButton>(window, "cmdChangePayment");
+    auto* newAmount = child<fuvCtlNumberBox>(window, "numNewPaymentAmount");
+    auto* numberTo = child<fuvCtlNumberBox>(window, "numPaymentNumberToAddTo");
+    EXPECT_FALSE(change->isEnabled());
+    EXPECT_FALSE(numberTo->isEnabled());
+    const auto enterAndLeave = [](fuvCtlNumberBox* box, const QString& typed) {
+        box->textBox()->setFocus();
+        box->textBox()->selectAll();
+        QTest::keyClicks(box->textBox(), typed);
+        QTest::keyClick(box->textBox(), Qt::Key_Tab);
+    };
+    enterAndLeave(newAmount, QStringLiteral("5"));
+    EXPECT_TRUE(numberTo->isEnabled());
+    EXPECT_FALSE(change->isEnabled()) << "the payment number still reads -1";
+    enterAndLeave(newAmount, QStringLiteral("0"));
+    EXPECT_FALSE(numberTo->isEnabled());
+    EXPECT_EQ(numberTo->value(), 0);
+    EXPECT_FALSE(change->isEnabled());
+    enterAndLeave(newAmount, QStringLiteral("5"));
+    ASSERT_TRUE(change->isEnabled());
     child<QDateEdit>(window, "DTPnewDate")->setDate(QDate(2026, 7, 1));
     QTest::mouseClick(child<QPushButton>(window, "cmdChangePayment"), Qt::LeftButton);
     EXPECT_EQ(lastBox(), QStringLiteral("Success!: Misc charged edited!"));

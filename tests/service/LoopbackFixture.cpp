@@ -4,15 +4,36 @@
 #include "platform/DbConnection.h"
 #include "service/FrameReceiver.h"
 
+#include <QEventLoop>
 #include <QSignalSpy>
 #include <QSslSocket>
 #include <QTemporaryDir>
+#include <QTimer>
 
 namespace {
 
 // Generous: a busy two-core machine may take long, but a lost signal must
 // fail the test rather than hang it.
 constexpr int kSignalWaitMs = 30000;
+
+// Waits until the socket has bytes to read or the peer has closed it; a
+// closed socket ends the wait at once instead of at the time limit.
+bool readableOrClosed(QTcpSocket& socket)
+{
+    if (socket.bytesAvailable() > 0)
+        return true;
+    if (socket.state() == QAbstractSocket::UnconnectedState)
+        return false;
+    QEventLoop loop;
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&socket, &QTcpSocket::readyRead, &loop, &QEventLoop::quit);
+    QObject::connect(&socket, &QTcpSocket::disconnected, &loop, &QEventLoop::quit);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(kSignalWaitMs);
+    loop.exec();
+    return socket.bytesAvailable() > 0;
+}
 
 } // namespace
 
@@ -26,6 +47,11 @@ void LoopbackFixture::SetUp()
         {PasswordHash::hash(kPassword), QStringLiteral("01")});
     serverSettings.certificate = testIdentity().certificate();
     serverSettings.key = testIdentity().key();
+    // A failed log-on is still slowed, but by milliseconds: tests that try
+    // several wrong employees wait on the refusals, not on the pause (the
+    // pause's own tests set theirs).
+    serverSettings.logOnDelayMs = 1;
+    serverSettings.logOnDelayCapMs = 8;
     server = std::make_unique<qevClsMainServer>(client, serverSettings);
     QString reason;
     ASSERT_TRUE(server->listen(0, 0, &reason)) << reason.toStdString();
@@ -152,11 +178,8 @@ std::vector<std::unique_ptr<qevClsInternetMsg>> LoopbackFixture::nextReply(QTcpS
 {
     FrameReceiver receiver;
     for (;;) {
-        if (socket.bytesAvailable() == 0) {
-            QSignalSpy ready(&socket, &QTcpSocket::readyRead);
-            if (!ready.wait(kSignalWaitMs))
-                return {};
-        }
+        if (!readableOrClosed(socket))
+            return {};
         FrameReceiver::Received received = receiver.receive(socket.readAll());
         if (!received.messages.empty() || received.broken)
             return std::move(received.messages);

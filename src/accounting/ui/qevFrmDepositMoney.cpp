@@ -31,8 +31,10 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -123,8 +125,18 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
         depositButton(m_removeFrame, u"cmdRemoveDeposit"_s, u"Remove This &Deposit"_s);
     m_removeDeposit->setEnabled(false);
     removeForm->addRow(m_removeDeposit);
-    m_removeFrame->hide();
     loadLayout->addWidget(m_removeFrame);
+    // Holds the Remove frame's place while no grid entry is selected.
+    m_featureNotAvailable = new QGroupBox(u"Remove"_s, load);
+    m_featureNotAvailable->setObjectName(u"fmeFeatureNotAvailable"_s);
+    auto* featureLayout = new QVBoxLayout(m_featureNotAvailable);
+    auto* feature = new QLabel(u"This Feature is not available."_s + QChar(u'\n') +
+                                   u"Please click an item on the grid."_s,
+                               m_featureNotAvailable);
+    feature->setObjectName(u"lblFeature"_s);
+    featureLayout->addWidget(feature);
+    loadLayout->addWidget(m_featureNotAvailable);
+    showRemoveFrame(false);
     loadLayout->addStretch(1);
     m_tabs->addTab(load, u"Load"_s);
 
@@ -240,6 +252,8 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
     // past a column, and they are cut, not ended with an ellipsis.
     m_grid->setTextElideMode(Qt::ElideNone);
     m_grid->setMinimumSize(900, 260);
+    m_grid->installEventFilter(this);
+    m_grid->viewport()->installEventFilter(this);
     m_grid->hide();
     outer->addWidget(m_grid, 1);
 
@@ -329,6 +343,30 @@ void qevFrmDepositMoney::resetForm()
     m_checkLocation->setCurrentIndex(-1);
     m_location->setCurrentIndex(-1);
     m_selectedIndex = -1;
+}
+
+bool qevFrmDepositMoney::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_grid->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        const QModelIndex cell = m_grid->indexAt(press->position().toPoint());
+        if (cell.isValid()) {
+            m_copyAnchorRow = cell.row();
+            m_copyAnchorCol = cell.column();
+        }
+    } else if (watched == m_grid && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            // Row 0 holds the headings, kept as ordinary cells.
+            modMainForm::copyGridSelection(m_grid, m_copyAnchorRow, m_copyAnchorCol, 1, 0);
+            return true;
+        }
+        if (key->matches(QKeySequence::SelectAll)) {
+            modMainForm::selectAllGridCells(m_grid);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void qevFrmDepositMoney::done(int result)
@@ -505,11 +543,17 @@ void qevFrmDepositMoney::checkCardAmount()
     numberBox(u"numActualCredit"_s)->textBox()->setFocus();
 }
 
+void qevFrmDepositMoney::showRemoveFrame(bool shown)
+{
+    m_removeFrame->setVisible(shown);
+    m_featureNotAvailable->setVisible(!shown);
+}
+
 void qevFrmDepositMoney::selectInGrid()
 {
     if (modMainForm::isBusy(this) || m_grid->isHidden())
         return;
-    m_removeFrame->hide();
+    showRemoveFrame(false);
     m_selectedIndex = -1;
     const int row = m_grid->currentRow();
     const int payments = accountDeposit->reciepts().Count();
@@ -522,14 +566,14 @@ void qevFrmDepositMoney::selectInGrid()
         m_selectedIndex = row;
         number->setValue(payment->id);
         date->setText(ValueText::fromDate(payment->payDate));
-        m_removeFrame->show();
+        showRemoveFrame(true);
     } else if (row > payments + 2 && row <= payments + 2 + checks) {
         const auto check = accountDeposit->cashedChecks().item(row - (payments + 2));
         m_selectedIsCashedCheck = true;
         m_selectedIndex = row - (payments + 2);
         number->setValue(check->id);
         date->setText(ValueText::fromDateTime(check->CashedCheckDate()));
-        m_removeFrame->show();
+        showRemoveFrame(true);
     }
 }
 

@@ -84,6 +84,11 @@ public:
     // Every way of closing remembers the accounts chosen.
     void done(int result) override;
 
+protected:
+    // Ctrl+C copies the grid's selected cells from the cell last pressed,
+    // Ctrl+A selects every cell of the grid.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QWidget* buildCashedChecksTab();
     void loadExistingDeposit();
@@ -99,6 +104,7 @@ private:
     void prepareSurplusBox();
     void applySurplusRules();
     void checkCardAmount();
+    void showRemoveFrame(bool shown);
     bool cards() const;
 
     DepositServices& m_services;
@@ -113,6 +119,7 @@ private:
     QRadioButton* m_creditCard = nullptr;
     QRadioButton* m_other = nullptr;
     QWidget* m_removeFrame = nullptr;
+    QWidget* m_featureNotAvailable = nullptr;
     qevCtrlAcctListCombo* m_bankAccount = nullptr;
     qevCtrlAcctListCombo* m_surplusAccount = nullptr;
     QLabel* m_surplusLabel = nullptr;
@@ -139,6 +146,9 @@ private:
     QDateEdit* m_maxDate = nullptr;
     bool m_editCashedCheck = false;
     qint32 m_selectedIndex = -1;
+    // The grid cell where the mouse last went down.
+    int m_copyAnchorRow = 0;
+    int m_copyAnchorCol = 0;
     bool m_selectedIsCashedCheck = false;
     bool m_updating = false;
 };

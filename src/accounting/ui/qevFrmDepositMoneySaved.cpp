@@ -97,7 +97,7 @@ void qevFrmDepositMoney::showSavedDeposit()
 {
     using namespace qevFrmDepositMoneySavedParts;
     m_removeDeposit->setEnabled(true);
-    m_removeFrame->show();
+    showRemoveFrame(true);
     clearTally();
     redraw();
     showSide(*accountDeposit);
@@ -204,7 +204,7 @@ void qevFrmDepositMoney::chooseExistingDeposit()
 void qevFrmDepositMoney::showTogether()
 {
     using namespace qevFrmDepositMoneySavedParts;
-    m_removeFrame->hide();
+    showRemoveFrame(false);
     numberBox(u"numRecieptNum"_s)->setValue(0);
     findChild<QLabel*>(u"txtRecieptDate"_s)->clear();
     m_selectedIndex = -1;
@@ -245,7 +245,7 @@ void qevFrmDepositMoney::switchView()
     if (modMainForm::isBusy(this))
         return;
     modMainForm::beginBusy(this);
-    m_removeFrame->hide();
+    showRemoveFrame(false);
     numberBox(u"numRecieptNum"_s)->setValue(0);
     findChild<QLabel*>(u"txtRecieptDate"_s)->clear();
     m_removeFrame->setEnabled(true);

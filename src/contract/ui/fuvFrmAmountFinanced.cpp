@@ -15,11 +15,13 @@
 #include "contract/ui/fuvFrmWizardNavigation.h"
 #include "contract/ui/fuvModWizardPageLook.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 #include "db/fuvModVersion.h"
 #include "platform/MessageBox.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -297,19 +299,82 @@ void fuvFrmAmountFinanced::buildWindow()
     connect(cboDealersInventoryTaxRate, &QComboBox::activated, this,
             [this] { applyInventoryTaxChoice(); });
     connect(cboLicenseFee, &QComboBox::activated, this, [this] { applyLicenseFeeChoice(); });
+    cboLicenseFee->installEventFilter(this);
+    cboDealersInventoryTaxRate->installEventFilter(this);
     connect(chkChargeEtagFee, &QCheckBox::clicked, this, [this] { markInvalidItems(); });
     connect(cmdDeferredOptions, &QPushButton::clicked, this, [this] { showDeferredOptions(); });
     connect(m_items.at(1).box->textBox(), &QLineEdit::editingFinished, this,
             [this] { checkCashDownpayment(); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { clickNext(); });
     connect(cmdBack, &QPushButton::clicked, this, [this] {
+        focusCashPrice();
         if (auto* wizard = contractWizard())
             wizard->ShowPrev();
     });
     connect(cmdClose, &QPushButton::clicked, this, [this] {
+        focusCashPrice();
         if (auto* wizard = contractWizard())
             wizard->Finish();
     });
+}
+
+bool fuvFrmAmountFinanced::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        if (watched == cboLicenseFee)
+            choiceEntered(cboLicenseFee);
+        else if (watched == cboDealersInventoryTaxRate)
+            choiceEntered(cboDealersInventoryTaxRate);
+    }
+    return fuvFrmWizardPageWindow<fuvClsAmountFinancedPage>::eventFilter(watched, event);
+}
+
+void fuvFrmAmountFinanced::choiceEntered(QComboBox* choice)
+{
+    if (choice->currentIndex() >= 0 || choice->count() == 0)
+        return;
+    choice->setCurrentIndex(0);
+    if (choice == cboLicenseFee)
+        applyLicenseFeeChoice();
+    else
+        applyInventoryTaxChoice();
+    // Opened once the focus has settled, so the choice keeps the keys.
+    QMetaObject::invokeMethod(
+        choice,
+        [choice] {
+            if (choice->hasFocus())
+                fuvModControls::dropDownCombo(choice);
+        },
+        Qt::QueuedConnection);
+}
+
+bool fuvFrmAmountFinanced::isValid() const
+{
+    return contract() && af().Valid();
+}
+
+void fuvFrmAmountFinanced::focusCashPrice()
+{
+    if (!m_readOnly)
+        m_items.first().box->setFocus();
+}
+
+bool fuvFrmAmountFinanced::ShowDeferredOptions() const
+{
+    return !cmdDeferredOptions->isHidden();
+}
+
+QSharedPointer<fuvClsTradeIn> fuvFrmAmountFinanced::TradeIn() const
+{
+    if (!contract())
+        return {};
+    return contract()->TradeInList()->TradeIn(1);
+}
+
+QSharedPointer<fuvClsAmountFinanced> fuvFrmAmountFinanced::AmountFinanced() const
+{
+    return contract() ? contract()->AmountFinanced() : nullptr;
 }
 
 void fuvFrmAmountFinanced::showDeferredOptions()
@@ -347,9 +412,12 @@ void fuvFrmAmountFinanced::refresh()
         cboSalesTaxRate->setCurrentIndex(1);
     if (af().EtagFee() > 0)
         chkChargeEtagFee->setChecked(true);
+    // The two totals, captions and figures, show only for a priced vehicle.
     const bool priced = af().CashPrice() > 0;
-    m_items.at(22).box->setVisible(priced);
-    m_items.at(25).box->setVisible(priced);
+    for (const int total : {22, 25}) {
+        m_items.at(total).label->setVisible(priced);
+        m_items.at(total).box->setVisible(priced);
+    }
     m_refreshing = false;
 }
 
@@ -422,7 +490,8 @@ void fuvFrmAmountFinanced::clickNext()
 {
     if (!contract() || !checkCashDownpayment() || !checkInventoryTaxRate() || !checkLicenseFee())
         return;
-    if (af().Valid() || m_readOnly) {
+    if (isValid() || m_readOnly) {
+        focusCashPrice();
         if (auto* wizard = contractWizard())
             wizard->ShowNext();
         return;

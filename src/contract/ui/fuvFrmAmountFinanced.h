@@ -13,6 +13,7 @@ class QLabel;
 class QToolButton;
 class fuvFrmDeferredOptions;
 class fuvClsAmountFinanced;
+class fuvClsTradeIn;
 class fuvCtlNumberBox;
 
 // Page 5 of the contract wizard: the itemization of the amount financed,
@@ -26,9 +27,15 @@ public:
     void setDefaultLicenseFee(double fee) override;
     double DefaultLicenseFee() const { return m_defaultLicenseFee; }
     void setDefaultInventoryTaxRate(double rate) override;
+    double DefaultInventoryTaxRate() const { return m_defaultInventoryTaxRate; }
     void setDefaultSalesTaxRate(double rate) override;
     double DefaultSalesTaxRate() const { return m_defaultSalesTaxRate; }
     void setShowDeferredOptions(bool show) override;
+    bool ShowDeferredOptions() const;
+    // The contract's first trade-in; null when it has none.
+    QSharedPointer<fuvClsTradeIn> TradeIn() const;
+    QSharedPointer<fuvClsAmountFinanced> AmountFinanced() const;
+    bool ReadOnly() const { return m_readOnly; }
     void setShowDealersInventoryTaxRate(bool show) override;
     bool ShowDealersInventoryTaxRate() const;
     // The inventory-tax choice: " None" and the default rate; a caller that
@@ -41,9 +48,14 @@ public:
     void setReadOnly(bool readOnly) override;
     // Drops the deferred-options panel down over the deferred row.
     void showDeferredOptions();
+    // The model's own verdict on the itemization.
+    bool isValid() const;
+    // Leaves the cash price focused for the next visit (not in read-only mode).
+    void focusCashPrice();
 
 protected:
     void contractChanged() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeRequested(bool* cancel) override;
 
 private:
@@ -63,6 +75,8 @@ private:
     void warnUnusualInventoryTaxRate();
     void applyLicenseFeeChoice();
     void clickNext();
+    // A choice entered with nothing chosen takes its first entry and opens.
+    void choiceEntered(QComboBox* choice);
 
     QSharedPointer<fuvClsContract> m_watched;
     QMetaObject::Connection m_changeConnection;

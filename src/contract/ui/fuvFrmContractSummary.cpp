@@ -5,6 +5,7 @@
 #include "contract/fuvClsCompany.h"
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsContractToDeal.h"
+#include "contract/fuvClsContractWizDb.h"
 #include "contract/fuvClsDeferredDownpayment.h"
 #include "contract/fuvClsPaymentSchedule.h"
 #include "contract/fuvClsPerson.h"
@@ -21,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -167,12 +169,10 @@ fuvFrmContractSummary::fuvFrmContractSummary(QWidget* parent)
 
     connect(cmdBack, &QPushButton::clicked, this, [this] {
         cmdNext->setFocus();
-        if (auto* wizard = contractWizard())
-            wizard->ShowPrev();
+        withNavigationLocked([](fuvClsContractWizDb& wizard) { wizard.ShowPrev(); });
     });
     connect(cmdNext, &QPushButton::clicked, this, [this] {
-        if (auto* wizard = contractWizard())
-            wizard->ShowNext();
+        withNavigationLocked([](fuvClsContractWizDb& wizard) { wizard.ShowNext(); });
     });
     connect(cmdClose, &QPushButton::clicked, this, [this] {
         cmdNext->setFocus();
@@ -191,6 +191,63 @@ fuvFrmContractSummary::fuvFrmContractSummary(QWidget* parent)
     if (fuvModVersion::isSpanish())
         setSpanish();
     setContract(QSharedPointer<fuvClsContract>::create());
+}
+
+void fuvFrmContractSummary::withNavigationLocked(
+    const std::function<void(fuvClsContractWizDb&)>& move)
+{
+    auto* wizard = contractWizard();
+    if (wizard == nullptr)
+        return;
+    const QList<QPushButton*> navigation{cmdReprintReciept, cmdRemoveContract, cmdPrintSample,
+                                         cmdClose,          cmdNext,           cmdBack};
+    QList<bool> enabled;
+    for (QPushButton* button : navigation) {
+        enabled << button->isEnabled();
+        button->setEnabled(false);
+    }
+    // The controller may close the page while it moves on.
+    const QPointer<fuvFrmContractSummary> self(this);
+    move(*wizard);
+    if (!self)
+        return;
+    for (int index = 0; index < navigation.size(); ++index)
+        navigation.at(index)->setEnabled(enabled.at(index));
+}
+
+QSharedPointer<fuvClsCompany> fuvFrmContractSummary::Seller() const
+{
+    return contract() ? contract()->Seller() : nullptr;
+}
+
+QSharedPointer<fuvClsPerson> fuvFrmContractSummary::Buyer1() const
+{
+    return contract() ? contract()->Buyer1() : nullptr;
+}
+
+QSharedPointer<fuvClsPerson> fuvFrmContractSummary::Buyer2() const
+{
+    return contract() ? contract()->Buyer2() : nullptr;
+}
+
+QSharedPointer<fuvClsVehicle> fuvFrmContractSummary::vehicle() const
+{
+    return contract() ? contract()->vehicle() : nullptr;
+}
+
+QSharedPointer<fuvClsTradeIn> fuvFrmContractSummary::TradeIn() const
+{
+    return contract() ? contract()->TradeInList()->First() : nullptr;
+}
+
+QSharedPointer<fuvClsAmountFinanced> fuvFrmContractSummary::AmountFinanced() const
+{
+    return contract() ? contract()->AmountFinanced() : nullptr;
+}
+
+QSharedPointer<fuvClsPaymentSchedule> fuvFrmContractSummary::PaymentSchedule() const
+{
+    return contract() ? contract()->PaymentSchedule() : nullptr;
 }
 
 void fuvFrmContractSummary::reprintReciept() const

@@ -4,8 +4,16 @@
 #include "contract/ui/fuvFrmWizardPageWindow.h"
 
 #include <QMetaObject>
+#include <functional>
 
 class QLabel;
+class fuvClsAmountFinanced;
+class fuvClsCompany;
+class fuvClsContractWizDb;
+class fuvClsPaymentSchedule;
+class fuvClsPerson;
+class fuvClsTradeIn;
+class fuvClsVehicle;
 class QLineEdit;
 
 // Page 7 of the contract wizard: the whole contract on one screen for a last
@@ -20,6 +28,16 @@ public:
     // The summary has no read-only mode.
     void setReadOnly(bool) override {}
 
+    // Shortcuts into the contract; null while it has none.
+    QSharedPointer<fuvClsCompany> Seller() const;
+    QSharedPointer<fuvClsPerson> Buyer1() const;
+    QSharedPointer<fuvClsPerson> Buyer2() const;
+    QSharedPointer<fuvClsVehicle> vehicle() const;
+    // The contract's first trade-in.
+    QSharedPointer<fuvClsTradeIn> TradeIn() const;
+    QSharedPointer<fuvClsAmountFinanced> AmountFinanced() const;
+    QSharedPointer<fuvClsPaymentSchedule> PaymentSchedule() const;
+
 protected:
     void contractChanged() override;
     void closeRequested(bool* cancel) override;
@@ -30,6 +48,9 @@ private:
     void reprintReciept() const;
     void setSpanish();
     void sellerEdited(QLineEdit* box);
+    // Runs a move of the controller with the navigation locked, so that a
+    // second click cannot start another move (or a second submit) meanwhile.
+    void withNavigationLocked(const std::function<void(fuvClsContractWizDb&)>& move);
 
     QSharedPointer<fuvClsContract> m_watched;
     QMetaObject::Connection m_changeConnection;

@@ -16,11 +16,13 @@
 #include "contract/ui/fuvFrmPayoffCompany.h"
 #include "contract/ui/qevFrmWaiting.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -248,6 +250,24 @@ bool fuvFrmEnterTradeIn::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    if (event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
+        for (QComboBox* combo :
+             {cboTradeInMake, cboTradeInModel, cboTradeInBody, cboTradeInTitle}) {
+            if (watched != combo)
+                continue;
+            unsetCursor();
+            // Opened once the focus has settled, so the box keeps the keys;
+            // a box the focus has already left stays closed.
+            QMetaObject::invokeMethod(
+                combo,
+                [combo] {
+                    if (combo->hasFocus())
+                        fuvModControls::dropDownCombo(combo);
+                },
+                Qt::QueuedConnection);
+        }
+    }
     if (event->type() == QEvent::FocusOut && watched == cboTradeInMake) {
         m_models = m_loadModels(cboTradeInMake->currentText());
         m_updating = true;
@@ -467,6 +487,10 @@ void fuvFrmEnterTradeIn::setReadOnly(bool readOnly)
     cmdEditContract->setVisible(readOnly);
     fraTradeInDetails->setEnabled(!readOnly);
     fraTradeInList->setEnabled(!readOnly);
+    // Editable again, the lien holder can be chosen whatever the payoff; the
+    // payoff box's next change sets them by its own rule.
+    cmdPayoffCompany->setEnabled(!readOnly);
+    cboPayoffAccount->setEnabled(!readOnly);
     if (!readOnly)
         listChanged();
 }

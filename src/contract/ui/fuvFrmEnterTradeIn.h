@@ -44,6 +44,16 @@ public:
     bool readOnly() const { return m_readOnly; }
     QSharedPointer<fuvClsTradeIn> TradeIn() const { return m_tradeIn; }
     void setTradeIn(QSharedPointer<fuvClsTradeIn> tradeIn);
+    // The list shown in the list area; none puts a new empty list in place.
+    QSharedPointer<fuvClsTradeInList> TradeInList() const { return m_list; }
+    void setTradeInList(QSharedPointer<fuvClsTradeInList> list) { holdList(std::move(list)); }
+    // The reference lists behind the boxes.
+    QSharedPointer<fuvClsDataPairList> makeList() const { return m_makes; }
+    QSharedPointer<fuvClsDataPairList> modelList() const { return m_models; }
+    QSharedPointer<fuvClsDataPairList> bodyList() const { return m_bodies; }
+    QSharedPointer<fuvClsDataPairList> colorList() const { return m_colors; }
+    QSharedPointer<fuvClsDataPairList> featureList() const { return m_features; }
+    QSharedPointer<fuvClsDataPairList> TitleList() const { return m_titles; }
 
 protected:
     void contractChanged() override;

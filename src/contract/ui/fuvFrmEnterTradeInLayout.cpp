@@ -271,7 +271,8 @@ QWidget* fuvFrmEnterTradeIn::buildDetails()
     grid->setRowStretch(row, 1);
 
     connect(numTradeInYear, &fuvCtlNumberBox::Change, this, [this] { yearChanged(); });
-    cboTradeInMake->installEventFilter(this);
+    for (QComboBox* box : {cboTradeInMake, cboTradeInModel, cboTradeInBody, cboTradeInTitle})
+        box->installEventFilter(this);
     // Marked as the user types; the page's own refresh of an empty trade-in
     // does not paint the VIN red before anything was entered.
     connect(mskTradeInVin, &QLineEdit::textEdited, this, [this](const QString& text) {

@@ -13,12 +13,14 @@
 #include "contract/ui/fuvFrmWizardNavigation.h"
 #include "contract/ui/fuvModWizardPageLook.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 #include "db/fuvModVersion.h"
 #include "platform/MessageBox.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -47,6 +49,9 @@ private:
 };
 
 const QString paymentScheduleCrLf = QStringLiteral("\r\n");
+// Key codes of the arrows, as the number boxes report them.
+constexpr int paymentScheduleVkUp = 38;
+constexpr int paymentScheduleVkDown = 40;
 
 QDateEdit* paymentScheduleDatePicker(QWidget* parent, const QString& name)
 {
@@ -67,6 +72,33 @@ fuvFrmPaymentSchedule::fuvFrmPaymentSchedule(QWidget* parent)
     if (fuvModVersion::isSpanish())
         setSpanish();
     setContract(QSharedPointer<fuvClsContract>::create());
+    m_aprTableLoaded = true;
+}
+
+bool fuvFrmPaymentSchedule::EnableContractType() const
+{
+    return cboContractType->isEnabled();
+}
+
+void fuvFrmPaymentSchedule::setMaxContractYears(int years)
+{
+    m_maxContractYears = years;
+    numNumberOfPayments->setMax(maxPayments());
+}
+
+QSharedPointer<fuvClsAmountFinanced> fuvFrmPaymentSchedule::AmountFinanced() const
+{
+    return contract() ? contract()->AmountFinanced() : nullptr;
+}
+
+QSharedPointer<fuvClsPaymentSchedule> fuvFrmPaymentSchedule::PaymentSchedule() const
+{
+    return contract() ? contract()->PaymentSchedule() : nullptr;
+}
+
+QSharedPointer<fuvClsVehicle> fuvFrmPaymentSchedule::vehicle() const
+{
+    return contract() ? contract()->vehicle() : nullptr;
 }
 
 void fuvFrmPaymentSchedule::setSpanish()
@@ -158,7 +190,12 @@ void fuvFrmPaymentSchedule::buildWindow()
     header->addWidget(numFinanceCharge);
     layout->addWidget(fraHeader);
 
-    auto* inputs = new QGridLayout;
+    // The inputs share one host, so that figuring can lock them together
+    // without touching the enabled state each of them keeps.
+    fraInputs = new QWidget(this);
+    fraInputs->setObjectName(QStringLiteral("fraInputs"));
+    auto* inputs = new QGridLayout(fraInputs);
+    inputs->setContentsMargins(0, 0, 0, 0);
     cboPaymentPeriod = new QComboBox(this);
     cboPaymentPeriod->setObjectName(QStringLiteral("cboPaymentPeriod"));
     cboPaymentPeriod->addItems(
@@ -214,7 +251,7 @@ void fuvFrmPaymentSchedule::buildWindow()
     inputs->setRowStretch(row, 1);
 
     auto* body = new QHBoxLayout;
-    body->addLayout(inputs);
+    body->addWidget(fraInputs);
     tabSchedule = new fuvFrmScheduleTabs(m_aprTable, this);
     body->addWidget(tabSchedule, 1);
     layout->addLayout(body, 1);
@@ -280,6 +317,20 @@ void fuvFrmPaymentSchedule::buildWindow()
     });
     connect(numPaymentAmountLimit->textBox(), &QLineEdit::editingFinished, this,
             [this] { validateLimit(); });
+    // The arrow keys step between the limit and the number of payments.
+    connect(numPaymentAmountLimit, &fuvCtlNumberBox::KeyDown, this, [this](int& keyCode, int) {
+        if (keyCode == paymentScheduleVkDown) {
+            optNumberOfPayments->setFocus();
+            keyCode = 0;
+        }
+    });
+    connect(numNumberOfPayments, &fuvCtlNumberBox::KeyDown, this, [this](int& keyCode, int) {
+        if (keyCode == paymentScheduleVkUp) {
+            optPaymentAmountLimit->setFocus();
+            keyCode = 0;
+        }
+    });
+    cboContractType->installEventFilter(this);
     connect(tabSchedule->aprGrid(), &QTableWidget::cellClicked, this, [this] { showMaxApr(); });
     connect(cmdPrintTable, &QPushButton::clicked, this, [this] { printTable(); });
     connect(cmdNext, &QPushButton::clicked, this, [this] { clickNext(); });
@@ -561,15 +612,34 @@ void fuvFrmPaymentSchedule::clickNext()
         cmdNext->setEnabled(false);
         return;
     }
-    for (QWidget* frame : std::initializer_list<QWidget*>{tabSchedule, cmdBack, cmdClose})
+    beginFiguring();
+    figureContract();
+    endFiguring();
+    checkUsRule();
+}
+
+QList<QWidget*> fuvFrmPaymentSchedule::lockedWhileFiguring() const
+{
+    return {fraHeader, fraInputs, tabSchedule, cmdBack, cmdClose, cmdEditContract, cmdPrintTable};
+}
+
+// Figuring lets window events run: nothing may be typed, chosen or pressed
+// until it is over.
+void fuvFrmPaymentSchedule::beginFiguring()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (QWidget* frame : lockedWhileFiguring())
         frame->setEnabled(false);
     prgProgress->setVisible(true);
-    figureContract();
+}
+
+void fuvFrmPaymentSchedule::endFiguring()
+{
     prgProgress->setVisible(false);
-    for (QWidget* frame : std::initializer_list<QWidget*>{tabSchedule, cmdBack, cmdClose})
+    for (QWidget* frame : lockedWhileFiguring())
         frame->setEnabled(true);
     focusAmountField();
-    checkUsRule();
+    QApplication::restoreOverrideCursor();
 }
 
 void fuvFrmPaymentSchedule::figureContract()
@@ -604,6 +674,23 @@ void fuvFrmPaymentSchedule::checkUsRule()
     MessageBox::show(lines.join(paymentScheduleCrLf), QStringLiteral("U.S. Rule"));
     showFigured(false);
     dtpPayment1Date->setFocus();
+}
+
+bool fuvFrmPaymentSchedule::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == cboContractType && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason &&
+        cmdNext->isEnabled()) {
+        // Opened once the focus has settled, so the list keeps the keys.
+        QMetaObject::invokeMethod(
+            cboContractType,
+            [list = cboContractType] {
+                if (list->hasFocus())
+                    fuvModControls::dropDownCombo(list);
+            },
+            Qt::QueuedConnection);
+    }
+    return fuvFrmWizardPageWindow<fuvClsPaymentSchedulePage>::eventFilter(watched, event);
 }
 
 void fuvFrmPaymentSchedule::focusAmountField()

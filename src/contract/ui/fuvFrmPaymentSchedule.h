@@ -4,6 +4,7 @@
 #include "contract/fuvClsPaymentSchedulePage.h"
 #include "contract/ui/fuvFrmWizardPageWindow.h"
 
+#include <QList>
 #include <QMetaObject>
 #include <memory>
 
@@ -13,6 +14,9 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QRadioButton;
+class fuvClsAmountFinanced;
+class fuvClsPaymentSchedule;
+class fuvClsVehicle;
 class fuvCtlNumberBox;
 class fuvFrmScheduleTabs;
 
@@ -32,6 +36,17 @@ public:
 
     bool EnableFigure() const { return m_enableFigure; }
     void setEnableFigure(bool enable);
+    bool EnableContractType() const;
+    // The longest contract in years; it bounds the number of payments.
+    int MaxContractYears() const { return m_maxContractYears; }
+    void setMaxContractYears(int years);
+    // True once the APR table has been built.
+    bool AprTableLoaded() const { return m_aprTableLoaded; }
+    void setAprTableLoaded(bool loaded) { m_aprTableLoaded = loaded; }
+    // Shortcuts into the contract; null while it has none.
+    QSharedPointer<fuvClsAmountFinanced> AmountFinanced() const;
+    QSharedPointer<fuvClsPaymentSchedule> PaymentSchedule() const;
+    QSharedPointer<fuvClsVehicle> vehicle() const;
     // True while the page waits for Figure.
     bool figureState() const;
     const fuvClsAprTable& aprTable() const { return m_aprTable; }
@@ -39,6 +54,7 @@ public:
     void printTable(bool showPreview = true);
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void contractChanged() override;
     void closeRequested(bool* cancel) override;
 
@@ -63,6 +79,9 @@ private:
     void figureContract();
     void checkUsRule();
     void focusAmountField();
+    void beginFiguring();
+    void endFiguring();
+    QList<QWidget*> lockedWhileFiguring() const;
 
     QSharedPointer<fuvClsContract> m_watched;
     QMetaObject::Connection m_changeConnection;
@@ -74,6 +93,7 @@ private:
     bool m_enableContractType = true;
     double m_lastAmountFinanced = 0;
     int m_maxContractYears = 5;
+    bool m_aprTableLoaded = false;
 
     QComboBox* cboPaymentPeriod = nullptr;
     QRadioButton* optPaymentAmountLimit = nullptr;
@@ -89,6 +109,7 @@ private:
     fuvCtlNumberBox* numTargetValue = nullptr;
     fuvCtlNumberBox* numVehicleYear = nullptr;
     QWidget* fraHeader = nullptr;
+    QWidget* fraInputs = nullptr;
     fuvCtlNumberBox* numFinanceCharge = nullptr;
     fuvCtlNumberBox* numAnnualPercentageRate = nullptr;
     fuvFrmScheduleTabs* tabSchedule = nullptr;

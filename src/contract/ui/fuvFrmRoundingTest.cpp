@@ -5,6 +5,7 @@
 #include "controls/fuvModNumberText.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,4 +71,10 @@ void fuvFrmRoundingTest::sweep(const std::function<void(int)>& pause)
         if (txtString->text().contains(QLatin1Char('E')))
             pause(1000);
     }
+}
+
+void fuvFrmRoundingTest::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    QCoreApplication::quit();
 }

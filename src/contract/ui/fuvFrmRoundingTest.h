@@ -21,6 +21,10 @@ public:
     QString stringText() const;
     QString roundText() const;
 
+protected:
+    // The window is run on its own: closing it ends the program.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void showTexts();
 

@@ -6,6 +6,7 @@
 
 class GridSink;
 class QWidget;
+class qevClsDeal;
 class qevClsMiscRecord;
 class qevClsPaymentGroup;
 class qevClsPerson;
@@ -41,7 +42,8 @@ public:
     virtual qint32 findDeal(QWidget* parent, qint32 user) = 0;
     virtual qint32 findSoldDeal(QWidget* parent, qint32 user) = 0;
     virtual qint32 findDepositCar(QWidget* parent, qint32 user) = 0;
-    virtual qint32 findStockCar(QWidget* parent, qint32 user) = 0;
+    // The deal of a car in stock the user picks; null when none was chosen.
+    virtual std::shared_ptr<qevClsDeal> findStockCar(QWidget* parent, qint32 user) = 0;
     // A customer deposit: of a car the user picks, or among those held on no
     // car. Null when none was chosen.
     virtual std::shared_ptr<qevClsPaymentGroup> chooseDeposit(QWidget* parent, qint32 user,

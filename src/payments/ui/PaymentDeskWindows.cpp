@@ -85,12 +85,13 @@ public:
 
     void addTargetDeal(std::shared_ptr<qevClsDeal> deal, qint32 stockNumber) override
     {
-        Q_UNUSED(deal)
         target = stockNumber;
+        targetDeal = std::move(deal);
     }
     void addDeposit(std::shared_ptr<qevClsPaymentGroup> group) override { deposit = group; }
 
     qint32 target = -1;
+    std::shared_ptr<qevClsDeal> targetDeal;
     std::shared_ptr<qevClsPaymentGroup> deposit;
 
 private:
@@ -336,7 +337,7 @@ qint32 PaymentDeskWindows::findDepositCar(QWidget* parent, qint32 user)
     return deal ? deal->stocknum() : -1;
 }
 
-qint32 PaymentDeskWindows::findStockCar(QWidget* parent, qint32 user)
+std::shared_ptr<qevClsDeal> PaymentDeskWindows::findStockCar(QWidget* parent, qint32 user)
 {
     PaymentDeskWindowsParts::KeptDeposit kept;
     const auto search = DealSearchPort::overFacade(m_client);
@@ -348,7 +349,13 @@ qint32 PaymentDeskWindows::findStockCar(QWidget* parent, qint32 user)
     find.options.optIngnore0 = true;
     find.setWindowTitle(QStringLiteral("Find Using Vehicle Description - Transfer Deposit"));
     find.exec();
-    return kept.target;
+    if (kept.target == -1)
+        return nullptr;
+    if (!kept.targetDeal) {
+        kept.targetDeal = std::make_shared<qevClsDeal>();
+        kept.targetDeal->setStocknum(kept.target);
+    }
+    return kept.targetDeal;
 }
 
 std::shared_ptr<qevClsPaymentGroup> PaymentDeskWindows::chooseDeposit(QWidget* parent, qint32 user,

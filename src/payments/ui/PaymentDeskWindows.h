@@ -30,7 +30,7 @@ public:
     qint32 findDeal(QWidget* parent, qint32 user) override;
     qint32 findSoldDeal(QWidget* parent, qint32 user) override;
     qint32 findDepositCar(QWidget* parent, qint32 user) override;
-    qint32 findStockCar(QWidget* parent, qint32 user) override;
+    std::shared_ptr<qevClsDeal> findStockCar(QWidget* parent, qint32 user) override;
     std::shared_ptr<qevClsPaymentGroup> chooseDeposit(QWidget* parent, qint32 user,
                                                       bool heldOnNoCar) override;
     bool chooseCustomer(QWidget* parent, bool forDeposit, qevClsPerson& payer) override;

@@ -15,6 +15,7 @@
 #include "service/qevClsVoreClient.h"
 
 #include <QDateEdit>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -86,20 +87,35 @@ qevFrmAddMiscPayment::qevFrmAddMiscPayment(qevClsVoreClient& client,
     entry->addWidget(m_calDueDate, 2, 1);
     entry->addWidget(m_cmdAddMiscPayment, 3, 1);
 
-    // The ledger moves a charge to another due date and does nothing else,
-    // so the frame offers only the new due date.
     auto* fmeChangeCurrentPayment =
-        named(new QGroupBox(QStringLiteral("Change Current Payment Due Date"), this),
+        named(new QGroupBox(QStringLiteral("Change Current Payment Amount"), this),
               "fmeChangeCurrentPayment");
     auto* change = new QGridLayout(fmeChangeCurrentPayment);
     m_DTPnewDate = DeskControls::datePicker("DTPnewDate", fmeChangeCurrentPayment);
+    m_numNewPaymentAmount =
+        named(new fuvCtlNumberBox(fmeChangeCurrentPayment), "numNewPaymentAmount");
+    m_numNewPaymentAmount->setMinimumSize(120, 24);
+    m_numPaymentNumberToAddTo =
+        named(new fuvCtlNumberBox(fmeChangeCurrentPayment), "numPaymentNumberToAddTo");
+    m_numPaymentNumberToAddTo->setMin(-1);
+    m_numPaymentNumberToAddTo->setValue(-1);
+    m_numPaymentNumberToAddTo->setMinimumSize(120, 24);
     m_cmdChangePayment =
         named(new QPushButton(QStringLiteral("Change Payment"), fmeChangeCurrentPayment),
               "cmdChangePayment");
     m_cmdChangePayment->setAutoDefault(false);
+    m_cmdChangePayment->setEnabled(false);
     change->addWidget(new QLabel(QStringLiteral("New Due Date"), fmeChangeCurrentPayment), 0, 0);
     change->addWidget(m_DTPnewDate, 0, 1);
-    change->addWidget(m_cmdChangePayment, 1, 1);
+    change->addWidget(new QLabel(QStringLiteral("New Payment Amount"), fmeChangeCurrentPayment), 1,
+                      0);
+    change->addWidget(m_numNewPaymentAmount, 1, 1);
+    change->addWidget(
+        new QLabel(QStringLiteral("Payment Number to add to"), fmeChangeCurrentPayment), 2, 0);
+    change->addWidget(m_numPaymentNumberToAddTo, 2, 1);
+    change->addWidget(m_cmdChangePayment, 3, 1);
+    m_numNewPaymentAmount->textBox()->installEventFilter(this);
+    m_numPaymentNumberToAddTo->textBox()->installEventFilter(this);
 
     m_cmdSchedulePayment =
         named(new QPushButton(QStringLiteral("Schedule Payment"), this), "cmdSchedulePayment");
@@ -142,9 +158,6 @@ qevFrmAddMiscPayment::qevFrmAddMiscPayment(qevClsVoreClient& client,
     connect(m_cmdSchedulePayment, &QPushButton::clicked, this,
             &qevFrmAddMiscPayment::scheduleCharge);
     connect(m_cmdExit, &QPushButton::clicked, this, &qevFrmAddMiscPayment::reject);
-    connect(m_grdMiscTable, &QTableWidget::itemSelectionChanged, this, [this] {
-        m_cmdChangePayment->setEnabled(m_accountChosen && selectedCharge() != nullptr);
-    });
     modMainForm::installBusyCloseGuard(this);
 }
 
@@ -152,16 +165,48 @@ qevFrmAddMiscPayment::~qevFrmAddMiscPayment() = default;
 
 void qevFrmAddMiscPayment::enableEntries(bool enable)
 {
-    for (QWidget* entry : std::initializer_list<QWidget*>{m_numAmount, m_txtFor, m_calDueDate,
-                                                          m_DTPnewDate, m_cmdAddMiscPayment})
+    for (QWidget* entry : std::initializer_list<QWidget*>{
+             m_numAmount, m_txtFor, m_calDueDate, m_DTPnewDate, m_numNewPaymentAmount,
+             m_cmdAddMiscPayment, m_cmdSchedulePayment})
         entry->setEnabled(enable);
-    m_cmdSchedulePayment->setEnabled(enable);
-    m_cmdChangePayment->setEnabled(enable && selectedCharge() != nullptr);
 }
 
 void qevFrmAddMiscPayment::resetEntries()
 {
     enableEntries(false);
+    m_numNewPaymentAmount->setValue(0);
+    m_numPaymentNumberToAddTo->setValue(-1);
+    m_numPaymentNumberToAddTo->setEnabled(false);
+}
+
+bool qevFrmAddMiscPayment::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut) {
+        if (watched == m_numNewPaymentAmount->textBox())
+            newAmountLeft();
+        else if (watched == m_numPaymentNumberToAddTo->textBox())
+            paymentNumberLeft();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void qevFrmAddMiscPayment::newAmountLeft()
+{
+    if (m_numNewPaymentAmount->value() <= 0) {
+        m_numPaymentNumberToAddTo->setEnabled(false);
+        m_numPaymentNumberToAddTo->setValue(0);
+        return;
+    }
+    m_numPaymentNumberToAddTo->setEnabled(true);
+    if (m_numPaymentNumberToAddTo->value() != -1)
+        m_cmdChangePayment->setEnabled(true);
+}
+
+// Once enabled the button stays so for the window's life.
+void qevFrmAddMiscPayment::paymentNumberLeft()
+{
+    if (m_numPaymentNumberToAddTo->value() != -1)
+        m_cmdChangePayment->setEnabled(true);
 }
 
 bool qevFrmAddMiscPayment::releaseAccount()
@@ -275,8 +320,9 @@ void qevFrmAddMiscPayment::changeDueDate()
     if (modMainForm::isBusy(this) || !charge)
         return;
     qevClsErrorMsgs errors;
-    if (m_client.editMiscCharge(m_user, m_stock, charge->id, charge->Number, -1, 1, 0,
-                                m_DTPnewDate->date(), *m_miscAccount, errors)) {
+    if (m_client.editMiscCharge(
+            m_user, m_stock, charge->id, charge->Number, qint16(m_numPaymentNumberToAddTo->value()),
+            1, m_numNewPaymentAmount->value(), m_DTPnewDate->date(), *m_miscAccount, errors)) {
         m_miscAccount->stocknum = m_stock;
         showRows();
         MessageBox::success(QStringLiteral("Misc charged edited!"));

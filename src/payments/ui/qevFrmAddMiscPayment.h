@@ -37,9 +37,14 @@ public:
 
 protected:
     void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void resetEntries();
+    // Leaving the new amount or the payment number opens the way to the
+    // Change Payment button.
+    void newAmountLeft();
+    void paymentNumberLeft();
     void enableEntries(bool enable);
     void showRows();
     // The ledger row of the grid's selected row, null for the heading or none.
@@ -65,6 +70,8 @@ private:
     QDateEdit* m_calDueDate = nullptr;
     QPushButton* m_cmdAddMiscPayment = nullptr;
     QDateEdit* m_DTPnewDate = nullptr;
+    fuvCtlNumberBox* m_numNewPaymentAmount = nullptr;
+    fuvCtlNumberBox* m_numPaymentNumberToAddTo = nullptr;
     QPushButton* m_cmdChangePayment = nullptr;
     QPushButton* m_cmdSchedulePayment = nullptr;
     QPushButton* m_cmdRemoveMiscCharge = nullptr;

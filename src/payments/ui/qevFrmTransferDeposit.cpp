@@ -5,17 +5,17 @@
 #include "common/ui/WindowBusySpan.h"
 #include "common/ui/modMainForm.h"
 #include "deal/qevClsDeal.h"
-#include "inventory/qevClsCar.h"
+#include "deal/qevClsDealList.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
 #include "payments/ui/DeskControls.h"
 #include "payments/ui/PaymentDeskNavigator.h"
-#include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/TableWidgetGridSink.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QCheckBox>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -49,7 +49,8 @@ QString spanishOr(const char16_t* spanish, const char* english)
 qevFrmTransferDeposit::qevFrmTransferDeposit(qevClsVoreClient& client,
                                              PaymentDeskNavigator& navigator, qint32 user,
                                              QWidget* parent)
-    : QDialog(parent), m_client(client), m_navigator(navigator), m_user(user)
+    : QDialog(parent), m_client(client), m_navigator(navigator), m_user(user),
+      m_deallist(std::make_unique<qevClsDealList>())
 {
     using DeskControls::named;
     using namespace qevFrmTransferDepositParts;
@@ -83,6 +84,7 @@ qevFrmTransferDeposit::qevFrmTransferDeposit(qevClsVoreClient& client,
 
     auto* cmdChooseCar = named(
         new QPushButton(QStringLiteral("Choose Car To Transfer Deposit To"), this), "cmdChooseCar");
+    m_cmdChooseCar = cmdChooseCar;
     m_chkNODeal =
         named(new QCheckBox(QStringLiteral("Apply this deposit to no car"), this), "chkNODeal");
     auto* carRow = new QHBoxLayout;
@@ -108,6 +110,7 @@ qevFrmTransferDeposit::qevFrmTransferDeposit(qevClsVoreClient& client,
     for (QPushButton* button : {cmdChooseDeposit, cmdChooseCar, m_cmdExit})
         button->setAutoDefault(false);
     cmdTransferDeposit->setDefault(true);
+    m_cmdTransferDeposit = cmdTransferDeposit;
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(cmdTransferDeposit);
@@ -120,12 +123,32 @@ qevFrmTransferDeposit::qevFrmTransferDeposit(qevClsVoreClient& client,
     connect(cmdTransferDeposit, &QPushButton::clicked, this, &qevFrmTransferDeposit::transfer);
     connect(m_cmdExit, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_chkNODeal, &QCheckBox::toggled, m_fmeNoDeal, &QWidget::setVisible);
+    m_grdDeposit->installEventFilter(this);
+    m_grdCar->installEventFilter(this);
     if (LanguageSwitch::isSpanish())
         setSpanish();
     modMainForm::installBusyCloseGuard(this);
 }
 
 qevFrmTransferDeposit::~qevFrmTransferDeposit() = default;
+
+qint32 qevFrmTransferDeposit::targetStock() const
+{
+    return m_deallist->Count() > 0 ? m_deallist->item(1).stocknum() : -1;
+}
+
+// A grid covered by its notice holds nothing to look at: the focus goes on
+// to the next thing to do.
+bool qevFrmTransferDeposit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == m_grdCar && (!m_fmeNoCar->isHidden() || !m_fmeNoDeal->isHidden()))
+            m_cmdTransferDeposit->setFocus();
+        else if (watched == m_grdDeposit && !m_fmeNoDeposit->isHidden())
+            m_cmdChooseCar->setFocus();
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void qevFrmTransferDeposit::setSpanish()
 {
@@ -186,29 +209,20 @@ void qevFrmTransferDeposit::chooseCar()
     if (modMainForm::isBusy(this))
         return;
     m_cmdExit->setText(spanishOr(u"Cancelar", "Cancel"));
-    m_targetStock = -1;
+    m_deallist->Clear();
     m_fmeNoCar->show();
-    qint32 stock = -1;
+    std::shared_ptr<qevClsDeal> deal;
     {
         const WindowBusySpan busy(this);
-        stock = m_navigator.findStockCar(this, m_user);
+        deal = m_navigator.findStockCar(this, m_user);
     }
-    if (stock == -1) {
+    if (!deal) {
         MessageBox::error(spanishOr(u"Vehículo que elige del error", "Error choosing car"));
         return;
     }
-    m_targetStock = stock;
-    qevClsCar car;
-    try {
-        car.fromStock(stock);
-    } catch (const DbException& failure) {
-        MessageBox::error(failure.description());
-    }
+    m_deallist->addDeal(*deal, QString::number(deal->stocknum()));
     TableWidgetGridSink grid(m_grdCar);
-    grid.setRowCount(0);
-    grid.setColumnCount(2);
-    grid.appendRow({QStringLiteral("Stock Number"), QStringLiteral("Car description")});
-    grid.appendRow({QString::number(stock), car.carInfo()}, stock);
+    m_deallist->addToGrid(grid);
     m_fmeNoCar->hide();
 }
 
@@ -217,9 +231,9 @@ void qevFrmTransferDeposit::transfer()
     using qevFrmTransferDepositParts::spanishOr;
     if (modMainForm::isBusy(this))
         return;
-    const qint32 target = m_chkNODeal->isChecked() ? 0 : m_targetStock;
+    const qint32 target = m_chkNODeal->isChecked() ? 0 : targetStock();
     qevClsErrorMsgs errors;
-    if (!m_chkNODeal->isChecked() && m_targetStock == -1)
+    if (!m_chkNODeal->isChecked() && m_deallist->Count() == 0)
         errors.Add(spanishOr(u"Por favor elija el Vehiculo para Transferir el Deposito",
                              "Please choose a car to transfer the deposit to."));
     if (!m_deposit)
@@ -239,7 +253,7 @@ void qevFrmTransferDeposit::transfer()
     }
     MessageBox::success(QStringLiteral("Deposit Transferred!"));
     m_deposit.reset();
-    m_targetStock = -1;
+    m_deallist->Clear();
     m_chkDepositNotonCar->setChecked(false);
     m_chkNODeal->setChecked(false);
     showNothingChosen();

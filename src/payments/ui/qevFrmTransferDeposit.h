@@ -8,6 +8,7 @@ class QCheckBox;
 class QGroupBox;
 class QPushButton;
 class QTableWidget;
+class qevClsDealList;
 class qevClsPaymentGroup;
 class qevClsVoreClient;
 
@@ -26,7 +27,13 @@ public:
     void transfer();
 
     const std::shared_ptr<qevClsPaymentGroup>& deposit() const { return m_deposit; }
-    qint32 targetStock() const { return m_targetStock; }
+    // The chosen car's deal (its first item), empty while none is chosen.
+    const qevClsDealList& deallist() const { return *m_deallist; }
+    // The stock number of the chosen car, -1 while none is chosen.
+    qint32 targetStock() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void setSpanish();
@@ -36,7 +43,7 @@ private:
     PaymentDeskNavigator& m_navigator;
     const qint32 m_user;
     std::shared_ptr<qevClsPaymentGroup> m_deposit;
-    qint32 m_targetStock = -1;
+    std::unique_ptr<qevClsDealList> m_deallist;
 
     QCheckBox* m_chkDepositNotonCar = nullptr;
     QGroupBox* m_fmeNoDeposit = nullptr;
@@ -45,5 +52,7 @@ private:
     QGroupBox* m_fmeNoDeal = nullptr;
     QTableWidget* m_grdCar = nullptr;
     QCheckBox* m_chkNODeal = nullptr;
+    QPushButton* m_cmdChooseCar = nullptr;
+    QPushButton* m_cmdTransferDeposit = nullptr;
     QPushButton* m_cmdExit = nullptr;
 };

@@ -26,6 +26,7 @@
 #include "support/WindowTesting.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFontMetrics>
@@ -341,6 +342,25 @@ TEST_F(DepositMoneyWindowTest, TheLoadedPaymentsShowTheirTextsWhole)
     ASSERT_FALSE(window.grid()->isHidden());
     EXPECT_EQ(cutTexts(*window.grid()), QStringList());
     WindowTesting::saveScreenshot(window, u"qevFrmDepositMoney-columns.png"_s);
+
+    // Ctrl+C copies the cells selected from the one last pressed; Ctrl+A
+    // selects the whole grid.
+    QTableWidget& grid = *window.grid();
+    const QPoint first = grid.visualRect(grid.model()->index(1, 0)).center();
+    QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, first);
+    grid.setRangeSelected(QTableWidgetSelectionRange(1, 0, 2, 1), true);
+    grid.setCurrentCell(2, 1, QItemSelectionModel::NoUpdate);
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+    const auto row = [&grid](int r) -> QString {
+        return grid.item(r, 0)->text() + u"\t"_s + grid.item(r, 1)->text() + u"\r\n"_s;
+    };
+    // The headings of the copied columns come first.
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              QString(row(0) + row(1) + row(2)).toStdString());
+    QTest::keyClick(&grid, Qt::Key_A, Qt::ControlModifier);
+    EXPECT_TRUE(grid.item(grid.rowCount() - 1, grid.columnCount() - 1)->isSelected());
 }
 
 TEST_F(DepositMoneyWindowTest, CardFeeNeedsItsAccountAndStoresTheDifference)
@@ -374,10 +394,20 @@ TEST_F(DepositMoneyWindowTest, RemovingEntriesTrimsTheDeposit)
     payment(1, 25, u"01"_s, QDate(2024, 3, 3));
     qevFrmDepositMoney window(*services);
     window.show();
+    // Until an entry is chosen, a notice holds the Remove frame's place.
+    const auto* removeFrame = window.findChild<QWidget*>(u"fmeRemove"_s);
+    const auto* notAvailable = window.findChild<QWidget*>(u"fmeFeatureNotAvailable"_s);
+    ASSERT_NE(notAvailable, nullptr);
+    EXPECT_TRUE(removeFrame->isHidden());
+    EXPECT_FALSE(notAvailable->isHidden());
+    EXPECT_EQ(window.findChild<QLabel*>(u"lblFeature"_s)->text(),
+              u"This Feature is not available.\nPlease click an item on the grid."_s);
     click(window, u"cmdRemoveRecieptNumber"_s);
     EXPECT_TRUE(boxes.take().isEmpty());
     load(window, u"01"_s);
     window.grid()->setCurrentCell(2, 0);
+    EXPECT_FALSE(removeFrame->isHidden());
+    EXPECT_TRUE(notAvailable->isHidden());
     click(window, u"cmdRemoveRecieptNumber"_s);
     EXPECT_EQ(window.accountDeposit->reciepts().Count(), 2);
     EXPECT_DOUBLE_EQ(window.numberBox(u"numTotalCash"_s)->value(), 125);
