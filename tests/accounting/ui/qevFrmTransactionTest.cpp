@@ -552,6 +552,11 @@ TEST_F(TransactionWindowTest, ACheckOfAnAccountsRegisterOpensInTheCheckWriter)
 TEST_F(TransactionWindowTest, ACheckChangedFromItsRegisterLineUpdatesTheLine)
 {
     const qint32 savings = addAccount(u"Savings"_s, 2, u"1020"_s);
+    // The vendor the chooser hands out next, stored so the check reads its
+    // payee back.
+    db->connect()->execute(
+        u"INSERT INTO tblCompanies (ID, Company_Name, isCurrent) VALUES (?, ?, ?)"_s,
+        {71 + chooser.opened, u"Acme Parts"_s, true});
     struct Case {
         const char* name;
         std::function<void(qevFrmTransaction&, qint32 checkId)> change;
