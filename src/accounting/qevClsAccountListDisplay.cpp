@@ -6,11 +6,13 @@
 #include "accounting/qevClsDetailedAccountEntryList.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
+#include "deal/QXVmodReports.h"
 #include "platform/ComboSink.h"
 #include "platform/GridSink.h"
 #include "platform/ProgressSink.h"
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -174,8 +176,9 @@ void qevClsAccountList::addToGrid(GridSink& theGrid, ProgressSink* prgProgress, 
         theGrid.setRowCount(rows);
         theGrid.setColumnCount(3);
         theGrid.setColumnWidth(0, 0);
+        const int half = std::max(0, int(std::lrint(theGrid.widthTwips() / 2.0)) - 20);
         for (const int column : {1, 2}) {
-            theGrid.setColumnWidth(column, 2500);
+            theGrid.setColumnWidth(column, half);
             theGrid.setColumnAlignment(column, GridSink::Alignment::Left);
         }
         theGrid.setText(0, 1, u"Name"_s);
@@ -233,6 +236,7 @@ void qevClsAccountList::AddToGridDetailed(GridSink& theGrid, ProgressSink* prgPr
         prgProgress->setVisible(false);
         prgProgress->setValue(0);
     }
+    QXVmodReports::sizeGridColumns(theGrid, 1);
 }
 
 void qevClsAccountList::writeDetailed(GridSink& theGrid, ProgressSink* prgProgress,
@@ -249,6 +253,7 @@ void qevClsAccountList::writeDetailed(GridSink& theGrid, ProgressSink* prgProgre
             return QString(tabs * 5, u' ') + numberAndName(account, u" - "_s);
         };
         theGrid.setText(currentRow, 0, label(tabCount));
+        theGrid.setCellBold(currentRow, 0, true);
         theGrid.setText(currentRow, 7, amount(account.startBal));
         ++currentRow;
         const bool hasChildren = account.Children()->Count() > 0;

@@ -1,6 +1,7 @@
 #include "accounting/qevClsAccountTypeList.h"
 
 #include "accounting/qevClsAccountType.h"
+#include "common/RaisedError.h"
 #include "common/TextForm.h"
 #include "db/Module1.h"
 #include "platform/ComboSink.h"
@@ -27,7 +28,8 @@ qevClsAccountTypeList::Item qevClsAccountTypeList::Add(qint32 accountType, const
 qevClsAccountTypeList::Item qevClsAccountTypeList::item(qint32 position) const
 {
     if (position < 1 || position > Count())
-        return {};
+        throw RaisedError(RaisedError::SubscriptOutOfRange, u"Subscript out of range"_s,
+                          u"qevClsAccountTypeList"_s);
     return m_items.at(position - 1);
 }
 

@@ -5,6 +5,7 @@
 #include "accounting/qevClsAccountList.h"
 #include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsBucket.h"
+#include "common/RaisedError.h"
 #include "common/XmlListForm.h"
 #include "common/fuvModXml.h"
 #include "db/Module1.h"
@@ -75,7 +76,8 @@ qevClsBucketList::Item qevClsBucketList::Add(qint32 bucket,
                                              const std::shared_ptr<qevClsAccount>& account)
 {
     if (indexOf(bucket) >= 0)
-        return {};
+        throw RaisedError(RaisedError::DuplicateKey,
+                          u"This key is already associated with an element of this collection"_s);
     auto item = std::make_shared<qevClsBucket>();
     item->bucket = bucket;
     item->setAssociatedAccount(account);

@@ -20,7 +20,7 @@ public:
     // The first role bound to the account; a new role 0 when none is.
     Item getBucketWithAccountID(qint32 acctid) const;
     void addBucket(const qevClsBucket& bucket);
-    // Nothing when the list already holds the role.
+    // Raises RaisedError DuplicateKey when the list already holds the role.
     Item Add(qint32 bucket, const std::shared_ptr<qevClsAccount>& account);
     Item item(qint32 position) const;
     Item item(const QString& key) const;

@@ -5,6 +5,7 @@
 #include "common/fuvModXml.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/NextId.h"
+#include "deal/qevClsDeal.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/TransactionScope.h"
@@ -31,6 +32,19 @@ const std::shared_ptr<qevClsAccount>& qevClsClosedAccounting::fromAccount() cons
     return m_from;
 }
 
+const std::shared_ptr<qevClsDeal>& qevClsClosedAccounting::deal() const
+{
+    if (!m_deal)
+        m_deal = std::make_shared<qevClsDeal>();
+    return m_deal;
+}
+
+void qevClsClosedAccounting::setDeal(std::shared_ptr<qevClsDeal> deal)
+{
+    if (deal)
+        m_deal = std::move(deal);
+}
+
 bool qevClsClosedAccounting::addToDB(qevClsErrorMsgs& errmsgs)
 {
     if (!std::isfinite(amount)) {
@@ -43,7 +57,7 @@ bool qevClsClosedAccounting::addToDB(qevClsErrorMsgs& errmsgs)
         const qint32 target = qint32(NextId::of(db, u"tblClosedAccounting"_s, u"id"_s));
         db.execute(u"INSERT INTO tblClosedAccounting (id, stock_number, toID, fromID, date, "
                    u"amount) VALUES (?, ?, ?, ?, ?, ?)"_s,
-                   {target, dealStocknum, toAccount()->id, fromAccount()->id, tDate, amount});
+                   {target, deal()->stocknum(), toAccount()->id, fromAccount()->id, tDate, amount});
         tx.commit();
         id = target;
         return true;
@@ -58,7 +72,7 @@ bool qevClsClosedAccounting::removeFromDB(qevClsErrorMsgs& errmsgs)
     try {
         TransactionScope tx;
         tx.connection()->execute(u"DELETE FROM tblClosedAccounting WHERE stock_number = ?"_s,
-                                 {dealStocknum});
+                                 {deal()->stocknum()});
         tx.commit();
         return true;
     } catch (const DbException& e) {
@@ -73,11 +87,7 @@ QDomElement qevClsClosedAccounting::ExportElement(const QString& elementName) co
     QDomElement element = newTextElement(elementName, QString());
     element.appendChild(toAccount()->ExportElement(u"toAccount"_s));
     element.appendChild(fromAccount()->ExportElement(u"fromAccount"_s));
-    // Until the deal record is part of this program the element carries the
-    // deal's stock number alone.
-    QDomElement deal = newTextElement(u"qevClsDeal"_s, QString());
-    deal.appendChild(newTextElement(u"stocknum"_s, ValueText::fromLong(dealStocknum)));
-    element.appendChild(deal);
+    element.appendChild(deal()->ExportElement(u"qevClsDeal"_s));
     element.appendChild(newTextElement(u"id"_s, ValueText::fromLong(id)));
     element.appendChild(newTextElement(u"amount"_s, ValueText::fromDouble(amount)));
     element.appendChild(newTextElement(u"Date"_s, ValueText::fromDate(tDate)));
@@ -97,8 +107,9 @@ void qevClsClosedAccounting::ImportElement(const QDomElement& element)
     const QDomElement from = element.firstChildElement(u"fromAccount"_s);
     if (!from.isNull())
         fromAccount()->ImportElement(from);
-    dealStocknum = ValueText::toLong(
-        fuvModXml::nodeTextOrMinusOne(element.firstChildElement(u"qevClsDeal"_s), u"stocknum"_s));
+    const QDomElement dealElement = element.firstChildElement(u"qevClsDeal"_s);
+    if (!dealElement.isNull())
+        deal()->ImportElement(dealElement);
     id = ValueText::toLong(nodeText(element, u"id"_s));
     amount = ValueText::toDouble(nodeText(element, u"amount"_s));
     const QString date = element.firstChildElement(u"Date"_s).text();

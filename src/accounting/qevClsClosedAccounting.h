@@ -6,6 +6,7 @@
 
 class QDomElement;
 class qevClsAccount;
+class qevClsDeal;
 class qevClsErrorMsgs;
 
 // An amount moved from one account to another for a deal on a date
@@ -19,8 +20,10 @@ public:
 
     const std::shared_ptr<qevClsAccount>& toAccount() const;
     const std::shared_ptr<qevClsAccount>& fromAccount() const;
-    // The deal's stock number (-1, a new deal's, when none is set).
-    qint32 dealStocknum = -1;
+    // The deal the amount was moved for, made on first use; a setter puts
+    // another in place (an empty pointer is ignored).
+    const std::shared_ptr<qevClsDeal>& deal() const;
+    void setDeal(std::shared_ptr<qevClsDeal> deal);
 
     bool reOpen = false;
     bool toClose = false;
@@ -42,4 +45,5 @@ public:
 private:
     mutable std::shared_ptr<qevClsAccount> m_to;
     mutable std::shared_ptr<qevClsAccount> m_from;
+    mutable std::shared_ptr<qevClsDeal> m_deal;
 };

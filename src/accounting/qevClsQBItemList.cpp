@@ -2,6 +2,7 @@
 
 #include "accounting/TwoColumnGrid.h"
 #include "accounting/qevClsQBItem.h"
+#include "common/RaisedError.h"
 #include "common/XmlListForm.h"
 #include "common/fuvModXml.h"
 #include "db/Module1.h"
@@ -30,7 +31,8 @@ void qevClsQBItemList::Clear()
 qevClsQBItemList::Item qevClsQBItemList::Add(qint32 itemType, const QString& qbName)
 {
     if (indexOf(itemType) >= 0)
-        return {};
+        throw RaisedError(RaisedError::DuplicateKey,
+                          u"This key is already associated with an element of this collection"_s);
     auto item = std::make_shared<qevClsQBItem>();
     item->itemType = itemType;
     item->qbName = qbName;
@@ -57,6 +59,15 @@ void qevClsQBItemList::Remove(qint32 position)
 {
     if (position >= 1 && position <= Count())
         m_items.removeAt(position - 1);
+}
+
+void qevClsQBItemList::Remove(const QString& key)
+{
+    bool ok = false;
+    const qint32 type = key.trimmed().toInt(&ok);
+    const qsizetype index = ok ? indexOf(type) : -1;
+    if (index >= 0)
+        m_items.removeAt(index);
 }
 
 void qevClsQBItemList::fillList(bool associatedOnly, const qevClsQBItemList* noList,

@@ -16,13 +16,14 @@ public:
     using Item = std::shared_ptr<qevClsQBItem>;
 
     void Clear();
-    // Nothing when the list already holds the type.
+    // Raises RaisedError DuplicateKey when the list already holds the type.
     Item Add(qint32 itemType, const QString& qbName);
     // A new empty item (type 0) when there is no such position or key.
     Item item(qint32 position) const;
     Item item(const QString& key) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Remove(qint32 position);
+    void Remove(const QString& key);
     const QList<Item>& NewEnum() const { return m_items; }
 
     void fillList(bool associatedOnly = false, const qevClsQBItemList* noList = nullptr,

@@ -1,12 +1,12 @@
 #include "accounting/ui/RegisterRemovalChecks.h"
 #include "app/DatabaseBootstrap.h"
 #include "app/DatabaseSetting.h"
-#include "common/ReceiptSwitches.h"
 #include "app/SingleInstance.h"
 #include "app/StartSwitches.h"
 #include "app/ui/ProgramFeatures.h"
 #include "app/ui/StartUpSequence.h"
 #include "app/ui/qevFrmMainForm.h"
+#include "common/ReceiptSwitches.h"
 #include "db/fuvModVersion.h"
 #include "inventory/RecordPickerTargets.h"
 #include "letters/LetterTemplates.h"
@@ -32,6 +32,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Trevalin"));
     QApplication::setApplicationName(QStringLiteral("DXM"));
+    QApplication::setApplicationVersion(QStringLiteral(DXM_BUILD));
 
     WidgetMessageBoxPort messageBoxes;
     MessageBox::setPort(&messageBoxes);

@@ -18,6 +18,7 @@
 #include <QSaveFile>
 #include <QStringList>
 #include <array>
+#include <functional>
 #include <optional>
 
 namespace fuvClsContractWizCfgText {
@@ -108,20 +109,24 @@ bool fuvClsContractWizCfg::readSettingsText(const QString& source, bool keepGlob
         setOverRideGlobalSettings(ValueText::toBool(valueOf(*overRide)));
         if (keepGlobal || (!m_overRideGlobalSettings && !forceLocal))
             return true;
-        std::array<QString, 7> values;
-        for (QString& value : values) {
+        // Each setting is taken as soon as its line is read: a text that
+        // ends early keeps what it had given up to there.
+        const std::array<std::function<void(const QString&)>, 7> setters{
+            [this](const QString& value) { setContractFilePath(value); },
+            [this](const QString& value) { setContractPrinter(value); },
+            [this](const QString& value) { setContractPrinterType(ValueText::toLong(value)); },
+            [this](const QString& value) { setContractPrinterXOffset(ValueText::toDouble(value)); },
+            [this](const QString& value) { setContractPrinterYOffset(ValueText::toDouble(value)); },
+            [this](const QString& value) { setContractCopies(ValueText::toInteger(value)); },
+            [this](const QString& value) {
+                setInstallDate(ValueText::toDate(value));
+            }};
+        for (const auto& set : setters) {
             const auto line = takeLine(text);
             if (!line)
                 return false;
-            value = valueOf(*line);
+            set(valueOf(*line));
         }
-        setContractFilePath(values[0]);
-        setContractPrinter(values[1]);
-        setContractPrinterType(ValueText::toLong(values[2]));
-        setContractPrinterXOffset(ValueText::toDouble(values[3]));
-        setContractPrinterYOffset(ValueText::toDouble(values[4]));
-        setContractCopies(ValueText::toInteger(values[5]));
-        setInstallDate(ValueText::toDate(values[6]));
         if (const auto type = takeLine(text)) {
             try {
                 setContractType(ValueText::toLong(valueOf(*type)));

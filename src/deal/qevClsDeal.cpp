@@ -164,6 +164,12 @@ qevClsPaymentGroup& qevClsDeal::dealPayment() const
     return payment;
 }
 
+void qevClsDeal::setDealPayment(std::unique_ptr<qevClsPaymentGroup> payment)
+{
+    if (payment)
+        m_dealPayment = std::move(payment);
+}
+
 qevClsInvoice& qevClsDeal::invoice() const
 {
     return qevClsDealRecord::made(m_invoice);
@@ -671,8 +677,7 @@ bool qevClsDeal::addANewStatusChange(const QDate& entryDate, const QDate& change
             db.execute(QStringLiteral("INSERT INTO tblStatusChange (Status_ID, Stock_Number, "
                                       "Entry_Date, Date_of_Status_Change, New_Status_Type, "
                                       "Status_Changed_By) VALUES (?, ?, ?, ?, ?, ?)"),
-                       {id, m_stocknum, entryDate, changeDate, newStatus,
-                        employeeId == -1 ? 0 : employeeId});
+                       {id, m_stocknum, entryDate, changeDate, newStatus, employeeId});
         }
         tx.commit();
     } catch (const DbException& error) {

@@ -77,6 +77,8 @@ public:
     qevClsBuyer& buyer() const;
     qevClsAccountTable& acctTable() const;
     qevClsPaymentGroup& dealPayment() const;
+    // Puts another payment group in place (an empty pointer is ignored).
+    void setDealPayment(std::unique_ptr<qevClsPaymentGroup> payment);
     qevClsInvoice& invoice() const;
     qevClsJournalEntry& closedjear() const;
     qevClsJournalEntry& closedJEnote() const;
@@ -303,6 +305,11 @@ public:
     double intBal() const;
     double taxBal() const;
     double invoiceBal(bool princpalOnly, bool arToo) const;
+    // The amounts still open on the account, each with the invoice it is
+    // owed on: the sale invoice's open principal and the open misc charges.
+    // The three arguments are not used.
+    std::shared_ptr<qevClsClosedAmountList> getclosedAmts(double interestAmt, const QDate& tDate,
+                                                          bool dataConversion) const;
 
     // The warnings that go with what a note account owes: insurance run
     // out or not full coverage, a closed account or one with another status
@@ -548,12 +555,19 @@ private:
     // The closing and trade-in entry columns of tblDeal with the ids held.
     QList<std::pair<QString, qint32>> closingLinks() const;
 
-    // Load helpers (one per block of the row).
-    void loadVehicleKeys(const Recordset& row);
+    // Load helpers (one per block of the row). A deal's own load and a
+    // row of the deal search read some columns by different Null rules.
+    enum class RowSource { Deal, Search };
+    void loadVehicleKeys(const Recordset& row, RowSource source);
     void loadClosingAndSources(const Recordset& row);
-    void loadTitleAndType(const Recordset& row);
-    void loadCoverageAndStatus(const Recordset& row);
-    void loadSaleTerms(const Recordset& row);
+    void loadSalesperson(const Recordset& row);
+    void loadSearchPeople(const Recordset& row);
+    void loadTitleAndType(const Recordset& row, RowSource source);
+    void loadCoverageAndStatus(const Recordset& row, RowSource source);
+    void loadSaleTerms(const Recordset& row, RowSource source);
+    void loadStatusCode(const Recordset& row, RowSource source);
+    void loadNoteTerms(const Recordset& row);
+    void loadLateSettings(const Recordset& row, RowSource source);
     void loadBuyers(const Recordset& row);
     void loadAuctionBuyer(const Recordset& row);
     void loadColorsAndFeatures(Recordset& row);

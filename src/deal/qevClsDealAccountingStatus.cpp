@@ -19,6 +19,7 @@
 #include "deal/qevClsTradeInList.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsPerson.h"
+#include "payments/qevClsClosedAmountList.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "platform/DbValue.h"
@@ -449,24 +450,10 @@ bool qevClsDeal::addStatusChangeAccounting(qevClsErrorMsgs& errmsgs, const QDate
         return false;
 
     // What is still open: the sale invoice's principal and the misc charges.
-    double onNote = 0;
-    double onReceivables = 0;
-    double open = 0;
-    const double principal = invoiceBal(true, false);
-    if (principal > 0) {
-        onNote += principal;
-        open += principal;
-    }
-    QList<MiscClosedAmount> charges;
-    m_miscTable->addclosedAmts(charges);
-    for (const MiscClosedAmount& charge : charges) {
-        open += charge.amount;
-        const auto to = charge.invoice ? charge.invoice->accountTo() : nullptr;
-        if (to && to->id == notes->id)
-            onNote += charge.amount;
-        else if (to && to->id == receivables->id)
-            onReceivables += charge.amount;
-    }
+    m_closedAmts = getclosedAmts(0, refDate, false);
+    const double onNote = m_closedAmts->totalAR(*notes);
+    const double onReceivables = m_closedAmts->totalAR(*receivables);
+    double open = m_closedAmts->total();
     // A trade-in pays off the tax and the interest owed as well, the tax
     // still to come in a deferred down payment included.
     if (isTrade)
@@ -500,6 +487,28 @@ bool qevClsDeal::addStatusChangeAccounting(qevClsErrorMsgs& errmsgs, const QDate
             QStringLiteral("UPDATE tblDeal SET restocked = ? WHERE Stock_Number = ?"),
             {true, m_stocknum});
     return true;
+}
+
+std::shared_ptr<qevClsClosedAmountList>
+qevClsDeal::getclosedAmts(double interestAmt, const QDate& tDate, bool dataConversion) const
+{
+    Q_UNUSED(interestAmt);
+    Q_UNUSED(tDate);
+    Q_UNUSED(dataConversion);
+    auto list = std::make_shared<qevClsClosedAmountList>();
+    auto sale = std::make_shared<qevClsInvoice>();
+    sale->id = invoice().id;
+    sale->fromID();
+    const double principal = invoiceBal(true, false);
+    if (principal > 0)
+        list->Add(principal, sale);
+    QList<MiscClosedAmount> charges;
+    m_miscTable->addclosedAmts(charges);
+    // A charge without its invoice counts in the whole but on no receivable.
+    for (const MiscClosedAmount& charge : charges)
+        list->Add(charge.amount,
+                  charge.invoice ? charge.invoice : std::make_shared<qevClsInvoice>());
+    return list;
 }
 
 bool qevClsDeal::reopenAccounting()

@@ -83,7 +83,7 @@ void qevClsDeal::PrintBillOfSale2(std::optional<double> left, std::optional<doub
     }
     fuvClsPreviewPort::Document document;
     document.caption = QStringLiteral("Print Preview - Bill of Sale");
-    document.stockNumber = stocknum();
+    document.stockId = qevClsDealPrintouts::stockShown(*this);
     document.pageCount = 1;
     document.enableEdit = false;
     document.paintPage = [this](qint16, fuvCtlPainter& painter) {

@@ -2,6 +2,7 @@
 #include "accounting/qevClsJournalEntry.h"
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
+#include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "deal/qevClsAccountTable.h"
@@ -173,15 +174,17 @@ void qevClsDeal::fromStock(qint32 stockNumber, qevClsErrorMsgs& errmsgs, bool lo
         if (row.eof())
             return;
         setStocknum(stockNumber);
-        loadVehicleKeys(row);
-        if (!m_clientInfoOnly)
+        loadVehicleKeys(row, RowSource::Deal);
+        if (!m_clientInfoOnly) {
             loadClosingAndSources(row);
-        loadTitleAndType(row);
+            loadSalesperson(row);
+        }
+        loadTitleAndType(row, RowSource::Deal);
         if (m_dealType == QStringLiteral("No Deal"))
             return;
-        loadCoverageAndStatus(row);
+        loadCoverageAndStatus(row, RowSource::Deal);
         if (!m_clientInfoOnly)
-            loadSaleTerms(row);
+            loadSaleTerms(row, RowSource::Deal);
         loadBuyers(row);
         if (!m_clientInfoOnly)
             loadAuctionBuyer(row);
@@ -199,7 +202,7 @@ void qevClsDeal::fromStock(qint32 stockNumber, qevClsErrorMsgs& errmsgs, bool lo
     }
 }
 
-void qevClsDeal::loadVehicleKeys(const Recordset& row)
+void qevClsDeal::loadVehicleKeys(const Recordset& row, RowSource source)
 {
     using namespace qevClsDealLoad;
     qevClsCar& vehicle = *m_car;
@@ -218,10 +221,21 @@ void qevClsDeal::loadVehicleKeys(const Recordset& row)
     vehicle.color().setColors(textOrEmpty(row, QStringLiteral("Colors")));
     vehicle.Features().setFeatures(textOrEmpty(row, QStringLiteral("Features")));
     vehicle.setVin(requiredText(row, QStringLiteral("Vehicle_Identification_Number")));
-    vehicle.setLocation(requiredText(row, QStringLiteral("Location_ID")));
-    vehicle.setMileage(requiredInt(row, QStringLiteral("Mileage")));
+    if (source == RowSource::Search) {
+        // A listed stay whose lot or mileage was never entered keeps the
+        // defaults ("NA", 0).
+        ifSetText(row, QStringLiteral("Location_ID"), [&](const QString& v) {
+            vehicle.setLocation(v);
+            setLocation(v);
+        });
+        if (!row.isNull(QStringLiteral("Mileage")))
+            vehicle.setMileage(row.toInt(QStringLiteral("Mileage")));
+    } else {
+        vehicle.setLocation(requiredText(row, QStringLiteral("Location_ID")));
+        vehicle.setMileage(requiredInt(row, QStringLiteral("Mileage")));
+        setLocation(requiredText(row, QStringLiteral("Location_ID")));
+    }
     vehicle.setIsSold(requiredInt(row, QStringLiteral("Dealid")) != 0);
-    setLocation(requiredText(row, QStringLiteral("Location_ID")));
     ifSetText(row, QStringLiteral("Old_System_ID"),
               [&](const QString& v) { vehicle.setStockId(v); });
     setStocknum(requiredInt(row, QStringLiteral("Stock_Number")));
@@ -245,10 +259,6 @@ void qevClsDeal::loadClosingAndSources(const Recordset& row)
     tradeBad().id = idOrMinusOne(row, QStringLiteral("tradebadid"));
     setBuyer2OnTitle(boolOr(row, QStringLiteral("buyer2Ontitle"), false));
     ifSetDate(row, QStringLiteral("our_sell_day"), [&](const QDate& v) { setSellDate(v); });
-    if (!row.isNull(QStringLiteral("Salesperson"))) {
-        setSalesPerson(row.text(QStringLiteral("Salesperson")));
-        setSalespersonID(idOrMinusOne(row, QStringLiteral("EmployeeID")));
-    }
     if (!row.isNull(QStringLiteral("Dealer_source"))) {
         vehicle.DealerSource().companyName = row.text(QStringLiteral("Dealer_source"));
         vehicle.DealerSource().companyid = idOrMinusOne(row, QStringLiteral("DealerSourceID"));
@@ -294,18 +304,45 @@ void qevClsDeal::loadClosingAndSources(const Recordset& row)
     setChargeInvTaxToCust(boolOr(row, QStringLiteral("invtaxchargedtocust"), false));
 }
 
-void qevClsDeal::loadTitleAndType(const Recordset& row)
+void qevClsDeal::loadSalesperson(const Recordset& row)
+{
+    if (row.isNull(QStringLiteral("Salesperson")))
+        return;
+    setSalesPerson(row.text(QStringLiteral("Salesperson")));
+    setSalespersonID(qevClsDealLoad::idOrMinusOne(row, QStringLiteral("EmployeeID")));
+}
+
+// The columns a search row fills beyond a deal's own load: the employee
+// who bought the car and the individual source's QuickBooks link.
+void qevClsDeal::loadSearchPeople(const Recordset& row)
+{
+    using namespace qevClsDealLoad;
+    if (!row.isNull(QStringLiteral("boughtByID"))) {
+        m_car->boughtBy().setId(row.toInt(QStringLiteral("boughtByID")));
+        m_car->boughtBy().setDisplay_ID(textOrEmpty(row, QStringLiteral("boughtByDisplay")));
+    }
+    if (row.isNull(QStringLiteral("tblindividualsource.id")))
+        return;
+    qevClsPerson& source = m_car->IndividualSource();
+    source.setQbid(textOrEmpty(row, QStringLiteral("tblindividualsource.qbid")));
+    if (!row.isNull(QStringLiteral("tblindividualsource.editsequence")))
+        source.setEditSequence(row.toInt(QStringLiteral("tblindividualsource.editsequence")));
+}
+
+void qevClsDeal::loadTitleAndType(const Recordset& row, RowSource source)
 {
     using namespace qevClsDealLoad;
     ifSetText(row, QStringLiteral("Title_Type"),
               [&](const QString& v) { m_car->Title().setTitleType(v); });
-    if (!row.isNull(QStringLiteral("TitleID")))
+    // A search takes the title id only behind its title type.
+    const bool readId = source == RowSource::Deal || !row.isNull(QStringLiteral("Title_Type"));
+    if (readId && !row.isNull(QStringLiteral("TitleID")))
         m_car->Title().setTitle_ID(row.toInt(QStringLiteral("TitleID")));
     setDealType(requiredText(row, QStringLiteral("Deal_Type")));
     setDealTypeID(requiredInt(row, QStringLiteral("Dealid")));
 }
 
-void qevClsDeal::loadCoverageAndStatus(const Recordset& row)
+void qevClsDeal::loadCoverageAndStatus(const Recordset& row, RowSource source)
 {
     using namespace qevClsDealLoad;
     qevClsAccountTable& note = acctTable();
@@ -313,13 +350,21 @@ void qevClsDeal::loadCoverageAndStatus(const Recordset& row)
         note.insuranceInfo().setCoverage(row.text(QStringLiteral("Insurance_Status")));
         note.insuranceInfo().setCoverageID(idOrMinusOne(row, QStringLiteral("Insuranceid")));
     }
+    if (source == RowSource::Search) {
+        // Description and id each by their own Null test.
+        ifSetText(row, QStringLiteral("Note_Status"),
+                  [&](const QString& v) { note.Status().setStatus(v); });
+        if (!row.isNull(QStringLiteral("statusID")))
+            note.Status().setStatusID(row.toInt(QStringLiteral("statusID")));
+        return;
+    }
     if (!row.isNull(QStringLiteral("statusID"))) {
         note.Status().setStatus(textOrEmpty(row, QStringLiteral("Note_Status")));
         note.Status().setStatusID(row.toInt(QStringLiteral("statusID")));
     }
 }
 
-void qevClsDeal::loadSaleTerms(const Recordset& row)
+void qevClsDeal::loadSaleTerms(const Recordset& row, RowSource source)
 {
     using namespace qevClsDealLoad;
     qevClsCar& vehicle = *m_car;
@@ -338,12 +383,7 @@ void qevClsDeal::loadSaleTerms(const Recordset& row)
         m_itemized->fromStock(m_stocknum);
     ifSetDate(row, QStringLiteral("Our_Buy_Date"), [&](const QDate& v) { vehicle.setBuyDate(v); });
     ifSetDouble(row, QStringLiteral("Our_Buy_Amount"), [&](double v) { vehicle.setBuyAmount(v); });
-    if (!row.isNull(QStringLiteral("code"))) {
-        note.Status().setStatusCode(row.text(QStringLiteral("Code")));
-        ifSetDate(row, QStringLiteral("Date_of_Status_Change"),
-                  [&](const QDate& v) { note.Status().setStatusDate(v); });
-        note.Status().setActive(!boolOr(row, QStringLiteral("isClosed"), false));
-    }
+    loadStatusCode(row, source);
     setPrice(row.isNull(QStringLiteral("Price")) ? 0 : row.toDouble(QStringLiteral("Price")));
     if (!row.isNull(QStringLiteral("Car_Tax_Rate"))) {
         setSalesTaxRate(row.toDouble(QStringLiteral("Car_Tax_Rate")));
@@ -353,27 +393,13 @@ void qevClsDeal::loadSaleTerms(const Recordset& row)
         setInvTaxRate(row.toDouble(QStringLiteral("INV_Tax_Rate")));
         setInventoryTaxID(requiredInt(row, QStringLiteral("inventoryTaxID")));
     }
+    if (source == RowSource::Search)
+        loadLateSettings(row, source);
     if (m_loadAcct && m_dealType == QStringLiteral("Note") &&
         !row.isNull(QStringLiteral("Initial_Principal"))) {
-        note.setStocknum(m_stocknum);
-        note.setAprPT(
-            requiredDouble(row, QStringLiteral("Annual_Percentage_Rate_of_Interest_Plus_Tax")));
-        note.setPayment(requiredDouble(row, QStringLiteral("Car_Payment_Due_Amount")));
-        note.setPaymentPT(requiredDouble(row, QStringLiteral("Car_Payment_Plus_Tax_Payment")));
-        note.setAddOn(requiredDouble(row, QStringLiteral("Add_On_Interest_Percentage_Rate")));
-        note.setApr(requiredDouble(row, QStringLiteral("Annual_Percentage_Rate_of_Interest")));
-        note.setAmountFinanced(requiredDouble(row, QStringLiteral("Initial_Principal")));
-        note.setFirstPaymentDate(requiredDate(row, QStringLiteral("First_Payment_Date")));
-        note.setPaymentsPerYear(
-            qint16(requiredInt(row, QStringLiteral("Number_of_Payments_Per_Year"))));
-        note.setNumberOfPayments(
-            qint16(requiredInt(row, QStringLiteral("Contracted_Number_of_Payments"))));
-        ifSetDouble(row, QStringLiteral("late_rate"), [&](double v) { note.setLateRate(v); });
-        ifSetDouble(row, QStringLiteral("min_due_late_amt"),
-                    [&](double v) { note.setMinLateAmount(v); });
-        if (!row.isNull(QStringLiteral("late_day_count")))
-            note.setMinLateDays(qint16(row.toInt(QStringLiteral("late_day_count"))));
-        note.setChargeLateFees(boolOr(row, QStringLiteral("charge_late_fees"), false));
+        loadNoteTerms(row);
+        if (source == RowSource::Deal)
+            loadLateSettings(row, source);
         ifSetDate(row, QStringLiteral("Second_Payment_Date"),
                   [&](const QDate& v) { note.setSecondPaymentDate(v); });
     }
@@ -392,6 +418,66 @@ void qevClsDeal::loadSaleTerms(const Recordset& row)
     ifSetText(row, QStringLiteral("Policy_Number"),
               [&](const QString& v) { insurance.setPolicyNumber(v); });
     ifSetDate(row, QStringLiteral("Our_Sell_day"), [&](const QDate& v) { setSellDate(v); });
+}
+
+void qevClsDeal::loadStatusCode(const Recordset& row, RowSource source)
+{
+    using namespace qevClsDealLoad;
+    qevClsStatus& status = acctTable().Status();
+    if (source == RowSource::Search) {
+        // Each column by its own Null test: a Null isClosed leaves the
+        // status inactive as made.
+        ifSetText(row, QStringLiteral("Code"), [&](const QString& v) { status.setStatusCode(v); });
+        ifSetDate(row, QStringLiteral("Date_of_Status_Change"),
+                  [&](const QDate& v) { status.setStatusDate(v); });
+        if (!row.isNull(QStringLiteral("isClosed")))
+            status.setActive(!row.toBool(QStringLiteral("isClosed")));
+        return;
+    }
+    if (row.isNull(QStringLiteral("code")))
+        return;
+    status.setStatusCode(row.text(QStringLiteral("Code")));
+    ifSetDate(row, QStringLiteral("Date_of_Status_Change"),
+              [&](const QDate& v) { status.setStatusDate(v); });
+    status.setActive(!boolOr(row, QStringLiteral("isClosed"), false));
+}
+
+void qevClsDeal::loadNoteTerms(const Recordset& row)
+{
+    using namespace qevClsDealLoad;
+    qevClsAccountTable& note = acctTable();
+    note.setStocknum(m_stocknum);
+    note.setAprPT(
+        requiredDouble(row, QStringLiteral("Annual_Percentage_Rate_of_Interest_Plus_Tax")));
+    note.setPayment(requiredDouble(row, QStringLiteral("Car_Payment_Due_Amount")));
+    note.setPaymentPT(requiredDouble(row, QStringLiteral("Car_Payment_Plus_Tax_Payment")));
+    note.setAddOn(requiredDouble(row, QStringLiteral("Add_On_Interest_Percentage_Rate")));
+    note.setApr(requiredDouble(row, QStringLiteral("Annual_Percentage_Rate_of_Interest")));
+    note.setAmountFinanced(requiredDouble(row, QStringLiteral("Initial_Principal")));
+    note.setFirstPaymentDate(requiredDate(row, QStringLiteral("First_Payment_Date")));
+    note.setPaymentsPerYear(
+        qint16(requiredInt(row, QStringLiteral("Number_of_Payments_Per_Year"))));
+    note.setNumberOfPayments(
+        qint16(requiredInt(row, QStringLiteral("Contracted_Number_of_Payments"))));
+}
+
+// A search row takes the late settings of every deal, its late rate to four
+// decimals; a deal's own load takes them with its note terms.
+void qevClsDeal::loadLateSettings(const Recordset& row, RowSource source)
+{
+    using namespace qevClsDealLoad;
+    qevClsAccountTable& note = acctTable();
+    const bool search = source == RowSource::Search;
+    ifSetDouble(row, QStringLiteral("late_rate"),
+                [&](double v) { note.setLateRate(search ? fuvModMath::roundTo(v, 4) : v); });
+    ifSetDouble(row, QStringLiteral("min_due_late_amt"),
+                [&](double v) { note.setMinLateAmount(v); });
+    if (!row.isNull(QStringLiteral("late_day_count")))
+        note.setMinLateDays(qint16(row.toInt(QStringLiteral("late_day_count"))));
+    if (!search)
+        note.setChargeLateFees(boolOr(row, QStringLiteral("charge_late_fees"), false));
+    else if (!row.isNull(QStringLiteral("charge_late_fees")))
+        note.setChargeLateFees(row.toBool(QStringLiteral("charge_late_fees")));
 }
 
 void qevClsDeal::loadBuyers(const Recordset& row)
@@ -453,15 +539,18 @@ void qevClsDeal::loadSearchRow(Recordset& row, bool clientInfoOnly, bool allColo
     m_loadtradeIn = false;
     m_loadItemized = false;
     m_loadmisc = false;
-    loadVehicleKeys(row);
+    loadVehicleKeys(row, RowSource::Search);
     if (qevClsDealLoad::boolOr(row, qevClsDealListStatement::taxPaidColumnName(), false))
         m_car->setChargeInvTax(false);
-    if (!m_clientInfoOnly)
-        loadClosingAndSources(row);
-    loadTitleAndType(row);
-    loadCoverageAndStatus(row);
     if (!m_clientInfoOnly) {
-        loadSaleTerms(row);
+        loadClosingAndSources(row);
+        loadSearchPeople(row);
+    }
+    loadSalesperson(row);
+    loadTitleAndType(row, RowSource::Search);
+    loadCoverageAndStatus(row, RowSource::Search);
+    if (!m_clientInfoOnly) {
+        loadSaleTerms(row, RowSource::Search);
         setTaxAdvanced(qevClsDealLoad::boolOr(row, QStringLiteral("taxAdvanced"), false));
     }
     loadBuyers(row);

@@ -6,6 +6,7 @@
 #include <memory>
 
 class fuvClsPreviewWindow;
+class qevClsDeal;
 class qevClsPaymentGroup;
 
 // What a deal object keeps for its printouts: the preview window of each
@@ -17,6 +18,12 @@ public:
     ~qevClsDealPrintouts();
     qevClsDealPrintouts(const qevClsDealPrintouts&) = delete;
     qevClsDealPrintouts& operator=(const qevClsDealPrintouts&) = delete;
+
+    // The stock the dealer knows the deal's car by (its own stock id, else
+    // the stock number; the car a deposit was taken on when the deal has
+    // none), empty when there is no car: printouts sent to a file are named
+    // after it.
+    static QString stockShown(const qevClsDeal& deal);
 
     std::unique_ptr<fuvClsPreviewWindow> billOfSalePreview;
     std::unique_ptr<fuvClsPreviewWindow> receiptPreview;

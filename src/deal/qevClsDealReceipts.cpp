@@ -138,21 +138,16 @@ void mailing(fuvCtlPainter& painter, const DealPaperForm& form, const qevClsPaym
          home.City() + QStringLiteral(", ") + home.State() + QLatin1Char(' ') + home.zip());
 }
 
-// The car a receipt is for: the deal's, or the car a deposit was taken on.
-qint64 printedStock(const qevClsDeal& deal)
-{
-    return deal.stocknum() > 0 ? deal.stocknum() : deal.car().stocknum();
-}
-
 // Shows the preview, or prints it at once (FastPrint); a preview already
 // open is brought forward. False with a message when printing failed.
-bool present(std::unique_ptr<fuvClsPreviewWindow>& window, const QString& caption, qint64 stock,
-             std::function<void(qint16, fuvCtlPainter&)> paint, std::optional<double> left,
-             std::optional<double> top, bool fastPrint, qevClsErrorMsgs& errmsgs)
+bool present(std::unique_ptr<fuvClsPreviewWindow>& window, const QString& caption,
+             const QString& stock, std::function<void(qint16, fuvCtlPainter&)> paint,
+             std::optional<double> left, std::optional<double> top, bool fastPrint,
+             qevClsErrorMsgs& errmsgs)
 {
     fuvClsPreviewPort::Document document;
     document.caption = caption;
-    document.stockNumber = stock;
+    document.stockId = stock;
     document.enableEdit = false;
     document.pageCount = 1;
     document.paintPage = std::move(paint);
@@ -179,11 +174,13 @@ bool present(std::unique_ptr<fuvClsPreviewWindow>& window, const QString& captio
 }
 
 // The group as the receipt keeps it: a copy of its own (through its XML
-// form, which carries every part the receipt prints).
+// form, which carries every part the receipt prints but the payer's name as
+// the desk showed it, which is not part of that form).
 std::shared_ptr<qevClsPaymentGroup> kept(const qevClsPaymentGroup& group)
 {
     auto copy = std::make_shared<qevClsPaymentGroup>();
     copy->ImportElement(group.ExportElement(QStringLiteral("qevClsPaymentGroup")));
+    copy->payerDisplay = group.payerDisplay;
     return copy;
 }
 
@@ -208,7 +205,7 @@ bool qevClsDeal::printRecipt(const QString& purpose, bool nonRefund,
         return false;
     return qevClsDealReceipts::present(
         state.receiptPreview, QStringLiteral("Print Preview - Receipt"),
-        qevClsDealReceipts::printedStock(*this),
+        qevClsDealPrintouts::stockShown(*this),
         [this](qint16, fuvCtlPainter& painter) { ReceiptPaint(painter); }, left, top, FastPrint,
         errmsgs);
 }
@@ -256,7 +253,7 @@ bool qevClsDeal::printNoteRecipt(const qevClsPaymentGroup& group, const NoteRece
     state.note = figures;
     return qevClsDealReceipts::present(
         state.noteReceiptPreview, QStringLiteral("Print Preview - Note Receipt"),
-        qevClsDealReceipts::printedStock(*this),
+        qevClsDealPrintouts::stockShown(*this),
         [this](qint16, fuvCtlPainter& painter) { NoteReceiptPaint(painter); }, left, top, FastPrint,
         errmsgs);
 }
@@ -354,7 +351,7 @@ bool qevClsDeal::printReciptFromFile()
     qevClsErrorMsgs unused;
     return qevClsDealReceipts::present(
         state.receiptPreview, QStringLiteral("Print Preview - Receipt"),
-        qevClsDealReceipts::printedStock(*this),
+        qevClsDealPrintouts::stockShown(*this),
         [this](qint16, fuvCtlPainter& painter) { ReceiptPaint(painter); }, std::nullopt,
         std::nullopt, false, unused);
 }
@@ -375,7 +372,7 @@ bool qevClsDeal::printNoteRecieptFromFile()
     qevClsErrorMsgs unused;
     return qevClsDealReceipts::present(
         state.noteReceiptPreview, QStringLiteral("Print Preview - Note Receipt"),
-        qevClsDealReceipts::printedStock(*this),
+        qevClsDealPrintouts::stockShown(*this),
         [this](qint16, fuvCtlPainter& painter) { NoteReceiptPaint(painter); }, std::nullopt,
         std::nullopt, false, unused);
 }

@@ -202,7 +202,8 @@ qint16 qevClsDeal::saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsg
         probe(SaveStep::FirstStatus);
         const bool owed =
             m_dealType == QStringLiteral("Note") || m_miscTable->cashDealPayment() != 0;
-        if (!addANewStatusChange(m_sellDate, m_sellDate, owed ? 1 : 5, enteredByID(), errmsgs))
+        const qint32 enteredBy = enteredByID() == -1 ? 0 : enteredByID();
+        if (!addANewStatusChange(m_sellDate, m_sellDate, owed ? 1 : 5, enteredBy, errmsgs))
             return 0;
     }
     probe(SaveStep::SaleColumns);
@@ -230,7 +231,7 @@ qint16 qevClsDeal::saveNewSale(QList<qint32>& retTrades, qevClsErrorMsgs& errmsg
         writeJournalLinks();
     }
     probe(SaveStep::Unlock);
-    clsQevDBLocker::instance().unlockBuyerTable(m_stocknum, errmsgs, false);
+    clsQevDBLocker::instance().unlockBuyerTable(m_stocknum, errmsgs, true);
     // The status just written, read on the sale's own connection.
     acctTable().Status().fromStock(m_stocknum);
     tx.commit();

@@ -22,8 +22,10 @@ public:
     void setCoverageCode(const QString& code) { m_coverageCode = code; }
     qevClsPhoneNumbers& CompanyPhone() { return m_companyPhone; }
     const qevClsPhoneNumbers& CompanyPhone() const { return m_companyPhone; }
+    void setCompanyPhone(const qevClsPhoneNumbers& phone) { m_companyPhone = phone; }
     qevClsPhoneNumbers& AgentPhone() { return m_agentPhone; }
     const qevClsPhoneNumbers& AgentPhone() const { return m_agentPhone; }
+    void setAgentPhone(const qevClsPhoneNumbers& phone) { m_agentPhone = phone; }
     const QDate& ExpirationDate() const { return m_expirationDate; }
     // Keeps the calendar date only.
     void setExpirationDate(const QDate& date) { m_expirationDate = date; }

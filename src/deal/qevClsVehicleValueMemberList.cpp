@@ -1,5 +1,6 @@
 #include "deal/qevClsVehicleValueMemberList.h"
 
+#include "common/EmptyDates.h"
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
@@ -164,6 +165,24 @@ void qevClsVehicleValueMemberList::fill(const QString& vin, bool detailed, bool 
     Sort();
 }
 
+double qevClsVehicleValueMemberList::getPrincTTLDown(qint32 stock,
+                                                     const std::shared_ptr<DbConnection>& db)
+{
+    // The first of 1900 asks the figures for every date.
+    const QDate allDates = EmptyDates::noDate();
+    return qevClsVehicleValueMemberListParts::round2(
+        QXVmodReports::getCarPrincDown(stock, db, allDates) +
+        QXVmodReports::getTitleLicenseDown(stock, db, allDates));
+}
+
+double qevClsVehicleValueMemberList::getPrincTTLPaidOn(const QDate& date, qint32 stock,
+                                                       const std::shared_ptr<DbConnection>& db)
+{
+    return qevClsVehicleValueMemberListParts::round2(
+        QXVmodReports::getCarPrincPaidOn(stock, db, date) +
+        QXVmodReports::getTitleLicensePaidOn(stock, db, date));
+}
+
 void qevClsVehicleValueMemberList::addStayLines(
     const Recordset& row, qevClsDealDetailList& lines, bool detailed,
     const QList<std::shared_ptr<qevClsDealDetailType>>& types) const
@@ -228,14 +247,11 @@ void qevClsVehicleValueMemberList::addStayLines(
             if (paid.isNull(QStringLiteral("paid")))
                 continue;
             const QDate day = paid.toDate(QStringLiteral("paid"));
-            const double principal = round2(QXVmodReports::getCarPrincPaidOn(stock, db, day) +
-                                            QXVmodReports::getTitleLicensePaidOn(stock, db, day));
+            const double principal = getPrincTTLPaidOn(day, stock, db);
             if (principal > 0)
                 lines.Add(dayOf(day), principal, QStringLiteral("principal payment"), types.at(8));
         }
-        const QDate allDates(1900, 1, 1);
-        const double fromDown = round2(QXVmodReports::getCarPrincDown(stock, db, allDates) +
-                                       QXVmodReports::getTitleLicenseDown(stock, db, allDates));
+        const double fromDown = getPrincTTLDown(stock, db);
         if (fromDown > 0)
             lines.Add(dayOf(deal.SellDate()), fromDown,
                       QStringLiteral("Principal/TTL/Inv Tax from Down"), types.at(8));

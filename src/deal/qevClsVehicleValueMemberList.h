@@ -5,8 +5,10 @@
 #include <QList>
 #include <memory>
 
+class DbConnection;
 class GridSink;
 class ProgressSink;
+class QDate;
 class Recordset;
 class qevClsDealDetailList;
 class qevClsDealDetailType;
@@ -46,6 +48,12 @@ public:
     void FromString(const QString& text);
 
 private:
+    // The car principal and title and license fees the down payment paid
+    // (over all dates), and those paid by the note payments of one day; each
+    // rounded to cents.
+    static double getPrincTTLDown(qint32 stock, const std::shared_ptr<DbConnection>& db);
+    static double getPrincTTLPaidOn(const QDate& date, qint32 stock,
+                                    const std::shared_ptr<DbConnection>& db);
     void addStayLines(const Recordset& row, qevClsDealDetailList& lines, bool detailed,
                       const QList<std::shared_ptr<qevClsDealDetailType>>& types) const;
     void addChecksAndLedger(qint32 stock, qevClsDealDetailList& lines,

@@ -49,7 +49,8 @@ QList<CompanyChoiceRow> CompanyChoiceQuery::rows(CompanyRole role,
     }
     if (nameStart) {
         statement += QStringLiteral(" AND Company_Name ILIKE ?") + LikePattern::escapeClause();
-        values << LikePattern::literalStartsWith(*nameStart);
+        // The typed text is a pattern in the program's own wildcards.
+        values << LikePattern::startsWith(*nameStart);
     }
     statement += QStringLiteral(" ORDER BY lower(Company_Name), Company_Name, ID");
     Recordset found(Module1::getDatabase(), statement, values, Recordset::Access::ReadOnly);

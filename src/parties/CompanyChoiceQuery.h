@@ -21,8 +21,9 @@ struct CompanyChoiceRow {
 // The company chooser's list, read on the program's connection: companies
 // with an id above 0 in name order, of one role (current ones only) or of
 // any role (former ones too), optionally only those whose name begins with
-// a text. The text is matched literally and without regard to case, so
-// "O'Neil", "10%" and "A_B" find what they say.
+// a text. The text is a pattern in the program's wildcards ("*" any run of
+// characters, "?" one character), matched without regard to case; every
+// other character, "%" and "_" included, stands for itself.
 class CompanyChoiceQuery {
 public:
     static QStringList headings();

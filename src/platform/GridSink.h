@@ -34,6 +34,14 @@ public:
         Q_UNUSED(column);
         Q_UNUSED(alignment);
     }
+    // Bold text in one cell (a report's heading rows). A sink without fonts
+    // ignores it.
+    virtual void setCellBold(int row, int column, bool bold)
+    {
+        Q_UNUSED(row);
+        Q_UNUSED(column);
+        Q_UNUSED(bold);
+    }
     // The height of one row in twips. A sink without row heights ignores it.
     virtual void setRowHeight(int row, int twips)
     {

@@ -16,9 +16,9 @@ class fuvClsPreviewPort {
 public:
     struct Document {
         QString caption;
-        // The car the document is about (-1 for none); a printout sent to a
-        // file is named after it.
-        qint64 stockNumber = -1;
+        // The stock the dealer knows the car by (empty for none); a printout
+        // sent to a file is named after it.
+        QString stockId;
         qint32 pageCount = 1;
         bool enableEdit = false;
         // With enableEdit, a caption here makes the Edit button a way back:

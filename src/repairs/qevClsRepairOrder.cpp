@@ -72,7 +72,11 @@ void qevClsRepair::RepairPaint(fuvCtlPainter& painter) const
     RepairOrderForm::draw(painter);
     painter.SetFont(QStringLiteral("Courier New"), 10, true, false, false, false);
 
-    putField(painter, QStringLiteral("repairDate"), ValueText::fromDate(repairDate), kLeft);
+    // The date's box is one line of this font high, whatever the face
+    // that stands in for Courier New measures.
+    QRectF dateBox = RepairOrderForm::fieldBox(QStringLiteral("repairDate"));
+    dateBox.setHeight(painter.TextHeight(QStringLiteral("Q")));
+    put(painter, dateBox, ValueText::fromDate(repairDate), kLeft);
     painter.setSpacing(0.87);
     const qevClsAddress& home = *buyer.address();
     putField(painter, QStringLiteral("customer"),

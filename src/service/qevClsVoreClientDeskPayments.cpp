@@ -19,11 +19,13 @@
 
 namespace qevClsVoreClientDeskPayments {
 
-// The account's position after a payment went in or came out, read from the
-// deal as it is stored now (the deal is loaded into the one given).
-void readPosition(qevClsDeal& deal, qint32 stockNumber, const QDate& paymentDate,
-                  qevClsVoreClient::DeskPosition& position, qevClsMiscRecords& miscDue,
-                  qevClsErrorMsgs& errmsgs)
+// The account's position after a payment went in, read from the deal as it
+// is stored now (the deal is loaded into the one given): the next due date
+// after the payment's date, and what is due, and behind or ahead, at that
+// date.
+void readPositionAfterPayment(qevClsDeal& deal, qint32 stockNumber, const QDate& paymentDate,
+                              qevClsVoreClient::DeskPosition& position, qevClsMiscRecords& miscDue,
+                              qevClsErrorMsgs& errmsgs)
 {
     deal.fromStock(stockNumber, errmsgs, true);
     if (deal.stocknum() == -1)
@@ -36,16 +38,40 @@ void readPosition(qevClsDeal& deal, qint32 stockNumber, const QDate& paymentDate
         deal.acctTable().getIntTaxCar() + deal.miscTable().calculatePayoff(EmptyDates::noDate()),
         2);
     position.contractPayment = deal.acctTable().paymentPT();
-    QDate due = paymentDate;
+    QDate due = position.nextDueDate;
     double nowDue = 0;
     QDate future = EmptyDates::noDate();
     double futureDue = 0;
-    qevClsMiscRecords nowMisc;
     qevClsMiscRecords futureMisc;
-    deal.getPaymentDue(due, position.behindAhead, nowDue, nowMisc, future, futureDue, futureMisc);
-    position.nextPayment =
-        fuvModMath::roundTo(future == EmptyDates::noDate() ? nowDue : futureDue, 2);
-    miscDue = future == EmptyDates::noDate() ? nowMisc : futureMisc;
+    deal.getPaymentDue(due, position.behindAhead, nowDue, miscDue, future, futureDue, futureMisc);
+    position.nextPayment = fuvModMath::roundTo(nowDue, 2);
+    miscDue.stocknum = stockNumber;
+}
+
+// The account after its last payment was taken back, as the removal
+// window is told it: what falls due at the next due date after the removed
+// payment's date, the amount behind or ahead then, whether the account is
+// paid off today, the note's remaining scheduled total and its instalment.
+void readPositionAfterRemoval(qevClsDeal& deal, qint32 stockNumber, const QDate& removedPaymentDate,
+                              qevClsVoreClient::DeskPosition& position, qevClsMiscRecords& miscDue,
+                              qevClsErrorMsgs& errmsgs)
+{
+    deal.fromStock(stockNumber, errmsgs, true);
+    if (deal.stocknum() == -1)
+        return;
+    QDate day = removedPaymentDate;
+    position.nextDueDate = deal.getNextPaymentDateAfterToday(day);
+    position.nextPayment = 0;
+    if (position.nextDueDate != EmptyDates::noDate()) {
+        day = position.nextDueDate;
+        position.nextPayment = fuvModMath::roundTo(deal.getAmountDue(day, miscDue), 2);
+    }
+    day = position.nextDueDate;
+    position.behindAhead = fuvModMath::roundTo(deal.getAmountBehindAhead(day, false), 2);
+    day = EmptyDates::noDate();
+    position.paidOff = deal.AccountPaidOff(day);
+    position.balance = deal.acctTable().getIntTaxCar();
+    position.contractPayment = deal.acctTable().paymentPT();
     miscDue.stocknum = stockNumber;
 }
 
@@ -84,8 +110,8 @@ bool qevClsVoreClient::makePayment(qint32 user, qevClsPaymentGroup& group, DeskP
     qevClsDeal deal;
     NoteReceiptFigures figures;
     try {
-        qevClsVoreClientDeskPayments::readPosition(deal, stockNumber, group.paymentDate, position,
-                                                   miscAfter, readErrors);
+        qevClsVoreClientDeskPayments::readPositionAfterPayment(deal, stockNumber, group.paymentDate,
+                                                               position, miscAfter, readErrors);
         figures.LastPaymentDate = deal.getlastpaymentDateMade();
     } catch (const DbException& failure) {
         // The payment is stored; only the figures shown after it are missing.
@@ -119,6 +145,7 @@ bool qevClsVoreClient::removepayment(qint32 user, qint32 groupId, qint32 stockNu
     const bool voidChange = voidFlag && !removeFlag;
     qevClsPaymentGroup group;
     QDate paymentDate;
+    position.nextDueDate = EmptyDates::noDate();
     qevClsErrorMsgs noRemovalRight;
     const bool removesAny =
         mayAct(user, Access{&qevClsEmployee::PrivRemoveLastPayment}, noRemovalRight);
@@ -139,11 +166,14 @@ bool qevClsVoreClient::removepayment(qint32 user, qint32 groupId, qint32 stockNu
             },
             [&] { return qint64(stockNumber); }))
         return false;
+    // The caller's list holds from here on only what reading the account
+    // afterwards tells.
+    errmsgs.Clear();
     miscList.Clear();
     try {
         qevClsDeal deal;
-        qevClsVoreClientDeskPayments::readPosition(deal, stockNumber, paymentDate, position,
-                                                   miscList, errmsgs);
+        qevClsVoreClientDeskPayments::readPositionAfterRemoval(deal, stockNumber, paymentDate,
+                                                               position, miscList, errmsgs);
     } catch (const DbException& failure) {
         errmsgs.Add(failure.description());
     }

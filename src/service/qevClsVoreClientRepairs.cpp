@@ -10,6 +10,7 @@
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsStatus.h"
+#include "inventory/qevClsCar.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
 #include "platform/DbException.h"
@@ -45,26 +46,28 @@ bool billFitsTheAccount(const qevClsRepair& repair, const qevClsDeal& deal,
 
 // The money a bill spends on the vehicle waits as checks to be written:
 // one for each of the parts, the outside work (to the outside repairer) and
-// the towing that cost anything. Money on a sold vehicle is a cost of the
-// sale; on a vehicle in stock it adds to the inventory value. A chart
-// without that account still gets the check, its line left for the clerk
-// to put on an account in the check writer.
+// the towing that cost anything, each line naming the car it was spent on.
+// Money on a sold vehicle is a cost of the sale; on a vehicle in stock it
+// adds to the inventory value. A chart without that account still gets the
+// check, its line left for the clerk to put on an account in the check
+// writer.
 bool queueRepairChecks(const qevClsRepair& repair, bool sold, qevClsErrorMsgs& errmsgs)
 {
     auto lineAccount = DealPostingRoles::accountOf(sold ? DealPostingRoles::costOfGoods
                                                         : DealPostingRoles::inventory);
     if (!lineAccount)
         lineAccount = std::make_shared<qevClsAccount>();
-    const QString stock = QStringLiteral(" for stock #") + ValueText::fromLong(repair.stocknum);
+    qevClsCar car;
+    car.fromStock(repair.stocknum);
+    const QString memo = car.carInfo();
     struct Cost {
         double amount;
-        QString memo;
         std::shared_ptr<qevClsCompany> payee;
     };
     const Cost costs[] = {
-        {repair.parts()->total(), QStringLiteral("Parts") + stock, nullptr},
-        {repair.outSideCost, QStringLiteral("Outside repair") + stock, repair.outsideRepairMan()},
-        {repair.towingCost, QStringLiteral("Towing") + stock, nullptr},
+        {repair.parts()->total(), nullptr},
+        {repair.outSideCost, repair.outsideRepairMan()},
+        {repair.towingCost, nullptr},
     };
     for (const Cost& cost : costs) {
         const double amount = fuvModMath::roundTo(cost.amount, 2);
@@ -75,9 +78,8 @@ bool queueRepairChecks(const qevClsRepair& repair, bool sold, qevClsErrorMsgs& e
         if (cost.payee)
             check.setPaymentTo(cost.payee);
         check.transactiondate = repair.repairDate;
-        check.memo = cost.memo;
         check.toPrint = true;
-        check.list().Add(amount, cost.memo, lineAccount, repair.stocknum);
+        check.list().Add(amount, memo, lineAccount, repair.stocknum);
         if (!pending.addToDB(errmsgs))
             return false;
     }

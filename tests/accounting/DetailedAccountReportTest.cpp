@@ -121,4 +121,11 @@ TEST_F(DetailedAccountReportTest, SubAccountsComeBeforeTheParentsOwnEntries)
     // No " - Other" rows: Assets has no entries of its own.
     EXPECT_EQ(grid.text(6, 0), u"Total Assets"_s);
     EXPECT_EQ(grid.text(6, 7), u"10.00"_s);
+    // The account rows stand out; the columns fit their widest text.
+    EXPECT_TRUE(grid.cellBold(1, 0));
+    EXPECT_TRUE(grid.cellBold(2, 0));
+    EXPECT_FALSE(grid.cellBold(3, 0));
+    EXPECT_FALSE(grid.cellBold(4, 0));
+    EXPECT_EQ(grid.columnWidth(0), grid.textWidth(u"            General Journal "_s));
+    EXPECT_TRUE(grid.cellAlignment(3, 6) == GridSink::Alignment::Right);
 }

@@ -5,6 +5,7 @@
 #include "accounting/qevClsAccountQueue.h"
 #include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsAccountTypeList.h"
+#include "common/RaisedError.h"
 #include "support/FakeComboSink.h"
 #include "support/FakeGridSink.h"
 
@@ -202,9 +203,14 @@ TEST(qevClsAccountListDisplayTest, GridListsTheTreeIndented)
     for (const auto& a : {make(1, u"Assets"_s, 12, -1, u"100"_s), make(2, u"Bank"_s, 2, 1)})
         tree.addaccount(*a, false, false, nullptr, false);
     FakeGridSink grid;
+    grid.setWidthTwips(9000);
     qint32 row = 1;
     tree.addToGrid(grid, nullptr, false, row, 0);
     EXPECT_EQ(grid.rowCount(), 3);
+    // The id column is hidden; name and type share the grid's width.
+    EXPECT_EQ(grid.columnWidth(0), 0);
+    EXPECT_EQ(grid.columnWidth(1), 4480);
+    EXPECT_EQ(grid.columnWidth(2), 4480);
     EXPECT_EQ(grid.text(0, 1), u"Name"_s);
     EXPECT_EQ(grid.text(0, 2), u"Account Type"_s);
     EXPECT_EQ(grid.text(1, 0), u"1"_s);
@@ -252,6 +258,14 @@ TEST(qevClsAccountListFormsTest, XmlTextQueueAndTypeList)
     EXPECT_EQ(typesBack.item(1)->qbid, u"Q"_s);
     EXPECT_EQ(typesBack.item(2)->accountType, 12);
     EXPECT_EQ(typesBack.item(3)->accountType, 2);
+    for (const qint32 outside : {0, 4}) {
+        try {
+            typesBack.item(outside);
+            ADD_FAILURE() << "position " << outside << " was answered";
+        } catch (const RaisedError& e) {
+            EXPECT_EQ(e.number(), RaisedError::SubscriptOutOfRange);
+        }
+    }
     FakeComboSink combo;
     typesBack.fillCombo(combo);
     EXPECT_EQ(combo.texts(), QStringList({u"Bank"_s, u"Other Current Assets"_s, u"Bank"_s}));

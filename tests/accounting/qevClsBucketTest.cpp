@@ -4,6 +4,7 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsBucketList.h"
+#include "common/RaisedError.h"
 #include "common/fuvModXml.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
@@ -76,7 +77,13 @@ TEST(qevClsBucketTableTest, XmlForm)
     account->acctName = u"Sales"_s;
     list.Add(8, account);
     list.Add(3, std::make_shared<qevClsAccount>());
-    EXPECT_FALSE(list.Add(8, account));
+    try {
+        list.Add(8, account);
+        ADD_FAILURE() << "a second role 8 was taken in";
+    } catch (const RaisedError& e) {
+        EXPECT_EQ(e.number(), RaisedError::DuplicateKey);
+    }
+    EXPECT_EQ(list.Count(), 2);
     qevClsBucketList back;
     back.FromString(list.ToString());
     EXPECT_EQ(roles(back), QList<qint32>({8, 3}));

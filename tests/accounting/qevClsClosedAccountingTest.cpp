@@ -2,6 +2,7 @@
 
 #include "accounting/AccountingFixture.h"
 #include "accounting/qevClsAccount.h"
+#include "deal/qevClsDeal.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -10,7 +11,7 @@ using ClosedAccountingTest = AccountingTest;
 TEST_F(ClosedAccountingTest, EachStoreIsANewRowAndRemovalTakesTheWholeStock)
 {
     qevClsClosedAccounting record;
-    record.dealStocknum = 7;
+    record.deal()->setStocknum(7);
     record.amount = 125.5;
     record.tDate = QDate(2024, 8, 1);
     record.toAccount()->id = 3;
@@ -26,7 +27,7 @@ TEST_F(ClosedAccountingTest, EachStoreIsANewRowAndRemovalTakesTheWholeStock)
     EXPECT_EQ(value(u"SELECT toID FROM tblClosedAccounting WHERE id = 1"_s).toInt(), 3);
 
     qevClsClosedAccounting other;
-    other.dealStocknum = 7;
+    other.deal()->setStocknum(7);
     ASSERT_TRUE(other.removeFromDB(errors));
     EXPECT_EQ(count(u"tblClosedAccounting"_s), 1);
     EXPECT_EQ(errors.Count(), 0);
@@ -35,7 +36,8 @@ TEST_F(ClosedAccountingTest, EachStoreIsANewRowAndRemovalTakesTheWholeStock)
 TEST(qevClsClosedAccountingFormTest, TextFormKeepsWhatTheTableDoesNot)
 {
     qevClsClosedAccounting record;
-    record.dealStocknum = 12;
+    record.deal()->setStocknum(12);
+    record.deal()->setPrice(4321.5);
     record.id = 4;
     record.amount = 9.99;
     record.tDate = QDate(2024, 2, 29);
@@ -46,7 +48,9 @@ TEST(qevClsClosedAccountingFormTest, TextFormKeepsWhatTheTableDoesNot)
     record.toAccount()->acctName = u"Notes"_s;
     qevClsClosedAccounting back;
     back.FromString(record.ToString());
-    EXPECT_EQ(back.dealStocknum, 12);
+    // The deal travels whole, as its own element.
+    EXPECT_EQ(back.deal()->stocknum(), 12);
+    EXPECT_DOUBLE_EQ(back.deal()->Price(), 4321.5);
     EXPECT_EQ(back.id, 4);
     EXPECT_DOUBLE_EQ(back.amount, 9.99);
     EXPECT_EQ(back.tDate, QDate(2024, 2, 29));

@@ -2,6 +2,7 @@
 
 #include "accounting/AccountingFixture.h"
 #include "accounting/qevClsQBItemList.h"
+#include "common/RaisedError.h"
 #include "common/fuvModXml.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDeferredCharges.h"
@@ -41,6 +42,23 @@ TEST(qevClsQBItemFormTest, NamesAndXml)
     qevClsQBItem noName;
     noName.ImportElement(fuvModXml::elementFromString(u"<i><itemType>3</itemType></i>"_s));
     EXPECT_EQ(noName.qbName, u"0"_s);
+}
+
+TEST(qevClsQBItemFormTest, ItemsAreKeyedByTheirType)
+{
+    qevClsQBItemList list;
+    list.Add(8, u"Used Car"_s);
+    list.Add(3, u"Repair Tax"_s);
+    try {
+        list.Add(8, u"Other"_s);
+        ADD_FAILURE() << "a second type 8 was taken in";
+    } catch (const RaisedError& e) {
+        EXPECT_EQ(e.number(), RaisedError::DuplicateKey);
+    }
+    EXPECT_EQ(list.item(u"8"_s)->qbName, u"Used Car"_s);
+    list.Remove(u"8"_s);
+    EXPECT_EQ(types(list), QList<qint32>({3}));
+    EXPECT_EQ(list.item(u"8"_s)->itemType, 0);
 }
 
 using QBItemStorageTest = AccountingTest;

@@ -132,6 +132,12 @@ TEST(QXVfrmSplash, AllThreeModifierKeysOverThePictureRevealTheGame)
         EXPECT_GE(die, 1);
         EXPECT_LE(die, 6);
     }
+    // The game stays until the window is next activated: that starts the
+    // 2.5 seconds again.
+    EXPECT_FALSE(timer->isActive());
+    QEvent activated(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(&splash, &activated);
+    EXPECT_TRUE(timer->isActive());
     QTest::mouseClick(splash.findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
     EXPECT_FALSE(splash.isVisible());
 }

@@ -46,6 +46,27 @@ void typeLogin(qevFrmLogin& login, const QString& user, const QString& password)
     QTest::keyClick(passwordBox(login), Qt::Key_Return);
 }
 
+// Keys as the keyboard gives them: through the window system to whatever has
+// the keyboard, an open list included, shortcuts asked first.
+void keyboard(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+{
+    QTest::keyClick(window.windowHandle(), key, modifiers);
+}
+
+void keyboard(QWidget& window, const QString& typed)
+{
+    for (const QChar character : typed)
+        QTest::keyClick(window.windowHandle(), character.toLatin1());
+}
+
+// Shift+Tab from the password box back into the user box, whose list opens.
+void backIntoTheUserBox(qevFrmLogin& login)
+{
+    passwordBox(login)->setFocus();
+    QTest::keyClick(passwordBox(login), Qt::Key_Tab, Qt::ShiftModifier);
+    QCoreApplication::processEvents();
+}
+
 } // namespace
 
 class LoginTest : public AppWindowsFixture {
@@ -118,6 +139,82 @@ TEST_F(LoginTest, UnknownUsersAndEnterInTheUserBoxNeedAnExactDisplayId)
     QTest::keyClick(users->lineEdit(), Qt::Key_Return);
     ASSERT_EQ(loggedIn.count(), 1);
     EXPECT_TRUE(loggedIn.at(0).at(0).value<LoginOutcome>().isAdmin);
+}
+
+// The list opens as the box is entered; what the user then types still goes
+// into the box, as it does with the list closed.
+TEST_F(LoginTest, AUserIdTypedWhileTheListIsOpenIsKept)
+{
+    qevFrmLogin login(client);
+    QSignalSpy loggedIn(&login, &qevFrmLogin::loggedIn);
+    login.show();
+    QApplication::setActiveWindow(&login);
+    QComboBox* users = userBox(login);
+    backIntoTheUserBox(login);
+    ASSERT_TRUE(users->view()->isVisible()) << "the list opens on entry";
+
+    // Typed, corrected with Backspace, then Tab on to the password.
+    keyboard(login, QStringLiteral("salex"));
+    keyboard(login, Qt::Key_Backspace);
+    keyboard(login, QStringLiteral("s"));
+    EXPECT_EQ(users->currentText(), QStringLiteral("sales"));
+    saveScreenshot(login, QStringLiteral("login-typed-in-open-list.png"));
+    keyboard(login, Qt::Key_Tab);
+    EXPECT_FALSE(users->view()->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), passwordBox(login));
+    EXPECT_EQ(users->currentText(), QStringLiteral("sales"));
+    keyboard(login, QStringLiteral("sales-pw"));
+    keyboard(login, Qt::Key_Return);
+    ASSERT_EQ(loggedIn.count(), 1) << shownBoxes().join(u'\n').toStdString();
+    EXPECT_EQ(loggedIn.at(0).at(0).value<LoginOutcome>().numUserID, sales);
+}
+
+// Enter after typing in the open list logs in with the text as typed, as
+// Enter in the box does: a mere beginning of a user id is refused.
+TEST_F(LoginTest, EnterAfterTypingInTheOpenListLogsInWithTheTypedId)
+{
+    qevFrmLogin login(client);
+    QSignalSpy loggedIn(&login, &qevFrmLogin::loggedIn);
+    login.show();
+    QApplication::setActiveWindow(&login);
+    QComboBox* users = userBox(login);
+    for (const QString& typed : {QStringLiteral("sal"), QStringLiteral("ADMIN")}) {
+        SCOPED_TRACE(typed.toStdString());
+        passwordBox(login)->setText(QStringLiteral("Admin#2024"));
+        backIntoTheUserBox(login);
+        ASSERT_TRUE(users->view()->isVisible());
+        users->lineEdit()->clear();
+        keyboard(login, typed);
+        keyboard(login, Qt::Key_Return);
+        EXPECT_FALSE(users->view()->isVisible());
+    }
+    EXPECT_EQ(shownBoxes(), QStringList{QStringLiteral("Error.|Please enter a valid login")});
+    ASSERT_EQ(loggedIn.count(), 1);
+    EXPECT_TRUE(loggedIn.at(0).at(0).value<LoginOutcome>().isAdmin);
+}
+
+// An entry chosen with the arrow keys in the open list is taken by Enter,
+// which closes the list; a second Enter logs in.
+TEST_F(LoginTest, AnEntryChosenWithTheArrowsInTheOpenListIsTakenByEnter)
+{
+    qevFrmLogin login(client);
+    QSignalSpy loggedIn(&login, &qevFrmLogin::loggedIn);
+    login.show();
+    QApplication::setActiveWindow(&login);
+    QComboBox* users = userBox(login);
+    backIntoTheUserBox(login);
+    ASSERT_TRUE(users->view()->isVisible());
+    users->view()->setCurrentIndex(users->model()->index(0, 0));
+    keyboard(login, Qt::Key_Down);
+    keyboard(login, Qt::Key_Return);
+    EXPECT_FALSE(users->view()->isVisible());
+    EXPECT_EQ(users->currentText(), QStringLiteral("sales"));
+    EXPECT_EQ(loggedIn.count(), 0);
+    EXPECT_TRUE(shownBoxes().isEmpty());
+    passwordBox(login)->setText(QStringLiteral("sales-pw"));
+    keyboard(login, Qt::Key_Return);
+    ASSERT_EQ(loggedIn.count(), 1) << shownBoxes().join(u'\n').toStdString();
+    EXPECT_EQ(loggedIn.at(0).at(0).value<LoginOutcome>().numUserID, sales);
 }
 
 TEST_F(LoginTest, ThreeWrongPasswordsEndTheProgram)

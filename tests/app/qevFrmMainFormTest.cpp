@@ -7,6 +7,7 @@
 #include "inventory/ui/qevFrmQueries.h"
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -58,6 +59,15 @@ TEST_F(MainFormTest, AnAdministratorGetsEveryFeatureButtonAndTheStatusArea)
     // Without the test switch the demonstration buttons stay hidden.
     EXPECT_FALSE(form.button(QStringLiteral("cmdPrintCheck"))->isVisible());
     EXPECT_FALSE(form.button(QStringLiteral("cmdPrintChecks"))->isVisible());
+}
+
+TEST_F(MainFormTest, TheCaptionNamesTheProgramAndItsBuild)
+{
+    const QString before = QCoreApplication::applicationVersion();
+    QCoreApplication::setApplicationVersion(QStringLiteral("7.3"));
+    qevFrmMainForm form(client, logIn(1, QString()), recordingFeatures());
+    QCoreApplication::setApplicationVersion(before);
+    EXPECT_EQ(form.windowTitle(), MessageBox::programTitle() + QStringLiteral(" 7.3"));
 }
 
 TEST_F(MainFormTest, AnEmployeeGetsTheButtonsOfTheFlagsButNeverTheAccountingFrame)

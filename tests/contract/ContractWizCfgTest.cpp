@@ -121,6 +121,12 @@ TEST(ContractWizCfg, ReadingTheSettingsText)
          false, false, QStringLiteral("Front Desk"), 1, 3},
         {"bad number", QString(fullTrue).replace(QStringLiteral("=0.5"), QStringLiteral("=half")),
          false, true, QStringLiteral("Back=Office"), 1, 3},
+        // The lines read before the text ends are kept.
+        {"ends after the printer line",
+         kHeader +
+             QStringLiteral("Password=\r\nOverRideGlobalSettings=True\r\nContractFilePath=\r\n"
+                            "ContractPrinter=Back=Office\r\n"),
+         false, true, QStringLiteral("Back=Office"), 1, 3},
     };
     for (const Case& c : cases) {
         fuvClsContractWizCfg cfg;

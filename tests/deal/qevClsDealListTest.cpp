@@ -10,7 +10,9 @@
 #include "deal/qevClsMiscTable.h"
 #include "inventory/qevClsCar.h"
 #include "inventory/qevClsColorList.h"
+#include "inventory/qevClsTitle.h"
 #include "inventory/qevClsVehicleFeatures.h"
+#include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
 #include "platform/Database.h"
 #include "platform/DbConnection.h"
@@ -168,6 +170,53 @@ TEST_F(qevClsDealListTest, RowsLoadTheDealAndTwoDigitYears)
         EXPECT_EQ(deal.car().Vin(), QStringLiteral("1FTEX3333AAA33333"));
         EXPECT_EQ(&list.item(QString::number(sold)), &deal);
     }
+}
+
+TEST_F(qevClsDealListTest, SearchRowsKeepDefaultsForNullsAndTakeTheirOwnColumns)
+{
+    const qint32 sold = soldTo(QStringLiteral("1FTEX7878AAA78787"), QStringLiteral("Rivera"),
+                               QStringLiteral("111-22-3333"));
+    execute(QStringLiteral("DELETE FROM tblStatusChange WHERE Stock_Number = ?"), {sold});
+    execute(QStringLiteral("DELETE FROM tblTitleProgress WHERE Stock_Number = ?"), {sold});
+    // No lot, no mileage, a title id without a title type, the buying
+    // employee, an individual source and a status code without a closed flag.
+    execute(QStringLiteral("UPDATE tblDeal SET Location_ID = NULL, Mileage = NULL, "
+                           "Title_Type = 999, Car_Bought_By = 1, Individual_Source = 1, "
+                           "Note_Status = 998 WHERE Stock_Number = ?"),
+            {sold});
+    execute(QStringLiteral("INSERT INTO tblCodes (ID, Code, Description) VALUES (998, 'ZZ', "
+                           "'Odd')"));
+    execute(QStringLiteral("UPDATE tblPerson SET qbid = 'QB-7', EditSequence = 4 WHERE ID = 1"));
+    execute(QStringLiteral("INSERT INTO tblNote (Stock_Number, Late_rate, Min_Due_Late_Amt, "
+                           "Late_Day_Count, Charge_Late_fees) VALUES (?, 0.123456, 15, 10, ?)"),
+            {sold, true});
+
+    qevClsDealList list;
+    list.fillDealList();
+    ASSERT_EQ(list.Count(), 1);
+    const qevClsDeal& deal = list.item(1);
+    EXPECT_EQ(deal.car().location(), QStringLiteral("NA"));
+    EXPECT_EQ(deal.location(), QString());
+    EXPECT_EQ(deal.car().Mileage(), 0);
+    EXPECT_EQ(deal.car().Title().Title_ID(), -1);
+    EXPECT_EQ(deal.car().boughtBy().id(), 1);
+    EXPECT_EQ(deal.car().boughtBy().Display_ID(), QStringLiteral("Admin"));
+    EXPECT_EQ(deal.car().IndividualSource().qbid(), QStringLiteral("QB-7"));
+    EXPECT_EQ(deal.car().IndividualSource().EditSequence(), 4);
+    EXPECT_EQ(deal.acctTable().Status().StatusCode(), QStringLiteral("ZZ"));
+    EXPECT_FALSE(deal.acctTable().Status().Active());
+    EXPECT_DOUBLE_EQ(deal.acctTable().lateRate(), 0.1235);
+    EXPECT_DOUBLE_EQ(deal.acctTable().minLateAmount(), 15);
+    EXPECT_EQ(deal.acctTable().minLateDays(), 10);
+    EXPECT_TRUE(deal.acctTable().chargeLateFees());
+
+    // The salesperson comes with every row, client information only too.
+    qevClsDealList clients;
+    clients.filter().clientInfoOnly = true;
+    clients.fillDealList();
+    ASSERT_EQ(clients.Count(), 1);
+    EXPECT_EQ(clients.item(1).SalesPerson(), QStringLiteral("Admin"));
+    EXPECT_EQ(clients.item(1).salespersonID(), 1);
 }
 
 TEST_F(qevClsDealListTest, TheColourRunOfAStockNumberMakesOneDeal)

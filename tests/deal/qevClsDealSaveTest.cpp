@@ -2,6 +2,7 @@
 #include "accounting/qevClsInvoice.h"
 #include "common/ValueText.h"
 #include "common/qevClsArray.h"
+#include "db/Module1.h"
 #include "db/clsQevDBLocker.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
@@ -14,7 +15,9 @@
 #include "payments/qevClsPaymentGroupList.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
+#include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "support/CapturedNotices.h"
 
 #include <limits>
 
@@ -165,6 +168,27 @@ TEST_F(qevClsDealSaveTest, AFailureAtAnyWriteStepLeavesTheDatabaseUnchanged)
     auto deal = saleOf(stock, 3);
     qevClsErrorMsgs errors;
     EXPECT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
+}
+
+TEST_F(qevClsDealSaveTest, ABuyerTableLockThatCannotBeFreedAfterTheSaleIsPrinted)
+{
+    // A lock left on the account would keep every other workstation out of
+    // it: the clerk gets a printed notice to have it cleared.
+    const qint32 stock = stockCar(QStringLiteral("1HGCM82633A004359"));
+    auto deal = saleOf(stock, 1);
+    deal->setSaveProbe([](qevClsDeal::SaveStep step) {
+        // On the sale's own connection, inside its transaction.
+        if (step == qevClsDeal::SaveStep::Unlock)
+            Module1::getDatabase()->execute(
+                QStringLiteral("ALTER TABLE tblBuyerDeals RENAME TO tblBuyerDealsAside"));
+    });
+    const CapturedNotices notices;
+    qevClsErrorMsgs errors;
+    sell(*deal, errors);
+    ASSERT_EQ(notices.printed.size(), 1);
+    EXPECT_EQ(notices.printed.first().first(),
+              QStringLiteral("Unable to unlock BuyerTable ") + QString::number(stock));
+    EXPECT_TRUE(errors.Display().contains(QStringLiteral("Error unlocking table")));
 }
 
 TEST_F(qevClsDealSaveTest, ADealHeldByAnotherWorkstationIsLeftUnsaved)

@@ -2,6 +2,8 @@
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsDeal.h"
 #include "inventory/qevClsCar.h"
+#include "payments/qevClsClosedAmount.h"
+#include "payments/qevClsClosedAmountList.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsPaymentType.h"
@@ -52,6 +54,10 @@ TEST_F(qevClsDealStatusChangeTest, AWriteOffClosesTheBalanceAndAReopenTakesItBac
                     QStringLiteral("Stock_Number = ? AND closedjenoteid IS NOT NULL"), {stock}),
               1);
     EXPECT_NEAR(journalSum(), 0, 0.005);
+    // What the closing took off the books stays with the deal.
+    ASSERT_EQ(deal->closedAmts().Count(), 1);
+    EXPECT_NEAR(deal->closedAmts().total(), 10000.00, 0.005);
+    EXPECT_EQ(deal->closedAmts().item(1)->invoice->id, deal->invoice().id);
 
     ASSERT_TRUE(deal->ChangeAccountStatus(changeTo(1), newStock, errors))
         << errors.Display().toStdString();
@@ -74,6 +80,7 @@ TEST_F(qevClsDealStatusChangeTest, ARepossessionRestocksUnderANewNumberWithItsFe
     change.repoFee = 250;
     change.BlueBookVal = 3000;
     change.newLocation = QStringLiteral("Back lot");
+    change.updater = -1; // no employee named: the restock records it as given
     qint32 newStock = -1;
     qevClsErrorMsgs errors;
     ASSERT_TRUE(deal->ChangeAccountStatus(change, newStock, errors))
@@ -86,6 +93,11 @@ TEST_F(qevClsDealStatusChangeTest, ARepossessionRestocksUnderANewNumberWithItsFe
                     {stock, true}),
               1);
     EXPECT_EQ(currentStatus(stock), 7);
+    EXPECT_EQ(value(QStringLiteral("SELECT Status_Changed_By FROM tblStatusChange WHERE "
+                                   "Stock_Number = ? AND New_Status_Type = 7"),
+                    {stock})
+                  .toInt(),
+              -1);
     EXPECT_NEAR(value(QStringLiteral("SELECT SUM(l.amount) FROM tblMiscInvoiceLines l JOIN "
                                      "tblMiscInvoices i ON i.id = l.invoiceID WHERE i.stockNum = ? "
                                      "AND l.fromAccount = ?"),

@@ -9,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "support/WindowScreenshot.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -113,4 +114,28 @@ TEST_F(ChangeStatusWindowTest, AClosedStatusThatDoesNotRestockIsAskedAboutFirst)
     EXPECT_EQ(takeBoxes(), (QStringList{QStringLiteral("Status Change|Written Off does not put car "
                                                        "into inventory.  Continue?")}));
     EXPECT_TRUE(requests.isEmpty());
+}
+
+TEST_F(ChangeStatusWindowTest, TheStatusListOpensOnTheFocusAndTheCarsLocationIsCompleted)
+{
+    // The car's location is completed to the first location that begins with
+    // it; one that begins none leaves the box empty.
+    const std::pair<QString, QString> locations[] = {{QStringLiteral("0"), QStringLiteral("01")},
+                                                     {QStringLiteral("ZZ"), QString()}};
+    auto deal = activeNote();
+    for (const auto& [stored, shown] : locations) {
+        deal->car().setLocation(stored);
+        auto form = window(deal);
+        form->getDeal();
+        EXPECT_EQ(child<QComboBox>(*form, "cboNewLocation")->currentText(), shown)
+            << stored.toStdString();
+    }
+    auto form = window(deal);
+    form->getDeal();
+    activate(*form);
+    auto* status = child<QComboBox>(*form, "cboNewStatus");
+    status->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(status->view()->isVisible()) << "the list opens on the focus";
+    status->hidePopup();
 }

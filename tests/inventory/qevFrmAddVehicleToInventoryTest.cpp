@@ -220,6 +220,47 @@ TEST_F(AddVehicleWindowTest, TheNextCarsPurchaseDateIsTypedAsTheBoxShowsIt)
     EXPECT_EQ(stored.buyDate(), bought);
 }
 
+// The registration and inspection boxes show month and year; a month and
+// year typed that way is taken, in the first car's boxes and in the blank
+// boxes of the next car, and stored with the car.
+TEST_F(AddVehicleWindowTest, RegistrationAndInspectionTakeATypedMonthAndYear)
+{
+    auto* plate = box<QDateEdit>("dtpPlateExpiration");
+    auto* inspection = box<QDateEdit>("dtpInspectionExpiration");
+    const auto typeMonth = [](QDateEdit* date, const QDate& month) {
+        date->setFocus();
+        QTest::keyClicks(date, date->locale().toString(month, date->displayFormat()));
+        QTest::keyClick(date, Qt::Key_Tab);
+    };
+    for (int car = 1; car <= 2; ++car) {
+        SCOPED_TRACE(car);
+        const QDate registration(2027, car + 6, 1);
+        const QDate inspected(2026, car + 9, 1);
+        activate(*window);
+        typeVin(car == 1 ? QStringLiteral("1hgcm82633a004352")
+                         : QStringLiteral("11111111111111111"));
+        typeAndLeave(box<QLineEdit>("mskPlates"), QStringLiteral("KX4") + QString::number(car));
+        fillRest();
+        typeMonth(plate, registration);
+        typeMonth(inspection, inspected);
+        EXPECT_EQ(plate->date(), registration) << plate->text().toStdString();
+        EXPECT_EQ(inspection->date(), inspected) << inspection->text().toStdString();
+        if (car == 2)
+            WindowTesting::saveScreenshot(*window, QStringLiteral("add-car-typed-months.png"));
+        QTest::mouseClick(box<QPushButton>("cmdOK"), Qt::LeftButton);
+        ASSERT_EQ(storedCars(), car) << shownBoxes().join(u'\n').toStdString();
+        qevClsCar stored;
+        stored.fromStock(
+            value(QStringLiteral("SELECT MAX(Stock_Number) FROM tblDeal")).toLongLong());
+        EXPECT_EQ(stored.LicensePlateNumber(), QStringLiteral("KX4") + QString::number(car));
+        EXPECT_EQ(stored.PlateExirationDate(), registration);
+        EXPECT_EQ(stored.InspectionExpirationDate(), inspected);
+        // Emptied for the next car: both boxes blank.
+        EXPECT_EQ(plate->text().trimmed(), QString());
+        EXPECT_EQ(inspection->text().trimmed(), QString());
+    }
+}
+
 TEST_F(AddVehicleWindowTest, EscapeKeepsWhatWasTypedAndOnlyCancelCloses)
 {
     typeVin(QStringLiteral("1hgcm82633a004352"));
@@ -357,4 +398,18 @@ TEST_F(AddVehicleWindowTest, AModelNotListedYetIsAddedWithTheCar)
     EXPECT_EQ(count(QStringLiteral("tblMakeModel"), QStringLiteral("Make_ID = ? AND Model_ID = ?"),
                     {makeAlpha, stored.modelid()}),
               1);
+}
+
+// The VIN box shows a whole VIN of its widest characters without scrolling.
+TEST_F(AddVehicleWindowTest, TheWidestVinFitsItsBox)
+{
+    auto* vin = box<QLineEdit>("mskVin");
+    typeVin(QStringLiteral("WWWWWWWWWWWWWWWWW"));
+    ASSERT_EQ(shown("mskVin").size(), 17);
+    vin->setCursorPosition(17);
+    const int middle = vin->height() / 2;
+    EXPECT_EQ(vin->cursorPositionAt(QPoint(vin->contentsRect().left() + 4, middle)), 0)
+        << vin->width() << " " << vin->fontMetrics().horizontalAdvance(vin->text());
+    vin->setCursorPosition(0);
+    EXPECT_EQ(vin->cursorPositionAt(QPoint(vin->contentsRect().right() - 4, middle)), 17);
 }

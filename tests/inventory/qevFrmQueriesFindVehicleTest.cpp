@@ -327,6 +327,10 @@ TEST_F(FindVehicleWindowTest, TheInventoryLimitLocksOwnershipAndCustomerNames)
     buyers.allowCurrLocationOnly(QStringLiteral("99"));
     EXPECT_EQ(child<QComboBox>(buyers, "cboLocation")->currentText(), QStringLiteral("Any"));
     EXPECT_FALSE(child<QComboBox>(buyers, "cboLocation")->isEnabled());
+    // The current location's text is matched as a pattern, case ignored.
+    qevFrmQueriesFindVehicle here(*search, *services);
+    here.allowCurrLocationOnly(QStringLiteral("0#"));
+    EXPECT_EQ(child<QComboBox>(here, "cboLocation")->currentText(), QStringLiteral("01"));
 }
 
 TEST_F(FindVehicleWindowTest, ChoosingAMakeListsItsModels)

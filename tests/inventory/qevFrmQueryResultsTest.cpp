@@ -44,6 +44,7 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFormLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -809,4 +810,25 @@ TEST_F(QueryResultsWindowTest, TheCashedCheckPanelShowsTheCheckAndItsAccount)
     ASSERT_NE(catcher.handed, nullptr);
     EXPECT_EQ(catcher.handed->id, 6);
     RecordPickerTargets::program().cashedCheck = nullptr;
+}
+
+// The bank deposit and receipt frames name their boxes as the dealer has
+// always read them, in their order.
+TEST_F(QueryResultsWindowTest, TheDepositAndReceiptFramesCarryTheirCaptions)
+{
+    qevFrmQueryResults results(*services);
+    const auto captionsOf = [&results](const char* frameName) {
+        QStringList captions;
+        auto* frame = results.findChild<QGroupBox*>(QString::fromLatin1(frameName));
+        auto* form = frame ? qobject_cast<QFormLayout*>(frame->layout()) : nullptr;
+        for (int row = 0; form && row < form->rowCount(); ++row) {
+            if (auto* item = form->itemAt(row, QFormLayout::LabelRole))
+                captions.append(qobject_cast<QLabel*>(item->widget())->text());
+        }
+        return captions.join(u'|');
+    };
+    EXPECT_EQ(captionsOf("fmeAccountDeposits"),
+              QStringLiteral("Deposit Date|Deposit Number|Deposit Location|Actual Cash Deposited"));
+    EXPECT_EQ(captionsOf("fmeReciept"),
+              QStringLiteral("Payment By|Payment Date|Info|Payment For|Amount|Way Paid"));
 }

@@ -127,20 +127,20 @@ TEST_F(CompanyChooserTest, RoleListsHoldCurrentCompaniesOfTheRoleInNameOrder)
     EXPECT_EQ(all.size(), count(u"tblCompanies WHERE ID > 0"_s));
 }
 
-TEST_F(CompanyChooserTest, TypedTextMatchesTheStartOfNamesLiterallyAndIgnoringCase)
+// The typed text is a pattern in the program's wildcards ("*" any run, "?" one
+// character); the engine's own "%" and "_" are plain characters.
+TEST_F(CompanyChooserTest, TypedTextMatchesTheStartOfNamesAsAPatternIgnoringCase)
 {
     struct Case {
         QString typed;
         QStringList found;
     };
     const Case cases[] = {
-        {u"o'n"_s, {u"O'Neil Motors"_s}},
-        {u"O'N"_s, {u"O'Neil Motors"_s}},
-        {u"100%"_s, {u"100% Cars"_s}},
-        {u"1%"_s, {}},
-        {u"A_B"_s, {u"A_B Sales"_s}},
-        {u"Motors"_s, {}},
-        {u"*"_s, {}},
+        {u"o'n"_s, {u"O'Neil Motors"_s}},     {u"O'N"_s, {u"O'Neil Motors"_s}},
+        {u"100%"_s, {u"100% Cars"_s}},        {u"1%"_s, {}},
+        {u"A_B"_s, {u"A_B Sales"_s}},         {u"Motors"_s, {}},
+        {u"O*Mot"_s, {u"O'Neil Motors"_s}},   {u"A?B"_s, {u"A_B Sales"_s, u"AxB Sales"_s}},
+        {u"*Garage"_s, {u"Fix It Garage"_s}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());

@@ -172,6 +172,9 @@ TEST_F(CustomerBrowseTest, TheListShowsCountsBirthdaysSortsCopiesAndPrints)
     EXPECT_EQ(grid->item(smalley, 1)->text(), u"0105"_s);
     EXPECT_EQ(grid->item(4, 1)->text(), u"0101"_s);
     EXPECT_EQ(grid->item(smalley, 6)->text(), u", TX "_s);
+    // Birth dates keep their century: "no date" reads 1/1/1900.
+    EXPECT_EQ(grid->item(smalley, 13)->text(), u"1/5/1975"_s);
+    EXPECT_EQ(grid->item(4, 13)->text(), u"1/1/1900"_s);
     saveScreenshot(list, u"yoxFrmCustList.png"_s);
 
     list.sortBy(13); // DOB: by month and day, whatever the year
@@ -233,4 +236,5 @@ TEST_F(CustomerBrowseTest, DoubleClickingARowShowsThatCustomersDetails)
     EXPECT_EQ(boxes.shown().first().title, u"Customer Details"_s);
     EXPECT_TRUE(boxes.shown().first().text.startsWith(u"Name:\r\nAnn Smith\r\n"_s));
     EXPECT_TRUE(boxes.shown().first().text.contains(u"Work Phone: (512) 555-0101\r\n"_s));
+    EXPECT_TRUE(boxes.shown().first().text.endsWith(u"DOB: 12/20/1980\r\n"_s));
 }

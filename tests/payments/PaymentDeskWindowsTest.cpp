@@ -264,12 +264,9 @@ TEST_F(PaymentDeskWindowsTest, ARefundIsCheckedRecordedFoundAndDeletedForTheCash
     EXPECT_EQ(child<QLineEdit>(removal, "txtRefund")->text(), QStringLiteral("Ann O'Neil-60"));
     ASSERT_TRUE(remove->isEnabled());
     boxes.clear();
-    boxes.answerNext(MessageBox::Answer::No);
     QTest::mouseClick(remove, Qt::LeftButton);
-    EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblRefund")).toInt(), 1);
-    boxes.clear();
-    QTest::mouseClick(remove, Qt::LeftButton);
-    EXPECT_EQ(shownTexts().last(), QStringLiteral("Success!: Refund Deleted!"));
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Success!: Refund Deleted!")});
+    EXPECT_EQ(db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblRefund")).toInt(), 0);
     boxes.clear();
     QTest::mouseClick(remove, Qt::LeftButton);
     EXPECT_EQ(shownTexts().last(),

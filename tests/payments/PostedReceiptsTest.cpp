@@ -137,6 +137,40 @@ TEST_F(PostedReceiptsTest, ANotePaymentPrintsItsNoteReceiptAtOnceWithTheFiguresA
         << flat.toStdString();
 }
 
+// The figures after a payment are those of the next due date after the
+// payment's date: what is due then and the amount behind or ahead then, also
+// when part of an instalment is paid on its own due date.
+TEST_F(PostedReceiptsTest, APartPaymentOnItsDueDateIsFollowedByTheNextDueDatesFigures)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12346"));
+    QDate day = QDate::currentDate();
+    const QDate firstDue = [&] {
+        qevClsDeal sold;
+        sold.fromStock(stock, errors, true);
+        return sold.getNextPaymentDateAfterToday(day);
+    }();
+    auto group = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, 100}});
+    group->paymentDate = firstDue;
+    ASSERT_TRUE(pay(*group, stock)) << errors.Display().toStdString();
+
+    qevClsDeal deal;
+    deal.fromStock(stock, errors, true);
+    day = firstDue;
+    const QDate nextDue = deal.getNextPaymentDateAfterToday(day);
+    EXPECT_EQ(position.nextDueDate, nextDue);
+    day = nextDue;
+    double behindAhead = 0;
+    double dueThen = 0;
+    qevClsMiscRecords miscThen;
+    QDate later;
+    double dueLater = 0;
+    qevClsMiscRecords miscLater;
+    deal.getPaymentDue(day, behindAhead, dueThen, miscThen, later, dueLater, miscLater);
+    EXPECT_NEAR(position.nextPayment, dueThen, 0.005);
+    EXPECT_NEAR(position.behindAhead, behindAhead, 0.005);
+    EXPECT_EQ(miscAfter.Count(), miscThen.Count());
+}
+
 TEST_F(PostedReceiptsTest, DepositsAndOtherMoneyPrintThePaymentReceiptAtOnce)
 {
     const struct {

@@ -10,11 +10,20 @@
 #include "payments/ui/WayPaidFrame.h"
 #include "payments/ui/qevFrmMakePayment.h"
 #include "platform/DataFolder.h"
+#include "printing/fuvClsPreviewWindow.h"
+#include "printing/fuvCtlPainter.h"
+#include "printing/ui/fuvClsPreviewWindowPort.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
+#include "printing/ui/fuvModPrintingUi.h"
 #include "service/qevClsVoreClient.h"
 #include "support/FakePreviewPort.h"
 #include "support/ScriptedMessageBox.h"
 
 #include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -64,6 +73,27 @@ protected:
         frame->cboWayPaid()->setCurrentIndex(frame->cboWayPaid()->findText(QStringLiteral("Cash")));
         frame->numAmount()->setValue(amount);
         press(*frame, "cmdAdd");
+    }
+    // The file a real preview window proposes when the document is printed
+    // to a file (the print dialog is cancelled). Only the name is looked at:
+    // the page is left blank, the deal that painted it may be gone.
+    static QString proposedFile(fuvClsPreviewPort::Document document)
+    {
+        document.paintPage = [](qint16, fuvCtlPainter&) {
+        };
+        QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString());
+        QString proposed;
+        fuvModPrinting::setPrintDialogHook([&proposed](QPrintDialog& dialog) {
+            if (auto* fileBox = dialog.findChild<QLineEdit*>(QStringLiteral("filename")))
+                proposed = fileBox->text();
+            return false;
+        });
+        fuvClsPreviewWindowPort port;
+        port.create(document)->printDocument();
+        fuvModPrinting::setPrintDialogHook({});
+        return QFileInfo(proposed).fileName();
     }
     QStringList captions()
     {
@@ -120,7 +150,7 @@ TEST_F(ReceivePaymentReprintTest, PrintRecieptAfterANotePaymentShowsTheNoteRecei
     EXPECT_EQ(captions(), QStringList{QStringLiteral("Print Preview - Note Receipt")});
     // The receipt names its car, for the file it may be printed to.
     ASSERT_EQ(previews.windows().size(), 1);
-    EXPECT_EQ(previews.windows().first()->document.stockNumber, stock);
+    EXPECT_EQ(previews.windows().first()->document.stockId, QString::number(stock));
 }
 
 TEST_F(ReceivePaymentReprintTest, PrintRecieptAfterAnOtherPaymentShowsTheOtherReceipt)
@@ -138,4 +168,49 @@ TEST_F(ReceivePaymentReprintTest, PrintRecieptAfterAnOtherPaymentShowsTheOtherRe
     saveReceipts();
     press(window, "cmdPrintReciept");
     EXPECT_EQ(captions(), QStringList{QStringLiteral("Print Preview - Receipt")});
+}
+
+// A receipt printed to a file is proposed under the stock id the dealer
+// gave the car, the one the receipt itself prints, not the deal's number.
+TEST_F(ReceivePaymentReprintTest, AReceiptPrintedToAFileIsNamedAfterTheCarsStockId)
+{
+    execute(QStringLiteral("UPDATE tblDeal SET Old_System_ID = ? WHERE Stock_Number = ?"),
+            {QStringLiteral("T-104"), stock});
+    qevFrmMakePayment window(client, navigator, 1);
+    ASSERT_TRUE(window.prepareNote(buyer, stock));
+    DeskWindowHelpers::activate(window);
+    payCash(window, 300);
+    press(window, "cmdMakePayment");
+    ASSERT_EQ(window.visibleFrame(), 3);
+    press(window, "cmdPrintReciept");
+    // The receipt printed with the payment, then its reprint from the file.
+    ASSERT_EQ(previews.windows().size(), 2);
+    boxes.clear();
+    for (const auto& printed : previews.windows()) {
+        const QString file = proposedFile(printed->document);
+        EXPECT_TRUE(file.startsWith(QStringLiteral("Note-Receipt-T-104-"))) << file.toStdString();
+    }
+}
+
+// The payment receipt's payer line shows who paid, as the payment desk named
+// the payer when it took the money.
+TEST_F(ReceivePaymentReprintTest, TheReceiptOfAnOtherPaymentShowsWhoPaid)
+{
+    navigator.customer = buyer;
+    navigator.noteDeal = stock;
+    qevFrmMakePayment window(client, navigator, 1);
+    ASSERT_TRUE(window.prepareOther());
+    DeskWindowHelpers::activate(window);
+    payCash(window, 25);
+    press(window, "cmdMakePayment");
+    ASSERT_EQ(window.visibleFrame(), 3);
+    ASSERT_EQ(previews.windows().size(), 1);
+    const QString text = FakePreviewPort::pdfText(previews.windows().first()->printedPdf);
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QString paidBy;
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        if (line.contains(QStringLiteral("Paid by")))
+            paidBy = line.simplified();
+    EXPECT_TRUE(paidBy.contains(buyer->LastName())) << paidBy.toStdString();
 }

@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTest>
 
 // The Receive Payment and Remove Payment windows on a note account of a
@@ -398,4 +399,28 @@ TEST_F(ReceivePaymentWindowTest, TheRemovePaymentWindowNamesTheChangeAccount)
     EXPECT_NEAR(DeskWindowHelpers::child<fuvCtlNumberBox>(window, "numChangeAmount")->value(), 10,
                 0.005);
     window.reject();
+}
+
+// At the window's own size the account box shows the car's whole
+// description, the dealer's stock id first.
+TEST_F(ReceivePaymentWindowTest, TheAccountBoxShowsTheWholeCarDescription)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12345"));
+    execute(QStringLiteral("UPDATE tblDeal SET Old_System_ID = ? WHERE Stock_Number = ?"),
+            {QStringLiteral("LOT-2026-7"), stock});
+    qevFrmMakePayment window(*client, navigator, 1);
+    ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock)) << lastBox().toStdString();
+    DeskWindowHelpers::activate(window);
+    for (const char* name : {"txtAcctInfo", "txtCustomerInformation"}) {
+        const auto* box = DeskWindowHelpers::child<QLineEdit>(window, name);
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        // The line edit keeps two pixels beside its text on each side.
+        const int room = box->contentsRect().width() - 2 * frame - 4;
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), room)
+            << name << ": " << box->text().toStdString();
+    }
+    EXPECT_TRUE(DeskWindowHelpers::child<QLineEdit>(window, "txtAcctInfo")
+                    ->text()
+                    .startsWith(QStringLiteral("LOT-2026-7 ")));
+    saveWindowScreenshot(window, QStringLiteral("receive-payment-account.png"));
 }

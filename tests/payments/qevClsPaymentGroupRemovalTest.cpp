@@ -1,10 +1,15 @@
 #include "PaymentFixture.h"
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLineList.h"
+#include "common/EmptyDates.h"
+#include "common/fuvModMath.h"
+#include "deal/qevClsAccountTable.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecords.h"
+#include "deal/qevClsMiscTable.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
@@ -352,4 +357,50 @@ TEST_F(qevClsPaymentGroupRemovalTest, TheCashiersVoidOrRemoveDecidesWhatBecomesO
         EXPECT_TRUE(bookProblems().isEmpty())
             << bookProblems().join(QLatin1Char('\n')).toStdString();
     }
+}
+
+// After the last payment is taken back the desk is told what falls due at
+// the next due date, the amount behind or ahead then, whether the account is
+// paid off, the note's remaining scheduled total (the misc ledger apart) and
+// the instalment.
+TEST_F(qevClsPaymentGroupRemovalTest, TakingThePaymentBackTellsWhatFallsDueNext)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTFW1ET5DFC10021"));
+    qevClsErrorMsgs errors;
+    qevClsMiscTable ledger;
+    ledger.setStocknum(stock);
+    qevClsInvoice charge;
+    ASSERT_TRUE(charge.addMiscFee(50, QStringLiteral("Key copy"), errors));
+    charge.dueDate = QDate::currentDate();
+    ASSERT_TRUE(ledger.postChargeToMisc(charge, errors)) << errors.Display().toStdString();
+    const qint32 group = paid(stock, qevClsPaymentType::account, {{qevClsWayPaid::cash, 300}});
+
+    qevClsVoreClient client;
+    qevClsVoreClient::DeskPosition position;
+    qevClsMiscRecords misc;
+    bool locked = true;
+    errors.Add(QStringLiteral("left by an earlier step"));
+    ASSERT_TRUE(client.removepayment(1, group, stock, position, misc, locked, false, true, errors))
+        << errors.Display().toStdString();
+    EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
+    EXPECT_FALSE(locked);
+
+    qevClsDeal deal;
+    deal.fromStock(stock, errors, true);
+    QDate today = QDate::currentDate();
+    const QDate nextDue = deal.getNextPaymentDateAfterToday(today);
+    ASSERT_NE(nextDue, EmptyDates::noDate());
+    EXPECT_EQ(position.nextDueDate, nextDue);
+    QDate day = nextDue;
+    qevClsMiscRecords dueThen;
+    EXPECT_DOUBLE_EQ(position.nextPayment, fuvModMath::roundTo(deal.getAmountDue(day, dueThen), 2));
+    EXPECT_EQ(misc.Count(), dueThen.Count());
+    day = nextDue;
+    EXPECT_DOUBLE_EQ(position.behindAhead,
+                     fuvModMath::roundTo(deal.getAmountBehindAhead(day, false), 2));
+    EXPECT_FALSE(position.paidOff);
+    // The note's own total: the 50.00 misc charge is not in it.
+    EXPECT_NEAR(position.balance, deal.acctTable().getIntTaxCar(), 0.005);
+    EXPECT_GT(position.balance, 0);
+    EXPECT_NEAR(position.contractPayment, 300, 0.005);
 }

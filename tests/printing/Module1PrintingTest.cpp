@@ -30,6 +30,12 @@ TEST(Module1Printing, AmountInWords)
         {18, false, "Eighteen dollars and 0 cents"},
         {40, false, "Fourty dollars and 0 cents"},
         {1000.5, false, "One thousand, zero hundred zero dollars and 50 cents"},
+        // Below a hundred dollars there is no hundreds group; a zero one
+        // above a thousand is spelled out.
+        {7, false, "Seven dollars and 0 cents"},
+        {75.5, false, "Seventy-five dollars and 50 cents"},
+        {99.99, false, "Ninety-nine dollars and 99 cents"},
+        {4082.81, false, "Four thousand, zero hundred eighty-two dollars and 81 cents"},
         {0, true, ""},
         {-5, true, ""},
         // Beyond five digits the groups go on instead of dropping digits.

@@ -361,7 +361,7 @@ TEST(fuvFrmPrintPreview, EachPrintoutToAFileIsProposedUnderItsOwnName)
     for (const qint64 stock : {12, 12, 13}) {
         fuvClsPreviewPort::Document receipt;
         receipt.caption = QStringLiteral("Print Preview - Receipt");
-        receipt.stockNumber = stock;
+        receipt.stockId = QString::number(stock);
         receipt.paintPage = [](qint16, fuvCtlPainter& painter) {
             QString paid = QStringLiteral("Paid");
             painter.DrawText(paid);

@@ -70,9 +70,14 @@ TEST_F(RepairSummaryWindowTest, CalculateFillsTheGridForTheMonthTheEndBoxShows)
     window.grab().save(screenshotFolder() + QStringLiteral("/QXVfrmRepairSummary.png"));
 
     // Print opens one preview; a second click only brings it forward.
+    window.move(137, 91);
     QTimer::singleShot(0, [&window] {
         fuvFrmPrintPreview* preview = window.frmPrintPreview();
         ASSERT_NE(preview, nullptr);
+        // The preview opens at the window's own corner (give or take the
+        // window frame).
+        EXPECT_LE((preview->pos() - window.pos()).manhattanLength(), 8)
+            << preview->pos().x() << ',' << preview->pos().y();
         window.Print();
         EXPECT_EQ(window.frmPrintPreview(), preview);
         preview->grab().save(screenshotFolder() +

@@ -13,6 +13,8 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/WindowScreenshot.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QFrame>
@@ -188,4 +190,32 @@ TEST_F(LaborSheetTest, AFailedStoreCoversTheGridToo)
         << boxes.shown().last().text.toStdString();
     EXPECT_TRUE(window->fmeNotLoaded()->isVisible());
     EXPECT_NEAR(storedAmount(), 100, 0.001);
+}
+
+TEST_F(LaborSheetTest, EmployeeListsOpenOnTheFocusAndCompleteWhenLeft)
+{
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    const struct {
+        QWidget* before;
+        QComboBox* list;
+    } cases[] = {{window->txtVehicle(), window->cboEmployee()},
+                 {window->txtVehicle(), window->cboSearchEmployee()}};
+    for (const auto& c : cases) {
+        window->SSTab1()->setCurrentIndex(0);
+        c.before->setFocus();
+        QCoreApplication::processEvents();
+        c.list->setCurrentIndex(-1);
+        c.list->setEditText(QString());
+        QWidget::setTabOrder(c.before, c.list);
+        QTest::keyClick(c.before, Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(c.list->view()->isVisible()) << "the list opens on the focus";
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("me"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(c.list->view()->isVisible());
+        EXPECT_EQ(c.list->currentText(), QStringLiteral("Mech"));
+        EXPECT_EQ(c.list->currentData().toInt(), m_mechanic);
+    }
 }

@@ -97,9 +97,10 @@ TEST_F(RepairBillTest, PartsTakeALinePerTwelveCharactersAndGoWithOneDoubleClick)
     addPart(*window, QStringLiteral("Front brake pad set, ceramic"), 3.335, 3); // 28 characters
     addPart(*window, QString(30, QLatin1Char('x')), 1, 1);
     EXPECT_EQ(lines(window->lstPartDescription()).size(), 6);
+    // A part's key is the number of lines the table held when it was added.
     EXPECT_EQ(lines(window->lstID()),
               (QStringList{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
-                           QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")}));
+                           QStringLiteral("3"), QStringLiteral("3"), QStringLiteral("3")}));
     EXPECT_EQ(lines(window->lstPartQuantity()),
               (QStringList{QStringLiteral("3"), QString(), QString(), QStringLiteral("1"),
                            QString(), QString()}));
@@ -108,15 +109,16 @@ TEST_F(RepairBillTest, PartsTakeALinePerTwelveCharactersAndGoWithOneDoubleClick)
     EXPECT_NEAR(window->numParts()->value(), 11.01, 0.001);
     EXPECT_EQ(window->repair().parts()->Count(), 2);
 
-    // A double-click on the third line of the second part takes all of it.
+    // A double-click on the third line of the first part takes all of it.
     QListWidget* totals = window->lstPartsTotal();
-    totals->scrollToItem(totals->item(5));
-    emit totals->itemDoubleClicked(totals->item(5));
+    emit totals->itemDoubleClicked(totals->item(2));
     EXPECT_EQ(lines(window->lstID()).size(), 3);
     EXPECT_EQ(window->repair().parts()->Count(), 1);
-    // A new part after the removal gets a key of its own.
+    EXPECT_NEAR(window->numParts()->value(), 1, 0.001);
+    // The line count (3) is now the key of the part left: the new part
+    // takes the next free key.
     addPart(*window, QStringLiteral("Wiper"), 5, 2);
-    EXPECT_EQ(lines(window->lstID()).last(), QStringLiteral("2"));
+    EXPECT_EQ(lines(window->lstID()).last(), QStringLiteral("4"));
     EXPECT_EQ(window->repair().parts()->Count(), 2);
 
     // Too much for one line's total: the box typed in goes back to 0.

@@ -245,7 +245,7 @@ QList<QueuedRepairCheck> queuedRepairChecks(TestDatabase& db)
             QStringLiteral("qevClsTransactionLine"));
         checks.append(
             {fuvModXml::nodeText(check, QStringLiteral("date")),
-             fuvModXml::nodeText(check, QStringLiteral("memo")),
+             fuvModXml::nodeText(line, QStringLiteral("memo")),
              fuvModXml::nodeText(check, QStringLiteral("toPrint")),
              fuvModXml::nodeText(fuvModXml::childNode(check, QStringLiteral("qevClsCompany")),
                                  QStringLiteral("id")),
@@ -286,13 +286,21 @@ protected:
         repair->tsalesTax()->setTaxID(0);
         return repair;
     }
+    // Every line names the car the money was spent on, as the register
+    // shows it.
+    static QString carDescription()
+    {
+        qevClsCar car;
+        car.fromStock(kRepairStock);
+        return car.carInfo();
+    }
     static QList<QueuedRepairCheck> expected(const QString& date, const QString& account)
     {
         const QString stock = QString::number(kRepairStock);
-        return {{date, QStringLiteral("Parts for stock #") + stock, QStringLiteral("True"),
-                 QStringLiteral("-1"), QStringLiteral("30"), account, stock},
-                {date, QStringLiteral("Outside repair for stock #") + stock, QStringLiteral("True"),
-                 QStringLiteral("7"), QStringLiteral("50"), account, stock}};
+        return {{date, carDescription(), QStringLiteral("True"), QStringLiteral("-1"),
+                 QStringLiteral("30"), account, stock},
+                {date, carDescription(), QStringLiteral("True"), QStringLiteral("7"),
+                 QStringLiteral("50"), account, stock}};
     }
 };
 
@@ -319,6 +327,8 @@ TEST_F(VoreClientRepairChecksTest, ABillOnASoldVehicleQueuesItsCostsOnCostOfGood
     auto repair = costlyBill(QDate(2024, 4, 2), true);
     ASSERT_TRUE(client.addRepair(admin, *repair, errors)) << shownErrors();
     EXPECT_EQ(queuedRepairChecks(db), expected(QStringLiteral("4/2/2024"), QStringLiteral("23")));
+    EXPECT_TRUE(carDescription().endsWith(QStringLiteral("REPAIR")))
+        << carDescription().toStdString();
 }
 
 TEST_F(VoreClientRepairChecksTest, ABillOnAVehicleInStockQueuesItsCostsOnInventory)
@@ -328,10 +338,9 @@ TEST_F(VoreClientRepairChecksTest, ABillOnAVehicleInStockQueuesItsCostsOnInvento
     repair->towingCost = 20.255;
     ASSERT_TRUE(client.addRepair(admin, *repair, errors)) << shownErrors();
     auto checks = expected(QStringLiteral("4/2/2024"), QStringLiteral("21"));
-    checks.append({QStringLiteral("4/2/2024"),
-                   QStringLiteral("Towing for stock #") + QString::number(kRepairStock),
-                   QStringLiteral("True"), QStringLiteral("-1"), QStringLiteral("20.26"),
-                   QStringLiteral("21"), QString::number(kRepairStock)});
+    checks.append({QStringLiteral("4/2/2024"), carDescription(), QStringLiteral("True"),
+                   QStringLiteral("-1"), QStringLiteral("20.26"), QStringLiteral("21"),
+                   QString::number(kRepairStock)});
     EXPECT_EQ(queuedRepairChecks(db), checks);
 }
 

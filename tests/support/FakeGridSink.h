@@ -34,6 +34,8 @@ public:
     {
         m_cellAlignments[{row, column}] = alignment;
     }
+    void setCellBold(int row, int column, bool bold) override { m_bold[{row, column}] = bold; }
+    bool cellBold(int row, int column) const { return m_bold.value({row, column}, false); }
     // 100 twips per character, so tests can tell widths exactly.
     int textWidth(const QString& text) const override { return int(text.size()) * 100; }
     int currentRow() const override { return m_currentRow; }
@@ -77,6 +79,7 @@ private:
     int m_currentColumn = 0;
     int m_widthTwips = 0;
     QHash<QPair<int, int>, QString> m_cells;
+    QHash<QPair<int, int>, bool> m_bold;
     QHash<int, int> m_widths;
     QHash<int, Alignment> m_alignments;
     QHash<int, QVariant> m_rowData;

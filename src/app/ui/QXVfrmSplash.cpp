@@ -66,6 +66,15 @@ int QXVfrmSplash::exec()
     return QDialog::exec();
 }
 
+bool QXVfrmSplash::event(QEvent* event)
+{
+    // Every activation gives the picture its 2.5 seconds again, the dice
+    // game included.
+    if (event->type() == QEvent::WindowActivate && m_hasPicture)
+        m_timer->start(showMilliseconds);
+    return QDialog::event(event);
+}
+
 void QXVfrmSplash::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);

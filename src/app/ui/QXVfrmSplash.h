@@ -10,7 +10,8 @@ class QTimer;
 // The splash picture shown while the program comes up, for 2.5 seconds.
 // Without its picture it closes at once. Shift, Ctrl and Alt held while
 // releasing a mouse button over the picture turn it into a dice game that
-// stays until "Exit".
+// stays until "Exit", or until 2.5 seconds after the window is next
+// activated.
 class QXVfrmSplash : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +29,7 @@ public:
     int exec() override;
 
 protected:
+    bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

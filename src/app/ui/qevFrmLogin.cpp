@@ -2,6 +2,7 @@
 
 #include "app/CountyImageSwap.h"
 #include "common/qevClsErrorMsgs.h"
+#include "controls/OpenListTyping.h"
 #include "controls/fuvModControls.h"
 #include "db/fuvModVersion.h"
 #include "platform/DataFolder.h"
@@ -41,6 +42,8 @@ qevFrmLogin::qevFrmLogin(qevClsVoreClient& client, QWidget* parent)
     // Completion happens when the box is left, never while typing: Enter
     // takes the text exactly as typed.
     m_cboID->setCompleter(nullptr);
+    // The list opens as the box is entered; the user id is still typed.
+    OpenListTyping::install(m_cboID);
     m_cboID->setMinimumWidth(200);
     m_lblPassword = new QLabel(this);
     m_lblPassword->setObjectName(QStringLiteral("lblPassword"));

@@ -11,6 +11,7 @@
 #include "service/qevClsVoreClient.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -129,7 +130,10 @@ qevFrmMainForm::qevFrmMainForm(qevClsVoreClient& client, LoginOutcome login,
       m_features(std::move(features))
 {
     setObjectName(QStringLiteral("qevFrmMainForm"));
-    setWindowTitle(MessageBox::programTitle());
+    // The caption names the program and the build that runs.
+    const QString build = QCoreApplication::applicationVersion();
+    setWindowTitle(build.isEmpty() ? MessageBox::programTitle()
+                                   : MessageBox::programTitle() + QLatin1Char(' ') + build);
     buildPanel();
     modMainForm::installBusyCloseGuard(this);
     load();

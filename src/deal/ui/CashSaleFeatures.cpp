@@ -200,7 +200,9 @@ void runFinder(qevFrmMainForm& form, qint32 action, const QString& purpose,
     finder.hidePrices = form.hidePrices();
     if (limit)
         limit(finder);
-    finder.setWindowTitle(finder.windowTitle() + QStringLiteral(" - ") + purpose);
+    // Without a purpose the finder keeps its own caption.
+    if (!purpose.isEmpty())
+        finder.setWindowTitle(finder.windowTitle() + QStringLiteral(" - ") + purpose);
     finder.exec();
 }
 
@@ -323,8 +325,11 @@ MainFormFeatures::Opener CashSaleFeatures::changeStatus(const QString& presetSta
             form.numUserID(),
             [&form](QWidget*, bool unsold) {
                 using namespace CashSaleFeaturesParts;
-                return pickDeal(form, statusFind, statusResults, QStringLiteral("Change Status"),
+                // The status window's own search: local, under the finder's
+                // own caption.
+                return pickDeal(form, statusFind, statusResults, QString(),
                                 [unsold](qevFrmQueriesFindVehicle& finder) {
+                                    finder.chooseLocal();
                                     finder.options.optIngnore0 = true;
                                     finder.options.optGiveBackToCust = unsold;
                                     finder.showCombo = true;

@@ -4,6 +4,7 @@
 #include "common/ui/modMainForm.h"
 #include "controls/TypedDateEntry.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 #include "deal/qevClsAccountTable.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
@@ -16,11 +17,13 @@
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
+#include "printing/ui/Module1Windows.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -186,6 +189,20 @@ void qevFrmChangeStatus::build()
     connect(m_chkRestock, &QCheckBox::clicked, this, &qevFrmChangeStatus::restockClicked);
     connect(m_cmdOK, &QPushButton::clicked, this, &qevFrmChangeStatus::okClicked);
     connect(m_cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+    for (QComboBox* list : {m_cboNewStatus, m_cboNewLocation})
+        list->installEventFilter(this);
+}
+
+bool qevFrmChangeStatus::eventFilter(QObject* watched, QEvent* event)
+{
+    // Entering a list drops it down; its own drop-down taking and giving back
+    // the focus is no visit.
+    auto* list = qobject_cast<QComboBox*>(watched);
+    if (list && event->type() == QEvent::FocusIn &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+        QMetaObject::invokeMethod(
+            list, [list] { fuvModControls::dropDownCombo(list); }, Qt::QueuedConnection);
+    return QDialog::eventFilter(watched, event);
 }
 
 void qevFrmChangeStatus::setWide(bool wide)
@@ -237,9 +254,7 @@ void qevFrmChangeStatus::getDeal()
     m_txtCurrentStatus->setText(status);
     m_mskPlates->setText(m_deal->car().LicensePlateNumber().toUpper());
     m_numMileage->setValue(double(m_deal->car().Mileage()));
-    const int location = m_cboNewLocation->findText(m_deal->car().location(), Qt::MatchFixedString);
-    if (location >= 0)
-        m_cboNewLocation->setCurrentIndex(location);
+    Module1::autoCompleteCombo(m_cboNewLocation, m_deal->car().location(), true);
     modMainForm::endBusy(this);
     try {
         fillStatuses(m_deal->DealType() != QStringLiteral("Note"));

@@ -196,6 +196,7 @@ void qevFrmAddVehicleToInventory::buildVehicleFrame(QWidget* parent)
     for (QDateEdit* picker : {m_dtpPlateExpiration, m_dtpInspectionExpiration}) {
         picker->setDisplayFormat(QStringLiteral("MM/yyyy"));
         NoDateBlank::install(picker);
+        TypedDateEntry::install(picker);
     }
     add(label("lblPlateExpiraton", QStringLiteral("Registration Exp:"), frame),
         m_dtpPlateExpiration);

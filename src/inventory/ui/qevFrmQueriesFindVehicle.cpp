@@ -27,6 +27,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
 #include "platform/ui/ProgressBarSink.h"
+#include "printing/ui/Module1Windows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -401,9 +402,9 @@ void qevFrmQueriesFindVehicle::allowUnSoldVehiclesOnly(bool allowBuyer)
 
 void qevFrmQueriesFindVehicle::allowCurrLocationOnly(const QString& currentLocation)
 {
-    const int found = m_cboLocation->findText(currentLocation, Qt::MatchFixedString);
-    if (found >= 0)
-        m_cboLocation->setCurrentIndex(found);
+    // The current location's text is read as a pattern, case ignored; no
+    // match leaves "Any".
+    Module1::findListItem(m_cboLocation, currentLocation, false, false);
     lock(m_cboLocation);
 }
 

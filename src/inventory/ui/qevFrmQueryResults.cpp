@@ -474,17 +474,17 @@ void qevFrmQueryResults::buildAccountDepositFrame()
 {
     QGroupBox* frame = emptyFrame("fmeAccountDeposits", QStringLiteral("Account Deposits"));
     auto* form = new QFormLayout(frame);
-    m_txtDepositNumber = named(new QLineEdit(frame), "txtDepositNumber");
-    m_txtDepositNumber->setReadOnly(true);
-    form->addRow(QStringLiteral("Deposit Number"), m_txtDepositNumber);
-    const std::pair<const char*, const char*> fields[] = {{"txtDepositDate", "Deposit Date"},
-                                                          {"txtActualCash", "Actual Cash"},
-                                                          {"txtDepositLocation", "Location"}};
-    for (const auto& [name, caption] : fields) {
+    const auto addLabel = [this, frame, form](const char* name, const char* caption) {
         auto* value = named(new QLabel(frame), name);
         m_values.insert(value->objectName(), value);
         form->addRow(QString::fromLatin1(caption), value);
-    }
+    };
+    addLabel("txtDepositDate", "Deposit Date");
+    m_txtDepositNumber = named(new QLineEdit(frame), "txtDepositNumber");
+    m_txtDepositNumber->setReadOnly(true);
+    form->addRow(QStringLiteral("Deposit Number"), m_txtDepositNumber);
+    addLabel("txtDepositLocation", "Deposit Location");
+    addLabel("txtActualCash", "Actual Cash Deposited");
 }
 
 void qevFrmQueryResults::buildCashedCheckFrame()

@@ -2,6 +2,7 @@
 
 #include "common/EmptyDates.h"
 #include "common/LanguageSwitch.h"
+#include "common/ValueText.h"
 #include "common/ui/modMainForm.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPerson.h"
@@ -17,7 +18,6 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTableWidget>
@@ -161,7 +161,6 @@ void yoxFrmCustList::setPersonList(const qevClsPersonList& persons)
     m_mfgCustList->clear();
     m_mfgCustList->setHorizontalHeaderLabels(headings);
     m_mfgCustList->setRowCount(0);
-    const QLocale locale;
     for (const auto& person : persons.NewEnum()) {
         const QDate born =
             person->BirthDate().isValid() ? person->BirthDate() : EmptyDates::noDate();
@@ -180,7 +179,7 @@ void yoxFrmCustList::setPersonList(const qevClsPersonList& persons)
                                 person->Fax()->Number(),
                                 person->SSN(),
                                 person->DriversLicense(),
-                                locale.toString(born, QLocale::ShortFormat)};
+                                ValueText::fromDate(born)};
         const int row = m_mfgCustList->rowCount();
         m_mfgCustList->insertRow(row);
         for (int column = 0; column < columnCount; ++column) {
@@ -253,7 +252,7 @@ void yoxFrmCustList::showDetails(int row)
         QStringLiteral("Other Phone: ") + person.OtherPhone()->Number() + crlf +
         QStringLiteral("Fax: ") + person.Fax()->Number() + crlf + crlf + QStringLiteral("SSN: ") +
         person.SSN() + crlf + QStringLiteral("TX DL: ") + person.DriversLicense() + crlf +
-        QStringLiteral("DOB: ") + QLocale().toString(born, QLocale::ShortFormat) + crlf;
+        QStringLiteral("DOB: ") + ValueText::fromDate(born) + crlf;
     MessageBox::show(text, QStringLiteral("Customer Details"));
 }
 

@@ -11,8 +11,27 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+
+QLineEdit* DeskControls::display(const char* name, QWidget* parent)
+{
+    auto* box = named(new QLineEdit(parent), name);
+    box->setReadOnly(true);
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+        // The frame, the two pixels the box keeps beside its text on each
+        // side, and its margins.
+        const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+        const QMargins margins = box->textMargins() + box->contentsMargins();
+        const int needed = box->fontMetrics().horizontalAdvance(text) + 2 * frame + 4 +
+                           margins.left() + margins.right() + 1;
+        box->setMinimumWidth(std::max(needed, box->minimumSizeHint().width()));
+    });
+    return box;
+}
 
 QDateEdit* DeskControls::datePicker(const char* name, QWidget* parent)
 {

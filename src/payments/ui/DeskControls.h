@@ -5,6 +5,7 @@
 
 class QDateEdit;
 class QGroupBox;
+class QLineEdit;
 class QTableWidget;
 class QWidget;
 
@@ -19,6 +20,9 @@ Widget* named(Widget* widget, const char* name)
     return widget;
 }
 
+// A read-only box the window fills; it widens to show the whole of what it
+// is given at the window's own size.
+QLineEdit* display(const char* name, QWidget* parent);
 // A date picker with a drop-down calendar showing today, in M/d/yyyy.
 QDateEdit* datePicker(const char* name, QWidget* parent);
 // A frame holding one centred label: laid over a grid, it says that the

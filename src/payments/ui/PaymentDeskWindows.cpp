@@ -218,11 +218,8 @@ MainFormFeatures::Opener PaymentDeskWindows::removeLastPaymentOpener()
 
 MainFormFeatures::Opener PaymentDeskWindows::transferDepositOpener()
 {
+    // The main window has asked the connection before this opens.
     return [](qevFrmMainForm& form, qevClsErrorMsgs&) {
-        if (!form.client().isConnected(1))
-            MessageBox::show(QStringLiteral("Server is currently down or busy"),
-                             MessageBox::programTitle(), MessageBox::Buttons::Ok,
-                             MessageBox::Icon::Warning);
         PaymentDeskWindows windows(form.client());
         qevFrmTransferDeposit transfer(form.client(), windows, form.numUserID(), &form);
         transfer.exec();

@@ -17,11 +17,13 @@
 
 #include <QAction>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -43,19 +45,19 @@ RecieptResultsDialog::RecieptResultsDialog(std::shared_ptr<qevClsRecieptList> re
     m_grdResults->setContextMenuPolicy(Qt::ActionsContextMenu);
     m_grdResults->addAction(m_removeOther);
 
-    auto* details = new QFormLayout;
-    const auto detail = [this, details](const char* name, const QString& caption) {
-        auto* box = named(new QLineEdit(this), name);
-        box->setReadOnly(true);
+    auto* frame = named(new QGroupBox(QStringLiteral("Reciept"), this), "fmeReciept");
+    auto* details = new QFormLayout(frame);
+    const auto detail = [frame, details](const char* name, const QString& caption) {
+        QLineEdit* box = DeskControls::display(name, frame);
         details->addRow(caption, box);
         return box;
     };
-    m_txtPayer = detail("txtPayer", QStringLiteral("Payer"));
-    m_txtDate = detail("txtDate", QStringLiteral("Date"));
-    m_txtCar = detail("txtCar", QStringLiteral("Vehicle"));
+    m_txtPayer = detail("txtPaymentBy", QStringLiteral("Payment By"));
+    m_txtDate = detail("txtPaymentDate", QStringLiteral("Payment Date"));
+    m_txtCar = detail("txtDealInfo", QStringLiteral("Info"));
+    m_txtFor = detail("txtPaymentFor", QStringLiteral("Payment For"));
+    m_txtAmount = detail("txtRECAmt", QStringLiteral("Amount"));
     m_txtWayPaid = detail("txtWayPaid", QStringLiteral("Way Paid"));
-    m_txtAmount = detail("txtAmount", QStringLiteral("Amount"));
-    m_txtFor = detail("txtFor", QStringLiteral("For"));
 
     m_nbxTotal = named(new fuvCtlNumberBox(this), "nbxTotal");
     m_nbxTotal->setDataFormat(QStringLiteral("$#,##0.00"));
@@ -74,7 +76,7 @@ RecieptResultsDialog::RecieptResultsDialog(std::shared_ptr<qevClsRecieptList> re
     bottom->addWidget(cmdOK);
     auto* middle = new QHBoxLayout;
     middle->addWidget(m_grdResults, 3);
-    middle->addLayout(details, 1);
+    middle->addWidget(frame, 1, Qt::AlignTop);
     auto* outer = new QVBoxLayout(this);
     outer->addLayout(middle);
     outer->addLayout(bottom);
@@ -95,10 +97,28 @@ void RecieptResultsDialog::showList()
 {
     TableWidgetGridSink grid(m_grdResults);
     m_reciepts->addToGrid(grid);
+    fitColumns();
     m_nbxTotal->setValue(m_reciepts->totalAmt());
     m_removeOther->setEnabled(false);
     if (m_grdResults->rowCount() > 1)
         m_grdResults->setCurrentCell(1, 0);
+}
+
+// The list sizes its columns by the width of their texts alone; each also
+// needs the room the grid keeps around a cell's text, and the grid is made
+// wide enough to show every column.
+void RecieptResultsDialog::fitColumns()
+{
+    int total = 0;
+    for (int column = 0; column < m_grdResults->columnCount(); ++column) {
+        const int listed = m_grdResults->columnWidth(column);
+        m_grdResults->resizeColumnToContents(column);
+        if (m_grdResults->columnWidth(column) < listed)
+            m_grdResults->setColumnWidth(column, listed);
+        total += m_grdResults->columnWidth(column);
+    }
+    m_grdResults->setMinimumWidth(total + 2 * m_grdResults->frameWidth() +
+                                  m_grdResults->verticalScrollBar()->sizeHint().width());
 }
 
 bool RecieptResultsDialog::isOther(const qevClsRecieptList& reciepts, int row)

@@ -36,6 +36,7 @@ public:
 private:
     static bool isOther(const qevClsRecieptList& reciepts, int row);
     void showList();
+    void fitColumns();
 
     std::shared_ptr<qevClsRecieptList> m_reciepts;
     qevClsVoreClient& m_client;

@@ -55,13 +55,6 @@ constexpr int frameResults = 3;
 constexpr int frameDepositHistory = 4;
 constexpr int frameOther = 5;
 
-QLineEdit* display(const char* name, QWidget* parent)
-{
-    auto* box = DeskControls::named(new QLineEdit(parent), name);
-    box->setReadOnly(true);
-    return box;
-}
-
 double numberIn(const QLineEdit* box)
 {
     bool isNumber = false;
@@ -88,8 +81,8 @@ qevFrmMakePayment::qevFrmMakePayment(qevClsVoreClient& client, PaymentDeskNaviga
       m_deal(std::make_shared<qevClsDeal>()), m_payer(std::make_shared<qevClsPerson>()),
       m_miscListBeforePayment(std::make_unique<qevClsMiscRecords>())
 {
+    using DeskControls::display;
     using DeskControls::named;
-    using qevFrmMakePaymentParts::display;
     setObjectName(QStringLiteral("qevFrmMakePayment"));
     setWindowTitle(QStringLiteral("Receive Payment"));
 

@@ -308,9 +308,6 @@ void qevFrmRefund::deleteRefund()
 {
     if (modMainForm::isBusy(this) || m_refund->id == -1)
         return;
-    if (!MessageBox::confirm(QStringLiteral("Delete the refund of ") + m_txtRefund->text() +
-                             QStringLiteral("?")))
-        return;
     qevClsErrorMsgs errors;
     if (m_client.deleteRefund(m_user, *m_refund, errors))
         MessageBox::success(QStringLiteral("Refund Deleted!"));

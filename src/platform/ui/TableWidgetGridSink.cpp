@@ -105,6 +105,14 @@ void TableWidgetGridSink::setCellTextColour(int row, int column, int bgr)
     itemAt(m_table, row, column)->setForeground(colour);
 }
 
+void TableWidgetGridSink::setCellBold(int row, int column, bool bold)
+{
+    QTableWidgetItem* item = itemAt(m_table, row, column);
+    QFont font = item->font();
+    font.setBold(bold);
+    item->setFont(font);
+}
+
 void TableWidgetGridSink::setRowHeight(int row, int twips)
 {
     m_table->setRowHeight(row, twips * m_table->logicalDpiY() / TwipsPerInch);

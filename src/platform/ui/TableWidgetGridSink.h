@@ -21,6 +21,7 @@ public:
     void setRowData(int row, const QVariant& data) override;
     void setCellTextColour(int row, int column, int bgr) override;
     void setCellAlignment(int row, int column, Alignment alignment) override;
+    void setCellBold(int row, int column, bool bold) override;
     int textWidth(const QString& text) const override;
     void setRowHeight(int row, int twips) override;
     void setWordWrap(bool wrap) override;

@@ -1,6 +1,7 @@
 #include "printing/ui/GridTablePreview.h"
 
 #include "printing/fuvClsCanvas.h"
+#include "printing/fuvClsImageMedia.h"
 #include "printing/fuvClsRectangle.h"
 #include "printing/fuvClsTablePainter.h"
 #include "printing/fuvCtlPainter.h"
@@ -71,7 +72,13 @@ void GridTablePreview::show(const QTableWidget& grid, const Table& table, const 
                 m_preview = nullptr;
         },
         Qt::DirectConnection);
-    preview->Display(std::nullopt, std::nullopt, std::nullopt, std::nullopt, m_owner, true);
+    std::optional<double> left;
+    std::optional<double> top;
+    if (table.atOwner && m_owner) {
+        left = m_owner->x() * fuvClsImageMedia::twipsPerPixel;
+        top = m_owner->y() * fuvClsImageMedia::twipsPerPixel;
+    }
+    preview->Display(left, top, std::nullopt, std::nullopt, m_owner, true);
 }
 
 void GridTablePreview::paintPage(qint16 page, fuvCtlPainter* painter)

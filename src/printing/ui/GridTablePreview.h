@@ -29,6 +29,8 @@ public:
         QList<int> rightColumns = {};
         // Landscape paper instead of portrait.
         bool landscape = false;
+        // The preview opens at the owner's own left and top.
+        bool atOwner = false;
     };
 
     explicit GridTablePreview(QWidget* owner);

@@ -26,7 +26,7 @@ QString fileStem(const QString& name)
 
 namespace PrintFileName {
 
-QString documentName(const QString& caption, qint64 stock)
+QString documentName(const QString& caption, const QString& stock)
 {
     QString kind = caption;
     for (const QString& lead :
@@ -34,10 +34,8 @@ QString documentName(const QString& caption, qint64 stock)
         if (kind.startsWith(lead))
             kind = kind.mid(lead.size());
     }
-    kind = kind.trimmed();
-    if (stock > 0)
-        kind += QLatin1Char(' ') + QString::number(stock);
-    return kind.trimmed();
+    const QString named = kind.trimmed() + QLatin1Char(' ') + stock.trimmed();
+    return named.trimmed();
 }
 
 QString propose(const QString& folder, const QString& documentName, const QDateTime& now)

@@ -11,8 +11,8 @@ class QString;
 // without a name. A name already taken in the folder gets a number.
 namespace PrintFileName {
 
-// "Receipt 12" from the caption "Print Preview - Receipt" and stock 12.
-QString documentName(const QString& caption, qint64 stock);
+// "Receipt A12" from the caption "Print Preview - Receipt" and stock A12.
+QString documentName(const QString& caption, const QString& stock);
 // The file's name (without the folder) for the document in the folder.
 QString propose(const QString& folder, const QString& documentName, const QDateTime& now);
 

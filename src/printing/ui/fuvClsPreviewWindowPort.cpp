@@ -21,7 +21,7 @@ public:
         preview->setAttribute(Qt::WA_DeleteOnClose);
         m_window = preview;
         preview->setWindowTitle(document.caption);
-        preview->setStockNumber(document.stockNumber);
+        preview->setStockId(document.stockId);
         const bool ownFont = document.defaultFont.has_value();
         QObject::connect(
             preview, &fuvFrmPrintPreview::PaintPage, &m_context,

@@ -586,7 +586,7 @@ QString fuvFrmPrintPreview::documentName() const
 {
     // The caption, not the measuring read-out a debug session puts after it.
     return PrintFileName::documentName(m_savedCaption.isEmpty() ? windowTitle() : m_savedCaption,
-                                       m_stockNumber);
+                                       m_stockId);
 }
 
 void fuvFrmPrintPreview::showNoPrinter()

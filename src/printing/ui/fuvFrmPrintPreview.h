@@ -55,9 +55,10 @@ public:
     QString EnablePrint();
     void setEnablePrint(const QString& enable);
 
-    // The car the document is about (-1 for none): a printout sent to a
-    // file is proposed under the document's kind, this car and the time.
-    void setStockNumber(qint64 stock) { m_stockNumber = stock; }
+    // The stock the dealer knows the car by (empty for none): a printout
+    // sent to a file is proposed under the document's kind, this car and the
+    // time.
+    void setStockId(const QString& stock) { m_stockId = stock; }
 
     // Kept within 1 to 99,999.
     qint16 PageCount();
@@ -155,7 +156,7 @@ private:
     int m_grabX = 0;
     int m_grabY = 0;
     QString m_savedCaption;
-    qint64 m_stockNumber = -1;
+    QString m_stockId;
 
     fuvCtlPainter* m_painter = nullptr;
     fuvClsCanvas* m_canvas = nullptr;

@@ -153,7 +153,9 @@ fuvFrmPrintPreview* QXVfrmRepairSummary::frmPrintPreview() const
 
 void QXVfrmRepairSummary::Print()
 {
-    m_printout->show(*m_grid, GridTablePreview::Table{}, title(), title());
+    GridTablePreview::Table table;
+    table.atOwner = true;
+    m_printout->show(*m_grid, table, title(), title());
 }
 
 void QXVfrmRepairSummary::keyPressEvent(QKeyEvent* event)

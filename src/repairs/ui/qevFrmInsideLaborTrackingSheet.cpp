@@ -6,7 +6,9 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
+#include "controls/ComboListTyping.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 #include "deal/qevClsDeal.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsEmployee.h"
@@ -22,6 +24,7 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -281,8 +284,10 @@ QWidget* qevFrmInsideLaborTrackingSheet::buildExisting()
           static_cast<QWidget*>(m_cmdGetEditVehicle), static_cast<QWidget*>(m_cmdGetSearchVehicle),
           static_cast<QWidget*>(m_grid)})
         watched->installEventFilter(this);
-    for (QComboBox* combo : {m_cboEmployee, m_cboSearchEmployee, m_cboEditEmployee})
+    for (QComboBox* combo : {m_cboEmployee, m_cboSearchEmployee, m_cboEditEmployee}) {
         combo->installEventFilter(this);
+        ComboListTyping::install(combo);
+    }
     m_dtpMinDate->installEventFilter(this);
     return frame;
 }
@@ -302,7 +307,17 @@ void qevFrmInsideLaborTrackingSheet::fillEmployees()
 
 bool qevFrmInsideLaborTrackingSheet::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusIn) {
+    auto* combo = qobject_cast<QComboBox*>(watched);
+    // An employee list's own drop-down takes and gives back the focus: no
+    // visit of the box.
+    if (combo && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) &&
+        static_cast<QFocusEvent*>(event)->reason() == Qt::PopupFocusReason)
+        return QDialog::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn && combo) {
+        // Opened once the focus has settled, so the box keeps the keys.
+        QMetaObject::invokeMethod(
+            combo, [combo] { fuvModControls::dropDownCombo(combo); }, Qt::QueuedConnection);
+    } else if (event->type() == QEvent::FocusIn) {
         if (watched == m_cmdEdit || watched == m_cmdGetEditVehicle)
             m_tabs->setCurrentIndex(1);
         else if (watched == m_cmdLoad || watched == m_cmdGetSearchVehicle)
@@ -311,9 +326,8 @@ bool qevFrmInsideLaborTrackingSheet::eventFilter(QObject* watched, QEvent* event
             m_tabs->setCurrentIndex(1);
             m_cmdGetEditVehicle->setFocus();
         }
-    } else if (event->type() == QEvent::FocusOut) {
-        if (auto* combo = qobject_cast<QComboBox*>(watched))
-            Module1::autoCompleteCombo(combo, combo->currentText(), true);
+    } else if (event->type() == QEvent::FocusOut && combo) {
+        Module1::autoCompleteCombo(combo, combo->currentText(), true);
     } else if (watched == m_dtpMinDate && event->type() == QEvent::MouseButtonPress) {
         m_chkUseDate->setChecked(true);
     }

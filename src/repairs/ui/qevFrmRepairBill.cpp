@@ -533,15 +533,19 @@ void qevFrmRepairBill::cmdAddPart_Click()
     const QString description = m_txtPartDescription->text();
     const double price = m_numPartPrice->value();
     const auto quantity = qint32(m_numPartQuantity->value());
-    // A counter, not the line count: after a removal the count can equal
-    // the key of a part still on the bill.
-    const QString key = QString::number(m_nextPartKey++);
-    const auto part =
-        m_repair->parts()->Add(m_txtPartNumber->text(), description, price, quantity, key);
+    // The key is the table's line count; after a removal that count can be
+    // the key of a part still on the bill, and then the next free number
+    // is taken.
+    int keyNumber = m_lstID->count();
+    QString key;
+    qevClsRepairParts::Item part;
+    do {
+        key = QString::number(keyNumber++);
+        part = m_repair->parts()->Add(m_txtPartNumber->text(), description, price, quantity, key);
+    } while (!part);
     m_numParts->setValue(cents(m_repair->parts()->total()));
     QStringList figures{m_txtPartNumber->text(), ValueText::fromDouble(quantity),
-                        ValueText::fromDouble(price),
-                        ValueText::fromDouble(part ? part->total() : price * quantity)};
+                        ValueText::fromDouble(price), ValueText::fromDouble(part->total())};
     for (qsizetype at = 0; at < qMax<qsizetype>(description.size(), 1); at += kPartPieceLength) {
         addPartLine(description.mid(at, kPartPieceLength), figures, key);
         figures = QStringList{QString(), QString(), QString(), QString()};
@@ -594,11 +598,8 @@ void qevFrmRepairBill::removePartAt(int line)
     if (line < 0 || line >= m_lstID->count())
         return;
     const QString key = m_lstID->item(line)->text();
-    try {
-        m_repair->parts()->Remove(key);
-    } catch (const std::exception&) {
-        // A key the bill no longer holds: the lines still go.
-    }
+    // A key the bill no longer holds is passed over: the lines still go.
+    m_repair->parts()->Remove(key);
     m_numParts->setValue(cents(m_repair->parts()->total()));
     for (int index = m_lstID->count() - 1; index >= 0; --index) {
         if (m_lstID->item(index)->text() != key)

@@ -161,8 +161,6 @@ private:
     std::shared_ptr<qevClsDeal> m_deal;
     std::shared_ptr<qevClsPerson> m_payer;
     std::unique_ptr<RepairOrderPreview> m_orderPreview;
-    // Part keys are never reused within one bill.
-    int m_nextPartKey = 0;
     bool m_stored = false;
     bool m_noDeal = false;
 
