@@ -154,7 +154,6 @@ public:
     void AddPaymentToAcct(qint16 x, double shortAmount);
     double getBallance() const;
 
-    qint32 getFrequencyID(qint16 paymentsPerYear) const;
     double sumPaymentsBetween(qint32 n) const;
 
     // Whether the note carries sales tax in its installments.
@@ -163,6 +162,9 @@ public:
     const NoteDealFigures& dealFigures() const;
 
 private:
+    // The id of the frequency row of that many payments a year; -1 when
+    // there is none.
+    qint32 lookupFrequencyID(qint16 paymentsPerYear) const;
     void addNumberIndex();
     void addTableField(const QString& fieldName, ColumnType fieldType, bool allowZeroLength);
     bool saveNewNote(double down, double totalDeferred, double totalItemized, double salesTax,

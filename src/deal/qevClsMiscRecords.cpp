@@ -120,17 +120,29 @@ void qevClsMiscRecords::Remove(const QString& key)
         throw RaisedError(RaisedError::InvalidArgument, u"Invalid procedure call or argument"_s);
 }
 
+namespace qevClsMiscRecordsSearch {
+
+// A new row with the values of the given one, appended under its Number.
+void addCopy(qevClsMiscRecords& list, const qevClsMiscRecord& row)
+{
+    list.Add(row.amount, row.Number, row.description, row.DateDue, row.DatePosted, row.ForID,
+             row.id, row.miscDueSum, row.paymentDate);
+}
+
+} // namespace qevClsMiscRecordsSearch
+
+// The sorted list holds copies of the rows, so a row handed out before the
+// sort no longer changes the list.
 void qevClsMiscRecords::sortByAmount()
 {
     qevClsMiscRecords working;
     for (const Item& row : m_items.items())
-        working.m_items.add(row, QString::number(row->Number));
+        qevClsMiscRecordsSearch::addCopy(working, *row);
     Clear();
     while (working.Count() > 0) {
         const qint32 big = working.getBigAmountIndex();
-        const Item row = working.m_items.at(big);
-        m_items.add(row, QString::number(row->Number));
-        working.m_items.removeAt(big);
+        qevClsMiscRecordsSearch::addCopy(*this, *working.item(big));
+        working.Remove(big);
     }
 }
 

@@ -80,7 +80,7 @@ public:
     // --- charges
     // Writes one charge row per invoice line (a repair invoice: one row for
     // its total) at the place its due date calls for, then stores the
-    // invoice. An invoice without lines posts nothing and succeeds; a
+    // invoice. An invoice totalling 0 or less posts nothing and succeeds; a
     // refused posting leaves the ledger and the invoice as they were.
     bool postChargeToMisc(qevClsInvoice& invoice, qevClsErrorMsgs& errors);
     // The deal's save: posts the deferred charges and a cash deal's later

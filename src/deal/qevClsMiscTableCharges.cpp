@@ -85,9 +85,11 @@ bool qevClsMiscTable::AddNewPaymentToMisc(double remaining, qint32 number, qevCl
 
 bool qevClsMiscTable::postChargeToMisc(qevClsInvoice& invoice, qevClsErrorMsgs& errors)
 {
-    const QList<qevClsInvoiceLineList::Item> lines = invoice.invoiceLineList()->NewEnum();
-    if (lines.isEmpty())
+    // An invoice that totals nothing owes nothing: no row, and the invoice
+    // is not stored.
+    if (invoice.total() <= 0)
         return true;
+    const QList<qevClsInvoiceLineList::Item> lines = invoice.invoiceLineList()->NewEnum();
     const QDate today = QDate::currentDate();
     // A charge without a due date falls due the day it is written, and is
     // placed by that day too, so the ledger stays in due-date order.

@@ -88,6 +88,14 @@ TEST(qevClsMiscRecords, SortByAmountPutsTheLargestFirstAndKeepsTies)
         order.append({row->amount, row->Number});
     EXPECT_EQ(order, (QList<std::pair<double, qint32>>{{10, 1}, {10, 2}, {-5, 3}, {-25, 0}}));
     EXPECT_EQ(list.item(u"0"_s)->amount, -25);
+
+    // The sorted list holds copies: a row handed out before the sort is no
+    // longer the list's.
+    const auto before = list.item(1);
+    list.sortByAmount();
+    before->amount = 99;
+    EXPECT_EQ(list.item(1)->amount, 10);
+    EXPECT_EQ(list.item(1)->Number, 1);
 }
 
 TEST(qevClsMiscRecords, LookupsFollowTheirFirstMatch)

@@ -178,8 +178,6 @@ TEST_F(MiscPostingTest, BadChargesAreRefusedAndTheLedgerStaysAsItWas)
         QString message;
     };
     const Case cases[] = {
-        {0, 23, day(5, 2), u"A misc charge must be more than 0.00."_s},
-        {-5, 23, day(5, 2), u"A misc charge must be more than 0.00."_s},
         {0.004, 23, day(5, 2), u"A misc charge must be more than 0.00."_s},
         {10, 17, day(5, 2), u"Unknown misc charge code 17."_s},
         {10, 99, day(5, 2), u"Unknown misc charge code 99."_s},
@@ -202,6 +200,23 @@ TEST_F(MiscPostingTest, BadChargesAreRefusedAndTheLedgerStaysAsItWas)
     qevClsErrorMsgs errors;
     EXPECT_TRUE(table.postChargeToMisc(empty, errors));
     EXPECT_EQ(rows().size(), 1);
+}
+
+// An invoice whose total is nothing owes nothing: the posting succeeds
+// without a row and without storing the invoice.
+TEST_F(MiscPostingTest, AnInvoiceTotallingNothingPostsNothing)
+{
+    post(invoiceOf(75, 23, day(5, 1)));
+    const auto before = rows();
+    for (const double amount : {0.0, -5.0}) {
+        const auto invoice = invoiceOf(amount, 23, day(5, 2));
+        qevClsErrorMsgs errors;
+        EXPECT_TRUE(table.postChargeToMisc(*invoice, errors)) << amount;
+        EXPECT_EQ(errors.Count(), 0);
+        EXPECT_EQ(rows().size(), before.size());
+        EXPECT_EQ(invoice->id, -1);
+    }
+    EXPECT_EQ(count(u"tblMiscInvoices"_s), 1);
 }
 
 TEST(MiscLedgerSums, SubtractPaymentLowersOnlyDueSumsAboveZero)

@@ -6,6 +6,8 @@
 #include "accounting/qevClsAccountDetail.h"
 #include "accounting/qevClsBankDeposit.h"
 #include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLine.h"
+#include "accounting/qevClsTransactionLineList.h"
 #include "accounting/ui/CheckServices.h"
 #include "accounting/ui/PartyWindowsFundsChoosers.h"
 #include "accounting/ui/PickerDepositChoosers.h"
@@ -25,6 +27,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "parties/OtherNameReceiver.h"
 #include "parties/ui/qevFrmEnterOtherName.h"
+#include "platform/MessageBox.h"
 #include "quickbooks/ui/QuickBooksSyncOpeners.h"
 #include "quickbooks/ui/VoreQuickBooksSyncServices.h"
 
@@ -72,7 +75,9 @@ qevFrmAccounts::DrillResult openCheck(CheckServices& checks, AccountingServices&
 {
     qevClsErrorMsgs errmsgs;
     auto loaded = checks.loadCheck(line.id, errmsgs);
-    if (loaded->id == -1)
+    if (!errmsgs.isEmpty())
+        MessageBox::error(errmsgs.Display());
+    if (!errmsgs.isEmpty() || loaded->id == -1)
         return qevFrmAccounts::DrillResult::Unchanged;
     {
         qevFrmTransaction window(checks, &services, chooser, nullptr, parent);
@@ -86,11 +91,21 @@ qevFrmAccounts::DrillResult openCheck(CheckServices& checks, AccountingServices&
         window.exec();
     }
     const auto now = checks.loadCheck(line.id, errmsgs);
-    if (now->id == -1 || now->account().id != shownAccountId)
+    if (now->id == -1)
         return qevFrmAccounts::DrillResult::Removed;
-    line.tDate = now->transactiondate;
+    // A check written from another account now is still a check: its line
+    // stays as it was listed until the register is shown again.
+    if (now->account().id != shownAccountId || now->id != line.id)
+        return qevFrmAccounts::DrillResult::Unchanged;
+    const qevClsTransactionLineList& lines = now->list();
+    if (lines.Count() == 1)
+        line.account = lines.item(1)->account->acctName;
+    else if (lines.Count() > 1)
+        line.account = u"-Split-"_s;
     line.Number = now->CheckNumber;
+    line.Payee = now->Payee();
     line.Payment = now->total();
+    line.tDate = now->transactiondate;
     return qevFrmAccounts::DrillResult::Updated;
 }
 
@@ -105,8 +120,10 @@ qevFrmAccounts::DrillResult openBankDeposit(DepositServices& deposits, DepositCh
         return qevFrmAccounts::DrillResult::Unchanged;
     qevClsErrorMsgs errmsgs;
     auto stored = std::make_shared<qevClsBankDeposit>();
-    if (!deposits.loadBankDeposit(line.id, *stored, errmsgs))
+    if (!deposits.loadBankDeposit(line.id, *stored, errmsgs)) {
+        MessageBox::error(errmsgs.Display());
         return qevFrmAccounts::DrillResult::Unchanged;
+    }
     {
         qevFrmBankDeposit window(deposits, parent, choosers);
         window.Deposit = stored;
@@ -137,8 +154,11 @@ qevFrmAccounts::DrillResult openAccountDeposit(DepositServices& deposits, Deposi
 {
     qevClsErrorMsgs errmsgs;
     auto stored = std::make_shared<qevClsAccountDeposit>();
-    if (!deposits.loadExistingDeposit(line.id, *stored, errmsgs))
+    if (!deposits.loadExistingDeposit(line.id, *stored, errmsgs)) {
+        MessageBox::error(errmsgs.Display());
         return qevFrmAccounts::DrillResult::Unchanged;
+    }
+    const bool bankSide = stored->depositTo().id == shownAccountId;
     {
         qevFrmDepositMoney window(deposits, parent, choosers, prefs);
         window.openForSavedDeposit(stored);
@@ -146,6 +166,9 @@ qevFrmAccounts::DrillResult openAccountDeposit(DepositServices& deposits, Deposi
     }
     qevClsAccountDeposit now;
     if (!deposits.loadExistingDeposit(line.id, now, errmsgs))
+        return qevFrmAccounts::DrillResult::Removed;
+    // A deposit moved to another bank account has left this register.
+    if (bankSide && now.depositTo().id != shownAccountId)
         return qevFrmAccounts::DrillResult::Removed;
     line.tDate = now.DepositDate;
     // The bank's side is the whole deposit; the other sides keep their

@@ -11,6 +11,7 @@
 #include "controls/fuvCtlNumberBox.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
+#include "platform/MessageBox.h"
 
 #include <QDateEdit>
 #include <QLineEdit>
@@ -45,8 +46,10 @@ qevFrmAccounts::DrillResult FundsFeature::openInvestment(Windows windows, qevCls
         return qevFrmAccounts::DrillResult::Unchanged;
     qevClsErrorMsgs errors;
     auto investment = std::make_shared<qevClsBuisnessInvestment>();
-    if (!windows.services->loadInvestment(line.id, *investment, errors))
+    if (!windows.services->loadInvestment(line.id, *investment, errors)) {
+        MessageBox::error(errors.Display());
         return qevFrmAccounts::DrillResult::Unchanged;
+    }
     {
         qevFrmTransferFunds window(*windows.services, *windows.choosers, parent);
         window.investment = investment;

@@ -250,12 +250,16 @@ void qevFrmAccounts::buildAccountsTab(QWidget* tab)
     page->addRow(m_fmeNote);
     auto* pageButtons = new QHBoxLayout;
     m_cmdNext = qevFrmAccountsParts::button(u"cmdNext"_s, u"Next"_s, m_fmeAddAccount);
-    auto* cmdCancel = qevFrmAccountsParts::button(u"cmdCancel"_s, u"Cancel"_s, m_fmeAddAccount);
+    auto* cmdCancel = qevFrmAccountsParts::button(u"cmdCancel(0)"_s, u"Cancel"_s, m_fmeAddAccount);
+    // The page's corner button does what Cancel does.
+    auto* cmdClose = qevFrmAccountsParts::button(u"cmdCancel(1)"_s, u"X"_s, m_fmeAddAccount);
+    cmdClose->setMaximumWidth(32);
     auto* cmdOk = qevFrmAccountsParts::button(u"cmdUpdate"_s, u"OK"_s, m_fmeAddAccount);
     pageButtons->addWidget(m_cmdNext);
     pageButtons->addStretch();
     pageButtons->addWidget(cmdCancel);
     pageButtons->addWidget(cmdOk);
+    pageButtons->addWidget(cmdClose);
     page->addRow(pageButtons);
     layout->addWidget(m_fmeAddAccount, 1);
     m_fmeAddAccount->hide();
@@ -269,6 +273,7 @@ void qevFrmAccounts::buildAccountsTab(QWidget* tab)
     });
     connect(m_cmdNext, &QPushButton::clicked, this, &qevFrmAccounts::nextClicked);
     connect(cmdCancel, &QPushButton::clicked, this, &qevFrmAccounts::cancelPage);
+    connect(cmdClose, &QPushButton::clicked, this, &qevFrmAccounts::cancelPage);
     connect(cmdOk, &QPushButton::clicked, this, &qevFrmAccounts::okClicked);
 }
 

@@ -125,3 +125,33 @@ TEST_F(BankDepositDrillDownTest, ADepositOfReceivedPaymentsRemovedFromTheRegiste
     EXPECT_EQ(linesLeft, 0);
     EXPECT_EQ(count(u"tblDeposit"_s), 0);
 }
+
+TEST_F(BankDepositDrillDownTest, ADepositMovedToAnotherBankAccountLeavesTheRegister)
+{
+    const qint32 savings = addAccount(u"Savings"_s, 2, u"1020"_s);
+    db->connect()->execute(u"INSERT INTO tblDeposit (Deposit_Number, Actual_Cash, "
+                           u"Actual_Credit_Card, Date, Location_ID, Account, fromAccount) "
+                           u"VALUES (1, 500, 0, ?, '01', ?, ?)"_s,
+                           {QDate(2024, 3, 4), bank, other});
+    services.lines.insert(bank, {{qevClsAccountDetail::AccountDeposit, 1, 0, 500}});
+    const qint32 linesLeft = drillIntoFirstLine([this, savings](QWidget* modal) {
+        db->connect()->execute(u"UPDATE tblDeposit SET Account = ? WHERE Deposit_Number = 1"_s,
+                               {savings});
+        modal->close();
+    });
+    EXPECT_EQ(linesLeft, 0);
+}
+
+// A line whose record cannot be loaded says why and opens nothing.
+TEST_F(BankDepositDrillDownTest, ARecordThatCannotBeLoadedSaysSoAndKeepsItsLine)
+{
+    for (const qint32 kind :
+         {qevClsAccountDetail::AccountDeposit, qevClsAccountDetail::BankDeposit}) {
+        SCOPED_TRACE(kind);
+        services.lines.insert(bank, {{kind, 999, 0, 75}});
+        clearBoxes();
+        EXPECT_EQ(drillIntoFirstLine({}), 1);
+        ASSERT_EQ(boxes.shown().size(), 1);
+        EXPECT_EQ(boxes.take().first().section(u'|', 0, 0), u"Error."_s);
+    }
+}

@@ -183,6 +183,24 @@ TEST_F(AccountsWindowTest, EscapeOnTheAccountPageLeavesThePageAsCancelDoes)
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(AccountsWindowTest, BothCancelButtonsLeaveThePageKeepingItsFields)
+{
+    auto window = openWindow();
+    for (const auto& [name, caption] :
+         {std::pair{"cmdCancel(0)", "Cancel"}, {"cmdCancel(1)", "X"}}) {
+        SCOPED_TRACE(name);
+        window->newAccount();
+        window->txtAcctName()->setText(QStringLiteral("Fuel"));
+        auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text(), QString::fromLatin1(caption));
+        QTest::mouseClick(button, Qt::LeftButton);
+        EXPECT_TRUE(window->fmeAddAccount()->isHidden());
+        EXPECT_FALSE(window->fmeAccountList()->isHidden());
+        EXPECT_EQ(window->txtAcctName()->text(), QStringLiteral("Fuel"));
+    }
+}
+
 TEST_F(AccountsWindowTest, AssociateWithNothingChosenSaysBothInOneBox)
 {
     addAccount(QStringLiteral("Car Sales"), 8);

@@ -46,6 +46,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 
 // The Write Check window through the real facade on a fresh database.
 
@@ -543,6 +544,90 @@ TEST_F(TransactionWindowTest, ACheckOfAnAccountsRegisterOpensInTheCheckWriter)
     hub.open(u"cmdEditAccounts"_s);
     EXPECT_EQ(linesLeft, 0);
     EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
+}
+
+// What the check window did to a check opened from its register line: a
+// changed check brings its payee, accounts and amount to the line; a check
+// moved to another account leaves the line as it was listed.
+TEST_F(TransactionWindowTest, ACheckChangedFromItsRegisterLineUpdatesTheLine)
+{
+    const qint32 savings = addAccount(u"Savings"_s, 2, u"1020"_s);
+    // The vendor the chooser hands out next, stored so the check reads its
+    // payee back.
+    db->connect()->execute(
+        u"INSERT INTO tblCompanies (ID, Company_Name, isCurrent) VALUES (?, ?, ?)"_s,
+        {71 + chooser.opened, u"Acme Parts"_s, true});
+    struct Case {
+        const char* name;
+        std::function<void(qevFrmTransaction&, qint32 checkId)> change;
+        QString payee;
+        QString account;
+        double payment;
+    };
+    const QList<Case> cases = {
+        {"payee and a second line",
+         [this](qevFrmTransaction& window, qint32) {
+             chooser.nextVendor = u"Acme Parts"_s;
+             window.choosePayee();
+             fillRow(window, 2, rent, 20);
+             window.grid()->setRow(3);
+             window.button(u"cmdSaveClose"_s)->click();
+         },
+         u"Acme Parts"_s, u"-Split-"_s, 95},
+        {"moved to another bank account",
+         [this, savings](qevFrmTransaction& window, qint32 checkId) {
+             db->connect()->execute(
+                 u"UPDATE tblTransactionRegister SET AccountID = ? WHERE ID = ?"_s,
+                 {savings, checkId});
+             window.close();
+         },
+         QString(), QString(), 75},
+    };
+    for (const Case& example : cases) {
+        SCOPED_TRACE(example.name);
+        qevClsTransaction stored;
+        stored.account().id = bank;
+        stored.transactiondate = QDate(2026, 3, 1);
+        stored.CheckNumber = u"1001"_s;
+        auto line = std::make_shared<qevClsAccount>();
+        line->id = expense;
+        stored.list().Add(75, QString(), line, -1);
+        qevClsErrorMsgs errmsgs;
+        ASSERT_TRUE(stored.addToDB(errmsgs));
+        services.lines.insert(bank, {{qevClsAccountDetail::Transaction, stored.id, 75, 0}});
+
+        qevFrmAccounting hub(AccountingFeature::openers(services, &chooser, checks.get(), &prefs));
+        std::shared_ptr<qevClsAccountDetail> shown;
+        qint32 linesLeft = -1;
+        whenModal([&](QWidget* modal) {
+            auto* accounts = qobject_cast<qevFrmAccounts*>(modal);
+            ASSERT_NE(accounts, nullptr);
+            QTableWidget* list = accounts->grdAccountList();
+            for (int row = 0; row < list->rowCount(); ++row) {
+                if (list->item(row, 0) && list->item(row, 0)->text() == QString::number(bank))
+                    list->setCurrentCell(row, 1);
+            }
+            accounts->gridDoubleClicked();
+            accounts->grdAccountList()->setCurrentCell(1, 1);
+            whenModal([&](QWidget* checkModal) {
+                auto* window = qobject_cast<qevFrmTransaction*>(checkModal);
+                ASSERT_NE(window, nullptr);
+                example.change(*window, stored.id);
+            });
+            accounts->gridDoubleClicked();
+            linesLeft = accounts->accountDetails()->Count();
+            if (linesLeft > 0)
+                shown = accounts->accountDetails()->item(1);
+            accounts->close();
+        });
+        hub.open(u"cmdEditAccounts"_s);
+        ASSERT_EQ(linesLeft, 1);
+        EXPECT_EQ(shown->Payee, example.payee);
+        EXPECT_EQ(shown->account, example.account);
+        EXPECT_NEAR(shown->Payment, example.payment, 0.001);
+        db->connect()->execute(u"DELETE FROM tblTransactionLines"_s);
+        db->connect()->execute(u"DELETE FROM tblTransactionRegister"_s);
+    }
 }
 
 } // namespace
