@@ -67,6 +67,11 @@ void TypedDateEntry::showTyped()
     if (date.isValid() && date >= m_box->minimumDate() && date <= m_box->maximumDate()) {
         m_box->setDate(date);
         m_typed.clear(); // the next key starts a new date
+        // The caret ends after the date, as after typing it, so that Tab
+        // moves on to the next box instead of to the box's first part.
+        m_box->setCurrentSectionIndex(m_box->sectionCount() - 1);
+        if (auto* line = m_box->findChild<QLineEdit*>())
+            line->setCursorPosition(int(line->text().size()));
         return;
     }
     // Not a whole date yet: the box shows what was typed so far, without

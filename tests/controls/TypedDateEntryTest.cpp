@@ -58,6 +58,8 @@ TEST_F(TypedDateBox, AWholeDateTypedAnywhereIsReadMonthDayYear)
         QTest::keyClicks(box, QString::fromLatin1(c.typed));
         QTest::keyClick(box, Qt::Key_Tab);
         EXPECT_EQ(box->date(), c.date) << c.typed;
+        // A whole date typed, Tab moves on to the next box.
+        EXPECT_EQ(QApplication::focusWidget(), win.other) << c.typed;
     }
 }
 
