@@ -207,6 +207,12 @@ void qevfrmSynchronizedAccounts::build()
     toUpdateLayout->addWidget(updateButton, 0, Qt::AlignRight);
     m_tabs->addTab(toUpdate, u"Accounts To Be Updated"_s);
     connect(updateButton, &QPushButton::clicked, this, &qevfrmSynchronizedAccounts::update);
+    // The list's columns take their widths from the grid's own width, which
+    // the grid only has once its tab is shown: drawn again there.
+    connect(m_tabs, &QTabWidget::currentChanged, this, [this, toUpdate](int index) {
+        if (m_tabs->widget(index) == toUpdate)
+            drawUpdateList();
+    });
     resize(860, 600);
 }
 
