@@ -6,10 +6,12 @@
 #include "accounting/qevClsAccountDepositItemList.h"
 #include "accounting/qevClsCashedCheck.h"
 #include "accounting/qevClsCashedChecks.h"
+#include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "parties/qevClsPerson.h"
+#include "platform/DataFolder.h"
 #include "platform/GridSink.h"
 #include "platform/Recordset.h"
 
@@ -232,4 +234,12 @@ bool qevClsAccountDeposits::printToFile(const QString& path, QString* error) con
         return false;
     }
     return true;
+}
+
+void qevClsAccountDeposits::printToFile() const
+{
+    QString error;
+    if (!printToFile(DataFolder::current().path() + printFileName(), &error))
+        throw RaisedError(RaisedError::PathFileAccess, error,
+                          QStringLiteral("qevClsAccountDeposits"));
 }

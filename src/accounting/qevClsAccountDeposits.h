@@ -71,6 +71,10 @@ public:
     // replacing it in one step and readable by its owner only; false (with
     // the reason in error) when it cannot be written.
     bool printToFile(const QString& path, QString* error = nullptr) const;
+    // The same into "deposits.txt" in the program's data folder; a file
+    // that cannot be written raises PathFileAccess to the caller.
+    void printToFile() const;
+    static QString printFileName() { return QStringLiteral("deposits.txt"); }
 
 private:
     QList<Item> m_items;

@@ -4,6 +4,8 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsAccountDepositItemList.h"
+#include "common/RaisedError.h"
+#include "platform/DataFolder.h"
 #include "support/FakeGridSink.h"
 
 #include <QFile>
@@ -109,6 +111,26 @@ TEST_F(DepositTest, DepositsTextFileIsAppendedAtTheGivenPathForItsOwnerOnly)
                                                QFileDevice::WriteGroup | QFileDevice::WriteOther),
               QFileDevice::Permissions());
     EXPECT_FALSE(list.printToFile(folder.filePath(u"missing/deposits.txt"_s)));
+
+    // Without a path the file is "deposits.txt" of the program's data
+    // folder; one that cannot be written raises to the caller.
+    struct Restore {
+        QString path;
+        ~Restore() { DataFolder::setCurrent(path); }
+    } restore{DataFolder::current().path()};
+    QTemporaryDir programFolder;
+    DataFolder::setCurrent(programFolder.path());
+    list.printToFile();
+    QFile inProgramFolder(programFolder.filePath(u"deposits.txt"_s));
+    ASSERT_TRUE(inProgramFolder.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(inProgramFolder.readAll()), block);
+    DataFolder::setCurrent(programFolder.filePath(u"missing"_s));
+    try {
+        list.printToFile();
+        ADD_FAILURE() << "a folder that is not there raises";
+    } catch (const RaisedError& raised) {
+        EXPECT_EQ(raised.number(), RaisedError::PathFileAccess);
+    }
 }
 
 TEST(AccountDepositListKeyTest, AddSharesTheObjectsAndKeysByTheDepositNumber)

@@ -17,12 +17,13 @@
 #include "platform/MessageBox.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -70,28 +71,27 @@ qevCtrlDeposit::qevCtrlDeposit(QWidget* parent)
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->horizontalHeader()->setSectionResizeMode(accountColumn, QHeaderView::Stretch);
-    m_grid->horizontalHeader()->setSectionResizeMode(nameColumn, QHeaderView::Stretch);
     m_grid->verticalHeader()->setVisible(false);
     layout->addWidget(m_grid, 1);
 
-    auto* editors = new QHBoxLayout;
-    m_account = new qevCtrlAcctListCombo(this, false);
+    // The editors float over the cells of the row being edited.
+    QWidget* cells = m_grid->viewport();
+    m_account = new qevCtrlAcctListCombo(cells, false);
     m_account->setObjectName(u"qevCboAccount"_s);
     m_account->fillCombo();
-    m_amount = new fuvCtlNumberBox(this);
+    m_amount = new fuvCtlNumberBox(cells);
     m_amount->setObjectName(u"numAmount"_s);
     m_amount->setMin(-99999.99);
     m_amount->setMax(99999.99);
     m_amount->setDataFormat(u"0.00"_s);
     m_amount->setAutoSelect(true);
-    m_name = new QLineEdit(this);
+    m_name = new QLineEdit(cells);
     m_name->setObjectName(u"txtCust"_s);
     m_name->installEventFilter(this);
-    editors->addWidget(m_account, 4);
-    editors->addWidget(m_amount, 2);
-    editors->addWidget(m_name, 4);
-    layout->addLayout(editors);
+    m_grid->verticalHeader()->setDefaultSectionSize(
+        std::max({m_account->sizeHint().height(), m_amount->sizeHint().height(),
+                  m_name->sizeHint().height()}));
+    m_grid->installEventFilter(this);
 
     SharedParties::program().reset();
     try {
@@ -102,12 +102,9 @@ qevCtrlDeposit::qevCtrlDeposit(QWidget* parent)
     }
     setUp();
 
-    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int column) {
-        clickRow(row + 1);
-        // A click on the Name cell of the row now edited asks for the payer.
-        if (column == nameColumn && m_editRow == row + 1)
-            openChooser();
-    });
+    connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int) { clickRow(row + 1); });
+    for (QScrollBar* bar : {m_grid->verticalScrollBar(), m_grid->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, &qevCtrlDeposit::placeEditors);
     connect(m_amount, &fuvCtlNumberBox::Change, this, &qevCtrlDeposit::amountChanged);
     connect(m_account, &qevCtrlAcctListCombo::Click, this, &qevCtrlDeposit::accountPicked);
     connect(m_name, &QLineEdit::textChanged, this, &qevCtrlDeposit::nameChanged);
@@ -142,9 +139,72 @@ void qevCtrlDeposit::setRow(int row)
     clickRow(row);
 }
 
+int qevCtrlDeposit::Rows() const
+{
+    return m_grid->rowCount() + 1;
+}
+
+void qevCtrlDeposit::setRows(int) {}
+
+int qevCtrlDeposit::Cols() const
+{
+    return m_grid->columnCount();
+}
+
+void qevCtrlDeposit::setCols(int) {}
+
 void qevCtrlDeposit::loadCtrl()
 {
+    m_rowsVisible = 1;
     clickRow(1);
+}
+
+void qevCtrlDeposit::fitColumns()
+{
+    const double width = m_grid->width();
+    const std::pair<int, double> shares[] = {{qevCtrlDepositParts::accountColumn, 0.40},
+                                             {qevCtrlDepositParts::amountColumn, 0.15},
+                                             {qevCtrlDepositParts::nameColumn, 0.40}};
+    for (const auto& [column, share] : shares)
+        m_grid->setColumnWidth(column, int(std::nearbyint(width * share)));
+}
+
+void qevCtrlDeposit::placeEditors()
+{
+    const int row = m_editRow - 1;
+    const int top = m_grid->rowViewportPosition(row);
+    const int height = m_grid->rowHeight(row);
+    const bool shown = top >= 0 && top < m_grid->viewport()->height();
+    const std::pair<QWidget*, int> editors[] = {{m_account, qevCtrlDepositParts::accountColumn},
+                                                {m_amount, qevCtrlDepositParts::amountColumn},
+                                                {m_name, qevCtrlDepositParts::nameColumn}};
+    for (const auto& [editor, column] : editors) {
+        if (shown)
+            editor->setGeometry(m_grid->columnViewportPosition(column), top,
+                                m_grid->columnWidth(column), height);
+        editor->setVisible(shown);
+    }
+}
+
+void qevCtrlDeposit::focusByColumn()
+{
+    switch (m_grid->currentColumn()) {
+    case qevCtrlDepositParts::accountColumn:
+        if (!m_account->isHidden())
+            m_account->setFocus();
+        break;
+    case qevCtrlDepositParts::amountColumn:
+        if (!m_amount->isHidden())
+            m_amount->setFocus();
+        break;
+    case qevCtrlDepositParts::nameColumn:
+        // The Name cell asks for the payer.
+        if (!m_name->isHidden())
+            openChooser();
+        break;
+    default:
+        break;
+    }
 }
 
 void qevCtrlDeposit::addLine()
@@ -161,6 +221,7 @@ void qevCtrlDeposit::setUp()
     m_name->clear();
     m_suppressEvents = false;
     m_grid->setCurrentCell(0, 0);
+    placeEditors();
 }
 
 void qevCtrlDeposit::Clear()
@@ -238,19 +299,21 @@ void qevCtrlDeposit::place(int row)
     m_amount->setValue(amount.isEmpty() ? 0 : ValueText::toDouble(amount));
     if (cell(row, nameColumn).isEmpty()) {
         m_name->clear();
-        return;
+    } else {
+        SharedParties& shared = SharedParties::program();
+        shared.reset();
+        if (const auto line = Deposit->list->item(row)) {
+            shared.sharedPerson->copy(*line->cust);
+            shared.sharedCompany->copy(*line->vend);
+            shared.sharedOtherName->copy(*line->other);
+        }
+        m_suppressEvents = true;
+        m_name->setText(cell(row, nameColumn));
+        m_suppressEvents = false;
+        m_choiceHeld = false;
     }
-    SharedParties& shared = SharedParties::program();
-    shared.reset();
-    if (const auto line = Deposit->list->item(row)) {
-        shared.sharedPerson->copy(*line->cust);
-        shared.sharedCompany->copy(*line->vend);
-        shared.sharedOtherName->copy(*line->other);
-    }
-    m_suppressEvents = true;
-    m_name->setText(cell(row, nameColumn));
-    m_suppressEvents = false;
-    m_choiceHeld = false;
+    placeEditors();
+    focusByColumn();
 }
 
 void qevCtrlDeposit::accountPicked()
@@ -368,6 +431,10 @@ void qevCtrlDeposit::fromDeposit()
 
 bool qevCtrlDeposit::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_grid && event->type() == QEvent::Resize) {
+        fitColumns();
+        placeEditors();
+    }
     if (watched != m_name)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonPress) {

@@ -31,10 +31,20 @@ public:
     // The deposit whose list holds the committed lines; never null.
     std::shared_ptr<qevClsBankDeposit> Deposit;
 
+    // Kept for whoever sets it; nothing here reads it.
+    qint16 rowsVisible() const { return m_rowsVisible; }
+    void setRowsVisible(qint16 rows) { m_rowsVisible = rows; }
     double depositTotal() const;
     int Row() const;
     // Makes the row current as a click on it does.
     void setRow(int row);
+    // The grid's rows, the heading row included, and its columns. The grid
+    // keeps its shape (a heading and 19 line rows, three columns): a count
+    // written leaves it as it is.
+    int Rows() const;
+    void setRows(int rows);
+    int Cols() const;
+    void setCols(int cols);
     void loadCtrl();
     void addLine();
     void Clear();
@@ -57,6 +67,12 @@ protected:
 
 private:
     void setUp();
+    // Columns of 40, 15 and 40 hundredths of the grid's width.
+    void fitColumns();
+    // The editors over the cells of the row they edit, shown while that row
+    // is in view.
+    void placeEditors();
+    void focusByColumn();
     void clickRow(int row);
     void commit();
     void place(int row);
@@ -76,6 +92,7 @@ private:
     std::shared_ptr<qevClsCompany> m_oldVend;
     std::shared_ptr<qevClsOtherName> m_oldOther;
     int m_editRow = 1;
+    qint16 m_rowsVisible = 0;
     bool m_suppressEvents = false;
     bool m_choiceHeld = false;
 };

@@ -17,6 +17,7 @@
 #include "common/ui/modMainForm.h"
 #include "controls/GridColumnFit.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 #include "deal/qevClsDealer.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbException.h"
@@ -47,6 +48,8 @@ using namespace Qt::Literals::StringLiterals;
 namespace {
 
 constexpr int billValues[] = {100, 50, 20, 10, 5, 1};
+// Red, green and blue 224 each, as a colour value of the controls.
+constexpr quint32 lightGreyBack = 0xE0E0E0;
 const QString existingDepositEntry = u"Existing Deposit"_s;
 
 QPushButton* depositButton(QWidget* parent, const QString& name, const QString& caption)
@@ -323,6 +326,36 @@ bool qevFrmDepositMoney::cards() const
     return m_creditCard->isChecked();
 }
 
+void qevFrmDepositMoney::enableActualCredit()
+{
+    for (const int bill : billValues)
+        numberBox(u"num"_s + QString::number(bill))->setBackColor(lightGreyBack);
+    numberBox(u"numOtherMoney"_s)->setBackColor(lightGreyBack);
+    auto* actual = numberBox(u"numActualCredit"_s);
+    actual->setEnabled(true);
+    actual->setBackColor(fuvModControls::SystemWindowBackground);
+}
+
+void qevFrmDepositMoney::disableActualCredit()
+{
+    for (const int bill : billValues)
+        numberBox(u"num"_s + QString::number(bill))
+            ->setBackColor(fuvModControls::SystemWindowBackground);
+    numberBox(u"numOtherMoney"_s)->setBackColor(fuvModControls::SystemWindowBackground);
+    auto* actual = numberBox(u"numActualCredit"_s);
+    actual->setEnabled(false);
+    actual->setBackColor(lightGreyBack);
+    actual->setDisabledBackColor(lightGreyBack);
+}
+
+void qevFrmDepositMoney::colourForKind(bool cardDeposit)
+{
+    if (cardDeposit)
+        enableActualCredit();
+    else
+        disableActualCredit();
+}
+
 void qevFrmDepositMoney::resetForm()
 {
     m_depositDate->setDate(QDate::currentDate());
@@ -421,7 +454,7 @@ void qevFrmDepositMoney::loadUndepositedPayments()
     m_existingText->clear();
     m_showTogether->setEnabled(false);
     m_switchView->setEnabled(false);
-    numberBox(u"numActualCredit"_s)->setEnabled(cards());
+    colourForKind(cards());
     m_notice->show();
     m_grid->hide();
     setWindowTitle(u"Deposit Money"_s);

@@ -106,6 +106,11 @@ private:
     void checkCardAmount();
     void showRemoveFrame(bool shown);
     bool cards() const;
+    // The panel of the kind: the cash count greyed for cards, the card
+    // amount greyed and closed for cash, checks and money orders.
+    void enableActualCredit();
+    void disableActualCredit();
+    void colourForKind(bool cardDeposit);
 
     DepositServices& m_services;
     DepositChoosers* m_choosers = nullptr;

@@ -54,6 +54,8 @@ void qevFrmDepositMoney::loadExistingDeposit()
     if (!existingDepositList || existingDepositList->Count() == 0 || !existingListLoaded) {
         qevClsErrorMsgs errmsgs;
         auto list = m_services.getaccountDepositList(cards(), !cards(), QString(), errmsgs);
+        // The messages are read with the ordinary pointer.
+        modMainForm::endBusy(this);
         if (errmsgs.Count() > 0) {
             MessageBox::error(errmsgs.Display());
             return;
@@ -64,6 +66,7 @@ void qevFrmDepositMoney::loadExistingDeposit()
         }
         existingDepositList = std::move(list);
         existingListLoaded = true;
+        modMainForm::beginBusy(this);
     }
     if (auto chosen =
             pickSavedDeposit(this, m_choosers, DepositChoosers::showDeposit, existingDepositList))
@@ -120,7 +123,7 @@ void qevFrmDepositMoney::fromAccountDeposit()
     // are judged as such.
     const bool cardDeposit = accountDeposit->totalCreditCard() > 0;
     (cardDeposit ? m_creditCard : m_other)->setChecked(true);
-    numberBox(u"numActualCredit"_s)->setEnabled(cardDeposit);
+    colourForKind(cardDeposit);
     m_bankAccount->selectItem(accountDeposit->depositTo().id, true, false);
     redraw();
     m_notice->hide();
@@ -149,7 +152,7 @@ void qevFrmDepositMoney::chooseExistingDeposit()
         return;
     m_showTogether->setEnabled(false);
     m_switchView->setEnabled(false);
-    numberBox(u"numActualCredit"_s)->setEnabled(cards());
+    colourForKind(cards());
     if (accountDeposit->DepositNumber != -1) {
         MessageBox::show(u"You have an existing bank deposit loaded.\nPlease load undposited "
                          u"payments to use this option."_s,

@@ -16,6 +16,7 @@
 #include "support/WindowTesting.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 
@@ -146,4 +147,72 @@ TEST_F(DepositLinesTest, ShownDepositKeepsRowsAndLinesInStep)
     lines.amountEditor()->setValue(5);
     EXPECT_EQ(lines.getList().Count(), 5);
     EXPECT_DOUBLE_EQ(lines.depositTotal(), 12.5 + 31 + 7 + 5);
+}
+
+TEST_F(DepositLinesTest, EditorsFloatOverTheEditRowAndFollowTheScroll)
+{
+    qevCtrlDeposit lines;
+    int asked = 0;
+    lines.choosePayer = [&asked](QWidget*) {
+        ++asked;
+    };
+    lines.resize(700, 220);
+    lines.show();
+    lines.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&lines));
+    QTableWidget* grid = lines.grid();
+
+    lines.loadCtrl();
+    EXPECT_EQ(lines.rowsVisible(), 1);
+    EXPECT_EQ(lines.Rows(), 20);
+    EXPECT_EQ(lines.Cols(), 3);
+    lines.setRows(5);
+    lines.setCols(7);
+    EXPECT_EQ(lines.Rows(), 20) << "the grid keeps its shape";
+    EXPECT_EQ(lines.Cols(), 3);
+    EXPECT_EQ(grid->columnWidth(0), qRound(grid->width() * 0.40));
+    EXPECT_EQ(grid->columnWidth(1), qRound(grid->width() * 0.15));
+    EXPECT_EQ(grid->columnWidth(2), qRound(grid->width() * 0.40));
+
+    // The editors stand on the cells of the row they edit.
+    const auto standsOn = [&](int row) {
+        const QWidget* editors[] = {lines.accountEditor(), lines.amountEditor(),
+                                    lines.nameEditor()};
+        for (int column = 0; column < 3; ++column) {
+            const QWidget* editor = editors[column];
+            const QPoint cell(grid->columnViewportPosition(column),
+                              grid->rowViewportPosition(row - 1));
+            if (editor->parentWidget() != grid->viewport() || !editor->isVisible() ||
+                editor->pos() != cell || editor->width() != grid->columnWidth(column))
+                return false;
+        }
+        return true;
+    };
+    EXPECT_TRUE(standsOn(1));
+    EXPECT_TRUE(lines.accountEditor()->hasFocus()) << "the Account column gives the combo focus";
+
+    // A click in the Amount column of another row moves the editors there
+    // and gives the amount box the focus; one in the Name column asks for
+    // the payer.
+    const auto clickCell = [grid](int row, int column) {
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(row - 1, column)).center());
+    };
+    clickCell(2, 1);
+    EXPECT_EQ(lines.Row(), 2);
+    EXPECT_TRUE(standsOn(2));
+    EXPECT_TRUE(lines.amountEditor()->textBox()->hasFocus());
+    EXPECT_EQ(asked, 0);
+    clickCell(1, 2);
+    EXPECT_EQ(lines.Row(), 1);
+    EXPECT_EQ(asked, 1);
+
+    // Scrolled out of view the editors hide; back in view they return to
+    // their row.
+    lines.setRow(2);
+    grid->verticalScrollBar()->setValue(grid->verticalScrollBar()->maximum());
+    EXPECT_FALSE(lines.amountEditor()->isVisible());
+    EXPECT_FALSE(lines.nameEditor()->isVisible());
+    grid->verticalScrollBar()->setValue(0);
+    EXPECT_TRUE(standsOn(2));
 }

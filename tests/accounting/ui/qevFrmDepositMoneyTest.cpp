@@ -16,8 +16,11 @@
 #include "common/EmptyDates.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 #include "parties/qevClsPerson.h"
+#include "platform/MessageBox.h"
 #include "printing/PdfText.h"
 #include "service/qevClsVoreClient.h"
 #include "support/FakeDirectPrintPort.h"
@@ -120,6 +123,31 @@ private:
             QTest::mouseClick(results->findChild<QPushButton*>(u"cmdOK"_s), Qt::LeftButton);
         });
     }
+};
+
+// Notes whether the window was busy as each message box came up, and lets
+// the box installed before answer it.
+class BusyWitness final : public MessageBoxPort {
+public:
+    explicit BusyWitness(const QWidget* window) : m_window(window), m_previous(MessageBox::port())
+    {
+        MessageBox::setPort(this);
+    }
+    ~BusyWitness() override { MessageBox::setPort(m_previous); }
+    BusyWitness(const BusyWitness&) = delete;
+    BusyWitness& operator=(const BusyWitness&) = delete;
+
+    Answer ask(const Request& request) override
+    {
+        busy.append(modMainForm::isBusy(m_window));
+        return m_previous->ask(request);
+    }
+
+    QList<bool> busy;
+
+private:
+    const QWidget* m_window;
+    MessageBoxPort* m_previous;
 };
 
 class DepositMoneyWindowTest : public DepositTest {
@@ -449,6 +477,16 @@ TEST_F(DepositMoneyWindowTest, SavedDepositShowsWhatReachedTheBank)
                                             ValueText::fromDate(QDate(2024, 3, 2)));
         EXPECT_TRUE(window.findChild<QPushButton*>(u"cmdRemoveDeposit"_s)->isEnabled());
         EXPECT_EQ(window.findChild<qevCtrlAcctListCombo*>(u"cboBankAccount"_s)->acct()->id, bank);
+        // The panel is coloured for the kind: the cash count greyed for
+        // cards, the card amount greyed and closed otherwise.
+        constexpr quint32 grey = 0xE0E0E0;
+        constexpr quint32 plain = fuvModControls::SystemWindowBackground;
+        auto* actualCard = window.numberBox(u"numActualCredit"_s);
+        EXPECT_EQ(actualCard->isEnabled(), cards);
+        EXPECT_EQ(actualCard->BackColor(), cards ? plain : grey);
+        for (const QString& name : {u"num100"_s, u"num1"_s, u"numOtherMoney"_s})
+            EXPECT_EQ(window.numberBox(name)->BackColor(), cards ? grey : plain)
+                << qPrintable(name);
         if (cards)
             WindowTesting::saveScreenshot(window, u"qevFrmDepositMoney-saved.png"_s);
     }
@@ -501,8 +539,11 @@ TEST_F(DepositMoneyWindowTest, ExistingDepositLoadWithoutSavedDeposits)
 {
     qevFrmDepositMoney window(*services, nullptr, choosers.get());
     window.show();
+    BusyWitness witness(&window);
     loadExisting(window, false);
     EXPECT_EQ(boxes.take(), QStringList{u"|There are no existing bank deposits."_s});
+    EXPECT_EQ(witness.busy, QList<bool>{false}) << "the message comes with the ordinary pointer";
+    EXPECT_FALSE(modMainForm::isBusy(&window));
     EXPECT_TRUE(choosers->asked.isEmpty());
     EXPECT_EQ(window.windowTitle(), u"Deposit Money"_s);
 }
