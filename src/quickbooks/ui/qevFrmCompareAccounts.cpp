@@ -16,11 +16,12 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QList<std::pair<QString, QString>> fields{{u"txtName"_s, u"Name"_s},
-                                                {u"txtNumber"_s, u"Number"_s},
-                                                {u"txtDescription"_s, u"Description"_s},
-                                                {u"txtAccountNumber"_s, u"Account Num"_s},
-                                                {u"txtType"_s, u"Type"_s}};
+// Each box with its label: "txtName" is labelled by "lblName".
+const QList<std::pair<QString, QString>> fields{{u"Name"_s, u"Name"_s},
+                                                {u"Number"_s, u"Number"_s},
+                                                {u"Description"_s, u"Description"_s},
+                                                {u"AccountNumber"_s, u"Account Num"_s},
+                                                {u"Type"_s, u"Type"_s}};
 
 QString boxName(const QString& field, int index)
 {
@@ -42,9 +43,12 @@ qevFrmCompareAccounts::qevFrmCompareAccounts(QWidget* parent) : QDialog(parent)
         auto* form = new QFormLayout;
         for (const auto& [field, label] : fields) {
             auto* box = new QLineEdit(this);
-            box->setObjectName(boxName(field, index));
+            box->setObjectName(boxName(u"txt"_s + field, index));
             box->setReadOnly(true);
-            form->addRow(label, box);
+            auto* caption = new QLabel(label, this);
+            caption->setObjectName(boxName(u"lbl"_s + field, index));
+            caption->setBuddy(box);
+            form->addRow(caption, box);
         }
         block->addLayout(form, 1);
         auto* select = new QPushButton(u"Select"_s, this);
@@ -77,7 +81,8 @@ void qevFrmCompareAccounts::fillInfo()
         const QStringList values{account->acctName, account->Number, account->description,
                                  account->AccountNumber, account->accountType()->description()};
         for (qsizetype i = 0; i < fields.size(); ++i)
-            findChild<QLineEdit*>(boxName(fields.at(i).first, index))->setText(values.at(i));
+            findChild<QLineEdit*>(boxName(u"txt"_s + fields.at(i).first, index))
+                ->setText(values.at(i));
     }
 }
 
