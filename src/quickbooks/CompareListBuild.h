@@ -18,8 +18,9 @@
 // when only their edit sequences differ, the row quietly takes the
 // package's. The package's list is trimmed to the records that found no row.
 //
-// Traits give the kind's table, its name columns and how its records load,
-// copy and compare (see the three comparison lists).
+// Traits give the kind's table, its name columns, how its records load,
+// copy and compare, and which rows the kind's own store would refuse or pass
+// by (see the three comparison lists).
 template <typename Traits>
 class CompareListBuild {
 public:
@@ -88,9 +89,11 @@ public:
                     if (!row->editSequenceNull &&
                         Traits::editSequence(*row->record) != Traits::editSequence(*qb)) {
                         qevClsErrorMsgs ignored;
-                        PartyRangeQuery::refreshEditSequence(
-                            Traits::table(), Traits::id(*row->record), Traits::editSequence(*qb),
-                            Traits::name(*row->record), errmsgs ? *errmsgs : ignored);
+                        qevClsErrorMsgs& reasons = errmsgs ? *errmsgs : ignored;
+                        if (Traits::mayRefresh(*row->record, reasons))
+                            PartyRangeQuery::refreshEditSequence(
+                                Traits::table(), Traits::id(*row->record),
+                                Traits::editSequence(*qb), Traits::name(*row->record), reasons);
                     }
                 } else {
                     add(db, qbSide);

@@ -1,9 +1,11 @@
 #include "quickbooks/PartyRangeQuery.h"
 
 #include "common/qevClsErrorMsgs.h"
-#include "db/Module1.h"
+#include "db/clsQevDBLocker.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/Recordset.h"
+#include "platform/TransactionScope.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -50,17 +52,30 @@ QVariantList PartyRangeQuery::values() const
 bool PartyRangeQuery::refreshEditSequence(const QString& table, qint32 id, qint32 editSequence,
                                           const QString& name, qevClsErrorMsgs& errmsgs)
 {
+    const QString notStored =
+        u"The QuickBooks edit sequence of "_s + name + u" could not be stored"_s;
     try {
-        const int written = Module1::getDatabase()->execute(
-            u"UPDATE "_s + table + u" SET editSequence = ? WHERE ID = ?"_s, {editSequence, id});
-        if (written == 1)
-            return true;
-        errmsgs.Add(u"The QuickBooks edit sequence of "_s + name + u" could not be stored."_s,
-                    QString());
+        TransactionScope tx;
+        // The table is one of the three party tables named by the build.
+        Recordset row(tx.connection(),
+                      u"SELECT ID, editSequence, Locked_By FROM "_s + table + u" WHERE ID = ?"_s,
+                      {id});
+        if (row.eof()) {
+            errmsgs.Add(notStored + u"."_s, QString());
+            return false;
+        }
+        // A row another workstation holds is left as it is, as the row's
+        // own store would leave it.
+        row.edit();
+        row.setValue(u"editSequence"_s, editSequence);
+        if (!clsQevDBLocker::instance().updateLockedRecord(row, errmsgs)) {
+            errmsgs.Add(notStored + u"."_s, QString());
+            return false;
+        }
+        tx.commit();
+        return true;
     } catch (const DbException& error) {
-        errmsgs.Add(u"The QuickBooks edit sequence of "_s + name + u" could not be stored: "_s +
-                        error.description(),
-                    QString());
+        errmsgs.Add(notStored + u": "_s + error.description(), QString());
     }
     return false;
 }

@@ -19,8 +19,9 @@ public:
     QVariantList values() const;
 
     // Takes the package's edit sequence into the paired row alone, by id,
-    // and nothing else of it. A refused store adds the name and the reason
-    // to the error list and answers false.
+    // and nothing else of it, unless another workstation holds the row. A
+    // refused store adds the reason and the name to the error list and
+    // answers false.
     static bool refreshEditSequence(const QString& table, qint32 id, qint32 editSequence,
                                     const QString& name, qevClsErrorMsgs& errmsgs);
 

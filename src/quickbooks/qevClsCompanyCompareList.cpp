@@ -82,6 +82,12 @@ struct VendorTraits {
         pair.setQbCompany(qb);
         return pair.equal();
     }
+    // As the company's own store without leave to change the first two
+    // companies: those, and a company without a name, are passed by.
+    static bool mayRefresh(const qevClsCompany& row, qevClsErrorMsgs&)
+    {
+        return !row.companyName.isEmpty() && row.companyid > 2;
+    }
     static QString qbid(const qevClsCompany& c) { return c.qbid; }
     static void setQbid(qevClsCompany& c, const QString& id) { c.qbid = id; }
     static qint32 editSequence(const qevClsCompany& c) { return c.EditSequence; }

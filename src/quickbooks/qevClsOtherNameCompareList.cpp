@@ -74,6 +74,15 @@ struct OtherNameTraits {
         pair.setQbOther(qb);
         return pair.equal();
     }
+    // As the other name's own store: a row without any name is refused.
+    static bool mayRefresh(const qevClsOtherName& row, qevClsErrorMsgs& errmsgs)
+    {
+        if (!row.companyName().trimmed().isEmpty() || !row.FirstName().isEmpty() ||
+            !row.LastName().isEmpty())
+            return true;
+        errmsgs.Add(u"Company, first, or last name required"_s, QString());
+        return false;
+    }
     static QString qbid(const qevClsOtherName& p) { return p.qbid(); }
     static void setQbid(qevClsOtherName& p, const QString& id) { p.setQbid(id); }
     static qint32 editSequence(const qevClsOtherName& p) { return p.EditSequence(); }

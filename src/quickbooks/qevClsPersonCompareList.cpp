@@ -87,6 +87,7 @@ struct CustomerTraits {
         pair.setQbPerson(qb);
         return pair.equal();
     }
+    static bool mayRefresh(const qevClsPerson&, qevClsErrorMsgs&) { return true; }
     static QString qbid(const qevClsPerson& p) { return p.qbid(); }
     static void setQbid(qevClsPerson& p, const QString& id) { p.setQbid(id); }
     static qint32 editSequence(const qevClsPerson& p) { return p.EditSequence(); }

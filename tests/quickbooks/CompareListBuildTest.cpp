@@ -15,6 +15,7 @@
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
+#include <tuple>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -148,6 +149,90 @@ TEST_F(CompareListBuildTest, ASecondRowWithTheSameIdIsListedToo)
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(list.item(1)->dbPerson()->id(), 11);
     EXPECT_EQ(list.item(1)->qbPerson()->qbid(), u"QB-1"_s);
+}
+
+// A refresh is refused where the row's own store would refuse or pass it
+// by: a row another workstation holds, a company of the first two ids or
+// without a name, an other name without any name. The row keeps its edit
+// sequence and the pair is still not listed.
+TEST_F(CompareListBuildTest, ARefreshIsRefusedWhereTheRowsStoreWouldBe)
+{
+    auto c = db.connect();
+    customer(10, u"Qa"_s, u"QB-1"_s, 5);
+    c->execute(u"UPDATE tblPerson SET Locked_By = 'DESK-9' WHERE ID = 10"_s);
+    qevClsPersonList customers;
+    customers.addPerson(*packageCustomer(u"Qa"_s, u"QB-1"_s, 8), {});
+    qevClsPersonCompareList people;
+    people.setNameStarts(u"Q"_s);
+    people.setNameEnds(u"Q"_s);
+    qevClsErrorMsgs peopleErrors;
+    people.fillList(customers, &peopleErrors);
+
+    c->execute(u"INSERT INTO tblOtherName (ID, FirstName, LastName, City, qbid, editSequence, "
+               u"Locked_By) VALUES (?, ?, ?, ?, ?, ?, ?)"_s,
+               {20, u"Al"_s, u"Adams"_s, QVariant(), u"ON-1"_s, 1, u"DESK-9"_s});
+    c->execute(u"INSERT INTO tblOtherName (ID, City, qbid, editSequence) VALUES (?, ?, ?, ?)"_s,
+               {21, u"Waco"_s, u"ON-2"_s, 1});
+    qevClsOtherNameList names;
+    qevClsOtherName adams;
+    adams.setFirstName(u"Al"_s);
+    adams.setLastName(u"Adams"_s);
+    adams.setQbid(u"ON-1"_s);
+    adams.setEditSequence(7);
+    names.AddItem(adams, {});
+    qevClsOtherName nameless;
+    nameless.address()->setCity(u"Waco"_s);
+    nameless.setQbid(u"ON-2"_s);
+    nameless.setEditSequence(7);
+    names.AddItem(nameless, {});
+    qevClsOtherNameCompareList others;
+    qevClsErrorMsgs otherErrors;
+    others.fillList(names, &otherErrors);
+
+    c->execute(u"INSERT INTO tblCompanies (ID, Company_Name, isCurrent, qbid, editSequence, "
+               u"Locked_By) VALUES (?, ?, ?, ?, ?, ?)"_s,
+               {30, u"Acme"_s, true, u"V-1"_s, 1, u"DESK-9"_s});
+    c->execute(u"UPDATE tblCompanies SET qbid = 'V-2', editSequence = 1 WHERE ID = 2"_s);
+    c->execute(u"INSERT INTO tblCompanies (ID, City, isCurrent, qbid, editSequence) "
+               u"VALUES (?, ?, ?, ?, ?)"_s,
+               {40, u"Waco"_s, true, u"V-40"_s, 1});
+    qevClsCompanyList vendors;
+    for (const auto& [name, city, qbid] : {std::tuple{u"Acme"_s, QString(), u"V-1"_s},
+                                           std::tuple{u"Reserved Company"_s, QString(), u"V-2"_s},
+                                           std::tuple{QString(), u"Waco"_s, u"V-40"_s}}) {
+        qevClsCompany vendor;
+        vendor.companyName = name;
+        vendor.address()->setCity(city);
+        vendor.qbid = qbid;
+        vendor.EditSequence = 6;
+        vendors.addcompany(vendor);
+    }
+    qevClsCompanyCompareList companies;
+    qevClsErrorMsgs companyErrors;
+    companies.fillList(vendors, &companyErrors);
+
+    const struct {
+        QString table;
+        qint32 id;
+        qint32 editSequence;
+    } rows[] = {{u"tblPerson"_s, 10, 5},    {u"tblOtherName"_s, 20, 1}, {u"tblOtherName"_s, 21, 1},
+                {u"tblCompanies"_s, 30, 1}, {u"tblCompanies"_s, 2, 1},  {u"tblCompanies"_s, 40, 1}};
+    for (const auto& row : rows)
+        EXPECT_EQ(stored(row.table, row.id, u"editSequence"_s).toInt(), row.editSequence)
+            << row.table.toStdString() << " " << row.id;
+    EXPECT_EQ(people.Count(), 0);
+    EXPECT_EQ(others.Count(), 0);
+    EXPECT_EQ(companies.Count(), 0);
+    EXPECT_EQ(customers.Count() + names.Count() + vendors.Count(), 0);
+    EXPECT_TRUE(peopleErrors.Display().contains(u"Record is locked"_s))
+        << peopleErrors.Display().toStdString();
+    EXPECT_TRUE(otherErrors.Display().contains(u"Record is locked"_s));
+    EXPECT_TRUE(otherErrors.Display().contains(u"Company, first, or last name required"_s))
+        << otherErrors.Display().toStdString();
+    EXPECT_TRUE(companyErrors.Display().contains(u"Record is locked"_s))
+        << companyErrors.Display().toStdString();
+    EXPECT_FALSE(companyErrors.Display().contains(u"Reserved"_s)) << "passed by, not refused";
+    EXPECT_TRUE(stored(u"tblCompanies"_s, 30, u"Locked_By"_s).toString() == u"DESK-9"_s);
 }
 
 TEST_F(CompareListBuildTest, OtherNamesAndCompanies)

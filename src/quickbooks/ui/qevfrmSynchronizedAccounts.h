@@ -37,6 +37,12 @@ public:
     AccountAssociation& association() { return m_association; }
     std::shared_ptr<qevClsAccount> currQBAccount;
     std::shared_ptr<qevClsAccount> currAccount;
+    // The full name of each row of the two account lists, in row order.
+    QStringList qbnameList;
+    QStringList namelist;
+    // The posting roles that have an account, for the item an account goes
+    // with.
+    std::shared_ptr<qevClsBucketList> bucketList;
 
     // Handlers, public so the tests drive the window as a user would.
     void chooseAccount(bool packageSide);
@@ -64,9 +70,6 @@ private:
     QuickBooksSyncServices& m_services;
     ConflictChooser m_chooser;
     AccountAssociation m_association;
-    QStringList qbnameList;
-    QStringList namelist;
-    std::shared_ptr<qevClsBucketList> bucketList;
     QTabWidget* m_tabs = nullptr;
     QListWidget* m_qbList = nullptr;
     QListWidget* m_list = nullptr;
