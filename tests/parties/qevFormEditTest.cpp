@@ -1,6 +1,7 @@
 #include "parties/ui/qevFormEdit.h"
 
 #include "PartyWindowsFixture.h"
+#include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
@@ -11,6 +12,8 @@
 #include "platform/DbConnection.h"
 #include "support/StoredSale.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QGroupBox>
@@ -285,4 +288,44 @@ TEST_F(FormEditTest, AStoredValueSelectsTheFirstEntryItMatchesAsAPattern)
     EXPECT_EQ(transactions->currentText(), transactions->itemText(1));
     EXPECT_EQ(bodies->currentIndex(), 0);
     EXPECT_EQ(types->currentIndex(), typeBefore);
+}
+
+TEST_F(FormEditTest, APickListOpensWhenItIsEntered)
+{
+    auto window = open();
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto& ui = window->controls();
+    // The seller's state list lies on the individual-source panel.
+    ui.mskIndSSN->setFocus();
+    ASSERT_TRUE(ui.fmeIndividualSource->isVisible());
+    const struct {
+        int tab;
+        QComboBox* list;
+    } cases[] = {{0, ui.cboBody},      {0, ui.cboBuyer},
+                 {0, ui.cboMake},      {0, ui.cboModel},
+                 {0, ui.cboState},     {0, ui.cboTitleTransaction},
+                 {0, ui.cboTitleType}, {1, ui.cboInsuranceCoverage}};
+    int opened = 0;
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.list->objectName().toStdString());
+        ui.SSTab1->setCurrentIndex(entry.tab);
+        if (entry.list->count() == 0 || !entry.list->isVisible())
+            continue;
+        ui.cmdOK->setFocus();
+        QCoreApplication::processEvents();
+        entry.list->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(entry.list->view()->isVisible());
+        entry.list->hidePopup();
+        ++opened;
+    }
+    EXPECT_GE(opened, 6);
+
+    ui.SSTab1->setCurrentIndex(0);
+    ui.txtStockID->setFocus();
+    EXPECT_FALSE(ui.lstFeatures->ShowList());
+    ui.lstFeatures->box()->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(ui.lstFeatures->ShowList());
 }
