@@ -1,6 +1,7 @@
 #include "parties/ui/qevFormEdit.h"
 
 #include "PartyWindowsFixture.h"
+#include "common/LanguageSwitch.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsBuyer.h"
@@ -15,6 +16,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -328,4 +330,42 @@ TEST_F(FormEditTest, APickListOpensWhenItIsEntered)
     EXPECT_FALSE(ui.lstFeatures->ShowList());
     ui.lstFeatures->box()->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(ui.lstFeatures->ShowList());
+}
+
+TEST_F(FormEditTest, TheVehicleFieldsStandInTheirCaptionedFrames)
+{
+    auto window = open();
+    const auto& ui = window->controls();
+    const struct {
+        QWidget* field;
+        const char* frame;
+        const char* caption;
+    } cases[] = {{ui.txtStockID, "fraIdentificationVehicleInfo", "Identification"},
+                 {ui.dtpInspectioneXp, "fraIdentificationVehicleInfo", "Identification"},
+                 {ui.cboMake, "fraAppearanceVehicleInfo", "Appearance"},
+                 {ui.numACV, "fraAppearanceVehicleInfo", "Appearance"},
+                 {ui.dtpBuyDate, "fraHistoryVehicleInfo", "History"},
+                 {ui.mskIndSSN, "fraHistoryVehicleInfo", "History"},
+                 {ui.cboTitleType, "fmeTitleInfo", "Title Info"},
+                 {ui.txtRemarks, "fmeTitleInfo", "Title Info"}};
+    for (const auto& entry : cases) {
+        auto* frame = qobject_cast<QGroupBox*>(entry.field->parentWidget());
+        ASSERT_TRUE(frame) << entry.frame;
+        EXPECT_EQ(frame->objectName(), QLatin1String(entry.frame));
+        EXPECT_EQ(frame->title(), QLatin1String(entry.caption));
+    }
+
+    // In Spanish the history and title frames are named in Spanish, the
+    // identification and appearance frames keep their English captions.
+    LanguageSwitch::setSpanish(true);
+    qevFormEdit spanish(client, admin);
+    LanguageSwitch::setSpanish(false);
+    const std::pair<const char*, QString> titles[] = {
+        {"fraIdentificationVehicleInfo", u"Identification"_s},
+        {"fraAppearanceVehicleInfo", u"Appearance"_s},
+        {"fraHistoryVehicleInfo", u"Historial"_s},
+        {"fmeTitleInfo", u"Informacion del Titulo"_s}};
+    for (const auto& [name, title] : titles)
+        EXPECT_EQ(spanish.findChild<QGroupBox*>(QLatin1String(name))->title(), title) << name;
+    EXPECT_EQ(spanish.controls().SSTab1->tabText(0), u"Informacion del Vehiculo"_s);
 }
