@@ -211,10 +211,14 @@ QString qevClsQuickBooks::getHighestVersion()
     QbRequestSet hostQuery(1, 0);
     hostQuery.append(QbRequest::Kind::HostQuery);
     const QList<QbResponse> responses = sendSet(hostQuery);
+    // The host record is read whatever the status says; an answer without
+    // one fails like any other failing call, so the session is not opened.
+    if (responses.isEmpty() || !responses.first().hasRecord())
+        throw RaisedError(RaisedError::ObjectNotSet,
+                          u"QuickBooks returned no host record: "_s +
+                              (responses.isEmpty() ? QString() : responses.first().statusMessage));
     QString best;
     double bestNumber = 0;
-    if (responses.isEmpty() || !responses.first().hasRecord())
-        return best;
     for (const QString& version : responses.first().record().supportedVersions) {
         const double number = versionNumber(version);
         if (number > bestNumber) {

@@ -221,6 +221,7 @@ TEST_F(QuickBooksSessionTest, VersionChoice)
             EXPECT_TRUE(boxes.shown().first().text.startsWith(
                 u"You are apparently running QuickBooks "_s + c.versions.value(0) +
                 u", Please call Trevalin at "_s));
+            EXPECT_EQ(boxes.shown().first().icon, MessageBoxPort::Icon::Warning);
         }
     }
 }
@@ -229,6 +230,25 @@ TEST_F(QuickBooksSessionTest, TiedVersionsKeepTheFirstText)
 {
     ledger->setSupportedVersions({u"3"_s, u"3.0"_s});
     EXPECT_EQ(loaded().qbVersion(), u"3"_s);
+}
+
+TEST_F(QuickBooksSessionTest, AHostQueryWithoutARecordFailsTheSession)
+{
+    loaded();
+    m_link.reset();
+    ledger->scriptStatus(QbRequest::Kind::HostQuery, 500, u"The host is busy."_s);
+    qevClsErrorMsgs errmsgs;
+    bool doPrint = false;
+    EXPECT_FALSE(link().Loaded(errmsgs, doPrint));
+    ASSERT_EQ(errmsgs.Count(), 1);
+    EXPECT_TRUE(errmsgs.item(1)->ErrorMsg().startsWith(
+        u"Quickbooks is not on, and this is the first for access or the wrong file is open: "_s));
+    EXPECT_TRUE(errmsgs.item(1)->ErrorMsg().contains(u"The host is busy."_s));
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_FALSE(boxes.shown().first().text.contains(u"apparently running"_s));
+    EXPECT_EQ(boxes.shown().first().buttons, MessageBoxPort::Buttons::Ok);
+    EXPECT_EQ(link().qbStatus(), 1);
+    EXPECT_EQ(host.ends.size(), 1);
 }
 
 TEST_F(QuickBooksSessionTest, OldVersionGoesOnWhenThePageIsHeldBack)
