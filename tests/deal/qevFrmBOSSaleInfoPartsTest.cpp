@@ -322,20 +322,30 @@ TEST_F(BillOfSalePartsTest, AnAddedTradeInIsTitledInOrNotByItsTitleType)
     EXPECT_EQ(added.TitleCompleteDate(), QDate(2026, 4, 1));
 }
 
-TEST_F(BillOfSalePartsTest, ATradeInPickListOpensWhenItIsEntered)
+TEST_F(BillOfSalePartsTest, ATradeInOrSalespersonPickListOpensWhenItIsEntered)
 {
     auto window = billOfSale(sale());
     activate(*window);
-    child<QTabWidget>(*window, "tabVehicalInformation")->setCurrentIndex(2);
-    for (const char* name :
-         {"cboTradeInMake", "cboTradeInModel", "cboTradeInBody", "cboTradeInTitle"}) {
-        SCOPED_TRACE(name);
-        auto* list = child<QComboBox>(*window, name);
+    const struct {
+        int tab;
+        const char* list;
+        const char* before;
+    } cases[] = {
+        {2, "cboTradeInMake", "txtTradeInStockId"},
+        {2, "cboTradeInModel", "txtTradeInStockId"},
+        {2, "cboTradeInBody", "txtTradeInStockId"},
+        {2, "cboTradeInTitle", "txtTradeInStockId"},
+        {1, "cboSalesperson", "txtVin"},
+    };
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.list);
+        child<QTabWidget>(*window, "tabVehicalInformation")->setCurrentIndex(entry.tab);
+        auto* list = child<QComboBox>(*window, entry.list);
         // The models are listed once a make is chosen: an empty list has
         // nothing to open.
         if (list->count() == 0)
             continue;
-        child<QLineEdit>(*window, "txtTradeInStockId")->setFocus();
+        child<QLineEdit>(*window, entry.before)->setFocus();
         QCoreApplication::processEvents();
         list->hidePopup();
         list->setFocus(Qt::TabFocusReason);

@@ -7,6 +7,7 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/WindowScreenshot.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QLineEdit>
@@ -118,4 +119,21 @@ TEST_F(ScheduleWindowTest, MissingDaysAndCountAreToldTogetherAndABadStartDateIsR
     click("cmdCalculatePaymentSchedule");
     EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Please choose a start date."));
     EXPECT_TRUE(window.rows().isEmpty());
+}
+
+TEST_F(ScheduleWindowTest, TheStartDateListOpensWhenItIsEntered)
+{
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* start = child<QComboBox>("cmbStartDate");
+    EXPECT_EQ(start->count(), 30);
+    EXPECT_EQ(start->currentText(), QStringLiteral("3/1/2026"));
+    child<fuvCtlNumberBox>("numNumberofDaysApart")->textBox()->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(start->view()->isVisible());
+    start->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(start->view()->isVisible());
+    start->hidePopup();
 }

@@ -353,7 +353,7 @@ TEST_F(FindVehicleWindowTest, SpanishCaptionsLeaveTheOthersInEnglish)
     LanguageSwitch::setSpanish(true);
     qevFrmQueriesFindVehicle spanish(*search, *services);
     qevFrmQueryResults results(*services);
-    results.SetSpanish();
+    results.SetSpanish(results);
     LanguageSwitch::setSpanish(false);
     EXPECT_EQ(child<QLabel>(spanish, "lblVinNumber")->text(), QStringLiteral("Identificación VIN"));
     EXPECT_EQ(child<QLabel>(spanish, "lblModel")->text(), QStringLiteral("Model"));

@@ -135,8 +135,13 @@ TEST_F(QueryResultsWindowTest, TheVehiclePanelSpeaksSpanish)
     std::ignore = qevModDealList::getColumnHeadings();
     LanguageSwitch::setSpanish(true);
     auto results = resultsFor(5);
-    results->SetSpanish();
+    // The captions go on the window passed in, not on the one asked.
+    qevFrmQueryResults asked(*services);
+    asked.SetSpanish(*results);
     LanguageSwitch::setSpanish(false);
+    EXPECT_EQ(child<QPushButton>(asked, "cmdExit")->text(), QStringLiteral("Cancel"));
+    EXPECT_EQ(child<QGroupBox>(asked, "fraStatus")->title(), QStringLiteral("Status"));
+    EXPECT_EQ(child<QPushButton>(*results, "cmdExit")->text(), QStringLiteral("Cancelar"));
     goToRow(*results, rowOf(*results, retail));
     EXPECT_EQ(value(*results, "lblVVin"), QStringLiteral("2FTRX18W1XCA00009"));
 
@@ -562,11 +567,30 @@ TEST_F(QueryResultsWindowTest, TheOtherNameLayoutShowsAnOtherNameAndPicksIt)
     phone->setNumber(QStringLiteral("(512) 555-0142"));
     others->Add(QStringLiteral("Stone"), QStringLiteral("Ray"), {}, phone, {}, {}, QString(),
                 QStringLiteral("0"), QString(), 31, QStringLiteral("31"));
+    auto fax = std::make_shared<qevClsPhoneNumbers>();
+    fax->setNumber(QStringLiteral("(512) 555-0199"));
+    others->Add(QStringLiteral("Vance"), QStringLiteral("Ida"), {}, phone, fax, {}, QString(),
+                QStringLiteral("0"), QStringLiteral("Vance Hauling"), 32, QStringLiteral("32"));
     qevFrmQueryResults results(*services);
     results.setOtherlist(others);
     results.setAction(62);
     results.pickfirstInGrid();
     activate(results);
+    // A company's name and search join the personal information, its phone
+    // and fax the contact information, once a company has been shown.
+    auto* companyName = child<QGroupBox>(results, "fmeCustomerIsCompany_0");
+    auto* companyContact = child<QGroupBox>(results, "fmeCustomerIsCompany_1");
+    EXPECT_FALSE(companyName->isVisible());
+    EXPECT_FALSE(companyContact->isVisible());
+    EXPECT_EQ(companyName->parentWidget(), child<QGroupBox>(results, "fraPersonalInfo"));
+    EXPECT_EQ(companyContact->parentWidget(), child<QGroupBox>(results, "fraContactInfo"));
+    EXPECT_EQ(child<QLabel>(results, "txtCustomerFax")->parentWidget(), companyContact);
+    goToRow(results, 2);
+    EXPECT_TRUE(companyName->isVisible());
+    EXPECT_TRUE(companyContact->isVisible());
+    EXPECT_EQ(value(results, "txtCustomerCompanyName"), QStringLiteral("Vance Hauling"));
+    EXPECT_EQ(value(results, "txtCustomerFax"), QStringLiteral("(512) 555-0199"));
+    goToRow(results, 1);
     EXPECT_EQ(results.ToShow(), 14);
     EXPECT_EQ(value(results, "lblPLastName"), QStringLiteral("Stone"));
     EXPECT_EQ(value(results, "lblPHomephone"), QStringLiteral("(512) 555-0142"));

@@ -1,6 +1,8 @@
 #include "parties/ui/qevFormEdit.h"
 
 #include "PartyWindowsFixture.h"
+#include "common/LanguageSwitch.h"
+#include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
@@ -11,7 +13,10 @@
 #include "platform/DbConnection.h"
 #include "support/StoredSale.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDialog>
 #include <QGroupBox>
 #include <QLabel>
@@ -285,4 +290,82 @@ TEST_F(FormEditTest, AStoredValueSelectsTheFirstEntryItMatchesAsAPattern)
     EXPECT_EQ(transactions->currentText(), transactions->itemText(1));
     EXPECT_EQ(bodies->currentIndex(), 0);
     EXPECT_EQ(types->currentIndex(), typeBefore);
+}
+
+TEST_F(FormEditTest, APickListOpensWhenItIsEntered)
+{
+    auto window = open();
+    window->activateWindow();
+    QApplication::setActiveWindow(window.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    auto& ui = window->controls();
+    // The seller's state list lies on the individual-source panel.
+    ui.mskIndSSN->setFocus();
+    ASSERT_TRUE(ui.fmeIndividualSource->isVisible());
+    const struct {
+        int tab;
+        QComboBox* list;
+    } cases[] = {{0, ui.cboBody},      {0, ui.cboBuyer},
+                 {0, ui.cboMake},      {0, ui.cboModel},
+                 {0, ui.cboState},     {0, ui.cboTitleTransaction},
+                 {0, ui.cboTitleType}, {1, ui.cboInsuranceCoverage}};
+    int opened = 0;
+    for (const auto& entry : cases) {
+        SCOPED_TRACE(entry.list->objectName().toStdString());
+        ui.SSTab1->setCurrentIndex(entry.tab);
+        if (entry.list->count() == 0 || !entry.list->isVisible())
+            continue;
+        ui.cmdOK->setFocus();
+        QCoreApplication::processEvents();
+        entry.list->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(entry.list->view()->isVisible());
+        entry.list->hidePopup();
+        ++opened;
+    }
+    EXPECT_GE(opened, 6);
+
+    ui.SSTab1->setCurrentIndex(0);
+    ui.txtStockID->setFocus();
+    EXPECT_FALSE(ui.lstFeatures->ShowList());
+    ui.lstFeatures->box()->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(ui.lstFeatures->ShowList());
+}
+
+TEST_F(FormEditTest, TheVehicleFieldsStandInTheirCaptionedFrames)
+{
+    auto window = open();
+    const auto& ui = window->controls();
+    const struct {
+        QWidget* field;
+        const char* frame;
+        const char* caption;
+    } cases[] = {{ui.txtStockID, "fraIdentificationVehicleInfo", "Identification"},
+                 {ui.dtpInspectioneXp, "fraIdentificationVehicleInfo", "Identification"},
+                 {ui.cboMake, "fraAppearanceVehicleInfo", "Appearance"},
+                 {ui.numACV, "fraAppearanceVehicleInfo", "Appearance"},
+                 {ui.dtpBuyDate, "fraHistoryVehicleInfo", "History"},
+                 {ui.mskIndSSN, "fraHistoryVehicleInfo", "History"},
+                 {ui.cboTitleType, "fmeTitleInfo", "Title Info"},
+                 {ui.txtRemarks, "fmeTitleInfo", "Title Info"}};
+    for (const auto& entry : cases) {
+        auto* frame = qobject_cast<QGroupBox*>(entry.field->parentWidget());
+        ASSERT_TRUE(frame) << entry.frame;
+        EXPECT_EQ(frame->objectName(), QLatin1String(entry.frame));
+        EXPECT_EQ(frame->title(), QLatin1String(entry.caption));
+    }
+
+    // In Spanish the history and title frames are named in Spanish, the
+    // identification and appearance frames keep their English captions.
+    LanguageSwitch::setSpanish(true);
+    qevFormEdit spanish(client, admin);
+    LanguageSwitch::setSpanish(false);
+    const std::pair<const char*, QString> titles[] = {
+        {"fraIdentificationVehicleInfo", u"Identification"_s},
+        {"fraAppearanceVehicleInfo", u"Appearance"_s},
+        {"fraHistoryVehicleInfo", u"Historial"_s},
+        {"fmeTitleInfo", u"Informacion del Titulo"_s}};
+    for (const auto& [name, title] : titles)
+        EXPECT_EQ(spanish.findChild<QGroupBox*>(QLatin1String(name))->title(), title) << name;
+    EXPECT_EQ(spanish.controls().SSTab1->tabText(0), u"Informacion del Vehiculo"_s);
 }

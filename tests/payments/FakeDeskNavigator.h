@@ -1,6 +1,7 @@
 #pragma once
 
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsMiscRecords.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsRecieptList.h"
@@ -66,12 +67,15 @@ public:
         asked.append(QStringLiteral("change %1").arg(change));
         return cashChange;
     }
-    bool scheduleMiscCharge(QWidget*, qint32 user, qint32 stockNumber,
-                            const qevClsMiscRecord&) override
+    bool scheduleMiscCharge(QWidget*, qint32 user, qint32 stockNumber, const qevClsMiscRecord&,
+                            qevClsMiscRecords& rows) override
     {
         asked.append(QStringLiteral("schedule %1").arg(stockNumber));
         users.append(user);
-        return false;
+        if (scheduledRows.isEmpty())
+            return false;
+        rows.FromString(scheduledRows);
+        return true;
     }
     void showReciepts(QWidget*, qint32 user,
                       const std::shared_ptr<qevClsRecieptList>& found) override
@@ -108,6 +112,8 @@ public:
     qint32 madePayment = -1;
     qint32 noteDeal = -1;
     bool cashChange = true;
+    // The misc rows a schedule hands back (text form); empty: nothing stored.
+    QString scheduledRows;
     QStringList asked;
     QList<qint32> users;
     std::shared_ptr<qevClsPerson> payer;

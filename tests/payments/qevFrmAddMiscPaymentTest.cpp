@@ -2,6 +2,7 @@
 
 #include "DeskWindowHelpers.h"
 #include "FakeDeskNavigator.h"
+#include "common/ValueText.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsMiscRecord.h"
 #include "deal/qevClsMiscRecords.h"
@@ -193,4 +194,26 @@ TEST_F(MiscChargesWindowTest, AChargeIsAddedRedatedAndRemovedThroughTheFacade)
     EXPECT_EQ(lastBox(), QStringLiteral("Success!: removed!"));
     EXPECT_EQ(window.miscAccount().Count(), 1);
     EXPECT_EQ(navigator.users, (QList<qint32>{1}));
+}
+
+TEST_F(MiscChargesWindowTest, AScheduledChargeShowsTheRowsTheScheduleHandedBack)
+{
+    qevClsMiscRecords instalments;
+    instalments.Add(-60, 0, QStringLiteral("Brakes"), QDate(2026, 3, 1), QDate(2026, 1, 10), 25,
+                    900, 0, ValueText::zeroDate());
+    instalments.Add(-60, 1, QStringLiteral("Brakes"), QDate(2026, 3, 31), QDate(2026, 1, 10), 25,
+                    901, 0, ValueText::zeroDate());
+    navigator.scheduledRows = instalments.ToString();
+    qevFrmAddMiscPayment window(client, navigator, 1);
+    window.chooseAccount();
+    activate(window);
+    auto* grid = child<QTableWidget>(window, "grdMiscTable");
+    ASSERT_EQ(grid->rowCount(), 2);
+    select(grid, QStringLiteral("Brakes"));
+    QTest::mouseClick(child<QPushButton>(window, "cmdSchedulePayment"), Qt::LeftButton);
+    EXPECT_TRUE(navigator.asked.contains(QStringLiteral("schedule %1").arg(kMiscStock)));
+    // The rows handed back are shown as they came, not read again.
+    ASSERT_EQ(window.miscAccount().Count(), 2);
+    EXPECT_EQ(window.miscAccount().stocknum, kMiscStock);
+    EXPECT_EQ(grid->rowCount(), 3);
 }

@@ -486,7 +486,8 @@ void qevFrmBOSSaleInfo::watchFocus()
 {
     for (QWidget* watched : std::initializer_list<QWidget*>{
              m_numPrice->textBox(), m_cmdPrintPreview, m_numTradeInYear->textBox(),
-             m_cboTradeInMake, m_cboTradeInModel, m_cboTradeInBody, m_cboTradeInTitle})
+             m_cboTradeInMake, m_cboTradeInModel, m_cboTradeInBody, m_cboTradeInTitle,
+             m_cboSalesperson})
         watched->installEventFilter(this);
     for (const auto& tab : m_tabs)
         for (QLineEdit* masked :
@@ -503,7 +504,7 @@ bool qevFrmBOSSaleInfo::eventFilter(QObject* watched, QEvent* event)
         m_tabVehicalInformation->setCurrentIndex(1);
     else if (watched == m_numTradeInYear->textBox())
         m_tabVehicalInformation->setCurrentIndex(2);
-    // A trade-in pick list opens as it is entered, once the focus has settled
+    // A trade-in or salesperson pick list opens as it is entered, once the focus has settled
     // (its own list giving the focus back is no entry).
     if (auto* list = qobject_cast<QComboBox*>(watched);
         list && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)

@@ -205,6 +205,7 @@ private:
     fuvCtlNumberBox* m_numCashOnDelivery = nullptr;
     fuvCtlNumberBox* m_numTotal = nullptr;
     fuvCtlNumberBox* m_numBalance = nullptr;
+    fuvCtlNumberBox* m_numStockNumber = nullptr;
     QGroupBox* m_fmeSaleType = nullptr;
     QRadioButton* m_optRetail = nullptr;
     QRadioButton* m_optWholesale = nullptr;

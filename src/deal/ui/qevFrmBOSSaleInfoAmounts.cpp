@@ -124,6 +124,10 @@ QWidget* qevFrmBOSSaleInfo::buildVehiclePage()
     m_numCashOnDelivery = amount("numCashOnDelivery", "lblCOD", QStringLiteral("Cash on Delivery"),
                                  -unlimited, unlimited, false, 2);
     ++row;
+    // The deal's stock number travels with the figures but is never shown.
+    m_numStockNumber = named(new fuvCtlNumberBox(page), "numStockNumber");
+    m_numStockNumber->setMax(999999);
+    m_numStockNumber->hide();
     m_optAddPayment = named(new QCheckBox(QStringLiteral("Add Payment"), page), "optAddPayment");
     m_optAddPayment->hide();
     m_numPayment = named(new fuvCtlNumberBox(page), "numPayment");
@@ -240,6 +244,7 @@ void qevFrmBOSSaleInfo::deal_NumberChange()
     show(m_numLicenseFee, itemized.LicenseFee());
     show(m_numPayment, std::abs(deal.miscTable().cashDealPayment()));
     show(m_numRecordingFee, itemized.DocumentaryFee());
+    show(m_numStockNumber, deal.stocknum());
     show(m_numTitleFee, itemized.TitleFee());
     show(m_numTotal, deal.calcBOSTotal());
     show(m_numTradeInAllowance,

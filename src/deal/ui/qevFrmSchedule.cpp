@@ -5,6 +5,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 #include "deal/qevClsMiscRecords.h"
 #include "inventory/ui/WidgetNames.h"
 #include "platform/MessageBox.h"
@@ -73,6 +74,7 @@ void qevFrmSchedule::build()
     m_txtTotalPayment->setReadOnly(true);
     m_cmbStartDate = named(new QComboBox(this), "cmbStartDate");
     m_cmbStartDate->setEditable(true);
+    fuvModControls::installDropDownOnFocus(m_cmbStartDate);
     m_numNumberofDaysApart = named(new fuvCtlNumberBox(this), "numNumberofDaysApart");
     m_numNumberofDaysApart->setFixedHeight(24);
     m_numNumberofDaysApart->setMin(0);
@@ -299,6 +301,8 @@ void qevFrmSchedule::editRow(int row)
     m_cmdEditPayment->setEnabled(true);
     m_txtAmount->setEnabled(true);
     m_cmbDate->setEnabled(true);
+    for (QWidget* box : {static_cast<QWidget*>(m_txtAmount), static_cast<QWidget*>(m_cmbDate)})
+        box->setStyleSheet(QStringLiteral("background-color: #E0E0E0;"));
     updateTotal();
     m_txtTotal->setText(MiscChargeSchedule::amountText(m_total));
     m_txtAmount->setFocus();
@@ -331,6 +335,8 @@ void qevFrmSchedule::putEditedBack()
     m_cmdEditPayment->setEnabled(false);
     m_txtAmount->setEnabled(false);
     m_cmbDate->setEnabled(false);
+    for (QWidget* box : {static_cast<QWidget*>(m_txtAmount), static_cast<QWidget*>(m_cmbDate)})
+        box->setStyleSheet(QString());
     m_cmbDate->clear();
     m_txtAmount->clear();
     updateTotal();

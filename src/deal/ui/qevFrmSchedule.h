@@ -47,6 +47,8 @@ public:
     // The misc rows handed back by a successful Set Schedule.
     const qevClsMiscRecords& miscAccount() const { return *m_miscAccount; }
 
+    // Lists the 30 start dates from the charge's due date.
+    void filldates();
     void calculate();
     void editRow(int row);
     void putEditedBack();
@@ -57,7 +59,6 @@ public:
 
 private:
     void build();
-    void filldates();
     void chooseByCount(bool byCount);
     void showRows();
     void updateTotal();

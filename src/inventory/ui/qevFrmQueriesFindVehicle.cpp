@@ -610,7 +610,7 @@ void qevFrmQueriesFindVehicle::showResults(const std::shared_ptr<qevClsDealList>
     results.pickfirstInGrid();
     results.loading = false;
     if (LanguageSwitch::isSpanish())
-        results.SetSpanish();
+        results.SetSpanish(results);
     QApplication::restoreOverrideCursor();
     results.exec();
     disabled = false;

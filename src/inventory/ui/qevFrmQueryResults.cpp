@@ -413,18 +413,19 @@ void qevFrmQueryResults::buildPersonFrame()
     personalForm->addRow(QStringLiteral("Last Name"), m_txtSearchLastName);
     personalForm->addRow(QStringLiteral("First Name"), m_txtSearchFirstNAme);
     personalForm->addRow(cmdSearchName);
-    m_fmeCustomerIsCompany = named(new QGroupBox(personal), "fmeCustomerIsCompany");
-    auto* companyForm = new QFormLayout(m_fmeCustomerIsCompany);
-    auto* companyName = named(new QLabel(m_fmeCustomerIsCompany), "txtCustomerCompanyName");
+    // A company customer's name and search sit with the personal information,
+    // its phone and fax with the contact information.
+    QGroupBox* const companyBox = named(new QGroupBox(personal), "fmeCustomerIsCompany_0");
+    m_fmeCustomerIsCompany[0] = companyBox;
+    auto* companyForm = new QFormLayout(companyBox);
+    auto* companyName = named(new QLabel(companyBox), "txtCustomerCompanyName");
     m_values.insert(companyName->objectName(), companyName);
-    m_txtSerchCompany = named(new QLineEdit(m_fmeCustomerIsCompany), "txtSerchCompany");
-    auto* company =
-        named(new QPushButton(QStringLiteral("Search"), m_fmeCustomerIsCompany), "Company");
+    m_txtSerchCompany = named(new QLineEdit(companyBox), "txtSerchCompany");
+    auto* company = named(new QPushButton(QStringLiteral("Search"), companyBox), "Company");
     companyForm->addRow(QStringLiteral("Company Name"), companyName);
     companyForm->addRow(QStringLiteral("Search For Company Name Starting With"), m_txtSerchCompany);
     companyForm->addRow(company);
-    m_fmeCustomerIsCompany->setVisible(false);
-    personalForm->addRow(m_fmeCustomerIsCompany);
+    personalForm->addRow(companyBox);
     for (const PanelField& field : personFields) {
         QFormLayout* form = QString::fromLatin1(field.frame) == QStringLiteral("fraPersonalInfo")
                                 ? personalForm
@@ -444,12 +445,18 @@ void qevFrmQueryResults::buildPersonFrame()
         {"cap_lblPWorkPhone", "lblStaticWorkPhone"}};
     for (const auto& [from, to] : captionNames)
         findChild<QLabel*>(QString::fromLatin1(from))->setObjectName(QString::fromLatin1(to));
+    QGroupBox* const companyContact = named(new QGroupBox(contact), "fmeCustomerIsCompany_1");
+    m_fmeCustomerIsCompany[1] = companyContact;
+    auto* companyContactForm = new QFormLayout(companyContact);
     for (const auto& [name, caption] :
          {std::pair{"txtcustomerphone", "Phone"}, std::pair{"txtCustomerFax", "Fax"}}) {
-        auto* value = named(new QLabel(m_fmeCustomerIsCompany), name);
+        auto* value = named(new QLabel(companyContact), name);
         m_values.insert(value->objectName(), value);
-        companyForm->addRow(QString::fromLatin1(caption), value);
+        companyContactForm->addRow(QString::fromLatin1(caption), value);
     }
+    contactForm->addRow(companyContact);
+    for (QGroupBox* box : m_fmeCustomerIsCompany)
+        box->setVisible(false);
     connect(cmdSearchName, &QPushButton::clicked, this, &qevFrmQueryResults::searchName);
     connect(company, &QPushButton::clicked, this, &qevFrmQueryResults::searchCompany);
 }
@@ -932,7 +939,13 @@ void qevFrmQueryResults::showPerson(int row)
     label("txtCustomerFax", phone(person->OtherPhone()));
     label("txtcustomerphone", phone(person->HomePhone()));
     if (!person->companyName().isEmpty())
-        m_fmeCustomerIsCompany->setVisible(true);
+        showCustomerIsCompany();
+}
+
+void qevFrmQueryResults::showCustomerIsCompany()
+{
+    for (QGroupBox* box : m_fmeCustomerIsCompany)
+        box->setVisible(true);
 }
 
 void qevFrmQueryResults::showOtherName(int row)
@@ -954,7 +967,7 @@ void qevFrmQueryResults::showOtherName(int row)
     label("txtCustomerFax", phone(other->Fax()));
     label("txtcustomerphone", phone(other->OtherPhone()));
     if (!other->companyName().isEmpty())
-        m_fmeCustomerIsCompany->setVisible(true);
+        showCustomerIsCompany();
 }
 
 void qevFrmQueryResults::showDeposit(int row)
@@ -1195,31 +1208,31 @@ bool qevFrmQueryResults::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-void qevFrmQueryResults::SetSpanish()
+void qevFrmQueryResults::SetSpanish(qevFrmQueryResults& theform) const
 {
     using namespace qevFrmQueryResultsParts;
-    findChild<QGroupBox*>(QStringLiteral("fraAppearanceVehicleInfo"))
+    theform.findChild<QGroupBox*>(QStringLiteral("fraAppearanceVehicleInfo"))
         ->setTitle(QStringLiteral("Aspecto"));
-    findChild<QGroupBox*>(QStringLiteral("fraIdentificationVehicleInfo"))
+    theform.findChild<QGroupBox*>(QStringLiteral("fraIdentificationVehicleInfo"))
         ->setTitle(QStringLiteral("Identificacion"));
-    findChild<QGroupBox*>(QStringLiteral("fraHistoryVehicleInfo"))
+    theform.findChild<QGroupBox*>(QStringLiteral("fraHistoryVehicleInfo"))
         ->setTitle(QStringLiteral("Historial"));
-    findChild<QGroupBox*>(QStringLiteral("fraStatus"))->setTitle(QStringLiteral("Estado"));
-    findChild<QGroupBox*>(QStringLiteral("fmeTitleInformation"))
+    theform.findChild<QGroupBox*>(QStringLiteral("fraStatus"))->setTitle(QStringLiteral("Estado"));
+    theform.findChild<QGroupBox*>(QStringLiteral("fmeTitleInformation"))
         ->setTitle(QStringLiteral("Informacion del Título"));
     for (const VehiclePanelField& field : vehicleFields) {
         if (field.spanish)
-            findChild<QLabel*>(QString::fromLatin1(field.captionName))
+            theform.findChild<QLabel*>(QString::fromLatin1(field.captionName))
                 ->setText(QString::fromUtf16(field.spanish));
     }
-    findChild<QLabel*>(QStringLiteral("lblNumberOFResults"))
+    theform.findChild<QLabel*>(QStringLiteral("lblNumberOFResults"))
         ->setText(QStringLiteral("Numo de Resultados"));
-    findChild<QPushButton*>(QStringLiteral("cmdPrintLIst"))
+    theform.findChild<QPushButton*>(QStringLiteral("cmdPrintLIst"))
         ->setText(QStringLiteral("Imprimir Lista"));
-    m_cmdExit->setText(QStringLiteral("Cancelar"));
-    m_mnuView->setTitle(QStringLiteral("Ver"));
-    m_mnuSort->setTitle(QStringLiteral("Fuente"));
-    m_mnuRemoveOtherPopup->setTitle(QStringLiteral("Borrar Otro"));
+    theform.m_cmdExit->setText(QStringLiteral("Cancelar"));
+    theform.m_mnuView->setTitle(QStringLiteral("Ver"));
+    theform.m_mnuSort->setTitle(QStringLiteral("Fuente"));
+    theform.m_mnuRemoveOtherPopup->setTitle(QStringLiteral("Borrar Otro"));
     const std::pair<const char*, const char16_t*> items[] = {
         {"mnuShowStock", u"Mostrar Numero de Almacenaje"},
         {"mnuBuyer", u"Mostrar Cliente"},
@@ -1249,9 +1262,10 @@ void qevFrmQueryResults::SetSpanish()
         {"mnuSortPrice", u"Precio"},
         {"mnuRemoveOther", u"Borrar Otros Pagos"}};
     for (const auto& [name, text] : items)
-        m_items.value(QString::fromLatin1(name))->setText(QString::fromUtf16(text));
+        theform.m_items.value(QString::fromLatin1(name))->setText(QString::fromUtf16(text));
     if (!hidePrices)
-        findChild<QLabel*>(QStringLiteral("lblPurchacePrice"))->setText(QStringLiteral("Codigo"));
+        theform.findChild<QLabel*>(QStringLiteral("lblPurchacePrice"))
+            ->setText(QStringLiteral("Codigo"));
 }
 
 void qevFrmQueryResults::reject()

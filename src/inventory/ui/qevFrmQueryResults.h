@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <QHash>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -105,7 +106,8 @@ public:
                      bool server);
     void showDealCount(qint32 count, double remainingPrincipal);
     void pickfirstInGrid();
-    void SetSpanish();
+    // Puts the Spanish captions on the window passed in.
+    void SetSpanish(qevFrmQueryResults& theform) const;
     // The stock number of the deal the panel shows, -1 before any.
     double numStockNum() const { return m_numStockNum; }
     // The grid's current data row (1 for the first), 0 with none.
@@ -156,6 +158,7 @@ private:
     void showPerson(int row);
     void showDeposit(int row);
     void showOtherName(int row);
+    void showCustomerIsCompany();
     void viewClicked(QAction* item, qint32 column);
     void sortBy(qint32 key);
     // Changes the list, then writes the grid again while the window is busy.
@@ -206,7 +209,7 @@ private:
     QLineEdit* m_txtSearchLastName = nullptr;
     QLineEdit* m_txtSearchFirstNAme = nullptr;
     QLineEdit* m_txtSerchCompany = nullptr;
-    QGroupBox* m_fmeCustomerIsCompany = nullptr;
+    std::array<QGroupBox*, 2> m_fmeCustomerIsCompany{};
     QLineEdit* m_txtCarDescription = nullptr;
     QLineEdit* m_txtDepositNumber = nullptr;
     QLineEdit* m_txtCompanyName = nullptr;

@@ -216,41 +216,57 @@ QWidget* qevFormEdit::buildVehicleTab()
             [this] { pickCompany(CompanyChooserMode::optEditAuctionSource); });
 
     auto* grid = new QGridLayout(f);
-    const auto row = [grid, f](int r, int c, const QString& caption, QWidget* box) {
-        grid->addWidget(new QLabel(caption, f), r, c);
-        grid->addWidget(box, r, c + 1);
+    const auto row = [f](QGridLayout* in, int r, int c, const QString& caption, QWidget* box) {
+        in->addWidget(new QLabel(caption, f), r, c);
+        in->addWidget(box, r, c + 1);
     };
-    row(0, 0, QStringLiteral("Status"), m_ui.txtStatus);
-    row(0, 2, QStringLiteral("Status Date"), m_ui.txtStatusDate);
-    row(1, 0, QStringLiteral("Stock ID"), m_ui.txtStockID);
-    row(1, 2, QStringLiteral("VIN"), m_ui.mskVin);
-    row(2, 0, QStringLiteral("Plates"), m_ui.mskPlates);
-    row(2, 2, QStringLiteral("Plate Expiration"), m_ui.dtpRegistrationEXp);
-    row(3, 0, QStringLiteral("Inspection Expiration"), m_ui.dtpInspectioneXp);
-    row(3, 2, QStringLiteral("Year"), m_ui.numYear);
-    row(4, 0, QStringLiteral("Make"), m_ui.cboMake);
-    row(4, 2, QStringLiteral("Model"), m_ui.cboModel);
-    row(5, 0, QStringLiteral("Body "), m_ui.cboBody);
-    row(5, 2, QStringLiteral("Mileage "), m_ui.numMileage);
-    row(6, 0, QStringLiteral("ACV"), m_ui.numACV);
-    row(6, 2, QStringLiteral("Colors"), m_ui.lstColors);
-    row(7, 0, QStringLiteral("Features"), m_ui.lstFeatures);
-    row(7, 2, QStringLiteral("Ownership Began"), m_ui.dtpBuyDate);
-    grid->addWidget(m_ui.lblBuyAmt, 8, 0);
-    grid->addWidget(m_ui.numBuyAmount, 8, 1);
-    row(8, 2, QStringLiteral("Suggested Sell Price"), m_ui.numSellPrice);
-    row(9, 0, QStringLiteral("Purchased From Dealer"), m_ui.txtDealer);
-    grid->addWidget(m_ui.cmdGetDealer, 9, 2);
-    row(10, 0, QStringLiteral("Purchased From Auction"), m_ui.txtAuction);
-    grid->addWidget(m_ui.cmdGetAuction, 10, 2);
-    row(11, 0, QStringLiteral("Buyer"), m_ui.cboBuyer);
-    row(11, 2, QStringLiteral("Salesperson"), m_ui.cboSalesPerson);
-    row(12, 0, QStringLiteral("Individual Source"), m_ui.mskIndSSN);
-    row(13, 0, QStringLiteral("TitleType"), m_ui.cboTitleType);
-    row(13, 2, QStringLiteral("Title Transaction"), m_ui.cboTitleTransaction);
-    row(14, 0, QStringLiteral("Date to be completed"), m_ui.dtpTitleDate);
-    row(14, 2, QStringLiteral("Remarks"), m_ui.txtRemarks);
-    grid->addWidget(buildIndividualSource(f), 15, 0, 1, 4);
+    // The vehicle's fields stand in four captioned frames under the status.
+    const auto frame = [f](const char* name, const QString& caption) {
+        auto* box = new QGroupBox(caption, f);
+        box->setObjectName(QLatin1String(name));
+        return std::pair{box, new QGridLayout(box)};
+    };
+    row(grid, 0, 0, QStringLiteral("Status"), m_ui.txtStatus);
+    row(grid, 0, 2, QStringLiteral("Status Date"), m_ui.txtStatusDate);
+    const auto [identification, ident] =
+        frame("fraIdentificationVehicleInfo", QStringLiteral("Identification"));
+    row(ident, 0, 0, QStringLiteral("Stock ID"), m_ui.txtStockID);
+    row(ident, 0, 2, QStringLiteral("VIN"), m_ui.mskVin);
+    row(ident, 1, 0, QStringLiteral("Plates"), m_ui.mskPlates);
+    row(ident, 1, 2, QStringLiteral("Plate Expiration"), m_ui.dtpRegistrationEXp);
+    row(ident, 2, 0, QStringLiteral("Inspection Expiration"), m_ui.dtpInspectioneXp);
+    grid->addWidget(identification, 1, 0, 1, 4);
+    const auto [appearance, looks] =
+        frame("fraAppearanceVehicleInfo", QStringLiteral("Appearance"));
+    row(looks, 0, 0, QStringLiteral("Make"), m_ui.cboMake);
+    row(looks, 0, 2, QStringLiteral("Model"), m_ui.cboModel);
+    row(looks, 1, 0, QStringLiteral("Body "), m_ui.cboBody);
+    row(looks, 1, 2, QStringLiteral("Year"), m_ui.numYear);
+    row(looks, 2, 0, QStringLiteral("Mileage "), m_ui.numMileage);
+    row(looks, 2, 2, QStringLiteral("ACV"), m_ui.numACV);
+    row(looks, 3, 0, QStringLiteral("Colors"), m_ui.lstColors);
+    row(looks, 3, 2, QStringLiteral("Features"), m_ui.lstFeatures);
+    grid->addWidget(appearance, 2, 0, 1, 4);
+    const auto [history, past] = frame("fraHistoryVehicleInfo", QStringLiteral("History"));
+    row(past, 0, 0, QStringLiteral("Ownership Began"), m_ui.dtpBuyDate);
+    past->addWidget(m_ui.lblBuyAmt, 0, 2);
+    past->addWidget(m_ui.numBuyAmount, 0, 3);
+    row(past, 1, 0, QStringLiteral("Purchased From Dealer"), m_ui.txtDealer);
+    past->addWidget(m_ui.cmdGetDealer, 1, 2);
+    row(past, 2, 0, QStringLiteral("Purchased From Auction"), m_ui.txtAuction);
+    past->addWidget(m_ui.cmdGetAuction, 2, 2);
+    row(past, 3, 0, QStringLiteral("Buyer"), m_ui.cboBuyer);
+    row(past, 3, 2, QStringLiteral("Salesperson"), m_ui.cboSalesPerson);
+    row(past, 4, 0, QStringLiteral("Individual Source"), m_ui.mskIndSSN);
+    row(past, 4, 2, QStringLiteral("Suggested Sell Price"), m_ui.numSellPrice);
+    grid->addWidget(history, 3, 0, 1, 4);
+    const auto [titleInfo, title] = frame("fmeTitleInfo", QStringLiteral("Title Info"));
+    row(title, 0, 0, QStringLiteral("TitleType"), m_ui.cboTitleType);
+    row(title, 0, 2, QStringLiteral("Title Transaction"), m_ui.cboTitleTransaction);
+    row(title, 1, 0, QStringLiteral("Date to be completed"), m_ui.dtpTitleDate);
+    row(title, 1, 2, QStringLiteral("Remarks"), m_ui.txtRemarks);
+    grid->addWidget(titleInfo, 4, 0, 1, 4);
+    grid->addWidget(buildIndividualSource(f), 5, 0, 1, 4);
 
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(m_ui.fmeVehicle);
@@ -630,6 +646,10 @@ void qevFormEdit::SetSpanish()
     m_ui.fmeLateFees->setTitle(QStringLiteral("Cargo por Retroso"));
     m_ui.chkChargeLateFees->setText(QStringLiteral("Aplicar Cuota por Retraso a Este Cliente"));
     m_ui.fraInsurance->setTitle(QStringLiteral("Seguro"));
+    findChild<QGroupBox*>(QStringLiteral("fraHistoryVehicleInfo"))
+        ->setTitle(QStringLiteral("Historial"));
+    findChild<QGroupBox*>(QStringLiteral("fmeTitleInfo"))
+        ->setTitle(QStringLiteral("Informacion del Titulo"));
 }
 
 void qevFormEdit::closeEvent(QCloseEvent* event)

@@ -56,13 +56,32 @@ std::shared_ptr<qevClsPerson> personWithSsn(const QLineEdit* box)
 
 void qevFormEdit::watchFocus()
 {
-    for (QWidget* watched : std::initializer_list<QWidget*>{
-             m_ui.cboBody, m_ui.cboBuyer, m_ui.cboInsuranceCoverage, m_ui.cboMake, m_ui.cboModel,
-             m_ui.cboState, m_ui.cboTitleTransaction, m_ui.cboTitleType, m_ui.cboSalesPerson,
-             m_ui.mskVin, m_ui.mskPlates, m_ui.mskIndSSN, m_ui.mskSSN, m_ui.cmdGetAuction,
-             m_ui.cmdIndSourceOK, m_ui.customers[0].mskCustomerSocialSecurityNumber,
-             m_ui.customers[1].mskCustomerSocialSecurityNumber})
+    for (QWidget* watched :
+         std::initializer_list<QWidget*>{m_ui.cboBody,
+                                         m_ui.cboBuyer,
+                                         m_ui.cboInsuranceCoverage,
+                                         m_ui.cboMake,
+                                         m_ui.cboModel,
+                                         m_ui.cboState,
+                                         m_ui.cboTitleTransaction,
+                                         m_ui.cboTitleType,
+                                         m_ui.cboSalesPerson,
+                                         m_ui.mskVin,
+                                         m_ui.mskPlates,
+                                         m_ui.mskIndSSN,
+                                         m_ui.mskSSN,
+                                         m_ui.cmdGetAuction,
+                                         m_ui.cmdIndSourceOK,
+                                         m_ui.customers[0].mskCustomerSocialSecurityNumber,
+                                         m_ui.customers[1].mskCustomerSocialSecurityNumber,
+                                         m_ui.numYear->textBox(),
+                                         m_ui.lstColors->box(),
+                                         m_ui.lstFeatures->box()})
         watched->installEventFilter(this);
+    for (QComboBox* list :
+         {m_ui.cboBody, m_ui.cboBuyer, m_ui.cboInsuranceCoverage, m_ui.cboMake, m_ui.cboModel,
+          m_ui.cboState, m_ui.cboTitleTransaction, m_ui.cboTitleType})
+        fuvModControls::installDropDownOnFocus(list);
 }
 
 bool qevFormEdit::eventFilter(QObject* watched, QEvent* event)
@@ -75,8 +94,15 @@ bool qevFormEdit::eventFilter(QObject* watched, QEvent* event)
             m_ui.txtFirstName->setFocus();
         } else if (watched == m_ui.cmdGetAuction) {
             m_ui.fmeIndividualSource->hide();
-        } else if (watched == m_ui.cboSalesPerson) {
+        } else if (watched == m_ui.cboSalesPerson || watched == m_ui.numYear->textBox() ||
+                   watched == m_ui.lstColors->box()) {
             m_ui.SSTab1->setCurrentIndex(0);
+        } else if (watched == m_ui.lstFeatures->box()) {
+            // Entered from outside (not the focus coming back from its own list).
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+                reason == Qt::MouseFocusReason)
+                m_ui.lstFeatures->setShowList(true);
         }
         for (int i = 0; i < 2; ++i)
             if (watched == m_ui.customers.at(size_t(i)).mskCustomerSocialSecurityNumber) {

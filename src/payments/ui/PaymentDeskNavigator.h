@@ -8,6 +8,7 @@ class GridSink;
 class QWidget;
 class qevClsDeal;
 class qevClsMiscRecord;
+class qevClsMiscRecords;
 class qevClsPaymentGroup;
 class qevClsPerson;
 class qevClsRecieptList;
@@ -55,9 +56,10 @@ public:
     virtual bool changeInCash(QWidget* parent, double change) = 0;
 
     // The window that splits a misc charge of the stock number into
-    // instalments: true when it stored a schedule.
+    // instalments: true when it stored a schedule, and then rows holds the
+    // account's misc rows as they came back.
     virtual bool scheduleMiscCharge(QWidget* parent, qint32 user, qint32 stockNumber,
-                                    const qevClsMiscRecord& charge) = 0;
+                                    const qevClsMiscRecord& charge, qevClsMiscRecords& rows) = 0;
 
     // The receipts a search found, with their total and printout; the user
     // may remove an other payment from there.

@@ -10,6 +10,7 @@
 #include "db/Module1.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecord.h"
+#include "deal/qevClsMiscRecords.h"
 #include "deal/ui/qevFrmSchedule.h"
 #include "inventory/DealSearchPort.h"
 #include "inventory/PickerReceivers.h"
@@ -422,12 +423,15 @@ bool PaymentDeskWindows::changeInCash(QWidget* parent, double change)
 }
 
 bool PaymentDeskWindows::scheduleMiscCharge(QWidget* parent, qint32 user, qint32 stockNumber,
-                                            const qevClsMiscRecord& charge)
+                                            const qevClsMiscRecord& charge, qevClsMiscRecords& rows)
 {
     qevFrmSchedule schedule(
         qevFrmSchedule::facadeScheduler(m_client, user, stockNumber, charge.id, charge.Number),
         {charge.DateDue, charge.description, -charge.amount}, parent);
-    return schedule.exec() == QDialog::Accepted;
+    if (schedule.exec() != QDialog::Accepted)
+        return false;
+    rows.FromString(schedule.miscAccount().ToString());
+    return true;
 }
 
 void PaymentDeskWindows::showReciepts(QWidget* parent, qint32 user,

@@ -36,7 +36,7 @@ public:
     bool chooseCustomer(QWidget* parent, bool forDeposit, qevClsPerson& payer) override;
     bool changeInCash(QWidget* parent, double change) override;
     bool scheduleMiscCharge(QWidget* parent, qint32 user, qint32 stockNumber,
-                            const qevClsMiscRecord& charge) override;
+                            const qevClsMiscRecord& charge, qevClsMiscRecords& rows) override;
     void showReciepts(QWidget* parent, qint32 user,
                       const std::shared_ptr<qevClsRecieptList>& found) override;
     void recordRefund(QWidget* parent, qint32 user) override;

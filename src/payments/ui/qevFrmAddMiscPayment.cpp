@@ -378,9 +378,10 @@ void qevFrmAddMiscPayment::scheduleCharge()
     qevClsMiscRecord chosen;
     chosen.FromString(charge->ToString());
     const WindowBusySpan busy(this);
-    if (m_navigator.scheduleMiscCharge(this, m_user, m_stock, chosen)) {
-        qevClsErrorMsgs reload;
-        *m_miscAccount = m_client.getMiscAccount(m_stock, reload);
+    // The account's misc rows come back with the stored schedule.
+    qevClsMiscRecords rows;
+    if (m_navigator.scheduleMiscCharge(this, m_user, m_stock, chosen, rows)) {
+        m_miscAccount->FromString(rows.ToString());
         m_miscAccount->stocknum = m_stock;
         showRows();
     }
