@@ -33,6 +33,12 @@ public:
     // A missing key is ignored.
     void Remove(const QVariant& key);
     qint32 Count() const { return qint32(m_items.size()); }
+    // One declared column under its key, in the order of the collection.
+    struct Entry {
+        QString key;
+        std::shared_ptr<cFlexGridSortColumn> column;
+    };
+    const QList<Entry>& Items() const { return m_items; }
     void Clear() { m_items.clear(); }
 
     // Where the mouse went down on the grid, in twips.
@@ -42,10 +48,6 @@ public:
     void Sort();
 
 private:
-    struct Entry {
-        QString key;
-        std::shared_ptr<cFlexGridSortColumn> column;
-    };
     int positionOf(const QVariant& key) const;
 
     QList<Entry> m_items;

@@ -717,9 +717,11 @@ fuvClsPreviewWindow& fuvCtlTable::LoadPreview(const QString& caption, const QStr
 }
 
 void fuvCtlTable::ShowPreview(const QString& caption, std::optional<double> left,
-                              std::optional<double> top, QObject* owner, const QString& backCaption)
+                              std::optional<double> top, std::optional<double> width,
+                              std::optional<double> height, QObject* owner,
+                              const QString& backCaption)
 {
-    LoadPreview(caption, backCaption).display(left, top, owner, true);
+    LoadPreview(caption, backCaption).displaySized(left, top, width, height, owner, true);
 }
 
 bool fuvCtlTable::PrintDocument(const QString& caption)

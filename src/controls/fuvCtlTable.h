@@ -120,7 +120,9 @@ public:
     // the preview.
     fuvClsPreviewWindow& LoadPreview(const QString& caption, const QString& backCaption = {});
     void ShowPreview(const QString& caption, std::optional<double> left = std::nullopt,
-                     std::optional<double> top = std::nullopt, QObject* owner = nullptr,
+                     std::optional<double> top = std::nullopt,
+                     std::optional<double> width = std::nullopt,
+                     std::optional<double> height = std::nullopt, QObject* owner = nullptr,
                      const QString& backCaption = {});
     // Prints every page and closes the preview; false when nothing printed.
     bool PrintDocument(const QString& caption);

@@ -33,7 +33,8 @@ fuvFrmTableDemo::fuvFrmTableDemo(QWidget* parent) : QWidget(parent)
     // Before the list is bound there is nothing to print or copy.
     connect(print, &QAction::triggered, this, [this] {
         if (m_tbl->Collection())
-            m_tbl->ShowPreview(QStringLiteral("Deal List"), std::nullopt, std::nullopt, this);
+            m_tbl->ShowPreview(QStringLiteral("Deal List"), std::nullopt, std::nullopt,
+                               std::nullopt, std::nullopt, this);
     });
     connect(copyTable, &QAction::triggered, this, [this] {
         if (m_tbl->Collection())

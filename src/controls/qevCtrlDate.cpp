@@ -23,17 +23,21 @@ qevCtrlDate::qevCtrlDate(QWidget* parent) : QWidget(parent)
     m_txtDate->setObjectName(u"txtDate"_s);
     m_txtDate->setFrame(false);
     m_txtDate->installEventFilter(this);
-    // Picking from the calendar closes it and picks the date.
+    // Picking from the calendar closes it and picks the date; so does closing
+    // it without a choice: the clerk has seen the date the picker holds.
     connect(m_dtpDate->calendarWidget(), &QCalendarWidget::clicked, this,
             [this] { showOverlay(false); });
     connect(m_dtpDate->calendarWidget(), &QCalendarWidget::activated, this,
             [this] { showOverlay(false); });
+    m_calendarPopup = m_dtpDate->calendarWidget()->window();
+    m_calendarPopup->installEventFilter(this);
     setFocusProxy(m_dtpDate);
     resize(fuvModControls::twipsToPixelsX(1500), fuvModControls::twipsToPixelsY(315));
 }
 
 qevCtrlDate::~qevCtrlDate()
 {
+    m_calendarPopup->removeEventFilter(this);
     m_txtDate->removeEventFilter(this);
     m_dtpDate->removeEventFilter(this);
 }
@@ -109,7 +113,10 @@ bool qevCtrlDate::overlayKey(int keyAscii)
 
 bool qevCtrlDate::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_txtDate && event->type() == QEvent::KeyPress) {
+    if (watched == m_calendarPopup) {
+        if (event->type() == QEvent::Hide)
+            showOverlay(false);
+    } else if (watched == m_txtDate && event->type() == QEvent::KeyPress) {
         // The overlay lies inside the picker, which would take Tab for a step
         // between its own hidden fields: Tab leaves the blank control instead.
         const auto* keyEvent = static_cast<QKeyEvent*>(event);

@@ -8,7 +8,8 @@ class QLineEdit;
 
 // A date entry that can also stand for no date: a date picker with a blank
 // overlay laid over its date text. While the overlay shows, no date is picked;
-// typing into it, or picking a date from the calendar, hides it.
+// typing into it, or closing the drop-down calendar (with a date chosen or
+// not), hides it.
 class qevCtrlDate : public QWidget {
     Q_OBJECT
 public:
@@ -37,4 +38,6 @@ private:
 
     QDateEdit* m_dtpDate = nullptr;
     QLineEdit* m_txtDate = nullptr;
+    // The picker's drop-down calendar window; the picker owns it.
+    QWidget* m_calendarPopup = nullptr;
 };

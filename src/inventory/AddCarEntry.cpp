@@ -24,6 +24,11 @@ QString AddCarEntry::surchargeText(int year)
     return year > 1996 ? QStringLiteral("1.0") : QStringLiteral("2.5");
 }
 
+QString AddCarEntry::surchargeText(int year, bool ticked)
+{
+    return ticked ? surchargeText(year) : QStringLiteral("2.5");
+}
+
 std::optional<double> AddCarEntry::surchargeRate(bool ticked, const QString& rateText)
 {
     if (!ticked)

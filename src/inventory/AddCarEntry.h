@@ -17,6 +17,9 @@ public:
     static int completedYear(int typed, int currentYear);
     // The rate text the surcharge box offers for a model year.
     static QString surchargeText(int year);
+    // The rate text leaving the year box sets: the year's rate while the
+    // surcharge is ticked, else "2.5".
+    static QString surchargeText(int year, bool ticked);
     // The surcharge rate stored with the car: 0 unless the clerk ticked the
     // surcharge; a ticked rate text is a fraction up to 0.99, else a percent.
     // None when the ticked text is no number.

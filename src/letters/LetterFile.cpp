@@ -89,7 +89,7 @@ public:
         return leadingNumber(*line);
     }
     // A count that must fit its field and that the lines left can hold at
-    // linesEach lines an element.
+    // linesEach lines an element (0: the elements' own reads find the end).
     std::optional<qint64> count(qint64 largest, qint64 linesEach)
     {
         const std::optional<double> value = number();
@@ -99,7 +99,7 @@ public:
         if (whole > double(largest) || whole < -double(largest) - 1)
             throw Failure{generic(6, QStringLiteral("Overflow"), m_path)};
         const auto n = qint64(whole);
-        if (n < 0 || n > remaining() / linesEach)
+        if (n < 0 || (linesEach > 0 && n > remaining() / linesEach))
             return std::nullopt;
         return n;
     }
@@ -200,7 +200,8 @@ bool readFields(LineReader& in, LetterLayout& layout)
 
 bool readOptionLists(LineReader& in, LetterLayout& layout, const QString& path)
 {
-    const std::optional<qint64> lists = in.count(largest16, 2);
+    // A third list fails as a third list even where the file ends before it.
+    const std::optional<qint64> lists = in.count(largest16, 0);
     if (!lists)
         return false;
     layout.optionListCount = qint32(*lists);

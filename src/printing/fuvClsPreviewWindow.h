@@ -21,6 +21,17 @@ public:
     // without one modal when asked, else modeless.
     virtual void display(std::optional<double> left, std::optional<double> top, QObject* owner,
                          bool modal) = 0;
+    // As display, with the window's width and height too (twips; a missing
+    // value keeps the window's own). A window that cannot be sized is only
+    // placed.
+    virtual void displaySized(std::optional<double> left, std::optional<double> top,
+                              std::optional<double> width, std::optional<double> height,
+                              QObject* owner, bool modal)
+    {
+        static_cast<void>(width);
+        static_cast<void>(height);
+        display(left, top, owner, modal);
+    }
     // Prints every page without showing the window; false when nothing could
     // be printed (the window has already told the user why).
     virtual bool printDocument() = 0;

@@ -499,6 +499,17 @@ double fuvCtlPainter::measureText(double x, const QString& text, const QFont& fo
     return width;
 }
 
+// Debug aid of the preview: where a tab started (red under green dots) and
+// the stop it jumped to (red), as high as the line.
+void fuvCtlPainter::markTab(double from, double to, double top, double height)
+{
+    if (isMasked(maskDebugScreen))
+        return;
+    VertLine(from, top, height, 1, styleSolid, colorRed, maskDebugScreen);
+    VertLine(from, top, height, 1, styleDot, colorGreen, maskDebugScreen);
+    VertLine(to, top, height, 1, styleSolid, colorRed, maskDebugScreen);
+}
+
 // Draws one piece so that it spans exactly its measured (and stretched) width
 // on whatever device receives it, letter by letter when it must be stretched.
 void fuvCtlPainter::drawPiece(const Piece& piece, double& x, double baseline, double stretch)
@@ -556,7 +567,10 @@ void fuvCtlPainter::drawPiece(const Piece& piece, double& x, double baseline, do
             const QString letter(c);
             const double letterWidth = measureText(layoutX, letter, piece.font);
             if (tabsOn() && c == QLatin1Char('\t')) {
-                deviceX = m_textBounds->Left() + nextTabStop(deviceX - m_textBounds->Left());
+                const double from = deviceX - m_textBounds->Left();
+                deviceX = m_textBounds->Left() + nextTabStop(from);
+                markTab(from, deviceX - m_textBounds->Left(), top, height);
+                painter->setPen(fuvClsColor::toQColor(piece.drawColor));
             } else {
                 painter->drawText(QPointF(deviceX, baselineY), letter);
                 deviceX += deviceMetrics.horizontalAdvance(letter) + gap;

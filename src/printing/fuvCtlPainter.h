@@ -132,6 +132,7 @@ private:
     void addToLine(const QString& piece);
     void flushLine(bool justify);
     void drawPiece(const Piece& piece, double& x, double baseline, double stretch);
+    void markTab(double from, double to, double top, double height);
     double measureText(double x, const QString& text, const QFont& font) const;
     void clearLine();
 

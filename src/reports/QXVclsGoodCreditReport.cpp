@@ -1,6 +1,7 @@
 #include "reports/QXVclsGoodCreditReport.h"
 
 #include "db/Module1.h"
+#include "platform/MessageBox.h"
 #include "platform/Recordset.h"
 #include "platform/SharedReadConnection.h"
 #include "reports/ReportCells.h"
@@ -57,6 +58,10 @@ QStringList QXVclsGoodCreditReport::accountRow(const QList<NoteRow>& notes,
         if (notes.at(i).due.isValid() && notes.at(i).due <= now)
             dueRow = i;
     QSet<qint64> late;
+    // An account with no installment due yet is told, and judged on what
+    // it has.
+    if (dueRow < 0)
+        MessageBox::error(QStringLiteral("Error"));
     if (dueRow >= 0) {
         scheduled = totalOfPayments - std::floor(notes.at(dueRow).number) * payment;
         for (const NoteRow& row : notes) {

@@ -6,6 +6,7 @@
 #include "common/ValueText.h"
 #include "db/Module1.h"
 #include "platform/GridSink.h"
+#include "platform/LikePattern.h"
 #include "platform/Recordset.h"
 #include "platform/SharedReadConnection.h"
 #include "reports/ReportCells.h"
@@ -89,9 +90,11 @@ void QXVclsInsuranceSummary::CalculateAll()
     using namespace QXVclsInsuranceSummaryRules;
     QString statement = select();
     QVariantList values;
+    // The location and the status are patterns of the program's wildcards,
+    // matched without regard to case.
     if (m_locationID != QStringLiteral("*")) {
-        statement += QStringLiteral(" AND UPPER(m.Location_ID) = UPPER(?)");
-        values.append(m_locationID);
+        statement += QStringLiteral(" AND m.Location_ID ILIKE ?") + LikePattern::escapeClause();
+        values.append(LikePattern::fromWildcards(m_locationID));
     }
     if (m_insuranceType == QStringLiteral("Cancelled")) {
         statement += QStringLiteral(" AND m.Insurance_Expiration_Date < ?");
@@ -99,8 +102,9 @@ void QXVclsInsuranceSummary::CalculateAll()
     } else if (m_insuranceType == QStringLiteral("*")) {
         statement += QStringLiteral(" AND m.Insurance_Status IS NOT NULL");
     } else {
-        statement += QStringLiteral(" AND UPPER(m.Insurance_Status) = UPPER(?)");
-        values.append(m_insuranceType);
+        statement +=
+            QStringLiteral(" AND m.Insurance_Status ILIKE ?") + LikePattern::escapeClause();
+        values.append(LikePattern::fromWildcards(m_insuranceType));
     }
     statement += QStringLiteral(" ORDER BY m.Stock_Number");
     const SharedReadConnection reads;

@@ -114,10 +114,22 @@ void QXVclsLocReport::setlocationID(const QString& value)
     m_valid = false;
 }
 
+const Recordset* QXVclsLocReport::InvRS() const
+{
+    if (m_calculated && !m_invRS)
+        m_invRS = std::make_shared<Recordset>(
+            Module1::getDatabase(),
+            QStringLiteral("SELECT Stock_Number, INV_Tax_Rate, Car_Tax_Rate FROM Main"),
+            QVariantList(), Recordset::Access::ReadOnly);
+    return m_invRS.get();
+}
+
 void QXVclsLocReport::CalculateAll(bool includeAdvanced)
 {
     const QDate date = m_rDate.isValid() ? m_rDate : ValueText::zeroDate();
     const QXVclsFigureMonth month(date);
+    m_calculated = true;
+    m_invRS.reset();
     m_valid = false;
     // Thousands of small reads: one connection serves them all.
     const SharedReadConnection reads;
@@ -207,11 +219,8 @@ QString QXVclsLocReport::ToString() const
 void QXVclsLocReport::FromString(const QString& text)
 {
     using namespace QXVclsLocReportForm;
+    // Field 0 names the class; the text is read whatever it holds.
     const QStringList parts = TextForm::split(text, separator());
-    if (TextForm::field(parts, 0) != className()) {
-        m_valid = false;
-        return;
-    }
     TextForm::field(parts, kFieldCount - 1);
     // Everything is read before anything is kept: a malformed text changes
     // nothing.

@@ -5,8 +5,10 @@
 #include <QDate>
 #include <QString>
 #include <QVariant>
+#include <memory>
 
 class GridSink;
+class Recordset;
 
 // The month-end figures of the note portfolio of one location: for every
 // note account in progress there in the month, the balances preceding,
@@ -47,6 +49,10 @@ public:
     void setlocationID(const QString& value);
     bool Valid() const { return m_valid; }
     void setValid(bool value) { m_valid = value; }
+    // The stock numbers of Main with their inventory and car tax rates, as
+    // of the last CalculateAll; null before the first. No figure reads it,
+    // so it is read when first asked for.
+    const Recordset* InvRS() const;
 
     // The figures, read and written as they stand.
     const NoteMonthFigures& figures() const { return m_figures; }
@@ -65,4 +71,6 @@ private:
     QString m_locationID;
     bool m_mainDB = false;
     bool m_valid = false;
+    bool m_calculated = false;
+    mutable std::shared_ptr<Recordset> m_invRS;
 };

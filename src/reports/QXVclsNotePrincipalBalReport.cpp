@@ -90,16 +90,22 @@ void QXVclsNotePrincipalBalReport::CalculateAll()
     const SharedReadConnection reads;
     writeCheckList(checkListLines());
     const auto connection = Module1::getDatabase();
-    // An active account without a buyer is not listed.
+    // An active account without a buyer keeps an empty row, after the
+    // others: it still counts among the active accounts.
     Recordset accounts(connection,
-                       QStringLiteral("SELECT d.Stock_Number, d.Old_System_ID, p.Last_Name, "
-                                      "p.First_Name FROM Main m "
+                       QStringLiteral("SELECT d.Stock_Number, d.Old_System_ID, p.ID AS buyer, "
+                                      "p.Last_Name, p.First_Name FROM Main m "
                                       "JOIN tblDeal d ON d.Stock_Number = m.Stock_Number "
-                                      "JOIN tblPerson p ON p.ID = d.Buyer_1 "
+                                      "LEFT JOIN tblPerson p ON p.ID = d.Buyer_1 "
                                       "WHERE m.StatusID = 1 ORDER BY d.Stock_Number"),
                        {}, Recordset::Access::ReadOnly);
     QStringList cells;
+    int withoutBuyer = 0;
     for (; !accounts.eof(); accounts.moveNext()) {
+        if (accounts.isNull(QStringLiteral("buyer"))) {
+            ++withoutBuyer;
+            continue;
+        }
         const qint64 stock = accounts.toLong(QStringLiteral("Stock_Number"));
         cells << accounts.text(QStringLiteral("Old_System_ID"))
               << accounts.text(QStringLiteral("Last_Name"))
@@ -107,6 +113,8 @@ void QXVclsNotePrincipalBalReport::CalculateAll()
               << ValueText::fromDouble(
                      QXVmodReports::getCarPrincBalZ(stock, connection, m_reportDate));
     }
+    for (int row = 0; row < withoutBuyer * kCells; ++row)
+        cells.append(QString());
     m_cells = cells;
     m_lastCellIndex = cells.isEmpty() ? -2 : qint32(cells.size()) - 1;
 }

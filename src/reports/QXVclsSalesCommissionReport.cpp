@@ -1,11 +1,13 @@
 #include "reports/QXVclsSalesCommissionReport.h"
 
+#include "common/FlexGridRowOrder.h"
 #include "common/LanguageSwitch.h"
 #include "common/RaisedError.h"
 #include "common/TextForm.h"
 #include "common/ValueText.h"
 #include "db/Module1.h"
 #include "platform/GridSink.h"
+#include "platform/LikePattern.h"
 #include "platform/Recordset.h"
 #include "platform/SharedReadConnection.h"
 #include "reports/ReportCells.h"
@@ -34,7 +36,8 @@ constexpr std::array<ReportText, QXVclsSalesCommissionReport::kColumns> headings
 
 // The down payment is the contract's itemized charge of code 16; the trade
 // credit is what the trade-ins are worth less what is still owed on them.
-// A chosen location or deal type is compared to a bound value.
+// A chosen location or deal type is a pattern of the program's wildcards,
+// matched without regard to case; "*" takes every one.
 QString statement(bool oneLocation, bool oneType)
 {
     QString text =
@@ -50,9 +53,9 @@ QString statement(bool oneLocation, bool oneType)
             "FROM tblTradeIns t WHERE t.Stock_Number = m.Stock_Number) AS trade "
             "FROM Main m WHERE m.Our_Sell_Day >= ? AND m.Our_Sell_Day <= ?");
     if (oneLocation)
-        text += QStringLiteral(" AND UPPER(m.Location_ID) = UPPER(?)");
+        text += QStringLiteral(" AND m.Location_ID ILIKE ?") + LikePattern::escapeClause();
     if (oneType)
-        text += QStringLiteral(" AND UPPER(m.Deal_Type) = UPPER(?)");
+        text += QStringLiteral(" AND m.Deal_Type ILIKE ?") + LikePattern::escapeClause();
     return text + QStringLiteral(" ORDER BY m.Stock_Number");
 }
 
@@ -114,9 +117,9 @@ void QXVclsSalesCommissionReport::CalulateAll()
     const bool oneType = TypeOfSale != QStringLiteral("*");
     QVariantList values{StartDate, EndDate};
     if (oneLocation)
-        values.append(location);
+        values.append(LikePattern::fromWildcards(location));
     if (oneType)
-        values.append(TypeOfSale);
+        values.append(LikePattern::fromWildcards(TypeOfSale));
     const SharedReadConnection reads;
     Recordset rows(Module1::getDatabase(), statement(oneLocation, oneType), values,
                    Recordset::Access::ReadOnly);
@@ -145,8 +148,9 @@ void QXVclsSalesCommissionReport::groupBySalesperson(GridSink& grid)
     }
     if (rows.isEmpty())
         return;
+    // The grid's generic ascending order: numbers by value, other text as text.
     std::stable_sort(rows.begin(), rows.end(), [](const QStringList& a, const QStringList& b) {
-        return a.at(kSalesperson) < b.at(kSalesperson);
+        return FlexGridRowOrder::before(1, a.at(kSalesperson), b.at(kSalesperson));
     });
     QList<QStringList> grouped;
     const auto subtotal = [&grouped](const QString& salesperson, double price, double down) {

@@ -171,6 +171,10 @@ public:
     // Releases this workstation's lock on the buyer rows of a stock number,
     // taken when a payment, misc-charge or payoff window asked what is owed.
     bool unlockBuyerTable(qint32 stockNumber, qevClsErrorMsgs& errmsgs);
+    // The id of a buyer-table lock held on a main server, -1 for none. This
+    // program holds no such lock, so it stays -1 here; the payment windows
+    // set it back to -1 when they give an account back.
+    qint32 lockedID = -1;
     // The stand-alone program has no server to bring up to date.
     bool forceUpdate(qevClsErrorMsgs& errmsgs) const;
     // Moving a car between installations needs the main server.

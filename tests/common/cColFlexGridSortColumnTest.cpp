@@ -152,6 +152,11 @@ TEST(cColFlexGridSortColumnTest, KeysPositionsAndErrors)
         columns.item(position).setHiddenSortColumn(std::nullopt);
         EXPECT_EQ(columns.item(position).SortColumn(), order.at(position - 1));
     }
+    QStringList keys;
+    for (const cColFlexGridSortColumn::Entry& entry : columns.Items())
+        keys.append(entry.key);
+    EXPECT_EQ(keys, (QStringList{u"2"_s, u"1"_s, u"3"_s, u"4"_s}));
+    EXPECT_EQ(columns.Items().at(1).column.get(), &columns.item(QStringLiteral("1")));
     columns.Remove(QStringLiteral("9"));
     EXPECT_FALSE(columns.HasItem(QStringLiteral("9")));
     EXPECT_EQ(columns.Count(), 4);

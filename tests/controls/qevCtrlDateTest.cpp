@@ -4,6 +4,7 @@
 
 #include <QCalendarWidget>
 #include <QDateEdit>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -89,6 +90,22 @@ TEST_F(DateControl, PickingFromTheCalendarPicks)
 {
     emit date->picker()->calendarWidget()->clicked(QDate(2008, 12, 20));
     EXPECT_TRUE(date->datepicked());
+}
+
+TEST_F(DateControl, ClosingTheCalendarWithoutAChoicePicksTheShownDate)
+{
+    // The calendar dropped down by its button and closed with Escape: the
+    // clerk has seen the date, and the control takes it as picked.
+    QDateEdit* picker = date->picker();
+    QTest::mouseClick(picker, Qt::LeftButton, {},
+                      QPoint(picker->width() - 6, picker->height() / 2));
+    QWidget* calendar = picker->calendarWidget()->window();
+    ASSERT_TRUE(calendar->isVisible());
+    EXPECT_FALSE(date->datepicked());
+    QTest::keyClick(calendar, Qt::Key_Escape);
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_TRUE(date->datepicked());
+    EXPECT_EQ(date->value(), QDate(2008, 12, 15));
 }
 
 TEST_F(DateControl, OverlayCoversTheDateText)

@@ -86,6 +86,9 @@ TEST(AddCarEntryTest, SurchargeIsWhatTheClerkTicked)
 {
     EXPECT_EQ(AddCarEntry::surchargeText(1997), QStringLiteral("1.0"));
     EXPECT_EQ(AddCarEntry::surchargeText(1996), QStringLiteral("2.5"));
+    EXPECT_EQ(AddCarEntry::surchargeText(1997, true), QStringLiteral("1.0"));
+    EXPECT_EQ(AddCarEntry::surchargeText(1997, false), QStringLiteral("2.5"));
+    EXPECT_EQ(AddCarEntry::surchargeText(1996, true), QStringLiteral("2.5"));
     EXPECT_EQ(AddCarEntry::surchargeRate(false, QStringLiteral("2.5")), 0.0);
     EXPECT_EQ(AddCarEntry::surchargeRate(false, QString()), 0.0);
     EXPECT_NEAR(*AddCarEntry::surchargeRate(true, QStringLiteral("2.5")), 0.025, 1e-12);

@@ -12,6 +12,7 @@
 #include "platform/DbConnection.h"
 #include "support/WindowTesting.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -401,6 +402,26 @@ TEST_F(AddVehicleWindowTest, AModelNotListedYetIsAddedWithTheCar)
 }
 
 // The VIN box shows a whole VIN of its widest characters without scrolling.
+TEST_F(AddVehicleWindowTest, LeavingTheYearSetsTheSurchargeRateTextTickedOrNot)
+{
+    auto* rate = box<QComboBox>("cboSurcharge");
+    auto* ticked = box<QCheckBox>("chkAddSurcharge");
+    auto* year = box<fuvCtlNumberBox>("numVehicleYear");
+    EXPECT_EQ(rate->currentText(), QString()); // until the year is first left
+    const struct {
+        bool ticked;
+        int year;
+        const char* text;
+    } cases[] = {
+        {false, 1997, "2.5"}, {true, 1997, "1.0"}, {false, 2015, "2.5"}, {true, 1996, "2.5"}};
+    for (const auto& c : cases) {
+        ticked->setChecked(c.ticked);
+        year->setValue(c.year);
+        typeAndLeave(year->textBox(), QString());
+        EXPECT_EQ(rate->currentText(), QString::fromLatin1(c.text)) << c.ticked << " " << c.year;
+    }
+}
+
 TEST_F(AddVehicleWindowTest, TheWidestVinFitsItsBox)
 {
     auto* vin = box<QLineEdit>("mskVin");

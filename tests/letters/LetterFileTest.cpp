@@ -161,6 +161,10 @@ TEST_F(LetterFileTest, EachFailureHasItsMessage)
     EXPECT_FALSE(layout.valid);
     EXPECT_EQ(layout.optionLists[0].choices, QStringList{QStringLiteral("a")});
     EXPECT_EQ(layout.optionLists[1].title, QStringLiteral("B"));
+    // Announcing a third list fails at the third list, lines behind it or not.
+    const QString cut =
+        write("0\r\n0\r\n0\r\n3\r\nA\r\n0\r\nB\r\n0\r\n", QStringLiteral("cut.ltr"));
+    EXPECT_EQ(LetterFile::read(cut, layout), QStringLiteral("9 Subscript out of range : ") + cut);
     const QString big = write("0\r\n0\r\n40000\r\n", QStringLiteral("big.ltr"));
     EXPECT_EQ(LetterFile::read(big, layout), QStringLiteral("6 Overflow : ") + big);
     // The file was closed: the next read succeeds.

@@ -11,6 +11,7 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/TestDatabase.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -62,6 +63,13 @@ TEST_F(DeskSearchWindowsTest, TheReceiptSearchShowsWhatItFindsOrSaysNothingWasFo
     using DeskWindowHelpers::child;
     qevFrmSearchReciepts window(client, navigator, 1);
     DeskWindowHelpers::activate(window);
+    // Each list opens when it gets the focus.
+    for (const char* name : {"cboPaymentType", "cbpwayPaid"}) {
+        auto* list = child<QComboBox>(window, name);
+        list->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(QTest::qWaitFor([list] { return list->view()->isVisible(); })) << name;
+        list->hidePopup();
+    }
     // Typing the start of a way paid and leaving the list picks it.
     auto* way = child<QComboBox>(window, "cbpwayPaid");
     way->setFocus();

@@ -58,6 +58,7 @@ public:
         if (!customer)
             return false;
         payer.copy(*customer);
+        payer.setEdit(customer->edit());
         return true;
     }
     bool changeInCash(QWidget*, double change) override

@@ -22,6 +22,7 @@
 #include "support/ScriptedMessageBox.h"
 #include "support/WindowScreenshot.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -218,17 +219,22 @@ TEST_F(ReceivePaymentWindowTest, TheAccountIsGivenBackOnceWhicheverWayTheWindowC
         qevFrmMakePayment window(*client, navigator, 1);
         ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock));
         const int before = releases();
+        client->lockedID = 12;
         press(window, "cmdCancel");
         window.reject();
         window.close();
         EXPECT_EQ(releases() - before, 1);
         EXPECT_TRUE(buyerLock(stock).toString().isEmpty());
+        EXPECT_EQ(client->lockedID, -1);
     }
-    // A window that was never given the account releases nothing.
+    // A window that was never given the account releases nothing; the
+    // facade's lock id is set back all the same.
     const int before = releases();
     {
         qevFrmMakePayment window(*client, navigator, 1);
+        client->lockedID = 12;
         window.reject();
+        EXPECT_EQ(client->lockedID, -1);
     }
     EXPECT_EQ(releases(), before);
 }
@@ -313,8 +319,10 @@ TEST_F(ReceivePaymentWindowTest, TheRemovePaymentWindowTakesBackTheLastPaymentAf
     EXPECT_EQ(lastBox(), QStringLiteral("Success!: Payment removed."));
     EXPECT_FALSE(window.tableLocked());
     const int before = releases();
+    client->lockedID = 12;
     window.reject();
     EXPECT_EQ(releases(), before);
+    EXPECT_EQ(client->lockedID, -1);
 }
 
 TEST_F(ReceivePaymentWindowTest, SpecialCreditOfThePayoffBecomesThePayoffWithSpecialCredit)
@@ -423,4 +431,116 @@ TEST_F(ReceivePaymentWindowTest, TheAccountBoxShowsTheWholeCarDescription)
                     ->text()
                     .startsWith(QStringLiteral("LOT-2026-7 ")));
     saveWindowScreenshot(window, QStringLiteral("receive-payment-account.png"));
+}
+
+// A depositor the chooser did not hand over as stored (none chosen, or one
+// changed there) is checked before the car is asked for; one chosen as
+// stored is taken as it is, even without an SSN.
+TEST_F(ReceivePaymentWindowTest, ADepositorNotChosenAsStoredIsCheckedBeforeTheCar)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12350"));
+    const auto withoutSsn = [&](bool edited) {
+        auto person = buyerOf(stock);
+        person->setSSN(QString());
+        person->setEdit(edited);
+        return person;
+    };
+    const struct {
+        const char* name;
+        std::shared_ptr<qevClsPerson> customer;
+        const char* refusal; // part of the "Error." box, empty when none
+    } cases[] = {
+        {"none chosen", nullptr, "Please enter a First AND Last Name"},
+        {"edited without SSN", withoutSsn(true), "SSN"},
+        {"stored without SSN", withoutSsn(false), ""},
+    };
+    for (const auto& c : cases) {
+        navigator.customer = c.customer;
+        navigator.noteDeal = -1;
+        navigator.asked.clear();
+        boxes.clear();
+        qevFrmMakePayment window(*client, navigator, 1);
+        EXPECT_FALSE(window.prepareDeposit()) << c.name;
+        const bool refused = *c.refusal != '\0';
+        EXPECT_EQ(navigator.asked.contains(QStringLiteral("deposit car")), !refused) << c.name;
+        if (refused) {
+            ASSERT_FALSE(boxes.shown().isEmpty()) << c.name;
+            EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Error.")) << c.name;
+            EXPECT_TRUE(boxes.shown().last().text.contains(QString::fromLatin1(c.refusal)))
+                << c.name << ": " << lastBox().toStdString();
+        } else {
+            EXPECT_TRUE(boxes.shown().isEmpty()) << c.name << ": " << lastBox().toStdString();
+        }
+    }
+}
+
+// The salesperson list opens when it gets the focus; leaving it or the
+// way-paid list chooses the entry typed, or the first that begins with it.
+TEST_F(ReceivePaymentWindowTest, TheDepositListsOpenOnEntryAndCompleteWhatWasTypedOnLeaving)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12351"));
+    navigator.customer = buyerOf(stock);
+    navigator.noteDeal = stock;
+    qevFrmMakePayment window(*client, navigator, 1);
+    ASSERT_TRUE(window.prepareDeposit()) << lastBox().toStdString();
+    DeskWindowHelpers::activate(window);
+    boxes.clear();
+
+    auto* sales = DeskWindowHelpers::child<QComboBox>(window, "cboSalesPerson");
+    ASSERT_TRUE(sales->isVisible());
+    ASSERT_GT(sales->count(), 0);
+    sales->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(QTest::qWaitFor([sales] { return sales->view()->isVisible(); }));
+    sales->hidePopup();
+
+    QComboBox* ways = window.wayPaid()->cboWayPaid();
+    QWidget* amount = window.wayPaid()->numAmount();
+    const QString someone = sales->itemText(0);
+    const struct {
+        QComboBox* list;
+        bool opens;
+        QString typed;
+        QString chosen;
+    } cases[] = {
+        {ways, false, QStringLiteral("ch"), QStringLiteral("Check")},
+        {ways, false, QStringLiteral("MONEY"), QStringLiteral("Money Order")},
+        {ways, false, QStringLiteral("zz"), QString()},
+        {sales, true, someone.toLower(), someone},
+        {sales, true, QStringLiteral("zz"), QString()},
+    };
+    for (const auto& c : cases) {
+        c.list->setFocus(Qt::TabFocusReason);
+        if (c.opens) {
+            EXPECT_TRUE(QTest::qWaitFor([&c] { return c.list->view()->isVisible(); }));
+            c.list->hidePopup();
+        }
+        EXPECT_FALSE(c.list->view()->isVisible()) << c.typed.toStdString();
+        c.list->lineEdit()->selectAll();
+        QTest::keyClicks(c.list, c.typed);
+        amount->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(c.list->currentText(), c.chosen) << c.typed.toStdString();
+        EXPECT_EQ(c.list->currentIndex() >= 0, !c.chosen.isEmpty()) << c.typed.toStdString();
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty()) << lastBox().toStdString();
+}
+
+// The vehicle question of another payment keeps its English verb, item and
+// title with the Spanish switch; only the frame words are Spanish.
+TEST_F(ReceivePaymentWindowTest, TheOtherPaymentsVehicleQuestionKeepsItsEnglishTitle)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12352"));
+    navigator.customer = buyerOf(stock);
+    navigator.noteDeal = stock;
+    LanguageSwitch::setSpanish(true);
+    bool prepared = false;
+    {
+        qevFrmMakePayment window(*client, navigator, 1);
+        prepared = window.prepareOther();
+    }
+    LanguageSwitch::setSpanish(false);
+    ASSERT_TRUE(prepared) << lastBox().toStdString();
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Confirmation Required."));
+    EXPECT_TRUE(boxes.shown().last().text.startsWith(QStringLiteral("Usted desea chose vheicle [")))
+        << lastBox().toStdString();
 }

@@ -4,6 +4,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 #include "platform/DataFolder.h"
 #include "printing/ui/fuvClsProgramPrinter.h"
 #include "printing/ui/fuvFrmPrintPreview.h"
@@ -181,6 +182,35 @@ TEST_F(CreditReportWindows, TwoCalculatesShowEachAccountOnceAndBusyRefusesClose)
     modMainForm::endBusy(&window);
     window.close();
     EXPECT_FALSE(window.isVisible());
+}
+
+TEST_F(CreditReportWindows, TheGridShowsTheRowsAsExported)
+{
+    addActive(1);
+    QXVfrmBadCreditReport window(client, 1);
+    window.Calculate();
+    QTableWidget* grid = window.MSFlexGrid1();
+    ASSERT_EQ(grid->rowCount(), 2);
+    EXPECT_TRUE(cell(grid, 1, 5).startsWith(u' ')) << cell(grid, 1, 5).toStdString();
+    EXPECT_FALSE(cell(grid, 1, 5).startsWith(u"  "_s));
+    EXPECT_EQ(grid->columnWidth(0), fuvModControls::twipsToPixelsX(22));
+
+    struct Case {
+        const char* pastDue;
+        const char* shown;
+    };
+    const Case cases[] = {{"-12.50", "0"}, {"-1,234.50", "0"}, {"12.50", "12.50"}, {"", ""}};
+    QTableWidget table(int(std::size(cases)) + 1, 25);
+    for (int row = 1; row <= int(std::size(cases)); ++row) {
+        table.setItem(row, 7, new QTableWidgetItem(QString::fromLatin1(cases[row - 1].pastDue)));
+        table.setItem(row, 5, new QTableWidgetItem(u"Austin, TX 78701"_s));
+    }
+    QXVfrmBadCreditReport::markExported(table);
+    for (int row = 1; row <= int(std::size(cases)); ++row) {
+        EXPECT_EQ(cell(&table, row, 7), QString::fromLatin1(cases[row - 1].shown))
+            << cases[row - 1].pastDue;
+        EXPECT_EQ(cell(&table, row, 5), u" Austin, TX 78701"_s);
+    }
 }
 
 TEST_F(CreditReportWindows, PeriodsOfACalculation)

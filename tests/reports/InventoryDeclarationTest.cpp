@@ -13,8 +13,10 @@
 #include "support/WindowScreenshot.h"
 #include "support/WindowTesting.h"
 
+#include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QPointer>
 #include <QPushButton>
@@ -127,6 +129,29 @@ TEST_F(InventoryDeclaration, OpenedInJanuaryItProposesDecemberAndCoversThatYear)
     EXPECT_DOUBLE_EQ(window.zoom(), 1.3);
     EXPECT_FALSE(window.Picture1()->pixmap().isNull());
     EXPECT_TRUE(boxes.take().isEmpty());
+}
+
+TEST_F(InventoryDeclaration, TheWindowHasTheDeclarationsOwnDesign)
+{
+    QXVfrmVehicleInventoryDec window(client, 1);
+    const auto px = [](int twips) {
+        return twips / 15;
+    };
+    EXPECT_EQ(window.size(), QSize(px(10935), px(8175)));
+    const struct {
+        QWidget* control;
+        int width;
+    } cases[] = {
+        {window.cmbCalculate(), 1215},    {window.cmbPrint(), 1215},
+        {window.cmbPreviousPAge(), 1215}, {window.cmbNextPage(), 1215},
+        {window.dtpReportDate(), 2055},   {window.cboLocation(), 2055},
+        {window.Text1(), 4575},           {window.Text2(), 4575},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(c.control->width(), px(c.width)) << c.control->objectName().toStdString();
+    EXPECT_EQ(window.cmbNextPage()->x(), px(1560));
+    EXPECT_EQ(window.dtpReportDate()->x(), px(2880));
+    EXPECT_EQ(window.Text1()->x(), px(360));
 }
 
 TEST_F(InventoryDeclaration, FromTheMenuCalculateDrawsTheDeclaration)

@@ -2,6 +2,7 @@
 
 #include "CreditBook.h"
 #include "common/RaisedError.h"
+#include "support/ScriptedMessageBox.h"
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -127,10 +128,15 @@ TEST_F(GoodCreditReportTest, NoRowDueYetGetsDefinedFigures)
     report.StartDate = QDate(2005, 1, 1);
     report.EndDate = QDate(2005, 2, 28);
     report.setToday(QDate(2005, 1, 30));
+    ScriptedMessageBox boxes;
     report.CalculateAll();
     ASSERT_EQ(report.rows(), 1);
     EXPECT_EQ(report.row(0).at(7), u"0.00"_s);
     EXPECT_EQ(report.row(0).at(8), u"300.00"_s);
+    // The account is told once, in a box titled "Error.".
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).text, u"Error"_s);
+    EXPECT_EQ(boxes.shown().at(0).title, u"Error."_s);
 }
 
 TEST_F(GoodCreditReportTest, TextFormRoundTrip)

@@ -79,6 +79,10 @@ TEST_F(InsuranceSummary, TheAccountsOfEachTypeAndLocation)
         {u"o'", u"*", {u"S6"_s}},
         {u"0%", u"*", {}},
         {u"*", u"%", {}},
+        {u"0*", u"*", {u"S1"_s, u"S2"_s}},
+        {u"?'", u"liab*", {u"S6"_s}},
+        {u"*", u"Full*", {u"S1"_s}},
+        {u"*", u"?one", {}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(stocks(QString::fromUtf16(c.location), QString::fromUtf16(c.type)), c.stocks)

@@ -4,6 +4,7 @@
 #include "common/RaisedError.h"
 #include "common/TextForm.h"
 #include "platform/DbConnection.h"
+#include "platform/Recordset.h"
 #include "support/FakeGridSink.h"
 
 #include <vector>
@@ -168,6 +169,19 @@ TEST_F(LocReport, EveryFigureOfTheFirstLocationToTheCent)
     EXPECT_EQ(report.Surcharge1Total, 0.0);
 }
 
+TEST_F(LocReport, TheTaxRateRowsOfMainFollowACalculation)
+{
+    addBook();
+    QXVclsLocReport fresh;
+    EXPECT_EQ(fresh.InvRS(), nullptr);
+    const QXVclsLocReport report = calculated(u"01"_s, true);
+    const Recordset* rates = report.InvRS();
+    ASSERT_NE(rates, nullptr);
+    for (const QString& column : {u"Stock_Number"_s, u"Inv_Tax_Rate"_s, u"Car_Tax_Rate"_s})
+        EXPECT_TRUE(rates->hasField(column)) << column.toStdString();
+    EXPECT_FALSE(rates->isEmpty());
+}
+
 TEST_F(LocReport, TaxAdvancedDealsCountOnlyWhenAskedForButAlwaysWhenClosed)
 {
     addBook();
@@ -316,7 +330,7 @@ TEST_F(LocReport, TextFormRoundTripsUnderAnyLocaleWithAnEscapedLocationId)
     }
 }
 
-TEST_F(LocReport, MalformedTextChangesNothingAndAnotherClassOnlyClearsValid)
+TEST_F(LocReport, MalformedTextChangesNothingAndAnotherClassNameIsReadAllTheSame)
 {
     QXVclsLocReport report;
     report.setlocationID(u"01"_s);
@@ -334,9 +348,11 @@ TEST_F(LocReport, MalformedTextChangesNothingAndAnotherClassOnlyClearsValid)
     }
     QString other = report.ToString();
     other.replace(u"QXVclsLocReport"_s, u"QXVclsSNReport"_s);
+    other.replace(u"42"_s, u"43"_s);
     report.FromString(other);
-    EXPECT_FALSE(report.Valid());
-    EXPECT_EQ(report.figures().NoteBalZ, 42.0);
+    EXPECT_TRUE(report.Valid());
+    EXPECT_EQ(report.figures().NoteBalZ, 43.0);
+    EXPECT_EQ(report.locationID(), u"01"_s);
 }
 
 TEST_F(LocReport, GridBlockFromAnyRowInDollars)

@@ -59,19 +59,21 @@ protected:
 
 } // namespace
 
-TEST_F(NotePrincipalReport, ActiveAccountsWithABuyerAndTheirBalance)
+TEST_F(NotePrincipalReport, ActiveAccountsAndTheirBalanceAnAccountWithoutBuyerLast)
 {
+    addNote(3, 1, 5000, 200, false);
     addNote(1, 1, 5000, 4321.5);
     addNote(2, 2, 5000, 100);
-    addNote(3, 1, 5000, 200, false);
     const QXVclsNotePrincipalBalReport report = calculated();
-    EXPECT_EQ(report.lastCellIndex(), 3);
-    EXPECT_EQ(report.cells(), (QStringList{u"S1"_s, u"Last1"_s, u"First1"_s, u"4321.5"_s}));
+    EXPECT_EQ(report.lastCellIndex(), 7);
+    EXPECT_EQ(report.cells(), (QStringList{u"S1"_s, u"Last1"_s, u"First1"_s, u"4321.5"_s, u""_s,
+                                           u""_s, u""_s, u""_s}));
     EXPECT_TRUE(report.checkListFailure().isEmpty());
     FakeGridSink grid;
     report.FillGrid(grid);
-    EXPECT_EQ(grid.rowCount(), 1);
+    EXPECT_EQ(grid.rowCount(), 2);
     EXPECT_EQ(grid.text(0, 3), u"4321.5"_s);
+    EXPECT_EQ(grid.text(1, 3), u""_s);
 }
 
 TEST_F(NotePrincipalReport, TheCheckListTakesOwedAboveThePriceByFiveCentsAndGrows)

@@ -69,7 +69,7 @@ TEST_F(SalesCommissionReport, TheRowsOfThePeriodToTheCent)
                                           u"0"_s, u"SMITH"_s}));
 }
 
-TEST_F(SalesCommissionReport, ALocationOrTypeIsAnEqualityNeverAPattern)
+TEST_F(SalesCommissionReport, ALocationOrTypeIsAPatternOfTheProgramsWildcards)
 {
     addMarch();
     struct Case {
@@ -87,6 +87,11 @@ TEST_F(SalesCommissionReport, ALocationOrTypeIsAnEqualityNeverAPattern)
         {u"*", u"Wholesale", {}},
         {u"0%", u"*", {}},
         {u"*", u"%", {}},
+        {u"0*", u"*", {u"VIN1"_s}},
+        {u"?'", u"*", {u"VIN2"_s}},
+        {u"*", u"ret*", {u"VIN1"_s}},
+        {u"*", u"N?te", {u"VIN2"_s}},
+        {u"0?", u"W*", {}},
     };
     for (const Case& c : cases) {
         const QXVclsSalesCommissionReport report =
@@ -188,6 +193,19 @@ TEST(SalesCommissionGrouping, CaseSeparatesAndAnEmptySalespersonIsTotalled)
     EXPECT_EQ(grid.text(2, 12), u" Total"_s);
     EXPECT_EQ(grid.text(4, 12), u"SMITH Total"_s);
     EXPECT_EQ(grid.text(6, 12), u"Smith Total"_s);
+    FakeGridSink numbers;
+    numbers.setColumnCount(QXVclsSalesCommissionReport::kColumns);
+    numbers.setRowCount(1);
+    for (const QString& salesperson : {u"10"_s, u"9"_s}) {
+        QStringList cells(QXVclsSalesCommissionReport::kColumns);
+        cells[12] = salesperson;
+        numbers.appendRow(cells);
+    }
+    // Salespeople named by numbers are ordered by value, as the grid sorts.
+    QXVclsSalesCommissionReport::groupBySalesperson(numbers);
+    ASSERT_EQ(numbers.rowCount(), 5);
+    EXPECT_EQ(numbers.text(2, 12), u"9 Total"_s);
+    EXPECT_EQ(numbers.text(4, 12), u"10 Total"_s);
     FakeGridSink headingsOnly;
     headingsOnly.setRowCount(1);
     QXVclsSalesCommissionReport::groupBySalesperson(headingsOnly);

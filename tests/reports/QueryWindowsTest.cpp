@@ -172,11 +172,14 @@ TEST_F(QueryWindows, StatusTablePrintsAndThePreviewGoesBack)
     ASSERT_EQ(window.page(), 1);
     // Next on the results opens the preview, whose Edit reads "< Back".
     QString title, edit;
+    QSize size;
     bool closedByBack = false;
+    window.resize(700, 450);
     WindowTesting::whenModal("fuvFrmPrintPreview", [&](QWidget* shown) {
         auto* preview = static_cast<fuvFrmPrintPreview*>(shown);
         title = preview->windowTitle();
         edit = preview->CaptionEdit();
+        size = preview->size();
         saveWindowScreenshot(*preview, u"QXVfrmStatusQuery-preview.png"_s);
         QPointer<fuvFrmPrintPreview> guard(preview);
         emit preview->ClickEdit();
@@ -187,6 +190,8 @@ TEST_F(QueryWindows, StatusTablePrintsAndThePreviewGoesBack)
     window.clickNext();
     EXPECT_EQ(title, u"Print Preview - Status Query"_s);
     EXPECT_EQ(edit, u"< Back"_s);
+    // The preview covers the window: its place and its size.
+    EXPECT_EQ(size, window.size());
     EXPECT_TRUE(closedByBack);
     EXPECT_EQ(window.page(), 1);
     EXPECT_TRUE(window.dlgButtons()->EnableNext());

@@ -43,6 +43,9 @@ qevCtlQBGrid::qevCtlQBGrid(QWidget* parent)
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab moves between the editors laid over the grid, as a flex grid's
+    // Tab moves to the next control, instead of walking the grid's cells.
+    m_grid->setTabKeyNavigation(false);
     connect(m_grid, &QTableWidget::cellPressed, this,
             [this](int row, int column) { handleClick(row + 1, column); });
     connect(m_grid->verticalScrollBar(), &QScrollBar::valueChanged, this,
@@ -60,8 +63,12 @@ qevCtlQBGrid::qevCtlQBGrid(QWidget* parent)
         box->setMax(9999999.99);
         box->setDataFormat(u"0.00"_s);
         box->setAlignment(1);
-        box->setShowText(false);
+        // Typing over a box replaces its amount.
+        box->setAutoSelect(true);
+        showText(box, false);
         box->installEventFilter(this);
+        // Leaving a box is seen on its text box, where the focus really is.
+        box->textBox()->installEventFilter(this);
     }
     m_name = new QLineEdit(over);
     m_name->setObjectName(u"txtCust"_s);
@@ -177,6 +184,8 @@ void qevCtlQBGrid::Clear()
     m_picker->setListIndex(-1);
     m_name->clear();
     m_filling = false;
+    // Emptying the name field starts the next entry's chooser afresh.
+    m_chooserUsed = false;
     m_person = std::make_shared<qevClsPerson>();
     m_company = std::make_shared<qevClsCompany>();
     m_cmdPerson->show();
@@ -353,10 +362,18 @@ void qevCtlQBGrid::proposeBalance()
     }
 }
 
+// While its text is hidden a box is still there to click or Tab into: the
+// box itself takes the focus then.
+void qevCtlQBGrid::showText(fuvCtlNumberBox* box, bool show)
+{
+    box->setShowText(show);
+    box->setFocusProxy(show ? box->textBox() : nullptr);
+}
+
 void qevCtlQBGrid::setBox(fuvCtlNumberBox* box, double value, bool show)
 {
     box->setValue(value);
-    box->setShowText(show);
+    showText(box, show);
 }
 
 void qevCtlQBGrid::placeEditors(int row, int column)
@@ -467,7 +484,7 @@ void qevCtlQBGrid::debitChanged()
         setCell(m_editRow, 2, QString());
         // A row is a debit or a credit, never both.
         m_filling = true;
-        m_debit->setShowText(true);
+        showText(m_debit, true);
         setBox(m_credit, 0, false);
         m_filling = false;
     } else {
@@ -485,12 +502,23 @@ void qevCtlQBGrid::creditChanged()
         setCell(m_editRow, 1, QString());
         // A row is a debit or a credit, never both.
         m_filling = true;
-        m_credit->setShowText(true);
+        showText(m_credit, true);
         setBox(m_debit, 0, false);
         m_filling = false;
     } else {
         setCell(m_editRow, 2, QString());
     }
+}
+
+// A box left holding an amount makes the row that side's: the other box
+// is blanked.
+void qevCtlQBGrid::boxLeft(fuvCtlNumberBox* box, Qt::FocusReason reason)
+{
+    // Another window or a menu taking the focus leaves the box editing.
+    if (m_filling || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    if (box->value() != 0)
+        setBox(box == m_debit ? m_credit : m_debit, 0, false);
 }
 
 void qevCtlQBGrid::accountChosen()
@@ -502,19 +530,27 @@ void qevCtlQBGrid::accountChosen()
 
 bool qevCtlQBGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == m_debit || watched == m_credit) && event->type() == QEvent::FocusIn) {
-        auto* box = static_cast<fuvCtlNumberBox*>(watched);
-        box->setShowText(true);
-        box->setSelStart(0);
-        box->setSelLength(int(box->Text().size()));
-    }
+    // A blank box takes the focus itself and shows its text, which then
+    // takes the focus with the whole amount selected.
+    if ((watched == m_debit || watched == m_credit) && event->type() == QEvent::FocusIn)
+        showText(static_cast<fuvCtlNumberBox*>(watched), true);
+    if (event->type() == QEvent::FocusOut &&
+        (watched->parent() == m_debit || watched->parent() == m_credit))
+        boxLeft(static_cast<fuvCtlNumberBox*>(watched->parent()),
+                static_cast<QFocusEvent*>(event)->reason());
     if (watched == m_name) {
         if (event->type() == QEvent::MouseButtonPress) {
             openChooser();
             return true;
         }
         if (event->type() == QEvent::KeyPress) {
-            if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace)
+            const auto* key = static_cast<QKeyEvent*>(event);
+            // Tab moves on and a key that types nothing (Shift alone, an
+            // arrow) is no request: a keyboard user is never held here.
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+                (key->text().isEmpty() && key->key() != Qt::Key_Backspace))
+                return false;
+            if (key->key() == Qt::Key_Backspace)
                 m_name->clear();
             else
                 openChooser();

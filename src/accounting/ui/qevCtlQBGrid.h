@@ -75,9 +75,11 @@ private:
     void placeEditors(int row, int column);
     void moveEditors();
     void proposeBalance();
+    void showText(fuvCtlNumberBox* box, bool show);
     void setBox(fuvCtlNumberBox* box, double value, bool show);
     void debitChanged();
     void creditChanged();
+    void boxLeft(fuvCtlNumberBox* box, Qt::FocusReason reason);
     void accountChosen();
     void clearParty();
     void openChooser();

@@ -509,8 +509,7 @@ void qevFrmAddVehicleToInventory::yearCommit()
         QDate::currentDate().year());
     if (year != m_numVehicleYear->value())
         m_numVehicleYear->setValue(year);
-    if (m_chkAddSurcharge->isChecked())
-        m_cboSurcharge->setEditText(AddCarEntry::surchargeText(year));
+    m_cboSurcharge->setEditText(AddCarEntry::surchargeText(year, m_chkAddSurcharge->isChecked()));
     m_car->setYear(static_cast<qint16>(year));
 }
 

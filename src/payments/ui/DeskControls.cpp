@@ -3,11 +3,14 @@
 #include "common/LanguageSwitch.h"
 #include "common/qevModMessages.h"
 #include "controls/TypedDateEntry.h"
+#include "inventory/ui/PickListCompletion.h"
 #include "platform/MessageBox.h"
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QDate>
 #include <QDateEdit>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,6 +19,32 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+
+namespace DeskControlsParts {
+
+class CompleteOnLeaving : public QObject {
+public:
+    explicit CompleteOnLeaving(QComboBox* combo) : QObject(combo), m_combo(combo) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_combo && event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+            PickListCompletion::complete(m_combo, false);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QComboBox* m_combo;
+};
+
+} // namespace DeskControlsParts
+
+void DeskControls::completeOnLeaving(QComboBox* combo)
+{
+    combo->installEventFilter(new DeskControlsParts::CompleteOnLeaving(combo));
+}
 
 QLineEdit* DeskControls::display(const char* name, QWidget* parent)
 {

@@ -3,6 +3,7 @@
 #include <QString>
 #include <initializer_list>
 
+class QComboBox;
 class QDateEdit;
 class QGroupBox;
 class QLineEdit;
@@ -31,6 +32,11 @@ QGroupBox* notice(const char* frameName, const char* labelName, const QString& t
                   QWidget* parent);
 // A grid the user reads and picks rows from, without headers of its own.
 QTableWidget* readOnlyGrid(const char* name, QWidget* parent);
+// When the editable list loses the focus, the entry equal to its text, or
+// else the first that begins with it (case ignored), is chosen; an empty
+// text, or one no entry begins with, leaves none chosen. The list's own
+// drop-down taking the focus is no leaving.
+void completeOnLeaving(QComboBox* combo);
 
 // One control's caption in the other language, by the control's name.
 struct Caption {

@@ -406,6 +406,9 @@ bool PaymentDeskWindows::chooseCustomer(QWidget* parent, bool forDeposit, qevCls
     if (!kept.kept || kept.kept->id() == -1)
         return false;
     payer.copy(*kept.kept);
+    // Whether the chooser changed the stored customer decides whether the
+    // deposit checks the depositor again.
+    payer.setEdit(kept.kept->edit());
     return true;
 }
 

@@ -63,6 +63,7 @@ WayPaidFrame::WayPaidFrame(ChangeWayQuestion changeWay, PayoffShown payoff, QWid
     m_cboWayPaid->setInsertPolicy(QComboBox::NoInsert);
     m_cboWayPaid->installEventFilter(this);
     m_cboWayPaid->lineEdit()->installEventFilter(this);
+    DeskControls::completeOnLeaving(m_cboWayPaid);
     m_numAmount = moneyBox("numAmount", this);
     auto* cmdAdd = named(new QPushButton(QStringLiteral("Add"), this), "cmdAdd");
     auto* cmdReset = named(new QPushButton(QStringLiteral("Reset"), this), "cmdReset");

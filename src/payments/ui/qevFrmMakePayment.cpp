@@ -14,6 +14,7 @@
 #include "common/qevModMessages.h"
 #include "common/ui/WindowBusySpan.h"
 #include "common/ui/modMainForm.h"
+#include "controls/fuvModControls.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsDealList.h"
 #include "deal/qevClsMiscRecords.h"
@@ -93,6 +94,9 @@ qevFrmMakePayment::qevFrmMakePayment(qevClsVoreClient& client, PaymentDeskNaviga
     m_lblSalesperson = named(new QLabel(QStringLiteral("Salesperson"), this), "lblSalesperson");
     m_cboSalesPerson = named(new QComboBox(this), "cboSalesPerson");
     m_cboSalesPerson->setEditable(true);
+    m_cboSalesPerson->setInsertPolicy(QComboBox::NoInsert);
+    fuvModControls::installDropDownOnFocus(m_cboSalesPerson);
+    DeskControls::completeOnLeaving(m_cboSalesPerson);
     left->addWidget(named(new QLabel(QStringLiteral("Customer Information"), this), "Label1"), 0,
                     0);
     left->addWidget(m_txtCustomerInformation, 0, 1);
@@ -381,6 +385,14 @@ bool qevFrmMakePayment::prepareNote(const std::shared_ptr<qevClsPerson>& person,
                                  notePayment, noteNow, *m_miscListBeforePayment, futureDate,
                                  futureDue, m_user, warnings, behindAhead, intTaxCar, false,
                                  serverTime, perYear, payoffWithCredit, errors)) {
+        // A facade that cannot reach its server says so second; the payment
+        // is then taken without the account's figures.
+        const QString second = errors.Count() >= 2 ? errors.item(2)->ErrorMsg() : QString();
+        if (second == QStringLiteral("Server cannot be contacted, Please try again.")) {
+            setVisibleFrame(frameUnableToConnect);
+            m_cmdMakePayment->setEnabled(true);
+            return true;
+        }
         MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display() +
                           QStringLiteral("\r\nPlease contact administrator."));
         return false;
@@ -437,10 +449,11 @@ bool qevFrmMakePayment::prepareOther()
     qevClsErrorMsgs loadErrors;
     m_deal->fromStock(stock, loadErrors, false);
     m_deal->car().fromStock(stock);
+    // Verb, item and title stay English here in either language.
     if (!qevFrmMakePaymentParts::askYesNo(qevModMessages::confirmMessage(QStringLiteral("chose"),
                                                                          QStringLiteral("vheicle"),
                                                                          m_deal->car().carInfo()),
-                                          qevFrmMakePaymentParts::confirmTitle()))
+                                          QStringLiteral("Confirmation Required.")))
         return false;
     m_txtAcctInfo->setText(m_deal->car().carInfo());
     m_cmdMakePayment->setEnabled(true);
@@ -452,7 +465,19 @@ bool qevFrmMakePayment::prepareDeposit()
     m_kind = Kind::Deposit;
     setPassTo(0);
     m_payer = std::make_shared<qevClsPerson>();
-    if (!m_navigator.chooseCustomer(this, true, *m_payer))
+    const bool chosen = m_navigator.chooseCustomer(this, true, *m_payer);
+    if (!chosen || m_payer->id() == -1 || m_payer->edit()) {
+        // A depositor left unchosen or changed in the chooser must carry a
+        // full name, an SSN, and an address, phone number or SSN; one
+        // chosen as stored is taken as it is.
+        qevClsErrorMsgs errors;
+        if (!m_payer->verifyClass(true, errors, true, false, false, false, false, false, true,
+                                  true)) {
+            MessageBox::error(errors.Display());
+            return false;
+        }
+    }
+    if (!chosen)
         return false;
     m_txtCustomerInformation->setText(m_payer->FullName(false));
     qint32 stock = -1;
@@ -616,6 +641,7 @@ void qevFrmMakePayment::receivePayment()
     }
     // The posting gave the account's rows back.
     m_tableLocked = false;
+    m_client.lockedID = -1;
     m_cmdCancel->setText(spanish ? QStringLiteral("Salir") : QStringLiteral("Exit"));
     m_postedGroupId = group->id;
     m_cmdRemoveLastPayment->setEnabled(errors.Count() == 0);
@@ -626,6 +652,10 @@ void qevFrmMakePayment::receivePayment()
     if (m_kind == Kind::Deposit) {
         setVisibleFrame(frameDepositHistory);
         showDepositHistory();
+        // Messages with the posting: the deposits are listed, but the
+        // window ends on the notice that no figures can be given.
+        if (errors.Count() > 0)
+            setVisibleFrame(frameUnableToConnect);
     }
     m_cmdPrintReciept->setVisible(errors.Count() == 0);
     m_frames->showPaymentMade();
@@ -703,6 +733,7 @@ void qevFrmMakePayment::done(int result)
     if (modMainForm::isBusy(this))
         return;
     releaseAccount();
+    m_client.lockedID = -1;
     QDialog::done(result);
 }
 

@@ -171,5 +171,6 @@ void qevFrmRemovePayment::done(int result)
         if (!m_client.unlockBuyerTable(m_deal->stocknum(), errors))
             MessageBox::error(errors.Display());
     }
+    m_client.lockedID = -1;
     QDialog::done(result);
 }

@@ -5,6 +5,7 @@
 #include "common/ui/WindowBusySpan.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 #include "inventory/qevClsCar.h"
 #include "payments/qevClsPaymentType.h"
 #include "payments/qevClsRecieptList.h"
@@ -129,6 +130,7 @@ qevFrmSearchReciepts::qevFrmSearchReciepts(qevClsVoreClient& client,
     qevClsWayPaid().fillCombo(ways, false);
     for (QComboBox* combo : {m_cboPaymentType, m_cbpwayPaid}) {
         combo->setCurrentIndex(-1);
+        fuvModControls::installDropDownOnFocus(combo);
         connect(combo->lineEdit(), &QLineEdit::editingFinished, combo,
                 [combo] { qevFrmSearchRecieptsParts::completeTyped(combo); });
     }

@@ -86,9 +86,14 @@ public:
     void display(std::optional<double> left, std::optional<double> top, QObject* owner,
                  bool modal) override
     {
+        displaySized(left, top, std::nullopt, std::nullopt, owner, modal);
+    }
+    void displaySized(std::optional<double> left, std::optional<double> top,
+                      std::optional<double> width, std::optional<double> height, QObject* owner,
+                      bool modal) override
+    {
         if (m_window)
-            m_window->Display(left, top, std::nullopt, std::nullopt, qobject_cast<QWidget*>(owner),
-                              modal);
+            m_window->Display(left, top, width, height, qobject_cast<QWidget*>(owner), modal);
     }
     bool printDocument() override
     {

@@ -1,6 +1,7 @@
 #include "reports/ui/QXVfrmBadCreditReport.h"
 
 #include "common/qevClsErrorMsgs.h"
+#include "controls/fuvModControls.h"
 #include "deal/QXVmodReports.h"
 #include "platform/DataFolder.h"
 #include "platform/MessageBox.h"
@@ -13,6 +14,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QHeaderView>
+#include <QLocale>
 #include <QMenu>
 #include <QTableWidget>
 #include <tuple>
@@ -50,6 +53,20 @@ QStringList headings()
 
 // The stock number column stays out of sight.
 constexpr int kStockColumn = 22;
+constexpr int kLocationColumn = 0;
+constexpr int kAddressColumn = 5;
+constexpr int kPastDueColumn = 7;
+// After an export the location column is all but closed.
+constexpr int kExportedLocationWidth = 22;
+
+bool isNegativeAmount(const QString& text)
+{
+    bool ok = false;
+    double value = QLocale().toDouble(text.trimmed(), &ok);
+    if (!ok)
+        value = QLocale::c().toDouble(text.trimmed(), &ok);
+    return ok && value < 0;
+}
 
 } // namespace QXVfrmBadCreditReportLayout
 
@@ -124,6 +141,25 @@ void QXVfrmBadCreditReport::Calculate()
     QString failure;
     if (!CreditReportExport::write(report, DataFolder::current().path(), now, &failure))
         MessageBox::error(failure);
+    markExported(*grid);
+}
+
+void QXVfrmBadCreditReport::markExported(QTableWidget& grid)
+{
+    using namespace QXVfrmBadCreditReportLayout;
+    // The grid shows the rows as the bureau file has them: no negative
+    // amount past due, and the address with the blank the file's city
+    // starts with.
+    for (int row = 1; row < grid.rowCount(); ++row) {
+        if (QTableWidgetItem* pastDue = grid.item(row, kPastDueColumn);
+            pastDue && isNegativeAmount(pastDue->text()))
+            pastDue->setText(QStringLiteral("0"));
+        if (QTableWidgetItem* address = grid.item(row, kAddressColumn))
+            address->setText(QLatin1Char(' ') + address->text());
+    }
+    // Narrower than the header's usual least width.
+    grid.horizontalHeader()->setMinimumSectionSize(0);
+    grid.setColumnWidth(kLocationColumn, fuvModControls::twipsToPixelsX(kExportedLocationWidth));
 }
 
 void QXVfrmBadCreditReport::Print()

@@ -7,6 +7,7 @@
 class GridTablePreview;
 class QAction;
 class QMenu;
+class QTableWidget;
 class fuvFrmPrintPreview;
 
 // The bad credit report in a grid of 25 columns: every Calculate shows the
@@ -36,6 +37,11 @@ public:
     // hidden columns included: tabs between cells, carriage returns between
     // rows.
     void Copy();
+
+    // After an export: a negative amount past due shows as 0, the address
+    // gains the blank in front that the export's city has, and the location
+    // column narrows to 22 twips.
+    static void markExported(QTableWidget& grid);
 
 private:
     QMenu* m_edit = nullptr;

@@ -3,17 +3,48 @@
 #include "forms/ui/ScannedFormWindow.h"
 #include "reports/InventoryDeclarationForm.h"
 
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
 QXVfrmVehicleInventoryDec::QXVfrmVehicleInventoryDec(qevClsVoreClient& client, qint32 user,
                                                      QWidget* parent)
     : QXVfrmVehicleInventoryTax(client, user, parent)
 {
     setObjectName(QStringLiteral("QXVfrmVehicleInventoryDec"));
     setWindowTitle(QStringLiteral("Vehicle Inventory Declaration"));
+    applyDesign();
     setImage(0, ScannedFormWindow::readImage(InventoryDeclarationForm::imageFile(),
                                              InventoryDeclarationForm::blank(), nullptr));
 }
 
 QXVfrmVehicleInventoryDec::~QXVfrmVehicleInventoryDec() = default;
+
+// The declaration's own design (twips, 15 to a pixel): wider buttons, a
+// wider date picker and the two name boxes with their labels 4575 wide. The
+// layout rules place them as the window is sized.
+void QXVfrmVehicleInventoryDec::applyDesign()
+{
+    const auto px = [](int twips) {
+        return twips / 15;
+    };
+    for (QPushButton* command : {cmbCalculate(), cmbPrint(), cmbPreviousPAge(), cmbNextPage()})
+        command->resize(px(1215), px(375));
+    cmbPreviousPAge()->move(px(360), cmbPreviousPAge()->y());
+    cmbNextPage()->move(px(1560), cmbNextPage()->y());
+    dtpReportDate()->setGeometry(px(2880), dtpReportDate()->y(), px(2055), px(375));
+    cboLocation()->resize(px(2055), px(375));
+    for (QWidget* field :
+         {static_cast<QWidget*>(findChild<QLabel*>(QStringLiteral("lblPersonCompleting"))),
+          static_cast<QWidget*>(findChild<QLabel*>(QStringLiteral("lblPersonTitle"))),
+          static_cast<QWidget*>(Text1()), static_cast<QWidget*>(Text2())})
+        if (field)
+            field->resize(px(4575), field->height());
+    Text1()->move(px(360), Text1()->y());
+    resize(px(10935), px(8175));
+}
 
 void QXVfrmVehicleInventoryDec::setPeriod(QXVclsInventoryTaxReport& report,
                                           const QDate& picked) const

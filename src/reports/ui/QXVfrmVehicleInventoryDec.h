@@ -17,4 +17,7 @@ protected:
     void setPeriod(QXVclsInventoryTaxReport& report, const QDate& picked) const override;
     int printablePages() const override { return 1; }
     void setSpanish() override {}
+
+private:
+    void applyDesign();
 };

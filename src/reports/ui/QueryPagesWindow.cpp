@@ -66,7 +66,9 @@ void QueryPagesWindow::clickNext()
         }
     } else {
         constexpr int twips = fuvCtlTable::twipsPerPixel;
-        m_tbl->ShowPreview(m_title, double(x() * twips), double(y() * twips), this,
+        // The preview lies over this window, at its place and of its size.
+        m_tbl->ShowPreview(m_title, double(x() * twips), double(y() * twips),
+                           double(width() * twips), double(height() * twips), this,
                            QStringLiteral("< Back"));
     }
     m_dlgButtons->setEnableNext(true);

@@ -11,6 +11,7 @@
 #include "parties/qevClsPerson.h"
 #include "support/WindowScreenshot.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -210,4 +211,67 @@ TEST_F(QBGridTest, GetListTakesTheRowBeingEdited)
     ASSERT_EQ(list->Count(), 1);
     EXPECT_NEAR(list->item(1)->amount, 30, 0.005);
     EXPECT_EQ(list.get(), grid->je->list().get());
+}
+
+// A blank box takes a click and shows its text; a box entered has its whole
+// amount selected; a box left holding an amount blanks the other box, one
+// left at 0 does not.
+TEST_F(QBGridTest, EnteringAndLeavingTheAmountBoxes)
+{
+    grid->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(grid.get()));
+    line(QStringLiteral("Checking"), 150, 0);
+    grid->setRow(2, 0); // the new row is offered a credit of 150.00
+    ASSERT_FALSE(grid->debitBox()->ShowText());
+    QTest::mouseClick(grid->debitBox(), Qt::LeftButton, {}, QPoint(3, 3));
+    EXPECT_TRUE(grid->debitBox()->ShowText());
+    EXPECT_TRUE(grid->debitBox()->textBox()->hasFocus());
+    grid->creditBox()->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(grid->debitBox()->ShowText());
+    EXPECT_EQ(grid->creditBox()->textBox()->selectedText(), grid->creditBox()->textBox()->text());
+    EXPECT_TRUE(grid->creditBox()->textBox()->text().startsWith(QStringLiteral("150")));
+    grid->picker()->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(grid->debitBox()->ShowText());
+    EXPECT_NEAR(grid->creditBox()->value(), 150.00, 0.005);
+    EXPECT_EQ(grid->cellText(2, 2), QStringLiteral("150.00"));
+}
+
+// Tab walks the editors of the row and leaves the name field; a key that
+// types nothing passes through it; a typed key opens the chooser.
+TEST_F(QBGridTest, TheKeyboardWalksTheEditorsAndOnlyATypedKeyOpensTheChooser)
+{
+    grid->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(grid.get()));
+    line(QStringLiteral("Customer Notes"), 75, 0);
+    grid->picker()->setFocus(Qt::TabFocusReason);
+    const QWidget* const path[] = {grid->debitBox()->textBox(), grid->creditBox()->textBox(),
+                                   grid->nameField()};
+    for (const QWidget* expected : path) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), expected);
+    }
+    ASSERT_TRUE(grid->nameField()->hasFocus());
+    QTest::keyClick(grid->nameField(), Qt::Key_Shift);
+    QTest::keyClick(grid->nameField(), Qt::Key_Right);
+    EXPECT_EQ(chooser.opened, 0);
+    QTest::keyClick(grid->nameField(), Qt::Key_A);
+    EXPECT_EQ(chooser.opened, 1);
+    QTest::keyClick(grid->nameField(), Qt::Key_Tab);
+    EXPECT_EQ(chooser.opened, 1);
+    EXPECT_FALSE(grid->nameField()->hasFocus());
+}
+
+// A cleared grid starts afresh: the chooser used on the last entry opens
+// again for the next one.
+TEST_F(QBGridTest, ClearLetsTheChooserOpenAgain)
+{
+    line(QStringLiteral("Customer Notes"), 75, 0);
+    chooser.nextCustomer = QStringLiteral("Ana Ruiz");
+    grid->custButton()->click();
+    ASSERT_EQ(chooser.opened, 1);
+    grid->Clear();
+    EXPECT_EQ(grid->nameField()->text(), QString());
+    grid->custButton()->click();
+    EXPECT_EQ(chooser.opened, 2);
+    EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("Ana Ruiz"));
 }
