@@ -6,6 +6,7 @@
 #include "deal/qevClsMiscRecords.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPerson.h"
+#include "payments/PaymentStamp.h"
 #include "payments/qevClsAccountPayment.h"
 #include "payments/qevClsAccountPaymentList.h"
 #include "payments/qevClsPayment.h"
@@ -104,8 +105,11 @@ DirectReceiptPage DirectNoteReceipt::compose(const qevClsPaymentGroup& payment,
     page.face(kTahoma);
     const double total = payment.total();
     const qevClsPerson& payer = *payment.cust;
-    QString paidOn = ValueText::fromDate(payment.paymentDate);
-    if (payment.paymentDate == facts.now.date())
+    // A payment taken at a time of day prints it; one dated today without
+    // one prints the time of this first print.
+    QString paidOn = PaymentStamp::text(payment.paymentDate, payment.paymentTime);
+    if (paidOn == ValueText::fromDate(payment.paymentDate) &&
+        payment.paymentDate == facts.now.date())
         paidOn += QLatin1Char(' ') + ValueText::fromTime(facts.now.time());
     const QString heading[] = {facts.dealership, facts.phoneLine,
                                facts.street,     QStringLiteral("CHECK VEHICLE FLUIDS OFTEN"),

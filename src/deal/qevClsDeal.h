@@ -454,11 +454,13 @@ public:
     // or nothing could be printed: the payment it is for stays posted.
     bool printRecipt(const QString& purpose, bool nonRefund, const qevClsPaymentGroup& group,
                      qevClsErrorMsgs& errmsgs, std::optional<double> left = std::nullopt,
-                     std::optional<double> top = std::nullopt, bool FastPrint = false);
+                     std::optional<double> top = std::nullopt, QObject* owner = nullptr,
+                     bool FastPrint = false);
     void ReceiptPaint(fuvCtlPainter& painter) const;
     bool printNoteRecipt(const qevClsPaymentGroup& group, const NoteReceiptFigures& figures,
                          qevClsErrorMsgs& errmsgs, std::optional<double> left = std::nullopt,
-                         std::optional<double> top = std::nullopt, bool FastPrint = false);
+                         std::optional<double> top = std::nullopt, QObject* owner = nullptr,
+                         bool FastPrint = false);
     void NoteReceiptPaint(fuvCtlPainter& painter) const;
     // Shows the last receipt of each kind again from its file; a file that
     // cannot be read is reported ("Error loading last reciept. ...") and

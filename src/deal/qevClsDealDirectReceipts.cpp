@@ -1,5 +1,4 @@
 #include "common/ReceiptSwitches.h"
-#include "common/ValueText.h"
 #include "common/fuvModMath.h"
 #include "db/Module1.h"
 #include "deal/DirectFormPrinter.h"
@@ -14,6 +13,7 @@
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
+#include "payments/PaymentStamp.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
@@ -97,7 +97,9 @@ DirectReceiptPage paymentPage(const QString& purpose, bool nonRefund,
     page.text(QStringLiteral("Phone     ") + lot.Phone1().Number(), 4.5, 5);
     page.text(lot.address().Street(), 0.5, 6.5);
     page.text(cityStateZip(lot.address(), QString()), 0.5, 8);
-    page.text(QStringLiteral("Recived On: ") + ValueText::fromDate(payment.paymentDate), 4.5, 8);
+    page.text(QStringLiteral("Recived On: ") +
+                  PaymentStamp::text(payment.paymentDate, payment.paymentTime),
+              4.5, 8);
     page.text(QStringLiteral("Received"), 0.5, 10);
     page.text(QString::number(fuvModMath::roundTo(total, 2), 'f', 2), 3, 10);
     if (nonRefund)

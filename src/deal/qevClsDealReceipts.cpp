@@ -16,6 +16,7 @@
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
+#include "payments/PaymentStamp.h"
 #include "payments/qevClsAccountPayment.h"
 #include "payments/qevClsAccountPaymentList.h"
 #include "payments/qevClsPayment.h"
@@ -66,6 +67,13 @@ QString money(double value)
     return fuvModPrinting::currencyText(value);
 }
 
+// The payment's date as the receipt prints it: with the time of day the
+// payment was taken at when it carries one.
+QString paidOn(const qevClsPaymentGroup& group)
+{
+    return PaymentStamp::text(group.paymentDate, group.paymentTime);
+}
+
 // The header, the vehicle line and the font every receipt starts with.
 void header(fuvCtlPainter& painter, const DealPaperForm& form, const qevClsPaymentGroup& group,
             qevClsCar& car, bool vehicleLine)
@@ -73,7 +81,7 @@ void header(fuvCtlPainter& painter, const DealPaperForm& form, const qevClsPayme
     painter.SetFont(QStringLiteral("Courier New"), 10, true, false, false, false);
     const qevClsPerson& payer = *group.cust;
     const qevClsAddress& home = *payer.address();
-    put(painter, form, QStringLiteral("paymentDate"), ValueText::fromDate(group.paymentDate));
+    put(painter, form, QStringLiteral("paymentDate"), paidOn(group));
     painter.setAlignment(0);
     painter.setSpacing(0.87);
     put(painter, form, QStringLiteral("payer"),
@@ -119,8 +127,8 @@ QString amountLines(const qevClsPaymentGroup& group)
 {
     const double total = group.total();
     return money(total) + crlf() + Module1::amountInWords(total, false) + crlf() +
-           money(changeTotal(group)) + crlf() + group.payerDisplay + crlf() +
-           ValueText::fromDate(group.paymentDate) + crlf();
+           money(changeTotal(group)) + crlf() + group.payerDisplay + crlf() + paidOn(group) +
+           crlf();
 }
 
 void mailing(fuvCtlPainter& painter, const DealPaperForm& form, const qevClsPaymentGroup& group)
@@ -139,7 +147,7 @@ void mailing(fuvCtlPainter& painter, const DealPaperForm& form, const qevClsPaym
 }
 
 // Shows the preview, or prints it at once (FastPrint); a preview already
-// open is brought forward. False with a message when printing failed.
+// open is brought forward or shown. False with a message when printing failed.
 bool present(std::unique_ptr<fuvClsPreviewWindow>& window, const QString& caption,
              const QString& stock, std::function<void(qint16, fuvCtlPainter&)> paint,
              std::optional<double> left, std::optional<double> top, bool fastPrint,
@@ -151,16 +159,8 @@ bool present(std::unique_ptr<fuvClsPreviewWindow>& window, const QString& captio
     document.enableEdit = false;
     document.pageCount = 1;
     document.paintPage = std::move(paint);
-    // FastPrint means print, every time: a window of its own that is never
-    // shown and not kept, so a second fast receipt prints again.
-    if (fastPrint) {
-        const std::unique_ptr<fuvClsPreviewWindow> printer =
-            fuvClsPreviewPort::current().create(document);
-        if (printer->printDocument())
-            return true;
-        errmsgs.Add(QStringLiteral("The receipt could not be printed."));
-        return false;
-    }
+    // A window of this deal still there (shown, or kept hidden after a
+    // fast print) shows the new receipt: brought forward, or shown.
     if (window && window->isOpen()) {
         if (window->isVisible())
             window->setFocus();
@@ -169,8 +169,15 @@ bool present(std::unique_ptr<fuvClsPreviewWindow>& window, const QString& captio
         return true;
     }
     window = fuvClsPreviewPort::current().create(document);
-    window->display(left, top, nullptr, true);
-    return true;
+    // FastPrint prints at once; the window is kept hidden.
+    if (!fastPrint) {
+        window->display(left, top, nullptr, true);
+        return true;
+    }
+    if (window->printDocument())
+        return true;
+    errmsgs.Add(QStringLiteral("The receipt could not be printed."));
+    return false;
 }
 
 // The group as the receipt keeps it: a copy of its own (through its XML
@@ -195,8 +202,11 @@ const QString& reprintError()
 
 bool qevClsDeal::printRecipt(const QString& purpose, bool nonRefund,
                              const qevClsPaymentGroup& group, qevClsErrorMsgs& errmsgs,
-                             std::optional<double> left, std::optional<double> top, bool FastPrint)
+                             std::optional<double> left, std::optional<double> top, QObject* owner,
+                             bool FastPrint)
 {
+    // The preview is never shown over the caller's window.
+    Q_UNUSED(owner)
     qevClsDealPrintouts& state = printouts();
     state.receiptPurpose = purpose;
     state.receiptNonRefund = nonRefund;
@@ -244,8 +254,10 @@ void qevClsDeal::ReceiptPaint(fuvCtlPainter& painter) const
 
 bool qevClsDeal::printNoteRecipt(const qevClsPaymentGroup& group, const NoteReceiptFigures& figures,
                                  qevClsErrorMsgs& errmsgs, std::optional<double> left,
-                                 std::optional<double> top, bool FastPrint)
+                                 std::optional<double> top, QObject* owner, bool FastPrint)
 {
+    // The preview is never shown over the caller's window.
+    Q_UNUSED(owner)
     if (!ExportNoteRecDocument(group, figures, errmsgs))
         return false;
     qevClsDealPrintouts& state = printouts();

@@ -392,9 +392,10 @@ void WorkstationSteps::printPaymentReceipt(qevClsDeal& deal, const qevClsPayment
             const bool deposit = type == qevClsPaymentType::deposit;
             deal.printRecipt(deposit ? QStringLiteral("Deposit")
                                      : QStringLiteral("Misc. Recieved Payment"),
-                             deposit, group, problems, std::nullopt, std::nullopt, true);
+                             deposit, group, problems, std::nullopt, std::nullopt, nullptr, true);
         } else {
-            deal.printNoteRecipt(group, figures, problems, std::nullopt, std::nullopt, true);
+            deal.printNoteRecipt(group, figures, problems, std::nullopt, std::nullopt, nullptr,
+                                 true);
         }
     } catch (const DbException& failure) {
         problems.Add(failure.description());

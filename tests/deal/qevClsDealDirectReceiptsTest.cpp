@@ -180,6 +180,41 @@ TEST_F(DirectReceiptsTest, TheMiscTotalAndTheChangeStandOnRowsOfTheirOwn)
     }
 }
 
+TEST_F(DirectReceiptsTest, ThePaymentsOwnTimeOfDayIsPrinted)
+{
+    // The note receipt: the payment's own time; a payment of today without
+    // one takes the time of the first print.
+    DirectNoteReceipt::Facts facts;
+    facts.stocknum = 7;
+    facts.now = QDateTime(QDate(2024, 3, 15), QTime(9, 0));
+    struct Case {
+        QTime taken;
+        const char* printed;
+    };
+    for (const Case& c :
+         {Case{QTime(14, 5, 7), "3/15/2024 2:05:07 PM"}, Case{QTime(), "3/15/2024 9:00:00 AM"}}) {
+        payment->paymentTime = c.taken;
+        const QStringList log = DirectNoteReceipt::compose(*payment, figures, facts).logLines();
+        ASSERT_GT(log.size(), 6);
+        EXPECT_EQ(log[6], QString::fromLatin1(c.printed));
+    }
+
+    // The payment receipt.
+    payment->paymentTime = QTime(14, 5, 7);
+    FakeDirectPrintPort printer(QStringLiteral("DirectPaymentReceipt-time"));
+    printer.answerNext(QStringLiteral("1"));
+    boxes.answerNext(MessageBox::Answer::Ok);
+    boxes.answerNext(MessageBox::Answer::No);
+    deal->printRecpt(QStringLiteral("Deposit"), false, *payment);
+    ASSERT_EQ(printer.jobs().size(), 1);
+    const QString text =
+        PdfText::available() ? PdfText::text(printer.jobs().first().path).simplified() : QString();
+    if (text.isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_TRUE(text.contains(QStringLiteral("Recived On: 3/15/2024 2:05:07 PM")))
+        << text.toStdString();
+}
+
 TEST_F(DirectReceiptsTest, AReceiptNotPrintedKeepsTheLastLog)
 {
     FakeDirectPrintPort printer(QStringLiteral("DirectNoteReceipt-kept"));

@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <functional>
 
 // The payment and note receipts: painted on their drawn forms, saved as the
 // stock number's receipt files, and reprinted from them.
@@ -114,22 +115,61 @@ TEST_F(ReceiptsTest, APaymentReceiptIsSavedThenShownWithItsMark)
     EXPECT_FALSE(plain.contains(QStringLiteral("Nonrefundable")));
 }
 
-TEST_F(ReceiptsTest, FastPrintPrintsEveryTime)
+TEST_F(ReceiptsTest, FastPrintPrintsAndAKeptWindowShowsTheNextReceipt)
 {
     const auto paid = group();
-    ASSERT_TRUE(deal->printRecipt(QStringLiteral("Deposit"), true, *paid, errors, {}, {}, true));
-    ASSERT_TRUE(deal->printRecipt(QStringLiteral("Deposit"), true, *paid, errors, {}, {}, true));
-    int printed = 0;
-    for (const auto& window : previews.windows()) {
-        printed += window->prints;
-        EXPECT_EQ(window->displays, 0);
-    }
-    EXPECT_EQ(printed, 2);
+    ASSERT_TRUE(
+        deal->printRecipt(QStringLiteral("Deposit"), true, *paid, errors, {}, {}, nullptr, true));
+    ASSERT_EQ(previews.windows().size(), 1);
+    const auto window = previews.windows().first();
+    EXPECT_EQ(window->prints, 1);
+    EXPECT_EQ(window->displays, 0);
+
+    // The deal keeps the hidden window: its next receipt is shown in it,
+    // modal, with the new values, whatever FastPrint says.
+    ASSERT_TRUE(
+        deal->printRecipt(QStringLiteral("Refund"), false, *paid, errors, {}, {}, nullptr, true));
+    EXPECT_EQ(previews.windows().size(), 1);
+    EXPECT_EQ(window->prints, 1);
+    EXPECT_EQ(window->displays, 1);
+    EXPECT_TRUE(window->modal);
+    EXPECT_EQ(deal->printouts().receiptPurpose, QStringLiteral("Refund"));
+
+    // The note receipt keeps a window of its own.
+    ASSERT_TRUE(deal->printNoteRecipt(*paid, NoteReceiptFigures(), errors, {}, {}, nullptr, true));
+    ASSERT_EQ(previews.windows().size(), 2);
+    EXPECT_EQ(previews.windows().last()->prints, 1);
+    EXPECT_EQ(previews.windows().last()->displays, 0);
 
     // A printer that fails is reported, after the file was written.
     previews.setPrinterWorks(false);
-    EXPECT_FALSE(deal->printRecipt(QStringLiteral("Deposit"), true, *paid, errors, {}, {}, true));
+    qevClsDeal other;
+    EXPECT_FALSE(
+        other.printRecipt(QStringLiteral("Deposit"), true, *paid, errors, {}, {}, nullptr, true));
     EXPECT_EQ(errors.Display(), QStringLiteral("The receipt could not be printed."));
+}
+
+TEST_F(ReceiptsTest, APaymentTakenAtATimeOfDayPrintsItsTime)
+{
+    auto paid = group();
+    paid->paymentTime = QTime(14, 5, 7);
+    NoteReceiptFigures figures;
+    ASSERT_TRUE(deal->printRecipt(QStringLiteral("Deposit"), true, *paid, errors));
+    ASSERT_TRUE(deal->printNoteRecipt(*paid, figures, errors));
+    struct Case {
+        std::function<void(fuvCtlPainter&)> paint;
+        const char* file;
+    };
+    for (const Case& c :
+         {Case{[this](fuvCtlPainter& p) { deal->ReceiptPaint(p); }, "Receipt-time.pdf"},
+          Case{[this](fuvCtlPainter& p) { deal->NoteReceiptPaint(p); }, "NoteReceipt-time.pdf"}}) {
+        const QString text = paint(c.paint, QString::fromLatin1(c.file)).simplified();
+        if (text.isEmpty())
+            GTEST_SKIP() << "pdftotext is not installed";
+        // The date paid in the amounts block (the narrow date box at the top
+        // holds the line of the date alone).
+        EXPECT_TRUE(text.contains(QStringLiteral("3/15/2024 2:05:07 PM"))) << c.file;
+    }
 }
 
 TEST_F(ReceiptsTest, TheOtherReceiptFileIsIndentedOwnerOnlyAndReadsBack)

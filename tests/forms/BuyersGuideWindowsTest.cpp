@@ -126,4 +126,15 @@ TEST_F(FormWindowsTest, TheWarrantyInputHandsBackWhatWasChosen)
     EXPECT_TRUE(warranty.AsIs);
     EXPECT_TRUE(warranty.Limited);
     EXPECT_EQ(BuyersGuideForm::entries(warranty.SystemsCovered).size(), 2);
+
+    // Sold as is with a limited warranty kept: Limited is still chosen
+    // (its frame disabled does not stop the filling) and handed back.
+    QXVfrmBGInput third(warranty);
+    EXPECT_TRUE(third.asIs()->isChecked());
+    EXPECT_TRUE(third.limited()->isChecked());
+    EXPECT_FALSE(third.typeFrame()->isEnabled());
+    EXPECT_TRUE(third.limitedFrame()->isEnabled());
+    third.accept();
+    EXPECT_TRUE(warranty.AsIs);
+    EXPECT_TRUE(warranty.Limited);
 }

@@ -9,15 +9,16 @@
 #include "accounting/qevClsTransactionLineList.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "common/ValueText.h"
+#include "common/fuvModMath.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "platform/DbException.h"
 
 #include <QComboBox>
 #include <QEvent>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -46,11 +47,10 @@ qevCtrlCheckGrid::qevCtrlCheckGrid(QWidget* parent) : QWidget(parent)
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->verticalHeader()->setVisible(false);
     layout->addWidget(m_grid, 1);
 
-    auto* editors = new QHBoxLayout;
+    m_grid->horizontalHeader()->setStretchLastSection(false);
     m_account = new qevCtrlAcctListCombo(this, false);
     m_account->setObjectName(u"qevCboAccount"_s);
     for (const qint32 type : offeredTypes)
@@ -69,17 +69,16 @@ qevCtrlCheckGrid::qevCtrlCheckGrid(QWidget* parent) : QWidget(parent)
     m_memo = new QLineEdit(this);
     m_memo->setObjectName(u"txtMemo"_s);
     m_memo->setMaxLength(100);
-    editors->addWidget(m_account, 3);
-    editors->addWidget(m_amount, 1);
-    editors->addWidget(m_deal, 3);
-    editors->addWidget(m_memo, 3);
-    layout->addLayout(editors);
+    // The editors float over the cells of the row being edited.
+    for (QWidget* editor : std::initializer_list<QWidget*>{m_account, m_amount, m_deal, m_memo})
+        editor->raise();
+    for (QScrollBar* bar : {m_grid->verticalScrollBar(), m_grid->horizontalScrollBar()})
+        connect(bar, &QScrollBar::valueChanged, this, [this] { placeEditors(); });
 
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int column) {
         cellClicked(row + 1);
-        // A click on the Deal cell of the row now edited searches a vehicle.
-        if (column == 2 && m_rows.editRow() == row + 1 && m_deal->isVisible())
-            searchVehicle();
+        if (m_rows.editRow() == row + 1)
+            focusColumn(column);
     });
     connect(m_amount, &fuvCtlNumberBox::Change, this, [this] {
         if (m_updating)
@@ -167,6 +166,7 @@ void qevCtrlCheckGrid::cellClicked(int row)
     refreshCells();
     m_grid->selectRow(selected - 1);
     showEditors();
+    placeEditors();
     if (selected != before && m_rows.checkTotal() != totalBefore)
         emit TotalChanged();
     if (row == selected)
@@ -245,6 +245,7 @@ void qevCtrlCheckGrid::fromTransaction()
     refreshCells();
     m_grid->selectRow(0);
     showEditors();
+    placeEditors();
     emit RowSelected();
 }
 
@@ -276,6 +277,7 @@ void qevCtrlCheckGrid::voidTransaction()
     refreshCells();
     m_grid->selectRow(0);
     showEditors();
+    placeEditors();
     emit RowSelected();
 }
 
@@ -314,4 +316,62 @@ void qevCtrlCheckGrid::selectVehicleAccount(qint32 stockNumber)
     }
     if (account != -1)
         m_account->selectItem(account, false, false);
+}
+
+// The clicked column's editor takes the focus; the Deal column searches a
+// vehicle. An editor off the visible rows takes nothing.
+void qevCtrlCheckGrid::focusColumn(int column)
+{
+    QWidget* editors[] = {m_account, m_amount, m_deal, m_memo};
+    if (column < 0 || column > 3 || !editors[column]->isVisible())
+        return;
+    if (column == 2)
+        searchVehicle();
+    else
+        editors[column]->setFocus();
+}
+
+// The editors stand over the cells of the row being edited, and are hidden
+// while that row is scrolled out of sight.
+void qevCtrlCheckGrid::placeEditors()
+{
+    const int row = m_rows.editRow() - 1;
+    QWidget* viewport = m_grid->viewport();
+    const int inside = row < m_grid->rowCount() ? m_grid->rowViewportPosition(row) : -1;
+    const bool seen = inside >= 0 && inside < viewport->height();
+    const int top = viewport->mapTo(this, QPoint(0, seen ? inside : 0)).y();
+    const int left = viewport->mapTo(this, QPoint(0, 0)).x();
+    const int col0 = m_grid->columnWidth(0);
+    const int col1 = m_grid->columnWidth(1);
+    const int col2 = m_grid->columnWidth(2);
+    m_account->move(left + 1, top + 2);
+    m_amount->move(left + col0 + 1, top + 3);
+    m_deal->move(left + col0 + col1, top);
+    m_memo->move(left + col0 + col1 + col2, top);
+    for (QWidget* editor : std::initializer_list<QWidget*>{m_account, m_amount, m_deal, m_memo})
+        editor->setVisible(seen);
+}
+
+// Three tenths of the width for Account, Deal and Memo, one for Amount,
+// each a little narrower; the editors take their columns' widths.
+void qevCtrlCheckGrid::sizeColumns()
+{
+    constexpr double shares[] = {0.3, 0.1, 0.3, 0.3};
+    constexpr int narrower = 6;
+    for (int column = 0; column < 4 && column < m_grid->columnCount(); ++column)
+        m_grid->setColumnWidth(
+            column, int(fuvModMath::roundTo(double(width()) * shares[column], 0)) - narrower);
+    const int rowHeight = m_grid->rowHeight(0);
+    m_account->resize(m_grid->columnWidth(0) + 2, m_account->height());
+    m_amount->resize(m_grid->columnWidth(1), rowHeight);
+    m_deal->resize(m_grid->columnWidth(2) - 1, rowHeight);
+    m_memo->resize(m_grid->columnWidth(3) - 1, rowHeight);
+}
+
+void qevCtrlCheckGrid::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    sizeColumns();
+    // The rows have a place only once the grid has its size.
+    placeEditors();
 }

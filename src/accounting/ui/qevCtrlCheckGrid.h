@@ -66,6 +66,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void cellClicked(int row);
@@ -73,6 +74,9 @@ private:
     void readEditors();
     void refreshCells();
     void searchVehicle();
+    void focusColumn(int column);
+    void placeEditors();
+    void sizeColumns();
     void selectVehicleAccount(qint32 stockNumber);
 
     CheckSplitRows m_rows;

@@ -326,7 +326,8 @@ void qevFrmFindChecks::fromBankDepositWindow()
 void qevFrmFindChecks::showResults()
 {
     TableWidgetGridSink sink(m_grdChecks);
-    const bool covered = m_mode == Checks;
+    // Checks and deposits are laid out under the cover; journal entries not.
+    const bool covered = m_mode == Checks || m_mode == BankDeposits;
     if (covered) {
         m_fmeHide->setGeometry(m_grdChecks->rect());
         m_fmeHide->show();

@@ -140,15 +140,18 @@ void QXVfrmBGInput::build()
 void QXVfrmBGInput::fill()
 {
     // A stored warranty reopens showing it: Warranty, and Full or Limited,
-    // with the frames enabled to match.
-    if (m_warranty.AsIs)
-        m_optAsIs->click();
-    else
-        m_optWarranty->click();
+    // with the frames enabled to match. Each option is chosen as a click
+    // would choose it, with its rule, also inside a frame that is disabled
+    // (Limited kept under As is stays chosen and is handed back).
+    const auto choose = [](QRadioButton* option) {
+        option->setChecked(true);
+        emit option->clicked(true);
+    };
+    choose(m_warranty.AsIs ? m_optAsIs : m_optWarranty);
     if (m_warranty.Limited)
-        m_optLimited->click();
+        choose(m_optLimited);
     else if (!m_warranty.AsIs)
-        m_optFull->click();
+        choose(m_optFull);
     m_nbxPercentOfLAbor->setValue(m_warranty.LaborPercent);
     m_nbxPercentOfParts->setValue(m_warranty.PartsPercent);
     m_lstSystems->addItems(BuyersGuideForm::entries(m_warranty.SystemsCovered));

@@ -25,6 +25,7 @@
 #include "accounting/ui/qevFrmPendingChecks.h"
 #include "accounting/ui/qevFrmPrintChecks.h"
 #include "app/qevClsPreferences.h"
+#include "common/fuvModMath.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsOtherName.h"
@@ -136,6 +137,58 @@ TEST_F(TransactionWindowTest, TheGridBalancesItsLinesAgainstTheCheckTotal)
     grid.grid()->setCurrentCell(1, 0);
     grid.addLine();
     EXPECT_EQ(grid.Row(), 2);
+}
+
+TEST_F(TransactionWindowTest, TheEditorsStandOverTheRowBeingEditedAndFollowTheClickedColumn)
+{
+    auto window = openWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    qevCtrlCheckGrid& grid = *window->grid();
+    QTableWidget& table = *grid.grid();
+    // Three tenths of the width for Account, Deal and Memo, one for Amount,
+    // each six pixels narrower.
+    const double shares[] = {0.3, 0.1, 0.3, 0.3};
+    for (int column = 0; column < 4; ++column)
+        EXPECT_EQ(table.columnWidth(column),
+                  int(fuvModMath::roundTo(grid.width() * shares[column], 0)) - 6)
+            << column;
+    EXPECT_EQ(grid.memoEditor()->width(), table.columnWidth(3) - 1);
+    EXPECT_EQ(grid.amountEditor()->width(), table.columnWidth(1));
+
+    // With line 1 filled in, a click on the Memo cell of row 2 moves the
+    // editors onto that row and gives the memo editor the focus; a click in
+    // the Amount column gives it the amount editor.
+    fillRow(*window, 1, expense, 60);
+    struct Case {
+        int row;
+        int column;
+        QWidget* focused;
+    };
+    for (const Case& c : {Case{2, 3, grid.memoEditor()}, Case{1, 1, grid.amountEditor()}}) {
+        const QRect cellRect = table.visualRect(table.model()->index(c.row - 1, c.column));
+        QTest::mouseClick(table.viewport(), Qt::LeftButton, {}, cellRect.center());
+        ASSERT_EQ(grid.Row(), c.row);
+        const QPoint cellTop = table.viewport()->mapTo(&grid, cellRect.topLeft());
+        const QPoint gridLeft = table.viewport()->mapTo(&grid, QPoint(0, 0));
+        EXPECT_EQ(grid.memoEditor()->y(), cellTop.y()) << c.row;
+        EXPECT_EQ(grid.memoEditor()->x(), gridLeft.x() + table.columnWidth(0) +
+                                              table.columnWidth(1) + table.columnWidth(2));
+        EXPECT_EQ(grid.dealEditor()->y(), cellTop.y());
+        EXPECT_EQ(grid.amountEditor()->x(), gridLeft.x() + table.columnWidth(0) + 1);
+        EXPECT_TRUE(grid.memoEditor()->isVisible());
+        EXPECT_TRUE(QTest::qWaitFor([&c] { return c.focused->hasFocus(); })) << c.column;
+    }
+
+    // Row 2 scrolled below sight hides the editors; scrolled back, they
+    // stand over it again.
+    grid.setRow(2);
+    table.setRowHeight(0, table.viewport()->height() + 10);
+    table.scrollTo(table.model()->index(1, 0), QAbstractItemView::PositionAtTop);
+    EXPECT_TRUE(grid.memoEditor()->isVisible());
+    table.scrollToTop();
+    EXPECT_FALSE(grid.memoEditor()->isVisible());
+    EXPECT_FALSE(grid.accountEditor()->isVisible());
 }
 
 TEST_F(TransactionWindowTest, WritingACheckStoresItToBePrintedAndAsksNothing)
