@@ -9,9 +9,19 @@ step_start=$SECONDS
 "$root/scripts/install-deps.sh"
 install_seconds=$((SECONDS - step_start))
 
-cluster=$(mktemp -d /tmp/dxm-pg.XXXXXX)
+# The throwaway databases and files of the tests live in memory when the
+# machine has a RAM file system with room for them: every test copies a
+# database, and on a disk those copies cost the server more processor time than
+# the tests themselves (docs/building.md). Nothing there needs to survive.
+scratch_parent=/tmp
+if [ -d /dev/shm ] && [ -w /dev/shm ] && [ "$(stat -f -c %T /dev/shm)" = tmpfs ] &&
+    [ "$(df --output=avail -k /dev/shm | tail -n 1)" -gt $((4 * 1024 * 1024)) ]; then
+    scratch_parent=/dev/shm
+fi
+cluster=$(mktemp -d "$scratch_parent/dxm-pg.XXXXXX")
 chmod 755 "$cluster"
-trap '"$root/scripts/pg-test-cluster.sh" stop "$cluster"; rm -rf "$cluster"' EXIT
+scratch=$(mktemp -d "$scratch_parent/dxm-tmp.XXXXXX")
+trap '"$root/scripts/pg-test-cluster.sh" stop "$cluster"; rm -rf "$cluster" "$scratch"' EXIT
 DXM_TEST_PG_URL=$("$root/scripts/pg-test-cluster.sh" start "$cluster")
 export DXM_TEST_PG_URL
 
@@ -23,6 +33,6 @@ step_start=$SECONDS
 status=0
 # Four test runs per core: most of them wait on the database server, not on
 # the processor (docs/building.md).
-ctest --output-on-failure -j "$((4 * $(nproc)))" || status=$?
+TMPDIR=$scratch ctest --output-on-failure -j "$((4 * $(nproc)))" || status=$?
 echo "install ${install_seconds} s, configure and build ${build_seconds} s, tests $((SECONDS - step_start)) s"
 exit $status

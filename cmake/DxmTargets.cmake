@@ -1,6 +1,14 @@
 # Shared compile settings for every target of the project.
 add_library(dxm_settings INTERFACE)
 target_compile_options(dxm_settings INTERFACE -Wall -Wextra)
+# GCC collects its garbage every few dozen megabytes by default; a batch of
+# this project's sources needs several hundred, and collecting that often costs
+# about a tenth of the compile time. Collecting only past 2 GiB costs nothing
+# but memory the build machines have (docs/building.md).
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(dxm_settings INTERFACE --param=ggc-min-expand=400
+        --param=ggc-min-heapsize=2097152)
+endif()
 target_compile_definitions(dxm_settings INTERFACE
     QT_NO_CAST_FROM_ASCII
     QT_NO_CAST_TO_ASCII
@@ -16,7 +24,18 @@ endif()
 # never rebuilds the world.
 set(DXM_PCH_CORE
     <QString> <QStringList> <QVariant> <QList> <QHash> <QMap> <QDate> <QDateTime>
-    <QObject> <QSharedPointer> <memory> <vector> <optional> <functional>)
+    <QObject> <QSharedPointer> <memory> <vector> <optional> <functional>
+    <QDomElement> <QLocale> <QFile> <QDir> <QSqlQuery> <cmath> <algorithm>)
+# Window code and the tests parse the same few dozen Qt Widgets headers in
+# nearly every batch; parsing them once per target instead of once per batch
+# is most of what a CI build of those targets costs (docs/building.md).
+set(DXM_PCH_UI ${DXM_PCH_CORE}
+    <QWidget> <QApplication> <QPushButton> <QLabel> <QLineEdit> <QComboBox> <QTableWidget>
+    <QDateEdit> <QCheckBox> <QRadioButton> <QGroupBox> <QListWidget> <QTabWidget> <QFrame>
+    <QHeaderView> <QVBoxLayout> <QHBoxLayout> <QGridLayout> <QFormLayout> <QProgressBar>
+    <QKeyEvent> <QPrinter> <QPainter>)
+set(DXM_PCH_TEST ${DXM_PCH_UI}
+    <QTest> <QSignalSpy> <QTemporaryDir> <QTimer> <QPointer> <QPdfWriter> <gtest/gtest.h>)
 
 # The meta-object compiler only looks again at files it already knows; when a
 # file of the target is added or removed, its stamp is dropped so that it
@@ -39,7 +58,14 @@ endfunction()
 # within its own folder (see docs/building.md), and a new file only reshuffles
 # the batches of its own folder.
 option(DXM_UNITY_BUILD "Compile each folder's sources in batches" ON)
-set(DXM_UNITY_BATCH_SIZE 8 CACHE STRING "How many sources of one folder are compiled together")
+# A developer's build keeps batches small, so a change recompiles little; a
+# build from scratch (CI) parses the headers fewer times in larger ones.
+set(dxm_unity_batch_default 8)
+if(CMAKE_BUILD_TYPE STREQUAL "CI")
+    set(dxm_unity_batch_default 16)
+endif()
+set(DXM_UNITY_BATCH_SIZE ${dxm_unity_batch_default} CACHE STRING
+    "How many sources of one folder are compiled together")
 
 function(dxm_unity_batches target base_dir)
     if(NOT DXM_UNITY_BUILD)
