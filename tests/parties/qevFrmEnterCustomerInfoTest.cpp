@@ -9,6 +9,7 @@
 #include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -78,6 +79,22 @@ TEST_F(EnterCustomerInfoTest, ACompleteSsnChoosesItsCustomerAndADeletedDigitClea
     EXPECT_TRUE(box(u"txtBuyerFirstName"_s)->text().isEmpty());
     EXPECT_TRUE(box(u"txtBuyerCity"_s)->text().isEmpty());
     EXPECT_FALSE(window->filledFromSelection());
+}
+
+TEST_F(EnterCustomerInfoTest, BecomingTheActiveWindowAgainPutsTheFocusInTheCompanyName)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    box(u"mskBuyerSSN"_s)->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), box(u"mskBuyerSSN"_s));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), box(u"txtCustomerCompanyName"_s));
 }
 
 TEST_F(EnterCustomerInfoTest, CompanyTypeAheadCompletesTheTailAndBackspaceStopsCompletion)

@@ -172,6 +172,13 @@ void qevFrmEnterCustomerInfo::showEvent(QShowEvent* event)
     m_txtCustomerCompanyName->setFocus();
 }
 
+void qevFrmEnterCustomerInfo::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_txtCustomerCompanyName->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 void qevFrmEnterCustomerInfo::plainChange()
 {
     if (!m_fillingFields)
