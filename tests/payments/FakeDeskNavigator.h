@@ -35,6 +35,7 @@ public:
     }
     qint32 findNoteDeal(QWidget*, qint32 user) override { return picked("vehicle", user); }
     qint32 findDeal(QWidget*, qint32 user) override { return picked("deal", user); }
+    qint32 findPaymentCar(QWidget*, qint32 user) override { return picked("payment car", user); }
     qint32 findSoldDeal(QWidget*, qint32 user) override { return picked("sold deal", user); }
     qint32 findDepositCar(QWidget*, qint32 user) override { return picked("deposit car", user); }
     std::shared_ptr<qevClsDeal> findStockCar(QWidget*, qint32 user) override

@@ -6,6 +6,7 @@
 #include "accounting/qevClsTransactionLineList.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "common/LanguageSwitch.h"
+#include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
@@ -543,4 +544,79 @@ TEST_F(ReceivePaymentWindowTest, TheOtherPaymentsVehicleQuestionKeepsItsEnglishT
     EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Confirmation Required."));
     EXPECT_TRUE(boxes.shown().last().text.startsWith(QStringLiteral("Usted desea chose vheicle [")))
         << lastBox().toStdString();
+}
+
+// Another payment's car is found as this window's own pick, not as the
+// receipt search's.
+TEST_F(ReceivePaymentWindowTest, TheOtherPaymentsCarIsPickedForThisWindow)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12353"));
+    navigator.customer = buyerOf(stock);
+    navigator.noteDeal = stock;
+    qevFrmMakePayment window(*client, navigator, 1);
+    ASSERT_TRUE(window.prepareOther()) << lastBox().toStdString();
+    EXPECT_TRUE(navigator.asked.contains(QStringLiteral("payment car")));
+    EXPECT_FALSE(navigator.asked.contains(QStringLiteral("deal")));
+}
+
+// Calculate Change waits while the window is busy; Add and Reset do not.
+TEST_F(ReceivePaymentWindowTest, CalculateChangeDoesNothingWhileTheWindowIsBusy)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12354"));
+    qevFrmMakePayment window(*client, navigator, 1);
+    ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock));
+    DeskWindowHelpers::activate(window);
+    enter(window, QStringLiteral("Cash"), 320);
+    window.wayPaid()->numTotal()->setValue(300);
+    boxes.clear();
+    navigator.asked.clear();
+    modMainForm::beginBusy(&window);
+    press(*window.wayPaid(), "cmdCalculateChange");
+    modMainForm::endBusy(&window);
+    EXPECT_TRUE(navigator.asked.isEmpty()) << navigator.asked.join(u',').toStdString();
+    EXPECT_TRUE(boxes.shown().isEmpty()) << lastBox().toStdString();
+    EXPECT_EQ(window.wayPaid()->cashChange(), 0.0);
+    press(*window.wayPaid(), "cmdCalculateChange");
+    EXPECT_NEAR(window.wayPaid()->cashChange(), 20.00, 0.005);
+}
+
+// With both cash and check change standing, the change account is one a
+// check can be written from: the check-change rule is applied last.
+TEST_F(ReceivePaymentWindowTest, CashAndCheckChangeTogetherOfferTheCheckAccounts)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12355"));
+    qevFrmMakePayment window(*client, navigator, 1);
+    ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock));
+    DeskWindowHelpers::activate(window);
+    enter(window, QStringLiteral("Cash"), 320);
+    DeskWindowHelpers::child<fuvCtlNumberBox>(window, "numCashChange")->setValue(5);
+    DeskWindowHelpers::child<fuvCtlNumberBox>(window, "numCheckChange")->setValue(5);
+    boxes.clear();
+    press(*window.wayPaid(), "cmdCalculateChange");
+    EXPECT_EQ(lastBox(), QStringLiteral("Error.: Change already calculated."));
+    auto* picker = DeskWindowHelpers::child<qevCtrlAcctListCombo>(window, "cboAccount");
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_TRUE(picker->checkback);
+    EXPECT_FALSE(picker->cashBack);
+    EXPECT_EQ(picker->bucketID, -1);
+}
+
+// Reset hides the discount account but keeps the one chosen: a credit line
+// added again shows it chosen still.
+TEST_F(ReceivePaymentWindowTest, ResetHidesTheDiscountAccountAndKeepsItsChoice)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12356"));
+    qevFrmMakePayment window(*client, navigator, 1);
+    ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock));
+    DeskWindowHelpers::activate(window);
+    enter(window, QStringLiteral("Credit"), 100);
+    auto* discount = DeskWindowHelpers::child<qevCtrlAcctListCombo>(window, "cboDiscountAccount");
+    ASSERT_TRUE(discount->isVisible());
+    discount->setListIndex(0);
+    ASSERT_EQ(discount->ListIndex(), 0);
+    press(*window.wayPaid(), "cmdReset");
+    EXPECT_FALSE(discount->isVisible());
+    enter(window, QStringLiteral("Credit"), 50);
+    EXPECT_TRUE(discount->isVisible());
+    EXPECT_EQ(discount->ListIndex(), 0);
 }

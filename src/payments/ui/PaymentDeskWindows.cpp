@@ -315,6 +315,14 @@ qint32 PaymentDeskWindows::findDeal(QWidget* parent, qint32 user)
     return deal ? deal->stocknum() : -1;
 }
 
+qint32 PaymentDeskWindows::findPaymentCar(QWidget* parent, qint32 user)
+{
+    // The chosen deal comes back as the Receive Payment window's own.
+    const auto deal = pickDeal(parent, user, 1, 5, QStringLiteral("Receive Payment"),
+                               [](qevFrmQueriesFindVehicle&) {});
+    return deal ? deal->stocknum() : -1;
+}
+
 qint32 PaymentDeskWindows::findSoldDeal(QWidget* parent, qint32 user)
 {
     const auto deal =

@@ -28,6 +28,7 @@ public:
     qint32 findMadePayment(QWidget* parent, qint32 user) override;
     qint32 findNoteDeal(QWidget* parent, qint32 user) override;
     qint32 findDeal(QWidget* parent, qint32 user) override;
+    qint32 findPaymentCar(QWidget* parent, qint32 user) override;
     qint32 findSoldDeal(QWidget* parent, qint32 user) override;
     qint32 findDepositCar(QWidget* parent, qint32 user) override;
     std::shared_ptr<qevClsDeal> findStockCar(QWidget* parent, qint32 user) override;

@@ -442,7 +442,7 @@ bool qevFrmMakePayment::prepareOther()
     qint32 stock = -1;
     {
         const WindowBusySpan busy(this);
-        stock = m_navigator.findDeal(this, m_user);
+        stock = m_navigator.findPaymentCar(this, m_user);
     }
     if (stock == -1)
         return false;
