@@ -620,3 +620,29 @@ TEST_F(ReceivePaymentWindowTest, ResetHidesTheDiscountAccountAndKeepsItsChoice)
     EXPECT_TRUE(discount->isVisible());
     EXPECT_EQ(discount->ListIndex(), 0);
 }
+
+// The Remove Payment window's labels carry their names and, with the Spanish
+// switch, their Spanish captions.
+TEST_F(ReceivePaymentWindowTest, TheRemovePaymentWindowsLabelsCarryTheirSpanishCaptions)
+{
+    LanguageSwitch::setSpanish(true);
+    qevFrmRemovePayment window(*client, 1);
+    LanguageSwitch::setSpanish(false);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Eliminar Pago"));
+    const struct {
+        const char* control;
+        QString caption;
+    } cases[] = {
+        {"lblPaymentDate", QStringLiteral("Fecha del Pago")},
+        {"lblPaymentFor", QStringLiteral("Pago por")},
+        {"lblCarDescription", QStringLiteral("Descripcion del Vehiculo")},
+        {"lblPaymentBy", QStringLiteral("Pagado por")},
+        {"lblAccount", QStringLiteral("Cuenta")},
+        {"lblAmount", QStringLiteral("Cantidad")},
+    };
+    for (const auto& c : cases) {
+        const auto* label = window.findChild<QLabel*>(QString::fromLatin1(c.control));
+        ASSERT_NE(label, nullptr) << c.control;
+        EXPECT_EQ(label->text(), c.caption) << c.control;
+    }
+}
