@@ -1,6 +1,7 @@
 #pragma once
 
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "deal/qevClsMiscRecords.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"
@@ -27,6 +28,12 @@ public:
         asked.append(QStringLiteral("refunds"));
         users.append(user);
         return rowToChoose > 0 ? found->item(rowToChoose) : nullptr;
+    }
+    qint32 chooseNoteDeal(QWidget*, qint32 user, std::shared_ptr<qevClsDealList> deals) override
+    {
+        asked.append(QStringLiteral("note deals %1").arg(deals->Count()));
+        users.append(user);
+        return rowToChoose > 0 ? deals->item(rowToChoose).stocknum() : -1;
     }
     qint32 findMadePayment(QWidget*, qint32) override
     {

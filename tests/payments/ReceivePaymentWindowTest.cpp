@@ -10,9 +10,11 @@
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
+#include "inventory/ui/qevFrmQueryResults.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentList.h"
+#include "payments/ui/PaymentDeskWindows.h"
 #include "payments/ui/PaymentStateFrames.h"
 #include "payments/ui/WayPaidFrame.h"
 #include "payments/ui/qevFrmMakePayment.h"
@@ -22,6 +24,7 @@
 #include "service/qevClsVoreClient.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/WindowScreenshot.h"
+#include "support/WindowTesting.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -645,4 +648,51 @@ TEST_F(ReceivePaymentWindowTest, TheRemovePaymentWindowsLabelsCarryTheirSpanishC
         ASSERT_NE(label, nullptr) << c.control;
         EXPECT_EQ(label->text(), c.caption) << c.control;
     }
+}
+
+// A customer with two note deals picks one in the vehicle results window;
+// none picked is "No Deal Chosen".
+TEST_F(ReceivePaymentWindowTest, TwoNoteDealsArePickedFromTheVehicleResults)
+{
+    const qint32 first = soldNote(QStringLiteral("1FTRW08L43KA12357"));
+    const qint32 second = soldNote(QStringLiteral("1FTRW08L43KA12358"));
+    for (const int row : {2, 0}) {
+        navigator.asked.clear();
+        navigator.rowToChoose = row;
+        boxes.clear();
+        qevFrmMakePayment window(*client, navigator, 1);
+        const bool prepared = window.prepareNote(buyerOf(first), -1);
+        EXPECT_TRUE(navigator.asked.contains(QStringLiteral("note deals 2")))
+            << navigator.asked.join(u',').toStdString();
+        EXPECT_EQ(prepared, row != 0) << row;
+        if (row == 0)
+            EXPECT_EQ(lastBox(), QStringLiteral(": No Deal Chosen"));
+        else
+            EXPECT_TRUE(window.tableLocked());
+    }
+    EXPECT_NE(first, second);
+}
+
+// The program's picker is the vehicle results window with its first row
+// chosen; OK hands that deal to the Receive Payment window.
+TEST_F(ReceivePaymentWindowTest, TheNoteDealPickerIsTheVehicleResultsWindow)
+{
+    const qint32 first = soldNote(QStringLiteral("1FTRW08L43KA12361"));
+    soldNote(QStringLiteral("1FTRW08L43KA12362"));
+    PaymentDeskWindows windows(*client);
+    qint32 action = -1;
+    int chosenRow = -1;
+    WindowTesting::whenModal("qevFrmQueryResults", [&](QWidget* picker) {
+        auto* results = static_cast<qevFrmQueryResults*>(picker);
+        action = results->action();
+        chosenRow = results->currentRow();
+        saveWindowScreenshot(*results, QStringLiteral("receive-payment-note-deals.png"));
+        QTest::mouseClick(DeskWindowHelpers::child<QPushButton>(*results, "cmdOK"), Qt::LeftButton);
+    });
+    qevFrmMakePayment window(*client, windows, 1);
+    boxes.answerNext(MessageBoxPort::Answer::Yes); // the customer
+    ASSERT_TRUE(window.prepareNote(buyerOf(first), -1)) << lastBox().toStdString();
+    EXPECT_EQ(action, 5);
+    EXPECT_EQ(chosenRow, 1);
+    EXPECT_TRUE(window.tableLocked());
 }

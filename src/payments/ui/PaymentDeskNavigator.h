@@ -7,6 +7,7 @@
 class GridSink;
 class QWidget;
 class qevClsDeal;
+class qevClsDealList;
 class qevClsMiscRecord;
 class qevClsMiscRecords;
 class qevClsPaymentGroup;
@@ -32,6 +33,10 @@ public:
     // when none was chosen.
     virtual std::shared_ptr<qevClsRefund> chooseRefund(QWidget* parent, qint32 user,
                                                        std::shared_ptr<qevClsRefundList> found) = 0;
+    // One of a customer's note deals, in the vehicle results window with the
+    // first row chosen: its stock number, -1 when none was chosen.
+    virtual qint32 chooseNoteDeal(QWidget* parent, qint32 user,
+                                  std::shared_ptr<qevClsDealList> deals) = 0;
     // The register transaction a refund comes back on: its id, -1 for none.
     virtual qint32 findMadePayment(QWidget* parent, qint32 user) = 0;
 

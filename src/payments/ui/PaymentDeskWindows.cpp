@@ -9,6 +9,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "deal/qevClsMiscRecord.h"
 #include "deal/qevClsMiscRecords.h"
 #include "deal/ui/qevFrmSchedule.h"
@@ -248,6 +249,21 @@ int PaymentDeskWindows::chooseRow(QWidget* parent, const QString& caption, const
     if (results.exec() != QDialog::Accepted)
         return 0;
     return results.chosen();
+}
+
+qint32 PaymentDeskWindows::chooseNoteDeal(QWidget* parent, qint32 user,
+                                          std::shared_ptr<qevClsDealList> deals)
+{
+    // The deal chosen comes back as the Receive Payment window's own.
+    PaymentDeskWindowsParts::KeptDeal kept(5);
+    DeskPickerServices services(m_client, user);
+    qevFrmQueryResults results(services, parent);
+    results.numUser = user;
+    results.setDeallist(std::move(deals));
+    results.setAction(5);
+    results.pickfirstInGrid();
+    results.exec();
+    return kept.kept ? kept.kept->stocknum() : -1;
 }
 
 std::shared_ptr<qevClsRefund>

@@ -324,17 +324,17 @@ bool qevFrmMakePayment::prepareNote(const std::shared_ptr<qevClsPerson>& person,
             qevClsErrorMsgs loadErrors;
             m_deal->fromStock(stockNumber, loadErrors, false);
         } else {
-            qevClsDealList deals;
+            const auto deals = std::make_shared<qevClsDealList>();
             if (hasSsn)
-                deals.filter().buyer = person->SSN();
+                deals->filter().buyer = person->SSN();
             else
-                deals.filter().Company = person->companyName();
-            deals.filter().clientInfoOnly = true;
-            deals.filter().isSold = true;
-            deals.filter().ignoreStockZero = true;
-            deals.filter().DealType = QStringLiteral("Note");
-            deals.fillDealList();
-            if (deals.Count() == 0) {
+                deals->filter().Company = person->companyName();
+            deals->filter().clientInfoOnly = true;
+            deals->filter().isSold = true;
+            deals->filter().ignoreStockZero = true;
+            deals->filter().DealType = QStringLiteral("Note");
+            deals->fillDealList();
+            if (deals->Count() == 0) {
                 MessageBox::show(
                     hasSsn ? QString(QStringLiteral("No deals found with customer ") +
                                      person->FirstName() + QLatin1Char(' ') + person->LastName() +
@@ -344,13 +344,12 @@ bool qevFrmMakePayment::prepareNote(const std::shared_ptr<qevClsPerson>& person,
                     QString());
                 return false;
             }
-            int chosen = 1;
-            if (deals.Count() > 1)
-                chosen = m_navigator.chooseRow(this, QStringLiteral("Choose Deal"),
-                                               [&deals](GridSink& grid) { deals.addToGrid(grid); });
-            if (chosen > 0) {
+            const qint32 chosen = deals->Count() > 1
+                                      ? m_navigator.chooseNoteDeal(this, m_user, deals)
+                                      : deals->item(1).stocknum();
+            if (chosen != -1) {
                 qevClsErrorMsgs loadErrors;
-                m_deal->fromStock(deals.item(chosen).stocknum(), loadErrors, false);
+                m_deal->fromStock(chosen, loadErrors, false);
             }
         }
     } catch (const DbException& failure) {
