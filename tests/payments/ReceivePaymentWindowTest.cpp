@@ -265,9 +265,12 @@ TEST_F(ReceivePaymentWindowTest, ASalesPaymentMustBeTheRequiredAmountAndIsHanded
 
     press(*window.wayPaid(), "cmdReset");
     enter(window, QStringLiteral("Cash"), 1234.5);
+    // The window going with the group gives the facade's lock id back too.
+    client->lockedID = 12;
     press(window, "cmdMakePayment");
     ASSERT_TRUE(window.handedBack());
     EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(client->lockedID, -1);
     EXPECT_NEAR(window.handedBack()->paymentList->total(), 1234.50, 0.005);
     EXPECT_EQ(count(QStringLiteral("tblPaymentGroup")), 0);
 }

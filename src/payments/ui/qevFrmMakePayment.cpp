@@ -623,9 +623,10 @@ void qevFrmMakePayment::receivePayment()
             return;
         }
         m_handedBack = group;
-        // The window goes at once; the busy state ends with it.
+        // The window goes at once, as any closing does; the busy state ends
+        // first, so that the closing is not refused.
         modMainForm::endBusy(this);
-        QDialog::done(QDialog::Accepted);
+        done(QDialog::Accepted);
         return;
     }
     const double noteDue = m_frames->totalDue() - m_miscListBeforePayment->total();
