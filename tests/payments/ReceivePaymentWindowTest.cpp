@@ -651,6 +651,7 @@ TEST_F(ReceivePaymentWindowTest, TheRemovePaymentWindowsLabelsCarryTheirSpanishC
         ASSERT_NE(label, nullptr) << c.control;
         EXPECT_EQ(label->text(), c.caption) << c.control;
     }
+    saveWindowScreenshot(window, QStringLiteral("remove-payment-spanish.png"));
 }
 
 // A customer with two note deals picks one in the vehicle results window;
