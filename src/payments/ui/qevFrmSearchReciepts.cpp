@@ -152,6 +152,13 @@ qevFrmSearchReciepts::qevFrmSearchReciepts(qevClsVoreClient& client,
 
 qevFrmSearchReciepts::~qevFrmSearchReciepts() = default;
 
+void qevFrmSearchReciepts::done(int result)
+{
+    if (modMainForm::isBusy(this))
+        return;
+    QDialog::done(result);
+}
+
 void qevFrmSearchReciepts::setDeal(std::shared_ptr<qevClsDeal> deal)
 {
     m_deal = deal ? std::move(deal) : std::make_shared<qevClsDeal>();

@@ -33,6 +33,10 @@ public:
     void getVehicle();
     void search();
 
+protected:
+    // Exit and Escape are ignored while the window is busy.
+    void done(int result) override;
+
 private:
     qevClsVoreClient& m_client;
     PaymentDeskNavigator& m_navigator;
