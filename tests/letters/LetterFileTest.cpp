@@ -215,3 +215,21 @@ TEST_F(LetterFileTest, NoInputCrashesTheReader)
         EXPECT_EQ(layout.valid, failure.isEmpty());
     }
 }
+
+TEST_F(LetterFileTest, TheCountsOfATemplateAreThoseOfItsFile)
+{
+    const QString path = folder.filePath(QStringLiteral("counts.ltr"));
+    ASSERT_TRUE(LetterFile::save(path, exampleLayout()));
+    LetterLayout back;
+    ASSERT_EQ(LetterFile::read(path, back), QString());
+    EXPECT_EQ(back.staticTextCount(), 1);
+    EXPECT_EQ(back.lineCount(), 1);
+    EXPECT_EQ(back.fieldCount(), 1);
+    EXPECT_EQ(back.optionLists[0].choiceCount(), 2);
+    EXPECT_EQ(back.optionLists[1].choiceCount(), 0);
+    // A template that could not be read counts -1 static texts.
+    EXPECT_EQ(readFailure(""), QStringLiteral("Not a valid letter file!"));
+    LetterLayout failed;
+    LetterFile::read(folder.filePath(QStringLiteral("missing.ltr")), failed);
+    EXPECT_EQ(failed.staticTextCount(), -1);
+}
