@@ -36,9 +36,8 @@ public:
     // The figures joined by character 134; a location id holding a separator
     // is escaped.
     QString ToString() const;
-    // Reads a text of ToString. A malformed text raises RaisedError and
-    // leaves the object as it was; a text of another class sets Valid false
-    // and nothing else.
+    // Reads a text of ToString, whatever class its first field names. A
+    // malformed text raises RaisedError and leaves the object as it was.
     void FromString(const QString& text);
 
     bool MainDB() const { return m_mainDB; }
