@@ -271,8 +271,8 @@ void QXVfrmLetterPrint::storeComment()
     if (!LetterPrintRules::storesComment(StockNumber))
         return;
     qevClsComment comment;
-    comment.Comment = LetterPrintRules::commentText(letterFile, QDate::currentDate());
-    comment.tDate = QDate::currentDate();
+    comment.setcomment(LetterPrintRules::commentText(letterFile, QDate::currentDate()));
+    comment.setcommentDate(QDateTime(QDate::currentDate(), QTime(0, 0)));
     qevClsCommentList comments;
     qevClsErrorMsgs errors;
     modMainForm::beginBusy(this);
