@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/NoteMonthFigureProperties.h"
 #include "reports/NoteMonthFigures.h"
 
 #include <QDate>
@@ -17,7 +18,7 @@ class Recordset;
 // down-payment splits; and the car principal received on cars with a 2.5 %
 // or a 1 % surcharge. The figures are never reset: CalculateAll adds to
 // them, so another location or month takes a new object.
-class QXVclsLocReport {
+class QXVclsLocReport : public NoteMonthFigureProperties<QXVclsLocReport> {
 public:
     static constexpr int kSeparatorCode = 134;
     static constexpr int kFieldCount = 54;
