@@ -1,6 +1,10 @@
 #include "controls/fuvModControls.h"
 
 #include "controls/fuvCtlNumberBox.h"
+#include "letters/LetterFile.h"
+#include "letters/LetterPainter.h"
+#include "letters/LetterUnits.h"
+#include "letters/ui/PreviewLetterSurface.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -582,6 +586,50 @@ void selectAllText(QWidget* control)
         const QString mask = maskOf(edit);
         select(edit, 0, int(mask.isEmpty() ? edit->text().size() : mask.size()));
     }
+}
+
+// --- Letter templates ---------------------------------------------------------
+
+void loadLetterFile(const QString& path, LetterLayout& layout)
+{
+    LetterFile::load(path, layout);
+}
+
+bool saveLetterFile(const QString& path, const LetterLayout& layout, QString* reason)
+{
+    return LetterFile::save(path, layout, reason);
+}
+
+QString expandTabs(const QString& text, qint16 width)
+{
+    return LetterFile::expandTabs(text, width);
+}
+
+float inchesToTwips(float value)
+{
+    return LetterUnits::inchesToTwips(value);
+}
+
+float linesToTwips(float value)
+{
+    return LetterUnits::linesToTwips(value);
+}
+
+float twipsToInches(float value)
+{
+    return LetterUnits::twipsToInches(value);
+}
+
+float linesToInches(float value)
+{
+    return LetterUnits::linesToInches(value);
+}
+
+void printLetter(fuvCtlPrintPreview& preview, const QFont& font, const LetterLayout& layout,
+                 const LetterFieldValues& values, float yOffset)
+{
+    PreviewLetterSurface surface(preview);
+    LetterPainter::printLetter(surface, font, layout, values, yOffset);
 }
 
 } // namespace fuvModControls

@@ -319,8 +319,8 @@ void QXVfrmLateReport::PrintLetters()
     if (sent.isEmpty())
         return;
     qevClsComment comment;
-    comment.Comment = LateLetters::commentText(m_picker->date());
-    comment.tDate = m_picker->date();
+    comment.setcomment(LateLetters::commentText(m_picker->date()));
+    comment.setcommentDate(QDateTime(m_picker->date(), QTime(0, 0)));
     const std::unique_ptr<qevClsDealList> deals = LateLetters::dealsOf(sent);
     qevClsErrorMsgs errors;
     if (!client().addComments(*deals, comment, user(), errors))
