@@ -7,6 +7,7 @@
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "support/FakeGridSink.h"
 
 #include <functional>
@@ -206,6 +207,23 @@ TEST_F(InvestmentTest, InvestorNameAndQuickBooksIdPreferTheCompany)
     both.setCompInvestor(std::make_shared<qevClsCompany>());
     EXPECT_EQ(both.investor(), u"Ann Lee"_s);
     EXPECT_EQ(both.investorQBID(), u"P"_s);
+}
+
+TEST_F(InvestmentTest, QuickBooksIdIsWrittenBackAndAFailureReachesTheCaller)
+{
+    qevClsBuisnessInvestment investment;
+    fill(investment, bank, 500);
+    store(investment);
+    investment.qbid = u"QB-7"_s;
+    investment.updateQBID();
+    EXPECT_EQ(value(u"SELECT qbid FROM tblInvestments WHERE ID = ?"_s, {investment.id}).toString(),
+              u"QB-7"_s);
+
+    // The posting that asked must learn that its id was not kept.
+    db->connect()->execute(db->engine() == SqlEngine::Sqlite
+                               ? u"DROP TABLE tblInvestments"_s
+                               : u"DROP TABLE tblInvestments CASCADE"_s);
+    EXPECT_THROW(investment.updateQBID(), DbException);
 }
 
 TEST_F(InvestmentTest, XmlFormRoundTrips)

@@ -10,6 +10,7 @@
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "support/FakeGridSink.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -219,6 +220,25 @@ TEST_F(FeeTest, AFailureBetweenEntryAndRowLeavesNothing)
     EXPECT_EQ(fee.journalEntry()->id, -1);
     EXPECT_EQ(count(u"tblJournalEntry"_s), 0);
     EXPECT_EQ(count(u"tblJournalEntryLines"_s), 0);
+}
+
+TEST_F(FeeTest, QuickBooksIdIsWrittenToTheEntryAndAFailureReachesTheCaller)
+{
+    qevClsFee fee;
+    fill(fee, bank, charges, 25, u"Service charge"_s);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(fee.addToDB(errors, false));
+    fee.journalEntry()->qbid = u"QB-12"_s;
+    fee.updateQBID();
+    EXPECT_EQ(value(u"SELECT qbid FROM tblJournalEntry WHERE id = ?"_s, {fee.journalEntry()->id})
+                  .toString(),
+              u"QB-12"_s);
+
+    // The posting that asked must learn that its id was not kept.
+    db->connect()->execute(db->engine() == SqlEngine::Sqlite
+                               ? u"DROP TABLE tblJournalEntry"_s
+                               : u"DROP TABLE tblJournalEntry CASCADE"_s);
+    EXPECT_THROW(fee.updateQBID(), DbException);
 }
 
 TEST_F(FeeTest, XmlFormCarriesEntryDescriptionAndId)
