@@ -243,6 +243,21 @@ TEST_F(InvestmentTest, XmlFormRoundTrips)
     EXPECT_EQ(back.investor(), u"Ann Lee"_s);
 }
 
+TEST_F(InvestmentTest, AFailedListFillLeavesTheListEmpty)
+{
+    qevClsBuisnessInvestment investment;
+    fill(investment, bank, 500);
+    store(investment);
+    qevClsBuisnessInvestmentList list;
+    list.fillList();
+    ASSERT_EQ(list.Count(), 1);
+    db->connect()->execute(db->engine() == SqlEngine::Sqlite
+                               ? u"DROP TABLE tblInvestments"_s
+                               : u"DROP TABLE tblInvestments CASCADE"_s);
+    EXPECT_THROW(list.fillList(), DbException);
+    EXPECT_EQ(list.Count(), 0) << "the investments of the earlier fill are gone";
+}
+
 TEST_F(InvestmentTest, ListFiltersAreInclusiveAndMatchTheDepositedAccountOnly)
 {
     qevClsBuisnessInvestment first;

@@ -361,6 +361,18 @@ TEST_F(FeeListTest, RowsOfTwoFeesInterleavedStillGiveTwoFees)
     EXPECT_DOUBLE_EQ(list.itemById(1)->amount(), 7);
 }
 
+TEST_F(FeeListTest, AFailedFillLeavesTheListEmpty)
+{
+    add(bank, 25, u"Service charge"_s, QDate(2024, 5, 1));
+    qevClsFeeList list;
+    list.fillList();
+    ASSERT_EQ(list.Count(), 1);
+    db->connect()->execute(db->engine() == SqlEngine::Sqlite ? u"DROP TABLE tblFees"_s
+                                                             : u"DROP TABLE tblFees CASCADE"_s);
+    EXPECT_THROW(list.fillList(), DbException);
+    EXPECT_EQ(list.Count(), 0) << "the fees of the earlier fill are gone";
+}
+
 TEST_F(FeeListTest, GridXmlAndEmptyResults)
 {
     add(bank, 25, u"Service charge"_s, QDate(2024, 5, 1));
