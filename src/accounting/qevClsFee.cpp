@@ -196,7 +196,7 @@ QDomElement qevClsFee::ExportElement(const QString& elementName) const
 void qevClsFee::ImportElement(const QDomElement& element)
 {
     journalEntry()->ImportElement(element.firstChildElement(u"journalEntry"_s));
-    description = element.firstChildElement(u"description"_s).text();
+    description = fuvModXml::nodeText(element, u"description"_s);
     id = ValueText::toLong(fuvModXml::nodeText(element, u"ID"_s));
 }
 

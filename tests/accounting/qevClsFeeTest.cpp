@@ -259,6 +259,12 @@ TEST_F(FeeTest, XmlFormCarriesEntryDescriptionAndId)
     EXPECT_EQ(back.fromAccount()->id, bank);
     EXPECT_EQ(back.toAccount()->id, charges);
     EXPECT_DOUBLE_EQ(back.amount(), 25.5);
+
+    // A missing element reads as "0", as everywhere in the XML form.
+    qevClsFee bare;
+    bare.FromString(u"<qevClsFee><ID>9</ID></qevClsFee>"_s);
+    EXPECT_EQ(bare.description, u"0"_s);
+    EXPECT_EQ(bare.id, 9);
 }
 
 class FeeListTest : public FeeTest {
