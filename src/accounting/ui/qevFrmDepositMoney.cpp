@@ -223,7 +223,9 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
     m_existingText->setObjectName(u"txtExistingDeposit"_s);
     m_existingText->setReadOnly(true);
     m_existingText->setEnabled(false);
-    appendForm->addRow(u"Deposit"_s, m_existingText);
+    auto* existingLabel = new QLabel(u"Deposit"_s, append);
+    existingLabel->setObjectName(u"lblDepoist"_s);
+    appendForm->addRow(existingLabel, m_existingText);
     m_showTogether = depositButton(append, u"cmdShowTogether"_s, u"Show Together"_s);
     m_showTogether->setEnabled(false);
     appendForm->addRow(m_showTogether);
