@@ -67,8 +67,8 @@ qevFrmBankDeposit::qevFrmBankDeposit(DepositServices& services, QWidget* parent,
         buttons->addWidget(button);
     }
     outer->addLayout(buttons);
-    // Handed to the saves and removals like every window's bar; none of
-    // them moves it.
+    // The window's progress bar; the saves and removals it calls report no
+    // progress, so it stays empty.
     auto* progress = new QProgressBar(this);
     progress->setObjectName(u"prgProgress"_s);
     progress->setTextVisible(false);
