@@ -5,6 +5,7 @@
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "common/LanguageSwitch.h"
+#include "common/ui/modMainForm.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "inventory/qevClsCar.h"
@@ -460,4 +461,57 @@ TEST_F(AddVehicleWindowTest, PickListsOpenAsTheyAreEnteredAndStillTakeTyping)
     auto* colors = box<fuvCtlCheckList>("lstColor");
     colors->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(colors->ShowList());
+}
+
+// While the auction chooser is open the window is disabled, not busy; while
+// the dealer chooser is open it is busy and stays enabled.
+TEST_F(AddVehicleWindowTest, TheAuctionChooserDisablesTheWindowTheDealerChooserMarksItBusy)
+{
+    struct Seen {
+        bool enabled = false;
+        bool busy = false;
+        bool chooserEnabled = false;
+    };
+    const auto chooseAndSee = [this](const char* button) {
+        Seen seen;
+        WindowTesting::whenModal("qevFrmChooseCompany", [this, &seen](QWidget* chooser) {
+            seen = {window->isEnabled(), modMainForm::isBusy(window.get()), chooser->isEnabled()};
+            QTest::keyClick(chooser, Qt::Key_Escape);
+        });
+        QTest::mouseClick(box<QPushButton>(button), Qt::LeftButton);
+        return seen;
+    };
+    const Seen auction = chooseAndSee("cmdFindAuctionSource");
+    EXPECT_FALSE(auction.enabled);
+    EXPECT_FALSE(auction.busy);
+    EXPECT_TRUE(auction.chooserEnabled);
+    EXPECT_TRUE(window->isEnabled());
+    const Seen dealer = chooseAndSee("cmdFindDealerSource");
+    EXPECT_TRUE(dealer.enabled);
+    EXPECT_TRUE(dealer.busy);
+    EXPECT_FALSE(modMainForm::isBusy(window.get()));
+}
+
+// A pick list left with the start of an entry takes the first entry that
+// begins with it, "*" and "?" standing for any run and any one character.
+TEST_F(AddVehicleWindowTest, PickListsCompleteAStartHoldingWildcards)
+{
+    typeAndLeave(box<QComboBox>("cboMake"), QStringLiteral("alpha motors"));
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* taken;
+    } cases[] = {{"cboModel", "r*s", "Road Star"},
+                 {"cboModel", "tr?i", "Trail"},
+                 {"cboBody", "s?d", "Sedan"},
+                 {"cboSalesLocation", "0?", "01"}};
+    for (const auto& c : cases) {
+        auto* list = box<QComboBox>(c.box);
+        list->setEditText(QString());
+        typeAndLeave(list, QString::fromLatin1(c.typed));
+        EXPECT_EQ(list->currentText(), QString::fromLatin1(c.taken)) << c.typed;
+        EXPECT_GE(list->currentIndex(), 0) << c.typed;
+    }
+    EXPECT_EQ(window->tCar().Model(), QStringLiteral("Trail"));
+    EXPECT_EQ(window->tCar().body(), QStringLiteral("Sedan"));
 }

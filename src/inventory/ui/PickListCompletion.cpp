@@ -4,6 +4,7 @@
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
+#include "printing/Module1Printing.h"
 
 #include <QComboBox>
 
@@ -18,9 +19,12 @@ int complete(QComboBox* combo, bool exactOnly)
             if (combo->itemText(i).compare(text, Qt::CaseInsensitive) == 0)
                 found = i;
         }
+        // The start is matched as a search matches it: "*" and "?" in it
+        // stand for any run and any one character.
+        const QString startsWith = text + QLatin1Char('*');
         for (int i = 0; i < combo->count() && found < 0 && !exactOnly; ++i) {
             if (!combo->itemText(i).isEmpty() &&
-                combo->itemText(i).startsWith(text, Qt::CaseInsensitive))
+                Module1::matchesPattern(combo->itemText(i), startsWith))
                 found = i;
         }
     }

@@ -9,7 +9,8 @@ namespace PickListCompletion {
 
 // Exact: an entry equal to the text (case ignored) is selected, any other
 // text is cleared. Otherwise the first entry that begins with the text is
-// taken as well. An empty text, or one that matches nothing, leaves no entry
+// taken as well, "*" and "?" in the text standing for any run and any one
+// character. An empty text, or one that matches nothing, leaves no entry
 // selected and the box empty. Returns the selected position or -1.
 int complete(QComboBox* combo, bool exactOnly);
 

@@ -631,7 +631,12 @@ void qevFrmAddVehicleToInventory::chooseSource(bool auction)
 {
     if (modMainForm::isBusy(this))
         return;
-    modMainForm::beginBusy(this);
+    // The window is disabled while the auction chooser is open and marked
+    // busy while the dealer chooser is.
+    if (auction)
+        setEnabled(false);
+    else
+        modMainForm::beginBusy(this);
     const QString role = auction ? QStringLiteral("Auction") : QStringLiteral("Dealer");
     qevFrmChooseCompany chooser(m_client, m_numUser, this);
     chooser.renameCompany(role);
@@ -648,7 +653,10 @@ void qevFrmAddVehicleToInventory::chooseSource(bool auction)
     } else {
         name->setText(source.companyName);
     }
-    modMainForm::endBusy(this);
+    if (auction)
+        setEnabled(true);
+    else
+        modMainForm::endBusy(this);
 }
 
 void qevFrmAddVehicleToInventory::receiveCompany(CompanyChooserMode::Mode mode,
