@@ -10,6 +10,7 @@
 #include "controls/fuvCtlNumberBox.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsCompany.h"
+#include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "support/WindowTesting.h"
 
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -514,4 +516,25 @@ TEST_F(AddVehicleWindowTest, PickListsCompleteAStartHoldingWildcards)
     }
     EXPECT_EQ(window->tCar().Model(), QStringLiteral("Trail"));
     EXPECT_EQ(window->tCar().body(), QStringLiteral("Sedan"));
+}
+
+// The make shown for a VIN's prefix comes from the prefix database in the
+// program folder when the installation keeps one.
+TEST_F(AddVehicleWindowTest, TheMakeOfThePrefixComesFromThePrefixDatabase)
+{
+    QTemporaryDir folder;
+    writeManufacturerPrefixFile(folder.filePath(QStringLiteral("testdb.db")),
+                                {{QStringLiteral("1HG"), QStringLiteral("Honda Motor")},
+                                 {QStringLiteral("ZZ"), QStringLiteral("Zeta Works")}});
+    DataFolder::setCurrent(folder.path() + QLatin1Char('/'));
+    const struct {
+        const char* typed;
+        const char* make;
+    } cases[] = {{"1hg", "Honda Motor"}, {"zz9", "Zeta Works"}, {"4t1", "No Match Found"}};
+    for (const auto& c : cases) {
+        box<QLineEdit>("mskVin")->clear();
+        typeVin(QString::fromLatin1(c.typed));
+        EXPECT_EQ(shown("txtMake"), QString::fromLatin1(c.make)) << c.typed;
+    }
+    DataFolder::setCurrent(QString());
 }

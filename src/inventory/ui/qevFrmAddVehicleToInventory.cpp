@@ -28,6 +28,7 @@
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
 #include "parties/ui/qevFrmChooseCompany.h"
+#include "platform/DataFolder.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
@@ -479,7 +480,8 @@ void qevFrmAddVehicleToInventory::vinChanged()
     }
     const qsizetype n = vin.size();
     if (n == 3) {
-        const QString make = ManufacturerPrefixes::makeOf(vin);
+        const QString make = ManufacturerPrefixes::makeOf(
+            vin, DataFolder::current().path() + ManufacturerPrefixes::prefixFileName());
         m_txtMake->setText(make.isEmpty() ? QStringLiteral("No Match Found") : make);
     }
     if (n < 2)
