@@ -14,6 +14,7 @@
 #include "platform/DbConnection.h"
 #include "support/WindowTesting.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -488,10 +489,13 @@ TEST_F(AddVehicleWindowTest, TheAuctionChooserDisablesTheWindowTheDealerChooserM
     EXPECT_FALSE(auction.busy);
     EXPECT_TRUE(auction.chooserEnabled);
     EXPECT_TRUE(window->isEnabled());
+    // Enabled again, the window gives the keys to the button that opened it.
+    EXPECT_EQ(window->focusWidget(), box<QPushButton>("cmdFindAuctionSource"));
     const Seen dealer = chooseAndSee("cmdFindDealerSource");
     EXPECT_TRUE(dealer.enabled);
     EXPECT_TRUE(dealer.busy);
     EXPECT_FALSE(modMainForm::isBusy(window.get()));
+    EXPECT_EQ(window->focusWidget(), box<QPushButton>("cmdFindDealerSource"));
 }
 
 // A pick list left with the start of an entry takes the first entry that

@@ -10,7 +10,7 @@
 
 namespace PickListCompletion {
 
-int complete(QComboBox* combo, bool exactOnly)
+int complete(QComboBox* combo, bool exactOnly, Start start)
 {
     const QString text = combo->currentText().trimmed();
     int found = -1;
@@ -19,12 +19,13 @@ int complete(QComboBox* combo, bool exactOnly)
             if (combo->itemText(i).compare(text, Qt::CaseInsensitive) == 0)
                 found = i;
         }
-        // The start is matched as a search matches it: "*" and "?" in it
-        // stand for any run and any one character.
-        const QString startsWith = text + QLatin1Char('*');
+        const QString pattern = text + QLatin1Char('*');
+        const auto begins = [&](const QString& item) {
+            return start == Start::Wildcards ? Module1::matchesPattern(item, pattern)
+                                             : item.startsWith(text, Qt::CaseInsensitive);
+        };
         for (int i = 0; i < combo->count() && found < 0 && !exactOnly; ++i) {
-            if (!combo->itemText(i).isEmpty() &&
-                Module1::matchesPattern(combo->itemText(i), startsWith))
+            if (!combo->itemText(i).isEmpty() && begins(combo->itemText(i)))
                 found = i;
         }
     }

@@ -46,6 +46,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -557,7 +558,8 @@ void qevFrmAddVehicleToInventory::makeChosen()
 void qevFrmAddVehicleToInventory::modelLeft()
 {
     const QString typed = m_cboModel->currentText().trimmed();
-    const bool listed = PickListCompletion::complete(m_cboModel, false) >= 0;
+    const bool listed =
+        PickListCompletion::complete(m_cboModel, false, PickListCompletion::Start::Wildcards) >= 0;
     if (!listed)
         m_cboModel->setEditText(typed);
     m_car->setModel(m_cboModel->currentText());
@@ -581,7 +583,7 @@ bool qevFrmAddVehicleToInventory::addUnlistedModel(qevClsErrorMsgs& errors)
 
 void qevFrmAddVehicleToInventory::bodyLeft()
 {
-    PickListCompletion::complete(m_cboBody, false);
+    PickListCompletion::complete(m_cboBody, false, PickListCompletion::Start::Wildcards);
     m_car->setBody(m_cboBody->currentText());
     if (!m_car->body().isEmpty())
         m_car->setBodyid(m_cboBody->currentData().toLongLong());
@@ -589,19 +591,20 @@ void qevFrmAddVehicleToInventory::bodyLeft()
 
 void qevFrmAddVehicleToInventory::titleTypeLeft()
 {
-    PickListCompletion::complete(m_cboTitleType, false);
+    PickListCompletion::complete(m_cboTitleType, false, PickListCompletion::Start::Wildcards);
     m_car->Title().setTitleType(m_cboTitleType->currentText());
 }
 
 void qevFrmAddVehicleToInventory::locationLeft()
 {
-    PickListCompletion::complete(m_cboSalesLocation, false);
+    PickListCompletion::complete(m_cboSalesLocation, false, PickListCompletion::Start::Wildcards);
     m_car->setLocation(m_cboSalesLocation->currentText());
 }
 
 void qevFrmAddVehicleToInventory::buyerLeft()
 {
-    const int found = PickListCompletion::complete(m_cboBuyer, false);
+    const int found =
+        PickListCompletion::complete(m_cboBuyer, false, PickListCompletion::Start::Wildcards);
     m_car->setBoughtById(found >= 0 ? m_cboBuyer->itemData(found).toLongLong() : -1);
 }
 
@@ -634,7 +637,9 @@ void qevFrmAddVehicleToInventory::chooseSource(bool auction)
     if (modMainForm::isBusy(this))
         return;
     // The window is disabled while the auction chooser is open and marked
-    // busy while the dealer chooser is.
+    // busy while the dealer chooser is. Disabling takes the focus away; the
+    // control that had it gets it back.
+    const QPointer<QWidget> focused = focusWidget();
     if (auction)
         setEnabled(false);
     else
@@ -655,10 +660,13 @@ void qevFrmAddVehicleToInventory::chooseSource(bool auction)
     } else {
         name->setText(source.companyName);
     }
-    if (auction)
+    if (auction) {
         setEnabled(true);
-    else
+        if (focused)
+            focused->setFocus(Qt::OtherFocusReason);
+    } else {
         modMainForm::endBusy(this);
+    }
 }
 
 void qevFrmAddVehicleToInventory::receiveCompany(CompanyChooserMode::Mode mode,
