@@ -18,6 +18,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -274,16 +275,22 @@ QString fitMaskedText(const QString& mask, QChar promptChar, const QString& text
         }
         picture += (c == QLatin1Char('a') || c == QLatin1Char('#')) ? promptChar : c;
     }
-    // Fit the text right to left into the placeholders, the way the format
-    // function fills "&" and "#" placeholders; literals of the mask stay.
     const QString format = QString(mask).remove(QLatin1Char('>'));
+    const auto isPlaceholder = [](QChar c) {
+        return c == QLatin1Char('a') || c == QLatin1Char('&') || c == QLatin1Char('#') ||
+               c == QLatin1Char('9');
+    };
+    // A mask of placeholders only takes the text as it stands, followed by
+    // the rest of the empty picture: a short plate or VIN starts at the left.
+    if (text.size() <= format.size() && std::all_of(format.cbegin(), format.cend(), isPlaceholder))
+        return (upper ? text.toUpper() : text) + picture.right(picture.size() - text.size());
+    // Otherwise fit the text right to left into the placeholders, the way
+    // the format function fills them; literals of the mask stay.
     QString fitted = format;
     qsizetype source = text.size() - 1;
     for (qsizetype i = format.size() - 1; i >= 0; --i) {
         const QChar c = format.at(i);
-        const bool placeholder = c == QLatin1Char('a') || c == QLatin1Char('&') ||
-                                 c == QLatin1Char('#') || c == QLatin1Char('9');
-        if (!placeholder) {
+        if (!isPlaceholder(c)) {
             if (source >= 0 && text.at(source) == c)
                 --source;
             continue;
