@@ -16,6 +16,12 @@ constexpr qint16 depositCheckWay = 2;
 constexpr qint16 depositMoneyOrderWay = 3;
 constexpr qint16 depositCardWay = 4;
 
+RaisedError missingItem()
+{
+    return RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"),
+                       QStringLiteral("qevClsAccountDepositItemList"));
+}
+
 } // namespace
 
 void qevClsAccountDepositItemList::AddItem(const qevClsAccountDepositItem& item)
@@ -129,29 +135,28 @@ double qevClsAccountDepositItemList::totalCreditCard() const
 qevClsAccountDepositItemList::Item qevClsAccountDepositItemList::item(qint32 position) const
 {
     if (position < 1 || position > Count())
-        return {};
+        throw missingItem();
     return m_items.at(position - 1);
 }
 
 void qevClsAccountDepositItemList::Remove(qint32 position)
 {
-    if (position >= 1 && position <= Count())
-        removeAt(position - 1);
+    if (position < 1 || position > Count())
+        throw missingItem();
+    removeAt(position - 1);
 }
 
 qevClsAccountDepositItemList::Item qevClsAccountDepositItemList::item(const QString& key) const
 {
-    return m_keys.value(key.toLower());
+    const Item keyed = m_keys.value(key.toLower());
+    if (!keyed)
+        throw missingItem();
+    return keyed;
 }
 
 void qevClsAccountDepositItemList::Remove(const QString& key)
 {
-    const Item keyed = item(key);
-    if (!keyed)
-        throw RaisedError(RaisedError::SubscriptOutOfRange,
-                          QStringLiteral("Subscript out of range"),
-                          QStringLiteral("qevClsAccountDepositItemList"));
-    removeAt(m_items.indexOf(keyed));
+    removeAt(m_items.indexOf(item(key)));
 }
 
 void qevClsAccountDepositItemList::removeAt(qsizetype index)

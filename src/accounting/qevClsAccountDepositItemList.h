@@ -39,14 +39,13 @@ public:
     double totalCash() const;
     double totalCheckAndMoneyorder() const;
     double totalCreditCard() const;
-    // Position from 1; null outside the list.
+    // Position from 1, or the key given to Add (letter case ignored); a
+    // position outside the list or a key no item has raises RaisedError
+    // SubscriptOutOfRange, here and in Remove.
     Item item(qint32 position) const;
-    // By the key given to Add (letter case ignored); null when none has it.
     Item item(const QString& key) const;
     qint32 Count() const { return qint32(m_items.size()); }
-    // A position outside the list is ignored.
     void Remove(qint32 position);
-    // RaisedError SubscriptOutOfRange for a key no item has.
     void Remove(const QString& key);
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }

@@ -8,6 +8,7 @@
 #include "accounting/qevClsCashedChecks.h"
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
+#include "common/Windows1252.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "parties/qevClsPerson.h"
@@ -20,6 +21,11 @@
 
 qevClsAccountDeposits::qevClsAccountDeposits() = default;
 qevClsAccountDeposits::~qevClsAccountDeposits() = default;
+
+QChar qevClsAccountDeposits::separator()
+{
+    return Windows1252::toChar(142);
+}
 
 qevClsAccountDeposits::Item
 qevClsAccountDeposits::addaccountDeposit(const qevClsAccountDeposit& deposit)

@@ -30,8 +30,8 @@ public:
     bool cashOnly = false;
     bool creditCardOnly = false;
 
-    // Joins the deposits in the text form.
-    static QChar separator() { return QChar(142); }
+    // Joins the deposits in the text form: the ANSI character 142.
+    static QChar separator();
 
     // A new entry sharing the deposit's accounts, lists and journal entry;
     // null when its number is already in the list.

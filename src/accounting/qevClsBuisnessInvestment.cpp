@@ -198,14 +198,12 @@ QString qevClsBuisnessInvestment::investorQBID() const
 
 void qevClsBuisnessInvestment::updateQBID() const
 {
-    try {
-        TransactionScope tx;
-        tx.connection()->execute(u"UPDATE tblInvestments SET qbid = ? WHERE ID = ?"_s,
-                                 {NullableValue::text(qbid), id});
-        tx.commit();
-    } catch (const DbException&) {
-        // The id is written again at the next posting.
-    }
+    // A failure reaches the posting that asked: the investment is in
+    // QuickBooks, and only that caller can tell its id was not kept.
+    TransactionScope tx;
+    tx.connection()->execute(u"UPDATE tblInvestments SET qbid = ? WHERE ID = ?"_s,
+                             {NullableValue::text(qbid), id});
+    tx.commit();
 }
 
 void qevClsBuisnessInvestment::fromID()

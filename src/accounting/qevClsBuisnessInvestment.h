@@ -52,6 +52,7 @@ public:
     // The company's name when it has an id, else the person's full name.
     QString investor() const;
     QString investorQBID() const;
+    // Writes qbid to the stored row; database errors reach the caller.
     void updateQBID() const;
     // Loads the stored investment of the current id; unchanged without one.
     void fromID();

@@ -113,6 +113,8 @@ void qevClsBuisnessInvestmentList::fillList()
     if (minDate != EmptyDates::noDate())
         add(u"i.date >= ?"_s, minDate);
     const QString where = terms.isEmpty() ? QString() : u" WHERE "_s + terms.join(u" AND "_s);
+    // Emptied first: a read that fails leaves nothing of an earlier fill.
+    Clear();
     Recordset rows(Module1::getDatabase(),
                    u"SELECT i.ID, i.amount, i.date, i.custInvestor, i.compInvestor, i.qbid, "
                    u"ta.ID AS toid, ta.Name AS toname, ta.AccountTypeID AS totype, "
@@ -125,7 +127,6 @@ void qevClsBuisnessInvestmentList::fillList()
                    u"LEFT JOIN tblCompanies c ON c.ID = i.compInvestor"_s +
                        where + u" ORDER BY i.ID"_s,
                    values, Recordset::Access::ReadForward);
-    Clear();
     // The columns' positions, looked up once for the whole read.
     struct AccountColumns {
         int id;

@@ -1,5 +1,6 @@
 #include "accounting/qevClsFee.h"
 
+#include "accounting/NullableValue.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLine.h"
@@ -174,7 +175,12 @@ bool qevClsFee::removeStored(qevClsErrorMsgs& errmsgs)
 
 void qevClsFee::updateQBID() const
 {
-    journalEntry()->updateQBID();
+    // Written here rather than through the entry, which keeps its failures
+    // to itself: a failure reaches the posting that asked.
+    TransactionScope tx;
+    tx.connection()->execute(u"UPDATE tblJournalEntry SET qbid = ? WHERE id = ?"_s,
+                             {NullableValue::text(journalEntry()->qbid), journalEntry()->id});
+    tx.commit();
 }
 
 QDomElement qevClsFee::ExportElement(const QString& elementName) const
@@ -190,7 +196,7 @@ QDomElement qevClsFee::ExportElement(const QString& elementName) const
 void qevClsFee::ImportElement(const QDomElement& element)
 {
     journalEntry()->ImportElement(element.firstChildElement(u"journalEntry"_s));
-    description = element.firstChildElement(u"description"_s).text();
+    description = fuvModXml::nodeText(element, u"description"_s);
     id = ValueText::toLong(fuvModXml::nodeText(element, u"ID"_s));
 }
 

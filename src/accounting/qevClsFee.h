@@ -35,6 +35,8 @@ public:
     bool addToDB(qevClsErrorMsgs& errmsgs, bool remove);
     // Deletes the entry (found through the row when not loaded) and the row.
     bool removeFromDB(qevClsErrorMsgs& errmsgs);
+    // Writes the entry's QuickBooks id to its stored row; database errors
+    // reach the caller.
     void updateQBID() const;
 
     // The debited account (the fee account): the first debit line's.

@@ -109,6 +109,8 @@ void qevClsFeeList::fillList()
         values.append(minDate);
     }
     const QString where = terms.isEmpty() ? QString() : u" WHERE "_s + terms.join(u" AND "_s);
+    // Emptied first: a read that fails leaves nothing of an earlier fill.
+    Clear();
     // The rows of one fee must come together to be gathered into one fee;
     // the line order keeps the order the lines were written in.
     // Lower-case names throughout: every engine hands them back so, and a
@@ -123,7 +125,6 @@ void qevClsFeeList::fillList()
                    u"JOIN tblAccounts a ON a.ID = l.Accountid"_s +
                        where + u" ORDER BY je.id, l.id, f.ID"_s,
                    values, Recordset::Access::ReadForward);
-    Clear();
     // The columns' positions, looked up once for the whole read.
     const int feeColumn = rows.fieldPosition(u"feeid"_s);
     const int entryColumn = rows.fieldPosition(u"journalid"_s);

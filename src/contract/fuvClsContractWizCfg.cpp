@@ -1,12 +1,16 @@
 #include "contract/fuvClsContractWizCfg.h"
 
 #include "contract/fuvClsContract.h"
+#include "printing/fuvClsPrinterPort.h"
+#include "printing/fuvModPrinting.h"
 
-#include <QCoreApplication>
+#include <cstdlib>
 
 fuvClsContractWizCfg::fuvClsContractWizCfg(QObject* parent)
-    : QObject(parent), endProgram([] { QCoreApplication::exit(1); }),
-      m_contract(QSharedPointer<fuvClsContract>::create()), m_installDate(QDate::currentDate())
+    : QObject(parent), endProgram([] { std::exit(EXIT_FAILURE); }),
+      m_contract(QSharedPointer<fuvClsContract>::create()),
+      m_contractPrinter(fuvModPrinting::printerPort().systemDefaultPrinter()),
+      m_installDate(QDate::currentDate())
 {}
 
 fuvClsContractWizCfg::~fuvClsContractWizCfg() = default;

@@ -73,8 +73,9 @@ public:
     // user is then told "Settings file corrupted. Unable to continue." and
     // the program ends (endProgram).
     bool LoadFile(const QString& path, bool packed);
-    // How the program is ended after an unreadable settings file: it leaves
-    // its event loop with the code 1. Tests put a recorder in its place.
+    // How the program is ended after an unreadable settings file: at once,
+    // with the code 1, so that nothing goes on with settings the file did
+    // not give. Tests put a recorder in its place.
     std::function<void()> endProgram;
     // The settings have no XML content: an empty element of that name, and
     // reading one changes nothing.

@@ -17,6 +17,7 @@
 #include "contract/fuvClsSelectVehiclePage.h"
 #include "contract/fuvClsVehicle.h"
 #include "contract/fuvClsWizard.h"
+#include "deal/qevClsDeal.h"
 #include "platform/MessageBox.h"
 
 #include <QDir>
@@ -119,6 +120,11 @@ void fuvClsContractWizDb::setContract(QSharedPointer<fuvClsContract> contract)
     m_selectVehicle->setDepositList(m_contract->AmountFinanced()->DepositList()->copy());
 }
 
+void fuvClsContractWizDb::setSettings(std::unique_ptr<fuvClsContractWizCfg> settings)
+{
+    m_settings = settings ? std::move(settings) : std::make_unique<fuvClsContractWizCfg>();
+}
+
 bool fuvClsContractWizDb::Active() const
 {
     return m_wizard->Active();
@@ -176,6 +182,7 @@ qint32 fuvClsContractWizDb::removeSubmittedContract()
         return result;
     QString path;
     ExportContractFile(path);
+    m_deal.reset();
     // Not through setSubmitted: that would make the pages read-only again
     // while the caller is taking them out of it.
     m_submitted = false;
@@ -331,7 +338,8 @@ qint32 fuvClsContractWizDb::SubmitContractResult()
     if (!ExportContractFile(backup))
         backup.clear();
     fillUnknownAgent();
-    const qint32 result = m_host.submitContract(*this);
+    m_deal = std::make_shared<qevClsDeal>();
+    const qint32 result = m_host.submitContract(*this, *m_deal);
     if (result >= 1) {
         setSubmitted(true);
         if (!backup.isEmpty())
@@ -339,6 +347,7 @@ qint32 fuvClsContractWizDb::SubmitContractResult()
         if (!m_importedContractPath.isEmpty() && m_importedContractPath != backup)
             DeleteContractFile(m_importedContractPath);
     } else {
+        m_deal.reset();
         clearUnknownAgent();
     }
     return result;

@@ -18,6 +18,7 @@ class fuvClsPaymentSchedulePage;
 class fuvClsPrintContractPage;
 class fuvClsSelectVehiclePage;
 class fuvClsWizard;
+class qevClsDeal;
 
 // The one object behind the contract wizard: it owns the settings, the
 // contract being written and the eight pages, leads the user through them,
@@ -52,9 +53,15 @@ public:
     bool Submitted() const { return m_submitted; }
     void setSubmitted(bool submitted);
     fuvClsContractWizCfg& settings() const { return *m_settings; }
+    // None gives fresh default settings, as at creation.
+    void setSettings(std::unique_ptr<fuvClsContractWizCfg> settings);
     bool Active() const;
     QString AppTitle() const { return m_appTitle; }
     void setAppTitle(const QString& title);
+    // The deal built and stored at the last successful submission since the
+    // wizard opened; none otherwise (also after it was removed again).
+    std::shared_ptr<qevClsDeal> deal() const { return m_deal; }
+    void setDeal(std::shared_ptr<qevClsDeal> deal) { m_deal = std::move(deal); }
     QString ImportedContractPath() const { return m_importedContractPath; }
     void setImportedContractPath(const QString& path) { m_importedContractPath = path; }
     bool ReadOnly() const { return m_readOnly; }
@@ -112,6 +119,7 @@ private:
     bool m_readOnly = false;
     QString m_appTitle;
     QString m_importedContractPath;
+    std::shared_ptr<qevClsDeal> m_deal;
     bool m_cancelGuard = false;
     mutable QString m_noVehicleName;
 };

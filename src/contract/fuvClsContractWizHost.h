@@ -3,6 +3,7 @@
 #include <QtGlobal>
 
 class fuvClsContractWizDb;
+class qevClsDeal;
 
 // The window that opened the contract wizard. The wizard stores and removes
 // no deal itself; it asks its host, which answers with a result: 1 or more
@@ -11,8 +12,9 @@ class fuvClsContractWizHost {
 public:
     virtual ~fuvClsContractWizHost() = default;
 
-    // Converts the wizard's contract into a deal, checks and stores it.
-    virtual qint32 submitContract(fuvClsContractWizDb& wizard) = 0;
+    // Fills the new, empty deal from the wizard's contract, checks and stores
+    // it. The wizard owns the deal and keeps it once it is stored.
+    virtual qint32 submitContract(fuvClsContractWizDb& wizard, qevClsDeal& deal) = 0;
     // Removes the stored deal of that stock number.
     virtual qint32 removeContract(fuvClsContractWizDb& wizard, qint32 stockNumber) = 0;
     // Before the wizard closes; true keeps it open.

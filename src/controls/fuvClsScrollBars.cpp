@@ -198,6 +198,50 @@ void fuvClsScrollBars::setLargeChange(int eBar, int iLargeChange)
         scrollBar->setPageStep(iLargeChange);
 }
 
+qint32 fuvClsScrollBars::WindowProc(qintptr hwnd, quint32 iMsg, quintptr wParam, qintptr lParam)
+{
+    Q_UNUSED(hwnd);
+    Q_UNUSED(lParam);
+    constexpr quint32 horizontalScroll = 276;
+    constexpr quint32 verticalScroll = 277;
+    if (iMsg != horizontalScroll && iMsg != verticalScroll)
+        return 0;
+    const int eBar = iMsg == horizontalScroll ? 0 : 1;
+    const int now = value(eBar);
+    switch (wParam & 0xFFFF) {
+    case 0: // line up
+        setValue(eBar, qMax(now - SmallChange(eBar), Min(eBar)));
+        break;
+    case 1: // line down
+        setValue(eBar, qMin(now + SmallChange(eBar), Max(eBar)));
+        break;
+    case 2: // page up
+        setValue(eBar, now - LargeChange(eBar));
+        break;
+    case 3: // page down
+        setValue(eBar, now + LargeChange(eBar));
+        break;
+    case 4: // thumb released: the track positions were reported already
+        return 0;
+    case 5: // thumb track
+        if (const QScrollBar* scrollBar = bar(eBar))
+            setValue(eBar, scrollBar->sliderPosition());
+        break;
+    case 6: // top
+        setValue(eBar, Min(eBar));
+        break;
+    case 7: // bottom
+        setValue(eBar, Max(eBar));
+        break;
+    case 8: // end of scrolling
+        break;
+    default:
+        return 0;
+    }
+    reportChange(eBar);
+    return 0;
+}
+
 void fuvClsScrollBars::Adjust(int AreaW_tw, int AreaH_tw, int ViewW_tw, int ViewH_tw)
 {
     const double tppX = fuvModControls::twipsPerPixelX();

@@ -50,6 +50,14 @@ public:
     int LargeChange(int eBar) const;
     void setLargeChange(int eBar, int iLargeChange);
 
+    // A window's scroll message (276 horizontal, 277 vertical; the scroll
+    // code in the low 16 bits of wParam) moves its bar and reports the
+    // change; any other message is left alone. Always 0: the window's own
+    // procedure still receives the message (MsgResponse 1).
+    qint32 WindowProc(qintptr hwnd, quint32 iMsg, quintptr wParam, qintptr lParam);
+    int MsgResponse() const { return 1; }
+    void setMsgResponse(int response) { Q_UNUSED(response); }
+
     void Adjust(int AreaW_tw, int AreaH_tw, int ViewW_tw, int ViewH_tw);
     double Left() const;
     double Top() const;

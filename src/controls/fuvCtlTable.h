@@ -69,6 +69,8 @@ public:
     TableItem* SelectedItem() const;
     QList<TableItem*> SelectedItems() const;
     QMenu* ContextMenu() const { return m_contextMenu; }
+    // The container (the form) that holds the table.
+    QWidget* Parent() const { return parentWidget(); }
     QMenu* ColumnMenu() const { return m_columnMenu; }
     QTreeWidget* list() const { return m_lvw; }
 

@@ -1,6 +1,10 @@
 #include "controls/fuvModControls.h"
 
 #include "controls/fuvCtlNumberBox.h"
+#include "letters/LetterFile.h"
+#include "letters/LetterPainter.h"
+#include "letters/LetterUnits.h"
+#include "letters/ui/PreviewLetterSurface.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -14,6 +18,7 @@
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -270,16 +275,22 @@ QString fitMaskedText(const QString& mask, QChar promptChar, const QString& text
         }
         picture += (c == QLatin1Char('a') || c == QLatin1Char('#')) ? promptChar : c;
     }
-    // Fit the text right to left into the placeholders, the way the format
-    // function fills "&" and "#" placeholders; literals of the mask stay.
     const QString format = QString(mask).remove(QLatin1Char('>'));
+    const auto isPlaceholder = [](QChar c) {
+        return c == QLatin1Char('a') || c == QLatin1Char('&') || c == QLatin1Char('#') ||
+               c == QLatin1Char('9');
+    };
+    // A mask of placeholders only takes the text as it stands, followed by
+    // the rest of the empty picture: a short plate or VIN starts at the left.
+    if (text.size() <= format.size() && std::all_of(format.cbegin(), format.cend(), isPlaceholder))
+        return (upper ? text.toUpper() : text) + picture.right(picture.size() - text.size());
+    // Otherwise fit the text right to left into the placeholders, the way
+    // the format function fills them; literals of the mask stay.
     QString fitted = format;
     qsizetype source = text.size() - 1;
     for (qsizetype i = format.size() - 1; i >= 0; --i) {
         const QChar c = format.at(i);
-        const bool placeholder = c == QLatin1Char('a') || c == QLatin1Char('&') ||
-                                 c == QLatin1Char('#') || c == QLatin1Char('9');
-        if (!placeholder) {
+        if (!isPlaceholder(c)) {
             if (source >= 0 && text.at(source) == c)
                 --source;
             continue;
@@ -582,6 +593,50 @@ void selectAllText(QWidget* control)
         const QString mask = maskOf(edit);
         select(edit, 0, int(mask.isEmpty() ? edit->text().size() : mask.size()));
     }
+}
+
+// --- Letter templates ---------------------------------------------------------
+
+void loadLetterFile(const QString& path, LetterLayout& layout)
+{
+    LetterFile::load(path, layout);
+}
+
+bool saveLetterFile(const QString& path, const LetterLayout& layout, QString* reason)
+{
+    return LetterFile::save(path, layout, reason);
+}
+
+QString expandTabs(const QString& text, qint16 width)
+{
+    return LetterFile::expandTabs(text, width);
+}
+
+float inchesToTwips(float value)
+{
+    return LetterUnits::inchesToTwips(value);
+}
+
+float linesToTwips(float value)
+{
+    return LetterUnits::linesToTwips(value);
+}
+
+float twipsToInches(float value)
+{
+    return LetterUnits::twipsToInches(value);
+}
+
+float linesToInches(float value)
+{
+    return LetterUnits::linesToInches(value);
+}
+
+void printLetter(fuvCtlPrintPreview& preview, const QFont& font, const LetterLayout& layout,
+                 const LetterFieldValues& values, float yOffset)
+{
+    PreviewLetterSurface surface(preview);
+    LetterPainter::printLetter(surface, font, layout, values, yOffset);
 }
 
 } // namespace fuvModControls

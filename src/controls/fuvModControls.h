@@ -1,10 +1,15 @@
 #pragma once
 
+#include "letters/LetterFieldValues.h"
+
 #include <Qt>
 #include <QtGlobal>
 
 class QColor;
 class QComboBox;
+class QFont;
+class fuvCtlPrintPreview;
+struct LetterLayout;
 class QDateEdit;
 class QString;
 class QWidget;
@@ -80,5 +85,25 @@ void dateArrowKeys(QDateEdit* picker);
 // --- Any control --------------------------------------------------------------
 void setBackColorIf(QWidget* control, bool flag, quint32 onColor, quint32 offColor);
 void selectAllText(QWidget* control);
+
+// --- Letter templates ---------------------------------------------------------
+// Reads a ".ltr" template into the layout; a failure is told in a box titled
+// "Error." and leaves the layout marked as not there (see LetterFile).
+void loadLetterFile(const QString& path, LetterLayout& layout);
+// Writes the layout to the template file; false with the reason when it could
+// not be written, the old file staying whole.
+bool saveLetterFile(const QString& path, const LetterLayout& layout, QString* reason = nullptr);
+// The text with every tab replaced by width blanks.
+QString expandTabs(const QString& text, qint16 width);
+// The units of templates: inches across, lines of 1/6 inch down, twips.
+float inchesToTwips(float value);
+float linesToTwips(float value);
+float twipsToInches(float value);
+float linesToInches(float value);
+// Draws the template with the texts of its fields on the page preview (the
+// screen page, or the printer while the preview prints), every item shifted
+// down by yOffset twips.
+void printLetter(fuvCtlPrintPreview& preview, const QFont& font, const LetterLayout& layout,
+                 const LetterFieldValues& values, float yOffset);
 
 } // namespace fuvModControls

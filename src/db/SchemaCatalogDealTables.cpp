@@ -231,14 +231,15 @@ QList<TableDefinition> repairAndRecordTables()
          {u"Stock_Number"_s, u"DocTypeID"_s},
          {}},
         {u"tblDocTypes"_s, {integer(u"ID"_s), text(u"DocType"_s)}, {u"ID"_s}, {}},
-        // Comments keep their whole text: one writer stores it uncut.
+        // Comments keep their whole text: one writer stores it uncut. Notes
+        // keep the time of day they were dated with.
         {u"tblComments"_s,
-         {integer(u"ID"_s), integer(u"Stock_Number"_s), date(u"Date"_s), text(u"Comment"_s),
+         {integer(u"ID"_s), integer(u"Stock_Number"_s), dateTime(u"Date"_s), text(u"Comment"_s),
           lockedBy()},
          {u"ID"_s},
          {index(u"ix_tblComments_stock"_s, {u"Stock_Number"_s})}},
         {u"tblAlerts"_s,
-         {integer(u"ID"_s), integer(u"Stock_Number"_s), date(u"Date"_s), text(u"Alert"_s, 200),
+         {integer(u"ID"_s), integer(u"Stock_Number"_s), dateTime(u"Date"_s), text(u"Alert"_s, 200),
           lockedBy()},
          {u"ID"_s},
          {index(u"ix_tblAlerts_stock"_s, {u"Stock_Number"_s})}},

@@ -101,13 +101,21 @@ void appendColumn(const QString& table, const QString& column, const QString& ty
 
 // Whether the payment group's payment date is a server column of type date,
 // which cannot keep the time of day a payment taken today is stamped with.
-bool paymentDateWithoutTime(DbConnection& connection)
+// Whether a server's column holds a date without its time of day; the
+// names are the lower-case names the server keeps.
+bool columnWithoutTime(DbConnection& connection, const QString& table, const QString& column)
 {
     const QVariant type = connection.scalar(
         QStringLiteral("SELECT data_type FROM information_schema.columns WHERE table_schema = "
-                       "current_schema() AND table_name = 'tblpaymentgroup' AND column_name = "
-                       "'paymentdate'"));
+                       "current_schema() AND table_name = ? AND column_name = ?"),
+        {table, column});
     return type.toString().compare(QStringLiteral("date"), Qt::CaseInsensitive) == 0;
+}
+
+bool paymentDateWithoutTime(DbConnection& connection)
+{
+    return columnWithoutTime(connection, QStringLiteral("tblpaymentgroup"),
+                             QStringLiteral("paymentdate"));
 }
 
 } // namespace
@@ -331,6 +339,36 @@ void fuvModVersion::ensurePaymentTimeOfDay()
     }
 }
 
+// Comments and alerts keep the time of day they are dated with. As for the
+// payments, only a server's column changes type; no saved query reads the
+// notes, so the column changes alone.
+void fuvModVersion::ensureNoteTimeOfDay()
+{
+    for (const QString& table : {QStringLiteral("tblComments"), QStringLiteral("tblAlerts")}) {
+        {
+            const auto db = Module1::getDatabase();
+            if (db->dialect().engine() != SqlEngine::Postgres || !db->hasTable(table) ||
+                !columnWithoutTime(*db, table.toLower(), QStringLiteral("date")))
+                continue;
+        }
+        const ColumnDefinition* column = SchemaCatalog::findColumn(table, QStringLiteral("Date"));
+        try {
+            TransactionScope transaction;
+            DbConnection& connection = *transaction.connection();
+            if (!columnWithoutTime(connection, table.toLower(), QStringLiteral("date")))
+                continue;
+            connection.execute(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3")
+                                   .arg(SchemaBuilder::identifier(table),
+                                        SchemaBuilder::identifier(QStringLiteral("Date")),
+                                        SchemaBuilder::columnType(*column, SqlEngine::Postgres)));
+            transaction.commit();
+        } catch (const DbException&) {
+            // Another workstation is writing the notes: the next start tries
+            // again.
+        }
+    }
+}
+
 // The deals' index by VIN holds the sale day as well, so each vehicle's
 // latest sale (the status query) is read from the index alone. Older
 // databases have the index by VIN only: it makes way for the wider one, which
@@ -392,6 +430,7 @@ void fuvModVersion::runUpgrades()
     ensureSurchargeRate();
     ensureLateCounterBefore();
     ensurePaymentTimeOfDay();
+    ensureNoteTimeOfDay();
     ensureDealSaleIndex();
     ensureServerRequests();
 }

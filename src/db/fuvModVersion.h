@@ -35,6 +35,7 @@ void ensureEmployeePrivileges();
 void ensureSurchargeRate();
 void ensureLateCounterBefore();
 void ensurePaymentTimeOfDay();
+void ensureNoteTimeOfDay();
 void ensureDealSaleIndex();
 void ensureServerRequests();
 

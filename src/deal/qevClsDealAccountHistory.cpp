@@ -152,7 +152,8 @@ bool qevClsDeal::addcoment(QString& comment, qevClsErrorMsgs& errmsgs)
         TransactionScope tx;
         const StockRemarkStore store(StockRemarkStore::Kind::Comment);
         for (const QString& piece : pieces) {
-            if (store.add(m_stocknum, QDate::currentDate(), piece, errmsgs) == -1)
+            if (store.add(m_stocknum, QDateTime(QDate::currentDate(), QTime(0, 0)), piece,
+                          errmsgs) == -1)
                 return false;
         }
         tx.commit();

@@ -24,6 +24,7 @@
 #include "platform/TransactionScope.h"
 #include "printing/fuvClsPreviewPort.h"
 #include "printing/fuvClsPreviewWindow.h"
+#include "records/StockRemarkStore.h"
 #include "records/qevClsComment.h"
 
 qevClsDealList::qevClsDealList()
@@ -396,7 +397,8 @@ bool qevClsDealList::addComment(const qevClsComment& comment, qevClsErrorMsgs& e
                 qint32(NextId::of(db, QStringLiteral("tblComments"), QStringLiteral("ID")));
             db.execute(QStringLiteral("INSERT INTO tblComments (ID, Stock_Number, Comment, Date) "
                                       "VALUES (?, ?, ?, ?)"),
-                       {id, deal->stocknum(), comment.Comment, comment.tDate});
+                       {id, deal->stocknum(), comment.comment(),
+                        StockRemarkStore::storedDate(comment.commentDate())});
         }
         scope.commit();
         return true;

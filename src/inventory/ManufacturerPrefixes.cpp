@@ -1,6 +1,11 @@
 #include "inventory/ManufacturerPrefixes.h"
 
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
 #include <array>
+#include <optional>
 #include <utility>
 
 namespace ManufacturerPrefixesTable {
@@ -43,6 +48,41 @@ QString lookUp(const QString& prefix)
     return {};
 }
 
+// The make of one prefix in the prefix database; an empty text when no row
+// holds it, none when the database cannot be read.
+std::optional<QString> fileMakeOf(QSqlDatabase& prefixes, const QString& prefix)
+{
+    QSqlQuery query(prefixes);
+    if (!query.prepare(QStringLiteral("SELECT Make FROM tblMake WHERE upper(WMI) = ?")))
+        return std::nullopt;
+    query.addBindValue(prefix);
+    if (!query.exec())
+        return std::nullopt;
+    return query.next() ? query.value(0).toString() : QString();
+}
+
+std::optional<QString> fileLookUp(const QString& file, const QString& vin)
+{
+    // Opened only to read: a missing file is not made.
+    if (!QFileInfo(file).isFile())
+        return std::nullopt;
+    const QString name = QStringLiteral("prefixes-") + QUuid::createUuid().toString();
+    std::optional<QString> make;
+    {
+        QSqlDatabase prefixes = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
+        prefixes.setDatabaseName(file);
+        prefixes.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        if (prefixes.open()) {
+            make = vin.size() >= 3 ? fileMakeOf(prefixes, vin.left(3)) : QString();
+            if (make && make->isEmpty())
+                make = fileMakeOf(prefixes, vin.left(2));
+            prefixes.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return make;
+}
+
 } // namespace ManufacturerPrefixesTable
 
 QString ManufacturerPrefixes::makeOf(const QString& vin)
@@ -54,6 +94,15 @@ QString ManufacturerPrefixes::makeOf(const QString& vin)
     if (make.isEmpty())
         make = ManufacturerPrefixesTable::lookUp(upper.left(2));
     return make;
+}
+
+QString ManufacturerPrefixes::makeOf(const QString& vin, const QString& prefixFile)
+{
+    const QString upper = vin.toUpper();
+    if (upper.size() < 2)
+        return {};
+    const std::optional<QString> listed = ManufacturerPrefixesTable::fileLookUp(prefixFile, upper);
+    return listed ? *listed : makeOf(upper);
 }
 
 QStringList ManufacturerPrefixes::makes()

@@ -135,8 +135,9 @@ public:
     QString ToString() const;
     void FromString(const QString& text);
     bool verifyClass(bool vinRequired, qevClsErrorMsgs& errors, bool buyerRequired) const;
-    // Stock number, VIN, year, make, model and location from the grid's row.
-    void fromGrid(const GridSink& grid, int row);
+    // Stock number, VIN, year, make, model and location from the grid's
+    // current row.
+    void fromGrid(const GridSink& grid);
     void fromStock(qint64 stockNumber);
     QString xlCarInfo() const;
     QString carInfo() const;

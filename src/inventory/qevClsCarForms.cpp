@@ -250,8 +250,9 @@ void qevClsCar::FromString(const QString& text)
     ImportElement(fuvModXml::requiredElementFromString(text));
 }
 
-void qevClsCar::fromGrid(const GridSink& grid, int row)
+void qevClsCar::fromGrid(const GridSink& grid)
 {
+    const int row = grid.currentRow();
     m_stocknum = ValueText::toLong(grid.text(row, 0));
     m_vin = grid.text(row, 1);
     setYear(ValueText::toInteger(grid.text(row, 2)));

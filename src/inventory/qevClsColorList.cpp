@@ -9,6 +9,7 @@
 #include "inventory/SaveRace.h"
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
+#include "platform/LikePattern.h"
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
 
@@ -158,10 +159,13 @@ bool qevClsColorList::addToDB(const QString& vin, qevClsErrorMsgs& errors) const
     }
 }
 
+// The colour is named as a search names it: its "*" and "?" are wildcards.
 qint64 qevClsColorList::colorIdOf(const QString& colorName)
 {
-    const QVariant id = Module1::getDatabase()->scalar(
-        u"SELECT ID FROM tblCarColors WHERE lower(Color) = lower(?) ORDER BY ID"_s, {colorName});
+    const QVariant id =
+        Module1::getDatabase()->scalar(u"SELECT ID FROM tblCarColors WHERE Color ILIKE ?"_s +
+                                           LikePattern::escapeClause() + u" ORDER BY ID"_s,
+                                       {LikePattern::fromWildcards(colorName)});
     return id.isNull() ? -1 : id.toLongLong();
 }
 

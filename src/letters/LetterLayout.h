@@ -31,6 +31,8 @@ struct LetterField {
 struct LetterOptionList {
     QString title;
     QStringList choices;
+
+    qint16 choiceCount() const { return qint16(choices.size()); }
 };
 
 struct LetterLayout {
@@ -43,6 +45,12 @@ struct LetterLayout {
     QList<LetterText> staticTexts;
     QList<LetterField> fields;
     std::array<LetterOptionList, 2> optionLists;
+
+    // The counts as the file holds them; a template whose reading failed
+    // counts -1 static texts, which is how callers know it is not there.
+    qint32 staticTextCount() const { return valid ? qint32(staticTexts.size()) : -1; }
+    qint32 lineCount() const { return qint32(lines.size()); }
+    qint16 fieldCount() const { return qint16(fields.size()); }
 
     void clear() { *this = LetterLayout(); }
 };

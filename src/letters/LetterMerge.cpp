@@ -160,18 +160,29 @@ const QHash<QString, Entry>& byCode()
     return entries;
 }
 
-QString mergedValue(const QString& code, const Data& data)
+QString mergedValue(const QString& code, const Data& data, bool vehicleOnly)
 {
-    const bool vehicleOnly = data.hasAccount && !data.hasBuyer;
     const auto found = byCode().constFind(code);
     if (found == byCode().constEnd())
         return vehicleOnly ? QStringLiteral("  ") : QString();
     const Kind kind = found->kind;
     if (vehicleOnly && kind == Kind::Buyer)
         return QStringLiteral("  ");
-    if (!data.hasAccount && (kind == Kind::Buyer || kind == Kind::Vehicle))
+    if (!vehicleOnly && !data.hasAccount && (kind == Kind::Buyer || kind == Kind::Vehicle))
         return QString();
     return found->rule(data);
+}
+
+LetterFieldValues mergeAll(const LetterLayout& layout, const Data& data, bool vehicleOnly)
+{
+    LetterFieldValues values;
+    for (const LetterField& field : layout.fields) {
+        QString value = mergedValue(field.code, data, vehicleOnly);
+        if (value.isEmpty())
+            value = QStringLiteral("   ");
+        values.append({value, field.code});
+    }
+    return values;
 }
 
 } // namespace LetterMergeParts
@@ -180,14 +191,20 @@ using namespace LetterMergeParts;
 
 LetterFieldValues LetterMerge::merge(const LetterLayout& layout, const LetterMergeData& data)
 {
-    LetterFieldValues values;
-    for (const LetterField& field : layout.fields) {
-        QString value = mergedValue(field.code, data);
-        if (value.isEmpty())
-            value = QStringLiteral("   ");
-        values.append({value, field.code});
-    }
-    return values;
+    // A row that cannot tell its buyer (no row at all) takes the full merge.
+    return data.hasAccount && !data.hasBuyer ? mergeVehicleFields(layout, data)
+                                             : mergeFields(layout, data);
+}
+
+LetterFieldValues LetterMerge::mergeFields(const LetterLayout& layout, const LetterMergeData& data)
+{
+    return mergeAll(layout, data, false);
+}
+
+LetterFieldValues LetterMerge::mergeVehicleFields(const LetterLayout& layout,
+                                                  const LetterMergeData& data)
+{
+    return mergeAll(layout, data, true);
 }
 
 void LetterMerge::refreshOptionValues(LetterFieldValues& values, const QString& option1,

@@ -15,6 +15,13 @@ public:
     // The full merge, or for a vehicle row without a buyer the vehicle,
     // date, location and option codes with two blanks for the rest.
     static LetterFieldValues merge(const LetterLayout& layout, const LetterMergeData& data);
+    // The full merge: without an account row only the location and option
+    // codes are filled.
+    static LetterFieldValues mergeFields(const LetterLayout& layout, const LetterMergeData& data);
+    // The merge for an account row without a buyer: the vehicle, date,
+    // location and option codes, two blanks for every other code.
+    static LetterFieldValues mergeVehicleFields(const LetterLayout& layout,
+                                                const LetterMergeData& data);
     // Sets every "<Option1>" and "<Option2>" entry to the option texts as
     // they stand (an empty text stays empty).
     static void refreshOptionValues(LetterFieldValues& values, const QString& option1,

@@ -11,7 +11,6 @@
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPhoneNumbers.h"
 
-#include <QLocale>
 #include <tuple>
 
 namespace ChangeReviewRowsBuild {
@@ -23,14 +22,14 @@ void addIfChanged(QList<ChangeReviewRows::Row>& rows, const QString& label, cons
         rows.append({label, oldText, newText});
 }
 
+// Dates read as the program's short dates everywhere (3/15/2004), so the
+// no-date value shows as 1/1/1900, never with a two-digit year.
 void addDate(QList<ChangeReviewRows::Row>& rows, const QString& label, const QDate& oldDate,
              const QDate& newDate)
 {
     if (oldDate == newDate)
         return;
-    const QLocale locale;
-    rows.append({label, locale.toString(oldDate, QLocale::ShortFormat),
-                 locale.toString(newDate, QLocale::ShortFormat)});
+    rows.append({label, ValueText::fromDate(oldDate), ValueText::fromDate(newDate)});
 }
 
 // A linked record is compared by its id and shown by its name or rate, so a

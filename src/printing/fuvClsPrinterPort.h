@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMarginsF>
+#include <QString>
 #include <optional>
 
 // What the core drawing kit needs to know of the program's current printer.
@@ -18,4 +19,7 @@ public:
     virtual double scaleHeightTwips() = 0;
     // Lets the user choose a printer (or a PDF file); true when one was chosen.
     virtual bool choosePrinter() = 0;
+    // The device name of the system's default printer; empty when the
+    // machine has none.
+    virtual QString systemDefaultPrinter() = 0;
 };

@@ -23,6 +23,7 @@ public:
     double widthTwips() override { return 12240; }
     double scaleHeightTwips() override { return 15840; }
     bool choosePrinter() override { return false; }
+    QString systemDefaultPrinter() override { return {}; }
 };
 
 struct PaperRow {

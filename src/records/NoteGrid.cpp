@@ -28,9 +28,9 @@ NoteGrid::NoteGrid(GridSink& grid, const QString& textHeading, qint32 notes) : m
     m_grid.setText(0, 2, textHeading);
 }
 
-void NoteGrid::setRow(qint32 row, qint32 id, const QDate& date, const QString& text)
+void NoteGrid::setRow(qint32 row, qint32 id, const QDateTime& date, const QString& text)
 {
     m_grid.setText(row, 0, QString::number(id));
-    m_grid.setText(row, 1, ValueText::fromDate(date));
+    m_grid.setText(row, 1, ValueText::fromDateTime(date));
     m_grid.setText(row, 2, text);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDate>
+#include <QDateTime>
 #include <QString>
 
 class GridSink;
@@ -11,8 +11,9 @@ class NoteGrid {
 public:
     // Clears the grid and lays it out for the given number of notes.
     NoteGrid(GridSink& grid, const QString& textHeading, qint32 notes);
-    // Writes note n (from 1) into row n.
-    void setRow(qint32 row, qint32 id, const QDate& date, const QString& text);
+    // Writes note n (from 1) into row n; the date shows its time of day
+    // when it has one.
+    void setRow(qint32 row, qint32 id, const QDateTime& date, const QString& text);
 
 private:
     GridSink& m_grid;

@@ -75,19 +75,19 @@ QString NoteText::decode(const QString& form)
     return text;
 }
 
-QString NoteText::noteForm(const QString& text, qint32 id, const QDate& date)
+QString NoteText::noteForm(const QString& text, qint32 id, const QDateTime& date)
 {
     return encode(text) + fieldSeparator() + QString::number(id) + fieldSeparator() +
-           encode(ValueText::fromDate(date));
+           encode(ValueText::fromDateTime(date));
 }
 
-void NoteText::readNote(const QString& form, QString& text, qint32& id, QDate& date)
+void NoteText::readNote(const QString& form, QString& text, qint32& id, QDateTime& date)
 {
     const QStringList parts = form.split(fieldSeparator());
     if (parts.size() < 3)
         throw RaisedError(RaisedError::TypeMismatch, QStringLiteral("The text is not a note."));
     const qint32 readId = ValueText::toLong(parts.at(1));
-    const QDate readDate = ValueText::toDate(decode(parts.at(2)));
+    const QDateTime readDate = ValueText::toDateTime(decode(parts.at(2)));
     text = decode(parts.at(0));
     id = readId;
     date = readDate;

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QDate>
+#include <QDateTime>
 #include <QString>
 
 // The text form of comments and alerts: each note is its text, character
-// 128, its id, character 128 and its date, with every blank written as
+// 128, its id, character 128 and its date (with the time of day when it has
+// one), with every blank written as
 // character 254; notes are joined by character 129. A text that itself holds
 // one of these characters (or the escape character 255) has it written as
 // character 255 and a digit, so every text comes back as it was; texts
@@ -14,10 +15,10 @@ public:
     static QString encode(const QString& text);
     static QString decode(const QString& text);
 
-    static QString noteForm(const QString& text, qint32 id, const QDate& date);
+    static QString noteForm(const QString& text, qint32 id, const QDateTime& date);
     // Reads a note's form; raises RaisedError TypeMismatch for a text that is
     // not one.
-    static void readNote(const QString& form, QString& text, qint32& id, QDate& date);
+    static void readNote(const QString& form, QString& text, qint32& id, QDateTime& date);
 
     static QChar fieldSeparator();
     static QChar itemSeparator();

@@ -9,6 +9,13 @@
 #include "platform/Recordset.h"
 #include "platform/TransactionScope.h"
 
+QVariant StockRemarkStore::storedDate(const QDateTime& date)
+{
+    if (date.isValid() && date.time() == QTime(0, 0))
+        return date.date();
+    return date;
+}
+
 QString StockRemarkStore::table() const
 {
     return m_kind == Kind::Comment ? QStringLiteral("tblComments") : QStringLiteral("tblAlerts");
@@ -19,7 +26,7 @@ QString StockRemarkStore::textColumn() const
     return m_kind == Kind::Comment ? QStringLiteral("Comment") : QStringLiteral("Alert");
 }
 
-qint32 StockRemarkStore::add(qint32 stockNumber, const QDate& date, const QString& text,
+qint32 StockRemarkStore::add(qint32 stockNumber, const QDateTime& date, const QString& text,
                              qevClsErrorMsgs& errmsgs) const
 {
     try {
@@ -39,8 +46,8 @@ qint32 StockRemarkStore::add(qint32 stockNumber, const QDate& date, const QStrin
     }
 }
 
-bool StockRemarkStore::update(qint32 id, qint32 stockNumber, const QDate& date, const QString& text,
-                              qevClsErrorMsgs& errmsgs) const
+bool StockRemarkStore::update(qint32 id, qint32 stockNumber, const QDateTime& date,
+                              const QString& text, qevClsErrorMsgs& errmsgs) const
 {
     try {
         TransactionScope tx;
@@ -60,7 +67,7 @@ bool StockRemarkStore::update(qint32 id, qint32 stockNumber, const QDate& date, 
     }
 }
 
-bool StockRemarkStore::writeRow(Recordset& row, qint32 stockNumber, const QDate& date,
+bool StockRemarkStore::writeRow(Recordset& row, qint32 stockNumber, const QDateTime& date,
                                 const QString& text, qevClsErrorMsgs& errmsgs) const
 {
     // A note another workstation is writing is left to it, as every other
@@ -74,7 +81,7 @@ bool StockRemarkStore::writeRow(Recordset& row, qint32 stockNumber, const QDate&
     }
     row.edit();
     row.setValue(QStringLiteral("Stock_Number"), stockNumber);
-    row.setValue(QStringLiteral("Date"), date);
+    row.setValue(QStringLiteral("Date"), storedDate(date));
     row.setValue(textColumn(), text);
     row.update();
     locker.unLockCurrentRecord(row, errmsgs, true);
@@ -91,7 +98,7 @@ QList<StockRemarkStore::Row> StockRemarkStore::rowsOf(qint32 stockNumber) const
                     {stockNumber});
     for (; !found.eof(); found.moveNext())
         rows.append({found.toInt(QStringLiteral("ID")), found.toInt(QStringLiteral("Stock_Number")),
-                     found.toDate(QStringLiteral("Date")),
+                     found.toDateTime(QStringLiteral("Date")),
                      found.text(QStringLiteral("RemarkText"))});
     return rows;
 }

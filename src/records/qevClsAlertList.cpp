@@ -1,5 +1,6 @@
 #include "records/qevClsAlertList.h"
 
+#include "common/ValueText.h"
 #include "common/qevClsArray.h"
 #include "records/NoteGrid.h"
 #include "records/NoteText.h"
@@ -10,15 +11,15 @@
 
 qevClsAlertList::Item qevClsAlertList::addAlert(const qevClsAlert& note)
 {
-    return Add(note.Alert, note.tDate, note.id);
+    return Add(note.Alert(), note.AlertDate(), note.AlertID());
 }
 
-qevClsAlertList::Item qevClsAlertList::Add(const QString& text, const QDate& date, qint32 id)
+qevClsAlertList::Item qevClsAlertList::Add(const QString& text, const QDateTime& date, qint32 id)
 {
     auto note = std::make_shared<qevClsAlert>();
-    note->Alert = text;
-    note->tDate = date;
-    note->id = id;
+    note->setAlert(text);
+    note->setAlertDate(date);
+    note->setAlertID(id);
     m_items.append(note);
     return note;
 }
@@ -34,7 +35,7 @@ void qevClsAlertList::addToGrid(GridSink& grid) const
     NoteGrid layout(grid, QStringLiteral("Alert"), Count());
     qint32 row = 0;
     for (const Item& note : m_items)
-        layout.setRow(++row, note->id, note->tDate, note->Alert);
+        layout.setRow(++row, note->AlertID(), note->AlertDate(), note->Alert());
 }
 
 void qevClsAlertList::fillList()
@@ -42,19 +43,15 @@ void qevClsAlertList::fillList()
     m_items.clear();
     for (const StockRemarkStore::Row& row :
          StockRemarkStore(StockRemarkStore::Kind::Alert).rowsOf(stocknum)) {
-        auto remark = std::make_shared<qevClsAlert>();
-        remark->id = row.id;
-        remark->tDate = row.date;
-        remark->Alert = row.text;
-        m_items.append(std::move(remark));
+        Add(row.text, row.date, row.id);
     }
 }
 
 void qevClsAlertList::AddToWarning(qevClsArray& warnings) const
 {
     for (const Item& alert : m_items)
-        warnings.AddItem(QString(alert->tDate.toString(QStringLiteral("M/d/yyyy")) +
-                                 QLatin1Char(' ') + alert->Alert));
+        warnings.AddItem(QString(ValueText::fromDateTime(alert->AlertDate()) + QLatin1Char(' ') +
+                                 alert->Alert()));
 }
 
 QString qevClsAlertList::ToString() const

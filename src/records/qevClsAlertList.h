@@ -2,7 +2,7 @@
 
 #include "common/RecordList.h"
 
-#include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -19,7 +19,7 @@ public:
     // Appends a copy of the note (the list never holds the caller's object).
     Item addAlert(const qevClsAlert& note);
     // A new alert made of the text, date and id, appended and returned.
-    Item Add(const QString& text, const QDate& date, qint32 id);
+    Item Add(const QString& text, const QDateTime& date, qint32 id);
     // Nothing happens for a position outside the list.
     void Remove(qint32 position);
     void Clear() { m_items.clear(); }

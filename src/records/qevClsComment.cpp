@@ -6,33 +6,36 @@
 #include "records/NoteText.h"
 #include "records/StockRemarkStore.h"
 
+qevClsComment::qevClsComment() : m_date(EmptyDates::noDate(), QTime(0, 0)) {}
+
 bool qevClsComment::addToDB(qint32 stockNumber, qevClsErrorMsgs& errmsgs)
 {
     // A stored comment is rewritten; saved with an empty text it is removed.
-    if (id != -1)
+    if (m_id != -1)
         return StockRemarkStore(StockRemarkStore::Kind::Comment)
-            .update(id, stockNumber, tDate, Comment.left(200), errmsgs);
-    if (Comment.isEmpty()) {
+            .update(m_id, stockNumber, m_date, m_text.left(200), errmsgs);
+    if (m_text.isEmpty()) {
         errmsgs.Add(QStringLiteral("Comment cannot be zero length"));
         return false;
     }
     const qint32 stored = StockRemarkStore(StockRemarkStore::Kind::Comment)
-                              .add(stockNumber, tDate, Comment.left(200), errmsgs);
+                              .add(stockNumber, m_date, m_text.left(200), errmsgs);
     if (stored == -1)
         return false;
-    id = stored;
+    m_id = stored;
     return true;
 }
 
 bool qevClsComment::verifyClass(qevClsErrorMsgs& errmsgs) const
 {
     bool valid = true;
-    if (Comment.size() > 200) {
+    if (m_text.size() > 200) {
         errmsgs.Add(
             qevModMessages::tooLongMessage(QStringLiteral("Comment"), QStringLiteral("200")));
         valid = false;
     }
-    if (!tDate.isValid() || tDate == EmptyDates::noDate()) {
+    // 1/1/1900 with a time of day is a date like any other.
+    if (!m_date.isValid() || m_date == QDateTime(EmptyDates::noDate(), QTime(0, 0))) {
         errmsgs.Add(qevModMessages::missingMessage(QStringLiteral("Comment date"), QString()));
         valid = false;
     }
@@ -41,10 +44,10 @@ bool qevClsComment::verifyClass(qevClsErrorMsgs& errmsgs) const
 
 QString qevClsComment::ToString() const
 {
-    return NoteText::noteForm(Comment, id, tDate);
+    return NoteText::noteForm(m_text, m_id, m_date);
 }
 
 void qevClsComment::FromString(const QString& text)
 {
-    NoteText::readNote(text, Comment, id, tDate);
+    NoteText::readNote(text, m_text, m_id, m_date);
 }

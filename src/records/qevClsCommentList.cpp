@@ -9,15 +9,16 @@
 
 qevClsCommentList::Item qevClsCommentList::addComment(const qevClsComment& note)
 {
-    return Add(note.Comment, note.id, note.tDate);
+    return Add(note.comment(), note.commentID(), note.commentDate());
 }
 
-qevClsCommentList::Item qevClsCommentList::Add(const QString& text, qint32 id, const QDate& date)
+qevClsCommentList::Item qevClsCommentList::Add(const QString& text, qint32 id,
+                                               const QDateTime& date)
 {
     auto note = std::make_shared<qevClsComment>();
-    note->Comment = text;
-    note->id = id;
-    note->tDate = date;
+    note->setcomment(text);
+    note->setcommentID(id);
+    note->setcommentDate(date);
     m_items.append(note);
     return note;
 }
@@ -33,7 +34,7 @@ void qevClsCommentList::addToGrid(GridSink& grid) const
     NoteGrid layout(grid, QStringLiteral("Comment"), Count());
     qint32 row = 0;
     for (const Item& note : m_items)
-        layout.setRow(++row, note->id, note->tDate, note->Comment);
+        layout.setRow(++row, note->commentID(), note->commentDate(), note->comment());
 }
 
 void qevClsCommentList::fillList()
@@ -41,11 +42,7 @@ void qevClsCommentList::fillList()
     m_items.clear();
     for (const StockRemarkStore::Row& row :
          StockRemarkStore(StockRemarkStore::Kind::Comment).rowsOf(stocknum)) {
-        auto remark = std::make_shared<qevClsComment>();
-        remark->id = row.id;
-        remark->tDate = row.date;
-        remark->Comment = row.text;
-        m_items.append(std::move(remark));
+        Add(row.text, row.id, row.date);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "common/RecordList.h"
 
-#include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <memory>
@@ -18,7 +18,7 @@ public:
     // Appends a copy of the note (the list never holds the caller's object).
     Item addComment(const qevClsComment& note);
     // A new comment made of the text, id and date, appended and returned.
-    Item Add(const QString& text, qint32 id, const QDate& date);
+    Item Add(const QString& text, qint32 id, const QDateTime& date);
     // Nothing happens for a position outside the list.
     void Remove(qint32 position);
     void Clear() { m_items.clear(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/NoteMonthFigureProperties.h"
 #include "reports/NoteMonthFigures.h"
 
 #include <QDate>
@@ -17,7 +18,7 @@ class Recordset;
 // down-payment splits; and the car principal received on cars with a 2.5 %
 // or a 1 % surcharge. The figures are never reset: CalculateAll adds to
 // them, so another location or month takes a new object.
-class QXVclsLocReport {
+class QXVclsLocReport : public NoteMonthFigureProperties<QXVclsLocReport> {
 public:
     static constexpr int kSeparatorCode = 134;
     static constexpr int kFieldCount = 54;
@@ -36,9 +37,8 @@ public:
     // The figures joined by character 134; a location id holding a separator
     // is escaped.
     QString ToString() const;
-    // Reads a text of ToString. A malformed text raises RaisedError and
-    // leaves the object as it was; a text of another class sets Valid false
-    // and nothing else.
+    // Reads a text of ToString, whatever class its first field names. A
+    // malformed text raises RaisedError and leaves the object as it was.
     void FromString(const QString& text);
 
     bool MainDB() const { return m_mainDB; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "reports/NoteMonthFigureProperties.h"
 #include "reports/NoteMonthFigures.h"
 
 #include <QDate>
@@ -10,7 +11,7 @@
 // ending and closed in the month and the money received in it, with the
 // customer's name. The down-payment figures are kept as given; nothing
 // computes them for a single account.
-class QXVclsSNReport {
+class QXVclsSNReport : public NoteMonthFigureProperties<QXVclsSNReport> {
 public:
     // Computes the figures of stocknum in the month of RDate. Valid tells
     // whether the account has schedule rows; without them the figures stay

@@ -138,6 +138,15 @@ void VehiclesSold::Remove(const QString& key)
     m_items.removeAt(index);
 }
 
+QList<VehicleSold> VehiclesSold::NewEnum() const
+{
+    QList<VehicleSold> items;
+    items.reserve(m_items.size());
+    for (const Entry& entry : m_items)
+        items.append(entry.item);
+    return items;
+}
+
 void VehiclesSold::SortBySaleTypeAndLastName()
 {
     if (m_items.isEmpty())

@@ -31,6 +31,8 @@ public:
     int Count() const { return int(m_items.size()); }
     void Remove(int position);
     void Remove(const QString& key);
+    // The items in list order.
+    QList<VehicleSold> NewEnum() const;
 
     // By type of sale, the types in the order they first occur, and within
     // a type by date of sale, equal dates in list order; then every item is

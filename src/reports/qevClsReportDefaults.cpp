@@ -79,11 +79,6 @@ bool qevClsReportDefaults::addToDB(qevClsErrorMsgs& errmsgs) const
     const QVariantList values{maxNumberOfPaymentsLateGood,    maxNumberOfPaymentsLateBad,
                               maxDaysLateperpaymentgood,      maxDaysLateperpaymentbad,
                               maxMonthsSinceContractDateGood, maxMonthsSinceContractDateBad};
-    for (const QVariant& threshold : values)
-        if (threshold.toInt() < 0) {
-            errmsgs.Add(QStringLiteral("Credit report thresholds cannot be negative."));
-            return false;
-        }
     try {
         TransactionScope tx;
         const int changed = tx.connection()->execute(

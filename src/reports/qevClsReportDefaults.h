@@ -42,7 +42,7 @@ public:
     // Reads the six thresholds of the settings row; a null column, a value
     // outside the 16-bit range or a missing row leaves its field as it was.
     void fromDB();
-    // Writes the six thresholds; a negative one is refused, and so is a
-    // database without its settings row.
+    // Writes the six thresholds as they are (no range is checked); a
+    // database without its settings row is refused.
     bool addToDB(qevClsErrorMsgs& errmsgs) const;
 };

@@ -8,6 +8,8 @@
 #include "common/RaisedError.h"
 #include "support/FakeGridSink.h"
 
+#include <functional>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -277,12 +279,63 @@ TEST(DepositItemListTest, ItemsAddedUnderAKeyAreFoundAndRemovedByIt)
     list.Add(u"Bob"_s, 0, 0, 20, QDate(2026, 3, 3), u"Check"_s, u"JD"_s, u"01"_s, {}, 8, {}, 2);
     ASSERT_TRUE(list.item(u"r7"_s)) << "keys ignore letter case";
     EXPECT_EQ(list.item(u"r7"_s), list.item(1));
-    EXPECT_FALSE(list.item(u"R8"_s));
+    EXPECT_THROW(list.item(u"R8"_s), RaisedError);
     EXPECT_THROW(list.Add(u"Cy"_s, 0, 1, 0, {}, u"Cash"_s, {}, {}, {}, 9, {}, 1, u"R7"_s),
                  RaisedError);
     EXPECT_THROW(list.Remove(u"R8"_s), RaisedError);
     list.Remove(u"R7"_s);
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(list.item(1)->id, 8);
-    EXPECT_FALSE(list.item(u"R7"_s));
+    EXPECT_THROW(list.item(u"R7"_s), RaisedError);
+}
+
+TEST(DepositItemListTest, APositionOrKeyOutsideTheListRaisesToTheCaller)
+{
+    qevClsAccountDepositItemList list;
+    list.Add(u"Ann"_s, 0, 50, 0, QDate(2026, 3, 2), u"Cash"_s, u"JD"_s, u"01"_s, {}, 7, {}, 1);
+    list.Add(u"Bob"_s, 0, 0, 20, QDate(2026, 3, 3), u"Check"_s, u"JD"_s, u"01"_s, {}, 8, {}, 2);
+    const auto raises = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const RaisedError& raised) {
+            return raised.number() == RaisedError::SubscriptOutOfRange;
+        }
+        return false;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> call;
+    };
+    const Case cases[] = {
+        {"item(0)",
+         [&list] {
+             list.item(0);
+         }},
+        {"item(3)",
+         [&list] {
+             list.item(3);
+         }},
+        {"item of a key no item has",
+         [&list] {
+             list.item(u"R9"_s);
+         }},
+        {"Remove(0)",
+         [&list] {
+             list.Remove(0);
+         }},
+        {"Remove(3)",
+         [&list] {
+             list.Remove(3);
+         }},
+        {"Remove(-1)",
+         [&list] {
+             list.Remove(-1);
+         }},
+    };
+    for (const Case& c : cases)
+        EXPECT_TRUE(raises(c.call)) << c.what;
+    ASSERT_EQ(list.Count(), 2) << "nothing left the list";
+    list.Remove(2);
+    EXPECT_EQ(list.item(1)->id, 7);
+    EXPECT_TRUE(raises([&list] { list.item(2); })) << "the position that left";
 }

@@ -5,6 +5,7 @@
 #include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsAccountDepositItemList.h"
 #include "common/RaisedError.h"
+#include "common/Windows1252.h"
 #include "platform/DataFolder.h"
 #include "support/FakeGridSink.h"
 
@@ -80,6 +81,12 @@ TEST_F(DepositTest, SavedDepositListFiltersByKindAndLocation)
     qevClsAccountDeposits copy;
     copy.FromString(detailed.ToString());
     EXPECT_EQ(numbers(copy), numbers(detailed));
+    // The separator is the ANSI character 142, so the text crosses the
+    // wire (Windows-1252) and still splits into its deposits.
+    EXPECT_EQ(qevClsAccountDeposits::separator(), Windows1252::toChar(142));
+    qevClsAccountDeposits wired;
+    wired.FromString(Windows1252::toUnicode(Windows1252::fromUnicode(detailed.ToString())));
+    EXPECT_EQ(numbers(wired), numbers(detailed));
     qevClsAccountDeposits empty;
     EXPECT_TRUE(empty.ToString().isEmpty());
     empty.FromString(QString());

@@ -7,6 +7,7 @@
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "support/FakeGridSink.h"
 
 #include <functional>
@@ -208,6 +209,23 @@ TEST_F(InvestmentTest, InvestorNameAndQuickBooksIdPreferTheCompany)
     EXPECT_EQ(both.investorQBID(), u"P"_s);
 }
 
+TEST_F(InvestmentTest, QuickBooksIdIsWrittenBackAndAFailureReachesTheCaller)
+{
+    qevClsBuisnessInvestment investment;
+    fill(investment, bank, 500);
+    store(investment);
+    investment.qbid = u"QB-7"_s;
+    investment.updateQBID();
+    EXPECT_EQ(value(u"SELECT qbid FROM tblInvestments WHERE ID = ?"_s, {investment.id}).toString(),
+              u"QB-7"_s);
+
+    // The posting that asked must learn that its id was not kept.
+    db->connect()->execute(db->engine() == SqlEngine::Sqlite
+                               ? u"DROP TABLE tblInvestments"_s
+                               : u"DROP TABLE tblInvestments CASCADE"_s);
+    EXPECT_THROW(investment.updateQBID(), DbException);
+}
+
 TEST_F(InvestmentTest, XmlFormRoundTrips)
 {
     qevClsBuisnessInvestment investment;
@@ -223,6 +241,21 @@ TEST_F(InvestmentTest, XmlFormRoundTrips)
     EXPECT_EQ(back.toAccount()->id, bank);
     EXPECT_EQ(back.custInvestor()->id(), 4);
     EXPECT_EQ(back.investor(), u"Ann Lee"_s);
+}
+
+TEST_F(InvestmentTest, AFailedListFillLeavesTheListEmpty)
+{
+    qevClsBuisnessInvestment investment;
+    fill(investment, bank, 500);
+    store(investment);
+    qevClsBuisnessInvestmentList list;
+    list.fillList();
+    ASSERT_EQ(list.Count(), 1);
+    db->connect()->execute(db->engine() == SqlEngine::Sqlite
+                               ? u"DROP TABLE tblInvestments"_s
+                               : u"DROP TABLE tblInvestments CASCADE"_s);
+    EXPECT_THROW(list.fillList(), DbException);
+    EXPECT_EQ(list.Count(), 0) << "the investments of the earlier fill are gone";
 }
 
 TEST_F(InvestmentTest, ListFiltersAreInclusiveAndMatchTheDepositedAccountOnly)

@@ -10,6 +10,7 @@
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "support/FakeGridSink.h"
 
 using namespace Qt::Literals::StringLiterals;
@@ -221,6 +222,25 @@ TEST_F(FeeTest, AFailureBetweenEntryAndRowLeavesNothing)
     EXPECT_EQ(count(u"tblJournalEntryLines"_s), 0);
 }
 
+TEST_F(FeeTest, QuickBooksIdIsWrittenToTheEntryAndAFailureReachesTheCaller)
+{
+    qevClsFee fee;
+    fill(fee, bank, charges, 25, u"Service charge"_s);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(fee.addToDB(errors, false));
+    fee.journalEntry()->qbid = u"QB-12"_s;
+    fee.updateQBID();
+    EXPECT_EQ(value(u"SELECT qbid FROM tblJournalEntry WHERE id = ?"_s, {fee.journalEntry()->id})
+                  .toString(),
+              u"QB-12"_s);
+
+    // The posting that asked must learn that its id was not kept.
+    db->connect()->execute(db->engine() == SqlEngine::Sqlite
+                               ? u"DROP TABLE tblJournalEntry"_s
+                               : u"DROP TABLE tblJournalEntry CASCADE"_s);
+    EXPECT_THROW(fee.updateQBID(), DbException);
+}
+
 TEST_F(FeeTest, XmlFormCarriesEntryDescriptionAndId)
 {
     qevClsFee fee;
@@ -239,6 +259,12 @@ TEST_F(FeeTest, XmlFormCarriesEntryDescriptionAndId)
     EXPECT_EQ(back.fromAccount()->id, bank);
     EXPECT_EQ(back.toAccount()->id, charges);
     EXPECT_DOUBLE_EQ(back.amount(), 25.5);
+
+    // A missing element reads as "0", as everywhere in the XML form.
+    qevClsFee bare;
+    bare.FromString(u"<qevClsFee><ID>9</ID></qevClsFee>"_s);
+    EXPECT_EQ(bare.description, u"0"_s);
+    EXPECT_EQ(bare.id, 9);
 }
 
 class FeeListTest : public FeeTest {
@@ -339,6 +365,18 @@ TEST_F(FeeListTest, RowsOfTwoFeesInterleavedStillGiveTwoFees)
     }
     EXPECT_DOUBLE_EQ(list.itemById(2)->amount(), 5);
     EXPECT_DOUBLE_EQ(list.itemById(1)->amount(), 7);
+}
+
+TEST_F(FeeListTest, AFailedFillLeavesTheListEmpty)
+{
+    add(bank, 25, u"Service charge"_s, QDate(2024, 5, 1));
+    qevClsFeeList list;
+    list.fillList();
+    ASSERT_EQ(list.Count(), 1);
+    db->connect()->execute(db->engine() == SqlEngine::Sqlite ? u"DROP TABLE tblFees"_s
+                                                             : u"DROP TABLE tblFees CASCADE"_s);
+    EXPECT_THROW(list.fillList(), DbException);
+    EXPECT_EQ(list.Count(), 0) << "the fees of the earlier fill are gone";
 }
 
 TEST_F(FeeListTest, GridXmlAndEmptyResults)

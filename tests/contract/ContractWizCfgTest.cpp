@@ -2,6 +2,8 @@
 #include "contract/fuvClsContract.h"
 #include "contract/fuvClsContractWizCfg.h"
 #include "contract/fuvClsDeferredDownpayment.h"
+#include "printing/fuvClsPrinterPort.h"
+#include "printing/fuvModPrinting.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/TemporaryRegistry.h"
 
@@ -12,6 +14,8 @@
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace ContractWizCfgTest {
@@ -37,6 +41,27 @@ TEST(ContractWizCfg, NewSettingsHoldTheCreationValues)
     EXPECT_TRUE(cfg.EnableContractType());
     EXPECT_FALSE(cfg.OverRideGlobalSettings());
     EXPECT_EQ(cfg.InstallDate(), QDate::currentDate());
+}
+
+// A machine whose default printer has a name of its own.
+class DefaultPrinterPort final : public fuvClsPrinterPort {
+public:
+    std::optional<QMarginsF> minMarginsTwips() override { return QMarginsF(); }
+    double widthTwips() override { return 12240; }
+    double scaleHeightTwips() override { return 15840; }
+    bool choosePrinter() override { return false; }
+    QString systemDefaultPrinter() override { return QStringLiteral("Front Office Laser"); }
+};
+
+TEST(ContractWizCfg, ANewSettingsObjectPrintsOnTheSystemsDefaultPrinter)
+{
+    DefaultPrinterPort port;
+    fuvModPrinting::setPrinterPort(&port);
+    const fuvClsContractWizCfg cfg;
+    fuvModPrinting::setPrinterPort(nullptr);
+    EXPECT_EQ(cfg.ContractPrinter(), QStringLiteral("Front Office Laser"));
+    EXPECT_TRUE(
+        cfg.settingsText().contains(QStringLiteral("\r\nContractPrinter=Front Office Laser\r\n")));
 }
 
 TEST(ContractWizCfg, AssignmentsThatAreIgnored)
@@ -276,6 +301,25 @@ TEST(ContractWizCfg, ADamagedOrMissingSettingsFileChangesNothingAndAFailedSaveKe
     EXPECT_FALSE(cfg.SaveFile(blocked, true));
     EXPECT_TRUE(QFileInfo(blocked).isDir());
     EXPECT_FALSE(cfg.SaveFile(folder.filePath(QStringLiteral("no/such/folder.txt")), false));
+}
+
+// An unreadable settings file ends the program at once, after its message:
+// nothing after the failed load runs on settings it did not give.
+TEST(ContractWizCfg, AnUnreadableSettingsFileEndsTheProgramAtOnce)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString missing = folder.filePath(QStringLiteral("none.txt"));
+    EXPECT_EXIT(
+        {
+            ScriptedMessageBox boxes;
+            fuvClsContractWizCfg cfg;
+            cfg.LoadFile(missing, false);
+            std::fputs("went on", stderr);
+            std::_Exit(0);
+        },
+        ::testing::ExitedWithCode(1), "");
 }
 
 // The settings have no XML content: the element is empty and reading one

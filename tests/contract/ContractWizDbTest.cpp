@@ -162,6 +162,33 @@ TEST(ContractWizDb, AStoredDealCarriesAgentPlaceholdersThePagesDoNotKeepAfterAFa
     }
 }
 
+// The host fills and stores the deal the controller hands it; the controller
+// keeps it as the deal stored since the wizard opened, and lets it go when
+// the submission fails or the stored contract is removed again.
+TEST(ContractWizDb, TheControllerHoldsTheDealStoredSinceTheWizardOpened)
+{
+    for (const qint32 result : {1, 0, -1}) {
+        Wizard w;
+        w.setStock(77);
+        w.host.submitResult = result;
+        w.goTo(fuvClsContractWizDb::ContractSummaryPage);
+        if (result == 0)
+            w.boxes.answerNext(Answer::No); // not going on unsubmitted
+        w.wizard->ShowNext();
+        ASSERT_NE(w.host.submittedDeal, nullptr) << result;
+        if (result != 1) {
+            EXPECT_EQ(w.wizard->deal(), nullptr) << result;
+            continue;
+        }
+        ASSERT_NE(w.wizard->deal(), nullptr);
+        EXPECT_EQ(w.wizard->deal().get(), w.host.submittedDeal);
+        w.boxes.answerNext(Answer::Yes);
+        w.wizard->setReadOnly(false);
+        EXPECT_FALSE(w.wizard->Submitted());
+        EXPECT_EQ(w.wizard->deal(), nullptr);
+    }
+}
+
 TEST(ContractWizDb, SubmittingAReopenedContractDeletesItsOldFileAndTheBackup)
 {
     Wizard w;

@@ -151,10 +151,13 @@ public:
     bool refuseUnload = false;
     QStringList calls;
     std::function<void(fuvClsContractWizDb&)> onSubmit;
+    // The deal the last submission handed over to be filled and stored.
+    qevClsDeal* submittedDeal = nullptr;
 
-    qint32 submitContract(fuvClsContractWizDb& wizard) override
+    qint32 submitContract(fuvClsContractWizDb& wizard, qevClsDeal& deal) override
     {
         calls << QStringLiteral("submit");
+        submittedDeal = &deal;
         if (onSubmit)
             onSubmit(wizard);
         return submitResult;

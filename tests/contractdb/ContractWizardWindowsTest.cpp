@@ -335,7 +335,7 @@ TEST_F(ContractWizardWindows, AnIncompleteContractIsRefusedWithTheDealsOwnChecks
     // does not pass the deal's checks, and nothing is stored.
     const qint64 deals =
         db.connect()->scalar(QStringLiteral("SELECT COUNT(*) FROM tblDeal")).toLongLong();
-    EXPECT_EQ(host->submitContract(*host->wizard()), -1);
+    EXPECT_EQ(host->wizard()->SubmitContractResult(), -1);
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Error."));
     EXPECT_TRUE(boxes.shown().at(0).text.startsWith(
@@ -350,7 +350,7 @@ TEST_F(ContractWizardWindows, ASubmittedContractIsStoredAsItsNoteDeal)
     auto* host = noteDealOnStockedCar(stock, 0);
     ASSERT_NE(host, nullptr);
     boxes.clear();
-    EXPECT_EQ(host->submitContract(*host->wizard()), 1);
+    EXPECT_EQ(host->wizard()->SubmitContractResult(), 1);
     ASSERT_FALSE(boxes.shown().isEmpty());
     EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Success!"))
         << boxes.shown().last().text.toStdString();
@@ -492,7 +492,7 @@ TEST_F(ContractWizardWindows, ADownPaymentIsTakenAtThePaymentDeskAndThePapersFol
     ASSERT_NE(host, nullptr);
     const auto desk = payCashWhenAsked(500);
     boxes.clear();
-    EXPECT_EQ(host->submitContract(*host->wizard()), 1);
+    EXPECT_EQ(host->wizard()->SubmitContractResult(), 1);
     EXPECT_EQ(desk->asked, QStringLiteral("Please make down payment for $500.00"));
     EXPECT_TRUE(desk->waitingShown);
     EXPECT_EQ(shownWindow(QStringLiteral("Processing Information")), nullptr);
@@ -526,7 +526,7 @@ TEST_F(ContractWizardWindows, TheSpanishCountyFlagLeavesOutOneBuyersGuide)
     qint32 stock = -1;
     auto* host = noteDealOnStockedCar(stock, 0);
     ASSERT_NE(host, nullptr);
-    ASSERT_EQ(host->submitContract(*host->wizard()), 1);
+    ASSERT_EQ(host->wizard()->SubmitContractResult(), 1);
     form->setSpanishCounty(true);
     closeWizard(*host);
     const QString n = QString::number(stock);
@@ -544,16 +544,19 @@ TEST_F(ContractWizardWindows, AnUnpaidDownPaymentStoresNothingAndADealRemovedAga
     WindowTesting::whenModal("qevFrmMakePayment",
                              [](QWidget* shown) { static_cast<QDialog*>(shown)->reject(); });
     boxes.clear();
-    EXPECT_EQ(host->submitContract(*host->wizard()), -1);
+    EXPECT_EQ(host->wizard()->SubmitContractResult(), -1);
     EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Error."));
     EXPECT_EQ(
         countOf(db, QStringLiteral("SELECT COUNT(*) FROM tblNote WHERE Stock_Number = ?"), stock),
         0);
 
     fillContract(*host->wizard()->Contract(), stock, 0);
-    ASSERT_EQ(host->submitContract(*host->wizard()), 1);
+    ASSERT_EQ(host->wizard()->SubmitContractResult(), 1);
     boxes.clear();
-    EXPECT_EQ(host->removeContract(*host->wizard(), stock), 1);
+    // Edit Contract on the submitted contract, Yes to the removal question.
+    boxes.answerNext(Answer::Yes);
+    host->wizard()->setReadOnly(false);
+    EXPECT_FALSE(host->wizard()->Submitted());
     EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Deal removed from database!"));
     EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Success!"));
     EXPECT_EQ(shownWindow(QStringLiteral("Processing Information")), nullptr);
@@ -566,7 +569,7 @@ TEST_F(ContractWizardWindows, EditRemoveDealShowsAStoredNoteDealReadOnlyInTheWiz
     qint32 stock = -1;
     auto* host = noteDealOnStockedCar(stock, 0);
     ASSERT_NE(host, nullptr);
-    ASSERT_EQ(host->submitContract(*host->wizard()), 1);
+    ASSERT_EQ(host->wizard()->SubmitContractResult(), 1);
     closeWizard(*host);
     papers.printed.clear();
     boxes.clear();

@@ -87,6 +87,40 @@ TEST_F(ScrollBars, ChangeIsRaisedOncePerRealMove)
     EXPECT_EQ(changes.count(), 6);
 }
 
+// The window's scroll messages move the bar they name: codes 0 to 3 by a
+// line or a page, 6 and 7 to the ends, 5 to the thumb's track position;
+// 4, 8 and other messages move nothing.
+TEST_F(ScrollBars, ScrollMessagesMoveTheirBarAndReportOnce)
+{
+    bars.Adjust(tw(1000), tw(1000), tw(300), tw(300));
+    bars.setSmallChange(1, 10);
+    QSignalSpy changes(&bars, &fuvClsScrollBars::Change);
+    const struct {
+        quint32 message;
+        quintptr code;
+        int horizontal;
+        int vertical;
+        int changes;
+    } steps[] = {
+        {277, 1, 0, 10, 1},    {277, 3, 0, 310, 2},         {276, 7, 700, 310, 3},
+        {276, 1, 700, 310, 3}, {276, 0x30001, 700, 310, 3}, {277, 0, 700, 300, 4},
+        {277, 2, 700, 0, 5},   {277, 0, 700, 0, 5},         {277, 4, 700, 0, 5},
+        {277, 8, 700, 0, 5},   {276, 6, 0, 0, 6},           {15, 1, 0, 0, 6},
+    };
+    for (const auto& step : steps) {
+        EXPECT_EQ(bars.WindowProc(0, step.message, step.code, 0), 0);
+        EXPECT_EQ(bars.value(0), step.horizontal) << step.message << " " << step.code;
+        EXPECT_EQ(bars.value(1), step.vertical) << step.message << " " << step.code;
+        EXPECT_EQ(changes.count(), step.changes) << step.message << " " << step.code;
+    }
+    area.verticalScrollBar()->setTracking(false);
+    area.verticalScrollBar()->setSliderPosition(120); // the thumb dragged, not yet followed
+    EXPECT_EQ(bars.WindowProc(0, 277, 5, 0), 0);
+    EXPECT_EQ(bars.value(1), 120);
+    EXPECT_EQ(changes.count(), 7);
+    EXPECT_EQ(bars.MsgResponse(), 1);
+}
+
 TEST_F(ScrollBars, DraggingReportsEveryTrackPosition)
 {
     bars.Adjust(tw(1000), tw(1000), tw(300), tw(300));

@@ -75,6 +75,14 @@ TEST(fuvCtlTableTest, BindingShowsColumnsAndRowsKeyedByPosition)
     EXPECT_EQ(table.SelectedItem(), nullptr);
 }
 
+TEST(fuvCtlTableTest, ItsParentIsTheFormThatHoldsIt)
+{
+    QWidget form;
+    const auto* table = new fuvCtlTable(&form);
+    EXPECT_EQ(table->Parent(), &form);
+    EXPECT_EQ(fuvCtlTable().Parent(), nullptr);
+}
+
 TEST(fuvCtlTableTest, InsertAndRemoveKeepKeysDenseAndNameTheItemUnderTheRow)
 {
     fuvCtlTable table;

@@ -153,8 +153,13 @@ TEST(fuvModControls, MaskTestsAndFitting)
 
     EXPECT_EQ(mc::fitMaskedText(ssn, prompt, u"123-45-6789"_s), u"123-45-6789"_s);
     EXPECT_EQ(mc::fitMaskedText(u">aaaaaaa"_s, prompt, u"abc1234"_s), u"ABC1234"_s);
-    EXPECT_EQ(mc::fitMaskedText(u">aaaaaaa"_s, prompt, u"ab12"_s), u"___AB12"_s);
+    // A mask of placeholders only takes a short text from its left, the
+    // rest of the empty picture after it.
+    EXPECT_EQ(mc::fitMaskedText(u">aaaaaaa"_s, prompt, u"ab12"_s), u"AB12___"_s);
+    EXPECT_EQ(mc::fitMaskedText(u">aaaaaaaaaaaaaaaaa"_s, prompt, u"1hg"_s), u"1HG______________"_s);
     EXPECT_EQ(mc::fitMaskedText(u"#####"_s, prompt, u"75201"_s), u"75201"_s);
+    EXPECT_EQ(mc::fitMaskedText(u"#####"_s, prompt, u"7520"_s), u"7520_"_s);
+    EXPECT_EQ(mc::fitMaskedText(u"(###) ###-####"_s, prompt, u"2145550100"_s), u"(214) 555-0100"_s);
 }
 
 TEST(fuvModControls, DateKeyFilterTurnsOtherKeysIntoSlashes)
@@ -217,10 +222,10 @@ TEST(fuvModControls, LineEditAsMaskedBox)
     EXPECT_FALSE(mc::isMaskComplete(&plate)); // a mask holding ">" is never complete
     mc::selectAllText(&plate);
     EXPECT_EQ(plate.selectedText(), u"ABC1234"_s);
-    text = u"ab12"_s; // a short text fills the mask from the right
+    text = u"ab12"_s; // a short text fills the mask from the left
     mc::setMaskedText(&plate, text);
-    EXPECT_EQ(text, u"___AB12"_s);
-    EXPECT_EQ(plate.displayText(), u"___AB12"_s);
+    EXPECT_EQ(text, u"AB12___"_s);
+    EXPECT_EQ(plate.displayText(), u"AB12___"_s);
 
     QLineEdit phone;
     mc::makeMaskedBox(&phone, u"(###) ###-####"_s);

@@ -274,3 +274,41 @@ TEST(fuvModVersion, TheDealsGetTheIndexByVinAndSaleDayOnce)
     TestDatabase current;
     EXPECT_TRUE(definition(current, QStringLiteral("ix_tblDeal_vin_sold")).contains(wider));
 }
+
+// Comments and alerts of an older release are dated by day; they keep their
+// days, and a comment dated with a time of day keeps it from then on.
+TEST(fuvModVersion, AnOlderDatabaseKeepsItsNoteDatesAndTakesATimeOfDay)
+{
+    TestDatabase db;
+    ScriptedMessageBox boxes;
+    auto connection = db.connect();
+    for (const QString& name : {QStringLiteral("tblComments"), QStringLiteral("tblAlerts")}) {
+        connection->execute(QStringLiteral("DROP TABLE %1").arg(name));
+        TableDefinition old = *SchemaCatalog::findTable(name);
+        for (ColumnDefinition& column : old.columns)
+            if (column.name == QStringLiteral("Date"))
+                column.type = ColumnType::Date;
+        connection->execute(SchemaBuilder::createTableStatement(old, db.engine()));
+    }
+    const QDate day(2024, 3, 31);
+    connection->execute(QStringLiteral("INSERT INTO tblComments (ID, Stock_Number, Date, Comment) "
+                                       "VALUES (1, 5, ?, 'Called')"),
+                        {day});
+
+    fuvModVersion::runUpgrades();
+    fuvModVersion::runUpgrades();
+
+    const QDateTime called(day, QTime(14, 30));
+    for (const QString& name : {QStringLiteral("tblComments"), QStringLiteral("tblAlerts")})
+        connection->execute(
+            QStringLiteral("INSERT INTO %1 (ID, Stock_Number, Date) VALUES (2, 5, ?)").arg(name),
+            {called});
+    const auto dated = [&connection](const QString& table, qint32 id) {
+        return DbValue::toDateTime(connection->scalar(
+            QStringLiteral("SELECT Date FROM %1 WHERE ID = ?").arg(table), {id}));
+    };
+    EXPECT_EQ(dated(QStringLiteral("tblComments"), 1), day.startOfDay());
+    EXPECT_EQ(dated(QStringLiteral("tblComments"), 2), called);
+    EXPECT_EQ(dated(QStringLiteral("tblAlerts"), 2), called);
+    EXPECT_TRUE(boxes.shown().isEmpty());
+}

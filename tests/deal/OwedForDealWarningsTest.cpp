@@ -49,7 +49,7 @@ TEST_F(OwedForDealWarningsTest, TheNotesOwnWarningsComeBeforeItsAlerts)
     ASSERT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
     const qint32 stock = deal->stocknum();
     qevClsAlert alert;
-    alert.Alert = QStringLiteral("Call before repossessing");
+    alert.setAlert(QStringLiteral("Call before repossessing"));
     ASSERT_TRUE(alert.addToDB(stock, errors)) << errors.Display().toStdString();
 
     // An alert warns with the day it was written.

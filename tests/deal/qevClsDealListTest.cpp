@@ -366,22 +366,22 @@ TEST_F(qevClsDealListTest, ACommentGoesOnEveryListedDealOrNone)
         list.addDeal(*dealListDealOf(stock, 2004), QString::number(stock));
     qevClsErrorMsgs errors;
     qevClsComment comment;
-    comment.tDate = QDate(2026, 3, 1);
-    comment.Comment = QString(201, u'x');
+    comment.setcommentDate(QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
+    comment.setcomment(QString(201, u'x'));
     EXPECT_FALSE(list.addComment(comment, errors));
     EXPECT_EQ(count(QStringLiteral("tblComments")), 0);
-    comment.Comment = QStringLiteral("Called about the tag");
+    comment.setcomment(QStringLiteral("Called about the tag"));
     EXPECT_TRUE(list.addComment(comment, errors)) << errors.Display().toStdString();
     EXPECT_EQ(count(QStringLiteral("tblComments")), 3);
     EXPECT_EQ(value(QStringLiteral("SELECT MAX(id) FROM tblComments")).toInt(), 3);
     qevClsDealList empty;
-    comment.Comment = QStringLiteral("Nothing");
+    comment.setcomment(QStringLiteral("Nothing"));
     EXPECT_TRUE(empty.addComment(comment, errors));
     EXPECT_EQ(count(QStringLiteral("tblComments")), 3);
 
     // The ids follow the highest stored one; an empty text is stored as it is.
     execute(QStringLiteral("UPDATE tblComments SET ID = 40 WHERE ID = 3"));
-    comment.Comment.clear();
+    comment.setcomment(QString());
     EXPECT_TRUE(list.addComment(comment, errors)) << errors.Display().toStdString();
     EXPECT_EQ(value(QStringLiteral("SELECT COUNT(*) FROM tblComments WHERE ID IN (41, 42, 43) "
                                    "AND Stock_Number IN (11, 12, 13)"))

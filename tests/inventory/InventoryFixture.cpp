@@ -8,6 +8,10 @@
 #include "platform/DbConnection.h"
 #include "platform/DbValue.h"
 
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QUuid>
+
 using namespace Qt::Literals::StringLiterals;
 
 void InventoryTest::SetUp()
@@ -137,4 +141,26 @@ QStringList InventoryTest::messages(const qevClsErrorMsgs& errors)
     for (const auto& message : errors.NewEnum())
         texts.append(message->ErrorMsg());
     return texts;
+}
+
+void writeManufacturerPrefixFile(const QString& file,
+                                 const QList<std::pair<QString, QString>>& rows)
+{
+    const QString name = u"prefixes-"_s + QUuid::createUuid().toString();
+    {
+        QSqlDatabase prefixes = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        prefixes.setDatabaseName(file);
+        ASSERT_TRUE(prefixes.open());
+        QSqlQuery query(prefixes);
+        ASSERT_TRUE(query.exec(u"CREATE TABLE tblMake (WMI TEXT, Make TEXT)"_s));
+        for (const auto& [wmi, make] : rows) {
+            ASSERT_TRUE(query.prepare(u"INSERT INTO tblMake (WMI, Make) VALUES (?, ?)"_s));
+            query.addBindValue(wmi);
+            query.addBindValue(make);
+            ASSERT_TRUE(query.exec());
+        }
+        query.finish();
+        prefixes.close();
+    }
+    QSqlDatabase::removeDatabase(name);
 }

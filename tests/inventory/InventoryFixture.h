@@ -11,6 +11,11 @@
 
 class DbConnection;
 
+// Writes a manufacturer prefix database (table tblMake: WMI, Make) holding
+// the given prefixes and makes, as an installation keeps one beside its own.
+void writeManufacturerPrefixFile(const QString& file,
+                                 const QList<std::pair<QString, QString>>& rows);
+
 // A fresh full-schema database with a few makes, models, bodies, colours
 // and features, and helpers that build and store cars.
 class InventoryTest : public ::testing::Test {

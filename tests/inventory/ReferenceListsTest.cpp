@@ -233,6 +233,24 @@ TEST_F(StoredListsTest, RelatedColours)
     EXPECT_EQ(list.getRelatedColors(u"Plaid"_s).Count(), 0);
 }
 
+// The colour is named the way a search names it: case ignored, "*" and "?"
+// standing for any run and any one character.
+TEST_F(StoredListsTest, RelatedColoursOfAColourNamedByAPattern)
+{
+    db->connect()->execute(u"INSERT INTO tblAutoColorAssign (Car_Color_ID, Auto_Assign_Color_ID) "
+                           u"VALUES (?, ?), (?, ?)"_s,
+                           {darkRed, red, red, blue});
+    const qevClsColorList list;
+    const QList<std::pair<QString, QString>> cases{
+        {u"dark*"_s, u"Red"_s}, {u"R?D"_s, u"Blue"_s}, {u"*k r*"_s, u"Red"_s}};
+    for (const auto& [pattern, relative] : cases) {
+        const qevClsColorList related = list.getRelatedColors(pattern);
+        ASSERT_EQ(related.Count(), 1) << pattern.toStdString();
+        EXPECT_EQ(related.item(1)->color(), relative) << pattern.toStdString();
+    }
+    EXPECT_EQ(list.getRelatedColors(u"Dark"_s).Count(), 0);
+}
+
 TEST_F(StoredListsTest, FillsInNameOrder)
 {
     FakeComboSink combo;

@@ -1,11 +1,14 @@
 #include "inventory/VinRules.h"
 
+#include "InventoryFixture.h"
 #include "common/qevClsErrorMsgs.h"
 #include "inventory/AddCarEntry.h"
 #include "inventory/CompanionProgram.h"
 #include "inventory/ManufacturerPrefixes.h"
 #include "inventory/qevClsTitle.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 TEST(VinRulesTest, TypedKeysBecomeVinCharacters)
@@ -72,6 +75,39 @@ TEST(VinRulesTest, MakesByThreeThenTwoCharacterPrefix)
     EXPECT_EQ(ManufacturerPrefixes::makeOf(QStringLiteral("KM8")), QStringLiteral("Hyundai"));
     EXPECT_EQ(ManufacturerPrefixes::makeOf(QStringLiteral("ZZZ")), QString());
     EXPECT_EQ(ManufacturerPrefixes::makeOf(QStringLiteral("1")), QString());
+}
+
+// The installation's prefix database answers first, three characters before
+// two; where it cannot be opened or read, the program's own table does, and
+// a missing file is not made.
+TEST(VinRulesTest, MakesFromThePrefixDatabaseElseTheProgramsOwnTable)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(ManufacturerPrefixes::prefixFileName());
+    writeManufacturerPrefixFile(file, {{QStringLiteral("1HG"), QStringLiteral("Honda Motor")},
+                                       {QStringLiteral("ZZ"), QStringLiteral("Zeta Works")},
+                                       {QStringLiteral("ZZ7"), QStringLiteral("Zeta Trucks")}});
+    const struct {
+        const char* vin;
+        const char* make;
+    } listed[] = {
+        {"1HG", "Honda Motor"}, {"zz9", "Zeta Works"}, {"ZZ7", "Zeta Trucks"}, {"4T1", ""}};
+    for (const auto& c : listed)
+        EXPECT_EQ(ManufacturerPrefixes::makeOf(QString::fromLatin1(c.vin), file),
+                  QString::fromLatin1(c.make))
+            << c.vin;
+
+    const QString missing = folder.filePath(QStringLiteral("none.db"));
+    EXPECT_EQ(ManufacturerPrefixes::makeOf(QStringLiteral("4T1"), missing),
+              QStringLiteral("Toyota"));
+    EXPECT_FALSE(QFile::exists(missing));
+    const QString notADatabase = folder.filePath(QStringLiteral("junk.db"));
+    QFile junk(notADatabase);
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a database at all, just some text long enough to be read");
+    junk.close();
+    EXPECT_EQ(ManufacturerPrefixes::makeOf(QStringLiteral("1HG"), notADatabase),
+              QStringLiteral("Honda"));
 }
 
 TEST(AddCarEntryTest, TypedYearsAreCompleted)

@@ -137,10 +137,12 @@ TEST(CarRecordTest, CodedBuyAmount)
 TEST(CarRecordTest, FromGridReadsItsColumns)
 {
     FakeGridSink grid;
+    grid.appendRow({u"7"_s, u"VIN7"_s, u"2001"_s, u"Alpha"_s, u"Trail"_s, u"y"_s, u"02"_s});
     grid.appendRow({u"41"_s, u"VIN41"_s, u"99"_s, u"Beta"_s, u"Cruiser"_s, u"x"_s, u"01"_s});
+    grid.setCurrentCell(1, 3); // the row the user is on
     qevClsCar car;
     car.setBody(u"Van"_s);
-    car.fromGrid(grid, 0);
+    car.fromGrid(grid);
     EXPECT_EQ(car.stocknum(), 41);
     EXPECT_EQ(car.Vin(), u"VIN41"_s);
     EXPECT_EQ(car.Year(), 1999);

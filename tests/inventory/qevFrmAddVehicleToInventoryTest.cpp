@@ -5,13 +5,16 @@
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "common/LanguageSwitch.h"
+#include "common/ui/modMainForm.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsCompany.h"
+#include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "support/WindowTesting.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -19,6 +22,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -460,4 +464,81 @@ TEST_F(AddVehicleWindowTest, PickListsOpenAsTheyAreEnteredAndStillTakeTyping)
     auto* colors = box<fuvCtlCheckList>("lstColor");
     colors->setFocus(Qt::TabFocusReason);
     QTRY_VERIFY(colors->ShowList());
+}
+
+// While the auction chooser is open the window is disabled, not busy; while
+// the dealer chooser is open it is busy and stays enabled.
+TEST_F(AddVehicleWindowTest, TheAuctionChooserDisablesTheWindowTheDealerChooserMarksItBusy)
+{
+    struct Seen {
+        bool enabled = false;
+        bool busy = false;
+        bool chooserEnabled = false;
+    };
+    const auto chooseAndSee = [this](const char* button) {
+        Seen seen;
+        WindowTesting::whenModal("qevFrmChooseCompany", [this, &seen](QWidget* chooser) {
+            seen = {window->isEnabled(), modMainForm::isBusy(window.get()), chooser->isEnabled()};
+            QTest::keyClick(chooser, Qt::Key_Escape);
+        });
+        QTest::mouseClick(box<QPushButton>(button), Qt::LeftButton);
+        return seen;
+    };
+    const Seen auction = chooseAndSee("cmdFindAuctionSource");
+    EXPECT_FALSE(auction.enabled);
+    EXPECT_FALSE(auction.busy);
+    EXPECT_TRUE(auction.chooserEnabled);
+    EXPECT_TRUE(window->isEnabled());
+    // Enabled again, the window gives the keys to the button that opened it.
+    EXPECT_EQ(window->focusWidget(), box<QPushButton>("cmdFindAuctionSource"));
+    const Seen dealer = chooseAndSee("cmdFindDealerSource");
+    EXPECT_TRUE(dealer.enabled);
+    EXPECT_TRUE(dealer.busy);
+    EXPECT_FALSE(modMainForm::isBusy(window.get()));
+    EXPECT_EQ(window->focusWidget(), box<QPushButton>("cmdFindDealerSource"));
+}
+
+// A pick list left with the start of an entry takes the first entry that
+// begins with it, "*" and "?" standing for any run and any one character.
+TEST_F(AddVehicleWindowTest, PickListsCompleteAStartHoldingWildcards)
+{
+    typeAndLeave(box<QComboBox>("cboMake"), QStringLiteral("alpha motors"));
+    const struct {
+        const char* box;
+        const char* typed;
+        const char* taken;
+    } cases[] = {{"cboModel", "r*s", "Road Star"},
+                 {"cboModel", "tr?i", "Trail"},
+                 {"cboBody", "s?d", "Sedan"},
+                 {"cboSalesLocation", "0?", "01"}};
+    for (const auto& c : cases) {
+        auto* list = box<QComboBox>(c.box);
+        list->setEditText(QString());
+        typeAndLeave(list, QString::fromLatin1(c.typed));
+        EXPECT_EQ(list->currentText(), QString::fromLatin1(c.taken)) << c.typed;
+        EXPECT_GE(list->currentIndex(), 0) << c.typed;
+    }
+    EXPECT_EQ(window->tCar().Model(), QStringLiteral("Trail"));
+    EXPECT_EQ(window->tCar().body(), QStringLiteral("Sedan"));
+}
+
+// The make shown for a VIN's prefix comes from the prefix database in the
+// program folder when the installation keeps one.
+TEST_F(AddVehicleWindowTest, TheMakeOfThePrefixComesFromThePrefixDatabase)
+{
+    QTemporaryDir folder;
+    writeManufacturerPrefixFile(folder.filePath(QStringLiteral("testdb.db")),
+                                {{QStringLiteral("1HG"), QStringLiteral("Honda Motor")},
+                                 {QStringLiteral("ZZ"), QStringLiteral("Zeta Works")}});
+    DataFolder::setCurrent(folder.path() + QLatin1Char('/'));
+    const struct {
+        const char* typed;
+        const char* make;
+    } cases[] = {{"1hg", "Honda Motor"}, {"zz9", "Zeta Works"}, {"4t1", "No Match Found"}};
+    for (const auto& c : cases) {
+        box<QLineEdit>("mskVin")->clear();
+        typeVin(QString::fromLatin1(c.typed));
+        EXPECT_EQ(shown("txtMake"), QString::fromLatin1(c.make)) << c.typed;
+    }
+    DataFolder::setCurrent(QString());
 }

@@ -856,3 +856,19 @@ TEST_F(QueryResultsWindowTest, TheDepositAndReceiptFramesCarryTheirCaptions)
     EXPECT_EQ(captionsOf("fmeReciept"),
               QStringLiteral("Payment By|Payment Date|Info|Payment For|Amount|Way Paid"));
 }
+
+TEST_F(QueryResultsWindowTest, TheReceiptTotalFollowsTheLayoutEachTimeTheWindowBecomesActive)
+{
+    qevFrmQueryResults results(*services);
+    results.setToShow(0);
+    activate(results);
+    auto* total = child<QWidget>(results, "nbxTotal");
+    EXPECT_TRUE(total->isHidden());
+    results.setReciepts(nullptr, 12.5);
+    results.setToShow(9);
+    QWidget other;
+    activate(other);
+    activate(results);
+    EXPECT_FALSE(total->isHidden());
+    EXPECT_FALSE(child<QWidget>(results, "lblTotalrec")->isHidden());
+}

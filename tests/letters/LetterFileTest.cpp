@@ -1,5 +1,6 @@
 #include "letters/LetterFile.h"
 
+#include "controls/fuvModControls.h"
 #include "letters/LetterLayout.h"
 #include "support/ScriptedMessageBox.h"
 
@@ -214,4 +215,39 @@ TEST_F(LetterFileTest, NoInputCrashesTheReader)
         const QString failure = LetterFile::read(write(bytes), layout);
         EXPECT_EQ(layout.valid, failure.isEmpty());
     }
+}
+
+TEST_F(LetterFileTest, TheCountsOfATemplateAreThoseOfItsFile)
+{
+    const QString path = folder.filePath(QStringLiteral("counts.ltr"));
+    ASSERT_TRUE(LetterFile::save(path, exampleLayout()));
+    LetterLayout back;
+    ASSERT_EQ(LetterFile::read(path, back), QString());
+    EXPECT_EQ(back.staticTextCount(), 1);
+    EXPECT_EQ(back.lineCount(), 1);
+    EXPECT_EQ(back.fieldCount(), 1);
+    EXPECT_EQ(back.optionLists[0].choiceCount(), 2);
+    EXPECT_EQ(back.optionLists[1].choiceCount(), 0);
+    // A template that could not be read counts -1 static texts.
+    EXPECT_EQ(readFailure(""), QStringLiteral("Not a valid letter file!"));
+    LetterLayout failed;
+    LetterFile::read(folder.filePath(QStringLiteral("missing.ltr")), failed);
+    EXPECT_EQ(failed.staticTextCount(), -1);
+}
+
+TEST(LetterModuleTest, TheControlsModuleReadsWritesAndConvertsTemplates)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("module.ltr"));
+    ASSERT_TRUE(fuvModControls::saveLetterFile(path, exampleLayout()));
+    LetterLayout back;
+    fuvModControls::loadLetterFile(path, back);
+    EXPECT_EQ(back.staticTextCount(), 1);
+    EXPECT_EQ(back.fields.value(0).code, QStringLiteral("<First Name>"));
+    EXPECT_EQ(fuvModControls::expandTabs(QStringLiteral("A\tB"), 9),
+              QStringLiteral("A") + QString(9, QLatin1Char(' ')) + QStringLiteral("B"));
+    EXPECT_EQ(fuvModControls::inchesToTwips(1.5f), 2160.0f);
+    EXPECT_EQ(fuvModControls::linesToTwips(3), 720.0f);
+    EXPECT_EQ(fuvModControls::twipsToInches(720), 0.5f);
+    EXPECT_EQ(fuvModControls::linesToInches(3), 0.5f);
 }

@@ -169,3 +169,22 @@ TEST(LetterMergeTest, TheEditorOffersTheThirtyCodesInItsOrder)
     EXPECT_EQ(codes.last(), u"<Option2>"_s);
     EXPECT_FALSE(codes.contains(u"<Account Number>"_s));
 }
+
+TEST(LetterMergeTest, EachMergeCanBeAskedForByItsName)
+{
+    const LetterLayout layout = layoutOf({u"<First Name>"_s, u"<Make>"_s, u"<Bad Code>"_s});
+    // The row has a buyer, yet the merge for a row without one is asked for.
+    const LetterFieldValues vehicle = LetterMerge::mergeVehicleFields(layout, fullData());
+    ASSERT_EQ(vehicle.size(), 3);
+    EXPECT_EQ(vehicle[0].value, u"  "_s);
+    EXPECT_EQ(vehicle[1].value, u"FORD"_s);
+    EXPECT_EQ(vehicle[2].value, u"  "_s);
+    LetterMergeData noBuyer = fullData();
+    noBuyer.hasBuyer = false;
+    const LetterFieldValues full = LetterMerge::mergeFields(layout, noBuyer);
+    ASSERT_EQ(full.size(), 3);
+    EXPECT_EQ(full[0].value, u"JANE"_s);
+    EXPECT_EQ(full[0].code, u"<First Name>"_s);
+    EXPECT_EQ(full[2].value, u"   "_s);
+    EXPECT_EQ(LetterMerge::merge(layout, noBuyer)[0].value, u"  "_s);
+}

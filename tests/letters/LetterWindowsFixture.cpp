@@ -65,7 +65,7 @@ QStringList LetterWindowsFixture::comments(qint32 stock) const
     list.fillList();
     QStringList texts;
     for (const auto& comment : list.NewEnum())
-        texts.append(comment->Comment);
+        texts.append(comment->comment());
     return texts;
 }
 

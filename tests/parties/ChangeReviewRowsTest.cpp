@@ -122,6 +122,29 @@ TEST(ChangeReviewRowsTest, CountyAndEmployeeRowsFollowTheirFieldOrder)
               (QStringList{u"First Name"_s, u"Login Display"_s, u"Hire Date"_s}));
 }
 
+TEST(ChangeReviewRowsTest, DatesShowInTheShortFormWithTheirFullYear)
+{
+    // The review's dates read as every other date of the program, the
+    // no-date value 1/1/1900 included.
+    qevClsPerson oldCust;
+    qevClsPerson newCust;
+    oldCust.setBirthDate(QDate(1900, 1, 1));
+    newCust.setBirthDate(QDate(1975, 5, 6));
+    const auto customerRows = ChangeReviewRows::customerRows(oldCust, newCust);
+    ASSERT_EQ(customerRows.size(), 1);
+    EXPECT_EQ(customerRows.first().oldText, u"1/1/1900"_s);
+    EXPECT_EQ(customerRows.first().newText, u"5/6/1975"_s);
+
+    qevClsEmployee oldEmployee;
+    qevClsEmployee newEmployee;
+    oldEmployee.setHireDate(QDate(2020, 1, 2));
+    newEmployee.setHireDate(QDate(2021, 12, 31));
+    const auto employeeRows = ChangeReviewRows::employeeRows(oldEmployee, newEmployee);
+    ASSERT_EQ(employeeRows.size(), 1);
+    EXPECT_EQ(employeeRows.first().oldText, u"1/2/2020"_s);
+    EXPECT_EQ(employeeRows.first().newText, u"12/31/2021"_s);
+}
+
 TEST(ChangeReviewWindowTest, ALocationWithoutChangesIsNeverReviewed)
 {
     ScriptedMessageBox boxes;

@@ -202,6 +202,7 @@ TEST_F(FormEditTest, LeavingAnSsnBoxTakesTheOnePersonWhoseSsnBeginsWithIt)
     addCustomer(u"Lee"_s, u"Park"_s, u"555-12-3456"_s, {}, u"Waco"_s);
     addCustomer(u"Ann"_s, u"Twin"_s, u"444-12-3456"_s, {}, u"Tyler"_s);
     addCustomer(u"Bob"_s, u"Twin"_s, u"444-12-3456"_s, {}, u"Tyler"_s);
+    addCustomer(u"Cy"_s, u"Nossn"_s, {}, {}, u"Plano"_s);
     struct Case {
         int customer;
         QString typed;
@@ -219,6 +220,11 @@ TEST_F(FormEditTest, LeavingAnSsnBoxTakesTheOnePersonWhoseSsnBeginsWithIt)
         {0, u"444-12-3456"_s, {}, u"444-12-3456"_s, u"Elsewhere"_s},
         // Customer 2 has no SSN yet: filled from the one person found.
         {1, u"555-12-3456"_s, {}, u"555-12-3456"_s, u"Waco"_s},
+        // An emptied box searches by its empty mask "___-__-____", which no
+        // stored SSN begins with (a customer without one is stored empty):
+        // nothing changes and nothing is told.
+        {0, QString(), {}, u"--"_s, u"Elsewhere"_s},
+        {1, QString(), {}, u"--"_s, u"Elsewhere"_s},
     };
     for (const Case& c : cases) {
         boxes.clear();

@@ -9,9 +9,11 @@
 #include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -80,6 +82,22 @@ TEST_F(EnterCustomerInfoTest, ACompleteSsnChoosesItsCustomerAndADeletedDigitClea
     EXPECT_FALSE(window->filledFromSelection());
 }
 
+TEST_F(EnterCustomerInfoTest, BecomingTheActiveWindowAgainPutsTheFocusInTheCompanyName)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    box(u"mskBuyerSSN"_s)->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), box(u"mskBuyerSSN"_s));
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(QApplication::focusWidget(), box(u"txtCustomerCompanyName"_s));
+}
+
 TEST_F(EnterCustomerInfoTest, CompanyTypeAheadCompletesTheTailAndBackspaceStopsCompletion)
 {
     const qint32 id = addCustomer({}, {}, {}, u"Acme Tools"_s, u"Waco"_s);
@@ -123,11 +141,20 @@ TEST_F(EnterCustomerInfoTest, SearchFindingOneFillsThroughItsSsnAndSeveralOpenTh
 
     box(u"txtBuyerFirstName"_s)->clear();
     box(u"txtBuyerLastName"_s)->setText(u"Smi"_s);
-    whenModal("PartyResultsDialog", [](QWidget* results) {
+    // The program's results window lists them in its person layout, with
+    // the current row's details below the grid.
+    whenModal("QDialog", [](QWidget* results) {
+        EXPECT_STREQ(results->metaObject()->className(), "qevFrmQueryResults");
         auto* grid = results->findChild<QTableWidget*>(u"grdResults"_s);
+        auto* details = results->findChild<QWidget*>(u"fmePerson"_s);
+        if (!grid || !details) {
+            static_cast<QDialog*>(results)->reject();
+            return;
+        }
+        EXPECT_TRUE(details->isVisible());
         EXPECT_EQ(grid->rowCount(), 2);
         grid->setCurrentCell(1, 0);
-        saveScreenshot(*results, u"PartyResultsDialog-customers.png"_s);
+        saveScreenshot(*results, u"qevFrmQueryResults-customers.png"_s);
         QTest::mouseClick(results->findChild<QPushButton*>(u"cmdOK"_s), Qt::LeftButton);
     });
     click(u"cmdLookUpCustomer"_s);

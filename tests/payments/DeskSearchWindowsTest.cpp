@@ -1,6 +1,7 @@
 #include "DeskWindowHelpers.h"
 #include "FakeDeskNavigator.h"
 #include "common/LanguageSwitch.h"
+#include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
 #include "payments/ui/qevFrmSearchReciepts.h"
@@ -88,6 +89,21 @@ TEST_F(DeskSearchWindowsTest, TheReceiptSearchShowsWhatItFindsOrSaysNothingWasFo
     EXPECT_TRUE(child<QCheckBox>(window, "chkUseAmount")->isChecked());
     QTest::mouseClick(child<QPushButton>(window, "cmdSearch"), Qt::LeftButton);
     EXPECT_EQ(lastBox(), QStringLiteral("Error.: No reciepts found!"));
+}
+
+// Exit, Escape and the close box do nothing while the window is busy.
+TEST_F(DeskSearchWindowsTest, TheReceiptSearchStaysOpenWhileBusy)
+{
+    qevFrmSearchReciepts window(client, navigator, 1);
+    DeskWindowHelpers::activate(window);
+    modMainForm::beginBusy(&window);
+    QTest::mouseClick(DeskWindowHelpers::child<QPushButton>(window, "cmdExit"), Qt::LeftButton);
+    window.reject();
+    window.close();
+    EXPECT_TRUE(window.isVisible());
+    modMainForm::endBusy(&window);
+    QTest::mouseClick(DeskWindowHelpers::child<QPushButton>(window, "cmdExit"), Qt::LeftButton);
+    EXPECT_FALSE(window.isVisible());
 }
 
 // With the Spanish switch every caption of the table is Spanish.

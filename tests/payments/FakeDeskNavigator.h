@@ -1,6 +1,7 @@
 #pragma once
 
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "deal/qevClsMiscRecords.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"
@@ -28,6 +29,12 @@ public:
         users.append(user);
         return rowToChoose > 0 ? found->item(rowToChoose) : nullptr;
     }
+    qint32 chooseNoteDeal(QWidget*, qint32 user, std::shared_ptr<qevClsDealList> deals) override
+    {
+        asked.append(QStringLiteral("note deals %1").arg(deals->Count()));
+        users.append(user);
+        return rowToChoose > 0 ? deals->item(rowToChoose).stocknum() : -1;
+    }
     qint32 findMadePayment(QWidget*, qint32) override
     {
         asked.append(QStringLiteral("made payment"));
@@ -35,6 +42,7 @@ public:
     }
     qint32 findNoteDeal(QWidget*, qint32 user) override { return picked("vehicle", user); }
     qint32 findDeal(QWidget*, qint32 user) override { return picked("deal", user); }
+    qint32 findPaymentCar(QWidget*, qint32 user) override { return picked("payment car", user); }
     qint32 findSoldDeal(QWidget*, qint32 user) override { return picked("sold deal", user); }
     qint32 findDepositCar(QWidget*, qint32 user) override { return picked("deposit car", user); }
     std::shared_ptr<qevClsDeal> findStockCar(QWidget*, qint32 user) override

@@ -181,7 +181,7 @@ protected:
                                  .arg(QString::fromLatin1(window->metaObject()->className())));
         CompleteContract::fill(*host->wizard()->Contract(), stock, vin, 0);
         takeBoxes();
-        EXPECT_EQ(host->submitContract(*host->wizard()), 1);
+        EXPECT_EQ(host->wizard()->SubmitContractResult(), 1);
         const QStringList shown = takeBoxes();
         ASSERT_FALSE(shown.isEmpty());
         EXPECT_TRUE(shown.last().startsWith(QStringLiteral("Success!|")))

@@ -6,12 +6,15 @@
 #include "accounting/qevClsTransactionLineList.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "common/LanguageSwitch.h"
+#include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsBuyer.h"
 #include "deal/qevClsDeal.h"
+#include "inventory/ui/qevFrmQueryResults.h"
 #include "payments/qevClsPayment.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentList.h"
+#include "payments/ui/PaymentDeskWindows.h"
 #include "payments/ui/PaymentStateFrames.h"
 #include "payments/ui/WayPaidFrame.h"
 #include "payments/ui/qevFrmMakePayment.h"
@@ -21,6 +24,7 @@
 #include "service/qevClsVoreClient.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/WindowScreenshot.h"
+#include "support/WindowTesting.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -261,9 +265,12 @@ TEST_F(ReceivePaymentWindowTest, ASalesPaymentMustBeTheRequiredAmountAndIsHanded
 
     press(*window.wayPaid(), "cmdReset");
     enter(window, QStringLiteral("Cash"), 1234.5);
+    // The window going with the group gives the facade's lock id back too.
+    client->lockedID = 12;
     press(window, "cmdMakePayment");
     ASSERT_TRUE(window.handedBack());
     EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_EQ(client->lockedID, -1);
     EXPECT_NEAR(window.handedBack()->paymentList->total(), 1234.50, 0.005);
     EXPECT_EQ(count(QStringLiteral("tblPaymentGroup")), 0);
 }
@@ -543,4 +550,153 @@ TEST_F(ReceivePaymentWindowTest, TheOtherPaymentsVehicleQuestionKeepsItsEnglishT
     EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Confirmation Required."));
     EXPECT_TRUE(boxes.shown().last().text.startsWith(QStringLiteral("Usted desea chose vheicle [")))
         << lastBox().toStdString();
+}
+
+// Another payment's car is found as this window's own pick, not as the
+// receipt search's.
+TEST_F(ReceivePaymentWindowTest, TheOtherPaymentsCarIsPickedForThisWindow)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12353"));
+    navigator.customer = buyerOf(stock);
+    navigator.noteDeal = stock;
+    qevFrmMakePayment window(*client, navigator, 1);
+    ASSERT_TRUE(window.prepareOther()) << lastBox().toStdString();
+    EXPECT_TRUE(navigator.asked.contains(QStringLiteral("payment car")));
+    EXPECT_FALSE(navigator.asked.contains(QStringLiteral("deal")));
+}
+
+// Calculate Change waits while the window is busy; Add and Reset do not.
+TEST_F(ReceivePaymentWindowTest, CalculateChangeDoesNothingWhileTheWindowIsBusy)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12354"));
+    qevFrmMakePayment window(*client, navigator, 1);
+    ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock));
+    DeskWindowHelpers::activate(window);
+    enter(window, QStringLiteral("Cash"), 320);
+    window.wayPaid()->numTotal()->setValue(300);
+    boxes.clear();
+    navigator.asked.clear();
+    modMainForm::beginBusy(&window);
+    press(*window.wayPaid(), "cmdCalculateChange");
+    modMainForm::endBusy(&window);
+    EXPECT_TRUE(navigator.asked.isEmpty()) << navigator.asked.join(u',').toStdString();
+    EXPECT_TRUE(boxes.shown().isEmpty()) << lastBox().toStdString();
+    EXPECT_EQ(window.wayPaid()->cashChange(), 0.0);
+    press(*window.wayPaid(), "cmdCalculateChange");
+    EXPECT_NEAR(window.wayPaid()->cashChange(), 20.00, 0.005);
+}
+
+// With both cash and check change standing, the change account is one a
+// check can be written from: the check-change rule is applied last.
+TEST_F(ReceivePaymentWindowTest, CashAndCheckChangeTogetherOfferTheCheckAccounts)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12355"));
+    qevFrmMakePayment window(*client, navigator, 1);
+    ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock));
+    DeskWindowHelpers::activate(window);
+    enter(window, QStringLiteral("Cash"), 320);
+    DeskWindowHelpers::child<fuvCtlNumberBox>(window, "numCashChange")->setValue(5);
+    DeskWindowHelpers::child<fuvCtlNumberBox>(window, "numCheckChange")->setValue(5);
+    boxes.clear();
+    press(*window.wayPaid(), "cmdCalculateChange");
+    EXPECT_EQ(lastBox(), QStringLiteral("Error.: Change already calculated."));
+    auto* picker = DeskWindowHelpers::child<qevCtrlAcctListCombo>(window, "cboAccount");
+    EXPECT_TRUE(picker->isVisible());
+    EXPECT_TRUE(picker->checkback);
+    EXPECT_FALSE(picker->cashBack);
+    EXPECT_EQ(picker->bucketID, -1);
+}
+
+// Reset hides the discount account but keeps the one chosen: a credit line
+// added again shows it chosen still.
+TEST_F(ReceivePaymentWindowTest, ResetHidesTheDiscountAccountAndKeepsItsChoice)
+{
+    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12356"));
+    qevFrmMakePayment window(*client, navigator, 1);
+    ASSERT_TRUE(window.prepareNote(buyerOf(stock), stock));
+    DeskWindowHelpers::activate(window);
+    enter(window, QStringLiteral("Credit"), 100);
+    auto* discount = DeskWindowHelpers::child<qevCtrlAcctListCombo>(window, "cboDiscountAccount");
+    ASSERT_TRUE(discount->isVisible());
+    discount->setListIndex(0);
+    ASSERT_EQ(discount->ListIndex(), 0);
+    press(*window.wayPaid(), "cmdReset");
+    EXPECT_FALSE(discount->isVisible());
+    enter(window, QStringLiteral("Credit"), 50);
+    EXPECT_TRUE(discount->isVisible());
+    EXPECT_EQ(discount->ListIndex(), 0);
+}
+
+// The Remove Payment window's labels carry their names and, with the Spanish
+// switch, their Spanish captions.
+TEST_F(ReceivePaymentWindowTest, TheRemovePaymentWindowsLabelsCarryTheirSpanishCaptions)
+{
+    LanguageSwitch::setSpanish(true);
+    qevFrmRemovePayment window(*client, 1);
+    LanguageSwitch::setSpanish(false);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Eliminar Pago"));
+    const struct {
+        const char* control;
+        QString caption;
+    } cases[] = {
+        {"lblPaymentDate", QStringLiteral("Fecha del Pago")},
+        {"lblPaymentFor", QStringLiteral("Pago por")},
+        {"lblCarDescription", QStringLiteral("Descripcion del Vehiculo")},
+        {"lblPaymentBy", QStringLiteral("Pagado por")},
+        {"lblAccount", QStringLiteral("Cuenta")},
+        {"lblAmount", QStringLiteral("Cantidad")},
+    };
+    for (const auto& c : cases) {
+        const auto* label = window.findChild<QLabel*>(QString::fromLatin1(c.control));
+        ASSERT_NE(label, nullptr) << c.control;
+        EXPECT_EQ(label->text(), c.caption) << c.control;
+    }
+    saveWindowScreenshot(window, QStringLiteral("remove-payment-spanish.png"));
+}
+
+// A customer with two note deals picks one in the vehicle results window;
+// none picked is "No Deal Chosen".
+TEST_F(ReceivePaymentWindowTest, TwoNoteDealsArePickedFromTheVehicleResults)
+{
+    const qint32 first = soldNote(QStringLiteral("1FTRW08L43KA12357"));
+    const qint32 second = soldNote(QStringLiteral("1FTRW08L43KA12358"));
+    for (const int row : {2, 0}) {
+        navigator.asked.clear();
+        navigator.rowToChoose = row;
+        boxes.clear();
+        qevFrmMakePayment window(*client, navigator, 1);
+        const bool prepared = window.prepareNote(buyerOf(first), -1);
+        EXPECT_TRUE(navigator.asked.contains(QStringLiteral("note deals 2")))
+            << navigator.asked.join(u',').toStdString();
+        EXPECT_EQ(prepared, row != 0) << row;
+        if (row == 0)
+            EXPECT_EQ(lastBox(), QStringLiteral(": No Deal Chosen"));
+        else
+            EXPECT_TRUE(window.tableLocked());
+    }
+    EXPECT_NE(first, second);
+}
+
+// The program's picker is the vehicle results window with its first row
+// chosen; OK hands that deal to the Receive Payment window.
+TEST_F(ReceivePaymentWindowTest, TheNoteDealPickerIsTheVehicleResultsWindow)
+{
+    const qint32 first = soldNote(QStringLiteral("1FTRW08L43KA12361"));
+    soldNote(QStringLiteral("1FTRW08L43KA12362"));
+    PaymentDeskWindows windows(*client);
+    qint32 action = -1;
+    int chosenRow = -1;
+    WindowTesting::whenModal("qevFrmQueryResults", [&](QWidget* picker) {
+        auto* results = static_cast<qevFrmQueryResults*>(picker);
+        action = results->action();
+        chosenRow = results->currentRow();
+        saveWindowScreenshot(*results, QStringLiteral("receive-payment-note-deals.png"));
+        QTest::mouseClick(DeskWindowHelpers::child<QPushButton>(*results, "cmdOK"), Qt::LeftButton);
+    });
+    qevFrmMakePayment window(*client, windows, 1);
+    boxes.answerNext(MessageBoxPort::Answer::Yes); // the customer
+    ASSERT_TRUE(window.prepareNote(buyerOf(first), -1)) << lastBox().toStdString();
+    EXPECT_EQ(action, 5);
+    EXPECT_EQ(chosenRow, 1);
+    EXPECT_TRUE(window.tableLocked());
 }

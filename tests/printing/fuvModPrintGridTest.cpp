@@ -1,10 +1,16 @@
 #include "printing/ui/fuvModPrintGrid.h"
 
 #include "PdfText.h"
+#include "platform/MessageBox.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
+#include "printing/ui/fuvModPrintingUi.h"
+#include "support/ScriptedMessageBox.h"
 
 #include <QFile>
 #include <QHeaderView>
 #include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QTableWidget>
 #include <gtest/gtest.h>
 
@@ -78,4 +84,24 @@ TEST(fuvModPrintGrid, PrintsTitlesPageNumbersAndRepeatedHeadings)
     EXPECT_TRUE(all.contains(QStringLiteral("Buyer 1 ")) ||
                 all.contains(QStringLiteral("Buyer 1\n")));
     EXPECT_TRUE(all.contains(QStringLiteral("Buyer 100")));
+}
+
+// A grid that cannot be printed stops the printout with the failure told
+// under "Error.", the title every failure of grid printing has.
+TEST(fuvModPrintGrid, WithoutAPrinterTheFailureIsToldUnderError)
+{
+    ScriptedMessageBox boxes;
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString()); // neither a printer nor a file
+    fuvModPrinting::setPrintDialogHook([](QPrintDialog&) { return false; });
+    QTableWidget grid(2, 2);
+    const bool printed = fuvModPrintGrid::printGrid(&grid, QStringLiteral("Cash Sales"),
+                                                    fuvModPrintGrid::FirstPage());
+    fuvModPrinting::setPrintDialogHook({});
+    EXPECT_FALSE(printed);
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Error."));
+    EXPECT_EQ(boxes.shown().at(0).text, QStringLiteral("Unable to print, no printer installed."));
+    EXPECT_EQ(boxes.shown().at(0).buttons, MessageBox::Buttons::Ok);
 }

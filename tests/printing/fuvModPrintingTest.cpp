@@ -24,6 +24,7 @@ public:
     }
     double widthTwips() override { return 12240; }
     double scaleHeightTwips() override { return 15300; }
+    QString systemDefaultPrinter() override { return {}; }
     bool choosePrinter() override
     {
         ++dialogs;

@@ -24,12 +24,12 @@ protected:
 TEST_F(StockNotesTest, EmptyTextsAreRefusedWithTheirOwnMessages)
 {
     qevClsComment comment;
-    comment.Comment.clear();
+    comment.setcomment(QString());
     qevClsErrorMsgs errors;
     EXPECT_FALSE(comment.addToDB(5, errors));
-    EXPECT_EQ(comment.id, -1);
+    EXPECT_EQ(comment.commentID(), -1);
     qevClsAlert alert;
-    alert.Alert.clear();
+    alert.setAlert(QString());
     EXPECT_FALSE(alert.addToDB(5, errors));
     EXPECT_EQ(errors.Count(), 2);
     EXPECT_EQ(errors.item(1)->ErrorMsg(), QStringLiteral("Comment cannot be zero length"));
@@ -43,28 +43,30 @@ TEST_F(StockNotesTest, ATextOver200CharactersOrNoDateFailsTheCheck)
 {
     const struct {
         int length;
-        QDate date;
+        QDateTime date;
         QStringList comment;
         QStringList alert;
     } cases[] = {
-        {200, QDate(2024, 1, 1), {}, {}},
+        {200, QDateTime(QDate(2024, 1, 1), QTime(0, 0)), {}, {}},
         {201,
-         QDate(2024, 1, 1),
+         QDateTime(QDate(2024, 1, 1), QTime(0, 0)),
          {QStringLiteral("Comment must be 200 characters or less.")},
          {QStringLiteral("Alert must be 200 characters or less.")}},
         {10,
-         QDate(1900, 1, 1),
+         QDateTime(QDate(1900, 1, 1), QTime(0, 0)),
          {QStringLiteral("Comment date is missing.")},
          {QStringLiteral("Alert Date is missing.")}},
+        // The empty date with a time of day is a date like any other.
+        {11, QDateTime(QDate(1900, 1, 1), QTime(9, 15)), {}, {}},
     };
     for (const auto& note : cases) {
         SCOPED_TRACE(note.length);
         qevClsComment comment;
-        comment.Comment = QString(note.length, QLatin1Char('x'));
-        comment.tDate = note.date;
+        comment.setcomment(QString(note.length, QLatin1Char('x')));
+        comment.setcommentDate(note.date);
         qevClsAlert alert;
-        alert.Alert = comment.Comment;
-        alert.tDate = note.date;
+        alert.setAlert(comment.comment());
+        alert.setAlertDate(note.date);
         qevClsErrorMsgs commentErrors;
         qevClsErrorMsgs alertErrors;
         EXPECT_EQ(comment.verifyClass(commentErrors), note.comment.isEmpty());
@@ -83,21 +85,21 @@ TEST_F(StockNotesTest, ATextOver200CharactersOrNoDateFailsTheCheck)
 TEST_F(StockNotesTest, AnAlertIsDatedTodayAndWarnsWithItsDate)
 {
     qevClsAlert alert;
-    alert.Alert = QStringLiteral("Customer moved");
-    alert.tDate = QDate::currentDate().addMonths(-1);
+    alert.setAlert(QStringLiteral("Customer moved"));
+    alert.setAlertDate(QDateTime(QDate::currentDate().addMonths(-1), QTime(10, 30)));
     qevClsErrorMsgs errors;
     ASSERT_TRUE(alert.addToDB(42, errors)) << errors.Display().toStdString();
     qevClsAlertList alerts;
     alerts.stocknum = 42;
     alerts.fillList();
     ASSERT_EQ(alerts.Count(), 1);
-    EXPECT_EQ(alerts.item(1)->tDate, QDate::currentDate());
+    EXPECT_EQ(alerts.item(1)->AlertDate(), QDateTime(QDate::currentDate(), QTime(0, 0)));
 
     qevClsAlertList shown;
     qevClsArray empty;
     shown.AddToWarning(empty);
     EXPECT_EQ(empty.getUpper(), 0);
-    alerts.item(1)->tDate = QDate(2005, 3, 15);
+    alerts.item(1)->setAlertDate(QDateTime(QDate(2005, 3, 15), QTime(0, 0)));
     qevClsArray warnings;
     alerts.AddToWarning(warnings);
     ASSERT_EQ(warnings.getUpper(), 1);
@@ -107,18 +109,18 @@ TEST_F(StockNotesTest, AnAlertIsDatedTodayAndWarnsWithItsDate)
 TEST_F(StockNotesTest, ANoteAnotherWorkstationHoldsIsNeitherChangedNorRemoved)
 {
     qevClsComment comment;
-    comment.Comment = QStringLiteral("Called the customer");
-    comment.tDate = QDate(2024, 2, 1);
+    comment.setcomment(QStringLiteral("Called the customer"));
+    comment.setcommentDate(QDateTime(QDate(2024, 2, 1), QTime(0, 0)));
     qevClsAlert alert;
-    alert.Alert = QStringLiteral("Keys at the front desk");
+    alert.setAlert(QStringLiteral("Keys at the front desk"));
     qevClsErrorMsgs errors;
     ASSERT_TRUE(comment.addToDB(7, errors)) << errors.Display().toStdString();
     ASSERT_TRUE(alert.addToDB(7, errors)) << errors.Display().toStdString();
     for (const QString& table : {QStringLiteral("tblComments"), QStringLiteral("tblAlerts")})
         db.connect()->execute(QStringLiteral("UPDATE %1 SET Locked_By = 'DESK-9'").arg(table));
 
-    comment.Comment = QStringLiteral("Rewritten");
-    alert.Alert.clear();
+    comment.setcomment(QStringLiteral("Rewritten"));
+    alert.setAlert(QString());
     for (const bool stored : {comment.addToDB(7, errors), alert.addToDB(7, errors)})
         EXPECT_FALSE(stored);
     EXPECT_EQ(errors.Count(), 2) << errors.Display().toStdString();
@@ -126,7 +128,7 @@ TEST_F(StockNotesTest, ANoteAnotherWorkstationHoldsIsNeitherChangedNorRemoved)
     comments.stocknum = 7;
     comments.fillList();
     ASSERT_EQ(comments.Count(), 1);
-    EXPECT_EQ(comments.item(1)->Comment, QStringLiteral("Called the customer"));
+    EXPECT_EQ(comments.item(1)->comment(), QStringLiteral("Called the customer"));
     qevClsAlertList alerts;
     alerts.stocknum = 7;
     alerts.fillList();
@@ -138,8 +140,8 @@ TEST_F(StockNotesTest, ANoteAnotherWorkstationHoldsIsNeitherChangedNorRemoved)
     errors.Clear();
     EXPECT_TRUE(comment.addToDB(7, errors)) << errors.Display().toStdString();
     qevClsComment another;
-    another.Comment = QStringLiteral("Second call");
-    another.tDate = QDate(2024, 2, 2);
+    another.setcomment(QStringLiteral("Second call"));
+    another.setcommentDate(QDateTime(QDate(2024, 2, 2), QTime(0, 0)));
     EXPECT_TRUE(another.addToDB(7, errors)) << errors.Display().toStdString();
     EXPECT_EQ(db.connect()
                   ->scalar(QStringLiteral("SELECT COUNT(*) FROM tblComments WHERE Locked_By IS "
@@ -158,33 +160,33 @@ namespace {
 TEST_F(StockNotesTest, AStoredNoteIsRewrittenOrRemovedByAnEmptyText)
 {
     qevClsComment comment;
-    comment.Comment = QString(201, QLatin1Char('c'));
-    comment.tDate = QDate(2024, 2, 1);
+    comment.setcomment(QString(201, QLatin1Char('c')));
+    comment.setcommentDate(QDateTime(QDate(2024, 2, 1), QTime(0, 0)));
     qevClsErrorMsgs errors;
     ASSERT_TRUE(comment.addToDB(7, errors)) << errors.Display().toStdString();
-    EXPECT_EQ(comment.id, 1);
+    EXPECT_EQ(comment.commentID(), 1);
     qevClsCommentList comments;
     comments.stocknum = 7;
     comments.fillList();
     ASSERT_EQ(comments.Count(), 1);
-    EXPECT_EQ(comments.item(1)->Comment, QString(200, QLatin1Char('c')));
+    EXPECT_EQ(comments.item(1)->comment(), QString(200, QLatin1Char('c')));
 
-    comment.Comment = QStringLiteral("Called the customer");
-    comment.tDate = QDate(2024, 2, 3);
+    comment.setcomment(QStringLiteral("Called the customer"));
+    comment.setcommentDate(QDateTime(QDate(2024, 2, 3), QTime(0, 0)));
     ASSERT_TRUE(comment.addToDB(8, errors)) << errors.Display().toStdString();
     comments.fillList();
     EXPECT_EQ(comments.Count(), 0);
     comments.stocknum = 8;
     comments.fillList();
     ASSERT_EQ(comments.Count(), 1);
-    EXPECT_EQ(comments.item(1)->Comment, QStringLiteral("Called the customer"));
-    EXPECT_EQ(comments.item(1)->tDate, QDate(2024, 2, 3));
+    EXPECT_EQ(comments.item(1)->comment(), QStringLiteral("Called the customer"));
+    EXPECT_EQ(comments.item(1)->commentDate(), QDateTime(QDate(2024, 2, 3), QTime(0, 0)));
 
     qevClsAlert alert;
-    alert.Alert = QStringLiteral("Keys at the front desk");
+    alert.setAlert(QStringLiteral("Keys at the front desk"));
     ASSERT_TRUE(alert.addToDB(8, errors));
-    alert.Alert.clear();
-    comment.Comment.clear();
+    alert.setAlert(QString());
+    comment.setcomment(QString());
     EXPECT_TRUE(alert.addToDB(8, errors));
     EXPECT_TRUE(comment.addToDB(8, errors));
     EXPECT_EQ(errors.Count(), 0) << errors.Display().toStdString();
@@ -203,9 +205,9 @@ TEST(StockNotesText, BlanksAndTheSeparatorsComeBackAsTheyWere)
     const QChar c129 = Windows1252::toChar(129);
     const QChar c254 = Windows1252::toChar(254);
     qevClsComment plain;
-    plain.id = 12;
-    plain.tDate = QDate(2005, 3, 15);
-    plain.Comment = QStringLiteral("Called the customer");
+    plain.setcommentID(12);
+    plain.setcommentDate(QDateTime(QDate(2005, 3, 15), QTime(0, 0)));
+    plain.setcomment(QStringLiteral("Called the customer"));
     // A text without the special characters keeps the form it always had.
     EXPECT_EQ(plain.ToString(), QStringLiteral("Called") + c254 + QStringLiteral("the") + c254 +
                                     QStringLiteral("customer") + c128 + QStringLiteral("12") +
@@ -220,28 +222,28 @@ TEST(StockNotesText, BlanksAndTheSeparatorsComeBackAsTheyWere)
     QString alertForm;
     for (const QString& text : texts) {
         qevClsComment comment = plain;
-        comment.Comment = text;
+        comment.setcomment(text);
         qevClsComment back;
         back.FromString(comment.ToString());
-        EXPECT_EQ(back.Comment, text);
-        EXPECT_EQ(back.id, 12);
-        EXPECT_EQ(back.tDate, QDate(2005, 3, 15));
+        EXPECT_EQ(back.comment(), text);
+        EXPECT_EQ(back.commentID(), 12);
+        EXPECT_EQ(back.commentDate(), QDateTime(QDate(2005, 3, 15), QTime(0, 0)));
         qevClsAlert alert;
-        alert.Alert = text;
-        alert.tDate = QDate(2005, 3, 15);
+        alert.setAlert(text);
+        alert.setAlertDate(QDateTime(QDate(2005, 3, 15), QTime(0, 0)));
         qevClsAlert alertBack;
         alertBack.FromString(alert.ToString());
-        EXPECT_EQ(alertBack.Alert, text);
+        EXPECT_EQ(alertBack.Alert(), text);
         commentForm += (commentForm.isEmpty() ? QString() : QString(c129)) + comment.ToString();
         alertForm += (alertForm.isEmpty() ? QString() : QString(c129)) + alert.ToString();
     }
     comments.FromString(commentForm);
     ASSERT_EQ(comments.Count(), 3);
-    EXPECT_EQ(comments.item(2)->Comment, texts.at(1));
+    EXPECT_EQ(comments.item(2)->comment(), texts.at(1));
     EXPECT_EQ(comments.ToString(), commentForm);
     alerts.FromString(alertForm);
     ASSERT_EQ(alerts.Count(), 3);
-    EXPECT_EQ(alerts.item(2)->Alert, texts.at(1));
+    EXPECT_EQ(alerts.item(2)->Alert(), texts.at(1));
 
     comments.FromString(QString());
     EXPECT_EQ(comments.Count(), 0);
@@ -276,14 +278,17 @@ QList<QStringList> gridOf(const List& list)
 TEST(StockNotesLists, NotesAreAddedAsCopiesRemovedByPositionAndShownInTheirGrid)
 {
     qevClsComment called;
-    called.id = 3;
-    called.Comment = QStringLiteral("Called the customer");
-    called.tDate = QDate(2024, 2, 1);
+    called.setcommentID(3);
+    called.setcomment(QStringLiteral("Called the customer"));
+    called.setcommentDate(QDateTime(QDate(2024, 2, 1), QTime(0, 0)));
     qevClsCommentList comments;
     comments.addComment(called);
-    called.Comment = QStringLiteral("changed afterwards");
-    EXPECT_EQ(comments.Add(QStringLiteral("Letter sent"), 9, QDate(2024, 3, 15))->id, 9);
-    EXPECT_EQ(comments.item(1)->Comment, QStringLiteral("Called the customer"));
+    called.setcomment(QStringLiteral("changed afterwards"));
+    EXPECT_EQ(
+        comments.Add(QStringLiteral("Letter sent"), 9, QDateTime(QDate(2024, 3, 15), QTime(0, 0)))
+            ->commentID(),
+        9);
+    EXPECT_EQ(comments.item(1)->comment(), QStringLiteral("Called the customer"));
     EXPECT_EQ(
         gridOf(comments),
         (QList<QStringList>{
@@ -293,13 +298,16 @@ TEST(StockNotesLists, NotesAreAddedAsCopiesRemovedByPositionAndShownInTheirGrid)
             {QStringLiteral("9"), QStringLiteral("3/15/2024"), QStringLiteral("Letter sent")}}));
 
     qevClsAlert keys;
-    keys.id = 4;
-    keys.Alert = QStringLiteral("Keys at the front desk");
-    keys.tDate = QDate(2024, 5, 6);
+    keys.setAlertID(4);
+    keys.setAlert(QStringLiteral("Keys at the front desk"));
+    keys.setAlertDate(QDateTime(QDate(2024, 5, 6), QTime(0, 0)));
     qevClsAlertList alerts;
     alerts.addAlert(keys);
-    EXPECT_EQ(alerts.Add(QStringLiteral("Customer moved"), QDate(2005, 3, 15), 11)->tDate,
-              QDate(2005, 3, 15));
+    EXPECT_EQ(
+        alerts
+            .Add(QStringLiteral("Customer moved"), QDateTime(QDate(2005, 3, 15), QTime(0, 0)), 11)
+            ->AlertDate(),
+        QDateTime(QDate(2005, 3, 15), QTime(0, 0)));
     EXPECT_EQ(
         gridOf(alerts),
         (QList<QStringList>{{QStringLiteral("ID"), QStringLiteral("Date"), QStringLiteral("Alert")},
@@ -311,14 +319,75 @@ TEST(StockNotesLists, NotesAreAddedAsCopiesRemovedByPositionAndShownInTheirGrid)
     comments.Remove(1);
     comments.Remove(5);
     ASSERT_EQ(comments.Count(), 1);
-    EXPECT_EQ(comments.item(1)->id, 9);
+    EXPECT_EQ(comments.item(1)->commentID(), 9);
     alerts.Remove(2);
     ASSERT_EQ(alerts.Count(), 1);
-    EXPECT_EQ(alerts.item(1)->id, 4);
+    EXPECT_EQ(alerts.item(1)->AlertID(), 4);
     comments.Clear();
     alerts.Clear();
     EXPECT_EQ(gridOf(comments).size(), 1);
     EXPECT_EQ(gridOf(alerts).size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(StockNotesTest, ANoteHasNoDateUntilOneIsGiven)
+{
+    const QDateTime noDate(QDate(1900, 1, 1), QTime(0, 0));
+    qevClsComment comment;
+    qevClsAlert alert;
+    EXPECT_EQ(comment.commentDate(), noDate);
+    EXPECT_EQ(alert.AlertDate(), noDate);
+    EXPECT_EQ(comment.commentID(), -1);
+    EXPECT_EQ(alert.AlertID(), -1);
+    EXPECT_TRUE(comment.comment().isEmpty());
+    comment.setcomment(QStringLiteral("Called"));
+    alert.setAlert(QStringLiteral("Keys"));
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(comment.verifyClass(errors));
+    EXPECT_FALSE(alert.verifyClass(errors));
+    EXPECT_EQ(errors.Display(),
+              QStringLiteral("Comment date is missing.\r\nAlert Date is missing."));
+}
+
+TEST_F(StockNotesTest, ACommentKeepsItsTimeOfDayInTheTableTheGridAndItsText)
+{
+    const QDateTime called(QDate(2005, 3, 15), QTime(14, 30));
+    qevClsComment comment;
+    comment.setcomment(QStringLiteral("Called the customer"));
+    comment.setcommentDate(called);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(comment.addToDB(7, errors)) << errors.Display().toStdString();
+    qevClsCommentList comments;
+    comments.stocknum = 7;
+    comments.fillList();
+    ASSERT_EQ(comments.Count(), 1);
+    EXPECT_EQ(comments.item(1)->commentDate(), called);
+    EXPECT_EQ(gridOf(comments).at(1).at(1), QStringLiteral("3/15/2005 2:30:00 PM"));
+    qevClsComment back;
+    back.FromString(comment.ToString());
+    EXPECT_EQ(back.commentDate(), called);
+
+    // An alert is dated the day it is written, without a time of day; one
+    // carried in with a time warns with it.
+    qevClsAlert alert;
+    alert.setAlert(QStringLiteral("Customer moved"));
+    alert.setAlertDate(called);
+    ASSERT_TRUE(alert.addToDB(7, errors)) << errors.Display().toStdString();
+    qevClsAlertList alerts;
+    alerts.stocknum = 7;
+    alerts.fillList();
+    ASSERT_EQ(alerts.Count(), 1);
+    EXPECT_EQ(alerts.item(1)->AlertDate(), QDateTime(QDate::currentDate(), QTime(0, 0)));
+    qevClsAlertList carried;
+    carried.addAlert(alert);
+    qevClsArray warnings;
+    carried.AddToWarning(warnings);
+    ASSERT_EQ(warnings.getUpper(), 1);
+    EXPECT_EQ(warnings.getItemAtIndex(0).toString(),
+              QStringLiteral("3/15/2005 2:30:00 PM Customer moved"));
 }
 
 } // namespace

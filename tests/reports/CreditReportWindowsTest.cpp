@@ -415,8 +415,18 @@ TEST_F(CreditReportWindows, AFailedCalculationIsShownAndKeepsRowsAndExport)
     window.Calculate();
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().at(0).title, u"Error."_s);
-    EXPECT_TRUE(boxes.shown().at(0).text.startsWith(u"An Error Has Occured: "_s));
+    // The bad credit report puts the messages on the line below.
+    EXPECT_TRUE(boxes.shown().at(0).text.startsWith(u"An Error Has Occured: \r\n"_s))
+        << boxes.shown().at(0).text.toStdString();
+    EXPECT_FALSE(boxes.shown().at(0).text.startsWith(u"An Error Has Occured: \r\n\r\n"_s));
     EXPECT_EQ(window.MSFlexGrid1()->rowCount(), 2);
     EXPECT_EQ(exportedRows(), 1);
     EXPECT_FALSE(window.disabled());
+
+    // The good credit report's messages follow directly.
+    QXVfrmGoodCreditReport good(client, 1);
+    good.Calculate();
+    ASSERT_EQ(boxes.shown().size(), 2);
+    EXPECT_TRUE(boxes.shown().at(1).text.startsWith(u"An Error Has Occured: "_s));
+    EXPECT_FALSE(boxes.shown().at(1).text.startsWith(u"An Error Has Occured: \r\n"_s));
 }

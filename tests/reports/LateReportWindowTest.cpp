@@ -14,6 +14,8 @@
 #include "support/WindowScreenshot.h"
 #include "support/WindowTesting.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
@@ -203,4 +205,28 @@ TEST_F(LateReportWindow, PrintListNamesTheChosenMonth)
     const QString text = PdfText::text(path, 1);
     EXPECT_TRUE(text.contains(u"Late Report for 02/2026"_s)) << text.toStdString();
     EXPECT_TRUE(text.contains(u"Twelve, Ann"_s)) << text.toStdString();
+}
+
+TEST_F(LateReportWindow, CtrlCCopiesTheNarrowAddressAndDueColumns)
+{
+    addLateAccount(1, 40, u"Forty"_s);
+    QXVfrmLateReport window(client, 1);
+    window.show();
+    window.CreateReport();
+    QTableWidget* grid = window.MSFlexGrid1();
+    ASSERT_EQ(grid->rowCount(), 2);
+    const QString street = cell(grid, 1, 7);
+    ASSERT_FALSE(street.isEmpty());
+    // The letter's columns stay all but closed, yet they are there.
+    EXPECT_GT(grid->columnWidth(7), 0);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                      grid->visualItemRect(grid->item(1, 0)).center());
+    QTest::keyClick(grid, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
+    const QStringList lines = QApplication::clipboard()->text().split(u"\r\n"_s);
+    ASSERT_GE(lines.size(), 2) << QApplication::clipboard()->text().toStdString();
+    const QStringList copied = lines.at(1).split(u'\t');
+    EXPECT_EQ(copied.size(), 16) << lines.at(1).toStdString();
+    EXPECT_TRUE(copied.contains(street));
+    EXPECT_EQ(copied.value(7), street);
 }

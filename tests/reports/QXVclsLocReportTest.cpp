@@ -5,6 +5,7 @@
 #include "common/TextForm.h"
 #include "platform/DbConnection.h"
 #include "platform/Recordset.h"
+#include "reports/QXVclsSNReport.h"
 #include "support/FakeGridSink.h"
 
 #include <vector>
@@ -375,4 +376,26 @@ TEST_F(LocReport, GridBlockFromAnyRowInDollars)
     for (int column = 0; column < 8; ++column)
         EXPECT_TRUE(grid.text(6, column).isEmpty());
     EXPECT_TRUE(grid.text(7, 0).isEmpty());
+}
+
+// Every figure is a property of both reports: set through its own name it
+// reads back, stands in the report's figures, and nothing else changes.
+TEST(NoteMonthFigureProperties, EveryFigureReadsAndWritesByItsName)
+{
+    QXVclsLocReport location;
+    location.setValid(true);
+    location.setCarPrincBalClosed(12.5);
+    location.setRTvsIdealBalZ(-3.25);
+    location.setTaxDDP(7);
+    EXPECT_EQ(location.CarPrincBalClosed(), 12.5);
+    EXPECT_EQ(location.figures().RTvsIdealBalZ, -3.25);
+    EXPECT_EQ(location.TaxDDP(), 7.0);
+    EXPECT_EQ(location.NotePmt(), 0.0);
+    EXPECT_TRUE(location.Valid());
+    QXVclsSNReport account;
+    account.setShortIntClosed(1.5);
+    account.setLateFeePmt(20);
+    EXPECT_EQ(account.ShortIntClosed(), 1.5);
+    EXPECT_EQ(account.figures().LateFeePmt, 20.0);
+    EXPECT_EQ(account.IntBalA(), 0.0);
 }

@@ -415,7 +415,7 @@ TEST_F(SalesReportWindows, NotePrincipalFromTheMenuCountsAndTotalsTheAccounts)
                            .principal = 1000.25 * stock,
                            .intTaxCar = 1000.25 * stock});
     }
-    QString count, total, balance, heading, title;
+    QString count, total, balance, heading, title, copiedWithoutSelection;
     fromMenu(u"cmdGetNotePrincipalBallanceReport"_s, "QXVfrmNotePrincipalReport",
              [&](QWidget* shown) {
                  auto* window = static_cast<QXVfrmNotePrincipalReport*>(shown);
@@ -425,10 +425,16 @@ TEST_F(SalesReportWindows, NotePrincipalFromTheMenuCountsAndTotalsTheAccounts)
                  balance = cell(window->MSFlexGrid1(), 3, 3);
                  heading = cell(window->MSFlexGrid1(), 0, 3);
                  title = window->printTitle();
+                 // Copy empties the clipboard whatever the grid has selected.
+                 QApplication::clipboard()->setText(u"earlier"_s);
+                 window->MSFlexGrid1()->clearSelection();
+                 window->Copy();
+                 copiedWithoutSelection = QApplication::clipboard()->text();
                  window->MSFlexGrid1()->setCurrentCell(1, 1);
                  window->Copy();
                  saveWindowScreenshot(*window, u"QXVfrmNotePrincipalReport.png"_s);
              });
+    EXPECT_EQ(copiedWithoutSelection, QString());
     EXPECT_EQ(count, u"3"_s);
     EXPECT_EQ(total, u"6,001.50"_s);
     EXPECT_EQ(balance, u"3,000.75"_s);

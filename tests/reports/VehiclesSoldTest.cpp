@@ -55,6 +55,22 @@ TEST(VehiclesSold, EqualDatesKeepTheirOrderAndSmallListsSortPlainly)
     EXPECT_EQ(one.item(u"0"_s).TypeOfSale(), u"DL"_s);
 }
 
+TEST(VehiclesSold, EnumerationGoesInListOrderWithEveryItem)
+{
+    VehiclesSold list = listOf({{u"SS"_s, 5}, {u"MV"_s, 3}, {u"SS"_s, 1}});
+    list.Add(QDate(2024, 3, 8), 2021, {}, u"NOKEY"_s, {}, u"DL"_s, 5, 0, u"x"_s, QString());
+    const auto vins = [&list] {
+        QStringList seen;
+        for (const VehicleSold& sale : list.NewEnum())
+            seen.append(sale.Vin());
+        return seen;
+    };
+    EXPECT_EQ(vins(), (QStringList{u"VIN0"_s, u"VIN1"_s, u"VIN2"_s, u"NOKEY"_s}));
+    list.SortBySaleTypeAndLastName();
+    EXPECT_EQ(vins(), (QStringList{u"VIN2"_s, u"VIN0"_s, u"VIN1"_s, u"NOKEY"_s}));
+    EXPECT_TRUE(VehiclesSold().NewEnum().isEmpty());
+}
+
 TEST(VehiclesSold, KeysPositionsAndTheirFailures)
 {
     VehiclesSold list = listOf({{u"MV"_s, 4}});

@@ -528,14 +528,14 @@ void depositScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transcr
 void carNotesScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transcript& said)
 {
     qevClsComment comment;
-    comment.Comment = u"Needs tires"_s;
-    comment.tDate = QDate(2026, 3, 3);
+    comment.setcomment(u"Needs tires"_s);
+    comment.setcommentDate(QDateTime(QDate(2026, 3, 3), QTime(0, 0)));
     qevClsCommentList comments;
     said << outcome(ops.addComment(comment, documentStock, comments, kAdmin, errors), errors)
          << comments.ToString();
     qevClsAlert alert;
-    alert.Alert = u"Spare key at the desk"_s;
-    alert.tDate = QDate(2026, 3, 4);
+    alert.setAlert(u"Spare key at the desk"_s);
+    alert.setAlertDate(QDateTime(QDate(2026, 3, 4), QTime(0, 0)));
     qevClsAlertList alerts;
     said << outcome(ops.addAlert(alert, documentStock, alerts, kAdmin, errors), errors)
          << alerts.ToString();
@@ -543,8 +543,8 @@ void carNotesScenario(qevClsVoreOperations& ops, qevClsErrorMsgs& errors, Transc
     said << outcome(ops.getComments(read, documentStock, kAdmin, errors), errors)
          << read.ToString();
     qevClsComment forAll;
-    forAll.Comment = u"Lot moved"_s;
-    forAll.tDate = QDate(2026, 3, 5);
+    forAll.setcomment(u"Lot moved"_s);
+    forAll.setcommentDate(QDateTime(QDate(2026, 3, 5), QTime(0, 0)));
     said << outcome(ops.addComments(qevClsDealList(), forAll, kAdmin, errors), errors);
     qevClsLaborTrackingEntry labour;
     auto worker = std::make_shared<qevClsEmployee>();
@@ -729,7 +729,7 @@ TEST(LocalClientOwedAlerts, TheAlertsComeInTheirOwnArgumentAndEndTheWarnings)
         seedNoteSale(db);
         qevClsVoreClient facade;
         qevClsAlert alert;
-        alert.Alert = u"Spare key at the desk"_s;
+        alert.setAlert(u"Spare key at the desk"_s);
         qevClsAlertList alerts;
         qevClsErrorMsgs errors;
         EXPECT_TRUE(facade.addAlert(alert, noteStock, alerts, kAdmin, errors))

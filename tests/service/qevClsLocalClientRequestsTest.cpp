@@ -348,8 +348,8 @@ TEST_F(LocalClientRequests, TheAlertsOfWhatIsOwedFollowItsWarnings)
     qevClsArray sent;
     sent.AddItem(QStringLiteral("Insurance lapsed"));
     qevClsAlertList alerts;
-    alerts.Add(QStringLiteral("Call before noon"), QDate(2026, 3, 1), 1);
-    alerts.Add(QStringLiteral("Spare key at the desk"), QDate(2026, 3, 2), 2);
+    alerts.Add(QStringLiteral("Call before noon"), QDate(2026, 3, 1).startOfDay(), 1);
+    alerts.Add(QStringLiteral("Spare key at the desk"), QDate(2026, 3, 2).startOfDay(), 2);
     answer(30, {QStringLiteral("True"), QStringLiteral("1200"), QStringLiteral("95"),
                 QStringLiteral("95"), qevClsMiscRecords().ToString(), sent.ToString(),
                 QStringLiteral("0"), QStringLiteral("4/2/2026"), QStringLiteral("0"),

@@ -278,7 +278,7 @@ TEST_F(ServerDispatch, RecordsAreStoredForTheActingEmployeeUnderTheFacadesRights
     const qint32 clerk = addClerk(QStringLiteral("clerk"), {QStringLiteral("PrivMakePayment")});
     const auto clerkDesk = makeClient(kPassword, clerk, QStringLiteral("pw-clerk"));
     qevClsComment comment;
-    comment.Comment = QStringLiteral("Called about the title.");
+    comment.setcomment(QStringLiteral("Called about the title."));
     qevClsEmployee employee;
     employee.setDisplay_ID(QStringLiteral("second"));
     employee.setCurrent_Employee(true);
@@ -301,7 +301,7 @@ TEST_F(ServerDispatch, RecordsAreStoredForTheActingEmployeeUnderTheFacadesRights
          {QString::number(stock), comment.ToString()},
          QStringLiteral("tblComments"),
          QStringLiteral("Comment = ?"),
-         {comment.Comment}},
+         {comment.comment()}},
         {"addEmployee",
          {employee.ToString()},
          QStringLiteral("tblEmployee"),
@@ -331,7 +331,7 @@ TEST_F(ServerDispatch, RecordsAreStoredForTheActingEmployeeUnderTheFacadesRights
     qevClsCommentList comments;
     comments.FromString(reply.arg(1));
     ASSERT_EQ(comments.Count(), 1);
-    EXPECT_EQ(comments.item(1)->Comment, comment.Comment);
+    EXPECT_EQ(comments.item(1)->comment(), comment.comment());
 }
 
 TEST_F(ServerDispatch, SearchesReadTheirFiltersInTheOrderSent)

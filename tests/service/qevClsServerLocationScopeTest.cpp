@@ -100,7 +100,7 @@ protected:
     static QString aComment()
     {
         qevClsComment comment;
-        comment.Comment = QStringLiteral("called about the payment");
+        comment.setcomment(QStringLiteral("called about the payment"));
         return comment.ToString();
     }
 };

@@ -30,8 +30,8 @@ TEST_F(VoreClientCommentsTest, EveryDealOfTheListGetsTheCommentOnce)
     deals.addDeal(*dealOf(11), QStringLiteral("k11"));
     deals.addDeal(*dealOf(12), QStringLiteral("k12"));
     qevClsComment comment;
-    comment.Comment = QStringLiteral("Letter sent");
-    comment.tDate = QDate(2024, 5, 2);
+    comment.setcomment(QStringLiteral("Letter sent"));
+    comment.setcommentDate(QDateTime(QDate(2024, 5, 2), QTime(0, 0)));
 
     EXPECT_FALSE(client.addComments(deals, comment, sales, errors));
     EXPECT_EQ(count(QStringLiteral("tblComments")), 0);
@@ -42,15 +42,15 @@ TEST_F(VoreClientCommentsTest, EveryDealOfTheListGetsTheCommentOnce)
         stored.stocknum = stock;
         stored.fillList();
         ASSERT_EQ(stored.Count(), 1) << stock;
-        EXPECT_EQ(stored.item(1)->Comment, QStringLiteral("Letter sent"));
-        EXPECT_EQ(stored.item(1)->tDate, QDate(2024, 5, 2));
+        EXPECT_EQ(stored.item(1)->comment(), QStringLiteral("Letter sent"));
+        EXPECT_EQ(stored.item(1)->commentDate(), QDateTime(QDate(2024, 5, 2), QTime(0, 0)));
     }
 
     // A comment its own check refuses (over 200 characters) stores nothing;
     // an empty text passes that check.
     qevClsComment tooLong;
-    tooLong.Comment = QString(201, QLatin1Char('x'));
-    tooLong.tDate = QDate(2024, 5, 2);
+    tooLong.setcomment(QString(201, QLatin1Char('x')));
+    tooLong.setcommentDate(QDateTime(QDate(2024, 5, 2), QTime(0, 0)));
     EXPECT_FALSE(client.addComments(deals, tooLong, letters, errors));
     EXPECT_EQ(count(QStringLiteral("tblComments")), 2);
 }

@@ -213,16 +213,16 @@ TEST_F(VoreClientDocumentsTest, CommentsAndAlertsAreStoredNewestFirstAndTheListR
 {
     qevClsCommentList comments;
     qevClsComment older;
-    older.Comment = QStringLiteral("Called about the late payment.");
-    older.tDate = QDate(2024, 3, 1);
+    older.setcomment(QStringLiteral("Called about the late payment."));
+    older.setcommentDate(QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
     ASSERT_TRUE(client.addComment(older, qint32(stock), comments, admin, errors)) << shownErrors();
     qevClsComment newer;
-    newer.Comment = QStringLiteral("Promised to pay Friday.");
-    newer.tDate = QDate(2024, 3, 5);
+    newer.setcomment(QStringLiteral("Promised to pay Friday."));
+    newer.setcommentDate(QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
     ASSERT_TRUE(client.addComment(newer, qint32(stock), comments, admin, errors));
     ASSERT_EQ(comments.Count(), 2);
-    EXPECT_EQ(comments.item(1)->Comment, newer.Comment);
-    EXPECT_EQ(comments.item(2)->tDate, QDate(2024, 3, 1));
+    EXPECT_EQ(comments.item(1)->comment(), newer.comment());
+    EXPECT_EQ(comments.item(2)->commentDate(), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
 
     // An empty comment is refused, and the list is still refilled.
     qevClsCommentList refreshed;
@@ -233,12 +233,12 @@ TEST_F(VoreClientDocumentsTest, CommentsAndAlertsAreStoredNewestFirstAndTheListR
 
     qevClsAlertList alerts;
     qevClsAlert alert;
-    alert.Alert = QStringLiteral("Do not take checks.");
+    alert.setAlert(QStringLiteral("Do not take checks."));
     errors.Clear();
     ASSERT_TRUE(client.addAlert(alert, qint32(stock), alerts, admin, errors)) << shownErrors();
     EXPECT_EQ(alerts.Count(), 1);
     qevClsAlert longAlert;
-    longAlert.Alert = QString(201, QLatin1Char('a'));
+    longAlert.setAlert(QString(201, QLatin1Char('a')));
     EXPECT_FALSE(client.addAlert(longAlert, qint32(stock), alerts, admin, errors));
     EXPECT_EQ(errors.Display(), QStringLiteral("An alert cannot be longer than 200 characters."));
     EXPECT_EQ(count(QStringLiteral("tblAlerts")), 1);

@@ -199,7 +199,7 @@ TEST_F(VoreClientSettingsTest, ThePreferencesWindowReadsAndStoresThePrintSchedul
     EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Settings, -1}}));
 }
 
-TEST_F(VoreClientSettingsTest, CreditReportThresholdsAreStoredAndANegativeOneRefused)
+TEST_F(VoreClientSettingsTest, CreditReportThresholdsAreStoredNegativeOnesIncluded)
 {
     qevClsReportDefaults thresholds;
     thresholds.maxNumberOfPaymentsLateGood = 2;
@@ -214,10 +214,11 @@ TEST_F(VoreClientSettingsTest, CreditReportThresholdsAreStoredAndANegativeOneRef
     EXPECT_EQ(stored.maxDaysLateperpaymentbad, 30);
     EXPECT_EQ(stored.maxMonthsSinceContractDateBad, 3);
 
+    // The thresholds are stored as given: no range is checked.
     thresholds.maxDaysLateperpaymentgood = -1;
-    EXPECT_FALSE(client.updateReportDefaults(admin, thresholds, errors));
-    EXPECT_EQ(errors.Display(), QStringLiteral("Credit report thresholds cannot be negative."));
+    EXPECT_TRUE(client.updateReportDefaults(admin, thresholds, errors)) << shownErrors();
     stored.fromDB();
-    EXPECT_EQ(stored.maxDaysLateperpaymentgood, 10);
-    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Settings, -1}}));
+    EXPECT_EQ(stored.maxDaysLateperpaymentgood, -1);
+    EXPECT_EQ(stored.maxDaysLateperpaymentbad, 30);
+    EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Settings, -1}, {Change::Settings, -1}}));
 }

@@ -235,9 +235,16 @@ void qevCtlQBGrid::handleClick(int row, int column)
     if (row < 1)
         return;
     const qint32 lines = je->list()->Count();
-    // A click anywhere below the new row lands on the new row, so no empty
-    // row is ever left between lines.
-    if (row > lines + 2 || (row == lines + 2 && m_editRow <= lines))
+    // A click in the empty rows far below the lines only makes the first
+    // empty row current; the editors stay on the row they edit, and what is
+    // typed there still goes to that row and its line.
+    if (row > lines + 2) {
+        m_currentRow = lines + 1;
+        return;
+    }
+    // Two rows below while an existing line is edited: the new row, so no
+    // empty row is ever left between lines.
+    if (row == lines + 2 && m_editRow <= lines)
         row = lines + 1;
     m_currentRow = row;
     if (row != m_editRow) {

@@ -443,11 +443,15 @@ bool qevCtrlDeposit::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
-    // The box is not typed into: Backspace takes the payer off, any other
-    // key asks for one.
-    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace)
+    // The box is not typed into: Backspace takes the payer off, a key that
+    // types a character asks for one, Tab moves on, and the other keys
+    // (Shift, the arrows, Delete) do nothing.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+        return QWidget::eventFilter(watched, event);
+    if (key->key() == Qt::Key_Backspace)
         m_name->clear();
-    else
+    else if (!key->text().isEmpty() && key->key() != Qt::Key_Delete)
         openChooser();
     return true;
 }

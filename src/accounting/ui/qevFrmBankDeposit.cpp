@@ -21,6 +21,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -66,6 +67,13 @@ qevFrmBankDeposit::qevFrmBankDeposit(DepositServices& services, QWidget* parent,
         buttons->addWidget(button);
     }
     outer->addLayout(buttons);
+    // The window's progress bar; the saves and removals it calls report no
+    // progress, so it stays empty.
+    auto* progress = new QProgressBar(this);
+    progress->setObjectName(u"prgProgress"_s);
+    progress->setTextVisible(false);
+    progress->setValue(0);
+    outer->addWidget(progress);
     const auto button = [this](const QString& name) {
         return findChild<QPushButton*>(name);
     };

@@ -41,6 +41,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::Literals::StringLiterals;
@@ -222,7 +223,9 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
     m_existingText->setObjectName(u"txtExistingDeposit"_s);
     m_existingText->setReadOnly(true);
     m_existingText->setEnabled(false);
-    appendForm->addRow(u"Deposit"_s, m_existingText);
+    auto* existingLabel = new QLabel(u"Deposit"_s, append);
+    existingLabel->setObjectName(u"lblDepoist"_s);
+    appendForm->addRow(existingLabel, m_existingText);
     m_showTogether = depositButton(append, u"cmdShowTogether"_s, u"Show Together"_s);
     m_showTogether->setEnabled(false);
     appendForm->addRow(m_showTogether);
@@ -610,9 +613,17 @@ void qevFrmDepositMoney::selectInGrid()
     }
 }
 
+bool qevFrmDepositMoney::selectionListed() const
+{
+    const qint32 entries = m_selectedIsCashedCheck ? accountDeposit->cashedChecks().Count()
+                                                   : accountDeposit->reciepts().Count();
+    return m_selectedIndex >= 1 && m_selectedIndex <= entries;
+}
+
 void qevFrmDepositMoney::removeRecieptNumber()
 {
-    if (modMainForm::isBusy(this) || m_selectedIndex < 1)
+    // A selection left behind by another deposit names nothing here.
+    if (modMainForm::isBusy(this) || !selectionListed())
         return;
     modMainForm::beginBusy(this);
     if (m_selectedIsCashedCheck)
@@ -628,15 +639,24 @@ void qevFrmDepositMoney::removeRecieptNumber()
 
 void qevFrmDepositMoney::removeAfterDate()
 {
-    if (modMainForm::isBusy(this) || m_selectedIndex < 1)
+    if (modMainForm::isBusy(this) || !selectionListed())
         return;
     modMainForm::beginBusy(this);
+    // The selected entry stays (it is not dated after itself), but entries
+    // before it may go: the selection follows it to its new position.
+    const auto positionOf = [](const auto& list, const auto& entry) {
+        return qint32(std::find(list.begin(), list.end(), entry) - list.begin()) + 1;
+    };
     if (m_selectedIsCashedCheck) {
-        const auto check = accountDeposit->cashedChecks().item(m_selectedIndex);
-        accountDeposit->cashedChecks().removeAfterDate(check->CashedCheckDate());
+        auto& checks = accountDeposit->cashedChecks();
+        const auto check = checks.item(m_selectedIndex);
+        checks.removeAfterDate(check->CashedCheckDate());
+        m_selectedIndex = positionOf(checks, check);
     } else {
-        const auto payment = accountDeposit->reciepts().item(m_selectedIndex);
-        accountDeposit->reciepts().removeAfterReciptDate(payment->payDate);
+        auto& payments = accountDeposit->reciepts();
+        const auto payment = payments.item(m_selectedIndex);
+        payments.removeAfterReciptDate(payment->payDate);
+        m_selectedIndex = positionOf(payments, payment);
     }
     redraw();
     showTotals();

@@ -105,6 +105,8 @@ private:
     void applySurplusRules();
     void checkCardAmount();
     void showRemoveFrame(bool shown);
+    // The selected entry's position is still one of the deposit's entries.
+    bool selectionListed() const;
     bool cards() const;
     // The panel of the kind: the cash count greyed for cards, the card
     // amount greyed and closed for cash, checks and money orders.

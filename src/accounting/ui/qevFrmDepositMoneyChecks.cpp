@@ -81,7 +81,9 @@ QWidget* qevFrmDepositMoney::buildCashedChecksTab()
     m_cashAccount->setObjectName(u"cboCashAccount"_s);
     m_cashAccount->cashBack = true;
     m_cashAccount->fillCombo(-1, true, true);
-    addForm->addRow(u"Account"_s, m_cashAccount);
+    auto* accountLabel = new QLabel(u"Account"_s, add);
+    accountLabel->setObjectName(u"lblAccount(0)"_s);
+    addForm->addRow(accountLabel, m_cashAccount);
     m_checkNumber = new QLineEdit(add);
     m_checkNumber->setObjectName(u"txtCheckNum"_s);
     addForm->addRow(u"Check Num"_s, m_checkNumber);

@@ -261,24 +261,22 @@ void fuvClsMainFormWizardHost::returnToMainForm(qevFrmMainForm& form)
     form.show();
 }
 
-qint32 fuvClsMainFormWizardHost::submitContract(fuvClsContractWizDb& wizard)
+qint32 fuvClsMainFormWizardHost::submitContract(fuvClsContractWizDb& wizard, qevClsDeal& deal)
 {
-    auto deal = std::make_unique<qevClsDeal>();
-    fuvClsContractToDeal::fill(*deal, *wizard.Contract(), m_form.currentLocation());
+    fuvClsContractToDeal::fill(deal, *wizard.Contract(), m_form.currentLocation());
     qevClsErrorMsgs errmsgs;
-    if (!deal->verifyClass(errmsgs, false, false, false)) {
+    if (!deal.verifyClass(errmsgs, false, false, false)) {
         MessageBox::show(QStringLiteral("The following errors were found with the contract "
                                         "values. : ") +
                              errmsgs.Display(),
                          QStringLiteral("Error."));
         return -1;
     }
-    deal->setEnteredByID(m_form.numUserID());
-    return storeDeal(std::move(deal), errmsgs);
+    deal.setEnteredByID(m_form.numUserID());
+    return storeDeal(deal, errmsgs);
 }
 
-qint32 fuvClsMainFormWizardHost::storeDeal(std::unique_ptr<qevClsDeal> deal,
-                                           qevClsErrorMsgs& errmsgs)
+qint32 fuvClsMainFormWizardHost::storeDeal(qevClsDeal& deal, qevClsErrorMsgs& errmsgs)
 {
     // The rest of a down payment above the deposits is taken at the payment
     // desk; without one such a deal is refused with the payment's message.
@@ -291,12 +289,11 @@ qint32 fuvClsMainFormWizardHost::storeDeal(std::unique_ptr<qevClsDeal> deal,
         qevFrmWaiting waiting;
         waiting.showNow();
         m_form.hide();
-        stored = m_form.client().addDeal(*deal, m_form.numUserID(), errmsgs, payments, nullptr,
+        stored = m_form.client().addDeal(deal, m_form.numUserID(), errmsgs, payments, nullptr,
                                          paymentFailed);
     }
     if (stored) {
         MessageBox::show(QStringLiteral("Deal saved to database!"), QStringLiteral("Success!"));
-        m_storedDeal = std::move(deal);
         return 1;
     }
     MessageBox::show(QStringLiteral("This deal has been aborted, an error occurred: ") +
@@ -317,8 +314,6 @@ qint32 fuvClsMainFormWizardHost::removeContract(fuvClsContractWizDb&, qint32 sto
     }
     if (removed) {
         MessageBox::show(QStringLiteral("Deal removed from database!"), QStringLiteral("Success!"));
-        if (m_storedDeal && m_storedDeal->stocknum() == stockNumber)
-            m_storedDeal.reset();
         return 1;
     }
     MessageBox::show(QStringLiteral("Deal NOT removed, an error has occurred: ") +
@@ -332,9 +327,11 @@ bool fuvClsMainFormWizardHost::queryUnload(fuvClsContractWizDb&)
     return false;
 }
 
-void fuvClsMainFormWizardHost::unload(fuvClsContractWizDb&)
+void fuvClsMainFormWizardHost::unload(fuvClsContractWizDb& wizard)
 {
-    const std::shared_ptr<qevClsDeal> stored = std::move(m_storedDeal);
+    // The deal stored since the wizard opened; none when nothing was stored
+    // or the stored contract was removed again.
+    const std::shared_ptr<qevClsDeal> stored = wizard.deal();
     if (m_returnTo) {
         m_returnTo->contractWizardClosed();
         m_returnTo->Reload();

@@ -57,7 +57,7 @@ public:
 
     fuvClsContractWizDb* wizard() const { return m_wizard.get(); }
 
-    qint32 submitContract(fuvClsContractWizDb& wizard) override;
+    qint32 submitContract(fuvClsContractWizDb& wizard, qevClsDeal& deal) override;
     qint32 removeContract(fuvClsContractWizDb& wizard, qint32 stockNumber) override;
     bool queryUnload(fuvClsContractWizDb& wizard) override;
     void unload(fuvClsContractWizDb& wizard) override;
@@ -66,7 +66,7 @@ private:
     fuvClsMainFormWizardHost(qevFrmMainForm& form, Services services);
     void startCompanionProgram(qint32 stockNumber) const;
     // Stores a checked deal; the result as submitContract's.
-    qint32 storeDeal(std::unique_ptr<qevClsDeal> deal, qevClsErrorMsgs& errmsgs);
+    qint32 storeDeal(qevClsDeal& deal, qevClsErrorMsgs& errmsgs);
 
     qevFrmMainForm& m_form;
     Services m_services;
@@ -74,7 +74,4 @@ private:
     fuvFrmContractWizPages m_pages;
     std::unique_ptr<fuvClsContractWizDb> m_wizard;
     QPointer<fuvFrmSubmitContracts> m_returnTo;
-    // The deal stored since the wizard opened; none when none is (or it was
-    // removed again).
-    std::shared_ptr<qevClsDeal> m_storedDeal;
 };

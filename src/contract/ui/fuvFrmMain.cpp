@@ -50,7 +50,7 @@ void fuvFrmMain::importXml()
     m_wizard->ImportContractFile(contractFile());
 }
 
-qint32 fuvFrmMain::submitContract(fuvClsContractWizDb&)
+qint32 fuvFrmMain::submitContract(fuvClsContractWizDb&, qevClsDeal&)
 {
     MessageBox::show(QStringLiteral("Submit Contract Here."), QStringLiteral("Submit Contract"));
     // Nothing was stored: the wizard keeps the contract's backup file.

@@ -24,7 +24,7 @@ public:
     void exportXml();
     void importXml();
 
-    qint32 submitContract(fuvClsContractWizDb& wizard) override;
+    qint32 submitContract(fuvClsContractWizDb& wizard, qevClsDeal& deal) override;
     qint32 removeContract(fuvClsContractWizDb& wizard, qint32 stockNumber) override;
     bool queryUnload(fuvClsContractWizDb& wizard) override;
     void unload(fuvClsContractWizDb& wizard) override;

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -110,6 +111,9 @@ void qevFrmSchedule::build()
     m_cmdSetSchedule =
         named(new QPushButton(QStringLiteral("Set Schedule"), this), "cmdSetSchedule");
     m_cmdExit = named(new QPushButton(QStringLiteral("Cancel"), this), "cmdExit");
+    m_prgSet = named(new QProgressBar(this), "prgSet");
+    m_prgSet->setValue(0);
+    m_prgSet->setTextVisible(false);
 
     int row = 0;
     layout->addWidget(new QLabel(QStringLiteral("Payment For"), this), row, 0);
@@ -148,7 +152,8 @@ void qevFrmSchedule::build()
     buttons->addStretch();
     buttons->addWidget(m_cmdSetSchedule);
     buttons->addWidget(m_cmdExit);
-    layout->addLayout(buttons, row, 0, 1, 4);
+    layout->addLayout(buttons, row++, 0, 1, 4);
+    layout->addWidget(m_prgSet, row, 0, 1, 4);
 
     m_cmdUp->setEnabled(false);
     m_cmdDown->setEnabled(false);

@@ -9,6 +9,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QRadioButton;
 class fuvCtlNumberBox;
@@ -91,4 +92,6 @@ private:
     QPushButton* m_cmdEditPayment = nullptr;
     QPushButton* m_cmdSetSchedule = nullptr;
     QPushButton* m_cmdExit = nullptr;
+    // Handed to the save; the stand-alone facade reports no progress on it.
+    QProgressBar* m_prgSet = nullptr;
 };

@@ -4,12 +4,13 @@
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
+#include "printing/Module1Printing.h"
 
 #include <QComboBox>
 
 namespace PickListCompletion {
 
-int complete(QComboBox* combo, bool exactOnly)
+int complete(QComboBox* combo, bool exactOnly, Start start)
 {
     const QString text = combo->currentText().trimmed();
     int found = -1;
@@ -18,9 +19,13 @@ int complete(QComboBox* combo, bool exactOnly)
             if (combo->itemText(i).compare(text, Qt::CaseInsensitive) == 0)
                 found = i;
         }
+        const QString pattern = text + QLatin1Char('*');
+        const auto begins = [&](const QString& item) {
+            return start == Start::Wildcards ? Module1::matchesPattern(item, pattern)
+                                             : item.startsWith(text, Qt::CaseInsensitive);
+        };
         for (int i = 0; i < combo->count() && found < 0 && !exactOnly; ++i) {
-            if (!combo->itemText(i).isEmpty() &&
-                combo->itemText(i).startsWith(text, Qt::CaseInsensitive))
+            if (!combo->itemText(i).isEmpty() && begins(combo->itemText(i)))
                 found = i;
         }
     }

@@ -7,11 +7,16 @@ class QString;
 // Completes the text typed into an editable pick list when the box is left.
 namespace PickListCompletion {
 
+// How the start of an entry is matched: as typed, or the way a search
+// matches it ("*" and "?" in the text standing for any run and any one
+// character).
+enum class Start { Plain, Wildcards };
+
 // Exact: an entry equal to the text (case ignored) is selected, any other
 // text is cleared. Otherwise the first entry that begins with the text is
 // taken as well. An empty text, or one that matches nothing, leaves no entry
 // selected and the box empty. Returns the selected position or -1.
-int complete(QComboBox* combo, bool exactOnly);
+int complete(QComboBox* combo, bool exactOnly, Start start = Start::Plain);
 
 // Puts an empty entry at the top and selects it.
 void addEmptyTop(QComboBox* combo);

@@ -28,6 +28,7 @@
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
 #include "parties/ui/qevFrmChooseCompany.h"
+#include "platform/DataFolder.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
@@ -45,6 +46,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
@@ -479,7 +481,8 @@ void qevFrmAddVehicleToInventory::vinChanged()
     }
     const qsizetype n = vin.size();
     if (n == 3) {
-        const QString make = ManufacturerPrefixes::makeOf(vin);
+        const QString make = ManufacturerPrefixes::makeOf(
+            vin, DataFolder::current().path() + ManufacturerPrefixes::prefixFileName());
         m_txtMake->setText(make.isEmpty() ? QStringLiteral("No Match Found") : make);
     }
     if (n < 2)
@@ -555,7 +558,8 @@ void qevFrmAddVehicleToInventory::makeChosen()
 void qevFrmAddVehicleToInventory::modelLeft()
 {
     const QString typed = m_cboModel->currentText().trimmed();
-    const bool listed = PickListCompletion::complete(m_cboModel, false) >= 0;
+    const bool listed =
+        PickListCompletion::complete(m_cboModel, false, PickListCompletion::Start::Wildcards) >= 0;
     if (!listed)
         m_cboModel->setEditText(typed);
     m_car->setModel(m_cboModel->currentText());
@@ -579,7 +583,7 @@ bool qevFrmAddVehicleToInventory::addUnlistedModel(qevClsErrorMsgs& errors)
 
 void qevFrmAddVehicleToInventory::bodyLeft()
 {
-    PickListCompletion::complete(m_cboBody, false);
+    PickListCompletion::complete(m_cboBody, false, PickListCompletion::Start::Wildcards);
     m_car->setBody(m_cboBody->currentText());
     if (!m_car->body().isEmpty())
         m_car->setBodyid(m_cboBody->currentData().toLongLong());
@@ -587,19 +591,20 @@ void qevFrmAddVehicleToInventory::bodyLeft()
 
 void qevFrmAddVehicleToInventory::titleTypeLeft()
 {
-    PickListCompletion::complete(m_cboTitleType, false);
+    PickListCompletion::complete(m_cboTitleType, false, PickListCompletion::Start::Wildcards);
     m_car->Title().setTitleType(m_cboTitleType->currentText());
 }
 
 void qevFrmAddVehicleToInventory::locationLeft()
 {
-    PickListCompletion::complete(m_cboSalesLocation, false);
+    PickListCompletion::complete(m_cboSalesLocation, false, PickListCompletion::Start::Wildcards);
     m_car->setLocation(m_cboSalesLocation->currentText());
 }
 
 void qevFrmAddVehicleToInventory::buyerLeft()
 {
-    const int found = PickListCompletion::complete(m_cboBuyer, false);
+    const int found =
+        PickListCompletion::complete(m_cboBuyer, false, PickListCompletion::Start::Wildcards);
     m_car->setBoughtById(found >= 0 ? m_cboBuyer->itemData(found).toLongLong() : -1);
 }
 
@@ -631,7 +636,14 @@ void qevFrmAddVehicleToInventory::chooseSource(bool auction)
 {
     if (modMainForm::isBusy(this))
         return;
-    modMainForm::beginBusy(this);
+    // The window is disabled while the auction chooser is open and marked
+    // busy while the dealer chooser is. Disabling takes the focus away; the
+    // control that had it gets it back.
+    const QPointer<QWidget> focused = focusWidget();
+    if (auction)
+        setEnabled(false);
+    else
+        modMainForm::beginBusy(this);
     const QString role = auction ? QStringLiteral("Auction") : QStringLiteral("Dealer");
     qevFrmChooseCompany chooser(m_client, m_numUser, this);
     chooser.renameCompany(role);
@@ -648,7 +660,13 @@ void qevFrmAddVehicleToInventory::chooseSource(bool auction)
     } else {
         name->setText(source.companyName);
     }
-    modMainForm::endBusy(this);
+    if (auction) {
+        setEnabled(true);
+        if (focused)
+            focused->setFocus(Qt::OtherFocusReason);
+    } else {
+        modMainForm::endBusy(this);
+    }
 }
 
 void qevFrmAddVehicleToInventory::receiveCompany(CompanyChooserMode::Mode mode,

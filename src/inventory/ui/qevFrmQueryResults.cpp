@@ -354,6 +354,10 @@ void qevFrmQueryResults::buildVehicleFrame()
         QFormLayout* form = forms.value(QString::fromLatin1(field.frame));
         auto* value = named(new QLabel(form->parentWidget()), field.name);
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        // The colour and feature lists stand in grey boxes that take no
+        // typing.
+        if (value->objectName().startsWith(QStringLiteral("txt")))
+            value->setStyleSheet(QStringLiteral("background-color: #E0E0E0;"));
         m_values.insert(value->objectName(), value);
         auto* caption = named(new QLabel(QString::fromLatin1(field.caption), form->parentWidget()),
                               field.captionName);
@@ -1057,9 +1061,26 @@ void qevFrmQueryResults::removeOther()
 void qevFrmQueryResults::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    const bool receipts = m_toShow == RecordPickerCodes::ReceiptLayout;
-    m_lblTotalrec->setVisible(receipts);
-    m_nbxTotal->setVisible(receipts);
+    showReceiptTotal();
+}
+
+void qevFrmQueryResults::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        showReceiptTotal();
+}
+
+// The receipt search's total shows in the receipt layout only; its caption,
+// hidden from the start, is never hidden again.
+void qevFrmQueryResults::showReceiptTotal()
+{
+    if (m_toShow == RecordPickerCodes::ReceiptLayout) {
+        m_lblTotalrec->show();
+        m_nbxTotal->show();
+    } else {
+        m_nbxTotal->hide();
+    }
 }
 
 void qevFrmQueryResults::viewClicked(QAction* item, qint32 column)

@@ -123,6 +123,9 @@ protected:
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Each time the window becomes active the receipts total follows the
+    // layout.
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildVehicleFrame();
@@ -146,6 +149,7 @@ private:
     void fillChargeGrid(GridSink& grid);
     void showReciept(int row);
     void printReciepts();
+    void showReceiptTotal();
     QGroupBox* emptyFrame(const char* name, const QString& caption);
     void buildMenus();
     void fillGrid();

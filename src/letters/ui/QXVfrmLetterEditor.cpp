@@ -3,9 +3,7 @@
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
 #include "letters/LetterBodyText.h"
-#include "letters/LetterFile.h"
 #include "letters/LetterMerge.h"
-#include "letters/LetterPainter.h"
 #include "letters/ui/PreviewLetterSurface.h"
 #include "letters/ui/QXVfrmBodyText.h"
 #include "platform/DataFolder.h"
@@ -227,8 +225,7 @@ void QXVfrmLetterEditor::placeControls(double height)
 
 void QXVfrmLetterEditor::paint()
 {
-    PreviewLetterSurface surface(*m_preview);
-    LetterPainter::printLetter(surface, m_font, m_page.layout, m_page.values, 0);
+    fuvModControls::printLetter(*m_preview, m_font, m_page.layout, m_page.values, 0);
 }
 
 void QXVfrmLetterEditor::mouseDown(int button, double x, double y)
@@ -292,7 +289,7 @@ void QXVfrmLetterEditor::load()
     const QString path = chooseOpenFile ? chooseOpenFile(this) : QString();
     if (path.isEmpty())
         return;
-    LetterFile::load(path, m_page.layout);
+    fuvModControls::loadLetterFile(path, m_page.layout);
     m_page.rebuildValues();
     m_opt1Name->setText(m_page.layout.optionLists[0].title);
     m_opt2Name->setText(m_page.layout.optionLists[1].title);
@@ -316,7 +313,7 @@ void QXVfrmLetterEditor::save()
         return;
     QString reason;
     // The old file stays whole when the new one cannot be written.
-    if (!LetterFile::save(path, m_page.layout, &reason))
+    if (!fuvModControls::saveLetterFile(path, m_page.layout, &reason))
         MessageBox::error(reason);
     m_preview->Refresh();
 }

@@ -6,10 +6,8 @@
 #include "controls/fuvModControls.h"
 #include "letters/LetterAccount.h"
 #include "letters/LetterBodyText.h"
-#include "letters/LetterFile.h"
 #include "letters/LetterMerge.h"
 #include "letters/LetterMergeData.h"
-#include "letters/LetterPainter.h"
 #include "letters/LetterPrintRules.h"
 #include "letters/ui/PreviewLetterSurface.h"
 #include "letters/ui/QXVfrmBodyText.h"
@@ -135,7 +133,7 @@ bool QXVfrmLetterPrint::activate(bool readTemplate)
     const bool blank = LetterPrintRules::takesBodyText(letterFile);
     m_addBodyText->setVisible(blank);
     if (readTemplate && !(blank && !BodyText.isEmpty()))
-        LetterFile::load(letterFile, m_layout);
+        fuvModControls::loadLetterFile(letterFile, m_layout);
     if (!m_layout.valid || !mergeAccount()) {
         if (isVisible())
             reject();
@@ -198,8 +196,7 @@ void QXVfrmLetterPrint::optionChanged()
 
 void QXVfrmLetterPrint::paint()
 {
-    PreviewLetterSurface surface(*m_preview);
-    LetterPainter::printLetter(surface, m_font, m_layout, m_values, Ydisplacement);
+    fuvModControls::printLetter(*m_preview, m_font, m_layout, m_values, Ydisplacement);
 }
 
 void QXVfrmLetterPrint::reset()
@@ -222,7 +219,7 @@ void QXVfrmLetterPrint::addBodyText()
 
 void QXVfrmLetterPrint::layoutBodyText()
 {
-    LetterFile::load(letterFile, m_layout);
+    fuvModControls::loadLetterFile(letterFile, m_layout);
     if (!activate(false))
         return;
     PreviewLetterSurface surface(*m_preview);
@@ -271,8 +268,8 @@ void QXVfrmLetterPrint::storeComment()
     if (!LetterPrintRules::storesComment(StockNumber))
         return;
     qevClsComment comment;
-    comment.Comment = LetterPrintRules::commentText(letterFile, QDate::currentDate());
-    comment.tDate = QDate::currentDate();
+    comment.setcomment(LetterPrintRules::commentText(letterFile, QDate::currentDate()));
+    comment.setcommentDate(QDateTime(QDate::currentDate(), QTime(0, 0)));
     qevClsCommentList comments;
     qevClsErrorMsgs errors;
     modMainForm::beginBusy(this);

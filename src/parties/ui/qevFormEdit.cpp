@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStackedLayout>
 #include <QTabWidget>
@@ -138,6 +139,9 @@ qevFormEdit::qevFormEdit(qevClsVoreClient& client, qint32 user, QWidget* parent)
     m_ui.numStockNum = qevFormEditBuild::number(QStringLiteral("numStockNum"), this, 1e15);
     m_ui.numStockNum->setMin(-1);
     m_ui.numStockNum->hide();
+    m_ui.prgProgress = new QProgressBar(this);
+    m_ui.prgProgress->setObjectName(QStringLiteral("prgProgress"));
+    m_ui.prgProgress->hide();
     connect(m_ui.cmdOK, &QPushButton::clicked, this, &qevFormEdit::okClicked);
     connect(m_ui.cmdExit, &QPushButton::clicked, this, &qevFormEdit::exitClicked);
     auto* buttons = new QHBoxLayout;

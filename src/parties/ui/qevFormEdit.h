@@ -13,6 +13,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
+class QProgressBar;
 class QPushButton;
 class QTabWidget;
 class fuvCtlCheckList;
@@ -158,6 +159,9 @@ public:
         QPushButton* cmdOK = nullptr;
         QPushButton* cmdExit = nullptr;
         fuvCtlNumberBox* numStockNum = nullptr;
+        // Handed to the save (hidden); the stand-alone facade reports no
+        // progress on it.
+        QProgressBar* prgProgress = nullptr;
     };
     Controls& controls() { return m_ui; }
 

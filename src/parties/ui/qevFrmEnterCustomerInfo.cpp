@@ -5,6 +5,9 @@
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvModControls.h"
+#include "inventory/RecordPickerServices.h"
+#include "inventory/RecordPickerTargets.h"
+#include "inventory/ui/qevFrmQueryResults.h"
 #include "parties/PersonReceiver.h"
 #include "parties/SharedParties.h"
 #include "parties/qevClsAddress.h"
@@ -12,7 +15,6 @@
 #include "parties/qevClsPersonList.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "parties/ui/PartyBoxes.h"
-#include "parties/ui/PartyResultsDialog.h"
 #include "parties/ui/qevFrmConfirmEdit.h"
 #include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
@@ -32,6 +34,44 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace qevFrmEnterCustomerInfoPick {
+
+// The results window's action for a customer chosen from a name search.
+constexpr qint32 resultsAction = 1;
+
+// Takes the row the results window hands back while its list is open, and
+// puts back whatever window took that action's picks before.
+class ListedCustomer final : public PersonReceiver {
+public:
+    ListedCustomer()
+        : m_before(RecordPickerTargets::program().persons.value(resultsAction, nullptr))
+    {
+        RecordPickerTargets::program().persons.insert(resultsAction, this);
+    }
+    ~ListedCustomer() override
+    {
+        QHash<qint32, PersonReceiver*>& persons = RecordPickerTargets::program().persons;
+        if (m_before)
+            persons.insert(resultsAction, m_before);
+        else
+            persons.remove(resultsAction);
+    }
+    ListedCustomer(const ListedCustomer&) = delete;
+    ListedCustomer& operator=(const ListedCustomer&) = delete;
+
+    void receivePerson(qint32, std::shared_ptr<qevClsPerson> person) override
+    {
+        chosen = std::move(person);
+    }
+
+    std::shared_ptr<qevClsPerson> chosen;
+
+private:
+    PersonReceiver* m_before;
+};
+
+} // namespace qevFrmEnterCustomerInfoPick
 
 qevFrmEnterCustomerInfo::qevFrmEnterCustomerInfo(qevClsVoreClient& client, qint32 user,
                                                  QWidget* parent)
@@ -170,6 +210,13 @@ void qevFrmEnterCustomerInfo::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     m_txtCustomerCompanyName->setFocus();
+}
+
+void qevFrmEnterCustomerInfo::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_txtCustomerCompanyName->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void qevFrmEnterCustomerInfo::plainChange()
@@ -325,11 +372,17 @@ void qevFrmEnterCustomerInfo::searchClicked()
     if (list->Count() == 1) {
         m_person = list->item(1);
     } else {
-        PartyResultsDialog results([&list](GridSink& grid) { list->addToGrid(grid, nullptr); },
-                                   this);
+        // The program's results window lists them with the current row's
+        // details; its OK hands the chosen customer back here.
+        qevFrmEnterCustomerInfoPick::ListedCustomer pick;
+        RecordPickerServices services(m_client);
+        qevFrmQueryResults results(services, this);
+        results.setPersonList(list);
+        results.setAction(qevFrmEnterCustomerInfoPick::resultsAction);
         results.pickfirstInGrid();
-        if (results.exec() == QDialog::Accepted && results.chosen() > 0)
-            m_person = list->item(results.chosen());
+        results.exec();
+        if (pick.chosen)
+            m_person = pick.chosen;
     }
     if (m_person->id() == -1)
         return;

@@ -52,6 +52,9 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // Each time the window becomes the active one (also back from the list
+    // or the review) the clerk starts again at the company name.
+    void changeEvent(QEvent* event) override;
 
 private:
     void build();

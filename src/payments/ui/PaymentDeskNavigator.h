@@ -7,6 +7,7 @@
 class GridSink;
 class QWidget;
 class qevClsDeal;
+class qevClsDealList;
 class qevClsMiscRecord;
 class qevClsMiscRecords;
 class qevClsPaymentGroup;
@@ -32,15 +33,21 @@ public:
     // when none was chosen.
     virtual std::shared_ptr<qevClsRefund> chooseRefund(QWidget* parent, qint32 user,
                                                        std::shared_ptr<qevClsRefundList> found) = 0;
+    // One of a customer's note deals, in the vehicle results window with the
+    // first row chosen: its stock number, -1 when none was chosen.
+    virtual qint32 chooseNoteDeal(QWidget* parent, qint32 user,
+                                  std::shared_ptr<qevClsDealList> deals) = 0;
     // The register transaction a refund comes back on: its id, -1 for none.
     virtual qint32 findMadePayment(QWidget* parent, qint32 user) = 0;
 
     // By the vehicle's description, each the stock number or -1 for none: a
-    // sold vehicle's current note deal; any vehicle's deal; a sold vehicle
-    // (misc charges); an unsold car of the current location (a deposit); an
-    // unsold car other than stock number 0 (a deposit's new car).
+    // sold vehicle's current note deal; any vehicle's deal (the receipt
+    // search); any vehicle another payment is taken on; a sold vehicle (misc
+    // charges); an unsold car of the current location (a deposit); an unsold
+    // car other than stock number 0 (a deposit's new car).
     virtual qint32 findNoteDeal(QWidget* parent, qint32 user) = 0;
     virtual qint32 findDeal(QWidget* parent, qint32 user) = 0;
+    virtual qint32 findPaymentCar(QWidget* parent, qint32 user) = 0;
     virtual qint32 findSoldDeal(QWidget* parent, qint32 user) = 0;
     virtual qint32 findDepositCar(QWidget* parent, qint32 user) = 0;
     // The deal of a car in stock the user picks; null when none was chosen.

@@ -9,6 +9,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealList.h"
 #include "deal/qevClsMiscRecord.h"
 #include "deal/qevClsMiscRecords.h"
 #include "deal/ui/qevFrmSchedule.h"
@@ -250,6 +251,21 @@ int PaymentDeskWindows::chooseRow(QWidget* parent, const QString& caption, const
     return results.chosen();
 }
 
+qint32 PaymentDeskWindows::chooseNoteDeal(QWidget* parent, qint32 user,
+                                          std::shared_ptr<qevClsDealList> deals)
+{
+    // The deal chosen comes back as the Receive Payment window's own.
+    PaymentDeskWindowsParts::KeptDeal kept(5);
+    DeskPickerServices services(m_client, user);
+    qevFrmQueryResults results(services, parent);
+    results.numUser = user;
+    results.setDeallist(std::move(deals));
+    results.setAction(5);
+    results.pickfirstInGrid();
+    results.exec();
+    return kept.kept ? kept.kept->stocknum() : -1;
+}
+
 std::shared_ptr<qevClsRefund>
 PaymentDeskWindows::chooseRefund(QWidget* parent, qint32 user,
                                  std::shared_ptr<qevClsRefundList> found)
@@ -311,6 +327,14 @@ qint32 PaymentDeskWindows::findNoteDeal(QWidget* parent, qint32 user)
 qint32 PaymentDeskWindows::findDeal(QWidget* parent, qint32 user)
 {
     const auto deal = pickDeal(parent, user, 22, 22, QStringLiteral("Reciept Search"),
+                               [](qevFrmQueriesFindVehicle&) {});
+    return deal ? deal->stocknum() : -1;
+}
+
+qint32 PaymentDeskWindows::findPaymentCar(QWidget* parent, qint32 user)
+{
+    // The chosen deal comes back as the Receive Payment window's own.
+    const auto deal = pickDeal(parent, user, 1, 5, QStringLiteral("Receive Payment"),
                                [](qevFrmQueriesFindVehicle&) {});
     return deal ? deal->stocknum() : -1;
 }

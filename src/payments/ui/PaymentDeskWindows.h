@@ -25,9 +25,12 @@ public:
     int chooseRow(QWidget* parent, const QString& caption, const GridFill& fill) override;
     std::shared_ptr<qevClsRefund> chooseRefund(QWidget* parent, qint32 user,
                                                std::shared_ptr<qevClsRefundList> found) override;
+    qint32 chooseNoteDeal(QWidget* parent, qint32 user,
+                          std::shared_ptr<qevClsDealList> deals) override;
     qint32 findMadePayment(QWidget* parent, qint32 user) override;
     qint32 findNoteDeal(QWidget* parent, qint32 user) override;
     qint32 findDeal(QWidget* parent, qint32 user) override;
+    qint32 findPaymentCar(QWidget* parent, qint32 user) override;
     qint32 findSoldDeal(QWidget* parent, qint32 user) override;
     qint32 findDepositCar(QWidget* parent, qint32 user) override;
     std::shared_ptr<qevClsDeal> findStockCar(QWidget* parent, qint32 user) override;

@@ -3,6 +3,7 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "common/qevClsErrorMsgs.h"
+#include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "inventory/ui/PickListCompletion.h"
 #include "payments/PaymentEntryCheck.h"
@@ -264,6 +265,8 @@ void WayPaidFrame::add()
 
 void WayPaidFrame::calculateChange()
 {
+    if (modMainForm::isBusy(window()))
+        return;
     m_calculatingChange = true;
     const PaymentEntryCheck::Change change = PaymentEntryCheck::calculateChange(
         m_paymentList->total(), m_numTotal->value(), smallestTotal(),
@@ -285,21 +288,28 @@ void WayPaidFrame::calculateChange()
     }
     m_LblAccount->hide();
     m_cboAccount->hide();
+    // Cash change offers the accounts cash is paid out of; check change,
+    // applied after it, the accounts a check is written on.
     if (m_numCashChange->value() > 0) {
         m_cboAccount->checkback = false;
         m_cboAccount->cashBack = true;
         m_cboAccount->bucketID = 14;
-    } else if (m_numCheckChange->value() > 0) {
+        showChangeAccounts();
+    }
+    if (m_numCheckChange->value() > 0) {
         m_cboAccount->cashBack = false;
         m_cboAccount->bucketID = -1;
         m_cboAccount->checkback = true;
-    }
-    if (m_numCashChange->value() > 0 || m_numCheckChange->value() > 0) {
-        WayPaidFrameParts::fillAccounts(m_cboAccount);
-        m_LblAccount->show();
-        m_cboAccount->show();
+        showChangeAccounts();
     }
     m_calculatingChange = false;
+}
+
+void WayPaidFrame::showChangeAccounts()
+{
+    WayPaidFrameParts::fillAccounts(m_cboAccount);
+    m_LblAccount->show();
+    m_cboAccount->show();
 }
 
 void WayPaidFrame::clearChange()
@@ -327,8 +337,8 @@ void WayPaidFrame::reset()
     m_paymentList->Clear();
     refillList();
     m_cmdCalculateChange->setEnabled(false);
+    // Hidden, but still chosen should credit be added again.
     m_lblDiscountAccount->hide();
     m_cboDiscountAccount->hide();
-    m_cboDiscountAccount->setListIndex(-1);
     refreshTotals();
 }

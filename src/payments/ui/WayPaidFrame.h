@@ -37,7 +37,8 @@ public:
     const std::shared_ptr<qevClsPaymentList>& paymentList() const { return m_paymentList; }
     void setWaysPaid(bool withSpecialCredit);
 
-    // The handlers of the frame's buttons.
+    // The handlers of the frame's buttons; Calculate Change waits while the
+    // window is busy.
     void add();
     void calculateChange();
     void reset();
@@ -65,6 +66,7 @@ private:
     void refillList();
     void clearChange();
     void showChange(bool show);
+    void showChangeAccounts();
 
     ChangeWayQuestion m_changeWay;
     PayoffShown m_payoff;

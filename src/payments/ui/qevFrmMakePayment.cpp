@@ -324,17 +324,17 @@ bool qevFrmMakePayment::prepareNote(const std::shared_ptr<qevClsPerson>& person,
             qevClsErrorMsgs loadErrors;
             m_deal->fromStock(stockNumber, loadErrors, false);
         } else {
-            qevClsDealList deals;
+            const auto deals = std::make_shared<qevClsDealList>();
             if (hasSsn)
-                deals.filter().buyer = person->SSN();
+                deals->filter().buyer = person->SSN();
             else
-                deals.filter().Company = person->companyName();
-            deals.filter().clientInfoOnly = true;
-            deals.filter().isSold = true;
-            deals.filter().ignoreStockZero = true;
-            deals.filter().DealType = QStringLiteral("Note");
-            deals.fillDealList();
-            if (deals.Count() == 0) {
+                deals->filter().Company = person->companyName();
+            deals->filter().clientInfoOnly = true;
+            deals->filter().isSold = true;
+            deals->filter().ignoreStockZero = true;
+            deals->filter().DealType = QStringLiteral("Note");
+            deals->fillDealList();
+            if (deals->Count() == 0) {
                 MessageBox::show(
                     hasSsn ? QString(QStringLiteral("No deals found with customer ") +
                                      person->FirstName() + QLatin1Char(' ') + person->LastName() +
@@ -344,13 +344,12 @@ bool qevFrmMakePayment::prepareNote(const std::shared_ptr<qevClsPerson>& person,
                     QString());
                 return false;
             }
-            int chosen = 1;
-            if (deals.Count() > 1)
-                chosen = m_navigator.chooseRow(this, QStringLiteral("Choose Deal"),
-                                               [&deals](GridSink& grid) { deals.addToGrid(grid); });
-            if (chosen > 0) {
+            const qint32 chosen = deals->Count() > 1
+                                      ? m_navigator.chooseNoteDeal(this, m_user, deals)
+                                      : deals->item(1).stocknum();
+            if (chosen != -1) {
                 qevClsErrorMsgs loadErrors;
-                m_deal->fromStock(deals.item(chosen).stocknum(), loadErrors, false);
+                m_deal->fromStock(chosen, loadErrors, false);
             }
         }
     } catch (const DbException& failure) {
@@ -442,7 +441,7 @@ bool qevFrmMakePayment::prepareOther()
     qint32 stock = -1;
     {
         const WindowBusySpan busy(this);
-        stock = m_navigator.findDeal(this, m_user);
+        stock = m_navigator.findPaymentCar(this, m_user);
     }
     if (stock == -1)
         return false;
@@ -624,9 +623,10 @@ void qevFrmMakePayment::receivePayment()
             return;
         }
         m_handedBack = group;
-        // The window goes at once; the busy state ends with it.
+        // The window goes at once, as any closing does; the busy state ends
+        // first, so that the closing is not refused.
         modMainForm::endBusy(this);
-        QDialog::done(QDialog::Accepted);
+        done(QDialog::Accepted);
         return;
     }
     const double noteDue = m_frames->totalDue() - m_miscListBeforePayment->total();

@@ -25,6 +25,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -40,21 +41,24 @@ qevFrmRemovePayment::qevFrmRemovePayment(qevClsVoreClient& client, qint32 user, 
     setObjectName(QStringLiteral("qevFrmRemovePayment"));
     setWindowTitle(spanish ? QStringLiteral("Eliminar Pago") : QStringLiteral("Remove Payment"));
     auto* form = new QFormLayout;
-    const auto display = [this, form](const char* name, const QString& caption) {
+    const auto display = [this, form](const char* name, const char* labelName,
+                                      const QString& caption) {
         auto* box = named(new QLineEdit(this), name);
         box->setReadOnly(true);
-        form->addRow(caption, box);
+        form->addRow(named(new QLabel(caption, this), labelName), box);
         return box;
     };
-    m_txtpaymentFrom = display("txtpaymentFrom", spanish ? QStringLiteral("Pagado por")
-                                                         : QStringLiteral("Payment By"));
-    m_txtCarDescription =
-        display("txtCarDescription", spanish ? QStringLiteral("Descripcion del Vehiculo")
-                                             : QStringLiteral("Car Description"));
-    m_txtPaymentFor = display("txtPaymentFor",
+    m_txtpaymentFrom =
+        display("txtpaymentFrom", "lblPaymentBy",
+                spanish ? QStringLiteral("Pagado por") : QStringLiteral("Payment By"));
+    m_txtCarDescription = display("txtCarDescription", "lblCarDescription",
+                                  spanish ? QStringLiteral("Descripcion del Vehiculo")
+                                          : QStringLiteral("Car Description"));
+    m_txtPaymentFor = display("txtPaymentFor", "lblPaymentFor",
                               spanish ? QStringLiteral("Pago por") : QStringLiteral("Payment For"));
-    m_txtPaymentDate = display("txtPaymentDate", spanish ? QStringLiteral("Fecha del Pago")
-                                                         : QStringLiteral("Payment Date"));
+    m_txtPaymentDate =
+        display("txtPaymentDate", "lblPaymentDate",
+                spanish ? QStringLiteral("Fecha del Pago") : QStringLiteral("Payment Date"));
     m_lstPayment = named(new QListWidget(this), "lstPayment");
     m_lstPayment->setMaximumHeight(90);
     form->addRow(m_lstPayment);
@@ -77,8 +81,13 @@ qevFrmRemovePayment::qevFrmRemovePayment(qevClsVoreClient& client, qint32 user, 
                                m_fmeChange),
               "optREmove");
     m_optREmove->setChecked(true);
-    change->addRow(spanish ? QStringLiteral("Cuenta") : QStringLiteral("Account"), m_txtAccount);
-    change->addRow(spanish ? QStringLiteral("Cantidad") : QStringLiteral("Amount"),
+    change->addRow(named(new QLabel(spanish ? QStringLiteral("Cuenta") : QStringLiteral("Account"),
+                                    m_fmeChange),
+                         "lblAccount"),
+                   m_txtAccount);
+    change->addRow(named(new QLabel(spanish ? QStringLiteral("Cantidad") : QStringLiteral("Amount"),
+                                    m_fmeChange),
+                         "lblAmount"),
                    m_numChangeAmount);
     change->addRow(m_optVoid, m_optREmove);
     m_fmeChange->hide();

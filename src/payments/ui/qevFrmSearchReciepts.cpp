@@ -6,6 +6,7 @@
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
+#include "deal/qevClsDeal.h"
 #include "inventory/qevClsCar.h"
 #include "payments/qevClsPaymentType.h"
 #include "payments/qevClsRecieptList.h"
@@ -61,7 +62,8 @@ void completeTyped(QComboBox* combo)
 qevFrmSearchReciepts::qevFrmSearchReciepts(qevClsVoreClient& client,
                                            PaymentDeskNavigator& navigator, qint32 user,
                                            QWidget* parent)
-    : QDialog(parent), m_client(client), m_navigator(navigator), m_user(user)
+    : QDialog(parent), m_client(client), m_navigator(navigator), m_user(user),
+      m_deal(std::make_shared<qevClsDeal>())
 {
     using DeskControls::named;
     using qevFrmSearchRecieptsParts::pickList;
@@ -150,24 +152,44 @@ qevFrmSearchReciepts::qevFrmSearchReciepts(qevClsVoreClient& client,
 
 qevFrmSearchReciepts::~qevFrmSearchReciepts() = default;
 
+void qevFrmSearchReciepts::done(int result)
+{
+    if (modMainForm::isBusy(this))
+        return;
+    QDialog::done(result);
+}
+
+void qevFrmSearchReciepts::setDeal(std::shared_ptr<qevClsDeal> deal)
+{
+    m_deal = deal ? std::move(deal) : std::make_shared<qevClsDeal>();
+}
+
+qint32 qevFrmSearchReciepts::dealStock() const
+{
+    return m_deal->stocknum();
+}
+
 void qevFrmSearchReciepts::getVehicle()
 {
     if (modMainForm::isBusy(this))
         return;
-    m_stock = -1;
+    // An earlier choice is dropped even when the user then cancels.
+    setDeal(nullptr);
     m_txtDeal->clear();
     const qint32 stock = m_navigator.findDeal(this, m_user);
     if (stock == -1)
         return;
-    m_stock = stock;
-    qevClsCar car;
+    auto chosen = std::make_shared<qevClsDeal>();
+    chosen->setStocknum(stock);
     try {
-        car.fromStock(stock);
+        chosen->car().fromStock(stock);
     } catch (const DbException& failure) {
+        setDeal(chosen);
         MessageBox::error(failure.description());
         return;
     }
-    m_txtDeal->setText(car.carInfo());
+    setDeal(chosen);
+    m_txtDeal->setText(m_deal->car().carInfo());
 }
 
 void qevFrmSearchReciepts::search()
@@ -193,7 +215,7 @@ void qevFrmSearchReciepts::search()
         m_cbpwayPaid->currentIndex() >= 0 ? m_cbpwayPaid->currentData().toInt() : -1;
     qevClsErrorMsgs errors;
     std::shared_ptr<qevClsRecieptList> found = m_client.getRecieptList(
-        errors, lowest, highest, from, to, wayPaid, payType, m_txtCompany->text(), m_stock,
+        errors, lowest, highest, from, to, wayPaid, payType, m_txtCompany->text(), dealStock(),
         m_txtLastName->text(), m_txtFirstName->text(), m_chkUndeposited->isChecked());
     if (found->Count() == 0) {
         MessageBox::error(errors.Count() > 0

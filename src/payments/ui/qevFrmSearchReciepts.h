@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 class PaymentDeskNavigator;
 class QCheckBox;
@@ -8,6 +9,7 @@ class QComboBox;
 class QDateEdit;
 class QLineEdit;
 class fuvCtlNumberBox;
+class qevClsDeal;
 class qevClsVoreClient;
 
 // Searches the received payments by dates, amounts, payer, vehicle, payment
@@ -20,18 +22,26 @@ public:
                          QWidget* parent = nullptr);
     ~qevFrmSearchReciepts() override;
 
+    // The chosen vehicle's deal: stock number -1 and no vehicle for none.
+    const std::shared_ptr<qevClsDeal>& deal() const { return m_deal; }
+    // The deal a vehicle picker hands in; none stands for no vehicle.
+    void setDeal(std::shared_ptr<qevClsDeal> deal);
     // The stock number of the chosen vehicle's deal, -1 for none.
-    qint32 dealStock() const { return m_stock; }
+    qint32 dealStock() const;
 
     // The buttons' handlers.
     void getVehicle();
     void search();
 
+protected:
+    // Exit and Escape are ignored while the window is busy.
+    void done(int result) override;
+
 private:
     qevClsVoreClient& m_client;
     PaymentDeskNavigator& m_navigator;
     const qint32 m_user;
-    qint32 m_stock = -1;
+    std::shared_ptr<qevClsDeal> m_deal;
 
     QLineEdit* m_txtDeal = nullptr;
     QComboBox* m_cboPaymentType = nullptr;

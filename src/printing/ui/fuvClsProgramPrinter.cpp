@@ -5,6 +5,7 @@
 
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPrinterInfo>
 
 fuvClsProgramPrinter::fuvClsProgramPrinter()
     : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
@@ -68,6 +69,11 @@ bool fuvClsProgramPrinter::choosePrinter()
                                                fuvModPrinting::pdNoPageNums |
                                                fuvModPrinting::pdHidePrintToFile,
                                            first, last);
+}
+
+QString fuvClsProgramPrinter::systemDefaultPrinter()
+{
+    return QPrinterInfo::defaultPrinterName();
 }
 
 void fuvClsProgramPrinter::resetPaper()

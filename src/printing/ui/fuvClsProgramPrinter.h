@@ -26,6 +26,7 @@ public:
     double widthTwips() override;
     double scaleHeightTwips() override;
     bool choosePrinter() override;
+    QString systemDefaultPrinter() override;
 
     // Back to paper code 1 (Letter) and portrait, as after every job.
     void resetPaper();

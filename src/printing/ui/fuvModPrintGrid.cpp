@@ -274,9 +274,8 @@ bool printGrid(QTableWidget* theGrid, const QString& theString, const FirstPage&
 {
     fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
     if (!program.isUsable() && !program.choosePrinter()) {
-        MessageBox::show(QStringLiteral("Unable to print, no printer installed."),
-                         QStringLiteral("No Printer"), MessageBox::Buttons::Ok,
-                         MessageBox::Icon::Critical);
+        // Every failure of grid printing is told under "Error.".
+        MessageBox::error(QStringLiteral("Unable to print, no printer installed."));
         return false;
     }
     // Grids print inside the printable area the driver gives (the surface

@@ -122,7 +122,7 @@ void QXVfrmBadCreditReport::Calculate()
             [this, &report](qevClsErrorMsgs& list) {
                 return client().getbadCreditREport(user(), report, list);
             },
-            errors))
+            errors, true))
         return;
     // The rows of an earlier calculation give way to this one's; a failed
     // calculation leaves them.

@@ -32,12 +32,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QScrollBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <cmath>
+#include <tuple>
 
 namespace QXVfrmLateExplanationResultsLayout {
 
@@ -439,8 +440,9 @@ namespace QXVfrmLateExplanationResultsNotes {
 
 // One list of comments or alerts in its grid: the hidden id, the date and
 // the text, with the headings in the first row.
-template <typename List, typename Text>
-void fill(QTableWidget* grid, const List& list, const QString& heading, Text text)
+// Parts gives a note's id, date and text.
+template <typename List, typename Parts>
+void fill(QTableWidget* grid, const List& list, const QString& heading, Parts parts)
 {
     TableWidgetGridSink sink(grid);
     sink.clearCells();
@@ -455,10 +457,10 @@ void fill(QTableWidget* grid, const List& list, const QString& heading, Text tex
     sink.setText(0, 1, QStringLiteral("Date"));
     sink.setText(0, 2, heading);
     for (qint32 n = 1; n <= list.Count(); ++n) {
-        const auto item = list.item(n);
-        sink.setText(n, 0, QString::number(item->id));
-        sink.setText(n, 1, ValueText::fromDate(item->tDate));
-        sink.setText(n, 2, text(*item));
+        const auto [id, date, text] = parts(*list.item(n));
+        sink.setText(n, 0, QString::number(id));
+        sink.setText(n, 1, ValueText::fromDateTime(date));
+        sink.setText(n, 2, text);
     }
     const QBrush shade = grid->palette().button();
     for (int column = 0; column < 3; ++column)
@@ -472,14 +474,18 @@ void QXVfrmLateExplanationResults::fillComments()
 {
     QXVfrmLateExplanationResultsNotes::fill(
         m_comments.grid, *m_commentList, QStringLiteral("Comment"),
-        [](const qevClsComment& comment) { return comment.Comment; });
+        [](const qevClsComment& comment) {
+            return std::make_tuple(comment.commentID(), comment.commentDate(), comment.comment());
+        });
     m_comments.notice->hide();
 }
 
 void QXVfrmLateExplanationResults::fillAlerts()
 {
-    QXVfrmLateExplanationResultsNotes::fill(m_alerts.grid, *m_alertList, QStringLiteral("Alert"),
-                                            [](const qevClsAlert& alert) { return alert.Alert; });
+    QXVfrmLateExplanationResultsNotes::fill(
+        m_alerts.grid, *m_alertList, QStringLiteral("Alert"), [](const qevClsAlert& alert) {
+            return std::make_tuple(alert.AlertID(), alert.AlertDate(), alert.Alert());
+        });
     m_alerts.notice->hide();
 }
 
@@ -517,8 +523,8 @@ void QXVfrmLateExplanationResults::AddComment()
         return;
     }
     qevClsComment comment;
-    comment.Comment = m_comments.newText->text();
-    comment.tDate = m_today;
+    comment.setcomment(m_comments.newText->text());
+    comment.setcommentDate(QDateTime(m_today, QTime(0, 0)));
     modMainForm::beginBusy(this);
     m_commentList = std::make_unique<qevClsCommentList>();
     qevClsErrorMsgs errors;
@@ -546,8 +552,8 @@ void QXVfrmLateExplanationResults::AddAlert()
         return;
     }
     qevClsAlert alert;
-    alert.Alert = m_alerts.newText->text();
-    alert.tDate = m_today;
+    alert.setAlert(m_alerts.newText->text());
+    alert.setAlertDate(QDateTime(m_today, QTime(0, 0)));
     modMainForm::beginBusy(this);
     m_alertList = std::make_unique<qevClsAlertList>();
     qevClsErrorMsgs errors;
@@ -572,7 +578,7 @@ void QXVfrmLateExplanationResults::EditComment()
     const auto chosen = m_commentList && m_comments.notice->isHidden()
                             ? m_commentList->item(row)
                             : std::shared_ptr<qevClsComment>();
-    if (!chosen || chosen->id == -1) {
+    if (!chosen || chosen->commentID() == -1) {
         tell([] {
             MessageBox::show(qevModMessages::chooseToEditMessage(QStringLiteral("Comment")),
                              QStringLiteral("Please Choose."));
@@ -580,15 +586,15 @@ void QXVfrmLateExplanationResults::EditComment()
         return;
     }
     qevClsComment comment;
-    comment.id = chosen->id;
-    comment.Comment = m_comments.editText->text();
+    comment.setcommentID(chosen->commentID());
+    comment.setcomment(m_comments.editText->text());
     // An edited comment keeps the day it was written.
-    comment.tDate = chosen->tDate;
+    comment.setcommentDate(chosen->commentDate());
     const QString question =
-        comment.Comment.isEmpty()
+        comment.comment().isEmpty()
             ? qevModMessages::confirmMessage(QStringLiteral("remove"), QStringLiteral("comment"),
-                                             chosen->Comment)
-            : qevModMessages::confirmChangeMessage(chosen->Comment, comment.Comment);
+                                             chosen->comment())
+            : qevModMessages::confirmChangeMessage(chosen->comment(), comment.comment());
     bool confirmed = false;
     tell([&] { confirmed = MessageBox::confirm(question); });
     if (!confirmed)
@@ -617,7 +623,7 @@ void QXVfrmLateExplanationResults::EditAlert()
         return;
     const auto chosen = m_alertList && m_alerts.notice->isHidden() ? m_alertList->item(row)
                                                                    : std::shared_ptr<qevClsAlert>();
-    if (!chosen || chosen->id == -1) {
+    if (!chosen || chosen->AlertID() == -1) {
         tell([] {
             MessageBox::show(qevModMessages::chooseToEditMessage(QStringLiteral("Alert")),
                              QStringLiteral("Please Choose."));
@@ -625,14 +631,14 @@ void QXVfrmLateExplanationResults::EditAlert()
         return;
     }
     qevClsAlert alert;
-    alert.id = chosen->id;
-    alert.Alert = m_alerts.editText->text();
-    alert.tDate = m_today;
+    alert.setAlertID(chosen->AlertID());
+    alert.setAlert(m_alerts.editText->text());
+    alert.setAlertDate(QDateTime(m_today, QTime(0, 0)));
     const QString question =
-        alert.Alert.isEmpty()
+        alert.Alert().isEmpty()
             ? qevModMessages::confirmMessage(QStringLiteral("remove"), QStringLiteral("alert"),
-                                             chosen->Alert)
-            : qevModMessages::confirmChangeMessage(chosen->Alert, alert.Alert);
+                                             chosen->Alert())
+            : qevModMessages::confirmChangeMessage(chosen->Alert(), alert.Alert());
     bool confirmed = false;
     tell([&] { confirmed = MessageBox::confirm(question); });
     if (!confirmed)
@@ -658,10 +664,10 @@ void QXVfrmLateExplanationResults::chooseNote(NotesPart& part, bool isComment)
         return;
     if (isComment && m_commentList) {
         if (const auto comment = m_commentList->item(row))
-            part.editText->setText(comment->Comment);
+            part.editText->setText(comment->comment());
     } else if (!isComment && m_alertList) {
         if (const auto alert = m_alertList->item(row))
-            part.editText->setText(alert->Alert);
+            part.editText->setText(alert->Alert());
     }
 }
 

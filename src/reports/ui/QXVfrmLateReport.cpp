@@ -21,6 +21,7 @@
 #include "service/qevClsVoreClient.h"
 
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -37,6 +38,8 @@ constexpr int kMinHeight = 8580;
 constexpr int kFrameWidth = 165;
 constexpr int kFrameHeight = 405;
 constexpr int kDaysColumn = 3;
+// The width (twips) of the columns that only the letters read.
+constexpr int kNarrowColumn = 2;
 // Everything on a late letter stands this far (twips) below its template
 // place, clear of the letterhead paper's own heading.
 constexpr float kLetterOffset = 1008;
@@ -125,6 +128,8 @@ void QXVfrmLateReport::build()
     QTableWidget* grid = MSFlexGrid1();
     grid->setColumnCount(kColumns);
     grid->setRowCount(1);
+    // The letter's columns are narrower than a header section usually goes.
+    grid->horizontalHeader()->setMinimumSectionSize(1);
     m_amountLabel =
         named<QLabel>(this, QStringLiteral("Label5"), QStringLiteral("Minimum Amount Behind"));
     m_sinceLabel = named<QLabel>(this, QStringLiteral("Label4"),
@@ -314,8 +319,8 @@ void QXVfrmLateReport::PrintLetters()
     if (sent.isEmpty())
         return;
     qevClsComment comment;
-    comment.Comment = LateLetters::commentText(m_picker->date());
-    comment.tDate = m_picker->date();
+    comment.setcomment(LateLetters::commentText(m_picker->date()));
+    comment.setcommentDate(QDateTime(m_picker->date(), QTime(0, 0)));
     const std::unique_ptr<qevClsDealList> deals = LateLetters::dealsOf(sent);
     qevClsErrorMsgs errors;
     if (!client().addComments(*deals, comment, user(), errors))
@@ -354,7 +359,10 @@ void QXVfrmLateReport::placeControls(int width, int height)
     top(prgProgress(), h - 645);
     prgProgress()->resize(twipsToPixelsX(std::max(0, w - 600)), prgProgress()->height());
     const int wide = int(std::lround(double(gridWidth) / (kColumns - 8))) - 60;
+    // The letter's columns are 2 twips: out of sight, yet never of no width,
+    // so that copying and printing take them as the grid's other columns.
+    const int narrow = std::max(1, twipsToPixelsX(kNarrowColumn));
     for (int column = 0; column < kColumns; ++column)
-        grid->setColumnWidth(column,
-                             twipsToPixelsX(column >= 6 && column <= 13 ? 2 : std::max(0, wide)));
+        grid->setColumnWidth(
+            column, column >= 6 && column <= 13 ? narrow : twipsToPixelsX(std::max(0, wide)));
 }

@@ -165,6 +165,8 @@ void QXVfrmNotePrincipalReport::Print()
 void QXVfrmNotePrincipalReport::Copy()
 {
     QTableWidget* grid = MSFlexGrid1();
+    // The clipboard is emptied first, so nothing selected copies nothing.
+    QApplication::clipboard()->clear();
     const QList<QTableWidgetSelectionRange> ranges = grid->selectedRanges();
     if (ranges.isEmpty())
         return;
@@ -178,7 +180,6 @@ void QXVfrmNotePrincipalReport::Copy()
         }
         rows.append(cells.join(QLatin1Char('\t')));
     }
-    QApplication::clipboard()->clear();
     QApplication::clipboard()->setText(rows.join(QLatin1Char('\r')));
 }
 

@@ -63,13 +63,15 @@ void ReportWindow::shadeFixedCells()
 }
 
 bool ReportWindow::runReport(const std::function<bool(qevClsErrorMsgs&)>& operation,
-                             qevClsErrorMsgs& errors)
+                             qevClsErrorMsgs& errors, bool messagesOnNextLine)
 {
     modMainForm::beginBusy(this);
     const bool succeeded = operation(errors);
     modMainForm::endBusy(this);
     if (!succeeded)
-        MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
+        MessageBox::error(QStringLiteral("An Error Has Occured: ") +
+                          (messagesOnNextLine ? QStringLiteral("\r\n") : QString()) +
+                          errors.Display());
     return succeeded;
 }
 

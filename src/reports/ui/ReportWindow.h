@@ -39,7 +39,10 @@ protected:
     void shadeFixedCells();
     // Runs the facade's report operation inside the busy state; false, with
     // the failure and the messages of the list shown, when it did not succeed.
-    bool runReport(const std::function<bool(qevClsErrorMsgs&)>& operation, qevClsErrorMsgs& errors);
+    // The messages follow "An Error Has Occured: " directly, or on the next
+    // line when asked.
+    bool runReport(const std::function<bool(qevClsErrorMsgs&)>& operation, qevClsErrorMsgs& errors,
+                   bool messagesOnNextLine = false);
     // Sets a control's design place, in twips.
     static void placeAt(QWidget* control, int left, int top, int width, int height);
     // Sets the window's inside size, in twips.

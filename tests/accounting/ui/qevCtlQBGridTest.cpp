@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -138,16 +139,34 @@ TEST_F(QBGridTest, AnAmountShownFromAnEntryGetsTwoDecimalsOnceEntered)
     EXPECT_EQ(lines(), 2);
 }
 
-TEST_F(QBGridTest, AClickFarBelowLandsOnTheNewRow)
+// A click three or more rows below the last line only makes the first empty
+// row current: the row being edited stays in the editors, nothing is taken
+// in and no click is told. A click two rows below while typing the new row
+// takes it in and starts the row after it.
+TEST_F(QBGridTest, AClickFarBelowOnlyMakesTheFirstEmptyRowCurrent)
 {
     line(QStringLiteral("Checking"), 60, 0);
     grid->setRow(2, 0);
     line(QStringLiteral("Owner Equity"), 0, 60);
     grid->setRow(1, 0); // back to an existing line
+    QSignalSpy clicks(grid.get(), &qevCtlQBGrid::rowClicked);
     grid->setRow(5, 0); // three rows below the last line
-    EXPECT_EQ(grid->editRow(), 3);
+    EXPECT_EQ(grid->Row(), 3);
+    EXPECT_EQ(grid->editRow(), 1);
     EXPECT_EQ(lines(), 2);
-    grid->setRow(4, 0); // two below while on an existing... now the new row
+    EXPECT_EQ(clicks.count(), 0);
+    EXPECT_NEAR(grid->debitBox()->value(), 60, 0.005);
+    EXPECT_EQ(grid->cellText(3, 1), QString());
+    EXPECT_EQ(grid->cellText(3, 2), QString());
+    // What is typed still goes to the row being edited.
+    grid->debitBox()->setValue(65);
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("65.00"));
+    EXPECT_EQ(grid->cellText(3, 1), QString());
+
+    grid->setRow(3, 0); // the new row
+    EXPECT_NEAR(grid->je->list()->item(1)->amount, 65, 0.005);
+    EXPECT_EQ(clicks.count(), 1);
+    grid->setRow(4, 0); // two below while typing the new row
     EXPECT_EQ(grid->editRow(), 4);
     EXPECT_EQ(lines(), 3);
     for (int row = 1; row <= lines(); ++row)

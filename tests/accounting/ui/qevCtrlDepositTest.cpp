@@ -85,6 +85,25 @@ TEST_F(DepositLinesTest, PayerIsChosenOnceAndKeptWithItsLine)
     EXPECT_EQ(asked, 1);
 }
 
+TEST_F(DepositLinesTest, OnlyAKeyThatTypesACharacterAsksForThePayer)
+{
+    qevCtrlDeposit lines;
+    int asked = 0;
+    lines.choosePayer = [&asked](QWidget*) {
+        ++asked;
+    };
+    lines.resize(700, 400);
+    lines.show();
+    QLineEdit* name = lines.nameEditor();
+    // Shift, Control, the arrows and Tab type nothing.
+    for (const Qt::Key key :
+         {Qt::Key_Shift, Qt::Key_Control, Qt::Key_Left, Qt::Key_Right, Qt::Key_Tab})
+        QTest::keyClick(name, key);
+    EXPECT_EQ(asked, 0);
+    QTest::keyClick(name, Qt::Key_B);
+    EXPECT_EQ(asked, 1);
+}
+
 TEST_F(DepositLinesTest, UndepositedFundsIsRefusedForALine)
 {
     qevCtrlDeposit lines;

@@ -20,6 +20,7 @@
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
 #include "parties/qevClsPerson.h"
+#include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
 #include "printing/PdfText.h"
 #include "service/qevClsVoreClient.h"
@@ -213,6 +214,14 @@ protected:
             if (list->item(row)->DepositNumber == depositNumber)
                 return row;
         return 0;
+    }
+
+    // Selects the grid row as a click on it does.
+    static void select(qevFrmDepositMoney& window, int row)
+    {
+        QTableWidget* grid = window.grid();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
+                          grid->visualRect(grid->model()->index(row, 0)).center());
     }
 
     void loadExisting(qevFrmDepositMoney& window, bool cards)
@@ -443,6 +452,41 @@ TEST_F(DepositMoneyWindowTest, RemovingEntriesTrimsTheDeposit)
     click(window, u"cmdRemove"_s);
     EXPECT_EQ(window.accountDeposit->reciepts().Count(), 1);
     EXPECT_DOUBLE_EQ(window.numberBox(u"numTotalCash"_s)->value(), 100);
+}
+
+TEST_F(DepositMoneyWindowTest, TheSelectionKeepsNamingItsEntryAfterTrimming)
+{
+    db->connect()->execute(u"INSERT INTO tblLocation (Location_ID, Location_Name, "
+                           u"isActiveLocation, isCurrentLocation) VALUES (?, ?, ?, ?)"_s,
+                           {u"02"_s, u"Second Lot"_s, true, false});
+    // The lower receipt number is the later payment: trimming after the
+    // second row's date takes the first row away.
+    payment(1, 100, u"01"_s, QDate(2024, 3, 5));
+    const qint32 kept = payment(1, 50, u"01"_s, QDate(2024, 3, 1));
+    payment(1, 25, u"02"_s, QDate(2024, 3, 1));
+    qevFrmDepositMoney window(*services);
+    window.show();
+    load(window, u"01"_s);
+    select(window, 2);
+    click(window, u"cmdRemove"_s);
+    ASSERT_EQ(window.accountDeposit->reciepts().Count(), 1);
+    EXPECT_EQ(window.accountDeposit->reciepts().item(1)->id, kept);
+    // Removing by number takes the entry still selected.
+    click(window, u"cmdRemoveRecieptNumber"_s);
+    EXPECT_EQ(window.accountDeposit->reciepts().Count(), 0);
+    EXPECT_TRUE(boxes.take().isEmpty());
+
+    // A selection left behind by loading another location names nothing
+    // there: the trimming buttons leave the new deposit as it is.
+    load(window, u"01"_s);
+    ASSERT_EQ(window.accountDeposit->reciepts().Count(), 2);
+    select(window, 2);
+    load(window, u"02"_s);
+    ASSERT_EQ(window.accountDeposit->reciepts().Count(), 1);
+    click(window, u"cmdRemove"_s);
+    click(window, u"cmdRemoveRecieptNumber"_s);
+    EXPECT_EQ(window.accountDeposit->reciepts().Count(), 1);
+    EXPECT_TRUE(boxes.take().isEmpty());
 }
 
 TEST_F(DepositMoneyWindowTest, SavedDepositShowsWhatReachedTheBank)
