@@ -25,9 +25,14 @@ start)
     as_owner "$bin/initdb" -D "$dir/data" -A trust -U dxm --no-sync -E UTF8 >"$dir/initdb.log" 2>&1
     # One role signs in with a password, for the tests of a refused sign-in.
     as_owner sh -c "printf 'local all dxm_signin scram-sha-256\n' | cat - '$dir/data/pg_hba.conf' > '$dir/data/pg_hba.new' && mv '$dir/data/pg_hba.new' '$dir/data/pg_hba.conf'"
+    # The tests' tables hold a few rows, so the order the server joins them
+    # in makes no difference; searching for the best order of the deal
+    # search's joins took about a third of what the server spent on the
+    # tests. The joins are taken in the order written.
     as_owner "$bin/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w start \
         -o "-c listen_addresses='' -c unix_socket_directories='$dir' -c fsync=off \
             -c synchronous_commit=off -c full_page_writes=off -c max_connections=200 \
+            -c join_collapse_limit=1 -c from_collapse_limit=1 \
             -c shared_preload_libraries=pg_stat_statements" \
         >/dev/null
     as_owner "$bin/createdb" -h "$dir" -U dxm dxm_test

@@ -99,7 +99,9 @@ TEST_F(LedgerFileTest, TheLinkDoesNotLoadOnALedgerThatCannotBeRead)
     qevClsErrorMsgs errmsgs;
     bool doPrint = false;
     EXPECT_FALSE(link().Loaded(errmsgs, doPrint));
-    EXPECT_TRUE(errmsgs.Display().contains(u"cannot be opened"_s))
+    // The message names the ledger's path, so where its lines wrap depends
+    // on the temporary folder's name.
+    EXPECT_TRUE(errmsgs.Display().simplified().contains(u"cannot be opened"_s))
         << errmsgs.Display().toStdString();
     EXPECT_EQ(host.ends.size(), 1);
     EXPECT_TRUE(QFileInfo(ledgerPath()).isDir());

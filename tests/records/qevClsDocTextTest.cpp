@@ -49,8 +49,10 @@ TEST(DocText, TheFifthFieldAsTheServerReadsIt)
     const struct {
         const char* field;
         QByteArray bytes;
-    } reads[] = {
-        {"", {}}, {"7", {}}, {"255++216++0", QByteArray("\xff\xd8", 2)}, {"0++0", {"\0", 1}}};
+    } reads[] = {{"", {}},
+                 {"7", {}},
+                 {"255++216++0", QByteArray("\xff\xd8", 2)},
+                 {"0++0", QByteArray(1, '\0')}};
     for (const auto& read : reads) {
         qevClsDoc back;
         back.FromString(QStringLiteral("3") + sep + sep + QStringLiteral("12") + sep + sep +

@@ -45,8 +45,21 @@ public:
                 bytes.insert(at, bytes.mid(below(int(bytes.size())), 1 + below(32)));
                 break;
             default: {
-                static const char* const tokens[] = {"<",  ">",    "</",  "&",  "&amp;", "\"",
-                                                     "<!", "<!--", "]]>", "\0", "\x80",  "\xfe"};
+                // The NUL token is made, not written as a literal: GCC gives a
+                // two-byte "\0" literal and an empty u"" of the same batch one
+                // storage, at the char literal's odd address.
+                static const QByteArray tokens[] = {"<",
+                                                    ">",
+                                                    "</",
+                                                    "&",
+                                                    "&amp;",
+                                                    "\"",
+                                                    "<!",
+                                                    "<!--",
+                                                    "]]>",
+                                                    QByteArray(1, '\0'),
+                                                    "\x80",
+                                                    "\xfe"};
                 bytes.insert(at, tokens[below(12)]);
             }
             }
