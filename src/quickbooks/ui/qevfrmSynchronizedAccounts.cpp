@@ -330,8 +330,9 @@ void qevfrmSynchronizedAccounts::moveToUpdateList(qint32 position)
         position, control<QRadioButton>(u"optQB"_s)->isChecked(), base);
     if (!existing)
         return;
-    const auto picked = m_chooser(this, existing, base);
-    AccountAssociation::settleConflict(*existing, base, picked);
+    retAccount = m_chooser(this, existing, base);
+    AccountAssociation::settleConflict(*existing, base, retAccount);
+    retAccount.reset();
 }
 
 void qevfrmSynchronizedAccounts::addToUpdateList()

@@ -11,7 +11,9 @@
 #include "support/TestDatabase.h"
 #include "support/WindowScreenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -97,6 +99,30 @@ TEST_F(SynchronizeQuickBooksTest, OpensOnCustomersWithNothingLoaded)
     click(u"cmdUpdate"_s);
     EXPECT_EQ(boxes.take(), QStringList{u"Error.|Please add items to the list to be updated."_s});
     EXPECT_EQ(sync.sentCount, -1) << "nothing sent";
+}
+
+TEST_F(SynchronizeQuickBooksTest, FocusEnteringAControlShowsItsTab)
+{
+    click(u"cmdLoad"_s);
+    ASSERT_TRUE(boxes.take().isEmpty());
+    struct FocusCase {
+        QString control;
+        int tab;
+    };
+    const QList<FocusCase> cases = {
+        {u"optCustomer"_s, 0},          {u"cmdLoadNext"_s, 0}, {u"optUseApp"_s, 1},
+        {u"cmdDiffNext"_s, 1},          {u"mskBuyerSSN"_s, 2}, {u"txtCompanyNAme"_s, 2},
+        {u"cmdSynchronizePerson"_s, 2},
+    };
+    for (const FocusCase& focus : cases) {
+        window.tabs()->setCurrentIndex(3);
+        QWidget* target = window.control<QWidget>(focus.control);
+        ASSERT_NE(target, nullptr) << focus.control.toStdString();
+        QFocusEvent entered(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(target, &entered);
+        EXPECT_EQ(window.tabs()->currentIndex(), focus.tab) << focus.control.toStdString();
+    }
+    EXPECT_TRUE(boxes.take().isEmpty());
 }
 
 TEST_F(SynchronizeQuickBooksTest, AFailedLoadShowsTheFacadesWordsAndLoadsNothing)
