@@ -461,6 +461,8 @@ TEST_F(EditPreferences, AChosenJurisdictionTakesTheFirstInventoryTaxOfItsRate)
     choose(*window, u"cboExistingTaxJurisdiction"_s, u"Round Rock ISD"_s);
     EXPECT_EQ(rates->currentIndex(), first);
     EXPECT_EQ(rates->currentData().toInt(), firstId);
+    child<QTabWidget>(*window, u"tabCategories"_s)->setCurrentIndex(2);
+    saveWindowScreenshot(*window, u"edit-preferences-jurisdiction-chosen.png"_s);
     click(*window, u"cmdTaxJurisdiction"_s);
     EXPECT_EQ(shown(), (QStringList{u"Confirmation Required.|You wish to change [Round Rock "
                                     "ISD:0.002] to\r\n[Round Rock ISD:0.002], Correct?"_s,
