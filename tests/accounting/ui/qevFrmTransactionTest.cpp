@@ -32,10 +32,12 @@
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/WidgetMessageBoxPort.h"
 #include "service/qevClsVoreClient.h"
 #include "support/FakePreviewPort.h"
 #include "support/VehicleRows.h"
 #include "support/WindowScreenshot.h"
+#include "support/WindowTesting.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -43,6 +45,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -314,6 +317,53 @@ TEST_F(TransactionWindowTest, ANegativeAmountIsRefusedAndTheBoxKeepsTheFocus)
     EXPECT_FALSE(box->text().isEmpty());
     EXPECT_EQ(box->selectedText(), box->text()) << "the whole amount is selected";
     EXPECT_DOUBLE_EQ(window->grid()->checkTotal(), 0) << "the amount is not taken";
+}
+
+// The refusal shown in a real, modal message box: once the box is closed and
+// the window is given back, the dealer is in the amount box with the whole
+// amount selected, whatever the box's own focus handling did meanwhile.
+TEST_F(TransactionWindowTest, ANegativeAmountToldInARealBoxLeavesTheAmountSelected)
+{
+    auto window = openWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    WidgetMessageBoxPort real(window.get());
+    MessageBoxPort* const scripted = MessageBox::port();
+    QLineEdit* box = window->totalBox()->textBox();
+    QLineEdit* memo = window->findChild<QLineEdit*>(u"txtMemo"_s);
+    ASSERT_NE(memo, nullptr);
+    // Left with Tab, then with a click on the memo box.
+    const std::function<void()> leave[] = {[box] { QTest::keyClick(box, Qt::Key_Tab); },
+                                           [memo] {
+                                               QTest::mouseClick(memo, Qt::LeftButton);
+                                           }};
+    for (const auto& leaveTheBox : leave) {
+        MessageBox::setPort(&real);
+        QString told;
+        WindowTesting::whenModal("QMessageBox", [&told](QWidget* shown) {
+            told = static_cast<QMessageBox*>(shown)->text();
+            static_cast<QMessageBox*>(shown)->accept();
+        });
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, u"-25"_s);
+        ASSERT_DOUBLE_EQ(window->totalBox()->value(), -25);
+        leaveTheBox();
+        const bool wasTold = QTest::qWaitFor([&told] { return !told.isEmpty(); });
+        MessageBox::setPort(scripted);
+        ASSERT_TRUE(wasTold);
+        EXPECT_EQ(told, u"You cannot record a negative transaction"_s);
+        // What the window manager does when a modal box closes.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(QTest::qWaitFor([box] {
+            return box->hasFocus() && !box->text().isEmpty() && box->selectedText() == box->text();
+        })) << "focus in the box: "
+            << box->hasFocus() << ", text [" << box->text().toStdString() << "], selected ["
+            << box->selectedText().toStdString() << "]";
+        EXPECT_DOUBLE_EQ(window->grid()->checkTotal(), 0) << "the amount is not taken";
+    }
 }
 
 TEST_F(TransactionWindowTest, TheAccountingWindowOpensBothModes)
