@@ -62,6 +62,10 @@ qevCtrlCheckGrid::qevCtrlCheckGrid(QWidget* parent) : QWidget(parent)
     m_amount->setMax(99999.99);
     m_amount->setDataFormat(u"0.00"_s);
     m_amount->setAutoSelect(true);
+    m_amount->setAlignment(1);
+    QFont amountFont = m_amount->font();
+    amountFont.setFamily(u"Tahoma"_s);
+    m_amount->setFont(amountFont);
     m_deal = new QLineEdit(this);
     m_deal->setObjectName(u"txtDeal"_s);
     m_deal->setReadOnly(true);

@@ -194,6 +194,20 @@ TEST_F(TransactionWindowTest, TheEditorsStandOverTheRowBeingEditedAndFollowTheCl
     EXPECT_FALSE(grid.accountEditor()->isVisible());
 }
 
+// The amount editor of the split grid takes its design settings.
+TEST_F(TransactionWindowTest, TheSplitAmountEditorHasItsDesignSettings)
+{
+    auto window = openWindow();
+    const fuvCtlNumberBox& amount = *window->grid()->amountEditor();
+    EXPECT_DOUBLE_EQ(amount.Min(), -99999.99);
+    EXPECT_DOUBLE_EQ(amount.Max(), 99999.99);
+    EXPECT_EQ(amount.Alignment(), 1) << "right";
+    EXPECT_TRUE(amount.AutoSelect());
+    EXPECT_EQ(amount.DataFormat(), u"0.00"_s);
+    EXPECT_EQ(amount.Text(), u"0.00"_s);
+    EXPECT_EQ(amount.font().family(), u"Tahoma"_s);
+}
+
 TEST_F(TransactionWindowTest, WritingACheckStoresItToBePrintedAndAsksNothing)
 {
     chooser.nextVendor = u"Acme Parts"_s;
