@@ -768,7 +768,10 @@ bool qevFrmTransaction::offerJournalEntry(const QString& messages)
     journal.cmdDelete()->setEnabled(false);
     journal.setFindChecks(m_find);
     m_handedToJournal = true;
-    hide();
+    // Out of sight while the journal entry is open, without ending this
+    // window's own modal run (a dialog's hide would): Save + New comes back
+    // to it for the next check.
+    QWidget::setVisible(false);
     journal.exec();
     if (m_savingNew) {
         clearForm();

@@ -40,6 +40,7 @@
 #include "support/WindowTesting.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
@@ -50,6 +51,7 @@
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 // The Write Check window through the real facade on a fresh database.
@@ -315,6 +317,43 @@ TEST_F(TransactionWindowTest, ANegativeCheckGoesToAJournalEntry)
     EXPECT_EQ(journal, (QStringList{u"50 credit"_s, u"50 debit"_s, u"2026-03-07"_s}));
     EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
     EXPECT_TRUE(window->isVisible());
+}
+
+// Opened as the program opens it, the window that handed a negative check
+// to a journal entry from Save + New is there again, cleared, when the
+// journal entry closes: it is still the modal window the dealer works in.
+TEST_F(TransactionWindowTest, SaveNewComesBackToTheWindowAfterTheJournalEntry)
+{
+    qevFrmTransaction window(*checks, &services, &chooser, &prefs);
+    bool backForANewCheck = false;
+    QString payeeAfter;
+    QTimer watch(&window);
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+        if (QApplication::activeModalWidget() != &window || !window.isVisible())
+            return;
+        watch.stop();
+        backForANewCheck = true;
+        payeeAfter = window.findChild<QLineEdit*>(u"txtPayee"_s)->text();
+        window.done(QDialog::Accepted);
+    });
+    whenModal([&](QWidget* modal) {
+        if (modal != &window)
+            return;
+        window.accountBox()->selectItem(bank, true, false);
+        chooser.nextVendor = u"Acme Parts"_s;
+        window.choosePayee();
+        fillRow(window, 1, expense, -50);
+        window.grid()->setRow(2);
+        whenModal([](QWidget* journal) { journal->close(); });
+        boxes.answerNext(MessageBox::Answer::Yes);
+        window.button(u"cmdSaveNew"_s)->click();
+        watch.start();
+    });
+    EXPECT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_TRUE(backForANewCheck) << "the window closed with the journal entry";
+    EXPECT_TRUE(payeeAfter.isEmpty()) << payeeAfter.toStdString();
+    EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
 }
 
 TEST_F(TransactionWindowTest, ANegativeAmountIsRefusedAndTheBoxKeepsTheFocus)
