@@ -210,6 +210,26 @@ TEST_F(TransactionWindowTest, TheSplitAmountEditorHasItsDesignSettings)
     EXPECT_EQ(amount.font().family(), u"Tahoma"_s);
 }
 
+// Shown for the first time, before any click, the editors of row 1 stand
+// over its cells.
+TEST_F(TransactionWindowTest, TheEditorsStandOverRowOneWhenTheWindowOpens)
+{
+    auto window = openWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    qevCtrlCheckGrid& grid = *window->grid();
+    QTableWidget& table = *grid.grid();
+    const auto cellLeft = [&](int column) {
+        const QRect cellRect = table.visualRect(table.model()->index(0, column));
+        return table.viewport()->mapTo(&grid, cellRect.topLeft());
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.dealEditor()->x() == cellLeft(2).x(); }))
+        << "deal editor at " << grid.dealEditor()->x() << ", its cell at " << cellLeft(2).x();
+    EXPECT_EQ(grid.memoEditor()->x(), cellLeft(3).x());
+    EXPECT_EQ(grid.memoEditor()->y(), cellLeft(3).y());
+    EXPECT_EQ(grid.accountEditor()->x(), cellLeft(0).x() + 1);
+    EXPECT_EQ(grid.amountEditor()->x(), cellLeft(1).x() + 1);
+}
+
 TEST_F(TransactionWindowTest, WritingACheckStoresItToBePrintedAndAsksNothing)
 {
     chooser.nextVendor = u"Acme Parts"_s;
