@@ -57,6 +57,17 @@ QDate pickedDate(const qevCtrlDate* box)
     return box->datepicked() ? box->value() : EmptyDates::noDate();
 }
 
+// Hides the controls and keeps the room they take in the criteria grid.
+void hideInPlace(std::initializer_list<QWidget*> controls)
+{
+    for (QWidget* hidden : controls) {
+        QSizePolicy policy = hidden->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        hidden->setSizePolicy(policy);
+        hidden->hide();
+    }
+}
+
 // Moves a control of the criteria grid to another row, in its own columns.
 void moveToRow(QGridLayout& rows, QWidget* control, int row, Qt::Alignment alignment = {})
 {
@@ -263,24 +274,18 @@ void qevFrmFindChecks::setTransaction(qint32 mode)
         setWindowTitle(u"Find Journal Entry"_s);
         // Hidden rows leave their place to the rows below them, so the dates
         // stand first, then the amounts, the account and the results.
-        for (QWidget* hidden : std::initializer_list<QWidget*>{
-                 m_lblPayee, m_txtPayee, m_cmdFindPayee, m_optCust, m_optVend, m_optOther,
-                 m_lblBankAccount, m_qevCtrlBankAcct, m_lblNo, m_txtCheckNo, m_txtMaxCheckNum,
-                 m_to[2], m_lblCar, m_txtVehicle, m_cmdGetCar}) {
-            // The hidden rows keep their places for the rows moved into them.
-            QSizePolicy policy = hidden->sizePolicy();
-            policy.setRetainSizeWhenHidden(true);
-            hidden->setSizePolicy(policy);
-            hidden->hide();
-        }
+        // The hidden rows keep their places for the rows moved into them.
+        qevFrmFindChecksParts::hideInPlace(
+            {m_lblPayee, m_txtPayee, m_cmdFindPayee, m_optCust, m_optVend, m_optOther,
+             m_lblBankAccount, m_qevCtrlBankAcct, m_lblNo, m_txtCheckNo, m_txtMaxCheckNum, m_to[2],
+             m_lblCar, m_txtVehicle, m_cmdGetCar});
         moveEntryRows();
         break;
     case BankDeposits:
         setWindowTitle(u"Find Bank Deposit"_s);
-        for (QWidget* hidden :
-             std::initializer_list<QWidget*>{m_lblNo, m_txtCheckNo, m_txtMaxCheckNum, m_to[2],
-                                             m_lblCar, m_txtVehicle, m_cmdGetCar})
-            hidden->hide();
+        // Nothing moves: the rows left keep their places.
+        qevFrmFindChecksParts::hideInPlace({m_lblNo, m_txtCheckNo, m_txtMaxCheckNum, m_to[2],
+                                            m_lblCar, m_txtVehicle, m_cmdGetCar});
         break;
     default:
         // Checks, and any mode this window does not search yet.

@@ -471,6 +471,23 @@ TEST_F(FindChecksWindowTest, TheJournalLayoutPutsTheRowsLeftWhereTheHiddenOnesSt
     saveWindowScreenshot(*entries, u"qevFrmFindChecks-journal-layout.png"_s);
 }
 
+// In bank-deposit mode the number and vehicle rows are hidden and nothing
+// moves: the rows left stand where they stand in check mode.
+TEST_F(FindChecksWindowTest, TheBankDepositLayoutMovesNothing)
+{
+    auto checksMode = openFind();
+    auto deposits = openFind(qevFrmFindChecks::BankDeposits);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(checksMode.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(deposits.get()));
+    const auto top = [](const qevFrmFindChecks& window, const char* name) {
+        const auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+        return control ? control->mapTo(&window, QPoint(0, 0)).y() : -1;
+    };
+    for (const char* name :
+         {"txtPayee", "dtpMinDate", "numAmount", "qevCtrlBankAcct", "cboAccount", "grdChecks"})
+        EXPECT_EQ(top(*deposits, name), top(*checksMode, name)) << name;
+}
+
 TEST_F(FindChecksWindowTest, TheJournalWindowFindsEntriesAndKeepsItsSearch)
 {
     const qint32 cash = addAccount(u"Cash"_s, 2, u"1000"_s);
