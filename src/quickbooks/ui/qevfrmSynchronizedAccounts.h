@@ -44,7 +44,8 @@ public:
     // The posting roles that have an account, for the item an account goes
     // with.
     std::shared_ptr<qevClsBucketList> bucketList;
-    // The account picked in the Compare Accounts window; none between uses.
+    // The account picked in the Compare Accounts window while a name
+    // conflict is settled; none between uses.
     std::shared_ptr<qevClsAccount> retAccount;
 
     // Handlers, public so the tests drive the window as a user would.
