@@ -197,6 +197,24 @@ TEST_F(SynchronizeQuickBooksTest, AResolutionOptionOpensThePanelOnTheSelectedPai
     EXPECT_EQ(window.control<QLineEdit>(u"txtBuyerLastName"_s)->text(), QString());
 }
 
+TEST_F(SynchronizeQuickBooksTest, AnSsnMissingADigitIsRefusedAndThePanelKept)
+{
+    click(u"cmdLoad"_s);
+    window.tabs()->setCurrentIndex(2);
+    QLineEdit* ssn = window.control<QLineEdit>(u"mskBuyerSSN"_s);
+    ssn->clear();
+    ssn->setCursorPosition(0);
+    QTest::keyClicks(ssn, u"12345678"_s);
+    click(u"cmdSynchronizePerson"_s);
+    const QStringList shown = boxes.take();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().startsWith(u"Error.|"_s)) << shown.first().toStdString();
+    EXPECT_EQ(window.PersonList->Count(), 0);
+    EXPECT_EQ(window.tabs()->currentIndex(), 2);
+    EXPECT_EQ(ssn->displayText(), u"123-45-678_"_s);
+    EXPECT_EQ(window.control<QLineEdit>(u"txtBuyerLastName"_s)->text(), u"Adams"_s);
+}
+
 TEST_F(SynchronizeQuickBooksTest, OneSideForAllAndTheConfirmation)
 {
     click(u"cmdLoad"_s);
