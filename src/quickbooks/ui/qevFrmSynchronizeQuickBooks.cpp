@@ -801,13 +801,8 @@ void qevFrmSynchronizeQuickBooks::chooseResolution()
 {
     if (editing || !control<QRadioButton>(u"optManual"_s)->isChecked())
         return;
-    // Only a pair of the loaded list gives the panel a record to work on.
-    const int pair = CompareGrid::pairOfRow(m_unsynchronized->currentRow());
-    const qint32 count = kind() == Kind::Customer ? personCompareList->Count()
-                         : kind() == Kind::Vendor ? companyCompareList->Count()
-                                                  : otherCompareList->Count();
-    if (m_unsynchronized->isHidden() || pair < 1 || pair > count)
-        return;
+    // The panel works on the selected pair's record; with no pair selected
+    // that is the empty pair's, so the panel opens empty.
     m_noResolution->hide();
     control<QWidget>(u"fmePanels"_s)->show();
     clearPersonFields();

@@ -51,7 +51,8 @@ std::shared_ptr<qevClsAccount> askCompareWindow(QWidget* parent,
                                                 const std::shared_ptr<qevClsAccount>& current,
                                                 const std::shared_ptr<qevClsAccount>& fresh)
 {
-    qevFrmCompareAccounts window(parent);
+    auto* opener = qobject_cast<qevfrmSynchronizedAccounts*>(parent);
+    qevFrmCompareAccounts window(parent, opener ? &opener->retAccount : nullptr);
     window.account1 = current;
     window.account2 = fresh;
     window.fillInfo();

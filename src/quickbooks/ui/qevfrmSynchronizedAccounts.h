@@ -25,7 +25,8 @@ class qevfrmSynchronizedAccounts : public QDialog {
 public:
     // Settles a name conflict in the update list: given the entry already
     // there and the new account, answers the account the user picked. The
-    // program opens the Compare Accounts window; tests answer directly.
+    // program opens the Compare Accounts window, which writes its pick into
+    // retAccount; tests answer directly.
     using ConflictChooser = std::function<std::shared_ptr<qevClsAccount>(
         QWidget*, const std::shared_ptr<qevClsAccount>&, const std::shared_ptr<qevClsAccount>&)>;
 
