@@ -8,6 +8,7 @@
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
+#include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
@@ -270,17 +271,30 @@ std::shared_ptr<qevClsTransaction> qevClsTransactionList::Add(
     return added;
 }
 
+namespace qevClsTransactionListItems {
+
+// A position the list does not hold reaches the caller as the collection's
+// error.
+RaisedError missingTransaction()
+{
+    return RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"),
+                       QStringLiteral("qevClsTransactionList"));
+}
+
+} // namespace qevClsTransactionListItems
+
 std::shared_ptr<qevClsTransaction> qevClsTransactionList::item(qint32 index) const
 {
     if (index < 1 || index > Count())
-        return {};
+        throw qevClsTransactionListItems::missingTransaction();
     return m_items.at(index - 1);
 }
 
 void qevClsTransactionList::Remove(qint32 index)
 {
-    if (index >= 1 && index <= Count())
-        m_items.removeAt(index - 1);
+    if (index < 1 || index > Count())
+        throw qevClsTransactionListItems::missingTransaction();
+    m_items.removeAt(index - 1);
 }
 
 void qevClsTransactionList::addToGrid(GridSink& grid) const

@@ -66,6 +66,8 @@ public:
         const QString& qbid, qint32 EditSequence, std::shared_ptr<qevClsPerson> paymenttoCust,
         bool doNotAddToQB, const QString& memo, bool toPrint,
         std::shared_ptr<qevClsOtherName> paymentToOther);
+    // Positions count from 1; one outside the list raises "Subscript out of
+    // range".
     std::shared_ptr<qevClsTransaction> item(qint32 index) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Remove(qint32 index);

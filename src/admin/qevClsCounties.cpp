@@ -1,6 +1,7 @@
 #include "admin/qevClsCounties.h"
 
 #include "admin/qevClsCounty.h"
+#include "common/RaisedError.h"
 #include "db/Module1.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsPhoneNumbers.h"
@@ -64,17 +65,24 @@ qsizetype qevClsCounties::indexOf(const QVariant& indexOrName) const
     return position >= 1 && position <= m_items.size() ? qsizetype(position - 1) : -1;
 }
 
-qevClsCounties::Item qevClsCounties::item(const QVariant& indexOrName) const
+qsizetype qevClsCounties::listedAt(const QVariant& indexOrName) const
 {
     const qsizetype at = indexOf(indexOrName);
-    return at < 0 ? Item() : m_items.at(at);
+    if (at < 0)
+        throw RaisedError(RaisedError::SubscriptOutOfRange,
+                          QStringLiteral("Subscript out of range"),
+                          QStringLiteral("qevClsCounties"));
+    return at;
+}
+
+qevClsCounties::Item qevClsCounties::item(const QVariant& indexOrName) const
+{
+    return m_items.at(listedAt(indexOrName));
 }
 
 void qevClsCounties::Remove(const QVariant& indexOrName)
 {
-    const qsizetype at = indexOf(indexOrName);
-    if (at >= 0)
-        m_items.removeAt(at);
+    m_items.removeAt(listedAt(indexOrName));
 }
 
 void qevClsCounties::fillList()

@@ -28,9 +28,14 @@ public:
     // Add with the county's values; the member shares its address and
     // phone objects.
     Item addCounty(const qevClsCounty& county);
-    // By 1-based position (a number) or name (a text); null when none.
+    // By 1-based position (a number) or name (a text, letter case
+    // ignored); RaisedError SubscriptOutOfRange for one not in the list.
     Item item(const QVariant& indexOrName) const;
+    // Whether a county of that name (letter case ignored) is listed.
+    bool contains(const QString& name) const { return indexOf(name) >= 0; }
     qint32 Count() const { return qint32(m_items.size()); }
+    // Takes out the county at that position or of that name; RaisedError
+    // SubscriptOutOfRange for one not in the list.
     void Remove(const QVariant& indexOrName);
     // Removes the members from the last to the first.
     void Clear();
@@ -44,6 +49,8 @@ public:
 
 private:
     qsizetype indexOf(const QVariant& indexOrName) const;
+    // The index of a listed member; RaisedError for one not in the list.
+    qsizetype listedAt(const QVariant& indexOrName) const;
 
     QList<Item> m_items;
 };

@@ -30,8 +30,8 @@ QDate inYear(const QDate& date, int year)
 
 bool qevClsHoliday::equals(const qevClsHoliday& other) const
 {
-    return StartDate == other.StartDate && Description == other.Description &&
-           Yearly == other.Yearly && EndDate == other.EndDate;
+    return StartDate == other.StartDate && description == other.description &&
+           isAnnual == other.isAnnual && EndDate == other.EndDate;
 }
 
 bool qevClsHoliday::verifyClass(qevClsErrorMsgs& errmsgs) const
@@ -39,10 +39,10 @@ bool qevClsHoliday::verifyClass(qevClsErrorMsgs& errmsgs) const
     if (EndDate < StartDate)
         errmsgs.Add(QStringLiteral("Ending holiday date must be greater than begining holiday "
                                    "date."));
-    if (Description.size() > 50)
+    if (description.size() > 50)
         errmsgs.Add(qevModMessages::tooLongMessage(QStringLiteral("Holiday Descpription"),
                                                    QStringLiteral("50")));
-    if (Description.isEmpty() && id == -1)
+    if (description.isEmpty() && id == -1)
         errmsgs.Add(qevModMessages::missingMessage(QStringLiteral("Description"),
                                                    QStringLiteral("Holiday")));
     return errmsgs.Count() == 0;
@@ -53,7 +53,7 @@ bool qevClsHoliday::contains(const QDate& day) const
     using qevClsHolidayParts::inYear;
     if (!StartDate.isValid() || !EndDate.isValid() || !day.isValid())
         return false;
-    if (!Yearly)
+    if (!isAnnual)
         return StartDate <= day && day <= EndDate;
     const bool wraps = inYear(EndDate, 2000) < inYear(StartDate, 2000);
     for (const int year : {day.year() - 1, day.year()}) {
@@ -67,7 +67,7 @@ bool qevClsHoliday::contains(const QDate& day) const
 
 bool qevClsHoliday::addToDB(qevClsErrorMsgs& errmsgs)
 {
-    if (id == -1 && Description.isEmpty()) {
+    if (id == -1 && description.isEmpty()) {
         errmsgs.Add(QStringLiteral("Holdiay cannot be zero length."));
         return false;
     }
@@ -88,7 +88,7 @@ bool qevClsHoliday::addToDB(qevClsErrorMsgs& errmsgs)
         clsQevDBLocker& locker = clsQevDBLocker::instance();
         if (!locker.lockCurrentRecord(row, errmsgs))
             return false;
-        if (Description.isEmpty()) {
+        if (description.isEmpty()) {
             // A stored holiday without a description is how the window asks
             // for its removal.
             row.deleteCurrent();
@@ -96,10 +96,10 @@ bool qevClsHoliday::addToDB(qevClsErrorMsgs& errmsgs)
             return true;
         }
         row.edit();
-        row.setValue(QStringLiteral("Description"), Description);
+        row.setValue(QStringLiteral("Description"), description);
         row.setValue(QStringLiteral("StartDate"), qevClsHolidayParts::dateValue(StartDate));
         row.setValue(QStringLiteral("Enddate"), qevClsHolidayParts::dateValue(EndDate));
-        row.setValue(QStringLiteral("Yearly"), Yearly);
+        row.setValue(QStringLiteral("Yearly"), isAnnual);
         row.update();
         locker.unLockCurrentRecord(row, errmsgs, true);
         tx.commit();
@@ -113,10 +113,10 @@ bool qevClsHoliday::addToDB(qevClsErrorMsgs& errmsgs)
 
 QString qevClsHoliday::ToString() const
 {
-    return TextForm::join({TextForm::markBlanks(Description),
+    return TextForm::join({TextForm::markBlanks(description),
                            EndDate.isValid() ? ValueText::fromDate(EndDate) : QString(),
                            StartDate.isValid() ? ValueText::fromDate(StartDate) : QString(),
-                           ValueText::fromLong(id), ValueText::fromBool(Yearly)},
+                           ValueText::fromLong(id), ValueText::fromBool(isAnnual)},
                           TextForm::separator(kSeparatorCode));
 }
 
@@ -126,14 +126,14 @@ void qevClsHoliday::FromString(const QString& text)
     const auto date = [](const QString& field) {
         return field.isEmpty() ? QDate() : ValueText::toDate(field);
     };
-    const QString description = TextForm::unmarkBlanks(TextForm::field(parts, 0));
+    const QString name = TextForm::unmarkBlanks(TextForm::field(parts, 0));
     const QDate end = date(TextForm::field(parts, 1));
     const QDate start = date(TextForm::field(parts, 2));
     const qint32 number = ValueText::toLong(TextForm::field(parts, 3));
     const bool annual = ValueText::toBool(TextForm::field(parts, 4));
-    Description = description;
+    description = name;
     EndDate = end;
     StartDate = start;
     id = number;
-    Yearly = annual;
+    isAnnual = annual;
 }

@@ -6,16 +6,16 @@
 class qevClsErrorMsgs;
 
 // A holiday of tblHolidays: days on which the daily print tasks do not run
-// (every year when Yearly is set).
+// (every year when isAnnual is set).
 class qevClsHoliday {
 public:
     static constexpr int kSeparatorCode = 128;
 
     qint32 id = -1;
-    QString Description;
+    QString description;
     QDate StartDate;
     QDate EndDate;
-    bool Yearly = false;
+    bool isAnnual = false;
 
     // Same days, description (exact) and annual flag; the id is not compared.
     bool equals(const qevClsHoliday& other) const;
@@ -33,7 +33,7 @@ public:
     // length." for a new one without a description.
     bool addToDB(qevClsErrorMsgs& errmsgs);
 
-    // Description (blanks marked), end date, start date, id, annual flag,
+    // The description (blanks marked), end date, start date, id, annual flag,
     // joined by character 128.
     QString ToString() const;
     void FromString(const QString& text);

@@ -7,9 +7,9 @@
 
 QString qevClsPrintDay::ToString() const
 {
-    return TextForm::join({TextForm::markBlanks(Day), ValueText::fromBool(donotprint),
-                           TextForm::markBlanks(ValueText::fromTime(maxPrintTime)),
-                           TextForm::markBlanks(ValueText::fromTime(minPrintTime)),
+    return TextForm::join({TextForm::markBlanks(description), ValueText::fromBool(doNotPrint),
+                           TextForm::markBlanks(ValueText::fromTime(EndTime)),
+                           TextForm::markBlanks(ValueText::fromTime(StartTime)),
                            ValueText::fromLong(id)},
                           TextForm::separator(kSeparatorCode));
 }
@@ -25,9 +25,9 @@ void qevClsPrintDay::FromString(const QString& text)
     const QTime end = time(TextForm::field(parts, 2));
     const QTime start = time(TextForm::field(parts, 3));
     const qint32 number = ValueText::toLong(TextForm::field(parts, 4));
-    Day = day;
-    donotprint = off;
-    maxPrintTime = end;
-    minPrintTime = start;
+    description = day;
+    doNotPrint = off;
+    EndTime = end;
+    StartTime = start;
     id = number;
 }

@@ -11,12 +11,12 @@ public:
     static constexpr int kSeparatorCode = 128;
 
     qint32 id = 0;
-    QString Day;
-    bool donotprint = false;
-    QTime minPrintTime;
-    QTime maxPrintTime;
+    QString description;
+    bool doNotPrint = false;
+    QTime StartTime;
+    QTime EndTime;
 
-    // Day name, do-not-print flag, end time, start time (blanks marked) and
+    // The day name, do-not-print flag, end time, start time (blanks marked) and
     // id, joined by character 128.
     QString ToString() const;
     void FromString(const QString& text);

@@ -45,7 +45,7 @@ bool qevClsPrintDays::update(bool overrideHolidaysAndTimes, qevClsErrorMsgs& err
             const PrintDay& day = days.at(p);
             db.execute(QStringLiteral("UPDATE tblPrintTable SET minPrintTime = ?, maxPrintTime = "
                                       "?, donotprint = ? WHERE id = ?"),
-                       {day.minPrintTime, day.maxPrintTime, day.donotprint, storedIds.at(p)});
+                       {day.StartTime, day.EndTime, day.doNotPrint, storedIds.at(p)});
         }
         db.execute(QStringLiteral("UPDATE tblInitialValues SET overrideholidaysandtimes = ?"),
                    {overrideHolidaysAndTimes});
@@ -69,22 +69,23 @@ bool qevClsPrintDays::okToPrint(const QDate& day, const QTime& now) const
     if (index >= days.size())
         return false;
     const PrintDay& row = days.at(index);
-    return !row.donotprint && now >= row.minPrintTime && now <= row.maxPrintTime;
+    return !row.doNotPrint && now >= row.StartTime && now <= row.EndTime;
 }
 
-bool qevClsPrintDays::Add(const QString& description, qint32 id, bool doNotPrint,
-                          const QTime& start, const QTime& end)
+const qevClsPrintDays::PrintDay* qevClsPrintDays::Add(const QString& description, qint32 id,
+                                                      bool doNotPrint, const QTime& start,
+                                                      const QTime& end)
 {
     for (const PrintDay& day : days)
         if (day.id == id)
-            return false;
+            return nullptr;
     days.append({id, description, doNotPrint, start, end});
-    return true;
+    return &days.constLast();
 }
 
-bool qevClsPrintDays::addPrintDay(const PrintDay& day)
+const qevClsPrintDays::PrintDay* qevClsPrintDays::addPrintDay(const PrintDay& day)
 {
-    return Add(day.Day, day.id, day.donotprint, day.minPrintTime, day.maxPrintTime);
+    return Add(day.description, day.id, day.doNotPrint, day.StartTime, day.EndTime);
 }
 
 qsizetype qevClsPrintDays::indexOf(const QVariant& indexOrKey) const
@@ -126,8 +127,8 @@ void qevClsPrintDays::Clear()
 bool qevClsPrintDays::verifyClass(qevClsErrorMsgs& errmsgs) const
 {
     for (const PrintDay& day : days)
-        if (day.maxPrintTime < day.minPrintTime)
-            errmsgs.Add(day.Day +
+        if (day.EndTime < day.StartTime)
+            errmsgs.Add(day.description +
                         QStringLiteral(" Ending Time must be greater than the beginning time."));
     return errmsgs.Count() == 0;
 }

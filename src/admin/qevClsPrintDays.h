@@ -21,10 +21,13 @@ public:
     // In id order: position n is weekday n (Sunday first); one row per id.
     QList<PrintDay> days;
 
-    // Appends the row unless one with its id is there already (then false).
-    bool Add(const QString& description, qint32 id, bool doNotPrint, const QTime& start,
-             const QTime& end);
-    bool addPrintDay(const PrintDay& day);
+    // Appends the row and returns it, unless one with its id is there
+    // already (then nothing is added and the result is null). The row is
+    // valid until the schedule next changes.
+    const PrintDay* Add(const QString& description, qint32 id, bool doNotPrint, const QTime& start,
+                        const QTime& end);
+    // Add with a copy of the row's values.
+    const PrintDay* addPrintDay(const PrintDay& day);
 
     // A number selects by position (1 to Count), a text by the id's
     // decimal text; RaisedError SubscriptOutOfRange when nothing is selected.

@@ -1,6 +1,7 @@
 #include "admin/qevClsTaxJurisdictions.h"
 
 #include "admin/qevClsTaxJurisdiction.h"
+#include "common/RaisedError.h"
 #include "db/Module1.h"
 #include "deal/qevClsTax.h"
 #include "platform/ComboSink.h"
@@ -46,17 +47,24 @@ qsizetype qevClsTaxJurisdictions::indexOf(const QVariant& indexOrName) const
     return position >= 1 && position <= m_items.size() ? qsizetype(position - 1) : -1;
 }
 
-qevClsTaxJurisdictions::Item qevClsTaxJurisdictions::item(const QVariant& indexOrName) const
+qsizetype qevClsTaxJurisdictions::listedAt(const QVariant& indexOrName) const
 {
     const qsizetype at = indexOf(indexOrName);
-    return at < 0 ? Item() : m_items.at(at);
+    if (at < 0)
+        throw RaisedError(RaisedError::SubscriptOutOfRange,
+                          QStringLiteral("Subscript out of range"),
+                          QStringLiteral("qevClsTaxJurisdictions"));
+    return at;
+}
+
+qevClsTaxJurisdictions::Item qevClsTaxJurisdictions::item(const QVariant& indexOrName) const
+{
+    return m_items.at(listedAt(indexOrName));
 }
 
 void qevClsTaxJurisdictions::Remove(const QVariant& indexOrName)
 {
-    const qsizetype at = indexOf(indexOrName);
-    if (at >= 0)
-        m_items.removeAt(at);
+    m_items.removeAt(listedAt(indexOrName));
 }
 
 void qevClsTaxJurisdictions::fillList()

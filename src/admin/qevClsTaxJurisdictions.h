@@ -22,9 +22,14 @@ public:
     Item Add(qint32 id, const QString& jurisdictionName, std::shared_ptr<qevClsTax> invTax);
     // Add with the jurisdiction's values, sharing its inventory tax object.
     Item addTaxJurisdiction(const qevClsTaxJurisdiction& jurisdiction);
-    // By 1-based position (a number) or name (a text); null when none.
+    // By 1-based position (a number) or name (a text, letter case
+    // ignored); RaisedError SubscriptOutOfRange for one not in the list.
     Item item(const QVariant& indexOrName) const;
+    // Whether a jurisdiction of that name (letter case ignored) is listed.
+    bool contains(const QString& name) const { return indexOf(name) >= 0; }
     qint32 Count() const { return qint32(m_items.size()); }
+    // Takes out the jurisdiction at that position or of that name;
+    // RaisedError SubscriptOutOfRange for one not in the list.
     void Remove(const QVariant& indexOrName);
     // Removes the members from the last to the first.
     void Clear();
@@ -38,6 +43,8 @@ public:
 
 private:
     qsizetype indexOf(const QVariant& indexOrName) const;
+    // The index of a listed member; RaisedError for one not in the list.
+    qsizetype listedAt(const QVariant& indexOrName) const;
 
     QList<Item> m_items;
 };

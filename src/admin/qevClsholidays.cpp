@@ -33,18 +33,18 @@ qevClsholidays::Item qevClsholidays::Add(const QString& description, qint32 id, 
                                          const QDate& end, bool annual)
 {
     auto holiday = std::make_shared<qevClsHoliday>();
-    holiday->Description = description;
+    holiday->description = description;
     holiday->id = id;
     holiday->StartDate = start;
     holiday->EndDate = end;
-    holiday->Yearly = annual;
+    holiday->isAnnual = annual;
     m_items.append(holiday);
     return holiday;
 }
 
 void qevClsholidays::addHoliday(const qevClsHoliday& holiday)
 {
-    Add(holiday.Description, holiday.id, holiday.StartDate, holiday.EndDate, holiday.Yearly);
+    Add(holiday.description, holiday.id, holiday.StartDate, holiday.EndDate, holiday.isAnnual);
 }
 
 qevClsholidays::Item qevClsholidays::item(qint32 position) const
@@ -99,9 +99,9 @@ void qevClsholidays::addToGrid(GridSink& grid) const
     };
     for (int row = 1; row <= Count(); ++row) {
         const qevClsHoliday& holiday = *m_items.at(row - 1);
-        grid.setText(row, 0, holiday.Description);
+        grid.setText(row, 0, holiday.description);
         grid.setText(row, 1, date(holiday.StartDate));
         grid.setText(row, 2, date(holiday.EndDate));
-        grid.setText(row, 3, ValueText::fromBool(holiday.Yearly));
+        grid.setText(row, 3, ValueText::fromBool(holiday.isAnnual));
     }
 }

@@ -1,5 +1,6 @@
 #include "deal/ReceiptLogFile.h"
 
+#include "common/Windows1252.h"
 #include "deal/ReceiptFolder.h"
 
 #include <QFile>
@@ -17,7 +18,7 @@ bool ReceiptLogFile::write(qint32 stocknum, const QStringList& lines, QString& r
     QSaveFile file(path(stocknum));
     QByteArray text;
     for (const QString& line : lines)
-        text += line.toLatin1() + "\r\n";
+        text += Windows1252::fromUnicode(line) + "\r\n";
     if (!file.open(QIODevice::WriteOnly) ||
         !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         file.write(text) != text.size() || !file.commit()) {
@@ -32,7 +33,7 @@ std::optional<QStringList> ReceiptLogFile::read(qint32 stocknum)
     QFile file(path(stocknum));
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    const QString text = QString::fromLatin1(file.readAll());
+    const QString text = Windows1252::toUnicode(file.readAll());
     QStringList lines = text.split(QStringLiteral("\r\n"));
     // The last line ends in CR LF too: nothing follows it.
     if (!lines.isEmpty() && lines.last().isEmpty())

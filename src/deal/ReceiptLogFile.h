@@ -6,8 +6,8 @@
 
 // The receipt log of a stock number ("<n>.txt" in the receipt folder): the
 // lines of its last note receipt printed straight to the printer, in the
-// 8-bit code page, each ended by CR LF. It is replaced whole or not at all
-// and is readable by the owner alone.
+// ANSI code page (Windows-1252), each ended by CR LF. It is replaced whole
+// or not at all and is readable by the owner alone.
 class ReceiptLogFile {
 public:
     static QString path(qint32 stocknum);

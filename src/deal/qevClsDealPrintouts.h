@@ -26,8 +26,8 @@ public:
     static QString stockShown(const qevClsDeal& deal);
 
     std::unique_ptr<fuvClsPreviewWindow> billOfSalePreview;
-    std::unique_ptr<fuvClsPreviewWindow> receiptPreview;
-    std::unique_ptr<fuvClsPreviewWindow> noteReceiptPreview;
+    std::unique_ptr<fuvClsPreviewWindow> frmReceiptPrintPreview;
+    std::unique_ptr<fuvClsPreviewWindow> frmNoteReceiptPrintPreview;
 
     // What the receipts print: the payment group (both kinds), the payment
     // receipt's purpose and mark, the note receipt's figures.

@@ -214,7 +214,7 @@ bool qevClsDeal::printRecipt(const QString& purpose, bool nonRefund,
     if (!ExportRecDocument(*state.receiptGroup, purpose, nonRefund, errmsgs))
         return false;
     return qevClsDealReceipts::present(
-        state.receiptPreview, QStringLiteral("Print Preview - Receipt"),
+        state.frmReceiptPrintPreview, QStringLiteral("Print Preview - Receipt"),
         qevClsDealPrintouts::stockShown(*this),
         [this](qint16, fuvCtlPainter& painter) { ReceiptPaint(painter); }, left, top, FastPrint,
         errmsgs);
@@ -231,6 +231,10 @@ void qevClsDeal::ReceiptPaint(fuvCtlPainter& painter) const
     painter.setFillMode(1);
     painter.SetFont(QStringLiteral("Courier New"), 10, true, false, false, false);
     form.draw(painter, painter.TextHeight(QStringLiteral("Q")));
+    // Unlike the note receipt, the payment receipt sets its alignment and
+    // spacing before the date.
+    painter.setAlignment(0);
+    painter.setSpacing(0.87);
     qevClsDealReceipts::header(painter, form, group, car(), car().stocknum() > 0);
     painter.FlushText();
     painter.setAlignment(1);
@@ -264,7 +268,7 @@ bool qevClsDeal::printNoteRecipt(const qevClsPaymentGroup& group, const NoteRece
     state.receiptGroup = qevClsDealReceipts::kept(group);
     state.note = figures;
     return qevClsDealReceipts::present(
-        state.noteReceiptPreview, QStringLiteral("Print Preview - Note Receipt"),
+        state.frmNoteReceiptPrintPreview, QStringLiteral("Print Preview - Note Receipt"),
         qevClsDealPrintouts::stockShown(*this),
         [this](qint16, fuvCtlPainter& painter) { NoteReceiptPaint(painter); }, left, top, FastPrint,
         errmsgs);
@@ -362,7 +366,7 @@ bool qevClsDeal::printReciptFromFile()
     state.receiptGroup = group;
     qevClsErrorMsgs unused;
     return qevClsDealReceipts::present(
-        state.receiptPreview, QStringLiteral("Print Preview - Receipt"),
+        state.frmReceiptPrintPreview, QStringLiteral("Print Preview - Receipt"),
         qevClsDealPrintouts::stockShown(*this),
         [this](qint16, fuvCtlPainter& painter) { ReceiptPaint(painter); }, std::nullopt,
         std::nullopt, false, unused);
@@ -383,7 +387,7 @@ bool qevClsDeal::printNoteRecieptFromFile()
     state.note = figures;
     qevClsErrorMsgs unused;
     return qevClsDealReceipts::present(
-        state.noteReceiptPreview, QStringLiteral("Print Preview - Note Receipt"),
+        state.frmNoteReceiptPrintPreview, QStringLiteral("Print Preview - Note Receipt"),
         qevClsDealPrintouts::stockShown(*this),
         [this](qint16, fuvCtlPainter& painter) { NoteReceiptPaint(painter); }, std::nullopt,
         std::nullopt, false, unused);

@@ -284,8 +284,8 @@ void RecordPickerHandOff::toAccountingSearch(const Chosen& chosen) const
     switch (chosen.action) {
     case 29:
     case 53:
-        if (auto transaction = chosen.transactions ? chosen.transactions->item(row) : nullptr)
-            receiver->receiveTransaction(chosen.action, std::move(transaction));
+        if (chosen.transactions && row >= 1 && row <= chosen.transactions->Count())
+            receiver->receiveTransaction(chosen.action, chosen.transactions->item(row));
         break;
     case 54:
         if (auto fee = chosen.fees ? chosen.fees->item(row) : nullptr)

@@ -18,7 +18,10 @@ int AccountAssociation::level(const AccountPtr& account, const qevClsAccountList
 {
     if (!account)
         return 0;
-    return int(account->FullName(&side, false, false).split(u':').size());
+    // An account whose parent is not in its tree has no full name, so no
+    // parts at all.
+    const QString fullName = account->FullName(&side, false, false);
+    return fullName.isEmpty() ? 0 : int(fullName.split(u':').size());
 }
 
 bool AccountAssociation::checkRelations(const QString& p, const QString& q, const QString& prefix,

@@ -25,7 +25,7 @@ public:
     qevClsAccountList accountsToUpdate;
 
     // The number of parts of the account's full name in its side's tree; 0
-    // for no account.
+    // for no account or an empty full name.
     static int level(const AccountPtr& account, const qevClsAccountList& side);
 
     // Pairs a package account and a program account (either may be null).

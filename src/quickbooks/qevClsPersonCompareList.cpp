@@ -87,7 +87,16 @@ struct CustomerTraits {
         pair.setQbPerson(qb);
         return pair.equal();
     }
-    static bool mayRefresh(const qevClsPerson&, qevClsErrorMsgs&) { return true; }
+    // As the person's own store: a row without any name or SSN is not
+    // written.
+    static bool mayRefresh(const qevClsPerson& row, qevClsErrorMsgs& errmsgs)
+    {
+        if (!row.LastName().isEmpty() || !row.FirstName().isEmpty() ||
+            !row.companyName().trimmed().isEmpty() || !row.SSN().isEmpty())
+            return true;
+        errmsgs.Add(u"Customer is Invalid."_s, QString());
+        return false;
+    }
     static QString qbid(const qevClsPerson& p) { return p.qbid(); }
     static void setQbid(qevClsPerson& p, const QString& id) { p.setQbid(id); }
     static qint32 editSequence(const qevClsPerson& p) { return p.EditSequence(); }

@@ -6,6 +6,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
 #include "platform/DbConnection.h"
+#include "platform/DbException.h"
 #include "platform/MessageBox.h"
 #include "platform/NoticePrinter.h"
 #include "platform/Recordset.h"
@@ -159,6 +160,13 @@ void qevClsQuickBooks::connectFirstTime(qevClsErrorMsgs& errmsgs)
         } else {
             errmsgs.Add(error.description());
         }
+        qint16 numberPrinted = 1;
+        qint16 nextNumToPrint = 1;
+        printErrors(errmsgs, numberPrinted, nextNumToPrint, nullptr);
+    } catch (const DbException& error) {
+        // Recording the first connection failed: told on the page like any
+        // other failure of the first connection.
+        errmsgs.Add(error.description());
         qint16 numberPrinted = 1;
         qint16 nextNumToPrint = 1;
         printErrors(errmsgs, numberPrinted, nextNumToPrint, nullptr);

@@ -67,6 +67,9 @@ std::shared_ptr<T> qevClsQuickBooks::lookUpAndMerge(const LookUpSteps<T>& steps,
             errmsgs.Add(statusText(response));
             return nullptr;
         }
+        // An answer without the record is taken as any other failing read.
+        if (!response.hasRecord())
+            throw RaisedError(RaisedError::ObjectNotSet, u"QuickBooks sent no record."_s);
         const QbRecord& record = response.records.first();
         if (m_syncOption == 0) {
             steps.setId(*loaded, -1);

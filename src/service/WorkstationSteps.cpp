@@ -262,6 +262,18 @@ void WorkstationSteps::showRefundReceipt(const qevClsRefund& refund)
     ReceiptNotice::show(QStringLiteral("The refund is stored."), receiptProblems);
 }
 
+void WorkstationSteps::showRepairReceipt(qevClsPaymentGroup& payment)
+{
+    // The bill is stored: a receipt that cannot be made is told, not raised.
+    qevClsErrorMsgs receiptProblems;
+    try {
+        payment.deal->printRecipt(QStringLiteral("Repair Bill"), false, payment, receiptProblems);
+    } catch (const DbException& failure) {
+        receiptProblems.Add(failure.description());
+    }
+    ReceiptNotice::show(QStringLiteral("The repair bill is stored."), receiptProblems);
+}
+
 void WorkstationSteps::printStatusLetters(qint32 stockNumber, qint32 newStatus, double payoff,
                                           double repoFee)
 {

@@ -48,6 +48,9 @@ public:
     static void printSalePapers(qevClsDeal& deal, CashSalePrintouts* printouts);
     // The customer's receipt of a stored refund.
     static void showRefundReceipt(const qevClsRefund& refund);
+    // The receipt of a repair bill paid on the spot, shown on its payment's
+    // deal.
+    static void showRepairReceipt(qevClsPaymentGroup& payment);
     // The papers of a posted payment: the late-payment letter when the
     // payment booked a late fee, then (not under "/Debug") the receipt: a
     // deposit or other money gets the payment receipt, a payment on the

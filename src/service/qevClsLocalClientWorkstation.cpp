@@ -52,6 +52,8 @@ bool qevClsLocalClient::addRepair(qint32 user, qevClsRepair& repair, qevClsError
         return false;
     // The bill is stored: its ids come back with it.
     qevClsReplyReader::into(reply, 2, repair, errmsgs);
+    if (repair.salesReciept)
+        WorkstationSteps::showRepairReceipt(*repair.Payment());
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
+#include "accounting/qevClsTransactionList.h"
 #include "common/RaisedError.h"
 #include "common/fuvModXml.h"
 #include "parties/qevClsCompany.h"
@@ -105,6 +106,28 @@ TEST_F(TransactionRecordTest, ALinePositionOutsideTheListIsAnError)
     EXPECT_EQ(lines.Count(), 1);
     lines.Remove(1);
     EXPECT_EQ(lines.Count(), 0);
+}
+
+// The register list raises the collection's error for a position it does
+// not hold, and leaves its items as they were.
+TEST_F(TransactionRecordTest, ATransactionPositionOutsideTheRegisterListIsAnError)
+{
+    qevClsTransactionList checks;
+    checks.addTransaction(*check(bank, {{10, expense, -1, u"Paper"_s}}, u"1001"_s));
+    for (const qint32 position : {-1, 0, 2}) {
+        SCOPED_TRACE(position);
+        try {
+            checks.item(position);
+            ADD_FAILURE() << "item answered";
+        } catch (const RaisedError& failure) {
+            EXPECT_EQ(failure.number(), RaisedError::SubscriptOutOfRange);
+        }
+        EXPECT_THROW(checks.Remove(position), RaisedError);
+    }
+    EXPECT_EQ(checks.Count(), 1);
+    EXPECT_EQ(checks.item(1)->CheckNumber, u"1001"_s);
+    checks.Remove(1);
+    EXPECT_EQ(checks.Count(), 0);
 }
 
 TEST_F(TransactionRecordTest, AMissingTextElementReadsAsZero)

@@ -4,6 +4,7 @@
 #include "admin/qevClsCounties.h"
 #include "admin/qevClsTaxJurisdiction.h"
 #include "admin/qevClsTaxJurisdictions.h"
+#include "common/RaisedError.h"
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsTax.h"
 #include "parties/qevClsAddress.h"
@@ -345,5 +346,74 @@ TEST_F(CountyRecords, ListsAddFromValuesTakingTheObjectsOver)
     // Clear empties the lists.
     counties.Clear();
     jurisdictions.Clear();
+    EXPECT_EQ(counties.Count() + jurisdictions.Count(), 0);
+}
+
+// A position or name a list does not hold is an error to the caller, for
+// both lists and both look-up and removal; a refused removal takes nothing.
+TEST_F(CountyRecords, ListsRefuseAPositionOrNameTheyDoNotHold)
+{
+    qevClsCounties counties;
+    counties.Add(u"Travis"_s, {}, {}, {}, 3, {}, {}, {}, {});
+    qevClsTaxJurisdictions jurisdictions;
+    jurisdictions.Add(5, u"Round Rock ISD"_s, {});
+    const auto raisesMissing = [](const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const RaisedError& error) {
+            return error.number() == RaisedError::SubscriptOutOfRange;
+        }
+        return false;
+    };
+    const struct {
+        const char* what;
+        std::function<void()> call;
+    } cases[] = {
+        {"county by name",
+         [&] {
+             counties.item(u"Bexar"_s);
+         }},
+        {"county at 0",
+         [&] {
+             counties.item(0);
+         }},
+        {"county at 2",
+         [&] {
+             counties.item(2);
+         }},
+        {"county removed by name",
+         [&] {
+             counties.Remove(u"Bexar"_s);
+         }},
+        {"county removed at 2",
+         [&] {
+             counties.Remove(2);
+         }},
+        {"jurisdiction by name",
+         [&] {
+             jurisdictions.item(u"Leander ISD"_s);
+         }},
+        {"jurisdiction at 2",
+         [&] {
+             jurisdictions.item(2);
+         }},
+        {"jurisdiction removed by name",
+         [&] {
+             jurisdictions.Remove(u"Leander ISD"_s);
+         }},
+        {"jurisdiction removed at 0",
+         [&] {
+             jurisdictions.Remove(0);
+         }},
+    };
+    for (const auto& c : cases)
+        EXPECT_TRUE(raisesMissing(c.call)) << c.what;
+    EXPECT_EQ(counties.Count(), 1);
+    EXPECT_EQ(jurisdictions.Count(), 1);
+    EXPECT_TRUE(counties.contains(u"TRAVIS"_s));
+    EXPECT_FALSE(counties.contains(u"Bexar"_s));
+    EXPECT_TRUE(jurisdictions.contains(u"round rock isd"_s));
+    counties.Remove(u"travis"_s);
+    jurisdictions.Remove(1);
     EXPECT_EQ(counties.Count() + jurisdictions.Count(), 0);
 }

@@ -46,12 +46,18 @@ TEST_F(PrintSchedule, OkToPrintIncludesBothBoundsOfTheDay)
 TEST_F(PrintSchedule, RowsKeyedByIdAndVerified)
 {
     qevClsPrintDays days = week();
-    EXPECT_FALSE(days.Add(u"Sunday again"_s, 1, false, QTime(1, 0), QTime(2, 0)));
+    EXPECT_EQ(days.Add(u"Sunday again"_s, 1, false, QTime(1, 0), QTime(2, 0)), nullptr);
     EXPECT_EQ(days.days.size(), 7);
+    qevClsPrintDays empty;
+    const qevClsPrintDay* added = empty.Add(u"Monday"_s, 2, true, QTime(9, 0), QTime(18, 0));
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->description, u"Monday"_s);
+    EXPECT_EQ(added->EndTime, QTime(18, 0));
+    EXPECT_TRUE(added->doNotPrint);
     qevClsErrorMsgs errors;
     EXPECT_TRUE(days.verifyClass(errors));
-    days.days[1].minPrintTime = QTime(22, 0);
-    days.days[1].maxPrintTime = QTime(6, 0);
+    days.days[1].StartTime = QTime(22, 0);
+    days.days[1].EndTime = QTime(6, 0);
     EXPECT_FALSE(days.verifyClass(errors));
     EXPECT_EQ(errors.Display(), u"Monday Ending Time must be greater than the beginning time."_s);
 }
@@ -63,16 +69,16 @@ TEST_F(PrintSchedule, FillListReplacesAndTextFormRoundTrips)
     days.fillList();
     EXPECT_EQ(days.days.size(), 7);
     qevClsPrintDays source = week();
-    source.days[2].minPrintTime = QTime(6, 30);
+    source.days[2].StartTime = QTime(6, 30);
     const QString text = source.ToString();
     EXPECT_TRUE(text.contains(u"6:30:00"_s + TextForm::blankMarker() + u"AM"_s))
         << text.toStdString();
     qevClsPrintDays read;
     read.FromString(text);
     ASSERT_EQ(read.days.size(), 7);
-    EXPECT_EQ(read.days[2].minPrintTime, QTime(6, 30));
-    EXPECT_EQ(read.days[6].Day, u"Saturday"_s);
-    EXPECT_TRUE(read.days[6].donotprint);
+    EXPECT_EQ(read.days[2].StartTime, QTime(6, 30));
+    EXPECT_EQ(read.days[6].description, u"Saturday"_s);
+    EXPECT_TRUE(read.days[6].doNotPrint);
     EXPECT_EQ(read.ToString(), text);
 }
 
@@ -82,20 +88,20 @@ TEST_F(PrintSchedule, ItemCountRemoveAndClearByPositionOrIdKey)
     qevClsPrintDays days = week();
     EXPECT_EQ(days.Count(), 7);
     ASSERT_NE(days.item(2), nullptr);
-    EXPECT_EQ(days.item(2)->Day, u"Monday"_s);
+    EXPECT_EQ(days.item(2)->description, u"Monday"_s);
     ASSERT_NE(days.item(u"7"_s), nullptr);
-    EXPECT_EQ(days.item(u"7"_s)->Day, u"Saturday"_s);
+    EXPECT_EQ(days.item(u"7"_s)->description, u"Saturday"_s);
     // An index that selects nothing is an error to the caller.
     EXPECT_THROW(days.item(8), RaisedError);
     EXPECT_THROW(days.item(u"9"_s), RaisedError);
     days.Remove(u"1"_s);
     EXPECT_EQ(days.Count(), 6);
-    EXPECT_EQ(days.item(1)->Day, u"Monday"_s);
+    EXPECT_EQ(days.item(1)->description, u"Monday"_s);
     days.Remove(6);
-    EXPECT_EQ(days.item(days.Count())->Day, u"Friday"_s);
+    EXPECT_EQ(days.item(days.Count())->description, u"Friday"_s);
     QStringList names;
     for (const qevClsPrintDay& day : days.NewEnum())
-        names.append(day.Day);
+        names.append(day.description);
     EXPECT_EQ(names,
               (QStringList{u"Monday"_s, u"Tuesday"_s, u"Wednesday"_s, u"Thursday"_s, u"Friday"_s}));
     days.Clear();
@@ -113,24 +119,24 @@ TEST_F(PrintSchedule, UpdateWritesTheTableRowsByPosition)
     qevClsPrintDays days = week();
     for (qevClsPrintDay& day : days.days)
         day.id += 100;
-    days.days[1].minPrintTime = QTime(6, 30);
+    days.days[1].StartTime = QTime(6, 30);
     qevClsErrorMsgs errors;
     ASSERT_TRUE(days.update(true, errors)) << errors.Display().toStdString();
     qevClsPrintDays read;
     read.fillList();
     ASSERT_EQ(read.Count(), 7);
     EXPECT_EQ(read.item(2)->id, 2);
-    EXPECT_EQ(read.item(2)->Day, stored.item(2)->Day);
-    EXPECT_EQ(read.item(2)->minPrintTime, QTime(6, 30));
-    EXPECT_TRUE(read.item(7)->donotprint);
+    EXPECT_EQ(read.item(2)->description, stored.item(2)->description);
+    EXPECT_EQ(read.item(2)->StartTime, QTime(6, 30));
+    EXPECT_TRUE(read.item(7)->doNotPrint);
     EXPECT_TRUE(
         connection()->scalar(u"SELECT overrideholidaysandtimes FROM tblInitialValues"_s).toBool());
 
     days.Remove(7);
-    days.days[0].minPrintTime = QTime(5, 0);
+    days.days[0].StartTime = QTime(5, 0);
     qevClsErrorMsgs shortList;
     EXPECT_FALSE(days.update(false, shortList));
     EXPECT_FALSE(shortList.isEmpty());
     read.fillList();
-    EXPECT_EQ(read.item(1)->minPrintTime, QTime(8, 0));
+    EXPECT_EQ(read.item(1)->StartTime, QTime(8, 0));
 }

@@ -18,10 +18,10 @@ protected:
                          bool annual = false)
     {
         qevClsHoliday holiday;
-        holiday.Description = description;
+        holiday.description = description;
         holiday.StartDate = start;
         holiday.EndDate = end;
-        holiday.Yearly = annual;
+        holiday.isAnnual = annual;
         qevClsErrorMsgs errors;
         EXPECT_TRUE(holiday.addToDB(errors)) << errors.Display().toStdString();
         return holiday;
@@ -92,7 +92,7 @@ TEST_F(Holidays, VerifyClassMessages)
     for (const auto& c : cases) {
         qevClsHoliday holiday;
         holiday.id = c.id;
-        holiday.Description = c.description;
+        holiday.description = c.description;
         holiday.StartDate = c.start;
         holiday.EndDate = c.end;
         qevClsErrorMsgs errors;
@@ -113,8 +113,8 @@ TEST_F(Holidays, StoredFromOneAndDeletedByAnEmptyDescription)
     EXPECT_EQ(second.id, 2);
     list.fillList();
     ASSERT_EQ(list.Count(), 2);
-    EXPECT_EQ(list.item(1)->Description, u"Fair Day"_s);
-    EXPECT_TRUE(list.item(2)->Yearly);
+    EXPECT_EQ(list.item(1)->description, u"Fair Day"_s);
+    EXPECT_TRUE(list.item(2)->isAnnual);
 
     qevClsHoliday fresh;
     qevClsErrorMsgs errors;
@@ -124,7 +124,7 @@ TEST_F(Holidays, StoredFromOneAndDeletedByAnEmptyDescription)
 
     // A row another workstation holds is neither changed nor deleted.
     connection()->execute(u"UPDATE tblHolidays SET Locked_By = 'ELSEWHERE' WHERE ID = 1"_s);
-    first.Description.clear();
+    first.description.clear();
     errors.Clear();
     EXPECT_FALSE(first.addToDB(errors));
     EXPECT_FALSE(errors.Display().isEmpty());
@@ -149,7 +149,7 @@ TEST_F(Holidays, TextFormsCarryBlanksAndIds)
     ASSERT_EQ(read.Count(), 2);
     EXPECT_TRUE(read.item(1)->equals(*list.item(1)));
     EXPECT_EQ(read.item(2)->id, 9);
-    EXPECT_EQ(read.item(1)->Description, u"Fair Day"_s);
+    EXPECT_EQ(read.item(1)->description, u"Fair Day"_s);
     EXPECT_EQ(read.item(0)->id, -1);
     EXPECT_EQ(read.item(3)->id, -1);
     read.FromString({});

@@ -144,6 +144,22 @@ TEST_F(DirectReceiptsTest, TheLogHoldsThePageInItsItemOrderWithUsNumbers)
               QFileDevice::Permissions());
 }
 
+// The log is a text of the workstation's ANSI code page: a typographic
+// apostrophe, a dash and the euro sign keep their one byte each and read back.
+TEST_F(DirectReceiptsTest, TheLogIsWrittenInTheAnsiCodePage)
+{
+    const QString name = QStringLiteral("Dana O\u2019Brien \u2013 \u20ac5");
+    QString reason;
+    ASSERT_TRUE(ReceiptLogFile::write(stock(), {name, QStringLiteral("False")}, reason))
+        << reason.toStdString();
+    QFile file(ReceiptLogFile::path(stock()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), QByteArray("Dana O\x92"
+                                         "Brien \x96 \x80"
+                                         "5\r\nFalse\r\n"));
+    EXPECT_EQ(logOf(stock()), (QStringList{name, QStringLiteral("False")}));
+}
+
 TEST_F(DirectReceiptsTest, TheMiscTotalAndTheChangeStandOnRowsOfTheirOwn)
 {
     DirectNoteReceipt::Facts facts;

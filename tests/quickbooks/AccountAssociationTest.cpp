@@ -51,6 +51,25 @@ TEST(AccountAssociationTest, TakingEveryProgramAccountGoesSubAccountsFirst)
     EXPECT_EQ(association.forcedRelations.Count(), 2);
 }
 
+TEST(AccountAssociationTest, AnAccountWithoutAFullNameHasNoLevel)
+{
+    AccountAssociation association;
+    treeAccount(association.qbAccountList, u"Bank"_s, 1);
+    // A sub-account whose parent is not in its tree has no full name.
+    qevClsAccount orphan;
+    orphan.acctName = u"Cash"_s;
+    orphan.id = 12;
+    orphan.parentID = 99;
+    association.accountlist.addaccount(orphan, true, false, nullptr, false);
+    const auto cash = association.accountlist.findItem(12, {});
+    ASSERT_TRUE(cash);
+    EXPECT_EQ(AccountAssociation::level(cash, association.accountlist), 0);
+    qevClsErrorMsgs errmsgs;
+    EXPECT_FALSE(
+        association.associatePair(association.qbAccountList.findItem(1, {}), cash, errmsgs));
+    EXPECT_EQ(errmsgs.Display(), u"Accounts must be on same level to be associated."_s);
+}
+
 TEST(AccountAssociationTest, ChildrenOfForcedParentsMustFollowThem)
 {
     AccountAssociation association;

@@ -235,6 +235,30 @@ TEST_F(CompareListBuildTest, ARefreshIsRefusedWhereTheRowsStoreWouldBe)
     EXPECT_TRUE(stored(u"tblCompanies"_s, 30, u"Locked_By"_s).toString() == u"DESK-9"_s);
 }
 
+// A customer row without any name or SSN is one the person's own store
+// writes nothing for: its edit sequence stays, and the pair is not listed.
+TEST_F(CompareListBuildTest, ANamelessCustomerRowIsNotRefreshed)
+{
+    db.connect()->execute(
+        u"INSERT INTO tblPerson (ID, City, qbid, EditSequence) VALUES (?, ?, ?, ?)"_s,
+        {15, u"Waco"_s, u"QB-15"_s, 1});
+    auto nameless = std::make_shared<qevClsPerson>();
+    nameless->address()->setCity(u"Waco"_s);
+    nameless->setQbid(u"QB-15"_s);
+    nameless->setEditSequence(9);
+    qevClsPersonList customers;
+    customers.addPerson(*nameless, {});
+    qevClsPersonCompareList people;
+    qevClsErrorMsgs errors;
+    people.fillList(customers, &errors);
+    EXPECT_EQ(stored(u"tblPerson"_s, 15, u"EditSequence"_s).toInt(), 1);
+    for (const auto& entry : people.NewEnum())
+        EXPECT_NE(entry->dbPerson()->id(), 15) << "an agreeing pair is not listed";
+    EXPECT_EQ(customers.Count(), 0);
+    EXPECT_TRUE(errors.Display().contains(u"Customer is Invalid."_s))
+        << errors.Display().toStdString();
+}
+
 TEST_F(CompareListBuildTest, OtherNamesAndCompanies)
 {
     auto c = db.connect();

@@ -206,6 +206,27 @@ TEST_F(QuickBooksNamesTest, LookUpOfARecordTheBookNoLongerHas)
     EXPECT_TRUE(ledger->sentSets().last().requests().first().listIds == QStringList{QString()});
 }
 
+TEST_F(QuickBooksNamesTest, LookUpAnsweredWithoutARecordKeepsTheStoredValues)
+{
+    // The package says yes but sends no record: the look-up takes the way
+    // of an unexpected error, as in mode 0, for every kind of name.
+    storedPerson(u"123-45-6789"_s);
+    const auto company = storedCompany(u"Parts Co"_s, u"9 Oak"_s);
+    setInitialValue(u"QBSyncOption"_s, 2);
+    qevClsQuickBooks& quickBooks = loaded();
+    qevClsErrorMsgs errmsgs;
+    ledger->scriptStatus(Kind::CustomerQuery, 0, QString());
+    const auto person = quickBooks.findCustomerBySSN(u"123-45-6789"_s, errmsgs);
+    ASSERT_TRUE(person);
+    EXPECT_EQ(person->id(), -1);
+    EXPECT_EQ(person->address()->City(), u"Dallas"_s);
+    ledger->scriptStatus(Kind::VendorQuery, 0, QString());
+    const auto vendor = quickBooks.findVendorByName(company->companyName, errmsgs);
+    ASSERT_TRUE(vendor);
+    EXPECT_EQ(vendor->companyid, -1);
+    EXPECT_TRUE(errmsgs.isEmpty());
+}
+
 TEST_F(QuickBooksNamesTest, VendorLookUpFindsTheStoredListIdAndTakesTheName)
 {
     setInitialValue(u"QBSyncOption"_s, 2);

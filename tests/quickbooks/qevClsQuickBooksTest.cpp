@@ -123,6 +123,21 @@ TEST_F(QuickBooksSessionTest, FirstConnectionErrorsGiveTheirMessagesAndAPage)
     }
 }
 
+TEST_F(QuickBooksSessionTest, ADatabaseFailureOfTheFirstConnectionGivesItsPage)
+{
+    link();
+    // The settings were read; recording the first connection then fails.
+    db.connect()->execute(u"DROP TABLE tblInitialValues"_s);
+    qevClsErrorMsgs errmsgs;
+    bool doPrint = false;
+    EXPECT_FALSE(link().Loaded(errmsgs, doPrint));
+    ASSERT_EQ(notices.printed.size(), 1);
+    EXPECT_EQ(notices.printed.first().at(0), u"Error in QuickBooks"_s);
+    EXPECT_GE(errmsgs.Count(), 1);
+    EXPECT_EQ(host.ends.size(), 1);
+    EXPECT_TRUE(settings.getCompanyFile(u"Trevalin DXM"_s).isEmpty());
+}
+
 TEST_F(QuickBooksSessionTest, HolidayHoldsThePageBackAndLoadedStillEnds)
 {
     setInitialValue(u"overrideholidaysandtimes"_s, false);

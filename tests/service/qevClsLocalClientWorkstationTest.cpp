@@ -6,8 +6,11 @@
 #include "contract/fuvClsContractWizCfg.h"
 #include "deal/CashSalePrintouts.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevClsDealPrintouts.h"
 #include "parties/qevClsEmployee.h"
 #include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsPaymentType.h"
 #include "payments/qevClsRefund.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
@@ -260,6 +263,38 @@ TEST_F(LocalClientWorkstation, ARepairBillIsStoredWithItsIdsWrittenBack)
     EXPECT_EQ(count(QStringLiteral("tblRepairs")), 1);
     EXPECT_EQ(repair.id,
               value(QStringLiteral("SELECT MAX(Transaction_Number) FROM tblRepairs")).toInt());
+}
+
+// A bill paid on the spot is stored by the server and its receipt shown at
+// the desk, on the payment's deal, for the repair bill.
+TEST_F(LocalClientWorkstation, ARepairBillPaidAtOnceShowsItsReceiptAtTheDesk)
+{
+    storedSale().bindEveryPostingRole();
+    db.connect()->execute(QStringLiteral("INSERT INTO tblPerson (ID, First_Name, Last_Name) "
+                                         "VALUES (5, 'Pat', 'Payer')"));
+    qevClsRepair repair;
+    repair.stocknum = 0;
+    repair.charge = true;
+    repair.salesReciept = true;
+    repair.description = QStringLiteral("Brakes");
+    repair.repairDate = QDate::currentDate();
+    repair.PickUpDate = QDate::currentDate();
+    repair.laborCost = 100;
+    repair.ourRepairMan()->setId(admin);
+    qevClsPaymentGroup& paid = *repair.Payment();
+    paid.paymentType->setId(qevClsPaymentType::repair);
+    paid.paymentDate = repair.PickUpDate;
+    paid.placePaid = QStringLiteral("01");
+    paid.cust->setId(5);
+    paid.deal->setStocknum(0);
+    paid.paymentList->addTendered(1, 100);
+    ASSERT_TRUE(networked->addRepair(admin, repair, errors)) << shownErrors();
+    EXPECT_EQ(count(QStringLiteral("tblRepairs")), 1);
+    ASSERT_EQ(previews.windows().size(), 1);
+    EXPECT_EQ(previews.windows().first()->document.caption,
+              QStringLiteral("Print Preview - Receipt"));
+    EXPECT_EQ(paid.deal->printouts().receiptPurpose, QStringLiteral("Repair Bill"));
+    EXPECT_FALSE(paid.deal->printouts().receiptNonRefund);
 }
 
 TEST_F(LocalClientWorkstation, AScanIsMadeAtTheDeskAndItsBytesStoredByTheServer)

@@ -156,10 +156,10 @@ TEST_F(VoreClientSettingsTest, CountiesJurisdictionsAndHolidays)
     // A refused holiday still refreshes the window's list.
     qevClsholidays holidays;
     qevClsHoliday christmas;
-    christmas.Description = QStringLiteral("Christmas");
+    christmas.description = QStringLiteral("Christmas");
     christmas.StartDate = QDate(2024, 12, 25);
     christmas.EndDate = QDate(2024, 12, 25);
-    christmas.Yearly = true;
+    christmas.isAnnual = true;
     ASSERT_TRUE(client.addHoliday(admin, christmas, holidays, errors)) << shownErrors();
     EXPECT_EQ(holidays.Count(), 1);
     qevClsHoliday unnamed;
@@ -167,7 +167,7 @@ TEST_F(VoreClientSettingsTest, CountiesJurisdictionsAndHolidays)
     EXPECT_FALSE(client.addHoliday(admin, unnamed, refreshed, errors));
     EXPECT_EQ(errors.Display(), QStringLiteral("Holdiay cannot be zero length."));
     ASSERT_EQ(refreshed.Count(), 1);
-    EXPECT_TRUE(refreshed.item(1)->Yearly);
+    EXPECT_TRUE(refreshed.item(1)->isAnnual);
     EXPECT_EQ(refreshed.item(1)->StartDate, QDate(2024, 12, 25));
     EXPECT_EQ(takeChanges().size(), 4);
 }
@@ -186,16 +186,16 @@ TEST_F(VoreClientSettingsTest, ThePreferencesWindowReadsAndStoresThePrintSchedul
     ASSERT_EQ(schedule.days.size(), 7);
     EXPECT_FALSE(overridden);
 
-    schedule.days[0].donotprint = true;
-    schedule.days[1].minPrintTime = QTime(8, 30);
+    schedule.days[0].doNotPrint = true;
+    schedule.days[1].StartTime = QTime(8, 30);
     ASSERT_TRUE(client.updateErrorPrintingInfo(admin, schedule, true, true, errors))
         << shownErrors();
     qevClsPrintDays reread;
     ASSERT_TRUE(
         client.getEditPreferenceInfo(late, locations, holidays, reread, overridden, admin, errors));
     EXPECT_TRUE(overridden);
-    EXPECT_TRUE(reread.days[0].donotprint);
-    EXPECT_EQ(reread.days[1].minPrintTime, QTime(8, 30));
+    EXPECT_TRUE(reread.days[0].doNotPrint);
+    EXPECT_EQ(reread.days[1].StartTime, QTime(8, 30));
     EXPECT_EQ(takeChanges(), (QList<Notice>{{Change::Settings, -1}}));
 }
 

@@ -62,6 +62,10 @@ qevCtrlCheckGrid::qevCtrlCheckGrid(QWidget* parent) : QWidget(parent)
     m_amount->setMax(99999.99);
     m_amount->setDataFormat(u"0.00"_s);
     m_amount->setAutoSelect(true);
+    m_amount->setAlignment(1);
+    QFont amountFont = m_amount->font();
+    amountFont.setFamily(u"Tahoma"_s);
+    m_amount->setFont(amountFont);
     m_deal = new QLineEdit(this);
     m_deal->setObjectName(u"txtDeal"_s);
     m_deal->setReadOnly(true);
@@ -74,6 +78,9 @@ qevCtrlCheckGrid::qevCtrlCheckGrid(QWidget* parent) : QWidget(parent)
         editor->raise();
     for (QScrollBar* bar : {m_grid->verticalScrollBar(), m_grid->horizontalScrollBar()})
         connect(bar, &QScrollBar::valueChanged, this, [this] { placeEditors(); });
+    // The cells move when the grid lays out its headers and scroll bars,
+    // also without the control changing size: the editors follow them.
+    m_grid->viewport()->installEventFilter(this);
 
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int column) {
         cellClicked(row + 1);
@@ -251,6 +258,11 @@ void qevCtrlCheckGrid::fromTransaction()
 
 bool qevCtrlCheckGrid::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_grid->viewport() &&
+        (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+        placeEditors();
+        return false;
+    }
     if (watched != m_deal)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonPress) {

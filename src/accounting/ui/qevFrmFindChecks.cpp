@@ -57,6 +57,32 @@ QDate pickedDate(const qevCtrlDate* box)
     return box->datepicked() ? box->value() : EmptyDates::noDate();
 }
 
+// Hides the controls and keeps the room they take in the criteria grid.
+void hideInPlace(std::initializer_list<QWidget*> controls)
+{
+    for (QWidget* hidden : controls) {
+        QSizePolicy policy = hidden->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        hidden->setSizePolicy(policy);
+        hidden->hide();
+    }
+}
+
+// Moves a control of the criteria grid to another row, in its own columns.
+void moveToRow(QGridLayout& rows, QWidget* control, int row, Qt::Alignment alignment = {})
+{
+    const int at = rows.indexOf(control);
+    if (at < 0)
+        return;
+    int oldRow = 0;
+    int column = 0;
+    int rowSpan = 0;
+    int columnSpan = 0;
+    rows.getItemPosition(at, &oldRow, &column, &rowSpan, &columnSpan);
+    rows.removeWidget(control);
+    rows.addWidget(control, row, column, rowSpan, columnSpan, alignment);
+}
+
 } // namespace qevFrmFindChecksParts
 
 qevFrmFindChecks::qevFrmFindChecks(FindChecksServices& services, Choosers choosers, QWidget* parent)
@@ -84,6 +110,7 @@ void qevFrmFindChecks::build()
 {
     auto* outer = new QHBoxLayout(this);
     auto* rows = new QGridLayout;
+    m_rows = rows;
     outer->addLayout(rows, 1);
     auto label = [this](const QString& name, const QString& text) {
         auto* made = new QLabel(text, this);
@@ -247,25 +274,58 @@ void qevFrmFindChecks::setTransaction(qint32 mode)
         setWindowTitle(u"Find Journal Entry"_s);
         // Hidden rows leave their place to the rows below them, so the dates
         // stand first, then the amounts, the account and the results.
-        for (QWidget* hidden : std::initializer_list<QWidget*>{
-                 m_lblPayee, m_txtPayee, m_cmdFindPayee, m_optCust, m_optVend, m_optOther,
-                 m_lblBankAccount, m_qevCtrlBankAcct, m_lblNo, m_txtCheckNo, m_txtMaxCheckNum,
-                 m_to[2], m_lblCar, m_txtVehicle, m_cmdGetCar})
-            hidden->hide();
-        m_grdChecks->setMinimumHeight(qevFrmFindChecksParts::entryGridHeight);
+        // The hidden rows keep their places for the rows moved into them.
+        qevFrmFindChecksParts::hideInPlace(
+            {m_lblPayee, m_txtPayee, m_cmdFindPayee, m_optCust, m_optVend, m_optOther,
+             m_lblBankAccount, m_qevCtrlBankAcct, m_lblNo, m_txtCheckNo, m_txtMaxCheckNum, m_to[2],
+             m_lblCar, m_txtVehicle, m_cmdGetCar});
+        moveEntryRows();
         break;
     case BankDeposits:
         setWindowTitle(u"Find Bank Deposit"_s);
-        for (QWidget* hidden :
-             std::initializer_list<QWidget*>{m_lblNo, m_txtCheckNo, m_txtMaxCheckNum, m_to[2],
-                                             m_lblCar, m_txtVehicle, m_cmdGetCar})
-            hidden->hide();
+        // Nothing moves: the rows left keep their places.
+        qevFrmFindChecksParts::hideInPlace({m_lblNo, m_txtCheckNo, m_txtMaxCheckNum, m_to[2],
+                                            m_lblCar, m_txtVehicle, m_cmdGetCar});
         break;
     default:
         // Checks, and any mode this window does not search yet.
         setWindowTitle(u"Find Checks"_s);
         break;
     }
+}
+
+// The dates take the payee's row, the amounts the dates' row, the account
+// the numbers' row; the amounts' own row stays empty, and the results start
+// at the bank-account row.
+void qevFrmFindChecks::moveEntryRows()
+{
+    using qevFrmFindChecksParts::moveToRow;
+    if (m_entryRowsMoved)
+        return;
+    m_entryRowsMoved = true;
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_lblDate, m_dtpMinDate, m_to[0], m_dtpMaxDate})
+        moveToRow(*m_rows, control, 0, Qt::AlignVCenter);
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_lblAmount, m_numAmount, m_to[1], m_numMaxAmount})
+        moveToRow(*m_rows, control, 1, Qt::AlignVCenter);
+    for (QWidget* control : std::initializer_list<QWidget*>{m_lblAccount, m_cboAccount})
+        moveToRow(*m_rows, control, 2, Qt::AlignVCenter);
+    // An unseen box of the amounts' height keeps their old row as high as
+    // it was, spacing included.
+    auto* keeper = new QWidget(this);
+    keeper->setFixedHeight(m_numAmount->minimumHeight());
+    QSizePolicy kept = keeper->sizePolicy();
+    kept.setRetainSizeWhenHidden(true);
+    keeper->setSizePolicy(kept);
+    keeper->hide();
+    m_rows->addWidget(keeper, 3, 1);
+    QWidget* goTo = button(u"cmdGoTo"_s);
+    m_rows->removeWidget(m_grdChecks);
+    m_rows->removeWidget(goTo);
+    m_rows->addWidget(m_grdChecks, 4, 0, 4, 4, Qt::AlignTop);
+    m_rows->addWidget(goTo, 4, 4, Qt::AlignTop);
+    m_grdChecks->setFixedHeight(qevFrmFindChecksParts::entryGridHeight);
 }
 
 void qevFrmFindChecks::clearForm()

@@ -5,6 +5,7 @@
 #include <memory>
 
 class FindChecksServices;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
@@ -100,6 +101,7 @@ protected:
 
 private:
     void build();
+    void moveEntryRows();
     void showAmount(fuvCtlNumberBox* box, bool shown);
     void amountLeft(fuvCtlNumberBox* box);
     void handBack();
@@ -135,6 +137,8 @@ private:
     QPushButton* m_cmdGetCar = nullptr;
     QLabel* m_to[3] = {};
     QTableWidget* m_grdChecks = nullptr;
+    QGridLayout* m_rows = nullptr;
+    bool m_entryRowsMoved = false;
     QWidget* m_fmeHide = nullptr;
     QProgressBar* m_prgProgress = nullptr;
 };

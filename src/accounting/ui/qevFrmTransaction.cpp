@@ -328,6 +328,13 @@ bool qevFrmTransaction::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_payee && payeeEvent(event))
         return true;
+    // The box puts its editing text in when it gets the focus: the
+    // selection is made after that.
+    if (watched == m_total->textBox() && event->type() == QEvent::FocusIn && m_selectTotalOnFocus) {
+        m_selectTotalOnFocus = false;
+        QMetaObject::invokeMethod(
+            this, [this] { selectTotal(); }, Qt::QueuedConnection);
+    }
     // The amount is typed into the number box's own text box, which is what
     // loses the focus; a window change or the box's own pop-up is no leaving.
     if ((watched == m_total || watched == m_total->textBox()) &&
@@ -381,18 +388,32 @@ void qevFrmTransaction::totalLeft()
     if (m_total->value() < 0) {
         MessageBox::show(u"You cannot record a negative transaction"_s, QString());
         // The amount is not taken: the dealer goes back into the box, its
-        // whole text selected, once the focus change under way is done.
+        // whole text selected, once the focus change under way is done. A
+        // window that the message box left inactive selects it when it is
+        // given back.
+        m_selectTotalOnFocus = true;
         QMetaObject::invokeMethod(
             this,
             [this] {
-                m_total->setFocus(Qt::OtherFocusReason);
-                m_total->setSelStart(0);
-                m_total->setSelLength(int(m_total->Text().size()));
+                QLineEdit* box = m_total->textBox();
+                if (!isActiveWindow()) {
+                    box->setFocus(Qt::OtherFocusReason);
+                    return;
+                }
+                m_selectTotalOnFocus = false;
+                box->setFocus(Qt::OtherFocusReason);
+                selectTotal();
             },
             Qt::QueuedConnection);
         return;
     }
     m_grid->setCheckTotal(m_total->value());
+}
+
+void qevFrmTransaction::selectTotal()
+{
+    m_total->setSelStart(0);
+    m_total->setSelLength(int(m_total->Text().size()));
 }
 
 void qevFrmTransaction::fromTransaction()
@@ -747,7 +768,10 @@ bool qevFrmTransaction::offerJournalEntry(const QString& messages)
     journal.cmdDelete()->setEnabled(false);
     journal.setFindChecks(m_find);
     m_handedToJournal = true;
-    hide();
+    // Out of sight while the journal entry is open, without ending this
+    // window's own modal run (a dialog's hide would): Save + New comes back
+    // to it for the next check.
+    QWidget::setVisible(false);
     journal.exec();
     if (m_savingNew) {
         clearForm();

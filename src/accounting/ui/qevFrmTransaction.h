@@ -136,6 +136,7 @@ private:
     bool payeeEvent(QEvent* event);
     void showPendingCount(qint32 count);
     void totalLeft();
+    void selectTotal();
     void page(bool next);
     void writePreferences();
 
@@ -143,6 +144,8 @@ private:
     AccountingServices* m_journal;
     JournalPartyChooser* m_chooser;
     bool m_choosingPayee = false;
+    // A refused amount is selected once the box has the focus back.
+    bool m_selectTotalOnFocus = false;
     qint32 m_pagedAccountId = -1;
     QString m_typedKey;
     qevClsPreferences* m_prefs;

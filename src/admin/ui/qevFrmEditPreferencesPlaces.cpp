@@ -17,6 +17,7 @@
 #include "parties/ui/qevFrmConfirmEdit.h"
 #include "platform/MessageBox.h"
 #include "platform/ui/ComboBoxSink.h"
+#include "printing/ui/Module1Windows.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QCheckBox>
@@ -240,9 +241,9 @@ void qevFrmEditPreferences::countyChosen()
     if (chosen < 0)
         return;
     chkEditExistingCounty->setChecked(true);
-    const qevClsCounties::Item county = m_counties->item(chosen + 1);
-    if (!county)
+    if (chosen >= m_counties->Count())
         return;
+    const qevClsCounties::Item county = m_counties->item(chosen + 1);
     txtAppraisalDistrictAccountNumber->setText(county->AppraisalDistrictAccountNumber());
     txtAppraisalDistrictName->setText(county->AppraisalDistrict());
     txtAppraiserCity->setText(county->appraisalAddress().City());
@@ -266,15 +267,14 @@ void qevFrmEditPreferences::taxJurisdictionChosen()
     if (chosen < 0)
         return;
     chkEditExistingTaxJurisdiction->setChecked(true);
-    const qevClsTaxJurisdictions::Item jurisdiction = m_jurisdictions->item(chosen + 1);
-    if (!jurisdiction)
+    if (chosen >= m_jurisdictions->Count())
         return;
+    const qevClsTaxJurisdictions::Item jurisdiction = m_jurisdictions->item(chosen + 1);
     txtTaxJurisdiction->setText(jurisdiction->JurisdictionName());
-    cboTaxJurisdictionInventoryTax->setCurrentIndex(
-        cboTaxJurisdictionInventoryTax->findData(jurisdiction->invTax().TaxID()));
-    if (cboTaxJurisdictionInventoryTax->currentIndex() < 0)
-        fuvModControls::selectComboText(cboTaxJurisdictionInventoryTax,
-                                        ValueText::fromDouble(jurisdiction->invTax().TaxRate()));
+    // The rate is found by its text, as the box lists it: of two rows with
+    // the same rate the first is chosen, and a save points at that row.
+    Module1::autoCompleteCombo(cboTaxJurisdictionInventoryTax,
+                               ValueText::fromDouble(jurisdiction->invTax().TaxRate()), true);
 }
 
 void qevFrmEditPreferences::addCountyClicked()
@@ -285,9 +285,11 @@ void qevFrmEditPreferences::addCountyClicked()
     const bool editing = chkEditExistingCounty->isChecked();
     const QString name = txtCounty->text();
     qevClsErrorMsgs errmsgs;
-    const qevClsCounties::Item stored = editing && !cboExistingCounties->currentText().isEmpty()
-                                            ? m_counties->item(cboExistingCounties->currentText())
-                                            : qevClsCounties::Item();
+    const QString chosenName = cboExistingCounties->currentText();
+    const qevClsCounties::Item stored =
+        editing && !chosenName.isEmpty() && m_counties->contains(chosenName)
+            ? m_counties->item(chosenName)
+            : qevClsCounties::Item();
     // A county may not take another county's name, neither new nor renamed.
     const int self = editing ? cboExistingCounties->currentIndex() : -1;
     if (namedElsewhere(cboExistingCounties, name, self))

@@ -33,10 +33,10 @@ const char* const kDays[] = {"Sunday",   "Monday", "Tuesday", "Wedsday",
 // The holiday as the confirmation questions show it.
 QString holidayText(const qevClsHoliday& holiday)
 {
-    return holiday.Description + QStringLiteral("\r\nStarting: ") +
+    return holiday.description + QStringLiteral("\r\nStarting: ") +
            ValueText::fromDate(holiday.StartDate) + QStringLiteral("\r\nEnding: ") +
            ValueText::fromDate(holiday.EndDate) + QStringLiteral("\r\nAnnual: ") +
-           (holiday.Yearly ? QStringLiteral("True") : QStringLiteral("False"));
+           (holiday.isAnnual ? QStringLiteral("True") : QStringLiteral("False"));
 }
 
 } // namespace
@@ -220,9 +220,9 @@ void qevFrmEditPreferences::showPrintSchedule()
 {
     for (int i = 0; i < m_printDays->days.size() && i < 7; ++i) {
         const qevClsPrintDay& day = m_printDays->days.at(i);
-        dtpMaxDayTime.at(i)->setTime(day.maxPrintTime);
-        dtpMinDayTime.at(i)->setTime(day.minPrintTime);
-        chkNoPrint.at(i)->setChecked(day.donotprint);
+        dtpMaxDayTime.at(i)->setTime(day.EndTime);
+        dtpMinDayTime.at(i)->setTime(day.StartTime);
+        chkNoPrint.at(i)->setChecked(day.doNotPrint);
     }
     chkOverRideHolidaysAndPrintSchedule->setChecked(m_override);
 }
@@ -230,11 +230,11 @@ void qevFrmEditPreferences::showPrintSchedule()
 void qevFrmEditPreferences::holidayPicked()
 {
     const qevClsholidays::Item holiday = m_holidays->item(grdExistingHolidays->currentRow());
-    txtExistingHoliday->setText(holiday->Description);
-    txtholidayDescription->setText(holiday->Description);
+    txtExistingHoliday->setText(holiday->description);
+    txtholidayDescription->setText(holiday->description);
     dtpStartDate->setDate(holiday->StartDate);
     dtpEndDate->setDate(holiday->EndDate);
-    chkYearly->setChecked(holiday->Yearly);
+    chkYearly->setChecked(holiday->isAnnual);
     chkEditExistingHoliday->setChecked(true);
 }
 
@@ -263,10 +263,10 @@ void qevFrmEditPreferences::holidayClicked()
             record.id = picked->id;
         }
     }
-    record.Description = txtholidayDescription->text();
+    record.description = txtholidayDescription->text();
     record.StartDate = dtpStartDate->date();
     record.EndDate = dtpEndDate->date();
-    record.Yearly = chkYearly->isChecked();
+    record.isAnnual = chkYearly->isChecked();
     record.verifyClass(errmsgs);
     if (editing && picked->id != -1 && record.equals(*picked))
         errmsgs.Add(QStringLiteral("No changes to be made in edit."));
@@ -275,13 +275,13 @@ void qevFrmEditPreferences::holidayClicked()
         return;
     }
     QString question;
-    if (editing && !record.Description.isEmpty())
+    if (editing && !record.description.isEmpty())
         question =
             qevModMessages::confirmChangeMessage(QStringLiteral("Holiday: ") + holidayText(*picked),
                                                  QStringLiteral("Holiday: ") + holidayText(record));
     else if (editing)
         question = qevModMessages::confirmMessage(QStringLiteral("Delete"),
-                                                  QStringLiteral("Holiday"), picked->Description);
+                                                  QStringLiteral("Holiday"), picked->description);
     else
         question = qevModMessages::confirmMessage(QStringLiteral("Add"), QStringLiteral("Holiday"),
                                                   holidayText(record));
@@ -308,9 +308,9 @@ void qevFrmEditPreferences::updatePrintingClicked()
     } else {
         for (int i = 0; i < m_printDays->days.size() && i < 7; ++i) {
             qevClsPrintDay& day = m_printDays->days[i];
-            day.maxPrintTime = dtpMaxDayTime.at(i)->time();
-            day.minPrintTime = dtpMinDayTime.at(i)->time();
-            day.donotprint = chkNoPrint.at(i)->isChecked();
+            day.EndTime = dtpMaxDayTime.at(i)->time();
+            day.StartTime = dtpMinDayTime.at(i)->time();
+            day.doNotPrint = chkNoPrint.at(i)->isChecked();
         }
     }
     qevClsErrorMsgs errmsgs;

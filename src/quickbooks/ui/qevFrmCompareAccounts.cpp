@@ -30,8 +30,12 @@ QString boxName(const QString& field, int index)
 
 } // namespace
 
-qevFrmCompareAccounts::qevFrmCompareAccounts(QWidget* parent) : QDialog(parent)
+qevFrmCompareAccounts::qevFrmCompareAccounts(QWidget* parent,
+                                             std::shared_ptr<qevClsAccount>* retAccount)
+    : QDialog(parent)
 {
+    if (retAccount)
+        m_retAccount = retAccount;
     setObjectName(u"qevFrmCompareAccounts"_s);
     setWindowTitle(u"Compare Accounts"_s);
     auto* outer = new QVBoxLayout(this);
@@ -88,13 +92,13 @@ void qevFrmCompareAccounts::fillInfo()
 
 void qevFrmCompareAccounts::select(int index)
 {
-    m_picked = index == 0 ? account1 : account2;
+    *m_retAccount = index == 0 ? account1 : account2;
     accept();
 }
 
 void qevFrmCompareAccounts::done(int result)
 {
-    if (!m_picked) {
+    if (!*m_retAccount) {
         MessageBox::show(u"Please choose an account"_s, QString());
         return;
     }

@@ -24,6 +24,7 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGroupBox>
@@ -119,10 +120,37 @@ qevFrmSynchronizeQuickBooks::qevFrmSynchronizeQuickBooks(QuickBooksSyncServices&
     control<QWidget>(u"fmeCustomer"_s)->show();
     control<QWidget>(u"fmeCompany"_s)->hide();
     control<QWidget>(u"fmeOtherName"_s)->hide();
+    watchFocus();
     modMainForm::installBusyCloseGuard(this);
 }
 
 qevFrmSynchronizeQuickBooks::~qevFrmSynchronizeQuickBooks() = default;
+
+// A control reached by the keyboard or a click while another tab is shown
+// brings its own tab forward.
+void qevFrmSynchronizeQuickBooks::watchFocus()
+{
+    const QList<std::pair<QString, int>> watched = {
+        {u"optCustomer"_s, 0},          {u"cmdLoadNext"_s, 0}, {u"optUseApp"_s, 1},
+        {u"cmdDiffNext"_s, 1},          {u"mskBuyerSSN"_s, 2}, {u"txtCompanyNAme"_s, 2},
+        {u"cmdSynchronizePerson"_s, 2},
+    };
+    for (const auto& [name, tab] : watched) {
+        QWidget* widget = control<QWidget>(name);
+        widget->installEventFilter(this);
+        m_focusTabs.insert(widget, tab);
+    }
+}
+
+bool qevFrmSynchronizeQuickBooks::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        const auto tab = m_focusTabs.constFind(watched);
+        if (tab != m_focusTabs.constEnd() && m_tabs->currentIndex() != *tab)
+            m_tabs->setCurrentIndex(*tab);
+    }
+    return QDialog::eventFilter(watched, event);
+}
 
 void qevFrmSynchronizeQuickBooks::build()
 {
@@ -773,13 +801,8 @@ void qevFrmSynchronizeQuickBooks::chooseResolution()
 {
     if (editing || !control<QRadioButton>(u"optManual"_s)->isChecked())
         return;
-    // Only a pair of the loaded list gives the panel a record to work on.
-    const int pair = CompareGrid::pairOfRow(m_unsynchronized->currentRow());
-    const qint32 count = kind() == Kind::Customer ? personCompareList->Count()
-                         : kind() == Kind::Vendor ? companyCompareList->Count()
-                                                  : otherCompareList->Count();
-    if (m_unsynchronized->isHidden() || pair < 1 || pair > count)
-        return;
+    // The panel works on the selected pair's record; with no pair selected
+    // that is the empty pair's, so the panel opens empty.
     m_noResolution->hide();
     control<QWidget>(u"fmePanels"_s)->show();
     clearPersonFields();

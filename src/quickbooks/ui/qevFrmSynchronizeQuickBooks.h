@@ -79,14 +79,20 @@ public:
     void updateItems();
 
     QTabWidget* tabs() const { return m_tabs; }
+
     template <typename T>
     T* control(const QString& name) const
     {
         return findChild<T*>(name);
     }
 
+protected:
+    // The focus entering one of the watched controls shows its tab.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void build();
+    void watchFocus();
     QWidget* buildLoadTab();
     QWidget* buildDifferenceTab();
     QWidget* buildResolveTab();
@@ -118,4 +124,6 @@ private:
     QHash<QString, QLineEdit*> m_texts;
     QHash<QString, QComboBox*> m_combos;
     QDateEdit* m_birthDate = nullptr;
+    // The tab each watched control belongs to.
+    QHash<QObject*, int> m_focusTabs;
 };

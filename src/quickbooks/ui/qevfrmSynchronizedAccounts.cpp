@@ -51,7 +51,8 @@ std::shared_ptr<qevClsAccount> askCompareWindow(QWidget* parent,
                                                 const std::shared_ptr<qevClsAccount>& current,
                                                 const std::shared_ptr<qevClsAccount>& fresh)
 {
-    qevFrmCompareAccounts window(parent);
+    auto* opener = qobject_cast<qevfrmSynchronizedAccounts*>(parent);
+    qevFrmCompareAccounts window(parent, opener ? &opener->retAccount : nullptr);
     window.account1 = current;
     window.account2 = fresh;
     window.fillInfo();
@@ -330,8 +331,9 @@ void qevfrmSynchronizedAccounts::moveToUpdateList(qint32 position)
         position, control<QRadioButton>(u"optQB"_s)->isChecked(), base);
     if (!existing)
         return;
-    const auto picked = m_chooser(this, existing, base);
-    AccountAssociation::settleConflict(*existing, base, picked);
+    retAccount = m_chooser(this, existing, base);
+    AccountAssociation::settleConflict(*existing, base, retAccount);
+    retAccount.reset();
 }
 
 void qevfrmSynchronizedAccounts::addToUpdateList()

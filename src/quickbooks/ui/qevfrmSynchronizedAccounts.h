@@ -25,7 +25,8 @@ class qevfrmSynchronizedAccounts : public QDialog {
 public:
     // Settles a name conflict in the update list: given the entry already
     // there and the new account, answers the account the user picked. The
-    // program opens the Compare Accounts window; tests answer directly.
+    // program opens the Compare Accounts window, which writes its pick into
+    // retAccount; tests answer directly.
     using ConflictChooser = std::function<std::shared_ptr<qevClsAccount>(
         QWidget*, const std::shared_ptr<qevClsAccount>&, const std::shared_ptr<qevClsAccount>&)>;
 
@@ -43,6 +44,9 @@ public:
     // The posting roles that have an account, for the item an account goes
     // with.
     std::shared_ptr<qevClsBucketList> bucketList;
+    // The account picked in the Compare Accounts window while a name
+    // conflict is settled; none between uses.
+    std::shared_ptr<qevClsAccount> retAccount;
 
     // Handlers, public so the tests drive the window as a user would.
     void chooseAccount(bool packageSide);

@@ -444,6 +444,50 @@ TEST_F(FindChecksWindowTest, TheSplitGridsVehicleSearchTakesTheDealAndItsAccount
     writer.grid()->Clear();
 }
 
+// In journal-entry mode the rows left move into the places of the rows
+// hidden: the dates where the payee stood, the amounts where the dates
+// stood, the account picker where the numbers stood, and the results from
+// the bank-account picker's top down, 6015 twips high.
+TEST_F(FindChecksWindowTest, TheJournalLayoutPutsTheRowsLeftWhereTheHiddenOnesStood)
+{
+    auto checksMode = openFind();
+    auto entries = openFind(qevFrmFindChecks::JournalEntries);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(checksMode.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(entries.get()));
+    const auto top = [](const qevFrmFindChecks& window, const char* name) {
+        const auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+        return control ? control->mapTo(&window, QPoint(0, 0)).y() : -1;
+    };
+    struct Case {
+        const char* moved;
+        const char* standsWhere;
+    };
+    for (const Case& c : {Case{"dtpMinDate", "txtPayee"}, Case{"dtpMaxDate", "txtPayee"},
+                          Case{"numAmount", "dtpMaxDate"}, Case{"numMaxAmount", "dtpMaxDate"},
+                          Case{"cboAccount", "txtCheckNo"}, Case{"grdChecks", "qevCtrlBankAcct"}})
+        EXPECT_NEAR(top(*entries, c.moved), top(*checksMode, c.standsWhere), 2)
+            << c.moved << " at the top of " << c.standsWhere;
+    EXPECT_EQ(entries->grid()->height(), 6015 / 15);
+    saveWindowScreenshot(*entries, u"qevFrmFindChecks-journal-layout.png"_s);
+}
+
+// In bank-deposit mode the number and vehicle rows are hidden and nothing
+// moves: the rows left stand where they stand in check mode.
+TEST_F(FindChecksWindowTest, TheBankDepositLayoutMovesNothing)
+{
+    auto checksMode = openFind();
+    auto deposits = openFind(qevFrmFindChecks::BankDeposits);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(checksMode.get()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(deposits.get()));
+    const auto top = [](const qevFrmFindChecks& window, const char* name) {
+        const auto* control = window.findChild<QWidget*>(QString::fromLatin1(name));
+        return control ? control->mapTo(&window, QPoint(0, 0)).y() : -1;
+    };
+    for (const char* name :
+         {"txtPayee", "dtpMinDate", "numAmount", "qevCtrlBankAcct", "cboAccount", "grdChecks"})
+        EXPECT_EQ(top(*deposits, name), top(*checksMode, name)) << name;
+}
+
 TEST_F(FindChecksWindowTest, TheJournalWindowFindsEntriesAndKeepsItsSearch)
 {
     const qint32 cash = addAccount(u"Cash"_s, 2, u"1000"_s);

@@ -32,21 +32,26 @@
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/WidgetMessageBoxPort.h"
 #include "service/qevClsVoreClient.h"
 #include "support/FakePreviewPort.h"
 #include "support/VehicleRows.h"
 #include "support/WindowScreenshot.h"
+#include "support/WindowTesting.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <functional>
 
 // The Write Check window through the real facade on a fresh database.
@@ -191,6 +196,40 @@ TEST_F(TransactionWindowTest, TheEditorsStandOverTheRowBeingEditedAndFollowTheCl
     EXPECT_FALSE(grid.accountEditor()->isVisible());
 }
 
+// The amount editor of the split grid takes its design settings.
+TEST_F(TransactionWindowTest, TheSplitAmountEditorHasItsDesignSettings)
+{
+    auto window = openWindow();
+    const fuvCtlNumberBox& amount = *window->grid()->amountEditor();
+    EXPECT_DOUBLE_EQ(amount.Min(), -99999.99);
+    EXPECT_DOUBLE_EQ(amount.Max(), 99999.99);
+    EXPECT_EQ(amount.Alignment(), 1) << "right";
+    EXPECT_TRUE(amount.AutoSelect());
+    EXPECT_EQ(amount.DataFormat(), u"0.00"_s);
+    EXPECT_EQ(amount.Text(), u"0.00"_s);
+    EXPECT_EQ(amount.font().family(), u"Tahoma"_s);
+}
+
+// Shown for the first time, before any click, the editors of row 1 stand
+// over its cells.
+TEST_F(TransactionWindowTest, TheEditorsStandOverRowOneWhenTheWindowOpens)
+{
+    auto window = openWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    qevCtrlCheckGrid& grid = *window->grid();
+    QTableWidget& table = *grid.grid();
+    const auto cellLeft = [&](int column) {
+        const QRect cellRect = table.visualRect(table.model()->index(0, column));
+        return table.viewport()->mapTo(&grid, cellRect.topLeft());
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return grid.dealEditor()->x() == cellLeft(2).x(); }))
+        << "deal editor at " << grid.dealEditor()->x() << ", its cell at " << cellLeft(2).x();
+    EXPECT_EQ(grid.memoEditor()->x(), cellLeft(3).x());
+    EXPECT_EQ(grid.memoEditor()->y(), cellLeft(3).y());
+    EXPECT_EQ(grid.accountEditor()->x(), cellLeft(0).x() + 1);
+    EXPECT_EQ(grid.amountEditor()->x(), cellLeft(1).x() + 1);
+}
+
 TEST_F(TransactionWindowTest, WritingACheckStoresItToBePrintedAndAsksNothing)
 {
     chooser.nextVendor = u"Acme Parts"_s;
@@ -300,6 +339,43 @@ TEST_F(TransactionWindowTest, ANegativeCheckGoesToAJournalEntry)
     EXPECT_TRUE(window->isVisible());
 }
 
+// Opened as the program opens it, the window that handed a negative check
+// to a journal entry from Save + New is there again, cleared, when the
+// journal entry closes: it is still the modal window the dealer works in.
+TEST_F(TransactionWindowTest, SaveNewComesBackToTheWindowAfterTheJournalEntry)
+{
+    qevFrmTransaction window(*checks, &services, &chooser, &prefs);
+    bool backForANewCheck = false;
+    QString payeeAfter;
+    QTimer watch(&window);
+    watch.setInterval(10);
+    QObject::connect(&watch, &QTimer::timeout, &window, [&] {
+        if (QApplication::activeModalWidget() != &window || !window.isVisible())
+            return;
+        watch.stop();
+        backForANewCheck = true;
+        payeeAfter = window.findChild<QLineEdit*>(u"txtPayee"_s)->text();
+        window.done(QDialog::Accepted);
+    });
+    whenModal([&](QWidget* modal) {
+        if (modal != &window)
+            return;
+        window.accountBox()->selectItem(bank, true, false);
+        chooser.nextVendor = u"Acme Parts"_s;
+        window.choosePayee();
+        fillRow(window, 1, expense, -50);
+        window.grid()->setRow(2);
+        whenModal([](QWidget* journal) { journal->close(); });
+        boxes.answerNext(MessageBox::Answer::Yes);
+        window.button(u"cmdSaveNew"_s)->click();
+        watch.start();
+    });
+    EXPECT_EQ(window.exec(), QDialog::Accepted);
+    EXPECT_TRUE(backForANewCheck) << "the window closed with the journal entry";
+    EXPECT_TRUE(payeeAfter.isEmpty()) << payeeAfter.toStdString();
+    EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
+}
+
 TEST_F(TransactionWindowTest, ANegativeAmountIsRefusedAndTheBoxKeepsTheFocus)
 {
     auto window = openWindow();
@@ -314,6 +390,53 @@ TEST_F(TransactionWindowTest, ANegativeAmountIsRefusedAndTheBoxKeepsTheFocus)
     EXPECT_FALSE(box->text().isEmpty());
     EXPECT_EQ(box->selectedText(), box->text()) << "the whole amount is selected";
     EXPECT_DOUBLE_EQ(window->grid()->checkTotal(), 0) << "the amount is not taken";
+}
+
+// The refusal shown in a real, modal message box: once the box is closed and
+// the window is given back, the dealer is in the amount box with the whole
+// amount selected, whatever the box's own focus handling did meanwhile.
+TEST_F(TransactionWindowTest, ANegativeAmountToldInARealBoxLeavesTheAmountSelected)
+{
+    auto window = openWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    WidgetMessageBoxPort real(window.get());
+    MessageBoxPort* const scripted = MessageBox::port();
+    QLineEdit* box = window->totalBox()->textBox();
+    QLineEdit* memo = window->findChild<QLineEdit*>(u"txtMemo"_s);
+    ASSERT_NE(memo, nullptr);
+    // Left with Tab, then with a click on the memo box.
+    const std::function<void()> leave[] = {[box] { QTest::keyClick(box, Qt::Key_Tab); },
+                                           [memo] {
+                                               QTest::mouseClick(memo, Qt::LeftButton);
+                                           }};
+    for (const auto& leaveTheBox : leave) {
+        MessageBox::setPort(&real);
+        QString told;
+        WindowTesting::whenModal("QMessageBox", [&told](QWidget* shown) {
+            told = static_cast<QMessageBox*>(shown)->text();
+            static_cast<QMessageBox*>(shown)->accept();
+        });
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClick(box, Qt::Key_Backspace);
+        QTest::keyClicks(box, u"-25"_s);
+        ASSERT_DOUBLE_EQ(window->totalBox()->value(), -25);
+        leaveTheBox();
+        const bool wasTold = QTest::qWaitFor([&told] { return !told.isEmpty(); });
+        MessageBox::setPort(scripted);
+        ASSERT_TRUE(wasTold);
+        EXPECT_EQ(told, u"You cannot record a negative transaction"_s);
+        // What the window manager does when a modal box closes.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        EXPECT_TRUE(QTest::qWaitFor([box] {
+            return box->hasFocus() && !box->text().isEmpty() && box->selectedText() == box->text();
+        })) << "focus in the box: "
+            << box->hasFocus() << ", text [" << box->text().toStdString() << "], selected ["
+            << box->selectedText().toStdString() << "]";
+        EXPECT_DOUBLE_EQ(window->grid()->checkTotal(), 0) << "the amount is not taken";
+    }
 }
 
 TEST_F(TransactionWindowTest, TheAccountingWindowOpensBothModes)

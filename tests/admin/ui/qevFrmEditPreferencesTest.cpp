@@ -443,6 +443,34 @@ TEST_F(EditPreferences, AddsATaxJurisdictionAndRefusesADuplicateName)
                                    "edit option."_s});
 }
 
+// A chosen jurisdiction's rate is found in the inventory tax list by its
+// text: of two rows with the same rate the first listed is chosen, and an
+// edit saved unchanged then points the jurisdiction at that row.
+TEST_F(EditPreferences, AChosenJurisdictionTakesTheFirstInventoryTaxOfItsRate)
+{
+    const auto c = db.connect();
+    c->execute(u"INSERT INTO tblInventoryTax (ID, Tax_Rate) VALUES (4, 0.002), (9, 0.002)"_s);
+    c->execute(u"INSERT INTO tblTaxJurisdictions (ID, Tax_Jurisdiction, Current_Inv_Tax_ID) "
+               "VALUES (5, 'Round Rock ISD', 9)"_s);
+    const auto window = open();
+    auto* rates = child<QComboBox>(*window, u"cboTaxJurisdictionInventoryTax"_s);
+    const int first = rates->findText(u"0.002"_s);
+    ASSERT_GE(first, 0);
+    const int firstId = rates->itemData(first).toInt();
+    ASSERT_EQ(firstId, 4);
+    choose(*window, u"cboExistingTaxJurisdiction"_s, u"Round Rock ISD"_s);
+    EXPECT_EQ(rates->currentIndex(), first);
+    EXPECT_EQ(rates->currentData().toInt(), firstId);
+    child<QTabWidget>(*window, u"tabCategories"_s)->setCurrentIndex(2);
+    saveWindowScreenshot(*window, u"edit-preferences-jurisdiction-chosen.png"_s);
+    click(*window, u"cmdTaxJurisdiction"_s);
+    EXPECT_EQ(shown(), (QStringList{u"Confirmation Required.|You wish to change [Round Rock "
+                                    "ISD:0.002] to\r\n[Round Rock ISD:0.002], Correct?"_s,
+                                    u"Success!|Tax Jurisdiction edited!"_s}));
+    EXPECT_EQ(scalar(u"SELECT Current_Inv_Tax_ID FROM tblTaxJurisdictions WHERE ID = 5"_s).toInt(),
+              firstId);
+}
+
 TEST_F(EditPreferences, AnEmployeeWithoutTheAdministrationRightIsRefusedByTheFacade)
 {
     // With an administrator password set, rights come from the privileges.

@@ -11,7 +11,9 @@
 #include "support/TestDatabase.h"
 #include "support/WindowScreenshot.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -99,6 +101,30 @@ TEST_F(SynchronizeQuickBooksTest, OpensOnCustomersWithNothingLoaded)
     EXPECT_EQ(sync.sentCount, -1) << "nothing sent";
 }
 
+TEST_F(SynchronizeQuickBooksTest, FocusEnteringAControlShowsItsTab)
+{
+    click(u"cmdLoad"_s);
+    ASSERT_TRUE(boxes.take().isEmpty());
+    struct FocusCase {
+        QString control;
+        int tab;
+    };
+    const QList<FocusCase> cases = {
+        {u"optCustomer"_s, 0},          {u"cmdLoadNext"_s, 0}, {u"optUseApp"_s, 1},
+        {u"cmdDiffNext"_s, 1},          {u"mskBuyerSSN"_s, 2}, {u"txtCompanyNAme"_s, 2},
+        {u"cmdSynchronizePerson"_s, 2},
+    };
+    for (const FocusCase& focus : cases) {
+        window.tabs()->setCurrentIndex(3);
+        QWidget* target = window.control<QWidget>(focus.control);
+        ASSERT_NE(target, nullptr) << focus.control.toStdString();
+        QFocusEvent entered(QEvent::FocusIn, Qt::TabFocusReason);
+        QApplication::sendEvent(target, &entered);
+        EXPECT_EQ(window.tabs()->currentIndex(), focus.tab) << focus.control.toStdString();
+    }
+    EXPECT_TRUE(boxes.take().isEmpty());
+}
+
 TEST_F(SynchronizeQuickBooksTest, AFailedLoadShowsTheFacadesWordsAndLoadsNothing)
 {
     sync.loadError = u"Quickbooks option is turned OFF."_s;
@@ -178,6 +204,41 @@ TEST_F(SynchronizeQuickBooksTest, LoadSelectAndResolveByHand)
     EXPECT_EQ(sync.sentCount, 1);
     EXPECT_EQ(window.PersonList->Count(), 0) << "the window starts over";
     EXPECT_TRUE(covered(u"fmeNotLoaded"_s));
+}
+
+TEST_F(SynchronizeQuickBooksTest, AResolutionOptionOpensThePanelOnTheSelectedPair)
+{
+    click(u"cmdLoad"_s);
+    // A pair's empty row selects no pair and covers the panels; a resolution
+    // option then opens them on the (empty) selected pair's record.
+    clickRow(grid(u"grdUnsynchroniziedData"_s), 6);
+    window.tabs()->setCurrentIndex(2);
+    ASSERT_TRUE(covered(u"fmeNoResolution"_s));
+    window.tabs()->setCurrentIndex(1);
+    click(u"optUseQB"_s);
+    EXPECT_EQ(window.person, window.personCompare->qbPerson());
+    window.tabs()->setCurrentIndex(2);
+    EXPECT_FALSE(covered(u"fmeNoResolution"_s));
+    EXPECT_TRUE(window.control<QPushButton>(u"cmdSynchronizePerson"_s)->isVisible());
+    EXPECT_EQ(window.control<QLineEdit>(u"txtBuyerLastName"_s)->text(), QString());
+}
+
+TEST_F(SynchronizeQuickBooksTest, AnSsnMissingADigitIsRefusedAndThePanelKept)
+{
+    click(u"cmdLoad"_s);
+    window.tabs()->setCurrentIndex(2);
+    QLineEdit* ssn = window.control<QLineEdit>(u"mskBuyerSSN"_s);
+    ssn->clear();
+    ssn->setCursorPosition(0);
+    QTest::keyClicks(ssn, u"12345678"_s);
+    click(u"cmdSynchronizePerson"_s);
+    const QStringList shown = boxes.take();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown.first().startsWith(u"Error.|"_s)) << shown.first().toStdString();
+    EXPECT_EQ(window.PersonList->Count(), 0);
+    EXPECT_EQ(window.tabs()->currentIndex(), 2);
+    EXPECT_EQ(ssn->displayText(), u"123-45-678_"_s);
+    EXPECT_EQ(window.control<QLineEdit>(u"txtBuyerLastName"_s)->text(), u"Adams"_s);
 }
 
 TEST_F(SynchronizeQuickBooksTest, OneSideForAllAndTheConfirmation)

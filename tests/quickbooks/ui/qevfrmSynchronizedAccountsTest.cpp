@@ -8,6 +8,7 @@
 #include "support/TestDatabase.h"
 #include "support/WindowScreenshot.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -231,6 +233,40 @@ TEST_F(SynchronizedAccountsTest, ANameAlreadyInTheUpdateListIsSettledByTheUser)
         EXPECT_EQ(entry->qbid, pickTheNew ? u"QB-9"_s : QString());
     }
     EXPECT_EQ(conflicts, (QStringList{u"Cash"_s, u"Cash"_s}));
+}
+
+TEST_F(SynchronizedAccountsTest, TheCompareWindowHandsItsPickToTheOpener)
+{
+    // No chooser of the test's own: the conflict opens the real window.
+    window = std::make_unique<qevfrmSynchronizedAccounts>(sync);
+    window->show();
+    auto& assoc = window->association();
+    auto first = std::make_shared<qevClsAccount>();
+    first->acctName = u"Cash"_s;
+    first->Number = u"1000"_s;
+    auto second = std::make_shared<qevClsAccount>();
+    second->acctName = u"Cash"_s;
+    second->Number = u"1001"_s;
+    second->description = u"new"_s;
+    assoc.compareList.Add(nullptr, first);
+    assoc.compareList.Add(nullptr, second);
+    std::shared_ptr<qevClsAccount> seenBefore = first;
+    std::shared_ptr<qevClsAccount> seenAfter;
+    QTimer::singleShot(0, window.get(), [&] {
+        auto* compare = qobject_cast<qevFrmCompareAccounts*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(compare);
+        seenBefore = window->retAccount;
+        QTest::mouseClick(compare->findChild<QPushButton*>(u"cmdSelectQB(1)"_s), Qt::LeftButton);
+        seenAfter = window->retAccount;
+    });
+    window->control<QCheckBox>(u"chkAddAll"_s)->setChecked(true);
+    QTest::mouseClick(window->control<QPushButton>(u"cmdUpdateList"_s), Qt::LeftButton);
+    EXPECT_FALSE(seenBefore) << "none between uses";
+    ASSERT_TRUE(seenAfter);
+    EXPECT_EQ(seenAfter->description, u"new"_s) << "the pick is written into the opener";
+    EXPECT_FALSE(window->retAccount) << "reset after its use";
+    ASSERT_EQ(assoc.accountsToUpdate.Count(), 1);
+    EXPECT_EQ(assoc.accountsToUpdate.item(1)->description, u"new"_s);
 }
 
 TEST_F(SynchronizedAccountsTest, TheCompareWindowDemandsAPick)
