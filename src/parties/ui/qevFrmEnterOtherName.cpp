@@ -3,6 +3,9 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
+#include "inventory/PickedRecords.h"
+#include "inventory/RecordPickerServices.h"
+#include "inventory/ui/qevFrmQueryResults.h"
 #include "parties/OtherNameReceiver.h"
 #include "parties/SharedParties.h"
 #include "parties/qevClsAddress.h"
@@ -10,7 +13,6 @@
 #include "parties/qevClsOtherNameList.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "parties/ui/PartyBoxes.h"
-#include "parties/ui/PartyResultsDialog.h"
 #include "parties/ui/qevFrmConfirmEdit.h"
 #include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
@@ -26,6 +28,12 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
+
+namespace qevFrmEnterOtherNamePick {
+// The results window's action for an other name chosen from a name search.
+constexpr qint32 resultsAction = 62;
+} // namespace qevFrmEnterOtherNamePick
 
 qevFrmEnterOtherName::qevFrmEnterOtherName(qevClsVoreClient& client, qint32 user, QWidget* parent)
     : QDialog(parent), m_client(client), m_user(user), m_other(std::make_shared<qevClsOtherName>())
@@ -189,15 +197,22 @@ void qevFrmEnterOtherName::searchClicked()
     if (list->Count() == 1) {
         m_other = list->item(1);
     } else {
-        // The shared other name is emptied first, so closing the list
-        // without OK fills nothing from an earlier choice.
+        // The program's results window lists them with the current row's
+        // details; its OK picks the other name of that row, which becomes
+        // the shared other name. That one is emptied first, so closing the
+        // list without OK fills nothing from an earlier choice.
         SharedParties& shared = SharedParties::program();
         shared.sharedOtherName = std::make_shared<qevClsOtherName>();
-        PartyResultsDialog results([&list](GridSink& grid) { list->addToGrid(grid, nullptr); },
-                                   this);
+        PickedRecords& picked = PickedRecords::program();
+        picked.pickedOtherName.reset();
+        RecordPickerServices services(m_client);
+        qevFrmQueryResults results(services, this);
+        results.setOtherlist(list);
+        results.setAction(qevFrmEnterOtherNamePick::resultsAction);
         results.pickfirstInGrid();
-        if (results.exec() == QDialog::Accepted && results.chosen() > 0)
-            shared.sharedOtherName = list->item(results.chosen());
+        results.exec();
+        if (picked.pickedOtherName)
+            shared.sharedOtherName = std::exchange(picked.pickedOtherName, nullptr);
         if (shared.sharedOtherName->id() == -1)
             return;
         m_other = std::make_shared<qevClsOtherName>();
