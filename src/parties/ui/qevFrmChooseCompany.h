@@ -37,6 +37,9 @@ public:
     std::shared_ptr<qevClsCompany> tcompany() const { return m_company; }
     const QList<CompanyChoiceRow>& rows() const { return m_rows; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void build();
     void showRows(QList<CompanyChoiceRow> rows);
