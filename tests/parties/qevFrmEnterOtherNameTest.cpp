@@ -13,6 +13,7 @@
 #include "platform/MessageBox.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
@@ -223,4 +224,18 @@ TEST_F(EnterOtherNameTest, ThePayerKindSelectorOpensOneChooserAndItsChoiceLandsS
     QTest::mouseClick(again.findChild<QPushButton*>(u"cmdOK"_s), Qt::LeftButton);
     EXPECT_EQ(SharedParties::program().sharedOtherName->id(), -1);
     EXPECT_EQ(SharedParties::program().sharedPerson->id(), -1);
+}
+
+TEST_F(EnterOtherNameTest, EnteringTheZipBoxSelectsItsText)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QLineEdit* zip = box(u"mskBuyerZip"_s);
+    zip->setText(u"75701"_s);
+    box(u"txtBuyerCity"_s)->setFocus();
+    QCoreApplication::processEvents();
+    zip->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zip->selectedText(), u"75701"_s);
 }

@@ -3,6 +3,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
+#include "controls/fuvModControls.h"
 #include "inventory/PickedRecords.h"
 #include "inventory/RecordPickerServices.h"
 #include "inventory/ui/qevFrmQueryResults.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <utility>
 
@@ -98,6 +101,17 @@ void qevFrmEnterOtherName::build()
     connect(cmdLookUpCustomer, &QPushButton::clicked, this, &qevFrmEnterOtherName::searchClicked);
     connect(cmdReset, &QPushButton::clicked, this, &qevFrmEnterOtherName::resetClicked);
     connect(cmdOK, &QPushButton::clicked, this, &qevFrmEnterOtherName::okClicked);
+    m_mskBuyerZip->installEventFilter(this);
+}
+
+bool qevFrmEnterOtherName::eventFilter(QObject* watched, QEvent* event)
+{
+    // Entering the ZIP box selects its text, after the box has placed its
+    // caret for the focus.
+    if (watched == m_mskBuyerZip && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, m_mskBuyerZip,
+                           [box = m_mskBuyerZip] { fuvModControls::selectAllText(box); });
+    return QDialog::eventFilter(watched, event);
 }
 
 void qevFrmEnterOtherName::setAction(qint32 mode)
