@@ -141,6 +141,29 @@ TEST_F(CustomerBrowseTest, FocusOnTheMonthListChoosesDuring)
     saveScreenshot(window, u"yoxFrmCustSearch.png"_s);
 }
 
+TEST_F(CustomerBrowseTest, PickerLimitsFollowTheUsersChangeOnlyAndTheAndLabelsCarryTheirNames)
+{
+    yoxFrmCustSearch window;
+    for (const char16_t* name : {u"Label10", u"Label13"}) {
+        auto* label = window.findChild<QLabel*>(QString::fromUtf16(name));
+        ASSERT_TRUE(label) << QString::fromUtf16(name).toStdString();
+        EXPECT_EQ(label->text(), u"and"_s);
+    }
+    auto* yearFrom = window.findChild<QDateEdit*>(u"dtpBirthdayYearFrom"_s);
+    auto* yearTo = window.findChild<QDateEdit*>(u"dtpBirthdayYearTo"_s);
+    const QDate latestFrom = yearFrom->maximumDate();
+    // A From later than To moves To up to it; that move is the window's, so
+    // it puts no limit on From.
+    const QDate later = yearTo->date().addYears(1);
+    yearFrom->setDate(later);
+    EXPECT_EQ(yearTo->minimumDate(), later);
+    EXPECT_EQ(yearTo->date(), later);
+    EXPECT_EQ(yearFrom->maximumDate(), latestFrom);
+    yearFrom->setDate(later.addYears(1));
+    EXPECT_EQ(yearFrom->date(), later.addYears(1));
+    EXPECT_TRUE(window.findChild<QRadioButton*>(u"optBDBetweenYear"_s)->isChecked());
+}
+
 TEST_F(CustomerBrowseTest, SearchOpensTheListAndTheCriteriaStay)
 {
     yoxFrmCustSearch window;

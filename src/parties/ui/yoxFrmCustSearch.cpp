@@ -16,7 +16,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
+#include <functional>
 
 yoxFrmCustSearch::yoxFrmCustSearch(QWidget* parent) : QDialog(parent)
 {
@@ -104,11 +106,16 @@ yoxFrmCustSearch::yoxFrmCustSearch(QWidget* parent) : QDialog(parent)
     birthday->addWidget(m_cboMonth, 1, 1);
     birthday->addWidget(m_optBDBetween, 2, 0);
     birthday->addWidget(m_dtpBirthdayFrom, 2, 1);
-    birthday->addWidget(new QLabel(QStringLiteral("and"), frame1), 2, 2);
+    auto andLabel = [frame1](const QString& name) {
+        auto* l = new QLabel(QStringLiteral("and"), frame1);
+        l->setObjectName(name);
+        return l;
+    };
+    birthday->addWidget(andLabel(QStringLiteral("Label10")), 2, 2);
     birthday->addWidget(m_dtpBirthdayTo, 2, 3);
     birthday->addWidget(m_optBDBetweenYear, 3, 0);
     birthday->addWidget(m_dtpBirthdayYearFrom, 3, 1);
-    birthday->addWidget(new QLabel(QStringLiteral("and"), frame1), 3, 2);
+    birthday->addWidget(andLabel(QStringLiteral("Label13")), 3, 2);
     birthday->addWidget(m_dtpBirthdayYearTo, 3, 3);
 
     // Touching a birthday control chooses its option.
@@ -117,24 +124,31 @@ yoxFrmCustSearch::yoxFrmCustSearch(QWidget* parent) : QDialog(parent)
           static_cast<QWidget*>(m_dtpBirthdayTo), static_cast<QWidget*>(m_dtpBirthdayYearFrom),
           static_cast<QWidget*>(m_dtpBirthdayYearTo)})
         control->installEventFilter(this);
-    connect(m_dtpBirthdayFrom, &QDateEdit::userDateChanged, this, [this](const QDate& date) {
-        m_optBDBetween->setChecked(true);
+    // A picker the window moves to keep the span in order is not the user's
+    // change: it chooses no option and sets no limit.
+    auto userChange = [this](QDateEdit* picker, QRadioButton* option,
+                             const std::function<void(const QDate&)>& limit) {
+        connect(picker, &QDateEdit::userDateChanged, this,
+                [this, option, limit](const QDate& date) {
+                    if (m_keepingOrder)
+                        return;
+                    option->setChecked(true);
+                    const QScopedValueRollback keeping(m_keepingOrder, true);
+                    limit(date);
+                });
+    };
+    userChange(m_dtpBirthdayFrom, m_optBDBetween, [this](const QDate& date) {
         if (date > m_dtpBirthdayTo->date())
             m_dtpBirthdayTo->setDate(date);
     });
-    connect(m_dtpBirthdayTo, &QDateEdit::userDateChanged, this, [this](const QDate& date) {
-        m_optBDBetween->setChecked(true);
+    userChange(m_dtpBirthdayTo, m_optBDBetween, [this](const QDate& date) {
         if (date < m_dtpBirthdayFrom->date())
             m_dtpBirthdayFrom->setDate(date);
     });
-    connect(m_dtpBirthdayYearFrom, &QDateEdit::userDateChanged, this, [this](const QDate& date) {
-        m_optBDBetweenYear->setChecked(true);
-        m_dtpBirthdayYearTo->setMinimumDate(date);
-    });
-    connect(m_dtpBirthdayYearTo, &QDateEdit::userDateChanged, this, [this](const QDate& date) {
-        m_optBDBetweenYear->setChecked(true);
-        m_dtpBirthdayYearFrom->setMaximumDate(date);
-    });
+    userChange(m_dtpBirthdayYearFrom, m_optBDBetweenYear,
+               [this](const QDate& date) { m_dtpBirthdayYearTo->setMinimumDate(date); });
+    userChange(m_dtpBirthdayYearTo, m_optBDBetweenYear,
+               [this](const QDate& date) { m_dtpBirthdayYearFrom->setMaximumDate(date); });
 
     auto* btnSearch = new QPushButton(text(u"Search", u"Buscar"), this);
     btnSearch->setObjectName(QStringLiteral("btnSearch"));

@@ -25,6 +25,9 @@ protected:
 private:
     void searchClicked();
 
+    // Set while the window itself moves a picker to keep a span in order.
+    bool m_keepingOrder = false;
+
     QLineEdit* m_txtCompany = nullptr;
     QLineEdit* m_txtFirstName = nullptr;
     QLineEdit* m_txtLastName = nullptr;
