@@ -241,6 +241,42 @@ TEST_F(CustomerBrowseTest, TheListShowsCountsBirthdaysSortsCopiesAndPrints)
     EXPECT_FALSE(printed.contains(u"MMDD"_s));
 }
 
+TEST_F(CustomerBrowseTest, ColumnWidthsAreSetOverTheColumnsAskedAndInEachCellsFontWhenAsked)
+{
+    qevClsPersonList found;
+    ASSERT_TRUE(found.DBSearch(PersonSearchRec{}));
+    yoxFrmCustList list;
+    list.setPersonList(found);
+    QTableWidget* grid = list.grid();
+    const int lastName = grid->columnWidth(2);
+    const int firstName = grid->columnWidth(3);
+    ASSERT_GT(lastName, 0);
+    for (const int column : {2, 3, 6})
+        grid->setColumnWidth(column, 400);
+    // Only the columns from the first to the last asked are sized.
+    list.AutosizeCols(grid, 2, 3);
+    EXPECT_EQ(grid->columnWidth(2), lastName);
+    EXPECT_EQ(grid->columnWidth(3), firstName);
+    EXPECT_EQ(grid->columnWidth(6), 400);
+    list.AutosizeCols(grid, 6);
+    EXPECT_LT(grid->columnWidth(6), 400);
+    EXPECT_EQ(grid->columnWidth(0), 0); // hidden columns stay shut
+
+    // With the font check each cell is measured in its own font.
+    QFont big = grid->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() * 4);
+    grid->item(0, 2)->setText(u"Wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"_s);
+    grid->item(0, 2)->setFont(big);
+    grid->setCurrentCell(3, 4);
+    list.AutosizeCols(grid, 2, 2, false);
+    const int plain = grid->columnWidth(2);
+    list.AutosizeCols(grid, 2, 2, true);
+    EXPECT_GT(grid->columnWidth(2), plain);
+    EXPECT_EQ(grid->currentRow(), 3);
+    EXPECT_EQ(grid->currentColumn(), 4);
+}
+
 TEST_F(CustomerBrowseTest, DoubleClickingARowShowsThatCustomersDetails)
 {
     qevClsPersonList found;

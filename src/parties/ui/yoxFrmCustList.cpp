@@ -192,35 +192,48 @@ void yoxFrmCustList::setPersonList(const qevClsPersonList& persons)
     const int count = m_mfgCustList->rowCount();
     m_lblCount->setText(QStringLiteral("(") + QString::number(count) +
                         (count == 1 ? QStringLiteral(" person)") : QStringLiteral(" people)")));
-    AutosizeCols();
+    AutosizeCols(m_mfgCustList);
 }
 
 void yoxFrmCustList::hideCol(int column)
 {
     m_visible.at(std::size_t(column)) = false;
-    AutosizeCols();
+    AutosizeCols(m_mfgCustList);
 }
 
 void yoxFrmCustList::showCol(int column)
 {
     m_visible.at(std::size_t(column)) = true;
-    AutosizeCols();
+    AutosizeCols(m_mfgCustList);
 }
 
-void yoxFrmCustList::AutosizeCols()
+void yoxFrmCustList::AutosizeCols(QTableWidget* grid, int firstColumn, int lastColumn,
+                                  bool checkFonts)
 {
-    const QFontMetrics metrics(m_mfgCustList->font());
-    for (int column = 0; column < columnCount; ++column) {
-        if (!m_visible.at(std::size_t(column))) {
-            m_mfgCustList->setColumnWidth(column, 0);
+    const int first = firstColumn == -1 ? 0 : firstColumn;
+    const int last = lastColumn == -1 ? grid->columnCount() - 1 : lastColumn;
+    const QFontMetrics windowFont(grid->font());
+    auto measure = [&windowFont, checkFonts, grid](const QTableWidgetItem& cell) {
+        if (!checkFonts || !cell.data(Qt::FontRole).isValid())
+            return windowFont.horizontalAdvance(cell.text());
+        QFont font = grid->font();
+        font.setBold(cell.font().bold());
+        font.setFamily(cell.font().family());
+        font.setPointSizeF(cell.font().pointSizeF());
+        return QFontMetrics(font).horizontalAdvance(cell.text());
+    };
+    for (int column = std::max(first, 0); column <= last && column < grid->columnCount();
+         ++column) {
+        if (column >= columnCount || !m_visible.at(std::size_t(column))) {
+            grid->setColumnWidth(column, 0);
             continue;
         }
-        const QTableWidgetItem* header = m_mfgCustList->horizontalHeaderItem(column);
-        int widest = header ? metrics.horizontalAdvance(header->text()) : 0;
-        for (int row = 0; row < m_mfgCustList->rowCount(); ++row)
-            if (const QTableWidgetItem* item = m_mfgCustList->item(row, column))
-                widest = std::max(widest, metrics.horizontalAdvance(item->text()));
-        m_mfgCustList->setColumnWidth(column, widest + metrics.horizontalAdvance(QLatin1Char('W')));
+        const QTableWidgetItem* header = grid->horizontalHeaderItem(column);
+        int widest = header ? measure(*header) : 0;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (const QTableWidgetItem* item = grid->item(row, column))
+                widest = std::max(widest, measure(*item));
+        grid->setColumnWidth(column, widest + windowFont.horizontalAdvance(QLatin1Char('W')));
     }
 }
 
