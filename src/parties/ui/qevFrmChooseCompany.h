@@ -35,6 +35,7 @@ public:
     void setSearchText(const QString& text);
 
     std::shared_ptr<qevClsCompany> tcompany() const { return m_company; }
+    void setTcompany(std::shared_ptr<qevClsCompany> company) { m_company = std::move(company); }
     const QList<CompanyChoiceRow>& rows() const { return m_rows; }
 
 protected:
@@ -42,6 +43,8 @@ protected:
 
 private:
     void build();
+    // The load-time Spanish captions.
+    void SetSpanish();
     void showRows(QList<CompanyChoiceRow> rows);
     void typeAhead(const QString& text);
     void resetClicked();
