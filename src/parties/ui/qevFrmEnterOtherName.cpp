@@ -31,7 +31,6 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <utility>
 
 namespace qevFrmEnterOtherNamePick {
 // The results window's action for an other name chosen from a name search.
@@ -226,7 +225,7 @@ void qevFrmEnterOtherName::searchClicked()
         results.pickfirstInGrid();
         results.exec();
         if (picked.pickedOtherName)
-            shared.sharedOtherName = std::exchange(picked.pickedOtherName, nullptr);
+            shared.sharedOtherName = picked.pickedOtherName;
         if (shared.sharedOtherName->id() == -1)
             return;
         m_other = std::make_shared<qevClsOtherName>();
