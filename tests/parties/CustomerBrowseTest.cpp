@@ -1,5 +1,6 @@
 #include "PartiesTestSupport.h"
 #include "PartyWindowsFixture.h"
+#include "common/LanguageSwitch.h"
 #include "parties/PersonSearchRec.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPersonList.h"
@@ -12,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfWriter>
@@ -162,6 +164,57 @@ TEST_F(CustomerBrowseTest, PickerLimitsFollowTheUsersChangeOnlyAndTheAndLabelsCa
     yearFrom->setDate(later.addYears(1));
     EXPECT_EQ(yearFrom->date(), later.addYears(1));
     EXPECT_TRUE(window.findChild<QRadioButton*>(u"optBDBetweenYear"_s)->isChecked());
+}
+
+TEST_F(CustomerBrowseTest, TheBrowseWindowsTakeTheirSpanishCaptions)
+{
+    LanguageSwitch::setSpanish(true);
+    yoxFrmCustSearch search;
+    yoxFrmCustList list;
+    LanguageSwitch::setSpanish(false);
+    const struct {
+        QWidget* window;
+        const char16_t* control;
+        QString text;
+    } cases[] = {
+        {&search, u"Label3", u"Nombre/Apellido"_s},
+        {&search, u"Label2", u"Compañía"_s},
+        {&search, u"Label5", u"Direccion"_s},
+        {&search, u"Label6", u"Ciudad/Estado/ZIP"_s},
+        {&search, u"Label7", u"Telefono"_s},
+        {&search, u"Label8", u"SSN:"_s},
+        {&search, u"Frame1", u"Fecha de Nacimiento"_s},
+        {&search, u"optBDNone", u"Cualqeuera"_s},
+        {&search, u"optBDMonth", u"During:"_s},
+        {&search, u"optBDBetween", u"Durante (Cualqeier Año)"_s},
+        {&search, u"optBDBetweenYear", u"Entre (Año especifico)"_s},
+        {&search, u"btnSearch", u"Buscar"_s},
+        {&list, u"Label1", u"Resultados: "_s},
+        {&list, u"cmdPrint", u"Imprimir"_s},
+        {&list, u"chkStreetAddress", u"Direccion"_s},
+        {&list, u"chkCityStateZIP", u"Ciuad, Estado, ZIP"_s},
+        {&list, u"chkCompany", u"Compañía"_s},
+        {&list, u"chkHomePhone", u"Tel. Casa"_s},
+        {&list, u"chkWorkPhone", u"Tel. Trabajo"_s},
+        {&list, u"chkOtherPhone", u"Otro telefono"_s},
+        {&list, u"chkFax", u"Fax"_s},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf16(c.control);
+        SCOPED_TRACE(name.toStdString());
+        QWidget* control = c.window->findChild<QWidget*>(name);
+        ASSERT_TRUE(control);
+        QString shown;
+        if (auto* label = qobject_cast<QLabel*>(control))
+            shown = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            shown = button->text();
+        else if (auto* frame = qobject_cast<QGroupBox*>(control))
+            shown = frame->title();
+        EXPECT_EQ(shown, c.text);
+    }
+    EXPECT_EQ(search.windowTitle(), u"Search Customers"_s);
+    EXPECT_EQ(list.windowTitle(), u"Customer List"_s);
 }
 
 TEST_F(CustomerBrowseTest, SearchOpensTheListAndTheCriteriaStay)

@@ -60,11 +60,8 @@ yoxFrmCustList::yoxFrmCustList(QWidget* parent) : QDialog(parent)
     using yoxFrmCustListColumns::columns;
     setObjectName(QStringLiteral("yoxFrmCustList"));
     setWindowTitle(QStringLiteral("Customer List"));
-    const bool spanish = LanguageSwitch::isSpanish();
-    auto* label1 = new QLabel(spanish ? QStringLiteral("Resultados: ")
-                                      : QStringLiteral("Customer Search Results: (Double Click a "
-                                                       "row for details - Double Click a header "
-                                                       "Row to sort)"),
+    auto* label1 = new QLabel(QStringLiteral("Customer Search Results: (Double Click a row for "
+                                             "details - Double Click a header Row to sort)"),
                               this);
     label1->setObjectName(QStringLiteral("Label1"));
     auto* boxes = new QGridLayout;
@@ -73,9 +70,7 @@ yoxFrmCustList::yoxFrmCustList(QWidget* parent) : QDialog(parent)
         m_visible.at(std::size_t(column)) = columns[column].shown;
         if (!columns[column].box)
             continue;
-        auto* box = new QCheckBox(
-            QString::fromUtf16(spanish ? columns[column].boxSpanish : columns[column].boxText),
-            this);
+        auto* box = new QCheckBox(QString::fromUtf16(columns[column].boxText), this);
         box->setObjectName(QString::fromUtf16(columns[column].box));
         box->setChecked(columns[column].shown);
         connect(box, &QCheckBox::clicked, this,
@@ -83,8 +78,7 @@ yoxFrmCustList::yoxFrmCustList(QWidget* parent) : QDialog(parent)
         boxes->addWidget(box, placed / 5, placed % 5);
         ++placed;
     }
-    auto* cmdPrint =
-        new QPushButton(spanish ? QStringLiteral("Imprimir") : QStringLiteral("Print"), this);
+    auto* cmdPrint = new QPushButton(QStringLiteral("Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint->setAutoDefault(false);
     connect(cmdPrint, &QPushButton::clicked, this,
@@ -118,7 +112,20 @@ yoxFrmCustList::yoxFrmCustList(QWidget* parent) : QDialog(parent)
     layout->addWidget(m_mfgCustList);
     resize(900, 480);
     declareSortColumns();
+    if (LanguageSwitch::isSpanish())
+        SetSpanish();
     setPersonList(qevClsPersonList());
+}
+
+void yoxFrmCustList::SetSpanish()
+{
+    using yoxFrmCustListColumns::columns;
+    findChild<QLabel*>(QStringLiteral("Label1"))->setText(QStringLiteral("Resultados: "));
+    findChild<QPushButton*>(QStringLiteral("cmdPrint"))->setText(QStringLiteral("Imprimir"));
+    for (const auto& column : columns)
+        if (column.box)
+            findChild<QCheckBox*>(QString::fromUtf16(column.box))
+                ->setText(QString::fromUtf16(column.boxSpanish));
 }
 
 yoxFrmCustList::~yoxFrmCustList() = default;

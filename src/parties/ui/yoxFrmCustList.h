@@ -43,6 +43,8 @@ protected:
 
 private:
     void showDetails(int row);
+    // The Spanish captions; the grid headings follow the language as it is filled.
+    void SetSpanish();
     static QString title();
 
     std::array<bool, columnCount> m_visible{};

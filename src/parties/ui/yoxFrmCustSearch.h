@@ -24,6 +24,8 @@ protected:
 
 private:
     void searchClicked();
+    // The Spanish captions, when the program's texts are Spanish.
+    void SetSpanish();
 
     // Set while the window itself moves a picker to keep a span in order.
     bool m_keepingOrder = false;
