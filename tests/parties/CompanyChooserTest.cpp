@@ -373,6 +373,18 @@ TEST_F(CompanyChooserTest,
         QCoreApplication::processEvents();
         EXPECT_EQ(box->selectedText(), m.text);
     }
+    // A name typed into the opened company list loads that company on leaving.
+    auto* companies = window.findChild<QComboBox*>(u"cboCompany"_s);
+    companies->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(companies->view()->isVisible());
+    QTest::keyClicks(companies->lineEdit(), u"Alp"_s);
+    companies->hidePopup();
+    name->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(name->text(), u"Alpha Auction"_s);
+    EXPECT_TRUE(window.findChild<QCheckBox*>(u"chkUseExistingCompany"_s)->isChecked());
+
     name->setFocus();
     QTest::keyClick(name, Qt::Key_Escape);
     EXPECT_TRUE(window.isVisible());

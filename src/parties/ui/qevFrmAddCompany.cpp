@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -47,7 +48,9 @@ qevFrmAddCompany::qevFrmAddCompany(qevClsVoreClient& client, qint32 user, QWidge
 bool qevFrmAddCompany::eventFilter(QObject* watched, QEvent* event)
 {
     // Leaving the list completes a typed name and loads that company.
-    if (watched == m_cboCompany && event->type() == QEvent::FocusOut) {
+    // Its own list opening is no leaving.
+    if (watched == m_cboCompany && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         const int before = m_cboCompany->currentIndex();
         Module1::autoCompleteCombo(m_cboCompany, m_cboCompany->currentText(), true);
         const int picked = m_cboCompany->currentIndex();
