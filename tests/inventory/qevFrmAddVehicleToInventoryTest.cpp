@@ -370,8 +370,8 @@ TEST_F(AddVehicleWindowTest, AfterARefusalOnlyTheColoursStillTickedAreStored)
 
 TEST_F(AddVehicleWindowTest, AChooserClosedWithoutAChoiceLeavesNoCompany)
 {
-    // The chooser has no cancel key: it is closed by its close box.
-    WindowTesting::whenModal("qevFrmChooseCompany", [](QWidget* chooser) { chooser->close(); });
+    WindowTesting::whenModal("qevFrmChooseCompany",
+                             [](QWidget* chooser) { QTest::keyClick(chooser, Qt::Key_Escape); });
     QTest::mouseClick(box<QPushButton>("cmdFindAuctionSource"), Qt::LeftButton);
     EXPECT_EQ(shown("txtAuctionName"), QStringLiteral("No Company"));
     EXPECT_EQ(window->tCar().auctionSourceId(), 0);

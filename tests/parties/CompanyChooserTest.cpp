@@ -340,7 +340,7 @@ TEST_F(CompanyChooserTest, TheChooserCannotBeClosedWhileTheCompanyWindowIsOpen)
 }
 
 TEST_F(CompanyChooserTest,
-       TheCompanyWindowsListsDropWhenEnteredItsMaskedBoxesSelectAndEscapeClosesNeither)
+       TheCompanyWindowsListsDropWhenEnteredItsMaskedBoxesSelectAndEscapeKeepsItOpen)
 {
     qevFrmAddCompany window(client, admin);
     window.show();
@@ -388,15 +388,6 @@ TEST_F(CompanyChooserTest,
     name->setFocus();
     QTest::keyClick(name, Qt::Key_Escape);
     EXPECT_TRUE(window.isVisible());
-
-    qevFrmChooseCompany chooser(client, admin);
-    chooser.setMode(CompanyChooserMode::optNewAuction);
-    chooser.loadUpDB();
-    chooser.show();
-    chooser.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser));
-    QTest::keyClick(chooser.findChild<QLineEdit*>(u"txtNameLike"_s), Qt::Key_Escape);
-    EXPECT_TRUE(chooser.isVisible());
 }
 
 TEST_F(CompanyChooserTest, TheCompanyWindowAsksAndChecksBeforeItTurnsBusyForTheSave)

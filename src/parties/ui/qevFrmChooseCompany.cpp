@@ -10,7 +10,6 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,16 +95,6 @@ void qevFrmChooseCompany::build()
     setTabOrder(m_cmdReset, m_cmdAddNewCompany);
     setTabOrder(m_cmdAddNewCompany, m_cmdDone);
     resize(760, 420);
-}
-
-void qevFrmChooseCompany::keyPressEvent(QKeyEvent* event)
-{
-    // The window has no cancel key; it closes through OK or its close box.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 void qevFrmChooseCompany::setMode(CompanyChooserMode::Mode mode)

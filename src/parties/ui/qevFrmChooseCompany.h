@@ -38,9 +38,6 @@ public:
     void setTcompany(std::shared_ptr<qevClsCompany> company) { m_company = std::move(company); }
     const QList<CompanyChoiceRow>& rows() const { return m_rows; }
 
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
-
 private:
     void build();
     // The load-time Spanish captions.
