@@ -50,6 +50,12 @@ qint32 CompanyEntry::idOfOnlyCurrentNamed(const QString& name,
 
 std::shared_ptr<qevClsCompany> CompanyEntry::save(qevClsVoreClient& client, qint32 user) const
 {
+    std::shared_ptr<qevClsCompany> company = prepare();
+    return company ? store(client, user, std::move(company)) : nullptr;
+}
+
+std::shared_ptr<qevClsCompany> CompanyEntry::prepare() const
+{
     std::shared_ptr<qevClsCompany> company = build();
     if (company->companyid == -1 && !company->companyName.isEmpty()) {
         std::shared_ptr<qevClsCompany> stored;
@@ -92,6 +98,13 @@ std::shared_ptr<qevClsCompany> CompanyEntry::save(qevClsVoreClient& client, qint
         MessageBox::error(errors.Display());
         return nullptr;
     }
+    return company;
+}
+
+std::shared_ptr<qevClsCompany> CompanyEntry::store(qevClsVoreClient& client, qint32 user,
+                                                   std::shared_ptr<qevClsCompany> company) const
+{
+    qevClsErrorMsgs errors;
     if (!client.addcompany(user, *company, errors)) {
         MessageBox::error(QStringLiteral("An Error Has Occured: ") + errors.Display());
         return nullptr;

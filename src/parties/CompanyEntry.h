@@ -34,6 +34,12 @@ public:
     // Stores the entry for the user; null (after telling the user why) when
     // anything refused it, else the stored company with its id.
     std::shared_ptr<qevClsCompany> save(qevClsVoreClient& client, qint32 user) const;
+    // The two halves of save: the company to store once the checks and the
+    // question passed (null after telling the user why not), and its store
+    // with the message that reports it. A window is busy during the store only.
+    std::shared_ptr<qevClsCompany> prepare() const;
+    std::shared_ptr<qevClsCompany> store(qevClsVoreClient& client, qint32 user,
+                                         std::shared_ptr<qevClsCompany> company) const;
 
 private:
     static qint32 idOfOnlyCurrentNamed(const QString& name, std::shared_ptr<qevClsCompany>* found);

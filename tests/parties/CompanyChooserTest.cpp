@@ -1,5 +1,6 @@
 #include "PartyWindowsFixture.h"
 #include "common/LanguageSwitch.h"
+#include "common/ui/modMainForm.h"
 #include "parties/CompanyChoiceQuery.h"
 #include "parties/CompanyChooserMode.h"
 #include "parties/CompanyReceiver.h"
@@ -12,8 +13,10 @@
 #include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -334,4 +337,89 @@ TEST_F(CompanyChooserTest, TheChooserCannotBeClosedWhileTheCompanyWindowIsOpen)
     EXPECT_FALSE(closedWhileBusy);
     EXPECT_TRUE(chooser.isVisible());
     EXPECT_EQ(chooser.tcompany()->companyid, -1);
+}
+
+TEST_F(CompanyChooserTest,
+       TheCompanyWindowsListsDropWhenEnteredItsMaskedBoxesSelectAndEscapeKeepsItOpen)
+{
+    qevFrmAddCompany window(client, admin);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* name = window.findChild<QLineEdit*>(u"txtCompanyName"_s);
+    for (const char16_t* list : {u"cboCompanyState", u"cboCompany"}) {
+        SCOPED_TRACE(QString::fromUtf16(list).toStdString());
+        auto* combo = window.findChild<QComboBox*>(QString::fromUtf16(list));
+        name->setFocus();
+        QCoreApplication::processEvents();
+        combo->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(combo->view()->isVisible());
+        combo->hidePopup();
+    }
+    const struct {
+        const char16_t* box;
+        QString text;
+    } masked[] = {{u"mskCompanyZip", u"78701"_s},
+                  {u"mskCompanyPhone", u"(512) 555-1212"_s},
+                  {u"mskCompanyFax", u"(512) 555-1313"_s}};
+    for (const auto& m : masked) {
+        SCOPED_TRACE(QString::fromUtf16(m.box).toStdString());
+        auto* box = window.findChild<QLineEdit*>(QString::fromUtf16(m.box));
+        box->setText(m.text);
+        name->setFocus();
+        QCoreApplication::processEvents();
+        box->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(box->selectedText(), m.text);
+    }
+    // A name typed into the opened company list loads that company on leaving.
+    auto* companies = window.findChild<QComboBox*>(u"cboCompany"_s);
+    companies->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(companies->view()->isVisible());
+    QTest::keyClicks(companies->lineEdit(), u"Alp"_s);
+    companies->hidePopup();
+    name->setFocus();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(name->text(), u"Alpha Auction"_s);
+    EXPECT_TRUE(window.findChild<QCheckBox*>(u"chkUseExistingCompany"_s)->isChecked());
+
+    name->setFocus();
+    QTest::keyClick(name, Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(CompanyChooserTest, TheCompanyWindowAsksAndChecksBeforeItTurnsBusyForTheSave)
+{
+    // Notes whether the window was busy as each box came up.
+    struct BusyNotingBoxes final : MessageBoxPort {
+        BusyNotingBoxes() : previous(MessageBox::port()) { MessageBox::setPort(this); }
+        ~BusyNotingBoxes() override { MessageBox::setPort(previous); }
+        Answer ask(const Request& request) override
+        {
+            seen.append(request.text.section(u'\n', 0, 0) + u'|' +
+                        (modMainForm::isBusy(window) ? u"busy"_s : u"free"_s));
+            return previous->ask(request);
+        }
+        MessageBoxPort* previous;
+        QWidget* window = nullptr;
+        QStringList seen;
+    } noted;
+    qevFrmAddCompany window(client, admin);
+    noted.window = &window;
+    window.setRoleCode(u"Auction"_s);
+    window.setRole(CompanyRole::Auction);
+    window.show();
+    auto* name = window.findChild<QLineEdit*>(u"txtCompanyName"_s);
+    name->setText(QString(42, u'N'));
+    QTest::mouseClick(window.findChild<QPushButton*>(u"cmdOK"_s), Qt::LeftButton);
+    name->setText(u"alpha auction"_s); // a stored company's name, not picked
+    QTest::mouseClick(window.findChild<QPushButton*>(u"cmdOK"_s), Qt::LeftButton);
+    EXPECT_EQ(noted.seen,
+              (QStringList{u"Auction name must be 41 characters or less.|free"_s,
+                           u"This already exist in the database, do you wish to edit it?|free"_s,
+                           u"Auction Added.|busy"_s}));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_FALSE(modMainForm::isBusy(&window));
 }

@@ -1,5 +1,6 @@
 #include "PartiesTestSupport.h"
 #include "PartyWindowsFixture.h"
+#include "common/LanguageSwitch.h"
 #include "parties/PersonSearchRec.h"
 #include "parties/qevClsPerson.h"
 #include "parties/qevClsPersonList.h"
@@ -12,6 +13,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPdfWriter>
@@ -141,6 +143,80 @@ TEST_F(CustomerBrowseTest, FocusOnTheMonthListChoosesDuring)
     saveScreenshot(window, u"yoxFrmCustSearch.png"_s);
 }
 
+TEST_F(CustomerBrowseTest, PickerLimitsFollowTheUsersChangeOnlyAndTheAndLabelsCarryTheirNames)
+{
+    yoxFrmCustSearch window;
+    for (const char16_t* name : {u"Label10", u"Label13"}) {
+        auto* label = window.findChild<QLabel*>(QString::fromUtf16(name));
+        ASSERT_TRUE(label) << QString::fromUtf16(name).toStdString();
+        EXPECT_EQ(label->text(), u"and"_s);
+    }
+    auto* yearFrom = window.findChild<QDateEdit*>(u"dtpBirthdayYearFrom"_s);
+    auto* yearTo = window.findChild<QDateEdit*>(u"dtpBirthdayYearTo"_s);
+    const QDate latestFrom = yearFrom->maximumDate();
+    // A From later than To moves To up to it; that move is the window's, so
+    // it puts no limit on From.
+    const QDate later = yearTo->date().addYears(1);
+    yearFrom->setDate(later);
+    EXPECT_EQ(yearTo->minimumDate(), later);
+    EXPECT_EQ(yearTo->date(), later);
+    EXPECT_EQ(yearFrom->maximumDate(), latestFrom);
+    yearFrom->setDate(later.addYears(1));
+    EXPECT_EQ(yearFrom->date(), later.addYears(1));
+    EXPECT_TRUE(window.findChild<QRadioButton*>(u"optBDBetweenYear"_s)->isChecked());
+}
+
+TEST_F(CustomerBrowseTest, TheBrowseWindowsTakeTheirSpanishCaptions)
+{
+    LanguageSwitch::setSpanish(true);
+    yoxFrmCustSearch search;
+    yoxFrmCustList list;
+    LanguageSwitch::setSpanish(false);
+    const struct {
+        QWidget* window;
+        const char16_t* control;
+        QString text;
+    } cases[] = {
+        {&search, u"Label3", u"Nombre/Apellido"_s},
+        {&search, u"Label2", u"Compañía"_s},
+        {&search, u"Label5", u"Direccion"_s},
+        {&search, u"Label6", u"Ciudad/Estado/ZIP"_s},
+        {&search, u"Label7", u"Telefono"_s},
+        {&search, u"Label8", u"SSN:"_s},
+        {&search, u"Frame1", u"Fecha de Nacimiento"_s},
+        {&search, u"optBDNone", u"Cualqeuera"_s},
+        {&search, u"optBDMonth", u"During:"_s},
+        {&search, u"optBDBetween", u"Durante (Cualqeier Año)"_s},
+        {&search, u"optBDBetweenYear", u"Entre (Año especifico)"_s},
+        {&search, u"btnSearch", u"Buscar"_s},
+        {&list, u"Label1", u"Resultados: "_s},
+        {&list, u"cmdPrint", u"Imprimir"_s},
+        {&list, u"chkStreetAddress", u"Direccion"_s},
+        {&list, u"chkCityStateZIP", u"Ciuad, Estado, ZIP"_s},
+        {&list, u"chkCompany", u"Compañía"_s},
+        {&list, u"chkHomePhone", u"Tel. Casa"_s},
+        {&list, u"chkWorkPhone", u"Tel. Trabajo"_s},
+        {&list, u"chkOtherPhone", u"Otro telefono"_s},
+        {&list, u"chkFax", u"Fax"_s},
+    };
+    for (const auto& c : cases) {
+        const QString name = QString::fromUtf16(c.control);
+        SCOPED_TRACE(name.toStdString());
+        QWidget* control = c.window->findChild<QWidget*>(name);
+        ASSERT_TRUE(control);
+        QString shown;
+        if (auto* label = qobject_cast<QLabel*>(control))
+            shown = label->text();
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            shown = button->text();
+        else if (auto* frame = qobject_cast<QGroupBox*>(control))
+            shown = frame->title();
+        EXPECT_EQ(shown, c.text);
+    }
+    EXPECT_EQ(search.windowTitle(), u"Search Customers"_s);
+    EXPECT_EQ(list.windowTitle(), u"Customer List"_s);
+}
+
 TEST_F(CustomerBrowseTest, SearchOpensTheListAndTheCriteriaStay)
 {
     yoxFrmCustSearch window;
@@ -216,6 +292,42 @@ TEST_F(CustomerBrowseTest, TheListShowsCountsBirthdaysSortsCopiesAndPrints)
     EXPECT_TRUE(printed.contains(u"smalley"_s));
     EXPECT_FALSE(printed.contains(u"Cust ID"_s));
     EXPECT_FALSE(printed.contains(u"MMDD"_s));
+}
+
+TEST_F(CustomerBrowseTest, ColumnWidthsAreSetOverTheColumnsAskedAndInEachCellsFontWhenAsked)
+{
+    qevClsPersonList found;
+    ASSERT_TRUE(found.DBSearch(PersonSearchRec{}));
+    yoxFrmCustList list;
+    list.setPersonList(found);
+    QTableWidget* grid = list.grid();
+    const int lastName = grid->columnWidth(2);
+    const int firstName = grid->columnWidth(3);
+    ASSERT_GT(lastName, 0);
+    for (const int column : {2, 3, 6})
+        grid->setColumnWidth(column, 400);
+    // Only the columns from the first to the last asked are sized.
+    list.AutosizeCols(grid, 2, 3);
+    EXPECT_EQ(grid->columnWidth(2), lastName);
+    EXPECT_EQ(grid->columnWidth(3), firstName);
+    EXPECT_EQ(grid->columnWidth(6), 400);
+    list.AutosizeCols(grid, 6);
+    EXPECT_LT(grid->columnWidth(6), 400);
+    EXPECT_EQ(grid->columnWidth(0), 0); // hidden columns stay shut
+
+    // With the font check each cell is measured in its own font.
+    QFont big = grid->font();
+    big.setBold(true);
+    big.setPointSize(big.pointSize() * 4);
+    grid->item(0, 2)->setText(u"Wwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwwww"_s);
+    grid->item(0, 2)->setFont(big);
+    grid->setCurrentCell(3, 4);
+    list.AutosizeCols(grid, 2, 2, false);
+    const int plain = grid->columnWidth(2);
+    list.AutosizeCols(grid, 2, 2, true);
+    EXPECT_GT(grid->columnWidth(2), plain);
+    EXPECT_EQ(grid->currentRow(), 3);
+    EXPECT_EQ(grid->currentColumn(), 4);
 }
 
 TEST_F(CustomerBrowseTest, DoubleClickingARowShowsThatCustomersDetails)

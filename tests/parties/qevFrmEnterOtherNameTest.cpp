@@ -1,16 +1,20 @@
 #include "parties/ui/qevFrmEnterOtherName.h"
 
 #include "PartyWindowsFixture.h"
+#include "inventory/ui/qevFrmQueryResults.h"
 #include "parties/OtherNameReceiver.h"
 #include "parties/SharedParties.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsOtherName.h"
+#include "parties/qevClsOtherNameList.h"
 #include "parties/qevClsPerson.h"
 #include "parties/ui/qevFrmSelectOtherCompanyPerson.h"
 #include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -92,7 +96,7 @@ TEST_F(EnterOtherNameTest, SearchFindingNobodySaysSoAndOneFillsTheWindow)
     EXPECT_EQ(box(u"txtBuyerFirstName"_s)->text(), u"Pat"_s);
 }
 
-TEST_F(EnterOtherNameTest, ClosingTheListWithoutOkFillsNothingFromAnEarlierChoice)
+TEST_F(EnterOtherNameTest, SeveralHitsAreListedInTheResultsWindowWhoseOkPicksTheSharedOtherName)
 {
     addOther(5, u"Pat"_s, u"Lee"_s);
     addOther(6, u"Pam"_s, u"Lee"_s);
@@ -101,20 +105,43 @@ TEST_F(EnterOtherNameTest, ClosingTheListWithoutOkFillsNothingFromAnEarlierChoic
     earlier->setFirstName(u"Earlier"_s);
     SharedParties::program().sharedOtherName = earlier;
     window->show();
-    whenModal("PartyResultsDialog", [](QWidget* results) {
-        EXPECT_EQ(results->findChild<QTableWidget*>(u"grdResults"_s)->rowCount(), 2);
-        QTest::mouseClick(results->findChild<QPushButton*>(u"cmdCancel"_s), Qt::LeftButton);
+    // The program's results window, in its other-name layout, the first row
+    // chosen; closing it without OK fills nothing from an earlier choice.
+    whenModal("QDialog", [](QWidget* results) {
+        EXPECT_STREQ(results->metaObject()->className(), "qevFrmQueryResults");
+        auto* grid = results->findChild<QTableWidget*>(u"grdResults"_s);
+        auto* cancel = results->findChild<QPushButton*>(u"cmdExit"_s);
+        if (!grid || !cancel) {
+            static_cast<QDialog*>(results)->reject();
+            return;
+        }
+        EXPECT_EQ(grid->rowCount(), 2);
+        EXPECT_EQ(grid->currentRow(), 0);
+        QTest::mouseClick(cancel, Qt::LeftButton);
     });
     click(u"cmdLookUpCustomer"_s);
     EXPECT_EQ(window->other()->id(), -1);
     EXPECT_TRUE(box(u"txtBuyerFirstName"_s)->text().isEmpty());
 
-    whenModal("PartyResultsDialog", [](QWidget* results) {
-        results->findChild<QTableWidget*>(u"grdResults"_s)->setCurrentCell(1, 0);
-        QTest::mouseClick(results->findChild<QPushButton*>(u"cmdOK"_s), Qt::LeftButton);
+    std::shared_ptr<qevClsOtherName> listed;
+    whenModal("QDialog", [&listed](QWidget* results) {
+        auto* picker = qobject_cast<qevFrmQueryResults*>(results);
+        if (!picker) {
+            static_cast<QDialog*>(results)->reject();
+            return;
+        }
+        picker->findChild<QTableWidget*>(u"grdResults"_s)->setCurrentCell(1, 0);
+        saveScreenshot(*picker, u"qevFrmQueryResults-otherNames.png"_s);
+        QTest::mouseClick(picker->findChild<QPushButton*>(u"cmdOK"_s), Qt::LeftButton);
+        listed = picker->otherlist()->item(2);
     });
     click(u"cmdLookUpCustomer"_s);
-    EXPECT_EQ(window->other()->id(), 5); // "Lee, Pat" comes after "Lee, Pam"
+    // "Lee, Pat" comes after "Lee, Pam"; the shared other name is the listed
+    // one itself, the window's own a copy of it.
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(SharedParties::program().sharedOtherName, listed);
+    EXPECT_EQ(window->other()->id(), 5);
+    EXPECT_NE(window->other(), listed);
     EXPECT_EQ(box(u"txtBuyerFirstName"_s)->text(), u"Pat"_s);
 }
 
@@ -197,4 +224,18 @@ TEST_F(EnterOtherNameTest, ThePayerKindSelectorOpensOneChooserAndItsChoiceLandsS
     QTest::mouseClick(again.findChild<QPushButton*>(u"cmdOK"_s), Qt::LeftButton);
     EXPECT_EQ(SharedParties::program().sharedOtherName->id(), -1);
     EXPECT_EQ(SharedParties::program().sharedPerson->id(), -1);
+}
+
+TEST_F(EnterOtherNameTest, EnteringTheZipBoxSelectsItsText)
+{
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QLineEdit* zip = box(u"mskBuyerZip"_s);
+    zip->setText(u"75701"_s);
+    box(u"txtBuyerCity"_s)->setFocus();
+    QCoreApplication::processEvents();
+    zip->setFocus(Qt::TabFocusReason);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(zip->selectedText(), u"75701"_s);
 }

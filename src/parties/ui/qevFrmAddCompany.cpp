@@ -14,11 +14,14 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 qevFrmAddCompany::qevFrmAddCompany(qevClsVoreClient& client, qint32 user, QWidget* parent)
@@ -35,19 +38,42 @@ qevFrmAddCompany::qevFrmAddCompany(qevClsVoreClient& client, qint32 user, QWidge
     m_cboCompany->setCurrentIndex(-1);
     connect(m_cboCompany, &QComboBox::activated, this, &qevFrmAddCompany::companyPicked);
     m_cboCompany->installEventFilter(this);
+    // Entering a list opens it; entering a masked box selects its text.
+    for (QComboBox* list : {m_cboCompany, m_cboCompanyState})
+        fuvModControls::installDropDownOnFocus(list);
+    for (QLineEdit* box : {m_mskCompanyZip, m_mskCompanyPhone, m_mskCompanyFax})
+        box->installEventFilter(this);
 }
 
 bool qevFrmAddCompany::eventFilter(QObject* watched, QEvent* event)
 {
     // Leaving the list completes a typed name and loads that company.
-    if (watched == m_cboCompany && event->type() == QEvent::FocusOut) {
+    // Its own list opening is no leaving.
+    if (watched == m_cboCompany && event->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason) {
         const int before = m_cboCompany->currentIndex();
         Module1::autoCompleteCombo(m_cboCompany, m_cboCompany->currentText(), true);
         const int picked = m_cboCompany->currentIndex();
         if (picked >= 0 && picked != before)
             companyPicked(picked);
+    } else if (event->type() == QEvent::FocusIn &&
+               (watched == m_mskCompanyZip || watched == m_mskCompanyPhone ||
+                watched == m_mskCompanyFax)) {
+        // After the box has placed its caret for the focus.
+        auto* box = static_cast<QLineEdit*>(watched);
+        QTimer::singleShot(0, box, [box] { fuvModControls::selectAllText(box); });
     }
     return QDialog::eventFilter(watched, event);
+}
+
+void qevFrmAddCompany::keyPressEvent(QKeyEvent* event)
+{
+    // The window has no cancel key: a stray Escape keeps what was typed.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 qevFrmAddCompany::~qevFrmAddCompany() = default;
@@ -161,8 +187,13 @@ void qevFrmAddCompany::okClicked()
     entry.roleCode = m_roleCode;
     entry.role = m_role;
     entry.useExisting = m_chkUseExistingCompany->isChecked();
+    // The checks and the question come first; the window is busy from the
+    // store until its result has been told.
+    std::shared_ptr<qevClsCompany> company = entry.prepare();
+    if (!company)
+        return;
     modMainForm::beginBusy(this);
-    std::shared_ptr<qevClsCompany> saved = entry.save(m_client, m_user);
+    std::shared_ptr<qevClsCompany> saved = entry.store(m_client, m_user, std::move(company));
     modMainForm::endBusy(this);
     if (!saved)
         return;

@@ -22,13 +22,17 @@ qevFrmChooseCompany::qevFrmChooseCompany(qevClsVoreClient& client, qint32 user, 
     setObjectName(QStringLiteral("qevFrmChooseCompany"));
     build();
     modMainForm::installBusyCloseGuard(this);
-    if (LanguageSwitch::isSpanish()) {
-        setWindowTitle(QStringLiteral("Seleccionar Comerciante"));
-        m_lblNameLike->setText(QStringLiteral("Buscar comerciante por nombre"));
-        m_lblChooseCompany->setText(QStringLiteral(
-            "Por favor seleccione un comerciante o haga click en nuevo comerciante"));
-        m_cmdReset->setText(QStringLiteral("Borrar"));
-    }
+    if (LanguageSwitch::isSpanish())
+        SetSpanish();
+}
+
+void qevFrmChooseCompany::SetSpanish()
+{
+    setWindowTitle(QStringLiteral("Seleccionar Comerciante"));
+    m_lblNameLike->setText(QStringLiteral("Buscar comerciante por nombre"));
+    m_lblChooseCompany->setText(
+        QStringLiteral("Por favor seleccione un comerciante o haga click en nuevo comerciante"));
+    m_cmdReset->setText(QStringLiteral("Borrar"));
 }
 
 qevFrmChooseCompany::~qevFrmChooseCompany() = default;

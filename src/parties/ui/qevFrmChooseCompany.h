@@ -35,10 +35,13 @@ public:
     void setSearchText(const QString& text);
 
     std::shared_ptr<qevClsCompany> tcompany() const { return m_company; }
+    void setTcompany(std::shared_ptr<qevClsCompany> company) { m_company = std::move(company); }
     const QList<CompanyChoiceRow>& rows() const { return m_rows; }
 
 private:
     void build();
+    // The load-time Spanish captions.
+    void SetSpanish();
     void showRows(QList<CompanyChoiceRow> rows);
     void typeAhead(const QString& text);
     void resetClicked();

@@ -3,6 +3,10 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
+#include "controls/fuvModControls.h"
+#include "inventory/PickedRecords.h"
+#include "inventory/RecordPickerServices.h"
+#include "inventory/ui/qevFrmQueryResults.h"
 #include "parties/OtherNameReceiver.h"
 #include "parties/SharedParties.h"
 #include "parties/qevClsAddress.h"
@@ -10,7 +14,6 @@
 #include "parties/qevClsOtherNameList.h"
 #include "parties/qevClsPhoneNumbers.h"
 #include "parties/ui/PartyBoxes.h"
-#include "parties/ui/PartyResultsDialog.h"
 #include "parties/ui/qevFrmConfirmEdit.h"
 #include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
@@ -18,6 +21,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -25,7 +29,13 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+namespace qevFrmEnterOtherNamePick {
+// The results window's action for an other name chosen from a name search.
+constexpr qint32 resultsAction = 62;
+} // namespace qevFrmEnterOtherNamePick
 
 qevFrmEnterOtherName::qevFrmEnterOtherName(qevClsVoreClient& client, qint32 user, QWidget* parent)
     : QDialog(parent), m_client(client), m_user(user), m_other(std::make_shared<qevClsOtherName>())
@@ -90,6 +100,17 @@ void qevFrmEnterOtherName::build()
     connect(cmdLookUpCustomer, &QPushButton::clicked, this, &qevFrmEnterOtherName::searchClicked);
     connect(cmdReset, &QPushButton::clicked, this, &qevFrmEnterOtherName::resetClicked);
     connect(cmdOK, &QPushButton::clicked, this, &qevFrmEnterOtherName::okClicked);
+    m_mskBuyerZip->installEventFilter(this);
+}
+
+bool qevFrmEnterOtherName::eventFilter(QObject* watched, QEvent* event)
+{
+    // Entering the ZIP box selects its text, after the box has placed its
+    // caret for the focus.
+    if (watched == m_mskBuyerZip && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, m_mskBuyerZip,
+                           [box = m_mskBuyerZip] { fuvModControls::selectAllText(box); });
+    return QDialog::eventFilter(watched, event);
 }
 
 void qevFrmEnterOtherName::setAction(qint32 mode)
@@ -189,15 +210,22 @@ void qevFrmEnterOtherName::searchClicked()
     if (list->Count() == 1) {
         m_other = list->item(1);
     } else {
-        // The shared other name is emptied first, so closing the list
-        // without OK fills nothing from an earlier choice.
+        // The program's results window lists them with the current row's
+        // details; its OK picks the other name of that row, which becomes
+        // the shared other name. That one is emptied first, so closing the
+        // list without OK fills nothing from an earlier choice.
         SharedParties& shared = SharedParties::program();
         shared.sharedOtherName = std::make_shared<qevClsOtherName>();
-        PartyResultsDialog results([&list](GridSink& grid) { list->addToGrid(grid, nullptr); },
-                                   this);
+        PickedRecords& picked = PickedRecords::program();
+        picked.pickedOtherName.reset();
+        RecordPickerServices services(m_client);
+        qevFrmQueryResults results(services, this);
+        results.setOtherlist(list);
+        results.setAction(qevFrmEnterOtherNamePick::resultsAction);
         results.pickfirstInGrid();
-        if (results.exec() == QDialog::Accepted && results.chosen() > 0)
-            shared.sharedOtherName = list->item(results.chosen());
+        results.exec();
+        if (picked.pickedOtherName)
+            shared.sharedOtherName = picked.pickedOtherName;
         if (shared.sharedOtherName->id() == -1)
             return;
         m_other = std::make_shared<qevClsOtherName>();

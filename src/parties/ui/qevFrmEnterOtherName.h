@@ -35,6 +35,9 @@ public:
     void fromOther();
     bool filledFromSelection() const { return m_filledFromSelection; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void build();
     void plainChange();

@@ -60,11 +60,8 @@ yoxFrmCustList::yoxFrmCustList(QWidget* parent) : QDialog(parent)
     using yoxFrmCustListColumns::columns;
     setObjectName(QStringLiteral("yoxFrmCustList"));
     setWindowTitle(QStringLiteral("Customer List"));
-    const bool spanish = LanguageSwitch::isSpanish();
-    auto* label1 = new QLabel(spanish ? QStringLiteral("Resultados: ")
-                                      : QStringLiteral("Customer Search Results: (Double Click a "
-                                                       "row for details - Double Click a header "
-                                                       "Row to sort)"),
+    auto* label1 = new QLabel(QStringLiteral("Customer Search Results: (Double Click a row for "
+                                             "details - Double Click a header Row to sort)"),
                               this);
     label1->setObjectName(QStringLiteral("Label1"));
     auto* boxes = new QGridLayout;
@@ -73,9 +70,7 @@ yoxFrmCustList::yoxFrmCustList(QWidget* parent) : QDialog(parent)
         m_visible.at(std::size_t(column)) = columns[column].shown;
         if (!columns[column].box)
             continue;
-        auto* box = new QCheckBox(
-            QString::fromUtf16(spanish ? columns[column].boxSpanish : columns[column].boxText),
-            this);
+        auto* box = new QCheckBox(QString::fromUtf16(columns[column].boxText), this);
         box->setObjectName(QString::fromUtf16(columns[column].box));
         box->setChecked(columns[column].shown);
         connect(box, &QCheckBox::clicked, this,
@@ -83,8 +78,7 @@ yoxFrmCustList::yoxFrmCustList(QWidget* parent) : QDialog(parent)
         boxes->addWidget(box, placed / 5, placed % 5);
         ++placed;
     }
-    auto* cmdPrint =
-        new QPushButton(spanish ? QStringLiteral("Imprimir") : QStringLiteral("Print"), this);
+    auto* cmdPrint = new QPushButton(QStringLiteral("Print"), this);
     cmdPrint->setObjectName(QStringLiteral("cmdPrint"));
     cmdPrint->setAutoDefault(false);
     connect(cmdPrint, &QPushButton::clicked, this,
@@ -118,7 +112,20 @@ yoxFrmCustList::yoxFrmCustList(QWidget* parent) : QDialog(parent)
     layout->addWidget(m_mfgCustList);
     resize(900, 480);
     declareSortColumns();
+    if (LanguageSwitch::isSpanish())
+        SetSpanish();
     setPersonList(qevClsPersonList());
+}
+
+void yoxFrmCustList::SetSpanish()
+{
+    using yoxFrmCustListColumns::columns;
+    findChild<QLabel*>(QStringLiteral("Label1"))->setText(QStringLiteral("Resultados: "));
+    findChild<QPushButton*>(QStringLiteral("cmdPrint"))->setText(QStringLiteral("Imprimir"));
+    for (const auto& column : columns)
+        if (column.box)
+            findChild<QCheckBox*>(QString::fromUtf16(column.box))
+                ->setText(QString::fromUtf16(column.boxSpanish));
 }
 
 yoxFrmCustList::~yoxFrmCustList() = default;
@@ -192,35 +199,48 @@ void yoxFrmCustList::setPersonList(const qevClsPersonList& persons)
     const int count = m_mfgCustList->rowCount();
     m_lblCount->setText(QStringLiteral("(") + QString::number(count) +
                         (count == 1 ? QStringLiteral(" person)") : QStringLiteral(" people)")));
-    AutosizeCols();
+    AutosizeCols(m_mfgCustList);
 }
 
 void yoxFrmCustList::hideCol(int column)
 {
     m_visible.at(std::size_t(column)) = false;
-    AutosizeCols();
+    AutosizeCols(m_mfgCustList);
 }
 
 void yoxFrmCustList::showCol(int column)
 {
     m_visible.at(std::size_t(column)) = true;
-    AutosizeCols();
+    AutosizeCols(m_mfgCustList);
 }
 
-void yoxFrmCustList::AutosizeCols()
+void yoxFrmCustList::AutosizeCols(QTableWidget* grid, int firstColumn, int lastColumn,
+                                  bool checkFonts)
 {
-    const QFontMetrics metrics(m_mfgCustList->font());
-    for (int column = 0; column < columnCount; ++column) {
-        if (!m_visible.at(std::size_t(column))) {
-            m_mfgCustList->setColumnWidth(column, 0);
+    const int first = firstColumn == -1 ? 0 : firstColumn;
+    const int last = lastColumn == -1 ? grid->columnCount() - 1 : lastColumn;
+    const QFontMetrics windowFont(grid->font());
+    auto measure = [&windowFont, checkFonts, grid](const QTableWidgetItem& cell) {
+        if (!checkFonts || !cell.data(Qt::FontRole).isValid())
+            return windowFont.horizontalAdvance(cell.text());
+        QFont font = grid->font();
+        font.setBold(cell.font().bold());
+        font.setFamily(cell.font().family());
+        font.setPointSizeF(cell.font().pointSizeF());
+        return QFontMetrics(font).horizontalAdvance(cell.text());
+    };
+    for (int column = std::max(first, 0); column <= last && column < grid->columnCount();
+         ++column) {
+        if (column >= columnCount || !m_visible.at(std::size_t(column))) {
+            grid->setColumnWidth(column, 0);
             continue;
         }
-        const QTableWidgetItem* header = m_mfgCustList->horizontalHeaderItem(column);
-        int widest = header ? metrics.horizontalAdvance(header->text()) : 0;
-        for (int row = 0; row < m_mfgCustList->rowCount(); ++row)
-            if (const QTableWidgetItem* item = m_mfgCustList->item(row, column))
-                widest = std::max(widest, metrics.horizontalAdvance(item->text()));
-        m_mfgCustList->setColumnWidth(column, widest + metrics.horizontalAdvance(QLatin1Char('W')));
+        const QTableWidgetItem* header = grid->horizontalHeaderItem(column);
+        int widest = header ? measure(*header) : 0;
+        for (int row = 0; row < grid->rowCount(); ++row)
+            if (const QTableWidgetItem* item = grid->item(row, column))
+                widest = std::max(widest, measure(*item));
+        grid->setColumnWidth(column, widest + windowFont.horizontalAdvance(QLatin1Char('W')));
     }
 }
 

@@ -26,7 +26,11 @@ public:
     void setPersonList(const qevClsPersonList& persons);
     void hideCol(int column);
     void showCol(int column);
-    void AutosizeCols();
+    // Fits the widths of the columns from first to last (-1: the grid's first
+    // and last) to their widest text plus a "W"; hidden columns get 0. With
+    // checkFonts each cell is measured in its own font.
+    void AutosizeCols(QTableWidget* grid, int firstColumn = -1, int lastColumn = -1,
+                      bool checkFonts = false);
     // Presses and double-clicks the column's heading.
     void sortBy(int column);
     // Prints the grid as shown under the title with today's date.
@@ -39,6 +43,8 @@ protected:
 
 private:
     void showDetails(int row);
+    // The Spanish captions; the grid headings follow the language as it is filled.
+    void SetSpanish();
     static QString title();
 
     std::array<bool, columnCount> m_visible{};

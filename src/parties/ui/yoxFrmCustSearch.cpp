@@ -6,6 +6,7 @@
 #include "parties/ui/PartyBoxes.h"
 #include "parties/ui/yoxFrmCustList.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QEvent>
@@ -16,17 +17,15 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QVBoxLayout>
+#include <functional>
 
 yoxFrmCustSearch::yoxFrmCustSearch(QWidget* parent) : QDialog(parent)
 {
     using PartyBoxes::line;
     setObjectName(QStringLiteral("yoxFrmCustSearch"));
     setWindowTitle(QStringLiteral("Search Customers"));
-    const bool spanish = LanguageSwitch::isSpanish();
-    auto text = [spanish](const char16_t* english, const char16_t* spanishText) {
-        return QString::fromUtf16(spanish ? spanishText : english);
-    };
     m_txtFirstName = line(QStringLiteral("txtFirstName"), this);
     m_txtLastName = line(QStringLiteral("txtLastName"), this);
     m_txtCompany = line(QStringLiteral("txtCompany"), this);
@@ -43,38 +42,34 @@ yoxFrmCustSearch::yoxFrmCustSearch(QWidget* parent) : QDialog(parent)
         l->setObjectName(name);
         return l;
     };
-    fields->addWidget(
-        label(QStringLiteral("Label3"), text(u"First / Last Name:", u"Nombre/Apellido")), 0, 0);
+    fields->addWidget(label(QStringLiteral("Label3"), QStringLiteral("First / Last Name:")), 0, 0);
     fields->addWidget(m_txtFirstName, 0, 1);
     fields->addWidget(m_txtLastName, 0, 2);
-    fields->addWidget(label(QStringLiteral("Label2"), text(u"Company:", u"Compañía")), 1, 0);
+    fields->addWidget(label(QStringLiteral("Label2"), QStringLiteral("Company:")), 1, 0);
     fields->addWidget(m_txtCompany, 1, 1);
     fields->addWidget(label(QStringLiteral("Label8"), QStringLiteral("SSN:")), 1, 2);
     fields->addWidget(m_txtSSN, 1, 3);
-    fields->addWidget(label(QStringLiteral("Label5"), text(u"Address:", u"Direccion")), 2, 0);
+    fields->addWidget(label(QStringLiteral("Label5"), QStringLiteral("Address:")), 2, 0);
     fields->addWidget(m_txtAddress, 2, 1, 1, 3);
-    fields->addWidget(
-        label(QStringLiteral("Label6"), text(u"City / State / ZIP:", u"Ciudad/Estado/ZIP")), 3, 0);
+    fields->addWidget(label(QStringLiteral("Label6"), QStringLiteral("City / State / ZIP:")), 3, 0);
     fields->addWidget(m_txtCity, 3, 1);
     fields->addWidget(m_txtState, 3, 2);
     fields->addWidget(m_txtZIP, 3, 3);
-    fields->addWidget(label(QStringLiteral("Label7"), text(u"Phone:", u"Telefono")), 4, 0);
+    fields->addWidget(label(QStringLiteral("Label7"), QStringLiteral("Phone:")), 4, 0);
     fields->addWidget(m_txtPhone, 4, 1);
     fields->addWidget(label(QStringLiteral("Label9"), QStringLiteral("TX DL:")), 4, 2);
     fields->addWidget(m_txtTXDL, 4, 3);
 
-    auto* frame1 = new QGroupBox(text(u"Birthday", u"Fecha de Nacimiento"), this);
+    auto* frame1 = new QGroupBox(QStringLiteral("Birthday"), this);
     frame1->setObjectName(QStringLiteral("Frame1"));
-    m_optBDNone = new QRadioButton(text(u"Any Birthday", u"Cualqeuera"), frame1);
+    m_optBDNone = new QRadioButton(QStringLiteral("Any Birthday"), frame1);
     m_optBDNone->setObjectName(QStringLiteral("optBDNone"));
     m_optBDNone->setChecked(true);
     m_optBDMonth = new QRadioButton(QStringLiteral("During:"), frame1);
     m_optBDMonth->setObjectName(QStringLiteral("optBDMonth"));
-    m_optBDBetween =
-        new QRadioButton(text(u"Between:  (Any Year)", u"Durante (Cualqeier Año)"), frame1);
+    m_optBDBetween = new QRadioButton(QStringLiteral("Between:  (Any Year)"), frame1);
     m_optBDBetween->setObjectName(QStringLiteral("optBDBetween"));
-    m_optBDBetweenYear =
-        new QRadioButton(text(u"Between:  (Specific Year)", u"Entre (Año especifico)"), frame1);
+    m_optBDBetweenYear = new QRadioButton(QStringLiteral("Between:  (Specific Year)"), frame1);
     m_optBDBetweenYear->setObjectName(QStringLiteral("optBDBetweenYear"));
     m_cboMonth = new QComboBox(frame1);
     m_cboMonth->setObjectName(QStringLiteral("cboMonth"));
@@ -104,11 +99,16 @@ yoxFrmCustSearch::yoxFrmCustSearch(QWidget* parent) : QDialog(parent)
     birthday->addWidget(m_cboMonth, 1, 1);
     birthday->addWidget(m_optBDBetween, 2, 0);
     birthday->addWidget(m_dtpBirthdayFrom, 2, 1);
-    birthday->addWidget(new QLabel(QStringLiteral("and"), frame1), 2, 2);
+    auto andLabel = [frame1](const QString& name) {
+        auto* l = new QLabel(QStringLiteral("and"), frame1);
+        l->setObjectName(name);
+        return l;
+    };
+    birthday->addWidget(andLabel(QStringLiteral("Label10")), 2, 2);
     birthday->addWidget(m_dtpBirthdayTo, 2, 3);
     birthday->addWidget(m_optBDBetweenYear, 3, 0);
     birthday->addWidget(m_dtpBirthdayYearFrom, 3, 1);
-    birthday->addWidget(new QLabel(QStringLiteral("and"), frame1), 3, 2);
+    birthday->addWidget(andLabel(QStringLiteral("Label13")), 3, 2);
     birthday->addWidget(m_dtpBirthdayYearTo, 3, 3);
 
     // Touching a birthday control chooses its option.
@@ -117,26 +117,33 @@ yoxFrmCustSearch::yoxFrmCustSearch(QWidget* parent) : QDialog(parent)
           static_cast<QWidget*>(m_dtpBirthdayTo), static_cast<QWidget*>(m_dtpBirthdayYearFrom),
           static_cast<QWidget*>(m_dtpBirthdayYearTo)})
         control->installEventFilter(this);
-    connect(m_dtpBirthdayFrom, &QDateEdit::userDateChanged, this, [this](const QDate& date) {
-        m_optBDBetween->setChecked(true);
+    // A picker the window moves to keep the span in order is not the user's
+    // change: it chooses no option and sets no limit.
+    auto userChange = [this](QDateEdit* picker, QRadioButton* option,
+                             const std::function<void(const QDate&)>& limit) {
+        connect(picker, &QDateEdit::userDateChanged, this,
+                [this, option, limit](const QDate& date) {
+                    if (m_keepingOrder)
+                        return;
+                    option->setChecked(true);
+                    const QScopedValueRollback keeping(m_keepingOrder, true);
+                    limit(date);
+                });
+    };
+    userChange(m_dtpBirthdayFrom, m_optBDBetween, [this](const QDate& date) {
         if (date > m_dtpBirthdayTo->date())
             m_dtpBirthdayTo->setDate(date);
     });
-    connect(m_dtpBirthdayTo, &QDateEdit::userDateChanged, this, [this](const QDate& date) {
-        m_optBDBetween->setChecked(true);
+    userChange(m_dtpBirthdayTo, m_optBDBetween, [this](const QDate& date) {
         if (date < m_dtpBirthdayFrom->date())
             m_dtpBirthdayFrom->setDate(date);
     });
-    connect(m_dtpBirthdayYearFrom, &QDateEdit::userDateChanged, this, [this](const QDate& date) {
-        m_optBDBetweenYear->setChecked(true);
-        m_dtpBirthdayYearTo->setMinimumDate(date);
-    });
-    connect(m_dtpBirthdayYearTo, &QDateEdit::userDateChanged, this, [this](const QDate& date) {
-        m_optBDBetweenYear->setChecked(true);
-        m_dtpBirthdayYearFrom->setMaximumDate(date);
-    });
+    userChange(m_dtpBirthdayYearFrom, m_optBDBetweenYear,
+               [this](const QDate& date) { m_dtpBirthdayYearTo->setMinimumDate(date); });
+    userChange(m_dtpBirthdayYearTo, m_optBDBetweenYear,
+               [this](const QDate& date) { m_dtpBirthdayYearFrom->setMaximumDate(date); });
 
-    auto* btnSearch = new QPushButton(text(u"Search", u"Buscar"), this);
+    auto* btnSearch = new QPushButton(QStringLiteral("Search"), this);
     btnSearch->setObjectName(QStringLiteral("btnSearch"));
     btnSearch->setDefault(true);
     connect(btnSearch, &QPushButton::clicked, this, &yoxFrmCustSearch::searchClicked);
@@ -160,6 +167,36 @@ yoxFrmCustSearch::yoxFrmCustSearch(QWidget* parent) : QDialog(parent)
     for (qsizetype i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder.at(i - 1), tabOrder.at(i));
     m_txtFirstName->setFocus();
+    if (LanguageSwitch::isSpanish())
+        SetSpanish();
+}
+
+void yoxFrmCustSearch::SetSpanish()
+{
+    const struct {
+        const char* control;
+        const char16_t* spanish;
+    } captions[] = {
+        {"Label3", u"Nombre/Apellido"},
+        {"Label2", u"Compañía"},
+        {"Label5", u"Direccion"},
+        {"Label6", u"Ciudad/Estado/ZIP"},
+        {"Label7", u"Telefono"},
+        {"optBDNone", u"Cualqeuera"},
+        {"optBDBetween", u"Durante (Cualqeier Año)"},
+        {"optBDBetweenYear", u"Entre (Año especifico)"},
+        {"btnSearch", u"Buscar"},
+    };
+    for (const auto& caption : captions) {
+        const QString text = QString::fromUtf16(caption.spanish);
+        QWidget* control = findChild<QWidget*>(QString::fromLatin1(caption.control));
+        if (auto* label = qobject_cast<QLabel*>(control))
+            label->setText(text);
+        else if (auto* button = qobject_cast<QAbstractButton*>(control))
+            button->setText(text);
+    }
+    findChild<QGroupBox*>(QStringLiteral("Frame1"))
+        ->setTitle(QStringLiteral("Fecha de Nacimiento"));
 }
 
 bool yoxFrmCustSearch::eventFilter(QObject* watched, QEvent* event)

@@ -24,6 +24,11 @@ protected:
 
 private:
     void searchClicked();
+    // The Spanish captions, when the program's texts are Spanish.
+    void SetSpanish();
+
+    // Set while the window itself moves a picker to keep a span in order.
+    bool m_keepingOrder = false;
 
     QLineEdit* m_txtCompany = nullptr;
     QLineEdit* m_txtFirstName = nullptr;
