@@ -374,8 +374,7 @@ TEST_F(AddVehicleWindowTest, AfterARefusalOnlyTheColoursStillTickedAreStored)
 
 TEST_F(AddVehicleWindowTest, AChooserClosedWithoutAChoiceLeavesNoCompany)
 {
-    WindowTesting::whenModal("qevFrmChooseCompany",
-                             [](QWidget* chooser) { QTest::keyClick(chooser, Qt::Key_Escape); });
+    WindowTesting::whenModal("qevFrmChooseCompany", [](QWidget* chooser) { chooser->close(); });
     QTest::mouseClick(box<QPushButton>("cmdFindAuctionSource"), Qt::LeftButton);
     EXPECT_EQ(shown("txtAuctionName"), QStringLiteral("No Company"));
     EXPECT_EQ(window->tCar().auctionSourceId(), 0);
@@ -479,7 +478,7 @@ TEST_F(AddVehicleWindowTest, TheAuctionChooserDisablesTheWindowTheDealerChooserM
         Seen seen;
         WindowTesting::whenModal("qevFrmChooseCompany", [this, &seen](QWidget* chooser) {
             seen = {window->isEnabled(), modMainForm::isBusy(window.get()), chooser->isEnabled()};
-            QTest::keyClick(chooser, Qt::Key_Escape);
+            chooser->close();
         });
         QTest::mouseClick(box<QPushButton>(button), Qt::LeftButton);
         return seen;

@@ -189,6 +189,19 @@ TEST_F(CompanyChooserTest, TypingNarrowsAndResetListsEveryCompanyKeepingTheText)
     EXPECT_EQ(chooser.findChild<QLineEdit*>(u"txtNameLike"_s)->text(), u"o'"_s);
 }
 
+TEST_F(CompanyChooserTest, EscapeKeepsTheChooserOpenWithWhatWasTyped)
+{
+    qevFrmChooseCompany chooser(client, admin);
+    chooser.setMode(CompanyChooserMode::optNewDealer);
+    chooser.loadUpDB();
+    chooser.show();
+    auto* search = chooser.findChild<QLineEdit*>(u"txtNameLike"_s);
+    QTest::keyClicks(search, u"o'"_s);
+    QTest::keyClick(search, Qt::Key_Escape);
+    EXPECT_TRUE(chooser.isVisible());
+    EXPECT_EQ(search->text(), u"o'"_s);
+}
+
 TEST_F(CompanyChooserTest, BankDepositModeStartsEmptyAndOkClosesHandingNothing)
 {
     qevFrmChooseCompany chooser(client, admin);

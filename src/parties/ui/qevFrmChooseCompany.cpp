@@ -10,6 +10,7 @@
 
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +37,16 @@ void qevFrmChooseCompany::SetSpanish()
 }
 
 qevFrmChooseCompany::~qevFrmChooseCompany() = default;
+
+void qevFrmChooseCompany::keyPressEvent(QKeyEvent* event)
+{
+    // The chooser has no cancel key: a stray Escape keeps the search typed.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
 
 void qevFrmChooseCompany::build()
 {

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <memory>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -37,6 +38,9 @@ public:
     std::shared_ptr<qevClsCompany> tcompany() const { return m_company; }
     void setTcompany(std::shared_ptr<qevClsCompany> company) { m_company = std::move(company); }
     const QList<CompanyChoiceRow>& rows() const { return m_rows; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void build();
