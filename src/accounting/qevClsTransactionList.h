@@ -6,8 +6,10 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class GridSink;
+class QObject;
 class qevClsAccount;
 class qevClsCompany;
 class qevClsErrorMsgs;
@@ -84,6 +86,10 @@ public:
     double total() const;
     // Saves every item again; true when every save succeeded.
     bool updateChecks(qevClsErrorMsgs& errmsgs);
+    // Previews the checks of the list on check paper, one a page, modally
+    // at the given place (twips) and over the given owner.
+    void printChecks(std::optional<double> left = std::nullopt,
+                     std::optional<double> top = std::nullopt, QObject* owner = nullptr) const;
     // The check of the account (accountID) with the highest number in the
     // older check table, as one more item; nothing when it has none.
     void getLastCheck();

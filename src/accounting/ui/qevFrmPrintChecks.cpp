@@ -1,6 +1,5 @@
 #include "accounting/ui/qevFrmPrintChecks.h"
 
-#include "accounting/CheckPage.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionList.h"
@@ -35,8 +34,12 @@ qevFrmPrintChecks::qevFrmPrintChecks(CheckServices& services, QWidget* parent)
 {
     setObjectName(u"qevFrmPrintChecks"_s);
     setWindowTitle(u"Print Checks"_s);
-    print = [this](const std::vector<std::shared_ptr<qevClsTransaction>>& printed) {
-        CheckPage::printChecks(printed, this);
+    // The preview opens where it will, over no window of its own.
+    print = [](const std::vector<std::shared_ptr<qevClsTransaction>>& printed) {
+        qevClsTransactionList shown;
+        for (const auto& check : printed)
+            shown.addTransaction(*check);
+        shown.printChecks();
     };
     auto* outer = new QVBoxLayout(this);
     auto* top = new QGridLayout;

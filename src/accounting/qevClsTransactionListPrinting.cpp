@@ -1,0 +1,11 @@
+#include "accounting/CheckPage.h"
+#include "accounting/qevClsTransactionList.h"
+
+#include <vector>
+
+void qevClsTransactionList::printChecks(std::optional<double> left, std::optional<double> top,
+                                        QObject* owner) const
+{
+    const std::vector<std::shared_ptr<qevClsTransaction>> checks(m_items.begin(), m_items.end());
+    CheckPage::printChecks(checks, left, top, owner);
+}
