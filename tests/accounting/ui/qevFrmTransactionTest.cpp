@@ -6,6 +6,7 @@
 #include "accounting/qevClsJournalEntryLine.h"
 #include "accounting/qevClsJournalEntryLineList.h"
 #include "accounting/qevClsPendingCheck.h"
+#include "accounting/qevClsPendingCheckList.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
@@ -40,6 +41,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -409,6 +411,40 @@ TEST_F(TransactionWindowTest, AQueuedCheckIsChosenWrittenAndLeavesTheQueue)
     EXPECT_EQ(count(u"tblTransactionLines"_s, u"stockNum = 12 AND accountid = ?"_s, {inventory}),
               1);
     EXPECT_FALSE(window->pendingLabel()->isVisible());
+}
+
+TEST_F(TransactionWindowTest, AChosenQueuedCheckIsShownBeforeItsListClosesAndKeepsNoStaleAccount)
+{
+    // No account holds Vehicle In Inventory: a line of a car in stock is
+    // left without an account rather than on the one it was queued with.
+    const qint32 costOfGoods = addAccount(u"Cost of cars"_s, 3);
+    bindRole(costOfGoods, 13);
+    VehicleRows vehicles;
+    vehicles.add(12, u"1FTEX15H1RKA00012"_s, 0);
+    auto list = std::make_shared<qevClsPendingCheckList>();
+    auto queued = std::make_shared<qevClsTransaction>();
+    auto costs = std::make_shared<qevClsAccount>();
+    costs->id = costOfGoods;
+    queued->list().Add(4500, u"Stock 12"_s, costs, 12);
+    list->Add(5, queued);
+    qevFrmPendingChecks* opened = nullptr;
+    bool shownWhileOpen = false;
+    qint32 lineAccount = 0;
+    qevFrmPendingChecks window(*checks, list, [&](const qevClsPendingCheck& chosen) {
+        shownWhileOpen = opened->isVisible();
+        lineAccount = chosen.check().list().item(1)->account->id;
+    });
+    opened = &window;
+    window.show();
+    // The user can widen a column by its heading.
+    EXPECT_TRUE(window.grid()->horizontalHeader()->isVisible());
+    EXPECT_EQ(window.grid()->horizontalHeaderItem(2)->text(), u"Name"_s);
+    window.grid()->setCurrentCell(1, 0);
+    window.openPendingCheck();
+    EXPECT_TRUE(shownWhileOpen) << "the check is shown before the list closes";
+    EXPECT_EQ(lineAccount, -1);
+    EXPECT_EQ(queued->pendingID, 5);
+    EXPECT_FALSE(window.isVisible());
 }
 
 TEST_F(TransactionWindowTest, PrintChecksNumbersTheTickedChecksOnceTheyPrinted)
