@@ -157,14 +157,17 @@ void qevFrmPrintChecks::okClicked()
     if (modMainForm::isBusy(this))
         return;
     modMainForm::beginBusy(this);
-    const auto chosen = m_account->acct();
-    const qint32 accountId = chosen ? chosen->id : -1;
     const qint32 first = qint32(fuvModMath::roundTo(m_number->value(), 0));
     std::vector<std::shared_ptr<qevClsTransaction>> ticked;
     for (qint32 row = 1; row <= checks->Count(); ++row) {
         if (m_grid->Checked(row))
             ticked.push_back(checks->item(row));
     }
+    // Printed checks are numbered in, and relisted from, the account they
+    // are drawn on; with none ticked the list turns to the account chosen.
+    const auto chosen = m_account->acct();
+    const qint32 accountId =
+        !ticked.empty() ? ticked.front()->account().id : (chosen ? chosen->id : -1);
     QStringList numbers;
     for (size_t index = 0; index < ticked.size(); ++index)
         numbers.append(QString::number(first + qint32(index)));

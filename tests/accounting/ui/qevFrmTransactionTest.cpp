@@ -502,6 +502,48 @@ TEST_F(TransactionWindowTest, PrintChecksNumbersTheTickedChecksOnceTheyPrinted)
               u"1001"_s);
 }
 
+TEST_F(TransactionWindowTest, PrintedChecksAreNumberedAndRelistedInTheirOwnAccount)
+{
+    const qint32 savings = addAccount(u"Savings"_s, 2, u"1020"_s);
+    const auto queue = [](qint32 account, const QString& number, qint32 expenseAccount) {
+        qevClsTransaction stored;
+        stored.account().id = account;
+        stored.transactiondate = QDate(2026, 3, 2);
+        stored.toPrint = number.isEmpty();
+        stored.CheckNumber = number;
+        auto line = std::make_shared<qevClsAccount>();
+        line->id = expenseAccount;
+        stored.list().Add(40, QString(), line, -1);
+        qevClsErrorMsgs errmsgs;
+        EXPECT_TRUE(stored.addToDB(errmsgs)) << errmsgs.Display().toStdString();
+    };
+    queue(bank, QString(), expense);
+    queue(savings, QString(), expense);
+    // Savings already holds number 500; the bank does not.
+    queue(savings, u"500"_s, expense);
+    qevFrmPrintChecks window(*checks);
+    qevClsErrorMsgs errmsgs;
+    qint32 pending = 0;
+    ASSERT_TRUE(checks->getCheckInfo(*window.checks, pending, errmsgs, bank));
+    window.accountBox()->selectItem(bank, true, false);
+    window.loadChecks();
+    window.show();
+    QStringList printed;
+    window.print = [&printed](const std::vector<std::shared_ptr<qevClsTransaction>>& shown) {
+        for (const auto& check : shown)
+            printed.append(check->CheckNumber);
+    };
+    // The dealer picks Savings in the box before OK: the bank's check is
+    // still the one numbered, checked against the bank's numbers.
+    window.accountBox()->selectItem(savings, true, false);
+    window.firstNumber()->setValue(500);
+    boxes.answerNext(MessageBox::Answer::Yes);
+    window.okClicked();
+    EXPECT_TRUE(boxes.shown().size() == 1) << shownTexts().join(u'\n').toStdString();
+    EXPECT_EQ(printed, QStringList{u"500"_s});
+    EXPECT_EQ(window.checks->Count(), 0) << "the bank has no check left to print";
+}
+
 TEST_F(TransactionWindowTest, ACheckNamingACarToRemoveIsOpenedAndCanBeDeleted)
 {
     const qint32 inventory = addAccount(u"Inventory"_s, 12);
