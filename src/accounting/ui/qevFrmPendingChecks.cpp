@@ -88,6 +88,12 @@ void qevFrmPendingChecks::AutosizeCols(QTableWidget* /*myGrid*/, int /*lFirstCol
 
 qevFrmPendingChecks::~qevFrmPendingChecks() = default;
 
+void qevFrmPendingChecks::reject()
+{
+    if (!modMainForm::isBusy(this))
+        QDialog::reject();
+}
+
 void qevFrmPendingChecks::refill()
 {
     // The grid shows the headings as its first row, as the list lays out.

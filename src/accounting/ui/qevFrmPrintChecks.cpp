@@ -91,6 +91,12 @@ qevFrmPrintChecks::qevFrmPrintChecks(CheckServices& services, QWidget* parent)
 
 qevFrmPrintChecks::~qevFrmPrintChecks() = default;
 
+void qevFrmPrintChecks::reject()
+{
+    if (!modMainForm::isBusy(this))
+        QDialog::reject();
+}
+
 void qevFrmPrintChecks::loadChecks()
 {
     m_grid->Clear();

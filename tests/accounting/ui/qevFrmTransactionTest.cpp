@@ -27,6 +27,7 @@
 #include "accounting/ui/qevFrmPrintChecks.h"
 #include "app/qevClsPreferences.h"
 #include "common/fuvModMath.h"
+#include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsOtherName.h"
@@ -542,6 +543,24 @@ TEST_F(TransactionWindowTest, PrintedChecksAreNumberedAndRelistedInTheirOwnAccou
     EXPECT_TRUE(boxes.shown().size() == 1) << shownTexts().join(u'\n').toStdString();
     EXPECT_EQ(printed, QStringList{u"500"_s});
     EXPECT_EQ(window.checks->Count(), 0) << "the bank has no check left to print";
+}
+
+TEST_F(TransactionWindowTest, ThePrintAndPendingWindowsStayOpenWhileTheyAreBusy)
+{
+    qevFrmPrintChecks print(*checks);
+    qevFrmPendingChecks pending(*checks, std::make_shared<qevClsPendingCheckList>(), {});
+    const std::pair<QDialog*, QString> windows[] = {{&print, u"cmdCancel"_s},
+                                                    {&pending, u"cmdExit"_s}};
+    for (const auto& [window, button] : windows) {
+        window->show();
+        modMainForm::beginBusy(window);
+        window->findChild<QPushButton*>(button)->click();
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_TRUE(window->isVisible()) << button.toStdString();
+        modMainForm::endBusy(window);
+        window->findChild<QPushButton*>(button)->click();
+        EXPECT_FALSE(window->isVisible()) << button.toStdString();
+    }
 }
 
 TEST_F(TransactionWindowTest, ACheckNamingACarToRemoveIsOpenedAndCanBeDeleted)
