@@ -27,6 +27,13 @@ namespace {
 
 constexpr qint32 tickColumnWidth = 180;
 
+QLabel* printChecksLabel(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
 } // namespace
 
 qevFrmPrintChecks::qevFrmPrintChecks(CheckServices& services, QWidget* parent)
@@ -47,17 +54,18 @@ qevFrmPrintChecks::qevFrmPrintChecks(CheckServices& services, QWidget* parent)
     m_account->setObjectName(u"qevCboBankAccount"_s);
     m_account->acctTypeList.Add(2, QString(), 0);
     m_account->fillCombo();
-    top->addWidget(new QLabel(u"Bank Account"_s, this), 0, 0);
+    top->addWidget(printChecksLabel(u"lblBankAccount"_s, u"Bank Account"_s, this), 0, 0);
     top->addWidget(m_account, 0, 1);
     m_number = new fuvCtlNumberBox(this);
     m_number->setObjectName(u"numCheckNum"_s);
     m_number->setMax(999999999);
     m_number->setDataFormat(u"0"_s);
     m_number->setMinimumHeight(24);
-    top->addWidget(new QLabel(u"First Check Number"_s, this), 1, 0);
+    top->addWidget(printChecksLabel(u"lblFirstCheckNum"_s, u"First Check Number"_s, this), 1, 0);
     top->addWidget(m_number, 1, 1);
     outer->addLayout(top);
-    outer->addWidget(new QLabel(u"Select the checks to print then press OK"_s, this));
+    outer->addWidget(
+        printChecksLabel(u"lblSelect"_s, u"Select the checks to print then press OK"_s, this));
     m_grid = new qevCtrlCheckedGrid(this);
     m_grid->setObjectName(u"grdChecks"_s);
     m_grid->setMinimumSize(620, 240);

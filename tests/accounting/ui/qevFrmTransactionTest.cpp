@@ -523,6 +523,15 @@ TEST_F(TransactionWindowTest, PrintedChecksAreNumberedAndRelistedInTheirOwnAccou
     // Savings already holds number 500; the bank does not.
     queue(savings, u"500"_s, expense);
     qevFrmPrintChecks window(*checks);
+    EXPECT_EQ(window.windowTitle(), u"Print Checks"_s);
+    for (const auto& [name, text] :
+         {std::pair{u"lblBankAccount"_s, u"Bank Account"_s},
+          std::pair{u"lblFirstCheckNum"_s, u"First Check Number"_s},
+          std::pair{u"lblSelect"_s, u"Select the checks to print then press OK"_s}}) {
+        const auto* label = window.findChild<QLabel*>(name);
+        ASSERT_NE(label, nullptr) << name.toStdString();
+        EXPECT_EQ(label->text(), text);
+    }
     qevClsErrorMsgs errmsgs;
     qint32 pending = 0;
     ASSERT_TRUE(checks->getCheckInfo(*window.checks, pending, errmsgs, bank));
