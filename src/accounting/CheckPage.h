@@ -32,6 +32,11 @@ public:
 
     void paint(const qevClsTransaction& check, fuvCtlPainter& painter, const QFont& font) const;
 
+    // The account names of the lines into the painter's current text box;
+    // what does not fit goes on one more line below it, cut to the width
+    // limit with an ellipsis.
+    static void drawFieldLine(const qevClsTransaction& check, fuvCtlPainter& painter,
+                              double widthLimit);
     // The picture "Check.jpg" of the program folder, read once and kept.
     static const QImage& checkPicture();
 
@@ -51,8 +56,6 @@ private:
                          double y0) const;
     static void paintStub(const qevClsTransaction& check, fuvCtlPainter& painter, double top,
                           double width, double lineHeight);
-    static void drawFieldLine(const qevClsTransaction& check, fuvCtlPainter& painter,
-                              double widthLimit);
 
     QImage m_picture;
 };

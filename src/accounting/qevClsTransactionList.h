@@ -9,6 +9,7 @@
 #include <optional>
 
 class GridSink;
+class QFont;
 class QObject;
 class qevClsAccount;
 class qevClsCompany;
@@ -90,6 +91,8 @@ public:
     // at the given place (twips) and over the given owner.
     void printChecks(std::optional<double> left = std::nullopt,
                      std::optional<double> top = std::nullopt, QObject* owner = nullptr) const;
+    // The user's check font, as the preview of the checks offers it.
+    static QFont checkFont();
     // The check of the account (accountID) with the highest number in the
     // older check table, as one more item; nothing when it has none.
     void getLastCheck();

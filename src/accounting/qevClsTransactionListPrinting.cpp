@@ -1,6 +1,7 @@
 #include "accounting/CheckPage.h"
 #include "accounting/qevClsTransactionList.h"
 
+#include <QFont>
 #include <vector>
 
 void qevClsTransactionList::printChecks(std::optional<double> left, std::optional<double> top,
@@ -8,4 +9,9 @@ void qevClsTransactionList::printChecks(std::optional<double> left, std::optiona
 {
     const std::vector<std::shared_ptr<qevClsTransaction>> checks(m_items.begin(), m_items.end());
     CheckPage::printChecks(checks, left, top, owner);
+}
+
+QFont qevClsTransactionList::checkFont()
+{
+    return CheckPage::loadCheckFont();
 }
