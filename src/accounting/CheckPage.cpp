@@ -32,6 +32,8 @@ constexpr double secondStub = 11170;
 constexpr int alignLeft = 0;
 constexpr int alignRight = 1;
 const QString section = u"Checks"_s;
+// The painter ends a line at a CR LF.
+const QString checkLineBreak = u"\r\n"_s;
 
 QString setting(const QString& name, const QString& fallback)
 {
@@ -158,21 +160,22 @@ void CheckPage::paintScreenOnly(const qevClsTransaction& check, fuvCtlPainter& p
     box(painter, interiorWidth - 1860, top, 1800, painter.TextHeight(u"Q"_s), alignRight);
     text(painter, QString(check.CheckNumber).replace(u"-1"_s, u"?"_s));
     // The samples' first line (the name) in bold, the address lines not.
-    const auto sample = [&painter](double size, const QString& name, const QString& lines) {
+    const auto sample = [&painter](double size, const QString& name, const QStringList& lines) {
         painter.SetFont(u"Tahoma"_s, size, true, false, false, false);
-        QString heading = name + u"\n"_s;
+        QString heading = name + checkLineBreak;
         painter.DrawText(heading);
         painter.SetFont(u"Tahoma"_s, size, false, false, false, false);
-        text(painter, lines);
+        text(painter, lines.join(checkLineBreak));
     };
     painter.SetFont(u"Tahoma"_s, 10, true, false, false, false);
     const double sampleHeight = 4 * painter.TextHeight(u"Q"_s);
     box(painter, 0, top, 4320, sampleHeight, alignLeft);
-    sample(10, u"SELLER"_s, u"123 ANY AVE.\nSOMEWHERE, TX 12345\n(000) 000-0000"_s);
+    sample(10, u"SELLER"_s, {u"123 ANY AVE."_s, u"SOMEWHERE, TX 12345"_s, u"(000) 000-0000"_s});
     painter.setSpacing(0.8985);
     box(painter, interiorWidth / 2 - 1080, top, 4320, sampleHeight, alignLeft);
-    sample(8, u"SOME BANK"_s,
-           u"456 ANOTHER AVE.\nSOMEWHERE, TX 12345\n(000) 000-0000\n00-0000/0000"_s);
+    sample(
+        8, u"SOME BANK"_s,
+        {u"456 ANOTHER AVE."_s, u"SOMEWHERE, TX 12345"_s, u"(000) 000-0000"_s, u"00-0000/0000"_s});
     painter.setSpacing(1.0);
 }
 
@@ -183,17 +186,21 @@ void CheckPage::paintStub(const qevClsTransaction& check, fuvCtlPainter& painter
     const QFont font = painter.Font();
     QFont bold = font;
     bold.setBold(true);
+    // One flow of three lines: the payee, then the words on the line after
+    // it; the date and the amount stand at the right ends of the first two.
     box(painter, 0, top, width, 3 * lineHeight, alignLeft);
     painter.setFont(bold);
     QString label = u"Paid To:  "_s;
     painter.DrawText(label);
     painter.setFont(font);
-    text(painter, check.Payee());
-    box(painter, 0, top + lineHeight, width, lineHeight, alignLeft);
-    text(painter, wordsOf(check.total()));
-    box(painter, 0, top, width, lineHeight, alignRight);
-    text(painter, dateText(check.transactiondate));
-    box(painter, 0, top + lineHeight, width, lineHeight, alignRight);
+    QString payee = check.Payee() + checkLineBreak;
+    painter.DrawText(payee);
+    QString words = wordsOf(check.total()) + checkLineBreak;
+    painter.DrawText(words);
+    painter.setBaseline(0);
+    painter.setAlignment(alignRight);
+    QString date = dateText(check.transactiondate) + checkLineBreak;
+    painter.DrawText(date);
     text(painter, amountText(check.total()));
     box(painter, 0, top + 3 * lineHeight, width, 3800 - 3 * lineHeight, alignLeft);
     painter.setFont(bold);
@@ -228,35 +235,57 @@ void CheckPage::drawFieldLine(const qevClsTransaction& check, fuvCtlPainter& pai
         line += QChar(0x2026);
     if (line.isEmpty())
         return;
+    // Directly below the last line the box took (its own top when none):
+    // a full box has shrunk to the lines it holds.
     const double lineHeight = painter.TextHeight(u"Q"_s);
-    const double top = painter.TextBounds()->Top();
+    const double top = painter.TextBounds()->Bottom();
     painter.TextBounds()->Move(left, top, widthLimit, lineHeight);
     painter.DrawText(line);
     painter.FlushText();
 }
 
+const QImage& CheckPage::checkPicture()
+{
+    static const QImage picture(
+        QDir(QCoreApplication::applicationDirPath()).filePath(u"Check.jpg"_s));
+    return picture;
+}
+
+void CheckPage::printCheck(const qevClsTransaction& check, std::optional<double> left,
+                           std::optional<double> top, QObject* owner)
+{
+    // The preview paints a copy: the check stays as it was handed in.
+    auto shown = std::make_shared<qevClsTransaction>();
+    shown->copy(check);
+    preview({shown}, u"Print Preview - Transaction"_s, left, top, owner);
+}
+
 void CheckPage::printChecks(const std::vector<std::shared_ptr<qevClsTransaction>>& checks,
-                            QObject* owner)
+                            std::optional<double> left, std::optional<double> top, QObject* owner)
+{
+    preview(checks, u"Print Preview - Transaction List"_s, left, top, owner);
+}
+
+void CheckPage::preview(const std::vector<std::shared_ptr<qevClsTransaction>>& checks,
+                        const QString& caption, std::optional<double> left,
+                        std::optional<double> top, QObject* owner)
 {
     if (checks.empty())
         return;
-    const auto page = std::make_shared<CheckPage>(
-        QImage(QDir(QCoreApplication::applicationDirPath()).filePath(u"Check.jpg"_s)));
     fuvClsPreviewPort::Document document;
-    document.caption = checks.size() == 1 ? u"Print Preview - Transaction"_s
-                                          : u"Print Preview - Transaction List"_s;
+    document.caption = caption;
     document.enableEdit = false;
     document.minMargins = 360;
     document.pageCount = qint32(checks.size());
     // The preview offers the check font in its font boxes; the font the
     // painter brings is the one chosen there, kept for the next preview.
     document.defaultFont = loadCheckFont();
-    document.paintPage = [checks, page](qint16 number, fuvCtlPainter& painter) {
-        const QFont chosen = painter.Font();
-        saveCheckFont(chosen);
+    document.paintPage = [checks](qint16 number, fuvCtlPainter& painter) {
         if (number >= 1 && size_t(number) <= checks.size())
-            page->paint(*checks.at(number - 1), painter, chosen);
+            checks.at(number - 1)->ExternalPaint(painter);
+        else
+            saveCheckFont(painter.Font());
     };
-    const auto preview = fuvClsPreviewPort::current().create(document);
-    preview->display(std::nullopt, std::nullopt, owner, true);
+    const auto window = fuvClsPreviewPort::current().create(document);
+    window->display(left, top, owner, true);
 }

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QObject;
@@ -31,18 +32,30 @@ public:
 
     void paint(const qevClsTransaction& check, fuvCtlPainter& painter, const QFont& font) const;
 
-    // Previews the checks, one a page, modally; printing goes from there.
-    // The picture "Check.jpg" of the program folder is shown behind them.
+    // The account names of the lines into the painter's current text box;
+    // what does not fit goes on one more line below it, cut to the width
+    // limit with an ellipsis.
+    static void drawFieldLine(const qevClsTransaction& check, fuvCtlPainter& painter,
+                              double widthLimit);
+    // The picture "Check.jpg" of the program folder, read once and kept.
+    static const QImage& checkPicture();
+
+    // Previews one check ("Print Preview - Transaction") or the checks of a
+    // list, one a page ("Print Preview - Transaction List"), modally at the
+    // given place and over the given owner; printing goes from there.
+    static void printCheck(const qevClsTransaction& check, std::optional<double> left,
+                           std::optional<double> top, QObject* owner);
     static void printChecks(const std::vector<std::shared_ptr<qevClsTransaction>>& checks,
-                            QObject* owner);
+                            std::optional<double> left, std::optional<double> top, QObject* owner);
 
 private:
+    static void preview(const std::vector<std::shared_ptr<qevClsTransaction>>& checks,
+                        const QString& caption, std::optional<double> left,
+                        std::optional<double> top, QObject* owner);
     void paintScreenOnly(const qevClsTransaction& check, fuvCtlPainter& painter, double x0,
                          double y0) const;
     static void paintStub(const qevClsTransaction& check, fuvCtlPainter& painter, double top,
                           double width, double lineHeight);
-    static void drawFieldLine(const qevClsTransaction& check, fuvCtlPainter& painter,
-                              double widthLimit);
 
     QImage m_picture;
 };

@@ -3,6 +3,7 @@
 #include "accounting/qevClsPendingCheck.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionList.h"
+#include "common/fuvModMath.h"
 #include "common/fuvModXml.h"
 #include "db/Module1.h"
 #include "platform/DbConnection.h"
@@ -11,6 +12,13 @@
 
 #include <QDomElement>
 #include <QStringList>
+
+namespace {
+
+// A vertical scroll bar of the grids, in twips (17 pixels at 15 twips).
+constexpr int pendingScrollBarTwips = 255;
+
+} // namespace
 
 qevClsPendingCheckList::qevClsPendingCheckList() = default;
 qevClsPendingCheckList::~qevClsPendingCheckList() = default;
@@ -122,6 +130,12 @@ void qevClsPendingCheckList::addToGrid(GridSink& grid) const
     for (const auto& pending : m_items)
         rows.append({&pending->check(), pending->id()});
     qevClsTransactionList::showInGrid(grid, rows);
+    // Shares of the width left beside the vertical scroll bar: date, number,
+    // name, memo, amount.
+    const double usable = grid.widthTwips() - pendingScrollBarTwips;
+    const double shares[] = {0.12, 0.10, 0.40, 0.30, 0.10};
+    for (int column = 0; column < 5; ++column)
+        grid.setColumnWidth(column, int(fuvModMath::roundTo(usable * shares[column], 0)));
 }
 
 qint32 qevClsPendingCheckList::calcCount()

@@ -5,8 +5,12 @@
 #include <QDate>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class QDomElement;
+class QFont;
+class QObject;
+class fuvCtlPainter;
 class qevClsAccount;
 class qevClsCompany;
 class qevClsErrorMsgs;
@@ -115,6 +119,23 @@ public:
     // The sum of the lines on the Inventory Asset account for the vehicle.
     double invAmountForCar(qint32 stockNumber) const;
     bool hasDeal(qint32 stockNumber) const;
+
+    // Previews this check on check paper, one page, modally at the given
+    // place (twips) and over the given owner; printing goes from there.
+    void PrintCheck(std::optional<double> left = std::nullopt,
+                    std::optional<double> top = std::nullopt, QObject* owner = nullptr) const;
+    // Paints this check on another owner's preview page in the painter's
+    // font, the check font chosen there, which is kept for the next preview.
+    void ExternalPaint(fuvCtlPainter& painter) const;
+    // The check page in the painter's font (the preview's check font, saved
+    // first as the user's check font).
+    void paintCheck(fuvCtlPainter& painter) const;
+    // The account names of the lines in the painter's current text box, what
+    // does not fit cut to one more line of the width limit.
+    void drawFieldLine(fuvCtlPainter& painter, double widthLimit) const;
+    // The user's check font (section "Checks"), and writing it back.
+    static QFont loadCheckFont();
+    static void saveCheckFont(const QFont& font);
 
     // The account's highest check number read as a number, plus one; empty
     // when no transaction of the account has a check number.

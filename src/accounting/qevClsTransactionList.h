@@ -6,8 +6,11 @@
 #include <QList>
 #include <QString>
 #include <memory>
+#include <optional>
 
 class GridSink;
+class QFont;
+class QObject;
 class qevClsAccount;
 class qevClsCompany;
 class qevClsErrorMsgs;
@@ -86,6 +89,12 @@ public:
     double total() const;
     // Saves every item again; true when every save succeeded.
     bool updateChecks(qevClsErrorMsgs& errmsgs);
+    // Previews the checks of the list on check paper, one a page, modally
+    // at the given place (twips) and over the given owner.
+    void printChecks(std::optional<double> left = std::nullopt,
+                     std::optional<double> top = std::nullopt, QObject* owner = nullptr) const;
+    // The user's check font, as the preview of the checks offers it.
+    static QFont checkFont();
     // The check of the account (accountID) with the highest number in the
     // older check table, as one more item; nothing when it has none.
     void getLastCheck();

@@ -5,6 +5,7 @@
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
+#include "accounting/qevClsTransactionList.h"
 #include "accounting/ui/CheckDemoFeature.h"
 #include "accounting/ui/qevFrmTransaction.h"
 #include "parties/qevClsCompany.h"
@@ -36,8 +37,16 @@ struct Word {
     double top;
 };
 
-// The words of the one-page PDF with their positions in points.
-QList<Word> printedWords(const qevClsTransaction& check, const QString& name)
+// A PDF page that takes the drawing meant for the screen.
+class CheckScreenPdfMedia final : public fuvClsPagedMedia {
+public:
+    using fuvClsPagedMedia::fuvClsPagedMedia;
+    bool isPrinter() const override { return false; }
+};
+
+// The words of the one-page PDF with their positions in points: what the
+// printer writes, or with `screen` what the preview shows.
+QList<Word> printedWords(const qevClsTransaction& check, const QString& name, bool screen = false)
 {
     // The other engine's run of the same test writes the same file name.
     const QString path = PdfText::outputFolder() + u'/' + name;
@@ -45,7 +54,12 @@ QList<Word> printedWords(const qevClsTransaction& check, const QString& name)
     {
         QPdfWriter writer(path);
         fuvCtlPainter painter;
-        fuvClsPagedMedia media(&writer);
+        std::unique_ptr<fuvClsPagedMedia> made;
+        if (screen)
+            made = std::make_unique<CheckScreenPdfMedia>(&writer);
+        else
+            made = std::make_unique<fuvClsPagedMedia>(&writer);
+        fuvClsPagedMedia& media = *made;
         media.setPaper(1, 1);
         painter.Canvas()->setMedia(&media);
         EXPECT_TRUE(media.beginPage());
@@ -124,6 +138,86 @@ TEST_F(CheckPageTest, APrintedCheckCarriesItsFieldsAndTwoStubsButNoNumber)
     EXPECT_TRUE(find(words, u"SELLER"_s).isEmpty());
 }
 
+TEST_F(CheckPageTest, TheSamplesStandOneLineBelowTheOtherOnTheScreen)
+{
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    auto made = check(bank, {{20, expense}}, u"-1"_s);
+    const QList<Word> words = printedWords(*made, u"check-screen.pdf"_s, true);
+    const auto seller = find(words, u"SELLER"_s);
+    const auto bank = find(words, u"BANK"_s);
+    const auto street = find(words, u"ANY"_s);
+    const auto another = find(words, u"ANOTHER"_s);
+    const auto routing = find(words, u"00-0000/0000"_s);
+    ASSERT_EQ(seller.size(), 1);
+    ASSERT_EQ(bank.size(), 1);
+    ASSERT_EQ(street.size(), 1);
+    ASSERT_EQ(another.size(), 1);
+    ASSERT_EQ(routing.size(), 1);
+    EXPECT_GT(street.first().top, seller.first().top + 5) << "the address under the name";
+    EXPECT_GT(another.first().top, bank.first().top + 4);
+    EXPECT_GT(routing.first().top, another.first().top + 12) << "the fourth line of the bank";
+    EXPECT_EQ(find(words, u"?"_s).size(), 1) << "the number -1 shows as ?";
+}
+
+TEST_F(CheckPageTest, AStubKeepsThePayeeWordsAndAccountsOnLinesOfTheirOwn)
+{
+    if (QStandardPaths::findExecutable(u"pdftotext"_s).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    // 120 lines: the account names fill the stub's For box and go on one
+    // more line below it; a payee two lines long pushes the words down.
+    std::vector<Line> lines;
+    for (int index = 0; index < 120; ++index)
+        lines.push_back({0.25, expense});
+    auto made = check(bank, lines, u"1001"_s);
+    for (qint32 index = 1; index <= made->list().Count(); ++index) {
+        auto account = std::make_shared<qevClsAccount>();
+        account->id = expense;
+        account->acctName = u"Supplies"_s + QString::number(index);
+        made->list().item(index)->account = account;
+    }
+    made->PaymentTo().companyid = 9;
+    made->PaymentTo().companyName = QString(u"Wide Payee Name "_s).repeated(6).trimmed();
+    const QList<Word> words = printedWords(*made, u"check-stub-flow.pdf"_s);
+    const auto paid = find(words, u"Paid"_s);
+    const auto twenty = find(words, u"Thirty"_s);
+    const auto forLabel = find(words, u"For:"_s);
+    ASSERT_EQ(paid.size(), 2);
+    ASSERT_EQ(twenty.size(), 3);
+    ASSERT_EQ(forLabel.size(), 2);
+    QList<Word> cut;
+    for (const Word& word : words) {
+        if (word.text.endsWith(QChar(0x2026)))
+            cut.append(word);
+    }
+    ASSERT_EQ(cut.size(), 3) << "the memo line and the two stubs end in an ellipsis";
+    for (int stub = 0; stub < 2; ++stub) {
+        // The payee takes the first two lines of the stub, the words the third.
+        EXPECT_GT(twenty.at(stub + 1).top - paid.at(stub).top, 24) << stub;
+        // The rest of the names stands below the last line of the For box.
+        EXPECT_GT(cut.at(stub + 1).top - forLabel.at(stub).top, 100) << stub;
+    }
+}
+
+TEST_F(CheckPageTest, OneCheckPreviewsAsATransactionAndAListAsATransactionList)
+{
+    FakePreviewPort previews;
+    auto single = check(bank, {{25, expense}}, u"7"_s);
+    single->PrintCheck();
+    qevClsTransactionList list;
+    list.addTransaction(*single);
+    list.printChecks();
+    ASSERT_EQ(previews.windows().size(), 2);
+    for (const auto& window : previews.windows()) {
+        EXPECT_EQ(window->document.pageCount, 1);
+        EXPECT_FALSE(window->document.enableEdit);
+        EXPECT_EQ(window->document.minMargins.value_or(0), 360);
+        EXPECT_EQ(window->owner, nullptr);
+    }
+    EXPECT_EQ(previews.windows().at(0)->document.caption, u"Print Preview - Transaction"_s);
+    EXPECT_EQ(previews.windows().at(1)->document.caption, u"Print Preview - Transaction List"_s);
+}
+
 } // namespace
 
 namespace {
@@ -138,10 +232,10 @@ TEST_F(CheckPageTest, TheDemoButtonsPreviewOneAndTwoSampleChecks)
     const auto single = CheckDemoFeature::sample(u"Sample Insurance"_s, u"Company"_s, true);
     EXPECT_EQ(single->list().Count(), 99);
     EXPECT_NEAR(single->total(), 99 * 341.73, 0.005);
-    CheckPage::printChecks({single}, nullptr);
+    single->PrintCheck();
     CheckPage::printChecks({CheckDemoFeature::sample(u"Transaction"_s, u"One"_s, false),
                             CheckDemoFeature::sample(u"Transaction"_s, u"Two"_s, false)},
-                           nullptr);
+                           std::nullopt, std::nullopt, nullptr);
     ASSERT_EQ(previews.windows().size(), 2);
     EXPECT_EQ(previews.windows().at(0)->document.pageCount, 1);
     EXPECT_EQ(previews.windows().at(0)->document.caption, u"Print Preview - Transaction"_s);

@@ -9,6 +9,7 @@
 #include "parties/qevClsCompany.h"
 #include "platform/DbConnection.h"
 #include "platform/TransactionScope.h"
+#include "support/FakeGridSink.h"
 
 #include <QDomElement>
 
@@ -94,3 +95,25 @@ TEST(PendingCheckListTest, ItemsAreFoundAndRemovedByTheirIdAsText)
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(list.item(1)->id(), 3);
 }
+
+namespace {
+
+TEST(PendingCheckListTest, TheGridGivesItsColumnsTheirSharesOfTheWidth)
+{
+    qevClsPendingCheckList list;
+    auto check = std::make_shared<qevClsTransaction>();
+    check->transactiondate = QDate(2026, 3, 2);
+    check->CheckNumber = QStringLiteral("1001");
+    check->list().Add(1234.5, QString(), std::make_shared<qevClsAccount>(), -1);
+    list.Add(4, check);
+    FakeGridSink grid;
+    // 10,000 twips for the columns once the scroll bar has its room.
+    grid.setWidthTwips(10000 + 255);
+    list.addToGrid(grid);
+    const int widths[] = {1200, 1000, 4000, 3000, 1000};
+    for (int column = 0; column < 5; ++column)
+        EXPECT_EQ(grid.columnWidth(column), widths[column]) << column;
+    EXPECT_EQ(grid.text(1, 4), QStringLiteral("$1,234.50"));
+}
+
+} // namespace

@@ -1,9 +1,9 @@
 #include "accounting/ui/CheckDemoFeature.h"
 
-#include "accounting/CheckPage.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLineList.h"
+#include "accounting/qevClsTransactionList.h"
 #include "app/ui/qevFrmMainForm.h"
 #include "parties/qevClsPerson.h"
 
@@ -38,13 +38,14 @@ void CheckDemoFeature::addTo(MainFormFeatures& features)
     features.add(u"cmdPrintCheck"_s, [kept](qevFrmMainForm&, qevClsErrorMsgs&) {
         if (!*kept)
             *kept = sample(u"Sample Insurance"_s, u"Company"_s, true);
-        CheckPage::printChecks({*kept}, nullptr);
+        (*kept)->PrintCheck();
         return MainFormFeatures::After::ClearBusy;
     });
     features.add(u"cmdPrintChecks"_s, [](qevFrmMainForm&, qevClsErrorMsgs&) {
-        CheckPage::printChecks(
-            {sample(u"Transaction"_s, u"One"_s, false), sample(u"Transaction"_s, u"Two"_s, false)},
-            nullptr);
+        qevClsTransactionList checks;
+        checks.addTransaction(*sample(u"Transaction"_s, u"One"_s, false));
+        checks.addTransaction(*sample(u"Transaction"_s, u"Two"_s, false));
+        checks.printChecks();
         return MainFormFeatures::After::ClearBusy;
     });
 }

@@ -9,6 +9,14 @@
 
 using namespace Qt::Literals::StringLiterals;
 
+namespace {
+
+// The size of a row's tick box.
+constexpr qint32 tickBoxWidthTwips = 180;
+constexpr qint32 tickBoxHeightTwips = 255;
+
+} // namespace
+
 qevCtrlCheckedGrid::qevCtrlCheckedGrid(QWidget* parent) : QWidget(parent)
 {
     auto* layout = new QVBoxLayout(this);
@@ -18,13 +26,20 @@ qevCtrlCheckedGrid::qevCtrlCheckedGrid(QWidget* parent) : QWidget(parent)
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
     m_grid->verticalHeader()->setVisible(false);
+    // Rows are as high as their boxes.
+    m_grid->verticalHeader()->setMinimumSectionSize(1);
     m_grid->horizontalHeader()->setVisible(false);
     m_grid->horizontalHeader()->setStretchLastSection(true);
-    // The tick column is as narrow as its box (180 twips).
+    // The tick column is as narrow as its box (180 twips): the tick is
+    // drawn small enough to stand whole in it.
+    m_grid->setStyleSheet(u"QTableView::indicator { width: 10px; height: 10px; }"_s);
     m_grid->horizontalHeader()->setMinimumSectionSize(1);
     layout->addWidget(m_grid);
     connect(m_grid, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
-        if (!m_filling && item->column() == 0)
+        if (item->column() != 0 || item->row() < 1 || item->row() >= m_boxes.size())
+            return;
+        m_boxes[item->row()] = item->checkState() == Qt::Checked;
+        if (!m_filling)
             emit Clicked();
     });
     connect(m_grid, &QTableWidget::cellClicked, this, [this](int row, int column) {
@@ -39,6 +54,22 @@ void qevCtrlCheckedGrid::toggle(int row)
     if (!box)
         return;
     box->setCheckState(box->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+}
+
+void qevCtrlCheckedGrid::setBox(int row, bool ticked)
+{
+    if (row < 1 || row >= m_boxes.size())
+        return;
+    m_boxes[row] = ticked;
+    if (QTableWidgetItem* box = m_grid->item(row, 0))
+        box->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+void qevCtrlCheckedGrid::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // The tick column is as wide as a box.
+    letColWidth(0, tickBoxWidthTwips);
 }
 
 void qevCtrlCheckedGrid::loadCtrl()
@@ -66,13 +97,18 @@ int qevCtrlCheckedGrid::Rows() const
 void qevCtrlCheckedGrid::setRows(int rows)
 {
     m_filling = true;
-    const int before = m_grid->rowCount();
     m_grid->setRowCount(rows);
-    for (int row = std::max(before, 1); row < rows; ++row) {
-        auto* box = new QTableWidgetItem;
-        box->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
-        box->setCheckState(Qt::Checked);
-        m_grid->setItem(row, 0, box);
+    // A box made for a row starts ticked; one that exists keeps its tick.
+    while (m_boxes.size() < rows)
+        m_boxes.append(true);
+    for (int row = 1; row < rows; ++row) {
+        if (!m_grid->item(row, 0)) {
+            auto* box = new QTableWidgetItem;
+            box->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            box->setCheckState(m_boxes.at(row) ? Qt::Checked : Qt::Unchecked);
+            m_grid->setItem(row, 0, box);
+        }
+        m_grid->setRowHeight(row, fuvModControls::twipsToPixelsY(tickBoxHeightTwips));
     }
     m_filling = false;
 }
@@ -105,6 +141,7 @@ QString qevCtrlCheckedGrid::getTextMatrix(int row, int column) const
 
 void qevCtrlCheckedGrid::Clear()
 {
+    m_boxes = {false};
     m_grid->clear();
     m_grid->setRowCount(0);
     m_grid->setColumnCount(0);
@@ -112,24 +149,20 @@ void qevCtrlCheckedGrid::Clear()
 
 bool qevCtrlCheckedGrid::Checked(int row) const
 {
-    const QTableWidgetItem* box = row >= 1 ? m_grid->item(row, 0) : nullptr;
-    return box && box->checkState() == Qt::Checked;
+    return row >= 1 && row < m_boxes.size() && m_boxes.at(row);
 }
 
 void qevCtrlCheckedGrid::setChecked(int row, bool ticked)
 {
-    if (QTableWidgetItem* box = row >= 1 ? m_grid->item(row, 0) : nullptr)
-        box->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    setBox(row, ticked);
     emit Clicked();
 }
 
 void qevCtrlCheckedGrid::setAll(bool ticked)
 {
     m_filling = true;
-    for (int row = 1; row < m_grid->rowCount(); ++row) {
-        if (QTableWidgetItem* box = m_grid->item(row, 0))
-            box->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
-    }
+    for (int row = 1; row < m_grid->rowCount(); ++row)
+        setBox(row, ticked);
     m_filling = false;
     emit Clicked();
 }

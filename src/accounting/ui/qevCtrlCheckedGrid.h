@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QWidget>
 
 class QTableWidget;
@@ -34,10 +35,17 @@ public:
 signals:
     void Clicked();
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
 private:
     void setAll(bool ticked);
     void toggle(int row);
+    void setBox(int row, bool ticked);
 
     QTableWidget* m_grid = nullptr;
     bool m_filling = false;
+    // The row boxes by row (index 0 unused): a box made for a row stays,
+    // with its tick, when the row count is lowered, until Clear.
+    QList<bool> m_boxes{false};
 };

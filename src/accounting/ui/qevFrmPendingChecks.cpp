@@ -1,6 +1,7 @@
 #include "accounting/ui/qevFrmPendingChecks.h"
 
 #include "accounting/RegisterVehicleRules.h"
+#include "accounting/qevClsAccount.h"
 #include "accounting/qevClsPendingCheck.h"
 #include "accounting/qevClsPendingCheckList.h"
 #include "accounting/qevClsTransaction.h"
@@ -17,6 +18,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QStringList>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -37,7 +39,8 @@ qevFrmPendingChecks::qevFrmPendingChecks(CheckServices& checks,
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->horizontalHeader()->setStretchLastSection(true);
     m_grid->verticalHeader()->setVisible(false);
-    m_grid->setMinimumSize(640, 260);
+    // Wide enough that the amount column (a tenth of it) holds $99,999.99.
+    m_grid->setMinimumSize(860, 260);
     outer->addWidget(m_grid, 1);
     auto* buttons = new QHBoxLayout;
     const QList<std::pair<QString, QString>> captions{
@@ -85,12 +88,26 @@ void qevFrmPendingChecks::AutosizeCols(QTableWidget* /*myGrid*/, int /*lFirstCol
 
 qevFrmPendingChecks::~qevFrmPendingChecks() = default;
 
+void qevFrmPendingChecks::reject()
+{
+    if (!modMainForm::isBusy(this))
+        QDialog::reject();
+}
+
 void qevFrmPendingChecks::refill()
 {
     // The grid shows the headings as its first row, as the list lays out.
     TableWidgetGridSink sink(m_grid);
     pendingChecks->addToGrid(sink);
-    m_grid->horizontalHeader()->hide();
+    // The headings of row 0 stand in the grid's header, where the user
+    // widens or narrows a column; row i stays item i.
+    QStringList headings;
+    for (int column = 0; column < m_grid->columnCount(); ++column)
+        headings.append(sink.text(0, column));
+    m_grid->setHorizontalHeaderLabels(headings);
+    m_grid->setRowHidden(0, true);
+    m_grid->horizontalHeader()->show();
+    m_grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     m_grid->setCurrentCell(-1, -1);
 }
 
@@ -115,8 +132,8 @@ void qevFrmPendingChecks::openPendingCheck()
                 continue;
             const auto& account = sale == RegisterVehicleRules::Sale::InStock ? rules.inventory()
                                                                               : rules.costOfGoods();
-            if (account)
-                line->account = account;
+            // Without an account of the role the line has none to offer.
+            line->account = account ? account : std::make_shared<qevClsAccount>();
         }
     } catch (const DbException& failure) {
         m_grid->setEnabled(true);
@@ -124,9 +141,10 @@ void qevFrmPendingChecks::openPendingCheck()
         return;
     }
     chosen->check().pendingID = chosen->id();
-    accept();
+    // The check writer shows the check before this list closes.
     if (m_chosen)
         m_chosen(*chosen);
+    accept();
 }
 
 void qevFrmPendingChecks::deletePendingCheck()

@@ -22,6 +22,8 @@ public:
     qevFrmPendingChecks(CheckServices& checks, std::shared_ptr<qevClsPendingCheckList> list,
                         Chosen chosen, QWidget* parent = nullptr);
     ~qevFrmPendingChecks() override;
+    // Cancel, Exit and Escape do nothing while the window is at work.
+    void reject() override;
 
     void openPendingCheck();
     void deletePendingCheck();

@@ -1,6 +1,5 @@
 #include "accounting/ui/qevFrmPrintChecks.h"
 
-#include "accounting/CheckPage.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionList.h"
@@ -28,6 +27,13 @@ namespace {
 
 constexpr qint32 tickColumnWidth = 180;
 
+QLabel* printChecksLabel(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
 } // namespace
 
 qevFrmPrintChecks::qevFrmPrintChecks(CheckServices& services, QWidget* parent)
@@ -35,8 +41,12 @@ qevFrmPrintChecks::qevFrmPrintChecks(CheckServices& services, QWidget* parent)
 {
     setObjectName(u"qevFrmPrintChecks"_s);
     setWindowTitle(u"Print Checks"_s);
-    print = [this](const std::vector<std::shared_ptr<qevClsTransaction>>& printed) {
-        CheckPage::printChecks(printed, this);
+    // The preview opens where it will, over no window of its own.
+    print = [](const std::vector<std::shared_ptr<qevClsTransaction>>& printed) {
+        qevClsTransactionList shown;
+        for (const auto& check : printed)
+            shown.addTransaction(*check);
+        shown.printChecks();
     };
     auto* outer = new QVBoxLayout(this);
     auto* top = new QGridLayout;
@@ -44,17 +54,18 @@ qevFrmPrintChecks::qevFrmPrintChecks(CheckServices& services, QWidget* parent)
     m_account->setObjectName(u"qevCboBankAccount"_s);
     m_account->acctTypeList.Add(2, QString(), 0);
     m_account->fillCombo();
-    top->addWidget(new QLabel(u"Bank Account"_s, this), 0, 0);
+    top->addWidget(printChecksLabel(u"lblBankAccount"_s, u"Bank Account"_s, this), 0, 0);
     top->addWidget(m_account, 0, 1);
     m_number = new fuvCtlNumberBox(this);
     m_number->setObjectName(u"numCheckNum"_s);
     m_number->setMax(999999999);
     m_number->setDataFormat(u"0"_s);
     m_number->setMinimumHeight(24);
-    top->addWidget(new QLabel(u"First Check Number"_s, this), 1, 0);
+    top->addWidget(printChecksLabel(u"lblFirstCheckNum"_s, u"First Check Number"_s, this), 1, 0);
     top->addWidget(m_number, 1, 1);
     outer->addLayout(top);
-    outer->addWidget(new QLabel(u"Select the checks to print then press OK"_s, this));
+    outer->addWidget(
+        printChecksLabel(u"lblSelect"_s, u"Select the checks to print then press OK"_s, this));
     m_grid = new qevCtrlCheckedGrid(this);
     m_grid->setObjectName(u"grdChecks"_s);
     m_grid->setMinimumSize(620, 240);
@@ -87,6 +98,12 @@ qevFrmPrintChecks::qevFrmPrintChecks(CheckServices& services, QWidget* parent)
 }
 
 qevFrmPrintChecks::~qevFrmPrintChecks() = default;
+
+void qevFrmPrintChecks::reject()
+{
+    if (!modMainForm::isBusy(this))
+        QDialog::reject();
+}
 
 void qevFrmPrintChecks::loadChecks()
 {
@@ -154,14 +171,17 @@ void qevFrmPrintChecks::okClicked()
     if (modMainForm::isBusy(this))
         return;
     modMainForm::beginBusy(this);
-    const auto chosen = m_account->acct();
-    const qint32 accountId = chosen ? chosen->id : -1;
     const qint32 first = qint32(fuvModMath::roundTo(m_number->value(), 0));
     std::vector<std::shared_ptr<qevClsTransaction>> ticked;
     for (qint32 row = 1; row <= checks->Count(); ++row) {
         if (m_grid->Checked(row))
             ticked.push_back(checks->item(row));
     }
+    // Printed checks are numbered in, and relisted from, the account they
+    // are drawn on; with none ticked the list turns to the account chosen.
+    const auto chosen = m_account->acct();
+    const qint32 accountId =
+        !ticked.empty() ? ticked.front()->account().id : (chosen ? chosen->id : -1);
     QStringList numbers;
     for (size_t index = 0; index < ticked.size(); ++index)
         numbers.append(QString::number(first + qint32(index)));

@@ -23,6 +23,8 @@ public:
 
     qevFrmPrintChecks(CheckServices& services, QWidget* parent = nullptr);
     ~qevFrmPrintChecks() override;
+    // Cancel, Exit and Escape do nothing while the window is at work.
+    void reject() override;
 
     // The opener's list: both see the same changes.
     std::shared_ptr<qevClsTransactionList> checks;

@@ -1,4 +1,5 @@
 #include "accounting/CheckPage.h"
+#include "accounting/qevClsTransaction.h"
 #include "accounting/ui/CheckDemoFeature.h"
 #include "printing/fuvClsPreviewPort.h"
 #include "printing/ui/fuvClsPreviewWindowPort.h"
@@ -34,7 +35,7 @@ protected:
             action(*window);
             window->close();
         });
-        CheckPage::printChecks({CheckDemoFeature::sample(u"Sample"_s, u"Payee"_s, false)}, nullptr);
+        CheckDemoFeature::sample(u"Sample"_s, u"Payee"_s, false)->PrintCheck();
         EXPECT_TRUE(opened);
     }
 

@@ -1,5 +1,8 @@
 #include "accounting/ui/qevCtrlCheckedGrid.h"
 
+#include "controls/fuvModControls.h"
+
+#include <QCoreApplication>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <gtest/gtest.h>
@@ -31,6 +34,35 @@ TEST(CheckedGridTest, ColumnWidthsInTwipsAndLoadCtrlClicksRowOne)
     EXPECT_FALSE(grid.Checked(1)) << "row 1 handled as a click";
     EXPECT_TRUE(grid.Checked(2));
     EXPECT_GE(clicked.count(), 1);
+}
+
+TEST(CheckedGridTest, RowBoxesOutliveALowerRowCountUntilClearAndSitOnRowsOfTheirHeight)
+{
+    qevCtrlCheckedGrid grid;
+    grid.resize(400, 200);
+    grid.setCols(3);
+    grid.setRows(5);
+    grid.setChecked(4, false);
+    // Each row as high as its box (255 twips).
+    EXPECT_EQ(grid.grid()->rowHeight(2), fuvModControls::twipsToPixelsY(255));
+    grid.setRows(3);
+    EXPECT_TRUE(grid.Checked(3)) << "box 3 stays loaded, ticked";
+    EXPECT_FALSE(grid.Checked(4)) << "box 4 stays loaded, unticked";
+    grid.setRows(5);
+    EXPECT_TRUE(grid.Checked(3));
+    EXPECT_FALSE(grid.Checked(4)) << "a box that exists keeps its state";
+    grid.Clear();
+    EXPECT_FALSE(grid.Checked(3));
+    grid.setCols(3);
+    grid.setRows(5);
+    EXPECT_TRUE(grid.Checked(4)) << "after Clear every new row starts ticked";
+
+    // A resize gives the tick column the box's width again.
+    grid.letColWidth(0, 900);
+    grid.resize(500, 220);
+    grid.show();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grid.getColWidth(0), 180);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "accounting/qevClsJournalEntryLine.h"
 #include "accounting/qevClsJournalEntryLineList.h"
 #include "accounting/qevClsPendingCheck.h"
+#include "accounting/qevClsPendingCheckList.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLine.h"
 #include "accounting/qevClsTransactionLineList.h"
@@ -26,6 +27,7 @@
 #include "accounting/ui/qevFrmPrintChecks.h"
 #include "app/qevClsPreferences.h"
 #include "common/fuvModMath.h"
+#include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsOtherName.h"
@@ -43,6 +45,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -534,6 +537,40 @@ TEST_F(TransactionWindowTest, AQueuedCheckIsChosenWrittenAndLeavesTheQueue)
     EXPECT_FALSE(window->pendingLabel()->isVisible());
 }
 
+TEST_F(TransactionWindowTest, AChosenQueuedCheckIsShownBeforeItsListClosesAndKeepsNoStaleAccount)
+{
+    // No account holds Vehicle In Inventory: a line of a car in stock is
+    // left without an account rather than on the one it was queued with.
+    const qint32 costOfGoods = addAccount(u"Cost of cars"_s, 3);
+    bindRole(costOfGoods, 13);
+    VehicleRows vehicles;
+    vehicles.add(12, u"1FTEX15H1RKA00012"_s, 0);
+    auto list = std::make_shared<qevClsPendingCheckList>();
+    auto queued = std::make_shared<qevClsTransaction>();
+    auto costs = std::make_shared<qevClsAccount>();
+    costs->id = costOfGoods;
+    queued->list().Add(4500, u"Stock 12"_s, costs, 12);
+    list->Add(5, queued);
+    qevFrmPendingChecks* opened = nullptr;
+    bool shownWhileOpen = false;
+    qint32 lineAccount = 0;
+    qevFrmPendingChecks window(*checks, list, [&](const qevClsPendingCheck& chosen) {
+        shownWhileOpen = opened->isVisible();
+        lineAccount = chosen.check().list().item(1)->account->id;
+    });
+    opened = &window;
+    window.show();
+    // The user can widen a column by its heading.
+    EXPECT_TRUE(window.grid()->horizontalHeader()->isVisible());
+    EXPECT_EQ(window.grid()->horizontalHeaderItem(2)->text(), u"Name"_s);
+    window.grid()->setCurrentCell(1, 0);
+    window.openPendingCheck();
+    EXPECT_TRUE(shownWhileOpen) << "the check is shown before the list closes";
+    EXPECT_EQ(lineAccount, -1);
+    EXPECT_EQ(queued->pendingID, 5);
+    EXPECT_FALSE(window.isVisible());
+}
+
 TEST_F(TransactionWindowTest, PrintChecksNumbersTheTickedChecksOnceTheyPrinted)
 {
     const QList<std::pair<double, QDate>> amounts{
@@ -587,6 +624,75 @@ TEST_F(TransactionWindowTest, PrintChecksNumbersTheTickedChecksOnceTheyPrinted)
               u"1002"_s);
     EXPECT_EQ(value(u"SELECT Check_Number FROM tblTransactionRegister WHERE ID = 1"_s).toString(),
               u"1001"_s);
+}
+
+TEST_F(TransactionWindowTest, PrintedChecksAreNumberedAndRelistedInTheirOwnAccount)
+{
+    const qint32 savings = addAccount(u"Savings"_s, 2, u"1020"_s);
+    const auto queue = [](qint32 account, const QString& number, qint32 expenseAccount) {
+        qevClsTransaction stored;
+        stored.account().id = account;
+        stored.transactiondate = QDate(2026, 3, 2);
+        stored.toPrint = number.isEmpty();
+        stored.CheckNumber = number;
+        auto line = std::make_shared<qevClsAccount>();
+        line->id = expenseAccount;
+        stored.list().Add(40, QString(), line, -1);
+        qevClsErrorMsgs errmsgs;
+        EXPECT_TRUE(stored.addToDB(errmsgs)) << errmsgs.Display().toStdString();
+    };
+    queue(bank, QString(), expense);
+    queue(savings, QString(), expense);
+    // Savings already holds number 500; the bank does not.
+    queue(savings, u"500"_s, expense);
+    qevFrmPrintChecks window(*checks);
+    EXPECT_EQ(window.windowTitle(), u"Print Checks"_s);
+    for (const auto& [name, text] :
+         {std::pair{u"lblBankAccount"_s, u"Bank Account"_s},
+          std::pair{u"lblFirstCheckNum"_s, u"First Check Number"_s},
+          std::pair{u"lblSelect"_s, u"Select the checks to print then press OK"_s}}) {
+        const auto* label = window.findChild<QLabel*>(name);
+        ASSERT_NE(label, nullptr) << name.toStdString();
+        EXPECT_EQ(label->text(), text);
+    }
+    qevClsErrorMsgs errmsgs;
+    qint32 pending = 0;
+    ASSERT_TRUE(checks->getCheckInfo(*window.checks, pending, errmsgs, bank));
+    window.accountBox()->selectItem(bank, true, false);
+    window.loadChecks();
+    window.show();
+    QStringList printed;
+    window.print = [&printed](const std::vector<std::shared_ptr<qevClsTransaction>>& shown) {
+        for (const auto& check : shown)
+            printed.append(check->CheckNumber);
+    };
+    // The dealer picks Savings in the box before OK: the bank's check is
+    // still the one numbered, checked against the bank's numbers.
+    window.accountBox()->selectItem(savings, true, false);
+    window.firstNumber()->setValue(500);
+    boxes.answerNext(MessageBox::Answer::Yes);
+    window.okClicked();
+    EXPECT_TRUE(boxes.shown().size() == 1) << shownTexts().join(u'\n').toStdString();
+    EXPECT_EQ(printed, QStringList{u"500"_s});
+    EXPECT_EQ(window.checks->Count(), 0) << "the bank has no check left to print";
+}
+
+TEST_F(TransactionWindowTest, ThePrintAndPendingWindowsStayOpenWhileTheyAreBusy)
+{
+    qevFrmPrintChecks print(*checks);
+    qevFrmPendingChecks pending(*checks, std::make_shared<qevClsPendingCheckList>(), {});
+    const std::pair<QDialog*, QString> windows[] = {{&print, u"cmdCancel"_s},
+                                                    {&pending, u"cmdExit"_s}};
+    for (const auto& [window, button] : windows) {
+        window->show();
+        modMainForm::beginBusy(window);
+        window->findChild<QPushButton*>(button)->click();
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_TRUE(window->isVisible()) << button.toStdString();
+        modMainForm::endBusy(window);
+        window->findChild<QPushButton*>(button)->click();
+        EXPECT_FALSE(window->isVisible()) << button.toStdString();
+    }
 }
 
 TEST_F(TransactionWindowTest, ACheckNamingACarToRemoveIsOpenedAndCanBeDeleted)
