@@ -41,12 +41,3 @@ RegisterVehicleRules::Sale RegisterVehicleRules::saleOf(qint32 stockNumber)
         !row.isNull(QStringLiteral("sale_type")) && row.toInt(QStringLiteral("sale_type")) == 0;
     return inStock ? Sale::InStock : Sale::Sold;
 }
-
-bool RegisterVehicleRules::saleRecorded(qint32 stockNumber)
-{
-    const Recordset row(Module1::getDatabase(),
-                        QStringLiteral("SELECT sale_type FROM tblDeal WHERE stock_number = ?"),
-                        {stockNumber}, Recordset::Access::ReadOnly);
-    return !row.eof() && !row.isNull(QStringLiteral("sale_type")) &&
-           row.toInt(QStringLiteral("sale_type")) != 0;
-}

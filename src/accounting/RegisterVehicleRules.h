@@ -23,9 +23,6 @@ public:
     enum class Sale { Missing, InStock, Sold };
     // tblDeal.sale_type 0 is in stock; any other value, Null included, sold.
     static Sale saleOf(qint32 stockNumber);
-    // Whether the deal row of the stock number holds a sale type other than
-    // 0; an empty one tells of no sale.
-    static bool saleRecorded(qint32 stockNumber);
 
 private:
     qevClsAccountList::Item m_inventory;

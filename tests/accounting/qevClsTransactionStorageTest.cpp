@@ -73,13 +73,19 @@ TEST_F(TransactionStorageTest, VehicleLinesOfANewCheckGoWhereTheVehicleStands)
 {
     vehicles->add(12, u"1FTEX15H1RKA00012"_s, 0);
     vehicles->add(13, u"1FTEX15H1RKA00013"_s, 2);
-    auto made = check(bank, {{100, expense, 12}, {50, expense, 13}, {5, expense, 0}, {7, expense}});
+    // An empty sale type is no longer in stock.
+    vehicles->add(14, u"1FTEX15H1RKA00014"_s, 2);
+    db->connect()->execute(u"UPDATE tblDeal SET sale_type = NULL WHERE stock_number = 14"_s);
+    auto made = check(
+        bank,
+        {{100, expense, 12}, {50, expense, 13}, {5, expense, 0}, {7, expense}, {9, inventory, 14}});
     store(*made);
     const auto accountOf = [this](const QString& condition) {
         return value(u"SELECT accountid FROM tblTransactionLines WHERE "_s + condition).toInt();
     };
     EXPECT_EQ(accountOf(u"stockNum = 12"_s), inventory);
     EXPECT_EQ(accountOf(u"stockNum = 13"_s), costOfGoods);
+    EXPECT_EQ(accountOf(u"stockNum = 14"_s), costOfGoods);
     EXPECT_EQ(accountOf(u"stockNum = 0"_s), expense);
     EXPECT_EQ(count(u"tblTransactionLines"_s, u"stockNum IS NULL"_s), 1);
 

@@ -4,6 +4,7 @@
 #include "deal/qevClsDealList.h"
 #include "deal/qevClsMiscRecords.h"
 #include "parties/qevClsPerson.h"
+#include "parties/qevClsPersonList.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsRecieptList.h"
 #include "payments/qevClsRefund.h"
@@ -16,11 +17,13 @@
 // Answers the desk windows at once and remembers what they asked for.
 class FakeDeskNavigator : public PaymentDeskNavigator {
 public:
-    int chooseRow(QWidget*, const QString& caption, const GridFill& fill) override
+    std::shared_ptr<qevClsPerson>
+    chooseListedCustomer(QWidget*, qint32 user, std::shared_ptr<qevClsPersonList> persons) override
     {
-        asked.append(caption);
-        fill(lastGrid);
-        return rowToChoose;
+        asked.append(QStringLiteral("customers %1").arg(persons->Count()));
+        users.append(user);
+        persons->addToGrid(lastGrid, nullptr);
+        return rowToChoose > 0 ? persons->item(rowToChoose) : nullptr;
     }
     std::shared_ptr<qevClsRefund> chooseRefund(QWidget*, qint32 user,
                                                std::shared_ptr<qevClsRefundList> found) override

@@ -12,6 +12,8 @@
 #include "common/qevClsErrorMsgs.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "inventory/ui/qevFrmQueryResults.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentGroupList.h"
 #include "payments/qevClsRefund.h"
 #include "payments/qevClsRefundLineList.h"
 #include "payments/qevClsWayPaid.h"
@@ -143,12 +145,12 @@ TEST_F(PaymentDeskWindowsTest, TheCustomerSearchFindsOneNeilByTheStartOfTheName)
     QTest::keyClick(lastName, Qt::Key_Return);
     EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(u'\n').toStdString();
     ASSERT_EQ(navigator.asked,
-              (QStringList{QStringLiteral("Choose Customer"), QStringLiteral("note")}));
+              (QStringList{QStringLiteral("customers 2"), QStringLiteral("note")}));
     EXPECT_EQ(navigator.lastGrid.rowCount(), 3);
     ASSERT_TRUE(navigator.payer);
     EXPECT_EQ(navigator.payer->LastName(), QStringLiteral("O'Neil"));
     EXPECT_EQ(navigator.stock, -1);
-    EXPECT_EQ(navigator.users, QList<qint32>{cashier});
+    EXPECT_EQ(navigator.users, (QList<qint32>{cashier, cashier}));
     EXPECT_EQ(window.result(), QDialog::Accepted);
 }
 
@@ -203,6 +205,105 @@ TEST_F(PaymentDeskWindowsTest, TheKindOfPaymentDecidesTheNextWindow)
     EXPECT_EQ(navigator.asked, (QStringList{QStringLiteral("vehicle"), QStringLiteral("note")}));
     EXPECT_EQ(navigator.payer->LastName(), QStringLiteral("O'Neill"));
     EXPECT_EQ(navigator.stock, 21);
+}
+
+namespace {
+
+// The next modal dialog: its class, and when it is the results window its
+// action and rows; it picks the row given (0: Cancel) there and closes any
+// other dialog.
+struct ResultsSeen {
+    QString className;
+    qint32 action = -1;
+    int rows = -1;
+    int firstRow = -1;
+};
+
+void answerResults(ResultsSeen& seen, int row)
+{
+    WindowTesting::whenModal("QDialog", [&seen, row](QWidget* modal) {
+        seen.className = QString::fromLatin1(modal->metaObject()->className());
+        auto* results = qobject_cast<qevFrmQueryResults*>(modal);
+        if (!results) {
+            static_cast<QDialog*>(modal)->reject();
+            return;
+        }
+        seen.action = results->action();
+        auto* grid = DeskWindowHelpers::child<QTableWidget>(*results, "grdResults");
+        seen.rows = grid->rowCount();
+        seen.firstRow = results->currentRow();
+        saveWindowScreenshot(*results, QStringLiteral("results-action-%1.png").arg(seen.action));
+        if (row == 0) {
+            static_cast<QDialog*>(results)->reject();
+            return;
+        }
+        grid->setCurrentCell(row - 1, 0);
+        results->ok();
+    });
+}
+
+} // namespace
+
+TEST_F(PaymentDeskWindowsTest, SeveralCompaniesAreChosenAmongInTheResultsWindow)
+{
+    PaymentDeskRows(*db.connect())
+        .person(9, QString(), QString(), QStringLiteral("Acme Towing"),
+                QStringLiteral("98-7654322"));
+    PaymentDeskWindows windows(client);
+    // Cancel keeps the typed name; a pick puts the chosen company's name in.
+    struct Case {
+        int row;
+        QString name;
+    };
+    for (const Case& c :
+         {Case{0, QStringLiteral("acme")}, Case{2, QStringLiteral("Acme Towing")}}) {
+        qevFrmSearchByCustomer search(windows, cashier);
+        activate(search);
+        QTest::mouseClick(search.optBuyerCompany(), Qt::LeftButton);
+        child<QLineEdit>(search, "txtCompanyName")->setText(QStringLiteral("acme"));
+        ResultsSeen seen;
+        answerResults(seen, c.row);
+        QTest::mouseClick(child<QPushButton>(search, "cmdGetCompany"), Qt::LeftButton);
+        EXPECT_EQ(seen.className, QStringLiteral("qevFrmQueryResults"));
+        EXPECT_EQ(seen.action, 33);
+        EXPECT_EQ(seen.rows, 2);
+        EXPECT_EQ(seen.firstRow, 1);
+        EXPECT_EQ(child<QLineEdit>(search, "txtCompanyName")->text(), c.name);
+        EXPECT_EQ(search.person()->id() != -1, c.row != 0);
+    }
+}
+
+TEST_F(PaymentDeskWindowsTest, ADepositHeldOnNoCarComesThroughTheResultsWindow)
+{
+    PaymentDeskWindows windows(client);
+    // None: the results window's message, nothing chosen.
+    EXPECT_FALSE(windows.chooseDeposit(nullptr, cashier, true));
+    EXPECT_EQ(shownTexts(),
+              QStringList{QStringLiteral("No Deposits: No deposits found for car with Vin ")});
+
+    // One: taken without a list.
+    PaymentDeskRows rows(*db.connect());
+    rows.group(40, 0, 5, 7, QDate(2026, 2, 1));
+    rows.payment(40, 40, 1, 250);
+    auto only = windows.chooseDeposit(nullptr, cashier, true);
+    ASSERT_TRUE(only);
+    EXPECT_EQ(only->id, 40);
+
+    // Several: listed under the deposit action, the picked one taken.
+    rows.group(41, 0, 6, 7, QDate(2026, 2, 2));
+    rows.payment(41, 41, 1, 300);
+    ResultsSeen seen;
+    answerResults(seen, 2);
+    const auto picked = windows.chooseDeposit(nullptr, cashier, true);
+    EXPECT_EQ(seen.className, QStringLiteral("qevFrmQueryResults"));
+    EXPECT_EQ(seen.action, 8);
+    EXPECT_EQ(seen.rows, 2);
+    EXPECT_EQ(seen.firstRow, 1);
+    ASSERT_TRUE(picked);
+    qevClsErrorMsgs errors;
+    const auto listed = client.getDepositList(0, errors, nullptr);
+    ASSERT_EQ(listed->Count(), 2);
+    EXPECT_EQ(picked->id, listed->item(2)->id);
 }
 
 TEST_F(PaymentDeskWindowsTest, ARefundOfExactlyThePaymentIsTakenToTheCent)

@@ -462,7 +462,8 @@ void qevFrmTransaction::showSoldWarning()
             continue;
         seen.insert(stock);
         try {
-            if (!RegisterVehicleRules::saleRecorded(stock))
+            // The same sale the save corrects the cost-of-goods entry of.
+            if (RegisterVehicleRules::saleOf(stock) != RegisterVehicleRules::Sale::Sold)
                 continue;
         } catch (const DbException&) {
             // The warning is advice; a failed look-up shows none.

@@ -1,10 +1,8 @@
 #pragma once
 
 #include <QString>
-#include <functional>
 #include <memory>
 
-class GridSink;
 class QWidget;
 class qevClsDeal;
 class qevClsDealList;
@@ -12,6 +10,7 @@ class qevClsMiscRecord;
 class qevClsMiscRecords;
 class qevClsPaymentGroup;
 class qevClsPerson;
+class qevClsPersonList;
 class qevClsRecieptList;
 class qevClsRefund;
 class qevClsRefundList;
@@ -22,13 +21,13 @@ class qevClsRefundList;
 // them the real windows; tests give a fake that answers at once.
 class PaymentDeskNavigator {
 public:
-    using GridFill = std::function<void(GridSink&)>;
-
     virtual ~PaymentDeskNavigator() = default;
 
-    // Lists the rows (headings in row 0, item n in row n) for the user to
-    // pick one: its 1-based position, 0 when none was picked.
-    virtual int chooseRow(QWidget* parent, const QString& caption, const GridFill& fill) = 0;
+    // One of several customers a name search found, in the results window
+    // with the first row chosen: the customer picked, null when none was.
+    virtual std::shared_ptr<qevClsPerson>
+    chooseListedCustomer(QWidget* parent, qint32 user,
+                         std::shared_ptr<qevClsPersonList> persons) = 0;
     // The refund chosen among several found, in the results window; null
     // when none was chosen.
     virtual std::shared_ptr<qevClsRefund> chooseRefund(QWidget* parent, qint32 user,

@@ -20,7 +20,7 @@
 #include "inventory/ui/qevFrmQueryResults.h"
 #include "parties/PersonReceiver.h"
 #include "parties/qevClsPerson.h"
-#include "parties/ui/PartyResultsDialog.h"
+#include "parties/qevClsPersonList.h"
 #include "parties/ui/qevFrmEnterCustomerInfo.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentGroupList.h"
@@ -98,6 +98,43 @@ public:
 
 private:
     DepositReceiver* m_before;
+};
+
+// The results window's action for a customer picked among several a
+// Customer Search found, and for the deposits of a car.
+constexpr qint32 searchedCustomerAction = 33;
+constexpr qint32 depositsOfCarAction = 7;
+
+// Keeps the person the results window hands over under one action code
+// while it lives, and gives the code back to whoever held it before.
+class ListedPerson final : public PersonReceiver {
+public:
+    explicit ListedPerson(qint32 action)
+        : m_action(action), m_before(RecordPickerTargets::program().persons.value(action))
+    {
+        RecordPickerTargets::program().persons.insert(action, this);
+    }
+    ~ListedPerson() override
+    {
+        auto& persons = RecordPickerTargets::program().persons;
+        if (m_before)
+            persons.insert(m_action, m_before);
+        else
+            persons.remove(m_action);
+    }
+    ListedPerson(const ListedPerson&) = delete;
+    ListedPerson& operator=(const ListedPerson&) = delete;
+
+    void receivePerson(qint32, std::shared_ptr<qevClsPerson> person) override
+    {
+        kept = std::move(person);
+    }
+
+    std::shared_ptr<qevClsPerson> kept;
+
+private:
+    qint32 m_action;
+    PersonReceiver* m_before;
 };
 
 // The removal window's pick: the deal and its last payment.
@@ -241,14 +278,20 @@ std::unique_ptr<SalePaymentTaker> PaymentDeskWindows::salePayments(qevClsVoreCli
     return std::make_unique<ReceivePaymentTaker>(client);
 }
 
-int PaymentDeskWindows::chooseRow(QWidget* parent, const QString& caption, const GridFill& fill)
+std::shared_ptr<qevClsPerson>
+PaymentDeskWindows::chooseListedCustomer(QWidget* parent, qint32 user,
+                                         std::shared_ptr<qevClsPersonList> persons)
 {
-    PartyResultsDialog results(fill, parent);
-    results.setWindowTitle(caption);
+    // The customer chosen comes back as the Customer Search window's own.
+    PaymentDeskWindowsParts::ListedPerson kept(PaymentDeskWindowsParts::searchedCustomerAction);
+    DeskPickerServices services(m_client, user);
+    qevFrmQueryResults results(services, parent);
+    results.numUser = user;
+    results.setPersonList(std::move(persons));
+    results.setAction(PaymentDeskWindowsParts::searchedCustomerAction);
     results.pickfirstInGrid();
-    if (results.exec() != QDialog::Accepted)
-        return 0;
-    return results.chosen();
+    results.exec();
+    return kept.kept;
 }
 
 qint32 PaymentDeskWindows::chooseNoteDeal(QWidget* parent, qint32 user,
@@ -383,26 +426,24 @@ std::shared_ptr<qevClsDeal> PaymentDeskWindows::findStockCar(QWidget* parent, qi
 std::shared_ptr<qevClsPaymentGroup> PaymentDeskWindows::chooseDeposit(QWidget* parent, qint32 user,
                                                                       bool heldOnNoCar)
 {
-    if (heldOnNoCar) {
-        qevClsErrorMsgs errors;
-        std::shared_ptr<qevClsPaymentGroupList> deposits =
-            m_client.getDepositList(0, errors, nullptr);
-        if (deposits->Count() == 0) {
-            MessageBox::show(errors.Count() > 0
-                                 ? errors.Display()
-                                 : QStringLiteral("No deposits found for car with Vin "),
-                             QStringLiteral("No Deposits"));
-            return nullptr;
-        }
-        int chosen = 1;
-        if (deposits->Count() > 1)
-            chosen = chooseRow(parent, QStringLiteral("Choose Deposit"),
-                               [&deposits](GridSink& grid) { deposits->addToGrid(grid); });
-        if (chosen < 1)
-            return nullptr;
-        return std::shared_ptr<qevClsPaymentGroup>(deposits, deposits->item(chosen));
-    }
     PaymentDeskWindowsParts::KeptDeposit kept;
+    if (heldOnNoCar) {
+        // The results window asks for the deposits of stock number 0 as if
+        // its placeholder car had been picked: it takes the only one itself
+        // and lists several for the user to choose.
+        DeskPickerServices services(m_client, user);
+        qevFrmQueryResults results(services, parent);
+        results.numUser = user;
+        auto placeholder = std::make_shared<qevClsDealList>();
+        qevClsDeal noCar;
+        noCar.setStocknum(0);
+        placeholder->addDeal(noCar, QStringLiteral("0"));
+        results.setDeallist(std::move(placeholder));
+        results.setAction(PaymentDeskWindowsParts::depositsOfCarAction);
+        results.pickfirstInGrid();
+        results.ok();
+        return kept.deposit;
+    }
     const auto search = DealSearchPort::overFacade(m_client);
     DeskPickerServices services(m_client, user);
     qevFrmQueriesFindVehicle find(*search, services, parent);

@@ -22,7 +22,9 @@ public:
     // The Receive Payment window as the sales take their payment with it.
     static std::unique_ptr<SalePaymentTaker> salePayments(qevClsVoreClient& client);
 
-    int chooseRow(QWidget* parent, const QString& caption, const GridFill& fill) override;
+    std::shared_ptr<qevClsPerson>
+    chooseListedCustomer(QWidget* parent, qint32 user,
+                         std::shared_ptr<qevClsPersonList> persons) override;
     std::shared_ptr<qevClsRefund> chooseRefund(QWidget* parent, qint32 user,
                                                std::shared_ptr<qevClsRefundList> found) override;
     qint32 chooseNoteDeal(QWidget* parent, qint32 user,

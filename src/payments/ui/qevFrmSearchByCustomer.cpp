@@ -21,7 +21,7 @@
 qevFrmSearchByCustomer::qevFrmSearchByCustomer(PaymentDeskNavigator& navigator, qint32 user,
                                                QWidget* parent)
     : QDialog(parent), m_navigator(navigator), m_user(user),
-      m_person(std::make_shared<qevClsPerson>()), m_personList(std::make_unique<qevClsPersonList>())
+      m_person(std::make_shared<qevClsPerson>()), m_personList(std::make_shared<qevClsPersonList>())
 {
     using DeskControls::named;
     setObjectName(QStringLiteral("qevFrmSearchByCustomer"));
@@ -155,11 +155,8 @@ bool qevFrmSearchByCustomer::searchPersons(const QString& noneMessage)
         m_person = m_personList->item(1);
         return true;
     }
-    const int chosen =
-        m_navigator.chooseRow(this, QStringLiteral("Choose Customer"),
-                              [this](GridSink& grid) { m_personList->addToGrid(grid, nullptr); });
-    if (chosen > 0)
-        m_person = m_personList->item(chosen);
+    if (auto chosen = m_navigator.chooseListedCustomer(this, m_user, m_personList))
+        m_person = std::move(chosen);
     return true;
 }
 

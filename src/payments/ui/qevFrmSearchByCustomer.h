@@ -48,7 +48,7 @@ private:
     PaymentDeskNavigator& m_navigator;
     const qint32 m_user;
     std::shared_ptr<qevClsPerson> m_person;
-    std::unique_ptr<qevClsPersonList> m_personList;
+    std::shared_ptr<qevClsPersonList> m_personList;
     qint32 m_dealStock = -1;
 
     QLineEdit* m_txtFirstname = nullptr;

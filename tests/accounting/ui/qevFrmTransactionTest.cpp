@@ -921,7 +921,8 @@ TEST_F(TransactionWindowTest, TheSoldVehicleWarningCountsSoldVehiclesOnly)
     for (qint32 stock = 1; stock <= 6; ++stock)
         vehicles.add(stock, u"1FTEX15H1RKA0000"_s + QString::number(stock), 1);
     vehicles.add(7, u"1FTEX15H1RKA00007"_s, 0);
-    // A deal row whose sale type holds no value tells of no sale.
+    // A deal row whose sale type holds no value is a sale, as the save that
+    // posts its lines to cost of goods and edits its entry takes it.
     vehicles.add(8, u"1FTEX15H1RKA00008"_s, 1);
     db->connect()->execute(u"UPDATE tblDeal SET sale_type = NULL WHERE stock_number = 8"_s);
     struct Case {
@@ -938,7 +939,7 @@ TEST_F(TransactionWindowTest, TheSoldVehicleWarningCountsSoldVehiclesOnly)
          {u"Line 1"_s, u"Line 2"_s, u"Line 3"_s, u"Line 4"_s, u"Line 5"_s,
           u"...list truncated..."_s}},
         {{7}, false, {}},
-        {{8}, false, {}},
+        {{7, 8}, false, {u"Line 2"_s}},
         {{1, 2}, true, {}},
     };
     auto window = openWindow();
