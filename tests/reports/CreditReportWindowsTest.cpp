@@ -30,6 +30,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTableWidget>
@@ -429,4 +430,23 @@ TEST_F(CreditReportWindows, AFailedCalculationIsShownAndKeepsRowsAndExport)
     ASSERT_EQ(boxes.shown().size(), 2);
     EXPECT_TRUE(boxes.shown().at(1).text.startsWith(u"An Error Has Occured: "_s));
     EXPECT_FALSE(boxes.shown().at(1).text.startsWith(u"An Error Has Occured: \r\n"_s));
+}
+
+// The window opens at the grid's first column, headings in view, as it
+// stands again after a calculation.
+TEST_F(CreditReportWindows, TheGridOpensAtItsFirstColumn)
+{
+    addActive(1);
+    QXVfrmBadCreditReport window(client, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QApplication::processEvents();
+    QTableWidget* grid = window.MSFlexGrid1();
+    saveWindowScreenshot(window, u"QXVfrmBadCreditReport-opened.png"_s);
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(grid->columnAt(0), 0);
+    window.Calculate();
+    QApplication::processEvents();
+    EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
+    EXPECT_EQ(grid->columnAt(0), 0);
 }

@@ -16,10 +16,12 @@
 #include "support/WindowScreenshot.h"
 #include "support/WindowTesting.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QFrame>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -214,4 +216,31 @@ TEST_F(AccountingReportWindowTest, SpanishTitlesFollowTheKind)
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Reporte de Contabilidad"));
     window.close();
     LanguageSwitch::setSpanish(false);
+}
+
+// A report longer than the grid is shown from its first line, the account
+// it starts with in view.
+TEST_F(AccountingReportWindowTest, ALongReportIsShownFromItsFirstLine)
+{
+    const qint32 bank = addAccount(QStringLiteral("Checking"), 2);
+    const qint32 sales = addAccount(QStringLiteral("Sales"), 8);
+    const auto connection = db.connect();
+    for (int entry = 1; entry <= 30; ++entry) {
+        connection->execute(
+            QStringLiteral("INSERT INTO tblJournalEntry (id, date, internal) VALUES (?, ?, ?)"),
+            {entry, QDate(2024, 2, 5), false});
+        connection->execute(QStringLiteral("INSERT INTO tblJournalEntryLines (id, journalid, "
+                                           "Accountid, amount, subtracted) VALUES "
+                                           "(?, ?, ?, 10, ?), (?, ?, ?, 10, ?)"),
+                            {2 * entry - 1, entry, bank, false, 2 * entry, entry, sales, true});
+    }
+    fromMenu("cmdAccountingReport", [&](qevFrmAccountingReport& window) {
+        QTest::mouseClick(window.cmdCalculate(), Qt::LeftButton);
+        QApplication::processEvents();
+        const QTableWidget& grid = *window.MSFlexGrid1();
+        ASSERT_GT(grid.verticalScrollBar()->maximum(), 0);
+        EXPECT_EQ(grid.verticalScrollBar()->value(), 0);
+        EXPECT_EQ(grid.rowAt(0), 0);
+        saveWindowScreenshot(window, QStringLiteral("qevFrmAccountingReport-long.png"));
+    });
 }

@@ -489,9 +489,12 @@ void qevCtlQBGrid::debitChanged()
     if (value != 0) {
         setCell(m_editRow, 1, qevCtlQBGridText::money(value));
         setCell(m_editRow, 2, QString());
-        // A row is a debit or a credit, never both.
+        // A row is a debit or a credit, never both. A box being typed into
+        // already shows its text: showing it again would rewrite the digits
+        // typed so far as an amount and put the next ones after the cents.
         m_filling = true;
-        showText(m_debit, true);
+        if (!m_debit->ShowText())
+            showText(m_debit, true);
         setBox(m_credit, 0, false);
         m_filling = false;
     } else {
@@ -507,9 +510,12 @@ void qevCtlQBGrid::creditChanged()
     if (value != 0) {
         setCell(m_editRow, 2, qevCtlQBGridText::money(value));
         setCell(m_editRow, 1, QString());
-        // A row is a debit or a credit, never both.
+        // A row is a debit or a credit, never both. A box being typed into
+        // already shows its text: showing it again would rewrite the digits
+        // typed so far as an amount and put the next ones after the cents.
         m_filling = true;
-        showText(m_credit, true);
+        if (!m_credit->ShowText())
+            showText(m_credit, true);
         setBox(m_debit, 0, false);
         m_filling = false;
     } else {

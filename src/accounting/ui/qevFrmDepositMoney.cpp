@@ -61,6 +61,22 @@ QPushButton* depositButton(QWidget* parent, const QString& name, const QString& 
     return button;
 }
 
+// A form row whose control is hidden gives up its room; the holder keeps
+// the room of the control it holds while that is hidden.
+QWidget* surplusRowHolder(QWidget* control, QWidget* parent)
+{
+    auto* holder = new QWidget(parent);
+    auto* layout = new QHBoxLayout(holder);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(control);
+    // The holder also takes the room the control would take when shown.
+    holder->setSizePolicy(control->sizePolicy());
+    QSizePolicy policy = control->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    control->setSizePolicy(policy);
+    return holder;
+}
+
 } // namespace
 
 qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* parent,
@@ -157,7 +173,10 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
     m_surplusAccount->setObjectName(u"cboSurplusAccount"_s);
     m_surplusLabel = new QLabel(u"Label2"_s, deposit);
     m_surplusLabel->setObjectName(u"lblSurplus"_s);
-    amounts->addRow(m_surplusLabel, m_surplusAccount);
+    // The row comes and goes while the cash is counted: its room stays, so
+    // the boxes below it do not move under the user's hand.
+    amounts->addRow(surplusRowHolder(m_surplusLabel, deposit),
+                    surplusRowHolder(m_surplusAccount, deposit));
     m_surplusAccount->hide();
     m_surplusLabel->hide();
     m_depositDate = new QDateEdit(QDate::currentDate(), deposit);

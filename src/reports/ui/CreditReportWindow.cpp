@@ -72,6 +72,9 @@ CreditReportWindow::CreditReportWindow(qevClsVoreClient& client, qint32 user, co
     for (int column = 0; column < headings.size(); ++column)
         sink.setText(0, column, headings.at(column));
     QXVmodReports::sizeGridColumns(sink, 0);
+    // Without a current cell the grid, given the focus, takes one at its
+    // far end and scrolls the headings out of sight.
+    grid->setCurrentCell(0, 0);
     shadeFixedCells();
 
     connect(m_editFilter, &QPushButton::clicked, this, &CreditReportWindow::EditFilter);

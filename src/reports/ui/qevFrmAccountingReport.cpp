@@ -189,6 +189,10 @@ void qevFrmAccountingReport::showReport(const std::function<void()>& write)
 {
     m_noReport->setVisible(false);
     write();
+    // Writing the lines leaves the grid standing at its last one; the report
+    // is read from its first.
+    MSFlexGrid1()->setCurrentCell(0, 0);
+    MSFlexGrid1()->scrollToTop();
     shadeFixedCells();
 }
 

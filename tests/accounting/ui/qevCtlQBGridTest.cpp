@@ -294,3 +294,26 @@ TEST_F(QBGridTest, ClearLetsTheChooserOpenAgain)
     EXPECT_EQ(chooser.opened, 2);
     EXPECT_EQ(grid->cellText(1, 3), QStringLiteral("Ana Ruiz"));
 }
+
+// An amount typed digit by digit into a box reached by Tab or by a click is
+// the amount typed, as in every other amount box.
+TEST_F(QBGridTest, AnAmountTypedIntoABoxIsTheAmountTyped)
+{
+    grid->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(grid.get()));
+    choose(QStringLiteral("Checking"));
+    grid->picker()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), grid->debitBox()->textBox());
+    QTest::keyClicks(grid->debitBox()->textBox(), QStringLiteral("100"));
+    QTest::keyClick(grid->debitBox()->textBox(), Qt::Key_Tab);
+    EXPECT_NEAR(grid->debitBox()->value(), 100, 0.005);
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("100.00"));
+
+    QTest::mouseClick(grid->debitBox()->textBox(), Qt::LeftButton);
+    grid->debitBox()->textBox()->selectAll();
+    QTest::keyClicks(grid->debitBox()->textBox(), QStringLiteral("250"));
+    QTest::keyClick(grid->debitBox()->textBox(), Qt::Key_Tab);
+    EXPECT_NEAR(grid->debitBox()->value(), 250, 0.005);
+    EXPECT_EQ(grid->cellText(1, 1), QStringLiteral("250.00"));
+}

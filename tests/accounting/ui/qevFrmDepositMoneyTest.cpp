@@ -29,6 +29,7 @@
 #include "support/TemporaryRegistry.h"
 #include "support/WindowTesting.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -290,6 +291,42 @@ TEST_F(DepositMoneyWindowTest, LoadCountAndMarkAsDeposited)
         for (const QString& expected : {u"Deposit Record For Deposit 1"_s, u"12 100 1200"_s,
                                         u"1 20 20"_s, u"4 1 4"_s, u"Deposit = 1434.50"_s})
             EXPECT_TRUE(text.contains(expected)) << expected.toStdString();
+    }
+}
+
+// The surplus row comes and goes as the cash is counted; the rows around
+// it keep where they stand, so the box being typed into does not move.
+TEST_F(DepositMoneyWindowTest, CountingTheCashMovesNoBox)
+{
+    payment(1, 500);
+    qevFrmDepositMoney window(*services);
+    window.show();
+    load(window, u"01"_s);
+    showTab(window, u"Deposit"_s);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QStringList names{u"dtpDepositDate"_s, u"numTotalCash"_s, u"numTotal"_s, u"num100"_s};
+    const auto places = [&](double hundreds) {
+        window.numberBox(u"num100"_s)->setValue(hundreds);
+        QApplication::processEvents();
+        QList<QPoint> found;
+        for (const QString& name : names) {
+            const auto* control = window.findChild<QWidget*>(name);
+            found.append(control ? control->mapTo(&window, QPoint(0, 0)) : QPoint(-1, -1));
+        }
+        return found;
+    };
+    // The window settles its size once the tab is shown: one count first.
+    places(4);
+    const QList<QPoint> counted = places(5);
+    ASSERT_TRUE(window.findChild<QLabel*>(u"lblSurplus"_s)->isHidden());
+    const QList<QPoint> shortCount = places(4);
+    ASSERT_FALSE(window.findChild<QLabel*>(u"lblSurplus"_s)->isHidden());
+    WindowTesting::saveScreenshot(window, u"qevFrmDepositMoney-short-count.png"_s);
+    const QList<QPoint> countedAgain = places(5);
+    ASSERT_TRUE(window.findChild<QLabel*>(u"lblSurplus"_s)->isHidden());
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        EXPECT_EQ(shortCount.at(i), counted.at(i)) << names.at(i).toStdString();
+        EXPECT_EQ(countedAgain.at(i), counted.at(i)) << names.at(i).toStdString();
     }
 }
 
