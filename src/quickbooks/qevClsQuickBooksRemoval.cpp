@@ -139,7 +139,8 @@ bool qevClsQuickBooks::removeCustomer(qevClsPersonList& customerList, qevClsErro
                         packageCustomers = getPersonList(errmsgs, {}, {}, 0, {});
                         fetched = true;
                     }
-                    const auto found = QbSyncSteps::byKey(packageCustomers.get(), nameOf(person));
+                    const auto found = QbSyncSteps::byKey(packageCustomers.get(),
+                                                          qevClsQuickBooksRemoval::nameOf(person));
                     person.setEditSequence(found->EditSequence());
                     person.setQbid(found->qbid());
                     retry.append(position);
