@@ -30,7 +30,7 @@ constexpr int gridRows = 20;
 // Payable, receivable and non-posting accounts take no money of a check.
 constexpr qint32 offeredTypes[] = {2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13, 14, 15};
 
-QString twoDecimals(double amount)
+QString checkGridAmountText(double amount)
 {
     return amount == 0 ? QString() : QString::number(amount, 'f', 2);
 }
@@ -91,7 +91,7 @@ qevCtrlCheckGrid::qevCtrlCheckGrid(QWidget* parent) : QWidget(parent)
         if (m_updating)
             return;
         m_rows.editing().amount = m_amount->value();
-        auto* cell = new QTableWidgetItem(twoDecimals(m_amount->value()));
+        auto* cell = new QTableWidgetItem(checkGridAmountText(m_amount->value()));
         m_grid->setItem(m_rows.editRow() - 1, 1, cell);
     });
     connect(m_account, &qevCtrlAcctListCombo::Click, this, [this] {
@@ -227,7 +227,7 @@ void qevCtrlCheckGrid::setCheckTotal(double total)
         m_amount->setValue(m_rows.editing().amount);
         m_updating = false;
         m_grid->setItem(m_rows.editRow() - 1, 1,
-                        new QTableWidgetItem(twoDecimals(m_rows.editing().amount)));
+                        new QTableWidgetItem(checkGridAmountText(m_rows.editing().amount)));
     }
     emit TotalChanged();
 }
