@@ -9,7 +9,7 @@
 
 namespace {
 
-class RecordedProgress final : public ProgressSink {
+class WaitRecordedProgress final : public ProgressSink {
 public:
     void setMaximum(int maximum) override { this->maximum = maximum; }
     int value() const override { return current; }
@@ -98,7 +98,7 @@ TEST_F(ExchangeWaits, UnexpectedReplyIsDroppedAndTheWaitGoesOn)
     qevClsInternetMsg expected = message(191, 3);
     expected.args.Add(QStringLiteral("done"));
     ScriptedServer scripted(frameOf(other) + frameOf(expected));
-    RecordedProgress progress;
+    WaitRecordedProgress progress;
     ASSERT_TRUE(networked->sendData(message(191, 3).ToString(), 191, QStringLiteral("127.0.0.1"),
                                     scripted.port(), 20, false, false, errors, &progress, false));
     ASSERT_EQ(networked->msgFromServer.Count(), 1);
@@ -116,7 +116,7 @@ TEST_F(ExchangeWaits, SilentServerAsksAndNoGivesUp)
     ScriptedMessageBox answers;
     answers.answerNext(MessageBoxPort::Answer::Yes);
     answers.answerNext(MessageBoxPort::Answer::No);
-    RecordedProgress progress;
+    WaitRecordedProgress progress;
     EXPECT_FALSE(networked->sendData(message(191, 3).ToString(), 191, QStringLiteral("127.0.0.1"),
                                      silent.port(), 0.05F, false, false, errors, &progress, false));
     ASSERT_EQ(answers.shown().size(), 2); // Yes waited a second time
@@ -147,7 +147,7 @@ TEST_F(ExchangeWaits, IgnoredResponseReturnsOnceSent)
 TEST_F(ExchangeWaits, DroppedConnectionIsReported)
 {
     ScriptedServer closing({}, ScriptedServer::Then::Close);
-    RecordedProgress progress;
+    WaitRecordedProgress progress;
     EXPECT_FALSE(networked->sendData(message(191, 3).ToString(), 191, QStringLiteral("127.0.0.1"),
                                      closing.port(), 15, false, false, errors, &progress, false));
     ASSERT_EQ(errors.Count(), 1);

@@ -23,7 +23,7 @@ constexpr qint32 kUpdateAdminPwd = 159;
 const QString kGoodAddress = QStringLiteral("127.0.0.2");
 
 // A frame of any text, as a desk would pack it.
-QByteArray frameOfText(const QByteArray& text)
+QByteArray hostileFrameOfText(const QByteArray& text)
 {
     return qevClsHuffman().encodeBytes(text);
 }
@@ -330,13 +330,13 @@ TEST_F(HostileDeskTest, EveryMessageThatDoesNotParseIsAnsweredWithWhatWasWrong)
     // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto reply = replyTo(*desk, frameOfText(c.text));
+        const auto reply = replyTo(*desk, hostileFrameOfText(c.text));
         ASSERT_NE(reply, nullptr);
         EXPECT_EQ(reply->args.item(1).arg(), QStringLiteral("False"));
         EXPECT_TRUE(holdsErrorWith(*reply, c.named)) << reply->errmsgs.Display().toStdString();
     }
     // Before the log-on the connection is closed instead.
     const auto stranger = rawConnection();
-    stranger->write(frameOfText("no message at all"));
+    stranger->write(hostileFrameOfText("no message at all"));
     EXPECT_TRUE(closedByServer(*stranger));
 }
