@@ -5,8 +5,8 @@
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvModControls.h"
+#include "inventory/PersonPickUnderAction.h"
 #include "inventory/RecordPickerServices.h"
-#include "inventory/RecordPickerTargets.h"
 #include "inventory/ui/qevFrmQueryResults.h"
 #include "parties/PersonReceiver.h"
 #include "parties/SharedParties.h"
@@ -39,37 +39,6 @@ namespace qevFrmEnterCustomerInfoPick {
 
 // The results window's action for a customer chosen from a name search.
 constexpr qint32 resultsAction = 1;
-
-// Takes the row the results window hands back while its list is open, and
-// puts back whatever window took that action's picks before.
-class ListedCustomer final : public PersonReceiver {
-public:
-    ListedCustomer()
-        : m_before(RecordPickerTargets::program().persons.value(resultsAction, nullptr))
-    {
-        RecordPickerTargets::program().persons.insert(resultsAction, this);
-    }
-    ~ListedCustomer() override
-    {
-        QHash<qint32, PersonReceiver*>& persons = RecordPickerTargets::program().persons;
-        if (m_before)
-            persons.insert(resultsAction, m_before);
-        else
-            persons.remove(resultsAction);
-    }
-    ListedCustomer(const ListedCustomer&) = delete;
-    ListedCustomer& operator=(const ListedCustomer&) = delete;
-
-    void receivePerson(qint32, std::shared_ptr<qevClsPerson> person) override
-    {
-        chosen = std::move(person);
-    }
-
-    std::shared_ptr<qevClsPerson> chosen;
-
-private:
-    PersonReceiver* m_before;
-};
 
 } // namespace qevFrmEnterCustomerInfoPick
 
@@ -374,15 +343,15 @@ void qevFrmEnterCustomerInfo::searchClicked()
     } else {
         // The program's results window lists them with the current row's
         // details; its OK hands the chosen customer back here.
-        qevFrmEnterCustomerInfoPick::ListedCustomer pick;
+        PersonPickUnderAction pick(qevFrmEnterCustomerInfoPick::resultsAction);
         RecordPickerServices services(m_client);
         qevFrmQueryResults results(services, this);
         results.setPersonList(list);
         results.setAction(qevFrmEnterCustomerInfoPick::resultsAction);
         results.pickfirstInGrid();
         results.exec();
-        if (pick.chosen)
-            m_person = pick.chosen;
+        if (pick.chosen())
+            m_person = pick.chosen();
     }
     if (m_person->id() == -1)
         return;

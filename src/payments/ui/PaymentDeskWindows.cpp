@@ -14,6 +14,7 @@
 #include "deal/qevClsMiscRecords.h"
 #include "deal/ui/qevFrmSchedule.h"
 #include "inventory/DealSearchPort.h"
+#include "inventory/PersonPickUnderAction.h"
 #include "inventory/PickerReceivers.h"
 #include "inventory/RecordPickerTargets.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
@@ -104,38 +105,6 @@ private:
 // Customer Search found, and for the deposits of a car.
 constexpr qint32 searchedCustomerAction = 33;
 constexpr qint32 depositsOfCarAction = 7;
-
-// Keeps the person the results window hands over under one action code
-// while it lives, and gives the code back to whoever held it before.
-class ListedPerson final : public PersonReceiver {
-public:
-    explicit ListedPerson(qint32 action)
-        : m_action(action), m_before(RecordPickerTargets::program().persons.value(action))
-    {
-        RecordPickerTargets::program().persons.insert(action, this);
-    }
-    ~ListedPerson() override
-    {
-        auto& persons = RecordPickerTargets::program().persons;
-        if (m_before)
-            persons.insert(m_action, m_before);
-        else
-            persons.remove(m_action);
-    }
-    ListedPerson(const ListedPerson&) = delete;
-    ListedPerson& operator=(const ListedPerson&) = delete;
-
-    void receivePerson(qint32, std::shared_ptr<qevClsPerson> person) override
-    {
-        kept = std::move(person);
-    }
-
-    std::shared_ptr<qevClsPerson> kept;
-
-private:
-    qint32 m_action;
-    PersonReceiver* m_before;
-};
 
 // The removal window's pick: the deal and its last payment.
 class KeptLastPayment : public PaymentDeskReceiver {
@@ -283,7 +252,7 @@ PaymentDeskWindows::chooseListedCustomer(QWidget* parent, qint32 user,
                                          std::shared_ptr<qevClsPersonList> persons)
 {
     // The customer chosen comes back as the Customer Search window's own.
-    PaymentDeskWindowsParts::ListedPerson kept(PaymentDeskWindowsParts::searchedCustomerAction);
+    PersonPickUnderAction kept(PaymentDeskWindowsParts::searchedCustomerAction);
     DeskPickerServices services(m_client, user);
     qevFrmQueryResults results(services, parent);
     results.numUser = user;
@@ -291,7 +260,7 @@ PaymentDeskWindows::chooseListedCustomer(QWidget* parent, qint32 user,
     results.setAction(PaymentDeskWindowsParts::searchedCustomerAction);
     results.pickfirstInGrid();
     results.exec();
-    return kept.kept;
+    return kept.chosen();
 }
 
 qint32 PaymentDeskWindows::chooseNoteDeal(QWidget* parent, qint32 user,
