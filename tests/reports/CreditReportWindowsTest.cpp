@@ -458,6 +458,8 @@ TEST_F(CreditReportWindows, CriteriaOptionsSetByCodeOrKeysSwitchTheDates)
     QXVfrmGoodCreditReport good(client, 1);
     QXVfrmCreditFilter dialog(good);
     dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     dialog.OptActive()->setChecked(true);
     EXPECT_FALSE(dialog.dtpStarting()->isEnabled());
     dialog.optPaidOff()->setChecked(true);
