@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QMetaObject>
-
 #include <functional>
 
 class QAbstractButton;
@@ -15,7 +13,8 @@ class QObject;
 // (the completion that runs when a box is left included). Qt's activated
 // and clicked signals come from the user's own picks only, so a rule
 // connected to them would leave the window showing one entry while it
-// edits another.
+// edits another. A mouse pick of the entry already chosen runs the rule
+// too, as it always has; a pick that changes the entry runs it once.
 //
 // The handler runs in the receiver's context and is dropped with it.
 // Windows that fill or select by code while loading and must not run the
@@ -24,11 +23,13 @@ namespace SelectionClick {
 
 using Handler = std::function<void()>;
 
-// The box's chosen entry changed (to none as well: clearing the box).
-QMetaObject::Connection onClick(QComboBox* box, QObject* receiver, Handler click);
-// The list's current entry changed (to none as well).
-QMetaObject::Connection onClick(QListWidget* list, QObject* receiver, Handler click);
+// The box's chosen entry changed (to none as well: clearing the box), or
+// the user picked the entry already chosen.
+void onClick(QComboBox* box, QObject* receiver, Handler click);
+// The list's current entry changed (to none as well), or the user clicked
+// the entry already current.
+void onClick(QListWidget* list, QObject* receiver, Handler click);
 // The option became the chosen one; becoming unchosen runs nothing.
-QMetaObject::Connection onChosen(QAbstractButton* option, QObject* receiver, Handler click);
+void onChosen(QAbstractButton* option, QObject* receiver, Handler click);
 
 } // namespace SelectionClick

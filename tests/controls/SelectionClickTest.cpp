@@ -3,6 +3,7 @@
 #include "ControlTestWindow.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QListWidget>
 #include <QRadioButton>
 #include <gtest/gtest.h>
@@ -38,6 +39,12 @@ protected:
         SelectionClick::onChosen(second, win.window.get(),
                                  [this] { ran << QStringLiteral("second"); });
         win.show();
+    }
+
+    void clickOn(int row) const
+    {
+        const QRect at = list->visualItemRect(list->item(row));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at.center());
     }
 
     ControlTestWindow win;
@@ -82,10 +89,22 @@ TEST_F(SelectionClickTest, RunsForTheKeysAndForCode)
          },
          {QStringLiteral("first")}},
         {"chosen option set again", [&] { first->setChecked(true); }, {}},
+        // A pick from the open list changes the index, then reports the pick.
+        {"combo pick of another entry",
+         [&] {
+             combo->setCurrentIndex(0);
+             emit combo->activated(0);
+         },
+         {QStringLiteral("Ann")}},
+        {"combo pick of the chosen entry", [&] { emit combo->activated(0); },
+         {QStringLiteral("Ann")}},
+        {"list click on another entry", [&] { clickOn(0); }, {QStringLiteral("Ann")}},
+        {"list click on the current entry", [&] { clickOn(0); }, {QStringLiteral("Ann")}},
     };
     for (const Step& step : steps) {
         ran.clear();
         step.act();
         EXPECT_EQ(ran, step.expected) << step.how;
+        QCoreApplication::processEvents();
     }
 }
