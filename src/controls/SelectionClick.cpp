@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QTimer>
-
 #include <memory>
 
 namespace SelectionClick {

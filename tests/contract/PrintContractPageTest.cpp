@@ -11,8 +11,8 @@
 #include "support/ScriptedMessageBox.h"
 
 #include <QComboBox>
-#include <QImage>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -296,8 +296,7 @@ TEST(PrintContractPage, AnOutputOptionSetByCodeOrKeysRedrawsThePreview)
     page.show();
     page.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
-    ASSERT_TRUE(
-        QTest::qWaitFor([&page] { return !page.preview()->areaImage().isNull(); }, 60000));
+    ASSERT_TRUE(QTest::qWaitFor([&page] { return !page.preview()->areaImage().isNull(); }, 60000));
     const QImage front = page.preview()->areaImage();
     auto* sample = wizardChild<QRadioButton>(page, QStringLiteral("optContractSample"));
     auto* back = wizardChild<QRadioButton>(page, QStringLiteral("optContractBack"));

@@ -6,9 +6,8 @@
 #include <QCoreApplication>
 #include <QListWidget>
 #include <QRadioButton>
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 // The Click of a pick list, a combo box and an option runs for the arrow
 // keys and for code as well as for the mouse; an option's runs only when it
@@ -35,7 +34,8 @@ protected:
         SelectionClick::onClick(list, win.window.get(), [this] {
             ran << (list->currentItem() ? list->currentItem()->text() : QString());
         });
-        SelectionClick::onChosen(first, win.window.get(), [this] { ran << QStringLiteral("first"); });
+        SelectionClick::onChosen(first, win.window.get(),
+                                 [this] { ran << QStringLiteral("first"); });
         SelectionClick::onChosen(second, win.window.get(),
                                  [this] { ran << QStringLiteral("second"); });
         win.show();
@@ -79,7 +79,8 @@ TEST_F(SelectionClickTest, RunsForTheKeysAndForCode)
              QTest::keyClick(list, Qt::Key_Down);
          },
          {QStringLiteral("Bob")}},
-        {"list by typing", [&] { QTest::keyClicks(list, QStringLiteral("c")); },
+        {"list by typing",
+         [&] { QTest::keyClicks(list, QStringLiteral("c")); },
          {QStringLiteral("Cy")}},
         {"option by code", [&] { second->setChecked(true); }, {QStringLiteral("second")}},
         {"option by the keys",
@@ -96,7 +97,8 @@ TEST_F(SelectionClickTest, RunsForTheKeysAndForCode)
              emit combo->activated(0);
          },
          {QStringLiteral("Ann")}},
-        {"combo pick of the chosen entry", [&] { emit combo->activated(0); },
+        {"combo pick of the chosen entry",
+         [&] { emit combo->activated(0); },
          {QStringLiteral("Ann")}},
         {"list click on another entry", [&] { clickOn(0); }, {QStringLiteral("Ann")}},
         {"list click on the current entry", [&] { clickOn(0); }, {QStringLiteral("Ann")}},

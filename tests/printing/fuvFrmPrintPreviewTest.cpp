@@ -35,9 +35,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -603,8 +602,14 @@ TEST(fuvFrmPrintPreview, FontChosenByTypingKeysOrCodeRepaints)
              window.fontNameBox()->lineEdit()->selectAll();
              QTest::keyClicks(window.fontNameBox()->lineEdit(), QStringLiteral("DejaVu Sa"));
          }},
-        {"arrow key", [&] { QTest::keyClick(window.fontSizeBox(), Qt::Key_Down); }},
-        {"code", [&] { window.fontSizeBox()->setCurrentIndex(0); }},
+        {"arrow key",
+         [&] {
+             QTest::keyClick(window.fontSizeBox(), Qt::Key_Down);
+         }},
+        {"code",
+         [&] {
+             window.fontSizeBox()->setCurrentIndex(0);
+         }},
     };
     for (const Step& step : steps) {
         owner.log.clear();
