@@ -65,7 +65,8 @@ void printCopy(const DirectReceiptPage& page, bool boldOff = false)
 {
     fuvClsDirectPrintPort& port = fuvClsDirectPrintPort::current();
     QString failure;
-    const std::unique_ptr<fuvClsPrintSurface> job = port.startJob(1, failure);
+    const std::unique_ptr<fuvClsPrintSurface> job =
+        port.startDocument(1, QStringLiteral("Receipt"), failure);
     if (!job)
         throw PrinterFailure(failure);
     DirectFormPrinter printer(*job);

@@ -285,10 +285,11 @@ bool QXVfrmVehicleInventoryTax::Print()
     printer.setPageOrientation(QPageLayout::Portrait);
     int first = 1;
     int last = printablePages();
+    const QString documentName = QStringLiteral("VITaxRep");
     if (!fuvModPrinting::showPrintDialog(this, QXVfrmVehicleInventoryTaxLayout::kPrintFlags, first,
-                                         last))
+                                         last, documentName))
         return false;
-    printer.setDocName(QStringLiteral("VITaxRep"));
+    program.beginJob(documentName);
     bool printed = false;
     {
         QPainter painter;
