@@ -9,18 +9,18 @@
 #include "contract/fuvClsTradeInList.h"
 #include "contract/fuvClsVehicle.h"
 #include "contract/fuvModPrintContract.h"
+#include "platform/DataFolder.h"
 #include "printing/PdfText.h"
 #include "printing/fuvClsPrintSurface.h"
-#include "platform/DataFolder.h"
 #include "support/FormImageProbe.h"
 #include "support/ScriptedMessageBox.h"
 
 #include <QFile>
 #include <QImage>
-#include <QTemporaryDir>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace PrintContractTest {
@@ -199,9 +199,8 @@ TEST(PrintContract, ThePagesAreDrawnOverTheDealersImagesElseOverTheDrawnForm)
                                                        QStringLiteral("Office"));
             } else {
                 contract->setContractType(page.contractType);
-                fuvModPrintContract::printContractPage(&surface, contract.get(), false,
-                                                       printerType, 0, 0, form,
-                                                       QStringLiteral("Office"));
+                fuvModPrintContract::printContractPage(&surface, contract.get(), false, printerType,
+                                                       0, 0, form, QStringLiteral("Office"));
             }
             surface.EndDoc();
         };

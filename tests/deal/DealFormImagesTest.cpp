@@ -10,12 +10,14 @@
 #include "payments/qevClsPaymentList.h"
 #include "payments/qevClsWayPaid.h"
 #include "platform/DataFolder.h"
+#include "printing/PdfText.h"
 #include "printing/fuvClsCanvas.h"
 #include "printing/fuvCtlPainter.h"
 #include "support/FakePreviewPort.h"
 #include "support/FormImageProbe.h"
 #include "support/ScriptedMessageBox.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -107,6 +109,8 @@ TEST_F(DealFormImagesTest, EachPrintoutIsDrawnOverThePlacedImageElseOverItsBlank
         EXPECT_TRUE(FormImageProbe::isRed(sheet.at(10000, 13500)));
         EXPECT_TRUE(FormImageProbe::isRed(sheet.at(60, 60)));
         EXPECT_FALSE(sheet.inkIn(printout.blank().titleBox()));
+        sheet.image.save(QDir(PdfText::outputFolder())
+                             .filePath(file.chopped(4) + QStringLiteral("-over-image.png")));
         QFile::remove(m_folder.filePath(file.toUpper()));
     }
 }

@@ -58,8 +58,8 @@ TEST(PrintJobName, EachPrintoutCarriesItsOwnTitleAndFileName)
     // A scanned form's job, named as its window names it.
     int first = 1;
     int last = 1;
-    ASSERT_TRUE(fuvModPrinting::showPrintDialog(nullptr, 0, first, last,
-                                                QStringLiteral("VITaxRep")));
+    ASSERT_TRUE(
+        fuvModPrinting::showPrintDialog(nullptr, 0, first, last, QStringLiteral("VITaxRep")));
     program.beginJob(QStringLiteral("VITaxRep"));
     {
         fuvClsPrintSurface surface(&printer);
@@ -85,8 +85,7 @@ TEST(PrintJobName, EachPrintoutCarriesItsOwnTitleAndFileName)
     {
         fuvClsDirectPrintWindowsPort port;
         QString failure;
-        const auto job =
-            port.startDocument(1, QStringLiteral("Deposit Record 7"), failure);
+        const auto job = port.startDocument(1, QStringLiteral("Deposit Record 7"), failure);
         ASSERT_TRUE(job) << failure.toStdString();
         job->Print(QStringLiteral("Deposit"));
         EXPECT_TRUE(port.endJob(*job, failure)) << failure.toStdString();

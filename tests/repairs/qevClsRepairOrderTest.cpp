@@ -3,6 +3,7 @@
 #include "deal/qevClsTax.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
+#include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "printing/PdfText.h"
 #include "printing/fuvClsCanvas.h"
@@ -14,7 +15,6 @@
 #include "repairs/RepairOrderForm.h"
 #include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairParts.h"
-#include "platform/DataFolder.h"
 #include "support/FormImageProbe.h"
 #include "support/ScriptedMessageBox.h"
 

@@ -98,9 +98,8 @@ bool fuvClsSystemContractPrinters::chooseFile(const QString& documentName)
 {
     int first = 1;
     int last = 1;
-    return fuvModPrinting::showPrintDialog(nullptr,
-                                           fuvModPrinting::pdNoSelection |
-                                               fuvModPrinting::pdNoPageNums,
-                                           first, last, documentName) &&
+    return fuvModPrinting::showPrintDialog(
+               nullptr, fuvModPrinting::pdNoSelection | fuvModPrinting::pdNoPageNums, first, last,
+               documentName) &&
            fuvClsProgramPrinter::instance().isUsable();
 }

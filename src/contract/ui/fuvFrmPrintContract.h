@@ -5,8 +5,8 @@
 #include "contract/fuvClsPrintContractPage.h"
 #include "contract/ui/fuvFrmWizardPageWindow.h"
 
-#include <memory>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class QComboBox;
