@@ -46,7 +46,8 @@ fuvClsCustomerLookup::Result fuvClsCustomerLookup::lookupBySSN(const QString& ss
              [&](const QString& v) { person.address()->setStreet(v); });
         take(QStringLiteral("City"), [&](const QString& v) { person.address()->setCity(v); });
         take(QStringLiteral("State"), [&](const QString& v) { person.address()->setState(v); });
-        take(QStringLiteral("Zip_Code"), [&](const QString& v) { person.address()->setZipCode(v); });
+        take(QStringLiteral("Zip_Code"),
+             [&](const QString& v) { person.address()->setZipCode(v); });
         take(QStringLiteral("Home_Phone_Number"),
              [&](const QString& v) { person.HomePhone()->setNumber(v); });
         take(QStringLiteral("Work_Phone_Number"),

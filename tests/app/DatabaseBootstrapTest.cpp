@@ -347,8 +347,7 @@ TEST(DatabaseBootstrap, ReceiptsFolderIsTheOwnersAlone)
     EXPECT_EQ(QFile::permissions(receipts) & ~user, ownerOnly);
 
     ASSERT_TRUE(QFile::setPermissions(receipts, ownerOnly | user | QFileDevice::ReadGroup |
-                                                    QFileDevice::ExeGroup |
-                                                    QFileDevice::ReadOther |
+                                                    QFileDevice::ExeGroup | QFileDevice::ReadOther |
                                                     QFileDevice::ExeOther));
     ASSERT_EQ(DatabaseBootstrap().prepare(folder), DatabaseBootstrap::Outcome::Ready);
     EXPECT_EQ(QFile::permissions(receipts) & ~user, ownerOnly);

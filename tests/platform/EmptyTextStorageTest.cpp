@@ -32,8 +32,8 @@ QString storedAs(qint32 id)
 
 bool isNull(const QString& column, qint32 id)
 {
-    Recordset row(Database::connect(), u"SELECT %1 FROM tblPeople WHERE ID = ?"_s.arg(column),
-                  {id}, Recordset::Access::ReadOnly);
+    Recordset row(Database::connect(), u"SELECT %1 FROM tblPeople WHERE ID = ?"_s.arg(column), {id},
+                  Recordset::Access::ReadOnly);
     return !row.eof() && row.isNull(column);
 }
 
@@ -71,7 +71,7 @@ TEST(EmptyTextStorage, ANullQStringStoresTheZeroLengthTextOnBothEngines)
     EXPECT_EQ(storedAs(4), u"empty"_s);
     EXPECT_TRUE(isNull(u"Born"_s, 4));
     // An empty text finds the zero-length text, never NULL.
-    EXPECT_EQ(connection->scalar(u"SELECT COUNT(*) FROM tblPeople WHERE Name = ?"_s, {QString()})
-                  .toInt(),
-              4);
+    EXPECT_EQ(
+        connection->scalar(u"SELECT COUNT(*) FROM tblPeople WHERE Name = ?"_s, {QString()}).toInt(),
+        4);
 }

@@ -273,8 +273,8 @@ TEST_F(CreditReportExportTest, NoSecondBuyerStoresTheZeroLengthText)
                      {u"Blank"_s, u"null"_s}};
         for (const auto& c : cases) {
             QSqlQuery query(db);
-            ASSERT_TRUE(query.exec(u"SELECT typeof(\"%1\"), length(\"%1\") FROM \"Credit Report\""_s
-                                       .arg(c.column)));
+            ASSERT_TRUE(query.exec(
+                u"SELECT typeof(\"%1\"), length(\"%1\") FROM \"Credit Report\""_s.arg(c.column)));
             ASSERT_TRUE(query.next());
             EXPECT_EQ(query.value(0).toString(), c.type) << c.column.toStdString();
             if (c.type == u"text"_s) {

@@ -110,7 +110,8 @@ TEST(LateLetters, TheShippedLetterShowsTheVehicleAndTheDateItIsGivenOnBothRoads)
 
     const QStringList batch =
         values(LateLetters::merge(layout, row(u"Doe, Jane"_s), nullptr, QDate(2005, 3, 1)));
-    EXPECT_TRUE(batch.contains(u" 2003 Alpha Motors Road Star"_s)) << batch.join(u'|').toStdString();
+    EXPECT_TRUE(batch.contains(u" 2003 Alpha Motors Road Star"_s))
+        << batch.join(u'|').toStdString();
     EXPECT_TRUE(batch.contains(u"2/15/2005"_s)) << batch.join(u'|').toStdString();
 
     LetterMergeData account;

@@ -1,11 +1,11 @@
 #include "../printing/PdfText.h"
 #include "CreditBook.h"
 #include "app/ui/qevFrmMainForm.h"
+#include "common/ValueText.h"
+#include "common/qevClsErrorMsgs.h"
 #include "letters/LetterFile.h"
 #include "letters/LetterLayout.h"
 #include "letters/LetterTemplates.h"
-#include "common/ValueText.h"
-#include "common/qevClsErrorMsgs.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "platform/Recordset.h"
@@ -356,8 +356,8 @@ TEST_F(CollectionsFromTheMainWindow, TheShippedLateLetterOnBothRoads)
     QDate lastDue;
     QDate nextDue;
     qevClsErrorMsgs errors;
-    ASSERT_TRUE(client.getLateInfo(stock, today, behind, lastDue, nextDue, nextAmount, errors,
-                                   true));
+    ASSERT_TRUE(
+        client.getLateInfo(stock, today, behind, lastDue, nextDue, nextAmount, errors, true));
     EXPECT_EQ(lastDue, today);
 
     if (!PdfText::available())
