@@ -138,7 +138,7 @@ void Answers::addReports(std::map<QString, Answer>& answers)
     };
     answers[QStringLiteral("getRepairSummaryReport")] = [this](auto& q, auto& r, auto& e) {
         QXVclsRepairSummary report;
-        report.FromString(arg(q, 1));
+        recordArg(q, 1, report);
         return givenIfDone(m_facade.getRepairSummaryReport(report, e), report, r);
     };
     answers[QStringLiteral("getAccountReport")] = [this](auto& q, auto& r, auto& e) {
@@ -171,7 +171,7 @@ void Answers::addLists(std::map<QString, Answer>& answers)
     addStore(answers, "deleteRefund", &qevClsVoreClient::deleteRefund);
     answers[QStringLiteral("transferDeposit")] = [this](auto& q, auto&, auto& e) {
         qevClsPaymentGroup deposit;
-        deposit.FromString(arg(q, 2));
+        recordArg(q, 2, deposit);
         return m_facade.transferDeposit(q.EmployeeID(), longArg(q, 1), deposit.id, e);
     };
 }
