@@ -1,6 +1,10 @@
+#include "accounting/qevClsFee.h"
+#include "accounting/qevClsTransaction.h"
 #include "platform/DbConnection.h"
+#include "platform/SqlEngine.h"
 #include "service/LoopbackFixture.h"
 #include "service/qevClsInternetMsg.h"
+#include "service/qevClsRequestTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -70,6 +74,25 @@ protected:
         rows << QString::number(count(QStringLiteral("tblComments")));
         rows << QString::number(count(QStringLiteral("tblLocation")));
         return rows;
+    }
+
+    // The rows of every table of the database.
+    QStringList everyTableCount() const
+    {
+        const QString tables =
+            db.engine() == SqlEngine::Sqlite
+                ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")
+                : QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
+                                 "table_schema = current_schema() ORDER BY table_name");
+        QStringList counts;
+        const auto connection = db.connect();
+        for (const QVariantList& row : connection->readRows(tables)) {
+            const QString table = row.at(0).toString();
+            counts << table + QLatin1Char('=') +
+                          connection->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table)
+                              .toString();
+        }
+        return counts;
     }
 
     void restartServer()
@@ -443,4 +466,52 @@ TEST_F(HostileDeskTest, LogOnsAgainAndOtherLocationsAreAnsweredWithAnError)
         EXPECT_TRUE(holdsErrorWith(*reply, c.named)) << reply->errmsgs.Display().toStdString();
     }
     EXPECT_GT(sessionOf(*desk), 0);
+}
+
+TEST_F(HostileDeskTest, ArgumentsTheServerCannotReadAreRefusedNamedAndNothingIsStored)
+{
+    ASSERT_EQ(count(QStringLiteral("tblModels"), QStringLiteral("ID = ?"), {102}), 0);
+    const std::string before = everyTableCount().join(QStringLiteral(", ")).toStdString();
+    const auto desk = loggedOnConnection();
+    // clang-format off
+    const struct {
+        const char* operation;
+        QStringList args;
+        QString named;
+    } cases[] = {
+        // Record texts that do not parse, or are another record.
+        {"addTransaction", {QStringLiteral("-1e308")}, QStringLiteral("argument 1 (transaction) of addTransaction")},
+        {"updateChecks", {QStringLiteral("<qev")}, QStringLiteral("argument 1 (list) of updateChecks")},
+        {"addPendingCheck", {QStringLiteral("2147483648")}, QStringLiteral("argument 1 (pending check)")},
+        {"addcolor", {qevClsFee().ToString()}, QStringLiteral("it is no qevClsColor")},
+        // A check of its own form without account or date.
+        {"addTransaction", {qevClsTransaction().ToString()}, QStringLiteral("names no account")},
+        // Names and ids.
+        {"addMake", {QString(), QStringLiteral("-2147483648")}, QStringLiteral("argument 1 (Make) of addMake")},
+        {"addMake", {QStringLiteral("Hostile"), QStringLiteral("-2147483648")}, QStringLiteral("argument 2 (makeid) of addMake")},
+        {"addModel", {QStringLiteral("<"), QStringLiteral("102")}, QStringLiteral("argument 2 (modelid) of addModel")},
+        {"addMakeModelCombo", {QStringLiteral("999999"), QStringLiteral("1"), QStringLiteral("-1")}, QStringLiteral("argument 1 (makeid)")},
+        // Numbers, amounts, dates and flags.
+        {"deletePendingCheck", {QStringLiteral("2147483648")}, QStringLiteral("argument 1")},
+        {"removeDeal", {QStringLiteral("abc"), QStringLiteral("1")}, QStringLiteral("argument 1")},
+        {"editTitleFee", {QStringLiteral("NaN")}, QStringLiteral("argument 1")},
+        {"editdocFee", {QStringLiteral("-1e308")}, QStringLiteral("more than the books hold")},
+        {"editMiscCharge", {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("13/45/2020")}, QStringLiteral("argument 7")},
+        {"updateACV", {QStringLiteral("maybe"), QStringLiteral("True")}, QStringLiteral("argument 1")},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        const qevClsRequestTable::Row* row =
+            qevClsRequestTable::byOperation(QString::fromLatin1(c.operation));
+        ASSERT_NE(row, nullptr);
+        qevClsInternetMsg request = message(row->command, sessionOf(*desk));
+        for (const QString& argument : c.args)
+            request.args.Add(argument);
+        const auto reply = replyTo(*desk, frameOf(request));
+        ASSERT_NE(reply, nullptr);
+        EXPECT_EQ(reply->args.item(1).arg(), QStringLiteral("False"));
+        EXPECT_TRUE(holdsErrorWith(*reply, c.named)) << reply->errmsgs.Display().toStdString();
+        EXPECT_EQ(everyTableCount().join(QStringLiteral(", ")).toStdString(), before);
+    }
 }
