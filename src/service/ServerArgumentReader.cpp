@@ -10,6 +10,8 @@
 #include "service/qevClsRequestTable.h"
 
 #include <QDomElement>
+#include <QLocale>
+#include <QRegularExpression>
 #include <cmath>
 #include <functional>
 
@@ -32,6 +34,26 @@ Value readArgument(const qevClsInternetMsg& request, qint32 position, const QStr
 bool amountFits(double value)
 {
     return std::isfinite(value) && std::fabs(value) <= ServerArgumentReader::kLargestAmount;
+}
+
+// Whether a value of the record's text is a number past what the books
+// hold. Amounts are written without an exponent up to far beyond that, so
+// only a number in exponent form can be one; free texts are left alone.
+bool holdsNumberPastTheBooks(const QDomNode& node)
+{
+    static const QRegularExpression exponentForm(
+        QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)[eE][+-]?\\d+\\s*$"));
+    for (QDomNode child = node.firstChild(); !child.isNull(); child = child.nextSibling()) {
+        if (child.isText()) {
+            const QString text = child.nodeValue();
+            if (exponentForm.match(text).hasMatch() &&
+                !amountFits(QLocale::c().toDouble(text.trimmed())))
+                return true;
+        } else if (holdsNumberPastTheBooks(child)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -100,7 +122,8 @@ qint32 ServerArgumentReader::key(const qevClsInternetMsg& request, qint32 positi
 {
     const qint32 value = whole(request, position);
     if (value != -1 && value <= 0)
-        throw refusal(request, position, QStringLiteral("it is no stored id and not -1 for a new one"));
+        throw refusal(request, position,
+                      QStringLiteral("it is no stored id and not -1 for a new one"));
     return value;
 }
 
@@ -117,6 +140,9 @@ void ServerArgumentReader::requireElement(const qevClsInternetMsg& request, qint
         throw refusal(request, position, QStringLiteral("its text is no record the server reads"));
     if (element.tagName() != expected)
         throw refusal(request, position, QStringLiteral("it is no %1").arg(expected));
+    if (holdsNumberPastTheBooks(element))
+        throw refusal(request, position,
+                      QStringLiteral("a number in it is more than the books hold"));
 }
 
 void ServerArgumentReader::checkRecord(const qevClsInternetMsg& request, qint32 position,

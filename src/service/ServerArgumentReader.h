@@ -1,10 +1,12 @@
 #pragma once
 
 #include "common/RaisedError.h"
+#include "common/qevClsErrorMsgs.h"
 #include "service/qevClsInternetMsg.h"
 
 #include <QDate>
 #include <QString>
+#include <concepts>
 
 class qevClsTransaction;
 class qevClsTransactionList;
@@ -47,6 +49,24 @@ public:
             throw refusal(request, position, failure.description());
         }
         checkRecord(request, position, read);
+    }
+
+    // The record to be stored: read as above, then held to the checks its
+    // own class makes before a window stores it (verifyClass), where it has
+    // them; their messages are the refusal.
+    template <typename Record>
+    static void storable(const qevClsInternetMsg& request, qint32 position, Record& read)
+    {
+        record(request, position, read);
+        if constexpr (requires(Record & r, qevClsErrorMsgs & e) {
+                          {
+                              r.verifyClass(e)
+                              } -> std::same_as<bool>;
+                      }) {
+            qevClsErrorMsgs problems;
+            if (!read.verifyClass(problems))
+                throw refusal(request, position, problems.Display().trimmed());
+        }
     }
 
     // The error naming the argument of the request.

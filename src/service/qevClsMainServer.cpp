@@ -39,7 +39,6 @@ void serverRefuse(qevClsInternetMsg& reply, const QString& why)
     reply.errmsgs.Add(why);
 }
 
-
 // Takes a TLS connection only while the caps leave room for it (one beyond
 // them is closed as it comes, before any TLS work), holds it through its
 // handshake for the time given at most, and hands it over once encrypted.

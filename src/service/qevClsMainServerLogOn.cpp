@@ -1,5 +1,3 @@
-#include "service/qevClsMainServer.h"
-
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/Windows1252.h"
@@ -10,6 +8,7 @@
 #include "platform/DbConnection.h"
 #include "platform/DbException.h"
 #include "service/qevClsInternetMsg.h"
+#include "service/qevClsMainServer.h"
 #include "service/qevClsVoreClient.h"
 
 #include <QCryptographicHash>
@@ -22,7 +21,6 @@
 // employee, each checked off the server's thread after its address's pause.
 
 namespace {
-
 
 // A keyed digest of a password a desk logged on with, so that the same
 // log-on later is known without the slow stored hash.

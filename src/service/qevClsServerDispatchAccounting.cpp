@@ -211,7 +211,12 @@ void Answers::addChecks(std::map<QString, Answer>& answers)
     for (const auto& [name, change] : numbered) {
         answers[QString::fromLatin1(name)] = [this, change = change](auto& q, auto& r, auto& e) {
             qevClsTransaction transaction;
-            recordArg(q, 1, transaction);
+            // A new check is held to the register window's checks; a void
+            // is the stored check as it stands.
+            if (change == &qevClsVoreClient::addTransaction)
+                storedArg(q, 1, transaction);
+            else
+                recordArg(q, 1, transaction);
             qevClsTransactionList unprinted;
             QString nextNumber;
             const bool done =
@@ -306,16 +311,20 @@ void Answers::addDeposits(std::map<QString, Answer>& answers)
     };
     answers[QStringLiteral("addBankDeposit")] = [this](auto& q, auto&, auto& e) {
         qevClsBankDeposit deposit;
-        recordArg(q, 1, deposit);
+        storedArg(q, 1, deposit);
         return m_facade.addBankDeposit(deposit, q.EmployeeID(), e, nullptr);
     };
     answers[QStringLiteral("removeBankDeposit")] = [this](auto& q, auto&, auto& e) {
         return m_facade.removeBankDeposit(longArg(q, 1), q.EmployeeID(), e, nullptr);
     };
     answers[QStringLiteral("addFee")] = [this](auto& q, auto&, auto& e) {
+        const bool remove = flagArg(q, 2);
         qevClsFee fee;
-        recordArg(q, 1, fee);
-        return m_facade.addFee(q.EmployeeID(), fee, e, flagArg(q, 2));
+        if (remove)
+            recordArg(q, 1, fee);
+        else
+            storedArg(q, 1, fee);
+        return m_facade.addFee(q.EmployeeID(), fee, e, remove);
     };
     // A removal by id is the stored record loaded, then stored as removed.
     answers[QStringLiteral("removeInvestment")] = [this](auto& q, auto&, auto& e) {

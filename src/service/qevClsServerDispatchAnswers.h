@@ -58,6 +58,13 @@ void recordArg(const Msg& request, qint32 position, Record& record)
     ServerArgumentReader::record(request, position, record);
 }
 
+// A record the request stores, held to its own class's checks.
+template <typename Record>
+void storedArg(const Msg& request, qint32 position, Record& record)
+{
+    ServerArgumentReader::storable(request, position, record);
+}
+
 inline QString money(double value)
 {
     return ValueText::fromDouble(value);
@@ -102,14 +109,20 @@ public:
 
 private:
     // A record read from argument 1 and handed to the facade operation for
-    // the acting employee (stored, or removed).
+    // the acting employee (stored, or removed); one to be stored is first
+    // held to its own class's checks.
+    enum class Checks { Read, Stored };
     template <typename Record>
     void addStore(std::map<QString, Answer>& answers, const char* name,
-                  bool (qevClsVoreClient::*store)(qint32, Record&, qevClsErrorMsgs&))
+                  bool (qevClsVoreClient::*store)(qint32, Record&, qevClsErrorMsgs&),
+                  Checks checks = Checks::Read)
     {
-        answers[QString::fromLatin1(name)] = [this, store](auto& q, auto&, auto& e) {
+        answers[QString::fromLatin1(name)] = [this, store, checks](auto& q, auto&, auto& e) {
             Record record;
-            recordArg(q, 1, record);
+            if (checks == Checks::Stored)
+                storedArg(q, 1, record);
+            else
+                recordArg(q, 1, record);
             return (m_facade.*store)(q.EmployeeID(), record, e);
         };
     }

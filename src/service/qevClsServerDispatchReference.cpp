@@ -25,12 +25,12 @@
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionList.h"
 #include "accounting/qevclsAccountDetailList.h"
+#include "admin/VehicleNameLimits.h"
 #include "admin/qevClsCounty.h"
 #include "admin/qevClsHoliday.h"
 #include "admin/qevClsLocationList.h"
 #include "admin/qevClsPrintDays.h"
 #include "admin/qevClsTaxJurisdiction.h"
-#include "admin/VehicleNameLimits.h"
 #include "admin/qevClsholidays.h"
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
@@ -117,8 +117,9 @@ qint32 storedKey(const Msg& q, qint32 position, const QString& table, const QStr
     const qint32 id = ServerArgumentReader::key(q, position);
     if (id != -1 &&
         Module1::getDatabase()
-                ->scalar(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, idColumn),
-                         {id})
+                ->scalar(
+                    QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, idColumn),
+                    {id})
                 .toLongLong() == 0)
         throw ServerArgumentReader::refusal(q, position, QStringLiteral("it names no stored row"));
     return id;
@@ -129,12 +130,12 @@ qint32 storedKey(const Msg& q, qint32 position, const QString& table, const QStr
 void Answers::addReferenceRecords(std::map<QString, Answer>& answers)
 {
     using F = qevClsVoreClient;
-    addStore(answers, "addcolor", &F::addcolor);
-    addStore(answers, "addFeature", &F::addFeature);
-    addStore(answers, "addCounty", &F::addCounty);
-    addStore(answers, "addTaxJurisdiction", &F::addTaxJurisdiction);
-    addStore(answers, "addaccount", &F::addaccount);
-    addStore(answers, "addPendingCheck", &F::addPendingCheck);
+    addStore(answers, "addcolor", &F::addcolor, Checks::Stored);
+    addStore(answers, "addFeature", &F::addFeature, Checks::Stored);
+    addStore(answers, "addCounty", &F::addCounty, Checks::Stored);
+    addStore(answers, "addTaxJurisdiction", &F::addTaxJurisdiction, Checks::Stored);
+    addStore(answers, "addaccount", &F::addaccount, Checks::Stored);
+    addStore(answers, "addPendingCheck", &F::addPendingCheck, Checks::Stored);
     // A location's form carries no password: a saved location keeps the
     // hash it has, and only a new one, which has none yet, is refused.
     answers[QStringLiteral("addLocation")] = [this](auto& q, auto&, auto& e) {
@@ -163,7 +164,7 @@ void Answers::addReferenceRecords(std::map<QString, Answer>& answers)
     };
     answers[QStringLiteral("addOtherNAme")] = [this](auto& q, auto& r, auto& e) {
         qevClsOtherName otherName;
-        recordArg(q, 1, otherName);
+        storedArg(q, 1, otherName);
         if (!m_facade.addOtherNAme(q.EmployeeID(), otherName, e))
             return false;
         r.args.Add(ValueText::fromLong(otherName.id()));
@@ -193,7 +194,7 @@ void Answers::addReferenceRecords(std::map<QString, Answer>& answers)
     // The holidays come back whatever the save did.
     answers[QStringLiteral("addHoliday")] = [this](auto& q, auto& r, auto& e) {
         qevClsHoliday holiday;
-        recordArg(q, 1, holiday);
+        storedArg(q, 1, holiday);
         qevClsholidays holidays;
         return givenAnyway(m_facade.addHoliday(q.EmployeeID(), holiday, holidays, e), holidays, r);
     };
@@ -243,8 +244,8 @@ void Answers::addStockAndReference(std::map<QString, Answer>& answers)
     for (const auto& row : names) {
         answers[QString::fromLatin1(row.name)] = [this, row](auto& q, auto& r, auto& e) {
             const QString name = ServerArgumentReader::name(q, 1, row.limit());
-            qint64 id = storedKey(q, 2, QString::fromLatin1(row.table),
-                                  QString::fromLatin1(row.idColumn));
+            qint64 id =
+                storedKey(q, 2, QString::fromLatin1(row.table), QString::fromLatin1(row.idColumn));
             if (!(m_facade.*row.add)(q.EmployeeID(), name, id, e))
                 return false;
             r.args.Add(ValueText::fromLong(id));

@@ -1,5 +1,7 @@
+#include "accounting/qevClsBuisnessInvestment.h"
 #include "accounting/qevClsFee.h"
 #include "accounting/qevClsTransaction.h"
+#include "inventory/qevClsColor.h"
 #include "platform/DbConnection.h"
 #include "platform/SqlEngine.h"
 #include "service/LoopbackFixture.h"
@@ -81,7 +83,8 @@ protected:
     {
         const QString tables =
             db.engine() == SqlEngine::Sqlite
-                ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")
+                ? QStringLiteral(
+                      "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")
                 : QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
                                  "table_schema = current_schema() ORDER BY table_name");
         QStringList counts;
@@ -471,6 +474,11 @@ TEST_F(HostileDeskTest, LogOnsAgainAndOtherLocationsAreAnsweredWithAnError)
 TEST_F(HostileDeskTest, ArgumentsTheServerCannotReadAreRefusedNamedAndNothingIsStored)
 {
     ASSERT_EQ(count(QStringLiteral("tblModels"), QStringLiteral("ID = ?"), {102}), 0);
+    qevClsBuisnessInvestment investment;
+    investment.amount = 123.25;
+    const QString hugeInvestment =
+        investment.ToString().replace(QStringLiteral("123.25"), QStringLiteral("-1E+308"));
+    ASSERT_NE(hugeInvestment, investment.ToString());
     const std::string before = everyTableCount().join(QStringLiteral(", ")).toStdString();
     const auto desk = loggedOnConnection();
     // clang-format off
@@ -486,6 +494,10 @@ TEST_F(HostileDeskTest, ArgumentsTheServerCannotReadAreRefusedNamedAndNothingIsS
         {"addcolor", {qevClsFee().ToString()}, QStringLiteral("it is no qevClsColor")},
         // A check of its own form without account or date.
         {"addTransaction", {qevClsTransaction().ToString()}, QStringLiteral("names no account")},
+        {"addInvestment", {hugeInvestment, QStringLiteral("False"), QStringLiteral("False"), QStringLiteral("False")}, QStringLiteral("more than the books hold")},
+        // Records the window would not store: their class's own checks.
+        {"addFee", {qevClsFee().ToString(), QStringLiteral("False")}, QStringLiteral("argument 1 (fee) of addFee")},
+        {"addcolor", {qevClsColor().ToString()}, QStringLiteral("argument 1 (colour) of addcolor")},
         // Names and ids.
         {"addMake", {QString(), QStringLiteral("-2147483648")}, QStringLiteral("argument 1 (Make) of addMake")},
         {"addMake", {QStringLiteral("Hostile"), QStringLiteral("-2147483648")}, QStringLiteral("argument 2 (makeid) of addMake")},
