@@ -85,6 +85,12 @@ qint32 ServerArgumentReader::whole(const qevClsInternetMsg& request, qint32 posi
                                 [](const QString& given) { return ValueText::toLong(given); });
 }
 
+qint16 ServerArgumentReader::smallWhole(const qevClsInternetMsg& request, qint32 position)
+{
+    return readArgument<qint16>(request, position, QStringLiteral("whole number that fits"),
+                                [](const QString& given) { return ValueText::toInteger(given); });
+}
+
 double ServerArgumentReader::amount(const qevClsInternetMsg& request, qint32 position)
 {
     const double value =

@@ -23,6 +23,8 @@ public:
     static QString text(const qevClsInternetMsg& request, qint32 position);
     // A whole number that fits 32 bits.
     static qint32 whole(const qevClsInternetMsg& request, qint32 position);
+    // A whole number that fits 16 bits.
+    static qint16 smallWhole(const qevClsInternetMsg& request, qint32 position);
     // A finite amount within what the books hold.
     static double amount(const qevClsInternetMsg& request, qint32 position);
     static QDate date(const qevClsInternetMsg& request, qint32 position);
