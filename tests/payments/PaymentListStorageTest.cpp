@@ -73,7 +73,8 @@ TEST_F(PaymentListStorageTest, APaymentWithoutLinesStopsTheWrite)
 }
 
 // A stored entry whose amount or date is empty is a fault of the table: the
-// load stops with "Invalid use of Null" and keeps the entries read before.
+// load stops with "Invalid use of Null" (the rows come in the engine's own
+// order, so the good entry may or may not have been read before it).
 TEST_F(PaymentListStorageTest, AnEntryWithoutItsAmountOrDateStopsTheLoad)
 {
     execute(QStringLiteral("INSERT INTO tblPerson (ID, First_Name, Last_Name) VALUES (61, 'Ana', "
@@ -101,6 +102,6 @@ TEST_F(PaymentListStorageTest, AnEntryWithoutItsAmountOrDateStopsTheLoad)
             raised = failure.number();
         }
         EXPECT_EQ(raised, 94);
-        EXPECT_EQ(entries.Count(), 1);
+        EXPECT_LT(entries.Count(), 2);
     }
 }
