@@ -86,7 +86,16 @@ private:
         painter.drawRect(box);
         painter.setPen(Qt::black);
         painter.setFont(fuvModFonts::twipsFont(font));
-        painter.drawText(box.adjusted(45, 0, -45, 0), alignment | Qt::TextSingleLine, text);
+        // A text wider than its cell is cut with an ellipsis, as the grid
+        // shows it, so that the paper (and a program reading the file) holds
+        // what is seen, not a text drawn on under its neighbour.
+        const QRectF inside = box.adjusted(45, 0, -45, 0);
+        const QString shown =
+            inside.width() > 0
+                ? painter.fontMetrics().elidedText(text, Qt::ElideRight, int(inside.width()))
+                : QString();
+        if (!shown.isEmpty())
+            painter.drawText(inside, alignment | Qt::TextSingleLine, shown);
     }
 
     const QTableWidget& m_grid;

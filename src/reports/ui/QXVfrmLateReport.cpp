@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
@@ -110,7 +112,12 @@ QXVfrmLateReport::QXVfrmLateReport(qevClsVoreClient& client, qint32 user, QWidge
     connect(m_preview, &fuvCtlPrintPreview::Paint, this, &QXVfrmLateReport::paintLetter);
     setMinimumSize(fuvModControls::twipsToPixelsX(kMinWidth - kFrameWidth),
                    fuvModControls::twipsToPixelsY(kMinHeight - kFrameHeight));
-    sizeInside(kMinWidth - kFrameWidth, kMinHeight - kFrameHeight);
+    // The window opens wide enough for the headings, within the screen.
+    int opening = std::max(kMinWidth, widthForColumns());
+    if (const QScreen* shown = screen())
+        opening = std::min(
+            opening, int(shown->availableGeometry().width() * fuvModControls::twipsPerPixelX()));
+    sizeInside(std::max(kMinWidth, opening) - kFrameWidth, kMinHeight - kFrameHeight);
     watchKeys();
 }
 
@@ -235,6 +242,8 @@ void QXVfrmLateReport::CreateReport()
         sortByDaysBehind();
         grid->setCurrentCell(0, 0);
     }
+    // The columns take the widths of the texts they now hold.
+    placeAgain();
     if (grid->rowCount() >= 2) {
         m_print->setEnabled(true);
         m_printLetters->setEnabled(true);
@@ -364,5 +373,27 @@ void QXVfrmLateReport::placeControls(int width, int height)
     const int narrow = std::max(1, twipsToPixelsX(kNarrowColumn));
     for (int column = 0; column < kColumns; ++column)
         grid->setColumnWidth(
-            column, column >= 6 && column <= 13 ? narrow : twipsToPixelsX(std::max(0, wide)));
+            column, isLetterColumn(column)
+                        ? narrow
+                        : std::max(twipsToPixelsX(std::max(0, wide)), contentWidth(column)));
+}
+
+bool QXVfrmLateReport::isLetterColumn(int column)
+{
+    return column >= 6 && column <= 13;
+}
+
+// The width (twips, border included) at which the grid shows every column
+// whole, with room for its frame and a vertical scroll bar.
+int QXVfrmLateReport::widthForColumns() const
+{
+    using fuvModControls::twipsPerPixelX;
+    QTableWidget* grid = MSFlexGrid1();
+    int pixels = 2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int column = 0; column < grid->columnCount(); ++column)
+        pixels +=
+            isLetterColumn(column)
+                ? std::max(1, fuvModControls::twipsToPixelsX(QXVfrmLateReportLayout::kNarrowColumn))
+                : contentWidth(column);
+    return int(std::lround(pixels * twipsPerPixelX())) + 600;
 }

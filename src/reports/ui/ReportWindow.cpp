@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QTableWidget>
+#include <algorithm>
 
 ReportWindow::ReportWindow(qevClsVoreClient& client, qint32 user, QWidget* parent)
     : QDialog(parent), m_client(client), m_user(user)
@@ -20,6 +21,9 @@ ReportWindow::ReportWindow(qevClsVoreClient& client, qint32 user, QWidget* paren
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A report cell is one line: an amount broken at its comma ("7," over
+    // "865.47") reads as two numbers.
+    m_grid->setWordWrap(false);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("prgProgress"));
     m_progress->setTextVisible(false);
@@ -44,6 +48,18 @@ QString ReportWindow::standard(const QString& text)
     if (!isNumber)
         return text;
     return ReportCells::standard(value);
+}
+
+int ReportWindow::contentWidth(int column) const
+{
+    const QFontMetrics metrics(m_grid->font());
+    int widest = 0;
+    for (int row = 0; row < m_grid->rowCount(); ++row)
+        if (const QTableWidgetItem* cell = m_grid->item(row, column))
+            widest = std::max(widest, metrics.horizontalAdvance(cell->text()));
+    // The cell's own margins, and room for the printer's font, which runs a
+    // little wider than the screen's.
+    return widest == 0 ? 0 : widest + 2 * metrics.averageCharWidth();
 }
 
 void ReportWindow::setFixedCells(int rows, int cols)
@@ -115,6 +131,11 @@ bool ReportWindow::eventFilter(QObject* watched, QEvent* event)
 void ReportWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    placeAgain();
+}
+
+void ReportWindow::placeAgain()
+{
     placeControls(int(width() * fuvModControls::twipsPerPixelX()),
                   int(height() * fuvModControls::twipsPerPixelY()));
 }
