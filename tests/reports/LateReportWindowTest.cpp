@@ -310,3 +310,40 @@ TEST_F(LateReportWindow, EveryCellIsWholeOnScreenAndOnThePrintedList)
     // The address the letters read is not on the paper.
     EXPECT_FALSE(text.contains(cell(grid, 1, 7))) << text.toStdString();
 }
+
+// The heading row is the grid's fixed row: a list that runs over several
+// pages shows the headings at the top of every page.
+TEST_F(LateReportWindow, APrintedListOfSeveralPagesHasTheHeadingsOnEachPage)
+{
+    for (int stock = 1; stock <= 45; ++stock)
+        addLateAccount(stock, 10 + stock, u"Late"_s + QString::number(stock));
+    QXVfrmLateReport window(client, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.CreateReport();
+    ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 46);
+    const QString path = PdfText::outputFolder() + u"/QXVfrmLateReport-pages.pdf"_s;
+    QFile::remove(path);
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    window.PrintList();
+    printer.setOutputFileName(QString());
+    ASSERT_TRUE(QFile::exists(path));
+    if (!PdfText::available())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const int pages = PdfText::pageCount(path);
+    ASSERT_GE(pages, 2);
+    QStringList names;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = PdfText::text(path, page);
+        EXPECT_EQ(text.count(u"Customer Name"_s), 1) << "page " << page << "\n"
+                                                     << text.toStdString();
+        for (const QString& line : text.split(u'\n'))
+            if (line.contains(u", Ann"_s))
+                names.append(line.trimmed().section(u"  "_s, 0, 0));
+    }
+    // Every account once, none lost at a page break.
+    EXPECT_EQ(names.size(), 45);
+    EXPECT_EQ(names.removeDuplicates(), 0);
+}

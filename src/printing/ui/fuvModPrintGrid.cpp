@@ -62,11 +62,20 @@ public:
                 m_colWidths.append(grid.columnWidth(c) * tx);
             }
         }
+        // A grid whose heading rows are rows of its own (headers hidden)
+        // names how many: they repeat on every page like header rows.
+        int headingRows = grid.property(fixedRowsProperty).toInt();
         for (int r = 0; r < grid.rowCount(); ++r) {
-            if (!grid.isRowHidden(r)) {
-                m_rows.append(r);
-                m_rowHeights.append(grid.rowHeight(r) * ty);
+            if (grid.isRowHidden(r))
+                continue;
+            if (headingRows > 0) {
+                --headingRows;
+                m_headingRows.append(r);
+                m_fixedHeight += grid.rowHeight(r) * ty;
+                continue;
             }
+            m_rows.append(r);
+            m_rowHeights.append(grid.rowHeight(r) * ty);
         }
     }
 
@@ -104,6 +113,7 @@ private:
     double m_fixedWidth = 0;
     double m_fixedHeight = 0;
     QList<int> m_cols;
+    QList<int> m_headingRows;
     QList<int> m_rows;
     QList<double> m_colWidths;
     QList<double> m_rowHeights;
@@ -127,6 +137,23 @@ void GridPicture::paint(QPainter& painter, const QRectF& part) const
                    header ? header->text() : QString::number(m_cols.at(i) + 1), Qt::AlignCenter,
                    font, fixedFill);
         x += m_colWidths.at(i);
+    }
+    // The heading rows of the grid's own, below the header row.
+    double headingY =
+        m_fixedRows ? m_grid.horizontalHeader()->height() * fuvModControls::twipsPerPixelY() : 0;
+    for (const int row : m_headingRows) {
+        const double height = m_grid.rowHeight(row) * fuvModControls::twipsPerPixelY();
+        x = m_fixedWidth;
+        for (int i = 0; i < m_cols.size(); ++i) {
+            const QTableWidgetItem* item = m_grid.item(row, m_cols.at(i));
+            const int alignment = item ? item->textAlignment() : 0;
+            drawIf(painter, part, QRectF(x, headingY, m_colWidths.at(i), height),
+                   item ? item->text() : QString(),
+                   alignment ? alignment : int(Qt::AlignLeft | Qt::AlignVCenter),
+                   item ? item->font() : font, fixedFill);
+            x += m_colWidths.at(i);
+        }
+        headingY += height;
     }
     double y = m_fixedHeight;
     for (int j = 0; j < m_rows.size(); ++j) {

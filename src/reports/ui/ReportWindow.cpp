@@ -4,6 +4,7 @@
 #include "common/ui/modMainForm.h"
 #include "controls/fuvModControls.h"
 #include "platform/MessageBox.h"
+#include "printing/ui/fuvModPrintGrid.h"
 #include "reports/ReportCells.h"
 
 #include <QHeaderView>
@@ -24,6 +25,7 @@ ReportWindow::ReportWindow(qevClsVoreClient& client, qint32 user, QWidget* paren
     // A report cell is one line: an amount broken at its comma ("7," over
     // "865.47") reads as two numbers.
     m_grid->setWordWrap(false);
+    m_grid->setProperty(fuvModPrintGrid::fixedRowsProperty, m_fixedRows);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("prgProgress"));
     m_progress->setTextVisible(false);
@@ -66,6 +68,7 @@ void ReportWindow::setFixedCells(int rows, int cols)
 {
     m_fixedRows = rows;
     m_fixedCols = cols;
+    m_grid->setProperty(fuvModPrintGrid::fixedRowsProperty, rows);
 }
 
 void ReportWindow::shadeFixedCells()
