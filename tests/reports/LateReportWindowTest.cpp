@@ -268,6 +268,14 @@ TEST_F(LateReportWindow, EveryCellIsWholeOnScreenAndOnThePrintedList)
     saveWindowScreenshot(window, u"QXVfrmLateReport-whole-cells.png"_s);
 
     EXPECT_FALSE(grid->wordWrap());
+    // The window's own controls show their texts whole, inside the window.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             window.DTPicker1(), window.Command1(), window.cmdPrint(), window.cmdPrintLetters()}) {
+        EXPECT_GE(control->width(), control->sizeHint().width())
+            << control->objectName().toStdString();
+        EXPECT_LE(control->geometry().right(), window.width())
+            << control->objectName().toStdString();
+    }
     const QFontMetrics metrics(grid->font());
     for (int column : {0, 1, 2, 3, 4, 5, 14, 15})
         for (int row = 0; row < grid->rowCount(); ++row)
