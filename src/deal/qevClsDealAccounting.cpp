@@ -7,6 +7,7 @@
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLine.h"
 #include "accounting/qevClsJournalEntryLineList.h"
+#include "accounting/qevClsTransactionList.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
@@ -116,16 +117,17 @@ double inventoryAmountOf(qint32 entryId, qint32 inventoryAccountId)
     return 0;
 }
 
-// The register cost of the vehicle: the totals of the register transactions
-// with a split line of the stock number on the inventory account.
+// The register cost of the vehicle: the register transactions listed by
+// their split lines of the stock number on the inventory account. The list
+// holds only those lines, so a check that also pays other costs of the car
+// counts only what went into inventory.
 double registerCost(qint32 stocknum, qint32 inventoryAccountId)
 {
-    const QVariant total = Module1::getDatabase()->scalar(
-        QStringLiteral("SELECT SUM(amount) FROM tblTransactionLines WHERE transactionID IN "
-                       "(SELECT transactionID FROM tblTransactionLines WHERE stockNum = ? AND "
-                       "accountid = ?)"),
-        {stocknum, inventoryAccountId});
-    return total.isValid() && !total.isNull() ? cents(total.toDouble()) : 0;
+    qevClsTransactionList register_;
+    register_.stockLine = stocknum;
+    register_.lineAcct = inventoryAccountId;
+    register_.fillList();
+    return register_.total();
 }
 
 } // namespace qevClsDealAccountingRoles

@@ -151,8 +151,10 @@ void qevFrmJournalEntry::saveClose()
 {
     if (modMainForm::isBusy(this))
         return;
-    if (saveNew())
-        accept();
+    // The window closes whatever the save did; its messages have been
+    // shown by then.
+    saveNew();
+    accept();
 }
 
 void qevFrmJournalEntry::deleteEntry()

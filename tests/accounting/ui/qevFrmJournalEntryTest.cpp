@@ -119,34 +119,46 @@ TEST_F(JournalEntryWindowTest, LineFaultsAreToldOnceEachInLineOrder)
     EXPECT_TRUE(services.calls.isEmpty());
 }
 
-TEST_F(JournalEntryWindowTest, AnEntryWithoutLinesIsRefused)
+TEST_F(JournalEntryWindowTest, AFreshWindowHandsAnEntryWithoutLinesToTheFacade)
 {
     auto window = openWindow(services);
-    EXPECT_FALSE(window->saveNew());
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_TRUE(services.calls.isEmpty());
+    EXPECT_TRUE(window->saveNew());
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Success!|Journal Entry Added")});
+    ASSERT_EQ(services.calls.count(QStringLiteral("addJournalEntry")), 1);
+    ASSERT_EQ(services.entries.size(), 1);
+    EXPECT_EQ(services.entries.begin().value()->list()->Count(), 0);
 }
 
-TEST_F(JournalEntryWindowTest, SaveAndCloseStaysOpenWhenTheSaveFails)
+TEST_F(JournalEntryWindowTest, SaveAndCloseClosesWhetherOrNotTheEntryWasStored)
 {
+    // Refused by the checks: the messages are shown, then the window closes.
     auto window = openWindow(services);
     fill(*window, {{QStringLiteral("Checking"), 50, 0}, {QStringLiteral("Owner Equity"), 0, 40}});
-    window->cmdSaveClose()->click();
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->result(), int(QDialog::Rejected));
-
-    services.refuseWith = QStringLiteral("The employee may not do this.");
-    fill(*window, {{QStringLiteral("Checking"), 40, 0}});
     clearBoxes();
     window->cmdSaveClose()->click();
-    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(shownTexts(), QStringList{MessageBox::programTitle() + u'|' + balanceMessage});
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(services.calls.isEmpty());
+
+    // Refused by the facade: likewise.
+    window = openWindow(services);
+    services.refuseWith = QStringLiteral("The employee may not do this.");
+    fill(*window, {{QStringLiteral("Checking"), 40, 0}, {QStringLiteral("Owner Equity"), 0, 40}});
+    clearBoxes();
+    window->cmdSaveClose()->click();
     EXPECT_EQ(shownTexts(), QStringList{MessageBox::programTitle() +
                                         QStringLiteral("|The employee may not do this.")});
-
-    services.refuseWith.clear();
-    window->cmdSaveClose()->click();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->result(), int(QDialog::Accepted));
+
+    // Stored: the success message, then the window closes.
+    window = openWindow(services);
+    services.refuseWith.clear();
+    fill(*window, {{QStringLiteral("Checking"), 40, 0}, {QStringLiteral("Owner Equity"), 0, 40}});
+    clearBoxes();
+    window->cmdSaveClose()->click();
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Success!|Journal Entry Added")});
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(services.entries.size(), 1);
 }
 
 TEST_F(JournalEntryWindowTest, ZeroLinesAreLeftOutOfTheStoredEntryOnly)
