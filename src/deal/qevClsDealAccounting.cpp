@@ -138,9 +138,9 @@ double qevClsDeal::openingTaxShare(double downTax, double deferredTax)
     const double down = cents(downTax);
     const double deferred = cents(deferredTax);
     if (cents(deferred + down - cents(deferredTax + downTax)) > 0)
-        return down - 0.01;
+        return cents(down - 0.01);
     if (cents(downTax + deferredTax) - cents(deferred + down) > 0)
-        return down + 0.01;
+        return cents(down + 0.01);
     return down;
 }
 
@@ -149,7 +149,7 @@ double qevClsDeal::openingTax() const
     // An advanced tax is billed whole: before the sale invoice is stored
     // nothing of it has been billed yet.
     if (m_taxAdvanced)
-        return taxBal();
+        return qevClsDealAccountingRoles::cents(taxBal());
     const auto db = Module1::getDatabase();
     const QDate all = qevClsDealAccountingRoles::wholeHistory();
     return openingTaxShare(QXVmodReports::getTaxDown(m_stocknum, db, all),

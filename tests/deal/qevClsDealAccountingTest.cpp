@@ -154,6 +154,8 @@ TEST_F(qevClsDealAccountingTest, TheDownPaymentsTaxCarriesTheOneCentDifference)
     for (const Case& c : cases)
         EXPECT_NEAR(qevClsDeal::openingTaxShare(c.down, c.deferred), c.booked, 0.0001)
             << c.down << " + " << c.deferred;
+    // The share carrying the cent is itself a figure in cents.
+    EXPECT_EQ(qevClsDeal::openingTaxShare(2.304, 0.004), 2.31);
 }
 
 TEST_F(qevClsDealAccountingTest, TheCostCheckAllowsACent)
