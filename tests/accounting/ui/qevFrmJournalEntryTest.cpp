@@ -161,6 +161,51 @@ TEST_F(JournalEntryWindowTest, SaveAndCloseClosesWhetherOrNotTheEntryWasStored)
     EXPECT_EQ(services.entries.size(), 1);
 }
 
+namespace {
+// Notes, for every box shown, whether the window was busy behind it.
+class BusyWatchingBox final : public MessageBoxPort {
+public:
+    explicit BusyWatchingBox(const QWidget& window) : m_window(window), m_previous(MessageBox::port())
+    {
+        MessageBox::setPort(this);
+    }
+    ~BusyWatchingBox() override { MessageBox::setPort(m_previous); }
+    BusyWatchingBox(const BusyWatchingBox&) = delete;
+    BusyWatchingBox& operator=(const BusyWatchingBox&) = delete;
+    Answer ask(const Request& request) override
+    {
+        busyBehind.append(request.title + u'|' + (modMainForm::isBusy(&m_window) ? QStringLiteral("busy") : QStringLiteral("free")));
+        return Answer::Ok;
+    }
+    QStringList busyBehind;
+
+private:
+    const QWidget& m_window;
+    MessageBoxPort* m_previous;
+};
+} // namespace
+
+TEST_F(JournalEntryWindowTest, TheAnswerOfTheFacadeIsShownWhileTheWindowIsStillBusy)
+{
+    auto window = openWindow(services);
+    BusyWatchingBox watch(*window);
+    // Refused by the window's own checks: before the window turns busy.
+    fill(*window, {{QStringLiteral("Checking"), 50, 0}, {QStringLiteral("Owner Equity"), 0, 40}});
+    window->saveNew();
+    services.refuseWith = QStringLiteral("The employee may not do this.");
+    window->grid()->setRow(2, 2);
+    window->grid()->creditBox()->setValue(50);
+    window->saveNew();
+    services.refuseWith.clear();
+    window->saveNew();
+    EXPECT_EQ(watch.busyBehind.join(u'#').toStdString(),
+              QStringList({MessageBox::programTitle() + QStringLiteral("|free"),
+                           MessageBox::programTitle() + QStringLiteral("|busy"), QStringLiteral("Success!|busy")})
+                  .join(u'#')
+                  .toStdString());
+    EXPECT_FALSE(modMainForm::isBusy(window.get()));
+}
+
 TEST_F(JournalEntryWindowTest, ZeroLinesAreLeftOutOfTheStoredEntryOnly)
 {
     auto window = openWindow(services);
