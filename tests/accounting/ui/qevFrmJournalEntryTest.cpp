@@ -165,7 +165,8 @@ namespace {
 // Notes, for every box shown, whether the window was busy behind it.
 class BusyWatchingBox final : public MessageBoxPort {
 public:
-    explicit BusyWatchingBox(const QWidget& window) : m_window(window), m_previous(MessageBox::port())
+    explicit BusyWatchingBox(const QWidget& window)
+        : m_window(window), m_previous(MessageBox::port())
     {
         MessageBox::setPort(this);
     }
@@ -174,7 +175,9 @@ public:
     BusyWatchingBox& operator=(const BusyWatchingBox&) = delete;
     Answer ask(const Request& request) override
     {
-        busyBehind.append(request.title + u'|' + (modMainForm::isBusy(&m_window) ? QStringLiteral("busy") : QStringLiteral("free")));
+        busyBehind.append(
+            request.title + u'|' +
+            (modMainForm::isBusy(&m_window) ? QStringLiteral("busy") : QStringLiteral("free")));
         return Answer::Ok;
     }
     QStringList busyBehind;
@@ -200,7 +203,8 @@ TEST_F(JournalEntryWindowTest, TheAnswerOfTheFacadeIsShownWhileTheWindowIsStillB
     window->saveNew();
     EXPECT_EQ(watch.busyBehind.join(u'#').toStdString(),
               QStringList({MessageBox::programTitle() + QStringLiteral("|free"),
-                           MessageBox::programTitle() + QStringLiteral("|busy"), QStringLiteral("Success!|busy")})
+                           MessageBox::programTitle() + QStringLiteral("|busy"),
+                           QStringLiteral("Success!|busy")})
                   .join(u'#')
                   .toStdString());
     EXPECT_FALSE(modMainForm::isBusy(window.get()));
