@@ -80,7 +80,8 @@ void addInvoiceLine(qevClsInvoice& invoice, const SaleRoles& roles, qint32 role,
 {
     auto bucket = std::make_shared<qevClsBucket>();
     bucket->bucket = role;
-    invoice.invoiceLineList()->Add(amount, roles.of(role), bucket, -1, -1, QString());
+    // A new line: its amount, account and role; no misc-charge code or text.
+    invoice.invoiceLineList()->Add(amount, roles.of(role), bucket, 0, 0, QString());
 }
 
 // A two-line entry of the sale: line 1 on the first account, line 2 on the

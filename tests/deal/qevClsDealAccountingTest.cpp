@@ -1,5 +1,6 @@
 #include "DealFixture.h"
 #include "accounting/qevClsInvoice.h"
+#include "accounting/qevClsInvoiceLine.h"
 #include "accounting/qevClsInvoiceLineList.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "common/qevClsErrorMsg.h"
@@ -53,6 +54,13 @@ TEST_F(qevClsDealAccountingTest, CashSaleBooksItsInvoiceAndCostOfGoods)
                     {stock}),
               1);
     EXPECT_NEAR(journalSum(), 0, 0.005);
+    // The sale invoice's lines are plain lines: no misc-charge code, no text.
+    const auto& lines = *deal->invoice().invoiceLineList();
+    ASSERT_GT(lines.Count(), 0);
+    for (qint32 position = 1; position <= lines.Count(); ++position) {
+        EXPECT_EQ(lines.item(position)->ForID, 0) << position;
+        EXPECT_TRUE(lines.item(position)->description.isEmpty()) << position;
+    }
 }
 
 TEST_F(qevClsDealAccountingTest, TheCostOfGoodsCountsOnlyTheCarsInventoryLinesOfACheck)
