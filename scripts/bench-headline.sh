@@ -12,6 +12,7 @@
 #   DXM_BENCH_BUILD=no                   use the programs as built
 #   DXM_BENCH_JOBS=2                     jobs for the build (default 4)
 #   DXM_BENCH_ONLY=pickers_bench         run the figures of these programs only
+#   DXM_BENCH_OUT=folder                 keep each program's results and log there
 #   DXM_BENCH_PG_URL=postgresql://...    also the PostgreSQL figures (an empty
 #                                        database; scripts/pg-test-cluster.sh)
 #
@@ -75,8 +76,13 @@ postgres_figures=(
 )
 
 # --- running ----------------------------------------------------------------
-tmp=$(mktemp -d)
-trap 'rm -rf "$tmp"' EXIT
+if [[ -n ${DXM_BENCH_OUT:-} ]]; then
+    tmp=$DXM_BENCH_OUT
+    mkdir -p "$tmp"
+else
+    tmp=$(mktemp -d)
+    trap 'rm -rf "$tmp"' EXIT
+fi
 
 selected() {
     [[ -z ${DXM_BENCH_ONLY:-} ]] && return 0
@@ -183,8 +189,9 @@ report() {
     if [[ -n ${DXM_BENCH_PG_URL:-} ]]; then
         report postgres "${postgres_figures[@]}"
     fi
-} | python3 - "$tmp" <<'PYTHON'
-import json, os, re, sys
+} >"$tmp/figures"
+python3 - "$tmp" <<'PYTHON'
+import json, os, sys
 
 tmp = sys.argv[1]
 to_ms = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1000.0}
@@ -204,13 +211,20 @@ def find(program, engine, name):
     found = results(program, engine)
     if not found:
         return None
+    # A benchmark that repeats itself and reports only its aggregates gives
+    # its median.
+    median = None
     for b in found:
         run = b.get("run_name", b.get("name", ""))
-        if (run == name or run.startswith(name + "/")) and b.get("run_type", "iteration") == "iteration":
-            if b.get("error_occurred"):
-                return None
+        if not (run == name or run.startswith(name + "/")):
+            continue
+        if b.get("error_occurred"):
+            return None
+        if b.get("run_type", "iteration") == "iteration":
             return b
-    return None
+        if b.get("aggregate_name") == "median" and median is None:
+            median = b
+    return median
 
 def value(b, measure):
     if b is None:
@@ -233,7 +247,7 @@ def shown(number, measure):
 
 short = 0
 rows = []
-for line in sys.stdin:
+for line in open(os.path.join(tmp, "figures")):
     engine, program, name, measure, target, baseline, label = line.rstrip("\n").split("|", 6)
     figure = value(find(program, engine, name), measure)
     base = value(find(program, engine, baseline), measure) if baseline != "-" else None
