@@ -71,7 +71,9 @@ sqlite_figures=(
 
 # PostgreSQL figures: run only when DXM_BENCH_PG_URL names an empty database
 # (scripts/pg-test-cluster.sh start gives one). Same form as above; the
-# payment at the desk alone and with eight desks belong here.
+# payment at the desk alone and with eight desks belong here. A program that
+# fills the database expects it empty, so more than one program here needs a
+# fresh database each.
 postgres_figures=(
 )
 
