@@ -27,8 +27,8 @@ TEST(KeyedListTest, KeysStayWithTheirItemsAfterRemovalsInTheMiddle)
     EXPECT_EQ(values(), (QList<int>{1, 3, 5, 6}));
     for (const int n : {1, 3, 5})
         EXPECT_EQ(*list.get(QStringLiteral("kEy%1").arg(n)), n);
-    for (const QString& gone : {QStringLiteral("Key2"), QStringLiteral("Key4"),
-                                QStringLiteral("Again")}) {
+    for (const QString& gone :
+         {QStringLiteral("Key2"), QStringLiteral("Key4"), QStringLiteral("Again")}) {
         EXPECT_FALSE(list.hasKey(gone)) << gone.toStdString();
         EXPECT_THROW(list.remove(gone), RaisedError) << gone.toStdString();
     }

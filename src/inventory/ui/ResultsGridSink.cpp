@@ -132,7 +132,8 @@ int ResultsGridSink::textWidth(const QString& text) const
     const auto known = m_widths.constFind(text);
     if (known != m_widths.constEnd())
         return *known;
-    const int twips = m_metrics.horizontalAdvance(text) * ResultsGridSinkParts::twipsPerInch / m_dpi;
+    const int twips =
+        m_metrics.horizontalAdvance(text) * ResultsGridSinkParts::twipsPerInch / m_dpi;
     m_widths.insert(text, twips);
     return twips;
 }
