@@ -51,7 +51,12 @@ bool qevClsLocalClient::getDetailedDeal(qevClsDeal& deal, qevClsErrorMsgs& errms
     qevClsDeal trial;
     whole(trial);
     if (!qevClsReplyReader::read(
-            errmsgs, [&] { qevClsReplyReader::fill(trial, qevClsReplyReader::needed(reply, 2)); }))
+            errmsgs, [&] {
+                qevClsReplyReader::fillAsked(trial, qevClsReplyReader::needed(reply, 2),
+                                             [&](const qevClsDeal& read) {
+                                                 return read.stocknum() == deal.stocknum();
+                                             });
+            }))
         return false;
     whole(deal);
     return qevClsReplyReader::read(errmsgs, [&] { deal.FromString(reply.arg(2)); });
@@ -80,7 +85,10 @@ bool qevClsLocalClient::loadExistingDeposit(qint32 depositNumber, qevClsAccountD
     qevClsCommandRequest::Reply reply;
     return self().exchange(QStringLiteral("loadExistingDeposit"),
                            {ValueText::fromLong(depositNumber)}, 0, errmsgs, reply) &&
-           qevClsReplyReader::into(reply, 2, deposit, errmsgs);
+           qevClsReplyReader::into(reply, 2, deposit, errmsgs,
+                                   [&](const qevClsAccountDeposit& read) {
+                                       return read.DepositNumber == depositNumber;
+                                   });
 }
 
 bool qevClsLocalClient::addaccountDeposit(qevClsAccountDeposit& deposit, qint32 user,

@@ -38,7 +38,9 @@ bool qevClsLocalClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorM
         return false;
     // The sale is stored: the deal as stored (its ids) comes back. One that
     // cannot be read is told, and the papers print from the deal as sent.
-    qevClsReplyReader::into(reply, 2, deal, errmsgs);
+    const qint64 sold = deal.stocknum();
+    qevClsReplyReader::into(reply, 2, deal, errmsgs,
+                            [sold](const qevClsDeal& read) { return read.stocknum() == sold; });
     WorkstationSteps::printSalePapers(deal, printouts);
     return true;
 }
@@ -51,7 +53,9 @@ bool qevClsLocalClient::addRepair(qint32 user, qevClsRepair& repair, qevClsError
                   reply))
         return false;
     // The bill is stored: its ids come back with it.
-    qevClsReplyReader::into(reply, 2, repair, errmsgs);
+    qevClsReplyReader::into(reply, 2, repair, errmsgs, [](const qevClsRepair& read) {
+        return qevClsReplyReader::storedId(read.id);
+    });
     if (repair.salesReciept)
         WorkstationSteps::showRepairReceipt(*repair.Payment());
     return true;

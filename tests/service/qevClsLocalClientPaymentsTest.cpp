@@ -254,8 +254,12 @@ TEST_F(LocalClientPayments, TheLateLetterNamesTheLateDateTheServerSent)
     auto group = moneyOnCar(qevClsPaymentType::deposit, 95);
     server->setHandler(16, qevClsMainServer::Kind::Write,
                        [&group](const qevClsInternetMsg&, qevClsInternetMsg& reply) {
+                           // The group as stored, under its new id.
+                           qevClsPaymentGroup stored;
+                           stored.FromString(group->ToString());
+                           stored.id = 31;
                            for (const QString& arg :
-                                {u"True"_s, group->ToString(), u"500"_s, u"95"_s,
+                                {u"True"_s, stored.ToString(), u"500"_s, u"95"_s,
                                  qevClsMiscRecords().ToString(), u"4/2/2026"_s, u"3/1/2026"_s,
                                  u"False"_s, u"0"_s, u"0"_s, u"12.5"_s, u"2/20/2026"_s,
                                  qevClsAccountPaymentList().ToString()})
