@@ -6,9 +6,11 @@
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecords.h"
+#include "inventory/qevClsCar.h"
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsEmployeeList.h"
 #include "payments/qevClsPaymentGroup.h"
+#include "platform/DbException.h"
 #include "records/qevClsDoc.h"
 #include "service/qevClsLocalClient.h"
 #include "service/qevClsReplyReader.h"
@@ -204,6 +206,14 @@ bool qevClsLocalClient::unlockBuyerTable(qint32 stockNumber, qevClsErrorMsgs& er
 {
     qevClsDeal deal;
     deal.setStocknum(stockNumber);
+    // The notice of a lock left for the dealer to undo names the vehicle,
+    // as this workstation knows it.
+    try {
+        deal.car().fromStock(stockNumber);
+    } catch (const DbException& failure) {
+        qWarning("The vehicle of stock number %d could not be read: %s", stockNumber,
+                 qPrintable(failure.message()));
+    }
     return unlockBuyerTable(deal, errmsgs, progress);
 }
 
