@@ -563,7 +563,7 @@ void qevClsAccountDeposit::printDepositRecord(qint32 hundred, qint32 fifty, qint
             page.text(item->stocknum, 10, 0, line);
             page.text(item->wayPaid, 10, 0.75, line);
             page.text(item->paymentBy.left(15), 10, 1.85, line);
-            page.text(monthDayYear(item->payDate), 10, 3.25, line);
+            page.text(monthDayYear(item->payDate.date()), 10, 3.25, line);
             page.text(item->takenBy, 10, 4.0, line);
             page.text(item->location, 10, 4.5, line);
             if (item->waypaidid == 1)

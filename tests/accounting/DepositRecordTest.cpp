@@ -170,7 +170,7 @@ TEST_F(DepositRecordTest, AnEmptyDepositAndALongBody)
     for (const Case& c : {Case{0, 1, 13}, Case{54, 2, 8}, Case{55, 2, 9}}) {
         auto deposit = std::make_unique<qevClsAccountDeposit>();
         for (int i = 1; i <= c.payments; ++i)
-            deposit->reciepts().Add(u"A payer with a long name"_s, 0, 10, 0, QDate(2024, 3, 1),
+            deposit->reciepts().Add(u"A payer with a long name"_s, 0, 10, 0, QDate(2024, 3, 1).startOfDay(),
                                     u"Cash"_s, u"ADM"_s, u"01"_s, QString(), i, u"S%1"_s.arg(i), 1);
         FakeDirectPrintPort port(u"deposit-record-%1"_s.arg(c.payments));
         deposit->printDepositRecord(0, 0, 0, 0, 0, 0);

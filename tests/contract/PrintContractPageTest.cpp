@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -280,4 +281,34 @@ TEST(PrintContractPage, APrinterLostBeforePrintingIsReportedAndNothingCountsAsPr
     wizardChild<QPushButton>(page, QStringLiteral("cmdFinish"))->click();
     EXPECT_EQ(PrintContractPageTest::titles(boxes),
               QStringList{QStringLiteral("Close Without Printing?")});
+}
+
+// An output option chosen by code or by the arrow keys redraws the preview
+// as a click on it does.
+TEST(PrintContractPage, AnOutputOptionSetByCodeOrKeysRedrawsThePreview)
+{
+    ScriptedMessageBox boxes;
+    FakeContractPrinters printers = PrintContractPageTest::twoPrinters();
+    fuvFrmPrintContract page(printers);
+    page.setContractPrinter(QStringLiteral("Laser"));
+    page.setContractPrinterType(0);
+    page.setContract(makeContract(usedCar));
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    ASSERT_TRUE(QTest::qWaitFor([&page] { return !page.preview()->areaImage().isNull(); }, 60000));
+    const QImage front = page.preview()->areaImage();
+    auto* sample = wizardChild<QRadioButton>(page, QStringLiteral("optContractSample"));
+    auto* back = wizardChild<QRadioButton>(page, QStringLiteral("optContractBack"));
+    sample->setChecked(true);
+    const QImage sampled = page.preview()->areaImage();
+    EXPECT_NE(sampled, front) << "sample set by code";
+    back->setFocus();
+    QTest::keyClick(back, Qt::Key_Down);
+    ASSERT_TRUE(sample->isChecked() || back->isChecked());
+    QTest::keyClick(sample->isChecked() ? sample : back, Qt::Key_Up);
+    ASSERT_TRUE(back->isChecked());
+    EXPECT_NE(page.preview()->areaImage(), sampled) << "back chosen by the keys";
+    wizardChild<QRadioButton>(page, QStringLiteral("optContractFront"))->setChecked(true);
+    EXPECT_EQ(page.preview()->areaImage(), front) << "front set by code";
 }

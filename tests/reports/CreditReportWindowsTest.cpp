@@ -450,3 +450,22 @@ TEST_F(CreditReportWindows, TheGridOpensAtItsFirstColumn)
     EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
     EXPECT_EQ(grid->columnAt(0), 0);
 }
+
+// The two options set by code or moved onto with the arrow keys grey out or
+// enable the dates as a click does.
+TEST_F(CreditReportWindows, CriteriaOptionsSetByCodeOrKeysSwitchTheDates)
+{
+    QXVfrmGoodCreditReport good(client, 1);
+    QXVfrmCreditFilter dialog(good);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.OptActive()->setChecked(true);
+    EXPECT_FALSE(dialog.dtpStarting()->isEnabled());
+    dialog.optPaidOff()->setChecked(true);
+    EXPECT_TRUE(dialog.dtpStarting()->isEnabled());
+    dialog.optPaidOff()->setFocus();
+    QTest::keyClick(dialog.optPaidOff(), Qt::Key_Down);
+    ASSERT_TRUE(dialog.OptActive()->isChecked());
+    EXPECT_FALSE(dialog.dtpEnding()->isEnabled());
+}

@@ -10,6 +10,7 @@
 #include "contract/ui/fuvClsFieldMarks.h"
 #include "contract/ui/fuvCtlContractPreview.h"
 #include "contract/ui/fuvModWizardPageLook.h"
+#include "controls/SelectionClick.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "db/fuvModVersion.h"
 #include "platform/MessageBox.h"
@@ -188,7 +189,7 @@ fuvFrmPrintContract::fuvFrmPrintContract(fuvClsContractPrinters& printers, QWidg
     connect(picPreview, &fuvCtlContractPreview::clicked, this,
             [this] { cboPreviewZoom->setFocus(); });
     for (QRadioButton* option : {optContractFront, optContractBack, optContractSample})
-        connect(option, &QRadioButton::clicked, this, [this] { drawPreview(); });
+        SelectionClick::onChosen(option, this, [this] { drawPreview(); });
     connect(optContractPrinterType0, &QRadioButton::clicked, this,
             [this] { setContractPrinterType(0); });
     connect(optContractPrinterType1, &QRadioButton::clicked, this,

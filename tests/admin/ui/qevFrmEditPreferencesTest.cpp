@@ -838,3 +838,37 @@ TEST_F(EditPreferences, ASpanishCheckListSetsTheSameFlags)
             set.append(column.toLower());
     EXPECT_EQ(set, QStringList{u"privstatuschange"_s});
 }
+
+// The pick lists of the window show their entry however it is chosen: by
+// the window setting the index or by the arrow keys, as well as the mouse.
+TEST_F(EditPreferences, PickListsShowTheEntryChosenByCodeOrKeys)
+{
+    EmployeeRows::add(*db.connect(), u"ann"_s, QString(), {});
+    EmployeeRows::add(*db.connect(), u"bob"_s, QString(), {});
+    const auto c = db.connect();
+    c->execute(u"INSERT INTO tblCounties (ID, County, Tax_Assessor) VALUES (71, 'Bell', 'A')"_s);
+    c->execute(u"INSERT INTO tblCounties (ID, County, Tax_Assessor) VALUES (72, 'Coryell', 'B')"_s);
+    const auto window = open();
+    struct Row {
+        const char* list;
+        const char* shows;
+        QString first;
+        QString second;
+    };
+    const Row rows[] = {
+        {"cboEmployeeDisplayID", "txtDisplayID", u"ann"_s, u"bob"_s},
+        {"cboExistingCounties", "txtCounty", u"Bell"_s, u"Coryell"_s},
+    };
+    for (const Row& row : rows) {
+        auto* list = child<QComboBox>(*window, QString::fromLatin1(row.list));
+        auto* shows = child<QLineEdit>(*window, QString::fromLatin1(row.shows));
+        const int first = list->findText(row.first);
+        const int second = list->findText(row.second);
+        ASSERT_GE(first, 0) << row.list;
+        ASSERT_EQ(second, first + 1) << row.list;
+        list->setCurrentIndex(first);
+        EXPECT_EQ(shows->text(), row.first) << row.list << " set by code";
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(shows->text(), row.second) << row.list << " moved by the keys";
+    }
+}
