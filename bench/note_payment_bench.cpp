@@ -145,8 +145,11 @@ QList<qint32> prepare()
         stocks.append(qint32(car.stocknum()));
         BenchDeals::sellNote(stocks.last(), n);
     }
-    if (postgres)
-        connection->execute(QStringLiteral("ANALYZE"));
+    // No ANALYZE here: statistics taken of three notes would leave the
+    // server sure for the whole run that the ledgers, invoices and payment
+    // tables hold a handful of rows, and plan every posting's reads as scans
+    // of them. A dealer's server keeps them itself as the tables grow.
+    Q_UNUSED(postgres)
     return stocks;
 }
 
