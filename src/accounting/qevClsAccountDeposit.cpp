@@ -541,7 +541,8 @@ void qevClsAccountDeposit::printDepositRecord(qint32 hundred, qint32 fifty, qint
     const QString failureText = QStringLiteral("Deposit record could not be printed: ");
     fuvClsDirectPrintPort& port = fuvClsDirectPrintPort::current();
     QString failure;
-    const std::unique_ptr<fuvClsPrintSurface> job = port.startJob(1, failure);
+    const std::unique_ptr<fuvClsPrintSurface> job = port.startDocument(
+        1, QStringLiteral("Deposit Record ") + QString::number(DepositNumber), failure);
     if (!job) {
         MessageBox::show(failureText + failure, failureTitle);
         return;

@@ -1,10 +1,18 @@
 #include "accounting/DepositFixture.h"
 #include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsAccountDepositItemList.h"
+#include "platform/DataFolder.h"
 #include "printing/PdfText.h"
+#include "printing/ui/fuvClsDirectPrintWindowsPort.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
+#include "printing/ui/fuvModPrintingUi.h"
 #include "support/FakeDirectPrintPort.h"
 #include "support/ScriptedMessageBox.h"
 
+#include <QDir>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -237,4 +245,42 @@ TEST_F(DepositRecordTest, APrinterThatFailsShowsWhy)
         << shown.first().toStdString();
     ASSERT_EQ(port.jobs().size(), 1);
     EXPECT_FALSE(port.jobs().first().ended);
+}
+
+// Without a printer the record goes to the PDF file chosen in the print
+// dialog, as every printout of the program offers; a dialog cancelled
+// prints nothing and says why.
+TEST_F(DepositRecordTest, WithoutAPrinterTheRecordGoesToAChosenFile)
+{
+    fuvClsDirectPrintWindowsPort port;
+    fuvClsDirectPrintPort::install(&port);
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    const QString path = QDir(PdfText::outputFolder()).filePath(u"deposit-record-file.pdf"_s);
+    QFile::remove(path);
+    bool choose = false;
+    int dialogs = 0;
+    fuvModPrinting::setPrintDialogHook([&](QPrintDialog& dialog) {
+        ++dialogs;
+        if (choose)
+            dialog.printer()->setOutputFileName(path);
+        return choose;
+    });
+    qevClsAccountDeposit deposit;
+    deposit.DepositNumber = 7;
+    deposit.printDepositRecord(0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(boxes.take(), QStringList{u"Error.|Deposit record could not be printed: No printer "
+                                        u"is installed."_s});
+    choose = true;
+    deposit.printDepositRecord(0, 0, 0, 0, 0, 0);
+    fuvModPrinting::setPrintDialogHook({});
+    fuvClsDirectPrintPort::install(nullptr);
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_TRUE(boxes.take().isEmpty());
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(printer.outputFileName().isEmpty());
+    if (PdfText::available()) {
+        EXPECT_TRUE(PdfText::text(path).contains(u"Deposit Record For Deposit 7"_s));
+    }
 }

@@ -208,6 +208,10 @@ TEST_F(ContractSettingsWindow, ASmallPrintableAreaIsMarkedAndTheSamplePrints)
     EXPECT_EQ(printers.paper, QSizeF(12240, 24480));
     child<QPushButton>(*window, "cmdPrintSample")->click();
     EXPECT_EQ(printers.documents, QList<int>{1});
+    // The sample goes on legal paper, not the 8.5 x 17 of the check, and
+    // letter paper is put back.
+    EXPECT_EQ(printers.printedOn, QList<QSizeF>{QSizeF(12240, 20160)});
+    EXPECT_EQ(printers.paper, QSizeF(12240, 15840));
 
     child<QComboBox>(*window, "cboContractPrinter")->setCurrentIndex(-1);
     child<QPushButton>(*window, "cmdPrintSample")->click();

@@ -459,7 +459,7 @@ void qevFrmContractCfg::clickPrintSample()
     const double top = numContractPrinterYOffset->value();
     const QString printer = chosenPrinter();
     fuvClsContractFormDrawing form;
-    m_printers.print(1, [&](fuvClsPrintSurface& surface) {
+    m_printers.printOnLegal(1, QStringLiteral("Sample Contract"), [&](fuvClsPrintSurface& surface) {
         fuvModPrintContract::printContractPage(&surface, sample.data(), true, type, left, top, form,
                                                printer);
     });

@@ -566,6 +566,7 @@ bool fuvFrmPrintPreview::printRange(qint16 first, qint16 last)
     fuvClsPagedMedia media(&program.printer());
     if (!media.setPaper(m_canvas->PaperSize(), m_canvas->Orientation()))
         return false;
+    program.beginJob(documentName());
     m_canvas->setMedia(&media);
     bool printed = true;
     try {

@@ -273,7 +273,7 @@ void printGrid(QTableWidget* theGrid, const QString& theString)
 bool printGrid(QTableWidget* theGrid, const QString& theString, const FirstPage& firstPage)
 {
     fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
-    if (!program.isUsable() && !program.choosePrinter()) {
+    if (!program.isUsable() && !program.chooseFor(theString)) {
         // Every failure of grid printing is told under "Error.".
         MessageBox::error(QStringLiteral("Unable to print, no printer installed."));
         return false;
@@ -281,6 +281,7 @@ bool printGrid(QTableWidget* theGrid, const QString& theString, const FirstPage&
     // Grids print inside the printable area the driver gives (the surface
     // keeps clear of the printer's minimum margins).
     QPrinter& device = program.printer();
+    program.beginJob(theString);
     printGrid(theGrid, theString, device, firstPage);
     const bool failed = device.printerState() == QPrinter::Error;
     program.endJob();

@@ -288,9 +288,10 @@ bool QXVfrmVehicleInventoryTax::ShowPrinter(QWidget* owner, qint32 printFlags, q
     printer.setPageOrientation(QPageLayout::Portrait);
     int first = 1;
     int last = pageCount;
-    if (!fuvModPrinting::showPrintDialog(owner, printFlags, first, last))
+    const QString documentName = QStringLiteral("VITaxRep");
+    if (!fuvModPrinting::showPrintDialog(owner, printFlags, first, last, documentName))
         return false;
-    printer.setDocName(QStringLiteral("VITaxRep"));
+    program.beginJob(documentName);
     bool printed = false;
     {
         QPainter painter;
