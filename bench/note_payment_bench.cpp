@@ -16,8 +16,8 @@
 // each kind.
 #include "BenchDeals.h"
 #include "BenchEngine.h"
-#include "db/SchemaBuilder.h"
 #include "accounting/qevClsInvoice.h"
+#include "db/SchemaBuilder.h"
 #include "deal/qevClsMiscTable.h"
 #include "payments/qevClsWayPaid.h"
 #include "platform/Database.h"
@@ -240,7 +240,8 @@ BENCHMARK(SharedDeals)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTim
 // The value below which the given share of the sorted times lie.
 double percentile(const QList<double>& sorted, double share)
 {
-    return sorted.isEmpty() ? 0 : sorted.at(qMin(sorted.size() - 1, qsizetype(sorted.size() * share)));
+    return sorted.isEmpty() ? 0
+                            : sorted.at(qMin(sorted.size() - 1, qsizetype(sorted.size() * share)));
 }
 
 // Each workstation prints the kind and the milliseconds of each of its

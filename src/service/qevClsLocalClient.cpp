@@ -491,10 +491,9 @@ void qevClsLocalClient::GetEmployee(qevClsEmployee& employee, qevClsErrorMsgs& e
             throw RaisedError(RaisedError::SubscriptOutOfRange, kUnreadableReply);
         // Checked on an employee of its own before the caller's changes.
         qevClsEmployee trial;
-        qevClsReplyReader::fillAsked(trial, reply.args.item(1).arg(),
-                                     [&](const qevClsEmployee& read) {
-                                         return read.id() == employee.id();
-                                     });
+        qevClsReplyReader::fillAsked(
+            trial, reply.args.item(1).arg(),
+            [&](const qevClsEmployee& read) { return read.id() == employee.id(); });
         employee.FromString(reply.args.item(1).arg());
     } catch (const RaisedError&) {
         appendReasons(refusal, errmsgs);

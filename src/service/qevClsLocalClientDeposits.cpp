@@ -52,13 +52,11 @@ bool qevClsLocalClient::getDetailedDeal(qevClsDeal& deal, qevClsErrorMsgs& errms
     };
     qevClsDeal trial;
     whole(trial);
-    if (!qevClsReplyReader::read(
-            errmsgs, [&] {
-                qevClsReplyReader::fillAsked(trial, qevClsReplyReader::needed(reply, 2),
-                                             [&](const qevClsDeal& read) {
-                                                 return read.stocknum() == deal.stocknum();
-                                             });
-            }))
+    if (!qevClsReplyReader::read(errmsgs, [&] {
+            qevClsReplyReader::fillAsked(
+                trial, qevClsReplyReader::needed(reply, 2),
+                [&](const qevClsDeal& read) { return read.stocknum() == deal.stocknum(); });
+        }))
         return false;
     whole(deal);
     return qevClsReplyReader::read(errmsgs, [&] { deal.FromString(reply.arg(2)); });

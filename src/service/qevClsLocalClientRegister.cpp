@@ -139,10 +139,9 @@ bool qevClsLocalClient::loadInvestment(qint32 investmentId, qevClsBuisnessInvest
     qevClsCommandRequest::Reply reply;
     return self().exchange(QStringLiteral("loadInvestment"), {ValueText::fromLong(investmentId)}, 0,
                            errmsgs, reply) &&
-           qevClsReplyReader::into(reply, 2, investment, errmsgs,
-                                   [&](const qevClsBuisnessInvestment& read) {
-                                       return read.id == investmentId;
-                                   });
+           qevClsReplyReader::into(
+               reply, 2, investment, errmsgs,
+               [&](const qevClsBuisnessInvestment& read) { return read.id == investmentId; });
 }
 
 bool qevClsLocalClient::loadJE(qint32 entryId, qevClsJournalEntry& entry,
@@ -164,8 +163,9 @@ bool qevClsLocalClient::loadBankDeposit(qint32 depositId, qevClsBankDeposit& dep
     const bool accepted = self().exchange(QStringLiteral("loadBankDeposit"),
                                           {ValueText::fromLong(depositId)}, 0, errmsgs, reply);
     return accepted &&
-           qevClsReplyReader::into(reply, 2, deposit, errmsgs,
-                                   [&](const qevClsBankDeposit& read) { return read.id == depositId; });
+           qevClsReplyReader::into(reply, 2, deposit, errmsgs, [&](const qevClsBankDeposit& read) {
+               return read.id == depositId;
+           });
 }
 
 std::unique_ptr<qevClsTransaction> qevClsLocalClient::loadCheck(qint32 transactionId,

@@ -358,9 +358,10 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Paym
     qevClsMiscRecords misc;
     PaymentFigures read;
     if (!readReply(errmsgs, [&] {
-            qevClsReplyReader::fillAsked(posted, needed(reply, 2), [](const qevClsPaymentGroup& read) {
-                return qevClsReplyReader::storedId(read.id);
-            });
+            qevClsReplyReader::fillAsked(posted, needed(reply, 2),
+                                         [](const qevClsPaymentGroup& read) {
+                                             return qevClsReplyReader::storedId(read.id);
+                                         });
             read.balance = ValueText::toDouble(needed(reply, 3));
             read.nextPayment = ValueText::toDouble(needed(reply, 4));
             qevClsReplyReader::fill(misc, needed(reply, 5));

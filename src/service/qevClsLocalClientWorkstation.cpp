@@ -121,8 +121,8 @@ bool qevClsLocalClient::forceUpdate(qevClsErrorMsgs& errmsgs) const
 {
     // The location's own server is asked, under no session: the request
     // carries the id -1 it starts with.
-    qevClsCommandRequest request(
-        self(), *qevClsRequestTable::byOperation(QStringLiteral("forceUpdate")));
+    qevClsCommandRequest request(self(),
+                                 *qevClsRequestTable::byOperation(QStringLiteral("forceUpdate")));
     request.setEmployee(loggedInEmployee);
     const qint32 held = self().lockedID;
     self().lockedID = -1;

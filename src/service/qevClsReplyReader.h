@@ -101,7 +101,8 @@ public:
                      const Asked& isAsked)
     {
         Record trial;
-        if (!qevClsReplyReader::read(errmsgs, [&] { fillAsked(trial, needed(reply, position), isAsked); }))
+        if (!qevClsReplyReader::read(errmsgs,
+                                     [&] { fillAsked(trial, needed(reply, position), isAsked); }))
             return false;
         return qevClsReplyReader::read(errmsgs, [&] { record.FromString(reply.arg(position)); });
     }

@@ -326,7 +326,8 @@ TEST_F(LocalClientPayments, APaymentDatedTodayIsSentWithTheTimeItWasTaken)
         qevClsMiscRecords misc;
         errors.Clear();
         qevClsVoreOperations& ops = *networked;
-        EXPECT_FALSE(ops.makePayment(admin, *group, position, misc, qevClsMiscRecords(), 0, errors));
+        EXPECT_FALSE(
+            ops.makePayment(admin, *group, position, misc, qevClsMiscRecords(), 0, errors));
         qevClsPaymentGroup received;
         received.FromString(sent);
         EXPECT_EQ(received.paymentDate, day);
@@ -355,15 +356,14 @@ TEST_F(LocalClientPayments, AnAnsweredPaymentOrRemovalLeavesTheRepliesMessagesOn
                                reply.args.Add(arg);
                            reply.errmsgs.Add(u"Payment stored at the location."_s);
                        });
-    server->setHandler(40, qevClsMainServer::Kind::Write,
-                       [](const qevClsInternetMsg&, qevClsInternetMsg& reply) {
-                           for (const QString& arg :
-                                {u"True"_s, u"9"_s, u"1"_s, u"400"_s, u"95"_s, u"95"_s,
-                                 qevClsMiscRecords().ToString(), u"4/2/2026"_s, u"3/1/2026"_s,
-                                 u"False"_s, u"0"_s, u"False"_s})
-                               reply.args.Add(arg);
-                           reply.errmsgs.Add(u"Removal made at the location."_s);
-                       });
+    server->setHandler(
+        40, qevClsMainServer::Kind::Write, [](const qevClsInternetMsg&, qevClsInternetMsg& reply) {
+            for (const QString& arg : {u"True"_s, u"9"_s, u"1"_s, u"400"_s, u"95"_s, u"95"_s,
+                                       qevClsMiscRecords().ToString(), u"4/2/2026"_s, u"3/1/2026"_s,
+                                       u"False"_s, u"0"_s, u"False"_s})
+                reply.args.Add(arg);
+            reply.errmsgs.Add(u"Removal made at the location."_s);
+        });
     qevClsVoreOperations& ops = *networked;
     qevClsVoreOperations::DeskPosition position;
     qevClsMiscRecords misc;
@@ -395,8 +395,7 @@ TEST_F(LocalClientPayments, AnUpdateGoesToTheLocationsServerWithoutASession)
     EXPECT_TRUE(ops.forceUpdate(errors)) << shownErrors();
     EXPECT_EQ(sentId, -1);
     // The main server alone cannot take it.
-    db.connect()->execute(u"UPDATE tblLocation SET Port = ? WHERE Location_ID = ?"_s,
-                          {1, u"01"_s});
+    db.connect()->execute(u"UPDATE tblLocation SET Port = ? WHERE Location_ID = ?"_s, {1, u"01"_s});
     errors.Clear();
     EXPECT_FALSE(ops.forceUpdate(errors));
     ASSERT_EQ(errors.Count(), 1) << shownErrors();

@@ -398,7 +398,9 @@ TEST_F(LocalClientTyped, AMalformedReplyLeavesTheCallersRecordAsItWas)
              const auto check = c.loadCheck(14, e);
              return check && check->id == 14;
          },
-         [] { return qevClsTransaction().ToString(); }},
+         [] {
+             return qevClsTransaction().ToString();
+         }},
         {"the next check by its number",
          168,
          {},
@@ -407,7 +409,9 @@ TEST_F(LocalClientTyped, AMalformedReplyLeavesTheCallersRecordAsItWas)
              const auto check = c.LoadNextCheck(u"555"_s, 40, e, -1);
              return check && check->id != -1;
          },
-         [] { return qevClsTransaction().ToString(); }},
+         [] {
+             return qevClsTransaction().ToString();
+         }},
         {"a repair bill",
          46,
          {},
