@@ -269,7 +269,15 @@ QDomElement qevClsCashedCheck::ExportElement(const QString& name) const
     QDomElement element = fuvModXml::newTextElement(name, QString());
     element.appendChild(m_company->ExportElement(QStringLiteral("qevClsCompany")));
     element.appendChild(m_person->ExportElement(QStringLiteral("qevClsPerson")));
-    element.appendChild(m_transaction->ExportElement(QStringLiteral("qevClsTransaction")));
+    QDomElement payout = m_transaction->ExportElement(QStringLiteral("qevClsTransaction"));
+    // The payout's date is the moment the check was cashed, time of day
+    // included.
+    const QDomElement payoutDate = payout.firstChildElement(QStringLiteral("date"));
+    if (!payoutDate.isNull() && m_date.isValid())
+        payout.replaceChild(fuvModXml::newTextElement(QStringLiteral("date"),
+                                                      ValueText::fromDateTime(m_date)),
+                            payoutDate);
+    element.appendChild(payout);
     element.appendChild(m_toAccount->ExportElement(QStringLiteral("qevClsAccount")));
     element.appendChild(m_employee->ExportElement(QStringLiteral("qevClsEmployee")));
     const auto add = [&](const QString& tag, const QString& text) {
@@ -291,7 +299,11 @@ void qevClsCashedCheck::ImportElement(const QDomElement& element)
     m_transaction->ImportElement(element.firstChildElement(QStringLiteral("qevClsTransaction")));
     m_employee->ImportElement(element.firstChildElement(QStringLiteral("qevClsEmployee")));
     m_toAccount->ImportElement(element.firstChildElement(QStringLiteral("qevClsAccount")));
-    m_date = QDateTime(m_transaction->transactiondate, QTime(0, 0));
+    const QDateTime cashed = ValueText::toDateTime(fuvModXml::nodeText(
+        element.firstChildElement(QStringLiteral("qevClsTransaction")), QStringLiteral("date")));
+    m_date = cashed.isValid() && cashed.date() == m_transaction->transactiondate
+                 ? cashed
+                 : QDateTime(m_transaction->transactiondate, QTime(0, 0));
     const auto text = [&](const QString& tag) {
         return fuvModXml::nodeText(element, tag);
     };

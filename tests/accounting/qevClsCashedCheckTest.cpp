@@ -204,3 +204,37 @@ TEST(CashedCheckListTest, AddHoldsTheGivenPartsUnderTheIdAsKey)
     list.Remove(u"12"_s);
     EXPECT_EQ(list.Count(), 0);
 }
+
+// Only checks whose person, employee, payout and accounts are all on file
+// are listed.
+TEST_F(DepositTest, CashedCheckOfAnEmployeeNotOnFileIsNotListed)
+{
+    cashedCheck(10, bank);
+    auto unknownCasher = newCashedCheck(20, bank, u"01"_s, QDateTime(QDate(2024, 3, 1), QTime(11, 0)));
+    unknownCasher->cashedBy().setId(999);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(unknownCasher->addToDB(errors)) << messages(errors).join(u'\n').toStdString();
+    qevClsCashedChecks list;
+    list.fillList();
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_DOUBLE_EQ(list.item(1)->amount(), 10);
+}
+
+// The text form carries the moment the check was cashed, time of day
+// included, in the payout's date.
+TEST_F(DepositTest, CashedCheckTextFormKeepsTheTimeOfDay)
+{
+    const QDateTime when(QDate(2024, 3, 1), QTime(15, 30));
+    const auto check = newCashedCheck(25, bank, u"01"_s, when);
+    qevClsCashedCheck copy;
+    copy.FromString(check->ToString());
+    EXPECT_EQ(copy.CashedCheckDate(), when);
+    EXPECT_EQ(copy.Transaction().transactiondate, when.date());
+
+    qevClsCashedChecks list;
+    list.addCashedCheck(*check);
+    qevClsCashedChecks listCopy;
+    listCopy.FromString(list.ToString());
+    ASSERT_EQ(listCopy.Count(), 1);
+    EXPECT_EQ(listCopy.item(1)->CashedCheckDate(), when);
+}

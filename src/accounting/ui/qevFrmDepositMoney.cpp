@@ -86,7 +86,8 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
       paymentsToAppend(std::make_shared<qevClsAccountDeposit>()),
       existingDepositList(std::make_shared<qevClsAccountDeposits>()),
       cashedCheck(std::make_shared<qevClsCashedCheck>()),
-      cashedCheckFrom(std::make_shared<qevClsPerson>()), m_services(services), m_choosers(choosers),
+      cashedCheckFrom(std::make_shared<qevClsPerson>()),
+      editCashedCheckFrom(std::make_shared<qevClsPerson>()), m_services(services), m_choosers(choosers),
       m_prefs(prefs), m_bankAccountList(std::make_shared<qevClsAccountList>()),
       m_cardFeeAccountList(std::make_shared<qevClsAccountList>())
 {
@@ -116,6 +117,7 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
     auto* loadForm = new QFormLayout(loadFrame);
     m_location = new QComboBox(loadFrame);
     m_location->setObjectName(u"cboLocation"_s);
+    fuvModControls::installDropDownOnFocus(m_location);
     loadForm->addRow(u"Deposit from"_s, m_location);
     auto* kind = new QGroupBox(u"Deposit Type"_s, loadFrame);
     auto* kindLayout = new QVBoxLayout(kind);
@@ -327,7 +329,7 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
         accountDeposit->actualCreditCardDeposited = numberBox(u"numActualCredit"_s)->value();
         recomputeTally();
         if (accountDeposit->actualCreditCardDeposited != 0)
-            applySurplusRules();
+            applyCardSurplusRule();
     });
     connect(numberBox(u"numActualCredit"_s)->textBox(), &QLineEdit::editingFinished, this,
             &qevFrmDepositMoney::checkCardAmount);
@@ -461,9 +463,16 @@ void qevFrmDepositMoney::forgetExistingList()
 
 void qevFrmDepositMoney::clearTally()
 {
-    for (const int bill : billValues)
+    for (const QString& name :
+         {u"numCheckAmount"_s, u"numOtherMoney"_s, u"numRecieptNum"_s, u"numTotal"_s,
+          u"numTotalCash"_s, u"numTotalCheck"_s, u"numTotalCollected"_s,
+          u"numTotalDepositedCash"_s, u"numActualCredit"_s, u"numTotalCreditCard"_s})
+        numberBox(name)->setValue(0);
+    for (const int bill : billValues) {
         numberBox(u"num"_s + QString::number(bill))->setValue(0);
-    numberBox(u"numOtherMoney"_s)->setValue(0);
+        numberBox(u"numTotal"_s + QString::number(bill))->setValue(0);
+    }
+    m_depositDate->setDate(QDate::currentDate());
 }
 
 void qevFrmDepositMoney::loadUndepositedPayments()
@@ -480,10 +489,11 @@ void qevFrmDepositMoney::loadUndepositedPayments()
     m_notice->show();
     m_grid->hide();
     setWindowTitle(u"Deposit Money"_s);
-    // The cashed check being entered on its own tab stays as it is.
-    for (auto* box : findChildren<fuvCtlNumberBox*>())
-        if (!m_checksTab->isAncestorOf(box))
-            box->setValue(0);
+    clearTally();
+    // Up and down again: every total of the tally is computed afresh.
+    auto* hundreds = numberBox(u"num100"_s);
+    hundreds->setValue(hundreds->value() + 1);
+    hundreds->setValue(hundreds->value() - 1);
     const QString location = m_location->currentText();
     if (m_location->currentIndex() < 0) {
         MessageBox::error(u"To Load, choose 'Exisiting Deposit' \nOr the Location for the current "
@@ -552,7 +562,7 @@ void qevFrmDepositMoney::recomputeTally()
     accountDeposit->ActualCashDeposited = deposited;
     m_updating = false;
     if (changed)
-        applySurplusRules();
+        applyCashSurplusRule();
 }
 
 void qevFrmDepositMoney::prepareSurplusBox()
@@ -568,15 +578,15 @@ void qevFrmDepositMoney::prepareSurplusBox()
     m_surplusLabel->show();
 }
 
-void qevFrmDepositMoney::applySurplusRules()
+void qevFrmDepositMoney::applyCardSurplusRule()
 {
-    if (cards()) {
-        const bool fee =
-            accountDeposit->actualCreditCardDeposited < accountDeposit->totalCreditCard();
-        m_surplusAccount->setVisible(fee);
-        m_surplusLabel->setVisible(fee);
-        return;
-    }
+    const bool fee = accountDeposit->actualCreditCardDeposited < accountDeposit->totalCreditCard();
+    m_surplusAccount->setVisible(fee);
+    m_surplusLabel->setVisible(fee);
+}
+
+void qevFrmDepositMoney::applyCashSurplusRule()
+{
     const double actual = accountDeposit->ActualCashDeposited;
     const double collected = accountDeposit->totalCash();
     m_surplusAccount->setVisible(actual != collected);
@@ -626,9 +636,10 @@ void qevFrmDepositMoney::selectInGrid()
         const auto check = accountDeposit->cashedChecks().item(row - (payments + 2));
         m_selectedIsCashedCheck = true;
         m_selectedIndex = row - (payments + 2);
-        number->setValue(check->id);
-        date->setText(ValueText::fromDateTime(check->CashedCheckDate()));
         showRemoveFrame(true);
+        date->setText(ValueText::fromDateTime(check->CashedCheckDate()));
+        editCashedCheckFrom = check->sharedPerson();
+        number->setValue(check->id);
     }
 }
 
@@ -747,6 +758,8 @@ void qevFrmDepositMoney::markAsDeposited()
 
 void qevFrmDepositMoney::printDepositRecord()
 {
+    if (modMainForm::isBusy(this))
+        return;
     // The tally's counts as whole bills.
     const auto bills = [this](int value) {
         return qint32(std::lround(numberBox(u"num"_s + QString::number(value))->value()));

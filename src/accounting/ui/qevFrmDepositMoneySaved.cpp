@@ -133,7 +133,10 @@ void qevFrmDepositMoney::fromAccountDeposit()
     showActualAmounts();
     m_depositDate->setDate(accountDeposit->DepositDate);
     prepareSurplusBox();
-    applySurplusRules();
+    if (cardDeposit)
+        applyCardSurplusRule();
+    else
+        applyCashSurplusRule();
 }
 
 void qevFrmDepositMoney::openForSavedDeposit(std::shared_ptr<qevClsAccountDeposit> deposit)
