@@ -238,3 +238,15 @@ TEST_F(DepositTest, CashedCheckTextFormKeepsTheTimeOfDay)
     ASSERT_EQ(listCopy.Count(), 1);
     EXPECT_EQ(listCopy.item(1)->CashedCheckDate(), when);
 }
+
+TEST_F(DepositTest, CashedCheckListEnumeratesItsChecksInOrder)
+{
+    cashedCheck(10, bank, u"01"_s, QDateTime(QDate(2024, 3, 2), QTime(9, 0)));
+    cashedCheck(20, bank, u"01"_s, QDateTime(QDate(2024, 3, 1), QTime(9, 0)));
+    qevClsCashedChecks list;
+    list.fillList();
+    QList<double> amounts;
+    for (const auto& check : list.NewEnum())
+        amounts.append(check->amount());
+    EXPECT_EQ(amounts, (QList<double>{20, 10}));
+}
