@@ -150,26 +150,28 @@ bool qevClsCashedCheck::addToDB(qevClsErrorMsgs& errors)
                                   line && line->account ? line->account->id : -1,
                                   location,
                                   m_employee->id(),
-                                  depositId,
                                   m_date,
                                   CheckNumber.isEmpty() ? QVariant() : QVariant(CheckNumber),
                                   m_transaction->id,
                                   m_date.date()};
         if (id == -1) {
             id = qint32(NextId::of(*db, QStringLiteral("tblCashedChecks"), QStringLiteral("id")));
-            QVariantList values{id};
+            QVariantList values{id, depositId};
             values += common;
             values +=
                 {cashedCheckIdOrNull(m_person->id()), cashedCheckIdOrNull(m_company->companyid)};
-            db->execute(QStringLiteral("INSERT INTO tblCashedChecks (id, amount, toAccountID, "
-                                       "fromAccountID, locationID, \"by\", depositID, date, "
+            db->execute(QStringLiteral("INSERT INTO tblCashedChecks (id, depositID, amount, "
+                                       "toAccountID, fromAccountID, locationID, \"by\", date, "
                                        "checkNum, transactionID, qdate, custid, companyid) "
                                        "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
                         values);
         } else {
+            // Only a check in no deposit is rewritten, and it stays in none:
+            // a deposit number the object still carries from before its
+            // deposit was removed names no deposit.
             QString statement =
                 QStringLiteral("UPDATE tblCashedChecks SET amount = ?, toAccountID = ?, "
-                               "fromAccountID = ?, locationID = ?, \"by\" = ?, depositID = ?, "
+                               "fromAccountID = ?, locationID = ?, \"by\" = ?, "
                                "date = ?, checkNum = ?, transactionID = ?, qdate = ?");
             QVariantList values = common;
             // A part the object does not name keeps its stored value.
@@ -190,6 +192,8 @@ bool qevClsCashedCheck::addToDB(qevClsErrorMsgs& errors)
             }
         }
         tx.commit();
+        if (firstId != -1)
+            depositId = 0;
         return true;
     };
     bool saved = false;

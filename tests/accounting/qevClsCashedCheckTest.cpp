@@ -112,8 +112,15 @@ TEST_F(DepositTest, DepositedCashedCheckCannotBeRemovedOrChanged)
     EXPECT_EQ(messages(unchanged), texts);
     EXPECT_DOUBLE_EQ(value(u"SELECT amount FROM tblCashedChecks WHERE id = 1"_s).toDouble(), 60);
 
-    // Once the deposit is gone the check can go as well, payout and all.
+    // The deposit goes while the check is open for editing: the edit does
+    // not mark the check with the deposit that is no more.
     ASSERT_TRUE(deposit->removeDeposit(errors, 1, true));
+    ASSERT_TRUE(stored.addToDB(errors)) << messages(errors).join(u'\n').toStdString();
+    EXPECT_EQ(value(u"SELECT depositID FROM tblCashedChecks WHERE id = 1"_s).toInt(), 0);
+    EXPECT_EQ(stored.depositId, 0);
+    EXPECT_DOUBLE_EQ(value(u"SELECT amount FROM tblCashedChecks WHERE id = 1"_s).toDouble(), 80);
+
+    // Once the deposit is gone the check can go as well, payout and all.
     qevClsCashedCheck released;
     released.fromID(1);
     ASSERT_TRUE(released.removeFromDB(errors)) << messages(errors).join(u'\n').toStdString();
