@@ -317,8 +317,13 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
             &qevFrmDepositMoney::chooseExistingDeposit);
     connect(m_showTogether, &QPushButton::clicked, this, &qevFrmDepositMoney::showTogether);
     connect(m_switchView, &QPushButton::clicked, this, &qevFrmDepositMoney::switchView);
-    connect(m_creditCard, &QRadioButton::clicked, this, &qevFrmDepositMoney::forgetExistingList);
-    connect(m_other, &QRadioButton::clicked, this, &qevFrmDepositMoney::forgetExistingList);
+    // Whenever an option becomes the chosen one: by the mouse, the keys or
+    // the window itself.
+    for (auto* option : {m_creditCard, m_other})
+        connect(option, &QRadioButton::toggled, this, [this](bool chosen) {
+            if (chosen)
+                forgetExistingList();
+        });
     connect(m_addCashedCheck, &QPushButton::clicked, this, &qevFrmDepositMoney::addCashedCheck);
     connect(findChild<QPushButton*>(u"cmdSelectCustomer"_s), &QPushButton::clicked, this,
             &qevFrmDepositMoney::selectCustomer);

@@ -901,3 +901,15 @@ TEST_F(DepositMoneyWindowTest, TheLocationListDropsDownWhenItGetsTheFocus)
     EXPECT_TRUE(QTest::qWaitFor([location] { return location->view()->isVisible(); }));
     location->hidePopup();
 }
+
+// Choosing a kind, however it is chosen, drops the saved deposits listed.
+TEST_F(DepositMoneyWindowTest, ChoosingAKindForgetsTheSavedDepositsListed)
+{
+    qevFrmDepositMoney window(*services);
+    window.show();
+    for (const QString& option : {u"optCreditCard"_s, u"optOther"_s}) {
+        window.existingListLoaded = true;
+        window.findChild<QRadioButton*>(option)->setChecked(true);
+        EXPECT_FALSE(window.existingListLoaded) << option.toStdString();
+    }
+}
