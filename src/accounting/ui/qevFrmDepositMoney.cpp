@@ -32,6 +32,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -336,8 +337,7 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
         if (accountDeposit->actualCreditCardDeposited != 0)
             applyCardSurplusRule();
     });
-    connect(numberBox(u"numActualCredit"_s)->textBox(), &QLineEdit::editingFinished, this,
-            &qevFrmDepositMoney::checkCardAmount);
+    numberBox(u"numActualCredit"_s)->textBox()->installEventFilter(this);
     modMainForm::installBusyCloseGuard(this);
     m_tabs->setCurrentIndex(0);
     resetForm();
@@ -427,6 +427,15 @@ bool qevFrmDepositMoney::eventFilter(QObject* watched, QEvent* event)
             modMainForm::selectAllGridCells(m_grid);
             return true;
         }
+    }
+    // Every time the card amount is left for another control of the
+    // window; a message box or a pop-up over it is no leaving.
+    if (watched == numberBox(u"numActualCredit"_s)->textBox() &&
+        event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+            QMetaObject::invokeMethod(
+                this, [this] { checkCardAmount(); }, Qt::QueuedConnection);
     }
     return QDialog::eventFilter(watched, event);
 }

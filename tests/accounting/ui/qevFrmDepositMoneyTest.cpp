@@ -913,3 +913,29 @@ TEST_F(DepositMoneyWindowTest, ChoosingAKindForgetsTheSavedDepositsListed)
         EXPECT_FALSE(window.existingListLoaded) << option.toStdString();
     }
 }
+
+// Each time the card amount is left above the card total it is refused and
+// the focus stays in it.
+TEST_F(DepositMoneyWindowTest, ACardAmountAboveTheCardTotalIsRefusedOnLeaving)
+{
+    payment(4, 1000);
+    qevFrmDepositMoney window(*services);
+    window.show();
+    load(window, u"01"_s, true);
+    showTab(window, u"Deposit"_s);
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto* actual = window.numberBox(u"numActualCredit"_s);
+    actual->textBox()->setFocus(Qt::TabFocusReason);
+    actual->setValue(1010);
+    const QString refusal =
+        u"Error.|Amount of credit card deposit must be less than or equal to 1000"_s;
+    for (int leaving = 1; leaving <= 2; ++leaving) {
+        SCOPED_TRACE(leaving);
+        window.findChild<qevCtrlAcctListCombo*>(u"cboBankAccount"_s)
+            ->setFocus(Qt::TabFocusReason);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return actual->textBox()->hasFocus(); }));
+        EXPECT_EQ(boxes.take(), QStringList{refusal});
+        EXPECT_TRUE(window.findChild<QLabel*>(u"lblSurplus"_s)->isHidden());
+    }
+}
