@@ -138,7 +138,7 @@ qevFrmDepositMoney::qevFrmDepositMoney(DepositServices& services, QWidget* paren
     auto* reciept = new fuvCtlNumberBox(m_removeFrame);
     reciept->setObjectName(u"numRecieptNum"_s);
     removeForm->addRow(u"Number"_s, reciept);
-    auto* recieptDate = new QLabel(m_removeFrame);
+    auto* recieptDate = new QLineEdit(m_removeFrame);
     recieptDate->setObjectName(u"txtRecieptDate"_s);
     removeForm->addRow(u"Date"_s, recieptDate);
     removeForm->addRow(
@@ -398,7 +398,7 @@ void qevFrmDepositMoney::resetForm()
     m_grid->hide();
     for (auto* box : findChildren<fuvCtlNumberBox*>())
         box->setValue(0);
-    if (auto* date = findChild<QLabel*>(u"txtRecieptDate"_s))
+    if (auto* date = findChild<QLineEdit*>(u"txtRecieptDate"_s))
         date->clear();
     m_existingText->clear();
     m_checkFrom->clear();
@@ -638,7 +638,7 @@ void qevFrmDepositMoney::selectInGrid()
     const int payments = accountDeposit->reciepts().Count();
     const int checks = accountDeposit->cashedChecks().Count();
     auto* number = numberBox(u"numRecieptNum"_s);
-    auto* date = findChild<QLabel*>(u"txtRecieptDate"_s);
+    auto* date = findChild<QLineEdit*>(u"txtRecieptDate"_s);
     if (row >= 1 && row <= payments) {
         const auto payment = accountDeposit->reciepts().item(row);
         m_selectedIsCashedCheck = false;

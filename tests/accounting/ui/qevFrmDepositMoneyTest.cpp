@@ -939,3 +939,17 @@ TEST_F(DepositMoneyWindowTest, ACardAmountAboveTheCardTotalIsRefusedOnLeaving)
         EXPECT_TRUE(window.findChild<QLabel*>(u"lblSurplus"_s)->isHidden());
     }
 }
+
+TEST_F(DepositMoneyWindowTest, TheSelectedEntrysDateStandsInATextBox)
+{
+    payment(1, 100, u"01"_s, QDate(2024, 3, 1));
+    qevFrmDepositMoney window(*services);
+    window.show();
+    load(window, u"01"_s);
+    select(window, 1);
+    auto* date = window.findChild<QLineEdit*>(u"txtRecieptDate"_s);
+    ASSERT_NE(date, nullptr);
+    EXPECT_EQ(date->text(), ValueText::fromDate(QDate(2024, 3, 1)));
+    click(window, u"cmdReset"_s);
+    EXPECT_TRUE(date->text().isEmpty());
+}
