@@ -145,7 +145,7 @@ bool qevClsFee::removeFromDB(qevClsErrorMsgs& errmsgs)
         tx.commit();
         return true;
     } catch (const DbException& e) {
-        errmsgs.Add(e.message());
+        errmsgs.Add(e.description());
         journalEntry()->id = oldEntryId;
         return false;
     }

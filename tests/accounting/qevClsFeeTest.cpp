@@ -210,6 +210,19 @@ TEST_F(FeeTest, ARowAnotherWorkstationHoldsRefusesAnEditButNotARemoval)
     EXPECT_EQ(count(u"tblJournalEntry"_s), 0);
 }
 
+TEST_F(FeeTest, AFailedRemovalReportsTheDatabaseErrorsDescription)
+{
+    qevClsFee fee;
+    fill(fee, bank, charges, 25, u"Service charge"_s);
+    store(fee);
+    db->connect()->execute(u"DROP TABLE tblFees"_s);
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(fee.removeFromDB(errors));
+    ASSERT_EQ(errors.Count(), 1);
+    // The description alone, without the statement that failed after it.
+    EXPECT_FALSE(messages(errors).first().endsWith(u"]"_s)) << messages(errors).first().toStdString();
+}
+
 TEST_F(FeeTest, AFailureBetweenEntryAndRowLeavesNothing)
 {
     // The row cannot be written: the entry written before it goes too.
