@@ -98,7 +98,9 @@ TEST_F(BankDepositWindowTest, SavesTheLinesWithAnAmountAndFindsThemAgain)
     EXPECT_EQ(window.lines()->grid()->item(1, 1)->text(), u"25.5"_s);
     // Delete asks nothing and does not wait on the busy mark.
     modMainForm::beginBusy(&window);
-    click(window, u"cmdDelete"_s);
+    auto* remove = window.findChild<QPushButton*>(u"cmdDelete"_s);
+    remove->setFocus();
+    QTest::keyClick(remove, Qt::Key_Space);
     modMainForm::endBusy(&window);
     EXPECT_TRUE(boxes.take().isEmpty());
     EXPECT_EQ(count(u"tblBankDepositLines"_s), 0);

@@ -687,7 +687,10 @@ TEST_F(DepositMoneyWindowTest, OpenedForOneSavedDepositClosesAfterItsRemoval)
     // Choosing an entry brings the removal buttons up.
     window->grid()->setCurrentCell(1, 0);
     EXPECT_TRUE(window->findChild<QPushButton*>(u"cmdRemoveDeposit"_s)->isVisible());
-    click(*window, u"cmdRemoveDeposit"_s);
+    // From the keyboard as well: one key press, no question.
+    auto* remove = window->findChild<QPushButton*>(u"cmdRemoveDeposit"_s);
+    remove->setFocus();
+    QTest::keyClick(remove, Qt::Key_Space);
     EXPECT_EQ(boxes.take(), QStringList{u"Success!|Deposit removed!"_s});
     QTRY_VERIFY(window.isNull() || !window->isVisible());
     EXPECT_EQ(count(u"tblDeposit"_s), 0);
