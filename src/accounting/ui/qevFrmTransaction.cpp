@@ -90,7 +90,7 @@ qevFrmTransaction::qevFrmTransaction(CheckServices& checks, AccountingServices* 
     if (last != 0) {
         m_account->selectItem(last, true, false);
         if (m_account->acct())
-            loadCheckInfo(last);
+            loadCheckInfo(last, true);
     }
 }
 
@@ -126,15 +126,21 @@ void qevFrmTransaction::setAction(int value)
         m_account->selectItem(last, true, false);
 }
 
-void qevFrmTransaction::loadCheckInfo(qint32 accountId)
+void qevFrmTransaction::loadCheckInfo(qint32 accountId, bool loading)
 {
     qevClsErrorMsgs errmsgs;
     qint32 count = 0;
     if (!m_checks.getCheckInfo(*unPrintedChecks, count, errmsgs, accountId)) {
         MessageBox::error(errmsgs.Display());
-        return;
+        // Print asks only once, also after a failure; loading leaves it to
+        // the first Print.
+        if (loading)
+            return;
     }
-    showPendingCount(count);
+    m_checkInfoLoaded = true;
+    // A count of none leaves the label as it stands.
+    if (count > 0)
+        showPendingCount(count);
 }
 
 void qevFrmTransaction::showPendingCount(qint32 count)
@@ -257,12 +263,12 @@ void qevFrmTransaction::fromTransaction()
     m_grid->setCheck(edited);
     m_grid->fromTransaction();
     m_voidStamp->setVisible(shown.Void);
-    button(u"cmdClear"_s)->setText(shown.id == -1 ? u"&Clear"_s : u"Revert"_s);
+    button(u"cmdClear"_s)->setText(shown.id == -1 ? u"Clear"_s : u"Revert"_s);
     m_total->setValue(shown.total());
     m_words->setText(shown.total() > 0 ? wordsOf(shown.total()) : QString());
     savedTransaction = std::make_shared<qevClsTransaction>();
     savedTransaction->copy(shown);
-    button(u"cmdVoid"_s)->setText(shown.Void ? u"Un-void"_s : u"&Void"_s);
+    button(u"cmdVoid"_s)->setText(shown.Void ? u"Un-void"_s : u"Void"_s);
     button(u"cmdVoid"_s)->setEnabled(true);
     button(u"cmdDelete"_s)->setEnabled(true);
     if (!shown.Void)
@@ -325,7 +331,7 @@ void qevFrmTransaction::clearForm()
         line->clear();
     m_memo->clear();
     m_total->setValue(0);
-    button(u"cmdClear"_s)->setText(u"&Clear"_s);
+    button(u"cmdClear"_s)->setText(u"Clear"_s);
     m_voidStamp->hide();
     button(u"cmdVoid"_s)->setEnabled(false);
     button(u"cmdDelete"_s)->setEnabled(false);
@@ -386,7 +392,7 @@ void qevFrmTransaction::voidClicked()
     check.Void = !check.Void;
     m_voidStamp->setVisible(check.id != -1 && check.Void);
     if (!check.Void) {
-        button(u"cmdVoid"_s)->setText(u"&Void"_s);
+        button(u"cmdVoid"_s)->setText(u"Void"_s);
         return;
     }
     button(u"cmdVoid"_s)->setText(u"Un-void"_s);
@@ -423,10 +429,6 @@ void qevFrmTransaction::clearSplits()
 void qevFrmTransaction::deleteClicked()
 {
     if (modMainForm::isBusy(this))
-        return;
-    // A removal cannot be taken back: it is asked first.
-    if (MessageBox::show(u"Are you sure you want to delete this transaction?"_s, QString(),
-                         MessageBox::Buttons::YesNo) != MessageBox::Answer::Yes)
         return;
     modMainForm::beginBusy(this);
     qevClsErrorMsgs errmsgs;
@@ -631,8 +633,8 @@ void qevFrmTransaction::closeEvent(QCloseEvent* event)
         QDialog::reject();
         return;
     }
+    // Save + Close, once pressed, stays the way this window closes.
     if (!saveTransaction(!m_saveOnClose)) {
-        m_saveOnClose = false;
         event->ignore();
         return;
     }
@@ -678,14 +680,21 @@ void qevFrmTransaction::page(bool next)
 {
     if (modMainForm::isBusy(this))
         return;
-    const auto chosen = m_account->acct();
-    if (!chosen) {
+    // Next wants an account before it records the shown check; Previous
+    // records it first and wants the account after.
+    auto chosen = m_account->acct();
+    if (next && !chosen) {
         MessageBox::show(qevFrmTransactionTexts::chooseAccount, QString());
         return;
     }
     if (!saveTransaction(true) || (next ? m_atLastCheck : m_atFirstCheck))
         return;
     (next ? m_atFirstCheck : m_atLastCheck) = false;
+    chosen = m_account->acct();
+    if (!chosen) {
+        MessageBox::show(qevFrmTransactionTexts::chooseAccount, QString());
+        return;
+    }
     const bool ofAccount = Transaction->id != -1 && Transaction->account().id == chosen->id;
     const QString number = ofAccount ? Transaction->CheckNumber : u"99999999"_s;
     qint32 id = -1;
@@ -742,9 +751,10 @@ void qevFrmTransaction::printClicked()
         return;
     }
     modMainForm::beginBusy(this);
-    // The list is fetched for the account chosen now, not the one of the
-    // last save.
-    loadCheckInfo(chosen->id);
+    // Fetched once; afterwards every recording, void and removal refills it
+    // for the account of its transaction.
+    if (!m_checkInfoLoaded)
+        loadCheckInfo(chosen->id, false);
     qevClsErrorMsgs errmsgs;
     const QString next = m_checks.loadNextCheckNum(chosen->id, errmsgs);
     qevFrmPrintChecks window(m_checks, this);

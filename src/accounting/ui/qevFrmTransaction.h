@@ -126,7 +126,8 @@ protected:
 private:
     void buildFace();
     void buildButtons();
-    void loadCheckInfo(qint32 accountId);
+    // The to-be-printed checks of the account and the pending count.
+    void loadCheckInfo(qint32 accountId, bool loading);
     bool readForm(int& answer, bool ask);
     bool record();
     bool offerJournalEntry(const QString& messages);
@@ -152,6 +153,7 @@ private:
     FindChecksServices* m_find = nullptr;
     qevFrmFindChecks::Choosers m_findChoosers;
     int m_action = 2;
+    bool m_checkInfoLoaded = false;
     bool m_atLastCheck = false;
     bool m_atFirstCheck = false;
     bool m_handedToJournal = false;

@@ -1,0 +1,175 @@
+#include "accounting/qevClsAccount.h"
+#include "accounting/qevClsTransaction.h"
+#include "accounting/qevClsTransactionLineList.h"
+#include "accounting/qevClsTransactionList.h"
+#include "accounting/ui/AccountingWindowsFixture.h"
+#include "accounting/ui/VoreCheckServices.h"
+#include "accounting/ui/qevCtrlAcctListCombo.h"
+#include "accounting/ui/qevCtrlCheckGrid.h"
+#include "accounting/ui/qevFrmPrintChecks.h"
+#include "accounting/ui/qevFrmTransaction.h"
+#include "app/qevClsPreferences.h"
+#include "common/qevClsErrorMsgs.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "platform/MessageBox.h"
+#include "service/qevClsVoreClient.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+// The Write Check window's button steps: captions, Delete, closing after a
+// refused Save + Close, Previous without an account, and the checks Print
+// hands to the print window.
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+const QString notRecorded =
+    u"|You have not recorded the new Transaction. Do you want to record it now?"_s;
+
+class TransactionStepsTest : public AccountingWindowsTest {
+protected:
+    void SetUp() override
+    {
+        AccountingWindowsTest::SetUp();
+        bank = addAccount(u"Checking"_s, 2, u"1010"_s);
+        savings = addAccount(u"Savings"_s, 2, u"1020"_s);
+        expense = addAccount(u"Office Supplies"_s, 6);
+        checks = std::make_unique<VoreCheckServices>(client, 1);
+    }
+
+    std::unique_ptr<qevFrmTransaction> openWindow()
+    {
+        auto window = std::make_unique<qevFrmTransaction>(*checks, &services, &chooser, &prefs);
+        window->show();
+        return window;
+    }
+
+    // A check of the account, still to be printed unless it has a number.
+    qint32 storeCheck(qint32 account, double amount, const QString& number = {})
+    {
+        qevClsTransaction stored;
+        stored.account().id = account;
+        stored.transactiondate = QDate(2026, 3, 2);
+        stored.toPrint = number.isEmpty();
+        stored.CheckNumber = number;
+        auto line = std::make_shared<qevClsAccount>();
+        line->id = expense;
+        stored.list().Add(amount, QString(), line, -1);
+        qevClsErrorMsgs errmsgs;
+        EXPECT_TRUE(stored.addToDB(errmsgs)) << errmsgs.Display().toStdString();
+        return stored.id;
+    }
+
+    // A new check with a payee and an amount, on no account.
+    static void fillNewCheck(qevFrmTransaction& window, qint32 account)
+    {
+        window.choosePayee();
+        qevCtrlCheckGrid& grid = *window.grid();
+        grid.setRow(1);
+        grid.accountEditor()->selectItem(account, true, false);
+        grid.amountEditor()->setValue(40);
+        grid.setRow(2);
+    }
+
+    qevClsVoreClient client;
+    std::unique_ptr<VoreCheckServices> checks;
+    qevClsPreferences prefs;
+    qint32 bank = -1;
+    qint32 savings = -1;
+    qint32 expense = -1;
+};
+
+TEST_F(TransactionStepsTest, ClearAndVoidTakeTheirPlainCaptions)
+{
+    auto window = openWindow();
+    QPushButton* clear = window->button(u"cmdClear"_s);
+    QPushButton* voiding = window->button(u"cmdVoid"_s);
+    window->fromTransaction();
+    EXPECT_EQ(clear->text(), u"Clear"_s);
+    EXPECT_EQ(voiding->text(), u"Void"_s);
+    voiding->click();
+    EXPECT_EQ(voiding->text(), u"Un-void"_s);
+    voiding->click();
+    EXPECT_EQ(voiding->text(), u"Void"_s);
+    window->Transaction->id = storeCheck(bank, 20, u"900"_s);
+    window->fromTransaction();
+    EXPECT_EQ(clear->text(), u"Revert"_s);
+    window->clearForm();
+    EXPECT_EQ(clear->text(), u"Clear"_s);
+}
+
+TEST_F(TransactionStepsTest, DeleteRemovesTheShownCheckWithoutAQuestion)
+{
+    const qint32 id = storeCheck(bank, 75, u"1001"_s);
+    auto window = openWindow();
+    qevClsErrorMsgs errmsgs;
+    window->Transaction = checks->loadCheck(id, errmsgs);
+    window->fromTransaction();
+    window->button(u"cmdDelete"_s)->click();
+    EXPECT_TRUE(boxes.shown().isEmpty()) << shownTexts().join(u'\n').toStdString();
+    EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
+    EXPECT_EQ(window->Transaction->id, -1);
+    EXPECT_FALSE(window->button(u"cmdDelete"_s)->isEnabled());
+}
+
+// Save + Close stays the way the window closes once it was pressed: a
+// refused save leaves it set, so a later close asks no new-check question.
+TEST_F(TransactionStepsTest, ACloseAfterARefusedSaveAndCloseAsksNothingNew)
+{
+    chooser.nextVendor = u"Acme Parts"_s;
+    auto window = openWindow();
+    fillNewCheck(*window, expense);
+    window->button(u"cmdSaveClose"_s)->click();
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_FALSE(shownTexts().contains(notRecorded));
+    clearBoxes();
+    boxes.answerNext(MessageBox::Answer::Cancel);
+    window->close();
+    EXPECT_FALSE(shownTexts().contains(notRecorded)) << shownTexts().join(u'\n').toStdString();
+    EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
+}
+
+// Previous records (or asks about) the shown check before it looks for an
+// account; Next looks for the account first.
+TEST_F(TransactionStepsTest, PreviousAsksAboutTheNewCheckBeforeItWantsAnAccount)
+{
+    chooser.nextVendor = u"Acme Parts"_s;
+    auto window = openWindow();
+    fillNewCheck(*window, expense);
+    boxes.answerNext(MessageBox::Answer::Cancel);
+    window->button(u"cmdPrevious"_s)->click();
+    EXPECT_EQ(shownTexts(), QStringList{notRecorded});
+    clearBoxes();
+    boxes.answerNext(MessageBox::Answer::No);
+    window->button(u"cmdPrevious"_s)->click();
+    EXPECT_EQ(shownTexts(), (QStringList{notRecorded, u"|Please choose an account"_s}));
+    clearBoxes();
+    window->button(u"cmdNext"_s)->click();
+    EXPECT_EQ(shownTexts(), QStringList{u"|Please choose an account"_s});
+}
+
+// The to-be-printed checks are fetched once, for the account the window
+// opened on; choosing another account does not fetch them again.
+TEST_F(TransactionStepsTest, PrintHandsOnTheChecksFetchedForTheFirstAccount)
+{
+    storeCheck(bank, 30);
+    storeCheck(savings, 40);
+    storeCheck(savings, 50);
+    prefs.setLastCheckAccount(bank);
+    auto window = openWindow();
+    window->accountBox()->selectItem(savings, true, false);
+    qint32 listed = -1;
+    whenModal([&listed](QWidget* modal) {
+        auto* print = qobject_cast<qevFrmPrintChecks*>(modal);
+        ASSERT_NE(print, nullptr);
+        listed = print->checks->Count();
+        print->close();
+    });
+    window->button(u"cmdPrint"_s)->click();
+    EXPECT_EQ(listed, 1);
+}
+
+} // namespace
