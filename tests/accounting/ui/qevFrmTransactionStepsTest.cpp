@@ -16,6 +16,7 @@
 
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 
 // The Write Check window's button steps: captions, Delete, closing after a
@@ -72,6 +73,12 @@ protected:
         grid.accountEditor()->selectItem(account, true, false);
         grid.amountEditor()->setValue(40);
         grid.setRow(2);
+    }
+
+    static QString amountCell(const qevFrmTransaction& window, int row)
+    {
+        const QTableWidgetItem* item = window.grid()->grid()->item(row - 1, 1);
+        return item ? item->text() : QString();
     }
 
     qevClsVoreClient client;
@@ -170,6 +177,43 @@ TEST_F(TransactionStepsTest, PrintHandsOnTheChecksFetchedForTheFirstAccount)
     });
     window->button(u"cmdPrint"_s)->click();
     EXPECT_EQ(listed, 1);
+}
+
+// A left row shows its amount with two decimals, a balanced or loaded one
+// as plain number text, a voided one as 0.
+TEST_F(TransactionStepsTest, SplitAmountCellsShowTheFormOfWhatWroteThem)
+{
+    auto window = openWindow();
+    qevCtrlCheckGrid& grid = *window->grid();
+    const auto fill = [&grid](int row, qint32 account, double amount) {
+        grid.setRow(row);
+        grid.accountEditor()->selectItem(account, true, false);
+        grid.amountEditor()->setValue(amount);
+    };
+    fill(1, expense, 60);
+    grid.setRow(2);
+    EXPECT_EQ(amountCell(*window, 1), u"60.00"_s);
+    fill(2, savings, 40);
+    grid.setRow(1);
+    EXPECT_EQ(amountCell(*window, 2), u"40.00"_s);
+    grid.setCheckTotal(120);
+    EXPECT_EQ(amountCell(*window, 2), u"60"_s);
+    EXPECT_EQ(amountCell(*window, 1), u"60.00"_s);
+    grid.voidTransaction();
+    EXPECT_EQ(amountCell(*window, 1), u"0"_s);
+    EXPECT_EQ(amountCell(*window, 2), u"0"_s);
+
+    auto shown = std::make_shared<qevClsTransaction>();
+    auto line = std::make_shared<qevClsAccount>();
+    line->id = expense;
+    shown->list().Add(150, QString(), line, -1);
+    shown->list().Add(12.5, QString(), line, -1);
+    window->Transaction = shown;
+    window->fromTransaction();
+    EXPECT_EQ(amountCell(*window, 1), u"150"_s);
+    EXPECT_EQ(amountCell(*window, 2), u"12.5"_s);
+    grid.setRow(2);
+    EXPECT_EQ(amountCell(*window, 1), u"150.00"_s);
 }
 
 } // namespace
