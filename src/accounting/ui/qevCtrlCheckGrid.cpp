@@ -292,8 +292,12 @@ bool qevCtrlCheckGrid::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
-    // Backspace takes the vehicle off the line; any other key searches.
-    if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Backspace) {
+    // Backspace takes the vehicle off the line; any other typed character
+    // searches. Tab and the keys that type nothing move on as in any box.
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab || key->text().isEmpty())
+        return QWidget::eventFilter(watched, event);
+    if (key->key() == Qt::Key_Backspace) {
         m_dealChosen = false;
         m_deal->clear();
         m_rows.editing().deal = std::make_shared<TransactionLineVehicle>();

@@ -1,3 +1,4 @@
+#include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLineList.h"
@@ -214,6 +215,31 @@ TEST_F(TransactionStepsTest, SplitAmountCellsShowTheFormOfWhatWroteThem)
     EXPECT_EQ(amountCell(*window, 2), u"12.5"_s);
     grid.setRow(2);
     EXPECT_EQ(amountCell(*window, 1), u"150.00"_s);
+}
+
+// The deal editor searches on a typed character and takes a vehicle off the
+// line on Backspace; Tab leaves it as it leaves any box.
+TEST_F(TransactionStepsTest, TabLeavesTheDealEditorWithoutASearch)
+{
+    auto window = openWindow();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    qevCtrlCheckGrid& grid = *window->grid();
+    int searches = 0;
+    grid.pickVehicle = [&searches] {
+        ++searches;
+        return std::shared_ptr<TransactionLineVehicle>();
+    };
+    QLineEdit& deal = *grid.dealEditor();
+    deal.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&deal] { return deal.hasFocus(); }));
+    QTest::keyClick(&deal, Qt::Key_Tab);
+    EXPECT_EQ(searches, 0);
+    EXPECT_FALSE(deal.hasFocus());
+    deal.setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&deal] { return deal.hasFocus(); }));
+    QTest::keyClick(&deal, Qt::Key_A);
+    EXPECT_EQ(searches, 1);
 }
 
 } // namespace
