@@ -576,13 +576,15 @@ bool qevFrmTransaction::offerJournalEntry(const QString& messages)
     }
     const qevClsTransaction& check = *Transaction;
     qevFrmJournalEntry journal(*m_journal, m_chooser, parentWidget());
+    // Each line brings its account, its amount and its side; the memos stay
+    // with the check.
     for (const auto& line : check.list())
         journal.je->list()->Add(-1, std::abs(line->amount), line->amount < 0, line->account,
-                                nullptr, nullptr, line->memo);
+                                nullptr, nullptr, QString());
     auto paidFrom = std::make_shared<qevClsAccount>();
     paidFrom->copy(check.account());
     journal.je->list()->Add(-1, std::abs(check.total()), false, paidFrom, nullptr, nullptr,
-                            check.memo);
+                            QString());
     journal.je->tDate = check.transactiondate;
     journal.fromJE();
     journal.cmdSaveNew()->setEnabled(true);

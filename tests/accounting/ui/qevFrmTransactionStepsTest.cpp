@@ -1,5 +1,8 @@
 #include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsJournalEntry.h"
+#include "accounting/qevClsJournalEntryLine.h"
+#include "accounting/qevClsJournalEntryLineList.h"
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionLineList.h"
 #include "accounting/qevClsTransactionList.h"
@@ -7,6 +10,7 @@
 #include "accounting/ui/VoreCheckServices.h"
 #include "accounting/ui/qevCtrlAcctListCombo.h"
 #include "accounting/ui/qevCtrlCheckGrid.h"
+#include "accounting/ui/qevFrmJournalEntry.h"
 #include "accounting/ui/qevFrmPrintChecks.h"
 #include "accounting/ui/qevFrmTransaction.h"
 #include "app/qevClsPreferences.h"
@@ -240,6 +244,38 @@ TEST_F(TransactionStepsTest, TabLeavesTheDealEditorWithoutASearch)
     ASSERT_TRUE(QTest::qWaitFor([&deal] { return deal.hasFocus(); }));
     QTest::keyClick(&deal, Qt::Key_A);
     EXPECT_EQ(searches, 1);
+}
+
+// A negative check handed to a journal entry gives each line its account,
+// amount and side only: the memos stay on the check.
+TEST_F(TransactionStepsTest, TheJournalEntryOfANegativeCheckTakesNoMemos)
+{
+    chooser.nextVendor = u"Acme Parts"_s;
+    prefs.setLastCheckAccount(bank);
+    auto window = openWindow();
+    window->choosePayee();
+    window->memoBox()->setText(u"refund"_s);
+    qevCtrlCheckGrid& grid = *window->grid();
+    grid.setRow(1);
+    grid.accountEditor()->selectItem(expense, true, false);
+    grid.amountEditor()->setValue(-50);
+    grid.memoEditor()->setText(u"returned toner"_s);
+    grid.setRow(2);
+    QStringList memos;
+    qint32 lines = 0;
+    whenModal([&memos, &lines](QWidget* modal) {
+        if (auto* entry = qobject_cast<qevFrmJournalEntry*>(modal)) {
+            for (const auto& line : entry->je->list()->NewEnum()) {
+                ++lines;
+                memos.append(line->memo);
+            }
+        }
+        modal->close();
+    });
+    boxes.answerNext(MessageBox::Answer::Yes);
+    window->button(u"cmdSaveNew"_s)->click();
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(memos, (QStringList{QString(), QString()}));
 }
 
 } // namespace
