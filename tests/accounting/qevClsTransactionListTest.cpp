@@ -1,5 +1,7 @@
 #include "accounting/qevClsTransactionList.h"
 
+#include "accounting/qevClsTransaction.h"
+
 #include "support/FakeGridSink.h"
 
 #include <gtest/gtest.h>
@@ -19,4 +21,18 @@ TEST(TransactionListGridTest, ColumnsShareTheWidthBesideTheScrollBar)
     for (int column = 0; column < 5; ++column)
         EXPECT_EQ(grid.columnWidth(column), widths[column]) << column;
     EXPECT_EQ(grid.rowCount(), 1);
+}
+
+TEST(TransactionListGridTest, NewEnumWalksTheTransactionsInOrder)
+{
+    qevClsTransactionList list;
+    for (const QString& number : {QStringLiteral("9"), QStringLiteral("10")}) {
+        qevClsTransaction check;
+        check.CheckNumber = number;
+        list.addTransaction(check);
+    }
+    QStringList walked;
+    for (const auto& check : list.NewEnum())
+        walked.append(check->CheckNumber);
+    EXPECT_EQ(walked, (QStringList{QStringLiteral("9"), QStringLiteral("10")}));
 }
