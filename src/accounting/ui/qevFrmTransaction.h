@@ -132,6 +132,7 @@ private:
     bool record();
     bool offerJournalEntry(const QString& messages);
     void showSoldWarning();
+    void roomForWarning(bool warning);
     // The payee box: a click opens the chooser unless one ran and chose
     // since the box was last left; a typed character opens it at once.
     bool payeeEvent(QEvent* event);
@@ -154,6 +155,7 @@ private:
     qevFrmFindChecks::Choosers m_findChoosers;
     int m_action = 2;
     bool m_checkInfoLoaded = false;
+    int m_ownHeight = 0;
     bool m_atLastCheck = false;
     bool m_atFirstCheck = false;
     bool m_handedToJournal = false;

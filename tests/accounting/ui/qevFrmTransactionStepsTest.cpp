@@ -16,8 +16,10 @@
 #include "app/qevClsPreferences.h"
 #include "common/qevClsErrorMsgs.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 #include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
+#include "support/VehicleRows.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -276,6 +278,32 @@ TEST_F(TransactionStepsTest, TheJournalEntryOfANegativeCheckTakesNoMemos)
     window->button(u"cmdSaveNew"_s)->click();
     EXPECT_EQ(lines, 2);
     EXPECT_EQ(memos, (QStringList{QString(), QString()}));
+}
+
+// The window grows by the warning's room while it warns of sold vehicles,
+// and takes its own height again when it shows a check without one or is
+// cleared.
+TEST_F(TransactionStepsTest, TheWindowGrowsWhileItWarnsOfSoldVehicles)
+{
+    VehicleRows vehicles;
+    vehicles.add(1, u"1FTEX15H1RKA00001"_s, 1);
+    auto window = openWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const int own = window->height();
+    auto check = std::make_shared<qevClsTransaction>();
+    check->account().id = bank;
+    check->list().Add(10, QString(), std::make_shared<qevClsAccount>(), 1);
+    window->Transaction = check;
+    window->fromTransaction();
+    ASSERT_FALSE(window->warningLabel()->text().isEmpty());
+    EXPECT_EQ(window->height(), own + fuvModControls::twipsToPixelsY(9150 - 7410));
+    window->clearForm();
+    EXPECT_EQ(window->height(), own);
+    window->Transaction = check;
+    window->fromTransaction();
+    window->Transaction = std::make_shared<qevClsTransaction>();
+    window->fromTransaction();
+    EXPECT_EQ(window->height(), own);
 }
 
 } // namespace
