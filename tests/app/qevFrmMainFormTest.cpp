@@ -336,3 +336,24 @@ TEST_F(MainFormTest, InSpanishTheQueryResultsTakeTheMainWindowsCaptions)
     EXPECT_EQ(results.findChild<QPushButton*>(QStringLiteral("cmdPrintLIst"))->text(),
               QStringLiteral("Imprimir Lista"));
 }
+
+TEST_F(MainFormTest, WithHiddenPricesTheQueryResultsKeepTheirOwnPurchasePriceCaption)
+{
+    // The caption heads the actual cash value then, not the coded amount.
+    std::ignore = qevModDealList::getColumnHeadings();
+    setAdminPassword(QStringLiteral("Admin#2024"));
+    const qint32 clerk = addEmployee(QStringLiteral("clerk"), QStringLiteral("clerk-pw"), {});
+    LanguageSwitch::setSpanish(true);
+    qevFrmMainForm form(client, logIn(clerk, QStringLiteral("clerk-pw")), MainFormFeatures());
+    ASSERT_TRUE(form.hidePrices());
+    RecordPickerServices services(client);
+    qevFrmQueryResults results(services);
+    auto* caption = results.findChild<QLabel*>(QStringLiteral("lblPurchacePrice"));
+    ASSERT_NE(caption, nullptr);
+    const QString own = caption->text();
+    results.show();
+    EXPECT_EQ(caption->text(), own);
+    EXPECT_EQ(results.findChild<QLabel*>(QStringLiteral("lblTradeInPayoff"))->text(),
+              QStringLiteral("Vendido por"));
+    qevClsDeal::setHidePrices(false);
+}
