@@ -4,10 +4,10 @@
 #include "app/ContractBackPrompt.h"
 #include "common/fuvModRegistry.h"
 #include "deal/qevClsDeal.h"
+#include "deal/qevModDealList.h"
 #include "inventory/RecordPickerServices.h"
 #include "inventory/ui/qevFrmQueries.h"
 #include "inventory/ui/qevFrmQueryResults.h"
-#include "deal/qevModDealList.h"
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
