@@ -220,6 +220,39 @@ TEST_F(qevClsDealListTest, SearchRowsKeepDefaultsForNullsAndTakeTheirOwnColumns)
     EXPECT_EQ(clients.item(1).salespersonID(), 1);
 }
 
+TEST_F(qevClsDealListTest, SearchRowsLeaveTaxesAndNoteTermsToTheDealsOwnLoad)
+{
+    const qint32 sold = soldTo(QStringLiteral("1FTEX6161AAA61616"), QStringLiteral("Rivera"),
+                               QStringLiteral("111-22-3333"));
+    execute(QStringLiteral("INSERT INTO tblCarSalesTax (ID, Tax_Rate) VALUES (7, 0.0625)"));
+    execute(QStringLiteral("INSERT INTO tblInventoryTax (ID, Tax_Rate) VALUES (8, 0.002)"));
+    execute(QStringLiteral("UPDATE tblDeal SET Sale_Type = 3, Sales_Tax_Rate_ID = 7, "
+                           "Inventory_Tax_Rate_ID = 8, OutOFStateSale = ?, "
+                           "invTaxChargedToCust = ? WHERE Stock_Number = ?"),
+            {true, true, sold});
+    // Terms the search does not read: only the amount financed is filled in.
+    execute(QStringLiteral("DELETE FROM tblNote WHERE Stock_Number = ?"), {sold});
+    execute(QStringLiteral("INSERT INTO tblNote (Stock_Number, Initial_Principal, Late_rate) "
+                           "VALUES (?, 5000, 0.05)"),
+            {sold});
+
+    qevClsDealList list;
+    list.fillDealList();
+    ASSERT_EQ(list.Count(), 1);
+    const qevClsDeal& deal = list.item(1);
+    EXPECT_EQ(deal.DealType(), QStringLiteral("Note"));
+    EXPECT_DOUBLE_EQ(deal.SalesTaxRate(), 0);
+    EXPECT_EQ(deal.salestaxid(), 0);
+    EXPECT_DOUBLE_EQ(deal.InvTaxRate(), 0);
+    EXPECT_EQ(deal.inventoryTaxID(), 0);
+    EXPECT_FALSE(deal.isOutOfStateSale());
+    EXPECT_FALSE(deal.chargeInvTaxToCust());
+    EXPECT_NEAR(deal.acctTable().AmountFinanced(), 0, 0.005);
+    EXPECT_EQ(deal.acctTable().NumberOfPayments(), 0);
+    // The late settings do come from the row.
+    EXPECT_DOUBLE_EQ(deal.acctTable().lateRate(), 0.05);
+}
+
 TEST_F(qevClsDealListTest, TheColourRunOfAStockNumberMakesOneDeal)
 {
     const QString first = QStringLiteral("1FTEX4444AAA44444");
