@@ -75,6 +75,8 @@ sqlite_figures=(
 # fills the database expects it empty, so more than one program here needs a
 # fresh database each.
 postgres_figures=(
+    "note_payment_bench|NotePayment|ms|<= 100|-|A note payment posted at the desk, PostgreSQL"
+    "note_payment_bench|SharedDesks|payment_median_ms|<= 150|-|A note payment with eight desks taking payments, misc charges and removals on three shared notes, PostgreSQL, median"
 )
 
 # --- running ----------------------------------------------------------------
