@@ -561,7 +561,7 @@ private:
     // row of the deal search read some columns by different Null rules.
     enum class RowSource { Deal, Search };
     void loadVehicleKeys(const Recordset& row, RowSource source);
-    void loadClosingAndSources(const Recordset& row);
+    void loadClosingAndSources(const Recordset& row, RowSource source);
     void loadSalesperson(const Recordset& row);
     void loadSearchPeople(const Recordset& row);
     void loadTitleAndType(const Recordset& row, RowSource source);
