@@ -4,6 +4,7 @@
 #include "deal/TradeInDealSeam.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -276,9 +277,10 @@ public:
 
     // --- the deal accounting this record needs
     // Records a status change of the stock number (nothing when it already
-    // has that status).
-    bool addANewStatusChange(const QDate& entryDate, const QDate& changeDate, qint32 newStatus,
-                             qint32 employeeId, qevClsErrorMsgs& errmsgs);
+    // has that status) and keeps the deal's closing date in step; refused
+    // while another workstation holds the deal's row.
+    bool addANewStatusChange(const QDateTime& entryDate, const QDate& changeDate,
+                             qint32 newStatus, qint32 employeeId, qevClsErrorMsgs& errmsgs);
     // Books a new sale: the sale invoice and the trade-in, write-down,
     // cost-of-goods and deposits entries; refuses before writing when a
     // posting role it needs has no account. Runs inside the sale's
@@ -535,8 +537,6 @@ private:
     double computeCogs() const;
     void getCogsBooked(double& amount) const;
     bool restockCar(const StatusChange& change, qint32& newStock, qevClsErrorMsgs& errmsgs);
-    bool writeClosedDate(qint32 newStatus, bool closed, const QDate& updateDate,
-                         qevClsErrorMsgs& errmsgs);
     // Give-back: this object becomes the earlier deal of the car from which
     // it was repossessed; refused when there is none.
     bool becomeRepossessedDeal(qevClsErrorMsgs& errmsgs);

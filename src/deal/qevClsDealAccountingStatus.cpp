@@ -231,9 +231,8 @@ bool qevClsDeal::ChangeAccountStatus(const StatusChange& change, qint32& newStoc
         bool booked = true;
         if (reopen) {
             if (!reopenOldDeal(removeStock, errmsgs) ||
-                !addANewStatusChange(QDate::currentDate(), change.updateDate, change.newStatus,
-                                     change.updater, errmsgs) ||
-                !writeClosedDate(change.newStatus, false, change.updateDate, errmsgs))
+                !addANewStatusChange(QDateTime::currentDateTime(), change.updateDate,
+                                     change.newStatus, change.updater, errmsgs))
                 return false;
             booked = reopenAccounting();
         } else if (change.restock) {
@@ -258,9 +257,9 @@ bool qevClsDeal::ChangeAccountStatus(const StatusChange& change, qint32& newStoc
                 Module1::getDatabase()->execute(
                     QStringLiteral("UPDATE tblDeal SET restocked = ? WHERE Stock_Number = ?"),
                     {true, m_stocknum});
-            if (!addANewStatusChange(QDate::currentDate(), change.updateDate, change.newStatus,
-                                     change.updater == -1 ? 0 : change.updater, errmsgs) ||
-                !writeClosedDate(change.newStatus, !target.Active(), change.updateDate, errmsgs))
+            if (!addANewStatusChange(QDateTime::currentDateTime(), change.updateDate,
+                                     change.newStatus, change.updater == -1 ? 0 : change.updater,
+                                     errmsgs))
                 return false;
             if (current.StatusID() != 0 && !m_clientInfoOnly)
                 booked = addStatusChangeAccounting(
@@ -345,38 +344,6 @@ bool qevClsDeal::reopenOldDeal(qint32& removeStock, qevClsErrorMsgs& errmsgs)
     return true;
 }
 
-bool qevClsDeal::writeClosedDate(qint32 newStatus, bool closed, const QDate& updateDate,
-                                 qevClsErrorMsgs& errmsgs)
-{
-    DbConnection& db = *Module1::getDatabase();
-    if (db.scalar(QStringLiteral("SELECT COUNT(*) FROM tblDeal WHERE Stock_Number = ?"),
-                  {m_stocknum})
-            .toLongLong() == 0) {
-        errmsgs.Add(QStringLiteral("No car can be found with Stock Number = ") +
-                    QString::number(m_stocknum));
-        return false;
-    }
-    QVariant closedOn = closed ? QVariant(updateDate)
-                               : (isNoteDeal() ? QVariant(EmptyDates::notSet())
-                                               : QVariant(QMetaType(QMetaType::QDate)));
-    try {
-        db.execute(QStringLiteral("UPDATE tblDeal SET closed_date = ? WHERE Stock_Number = ?"),
-                   {closedOn, m_stocknum});
-        if (m_clientInfoOnly)
-            db.execute(QStringLiteral("UPDATE tblDeal SET note_Status = ? WHERE Stock_Number = ?"),
-                       {newStatus, m_stocknum});
-    } catch (const DbException& error) {
-        // The deal row's update belongs to the status change's writing stage.
-        errmsgs.Add(QStringLiteral("You are attempting to enter bad values into the database.  "
-                                   "Check your values and try again."));
-        errmsgs.Add(error.message());
-        return false;
-    }
-    if (closed)
-        m_closedDate = updateDate;
-    return true;
-}
-
 bool qevClsDeal::restockCar(const StatusChange& change, qint32& newStock, qevClsErrorMsgs& errmsgs)
 {
     qevClsStatus target;
@@ -385,9 +352,8 @@ bool qevClsDeal::restockCar(const StatusChange& change, qint32& newStock, qevCls
         errmsgs.Add(QStringLiteral("You cannot restock a car with an active status."));
         return false;
     }
-    if (!addANewStatusChange(QDate::currentDate(), change.updateDate, change.newStatus,
-                             change.updater, errmsgs) ||
-        !writeClosedDate(change.newStatus, true, change.updateDate, errmsgs))
+    if (!addANewStatusChange(QDateTime::currentDateTime(), change.updateDate, change.newStatus,
+                             change.updater, errmsgs))
         return false;
     const std::shared_ptr<qevClsPerson> buyer1(&buyer().Buyer1(), [](qevClsPerson*) {});
     m_car->setPlateExirationDate(change.newPlateExpiration);

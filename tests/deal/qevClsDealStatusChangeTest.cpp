@@ -339,3 +339,56 @@ TEST_F(qevClsDealStatusChangeTest, ARestockBooksItsClosingWhateverTheListHeldBef
     EXPECT_NEAR(posted(101), 3000, 0.005); // carried at its blue-book value
     EXPECT_NEAR(journalSum(), 0, 0.005);
 }
+
+// Every status change records the moment it was made, the first status of a
+// new sale included, and leaves the deal's closing date as its status says.
+TEST_F(qevClsDealStatusChangeTest, ChangesRecordTheirMomentAndTheClosingDateOfTheStatus)
+{
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-1);
+    auto note = soldDeal(QStringLiteral("CHGCM82633A104352"), 3);
+    auto retail = soldDeal(QStringLiteral("DHGCM82633A104352"), 1);
+    const auto closedOn = [this](qint32 stock) {
+        return value(QStringLiteral("SELECT closed_date FROM tblDeal WHERE Stock_Number = ?"),
+                     {stock});
+    };
+    EXPECT_EQ(closedOn(note->stocknum()).toDate(), QDate(2075, 1, 1));
+    EXPECT_TRUE(closedOn(retail->stocknum()).isNull());
+    qint32 newStock = -1;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(retail->ChangeAccountStatus(changeTo(12), newStock, errors))
+        << errors.Display().toStdString();
+    const QDateTime end = QDateTime::currentDateTime().addSecs(1);
+    for (const qint32 stock : {note->stocknum(), retail->stocknum()}) {
+        const QDateTime entered =
+            value(QStringLiteral("SELECT Entry_Date FROM tblStatusChange WHERE Status_ID = "
+                                 "(SELECT MAX(Status_ID) FROM tblStatusChange WHERE "
+                                 "Stock_Number = ?)"),
+                  {stock})
+                .toDateTime();
+        EXPECT_GE(entered, start) << stock << " " << entered.toString().toStdString();
+        EXPECT_LE(entered, end) << stock;
+    }
+}
+
+// The deal's row is written under its row lock: a row another workstation
+// holds refuses the change and nothing is written.
+TEST_F(qevClsDealStatusChangeTest, ADealRowHeldElsewhereRefusesTheChange)
+{
+    auto deal = soldDeal(QStringLiteral("EHGCM82633A104352"), 1);
+    const qint32 stock = deal->stocknum();
+    execute(QStringLiteral("UPDATE tblDeal SET Locked_By = '77' WHERE Stock_Number = ?"), {stock});
+    const QStringList before = snapshot();
+    qint32 newStock = -1;
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(deal->ChangeAccountStatus(changeTo(12), newStock, errors));
+    EXPECT_TRUE(errors.Display().contains(QStringLiteral("Record is locked")))
+        << errors.Display().toStdString();
+    EXPECT_EQ(snapshot(), before);
+    execute(QStringLiteral("UPDATE tblDeal SET Locked_By = NULL WHERE Stock_Number = ?"), {stock});
+    qevClsErrorMsgs again;
+    ASSERT_TRUE(deal->ChangeAccountStatus(changeTo(12), newStock, again))
+        << again.Display().toStdString();
+    EXPECT_TRUE(
+        value(QStringLiteral("SELECT Locked_By FROM tblDeal WHERE Stock_Number = ?"), {stock})
+            .isNull());
+}
