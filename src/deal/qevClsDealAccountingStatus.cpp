@@ -7,6 +7,7 @@
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
+#include "db/clsQevDBLocker.h"
 #include "deal/DealPostingRoles.h"
 #include "deal/MiscPaymentSeam.h"
 #include "deal/NoteRows.h"
@@ -334,6 +335,12 @@ bool qevClsDeal::reopenOldDeal(qint32& removeStock, qevClsErrorMsgs& errmsgs)
     for (; !later.eof(); later.moveNext())
         inStock.append(later.toInt(QStringLiteral("Stock_Number")));
     for (const qint32 stock : inStock) {
+        const Recordset row(Module1::getDatabase(),
+                            QStringLiteral("SELECT Stock_Number, Locked_By FROM tblDeal WHERE "
+                                           "Stock_Number = ?"),
+                            {stock});
+        if (clsQevDBLocker::instance().isRecordLocked(row, errmsgs))
+            return false;
         qevClsDeal record;
         record.setStocknum(stock);
         QList<qint32> reopened;
@@ -399,6 +406,9 @@ bool qevClsDeal::addStatusChangeAccounting(qevClsErrorMsgs& errmsgs, const QDate
     namespace st = qevClsDealAccountingStatus;
     if (!closing)
         return true;
+    // What is still open: the sale invoice's principal and the misc charges;
+    // the deal keeps it even when a missing role refuses the closing.
+    m_closedAmts = getclosedAmts(0, refDate, false);
     const auto badDebt =
         DealPostingRoles::accountOf(useDiscount ? st::noteDiscount : st::badDebtClosed);
     const auto receivables = DealPostingRoles::accountOf(st::accountsRecievable);
@@ -415,8 +425,6 @@ bool qevClsDeal::addStatusChangeAccounting(qevClsErrorMsgs& errmsgs, const QDate
     if (errmsgs.Count() > 0)
         return false;
 
-    // What is still open: the sale invoice's principal and the misc charges.
-    m_closedAmts = getclosedAmts(0, refDate, false);
     const double onNote = m_closedAmts->totalAR(*notes);
     const double onReceivables = m_closedAmts->totalAR(*receivables);
     double open = m_closedAmts->total();

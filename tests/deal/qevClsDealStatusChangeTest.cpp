@@ -226,6 +226,18 @@ TEST_F(qevClsDealStatusChangeTest, ACarGivenBackReopensTheRepossessedNoteAndLeav
     auto giveBack = changeTo(1);
     giveBack.giveBackToCust = true;
     qint32 removeStock = -1;
+    // The in-stock record held by another workstation is not taken away.
+    execute(QStringLiteral("UPDATE tblDeal SET Locked_By = '77' WHERE Stock_Number = ?"),
+            {restocked});
+    const QStringList held = snapshot();
+    qevClsErrorMsgs refused;
+    qevClsDeal heldOnTheLot;
+    heldOnTheLot.fromStock(restocked, refused, true);
+    EXPECT_FALSE(heldOnTheLot.ChangeAccountStatus(giveBack, newStock, removeStock, refused));
+    EXPECT_EQ(refused.Display(), QStringLiteral("Record is locked"));
+    EXPECT_EQ(snapshot(), held);
+    execute(QStringLiteral("UPDATE tblDeal SET Locked_By = NULL WHERE Stock_Number = ?"),
+            {restocked});
     ASSERT_TRUE(onTheLot.ChangeAccountStatus(giveBack, newStock, removeStock, errors))
         << errors.Display().toStdString();
     EXPECT_EQ(onTheLot.stocknum(), stock);
@@ -391,4 +403,16 @@ TEST_F(qevClsDealStatusChangeTest, ADealRowHeldElsewhereRefusesTheChange)
     EXPECT_TRUE(
         value(QStringLiteral("SELECT Locked_By FROM tblDeal WHERE Stock_Number = ?"), {stock})
             .isNull());
+}
+
+// A closing that a missing posting role refuses still tells what was open.
+TEST_F(qevClsDealStatusChangeTest, ARefusedClosingKeepsItsOpenAmounts)
+{
+    auto deal = soldDeal(QStringLiteral("FHGCM82633A104352"), 1);
+    unbindRole(17);
+    qint32 newStock = -1;
+    qevClsErrorMsgs errors;
+    EXPECT_FALSE(deal->ChangeAccountStatus(changeTo(12), newStock, errors));
+    ASSERT_EQ(deal->closedAmts().Count(), 1);
+    EXPECT_NEAR(deal->closedAmts().total(), 10000.00, 0.005);
 }
