@@ -312,6 +312,9 @@ public:
     // The three arguments are not used.
     std::shared_ptr<qevClsClosedAmountList> getclosedAmts(double interestAmt, const QDate& tDate,
                                                           bool dataConversion) const;
+    // Writes the ids of the closing entries and the trade-in entries the deal
+    // holds into its row (Null for an entry without an id).
+    void updateClosedJEID();
 
     // The warnings that go with what a note account owes: insurance run
     // out or not full coverage, a closed account or one with another status
@@ -553,7 +556,6 @@ private:
                        const std::shared_ptr<qevClsAccount>& inventoryAccount,
                        qevClsErrorMsgs& errmsgs);
     bool reopenAccounting();
-    void updateClosedJEID();
     // The closing and trade-in entry columns of tblDeal with the ids held.
     QList<std::pair<QString, qint32>> closingLinks() const;
 
