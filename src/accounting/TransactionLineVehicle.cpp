@@ -125,5 +125,6 @@ TransactionLineVehicle TransactionLineVehicle::ofCar(const qevClsCar& car)
     vehicle.model = car.Model();
     vehicle.body = car.body();
     vehicle.vin = car.Vin();
+    vehicle.isSold = car.isSold();
     return vehicle;
 }

@@ -28,6 +28,10 @@ public:
     QString buyer2First;
     QString buyer2Last;
     QString buyer2Company;
+    // Whether the car was sold when the register last classified the line
+    // (loading, choosing a queued check, picking the vehicle); held in
+    // memory only, the line rules go by it.
+    bool isSold = false;
 
     bool hasVehicle() const { return stocknum > 0; }
     // The one-line description of the car: stock id, year, make, body,

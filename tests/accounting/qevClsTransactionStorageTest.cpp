@@ -161,6 +161,24 @@ TEST_F(TransactionStorageTest, ASoldCarWithoutEntryGetsOneEvenWhenNothingStaysOn
     }
 }
 
+TEST_F(TransactionStorageTest, TheRegisterMarksALineCarSoldUnlessItStandsOnInventory)
+{
+    vehicles->add(12, u"1FTEX15H1RKA00012"_s, 0);
+    vehicles->add(13, u"1FTEX15H1RKA00013"_s, 1);
+    auto made = check(bank, {{200, expense, 12}, {50, expense, 13}});
+    const qint32 id = store(*made);
+    // Car 12 has been sold since; its line still stands on Inventory Asset.
+    db->connect()->execute(u"UPDATE tblDeal SET Sale_Type = 1 WHERE Stock_Number = 12"_s);
+    qevClsTransaction loaded;
+    loaded.fromID(id);
+    ASSERT_EQ(loaded.list().Count(), 2);
+    EXPECT_FALSE(loaded.list().item(1)->deal->isSold);
+    EXPECT_TRUE(loaded.list().item(2)->deal->isSold);
+    // So the stored check is recorded again as it stands.
+    qevClsErrorMsgs errors;
+    EXPECT_TRUE(loaded.verifyClass(errors)) << messages(errors).join(u'\n').toStdString();
+}
+
 TEST_F(TransactionStorageTest, VoidAndRemovalTakeTheCheckOffTheCostOfGoods)
 {
     struct Case {

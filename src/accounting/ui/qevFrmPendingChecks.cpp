@@ -1,6 +1,7 @@
 #include "accounting/ui/qevFrmPendingChecks.h"
 
 #include "accounting/RegisterVehicleRules.h"
+#include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
 #include "accounting/qevClsPendingCheck.h"
 #include "accounting/qevClsPendingCheckList.h"
@@ -130,8 +131,9 @@ void qevFrmPendingChecks::openPendingCheck()
             const auto sale = RegisterVehicleRules::saleOf(line->stockNum());
             if (sale == RegisterVehicleRules::Sale::Missing)
                 continue;
-            const auto& account = sale == RegisterVehicleRules::Sale::InStock ? rules.inventory()
-                                                                              : rules.costOfGoods();
+            const bool inStock = sale == RegisterVehicleRules::Sale::InStock;
+            const auto& account = inStock ? rules.inventory() : rules.costOfGoods();
+            line->deal->isSold = !inStock;
             // Without an account of the role the line has none to offer.
             line->account = account ? account : std::make_shared<qevClsAccount>();
         }
