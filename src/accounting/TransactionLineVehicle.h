@@ -29,8 +29,8 @@ public:
     QString buyer2Last;
     QString buyer2Company;
     // Whether the car was sold when the register last classified the line
-    // (loading, choosing a queued check, picking the vehicle); held in
-    // memory only, the line rules go by it.
+    // (loading, choosing a queued check, picking the vehicle); the line
+    // rules go by it. Nothing is stored in the database.
     bool isSold = false;
 
     bool hasVehicle() const { return stocknum > 0; }
@@ -40,8 +40,9 @@ public:
     // The first buyer's name, first name first (the company when no name).
     QString buyerName() const;
 
-    // Element "qevClsDeal" with the stock number first, then the car and
-    // buyer names; reading takes whatever of them is present.
+    // Element "qevClsDeal" with the stock number first, then the car, its
+    // sold mark and the buyer names; reading takes whatever of them is
+    // present.
     QDomElement ExportElement(const QString& elementName) const;
     void ImportElement(const QDomElement& element);
     // The vehicle of the car's stock number with the car's description.

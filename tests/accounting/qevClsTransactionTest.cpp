@@ -82,6 +82,7 @@ TEST_F(TransactionRecordTest, TheXmlFormGivesBackEveryField)
     made->PaymentTo().companyid = 9;
     made->paymentToOther().setId(4);
     made->list().item(2)->deal->make = u"Ford"_s;
+    made->list().item(2)->deal->isSold = true;
 
     qevClsTransaction back;
     back.FromString(made->ToString());
@@ -91,6 +92,8 @@ TEST_F(TransactionRecordTest, TheXmlFormGivesBackEveryField)
     EXPECT_EQ(back.transactionCleardate, QDate(2024, 3, 9));
     EXPECT_EQ(back.list().item(2)->stockNum(), 12);
     EXPECT_EQ(back.list().item(2)->deal->make, u"Ford"_s);
+    // The vehicle comes back classified as it was, for the line rules.
+    EXPECT_TRUE(back.list().item(2)->deal->isSold);
     EXPECT_EQ(back.paymentToOther().id(), 4);
 }
 
