@@ -101,6 +101,10 @@ TEST_F(TransactionRecordTest, ALinePositionOutsideTheListIsAnError)
 {
     auto made = check(bank, {{10, expense, -1, u"Paper"_s}}, u"1001"_s);
     qevClsTransactionLineList& lines = made->list();
+    QStringList walked;
+    for (const auto& line : lines.NewEnum())
+        walked.append(line->memo);
+    EXPECT_EQ(walked, QStringList{u"Paper"_s});
     for (const qint32 position : {0, 2}) {
         SCOPED_TRACE(position);
         EXPECT_THROW(lines.item(position), RaisedError);
