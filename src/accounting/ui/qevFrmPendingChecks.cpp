@@ -18,6 +18,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QStringList>
 #include <QTableWidget>
@@ -53,6 +54,11 @@ qevFrmPendingChecks::qevFrmPendingChecks(CheckServices& checks,
         buttons->addWidget(made);
     }
     outer->addLayout(buttons);
+    // The bar the facade is handed while it works.
+    auto* progress = new QProgressBar(this);
+    progress->setObjectName(u"prgProgress"_s);
+    progress->setTextVisible(false);
+    outer->addWidget(progress);
     connect(findChild<QPushButton*>(u"cmdOK"_s), &QPushButton::clicked, this,
             &qevFrmPendingChecks::openPendingCheck);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, &qevFrmPendingChecks::openPendingCheck);

@@ -51,6 +51,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -563,6 +564,7 @@ TEST_F(TransactionWindowTest, AChosenQueuedCheckIsShownBeforeItsListClosesAndKee
     });
     opened = &window;
     window.show();
+    EXPECT_TRUE(window.findChild<QProgressBar*>(u"prgProgress"_s));
     // The user can widen a column by its heading.
     EXPECT_TRUE(window.grid()->horizontalHeader()->isVisible());
     EXPECT_EQ(window.grid()->horizontalHeaderItem(2)->text(), u"Name"_s);
