@@ -365,9 +365,15 @@ TEST_F(CreditReportWindows, GoodReportPrintsThePickersMonth)
         window.cmbPrint()->setFocus();
         QTest::keyClick(window.cmbPrint(), Qt::Key_Space);
         printer.setOutputFileName(QString());
-        ASSERT_TRUE(QFile::exists(path));
         saveWindowScreenshot(window, confirmed ? u"QXVfrmGoodCreditReport.png"_s
                                                : u"QXVfrmGoodCreditReport-unconfirmed.png"_s);
+        // The heading row is the grid's fixed row: a grid without body rows
+        // prints no page.
+        if (!confirmed) {
+            EXPECT_FALSE(QFile::exists(path));
+            continue;
+        }
+        ASSERT_TRUE(QFile::exists(path));
         if (!PdfText::available())
             GTEST_SKIP() << "pdftotext is not installed";
         const QString text = PdfText::text(path, 1);
