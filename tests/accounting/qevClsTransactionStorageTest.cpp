@@ -309,9 +309,8 @@ TEST_F(TransactionStorageTest, ACheckNumberAnotherCheckHoldsIsStoredAsWell)
     EXPECT_EQ(store(*second), 2);
     second->memo = u"still editable"_s;
     EXPECT_EQ(store(*second), 2);
-    EXPECT_EQ(count(u"tblTransactionRegister"_s, u"AccountID = ? AND Check_Number = '500'"_s,
-                    {bank}),
-              2);
+    EXPECT_EQ(
+        count(u"tblTransactionRegister"_s, u"AccountID = ? AND Check_Number = '500'"_s, {bank}), 2);
 }
 
 TEST_F(TransactionStorageTest, NextCheckNumbersReadTheLeadingNumber)
@@ -321,8 +320,15 @@ TEST_F(TransactionStorageTest, NextCheckNumbersReadTheLeadingNumber)
         QString next;
     };
     const Case cases[] = {
-        {{}, QString()},      {{u"998"_s, u"999"_s, u"1000"_s}, u"1001"_s}, {{u"0099"_s}, u"100"_s},
-        {{u"EFT"_s}, u"1"_s}, {{u"1001A"_s, u"12"_s}, u"1002"_s},
+        {{}, QString()},
+        {{u"998"_s, u"999"_s, u"1000"_s}, u"1001"_s},
+        {{u"0099"_s}, u"100"_s},
+        {{u"EFT"_s}, u"1"_s},
+        // A sign and a fraction continue the number the text begins with.
+        {{u"-1"_s}, u"0"_s},
+        {{u" 12"_s, u"-20"_s}, u"13"_s},
+        {{u"12.5"_s}, u"13.5"_s},
+        {{u"1001A"_s, u"12"_s}, u"1002"_s},
     };
     qint32 account = bank;
     for (const Case& c : cases) {
