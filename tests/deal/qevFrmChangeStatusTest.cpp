@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 // Changing an account's status: the checks, the questions and what the
@@ -192,6 +193,7 @@ TEST_F(ChangeStatusWindowTest, PlatesTakeUpperCaseLettersAndDigitsAndAreSelected
     form->selectStatus(QStringLiteral("Repossessed"));
     activate(*form);
     auto* plates = child<QLineEdit>(*form, "mskPlates");
+    EXPECT_NE(form->findChild<QProgressBar*>(QStringLiteral("prgProgress")), nullptr);
     // The car's plate is shown as it is stored.
     EXPECT_EQ(plates->text(), QStringLiteral("ab12"));
     plates->setFocus(Qt::TabFocusReason);

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 
 namespace qevFrmChangeStatusParts {
@@ -157,6 +158,10 @@ void qevFrmChangeStatus::build()
     buttons->addWidget(m_cmdOK);
     buttons->addWidget(m_cmdExit);
     left->addLayout(buttons, row++, 0, 1, 2);
+    m_prgProgress = named(new QProgressBar(this), "prgProgress");
+    m_prgProgress->setValue(0);
+    m_prgProgress->setTextVisible(false);
+    left->addWidget(m_prgProgress, row++, 0, 1, 2);
     left->setRowStretch(row, 1);
 
     auto* right = new QGridLayout;

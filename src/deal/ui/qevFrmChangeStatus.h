@@ -13,6 +13,7 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
+class QProgressBar;
 class QPushButton;
 class fuvCtlNumberBox;
 class qevClsDeal;
@@ -111,4 +112,5 @@ private:
     fuvCtlNumberBox* m_numOurRepoFee = nullptr;
     QPushButton* m_cmdOK = nullptr;
     QPushButton* m_cmdExit = nullptr;
+    QProgressBar* m_prgProgress = nullptr;
 };
