@@ -375,3 +375,13 @@ TEST_F(FormEditTest, TheVehicleFieldsStandInTheirCaptionedFrames)
         EXPECT_EQ(spanish.findChild<QGroupBox*>(QLatin1String(name))->title(), title) << name;
     EXPECT_EQ(spanish.controls().SSTab1->tabText(0), u"Informacion del Vehiculo"_s);
 }
+
+TEST_F(FormEditTest, TheBuyAmountAndSellPriceStandRightAlignedAndSayWhereTheyAreEdited)
+{
+    auto window = open();
+    const auto& ui = window->controls();
+    for (fuvCtlNumberBox* box : {ui.numBuyAmount, ui.numSellPrice}) {
+        EXPECT_EQ(box->Alignment(), 1) << box->objectName().toStdString();
+        EXPECT_EQ(box->toolTip(), u"To edit this field, you must edit the associated check or deal"_s);
+    }
+}

@@ -199,6 +199,7 @@ QWidget* qevFormEdit::buildVehicleTab()
         QStringLiteral("To edit this field, you must edit the associated check or deal");
     m_ui.numBuyAmount = number(QStringLiteral("numBuyAmount"), f, 99999999, QStringLiteral("0.00"));
     m_ui.numBuyAmount->setToolTip(fromDealOrCheck);
+    m_ui.numBuyAmount->setAlignment(1);
     m_ui.lblBuyAmt = new QLabel(QStringLiteral("Buy Amount"), f);
     m_ui.lblBuyAmt->setObjectName(QStringLiteral("lblBuyAmt"));
     m_ui.txtDealer = readOnly(QStringLiteral("txtDealer"), f);
@@ -210,6 +211,7 @@ QWidget* qevFormEdit::buildVehicleTab()
     m_ui.mskIndSSN = PartyBoxes::masked(QStringLiteral("mskIndSSN"), PartyBoxes::ssnMask, f);
     m_ui.numSellPrice = number(QStringLiteral("numSellPrice"), f, 99999999, QStringLiteral("0.00"));
     m_ui.numSellPrice->setToolTip(fromDealOrCheck);
+    m_ui.numSellPrice->setAlignment(1);
     m_ui.cboTitleType = combo(QStringLiteral("cboTitleType"), f);
     m_ui.cboTitleTransaction = combo(QStringLiteral("cboTitleTransaction"), f);
     m_ui.dtpTitleDate = date(QStringLiteral("dtpTitleDate"), f);
