@@ -385,3 +385,16 @@ TEST_F(FormEditTest, TheBuyAmountAndSellPriceStandRightAlignedAndSayWhereTheyAre
         EXPECT_EQ(box->toolTip(), u"To edit this field, you must edit the associated check or deal"_s);
     }
 }
+
+TEST_F(FormEditTest, ReadOnlyBoxesStandGreyAndAreSkippedByTheTabKey)
+{
+    auto window = open();
+    const auto& ui = window->controls();
+    for (QLineEdit* box :
+         {ui.txtStatus, ui.txtStatusDate, ui.txtDealer, ui.txtAuction, ui.txtBuyerAuction}) {
+        EXPECT_TRUE(box->isReadOnly()) << box->objectName().toStdString();
+        EXPECT_EQ(box->focusPolicy(), Qt::NoFocus) << box->objectName().toStdString();
+        EXPECT_EQ(box->palette().color(QPalette::Base), QColor(0xE0E0E0))
+            << box->objectName().toStdString();
+    }
+}

@@ -30,6 +30,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QListWidget>
 #include <QProgressBar>
 #include <QPushButton>
@@ -73,6 +74,9 @@ QLineEdit* readOnly(const QString& name, QWidget* parent)
     QLineEdit* box = PartyBoxes::line(name, parent);
     box->setReadOnly(true);
     box->setFocusPolicy(Qt::NoFocus);
+    QPalette grey = box->palette();
+    grey.setColor(QPalette::Base, QColor(0xE0E0E0));
+    box->setPalette(grey);
     return box;
 }
 
