@@ -13,10 +13,13 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 
 // The repair bill window offscreen on a fresh database.
@@ -179,4 +182,40 @@ TEST_F(RepairBillTest, OkValidatesConfirmsAndStoresTheBillOnce)
     saveWindowScreenshot(*window, QStringLiteral("qevFrmRepairBill.png"));
     window->cmdOK_Click();
     EXPECT_EQ(count(QStringLiteral("tblRepairs")), 1);
+}
+
+TEST_F(RepairBillTest, ReadOnlyBoxesAreGreyAndTheRepairmenAreCoveredUntilTicked)
+{
+    auto window = open(kSoldStock);
+    for (QWidget* box : {static_cast<QWidget*>(window->txtPayer()),
+                         static_cast<QWidget*>(window->txtVin()),
+                         static_cast<QWidget*>(window->txtCompanyName())})
+        EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+    // The repairman list and the company name are hidden under their covers.
+    EXPECT_FALSE(window->cboRepairMan()->isVisible());
+    EXPECT_FALSE(window->txtCompanyName()->isVisible());
+    EXPECT_FALSE(window->cmdLookUpCompany()->isVisible());
+    QTest::mouseClick(window->checkOurRepairMan(), Qt::LeftButton);
+    EXPECT_TRUE(window->cboRepairMan()->isVisible());
+    QTest::mouseClick(window->chkOutsideRepairman(), Qt::LeftButton);
+    EXPECT_TRUE(window->txtCompanyName()->isVisible());
+    EXPECT_EQ(window->txtCompanyName()->text(), QStringLiteral("No Company"));
+    EXPECT_TRUE(window->cmdLookUpCompany()->isVisible());
+    QTest::mouseClick(window->checkOurRepairMan(), Qt::LeftButton);
+    QTest::mouseClick(window->chkOutsideRepairman(), Qt::LeftButton);
+    EXPECT_FALSE(window->cboRepairMan()->isVisible());
+    EXPECT_FALSE(window->txtCompanyName()->isVisible());
+    EXPECT_FALSE(window->cmdLookUpCompany()->isVisible());
+}
+
+TEST_F(RepairBillTest, FocusInACostBoxBringsTheBillingPageForward)
+{
+    auto window = open(kSoldStock);
+    window->SSTab1()->setCurrentIndex(1);
+    window->numTowing()->setFocus();
+    EXPECT_EQ(window->SSTab1()->currentIndex(), 0);
+    window->txtService()->setFocus();
+    EXPECT_EQ(window->SSTab1()->currentIndex(), 1);
+    window->dtpPickUpDate()->setFocus();
+    EXPECT_EQ(window->SSTab1()->currentIndex(), 0);
 }
