@@ -2,12 +2,14 @@
 
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
+#include "parties/qevClsEmployee.h"
 #include "platform/DbConnection.h"
 #include "platform/MessageBox.h"
 #include "repairs/RepairFixture.h"
 #include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairParts.h"
 #include "service/qevClsVoreClient.h"
+#include "support/EmployeeRows.h"
 #include "support/ScriptedMessageBox.h"
 #include "support/WindowScreenshot.h"
 
@@ -187,9 +189,9 @@ TEST_F(RepairBillTest, OkValidatesConfirmsAndStoresTheBillOnce)
 TEST_F(RepairBillTest, ReadOnlyBoxesAreGreyAndTheRepairmenAreCoveredUntilTicked)
 {
     auto window = open(kSoldStock);
-    for (QWidget* box : {static_cast<QWidget*>(window->txtPayer()),
-                         static_cast<QWidget*>(window->txtVin()),
-                         static_cast<QWidget*>(window->txtCompanyName())})
+    for (QWidget* box :
+         {static_cast<QWidget*>(window->txtPayer()), static_cast<QWidget*>(window->txtVin()),
+          static_cast<QWidget*>(window->txtCompanyName())})
         EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
     // The repairman list and the company name are hidden under their covers.
     EXPECT_FALSE(window->cboRepairMan()->isVisible());
@@ -218,4 +220,21 @@ TEST_F(RepairBillTest, FocusInACostBoxBringsTheBillingPageForward)
     EXPECT_EQ(window->SSTab1()->currentIndex(), 1);
     window->dtpPickUpDate()->setFocus();
     EXPECT_EQ(window->SSTab1()->currentIndex(), 0);
+}
+
+TEST_F(RepairBillTest, ARepairmanTypedInPartIsCompletedWhenTheListIsLeft)
+{
+    const qint32 mechanic =
+        EmployeeRows::add(*db.connect(), QStringLiteral("Mechanic Mo"), QString(), {});
+    auto window = open(kSoldStock);
+    window->checkOurRepairMan()->setFocus();
+    QTest::keyClick(window->checkOurRepairMan(), Qt::Key_Space);
+    ASSERT_TRUE(window->checkOurRepairMan()->isChecked());
+    EXPECT_EQ(window->repair().ourRepairMan()->id(), 0);
+    window->cboRepairMan()->setFocus();
+    QTest::keyClicks(window->cboRepairMan(), QStringLiteral("mech"));
+    window->numLabor()->setFocus();
+    EXPECT_EQ(window->cboRepairMan()->currentText(), QStringLiteral("Mechanic Mo"));
+    EXPECT_EQ(window->repair().ourRepairMan()->id(), mechanic);
+    EXPECT_EQ(window->repair().ourRepairMan()->Display_ID(), QStringLiteral("Mechanic Mo"));
 }
