@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -77,6 +78,10 @@ qevFrmConfirmRemove::qevFrmConfirmRemove(bool& confirmed, CheckEditor& checks, Q
                             this));
     layout->addWidget(m_grdChecks);
     layout->addLayout(buttons);
+    m_prgProgress = new QProgressBar(this);
+    m_prgProgress->setObjectName(QStringLiteral("prgProgress"));
+    m_prgProgress->setTextVisible(false);
+    layout->addWidget(m_prgProgress);
     resize(640, 420);
 }
 

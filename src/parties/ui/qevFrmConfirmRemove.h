@@ -7,6 +7,7 @@
 
 class CheckEditor;
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QTableWidget;
 
@@ -37,4 +38,5 @@ private:
     QTableWidget* m_grdChecks = nullptr;
     QPushButton* m_cmdCancel = nullptr;
     QPushButton* m_cmdUpdateCheck = nullptr;
+    QProgressBar* m_prgProgress = nullptr;
 };
