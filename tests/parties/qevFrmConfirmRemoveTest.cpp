@@ -89,8 +89,13 @@ TEST_F(ConfirmRemoveTest, ClearingEveryCheckConfirmsAndTurnsUpdateIntoExit)
     EXPECT_EQ(editor.opened.size(), 2);
 }
 
-TEST_F(ConfirmRemoveTest, AProgressBarSitsBelowTheButtons)
+TEST_F(ConfirmRemoveTest, AProgressBarSitsBelowTheButtonsAndEscapeCancelsNothing)
 {
+    // Neither button is the cancel button: Escape leaves the window open.
+    grid()->setFocus();
+    QTest::keyClick(grid(), Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+
     const auto* progress = window.findChild<QProgressBar*>(u"prgProgress"_s);
     ASSERT_NE(progress, nullptr);
     EXPECT_TRUE(progress->isVisible());

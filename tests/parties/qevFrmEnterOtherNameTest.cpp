@@ -212,6 +212,9 @@ TEST_F(EnterOtherNameTest, ThePayerKindSelectorOpensOneChooserAndItsChoiceLandsS
     qevFrmSelectOtherCompanyPerson selector(client, admin);
     selector.show();
     saveScreenshot(selector, u"qevFrmSelectOtherCompanyPerson.png"_s);
+    // The selector has no cancel button: Escape neither closes it nor opens a chooser.
+    QTest::keyClick(selector.findChild<QRadioButton*>(u"optCust"_s), Qt::Key_Escape);
+    EXPECT_TRUE(selector.isVisible());
     whenModal("qevFrmEnterCustomerInfo", [](QWidget* chooser) {
         EXPECT_EQ(chooser->windowTitle(), u"Select Customer"_s);
         QTest::keyClicks(chooser->findChild<QLineEdit*>(u"mskBuyerSSN"_s), u"123456789"_s);

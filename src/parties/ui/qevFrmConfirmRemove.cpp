@@ -6,6 +6,7 @@
 #include "platform/ui/TableWidgetGridSink.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
@@ -152,4 +153,14 @@ void qevFrmConfirmRemove::refreshEntry(qint32 position, const CheckEditor::Outco
     entry.Payee = check.payee;
     entry.Payment = check.total;
     entry.tDate = check.date.startOfDay();
+}
+
+void qevFrmConfirmRemove::keyPressEvent(QKeyEvent* event)
+{
+    // The window has no cancel button: a stray Escape closes nothing.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }

@@ -6,6 +6,7 @@
 #include <QDialog>
 
 class CheckEditor;
+class QKeyEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -25,6 +26,9 @@ public:
     const qevclsAccountDetailList& checks() const { return m_adl; }
 
     void updateCheck();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void fillGrid();
