@@ -348,6 +348,29 @@ TEST_F(FindVehicleWindowTest, ChoosingAMakeListsItsModels)
     EXPECT_EQ(model->currentText(), QString());
 }
 
+// The model list follows the make however the make box changes: a typed
+// start completed when the box is left, the arrow keys, or the empty entry.
+TEST_F(FindVehicleWindowTest, TheModelsFollowTheMakeHoweverItIsChosen)
+{
+    auto* make = child<QComboBox>(*window, "cboMake");
+    auto* model = child<QComboBox>(*window, "cboModel");
+    auto* plates = child<QLineEdit>(*window, "mskPlates");
+    window->showCombo = false;
+    make->setFocus(Qt::TabFocusReason);
+    make->lineEdit()->selectAll();
+    QTest::keyClicks(make->lineEdit(), QStringLiteral("be"));
+    plates->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(make->currentText(), QStringLiteral("Beta"));
+    ASSERT_EQ(model->count(), 1);
+    EXPECT_EQ(model->itemText(0), QStringLiteral("Cruiser"));
+    make->setFocus(Qt::TabFocusReason);
+    make->setCurrentIndex(make->findText(QStringLiteral("Alpha Motors")));
+    ASSERT_EQ(model->count(), 2);
+    EXPECT_EQ(model->itemText(0), QStringLiteral("Road Star"));
+    make->setCurrentIndex(0);
+    EXPECT_EQ(model->count(), 0);
+}
+
 TEST_F(FindVehicleWindowTest, SpanishCaptionsLeaveTheOthersInEnglish)
 {
     LanguageSwitch::setSpanish(true);

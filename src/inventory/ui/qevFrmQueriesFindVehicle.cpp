@@ -261,8 +261,6 @@ qevFrmQueriesFindVehicle::qevFrmQueriesFindVehicle(DealSearchPort& search,
             [this] { dateRangeAll(m_chkSold, m_dtpSoldAfter, m_dtpSoldBefore); });
     connect(m_optServer, &QRadioButton::clicked, this, &qevFrmQueriesFindVehicle::chooseServer);
     connect(m_optLocal, &QRadioButton::clicked, this, &qevFrmQueriesFindVehicle::chooseLocal);
-    connect(m_cboMake, qOverload<int>(&QComboBox::activated), this,
-            &qevFrmQueriesFindVehicle::makeChosen);
     for (QComboBox* combo : {m_cboAuction, m_cboBody, m_cboColor, m_cboDealer, m_cboFeature,
                              m_cboLocation, m_cboMake, m_cboModel, m_cboOwnership})
         combo->installEventFilter(this);
@@ -275,6 +273,11 @@ qevFrmQueriesFindVehicle::qevFrmQueriesFindVehicle(DealSearchPort& search,
     fuvModControls::installComboTypeAhead(m_cboOwnership);
     showYearText(false);
     load();
+    // The models follow every change of the chosen make: a click, the arrow
+    // keys, code, or the completion when the box is left. Loading fills the
+    // model list itself, so the make's fill there is not followed.
+    connect(m_cboMake, &QComboBox::currentIndexChanged, this,
+            &qevFrmQueriesFindVehicle::makeChosen);
 }
 
 qevFrmQueriesFindVehicle::~qevFrmQueriesFindVehicle() = default;
