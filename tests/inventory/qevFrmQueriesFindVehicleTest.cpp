@@ -379,6 +379,8 @@ TEST_F(FindVehicleWindowTest, SpanishCaptionsLeaveTheOthersInEnglish)
     results.SetSpanish(results);
     LanguageSwitch::setSpanish(false);
     EXPECT_EQ(child<QLabel>(spanish, "lblVinNumber")->text(), QStringLiteral("Identificación VIN"));
+    EXPECT_TRUE(child<QLabel>(spanish, "lblVinNumber")->alignment() & Qt::AlignHCenter);
+    EXPECT_FALSE(child<QLabel>(*window, "lblVinNumber")->alignment() & Qt::AlignHCenter);
     EXPECT_EQ(child<QLabel>(spanish, "lblModel")->text(), QStringLiteral("Model"));
     EXPECT_EQ(child<QPushButton>(spanish, "cmdSearch")->text(), QStringLiteral("Buscar"));
     EXPECT_EQ(child<QRadioButton>(spanish, "optLocal")->text(), QStringLiteral("Local"));

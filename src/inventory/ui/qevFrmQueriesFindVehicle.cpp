@@ -367,6 +367,9 @@ void qevFrmQueriesFindVehicle::SetSpanish()
                          {"lblDealer", u"Comerciante"},
                          {"lblIndividual", u"Apellido"},
                          {"lblBuyer", u"Comprador"}});
+    // The longer Spanish caption stands centred from the frame's left edge.
+    if (auto* vinLabel = findChild<QLabel*>(QStringLiteral("lblVinNumber")))
+        vinLabel->setAlignment(Qt::AlignCenter);
     m_chkPurchased->setText(QStringLiteral("Todas las Fechas"));
     m_chkSold->setText(QStringLiteral("Todas las Fechas"));
     m_optServer->setText(QStringLiteral("Servidor"));
