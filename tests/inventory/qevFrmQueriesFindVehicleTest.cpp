@@ -348,6 +348,24 @@ TEST_F(FindVehicleWindowTest, ChoosingAMakeListsItsModels)
     EXPECT_EQ(model->currentText(), QString());
 }
 
+// Server enables the purchase-date pickers while "All Dates" is still
+// checked; a click into either picker's date then clears that box.
+TEST_F(FindVehicleWindowTest, AClickIntoAnEnabledPurchasePickerClearsAllDates)
+{
+    auto* all = child<QCheckBox>(*window, "chkPurchased");
+    for (const char* name : {"dtpPurchasedAfter", "dtpPurchasedBefore"}) {
+        window->chooseServer();
+        all->setChecked(true);
+        auto* picker = child<QDateEdit>(*window, name);
+        ASSERT_TRUE(picker->isEnabled()) << name;
+        auto* date = picker->findChild<QLineEdit*>();
+        ASSERT_NE(date, nullptr) << name;
+        QTest::mouseClick(date, Qt::LeftButton, {}, QPoint(4, date->height() / 2));
+        EXPECT_FALSE(all->isChecked()) << name;
+        EXPECT_TRUE(picker->isEnabled()) << name;
+    }
+}
+
 // The model list follows the make however the make box changes: a typed
 // start completed when the box is left, the arrow keys, or the empty entry.
 TEST_F(FindVehicleWindowTest, TheModelsFollowTheMakeHoweverItIsChosen)

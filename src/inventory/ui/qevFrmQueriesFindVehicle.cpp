@@ -270,6 +270,11 @@ qevFrmQueriesFindVehicle::qevFrmQueriesFindVehicle(DealSearchPort& search,
           static_cast<QWidget*>(m_dtpPurchasedAfter), static_cast<QWidget*>(m_dtpPurchasedBefore),
           static_cast<QWidget*>(m_dtpSoldAfter), static_cast<QWidget*>(m_dtpSoldBefore)})
         control->installEventFilter(this);
+    for (QDateEdit* picker :
+         {m_dtpPurchasedAfter, m_dtpPurchasedBefore, m_dtpSoldAfter, m_dtpSoldBefore}) {
+        for (QWidget* part : picker->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            part->installEventFilter(this);
+    }
     fuvModControls::installComboTypeAhead(m_cboOwnership);
     showYearText(false);
     load();
@@ -502,11 +507,22 @@ bool qevFrmQueriesFindVehicle::eventFilter(QObject* watched, QEvent* event)
             showYearText(false);
         }
     }
+    // A click on a picker, its date text or its drop-down button, clears the
+    // range's "All Dates" box as a click on the box would.
     for (QDateEdit* picker :
          {m_dtpPurchasedAfter, m_dtpPurchasedBefore, m_dtpSoldAfter, m_dtpSoldBefore}) {
-        if (watched == picker && event->type() == QEvent::MouseButtonPress && picker->isEnabled())
-            (picker == m_dtpSoldAfter || picker == m_dtpSoldBefore ? m_chkSold : m_chkPurchased)
-                ->setChecked(false);
+        if ((watched == picker || watched->parent() == picker) &&
+            event->type() == QEvent::MouseButtonPress && picker->isEnabled()) {
+            const bool sold = picker == m_dtpSoldAfter || picker == m_dtpSoldBefore;
+            QCheckBox* all = sold ? m_chkSold : m_chkPurchased;
+            if (all->isChecked()) {
+                all->setChecked(false);
+                if (sold)
+                    dateRangeAll(m_chkSold, m_dtpSoldAfter, m_dtpSoldBefore);
+                else
+                    dateRangeAll(m_chkPurchased, m_dtpPurchasedAfter, m_dtpPurchasedBefore);
+            }
+        }
     }
     if (auto* combo = qobject_cast<QComboBox*>(watched)) {
         if (event->type() == QEvent::FocusIn &&
