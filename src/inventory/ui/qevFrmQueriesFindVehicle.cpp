@@ -134,6 +134,7 @@ qevFrmQueriesFindVehicle::qevFrmQueriesFindVehicle(DealSearchPort& search,
     : QDialog(parent), m_search(search), m_services(services)
 {
     using namespace qevFrmQueriesFindVehicleParts;
+    hidePrices = qevClsDeal::hidePrices();
     setObjectName(QStringLiteral("qevFrmQueriesFindVehicle"));
     setWindowTitle(QStringLiteral("Find Using Vehicle Description"));
 

@@ -200,6 +200,9 @@ qevFrmQueryResults::qevFrmQueryResults(RecordPickerServices& services, QWidget* 
       m_fees(std::make_shared<qevClsFeeList>()),
       m_investments(std::make_shared<qevClsBuisnessInvestmentList>())
 {
+    // Whoever opens the picker, prices are hidden as the program's setting
+    // for this user says; an opener may still set its own.
+    hidePrices = qevClsDeal::hidePrices();
     makeChargeLists();
     setObjectName(QStringLiteral("qevFrmQueryResults"));
     setWindowTitle(QStringLiteral("Query Results"));
