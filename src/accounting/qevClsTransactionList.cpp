@@ -13,6 +13,7 @@
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
+#include "deal/DealPostingRoles.h"
 #include "parties/qevClsAddress.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsOtherName.h"
@@ -124,7 +125,9 @@ std::shared_ptr<qevClsTransaction> transactionOf(const Recordset& row)
     return check;
 }
 
-void addLineOf(qevClsTransaction& check, const Recordset& row)
+// A line's car counts as sold unless the line stands on the inventory
+// account (the first of posting role 1), as the line rules expect it.
+void addLineOf(qevClsTransaction& check, const Recordset& row, qint32 inventoryId)
 {
     if (row.isNull(QStringLiteral("lineid")))
         return;
@@ -137,6 +140,8 @@ void addLineOf(qevClsTransaction& check, const Recordset& row)
         registerInt(row, QStringLiteral("transactionlines.accounttypeid"));
     auto vehicle = std::make_shared<TransactionLineVehicle>();
     vehicle->fromRegisterRow(row);
+    if (vehicle->stocknum != -1)
+        vehicle->isSold = inventoryId == -1 || account->id != inventoryId;
     check.list().Add(row.isNull(QStringLiteral("amount")) ? 0
                                                           : row.toDouble(QStringLiteral("amount")),
                      registerText(row, QStringLiteral("memo")), account, vehicle);
@@ -149,6 +154,8 @@ qevClsTransactionList::~qevClsTransactionList() = default;
 
 void qevClsTransactionList::fillList()
 {
+    const auto inventory = DealPostingRoles::accountOf(DealPostingRoles::inventory);
+    const qint32 inventoryId = inventory ? inventory->id : -1;
     QStringList where;
     QVariantList values;
     const auto add = [&where, &values](const QString& condition, const QVariant& value) {
@@ -225,7 +232,7 @@ void qevClsTransactionList::fillList()
         const auto check = transactionOf(rows);
         while (!rows.eof() &&
                rows.toInt(QStringLiteral("tbltransactionregister.id")) == check->id) {
-            addLineOf(*check, rows);
+            addLineOf(*check, rows, inventoryId);
             rows.moveNext();
         }
         items.append(check);

@@ -346,9 +346,11 @@ void qevCtrlCheckGrid::selectVehicleAccount(qint32 stockNumber)
     qint32 account = -1;
     try {
         const RegisterVehicleRules rules;
-        account = RegisterVehicleRules::saleOf(stockNumber) == RegisterVehicleRules::Sale::Sold
-                      ? rules.costOfGoodsId()
-                      : rules.inventoryId();
+        const bool sold =
+            RegisterVehicleRules::saleOf(stockNumber) == RegisterVehicleRules::Sale::Sold;
+        account = sold ? rules.costOfGoodsId() : rules.inventoryId();
+        // The line rules go by the vehicle as the grid classified it.
+        m_rows.editing().deal->isSold = sold;
     } catch (const DbException&) {
         // The account stays as the user chose it.
         return;
