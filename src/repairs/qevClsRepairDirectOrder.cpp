@@ -1,5 +1,8 @@
 #include "common/fuvModMath.h"
+#include "common/qevClsErrorMsgs.h"
 #include "common/qevClsStringList.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
 #include "deal/DirectFormPrinter.h"
 #include "deal/qevClsDealer.h"
 #include "inventory/qevClsCar.h"
@@ -21,12 +24,17 @@ void qevClsRepair::PrintRepairOrder(fuvClsPrintSurface& printer) const
 {
     DirectFormPrinter p(printer);
     m_repairLocation->fromID(m_repairLocation->id());
-    qevClsPerson buyer;
-    qevClsCar car;
-    if (stocknum > 0) {
-        buyer.fromStock(stocknum, 1);
-        car.fromStock(stocknum);
-    }
+    // The load's messages are not shown. The colours are those loaded with
+    // the deal, not looked up again by VIN; the load keeps them as a list,
+    // so their text is made from it.
+    qevClsDeal deal;
+    deal.setClientInfoOnly(true);
+    qevClsErrorMsgs loadMessages;
+    deal.fromStock(stocknum, loadMessages, false);
+    const qevClsPerson& buyer = deal.buyer().Buyer1();
+    qevClsCar& car = deal.car();
+    if (car.color().Colors().isEmpty())
+        car.color().loadColors();
     try {
         p.bold(true);
         p.at(QStringLiteral("Repair Order "), 3.5, 0, 14);

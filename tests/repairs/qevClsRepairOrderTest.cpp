@@ -171,3 +171,31 @@ TEST_F(RepairOrderTest, TheDirectPrintoutDrawsItsOwnFormAndHidesMostOfTheSsn)
         boxes.shown().at(0).text.startsWith(QStringLiteral("Repair Order could not be printed: ")));
     EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Error."));
 }
+
+TEST_F(RepairOrderTest, TheDirectPrintoutShowsTheFirstTenCharactersOfTheColours)
+{
+    addDeal(402, 1, QDate(2024, 3, 1));
+    const auto connection = db.connect();
+    connection->execute(QStringLiteral(
+        "INSERT INTO tblCarColors (ID, Color) VALUES (1, 'Red'), (2, 'Green'), (3, 'Silver')"));
+    connection->execute(QStringLiteral("INSERT INTO tblCarColor (ID, Color_ID, Vin) VALUES (1, 1, "
+                                       "'VIN402'), (2, 2, 'VIN402'), (3, 3, 'VIN402')"));
+    auto bill = exampleBill(402, QDate(2024, 3, 10));
+    const QString path = outputFolder() + QStringLiteral("/repair-order-colours.pdf");
+    QFile::remove(path);
+    ScriptedMessageBox boxes;
+    {
+        QPdfWriter writer(path);
+        fuvClsPrintSurface surface(&writer);
+        bill->PrintRepairOrder(surface);
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        GTEST_SKIP() << "pdftotext is not installed";
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    process.waitForFinished();
+    const QString text = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("Red, Green"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Silver")));
+}
