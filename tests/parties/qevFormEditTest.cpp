@@ -398,3 +398,20 @@ TEST_F(FormEditTest, ReadOnlyBoxesStandGreyAndAreSkippedByTheTabKey)
             << box->objectName().toStdString();
     }
 }
+
+TEST_F(FormEditTest, PickingTheShownTitleTypeOrMakeAgainRunsItsClick)
+{
+    auto window = open();
+    const auto& ui = window->controls();
+    ASSERT_GE(ui.cboTitleType->currentIndex(), 0);
+    ui.dtpTitleDate->setDate(QDate(2026, 5, 1));
+    QCoreApplication::processEvents();
+    emit ui.cboTitleType->activated(ui.cboTitleType->currentIndex());
+    EXPECT_EQ(ui.dtpTitleDate->date(), QDate(1900, 1, 1));
+
+    ASSERT_GE(ui.cboMake->currentIndex(), 0);
+    ASSERT_GE(ui.cboModel->currentIndex(), 0);
+    QCoreApplication::processEvents();
+    emit ui.cboMake->activated(ui.cboMake->currentIndex());
+    EXPECT_EQ(ui.cboModel->currentIndex(), -1) << "the models of the make are listed afresh";
+}

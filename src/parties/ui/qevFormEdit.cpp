@@ -4,6 +4,7 @@
 #include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "controls/SelectionClick.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/qevClsDeal.h"
@@ -156,11 +157,11 @@ qevFormEdit::qevFormEdit(qevClsVoreClient& client, qint32 user, QWidget* parent)
     layout->addWidget(m_ui.SSTab1);
     layout->addLayout(buttons);
     load();
-    // A selection made in code counts like the clerk's: a make refills the
-    // models, a title type clears the date to be completed.
-    connect(m_ui.cboMake, &QComboBox::currentIndexChanged, this, &qevFormEdit::makeChosen);
-    connect(m_ui.cboTitleType, &QComboBox::currentIndexChanged, this,
-            &qevFormEdit::titleTypeChosen);
+    // A selection made in code counts like the clerk's, and so does the clerk
+    // picking the entry already shown: a make refills the models, a title
+    // type clears the date to be completed.
+    SelectionClick::onClick(m_ui.cboMake, this, [this] { makeChosen(); });
+    SelectionClick::onClick(m_ui.cboTitleType, this, [this] { titleTypeChosen(); });
     watchFocus();
 }
 
