@@ -1,5 +1,7 @@
 #pragma once
 
+#include "service/DealLetters.h"
+
 #include <QDate>
 #include <QString>
 #include <QtGlobal>
@@ -58,7 +60,8 @@ public:
     // receipt problem is told as a notice of its own.
     static void printPaymentPapers(qevClsDeal& deal, const qevClsPaymentGroup& group,
                                    const NoteReceiptFigures& figures, double lateFee,
-                                   const QDate& letterDate);
+                                   const QDate& letterDate,
+                                   const DealLetters::CommentStore& noteLetter);
     // The same papers at a networked desk: the late-payment letter names the
     // late date the server sent with its answer.
     static void printDeskPaymentPapers(qevClsDeal& deal, const qevClsPaymentGroup& group,

@@ -8,7 +8,11 @@
 #include "payments/qevClsWayPaid.h"
 #include "platform/DataFolder.h"
 #include "service/DealLetters.h"
+#include "parties/PasswordHash.h"
+#include "records/qevClsComment.h"
+#include "records/qevClsCommentList.h"
 #include "service/qevClsVoreClient.h"
+#include "support/EmployeeRows.h"
 #include "support/FakePreviewPort.h"
 #include "support/ScriptedMessageBox.h"
 
@@ -37,14 +41,23 @@ protected:
         PaymentTest::TearDown();
     }
 
-    bool pay(qint32 stock, const QDate& day)
+    // A note sold today that charges late fees.
+    qint32 lateNote(const QString& vin)
+    {
+        const qint32 stock = soldNote(vin);
+        execute(QStringLiteral("UPDATE tblNote SET Charge_Late_fees = ? WHERE Stock_Number = ?"),
+                {true, stock});
+        return stock;
+    }
+
+    bool pay(qint32 stock, const QDate& day, qint32 user = 1)
     {
         auto group = groupOf(qevClsPaymentType::account, {{qevClsWayPaid::cash, 300}});
         group->paymentDate = day;
         group->deal->setStocknum(stock);
         group->cust.set(customer(QStringLiteral("Rivera"), QStringLiteral("123-45-6789")));
         qevClsMiscRecords before;
-        const bool paid = client->makePayment(1, *group, position, miscAfter, before, 300, errors);
+        const bool paid = client->makePayment(user, *group, position, miscAfter, before, 300, errors);
         lateFee = group->posted().lateFee;
         return paid;
     }
@@ -65,7 +78,7 @@ protected:
 
 TEST_F(LatePaymentLetterTest, APaymentThatChargedALateFeePrintsTheLatePaymentLetter)
 {
-    const qint32 stock = soldNote(QStringLiteral("1FTRW08L43KA12399"));
+    const qint32 stock = lateNote(QStringLiteral("1FTRW08L43KA12399"));
     ASSERT_TRUE(pay(stock, QDate::currentDate().addDays(75))) << errors.Display().toStdString();
     ASSERT_GT(lateFee, 0);
     ASSERT_EQ(printed.size(), 1);
@@ -81,4 +94,34 @@ TEST_F(LatePaymentLetterTest, APaymentOnTimePrintsNoLetter)
     ASSERT_TRUE(pay(stock, QDate::currentDate())) << errors.Display().toStdString();
     EXPECT_EQ(lateFee, 0);
     EXPECT_TRUE(printed.isEmpty());
+}
+
+// The letter is a step of the desk's posting: a clerk who may only receive
+// payments has the letter noted on the account all the same.
+TEST_F(LatePaymentLetterTest, TheLetterAfterAClerksPaymentIsNotedWithoutTheLettersPrivilege)
+{
+    const qint32 stock = lateNote(QStringLiteral("1FTRW08L43KA12397"));
+    execute(QStringLiteral("UPDATE tblInitialValues SET adminpwd = ?"),
+            {PasswordHash::hash(QStringLiteral("Admin#2024"))});
+    const qint32 clerk = [this] {
+        const auto connection = checks();
+        return EmployeeRows::add(*connection, QStringLiteral("Clerk1"), QStringLiteral("pw"),
+                                 {QStringLiteral("PrivMakePayment")});
+    }();
+    ASSERT_TRUE(pay(stock, QDate::currentDate().addDays(75), clerk))
+        << errors.Display().toStdString();
+    ASSERT_EQ(printed.size(), 1);
+    ASSERT_TRUE(printed[0].storeComment);
+    qevClsComment comment;
+    comment.setcomment(QStringLiteral("latepayment.ltr printed"));
+    comment.setcommentDate(QDateTime(QDate::currentDate(), QTime(0, 0)));
+    qevClsErrorMsgs noted;
+    EXPECT_TRUE(printed[0].storeComment(comment, noted)) << noted.Display().toStdString();
+    EXPECT_EQ(count(QStringLiteral("tblComments"),
+                    QStringLiteral("Stock_Number = %1").arg(stock)),
+              1);
+    // The clerk's own comments stay refused.
+    qevClsCommentList comments;
+    qevClsErrorMsgs refused;
+    EXPECT_FALSE(client->addComment(comment, stock, comments, clerk, refused));
 }
