@@ -141,8 +141,12 @@ bool qevClsVoreClient::makePayment(qint32 user, qevClsPaymentGroup& group, DeskP
             [&] { return comment.addToDB(stockNumber, letterErrors); },
             [stockNumber] { return qint64(stockNumber); });
     };
-    WorkstationSteps::printPaymentPapers(deal, group, figures, group.posted().lateFee,
-                                         group.paymentDate, noteLetter);
+    // A fee booked when the account was opened for this payment was charged
+    // for it as much as one the posting books.
+    const double bookedOnOpening = m_lateFeesBookedOnOpening.take(stockNumber);
+    const double lateFee = group.posted().lateFee > 0 ? group.posted().lateFee : bookedOnOpening;
+    WorkstationSteps::printPaymentPapers(deal, group, figures, lateFee, group.paymentDate,
+                                         noteLetter);
     return true;
 }
 

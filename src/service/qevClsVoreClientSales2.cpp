@@ -143,6 +143,8 @@ bool qevClsVoreClient::getOwedForDeal(qint32 stockNumber, const QDate& tDate, do
                 errmsgs, day, deal.acctTable().chargeLateFees(), lateMiscId, chargeLateFees);
             if (errmsgs.Count() != before)
                 return false;
+            if (chargeLateFees && lateMiscId != -1)
+                m_lateFeesBookedOnOpening.insert(stockNumber, fuvModMath::roundTo(lateFee, 2));
             qevClsMiscRecords futureMisc;
             QDate dueDay = tDate;
             deal.getPaymentDue(dueDay, amtbehindahead, NoteAmtCurrentlyDue, miscList,

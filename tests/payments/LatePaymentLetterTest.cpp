@@ -1,6 +1,8 @@
 #include "letters/LatePaymentLetter.h"
 
 #include "PaymentFixture.h"
+#include "common/EmptyDates.h"
+#include "common/qevClsArray.h"
 #include "deal/qevClsMiscRecords.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"
@@ -124,4 +126,38 @@ TEST_F(LatePaymentLetterTest, TheLetterAfterAClerksPaymentIsNotedWithoutTheLette
     qevClsCommentList comments;
     qevClsErrorMsgs refused;
     EXPECT_FALSE(client->addComment(comment, stock, comments, clerk, refused));
+}
+
+// Receive Payment books the late fee when it opens the account, so the
+// posting charges none of its own; the letter after the payment names the
+// fee booked for it all the same.
+TEST_F(LatePaymentLetterTest, AFeeBookedWhenTheAccountWasOpenedIsNamedByTheLetter)
+{
+    const qint32 stock = lateNote(QStringLiteral("1FTRW08L43KA12396"));
+    const QDate day = QDate::currentDate().addDays(75);
+    double payoff = 0, installment = 0, dueNow = 0, futureDue = 0, behindAhead = 0, intTaxCar = 0;
+    double payoffWithCredit = 0;
+    qevClsMiscRecords misc;
+    QDate future = EmptyDates::noDate();
+    qevClsArray warnings;
+    QDateTime serverTime;
+    qint16 perYear = 0;
+    ASSERT_TRUE(client->getOwedForDeal(stock, day, payoff, installment, dueNow, misc, future,
+                                       futureDue, 1, warnings, behindAhead, intTaxCar, true,
+                                       serverTime, perYear, payoffWithCredit, errors))
+        << errors.Display().toStdString();
+    const double booked = value(QStringLiteral("SELECT -SUM(\"amount paid or charged\") FROM "
+                                               "tblcustacctsmisc WHERE stocknum = ? AND "
+                                               "\"for id\" = 21"),
+                                {stock})
+                              .toDouble();
+    ASSERT_GT(booked, 0);
+    ASSERT_TRUE(pay(stock, day)) << errors.Display().toStdString();
+    EXPECT_EQ(lateFee, 0);
+    ASSERT_EQ(printed.size(), 1);
+    EXPECT_EQ(printed[0].letter, QStringLiteral("latepayment.ltr"));
+    EXPECT_EQ(printed[0].options.value(0), QString::number(booked, 'f', 2));
+    // The next payment was charged nothing: no letter.
+    ASSERT_TRUE(pay(stock, day)) << errors.Display().toStdString();
+    EXPECT_EQ(printed.size(), 1);
 }
