@@ -59,7 +59,7 @@ public:
             const auto line = details->Add();
             line->tType = qevClsAccountDetail::JournalEntry;
             line->id = n;
-            line->tDate = QDate(2020, 1, 1).addDays(n % 1500);
+            line->tDate = QDate(2020, 1, 1).addDays(n % 1500).startOfDay();
             line->Payee = u"Payee %1"_s.arg(n % 300);
             line->account = u"Account %1"_s.arg(n % chartSize);
             (n % 2 ? line->Payment : line->Deposit) = 10 + n % 997;

@@ -541,7 +541,8 @@ void qevClsAccountDeposit::printDepositRecord(qint32 hundred, qint32 fifty, qint
     const QString failureText = QStringLiteral("Deposit record could not be printed: ");
     fuvClsDirectPrintPort& port = fuvClsDirectPrintPort::current();
     QString failure;
-    const std::unique_ptr<fuvClsPrintSurface> job = port.startJob(1, failure);
+    const std::unique_ptr<fuvClsPrintSurface> job = port.startDocument(
+        1, QStringLiteral("Deposit Record ") + QString::number(DepositNumber), failure);
     if (!job) {
         MessageBox::show(failureText + failure, failureTitle);
         return;
@@ -563,7 +564,7 @@ void qevClsAccountDeposit::printDepositRecord(qint32 hundred, qint32 fifty, qint
             page.text(item->stocknum, 10, 0, line);
             page.text(item->wayPaid, 10, 0.75, line);
             page.text(item->paymentBy.left(15), 10, 1.85, line);
-            page.text(monthDayYear(item->payDate), 10, 3.25, line);
+            page.text(monthDayYear(item->payDate.date()), 10, 3.25, line);
             page.text(item->takenBy, 10, 4.0, line);
             page.text(item->location, 10, 4.5, line);
             if (item->waypaidid == 1)

@@ -15,7 +15,7 @@ QDomElement qevClsAccountDepositItem::ExportElement(const QString& elementName) 
     add(QStringLiteral("checkMo"), ValueText::fromDouble(checkMo));
     add(QStringLiteral("cash"), ValueText::fromDouble(cash));
     add(QStringLiteral("creditCard"), ValueText::fromDouble(creditCard));
-    add(QStringLiteral("payDate"), ValueText::fromDate(payDate));
+    add(QStringLiteral("payDate"), ValueText::fromDateTime(payDate));
     add(QStringLiteral("wayPaid"), wayPaid);
     add(QStringLiteral("Location"), location);
     add(QStringLiteral("waypaidid"), ValueText::fromLong(waypaidid));
@@ -35,7 +35,7 @@ void qevClsAccountDepositItem::ImportElement(const QDomElement& element)
     checkMo = ValueText::toDouble(text(QStringLiteral("checkMo")));
     cash = ValueText::toDouble(text(QStringLiteral("cash")));
     creditCard = ValueText::toDouble(text(QStringLiteral("creditCard")));
-    payDate = ValueText::toDate(text(QStringLiteral("payDate")));
+    payDate = ValueText::toDateTime(text(QStringLiteral("payDate")));
     wayPaid = text(QStringLiteral("wayPaid"));
     location = text(QStringLiteral("Location"));
     waypaidid = ValueText::toInteger(text(QStringLiteral("waypaidid")));

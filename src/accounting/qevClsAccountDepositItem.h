@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDate>
+#include <QDateTime>
 #include <QString>
 
 class QDomElement;
@@ -18,7 +18,9 @@ public:
     QString location;
     QString takenBy;
     QString wayPaid;
-    QDate payDate;
+    // The moment the payment was taken: payments of one day are told apart
+    // by their time of day (midnight when the payment has none).
+    QDateTime payDate;
     double checkMo = 0;
     double cash = 0;
     double creditCard = 0;

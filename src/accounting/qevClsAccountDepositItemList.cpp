@@ -30,7 +30,7 @@ void qevClsAccountDepositItemList::AddItem(const qevClsAccountDepositItem& item)
 }
 
 qevClsAccountDepositItemList::Item qevClsAccountDepositItemList::Add(
-    const QString& paymentBy, double creditCard, double cash, double checkMo, const QDate& payDate,
+    const QString& paymentBy, double creditCard, double cash, double checkMo, const QDateTime& payDate,
     const QString& wayPaid, const QString& takenBy, const QString& location, const QString& qbid,
     qint32 id, const QString& stocknum, qint16 waypaidid, const QString& key)
 {
@@ -101,7 +101,7 @@ void qevClsAccountDepositItemList::fillList()
         const QString payer = rows.text(QStringLiteral("companyname")) + u' ' +
                               rows.text(QStringLiteral("first_name")) + u' ' +
                               rows.text(QStringLiteral("last_name"));
-        Add(payer, card, cash, checkMo, rows.toDate(QStringLiteral("paymentdate")),
+        Add(payer, card, cash, checkMo, rows.toDateTime(QStringLiteral("paymentdate")),
             rows.text(QStringLiteral("description")), rows.text(QStringLiteral("display_id")),
             rows.text(QStringLiteral("placepaid")), rows.text(QStringLiteral("qbid")),
             rows.toInt(QStringLiteral("id")), rows.text(QStringLiteral("old_system_id")), way);
@@ -195,7 +195,7 @@ qint32 qevClsAccountDepositItemList::addToGrid(GridSink& grid) const
         const QStringList cells{ValueText::fromLong(item->id),
                                 item->wayPaid,
                                 item->paymentBy,
-                                ValueText::fromDate(item->payDate),
+                                ValueText::fromDateTime(item->payDate),
                                 item->takenBy,
                                 item->location,
                                 ValueText::fromDouble(item->cash),
@@ -228,7 +228,7 @@ QDomElement qevClsAccountDepositItemList::ExportElements(const QString& elementN
     return element;
 }
 
-void qevClsAccountDepositItemList::removeAfterReciptDate(const QDate& date)
+void qevClsAccountDepositItemList::removeAfterReciptDate(const QDateTime& date)
 {
     for (qint32 position = Count(); position >= 1; --position) {
         if (m_items.at(position - 1)->payDate > date)

@@ -2,7 +2,7 @@
 
 #include "accounting/qevClsAccountDepositItem.h"
 
-#include <QDate>
+#include <QDateTime>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -31,7 +31,7 @@ public:
     // A copy of the item is appended.
     void AddItem(const qevClsAccountDepositItem& item);
     Item Add(const QString& paymentBy, double creditCard, double cash, double checkMo,
-             const QDate& payDate, const QString& wayPaid, const QString& takenBy,
+             const QDateTime& payDate, const QString& wayPaid, const QString& takenBy,
              const QString& location, const QString& qbid, qint32 id, const QString& stocknum,
              qint16 waypaidid, const QString& key = {});
     // Replaces the items by the payments the filters select.
@@ -55,8 +55,8 @@ public:
     qint32 addToGrid(GridSink& grid) const;
     void ImportElements(const QDomElement& element);
     QDomElement ExportElements(const QString& elementName, const QString& childName) const;
-    // Payments dated later than the date leave the list.
-    void removeAfterReciptDate(const QDate& date);
+    // Payments taken later than the moment (date and time of day) leave the list.
+    void removeAfterReciptDate(const QDateTime& date);
     // Payments whose receipt number is the number or above leave the list.
     void removeAfterReciptNumber(qint32 number);
 

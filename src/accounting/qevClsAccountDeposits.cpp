@@ -217,7 +217,7 @@ bool qevClsAccountDeposits::printToFile(const QString& path, QString* error) con
         for (const auto& payment : deposit->reciepts())
             text += ValueText::fromLong(payment->id) + u' ' + payment->paymentBy + u' ' +
                     ValueText::fromDouble(payment->totalPayment()) + u' ' +
-                    ValueText::fromDate(payment->payDate) + u' ' + payment->wayPaid + end;
+                    ValueText::fromDateTime(payment->payDate) + u' ' + payment->wayPaid + end;
         text += QStringLiteral("Cashed Checks") + end;
         for (const auto& check : deposit->cashedChecks())
             text += ValueText::fromLong(check->id) + u' ' + check->custCasher().FullName(false) +

@@ -36,7 +36,7 @@ QDomElement qevClsAccountDetail::ExportElement(const QString& elementName) const
     element.appendChild(newTextElement(u"number"_s, Number));
     element.appendChild(newTextElement(u"payee"_s, Payee));
     element.appendChild(newTextElement(u"payment"_s, ValueText::fromDouble(Payment)));
-    element.appendChild(newTextElement(u"date"_s, ValueText::fromDate(tDate)));
+    element.appendChild(newTextElement(u"date"_s, ValueText::fromDateTime(tDate)));
     return element;
 }
 
@@ -50,7 +50,7 @@ void qevClsAccountDetail::ImportElement(const QDomElement& element)
     Number = nodeText(element, u"number"_s);
     Payee = nodeText(element, u"payee"_s);
     Payment = ValueText::toDouble(nodeText(element, u"payment"_s));
-    tDate = ValueText::toDate(nodeText(element, u"date"_s));
+    tDate = ValueText::toDateTime(nodeText(element, u"date"_s));
 }
 
 QString qevClsAccountDetail::ToString() const

@@ -2,7 +2,7 @@
 
 #include "common/EmptyDates.h"
 
-#include <QDate>
+#include <QDateTime>
 #include <QString>
 
 class QDomElement;
@@ -30,7 +30,9 @@ public:
     // Kept for callers that mark invoice lines by hand; the register itself
     // gives invoice lines their own kind.
     bool fromInvoice = false;
-    QDate tDate = EmptyDates::noDate();
+    // The moment of the movement: a payment taken on its own day keeps its time
+    // of day, so rows of one day order by it.
+    QDateTime tDate = EmptyDates::noDate().startOfDay();
     QString Number;
     QString Payee;
     QString account;

@@ -6,6 +6,7 @@
 #include "accounting/qevClsDetailedAccountEntryList.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
+#include "deal/qevClsDealDetailList.h"
 #include "deal/QXVmodReports.h"
 #include "platform/ComboSink.h"
 #include "platform/GridSink.h"
@@ -83,17 +84,25 @@ void qevClsAccountList::sortTree(qint32 Field, ProgressSink* prgProgress, bool u
     if (m_items.isEmpty())
         return;
     const auto source = copy(prgProgress, ignoreParent);
-    QList<Item> sorted = source->NewEnum();
-    std::stable_sort(sorted.begin(), sorted.end(), [Field](const Item& a, const Item& b) {
-        return a->compare(*b, Field, false) < 0;
-    });
+    const QList<Item> accounts = source->NewEnum();
+    const qint32 n = qint32(accounts.size());
+    // The chart's own heap sort: a sift step with two children to choose
+    // from is one step of the progress bar, counted on n * n.
+    const QList<qint32> order = qevClsDealDetailList::sortedOrder(
+        n,
+        [&accounts, Field](qint32 a, qint32 b) {
+            return accounts.at(a)->compare(*accounts.at(b), Field, false);
+        },
+        prgProgress);
     if (prgProgress) {
         prgProgress->setValue(0);
-        prgProgress->setMaximum(qint32(sorted.size()));
+        prgProgress->setMaximum(n);
+        prgProgress->setVisible(true);
     }
     Clear();
     qint32 position = 0;
-    for (const Item& account : sorted) {
+    for (const qint32 k : order) {
+        const Item& account = accounts.at(k);
         if (account->Children()->Count() > 0)
             account->Children()->sortTree(0, nullptr, false, true, withHistories);
         if (!addaccount(*account, false, useQBIDForTree, nullptr, ignoreParent))
@@ -158,7 +167,7 @@ void qevClsAccountList::fillCombo(ComboSink& cbo, QStringList& namelist, QString
         account.Children()->fillCombo(cbo, namelist, childParent, tabCount + 1, Selected,
                                       itemtoSelect, tree, showASt, false);
     }
-    if (tabCount == 0 && Selected != -1 && cbo.count() >= Selected + 1)
+    if (Selected != -1 && cbo.count() >= Selected + 1)
         cbo.setCurrentIndex(Selected);
 }
 

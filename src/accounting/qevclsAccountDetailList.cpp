@@ -29,7 +29,7 @@ qevclsAccountDetailList::Item qevclsAccountDetailList::Add()
     return m_items.last();
 }
 
-qevclsAccountDetailList::Item qevclsAccountDetailList::Add(const QDate& tDate, const QString& Payee,
+qevclsAccountDetailList::Item qevclsAccountDetailList::Add(const QDateTime& tDate, const QString& Payee,
                                                            const QString& account,
                                                            const QString& Number, double Payment,
                                                            double Deposit, qint32 tType, qint32 id)
@@ -98,7 +98,7 @@ void qevclsAccountDetailList::addToGrid(GridSink& grid) const
     double balance = 0;
     for (const Item& line : m_items) {
         balance = balance - line->Payment + line->Deposit;
-        grid.appendRow({line->tDate.toString(u"M/d/yyyy"_s), line->Number, line->Payee,
+        grid.appendRow({line->tDate.date().toString(u"M/d/yyyy"_s), line->Number, line->Payee,
                         line->account, qevclsAccountDetailListGrid::money(line->Payment),
                         qevclsAccountDetailListGrid::money(line->Deposit),
                         qevclsAccountDetailListGrid::money(balance)},
@@ -153,17 +153,18 @@ namespace qevclsAccountDetailListOrder {
 
 using Item = qevclsAccountDetailList::Item;
 
-// Sifts the slot at p down a heap of the first m slots; the bar goes up by
-// one at each comparison of two children.
+// Sifts the slot at p down a heap of the first m slots; the bar, when there
+// is one, goes up by one at each comparison of two children.
 void siftDown(const QList<Item>& rows, std::vector<qsizetype>& index, qsizetype p, qsizetype m,
-              ProgressSink& progress)
+              ProgressSink* progress)
 {
     while (p < m / 2) {
         qsizetype child = 2 * p + 1;
         if (2 * p + 2 < m) {
             if (rows.at(index[child])->compareTo(*rows.at(index[2 * p + 2])) == -1)
                 child = 2 * p + 2;
-            progress.setValue(progress.value() + 1);
+            if (progress)
+                progress->setValue(progress->value() + 1);
         }
         if (rows.at(index[p])->compareTo(*rows.at(index[child])) != -1)
             return;
@@ -172,7 +173,7 @@ void siftDown(const QList<Item>& rows, std::vector<qsizetype>& index, qsizetype 
     }
 }
 
-std::vector<qsizetype> heapSorted(const QList<Item>& rows, ProgressSink& progress)
+std::vector<qsizetype> heapSorted(const QList<Item>& rows, ProgressSink* progress)
 {
     const qsizetype count = rows.size();
     std::vector<qsizetype> index(static_cast<size_t>(count));
@@ -193,33 +194,38 @@ void qevclsAccountDetailList::Sort(ProgressSink* progress)
 {
     if (m_items.isEmpty())
         return;
-    if (!progress) {
-        std::stable_sort(m_items.begin(), m_items.end(), [](const Item& left, const Item& right) {
-            return left->compareTo(*right) < 0;
-        });
-        return;
-    }
     // The bar follows the three steps: the copy, the ordering (one step per
     // comparison of two children of the heap), the rebuilding.
     const int count = int(m_items.size());
-    progress->setMaximum(count);
-    progress->setVisible(true);
-    progress->setValue(0);
-    for (int position = 1; position <= count; ++position)
-        progress->setValue(position);
-    progress->setValue(0);
-    progress->setMaximum(count * count);
-    const std::vector<qsizetype> order =
-        qevclsAccountDetailListOrder::heapSorted(m_items, *progress);
-    progress->setValue(0);
-    progress->setMaximum(count);
-    QList<Item> sorted;
-    sorted.reserve(m_items.size());
-    for (int position = 0; position < count; ++position) {
-        sorted.append(m_items.at(order[size_t(position)]));
-        progress->setValue(position);
+    if (progress) {
+        progress->setMaximum(count);
+        progress->setVisible(true);
+        progress->setValue(0);
     }
-    m_items = std::move(sorted);
-    progress->setValue(0);
-    progress->setVisible(false);
+    qevclsAccountDetailList copy;
+    for (int position = 1; position <= count; ++position) {
+        if (progress)
+            progress->setValue(position);
+        copy.AddItem(*m_items.at(position - 1));
+    }
+    if (progress) {
+        progress->setValue(0);
+        progress->setMaximum(count * count);
+    }
+    const std::vector<qsizetype> order =
+        qevclsAccountDetailListOrder::heapSorted(copy.m_items, progress);
+    if (progress) {
+        progress->setValue(0);
+        progress->setMaximum(count);
+    }
+    Clear();
+    for (int position = 0; position < count; ++position) {
+        AddItem(*copy.m_items.at(order[size_t(position)]));
+        if (progress)
+            progress->setValue(position);
+    }
+    if (progress) {
+        progress->setValue(0);
+        progress->setVisible(false);
+    }
 }

@@ -39,7 +39,7 @@ public:
     // Appends a copy: later changes to line leave the list alone.
     void AddItem(const qevClsAccountDetail& line);
     Item Add();
-    Item Add(const QDate& tDate, const QString& Payee, const QString& account,
+    Item Add(const QDateTime& tDate, const QString& Payee, const QString& account,
              const QString& Number, double Payment, double Deposit, qint32 tType, qint32 id);
     // By 1-based position; RaisedError SubscriptOutOfRange outside the list
     // (for Remove too).
@@ -63,8 +63,9 @@ public:
     QString ToString() const;
     void FromString(const QString& text);
 
-    // By date, then number as text, then kind. The progress bar may be
-    // absent; without one, lines equal in all three keep their order.
+    // By date, then number as text, then kind, in a heap sort (lines equal in
+    // all three keep no particular order); the list then holds copies. The
+    // progress bar may be absent.
     void Sort(ProgressSink* progress = nullptr);
 
 private:

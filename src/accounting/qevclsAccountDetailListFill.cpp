@@ -177,7 +177,7 @@ QList<Select> registerSources()
 // One result row as read.
 struct Movement {
     qint32 id = 0;
-    QDate date;
+    QDateTime date;
     QString number;
     double amount = 0;
     qint32 personId = 0;
@@ -238,7 +238,7 @@ Movement movementOf(const Recordset& rows, const Columns& at)
 {
     Movement row;
     row.id = DbValue::toInt(rows.valueAt(at.rid));
-    row.date = DbValue::toDate(rows.valueAt(at.rdate));
+    row.date = DbValue::toDateTime(rows.valueAt(at.rdate));
     row.number = DbValue::toText(rows.valueAt(at.rnumber));
     const QVariant amount = rows.valueAt(at.amount);
     row.amount = DbValue::isNull(amount) ? 0 : DbValue::toDouble(amount);

@@ -9,8 +9,8 @@ bool fuvClsContractBackPrinter::print(int copies) const
 {
     fuvClsContractFormDrawing form;
     const QString printer = m_printers.current();
-    const fuvClsContractPrinters::Answer answer =
-        m_printers.print(copies, [&form, &printer](fuvClsPrintSurface& surface) {
+    const fuvClsContractPrinters::Answer answer = m_printers.printOnLegal(
+        copies, QStringLiteral("Contract Back"), [&form, &printer](fuvClsPrintSurface& surface) {
             // The form itself is wanted on the blank paper: printer type 0.
             fuvModPrintContract::printContractBack(&surface, 0, form, printer);
         });

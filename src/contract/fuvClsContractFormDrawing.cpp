@@ -1,8 +1,12 @@
 #include "contract/fuvClsContractFormDrawing.h"
 
+#include "common/RaisedError.h"
+#include "forms/ScannedFormImage.h"
+#include "platform/DataFolder.h"
 #include "printing/fuvClsPrintSurface.h"
 
 #include <QFont>
+#include <QImageReader>
 
 namespace fuvClsContractFormDrawingParts {
 
@@ -25,12 +29,41 @@ void box(fuvClsPrintSurface& surface, double left, double top, double width, dou
     surface.Line(left, top + height, left, top);
 }
 
+// Paints the dealer's image of that name over the box; false when the
+// program folder has none, so the program draws its own form.
+bool paintDealerImage(fuvClsPrintSurface& surface, const QString& fileName, const QRectF& box)
+{
+    const QString path = ScannedFormImage::find(DataFolder::current().path(), fileName);
+    if (path.isEmpty())
+        return false;
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    if (image.isNull())
+        throw RaisedError(481, QStringLiteral("Invalid picture"));
+    surface.PaintPicture(image, box);
+    return true;
+}
+
 } // namespace fuvClsContractFormDrawingParts
+
+QString fuvClsContractFormDrawing::frontImageFile(int contractType)
+{
+    return contractType == 1 ? QStringLiteral("Plain Language Contract Tax Adv.jpg")
+                             : QStringLiteral("Plain Language Contract Tax Def.jpg");
+}
+
+QString fuvClsContractFormDrawing::backImageFile()
+{
+    return QStringLiteral("Plain Language Contract Back.jpg");
+}
 
 void fuvClsContractFormDrawing::paintFront(fuvClsPrintSurface& surface, int contractType,
                                            double left, double top)
 {
     using namespace fuvClsContractFormDrawingParts;
+    if (paintDealerImage(surface, frontImageFile(contractType),
+                         QRectF(left, top, kWidth, kFrontHeight)))
+        return;
     const QFont data = surface.font();
     QFont small(QStringLiteral("Arial"));
     small.setPointSizeF(6);
@@ -98,6 +131,8 @@ void fuvClsContractFormDrawing::paintFront(fuvClsPrintSurface& surface, int cont
 void fuvClsContractFormDrawing::paintBack(fuvClsPrintSurface& surface)
 {
     using namespace fuvClsContractFormDrawingParts;
+    if (paintDealerImage(surface, backImageFile(), QRectF(0, 0, kWidth, kBackHeight)))
+        return;
     box(surface, 0, 0, kWidth, kBackHeight);
     QFont small(QStringLiteral("Arial"));
     small.setPointSizeF(8);

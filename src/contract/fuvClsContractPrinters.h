@@ -35,7 +35,20 @@ public:
     // The whole sheet and its printable part on the current printer, in twips.
     virtual QSizeF paperSize() const = 0;
     virtual QSizeF printableSize() const = 0;
-    // One document on the current printer with this copy count; the printer's
-    // own copy count is the same before and after.
-    virtual Answer print(int copies, const std::function<void(fuvClsPrintSurface&)>& draw) = 0;
+    // One document on the current printer (or the file chosen for it) with
+    // this copy count, under the document name (the file's title); the
+    // printer's copy count is 1 afterwards.
+    virtual Answer print(int copies, const QString& documentName,
+                         const std::function<void(fuvClsPrintSurface&)>& draw) = 0;
+    // Without any printer a document can still go to a PDF file: asks for
+    // one as the program's print dialog does; true when one was chosen.
+    virtual bool chooseFile(const QString& documentName) = 0;
+
+    // A contract page as one document: legal paper is put in first (unless
+    // the printer already has it), and afterwards the printer is back on
+    // letter paper and one copy, whatever the document answered.
+    Answer printOnLegal(int copies, const QString& documentName,
+                        const std::function<void(fuvClsPrintSurface&)>& draw);
+    // Back to letter paper, as after every contract page (a preview too).
+    void resetToLetter();
 };

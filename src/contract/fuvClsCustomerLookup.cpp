@@ -21,25 +21,39 @@ fuvClsCustomerLookup::Result fuvClsCustomerLookup::lookupBySSN(const QString& ss
         if (rows.eof())
             return result;
         fuvClsPerson& person = *result.person;
-        const auto text = [&](const QString& column) {
-            return rows.text(column);
+        // A column that holds nothing, or the empty text, leaves its field
+        // at the new person's value (the state "TX", the birth date today).
+        const auto take = [&rows](const QString& column, const auto& setter) {
+            const QString value = rows.text(column);
+            if (!value.isEmpty())
+                setter(value);
+        };
+        const auto takeNumber = [&rows](const QString& column, const auto& setter) {
+            if (!rows.isNull(column))
+                setter(rows.toInt(column));
         };
         person.setSSN(ssn);
-        person.setId(rows.toInt(QStringLiteral("ID")));
-        person.setQbid(text(QStringLiteral("qbid")));
-        person.setEditSequence(rows.toInt(QStringLiteral("EditSequence")));
-        person.setDriverLicense(text(QStringLiteral("Texas_Drivers_License_Number")));
+        takeNumber(QStringLiteral("ID"), [&](qint32 v) { person.setId(v); });
+        take(QStringLiteral("qbid"), [&](const QString& v) { person.setQbid(v); });
+        takeNumber(QStringLiteral("EditSequence"), [&](qint32 v) { person.setEditSequence(v); });
+        take(QStringLiteral("Texas_Drivers_License_Number"),
+             [&](const QString& v) { person.setDriverLicense(v); });
         if (!rows.isNull(QStringLiteral("Date_of_Birth")))
             person.setDateOfBirth(rows.toDate(QStringLiteral("Date_of_Birth")));
-        person.setFirstName(text(QStringLiteral("First_Name")));
-        person.setLastName(text(QStringLiteral("Last_Name")));
-        person.address()->setStreet(text(QStringLiteral("Street_Address")));
-        person.address()->setCity(text(QStringLiteral("City")));
-        person.address()->setState(text(QStringLiteral("State")));
-        person.address()->setZipCode(text(QStringLiteral("Zip_Code")));
-        person.HomePhone()->setNumber(text(QStringLiteral("Home_Phone_Number")));
-        person.WorkPhone()->setNumber(text(QStringLiteral("Work_Phone_Number")));
-        person.MiscPhone()->setNumber(text(QStringLiteral("Other_Phone_Number")));
+        take(QStringLiteral("First_Name"), [&](const QString& v) { person.setFirstName(v); });
+        take(QStringLiteral("Last_Name"), [&](const QString& v) { person.setLastName(v); });
+        take(QStringLiteral("Street_Address"),
+             [&](const QString& v) { person.address()->setStreet(v); });
+        take(QStringLiteral("City"), [&](const QString& v) { person.address()->setCity(v); });
+        take(QStringLiteral("State"), [&](const QString& v) { person.address()->setState(v); });
+        take(QStringLiteral("Zip_Code"),
+             [&](const QString& v) { person.address()->setZipCode(v); });
+        take(QStringLiteral("Home_Phone_Number"),
+             [&](const QString& v) { person.HomePhone()->setNumber(v); });
+        take(QStringLiteral("Work_Phone_Number"),
+             [&](const QString& v) { person.WorkPhone()->setNumber(v); });
+        take(QStringLiteral("Other_Phone_Number"),
+             [&](const QString& v) { person.MiscPhone()->setNumber(v); });
         result.outcome = Outcome::Found;
     } catch (const DbException& failure) {
         result = Result{Outcome::Failed, QSharedPointer<fuvClsPerson>::create(),

@@ -12,6 +12,8 @@ public:
     // The print page on legal paper: 7.88 by 13.38 inches.
     static QSizeF legalMinimum() { return {11347.2, 19267.2}; }
     static QSizeF legalPaper() { return {12240, 20160}; }
+    // The paper every contract page leaves in the printer.
+    static QSizeF letterPaper() { return {12240, 15840}; }
     // The settings window on 8.5 by 17 inch paper: 8.25 by 16.25 inches.
     static QSizeF tallMinimum() { return {11880, 23400}; }
     static QSizeF tallPaper() { return {12240, 24480}; }

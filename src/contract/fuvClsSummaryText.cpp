@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 
 QString fuvClsSummaryText::paymentsLine(int count, int period, double payment)
@@ -32,6 +33,11 @@ QString fuvClsSummaryText::money(double amount)
     const QString digits =
         QLocale(QLocale::English, QLocale::UnitedStates).toString(std::fabs(cents), 'f', 2);
     return (cents < 0 ? QStringLiteral("-$") : QStringLiteral("$")) + digits;
+}
+
+QString fuvClsSummaryText::boxMoney(double amount)
+{
+    return money(std::clamp(amount, 0.0, 999999.0));
 }
 
 QString fuvClsSummaryText::buyerName(const fuvClsPerson& buyer1, const fuvClsPerson& buyer2)

@@ -23,6 +23,9 @@ public:
     static QString dateText(const QDate& date, const QDate& today, bool trailingBlank = false);
     // "$#,##0.00"
     static QString money(double amount);
+    // As an amount box of the summary shows it: held between 0 and 999,999,
+    // a value outside shown at the nearer bound.
+    static QString boxMoney(double amount);
     // The label text, with the ampersand doubled for the label's mnemonic.
     static QString buyerName(const fuvClsPerson& buyer1, const fuvClsPerson& buyer2);
     // " city, state ZIP", or empty when there is no city.

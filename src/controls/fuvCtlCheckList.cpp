@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QToolButton>
 
@@ -87,6 +88,7 @@ fuvCtlCheckList::fuvCtlCheckList(QWidget* parent)
 fuvCtlCheckList::~fuvCtlCheckList()
 {
     // Focus moves while the children go away; this object must not hear of it.
+    watchClicksOutside(false);
     disconnect(qApp, nullptr, this, nullptr);
     disconnect(m_lstCheckList, nullptr, this, nullptr);
 }
@@ -174,6 +176,7 @@ void fuvCtlCheckList::setSelected(int index, bool checked)
 void fuvCtlCheckList::setShowList(bool show)
 {
     m_showList = show;
+    watchClicksOutside(show);
     layoutList();
     if (show && m_lstCheckList->isEnabled())
         m_lstCheckList->setFocus();
@@ -331,6 +334,31 @@ void fuvCtlCheckList::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange)
         layoutList();
+}
+
+// The open list lies over the boxes below it. A click on a caption or on the
+// window's background moves no focus, so the list would stay open over them:
+// any press outside the control closes it, and the press still goes where it
+// was aimed.
+void fuvCtlCheckList::watchClicksOutside(bool watch)
+{
+    if (watch == m_watchingClicks)
+        return;
+    m_watchingClicks = watch;
+    if (watch)
+        qApp->installEventFilter(this);
+    else
+        qApp->removeEventFilter(this);
+}
+
+bool fuvCtlCheckList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (m_showList && event->type() == QEvent::MouseButtonPress && watched->isWidgetType()) {
+        auto* target = static_cast<QWidget*>(watched);
+        if (target != this && !isAncestorOf(target))
+            setShowList(false);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void fuvCtlCheckList::focusMoved(QWidget* old, QWidget* now)

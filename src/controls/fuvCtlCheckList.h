@@ -56,6 +56,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
@@ -66,6 +67,7 @@ private:
     void rebuildText();
     void focusMoved(QWidget* old, QWidget* now);
     int boxHeight() const;
+    void watchClicksOutside(bool watch);
 
     Box* m_picBorder = nullptr;
     QToolButton* m_scrDropDown = nullptr;
@@ -75,6 +77,7 @@ private:
     QString m_text;
     bool m_showList = false;
     bool m_hasFocus = false;
+    bool m_watchingClicks = false;
     int m_alignment = 0;
     int m_appearance = 1;
     int m_borderStyle = 1;

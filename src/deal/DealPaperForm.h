@@ -36,6 +36,7 @@ public:
     DealPaperForm(QString title, QRectF titleBox, QList<Field> fields);
 
     const QList<Field>& fields() const { return m_fields; }
+    QRectF titleBox() const { return m_titleBox; }
     // The field's rectangle; an empty one for a name the form lacks.
     QRectF box(const QString& field) const;
     const Field* find(const QString& field) const;

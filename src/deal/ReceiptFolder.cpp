@@ -3,7 +3,6 @@
 #include "platform/DataFolder.h"
 
 #include <QDir>
-#include <QFile>
 
 QString ReceiptFolder::path()
 {
@@ -17,12 +16,9 @@ QString ReceiptFolder::file(const QString& name)
 
 bool ReceiptFolder::ensure(QString& reason)
 {
-    const QString directory = path();
-    if (!QDir().mkpath(directory)) {
-        reason = QStringLiteral("Path/File access error: ") + directory;
+    if (!DataFolder::current().ensureReceiptsFolder(nullptr)) {
+        reason = QStringLiteral("Path/File access error: ") + path();
         return false;
     }
-    QFile::setPermissions(directory,
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return true;
 }

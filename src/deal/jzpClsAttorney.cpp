@@ -90,7 +90,8 @@ void jzpClsAttorney::paint(fuvCtlPainter& painter) const
     // The form fills the interior; the fields keep the page default fill
     // mode, so each value stands on a white box of its own size.
     painter.SetFont(QStringLiteral("Courier New"), 10, true, false, false, false);
-    sheet().draw(painter, painter.TextHeight(QStringLiteral("Q")));
+    if (!m_formImage.draw(painter, painter.Canvas()->interiorRect()))
+        sheet().draw(painter, painter.TextHeight(QStringLiteral("Q")));
     if (!deal || deal->stocknum() == -1)
         return;
     painter.SetFont(QStringLiteral("Courier New"), 10, true, false, false, false);

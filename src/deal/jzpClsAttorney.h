@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/DealerFormImage.h"
+
 #include <functional>
 #include <memory>
 #include <optional>
@@ -35,4 +37,5 @@ public:
 private:
     DealSource m_deal;
     std::unique_ptr<fuvClsPreviewWindow> m_frmPrintPreview;
+    DealerFormImage m_formImage{QStringLiteral("Power of Attorney.jpg")};
 };

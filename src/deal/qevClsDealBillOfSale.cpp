@@ -105,7 +105,8 @@ void qevClsDeal::BoSPaint(fuvCtlPainter& painter) const
     painter.SetFont(QStringLiteral("Courier New"), 10, true, false, false, false);
     painter.setSpacing(0.87);
     const double lineHeight = painter.TextHeight(QStringLiteral("Q"));
-    BillOfSaleForm::sheet().draw(painter, lineHeight);
+    if (!printouts().billOfSaleImage.draw(painter, qevClsDealPrintouts::formPage()))
+        BillOfSaleForm::sheet().draw(painter, lineHeight);
     painter.SetFont(QStringLiteral("Courier New"), 10, true, false, false, false);
     painter.setSpacing(0.87);
     painter.setAlignment(kLeft);

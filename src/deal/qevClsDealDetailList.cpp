@@ -109,15 +109,40 @@ void qevClsDealDetailList::Remove(qint32 position)
 
 void qevClsDealDetailList::Sort(ProgressSink* progress)
 {
-    if (m_lines.isEmpty())
+    const qint32 n = Count();
+    if (n == 0)
         return;
+    if (progress) {
+        progress->setMaximum(n);
+        progress->setVisible(true);
+        progress->setValue(0);
+    }
+    // The lines are sorted from a copy of their own, so the refilled list
+    // holds new line objects that share only their kinds with the former ones.
+    qevClsDealDetailList copy;
+    for (qint32 position = 1; position <= n; ++position) {
+        copy.AddItem(item(position));
+        if (progress)
+            progress->setValue(position);
+    }
     const QList<qint32> order = sortedOrder(
-        Count(), [this](qint32 a, qint32 b) { return m_lines.at(a)->compare(*m_lines.at(b)); },
+        n, [&copy](qint32 a, qint32 b) { return copy.item(a + 1).compare(copy.item(b + 1)); },
         progress);
-    const QList<Line> former = m_lines;
+    if (progress) {
+        progress->setValue(0);
+        progress->setMaximum(n);
+        progress->setVisible(true);
+    }
     Clear();
-    for (const qint32 k : order)
-        AddItem(*former.at(k));
+    for (qint32 k = 0; k < n; ++k) {
+        AddItem(copy.item(order.at(k) + 1));
+        if (progress)
+            progress->setValue(k);
+    }
+    if (progress) {
+        progress->setValue(0);
+        progress->setVisible(false);
+    }
 }
 
 QDomElement qevClsDealDetailList::ExportElements(const QString& name,

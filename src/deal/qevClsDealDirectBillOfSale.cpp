@@ -52,7 +52,8 @@ void qevClsDeal::PrintBillOfSale(bool previewOnly) const
             return;
         try {
             QString failure;
-            std::unique_ptr<fuvClsPrintSurface> job = port.startJob(copies, failure);
+            std::unique_ptr<fuvClsPrintSurface> job =
+                port.startDocument(copies, QStringLiteral("Bill of Sale"), failure);
             if (!job)
                 throw std::runtime_error(failure.toStdString());
             DirectFormPrinter p(*job);

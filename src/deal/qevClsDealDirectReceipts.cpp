@@ -60,12 +60,12 @@ std::unique_ptr<qevClsDealer> currentLocation()
     return lot;
 }
 
-// One copy: one print job of its own.
-void printCopy(const DirectReceiptPage& page, bool boldOff = false)
+// One copy: one print job of its own, under the receipt's kind.
+void printCopy(const DirectReceiptPage& page, const QString& documentName, bool boldOff = false)
 {
     fuvClsDirectPrintPort& port = fuvClsDirectPrintPort::current();
     QString failure;
-    const std::unique_ptr<fuvClsPrintSurface> job = port.startJob(1, failure);
+    const std::unique_ptr<fuvClsPrintSurface> job = port.startDocument(1, documentName, failure);
     if (!job)
         throw PrinterFailure(failure);
     DirectFormPrinter printer(*job);
@@ -187,7 +187,7 @@ void qevClsDeal::printRecpt(const QString& purpose, bool nonRefund,
                              QStringLiteral("Printer"));
             // Bold stays off on the printer for every copy.
             printCopy(paymentPage(purpose, nonRefund, Payment, *currentLocation(), car().carInfo()),
-                      true);
+                      QStringLiteral("Receipt"), true);
             if (--copies == 0 &&
                 MessageBox::show(QStringLiteral("Do you wish to print another copy of the "
                                                 "receipt?"),
@@ -220,7 +220,7 @@ void qevClsDeal::printNoteRecipt2(const qevClsPaymentGroup& Payment,
     try {
         for (qint16 copy = 0; copy < copies; ++copy) {
             MessageBox::show(kNotePaper, QString());
-            printCopy(page);
+            printCopy(page, QStringLiteral("Note Receipt"));
         }
     } catch (const PrinterFailure& failure) {
         MessageBox::show(kPrinterTrouble + failure.reason(), QStringLiteral("Error."));
@@ -252,7 +252,7 @@ void qevClsDeal::PrintRecieptFromFile2() const
             // A log that ends early ends the reprint without a word.
             if (!page)
                 return;
-            printCopy(*page);
+            printCopy(*page, QStringLiteral("Note Receipt"));
         }
     } catch (const PrinterFailure& failure) {
         MessageBox::show(kReprintPrinterTrouble + failure.reason(), QStringLiteral("Error."));

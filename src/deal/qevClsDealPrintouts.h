@@ -1,6 +1,7 @@
 #pragma once
 
 #include "deal/NoteReceiptFigures.h"
+#include "forms/DealerFormImage.h"
 
 #include <QString>
 #include <memory>
@@ -35,4 +36,14 @@ public:
     QString receiptPurpose;
     bool receiptNonRefund = false;
     NoteReceiptFigures note;
+
+    // The dealer's form images the printouts are drawn over, each read on
+    // its first paint and kept for the deal object's lifetime.
+    DealerFormImage receiptImage{QStringLiteral("Receipt.jpg")};
+    DealerFormImage noteReceiptImage{QStringLiteral("Note Receipt.jpg")};
+    DealerFormImage billOfSaleImage{QStringLiteral("BoS.jpg")};
+
+    // Where those images lie: the page from the interior's corner, 8 by 10.5
+    // inches, in twips.
+    static QRectF formPage() { return QRectF(0, 0, 11520, 15120); }
 };

@@ -230,7 +230,8 @@ void qevClsDeal::ReceiptPaint(fuvCtlPainter& painter) const
     const DealPaperForm& form = ReceiptForm::payment();
     painter.setFillMode(1);
     painter.SetFont(QStringLiteral("Courier New"), 10, true, false, false, false);
-    form.draw(painter, painter.TextHeight(QStringLiteral("Q")));
+    if (!state.receiptImage.draw(painter, qevClsDealPrintouts::formPage()))
+        form.draw(painter, painter.TextHeight(QStringLiteral("Q")));
     // Unlike the note receipt, the payment receipt sets its alignment and
     // spacing before the date.
     painter.setAlignment(0);
@@ -288,7 +289,8 @@ void qevClsDeal::NoteReceiptPaint(fuvCtlPainter& painter) const
     const DealPaperForm& form = ReceiptForm::note();
     painter.setFillMode(1);
     painter.SetFont(QStringLiteral("Courier New"), 10, true, false, false, false);
-    form.draw(painter, painter.TextHeight(QStringLiteral("Q")));
+    if (!state.noteReceiptImage.draw(painter, qevClsDealPrintouts::formPage()))
+        form.draw(painter, painter.TextHeight(QStringLiteral("Q")));
     qevClsDealReceipts::header(painter, form, group, car(), true);
 
     // The first paint sums what was paid on misc charges when no sum came.

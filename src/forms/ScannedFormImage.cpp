@@ -30,3 +30,13 @@ ScannedFormImage::Loaded ScannedFormImage::load(const QString& folder, const QSt
         return {QImage(), unreadable(path)};
     return {image.convertToFormat(QImage::Format_RGB32), QString()};
 }
+
+QImage ScannedFormImage::dealerImage(const QString& folder, const QString& fileName)
+{
+    const QString path = find(folder, fileName);
+    if (path.isEmpty())
+        return {};
+    QImageReader reader(path);
+    const QImage image = reader.read();
+    return image.isNull() ? QImage() : image.convertToFormat(QImage::Format_RGB32);
+}

@@ -23,4 +23,9 @@ public:
     // empty when there is none.
     static QString find(const QString& folder, const QString& fileName);
     static QString unreadable(const QString& path);
+    // The dealer's own image of that name in the folder, for a printout
+    // that draws its blank itself: a null image when there is none or it
+    // cannot be read (the printout then prints over its blank, never over
+    // nothing).
+    static QImage dealerImage(const QString& folder, const QString& fileName);
 };

@@ -24,6 +24,9 @@ struct Recipe {
     LetterOptionList option1;
     LetterOptionList option2;
     bool letterhead = false; // the heading and the date only
+    // The late report prints this letter too, and fills only the vehicle's
+    // description ("<Account Number>"), not its year, make and model.
+    bool vehicleAsDescription = false;
 };
 
 constexpr float left = 0.75f;
@@ -45,12 +48,16 @@ void addAddress(LetterLayout& layout)
     layout.fields.append({3.0f, 14, u"<ZIP>"_s});
 }
 
-void addVehicle(LetterLayout& layout, float y)
+void addVehicle(LetterLayout& layout, float y, bool asDescription)
 {
     layout.staticTexts.append({u"Vehicle:"_s, left, y});
-    layout.fields.append({1.5f, y, u"<Year>"_s});
-    layout.fields.append({2.0f, y, u"<Make>"_s});
-    layout.fields.append({2.9f, y, u"<Model>"_s});
+    if (asDescription) {
+        layout.fields.append({1.5f, y, u"<Account Number>"_s});
+    } else {
+        layout.fields.append({1.5f, y, u"<Year>"_s});
+        layout.fields.append({2.0f, y, u"<Make>"_s});
+        layout.fields.append({2.9f, y, u"<Model>"_s});
+    }
     layout.staticTexts.append({u"VIN:"_s, 4.5f, y});
     layout.fields.append({5.0f, y, u"<VIN>"_s});
 }
@@ -65,7 +72,7 @@ LetterLayout build(const Recipe& recipe)
         return layout;
     addAddress(layout);
     layout.staticTexts.append({u"Subject: "_s + recipe.title, left, 16});
-    addVehicle(layout, 17);
+    addVehicle(layout, 17, recipe.vehicleAsDescription);
     float y = 19;
     for (const Line& line : recipe.lines) {
         layout.staticTexts.append({line.label, left, y});
@@ -81,7 +88,8 @@ LetterLayout build(const Recipe& recipe)
 }
 
 const QList<Line> lateFigures{{u"Amount past due:"_s, u"<Due Amt>"_s},
-                              {u"Past due since:"_s, u"<Due Date>"_s},
+                              // The last installment due, which both roads give.
+                              {u"Last due date:"_s, u"<Due Date>"_s},
                               {u"Next amount due:"_s, u"<Next Due Amt>"_s},
                               {u"Next due date:"_s, u"<Next Due Date>"_s}};
 
@@ -143,7 +151,7 @@ const QList<Recipe>& recipes()
          {},
          {}},
         {u"finalnoticelateletter.ltr"_s, u"Final notice of late payment"_s, lateFigures, {}, {}},
-        {u"lateletter.ltr"_s, u"Late payment reminder"_s, lateFigures, {}, {}},
+        {u"lateletter.ltr"_s, u"Late payment reminder"_s, lateFigures, {}, {}, false, true},
         {u"outoftexastitlerelease.ltr"_s,
          u"Title release for a vehicle leaving the state"_s,
          {{u"Date of sale:"_s, u"<Date of Sale>"_s}, {u"Plates:"_s, u"<Plates>"_s}},

@@ -20,20 +20,23 @@ void prepare(GridSink& grid, const QStringList& headings, int recordCount, int w
         grid.setText(0, column, headings.at(column));
 }
 
-void markErrorRow(int row, GridSink& grid)
+void markErrorRow(int row, GridSink& grid, MarkedCell markedCell)
 {
-    if (grid.rowCount() <= 1 || row < 1 || row > grid.rowCount() - 1)
+    if (grid.rowCount() <= 1 || row < 0 || row > grid.rowCount() - 1)
         return;
-    for (int column = 0; column < grid.columnCount(); ++column)
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        if (markedCell == MarkedCell::MadeCurrent)
+            grid.setCurrentCell(row, column);
         grid.setCellTextColour(row, column, 255);
+    }
 }
 
-void markErrorRows(const QList<qint32>* withErrs, GridSink& grid)
+void markErrorRows(const QList<qint32>* withErrs, GridSink& grid, MarkedCell markedCell)
 {
     if (!withErrs)
         return;
     for (const qint32 row : *withErrs)
-        markErrorRow(row, grid);
+        markErrorRow(row, grid, markedCell);
 }
 
 } // namespace PartyGrid

@@ -165,7 +165,7 @@ void qevClsCompanyList::addToGrid(GridSink& theGrid, const QList<qint32>* withEr
             theGrid.setText(row, column, cells.at(column));
         ++row;
     }
-    PartyGrid::markErrorRows(withErrs, theGrid);
+    PartyGrid::markErrorRows(withErrs, theGrid, PartyGrid::MarkedCell::MadeCurrent);
 }
 
 void qevClsCompanyList::fillCombo(ComboSink& combobox) const

@@ -1,5 +1,6 @@
 #include "payments/qevClsAccountPaymentList.h"
 
+#include "common/RaisedError.h"
 #include "common/fuvModXml.h"
 #include "payments/qevClsAccountPayment.h"
 
@@ -62,15 +63,20 @@ qevClsAccountPaymentList::Item qevClsAccountPaymentList::Add(double amount, cons
 
 qevClsAccountPaymentList::Item qevClsAccountPaymentList::item(qint32 position) const
 {
-    if (position < 1 || position > m_items.size())
-        return nullptr;
-    return m_items.at(position - 1);
+    return m_items.at(checkedIndex(position));
 }
 
 void qevClsAccountPaymentList::Remove(qint32 position)
 {
-    if (position >= 1 && position <= m_items.size())
-        m_items.removeAt(position - 1);
+    m_items.removeAt(checkedIndex(position));
+}
+
+qsizetype qevClsAccountPaymentList::checkedIndex(qint32 position) const
+{
+    if (position < 1 || position > m_items.size())
+        throw RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"),
+                          QStringLiteral("qevClsAccountPaymentList"));
+    return position - 1;
 }
 
 void qevClsAccountPaymentList::ImportElements(const QDomElement& element)

@@ -25,7 +25,7 @@ public:
     static QList<qsizetype> paymentOrder(const QList<Item>& items, const QDate& tDate);
     Item Add(double amount, const QDate& DateDue, qint32 paymentType, qint16 miscID,
              const QString& invoiceID, const QString& description);
-    // 1-based; nullptr outside the list.
+    // 1-based; a position outside the list raises "Subscript out of range".
     Item item(qint32 position) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Remove(qint32 position);
@@ -37,5 +37,7 @@ public:
     void FromString(const QString& tStr);
 
 private:
+    qsizetype checkedIndex(qint32 position) const;
+
     QList<Item> m_items;
 };

@@ -169,7 +169,8 @@ void qevClsPaymentGroup::fromID()
     qevClsPaymentGroupList search;
     search.id = id;
     search.fillList(false);
-    paymentList.set(std::make_shared<qevClsPaymentList>());
+    // The list is emptied in place: whoever shares it with the group sees it empty.
+    paymentList->Clear();
     if (search.Count() != 1)
         return;
     takeOver(*search.item(1), false);

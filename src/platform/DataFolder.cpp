@@ -1,6 +1,7 @@
 #include "platform/DataFolder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace {
@@ -38,8 +39,7 @@ DataFolder::DataFolder(const QString& path) : m_path(withSeparator(path)) {}
 
 bool DataFolder::ensureExists(QString* reason) const
 {
-    const QStringList folders{m_path, lettersFolder(), documentsFolder(), receiptsFolder(),
-                              contractsFolder()};
+    const QStringList folders{m_path, lettersFolder(), documentsFolder(), contractsFolder()};
     for (const QString& folder : folders) {
         if (!QDir().mkpath(folder)) {
             if (reason)
@@ -47,6 +47,21 @@ bool DataFolder::ensureExists(QString* reason) const
             return false;
         }
     }
+    return ensureReceiptsFolder(reason);
+}
+
+bool DataFolder::ensureReceiptsFolder(QString* reason) const
+{
+    const QString folder = receiptsFolder();
+    if (!QDir().mkpath(folder)) {
+        if (reason)
+            *reason = QStringLiteral("The folder '%1' cannot be created.").arg(folder);
+        return false;
+    }
+    // Receipts name the customer and the money paid; a folder an older
+    // start made open to others is closed again.
+    QFile::setPermissions(folder,
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
     return true;
 }
 

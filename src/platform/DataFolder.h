@@ -19,6 +19,9 @@ public:
     // Creates the folder and its subfolders when missing; false (with a
     // reason) when that is not possible.
     bool ensureExists(QString* reason) const;
+    // Creates the receipts folder when missing and makes it the owner's
+    // alone, whoever made it (the program or the server).
+    bool ensureReceiptsFolder(QString* reason) const;
     // Creates only the folder itself, which the database file needs; the
     // subfolders wait until the database has opened.
     bool ensureRootExists(QString* reason) const;

@@ -148,6 +148,13 @@ QVariant SqlDialect::toBindValue(const QVariant& value) const
 {
     if (value.isNull())
         return value;
+    // A text is stored as text, the empty one as the zero-length text, as
+    // the server's driver does: Qt's SQLite driver would store a null
+    // QString as NULL, so the same save would leave NULL on one engine and
+    // the empty text on the other, and a search for the empty text would
+    // find nothing. A column is set NULL by a value that holds nothing.
+    if (value.typeId() == QMetaType::QString && value.toString().isNull())
+        return QVariant(QStringLiteral(""));
     if (m_engine == SqlEngine::Postgres) {
         // The server's driver would send a time as a moment in UTC, which the
         // server turns into its own zone's clock time; the columns keep the

@@ -26,6 +26,12 @@ fuvClsDirectPrintPort* g_installed = nullptr;
 
 } // namespace fuvClsDirectPrintPortHeadless
 
+std::unique_ptr<fuvClsPrintSurface>
+fuvClsDirectPrintPort::startDocument(qint16 copies, const QString&, QString& failure)
+{
+    return startJob(copies, failure);
+}
+
 void fuvClsDirectPrintPort::install(fuvClsDirectPrintPort* port)
 {
     fuvClsDirectPrintPortHeadless::g_installed = port;

@@ -19,6 +19,12 @@ public:
                                             const QString& defaultAnswer) = 0;
     // A new job of the given copies; nullptr with the reason when none can start.
     virtual std::unique_ptr<fuvClsPrintSurface> startJob(qint16 copies, QString& failure) = 0;
+    // A printout the user asked for, under its document name (the title of a
+    // PDF file and the name the file is proposed under): without a printer
+    // it can go to a PDF file the user chooses, as the print dialog offers.
+    // Here, with no screen to ask on, it is a job like any other.
+    virtual std::unique_ptr<fuvClsPrintSurface>
+    startDocument(qint16 copies, const QString& documentName, QString& failure);
     // Sends the job's page to the printer; false with the reason.
     virtual bool endJob(fuvClsPrintSurface& job, QString& failure) = 0;
 

@@ -202,7 +202,7 @@ bool qevClsQuickBooks::removeBankDeposit(qevClsBankDeposit& deposit, qevClsError
 
 bool qevClsQuickBooks::addCharge(qevClsInvoice& invoice, qevClsErrorMsgs& errmsgs)
 {
-    const qint32 before = errmsgs.Count();
+    errmsgs.Clear();
     qevClsPerson& customer = *invoice.cust();
     if (customer.qbid().isEmpty())
         customer.fromID(-1);
@@ -221,14 +221,15 @@ bool qevClsQuickBooks::addCharge(qevClsInvoice& invoice, qevClsErrorMsgs& errmsg
     for (const auto& line : invoice.invoiceLineList()->NewEnum())
         checkAccount(*line->account(), errmsgs);
     checkAccount(*invoice.accountTo(), errmsgs);
-    if (errmsgs.Count() > before)
+    if (errmsgs.Count() > 0)
         return false;
     QbRequestSet& set = requestSet();
     set.clear();
     QbRequest& request = set.append(QbRequest::Kind::InvoiceAdd);
     request.set(QbField::customerListId, invoice.cust()->qbid());
+    // A charge is dated by when it falls due, in the package as on the account.
     request.set(QbField::dueDate, dateText(invoice.dueDate));
-    request.set(QbField::txnDate, dateText(invoice.tDate));
+    request.set(QbField::txnDate, dateText(invoice.dueDate));
     request.set(QbField::accountListId, invoice.accountTo()->qbid);
     for (const auto& line : invoice.invoiceLineList()->NewEnum()) {
         QMap<QString, QString>& sent = request.appendLine();
@@ -271,7 +272,17 @@ bool qevClsQuickBooks::removeCharge(const QString& invoiceQbid, qevClsErrorMsgs&
 
 bool qevClsQuickBooks::addFee(qevClsFee& fee, qevClsErrorMsgs& errmsgs)
 {
-    return repostJournalEntry(*fee.journalEntry(), errmsgs);
+    // The old entry leaves the package before the new one is posted: when the
+    // package keeps it, nothing new is posted, so the fee is never there twice.
+    qevClsJournalEntry& entry = *fee.journalEntry();
+    clearRequests();
+    if (!entry.qbid.isEmpty() && !removeJE(entry, errmsgs))
+        return false;
+    clearRequests();
+    if (!addJournalEntry(entry, errmsgs))
+        return false;
+    qevClsInvoice none;
+    return doRequest(errmsgs, none, entry);
 }
 
 bool qevClsQuickBooks::removeFee(qevClsFee& fee, qevClsErrorMsgs& errmsgs)

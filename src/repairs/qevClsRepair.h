@@ -1,5 +1,7 @@
 #pragma once
 
+#include "forms/DealerFormImage.h"
+
 #include <QDate>
 #include <QString>
 #include <memory>
@@ -103,4 +105,6 @@ private:
     std::shared_ptr<qevClsTax> m_tsalesTax;
     std::shared_ptr<qevClsInvoice> m_invoice;
     std::shared_ptr<qevClsPaymentGroup> m_payment;
+    // The dealer's repair order form, read on the first paint and kept.
+    DealerFormImage m_orderImage{QStringLiteral("repair order.jpg")};
 };

@@ -69,7 +69,8 @@ void qevClsRepair::RepairPaint(fuvCtlPainter& painter) const
     m_repairLocation->fromID(m_repairLocation->id());
 
     painter.setFillMode(1);
-    RepairOrderForm::draw(painter);
+    if (!m_orderImage.draw(painter, QRectF(0, 0, 11520, 15120)))
+        RepairOrderForm::draw(painter);
     painter.SetFont(QStringLiteral("Courier New"), 10, true, false, false, false);
 
     // The date's box is one line of this font high, whatever the face

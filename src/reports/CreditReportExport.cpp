@@ -245,10 +245,15 @@ QVariantList CreditReportExport::record(const QStringList& row, const QDate& tod
     set("Pmts Past 30", textOrNull(cells.at(10)));
     if (firstMissed.isValid())
         set("First Missed Pmt Date", firstMissed);
-    // The second buyer's columns take the zero-length text for no buyer.
-    set("Last Name 2", cells.at(12));
-    set("First Name 2", cells.at(13));
-    set("SSN 2", cells.at(14));
+    // The second buyer's columns take the zero-length text for no buyer (a
+    // null QString would be stored as NULL, which the bureau's program does
+    // not take there).
+    const auto textOrZeroLength = [](const QString& text) {
+        return QVariant(text.isEmpty() ? QStringLiteral("") : text);
+    };
+    set("Last Name 2", textOrZeroLength(cells.at(12)));
+    set("First Name 2", textOrZeroLength(cells.at(13)));
+    set("SSN 2", textOrZeroLength(cells.at(14)));
     set("Contract Date", textOrNull(cells.at(15)));
     set("Report Date", textOrNull(cells.at(16)));
     set("Ending Balance", textOrNull(cells.at(17)));

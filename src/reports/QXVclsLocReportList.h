@@ -28,7 +28,8 @@ public:
     Item item(const QVariant& index) const { return m_items.item(index); }
     qint32 Count() const { return m_items.count(); }
     void Remove(const QVariant& index) { m_items.remove(index); }
-    QList<Item> items() const { return m_items.items(); }
+    // The items in order, for iteration.
+    QList<Item> NewEnum() const { return m_items.items(); }
 
     // Appends one report per location, computed with the tax-advanced deals.
     void CalculateAll();

@@ -93,6 +93,23 @@ SalePaymentTaker::Request paymentRequest(const qevClsDeal& deal, qint32 user)
     return request;
 }
 
+// What the receipt of a stored sale shows that the sale's own objects may
+// lack: the stock id the dealer gave the car (a deal made from a contract
+// does not copy it, since saving the deal does not rewrite the car) and who
+// paid (the payment window of a sale has no payer of its own, so the group
+// it prepared names none): the buyers, as the payment desk names them.
+void completeSaleReceipt(qevClsDeal& deal)
+{
+    if (deal.car().StockId().trimmed().isEmpty() && deal.stocknum() > 0)
+        deal.car().setStockId(DbValue::toText(Module1::getDatabase()->scalar(
+            QStringLiteral("SELECT Old_System_ID FROM tblDeal WHERE Stock_Number = ?"),
+            {deal.stocknum()})));
+    qevClsPaymentGroup& paid = deal.dealPayment();
+    if (paid.payerDisplay.trimmed().isEmpty())
+        paid.payerDisplay = deal.buyer().Buyer1().id() != -1 ? deal.buyer().FullBuyer()
+                                                             : paid.cust->FullName(false);
+}
+
 std::shared_ptr<qevClsPerson> copyOfBuyer1(const qevClsDeal& deal)
 {
     auto person = std::make_shared<qevClsPerson>();
@@ -227,6 +244,7 @@ void WorkstationSteps::printSalePapers(qevClsDeal& deal, CashSalePrintouts* prin
         printouts->printOutOfStateTitleRelease(deal);
     if (paid) {
         try {
+            WorkstationStepsParts::completeSaleReceipt(deal);
             deal.printRecipt(note ? QStringLiteral("down") : QStringLiteral("Cash deal Payment"),
                              note, deal.dealPayment(), receiptProblems);
         } catch (const DbException& failure) {

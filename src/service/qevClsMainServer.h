@@ -155,6 +155,8 @@ signals:
     void connectionClosed();
     // A request was answered.
     void answered(qint32 command);
+    // A log-on check waits the pause its address's failures call for.
+    void logOnPaused();
 
 private:
     // A message read and waiting for its turn, or one that could not be
@@ -169,6 +171,10 @@ private:
         // the ones behind it.
         std::deque<Pending> backlog;
         bool checking = false;
+        // Its log-on check waits for its address's turn.
+        bool queued = false;
+        // It has waited its address's pause once.
+        bool paused = false;
         QString location; // empty until logged on
         Desk desk;        // employee 0 until proven
         QString deskKey;

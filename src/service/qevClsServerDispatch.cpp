@@ -27,13 +27,15 @@ std::map<QString, Answer> Answers::all()
         return payment(q, r, e);
     };
     answers[QStringLiteral("unlockBuyerTable")] = [this](auto& q, auto&, auto& e) {
-        const bool unlocked = unlockBuyerRows(longArg(q, 1), e);
-        m_server.releaseSession(q, longArg(q, 2));
+        const qint32 stockNumber = longArg(q, 1);
+        const qint32 session = longArg(q, 2);
+        const bool unlocked = unlockBuyerRows(stockNumber, e);
+        m_server.releaseSession(q, session);
         return unlocked;
     };
     answers[QStringLiteral("addDocument")] = [this](auto& q, auto&, auto& e) {
         qevClsDoc document;
-        document.FromString(arg(q, 1));
+        recordArg(q, 1, document);
         return m_facade.storeDocument(document, q.EmployeeID(), e);
     };
     answers[QStringLiteral("getDoc")] = [this](auto& q, auto& r, auto& e) {

@@ -150,9 +150,11 @@ bool Answers::transaction(const std::unique_ptr<qevClsTransaction>& loaded, Msg&
 void Answers::addMiscCharges(std::map<QString, Answer>& answers)
 {
     answers[QStringLiteral("getMiscAccount")] = [this](auto& q, auto& r, auto& e) {
-        r.args.Add(m_facade.getMiscAccount(longArg(q, 1), e).ToString());
+        const qint32 stockNumber = longArg(q, 1);
+        const bool readOnly = flagArg(q, 2);
+        r.args.Add(m_facade.getMiscAccount(stockNumber, e).ToString());
         // Loaded for change: the ledger's changes come under this session.
-        if (e.Count() == 0 && !flagArg(q, 2))
+        if (e.Count() == 0 && !readOnly)
             m_server.holdSession(q);
         return e.Count() == 0;
     };
@@ -165,8 +167,8 @@ void Answers::addMiscCharges(std::map<QString, Answer>& answers)
     };
     answers[QStringLiteral("scheduleMiscCharge")] = [this](auto& q, auto& r, auto& e) {
         qevClsArray dates, amounts;
-        dates.FromString(arg(q, 4));
-        amounts.FromString(arg(q, 5));
+        recordArg(q, 4, dates);
+        recordArg(q, 5, amounts);
         qevClsMiscRecords misc;
         return givenIfDone(m_facade.scheduleMiscCharge(q.EmployeeID(), longArg(q, 1), longArg(q, 2),
                                                        longArg(q, 3), dates, amounts, misc, e),
@@ -174,7 +176,7 @@ void Answers::addMiscCharges(std::map<QString, Answer>& answers)
     };
     answers[QStringLiteral("addMiscCharge")] = [this](auto& q, auto& r, auto& e) {
         qevClsInvoice invoice;
-        invoice.FromString(arg(q, 2));
+        recordArg(q, 2, invoice);
         const auto lines = invoice.invoiceLineList();
         const QString description =
             lines && lines->Count() > 0 ? lines->item(1)->description : QString();
@@ -191,7 +193,7 @@ void Answers::addMiscCharges(std::map<QString, Answer>& answers)
     };
     answers[QStringLiteral("removeRepair")] = [this](auto& q, auto&, auto& e) {
         qevClsRepair repair;
-        repair.FromString(arg(q, 1));
+        recordArg(q, 1, repair);
         return m_facade.removeRepair(q.EmployeeID(), longArg(q, 2), repair, e);
     };
 }
@@ -209,7 +211,12 @@ void Answers::addChecks(std::map<QString, Answer>& answers)
     for (const auto& [name, change] : numbered) {
         answers[QString::fromLatin1(name)] = [this, change = change](auto& q, auto& r, auto& e) {
             qevClsTransaction transaction;
-            transaction.FromString(arg(q, 1));
+            // A new check is held to the register window's checks; a void
+            // is the stored check as it stands.
+            if (change == &qevClsVoreClient::addTransaction)
+                storedArg(q, 1, transaction);
+            else
+                recordArg(q, 1, transaction);
             qevClsTransactionList unprinted;
             QString nextNumber;
             const bool done =
@@ -221,14 +228,14 @@ void Answers::addChecks(std::map<QString, Answer>& answers)
     }
     answers[QStringLiteral("deleteTransaction")] = [this](auto& q, auto& r, auto& e) {
         qevClsTransaction transaction;
-        transaction.FromString(arg(q, 1));
+        recordArg(q, 1, transaction);
         qevClsTransactionList unprinted;
         return givenAnyway(m_facade.deleteTransaction(q.EmployeeID(), transaction, unprinted, e),
                            unprinted, r);
     };
     answers[QStringLiteral("updateChecks")] = [this](auto& q, auto& r, auto& e) {
         qevClsTransactionList checks;
-        checks.FromString(arg(q, 1));
+        recordArg(q, 1, checks);
         return givenAnyway(m_facade.updateChecks(q.EmployeeID(), checks, e), checks, r);
     };
     answers[QStringLiteral("getCheckInfo")] = [this](auto& q, auto& r, auto& e) {
@@ -270,7 +277,7 @@ void Answers::addDeposits(std::map<QString, Answer>& answers)
     };
     answers[QStringLiteral("addaccountDeposit")] = [this](auto& q, auto& r, auto& e) {
         qevClsAccountDeposit deposit;
-        deposit.FromString(arg(q, 1));
+        recordArg(q, 1, deposit);
         if (!m_facade.addaccountDeposit(deposit, q.EmployeeID(), e, nullptr))
             return false;
         r.args.Add(ValueText::fromLong(deposit.DepositNumber));
@@ -278,7 +285,7 @@ void Answers::addDeposits(std::map<QString, Answer>& answers)
     };
     answers[QStringLiteral("removeAccountDeposit")] = [this](auto& q, auto&, auto& e) {
         qevClsAccountDeposit deposit;
-        deposit.FromString(arg(q, 1));
+        recordArg(q, 1, deposit);
         return m_facade.removeAccountDeposit(deposit, q.EmployeeID(), e, nullptr);
     };
     answers[QStringLiteral("removeLastaccountDeposit")] = [this](auto& q, auto&, auto& e) {
@@ -292,7 +299,7 @@ void Answers::addDeposits(std::map<QString, Answer>& answers)
     };
     answers[QStringLiteral("addCashedCheck")] = [this](auto& q, auto&, auto& e) {
         qevClsCashedCheck check;
-        check.FromString(arg(q, 1));
+        recordArg(q, 1, check);
         return m_facade.addCashedCheck(q.EmployeeID(), check, flagArg(q, 2), e, nullptr);
     };
     answers[QStringLiteral("getCashedCheckList")] = [this](auto& q, auto& r, auto& e) {
@@ -304,16 +311,20 @@ void Answers::addDeposits(std::map<QString, Answer>& answers)
     };
     answers[QStringLiteral("addBankDeposit")] = [this](auto& q, auto&, auto& e) {
         qevClsBankDeposit deposit;
-        deposit.FromString(arg(q, 1));
+        storedArg(q, 1, deposit);
         return m_facade.addBankDeposit(deposit, q.EmployeeID(), e, nullptr);
     };
     answers[QStringLiteral("removeBankDeposit")] = [this](auto& q, auto&, auto& e) {
         return m_facade.removeBankDeposit(longArg(q, 1), q.EmployeeID(), e, nullptr);
     };
     answers[QStringLiteral("addFee")] = [this](auto& q, auto&, auto& e) {
+        const bool remove = flagArg(q, 2);
         qevClsFee fee;
-        fee.FromString(arg(q, 1));
-        return m_facade.addFee(q.EmployeeID(), fee, e, flagArg(q, 2));
+        if (remove)
+            recordArg(q, 1, fee);
+        else
+            storedArg(q, 1, fee);
+        return m_facade.addFee(q.EmployeeID(), fee, e, remove);
     };
     // A removal by id is the stored record loaded, then stored as removed.
     answers[QStringLiteral("removeInvestment")] = [this](auto& q, auto&, auto& e) {
@@ -328,7 +339,7 @@ void Answers::addDeposits(std::map<QString, Answer>& answers)
     };
     answers[QStringLiteral("addInvestment")] = [this](auto& q, auto&, auto& e) {
         qevClsBuisnessInvestment investment;
-        investment.FromString(arg(q, 1));
+        recordArg(q, 1, investment);
         return m_facade.addInvestment(investment, flagArg(q, 2), q.EmployeeID(), e);
     };
 }
@@ -357,22 +368,22 @@ void Answers::addQuickBooks(std::map<QString, Answer>& answers)
 {
     answers[QStringLiteral("updatePersonList")] = [this](auto& q, auto&, auto& e) {
         qevClsPersonList list;
-        list.FromString(arg(q, 1));
+        recordArg(q, 1, list);
         return m_facade.updatePersonList(list, q.EmployeeID(), e);
     };
     answers[QStringLiteral("updateothernameList")] = [this](auto& q, auto&, auto& e) {
         qevClsOtherNameList list;
-        list.FromString(arg(q, 1));
+        recordArg(q, 1, list);
         return m_facade.updateothernameList(list, q.EmployeeID(), e);
     };
     answers[QStringLiteral("updateCompanyList")] = [this](auto& q, auto&, auto& e) {
         qevClsCompanyList list;
-        list.FromString(arg(q, 1));
+        recordArg(q, 1, list);
         return m_facade.updateCompanyList(list, q.EmployeeID(), e);
     };
     answers[QStringLiteral("synchronizeAccounts")] = [this](auto& q, auto&, auto& e) {
         qevClsAccountList accounts;
-        accounts.FromString(arg(q, 1));
+        recordArg(q, 1, accounts);
         return m_facade.synchronizeAccounts(accounts, e);
     };
     answers[QStringLiteral("getUnsynchronizedCustomers")] = [this](auto& q, auto& r, auto& e) {

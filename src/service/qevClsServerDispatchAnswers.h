@@ -3,6 +3,7 @@
 #include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
+#include "service/ServerArgumentReader.h"
 #include "service/qevClsInternetMsg.h"
 #include "service/qevClsVoreClient.h"
 
@@ -24,32 +25,44 @@ using Msg = qevClsInternetMsg;
 // Fills the reply from the request; the facade's errors go into errors.
 using Answer = std::function<bool(const Msg& request, Msg& reply, qevClsErrorMsgs& errors)>;
 
+// Every argument goes through the one reader, which names the argument it
+// cannot read (ServerArgumentReader).
 inline QString arg(const Msg& request, qint32 position)
 {
-    if (position > request.args.Count())
-        throw RaisedError(RaisedError::SubscriptOutOfRange,
-                          QStringLiteral("The request lacks its argument %1.").arg(position));
-    return request.args.item(position).arg();
+    return ServerArgumentReader::text(request, position);
 }
 
 inline qint32 longArg(const Msg& request, qint32 position)
 {
-    return ValueText::toLong(arg(request, position));
+    return ServerArgumentReader::whole(request, position);
 }
 
 inline double amountArg(const Msg& request, qint32 position)
 {
-    return ValueText::toDouble(arg(request, position));
+    return ServerArgumentReader::amount(request, position);
 }
 
 inline QDate dateArg(const Msg& request, qint32 position)
 {
-    return ValueText::toDate(arg(request, position));
+    return ServerArgumentReader::date(request, position);
 }
 
 inline bool flagArg(const Msg& request, qint32 position)
 {
-    return ValueText::toBool(arg(request, position));
+    return ServerArgumentReader::flag(request, position);
+}
+
+template <typename Record>
+void recordArg(const Msg& request, qint32 position, Record& record)
+{
+    ServerArgumentReader::record(request, position, record);
+}
+
+// A record the request stores, held to its own class's checks.
+template <typename Record>
+void storedArg(const Msg& request, qint32 position, Record& record)
+{
+    ServerArgumentReader::storable(request, position, record);
 }
 
 inline QString money(double value)
@@ -96,14 +109,20 @@ public:
 
 private:
     // A record read from argument 1 and handed to the facade operation for
-    // the acting employee (stored, or removed).
+    // the acting employee (stored, or removed); one to be stored is first
+    // held to its own class's checks.
+    enum class Checks { Read, Stored };
     template <typename Record>
     void addStore(std::map<QString, Answer>& answers, const char* name,
-                  bool (qevClsVoreClient::*store)(qint32, Record&, qevClsErrorMsgs&))
+                  bool (qevClsVoreClient::*store)(qint32, Record&, qevClsErrorMsgs&),
+                  Checks checks = Checks::Read)
     {
-        answers[QString::fromLatin1(name)] = [this, store](auto& q, auto&, auto& e) {
+        answers[QString::fromLatin1(name)] = [this, store, checks](auto& q, auto&, auto& e) {
             Record record;
-            record.FromString(arg(q, 1));
+            if (checks == Checks::Stored)
+                storedArg(q, 1, record);
+            else
+                recordArg(q, 1, record);
             return (m_facade.*store)(q.EmployeeID(), record, e);
         };
     }
@@ -116,7 +135,7 @@ private:
     {
         answers[QString::fromLatin1(name)] = [this, compute](auto& q, auto& r, auto& e) {
             Report report;
-            report.FromString(arg(q, 1));
+            recordArg(q, 1, report);
             return givenIfDone((m_facade.*compute)(q.EmployeeID(), report, e), report, r);
         };
     }

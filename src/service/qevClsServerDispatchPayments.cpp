@@ -141,7 +141,7 @@ void Answers::addRecords(std::map<QString, Answer>& answers)
     };
     answers[QStringLiteral("addPerson")] = [this](auto& q, auto& r, auto& e) {
         qevClsPerson person;
-        person.FromString(arg(q, 1));
+        recordArg(q, 1, person);
         if (!m_facade.addPerson(q.EmployeeID(), person, e))
             return false;
         r.args.Add(ValueText::fromLong(person.id()));
@@ -268,7 +268,7 @@ bool Answers::storedOnce(const Msg& q, qevClsErrorMsgs& e, const std::function<b
 bool Answers::payment(const Msg& q, Msg& r, qevClsErrorMsgs& e)
 {
     qevClsPaymentGroup group;
-    group.FromString(arg(q, 1));
+    recordArg(q, 1, group);
     qevClsVoreClient::DeskPosition position;
     qevClsMiscRecords after;
     if (!m_facade.makePayment(q.EmployeeID(), group, position, after, qevClsMiscRecords(), 0, e))
@@ -316,12 +316,12 @@ void Answers::addSettings(std::map<QString, Answer>& answers)
     addStore(answers, "editLateInfo", &qevClsVoreClient::editLateInfo);
     answers[QStringLiteral("updateReportDefaults")] = [this](auto& q, auto&, auto& e) {
         qevClsReportDefaults thresholds;
-        thresholds.FromString(arg(q, 1));
+        recordArg(q, 1, thresholds);
         return m_facade.updateReportDefaults(q.EmployeeID(), thresholds, e);
     };
     answers[QStringLiteral("updateErrorPrintingInfo")] = [this](auto& q, auto&, auto& e) {
         qevClsPrintDays schedule;
-        schedule.FromString(arg(q, 1));
+        recordArg(q, 1, schedule);
         return m_facade.updateErrorPrintingInfo(q.EmployeeID(), schedule, flagArg(q, 2),
                                                 flagArg(q, 3), e);
     };
@@ -344,7 +344,7 @@ void Answers::addSettings(std::map<QString, Answer>& answers)
     };
     answers[QStringLiteral("editDeal")] = [this](auto& q, auto&, auto& e) {
         qevClsDeal deal;
-        deal.FromString(arg(q, 1));
+        recordArg(q, 1, deal);
         return m_facade.editDeal(deal, arg(q, 2), longArg(q, 3), q.EmployeeID(), e);
     };
     answers[QStringLiteral("getDetailedDeal")] = [this](auto& q, auto& r, auto& e) {

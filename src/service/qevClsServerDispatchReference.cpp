@@ -25,6 +25,7 @@
 #include "accounting/qevClsTransaction.h"
 #include "accounting/qevClsTransactionList.h"
 #include "accounting/qevclsAccountDetailList.h"
+#include "admin/VehicleNameLimits.h"
 #include "admin/qevClsCounty.h"
 #include "admin/qevClsHoliday.h"
 #include "admin/qevClsLocationList.h"
@@ -108,20 +109,38 @@
 
 namespace qevClsServerDispatchParts {
 
+namespace {
+
+// The argument's id of a stored row of the table, or -1 for a new one.
+qint32 storedKey(const Msg& q, qint32 position, const QString& table, const QString& idColumn)
+{
+    const qint32 id = ServerArgumentReader::key(q, position);
+    if (id != -1 &&
+        Module1::getDatabase()
+                ->scalar(
+                    QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = ?").arg(table, idColumn),
+                    {id})
+                .toLongLong() == 0)
+        throw ServerArgumentReader::refusal(q, position, QStringLiteral("it names no stored row"));
+    return id;
+}
+
+} // namespace
+
 void Answers::addReferenceRecords(std::map<QString, Answer>& answers)
 {
     using F = qevClsVoreClient;
-    addStore(answers, "addcolor", &F::addcolor);
-    addStore(answers, "addFeature", &F::addFeature);
-    addStore(answers, "addCounty", &F::addCounty);
-    addStore(answers, "addTaxJurisdiction", &F::addTaxJurisdiction);
-    addStore(answers, "addaccount", &F::addaccount);
-    addStore(answers, "addPendingCheck", &F::addPendingCheck);
+    addStore(answers, "addcolor", &F::addcolor, Checks::Stored);
+    addStore(answers, "addFeature", &F::addFeature, Checks::Stored);
+    addStore(answers, "addCounty", &F::addCounty, Checks::Stored);
+    addStore(answers, "addTaxJurisdiction", &F::addTaxJurisdiction, Checks::Stored);
+    addStore(answers, "addaccount", &F::addaccount, Checks::Stored);
+    addStore(answers, "addPendingCheck", &F::addPendingCheck, Checks::Stored);
     // A location's form carries no password: a saved location keeps the
     // hash it has, and only a new one, which has none yet, is refused.
     answers[QStringLiteral("addLocation")] = [this](auto& q, auto&, auto& e) {
         qevClsDealer location;
-        location.FromString(arg(q, 1));
+        recordArg(q, 1, location);
         if (location.Password().isEmpty()) {
             qevClsDealer stored;
             stored.fromID(location.id());
@@ -137,7 +156,7 @@ void Answers::addReferenceRecords(std::map<QString, Answer>& answers)
     addStore(answers, "addEmployee", &F::addEmployee);
     answers[QStringLiteral("addcompany")] = [this](auto& q, auto& r, auto& e) {
         qevClsCompany company;
-        company.FromString(arg(q, 1));
+        recordArg(q, 1, company);
         if (!m_facade.addcompany(q.EmployeeID(), company, e))
             return false;
         r.args.Add(ValueText::fromLong(company.companyid));
@@ -145,7 +164,7 @@ void Answers::addReferenceRecords(std::map<QString, Answer>& answers)
     };
     answers[QStringLiteral("addOtherNAme")] = [this](auto& q, auto& r, auto& e) {
         qevClsOtherName otherName;
-        otherName.FromString(arg(q, 1));
+        storedArg(q, 1, otherName);
         if (!m_facade.addOtherNAme(q.EmployeeID(), otherName, e))
             return false;
         r.args.Add(ValueText::fromLong(otherName.id()));
@@ -153,7 +172,7 @@ void Answers::addReferenceRecords(std::map<QString, Answer>& answers)
     };
     answers[QStringLiteral("addJournalEntry")] = [this](auto& q, auto& r, auto& e) {
         qevClsJournalEntry entry;
-        entry.FromString(arg(q, 1));
+        recordArg(q, 1, entry);
         if (!m_facade.addJournalEntry(q.EmployeeID(), entry, e))
             return false;
         r.args.Add(ValueText::fromLong(entry.id));
@@ -161,35 +180,35 @@ void Answers::addReferenceRecords(std::map<QString, Answer>& answers)
     };
     answers[QStringLiteral("associateAccountAndBucket")] = [this](auto& q, auto& r, auto& e) {
         qevClsBucket role;
-        role.FromString(arg(q, 1));
+        recordArg(q, 1, role);
         qevClsBucketList roles;
         return givenIfDone(m_facade.associateAccountAndBucket(q.EmployeeID(), role, roles, e),
                            roles, r);
     };
     answers[QStringLiteral("associateItem")] = [this](auto& q, auto& r, auto& e) {
         qevClsQBItem item;
-        item.FromString(arg(q, 1));
+        recordArg(q, 1, item);
         qevClsQBItemList items;
         return givenAnyway(m_facade.associateItem(q.EmployeeID(), item, items, e), items, r);
     };
     // The holidays come back whatever the save did.
     answers[QStringLiteral("addHoliday")] = [this](auto& q, auto& r, auto& e) {
         qevClsHoliday holiday;
-        holiday.FromString(arg(q, 1));
+        storedArg(q, 1, holiday);
         qevClsholidays holidays;
         return givenAnyway(m_facade.addHoliday(q.EmployeeID(), holiday, holidays, e), holidays, r);
     };
     answers[QStringLiteral("addFees")] = [this](auto& q, auto&, auto& e) {
         qevClsTax inventoryTax, salesTax, carSalesTax;
-        inventoryTax.FromString(arg(q, 1));
-        salesTax.FromString(arg(q, 2));
-        carSalesTax.FromString(arg(q, 3));
+        recordArg(q, 1, inventoryTax);
+        recordArg(q, 2, salesTax);
+        recordArg(q, 3, carSalesTax);
         return m_facade.addFees(q.EmployeeID(), inventoryTax, salesTax, carSalesTax,
                                 amountArg(q, 4), e);
     };
     answers[QStringLiteral("addCar")] = [this](auto& q, auto&, auto& e) {
         qevClsCar car;
-        car.FromString(arg(q, 1));
+        recordArg(q, 1, car);
         return m_facade.addCar(car, q.EmployeeID(), e);
     };
 }
@@ -208,24 +227,39 @@ void Answers::addStockAndReference(std::map<QString, Answer>& answers)
     answers[QStringLiteral("deletePendingCheck")] = [this](auto& q, auto&, auto& e) {
         return m_facade.deletePendingCheck(q.EmployeeID(), longArg(q, 1), e);
     };
+    // A name goes in under the id of its stored row, or -1 for a new one;
+    // the pick list's window asks the same of the clerk's text.
     using AddName = bool (qevClsVoreClient::*)(qint32, const QString&, qint64&, qevClsErrorMsgs&);
-    const std::pair<const char*, AddName> names[] = {
-        {"addMake", &qevClsVoreClient::addMake},
-        {"addModel", &qevClsVoreClient::addModel},
-        {"addbody", &qevClsVoreClient::addbody},
+    const struct {
+        const char* name;
+        AddName add;
+        int (*limit)();
+        const char* table;
+        const char* idColumn;
+    } names[] = {
+        {"addMake", &qevClsVoreClient::addMake, &VehicleNameLimits::make, "tblMakes", "Make_ID"},
+        {"addModel", &qevClsVoreClient::addModel, &VehicleNameLimits::model, "tblModels", "ID"},
+        {"addbody", &qevClsVoreClient::addbody, &VehicleNameLimits::body, "tblBodys", "ID"},
     };
-    for (const auto& [name, add] : names) {
-        answers[QString::fromLatin1(name)] = [this, add = add](auto& q, auto& r, auto& e) {
-            qint64 id = longArg(q, 2);
-            if (!(m_facade.*add)(q.EmployeeID(), arg(q, 1), id, e))
+    for (const auto& row : names) {
+        answers[QString::fromLatin1(row.name)] = [this, row](auto& q, auto& r, auto& e) {
+            const QString name = ServerArgumentReader::name(q, 1, row.limit());
+            qint64 id =
+                storedKey(q, 2, QString::fromLatin1(row.table), QString::fromLatin1(row.idColumn));
+            if (!(m_facade.*row.add)(q.EmployeeID(), name, id, e))
                 return false;
             r.args.Add(ValueText::fromLong(id));
             return true;
         };
     }
     answers[QStringLiteral("addMakeModelCombo")] = [this](auto& q, auto&, auto& e) {
-        qint64 combo = longArg(q, 3);
-        return m_facade.addMakeModelCombo(q.EmployeeID(), longArg(q, 1), longArg(q, 2), combo, e);
+        const qint32 make = storedKey(q, 1, QStringLiteral("tblMakes"), QStringLiteral("Make_ID"));
+        const qint32 model = storedKey(q, 2, QStringLiteral("tblModels"), QStringLiteral("ID"));
+        if (make == -1 || model == -1)
+            throw ServerArgumentReader::refusal(q, make == -1 ? 1 : 2,
+                                                QStringLiteral("it names no stored row"));
+        qint64 combo = storedKey(q, 3, QStringLiteral("tblMakeModel"), QStringLiteral("ID"));
+        return m_facade.addMakeModelCombo(q.EmployeeID(), make, model, combo, e);
     };
     answers[QStringLiteral("getTradePayoff")] = [this](auto& q, auto& r, auto& e) {
         r.args.Add(money(m_facade.getTradePayoff(arg(q, 1), dateArg(q, 2), q.EmployeeID(), e)));
@@ -246,14 +280,14 @@ void Answers::addNotes(std::map<QString, Answer>& answers)
     // The comments and alerts of the stock number come back with a save.
     answers[QStringLiteral("addComment")] = [this](auto& q, auto& r, auto& e) {
         qevClsComment comment;
-        comment.FromString(arg(q, 2));
+        recordArg(q, 2, comment);
         qevClsCommentList comments;
         return givenIfDone(m_facade.addComment(comment, longArg(q, 1), comments, q.EmployeeID(), e),
                            comments, r);
     };
     answers[QStringLiteral("addAlert")] = [this](auto& q, auto& r, auto& e) {
         qevClsAlert alert;
-        alert.FromString(arg(q, 2));
+        recordArg(q, 2, alert);
         qevClsAlertList alerts;
         return givenIfDone(m_facade.addAlert(alert, longArg(q, 1), alerts, q.EmployeeID(), e),
                            alerts, r);
@@ -269,14 +303,14 @@ void Answers::addNotes(std::map<QString, Answer>& answers)
     };
     answers[QStringLiteral("addComments")] = [this](auto& q, auto&, auto& e) {
         qevClsDealList deals;
-        deals.FromString(arg(q, 1));
+        recordArg(q, 1, deals);
         qevClsComment comment;
-        comment.FromString(arg(q, 2));
+        recordArg(q, 2, comment);
         return m_facade.addComments(deals, comment, q.EmployeeID(), e);
     };
     answers[QStringLiteral("addLabor")] = [this](auto& q, auto&, auto& e) {
         qevClsLaborTrackingEntry entry;
-        entry.FromString(arg(q, 1));
+        recordArg(q, 1, entry);
         qevClsLaborTrackingList entries;
         return m_facade.addLabor(entry, entries, q.EmployeeID(), e);
     };

@@ -138,7 +138,7 @@ void Answers::addReports(std::map<QString, Answer>& answers)
     };
     answers[QStringLiteral("getRepairSummaryReport")] = [this](auto& q, auto& r, auto& e) {
         QXVclsRepairSummary report;
-        report.FromString(arg(q, 1));
+        recordArg(q, 1, report);
         return givenIfDone(m_facade.getRepairSummaryReport(report, e), report, r);
     };
     answers[QStringLiteral("getAccountReport")] = [this](auto& q, auto& r, auto& e) {
@@ -171,7 +171,7 @@ void Answers::addLists(std::map<QString, Answer>& answers)
     addStore(answers, "deleteRefund", &qevClsVoreClient::deleteRefund);
     answers[QStringLiteral("transferDeposit")] = [this](auto& q, auto&, auto& e) {
         qevClsPaymentGroup deposit;
-        deposit.FromString(arg(q, 2));
+        recordArg(q, 2, deposit);
         return m_facade.transferDeposit(q.EmployeeID(), longArg(q, 1), deposit.id, e);
     };
 }
@@ -182,8 +182,8 @@ void Answers::addSearches(std::map<QString, Answer>& answers)
 {
     answers[QStringLiteral("getCarList")] = [this](auto& q, auto& r, auto& e) {
         return givenWithReasons(m_facade.getCarList(arg(q, 1), arg(q, 2), arg(q, 3), arg(q, 4),
-                                                    ValueText::toInteger(arg(q, 5)), arg(q, 6),
-                                                    flagArg(q, 7), arg(q, 8), e),
+                                                    ServerArgumentReader::smallWhole(q, 5),
+                                                    arg(q, 6), flagArg(q, 7), arg(q, 8), e),
                                 r, e);
     };
     answers[QStringLiteral("getJEList")] = [this](auto& q, auto& r, auto& e) {
@@ -242,7 +242,7 @@ void Answers::addSearches(std::map<QString, Answer>& answers)
     answers[QStringLiteral("getDealList")] = [this](auto& q, auto& r, auto& e) {
         r.args.Add(m_facade
                        .getDealList(e, arg(q, 1), arg(q, 2), arg(q, 3), arg(q, 4),
-                                    ValueText::toInteger(arg(q, 5)), arg(q, 6), arg(q, 7),
+                                    ServerArgumentReader::smallWhole(q, 5), arg(q, 6), arg(q, 7),
                                     arg(q, 8), dateArg(q, 9), dateArg(q, 10), dateArg(q, 11),
                                     dateArg(q, 12), arg(q, 13), arg(q, 14), arg(q, 15),
                                     flagArg(q, 16), flagArg(q, 17), arg(q, 18), flagArg(q, 19),

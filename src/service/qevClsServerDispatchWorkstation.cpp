@@ -47,8 +47,7 @@ private:
 // A date the desk may leave unset: sent as an empty text.
 QDate workstationDateArg(const Msg& request, qint32 position)
 {
-    const QString text = arg(request, position);
-    return text.isEmpty() ? QDate() : ValueText::toDate(text);
+    return arg(request, position).isEmpty() ? QDate() : dateArg(request, position);
 }
 
 void Answers::addWorkstationSteps(std::map<QString, Answer>& answers)
@@ -57,7 +56,7 @@ void Answers::addWorkstationSteps(std::map<QString, Answer>& answers)
     // printed by the desk.
     answers[QStringLiteral("addDeal")] = [this](auto& q, auto& r, auto& e) {
         qevClsDeal deal;
-        deal.FromString(arg(q, 1));
+        recordArg(q, 1, deal);
         CarriedSalePayment carried(deal.dealPayment());
         bool stopped = false;
         return givenIfDone(m_facade.addDeal(deal, q.EmployeeID(), e, carried, nullptr, stopped),
@@ -65,12 +64,12 @@ void Answers::addWorkstationSteps(std::map<QString, Answer>& answers)
     };
     answers[QStringLiteral("addRepair")] = [this](auto& q, auto& r, auto& e) {
         qevClsRepair repair;
-        repair.FromString(arg(q, 1));
+        recordArg(q, 1, repair);
         return givenIfDone(m_facade.addRepair(q.EmployeeID(), repair, e), repair, r);
     };
     answers[QStringLiteral("addRefund")] = [this](auto& q, auto& r, auto& e) {
         qevClsRefund refund;
-        refund.FromString(arg(q, 1));
+        recordArg(q, 1, refund);
         if (!m_facade.addRefund(q.EmployeeID(), refund, e))
             return false;
         r.args.Add(ValueText::fromLong(refund.id));

@@ -1,10 +1,18 @@
 #include "accounting/DepositFixture.h"
 #include "accounting/qevClsAccountDeposit.h"
 #include "accounting/qevClsAccountDepositItemList.h"
+#include "platform/DataFolder.h"
 #include "printing/PdfText.h"
+#include "printing/ui/fuvClsDirectPrintWindowsPort.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
+#include "printing/ui/fuvModPrintingUi.h"
 #include "support/FakeDirectPrintPort.h"
 #include "support/ScriptedMessageBox.h"
 
+#include <QDir>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -170,7 +178,7 @@ TEST_F(DepositRecordTest, AnEmptyDepositAndALongBody)
     for (const Case& c : {Case{0, 1, 13}, Case{54, 2, 8}, Case{55, 2, 9}}) {
         auto deposit = std::make_unique<qevClsAccountDeposit>();
         for (int i = 1; i <= c.payments; ++i)
-            deposit->reciepts().Add(u"A payer with a long name"_s, 0, 10, 0, QDate(2024, 3, 1),
+            deposit->reciepts().Add(u"A payer with a long name"_s, 0, 10, 0, QDate(2024, 3, 1).startOfDay(),
                                     u"Cash"_s, u"ADM"_s, u"01"_s, QString(), i, u"S%1"_s.arg(i), 1);
         FakeDirectPrintPort port(u"deposit-record-%1"_s.arg(c.payments));
         deposit->printDepositRecord(0, 0, 0, 0, 0, 0);
@@ -237,4 +245,42 @@ TEST_F(DepositRecordTest, APrinterThatFailsShowsWhy)
         << shown.first().toStdString();
     ASSERT_EQ(port.jobs().size(), 1);
     EXPECT_FALSE(port.jobs().first().ended);
+}
+
+// Without a printer the record goes to the PDF file chosen in the print
+// dialog, as every printout of the program offers; a dialog cancelled
+// prints nothing and says why.
+TEST_F(DepositRecordTest, WithoutAPrinterTheRecordGoesToAChosenFile)
+{
+    fuvClsDirectPrintWindowsPort port;
+    fuvClsDirectPrintPort::install(&port);
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(QString());
+    const QString path = QDir(PdfText::outputFolder()).filePath(u"deposit-record-file.pdf"_s);
+    QFile::remove(path);
+    bool choose = false;
+    int dialogs = 0;
+    fuvModPrinting::setPrintDialogHook([&](QPrintDialog& dialog) {
+        ++dialogs;
+        if (choose)
+            dialog.printer()->setOutputFileName(path);
+        return choose;
+    });
+    qevClsAccountDeposit deposit;
+    deposit.DepositNumber = 7;
+    deposit.printDepositRecord(0, 0, 0, 0, 0, 0);
+    EXPECT_EQ(boxes.take(), QStringList{u"Error.|Deposit record could not be printed: No printer "
+                                        u"is installed."_s});
+    choose = true;
+    deposit.printDepositRecord(0, 0, 0, 0, 0, 0);
+    fuvModPrinting::setPrintDialogHook({});
+    fuvClsDirectPrintPort::install(nullptr);
+    EXPECT_EQ(dialogs, 2);
+    EXPECT_TRUE(boxes.take().isEmpty());
+    ASSERT_TRUE(QFile::exists(path));
+    EXPECT_TRUE(printer.outputFileName().isEmpty());
+    if (PdfText::available()) {
+        EXPECT_TRUE(PdfText::text(path).contains(u"Deposit Record For Deposit 7"_s));
+    }
 }

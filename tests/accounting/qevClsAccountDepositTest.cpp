@@ -2,6 +2,7 @@
 
 #include "accounting/DepositFixture.h"
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsAccountDepositItem.h"
 #include "accounting/qevClsAccountDepositItemList.h"
 #include "accounting/qevClsCashedCheck.h"
 #include "accounting/qevClsCashedChecks.h"
@@ -274,9 +275,9 @@ TEST_F(DepositTest, AnUndatedDepositReadsBackUndated)
 TEST(DepositItemListTest, ItemsAddedUnderAKeyAreFoundAndRemovedByIt)
 {
     qevClsAccountDepositItemList list;
-    list.Add(u"Ann"_s, 0, 50, 0, QDate(2026, 3, 2), u"Cash"_s, u"JD"_s, u"01"_s, {}, 7, {}, 1,
+    list.Add(u"Ann"_s, 0, 50, 0, QDate(2026, 3, 2).startOfDay(), u"Cash"_s, u"JD"_s, u"01"_s, {}, 7, {}, 1,
              u"R7"_s);
-    list.Add(u"Bob"_s, 0, 0, 20, QDate(2026, 3, 3), u"Check"_s, u"JD"_s, u"01"_s, {}, 8, {}, 2);
+    list.Add(u"Bob"_s, 0, 0, 20, QDate(2026, 3, 3).startOfDay(), u"Check"_s, u"JD"_s, u"01"_s, {}, 8, {}, 2);
     ASSERT_TRUE(list.item(u"r7"_s)) << "keys ignore letter case";
     EXPECT_EQ(list.item(u"r7"_s), list.item(1));
     EXPECT_THROW(list.item(u"R8"_s), RaisedError);
@@ -292,8 +293,8 @@ TEST(DepositItemListTest, ItemsAddedUnderAKeyAreFoundAndRemovedByIt)
 TEST(DepositItemListTest, APositionOrKeyOutsideTheListRaisesToTheCaller)
 {
     qevClsAccountDepositItemList list;
-    list.Add(u"Ann"_s, 0, 50, 0, QDate(2026, 3, 2), u"Cash"_s, u"JD"_s, u"01"_s, {}, 7, {}, 1);
-    list.Add(u"Bob"_s, 0, 0, 20, QDate(2026, 3, 3), u"Check"_s, u"JD"_s, u"01"_s, {}, 8, {}, 2);
+    list.Add(u"Ann"_s, 0, 50, 0, QDate(2026, 3, 2).startOfDay(), u"Cash"_s, u"JD"_s, u"01"_s, {}, 7, {}, 1);
+    list.Add(u"Bob"_s, 0, 0, 20, QDate(2026, 3, 3).startOfDay(), u"Check"_s, u"JD"_s, u"01"_s, {}, 8, {}, 2);
     const auto raises = [](const std::function<void()>& call) {
         try {
             call();
@@ -338,4 +339,39 @@ TEST(DepositItemListTest, APositionOrKeyOutsideTheListRaisesToTheCaller)
     list.Remove(2);
     EXPECT_EQ(list.item(1)->id, 7);
     EXPECT_TRUE(raises([&list] { list.item(2); })) << "the position that left";
+}
+
+TEST_F(DepositTest, PaymentsOfOneDayKeepTheirTimeOfDayInTheDepositList)
+{
+    const QDate day(2024, 3, 1);
+    const qint32 morning = payment(1, 10, u"01"_s, day);
+    const qint32 afternoon = payment(1, 20, u"01"_s, day);
+    const qint32 evening = payment(2, 30, u"01"_s, day);
+    const auto stamp = [&](qint32 paymentId, const QTime& time) {
+        db->connect()->execute(u"UPDATE tblPaymentGroup SET paymentDate = ? WHERE id = "
+                               u"(SELECT PaymentGroupID FROM tblPayment WHERE id = ?)"_s,
+                               {QDateTime(day, time), paymentId});
+    };
+    stamp(morning, QTime(10, 0));
+    stamp(afternoon, QTime(15, 42));
+    stamp(evening, QTime(18, 5, 30));
+
+    auto deposit = undeposited(u"01"_s, false);
+    qevClsAccountDepositItemList& items = deposit->reciepts();
+    ASSERT_EQ(items.Count(), 3);
+    EXPECT_EQ(items.item(2)->payDate, QDateTime(day, QTime(15, 42)));
+
+    // The grid and the text form carry the time of day.
+    FakeGridSink grid;
+    items.addToGrid(grid);
+    EXPECT_EQ(grid.text(1, 3), u"3/1/2024 10:00:00 AM"_s);
+    qevClsAccountDepositItem back;
+    back.ImportElement(items.item(3)->ExportElement(u"qevClsAccountDepositItem"_s));
+    EXPECT_EQ(back.payDate, QDateTime(day, QTime(18, 5, 30)));
+
+    // Removing after the afternoon payment keeps the two taken up to it.
+    items.removeAfterReciptDate(items.item(2)->payDate);
+    ASSERT_EQ(items.Count(), 2);
+    EXPECT_EQ(items.item(1)->id, morning);
+    EXPECT_EQ(items.item(2)->id, afternoon);
 }

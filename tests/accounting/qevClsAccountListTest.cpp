@@ -6,6 +6,7 @@
 #include "accounting/qevClsAccountType.h"
 #include "accounting/qevClsAccountTypeList.h"
 #include "common/RaisedError.h"
+#include "platform/ProgressSink.h"
 #include "support/FakeComboSink.h"
 #include "support/FakeGridSink.h"
 
@@ -52,6 +53,49 @@ void buildTree(qevClsAccountList& tree)
                           make(3, u"Checking"_s, 2, 2), make(4, u"Cash"_s)})
         ASSERT_TRUE(tree.addaccount(*a, false, false, nullptr, false));
 }
+
+// A combo box that writes down each index it is given and how many lines it
+// held at that moment.
+class IndexSettingCombo final : public ComboSink {
+public:
+    void clear() override { m_texts.clear(); }
+    int count() const override { return int(m_texts.size()); }
+    void addItem(const QString& text, const QVariant&) override { m_texts.append(text); }
+    QString itemText(int index) const override { return m_texts.value(index); }
+    QVariant itemData(int) const override { return {}; }
+    int currentIndex() const override { return m_current; }
+    void setCurrentIndex(int index) override
+    {
+        m_current = index;
+        settings.append({index, count()});
+    }
+    QList<QPair<int, int>> settings;
+
+private:
+    QStringList m_texts;
+    int m_current = -1;
+};
+
+// A progress bar that keeps every maximum it is given and counts the steps
+// up it takes while its maximum is the square of five accounts.
+class SortProgress final : public ProgressSink {
+public:
+    void setMaximum(int maximum) override { maxima.append(maximum); }
+    int value() const override { return m_value; }
+    void setValue(int value) override
+    {
+        if (value == m_value + 1 && !maxima.isEmpty() && maxima.last() == 25)
+            ++heapSteps;
+        m_value = value;
+    }
+    void setVisible(bool visible) override { shown = visible; }
+    QList<int> maxima;
+    int heapSteps = 0;
+    bool shown = false;
+
+private:
+    int m_value = 0;
+};
 
 } // namespace
 
@@ -140,6 +184,43 @@ TEST(qevClsAccountListContainerTest, ListSaveGivesTheLaterRecordTheLowerId)
     second.fromID(1);
     EXPECT_EQ(second.acctName, u"Second"_s);
     EXPECT_EQ(second.accountType()->accountType, 8);
+}
+
+TEST(qevClsAccountListOrderTest, TheSortCountsItsSiftsOnTheSquareOfTheAccounts)
+{
+    qevClsAccountList list;
+    for (const auto& a :
+         {make(1, u"Ten"_s, 2, -1, u"10"_s), make(2, u"Two"_s, 2, -1, u"2"_s),
+          make(3, u"Plain"_s, 2), make(4, u"Income"_s, 8), make(5, u"Receivable"_s, 1)})
+        list.addaccount(*a, false, false, nullptr, false);
+    SortProgress progress;
+    list.Sort(0, &progress);
+    EXPECT_EQ(names(list),
+              QStringList({u"Plain"_s, u"Two"_s, u"Ten"_s, u"Receivable"_s, u"Income"_s}));
+    // The copy counts on the accounts, the heap sort on their square, the
+    // refill on the accounts again; a sift step with two children counts one.
+    EXPECT_EQ(progress.maxima, (QList<int>{5, 25, 5}));
+    EXPECT_GT(progress.heapSteps, 0);
+    EXPECT_EQ(progress.value(), 0);
+    EXPECT_FALSE(progress.shown);
+}
+
+TEST(qevClsAccountListDisplayTest, TheSelectedLineIsMadeCurrentAtEveryLevel)
+{
+    qevClsAccountList tree;
+    for (const auto& a : {make(1, u"Assets"_s), make(2, u"Bank"_s, 2, 1), make(3, u"Safe"_s, 2, 1),
+                          make(4, u"Rent"_s, 6)})
+        tree.addaccount(*a, false, false, nullptr, false);
+    IndexSettingCombo combo;
+    QStringList fullNames;
+    QString parent;
+    qint32 selected = -1;
+    qint32 toSelect = 2;
+    tree.fillCombo(combo, fullNames, parent, 0, selected, toSelect, nullptr, false, false);
+    // Every fill of a level ends by making the line current once it is in
+    // the box: the (empty) sub-lists of Bank, Safe and Rent, Assets' own
+    // sub-list, and the top level, each with the lines so far.
+    EXPECT_EQ(combo.settings, (QList<QPair<int, int>>{{1, 2}, {1, 3}, {1, 3}, {1, 4}, {1, 4}}));
 }
 
 TEST(qevClsAccountListOrderTest, SortCountAndCopy)

@@ -42,11 +42,11 @@ TEST(AccountDetailListTest, TheGridRunsTheBalanceAsDepositsLessPayments)
     for (int column = 0; column < 7; ++column)
         EXPECT_EQ(grid.columnWidth(column), widths[column]) << column;
 
-    list.Add(QDate(2024, 1, 2), u"Ann"_s, u"Office"_s, u"100"_s, 10.00, 0, DetailKind::Transaction,
+    list.Add(QDate(2024, 1, 2).startOfDay(), u"Ann"_s, u"Office"_s, u"100"_s, 10.00, 0, DetailKind::Transaction,
              1);
-    list.Add(QDate(2024, 1, 3), {}, {}, {}, 0, 25.50, DetailKind::JournalEntry, 2);
-    list.Add(QDate(2024, 1, 4), {}, {}, {}, 3.25, 0, DetailKind::JournalEntry, 3);
-    list.Add(QDate(2024, 1, 5), {}, {}, {}, 0, 1234.5 - 12.25, DetailKind::JournalEntry, 4);
+    list.Add(QDate(2024, 1, 3).startOfDay(), {}, {}, {}, 0, 25.50, DetailKind::JournalEntry, 2);
+    list.Add(QDate(2024, 1, 4).startOfDay(), {}, {}, {}, 3.25, 0, DetailKind::JournalEntry, 3);
+    list.Add(QDate(2024, 1, 5).startOfDay(), {}, {}, {}, 0, 1234.5 - 12.25, DetailKind::JournalEntry, 4);
     list.addToGrid(grid);
     ASSERT_EQ(grid.rowCount(), 5);
     const struct {
@@ -75,14 +75,14 @@ TEST(AccountDetailListTest, TheGridRunsTheBalanceAsDepositsLessPayments)
 TEST(AccountDetailListTest, RowsCompareByDateThenNumberAsTextThenKind)
 {
     qevClsAccountDetail hundred;
-    hundred.tDate = QDate(2024, 3, 1);
+    hundred.tDate = QDate(2024, 3, 1).startOfDay();
     hundred.Number = u"100"_s;
     qevClsAccountDetail ninetyNine = hundred;
     ninetyNine.Number = u"99"_s;
     EXPECT_EQ(hundred.compareTo(ninetyNine), -1);
     EXPECT_EQ(ninetyNine.compareTo(hundred), 1);
     qevClsAccountDetail later = hundred;
-    later.tDate = QDate(2024, 3, 2);
+    later.tDate = QDate(2024, 3, 2).startOfDay();
     EXPECT_EQ(later.compareTo(ninetyNine), 1);
     qevClsAccountDetail otherKind = hundred;
     otherKind.tType = 3;
@@ -96,11 +96,11 @@ TEST(AccountDetailListTest, SortOrdersByDate)
     list.Sort();
     EXPECT_EQ(list.Count(), 0);
     for (int month : {3, 1, 2})
-        list.Add(QDate(2024, month, 1), {}, {}, {}, 0, 0, DetailKind::JournalEntry, month);
+        list.Add(QDate(2024, month, 1).startOfDay(), {}, {}, {}, 0, 0, DetailKind::JournalEntry, month);
     list.Sort();
     ASSERT_EQ(list.Count(), 3);
     for (qint32 position = 1; position <= 3; ++position)
-        EXPECT_EQ(list.item(position)->tDate, QDate(2024, position, 1));
+        EXPECT_EQ(list.item(position)->tDate, QDate(2024, position, 1).startOfDay());
 }
 
 // Every maximum, value and visibility a sort sets, in order.
@@ -125,14 +125,29 @@ TEST(AccountDetailListTest, ASortWithAProgressBarShowsTheCopyTheHeapAndTheRebuil
 {
     qevclsAccountDetailList list;
     for (int month : {3, 1, 2})
-        list.Add(QDate(2024, month, 1), {}, {}, {}, 0, 0, DetailKind::JournalEntry, month);
+        list.Add(QDate(2024, month, 1).startOfDay(), {}, {}, {}, 0, 0, DetailKind::JournalEntry, month);
     SortProgress progress;
     list.Sort(&progress);
     ASSERT_EQ(list.Count(), 3);
     for (qint32 position = 1; position <= 3; ++position)
-        EXPECT_EQ(list.item(position)->tDate, QDate(2024, position, 1));
+        EXPECT_EQ(list.item(position)->tDate, QDate(2024, position, 1).startOfDay());
     // One comparison of two children while the heap is built.
     EXPECT_EQ(progress.steps.join(u' '), u"max 3 shown 0 1 2 3 0 max 9 1 0 max 3 0 1 2 0 hidden"_s);
+}
+
+TEST(AccountDetailListTest, ASortedListHoldsCopiesOfItsRows)
+{
+    for (const bool withProgress : {false, true}) {
+        qevclsAccountDetailList list;
+        const auto later = list.Add(QDate(2024, 3, 1).startOfDay(), {}, {}, {}, 0, 0,
+                                    DetailKind::JournalEntry, 3);
+        list.Add(QDate(2024, 1, 1).startOfDay(), {}, {}, {}, 0, 0, DetailKind::JournalEntry, 1);
+        SortProgress progress;
+        list.Sort(withProgress ? &progress : nullptr);
+        ASSERT_EQ(list.Count(), 2);
+        EXPECT_EQ(list.item(2)->id, 3);
+        EXPECT_NE(list.item(2).get(), later.get()) << "with progress: " << withProgress;
+    }
 }
 
 TEST(AccountDetailListTest, AddItemKeepsACopy)
@@ -154,9 +169,9 @@ TEST(AccountDetailListTest, TheTextFormKeepsEveryRow)
     EXPECT_EQ(back.Count(), 0);
 
     qevclsAccountDetailList list;
-    list.Add(QDate(2024, 3, 15), u"Ann Lee "_s, u"-Split-"_s, u"1001"_s, 12.34, 0,
+    list.Add(QDate(2024, 3, 15).startOfDay(), u"Ann Lee "_s, u"-Split-"_s, u"1001"_s, 12.34, 0,
              DetailKind::Transaction, 7);
-    list.Add(QDate(2024, 3, 16), {}, u"Bank"_s, {}, 0, 99.5, DetailKind::AccountDeposit, 8);
+    list.Add(QDate(2024, 3, 16).startOfDay(), {}, u"Bank"_s, {}, 0, 99.5, DetailKind::AccountDeposit, 8);
     back.FromString(list.ToString());
     ASSERT_EQ(back.Count(), 2);
     for (qint32 position = 1; position <= 2; ++position) {
@@ -357,6 +372,30 @@ TEST_F(AccountRegisterTest, APaymentGroupIsOneLineOutAndOneLinePerPaymentIn)
     EXPECT_NEAR(in->item(2)->Deposit, 5.25, 0.005);
 }
 
+// Payments of one day are told apart by the time they were taken: the rows
+// keep it, order by it and carry it in their text form.
+TEST_F(AccountRegisterTest, PaymentsOfOneDayKeepTheirTimeOfDay)
+{
+    const QDateTime afternoon(QDate(2024, 5, 1), QTime(15, 30));
+    const QDateTime morning(QDate(2024, 5, 1), QTime(9, 5));
+    exec(u"INSERT INTO tblPaymentGroup (id, paymentDate, cust, removed) VALUES "
+         u"(1, ?, 5, ?), (2, ?, 5, ?)"_s,
+         {afternoon, false, morning, false});
+    exec(u"INSERT INTO tblPayment (id, paymentGroupID, totalPayment, fromAccount, toAccount) "
+         u"VALUES (1, 1, 70, ?, ?), (2, 2, 30, ?, ?)"_s,
+         {receivable, bank, receivable, bank});
+    const auto in = registerOf(bank);
+    ASSERT_EQ(in->Count(), 2);
+    EXPECT_EQ(in->item(1)->tDate, morning);
+    EXPECT_EQ(in->item(2)->tDate, afternoon);
+    EXPECT_EQ(in->item(1)->compareTo(*in->item(2)), -1);
+    EXPECT_TRUE(in->item(2)->ToString().contains(u"<date>5/1/2024 3:30:00 PM</date>"_s))
+        << in->item(2)->ToString().toStdString();
+    qevClsAccountDetail back;
+    back.FromString(in->item(2)->ToString());
+    EXPECT_EQ(back.tDate, afternoon);
+}
+
 TEST_F(AccountRegisterTest, JournalLinesAreOneRowEachOnTheirSide)
 {
     exec(u"INSERT INTO tblJournalEntry (id, date, internal) VALUES (4, ?, ?)"_s,
@@ -460,7 +499,7 @@ TEST_F(AccountRegisterTest, ACheckSearchComparesNumbersAsText)
 TEST(AccountDetailListTest, APositionOutsideTheListIsAnError)
 {
     qevclsAccountDetailList rows;
-    rows.Add(QDate(2026, 3, 2), QStringLiteral("Acme"), QStringLiteral("Rent"), QStringLiteral("7"),
+    rows.Add(QDate(2026, 3, 2).startOfDay(), QStringLiteral("Acme"), QStringLiteral("Rent"), QStringLiteral("7"),
              10, 0, qevClsAccountDetail::Transaction, 4);
     for (const qint32 position : {0, 2}) {
         EXPECT_THROW(rows.item(position), RaisedError) << position;

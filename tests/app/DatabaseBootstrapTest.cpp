@@ -329,3 +329,26 @@ TEST(DataFolder, CommandLineThenEnvironmentThenUserDataLocation)
               QStringLiteral("/home/clerk/.data/Trevalin/DXM"));
     qunsetenv("XDG_DATA_HOME");
 }
+
+// The receipts folder names customers and the money they paid: the start of
+// the program and of the server make it the owner's alone, and tighten one
+// that an older start left open to others.
+TEST(DatabaseBootstrap, ReceiptsFolderIsTheOwnersAlone)
+{
+    RestoreDatabase restore;
+    const QFileDevice::Permissions user =
+        QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser;
+    const QFileDevice::Permissions ownerOnly =
+        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
+    QTemporaryDir parent;
+    const DataFolder folder(parent.path());
+    ASSERT_EQ(DatabaseBootstrap().prepare(folder), DatabaseBootstrap::Outcome::Ready);
+    const QString receipts = folder.receiptsFolder();
+    EXPECT_EQ(QFile::permissions(receipts) & ~user, ownerOnly);
+
+    ASSERT_TRUE(QFile::setPermissions(receipts, ownerOnly | user | QFileDevice::ReadGroup |
+                                                    QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                    QFileDevice::ExeOther));
+    ASSERT_EQ(DatabaseBootstrap().prepare(folder), DatabaseBootstrap::Outcome::Ready);
+    EXPECT_EQ(QFile::permissions(receipts) & ~user, ownerOnly);
+}

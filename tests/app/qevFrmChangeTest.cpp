@@ -87,6 +87,20 @@ TEST(qevFrmChange, SpanishCaptions)
               QStringLiteral("Cambio Esperado"));
     EXPECT_EQ(dialog.findChild<QPushButton*>(QStringLiteral("cmdOK"))->text(),
               QStringLiteral("OK"));
+    EXPECT_EQ(dialog.findChild<QLabel*>(QStringLiteral("lblDIST"))->text(),
+              QStringLiteral("Como desea entregar el cambio"));
+
+    // SetSpanish is the dialog's own member: an English dialog takes the
+    // same captions from it.
+    LanguageSwitch::setSpanish(false);
+    qevFrmChange english(cashChange);
+    EXPECT_EQ(english.windowTitle(), QStringLiteral("Change"));
+    english.SetSpanish();
+    EXPECT_EQ(english.windowTitle(), QStringLiteral("Cambio"));
+    EXPECT_EQ(english.findChild<QRadioButton*>(QStringLiteral("optCash"))->text(),
+              QStringLiteral("Efectivo"));
+    EXPECT_EQ(english.findChild<QLabel*>(QStringLiteral("lblDIST"))->text(),
+              QStringLiteral("Como desea entregar el cambio"));
 }
 
 TEST(QXVfrmSplash, WithoutItsPictureTheSplashClosesAtOnce)

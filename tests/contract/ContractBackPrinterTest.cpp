@@ -11,7 +11,8 @@ namespace ContractBackPrinterTest {
 // A printer that refuses every document.
 class RefusingPrinters final : public FakeContractPrinters {
 public:
-    Answer print(int copies, const std::function<void(fuvClsPrintSurface&)>&) override
+    Answer print(int copies, const QString&,
+                 const std::function<void(fuvClsPrintSurface&)>&) override
     {
         documents.append(copies);
         return {Answer::Unreachable, 0, QString()};
@@ -26,10 +27,14 @@ TEST(ContractBackPrinter, TheBackPageIsOneDocumentOfTheAskedCopies)
     FakeContractPrinters printers;
     printers.names = {QStringLiteral("Laser")};
     printers.currentName = QStringLiteral("Laser");
-    printers.paper = QSizeF(12240, 20160);
+    // The 8.5 x 17 inch paper a print-area check leaves: the back is printed
+    // on legal paper all the same, and letter paper is put back.
+    printers.paper = QSizeF(12240, 24480);
     printers.pdfPath = QDir(PdfText::outputFolder()).filePath(QStringLiteral("contract-back.pdf"));
     EXPECT_TRUE(fuvClsContractBackPrinter(printers).print(3));
     EXPECT_EQ(printers.documents, QList<int>{3});
+    EXPECT_EQ(printers.printedOn, QList<QSizeF>{QSizeF(12240, 20160)});
+    EXPECT_EQ(printers.paper, QSizeF(12240, 15840));
     EXPECT_TRUE(boxes.shown().isEmpty());
     if (PdfText::available()) {
         EXPECT_TRUE(PdfText::text(printers.pdfPath)

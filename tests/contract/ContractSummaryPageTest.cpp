@@ -55,8 +55,23 @@ TEST(ContractSummaryPage, ReadsTheContractBackAndTakesSellerCorrections)
                     .startsWith(QStringLiteral(" 24 Monthly Payments of $")));
     EXPECT_EQ(summaryText(page, "lblContractDate"), QStringLiteral("Today"));
     EXPECT_EQ(summaryText(page, "lblBuyerName"), QStringLiteral(" Ann & Bob Lee"));
-    // A negative net trade-in shows as it is.
-    EXPECT_EQ(summaryText(page, "numNetTradeInCredit"), QStringLiteral("-$1,500.00"));
+    // The amounts are boxes of 0 to 999,999: a negative net trade-in shows
+    // at the nearer bound.
+    EXPECT_EQ(summaryText(page, "numNetTradeInCredit"), QStringLiteral("$0.00"));
+    // Amounts stand right-aligned on the window colour; the payments line is
+    // a heading of its row.
+    for (const char* amount : {"numCashDownpayment", "numDeferredDownpayment", "numCashPrice"}) {
+        const auto* label = page.findChild<QLabel*>(QString::fromLatin1(amount));
+        ASSERT_NE(label, nullptr) << amount;
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight) << amount;
+        EXPECT_TRUE(label->autoFillBackground()) << amount;
+        EXPECT_EQ(label->palette().color(QPalette::Window),
+                  page.palette().color(QPalette::Base)) << amount;
+    }
+    const auto* period = page.findChild<QLabel*>(QStringLiteral("lblPaymentPeriod"));
+    EXPECT_EQ(period->palette().color(QPalette::Window), page.palette().color(QPalette::Highlight));
+    EXPECT_EQ(period->palette().color(QPalette::WindowText),
+              page.palette().color(QPalette::HighlightedText));
     auto* city = page.findChild<QLineEdit*>(QStringLiteral("lblSellerCityState"));
     ASSERT_NE(city, nullptr);
     EXPECT_EQ(city->text(), QStringLiteral(" Springfield, IL 62701"));

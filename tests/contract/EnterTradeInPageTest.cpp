@@ -140,7 +140,7 @@ TEST_F(EnterTradeInPage, AnIncompleteAddIsRefusedWithRedMarks)
     EXPECT_EQ(labelBackground("lblTradeInModel"), QColor(192, 0, 0));
 }
 
-TEST_F(EnterTradeInPage, AddingListsTheTradeInAndADuplicateKeepsTheDetails)
+TEST_F(EnterTradeInPage, AddingListsTheTradeInAndADuplicateEmptiesTheDetailsAllTheSame)
 {
     enterValidTradeIn(QStringLiteral("1hgcm82633a0o4352"));
     EXPECT_EQ(page.TradeIn()->vehicle()->Vin(), QStringLiteral("1HGCM82633A004352"));
@@ -161,9 +161,12 @@ TEST_F(EnterTradeInPage, AddingListsTheTradeInAndADuplicateKeepsTheDetails)
     ASSERT_FALSE(boxes.shown().isEmpty());
     EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Duplicate Trade-In"));
     EXPECT_EQ(contract->TradeInList()->Count(), 1);
-    EXPECT_EQ(page.TradeIn()->vehicle()->Vin(), QStringLiteral("1HGCM82633A004352"));
-    EXPECT_DOUBLE_EQ(page.TradeIn()->Credit(), 500.00);
-    EXPECT_EQ(child<QLineEdit>("mskTradeInVin")->text(), QStringLiteral("1HGCM82633A004352"));
+    // The refused trade-in leaves the details area as an accepted one does,
+    // so the offer on Next does not ask about it again.
+    EXPECT_TRUE(page.TradeIn()->vehicle()->Vin().isEmpty());
+    EXPECT_DOUBLE_EQ(page.TradeIn()->Credit(), 0.00);
+    EXPECT_TRUE(child<QLineEdit>("mskTradeInVin")->text().trimmed().isEmpty());
+    EXPECT_EQ(QApplication::focusWidget(), child<fuvCtlNumberBox>("numTradeInYear")->textBox());
     EXPECT_EQ(child<QTableWidget>("flxTradeInList")->rowCount(), 1);
     EXPECT_TRUE(saveWizardPageShot(page, QStringLiteral("wizard-page4-trade-in.png")));
 }

@@ -22,8 +22,14 @@ public:
     QSizeF paper{12240, 15840};
     QStringList madeCurrent;
     QList<int> documents;
+    // The paper and document name of each document as it was printed.
+    QList<QSizeF> printedOn;
+    QStringList documentNames;
     QList<QSizeF> papers;
     QString pdfPath;
+    // Whether the user picks a PDF file when asked (no printer installed).
+    bool fileChosen = true;
+    QStringList filesAskedFor;
 
     QStringList installed() const override { return names; }
     QString current() const override { return currentName; }
@@ -46,9 +52,17 @@ public:
     {
         return printable.value(currentName, paper - QSizeF(360, 360));
     }
-    Answer print(int copies, const std::function<void(fuvClsPrintSurface&)>& draw) override
+    bool chooseFile(const QString& documentName) override
+    {
+        filesAskedFor.append(documentName);
+        return fileChosen;
+    }
+    Answer print(int copies, const QString& documentName,
+                 const std::function<void(fuvClsPrintSurface&)>& draw) override
     {
         documents.append(copies);
+        printedOn.append(paper);
+        documentNames.append(documentName);
         if (!printAnswer.ok())
             return printAnswer;
         if (pdfPath.isEmpty())

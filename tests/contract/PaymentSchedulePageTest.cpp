@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -264,4 +265,36 @@ TEST_F(PaymentSchedulePage, TheArrowsStepBetweenLimitAndCountAndTheTypeListOpens
     type->setFocus(Qt::TabFocusReason);
     EXPECT_TRUE(QTest::qWaitFor([type] { return type->view()->isVisible(); }));
     type->hidePopup();
+}
+
+// The page's choices reach the contract however they are made: the window
+// or the wizard setting the index, and the arrow keys; an option set by code
+// enables its own box as a click does.
+TEST_F(PaymentSchedulePage, ChoicesSetByCodeOrKeysReachTheContract)
+{
+    struct Row {
+        const char* box;
+        std::function<qint32()> held;
+        qint32 atOne;
+        qint32 atZero;
+    };
+    const Row rows[] = {
+        {"cboPaymentPeriod", [&] { return contract->PaymentSchedule()->PaymentPeriod(); }, 1, 0},
+        {"cboContractType", [&] { return contract->ContractType(); }, 1, 0},
+        {"cboTargetValue", [&] { return contract->selectedTarget(); }, 2, 0},
+    };
+    for (const Row& row : rows) {
+        auto* box = child<QComboBox>(row.box);
+        box->setCurrentIndex(1);
+        EXPECT_EQ(row.held(), row.atOne) << row.box << " set by code";
+        QTest::keyClick(box, Qt::Key_Up);
+        ASSERT_EQ(box->currentIndex(), 0) << row.box;
+        EXPECT_EQ(row.held(), row.atZero) << row.box << " moved by the keys";
+    }
+    child<QRadioButton>("optNumberOfPayments")->setChecked(true);
+    EXPECT_TRUE(child<fuvCtlNumberBox>("numNumberOfPayments")->isEnabled());
+    EXPECT_FALSE(child<fuvCtlNumberBox>("numPaymentAmountLimit")->isEnabled());
+    child<QRadioButton>("optPaymentAmountLimit")->setChecked(true);
+    EXPECT_FALSE(child<fuvCtlNumberBox>("numNumberOfPayments")->isEnabled());
+    EXPECT_TRUE(child<fuvCtlNumberBox>("numPaymentAmountLimit")->isEnabled());
 }

@@ -12,6 +12,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -65,26 +66,66 @@ TEST(PreviewLayout, CentresASmallSheetAndKeepsALargeOneWithin120Twips)
     EXPECT_EQ(fuvClsPreviewLayout::zoomOf(QStringLiteral("200%")), 200);
 }
 
-TEST(PrintContractPage, WithoutPrintersItSaysSoOnceAndNeitherDrawsNorPrints)
+TEST(PrintContractPage, WithoutPrintersItSaysSoOnceThenPreviewsAndPrintsToAChosenFile)
 {
     ScriptedMessageBox boxes;
+    QTemporaryDir folder;
     FakeContractPrinters printers;
+    printers.pdfPath = folder.filePath(QStringLiteral("no-printer.pdf"));
     fuvFrmPrintContract page(printers);
     page.setContractPrinter(QStringLiteral("Laser"));
-    page.setContract(makeContract(usedCar));
+    auto contract = makeContract(usedCar);
+    contract->vehicle()->setStockId(QStringLiteral("B1234"));
+    page.setContract(contract);
     page.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
     // The page says so when it looks for printers; its first drawing follows
     // through the event loop.
     EXPECT_TRUE(QTest::qWaitFor([&boxes] { return !boxes.shown().isEmpty(); }, 60000));
-    QCoreApplication::processEvents();
     EXPECT_EQ(PrintContractPageTest::titles(boxes),
               QStringList{QStringLiteral("No Printer Available")});
+    EXPECT_TRUE(QTest::qWaitFor([&page] { return !page.preview()->areaImage().isNull(); }, 60000));
+    EXPECT_TRUE(saveWizardPageShot(page, QStringLiteral("wizard-page8-no-printer.png")));
     auto* print = wizardChild<QPushButton>(page, QStringLiteral("cmdPrint"));
-    EXPECT_FALSE(print->isEnabled());
-    EXPECT_TRUE(page.preview()->areaImage().isNull());
-    page.printContractFront(*makeContract(usedCar), true);
+    ASSERT_TRUE(print->isEnabled());
+
+    // No file chosen: nothing printed, and closing still asks.
+    printers.fileChosen = false;
+    print->click();
+    EXPECT_EQ(printers.filesAskedFor, QStringList{QStringLiteral("Contract B1234")});
     EXPECT_TRUE(printers.documents.isEmpty());
+    EXPECT_FALSE(page.printed());
+
+    // A file chosen: the contract goes to it on legal paper.
+    printers.fileChosen = true;
+    print->click();
+    EXPECT_EQ(printers.documents, QList<int>{2});
+    EXPECT_EQ(printers.printedOn, QList<QSizeF>{QSizeF(12240, 20160)});
+    EXPECT_TRUE(page.printed());
+    EXPECT_TRUE(PdfText::text(printers.pdfPath).contains(QStringLiteral("B1234")));
+}
+
+TEST(PrintContractPage, EachPageIsPrintedOnLegalPaperAndLeavesLetterPaperAndOneCopy)
+{
+    ScriptedMessageBox boxes;
+    FakeContractPrinters printers = PrintContractPageTest::twoPrinters();
+    fuvFrmPrintContract page(printers);
+    page.setContractPrinter(QStringLiteral("Laser"));
+    page.setContractPrinterType(0);
+    page.setContract(makeContract(usedCar));
+    page.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&page));
+    EXPECT_TRUE(QTest::qWaitFor([&page] { return !page.preview()->areaImage().isNull(); }, 60000));
+    // The preview too leaves letter paper in the printer.
+    EXPECT_EQ(printers.paper, QSizeF(12240, 15840));
+    wizardChild<QRadioButton>(page, QStringLiteral("optContractBack"))->click();
+    wizardChild<QPushButton>(page, QStringLiteral("cmdPrint"))->click();
+    wizardChild<QRadioButton>(page, QStringLiteral("optContractFront"))->click();
+    wizardChild<QPushButton>(page, QStringLiteral("cmdPrint"))->click();
+    EXPECT_EQ(printers.printedOn, (QList<QSizeF>{QSizeF(12240, 20160), QSizeF(12240, 20160)}));
+    EXPECT_EQ(printers.documentNames,
+              (QStringList{QStringLiteral("Contract Back"), QStringLiteral("Contract")}));
+    EXPECT_EQ(printers.paper, QSizeF(12240, 15840));
 }
 
 TEST(PrintContractPage, ChoosesTheContractPrinterByItsExactName)
@@ -280,4 +321,34 @@ TEST(PrintContractPage, APrinterLostBeforePrintingIsReportedAndNothingCountsAsPr
     wizardChild<QPushButton>(page, QStringLiteral("cmdFinish"))->click();
     EXPECT_EQ(PrintContractPageTest::titles(boxes),
               QStringList{QStringLiteral("Close Without Printing?")});
+}
+
+// An output option chosen by code or by the arrow keys redraws the preview
+// as a click on it does.
+TEST(PrintContractPage, AnOutputOptionSetByCodeOrKeysRedrawsThePreview)
+{
+    ScriptedMessageBox boxes;
+    FakeContractPrinters printers = PrintContractPageTest::twoPrinters();
+    fuvFrmPrintContract page(printers);
+    page.setContractPrinter(QStringLiteral("Laser"));
+    page.setContractPrinterType(0);
+    page.setContract(makeContract(usedCar));
+    page.show();
+    page.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+    ASSERT_TRUE(QTest::qWaitFor([&page] { return !page.preview()->areaImage().isNull(); }, 60000));
+    const QImage front = page.preview()->areaImage();
+    auto* sample = wizardChild<QRadioButton>(page, QStringLiteral("optContractSample"));
+    auto* back = wizardChild<QRadioButton>(page, QStringLiteral("optContractBack"));
+    sample->setChecked(true);
+    const QImage sampled = page.preview()->areaImage();
+    EXPECT_NE(sampled, front) << "sample set by code";
+    back->setFocus();
+    QTest::keyClick(back, Qt::Key_Down);
+    ASSERT_TRUE(sample->isChecked() || back->isChecked());
+    QTest::keyClick(sample->isChecked() ? sample : back, Qt::Key_Up);
+    ASSERT_TRUE(back->isChecked());
+    EXPECT_NE(page.preview()->areaImage(), sampled) << "back chosen by the keys";
+    wizardChild<QRadioButton>(page, QStringLiteral("optContractFront"))->setChecked(true);
+    EXPECT_EQ(page.preview()->areaImage(), front) << "front set by code";
 }

@@ -9,14 +9,18 @@
 #include "contract/fuvClsTradeInList.h"
 #include "contract/fuvClsVehicle.h"
 #include "contract/fuvModPrintContract.h"
+#include "platform/DataFolder.h"
 #include "printing/PdfText.h"
 #include "printing/fuvClsPrintSurface.h"
+#include "support/FormImageProbe.h"
 #include "support/ScriptedMessageBox.h"
 
 #include <QFile>
+#include <QImage>
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace PrintContractTest {
@@ -154,6 +158,90 @@ TEST(PrintContract, AFailingFormIsReportedOncePerPrinterAndTheDataStillPrints)
     if (!PdfText::available())
         GTEST_SKIP() << "poppler-utils not installed";
     EXPECT_TRUE(PdfText::text(first).contains(QStringLiteral("$500.00")));
+}
+
+// A legal sheet at 96 dots an inch: 15 twips to the pixel.
+QImage legalSheet()
+{
+    QImage sheet(816, 1344, QImage::Format_RGB32);
+    sheet.setDotsPerMeterX(3780);
+    sheet.setDotsPerMeterY(3780);
+    sheet.fill(Qt::white);
+    return sheet;
+}
+
+QColor at(const QImage& sheet, double x, double y)
+{
+    return sheet.pixelColor(int(x / 15), int(y / 15));
+}
+
+TEST(PrintContract, ThePagesAreDrawnOverTheDealersImagesElseOverTheDrawnForm)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    DataFolder::setCurrent(folder.path());
+    fuvModPrintContract::resetLastErrorPrinter();
+    ScriptedMessageBox boxes;
+    fuvClsContractFormDrawing form;
+    const auto contract = fixtureContract();
+    struct Page {
+        const char* file;
+        int contractType; // -1: the back
+    };
+    for (const Page page : {Page{"Plain Language Contract Tax Def.jpg", 0},
+                            Page{"Plain Language Contract Tax Adv.jpg", 1},
+                            Page{"Plain Language Contract Back.jpg", -1}}) {
+        SCOPED_TRACE(page.file);
+        const auto draw = [&](QImage& sheet, int printerType) {
+            fuvClsPrintSurface surface(&sheet);
+            if (page.contractType < 0) {
+                fuvModPrintContract::printContractBack(&surface, printerType, form,
+                                                       QStringLiteral("Office"));
+            } else {
+                contract->setContractType(page.contractType);
+                fuvModPrintContract::printContractPage(&surface, contract.get(), false, printerType,
+                                                       0, 0, form, QStringLiteral("Office"));
+            }
+            surface.EndDoc();
+        };
+        // Without the image the program's form: its frame down the left edge.
+        QImage blank = legalSheet();
+        draw(blank, 0);
+        EXPECT_LT(at(blank, 0, 10000).lightness(), 128);
+        EXPECT_TRUE(FormImageProbe::isWhite(at(blank, 11000, 19000)));
+
+        FormImageProbe::placeRedImage(folder.path(), QString::fromLatin1(page.file));
+        QImage placed = legalSheet();
+        draw(placed, 0);
+        EXPECT_TRUE(FormImageProbe::isRed(at(placed, 11000, 19000)));
+        EXPECT_TRUE(FormImageProbe::isRed(at(placed, 100, 10000)));
+        // Beyond the image's 7.875 inches the sheet stays white.
+        EXPECT_TRUE(FormImageProbe::isWhite(at(placed, 11500, 19000)));
+
+        // Data only (pre-printed forms): no image, no form.
+        QImage dataOnly = legalSheet();
+        draw(dataOnly, 1);
+        EXPECT_TRUE(FormImageProbe::isWhite(at(dataOnly, 11000, 19000)));
+        EXPECT_TRUE(FormImageProbe::isWhite(at(dataOnly, 0, 10000)));
+    }
+    EXPECT_TRUE(boxes.shown().isEmpty());
+
+    // An image that is there but is no picture: the page prints its data
+    // alone after the printer error.
+    QFile broken(folder.filePath(QStringLiteral("Plain Language Contract Tax Def.jpg")));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    broken.write("not a picture");
+    broken.close();
+    contract->setContractType(0);
+    QImage sheet = legalSheet();
+    {
+        fuvClsPrintSurface surface(&sheet);
+        fuvModPrintContract::printContractPage(&surface, contract.get(), false, 0, 0, 0, form,
+                                               QStringLiteral("Office"));
+    }
+    ASSERT_EQ(boxes.shown().size(), 1);
+    EXPECT_EQ(boxes.shown().at(0).title, QStringLiteral("Printer Error"));
+    EXPECT_TRUE(FormImageProbe::isWhite(at(sheet, 0, 10000)));
 }
 
 } // namespace PrintContractTest

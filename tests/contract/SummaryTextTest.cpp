@@ -69,6 +69,10 @@ TEST(SummaryText, MoneyShowsNegativeAndLargeAmountsAsTheyAre)
 {
     EXPECT_EQ(fuvClsSummaryText::money(-1500), QStringLiteral("-$1,500.00"));
     EXPECT_EQ(fuvClsSummaryText::money(1234567.891), QStringLiteral("$1,234,567.89"));
+    // An amount box of the summary holds 0 to 999,999.
+    EXPECT_EQ(fuvClsSummaryText::boxMoney(-1500), QStringLiteral("$0.00"));
+    EXPECT_EQ(fuvClsSummaryText::boxMoney(1234567.891), QStringLiteral("$999,999.00"));
+    EXPECT_EQ(fuvClsSummaryText::boxMoney(250.5), QStringLiteral("$250.50"));
 }
 
 TEST(RoundingWindow, AHalfCentRoundsUp)

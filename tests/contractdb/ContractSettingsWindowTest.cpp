@@ -137,6 +137,39 @@ TEST_F(ContractSettingsWindow, SharedSettingsGoToTheDatabaseAndLocalOnesStayHere
               QStringLiteral(" Back Office"));
 }
 
+// Fees are kept to the cent by cutting, margins to four decimals by rounding,
+// whether typed, pasted or set, so the box never shows what is not saved.
+TEST_F(ContractSettingsWindow, FeesKeepWholeCentsAndMarginsFourDecimals)
+{
+    const auto window = open();
+    struct Case {
+        const char* box;
+        double set;
+        double kept;
+    };
+    const Case cases[] = {
+        {"numDocumentaryFee", 150.999, 150.99}, {"numTitleFee", 33.456, 33.45},
+        {"numLicenseFee", 65.5099, 65.50},      {"numContractPrinterXOffset", 0.12346, 0.1235},
+        {"numContractPrinterYOffset", -0.56784, -0.5678},
+    };
+    for (const Case& c : cases) {
+        auto* box = child<fuvCtlNumberBox>(*window, c.box);
+        box->setValue(c.set);
+        EXPECT_NEAR(box->value(), c.kept, 1e-9) << c.box;
+    }
+    // Typed into the fee box from the keyboard.
+    auto* title = child<fuvCtlNumberBox>(*window, "numTitleFee");
+    title->setFocus(Qt::TabFocusReason);
+    title->textBox()->selectAll();
+    QTest::keyClicks(title->textBox(), QStringLiteral("12.349"));
+    QTest::keyClick(title->textBox(), Qt::Key_Tab);
+    EXPECT_NEAR(title->value(), 12.34, 1e-9);
+    child<QPushButton>(*window, "cmdSave")->click();
+    EXPECT_NEAR(column("Title_Fee").toDouble(), 12.34, 1e-9);
+    EXPECT_NEAR(column("Document_Fee").toDouble(), 150.99, 1e-9);
+    EXPECT_NEAR(column("LeftMargin").toDouble(), 0.1235, 1e-9);
+}
+
 TEST_F(ContractSettingsWindow, APrinterNotInstalledHereCannotBeSaved)
 {
     struct Case {
@@ -175,6 +208,10 @@ TEST_F(ContractSettingsWindow, ASmallPrintableAreaIsMarkedAndTheSamplePrints)
     EXPECT_EQ(printers.paper, QSizeF(12240, 24480));
     child<QPushButton>(*window, "cmdPrintSample")->click();
     EXPECT_EQ(printers.documents, QList<int>{1});
+    // The sample goes on legal paper, not the 8.5 x 17 of the check, and
+    // letter paper is put back.
+    EXPECT_EQ(printers.printedOn, QList<QSizeF>{QSizeF(12240, 20160)});
+    EXPECT_EQ(printers.paper, QSizeF(12240, 15840));
 
     child<QComboBox>(*window, "cboContractPrinter")->setCurrentIndex(-1);
     child<QPushButton>(*window, "cmdPrintSample")->click();

@@ -59,4 +59,27 @@ TEST_F(CustomerLookup, UnknownEmptyBirthDateAndUnreadableTable)
     EXPECT_FALSE(failed.message.isEmpty());
 }
 
+// A column that holds nothing, or the empty text, leaves the field at the
+// new person's initial value: the state "TX", no texts, id and sequence
+// from the row.
+TEST_F(CustomerLookup, EmptyColumnsKeepTheNewPersonsValues)
+{
+    for (const QVariant& state : {QVariant(), QVariant(QStringLiteral(""))}) {
+        SCOPED_TRACE(state.isNull() ? "null" : "empty");
+        db.connect()->execute(QStringLiteral("DELETE FROM tblPerson WHERE ID = 9"));
+        db.connect()->execute(
+            QStringLiteral("INSERT INTO tblPerson (ID, Social_Security_Number, Last_Name, "
+                           "State) VALUES (?, ?, ?, ?)"),
+            {9, QStringLiteral("222-33-4444"), QStringLiteral("LEE"), state});
+        const auto found = fuvClsCustomerLookup::lookupBySSN(QStringLiteral("222-33-4444"));
+        ASSERT_EQ(found.outcome, Outcome::Found);
+        EXPECT_EQ(found.person->id(), 9);
+        EXPECT_EQ(found.person->LastName(), QStringLiteral("Lee"));
+        EXPECT_EQ(found.person->address()->State(), QStringLiteral("TX"));
+        EXPECT_TRUE(found.person->FirstName().isEmpty());
+        EXPECT_EQ(found.person->EditSequence(), 0);
+        EXPECT_EQ(found.person->DateOfBirth(), QDate::currentDate());
+    }
+}
+
 } // namespace CustomerLookupTest

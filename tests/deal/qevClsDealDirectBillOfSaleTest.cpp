@@ -48,6 +48,7 @@ TEST_F(DirectBillOfSaleTest, TheDefaultAnswerPrintsTwoCopiesOfTheFullPage)
     ASSERT_EQ(printer.jobs().size(), 1);
     EXPECT_EQ(printer.jobs().first().copies, 2);
     EXPECT_TRUE(printer.jobs().first().ended);
+    EXPECT_EQ(printer.jobs().first().documentName, QStringLiteral("Bill of Sale"));
     ASSERT_EQ(boxes.shown().size(), 1);
     EXPECT_EQ(boxes.shown().first().text,
               QStringLiteral("Do you wish to print the Bill of Sale again?"));

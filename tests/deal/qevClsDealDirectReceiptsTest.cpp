@@ -90,6 +90,7 @@ TEST_F(DirectReceiptsTest, TheReprintFromTheLogPaintsTheSheetOfTheFirstPrint)
     deal->printNoteRecipt2(*payment, figures);
     // Three copies by default, each a job of its own, the log one page.
     ASSERT_EQ(printer.jobs().size(), 3);
+    EXPECT_EQ(printer.jobs()[0].documentName, QStringLiteral("Note Receipt"));
     EXPECT_EQ(printer.prompts().first(),
               QStringLiteral("Data Required.: How many copies of the receipt would you like?"));
     const QStringList log = logOf(stock());
@@ -223,6 +224,7 @@ TEST_F(DirectReceiptsTest, ThePaymentsOwnTimeOfDayIsPrinted)
     boxes.answerNext(MessageBox::Answer::No);
     deal->printRecpt(QStringLiteral("Deposit"), false, *payment);
     ASSERT_EQ(printer.jobs().size(), 1);
+    EXPECT_EQ(printer.jobs().first().documentName, QStringLiteral("Receipt"));
     const QString text =
         PdfText::available() ? PdfText::text(printer.jobs().first().path).simplified() : QString();
     if (text.isEmpty())

@@ -214,6 +214,24 @@ TEST_F(ReceiptsTest, TheOtherReceiptFileIsIndentedOwnerOnlyAndReadsBack)
     EXPECT_FALSE(nonRefund);
 }
 
+// Empty texts are kept in the receipt file as empty elements and read back
+// empty, not as the "0" of a missing element.
+TEST_F(ReceiptsTest, EmptyTextsOfTheReceiptFileReadBackEmpty)
+{
+    const auto paid = group();
+    paid->remark = QString();
+    paid->placePaid = QString();
+    ASSERT_TRUE(deal->ExportRecDocument(*paid, QString(), false, errors))
+        << errors.Display().toStdString();
+    qevClsPaymentGroup read;
+    QString purpose = QStringLiteral("unset");
+    bool nonRefund = true;
+    ASSERT_TRUE(deal->ImportRecDocument(read, purpose, nonRefund));
+    EXPECT_EQ(purpose, QString());
+    EXPECT_EQ(read.remark, QString());
+    EXPECT_EQ(read.placePaid, QString());
+}
+
 TEST_F(ReceiptsTest, ARefundOnANewDealIsSavedUnderMinusOne)
 {
     qevClsDeal refund;

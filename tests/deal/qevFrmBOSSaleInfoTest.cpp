@@ -27,6 +27,7 @@
 #include "printing/ui/fuvClsPreviewWindowPort.h"
 #include "service/SalePaymentTaker.h"
 #include "service/qevClsVoreClient.h"
+#include "support/EmployeeRows.h"
 #include "support/FakePreviewPort.h"
 #include "support/WindowScreenshot.h"
 #include "support/WindowTesting.h"
@@ -492,4 +493,37 @@ TEST_F(BillOfSaleWindowTest, PrintPreviewOpensTheRealPreviewOverTheWindow)
     }
     fuvClsPreviewPort::install(nullptr);
     EXPECT_TRUE(takeBoxes().isEmpty());
+}
+
+// The salesperson list's choice reaches the deal however it is made: the
+// arrow keys, typing or the window setting the index; ticking Read Only by
+// code locks the fields as a click does.
+TEST_F(BillOfSaleWindowTest, TheSalespersonAndReadOnlyFollowKeysAndCode)
+{
+    const qint32 ann = EmployeeRows::add(*db->connect(), QStringLiteral("ann"), QString(), {});
+    const qint32 bob = EmployeeRows::add(*db->connect(), QStringLiteral("bob"), QString(), {});
+    auto window = billOfSale(saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1));
+    activate(*window);
+    auto* salesperson = child<QComboBox>(*window, "cboSalesperson");
+    const int annRow = salesperson->findData(ann);
+    const int bobRow = salesperson->findData(bob);
+    ASSERT_GE(annRow, 0);
+    ASSERT_GE(bobRow, 0);
+    salesperson->setCurrentIndex(annRow);
+    EXPECT_EQ(window->deal()->salespersonID(), ann);
+    EXPECT_EQ(window->deal()->SalesPerson(), salesperson->itemText(annRow));
+    salesperson->setFocus();
+    QTest::keyClick(salesperson, bobRow > annRow ? Qt::Key_Down : Qt::Key_Up);
+    if (salesperson->view()->isVisible())
+        salesperson->hidePopup();
+    ASSERT_EQ(salesperson->currentIndex(), annRow + (bobRow > annRow ? 1 : -1));
+    EXPECT_EQ(window->deal()->salespersonID(), salesperson->currentData().toInt());
+
+    auto* readOnly = child<QCheckBox>(*window, "chkReadOnly");
+    auto* price = child<fuvCtlNumberBox>(*window, "numPrice");
+    ASSERT_TRUE(price->isEnabled());
+    readOnly->setChecked(true);
+    EXPECT_FALSE(price->isEnabled());
+    readOnly->setChecked(false);
+    EXPECT_TRUE(price->isEnabled());
 }

@@ -137,3 +137,19 @@ TEST_F(ScheduleWindowTest, TheStartDateListOpensWhenItIsEntered)
     EXPECT_TRUE(start->view()->isVisible());
     start->hidePopup();
 }
+
+// Either option chosen by code, as by a click, enables its own box and
+// empties and disables the other one.
+TEST_F(ScheduleWindowTest, TheOptionsSetByCodeSwitchTheBoxes)
+{
+    auto* count = child<fuvCtlNumberBox>("txtNumberofPayments");
+    auto* amount = child<fuvCtlNumberBox>("txtMaximumPaymentAmount");
+    count->setValue(3);
+    child<QRadioButton>("optMaxPayemntAmount")->setChecked(true);
+    EXPECT_TRUE(amount->isEnabled());
+    EXPECT_FALSE(count->isEnabled());
+    EXPECT_EQ(count->value(), 0);
+    child<QRadioButton>("optNumberOfPayments")->setChecked(true);
+    EXPECT_TRUE(count->isEnabled());
+    EXPECT_FALSE(amount->isEnabled());
+}

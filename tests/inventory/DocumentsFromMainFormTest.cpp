@@ -9,6 +9,9 @@
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
 #include "inventory/ui/qevFrmQueryResults.h"
 #include "platform/MessageBox.h"
+#include "printing/PdfText.h"
+#include "printing/ui/fuvClsProgramPrinter.h"
+#include "printing/ui/fuvModPrintingUi.h"
 #include "records/qevClsDoc.h"
 #include "records/qevClsDocSearch.h"
 #include "records/ui/qevFrmAddDocument.h"
@@ -28,6 +31,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -138,6 +143,7 @@ TEST_F(DocumentsFromMainFormTest, AddedScanIsFoundAndShown)
 
     // View Document: a search by the VIN's end finds the one document.
     bool shown = false;
+    const QString pdf = QDir(PdfText::outputFolder()).filePath(QStringLiteral("document.pdf"));
     WindowTesting::whenModal("qevFrmShowDoc", [&](QWidget* window) {
         QPointer<qevFrmShowDoc> viewer(static_cast<qevFrmShowDoc*>(window));
         EXPECT_FALSE(viewer->cmdPrint()->isEnabled());
@@ -152,10 +158,23 @@ TEST_F(DocumentsFromMainFormTest, AddedScanIsFoundAndShown)
         shown = viewer->currentFile == expected.filePath() && viewer->cmdPrint()->isEnabled() &&
                 viewer->fmNoDoc()->isHidden() && !viewer->picPreviewArea()->pixmap().isNull();
         WindowTesting::saveScreenshot(*viewer, QStringLiteral("qevFrmShowDoc.png"));
+        // Without a printer the document goes to the PDF file chosen in the
+        // print dialog.
+        QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString());
+        QFile::remove(pdf);
+        fuvModPrinting::setPrintDialogHook([&pdf](QPrintDialog& dialog) {
+            dialog.printer()->setOutputFileName(pdf);
+            return true;
+        });
+        QTest::mouseClick(viewer->cmdPrint(), Qt::LeftButton);
+        fuvModPrinting::setPrintDialogHook({});
         viewer->reject();
     });
     QTest::mouseClick(form->button(QStringLiteral("cmdViewDoc")), Qt::LeftButton);
     EXPECT_TRUE(shown) << shownBoxes().join(u", ").toStdString();
+    EXPECT_TRUE(QFile::exists(pdf));
     QFile::remove(expected.filePath());
 }
 

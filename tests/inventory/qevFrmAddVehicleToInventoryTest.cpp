@@ -12,20 +12,33 @@
 #include "parties/qevClsCompany.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
+#include "support/WindowScreenshot.h"
 #include "support/WindowTesting.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
+
+// Lets the events run until the condition holds; false when it never does.
+// (QTRY_VERIFY would only return from the test, unseen by gtest.)
+template <typename Condition>
+bool eventually(Condition condition)
+{
+    return QTest::qWaitFor([&] { return bool(condition()); });
+}
 
 struct Launch {
     QString program;
@@ -443,12 +456,12 @@ TEST_F(AddVehicleWindowTest, PickListsOpenAsTheyAreEnteredAndStillTakeTyping)
     activate(*window);
     auto* make = box<QComboBox>("cboMake");
     make->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(make->view()->isVisible());
+    ASSERT_TRUE(eventually([&] { return make->view()->isVisible(); }));
     // Typed into the open list, the name goes into the box; Tab closes the
     // list and leaving the box completes the name.
     QTest::keyClicks(make->view(), QStringLiteral("alpha motors"));
     QTest::keyClick(make->view(), Qt::Key_Tab);
-    QTRY_VERIFY(!make->view()->isVisible());
+    ASSERT_TRUE(eventually([&] { return !make->view()->isVisible(); }));
     EXPECT_EQ(make->currentText().toLower(), QStringLiteral("alpha motors"));
     EXPECT_GE(make->currentIndex(), 0);
     for (const char* name :
@@ -456,13 +469,13 @@ TEST_F(AddVehicleWindowTest, PickListsOpenAsTheyAreEnteredAndStillTakeTyping)
         SCOPED_TRACE(name);
         auto* list = box<QComboBox>(name);
         list->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(list->view()->isVisible());
+        ASSERT_TRUE(eventually([&] { return list->view()->isVisible(); }));
         QTest::keyClick(list->view(), Qt::Key_Escape);
-        QTRY_VERIFY(!list->view()->isVisible());
+        ASSERT_TRUE(eventually([&] { return !list->view()->isVisible(); }));
     }
     auto* colors = box<fuvCtlCheckList>("lstColor");
     colors->setFocus(Qt::TabFocusReason);
-    QTRY_VERIFY(colors->ShowList());
+    ASSERT_TRUE(eventually([&] { return colors->ShowList(); }));
 }
 
 // While the auction chooser is open the window is disabled, not busy; while
@@ -540,4 +553,82 @@ TEST_F(AddVehicleWindowTest, TheMakeOfThePrefixComesFromThePrefixDatabase)
         EXPECT_EQ(shown("txtMake"), QString::fromLatin1(c.make)) << c.typed;
     }
     DataFolder::setCurrent(QString());
+}
+
+namespace {
+
+QPoint comboArrow(QComboBox* combo)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = combo->isEditable();
+    return combo->style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combo)
+        .center();
+}
+
+} // namespace
+
+// The title type opens its list by its arrow and by the keys that open a
+// drop-down, as every pick list of the window does.
+TEST_F(AddVehicleWindowTest, TheTitleTypeListOpensByItsArrowAndByTheKeyboard)
+{
+    auto* title = box<QComboBox>("cboTitleType");
+    ASSERT_GT(title->count(), 0);
+    title->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(eventually([&] { return title->view()->isVisible(); }));
+    QTest::keyClick(title->view(), Qt::Key_Escape);
+    ASSERT_TRUE(eventually([&] { return !title->view()->isVisible(); }));
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{Qt::Key_Down, Qt::AltModifier}, {Qt::Key_F4, Qt::NoModifier}};
+    for (const auto& press : keys) {
+        SCOPED_TRACE(press.key);
+        QTest::keyClick(title, press.key, press.modifiers);
+        ASSERT_TRUE(eventually([&] { return title->view()->isVisible(); }));
+        QTest::keyClick(title->view(), Qt::Key_Escape);
+        ASSERT_TRUE(eventually([&] { return !title->view()->isVisible(); }));
+    }
+    // The arrow, entered from another box as a clerk would with the mouse.
+    box<QLineEdit>("txtStockID")->setFocus();
+    QTest::mouseClick(title, Qt::LeftButton, {}, comboArrow(title));
+    ASSERT_TRUE(eventually([&] { return title->view()->isVisible(); }));
+    saveWindowScreenshot(*window, QStringLiteral("add-car-title-type-open.png"));
+    QTest::keyClick(title->view(), Qt::Key_Escape);
+    ASSERT_TRUE(eventually([&] { return !title->view()->isVisible(); }));
+}
+
+// An open check list lies over the boxes below it; a click anywhere else in
+// the window closes it, and a click on another box's arrow still reaches
+// that box.
+TEST_F(AddVehicleWindowTest, AClickOutsideAnOpenCheckListClosesIt)
+{
+    auto* colors = box<fuvCtlCheckList>("lstColor");
+    QTest::mouseClick(colors->dropDownButton(), Qt::LeftButton);
+    ASSERT_TRUE(eventually([&] { return colors->ShowList(); }));
+    saveWindowScreenshot(*window, QStringLiteral("add-car-colors-open.png"));
+    // A caption takes no focus: the click alone closes the list.
+    auto* caption = box<QLabel>("lblMake");
+    QTest::mouseClick(caption, Qt::LeftButton);
+    ASSERT_TRUE(eventually([&] { return !colors->ShowList(); }));
+    EXPECT_FALSE(colors->listBox()->isVisible());
+
+    // Open again, a click on another pick list's arrow closes it and
+    // reaches that box.
+    QTest::mouseClick(colors->dropDownButton(), Qt::LeftButton);
+    ASSERT_TRUE(eventually([&] { return colors->ShowList(); }));
+    auto* make = box<QComboBox>("cboMake");
+    QTest::mouseClick(make, Qt::LeftButton, {}, comboArrow(make));
+    ASSERT_TRUE(eventually([&] { return !colors->ShowList(); }));
+    ASSERT_TRUE(eventually([&] { return make->view()->isVisible(); }));
+    QTest::keyClick(make->view(), Qt::Key_Escape);
+    ASSERT_TRUE(eventually([&] { return !make->view()->isVisible(); }));
+
+    // And a click on the window's own background closes it too.
+    QTest::mouseClick(colors->dropDownButton(), Qt::LeftButton);
+    ASSERT_TRUE(eventually([&] { return colors->ShowList(); }));
+    auto* frame = box<QGroupBox>("fmeVehicleDescription");
+    QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(frame->width() - 3, frame->height() - 3));
+    ASSERT_TRUE(eventually([&] { return !colors->ShowList(); }));
 }

@@ -182,6 +182,10 @@ TEST_F(CompanyListTest, TextFormGridComboAndFlag)
     EXPECT_EQ(grid.columnWidth(0), 3000);
     EXPECT_EQ(grid.columnWidth(6), 2000);
     EXPECT_EQ(grid.redRows(), QList<int>{1});
+    // Each marked cell is made current in turn, so the grid is left on the
+    // last cell of the last row marked.
+    EXPECT_EQ(grid.currentRow(), 1);
+    EXPECT_EQ(grid.currentColumn(), 6);
 
     FakeComboSink combo;
     list.fillCombo(combo);

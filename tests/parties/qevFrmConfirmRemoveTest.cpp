@@ -44,7 +44,7 @@ protected:
             check->Payee = u"Parts Barn"_s;
             check->account = u"Repairs"_s;
             check->Payment = 125.5;
-            check->tDate = QDate(2026, 3, 15);
+            check->tDate = QDate(2026, 3, 15).startOfDay();
         }
         window.setChecks(adl, 1234,
                          u"If you wish to remove the car from inventory: Unsold 2004 Ford "

@@ -5,6 +5,7 @@
 #include "deal/qevClsDealPrintouts.h"
 #include "deal/qevClsItemizedCharges.h"
 #include "deal/qevClsMiscRecords.h"
+#include "inventory/qevClsCar.h"
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPayment.h"
@@ -233,6 +234,52 @@ TEST_F(PostedReceiptsTest, ANoteSaleShowsTheDownPaymentReceiptForTheFirstBuyer)
     EXPECT_NEAR(kept.receiptGroup->total(), 5000.00, 0.005);
     EXPECT_EQ(kept.receiptGroup->cust->LastName(), QStringLiteral("Rivera"));
     EXPECT_TRUE(QFile::exists(receiptFile(QStringLiteral("savedOtherREC"), stock)));
+}
+
+// The receipt of a sale's payment, as the sale's payment window hands the
+// group back (no payer of its own, so no payer's name) and, for a note sale,
+// as the contract wizard makes the deal (the car without its stock id): the
+// Stock box and the file name take the stock id the dealer gave the car, and
+// "Paid by" the buyer.
+TEST_F(PostedReceiptsTest, ASaleReceiptShowsTheCarsStockIdAndWhoPaid)
+{
+    const struct {
+        qint32 type;
+        const char* vin;
+        QString purpose;
+    } cases[] = {{1, "1FTRW08L43KA30011", QStringLiteral("Cash deal Payment")},
+                 {3, "1FTRW08L43KA30012", QStringLiteral("down")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        previews.windows().clear();
+        const qint32 stock = stockCar(QString::fromLatin1(c.vin));
+        db->connect()->execute(
+            QStringLiteral("UPDATE tblDeal SET Old_System_ID = ? WHERE Stock_Number = ?"),
+            {QStringLiteral("A-77%1").arg(c.type), stock});
+        auto sale = saleOf(stock, c.type);
+        if (c.type == 3) {
+            sale->itemized().setAmount(qevClsItemizedCharges::DownPaymentCode, 5000);
+            sale->car().setStockId(QString());
+        }
+        CashTaker taker;
+        bool stopped = false;
+        ASSERT_TRUE(client->addDeal(*sale, 1, errors, taker, nullptr, stopped))
+            << errors.Display().toStdString();
+        ASSERT_GE(previews.windows().size(), 1);
+        const FakePreviewPort::Record& window = *previews.windows().first();
+        EXPECT_EQ(window.document.caption, QStringLiteral("Print Preview - Receipt"));
+        EXPECT_EQ(sale->printouts().receiptPurpose, c.purpose);
+        const QString stockId = QStringLiteral("A-77%1").arg(c.type);
+        EXPECT_EQ(window.document.stockId, stockId);
+        ASSERT_TRUE(sale->printouts().receiptGroup);
+        EXPECT_EQ(sale->printouts().receiptGroup->payerDisplay, QStringLiteral("Dana Rivera"));
+        const QString text = FakePreviewPort::pageText(
+            window.document, QStringLiteral("sale-receipt-%1.pdf").arg(c.type));
+        if (text.isEmpty())
+            continue;
+        EXPECT_TRUE(text.contains(stockId.left(6))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Dana Rivera"))) << text.toStdString();
+    }
 }
 
 TEST_F(PostedReceiptsTest, ARefundIsShownOnADealWithoutAVehicle)

@@ -290,10 +290,14 @@ TEST_F(qevClsPaymentGroupRemovalTest, AStoredGroupMovesAndLoadsByItsId)
     qevClsPaymentGroup gone;
     gone.id = deposit;
     gone.placePaid = QStringLiteral("kept");
+    // The group's own list is emptied, so one it shares loses its payments too.
+    const auto shared = groupOf(qevClsPaymentType::account, {{1, 20}})->paymentList.ptr();
+    gone.paymentList.set(shared);
     gone.fromID();
     EXPECT_EQ(gone.id, deposit);
     EXPECT_EQ(gone.placePaid, QStringLiteral("kept"));
-    EXPECT_EQ(gone.paymentList->Count(), 0);
+    EXPECT_EQ(gone.paymentList.ptr(), shared);
+    EXPECT_EQ(shared->Count(), 0);
     qint32 depositId = -1;
     EXPECT_FALSE(gone.isDeposited(depositId));
 }

@@ -190,6 +190,13 @@ TEST(qevClsPaymentRecords, APaymentIsRemovedByItsKeyOrItsPosition)
         [&] { list.item(1)->list->Remove(9); },
         [] { qevClsClosedAmountList().item(1); },
         [] { qevClsClosedAmountList().Remove(1); },
+        [] { qevClsAccountPaymentList().item(1); },
+        [] { qevClsAccountPaymentList().Remove(1); },
+        [] {
+            qevClsAccountPaymentList due;
+            due.Add(10, QDate(2024, 3, 1), 1, -1, QString(), QString());
+            due.item(0);
+        },
     };
     for (qsizetype i = 0; i < missing.size(); ++i) {
         try {

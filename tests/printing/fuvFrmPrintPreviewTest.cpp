@@ -35,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -581,4 +582,42 @@ TEST(fuvFrmPrintPreview, ButtonBarEditsAndPrintsTheWholeDocument)
               (QStringList{QStringLiteral("ClickPrint"), QStringLiteral("PaintPage 1"),
                            QStringLiteral("PaintPage 2")}));
     EXPECT_TRUE(QFile::exists(pdf.path));
+}
+
+// A font chosen by the type-ahead, by the arrow keys or by code repaints the
+// page as a click on the entry does.
+TEST(fuvFrmPrintPreview, FontChosenByTypingKeysOrCodeRepaints)
+{
+    fuvFrmPrintPreview window;
+    RecordingOwner owner(window);
+    window.Painter();
+    window.setEnableDefaultFont(true);
+    struct Step {
+        const char* how;
+        std::function<void()> act;
+    };
+    const Step steps[] = {
+        {"typed",
+         [&] {
+             window.fontNameBox()->lineEdit()->selectAll();
+             QTest::keyClicks(window.fontNameBox()->lineEdit(), QStringLiteral("DejaVu Sa"));
+         }},
+        {"arrow key",
+         [&] {
+             QTest::keyClick(window.fontSizeBox(), Qt::Key_Down);
+         }},
+        {"code",
+         [&] {
+             window.fontSizeBox()->setCurrentIndex(0);
+         }},
+    };
+    for (const Step& step : steps) {
+        owner.log.clear();
+        step.act();
+        EXPECT_TRUE(owner.log.contains(QStringLiteral("PaintPage 1"))) << step.how;
+        EXPECT_FALSE(owner.log.contains(QStringLiteral("Paginate"))) << step.how;
+    }
+    EXPECT_TRUE(window.DefaultFontName().startsWith(QStringLiteral("DejaVu Sa")))
+        << window.DefaultFontName().toStdString();
+    EXPECT_EQ(window.DefaultFontSize(), 8);
 }

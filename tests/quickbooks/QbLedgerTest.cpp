@@ -118,6 +118,23 @@ TEST_F(LedgerFileTest, AWholeLedgerIsReadBackWithItsIds)
     EXPECT_NE(again.insert(Kind::CustomerQuery, {{QbField::name, u"Jones"_s}}), smith);
 }
 
+// A field given as an empty text holds nothing in the company file (the
+// package keeps no empty field) and reads back as the empty text, beside a
+// filled one, also after a change empties it.
+TEST_F(LedgerFileTest, EmptyFieldsReadBackEmpty)
+{
+    const QString smith =
+        ledger->insert(Kind::CustomerQuery, {{QbField::name, u"Smith"_s}, {u"Phone"_s, QString()}});
+    QbLedger again(ledgerPath());
+    const std::optional<QbRecord> read = again.find(Kind::CustomerQuery, smith);
+    ASSERT_TRUE(read.has_value());
+    EXPECT_EQ(read->fields.value(QbField::name), u"Smith"_s);
+    EXPECT_EQ(read->value(u"Phone"_s), QString());
+    ASSERT_TRUE(ledger->change(Kind::CustomerQuery, smith, {{QbField::name, QString()}}));
+    QbLedger third(ledgerPath());
+    EXPECT_EQ(third.find(Kind::CustomerQuery, smith)->value(QbField::name), QString());
+}
+
 TEST_F(LedgerFileTest, AnAccountWithoutANameIsRefused)
 {
     for (const QString& name : {QString(), u"   "_s}) {

@@ -236,9 +236,12 @@ TEST_F(QuickBooksFundsTest, ChargeLinesOnTheirItems)
     charge.invoiceLineList()->Add(120, income, role(12), 0, 0, u"brakes"_s);
     charge.invoiceLineList()->Add(15, income, role(5), 0, 0, u"towing"_s);
     qevClsErrorMsgs errors;
+    errors.Add(u"left by an earlier step"_s);
     ASSERT_TRUE(quickBooks.addCharge(charge, errors)) << errors.Display().toStdString();
+    EXPECT_EQ(errors.Count(), 0) << "the error list is emptied first";
     const QbRequest& sent = lastSet().requests().at(0);
-    EXPECT_EQ(sent.fields.value(QbField::txnDate), u"2026-02-04"_s) << "the invoice's own date";
+    // The charge is dated by its due date, for both of the invoice's dates.
+    EXPECT_EQ(sent.fields.value(QbField::txnDate), u"2026-03-04"_s);
     EXPECT_EQ(sent.fields.value(QbField::dueDate), u"2026-03-04"_s);
     ASSERT_EQ(sent.lines.size(), 2);
     EXPECT_EQ(sent.lines.at(0).value(QbField::itemFullName), u"Repair"_s);
@@ -263,7 +266,7 @@ TEST_F(QuickBooksFundsTest, ChargeLinesOnTheirItems)
     EXPECT_EQ(refused.Count(), 1);
 }
 
-TEST_F(QuickBooksFundsTest, FeeRepostedAndAKeptOldIdOnARefusedDeletion)
+TEST_F(QuickBooksFundsTest, AFeeIsRepostedOnlyOnceItsOldEntryIsWithdrawn)
 {
     qevClsQuickBooks& quickBooks = loaded();
     qevClsFee fee;
@@ -279,27 +282,37 @@ TEST_F(QuickBooksFundsTest, FeeRepostedAndAKeptOldIdOnARefusedDeletion)
     const QString first = entry->qbid;
     ASSERT_FALSE(first.isEmpty());
 
-    // The package will not delete the old entry: the new one stays posted
-    // and stored, the refusal is reported.
+    // The package will not delete the old entry: nothing new is posted, so
+    // the books never hold the fee twice, and the old id stays.
     ledger->scriptStatus(Kind::TxnDel, 3120, u"cannot delete"_s);
+    const qsizetype before = sets();
     EXPECT_FALSE(quickBooks.addFee(fee, errors));
     ASSERT_EQ(errors.Count(), 1);
     EXPECT_EQ(errors.item(1)->ErrorMsg(), u"cannot delete"_s);
-    EXPECT_NE(entry->qbid, first);
-    EXPECT_EQ(stored(u"tblJournalEntry"_s, u"id"_s, entry->id), entry->qbid);
+    EXPECT_EQ(sets(), before + 1) << "the refused deletion only";
+    EXPECT_EQ(lastSet().requests().at(0).kind, Kind::TxnDel);
+    EXPECT_EQ(entry->qbid, first);
+    EXPECT_EQ(stored(u"tblJournalEntry"_s, u"id"_s, entry->id), first);
+    EXPECT_TRUE(ledger->find(Kind::TxnQuery, first).has_value());
 
-    // A refused new entry keeps the old id stored.
-    const QString kept = entry->qbid;
+    // Withdrawn, then the new entry refused: the withdrawal stays done and
+    // the fee names no entry of the package.
     ledger->scriptStatus(Kind::JournalEntryAdd, 3140, u"bad account"_s);
     qevClsErrorMsgs refused;
     EXPECT_FALSE(quickBooks.addFee(fee, refused));
-    EXPECT_EQ(entry->qbid, kept);
-    EXPECT_EQ(stored(u"tblJournalEntry"_s, u"id"_s, entry->id), kept);
+    EXPECT_FALSE(ledger->find(Kind::TxnQuery, first).has_value());
+    EXPECT_TRUE(entry->qbid.isEmpty());
 
+    // Posted again, then withdrawn for good.
+    qevClsErrorMsgs again;
+    ASSERT_TRUE(quickBooks.addFee(fee, again)) << again.Display().toStdString();
+    const QString posted = entry->qbid;
+    ASSERT_FALSE(posted.isEmpty());
+    EXPECT_EQ(stored(u"tblJournalEntry"_s, u"id"_s, entry->id), posted);
     qevClsErrorMsgs removal;
     ASSERT_TRUE(quickBooks.removeFee(fee, removal));
     EXPECT_TRUE(entry->qbid.isEmpty());
-    EXPECT_FALSE(ledger->find(Kind::TxnQuery, kept).has_value());
+    EXPECT_FALSE(ledger->find(Kind::TxnQuery, posted).has_value());
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "deal/qevClsTax.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsEmployee.h"
+#include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "printing/PdfText.h"
 #include "printing/fuvClsCanvas.h"
@@ -14,6 +15,7 @@
 #include "repairs/RepairOrderForm.h"
 #include "repairs/qevClsRepair.h"
 #include "repairs/qevClsRepairParts.h"
+#include "support/FormImageProbe.h"
 #include "support/ScriptedMessageBox.h"
 
 #include <QDir>
@@ -21,6 +23,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 // The repair order painted on paper: the drawn form and the bill's data.
 
@@ -102,6 +105,28 @@ TEST_F(RepairOrderTest, AnEmptyBillShowsZeroTotals)
         GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_GE(text.count(QStringLiteral("0.00")), 5);
     EXPECT_TRUE(text.contains(QStringLiteral("Repair Order")));
+}
+
+TEST_F(RepairOrderTest, TheDealersRepairOrderImageIsDrawnUnderTheBillElseTheBlank)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    DataFolder::setCurrent(folder.path());
+    const QRectF title(4000, 0, 2700, 330);
+    {
+        const qevClsRepair bill;
+        const FormImageProbe::Sheet sheet =
+            FormImageProbe::paint([&bill](fuvCtlPainter& p) { bill.RepairPaint(p); });
+        EXPECT_TRUE(sheet.inkIn(title));
+        EXPECT_TRUE(FormImageProbe::isWhite(sheet.at(11400, 15000)));
+    }
+    FormImageProbe::placeRedImage(folder.path(), QStringLiteral("Repair Order.JPG"));
+    const qevClsRepair bill;
+    const FormImageProbe::Sheet sheet =
+        FormImageProbe::paint([&bill](fuvCtlPainter& p) { bill.RepairPaint(p); });
+    EXPECT_FALSE(sheet.inkIn(title));
+    EXPECT_TRUE(FormImageProbe::isRed(sheet.at(11400, 15000)));
+    EXPECT_TRUE(FormImageProbe::isRed(sheet.at(60, 60)));
 }
 
 TEST_F(RepairOrderTest, TheDirectPrintoutDrawsItsOwnFormAndHidesMostOfTheSsn)

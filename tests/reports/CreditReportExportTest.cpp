@@ -238,6 +238,54 @@ TEST_F(CreditReportExportTest, TheFileHoldsExactlyTheLastResult)
     EXPECT_FALSE(error.isEmpty());
 }
 
+// The bureau's program reads the file: an account without a second buyer
+// has the zero-length text in the second buyer's three columns, while the
+// columns that take no zero-length text and are not set stay empty (NULL).
+TEST_F(CreditReportExportTest, NoSecondBuyerStoresTheZeroLengthText)
+{
+    const QTemporaryDir folder;
+    Account account;
+    account.sold = QDate(2004, 12, 15);
+    addAccount(account);
+    addSchedule(account, {QDate(2005, 1, 15), {}, {}});
+    QXVclsBadCreditReport report;
+    report.ActiveAccounts = true;
+    report.StartDate = QDate(2005, 2, 1);
+    report.EndDate = QDate(2005, 2, 28);
+    report.setToday(kExportDay);
+    report.CalculateAll();
+    ASSERT_EQ(report.rows(), 1);
+    QString error;
+    ASSERT_TRUE(CreditReportExport::write(report, folder.path(), kExportDay, &error))
+        << error.toStdString();
+
+    const QString name = QUuid::createUuid().toString();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(u"QSQLITE"_s, name);
+        db.setDatabaseName(QDir(folder.path()).filePath(u"CredRep"_s));
+        ASSERT_TRUE(db.open());
+        const struct {
+            QString column;
+            QString type;
+        } cases[] = {{u"Last Name 2"_s, u"text"_s},    {u"First Name 2"_s, u"text"_s},
+                     {u"SSN 2"_s, u"text"_s},          {u"Cos ECOA Code"_s, u"null"_s},
+                     {u"Payment Rating"_s, u"null"_s}, {u"Special Comment"_s, u"null"_s},
+                     {u"Blank"_s, u"null"_s}};
+        for (const auto& c : cases) {
+            QSqlQuery query(db);
+            ASSERT_TRUE(query.exec(
+                u"SELECT typeof(\"%1\"), length(\"%1\") FROM \"Credit Report\""_s.arg(c.column)));
+            ASSERT_TRUE(query.next());
+            EXPECT_EQ(query.value(0).toString(), c.type) << c.column.toStdString();
+            if (c.type == u"text"_s) {
+                EXPECT_EQ(query.value(1).toInt(), 0) << c.column.toStdString();
+            }
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+}
+
 TEST_F(CreditReportExportTest, AnUnknownFrequencyShowsErrorAndExportsTheRest)
 {
     const QTemporaryDir folder;

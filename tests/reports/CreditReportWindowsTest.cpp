@@ -365,9 +365,15 @@ TEST_F(CreditReportWindows, GoodReportPrintsThePickersMonth)
         window.cmbPrint()->setFocus();
         QTest::keyClick(window.cmbPrint(), Qt::Key_Space);
         printer.setOutputFileName(QString());
-        ASSERT_TRUE(QFile::exists(path));
         saveWindowScreenshot(window, confirmed ? u"QXVfrmGoodCreditReport.png"_s
                                                : u"QXVfrmGoodCreditReport-unconfirmed.png"_s);
+        // The heading row is the grid's fixed row: a grid without body rows
+        // prints no page.
+        if (!confirmed) {
+            EXPECT_FALSE(QFile::exists(path));
+            continue;
+        }
+        ASSERT_TRUE(QFile::exists(path));
         if (!PdfText::available())
             GTEST_SKIP() << "pdftotext is not installed";
         const QString text = PdfText::text(path, 1);
@@ -449,4 +455,23 @@ TEST_F(CreditReportWindows, TheGridOpensAtItsFirstColumn)
     QApplication::processEvents();
     EXPECT_EQ(grid->horizontalScrollBar()->value(), 0);
     EXPECT_EQ(grid->columnAt(0), 0);
+}
+
+// The two options set by code or moved onto with the arrow keys grey out or
+// enable the dates as a click does.
+TEST_F(CreditReportWindows, CriteriaOptionsSetByCodeOrKeysSwitchTheDates)
+{
+    QXVfrmGoodCreditReport good(client, 1);
+    QXVfrmCreditFilter dialog(good);
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    dialog.OptActive()->setChecked(true);
+    EXPECT_FALSE(dialog.dtpStarting()->isEnabled());
+    dialog.optPaidOff()->setChecked(true);
+    EXPECT_TRUE(dialog.dtpStarting()->isEnabled());
+    dialog.optPaidOff()->setFocus();
+    QTest::keyClick(dialog.optPaidOff(), Qt::Key_Down);
+    ASSERT_TRUE(dialog.OptActive()->isChecked());
+    EXPECT_FALSE(dialog.dtpEnding()->isEnabled());
 }

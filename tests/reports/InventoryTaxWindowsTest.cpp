@@ -136,6 +136,43 @@ TEST_F(InventoryTaxWindows, ZoomStepsAndItsBounds)
               QXVfrmVehicleInventoryTax::pageSize(ScannedFormWindow::screenHeight(), 3.0));
 }
 
+namespace {
+
+// Writes down the pointer shape of a widget each time it changes.
+class CursorShapes final : public QObject {
+public:
+    explicit CursorShapes(QWidget* watched) : m_watched(watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_watched && event->type() == QEvent::CursorChange)
+            shapes.append(m_watched->cursor().shape());
+        return false;
+    }
+    QList<Qt::CursorShape> shapes;
+
+private:
+    QWidget* m_watched;
+};
+
+} // namespace
+
+// While Calculate works the page shows the hourglass, then the four-way
+// arrow again, whether the calculation succeeds or not.
+TEST_F(InventoryTaxWindows, ThePageShowsTheHourglassWhileCalculateWorks)
+{
+    addSales(1);
+    QXVfrmVehicleInventoryTax window(client, 1);
+    window.show();
+    CursorShapes page(window.Picture1());
+    calculateMarch(window);
+    EXPECT_EQ(page.shapes, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::SizeAllCursor}));
+    EXPECT_EQ(window.Picture1()->cursor().shape(), Qt::SizeAllCursor);
+
+    // SetSpanish is the window's own member.
+    window.SetSpanish();
+    EXPECT_EQ(window.cmbCalculate()->text(), u"Calcular"_s);
+}
+
 // Made smaller than 10845 by 6570 twips the window keeps that size, so
 // every control stays inside it.
 TEST_F(InventoryTaxWindows, TheWindowKeepsItsSmallestSizeAndEveryControlInside)
@@ -191,7 +228,7 @@ TEST_F(InventoryTaxWindows, PagesTwoAndThreeOfFourPrintAsTwoPages)
     addSales(20);
     QXVfrmVehicleInventoryTax window(client, 1);
     window.show();
-    EXPECT_FALSE(window.Print());
+    EXPECT_FALSE(window.ShowPrinter(&window, 260, 4));
     calculateMarch(window);
     const QString path = PdfText::outputFolder() + u"/QXVfrmVehicleInventoryTax.pdf"_s;
     QFile::remove(path);
@@ -205,7 +242,7 @@ TEST_F(InventoryTaxWindows, PagesTwoAndThreeOfFourPrintAsTwoPages)
         dialog.printer()->setFromTo(2, 3);
         return true;
     });
-    ASSERT_TRUE(window.Print());
+    ASSERT_TRUE(window.ShowPrinter(&window, 260, 4));
     EXPECT_EQ(offeredFrom, 1);
     EXPECT_EQ(offeredTo, 4);
     EXPECT_TRUE(boxes.take().isEmpty());
@@ -218,5 +255,5 @@ TEST_F(InventoryTaxWindows, PagesTwoAndThreeOfFourPrintAsTwoPages)
         << second.toStdString();
 
     fuvModPrinting::setPrintDialogHook([](QPrintDialog&) { return false; });
-    EXPECT_FALSE(window.Print());
+    EXPECT_FALSE(window.ShowPrinter(&window, 260, 4));
 }

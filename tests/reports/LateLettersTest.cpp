@@ -5,6 +5,9 @@
 #include "deal/qevClsDealList.h"
 #include "inventory/qevClsCar.h"
 #include "letters/LetterLayout.h"
+#include "letters/LetterMerge.h"
+#include "letters/LetterMergeData.h"
+#include "letters/LetterTemplates.h"
 
 #include <gtest/gtest.h>
 
@@ -83,4 +86,45 @@ TEST(LateLetters, TheCommentAndTheDealsOfTheRows)
     EXPECT_EQ(deals->item(1).stocknum(), 7);
     EXPECT_EQ(deals->item(1).car().StockId(), u"A12"_s);
     EXPECT_EQ(skipped, 1);
+}
+
+// The late letter the program ships is printed by the late report for every
+// listed account and by the Letters window for one: both show the vehicle,
+// and its date is labelled as the installment last due that both give (the
+// report the last one before today, the Letters window the last one on or
+// before today), not as the first one missed.
+TEST(LateLetters, TheShippedLetterShowsTheVehicleAndTheDateItIsGivenOnBothRoads)
+{
+    const LetterLayout layout = LetterTemplates::shipped(LateLetters::templateName());
+    for (const LetterText& text : layout.staticTexts)
+        EXPECT_FALSE(text.text.contains(u"due since"_s, Qt::CaseInsensitive))
+            << text.text.toStdString();
+    bool labelled = false;
+    for (const LetterField& field : layout.fields) {
+        if (field.code != u"<Due Date>"_s)
+            continue;
+        for (const LetterText& text : layout.staticTexts)
+            labelled = labelled || (text.y == field.y && text.text == u"Last due date:"_s);
+    }
+    EXPECT_TRUE(labelled);
+
+    const QStringList batch =
+        values(LateLetters::merge(layout, row(u"Doe, Jane"_s), nullptr, QDate(2005, 3, 1)));
+    EXPECT_TRUE(batch.contains(u" 2003 Alpha Motors Road Star"_s))
+        << batch.join(u'|').toStdString();
+    EXPECT_TRUE(batch.contains(u"2/15/2005"_s)) << batch.join(u'|').toStdString();
+
+    LetterMergeData account;
+    account.hasAccount = true;
+    account.account = {{u"year_of_vehicle"_s, u"2003"_s},
+                       {u"make"_s, u"Alpha Motors"_s},
+                       {u"model"_s, u"Road Star"_s},
+                       {u"vehicle_identification_number"_s, u"1AM123"_s}};
+    account.extras.dueDate = QDate(2005, 3, 1);
+    account.today = QDate(2005, 3, 1);
+    const QStringList window = values(LetterMerge::merge(layout, account));
+    EXPECT_TRUE(window.contains(u"2003 Alpha Motors Road Star"_s))
+        << window.join(u'|').toStdString();
+    EXPECT_TRUE(window.contains(u"1AM123"_s));
+    EXPECT_TRUE(window.contains(u"3/1/2005"_s));
 }

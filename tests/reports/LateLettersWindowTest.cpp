@@ -1,8 +1,11 @@
 #include "../printing/PdfText.h"
 #include "CreditBook.h"
 #include "app/ui/qevFrmMainForm.h"
+#include "common/ValueText.h"
+#include "common/qevClsErrorMsgs.h"
 #include "letters/LetterFile.h"
 #include "letters/LetterLayout.h"
+#include "letters/LetterTemplates.h"
 #include "platform/DataFolder.h"
 #include "platform/DbConnection.h"
 #include "platform/Recordset.h"
@@ -309,4 +312,60 @@ TEST_F(CollectionsFromTheMainWindow, TheLateReportPrintsTheLetterAndNotesIt)
         GTEST_SKIP() << "pdftotext is not installed";
     EXPECT_EQ(PdfText::pageCount(m_jobs.first()), 1);
     EXPECT_TRUE(PdfText::text(m_jobs.first()).contains(u"100.00"_s));
+}
+
+// The shipped late letter on both roads for an account that missed the
+// installments of two months ago and of a month ago, with one due today:
+// the late report's letter shows the vehicle and the installment last due
+// before today; the Letters window's figures give the one due today (the
+// last on or before today). Neither is the first one missed.
+TEST_F(CollectionsFromTheMainWindow, TheShippedLateLetterOnBothRoads)
+{
+    ASSERT_TRUE(LetterTemplates::installMissing(DataFolder::current().lettersFolder()));
+    const auto c = connection();
+    StoredSale sale(*c);
+    sale.bindEveryPostingRole();
+    const qint32 stock = sale.addCar(u"1FTEST12345678901"_s);
+    sale.sellRetail(stock);
+    const QDate today = QDate::currentDate();
+    c->execute(u"INSERT INTO tblNote (Stock_Number, Frequency_ID, "
+               "Contracted_Number_of_Payments, Car_Payment_Plus_Tax_Payment) "
+               "VALUES (?, ?, ?, ?)"_s,
+               {stock, 1, 4, 100});
+    c->execute(u"DELETE FROM tblStatusChange WHERE Stock_Number = ?"_s, {stock});
+    c->execute(u"INSERT INTO tblStatusChange (Status_ID, Stock_Number, "
+               "Date_of_Status_Change, New_Status_Type) VALUES (?, ?, ?, ?)"_s,
+               {9000, stock, today.addMonths(-3), 1});
+    addNoteRow(stock, {.number = 0,
+                       .due = today.addMonths(-3),
+                       .paid = today.addMonths(-3),
+                       .pmtAmt = 100,
+                       .intTaxCar = 400});
+    for (int month = -2; month <= 1; ++month)
+        addNoteRow(stock, {.number = double(month + 3), .due = today.addMonths(month)});
+
+    QXVfrmLateReport window(client, 1);
+    window.CreateReport();
+    ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 2);
+    const QString vehicle = window.MSFlexGrid1()->item(1, 2)->text().trimmed();
+    window.PrintLetters();
+    ASSERT_EQ(m_jobs.size(), 1);
+
+    double behind = 0;
+    double nextAmount = 0;
+    QDate lastDue;
+    QDate nextDue;
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(
+        client.getLateInfo(stock, today, behind, lastDue, nextDue, nextAmount, errors, true));
+    EXPECT_EQ(lastDue, today);
+
+    if (!PdfText::available())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString text = PdfText::text(m_jobs.first()).simplified();
+    EXPECT_FALSE(vehicle.isEmpty());
+    EXPECT_TRUE(text.contains(vehicle)) << text.toStdString();
+    EXPECT_TRUE(text.contains(u"Last due date:"_s)) << text.toStdString();
+    EXPECT_TRUE(text.contains(ValueText::fromDate(today.addMonths(-1)))) << text.toStdString();
+    EXPECT_FALSE(text.contains(ValueText::fromDate(today.addMonths(-2)))) << text.toStdString();
 }

@@ -22,8 +22,10 @@
 #include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -229,4 +231,127 @@ TEST_F(LateReportWindow, CtrlCCopiesTheNarrowAddressAndDueColumns)
     EXPECT_EQ(copied.size(), 16) << lines.at(1).toStdString();
     EXPECT_TRUE(copied.contains(street));
     EXPECT_EQ(copied.value(7), street);
+}
+
+// A dealer reads the list on the screen and on paper: no heading cut, no
+// amount wrapped at its comma, no cell drawn over its neighbour, and the
+// columns that only the letters read out of sight on both.
+TEST_F(LateReportWindow, EveryCellIsWholeOnScreenAndOnThePrintedList)
+{
+    const QDate today = QDate::currentDate();
+    Account account;
+    account.stock = 7;
+    account.last = u"Brooks"_s;
+    account.first = u"Dana"_s;
+    account.sold = today.addDays(-70);
+    addAccount(account);
+    addNoteRow(7, {.number = 0,
+                   .due = account.sold,
+                   .paid = account.sold,
+                   .pmtAmt = 7865.47,
+                   .intTaxCar = 3 * 7865.47});
+    addNoteRow(7, {.number = 1, .due = today.addDays(-40)});
+    addNoteRow(7, {.number = 2, .due = today.addDays(-10)});
+    addNoteRow(7, {.number = 3, .due = today.addDays(20)});
+
+    QXVfrmLateReport window(client, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.Command1()->setFocus();
+    QTest::keyClick(window.Command1(), Qt::Key_Space);
+    QTableWidget* grid = window.MSFlexGrid1();
+    ASSERT_EQ(grid->rowCount(), 2);
+    ASSERT_EQ(cell(grid, 1, 0), u"Brooks, Dana"_s);
+    // Never paid: the date that stands for no date, as the report writes it.
+    ASSERT_EQ(cell(grid, 1, 4), u"1/1/1900"_s);
+    ASSERT_EQ(cell(grid, 1, 5), u"15,730.94"_s);
+    saveWindowScreenshot(window, u"QXVfrmLateReport-whole-cells.png"_s);
+
+    EXPECT_FALSE(grid->wordWrap());
+    // The window's own controls show their texts whole, inside the window.
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             window.DTPicker1(), window.Command1(), window.cmdPrint(), window.cmdPrintLetters()}) {
+        EXPECT_GE(control->width(), control->sizeHint().width())
+            << control->objectName().toStdString();
+        EXPECT_LE(control->geometry().right(), window.width())
+            << control->objectName().toStdString();
+    }
+    const QFontMetrics metrics(grid->font());
+    for (int column : {0, 1, 2, 3, 4, 5, 14, 15})
+        for (int row = 0; row < grid->rowCount(); ++row)
+            EXPECT_GT(grid->columnWidth(column),
+                      metrics.horizontalAdvance(cell(grid, row, column)) + 6)
+                << "row " << row << " column " << column << ": "
+                << cell(grid, row, column).toStdString();
+
+    window.DTPicker1()->setDate(QDate(2026, 2, 1));
+    const QString path = PdfText::outputFolder() + u"/QXVfrmLateReport-whole-cells.pdf"_s;
+    QFile::remove(path);
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    window.cmdPrint()->setFocus();
+    QTest::keyClick(window.cmdPrint(), Qt::Key_Space);
+    printer.setOutputFileName(QString());
+    ASSERT_TRUE(QFile::exists(path));
+    if (!PdfText::available())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QString text = PdfText::text(path);
+    // Each text stands whole, apart from its neighbours, on some line of the
+    // list (a list wider than the paper goes on in a second band of pages).
+    // The printer's font joins "ff"; a reader of the file sees it as two.
+    const QStringList lines = text.split(u'\n').replaceInStrings(u"ﬀ"_s, u"ff"_s);
+    const auto whole = [&lines](const QString& word) {
+        const QRegularExpression alone(u"(^|\\s)"_s + QRegularExpression::escape(word) +
+                                       u"(\\s|$)"_s);
+        return std::any_of(lines.begin(), lines.end(),
+                           [&alone](const QString& line) { return alone.match(line).hasMatch(); });
+    };
+    for (const QString& heading :
+         {u"Customer Name"_s, u"Stock ID"_s, u"Vehicle Info"_s, u"Days Behind"_s,
+          u"Last Actual Payment"_s, u"Amount Behind"_s, u"Payoff Today"_s, u"Total Balance"_s})
+        EXPECT_TRUE(whole(heading)) << heading.toStdString() << " in\n" << text.toStdString();
+    for (const QString& value : {u"Brooks, Dana"_s, u"40"_s, u"1/1/1900"_s, u"15,730.94"_s,
+                                 cell(grid, 1, 14), cell(grid, 1, 15)})
+        EXPECT_TRUE(whole(value)) << value.toStdString() << " in\n" << text.toStdString();
+    EXPECT_FALSE(text.contains(u"…"_s)) << text.toStdString();
+    // The address the letters read is not on the paper.
+    EXPECT_FALSE(text.contains(cell(grid, 1, 7))) << text.toStdString();
+}
+
+// The heading row is the grid's fixed row: a list that runs over several
+// pages shows the headings at the top of every page.
+TEST_F(LateReportWindow, APrintedListOfSeveralPagesHasTheHeadingsOnEachPage)
+{
+    for (int stock = 1; stock <= 45; ++stock)
+        addLateAccount(stock, 10 + stock, u"Late"_s + QString::number(stock));
+    QXVfrmLateReport window(client, 1);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    window.CreateReport();
+    ASSERT_EQ(window.MSFlexGrid1()->rowCount(), 46);
+    const QString path = PdfText::outputFolder() + u"/QXVfrmLateReport-pages.pdf"_s;
+    QFile::remove(path);
+    QPrinter& printer = fuvClsProgramPrinter::instance().printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    window.PrintList();
+    printer.setOutputFileName(QString());
+    ASSERT_TRUE(QFile::exists(path));
+    if (!PdfText::available())
+        GTEST_SKIP() << "pdftotext is not installed";
+    const int pages = PdfText::pageCount(path);
+    ASSERT_GE(pages, 2);
+    QStringList names;
+    for (int page = 1; page <= pages; ++page) {
+        const QString text = PdfText::text(path, page);
+        EXPECT_EQ(text.count(u"Customer Name"_s), 1) << "page " << page << "\n"
+                                                     << text.toStdString();
+        for (const QString& line : text.split(u'\n'))
+            if (line.contains(u", Ann"_s))
+                names.append(line.trimmed().section(u"  "_s, 0, 0));
+    }
+    // Every account once, none lost at a page break.
+    EXPECT_EQ(names.size(), 45);
+    EXPECT_EQ(names.removeDuplicates(), 0);
 }

@@ -177,6 +177,9 @@ TEST_F(LocReportList, ItemsByPositionAndIdAndRemoval)
     QXVclsLocReportList list;
     list.Add(location(u"01"_s, 1));
     list.Add(location(u"02"_s, 2));
+    ASSERT_EQ(list.NewEnum().size(), 2);
+    EXPECT_EQ(list.NewEnum().at(0), list.item(1));
+    EXPECT_EQ(list.NewEnum().at(1)->locationID(), u"02"_s);
     EXPECT_THROW(list.Add(location(u"01"_s, 3)), RaisedError);
     EXPECT_THROW(list.item(3), RaisedError);
     EXPECT_THROW(list.item(u"09"_s), RaisedError);

@@ -359,3 +359,57 @@ TEST_F(QueryWindows, GeneralQueryEntriesDuplicateDeleteAndUntick)
     EXPECT_EQ(window.whereTerms().Count(), 0);
     EXPECT_EQ(filters->count(), columns);
 }
+
+// Moving onto a ticked filter entry by the arrow keys or by code shows that
+// entry's value and comparison, so typing and the options edit the entry
+// that is shown; the combination options follow code as well as the mouse.
+TEST_F(QueryWindows, GeneralQueryFilterShowsTheEntryMovedOntoByKeysOrCode)
+{
+    QXVfrmGeneralQuery window(client, 1);
+    window.show();
+    QListWidget* filters = window.lstFieldsToFilter();
+    const auto tick = [&](int row, QRadioButton* option, const QString& value) {
+        filters->setCurrentRow(row);
+        option->setChecked(true);
+        window.txtFilter()->setText(value);
+        filters->item(row)->setCheckState(Qt::Checked);
+    };
+    tick(0, window.optGreaterThan(), u"10"_s);
+    tick(1, window.optLessThan(), u"20"_s);
+    tick(2, window.optLike(), u"A*"_s);
+    ASSERT_EQ(window.whereTerms().Count(), 3);
+
+    filters->setFocus();
+    filters->setCurrentRow(0);
+    EXPECT_EQ(window.txtFilter()->text(), u"10"_s);
+    EXPECT_TRUE(window.optGreaterThan()->isChecked());
+    QTest::keyClick(filters, Qt::Key_Down);
+    ASSERT_EQ(filters->currentRow(), 1);
+    EXPECT_EQ(window.txtFilter()->text(), u"20"_s);
+    EXPECT_TRUE(window.optLessThan()->isChecked());
+    window.txtFilter()->selectAll();
+    QTest::keyClicks(window.txtFilter(), u"25"_s);
+    window.optEquals()->setChecked(true);
+    QTest::keyClick(filters, Qt::Key_Down);
+    EXPECT_EQ(window.txtFilter()->text(), u"A*"_s);
+    EXPECT_TRUE(window.optLike()->isChecked());
+    QTest::keyClick(filters, Qt::Key_Up);
+    EXPECT_EQ(window.txtFilter()->text(), u"25"_s);
+    EXPECT_TRUE(window.optEquals()->isChecked());
+
+    const QXVclsWhereCol& terms = window.whereTerms();
+    const auto term = [&](qint32 row) {
+        return terms.item(QString::number(QXVfrmGeneralQuery::entryId(filters->item(row))));
+    };
+    EXPECT_EQ(term(0).WData(), u"10"_s);
+    EXPECT_EQ(term(0).WComparison(), u" > "_s);
+    EXPECT_EQ(term(1).WData(), u"25"_s);
+    EXPECT_EQ(term(1).WComparison(), u" = "_s);
+    EXPECT_EQ(term(2).WData(), u"A*"_s);
+    EXPECT_EQ(term(2).WComparison(), u" LIKE "_s);
+
+    window.optOr()->setChecked(true);
+    EXPECT_EQ(terms.Combination, u" OR "_s);
+    window.optAnd()->setChecked(true);
+    EXPECT_EQ(terms.Combination, u" AND "_s);
+}

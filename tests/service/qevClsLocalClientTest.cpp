@@ -117,18 +117,26 @@ TEST_F(LocalClientLoopback, ServerAnswersOnlyItsLocationAndSessions)
     damaged[4] = char(damaged[4] ^ 0x01); // checksum: dropped, not answered
     socket->write(frameOf(message(0, -1, QStringLiteral("NA"))) + damaged +
                   frameOf(message(191, 77)) + frameOf(message(0, -1)));
-    auto replies = nextReply(*socket);
-    if (replies.size() == 1) {
-        for (auto& later : nextReply(*socket))
-            replies.push_back(std::move(later));
+    std::vector<std::unique_ptr<qevClsInternetMsg>> replies;
+    while (replies.size() < 3U) {
+        auto later = nextReply(*socket);
+        if (later.empty())
+            break;
+        for (auto& reply : later)
+            replies.push_back(std::move(reply));
     }
-    ASSERT_EQ(replies.size(), 2U);
-    // The request with a session never given comes back refused.
-    EXPECT_EQ(replies.at(0)->Command(), 191);
+    ASSERT_EQ(replies.size(), 3U);
+    // The message for another location is refused, under this one's.
+    EXPECT_EQ(replies.at(0)->Command(), 0);
+    EXPECT_EQ(replies.at(0)->location(), QStringLiteral("01"));
     EXPECT_EQ(replies.at(0)->args.item(1).arg(), QStringLiteral("False"));
-    EXPECT_EQ(replies.at(0)->errmsgs.Count(), 1);
-    EXPECT_EQ(replies.at(1)->Command(), 0);
-    EXPECT_EQ(replies.at(1)->location(), QStringLiteral("01"));
+    // The request with a session never given comes back refused.
+    EXPECT_EQ(replies.at(1)->Command(), 191);
+    EXPECT_EQ(replies.at(1)->args.item(1).arg(), QStringLiteral("False"));
+    EXPECT_EQ(replies.at(1)->errmsgs.Count(), 1);
+    EXPECT_EQ(replies.at(2)->Command(), 0);
+    EXPECT_EQ(replies.at(2)->location(), QStringLiteral("01"));
+    EXPECT_GT(replies.at(2)->id(), 0);
     EXPECT_EQ(socket->state(), QAbstractSocket::ConnectedState);
 }
 

@@ -1,6 +1,12 @@
+#include "accounting/qevClsBuisnessInvestment.h"
+#include "accounting/qevClsFee.h"
+#include "accounting/qevClsTransaction.h"
+#include "inventory/qevClsColor.h"
 #include "platform/DbConnection.h"
+#include "platform/SqlEngine.h"
 #include "service/LoopbackFixture.h"
 #include "service/qevClsInternetMsg.h"
+#include "service/qevClsRequestTable.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -70,6 +76,26 @@ protected:
         rows << QString::number(count(QStringLiteral("tblComments")));
         rows << QString::number(count(QStringLiteral("tblLocation")));
         return rows;
+    }
+
+    // The rows of every table of the database.
+    QStringList everyTableCount() const
+    {
+        const QString tables =
+            db.engine() == SqlEngine::Sqlite
+                ? QStringLiteral(
+                      "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")
+                : QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
+                                 "table_schema = current_schema() ORDER BY table_name");
+        QStringList counts;
+        const auto connection = db.connect();
+        for (const QVariantList& row : connection->readRows(tables)) {
+            const QString table = row.at(0).toString();
+            counts << table + QLatin1Char('=') +
+                          connection->scalar(QStringLiteral("SELECT COUNT(*) FROM ") + table)
+                              .toString();
+        }
+        return counts;
     }
 
     void restartServer()
@@ -339,4 +365,165 @@ TEST_F(HostileDeskTest, EveryMessageThatDoesNotParseIsAnsweredWithWhatWasWrong)
     const auto stranger = rawConnection();
     stranger->write(hostileFrameOfText("no message at all"));
     EXPECT_TRUE(closedByServer(*stranger));
+}
+
+TEST_F(HostileDeskTest, ConnectionsTheServerClosedLeaveTheirPlacesFree)
+{
+    serverSettings.maxConnectionsPerAddress = 2;
+    serverSettings.maxConnections = 4;
+    serverSettings.logOnSeconds = 1;
+    serverSettings.sessionIdleSeconds = 1;
+    restartServer();
+    const QString address = QStringLiteral("127.0.0.6");
+    // Each round one connection is left idle after its log-on and one
+    // never logs on: the server closes both.
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        const auto idle = tlsFrom(address);
+        ASSERT_TRUE(logsOn(*idle));
+        const auto silent = tlsFrom(address);
+        EXPECT_TRUE(closedByServer(*idle));
+        EXPECT_TRUE(closedByServer(*silent));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server->heldConnections() == 0; }, kWaitMs));
+    const auto again = tlsFrom(address);
+    EXPECT_TRUE(logsOn(*again)) << "the address is refused after its closed connections";
+}
+
+TEST_F(HostileDeskTest, FramesRefusedBeforeTheLogOnLeaveTheTotalFree)
+{
+    serverSettings.maxConnectionsPerAddress = 2;
+    serverSettings.maxConnections = 3;
+    restartServer();
+    // Twice the whole cap, from a few addresses, each closed for its frame.
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        const auto desk = tlsFrom(QStringLiteral("127.0.0.%1").arg(10 + i % 3));
+        desk->write(frameOf(message(0, -1)));
+        EXPECT_TRUE(closedByServer(*desk));
+    }
+    EXPECT_TRUE(QTest::qWaitFor([this] { return server->heldConnections() == 0; }, kWaitMs));
+    const auto stranger = tlsFrom(QStringLiteral("127.0.0.20"));
+    EXPECT_TRUE(logsOn(*stranger)) << "a new address is refused after the closed connections";
+}
+
+TEST_F(HostileDeskTest, ADeskLoggingOnAsBeforeWaitsThePauseOnce)
+{
+    serverSettings.logOnDelayMs = 200;
+    serverSettings.logOnDelayCapMs = 200;
+    restartServer();
+    ASSERT_TRUE(logsOn(*rawConnection(), QStringLiteral("front desk")));
+    // A wrong guess from the same address makes its next log-on pause.
+    const auto guess = rawConnection();
+    guess->write(frameOf(logOnMessage(QStringLiteral("guess"))));
+    ASSERT_TRUE(closedByServer(*guess));
+    ASSERT_GT(server->logOnDelay(QHostAddress(QStringLiteral("127.0.0.1"))), 0);
+    QSignalSpy paused(server.get(), &qevClsMainServer::logOnPaused);
+    ASSERT_TRUE(logsOn(*rawConnection(), QStringLiteral("front desk")));
+    EXPECT_EQ(paused.count(), 1) << "each step of the log-on waited the pause";
+}
+
+TEST_F(HostileDeskTest, WrongLogOnsWaitingTheirTurnAreClosedWhenTheirTimeIsUp)
+{
+    // The first wrong log-on is checked at once; the one after it pauses
+    // far longer than a log-on may take, and the ones queued behind it
+    // are closed before their turn comes.
+    serverSettings.logOnSeconds = 1;
+    serverSettings.logOnDelayMs = 4000;
+    serverSettings.logOnDelayCapMs = 60000;
+    restartServer();
+    std::vector<std::unique_ptr<QTcpSocket>> guesses;
+    for (int i = 0; i < 5; ++i)
+        guesses.push_back(rawConnection());
+    for (std::size_t i = 0; i < guesses.size(); ++i)
+        guesses[i]->write(frameOf(logOnMessage(QStringLiteral("guess %1").arg(i))));
+    for (const auto& guess : guesses)
+        EXPECT_TRUE(closedByServer(*guess));
+    // Two were checked at most: the others were closed unchecked.
+    EXPECT_LE(server->logOnDelay(QHostAddress(QStringLiteral("127.0.0.1"))),
+              2 * serverSettings.logOnDelayMs);
+}
+
+TEST_F(HostileDeskTest, LogOnsAgainAndOtherLocationsAreAnsweredWithAnError)
+{
+    const auto desk = loggedOnConnection();
+    // clang-format off
+    const struct {
+        const char* name;
+        qevClsInternetMsg msg;
+        QString named;
+    } cases[] = {
+        {"location log-on again", logOnMessage(kPassword), QStringLiteral("logged on")},
+        {"employee log-on again", employeeLogOnMessage(admin, QString()), QStringLiteral("logged on")},
+        {"another location", message(kGetEmployee, -1, QStringLiteral("02")), QStringLiteral("location 01")},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        qevClsInternetMsg msg = c.msg;
+        msg.setId(sessionOf(*desk));
+        const auto reply = replyTo(*desk, frameOf(msg));
+        ASSERT_NE(reply, nullptr);
+        EXPECT_EQ(reply->location(), QStringLiteral("01"));
+        EXPECT_EQ(reply->args.item(1).arg(), QStringLiteral("False"));
+        EXPECT_TRUE(holdsErrorWith(*reply, c.named)) << reply->errmsgs.Display().toStdString();
+    }
+    EXPECT_GT(sessionOf(*desk), 0);
+}
+
+TEST_F(HostileDeskTest, ArgumentsTheServerCannotReadAreRefusedNamedAndNothingIsStored)
+{
+    ASSERT_EQ(count(QStringLiteral("tblModels"), QStringLiteral("ID = ?"), {102}), 0);
+    qevClsBuisnessInvestment investment;
+    investment.amount = 123.25;
+    const QString hugeInvestment =
+        investment.ToString().replace(QStringLiteral("123.25"), QStringLiteral("-1E+308"));
+    ASSERT_NE(hugeInvestment, investment.ToString());
+    const std::string before = everyTableCount().join(QStringLiteral(", ")).toStdString();
+    const auto desk = loggedOnConnection();
+    // clang-format off
+    const struct {
+        const char* operation;
+        QStringList args;
+        QString named;
+    } cases[] = {
+        // Record texts that do not parse, or are another record.
+        {"addTransaction", {QStringLiteral("-1e308")}, QStringLiteral("argument 1 (transaction) of addTransaction")},
+        {"updateChecks", {QStringLiteral("<qev")}, QStringLiteral("argument 1 (list) of updateChecks")},
+        {"addPendingCheck", {QStringLiteral("2147483648")}, QStringLiteral("argument 1 (pending check)")},
+        {"addcolor", {qevClsFee().ToString()}, QStringLiteral("it is no qevClsColor")},
+        // A check of its own form without account or date.
+        {"addTransaction", {qevClsTransaction().ToString()}, QStringLiteral("names no account")},
+        {"addInvestment", {hugeInvestment, QStringLiteral("False"), QStringLiteral("False"), QStringLiteral("False")}, QStringLiteral("more than the books hold")},
+        // Records the window would not store: their class's own checks.
+        {"addFee", {qevClsFee().ToString(), QStringLiteral("False")}, QStringLiteral("argument 1 (fee) of addFee")},
+        {"addcolor", {qevClsColor().ToString()}, QStringLiteral("argument 1 (colour) of addcolor")},
+        // Names and ids.
+        {"addMake", {QString(), QStringLiteral("-2147483648")}, QStringLiteral("argument 1 (Make) of addMake")},
+        {"addMake", {QStringLiteral("Hostile"), QStringLiteral("-2147483648")}, QStringLiteral("argument 2 (makeid) of addMake")},
+        {"addModel", {QStringLiteral("<"), QStringLiteral("102")}, QStringLiteral("argument 2 (modelid) of addModel")},
+        {"addMakeModelCombo", {QStringLiteral("999999"), QStringLiteral("1"), QStringLiteral("-1")}, QStringLiteral("argument 1 (makeid)")},
+        // Numbers, amounts, dates and flags.
+        {"deletePendingCheck", {QStringLiteral("2147483648")}, QStringLiteral("argument 1")},
+        {"removeDeal", {QStringLiteral("abc"), QStringLiteral("1")}, QStringLiteral("argument 1")},
+        {"editTitleFee", {QStringLiteral("NaN")}, QStringLiteral("argument 1")},
+        {"editdocFee", {QStringLiteral("-1e308")}, QStringLiteral("more than the books hold")},
+        {"editMiscCharge", {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("10"), QStringLiteral("13/45/2020")}, QStringLiteral("argument 7")},
+        {"updateACV", {QStringLiteral("maybe"), QStringLiteral("True")}, QStringLiteral("argument 1")},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.operation);
+        const qevClsRequestTable::Row* row =
+            qevClsRequestTable::byOperation(QString::fromLatin1(c.operation));
+        ASSERT_NE(row, nullptr);
+        qevClsInternetMsg request = message(row->command, sessionOf(*desk));
+        for (const QString& argument : c.args)
+            request.args.Add(argument);
+        const auto reply = replyTo(*desk, frameOf(request));
+        ASSERT_NE(reply, nullptr);
+        EXPECT_EQ(reply->args.item(1).arg(), QStringLiteral("False"));
+        EXPECT_TRUE(holdsErrorWith(*reply, c.named)) << reply->errmsgs.Display().toStdString();
+        EXPECT_EQ(everyTableCount().join(QStringLiteral(", ")).toStdString(), before);
+    }
 }

@@ -55,3 +55,12 @@ bool FakeDirectPrintPort::endJob(fuvClsPrintSurface& job, QString&)
     m_jobs.last().ended = true;
     return true;
 }
+
+std::unique_ptr<fuvClsPrintSurface>
+FakeDirectPrintPort::startDocument(qint16 copies, const QString& documentName, QString& failure)
+{
+    std::unique_ptr<fuvClsPrintSurface> job = startJob(copies, failure);
+    if (job)
+        m_jobs.last().documentName = documentName;
+    return job;
+}

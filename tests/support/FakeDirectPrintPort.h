@@ -17,6 +17,8 @@ public:
     struct Job {
         qint16 copies = 0;
         QString path;
+        // The document name a printout the user asked for gave its job.
+        QString documentName;
         bool ended = false;
         // The sheet as painted, when the port paints images.
         std::shared_ptr<QImage> sheet;
@@ -38,6 +40,8 @@ public:
     std::optional<QString> inputBox(const QString& prompt, const QString& title,
                                     const QString& defaultAnswer) override;
     std::unique_ptr<fuvClsPrintSurface> startJob(qint16 copies, QString& failure) override;
+    std::unique_ptr<fuvClsPrintSurface> startDocument(qint16 copies, const QString& documentName,
+                                                      QString& failure) override;
     bool endJob(fuvClsPrintSurface& job, QString& failure) override;
 
     const QList<Job>& jobs() const { return m_jobs; }

@@ -105,7 +105,7 @@ qevFrmAccounts::DrillResult openCheck(CheckServices& checks, AccountingServices&
     line.Number = now->CheckNumber;
     line.Payee = now->Payee();
     line.Payment = now->total();
-    line.tDate = now->transactiondate;
+    line.tDate = now->transactiondate.startOfDay();
     return qevFrmAccounts::DrillResult::Updated;
 }
 
@@ -135,7 +135,7 @@ qevFrmAccounts::DrillResult openBankDeposit(DepositServices& deposits, DepositCh
     qevClsBankDeposit now;
     if (!deposits.loadBankDeposit(line.id, now, errmsgs) || !now.hasAccount(shownAccountId))
         return qevFrmAccounts::DrillResult::Removed;
-    line.tDate = now.tDate;
+    line.tDate = now.tDate.startOfDay();
     line.Payee = now.Depositor();
     const double amount = now.totalFromID(shownAccountId);
     if (now.account->id == shownAccountId)
@@ -170,7 +170,7 @@ qevFrmAccounts::DrillResult openAccountDeposit(DepositServices& deposits, Deposi
     // A deposit moved to another bank account has left this register.
     if (bankSide && now.depositTo().id != shownAccountId)
         return qevFrmAccounts::DrillResult::Removed;
-    line.tDate = now.DepositDate;
+    line.tDate = now.DepositDate.startOfDay();
     // The bank's side is the whole deposit; the other sides keep their
     // amounts until the register is shown again.
     if (now.depositTo().id == shownAccountId)

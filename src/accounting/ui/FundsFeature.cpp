@@ -76,7 +76,7 @@ qevFrmAccounts::DrillResult FundsFeature::openInvestment(Windows windows, qevCls
         now.toAccount()->id == shownAccountId || now.fromAccount()->id == shownAccountId;
     if (!concerns)
         return qevFrmAccounts::DrillResult::Removed;
-    line.tDate = now.investmentDate;
+    line.tDate = now.investmentDate.startOfDay();
     line.Payee = now.investor();
     if (now.toAccount()->id == shownAccountId)
         line.Deposit = now.amount;

@@ -374,6 +374,16 @@ void qevFrmAccounts::writeChart(bool withProgress)
     coverGrid(false);
 }
 
+void qevFrmAccounts::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_chartSized)
+        return;
+    m_chartSized = true;
+    if (m_viewMode == 0)
+        writeChart(false);
+}
+
 void qevFrmAccounts::coverGrid(bool cover)
 {
     if (cover) {

@@ -104,6 +104,7 @@ protected:
     // Escape on the account page is the page's Cancel; on the chart it
     // closes the window.
     void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void buildAccountsTab(QWidget* tab);
@@ -111,6 +112,9 @@ private:
     void buildItemsTab(QWidget* tab);
     void loadAccounts();
     void writeChart(bool withProgress);
+    // The chart is first written before the window is laid out, when the
+    // grid has no width of its own yet: its columns share the grid as shown.
+    bool m_chartSized = false;
     void coverGrid(bool cover);
     void setViewMode(qint32 mode);
     void typeChosen();

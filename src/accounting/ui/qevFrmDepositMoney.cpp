@@ -620,7 +620,7 @@ void qevFrmDepositMoney::selectInGrid()
         m_selectedIsCashedCheck = false;
         m_selectedIndex = row;
         number->setValue(payment->id);
-        date->setText(ValueText::fromDate(payment->payDate));
+        date->setText(ValueText::fromDateTime(payment->payDate));
         showRemoveFrame(true);
     } else if (row > payments + 2 && row <= payments + 2 + checks) {
         const auto check = accountDeposit->cashedChecks().item(row - (payments + 2));

@@ -344,9 +344,10 @@ void qevFrmFindChecks::clearForm()
     showAmount(m_numMaxAmount, false);
     m_txtCheckNo->clear();
     m_txtMaxCheckNum->clear();
+    // The grid keeps the rows of the last search; the deposits found stay
+    // behind them, so Go To and the bank-deposit window still have them.
     checkList = std::make_shared<qevclsAccountDetailList>();
     jeList = std::make_shared<qevClsJournalEntryList>();
-    bankDepositList = std::make_shared<qevClsBankDepositList>();
 }
 
 void qevFrmFindChecks::fromBankDepositWindow()

@@ -275,6 +275,7 @@ void qevFrmEditPreferences::loadPreferences(bool reloadAll)
     if (disabled())
         return;
     WindowBusySpan busy(this);
+    const std::optional<LocationEntry> typedLocation = reloadAll ? std::nullopt : locationEntry();
     clearEmployeeFields();
     if (m_contract) {
         m_contract->setLoaded(false);
@@ -289,6 +290,8 @@ void qevFrmEditPreferences::loadPreferences(bool reloadAll)
     clearCountyFields();
     clearTaxJurisdictionFields();
     clearLocationFields();
+    if (typedLocation)
+        restoreLocationEntry(*typedLocation);
 
     if (!reloadAll)
         return;

@@ -4,6 +4,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/WindowBusySpan.h"
+#include "controls/SelectionClick.h"
 #include "controls/fuvCtlCheckList.h"
 #include "controls/fuvModControls.h"
 #include "parties/qevClsAddress.h"
@@ -230,7 +231,7 @@ void qevFrmEditPreferences::buildEmployeesTab(QWidget* tab)
                     3, 1);
     outer->addStretch(1);
 
-    connect(cboEmployeeDisplayID, &QComboBox::activated, this, [this] { employeeChosen(); });
+    SelectionClick::onClick(cboEmployeeDisplayID, this, [this] { employeeChosen(); });
     connect(mskEmployeeSSN, &QLineEdit::textChanged, this, [this] { ssnChanged(); });
     connect(cboPhone, &QComboBox::currentIndexChanged, this, [this] { phoneKindChosen(); });
     connect(cmdAddEmployee, &QPushButton::clicked, this, [this] { addEmployeeClicked(); });
@@ -260,10 +261,14 @@ void qevFrmEditPreferences::loadEmployees()
     m_employees = m_client.GetEmployeeList(errmsgs);
     if (!m_employees)
         m_employees = std::make_unique<qevClsEmployeeList>();
-    cboEmployeeDisplayID->clear();
-    for (const auto& employee : m_employees->NewEnum())
-        cboEmployeeDisplayID->addItem(employee->Display_ID(), employee->id());
-    cboEmployeeDisplayID->setCurrentIndex(-1);
+    {
+        // Filling the list chooses nobody.
+        const QSignalBlocker filling(cboEmployeeDisplayID);
+        cboEmployeeDisplayID->clear();
+        for (const auto& employee : m_employees->NewEnum())
+            cboEmployeeDisplayID->addItem(employee->Display_ID(), employee->id());
+        cboEmployeeDisplayID->setCurrentIndex(-1);
+    }
 
     const bool spanish = LanguageSwitch::isSpanish();
     const QSignalBlocker quiet(cboPhone);

@@ -18,6 +18,8 @@ public:
     // The change due, shown and not editable.
     void setChangeDue(double amount);
     fuvCtlNumberBox* numChangeDue() const { return m_numChangeDue; }
+    // The Spanish captions; the dialog runs it itself when it opens in Spanish.
+    void SetSpanish();
 
 private:
     void okClicked();
@@ -27,4 +29,6 @@ private:
     QRadioButton* m_optCheck = nullptr;
     QPushButton* m_cmdOK = nullptr;
     fuvCtlNumberBox* m_numChangeDue = nullptr;
+    QLabel* m_lblChangeDue = nullptr;
+    QLabel* m_lblDIST = nullptr;
 };

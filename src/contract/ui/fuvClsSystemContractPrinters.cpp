@@ -75,19 +75,31 @@ QSizeF fuvClsSystemContractPrinters::printableSize() const
 }
 
 fuvClsContractPrinters::Answer
-fuvClsSystemContractPrinters::print(int copies,
+fuvClsSystemContractPrinters::print(int copies, const QString& documentName,
                                     const std::function<void(fuvClsPrintSurface&)>& draw)
 {
+    fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
     QPrinter& device = printer();
-    if (!device.isValid())
+    if (!program.isUsable())
         return {Answer::Unreachable, 0, QString()};
-    const int before = device.copyCount();
     device.setCopyCount(copies);
+    program.beginJob(documentName);
     {
         fuvClsPrintSurface surface(&device);
         draw(surface);
         surface.EndDoc();
     }
-    device.setCopyCount(before);
+    device.setCopyCount(1);
+    program.endJob();
     return {};
+}
+
+bool fuvClsSystemContractPrinters::chooseFile(const QString& documentName)
+{
+    int first = 1;
+    int last = 1;
+    return fuvModPrinting::showPrintDialog(
+               nullptr, fuvModPrinting::pdNoSelection | fuvModPrinting::pdNoPageNums, first, last,
+               documentName) &&
+           fuvClsProgramPrinter::instance().isUsable();
 }

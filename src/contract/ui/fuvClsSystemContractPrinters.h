@@ -17,7 +17,9 @@ public:
     Answer setPaper(const QSizeF& paperTwips) override;
     QSizeF paperSize() const override;
     QSizeF printableSize() const override;
-    Answer print(int copies, const std::function<void(fuvClsPrintSurface&)>& draw) override;
+    Answer print(int copies, const QString& documentName,
+                 const std::function<void(fuvClsPrintSurface&)>& draw) override;
+    bool chooseFile(const QString& documentName) override;
     // Hands the program's printer back to the system's default printer on
     // letter paper, once the contract windows that chose the contract
     // printer are closed.

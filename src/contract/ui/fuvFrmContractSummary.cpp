@@ -80,10 +80,13 @@ fuvFrmContractSummary::fuvFrmContractSummary(QWidget* parent)
     auto* block = new QGridLayout;
     int row = 0;
     block->addWidget(contractSummaryHeading(QStringLiteral(" Downpayments"), this), row, 0, 1, 3);
-    lblPaymentPeriod = valueLabel(QStringLiteral("lblPaymentPeriod"));
+    lblPaymentPeriod = contractSummaryHeading(QString(), this);
+    lblPaymentPeriod->setObjectName(QStringLiteral("lblPaymentPeriod"));
+    lblPaymentPeriod->setTextFormat(Qt::PlainText);
     block->addWidget(lblPaymentPeriod, row++, 3, 1, 2);
     lblContractDate = valueLabel(QStringLiteral("lblContractDate"));
     numCashDownpayment = valueLabel(QStringLiteral("numCashDownpayment"));
+    numCashDownpayment->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblPayment1Date = valueLabel(QStringLiteral("lblPayment1Date"));
     block->addWidget(new QLabel(QStringLiteral(" Cash Downpayment"), this), row, 0);
     block->addWidget(lblContractDate, row, 1);
@@ -92,6 +95,7 @@ fuvFrmContractSummary::fuvFrmContractSummary(QWidget* parent)
     block->addWidget(lblPayment1Date, row++, 4);
     lblDeferredDate = valueLabel(QStringLiteral("lblDeferredDate"));
     numDeferredDownpayment = valueLabel(QStringLiteral("numDeferredDownpayment"));
+    numDeferredDownpayment->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblPaymentNDate = valueLabel(QStringLiteral("lblPaymentNDate"));
     block->addWidget(new QLabel(QStringLiteral(" Deferred Downpayment"), this), row, 0);
     block->addWidget(lblDeferredDate, row, 1);
@@ -301,6 +305,11 @@ QLabel* fuvFrmContractSummary::valueLabel(const QString& name)
     auto* label = new QLabel(this);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
+    // Values stand on the window colour, apart from the page behind them.
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, palette.color(QPalette::Base));
+    label->setPalette(palette);
     return label;
 }
 
@@ -357,7 +366,7 @@ void fuvFrmContractSummary::rebuild()
     lblVehicleInfo->setText(contractSummaryVehicleLine(*vehicle));
     lblVehicleVinInfo->setText(vehicle->Vin());
     lblVehiclePlatesInfo->setText(vehicle->Plates());
-    numCashPrice->setText(fuvClsSummaryText::money(af->CashPrice()));
+    numCashPrice->setText(fuvClsSummaryText::boxMoney(af->CashPrice()));
     const auto first = c->TradeInList()->First();
     if (af->TradeInCredit() != 0 && first) {
         lblTradeInInfo->setText(contractSummaryVehicleLine(*first->vehicle()));
@@ -369,19 +378,19 @@ void fuvFrmContractSummary::rebuild()
         lblTradeInPlatesInfo->clear();
     }
     numContractApr->setText(QString::number(c->ContractApr() * 100, 'f', 2) + QLatin1Char('%'));
-    numFinanceCharge->setText(fuvClsSummaryText::money(c->FinanceCharge()));
-    numAmountFinanced->setText(fuvClsSummaryText::money(af->AmountFinanced()));
-    numTotalOfPayments->setText(fuvClsSummaryText::money(c->TotalOfPayments()));
-    numTotalSalePrice->setText(fuvClsSummaryText::money(c->TotalSalePrice()));
+    numFinanceCharge->setText(fuvClsSummaryText::boxMoney(c->FinanceCharge()));
+    numAmountFinanced->setText(fuvClsSummaryText::boxMoney(af->AmountFinanced()));
+    numTotalOfPayments->setText(fuvClsSummaryText::boxMoney(c->TotalOfPayments()));
+    numTotalSalePrice->setText(fuvClsSummaryText::boxMoney(c->TotalSalePrice()));
     lblContractDate->setText(fuvClsSummaryText::dateText(schedule->ContractDate(), today));
-    numCashDownpayment->setText(fuvClsSummaryText::money(af->CashDownpayment()));
+    numCashDownpayment->setText(fuvClsSummaryText::boxMoney(af->CashDownpayment()));
     lblDeferredDate->setText(fuvClsSummaryText::dateText(schedule->DeferredDate(), today));
     numDeferredDownpayment->setText(
-        fuvClsSummaryText::money(af->DeferredDownpayment()->DeferredDownpayment()));
+        fuvClsSummaryText::boxMoney(af->DeferredDownpayment()->DeferredDownpayment()));
     lblPayment1Date->setText(fuvClsSummaryText::dateText(schedule->Payment1Date(), today, true));
     // Shown as it is: a negative net trade-in or an amount above 999,999 is
     // never clamped to a box's range.
-    numNetTradeInCredit->setText(fuvClsSummaryText::money(af->NetTradeInCredit()));
+    numNetTradeInCredit->setText(fuvClsSummaryText::boxMoney(af->NetTradeInCredit()));
 }
 
 void fuvFrmContractSummary::sellerEdited(QLineEdit* box)

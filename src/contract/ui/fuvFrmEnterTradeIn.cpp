@@ -418,10 +418,9 @@ void fuvFrmEnterTradeIn::addTradeIn()
     if (!confirmCredit())
         return;
     markInvalidFields(false);
-    // A refused trade-in (its VIN is listed already) stays in the details
-    // area, so nothing the user typed is lost.
-    if (!m_list->Append(m_tradeIn))
-        return;
+    // A trade-in the list refuses (its VIN is listed already, which the list
+    // says) leaves the details area all the same: the one listed stands.
+    m_list->Append(m_tradeIn);
     setTradeIn({});
     clearMarks();
 }

@@ -280,9 +280,9 @@ QWidget* fuvFrmEnterTradeIn::buildDetails()
     });
     connect(mskTradeInVin, &QLineEdit::editingFinished, this, [this] { vinLeft(); });
     connect(mskTradeInPlates, &QLineEdit::editingFinished, this, [this] { platesLeft(); });
-    connect(txtTradeInTitleRemarks, &QLineEdit::textEdited, this,
+    connect(txtTradeInTitleRemarks, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_tradeIn->vehicle()->setTitleRemarks(text); });
-    connect(txtTradeInStockId, &QLineEdit::textEdited, this,
+    connect(txtTradeInStockId, &QLineEdit::textChanged, this,
             [this](const QString& text) { m_tradeIn->vehicle()->setStockId(text); });
     connect(numTradeInMileage, &fuvCtlNumberBox::Change, this,
             [this] { m_tradeIn->vehicle()->setMileage(numTradeInMileage->value()); });

@@ -12,6 +12,7 @@
 #include "contract/ui/fuvFrmScheduleTabs.h"
 #include "contract/ui/fuvFrmWizardNavigation.h"
 #include "contract/ui/fuvModWizardPageLook.h"
+#include "controls/SelectionClick.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
 #include "db/fuvModVersion.h"
@@ -276,18 +277,20 @@ void fuvFrmPaymentSchedule::buildWindow()
 
     optPaymentAmountLimit->setChecked(true);
     selectOption(true);
-    connect(cboPaymentPeriod, &QComboBox::activated, this, [this](int i) { periodClicked(i); });
-    connect(optPaymentAmountLimit, &QRadioButton::clicked, this, [this] { selectOption(true); });
-    connect(optNumberOfPayments, &QRadioButton::clicked, this, [this] { selectOption(false); });
+    SelectionClick::onClick(cboPaymentPeriod, this,
+                            [this] { periodClicked(cboPaymentPeriod->currentIndex()); });
+    SelectionClick::onChosen(optPaymentAmountLimit, this, [this] { selectOption(true); });
+    SelectionClick::onChosen(optNumberOfPayments, this, [this] { selectOption(false); });
     connect(numPaymentAmountLimit, &fuvCtlNumberBox::Change, this, [this] { limitChanged(); });
     connect(numNumberOfPayments, &fuvCtlNumberBox::Change, this, [this] { countChanged(); });
     for (QDateEdit* picker : {dtpContractDate, dtpDeferredDate, dtpPayment1Date, dtpPayment2Date})
         connect(picker, &QDateEdit::editingFinished, this, [this, picker] { dateLeft(picker); });
-    connect(cboContractType, &QComboBox::activated, this, [this](int index) {
-        if (!m_refreshing && contract())
-            contract()->setContractType(index);
+    SelectionClick::onClick(cboContractType, this, [this] {
+        if (!m_refreshing && contract() && cboContractType->currentIndex() >= 0)
+            contract()->setContractType(cboContractType->currentIndex());
     });
-    connect(cboTargetValue, &QComboBox::activated, this, [this](int i) { targetClicked(i); });
+    SelectionClick::onClick(cboTargetValue, this,
+                            [this] { targetClicked(cboTargetValue->currentIndex()); });
     connect(numTargetValue, &fuvCtlNumberBox::Change, this, [this] {
         if (!m_refreshing && contract())
             showFigured(numTargetValue->value() == contract()->targetValue());
@@ -470,7 +473,7 @@ void fuvFrmPaymentSchedule::selectOption(bool limit)
 
 void fuvFrmPaymentSchedule::periodClicked(int index)
 {
-    if (m_refreshing || !contract())
+    if (m_refreshing || !contract() || index < 0)
         return;
     contract()->PaymentSchedule()->setPaymentPeriod(index);
     numNumberOfPayments->setMax(maxPayments());

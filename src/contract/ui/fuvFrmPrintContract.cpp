@@ -6,10 +6,12 @@
 #include "contract/fuvClsContractFormDrawing.h"
 #include "contract/fuvClsPreviewLayout.h"
 #include "contract/fuvClsPrintArea.h"
+#include "contract/fuvClsVehicle.h"
 #include "contract/fuvModPrintContract.h"
 #include "contract/ui/fuvClsFieldMarks.h"
 #include "contract/ui/fuvCtlContractPreview.h"
 #include "contract/ui/fuvModWizardPageLook.h"
+#include "controls/SelectionClick.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "db/fuvModVersion.h"
 #include "platform/MessageBox.h"
@@ -188,7 +190,7 @@ fuvFrmPrintContract::fuvFrmPrintContract(fuvClsContractPrinters& printers, QWidg
     connect(picPreview, &fuvCtlContractPreview::clicked, this,
             [this] { cboPreviewZoom->setFocus(); });
     for (QRadioButton* option : {optContractFront, optContractBack, optContractSample})
-        connect(option, &QRadioButton::clicked, this, [this] { drawPreview(); });
+        SelectionClick::onChosen(option, this, [this] { drawPreview(); });
     connect(optContractPrinterType0, &QRadioButton::clicked, this,
             [this] { setContractPrinterType(0); });
     connect(optContractPrinterType1, &QRadioButton::clicked, this,
@@ -243,8 +245,9 @@ void fuvFrmPrintContract::selectPrinter()
     if (installed.isEmpty()) {
         MessageBox::show(QStringLiteral("Unable to locate any printers.  "),
                          QStringLiteral("No Printer Available"));
-        cmdPrint->setEnabled(false);
+        // The contract can still be previewed and printed to a PDF file.
         m_noPrinter = true;
+        layoutPreview();
         return;
     }
     fuvClsContractPrinters::Answer answer;
@@ -391,8 +394,6 @@ void fuvFrmPrintContract::setContractCopies(qint32 copies)
 
 void fuvFrmPrintContract::layoutPreview()
 {
-    if (m_printers.installed().isEmpty())
-        return;
     if (m_printers.paperSize() != fuvClsPrintArea::legalPaper())
         m_printers.setPaper(fuvClsPrintArea::legalPaper());
     const QSizeF before = picPreview->printableArea().size();
@@ -428,7 +429,7 @@ void fuvFrmPrintContract::drawPreview()
         return;
     picPreview->redraw({});
     fuvFrmPrintContractParts::letWindowRepaint();
-    if (m_noPrinter || !contract())
+    if (!contract())
         return;
     const bool back = optContractBack->isChecked();
     const bool sample = optContractSample->isChecked();
@@ -436,12 +437,12 @@ void fuvFrmPrintContract::drawPreview()
         return;
     const fuvClsContract* shown = contract().data();
     picPreview->redraw([&](fuvClsPrintSurface& surface) { drawOn(surface, shown, sample, back); });
+    // A preview too leaves the printer on letter paper.
+    m_printers.resetToLetter();
 }
 
 bool fuvFrmPrintContract::loadImageOnce()
 {
-    if (m_noPrinter)
-        return false;
     if (!m_imageLoaded) {
         setPageEnabled(false);
         const QString instructions = lblInstructions->text();
@@ -468,10 +469,28 @@ void fuvFrmPrintContract::drawOn(fuvClsPrintSurface& surface, const fuvClsContra
 
 void fuvFrmPrintContract::printContractFront(const fuvClsContract& contract, bool sample)
 {
-    if (m_noPrinter || !cmdPrint->isEnabled() || !loadImageOnce())
+    if (!cmdPrint->isEnabled() || !loadImageOnce())
         return;
-    m_printers.print(
-        1, [&](fuvClsPrintSurface& surface) { drawOn(surface, &contract, sample, false); });
+    sendDocument(1, documentName(contract, sample, false),
+                 [&](fuvClsPrintSurface& surface) { drawOn(surface, &contract, sample, false); });
+}
+
+std::optional<fuvClsContractPrinters::Answer>
+fuvFrmPrintContract::sendDocument(int copies, const QString& documentName,
+                                  const std::function<void(fuvClsPrintSurface&)>& draw)
+{
+    if (m_noPrinter && !m_printers.chooseFile(documentName))
+        return std::nullopt;
+    return m_printers.printOnLegal(copies, documentName, draw);
+}
+
+QString fuvFrmPrintContract::documentName(const fuvClsContract& contract, bool sample, bool back)
+{
+    if (back)
+        return QStringLiteral("Contract Back");
+    if (sample)
+        return QStringLiteral("Sample Contract");
+    return QString(QStringLiteral("Contract ") + contract.vehicle()->StockId()).trimmed();
 }
 
 void fuvFrmPrintContract::clickPrint()
@@ -483,16 +502,18 @@ void fuvFrmPrintContract::clickPrint()
     cmdPrint->setFocus();
     const bool printedBefore = m_printed;
     m_printed = true;
-    if (m_noPrinter || !cmdPrint->isEnabled() || !contract() || !loadImageOnce())
+    if (!cmdPrint->isEnabled() || !contract() || !loadImageOnce())
         return;
     const int copies = static_cast<int>(std::nearbyint(numNumberOfCopies->value()));
     const bool back = optContractBack->isChecked();
     const bool sample = optContractSample->isChecked();
     const fuvClsContract* printing = contract().data();
     // A document the printer never took is reported, and does not count as
-    // printed when the wizard is closed.
-    if (showPrinterFailure(m_printers.print(
-            copies, [&](fuvClsPrintSurface& surface) { drawOn(surface, printing, sample, back); })))
+    // printed when the wizard is closed; nor does a file never chosen.
+    const std::optional<fuvClsContractPrinters::Answer> answer =
+        sendDocument(copies, documentName(*printing, sample, back),
+                     [&](fuvClsPrintSurface& surface) { drawOn(surface, printing, sample, back); });
+    if (!answer || showPrinterFailure(*answer))
         m_printed = printedBefore;
 }
 

@@ -5,6 +5,7 @@
 #include "contract/fuvClsPrintContractPage.h"
 #include "contract/ui/fuvFrmWizardPageWindow.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -61,6 +62,12 @@ private:
                 bool back);
     bool loadImageOnce();
     void clickPrint();
+    // One contract document on legal paper; without any printer it goes to
+    // the PDF file the user chooses. Nothing printed when none was chosen.
+    std::optional<fuvClsContractPrinters::Answer>
+    sendDocument(int copies, const QString& documentName,
+                 const std::function<void(fuvClsPrintSurface&)>& draw);
+    static QString documentName(const fuvClsContract& contract, bool sample, bool back);
     // Shows how the printer failed; false when it did not.
     bool showPrinterFailure(const fuvClsContractPrinters::Answer& answer);
     void clickClose();

@@ -47,6 +47,8 @@ fuvCtlNumberBox* feeBox(QWidget* parent, const QString& name, const QString& for
     box->setDataFormat(format);
     box->setMin(0);
     box->setMax(max);
+    // A fee is whole cents: anything finer is cut off, as it is saved.
+    box->setLimitDecimals(2);
     box->setFixedHeight(24);
     return box;
 }
@@ -153,6 +155,9 @@ void qevFrmContractCfg::buildGeneralTab(QWidget* tab)
         fuvModWizardPageLook::marginBox(tab, QStringLiteral("numContractPrinterXOffset"));
     numContractPrinterYOffset =
         fuvModWizardPageLook::marginBox(tab, QStringLiteral("numContractPrinterYOffset"));
+    // Margins are kept to the four decimals their boxes show.
+    for (fuvCtlNumberBox* margin : {numContractPrinterXOffset, numContractPrinterYOffset})
+        margin->setLimitDecimals(1);
     lblContractPrinterXOffset = named(new QLabel(QStringLiteral(" Left Margin"), tab),
                                       QStringLiteral("lblContractPrinterXOffset"));
     lblContractPrinterYOffset = named(new QLabel(QStringLiteral(" Top Margin"), tab),
@@ -454,7 +459,7 @@ void qevFrmContractCfg::clickPrintSample()
     const double top = numContractPrinterYOffset->value();
     const QString printer = chosenPrinter();
     fuvClsContractFormDrawing form;
-    m_printers.print(1, [&](fuvClsPrintSurface& surface) {
+    m_printers.printOnLegal(1, QStringLiteral("Sample Contract"), [&](fuvClsPrintSurface& surface) {
         fuvModPrintContract::printContractPage(&surface, sample.data(), true, type, left, top, form,
                                                printer);
     });

@@ -32,6 +32,7 @@
 
 #include <QComboBox>
 #include <QRadioButton>
+#include <QSignalBlocker>
 
 namespace CashSaleFeaturesParts {
 
@@ -380,6 +381,9 @@ bool CashSaleFeatures::openSale(qevFrmMainForm& form, const Services& services,
     window.setRates(CashSaleRates::load());
     if (stored) {
         auto* salespeople = window.findChild<QComboBox*>(QStringLiteral("cboSalesperson"));
+        // Filling the list chooses nobody; the stored sale's salesperson is
+        // chosen from the sale itself.
+        const QSignalBlocker filling(salespeople);
         salespeople->clear();
         ComboBoxSink sink(salespeople);
         qevClsErrorMsgs errors;

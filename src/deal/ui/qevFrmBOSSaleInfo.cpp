@@ -46,6 +46,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -151,7 +152,8 @@ void qevFrmBOSSaleInfo::build()
                 previousTab = index;
                 tabLeft(left);
             });
-    connect(m_chkReadOnly, &QCheckBox::clicked, this, &qevFrmBOSSaleInfo::readOnlyClicked);
+    // Runs whenever the box changes, by the user or by the window itself.
+    connect(m_chkReadOnly, &QCheckBox::toggled, this, &qevFrmBOSSaleInfo::readOnlyClicked);
     connect(m_comPrint, &QPushButton::clicked, this, &qevFrmBOSSaleInfo::commitClicked);
     connect(m_cmdPrintPreview, &QPushButton::clicked, this,
             &qevFrmBOSSaleInfo::printPreviewClicked);
@@ -179,9 +181,13 @@ void qevFrmBOSSaleInfo::loadLists()
 {
     try {
         qevClsErrorMsgs errors;
-        ComboBoxSink salespeople(m_cboSalesperson);
-        m_client.fillEmployeeCombo(salespeople, true, errors);
-        m_cboSalesperson->setCurrentIndex(-1);
+        {
+            // Filling the list chooses nobody: the deal keeps its salesperson.
+            const QSignalBlocker filling(m_cboSalesperson);
+            ComboBoxSink salespeople(m_cboSalesperson);
+            m_client.fillEmployeeCombo(salespeople, true, errors);
+            m_cboSalesperson->setCurrentIndex(-1);
+        }
         ComboBoxSink makes(m_cboTradeInMake);
         qevClsCar::fillMakeCombo(makes);
         ComboBoxSink bodies(m_cboTradeInBody);

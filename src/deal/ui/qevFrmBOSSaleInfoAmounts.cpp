@@ -1,6 +1,7 @@
 #include "common/fuvModMath.h"
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
+#include "controls/SelectionClick.h"
 #include "controls/TypedDateEntry.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "deal/CashSaleEntry.h"
@@ -212,8 +213,7 @@ void qevFrmBOSSaleInfo::connectAmounts()
     connect(m_calPaymentDate, &QDateEdit::dateChanged, this, &qevFrmBOSSaleInfo::dueDateChanged);
     connect(m_dtpSellDate, &QDateEdit::dateChanged, this,
             [this](const QDate& date) { m_deal->setSellDate(date); });
-    connect(m_cboSalesperson, qOverload<int>(&QComboBox::activated), this,
-            &qevFrmBOSSaleInfo::salespersonChosen);
+    SelectionClick::onClick(m_cboSalesperson, this, [this] { salespersonChosen(); });
     connect(m_cboSalesperson->lineEdit(), &QLineEdit::editingFinished, this, [this] {
         if (PickListCompletion::complete(m_cboSalesperson, false) >= 0)
             salespersonChosen();

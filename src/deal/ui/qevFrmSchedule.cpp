@@ -4,6 +4,7 @@
 #include "common/qevClsArray.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "controls/SelectionClick.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
 #include "deal/qevClsMiscRecords.h"
@@ -161,8 +162,8 @@ void qevFrmSchedule::build()
     m_txtAmount->setEnabled(false);
     m_cmdEditPayment->setEnabled(false);
 
-    connect(m_optNumberOfPayments, &QRadioButton::clicked, this, [this] { chooseByCount(true); });
-    connect(m_optMaxPayemntAmount, &QRadioButton::clicked, this, [this] { chooseByCount(false); });
+    SelectionClick::onChosen(m_optNumberOfPayments, this, [this] { chooseByCount(true); });
+    SelectionClick::onChosen(m_optMaxPayemntAmount, this, [this] { chooseByCount(false); });
     connect(m_cmdCalculatePaymentSchedule, &QPushButton::clicked, this, &qevFrmSchedule::calculate);
     connect(m_lstScheduleDate, &QListWidget::currentRowChanged, m_lstScheduleAmt,
             qOverload<int>(&QListWidget::setCurrentRow));

@@ -133,7 +133,7 @@ bool ScannedFormWindow::print(int pageSide)
         return false;
     fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
     QPrinter& printer = program.printer();
-    printer.setDocName(m_documentName);
+    program.beginJob(m_documentName);
     bool printed = false;
     {
         QPainter painter;

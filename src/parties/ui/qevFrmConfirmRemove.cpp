@@ -146,5 +146,5 @@ void qevFrmConfirmRemove::refreshEntry(qint32 position, const CheckEditor::Outco
     entry.Number = check.number;
     entry.Payee = check.payee;
     entry.Payment = check.total;
-    entry.tDate = check.date;
+    entry.tDate = check.date.startOfDay();
 }

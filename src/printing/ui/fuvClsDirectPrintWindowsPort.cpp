@@ -37,6 +37,21 @@ std::unique_ptr<fuvClsPrintSurface> fuvClsDirectPrintWindowsPort::startJob(qint1
     return std::make_unique<fuvClsPrintSurface>(&program.printer());
 }
 
+std::unique_ptr<fuvClsPrintSurface>
+fuvClsDirectPrintWindowsPort::startDocument(qint16 copies, const QString& documentName,
+                                            QString& failure)
+{
+    fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
+    if (!program.isUsable() && !program.chooseFor(documentName)) {
+        failure = QStringLiteral("No printer is installed.");
+        return nullptr;
+    }
+    std::unique_ptr<fuvClsPrintSurface> job = startJob(copies, failure);
+    if (job)
+        program.beginJob(documentName);
+    return job;
+}
+
 bool fuvClsDirectPrintWindowsPort::endJob(fuvClsPrintSurface& job, QString& failure)
 {
     job.EndDoc();

@@ -60,7 +60,9 @@ double fuvClsProgramPrinter::scaleHeightTwips()
     return (layout.fullRect(QPageLayout::Point).height() - minimum.top() - minimum.bottom()) * 20;
 }
 
-bool fuvClsProgramPrinter::choosePrinter()
+namespace fuvClsProgramPrinterDialog {
+
+bool show(const QString& documentName)
 {
     int first = 1;
     int last = 1;
@@ -68,7 +70,19 @@ bool fuvClsProgramPrinter::choosePrinter()
                                            fuvModPrinting::pdNoSelection |
                                                fuvModPrinting::pdNoPageNums |
                                                fuvModPrinting::pdHidePrintToFile,
-                                           first, last);
+                                           first, last, documentName);
+}
+
+} // namespace fuvClsProgramPrinterDialog
+
+bool fuvClsProgramPrinter::choosePrinter()
+{
+    return fuvClsProgramPrinterDialog::show(QString());
+}
+
+bool fuvClsProgramPrinter::chooseFor(const QString& documentName)
+{
+    return fuvClsProgramPrinterDialog::show(documentName) && isUsable();
 }
 
 QString fuvClsProgramPrinter::systemDefaultPrinter()
@@ -82,8 +96,14 @@ void fuvClsProgramPrinter::resetPaper()
     m_printer->setPageOrientation(QPageLayout::Portrait);
 }
 
+void fuvClsProgramPrinter::beginJob(const QString& documentName)
+{
+    m_printer->setDocName(documentName);
+}
+
 void fuvClsProgramPrinter::endJob()
 {
+    m_printer->setDocName(QString());
     if (m_printer->outputFormat() == QPrinter::PdfFormat)
         m_printer->setOutputFileName(QString());
 }

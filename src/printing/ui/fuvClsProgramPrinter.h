@@ -26,13 +26,19 @@ public:
     double widthTwips() override;
     double scaleHeightTwips() override;
     bool choosePrinter() override;
+    // The print dialog for a printout of this document name (the PDF file
+    // it offers is named after it); true when a printer or file was chosen.
+    bool chooseFor(const QString& documentName);
     QString systemDefaultPrinter() override;
 
     // Back to paper code 1 (Letter) and portrait, as after every job.
     void resetPaper();
+    // Called as a job starts: the job carries its own document name (the
+    // title of a PDF file), never that of an earlier job.
+    void beginJob(const QString& documentName);
     // Called as a job ends. A file chosen in the print dialog was that job's
     // choice: the next print goes to the printer again instead of silently
-    // writing over the file.
+    // writing over the file. The job's document name goes with it.
     void endJob();
 
 private:

@@ -411,12 +411,16 @@ void fuvCtlPrintPreview::Refresh()
 bool fuvCtlPrintPreview::PrintPage()
 {
     fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
-    if (!program.isUsable() && !program.choosePrinter())
+    // The job is named after the window it is printed from.
+    const QString documentName = window()->windowTitle();
+    if (!program.isUsable() && !program.chooseFor(documentName))
         return false;
     QPrinter& printer = program.printer();
+    program.beginJob(documentName);
     m_printerPainter = std::make_unique<QPainter>();
     if (!m_printerPainter->begin(&printer)) {
         m_printerPainter.reset();
+        program.endJob();
         return false;
     }
     // Twips from the printable area's corner, on a printer drawing on the whole sheet.

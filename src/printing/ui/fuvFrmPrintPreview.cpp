@@ -1,6 +1,7 @@
 #include "printing/ui/fuvFrmPrintPreview.h"
 
 #include "common/fuvModDebug.h"
+#include "controls/SelectionClick.h"
 #include "controls/fuvCtlDialogButtons.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
@@ -32,6 +33,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QToolBar>
 #include <cmath>
 #include <stdexcept>
@@ -252,7 +254,8 @@ void fuvFrmPrintPreview::buildControls()
     for (QComboBox* box : {m_cboFontName, m_cboFontSize}) {
         fuvModControls::installComboTypeAhead(box);
         box->lineEdit()->installEventFilter(this);
-        connect(box, &QComboBox::activated, this, [this] { Canvas_Paint(); });
+        // The type-ahead and DefaultFont choose an entry as a click does.
+        SelectionClick::onClick(box, this, [this] { Canvas_Paint(); });
     }
 }
 
@@ -299,11 +302,16 @@ void fuvFrmPrintPreview::load()
     m_cboZoom->setEditText(QStringLiteral("100"));
     commitZoomBox();
 
-    m_cboFontName->addItems(QFontDatabase::families());
-    m_cboFontName->setEditText(QStringLiteral("Times New Roman"));
-    m_cboFontSize->addItems(
-        {QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("12"), QStringLiteral("14")});
-    m_cboFontSize->setCurrentIndex(2);
+    {
+        // Filling the font boxes is no choice of a font.
+        const QSignalBlocker names(m_cboFontName);
+        const QSignalBlocker sizes(m_cboFontSize);
+        m_cboFontName->addItems(QFontDatabase::families());
+        m_cboFontName->setEditText(QStringLiteral("Times New Roman"));
+        m_cboFontSize->addItems({QStringLiteral("8"), QStringLiteral("10"), QStringLiteral("12"),
+                                 QStringLiteral("14")});
+        m_cboFontSize->setCurrentIndex(2);
+    }
     setEnableDefaultFont(false);
 }
 
@@ -558,6 +566,7 @@ bool fuvFrmPrintPreview::printRange(qint16 first, qint16 last)
     fuvClsPagedMedia media(&program.printer());
     if (!media.setPaper(m_canvas->PaperSize(), m_canvas->Orientation()))
         return false;
+    program.beginJob(documentName());
     m_canvas->setMedia(&media);
     bool printed = true;
     try {

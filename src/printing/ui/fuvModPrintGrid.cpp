@@ -62,11 +62,20 @@ public:
                 m_colWidths.append(grid.columnWidth(c) * tx);
             }
         }
+        // A grid whose heading rows are rows of its own (headers hidden)
+        // names how many: they repeat on every page like header rows.
+        int headingRows = grid.property(fixedRowsProperty).toInt();
         for (int r = 0; r < grid.rowCount(); ++r) {
-            if (!grid.isRowHidden(r)) {
-                m_rows.append(r);
-                m_rowHeights.append(grid.rowHeight(r) * ty);
+            if (grid.isRowHidden(r))
+                continue;
+            if (headingRows > 0) {
+                --headingRows;
+                m_headingRows.append(r);
+                m_fixedHeight += grid.rowHeight(r) * ty;
+                continue;
             }
+            m_rows.append(r);
+            m_rowHeights.append(grid.rowHeight(r) * ty);
         }
     }
 
@@ -86,7 +95,16 @@ private:
         painter.drawRect(box);
         painter.setPen(Qt::black);
         painter.setFont(fuvModFonts::twipsFont(font));
-        painter.drawText(box.adjusted(45, 0, -45, 0), alignment | Qt::TextSingleLine, text);
+        // A text wider than its cell is cut with an ellipsis, as the grid
+        // shows it, so that the paper (and a program reading the file) holds
+        // what is seen, not a text drawn on under its neighbour.
+        const QRectF inside = box.adjusted(45, 0, -45, 0);
+        const QString shown =
+            inside.width() > 0
+                ? painter.fontMetrics().elidedText(text, Qt::ElideRight, int(inside.width()))
+                : QString();
+        if (!shown.isEmpty())
+            painter.drawText(inside, alignment | Qt::TextSingleLine, shown);
     }
 
     const QTableWidget& m_grid;
@@ -95,6 +113,7 @@ private:
     double m_fixedWidth = 0;
     double m_fixedHeight = 0;
     QList<int> m_cols;
+    QList<int> m_headingRows;
     QList<int> m_rows;
     QList<double> m_colWidths;
     QList<double> m_rowHeights;
@@ -118,6 +137,23 @@ void GridPicture::paint(QPainter& painter, const QRectF& part) const
                    header ? header->text() : QString::number(m_cols.at(i) + 1), Qt::AlignCenter,
                    font, fixedFill);
         x += m_colWidths.at(i);
+    }
+    // The heading rows of the grid's own, below the header row.
+    double headingY =
+        m_fixedRows ? m_grid.horizontalHeader()->height() * fuvModControls::twipsPerPixelY() : 0;
+    for (const int row : m_headingRows) {
+        const double height = m_grid.rowHeight(row) * fuvModControls::twipsPerPixelY();
+        x = m_fixedWidth;
+        for (int i = 0; i < m_cols.size(); ++i) {
+            const QTableWidgetItem* item = m_grid.item(row, m_cols.at(i));
+            const int alignment = item ? item->textAlignment() : 0;
+            drawIf(painter, part, QRectF(x, headingY, m_colWidths.at(i), height),
+                   item ? item->text() : QString(),
+                   alignment ? alignment : int(Qt::AlignLeft | Qt::AlignVCenter),
+                   item ? item->font() : font, fixedFill);
+            x += m_colWidths.at(i);
+        }
+        headingY += height;
     }
     double y = m_fixedHeight;
     for (int j = 0; j < m_rows.size(); ++j) {
@@ -273,7 +309,7 @@ void printGrid(QTableWidget* theGrid, const QString& theString)
 bool printGrid(QTableWidget* theGrid, const QString& theString, const FirstPage& firstPage)
 {
     fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
-    if (!program.isUsable() && !program.choosePrinter()) {
+    if (!program.isUsable() && !program.chooseFor(theString)) {
         // Every failure of grid printing is told under "Error.".
         MessageBox::error(QStringLiteral("Unable to print, no printer installed."));
         return false;
@@ -281,6 +317,7 @@ bool printGrid(QTableWidget* theGrid, const QString& theString, const FirstPage&
     // Grids print inside the printable area the driver gives (the surface
     // keeps clear of the printer's minimum margins).
     QPrinter& device = program.printer();
+    program.beginJob(theString);
     printGrid(theGrid, theString, device, firstPage);
     const bool failed = device.printerState() == QPrinter::Error;
     program.endJob();

@@ -14,6 +14,11 @@ class fuvClsPrintSurface;
 // pages as tall as it allows, the headings repeated on every page.
 namespace fuvModPrintGrid {
 
+// A grid that keeps its heading rows as rows of its own, with its header
+// hidden, sets this property to their number; the printout repeats them at
+// the top of every page.
+inline constexpr char fixedRowsProperty[] = "fixedRows";
+
 // Prints on the program's printer (or the PDF file chosen for it).
 void printGrid(QTableWidget* theGrid, const QString& theString);
 // Prints on the given device (a QPdfWriter, a QPrinter).

@@ -284,13 +284,25 @@ void qevFrmShowDoc::findDoc()
 void qevFrmShowDoc::printDocument()
 {
     fuvClsProgramPrinter& program = fuvClsProgramPrinter::instance();
-    if (!program.isUsable() || m_picture.isNull())
+    if (m_picture.isNull())
         return;
-    // A job of its own on the program's printer: the legal sheet is this
-    // job's alone, and the printer's own setting stays as it was.
+    // Without a printer the document can go to a PDF file, as elsewhere.
+    const QString documentName = windowTitle();
+    if (!program.isUsable() && !program.chooseFor(documentName))
+        return;
+    // A job of its own on the program's printer (or the file chosen for
+    // it): the legal sheet is this job's alone, and the printer's own
+    // setting stays as it was.
     QPrinter printer;
-    printer.setPrinterName(program.printer().printerName());
+    if (program.printer().outputFormat() == QPrinter::PdfFormat) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(program.printer().outputFileName());
+    } else {
+        printer.setPrinterName(program.printer().printerName());
+    }
+    printer.setDocName(documentName);
     printer.setPageSize(QPageSize(QPageSize::Legal));
+    program.endJob();
     QPainter painter;
     if (!painter.begin(&printer))
         return;

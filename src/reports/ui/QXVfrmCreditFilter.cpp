@@ -1,6 +1,7 @@
 #include "reports/ui/QXVfrmCreditFilter.h"
 
 #include "common/ValueText.h"
+#include "controls/SelectionClick.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "controls/fuvModControls.h"
 #include "reports/qevClsReportDefaults.h"
@@ -114,11 +115,11 @@ QXVfrmCreditFilter::QXVfrmCreditFilter(CreditReportWindow& caller)
     m_ending->setDate(start.addMonths(1).addDays(-1));
     m_paidOff->setChecked(true);
 
-    connect(m_active, &QRadioButton::clicked, this, [this] {
+    SelectionClick::onChosen(m_active, this, [this] {
         m_starting->setEnabled(false);
         m_ending->setEnabled(false);
     });
-    connect(m_paidOff, &QRadioButton::clicked, this, [this] {
+    SelectionClick::onChosen(m_paidOff, this, [this] {
         m_starting->setEnabled(true);
         m_ending->setEnabled(true);
     });

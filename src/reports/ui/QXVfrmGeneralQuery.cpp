@@ -2,6 +2,7 @@
 
 #include "common/qevClsErrorMsgs.h"
 #include "common/ui/modMainForm.h"
+#include "controls/SelectionClick.h"
 #include "db/modMainForm.h"
 #include "deal/QXVmodReports.h"
 #include "platform/DbException.h"
@@ -120,8 +121,10 @@ QXVfrmGeneralQuery::QXVfrmGeneralQuery(qevClsVoreClient& client, qint32 user, QW
             &QXVfrmGeneralQuery::returnChecked);
     connect(m_lstFieldsToFilter, &QListWidget::itemChanged, this,
             &QXVfrmGeneralQuery::filterChecked);
-    connect(m_lstFieldsToFilter, &QListWidget::itemClicked, this,
-            &QXVfrmGeneralQuery::filterClicked);
+    // Moving onto an entry by the keys or by code shows it as a click does:
+    // the text box and the options edit the entry that is shown.
+    SelectionClick::onClick(m_lstFieldsToFilter, this,
+                            [this] { filterClicked(m_lstFieldsToFilter->currentItem()); });
     connect(m_txtFilter, &QLineEdit::textChanged, this, &QXVfrmGeneralQuery::filterTextChanged);
     const std::pair<QRadioButton*, const char*> comparisonOptions[] = {{m_optEquals, " = "},
                                                                        {m_optLessThan, " < "},
@@ -129,13 +132,13 @@ QXVfrmGeneralQuery::QXVfrmGeneralQuery(qevClsVoreClient& client, qint32 user, QW
                                                                        {m_optLike, " LIKE "}};
     for (const auto& [choice, text] : comparisonOptions) {
         const QString comparison = QString::fromLatin1(text);
-        connect(choice, &QRadioButton::clicked, this,
-                [this, comparison] { comparisonClicked(comparison); });
+        SelectionClick::onChosen(choice, this,
+                                 [this, comparison] { comparisonClicked(comparison); });
     }
-    connect(m_optAnd, &QRadioButton::clicked, this,
-            [this] { m_whereTerms->Combination = QStringLiteral(" AND "); });
-    connect(m_optOr, &QRadioButton::clicked, this,
-            [this] { m_whereTerms->Combination = QStringLiteral(" OR "); });
+    SelectionClick::onChosen(m_optAnd, this,
+                             [this] { m_whereTerms->Combination = QStringLiteral(" AND "); });
+    SelectionClick::onChosen(m_optOr, this,
+                             [this] { m_whereTerms->Combination = QStringLiteral(" OR "); });
     connect(m_cmdDuplicate, &QPushButton::clicked, this, &QXVfrmGeneralQuery::duplicate);
     connect(m_cmdDelete, &QPushButton::clicked, this, &QXVfrmGeneralQuery::deleteEntry);
     connect(m_cmdOK, &QPushButton::clicked, this, &QXVfrmGeneralQuery::run);
@@ -254,11 +257,10 @@ WhereRec* QXVfrmGeneralQuery::selectedTerm() const
     return &m_whereTerms->item(QString::number(id));
 }
 
-void QXVfrmGeneralQuery::filterClicked(QListWidgetItem* item)
+void QXVfrmGeneralQuery::filterClicked(const QListWidgetItem* item)
 {
-    if (item->checkState() != Qt::Checked)
+    if (!item || item->checkState() != Qt::Checked)
         return;
-    m_lstFieldsToFilter->setCurrentItem(item);
     const WhereRec* term = selectedTerm();
     if (!term)
         return;

@@ -48,7 +48,7 @@ private:
     void load();
     void returnChecked(QListWidgetItem* item);
     void filterChecked(QListWidgetItem* item);
-    void filterClicked(QListWidgetItem* item);
+    void filterClicked(const QListWidgetItem* item);
     void filterTextChanged(const QString& text);
     void comparisonClicked(const QString& comparison);
     void duplicate();

@@ -25,6 +25,8 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTableWidget>
 #include <algorithm>
 #include <cmath>
@@ -110,7 +112,12 @@ QXVfrmLateReport::QXVfrmLateReport(qevClsVoreClient& client, qint32 user, QWidge
     connect(m_preview, &fuvCtlPrintPreview::Paint, this, &QXVfrmLateReport::paintLetter);
     setMinimumSize(fuvModControls::twipsToPixelsX(kMinWidth - kFrameWidth),
                    fuvModControls::twipsToPixelsY(kMinHeight - kFrameHeight));
-    sizeInside(kMinWidth - kFrameWidth, kMinHeight - kFrameHeight);
+    // The window opens wide enough for the headings, within the screen.
+    const QScreen* shown = screen();
+    const int most =
+        shown ? int(shown->availableGeometry().width() * fuvModControls::twipsPerPixelX())
+              : kMinWidth;
+    sizeInside(std::max(kMinWidth, widthForColumns(most)) - kFrameWidth, kMinHeight - kFrameHeight);
     watchKeys();
 }
 
@@ -172,6 +179,11 @@ void QXVfrmLateReport::build()
     placeAt(m_print, 0, 0, 1455, 315);
     placeAt(m_printLetters, 0, 0, 1530, 315);
     placeAt(m_preview, 6000, 0, 375, 255);
+    // The design widths come from another font: a box or button is never
+    // narrower than its own text needs.
+    for (QWidget* control :
+         std::initializer_list<QWidget*>{m_picker, m_create, m_print, m_printLetters})
+        control->resize(std::max(control->width(), control->sizeHint().width()), control->height());
     placeAt(grid, 240, 240, 0, 0);
     placeAt(prgProgress(), 240, 0, 0, 255);
     setTabOrder(m_minAmount, m_minSincePayment);
@@ -235,6 +247,8 @@ void QXVfrmLateReport::CreateReport()
         sortByDaysBehind();
         grid->setCurrentCell(0, 0);
     }
+    // The columns take the widths of the texts they now hold.
+    placeAgain();
     if (grid->rowCount() >= 2) {
         m_print->setEnabled(true);
         m_printLetters->setEnabled(true);
@@ -347,8 +361,11 @@ void QXVfrmLateReport::placeControls(int width, int height)
     const auto top = [](QWidget* control, int twips) {
         control->move(control->x(), twipsToPixelsY(twips));
     };
+    // A button widened for its text keeps inside the window.
     for (QPushButton* button : {m_create, m_print, m_printLetters})
-        button->move(twipsToPixelsX(w - 1695), button->y());
+        button->move(
+            std::min(twipsToPixelsX(w - 1695), twipsToPixelsX(width) - button->width() - 2),
+            button->y());
     for (QWidget* control : std::initializer_list<QWidget*>{m_create, m_amountLabel, m_sinceLabel,
                                                             m_minAmount, m_minSincePayment})
         top(control, h - 1860);
@@ -358,11 +375,44 @@ void QXVfrmLateReport::placeControls(int width, int height)
         top(control, h - 1140);
     top(prgProgress(), h - 645);
     prgProgress()->resize(twipsToPixelsX(std::max(0, w - 600)), prgProgress()->height());
-    const int wide = int(std::lround(double(gridWidth) / (kColumns - 8))) - 60;
-    // The letter's columns are 2 twips: out of sight, yet never of no width,
-    // so that copying and printing take them as the grid's other columns.
-    const int narrow = std::max(1, twipsToPixelsX(kNarrowColumn));
     for (int column = 0; column < kColumns; ++column)
-        grid->setColumnWidth(
-            column, column >= 6 && column <= 13 ? narrow : twipsToPixelsX(std::max(0, wide)));
+        grid->setColumnWidth(column, shownWidth(column, gridWidth));
+}
+
+bool QXVfrmLateReport::isLetterColumn(int column)
+{
+    return column >= 6 && column <= 13;
+}
+
+// A column's width (pixels) in a grid the given twips wide: the letter's
+// columns stay narrow; the shown ones share the grid's width, each at least
+// as wide as its widest text.
+int QXVfrmLateReport::shownWidth(int column, int gridWidth) const
+{
+    using namespace QXVfrmLateReportLayout;
+    using fuvModControls::twipsToPixelsX;
+    if (isLetterColumn(column))
+        return std::max(1, twipsToPixelsX(kNarrowColumn));
+    const int wide = int(std::lround(double(gridWidth) / (kColumns - 8))) - 60;
+    return std::max(twipsToPixelsX(std::max(0, wide)), contentWidth(column));
+}
+
+// The narrowest window width (twips, border included, up to the given
+// most) at which the grid shows every column whole, with room for its frame
+// and a vertical scroll bar.
+int QXVfrmLateReport::widthForColumns(int most) const
+{
+    using QXVfrmLateReportLayout::kMinWidth;
+    QTableWidget* grid = MSFlexGrid1();
+    const int extra =
+        2 * grid->frameWidth() + grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int width = kMinWidth; width < most; width += 15) {
+        const int gridWidth = width - 600;
+        int needed = extra;
+        for (int column = 0; column < grid->columnCount(); ++column)
+            needed += shownWidth(column, gridWidth);
+        if (fuvModControls::twipsToPixelsX(gridWidth) >= needed)
+            return width;
+    }
+    return most;
 }

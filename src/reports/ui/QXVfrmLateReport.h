@@ -55,6 +55,10 @@ private:
     void setSpanish();
     void sortByDaysBehind();
     void paintLetter();
+    // Columns 6 to 13: the letter's address and due figures, kept narrow.
+    static bool isLetterColumn(int column);
+    int shownWidth(int column, int gridWidth) const;
+    int widthForColumns(int most) const;
 
     QLabel* m_amountLabel = nullptr;
     QLabel* m_sinceLabel = nullptr;

@@ -239,9 +239,11 @@ bool QXVfrmSFTR::Print()
     printer.setPageOrientation(QPageLayout::Portrait);
     int first = 1;
     int last = 1;
-    if (!fuvModPrinting::showPrintDialog(this, QXVfrmSFTRLayout::kPrintFlags, first, last))
+    const QString documentName = QStringLiteral("VITaxRep");
+    if (!fuvModPrinting::showPrintDialog(this, QXVfrmSFTRLayout::kPrintFlags, first, last,
+                                         documentName))
         return false;
-    printer.setDocName(QStringLiteral("VITaxRep"));
+    program.beginJob(documentName);
     bool printed = false;
     {
         QPainter painter;

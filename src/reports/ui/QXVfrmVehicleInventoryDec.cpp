@@ -53,7 +53,12 @@ void QXVfrmVehicleInventoryDec::setPeriod(QXVclsInventoryTaxReport& report,
     report.setEndReportdate(QDate(picked.year(), 12, 31));
 }
 
-void QXVfrmVehicleInventoryDec::drawPage(QPainter& painter, QSize page, int) const
+void QXVfrmVehicleInventoryDec::drawPage(QPainter& painter, QSize page, int p) const
+{
+    drawDeclaration(painter, page, qint16(p));
+}
+
+void QXVfrmVehicleInventoryDec::drawDeclaration(QPainter& painter, QSize page, qint16) const
 {
     if (!statement())
         return;

@@ -12,12 +12,15 @@ public:
     ~QXVfrmVehicleInventoryDec() override;
 
     void drawPage(QPainter& painter, QSize page, int p) const override;
+    // The declaration has no Spanish captions.
+    void SetSpanish() override {}
 
 protected:
     void setPeriod(QXVclsInventoryTaxReport& report, const QDate& picked) const override;
     int printablePages() const override { return 1; }
-    void setSpanish() override {}
 
 private:
     void applyDesign();
+    // The one page of the declaration; every page number draws it.
+    void drawDeclaration(QPainter& painter, QSize page, qint16 pageNumber) const;
 };

@@ -109,7 +109,7 @@ QXVfrmVehicleInventoryTax::QXVfrmVehicleInventoryTax(qevClsVoreClient& client, q
     connect(m_zoomIn, &QPushButton::clicked, this, &QXVfrmVehicleInventoryTax::zoomIn);
     connect(m_zoomOut, &QPushButton::clicked, this, &QXVfrmVehicleInventoryTax::zoomOut);
     connect(m_print, &QPushButton::clicked, this, [this] {
-        Print();
+        ShowPrinter(this, QXVfrmVehicleInventoryTaxLayout::kPrintFlags, qint16(printablePages()));
         drawPreview();
     });
     for (QLineEdit* box : {m_person, m_title})
@@ -156,6 +156,8 @@ void QXVfrmVehicleInventoryTax::Calculate()
         MessageBox::error(QStringLiteral("There is no location to report on."));
         return;
     }
+    // The page keeps a pointer of its own, so the hourglass is set on it.
+    m_picture->setCursor(Qt::WaitCursor);
     m_statement = std::make_unique<QXVclsInventoryTaxReport>();
     m_statement->setLocID(m_location->currentText().left(2));
     setPeriod(*m_statement, m_date->date());
@@ -172,6 +174,7 @@ void QXVfrmVehicleInventoryTax::Calculate()
         stepZoom(-0.1);
         m_print->setEnabled(true);
     }
+    m_picture->setCursor(Qt::SizeAllCursor);
     modMainForm::endBusy(this);
     if (!succeeded) {
         m_statement.reset();
@@ -276,7 +279,7 @@ void QXVfrmVehicleInventoryTax::drawPreview()
     emit previewDrawn(m_page);
 }
 
-bool QXVfrmVehicleInventoryTax::Print()
+bool QXVfrmVehicleInventoryTax::ShowPrinter(QWidget* owner, qint32 printFlags, qint16 pageCount)
 {
     if (!m_statement)
         return false;
@@ -284,11 +287,11 @@ bool QXVfrmVehicleInventoryTax::Print()
     QPrinter& printer = program.printer();
     printer.setPageOrientation(QPageLayout::Portrait);
     int first = 1;
-    int last = printablePages();
-    if (!fuvModPrinting::showPrintDialog(this, QXVfrmVehicleInventoryTaxLayout::kPrintFlags, first,
-                                         last))
+    int last = pageCount;
+    const QString documentName = QStringLiteral("VITaxRep");
+    if (!fuvModPrinting::showPrintDialog(owner, printFlags, first, last, documentName))
         return false;
-    printer.setDocName(QStringLiteral("VITaxRep"));
+    program.beginJob(documentName);
     bool printed = false;
     {
         QPainter painter;
@@ -312,7 +315,7 @@ bool QXVfrmVehicleInventoryTax::Print()
     return printed;
 }
 
-void QXVfrmVehicleInventoryTax::setSpanish()
+void QXVfrmVehicleInventoryTax::SetSpanish()
 {
     using QXVfrmVehicleInventoryTaxLayout::px;
     setWindowTitle(QStringLiteral("Reporte de Impuesto de Inventario de Vehículo"));
@@ -331,7 +334,7 @@ bool QXVfrmVehicleInventoryTax::event(QEvent* event)
     if (event->type() == QEvent::WindowActivate) {
         m_date->setDate(m_today.value_or(QDate::currentDate()).addMonths(-1));
         if (LanguageSwitch::isSpanish())
-            setSpanish();
+            SetSpanish();
     }
     return QDialog::event(event);
 }
@@ -369,8 +372,15 @@ void QXVfrmVehicleInventoryTax::resizeEvent(QResizeEvent* event)
 {
     using namespace QXVfrmVehicleInventoryTaxLayout;
     QDialog::resizeEvent(event);
-    const int w = std::max(width() * 15, kMinWidth);
-    const int h = std::max(height() * 15, kMinHeight);
+    // The rules count from the window's outer size, frame and title bar
+    // included; a minimized window keeps its own, kept positive below.
+    const QRect outer = frameGeometry();
+    int w = outer.width() * 15;
+    int h = outer.height() * 15;
+    if (!isMinimized())
+        w = std::max(w, kMinWidth);
+    if (!isMinimized() && !isMaximized())
+        h = std::max(h, kMinHeight);
     m_frame->resize(px(std::abs(w - 870)), px(std::abs(h - 2970)));
     const int buttons = std::abs(h - 1290);
     m_print->move(px(std::abs(w - 1725)), px(buttons));
@@ -379,8 +389,8 @@ void QXVfrmVehicleInventoryTax::resizeEvent(QResizeEvent* event)
     m_date->move(m_date->x(), px(buttons));
     m_previous->move(m_previous->x(), px(buttons));
     m_next->move(m_next->x(), px(buttons));
-    m_zoomIn->move(std::abs(width() / 2 - (m_zoomIn->width() / 2 + px(75))), px(h - 1665));
-    m_zoomOut->move(std::abs(width() / 2 - (m_zoomOut->width() / 2 + px(75))), px(h - 1305));
+    m_zoomIn->move(std::abs(px(w / 2) - (m_zoomIn->width() / 2 + px(75))), px(h - 1665));
+    m_zoomOut->move(std::abs(px(w / 2) - (m_zoomOut->width() / 2 + px(75))), px(h - 1305));
     m_personLabel->move(m_personLabel->x(), px(h - 2265));
     m_titleLabel->move(px(std::abs(w - 5085)), px(h - 2265));
     m_person->move(m_person->x(), px(h - 1785));

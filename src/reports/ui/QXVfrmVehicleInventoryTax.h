@@ -52,9 +52,9 @@ public:
     void previousPage();
     void zoomIn();
     void zoomOut();
-    // The print dialog with pages 1 to the page count, then the chosen
-    // pages in one job; false when nothing was printed.
-    bool Print();
+    // The print dialog of the owner with the flags and pages 1 to the page
+    // count, then the chosen pages in one job; false when nothing was printed.
+    bool ShowPrinter(QWidget* owner, qint32 printFlags, qint16 pageCount);
     // Draws page p of the statement on a page of the given size at the
     // painter's origin.
     virtual void drawPage(QPainter& painter, QSize page, int p) const;
@@ -62,6 +62,9 @@ public:
     void drawPreview();
     // The page size on a target of that height at that zoom.
     static QSize pageSize(int targetHeight, double zoom);
+    // The Spanish captions; the window runs it itself each time it becomes
+    // active in Spanish.
+    virtual void SetSpanish();
 
 signals:
     void previewDrawn(int page);
@@ -71,7 +74,6 @@ protected:
     virtual void setPeriod(QXVclsInventoryTaxReport& report, const QDate& picked) const;
     // The pages the print dialog offers.
     virtual int printablePages() const;
-    virtual void setSpanish();
     const QImage& image(int index) const { return m_images[index]; }
     void setImage(int index, const QImage& image) { m_images[index] = image; }
     QString person() const;

@@ -4,12 +4,14 @@
 #include "common/ui/modMainForm.h"
 #include "controls/fuvModControls.h"
 #include "platform/MessageBox.h"
+#include "printing/ui/fuvModPrintGrid.h"
 #include "reports/ReportCells.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QTableWidget>
+#include <algorithm>
 
 ReportWindow::ReportWindow(qevClsVoreClient& client, qint32 user, QWidget* parent)
     : QDialog(parent), m_client(client), m_user(user)
@@ -20,6 +22,10 @@ ReportWindow::ReportWindow(qevClsVoreClient& client, qint32 user, QWidget* paren
     m_grid->horizontalHeader()->hide();
     m_grid->verticalHeader()->hide();
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // A report cell is one line: an amount broken at its comma ("7," over
+    // "865.47") reads as two numbers.
+    m_grid->setWordWrap(false);
+    m_grid->setProperty(fuvModPrintGrid::fixedRowsProperty, m_fixedRows);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("prgProgress"));
     m_progress->setTextVisible(false);
@@ -46,10 +52,23 @@ QString ReportWindow::standard(const QString& text)
     return ReportCells::standard(value);
 }
 
+int ReportWindow::contentWidth(int column) const
+{
+    const QFontMetrics metrics(m_grid->font());
+    int widest = 0;
+    for (int row = 0; row < m_grid->rowCount(); ++row)
+        if (const QTableWidgetItem* cell = m_grid->item(row, column))
+            widest = std::max(widest, metrics.horizontalAdvance(cell->text()));
+    // The cell's own margins, and room for the printer's font, which runs a
+    // little wider than the screen's.
+    return widest == 0 ? 0 : widest + 2 * metrics.averageCharWidth();
+}
+
 void ReportWindow::setFixedCells(int rows, int cols)
 {
     m_fixedRows = rows;
     m_fixedCols = cols;
+    m_grid->setProperty(fuvModPrintGrid::fixedRowsProperty, rows);
 }
 
 void ReportWindow::shadeFixedCells()
@@ -115,6 +134,11 @@ bool ReportWindow::eventFilter(QObject* watched, QEvent* event)
 void ReportWindow::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    placeAgain();
+}
+
+void ReportWindow::placeAgain()
+{
     placeControls(int(width() * fuvModControls::twipsPerPixelX()),
                   int(height() * fuvModControls::twipsPerPixelY()));
 }

@@ -33,6 +33,9 @@ protected:
     qevClsVoreClient& client() const { return m_client; }
     qint32 user() const { return m_user; }
 
+    // The width (pixels) the column's widest text needs to show whole, on
+    // the screen and on the printed list; 0 for a column without text.
+    int contentWidth(int column) const;
     // The heading rows and label columns that a copy puts before the cells.
     void setFixedCells(int rows, int cols);
     // Shades the heading rows and label columns like the grid's headers.
@@ -49,6 +52,8 @@ protected:
     void sizeInside(int width, int height);
     // Places the controls for the window's width and height in twips.
     virtual void placeControls(int width, int height) = 0;
+    // Places them again for the window's present size.
+    void placeAgain();
 
     bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

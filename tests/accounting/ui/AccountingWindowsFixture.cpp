@@ -32,7 +32,7 @@ FakeAccountingServices::getAccountDetails(qevClsErrorMsgs& errmsgs, qint32 accou
         detail->Payment = line.payment;
         detail->Deposit = line.deposit;
         detail->fromInvoice = line.fromInvoice;
-        detail->tDate = QDate(2024, 3, 15);
+        detail->tDate = QDate(2024, 3, 15).startOfDay();
     }
     return details;
 }

@@ -96,6 +96,26 @@ TEST_F(AccountsWindowTest, OpeningOffersEveryUnboundRoleAndTheChart)
     saveWindowScreenshot(*window, QStringLiteral("qevFrmAccounts-items.png"));
 }
 
+// The chart's two columns share the grid as it stands in the open window,
+// so an account's number and name show whole.
+TEST_F(AccountsWindowTest, TheChartsColumnsShareTheShownGrid)
+{
+    addAccount(QStringLiteral("Accumulated Depreciation"), 4, QStringLiteral("1710"));
+    auto window = openWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    QTableWidget* grid = window->grdAccountList();
+    const int row = rowOf(grid, QStringLiteral("Accumulated"), 1);
+    ASSERT_GE(row, 1);
+    saveWindowScreenshot(*window, QStringLiteral("qevFrmAccounts-chart-columns.png"));
+    // Half the grid each (the last one takes what is left over).
+    const int half = grid->width() / 2;
+    EXPECT_GE(grid->columnWidth(1), half - 4);
+    EXPECT_LE(grid->columnWidth(1), half);
+    EXPECT_GE(grid->columnWidth(2), half - 4);
+    EXPECT_GT(grid->columnWidth(1),
+              grid->fontMetrics().horizontalAdvance(grid->item(row, 1)->text()));
+}
+
 TEST_F(AccountsWindowTest, ARoleIsOfferedOnlyAccountsOfItsType)
 {
     addAccount(QStringLiteral("Sales Tax Payable"), 13);

@@ -2,6 +2,7 @@
 
 #include "accounting/TransactionLineVehicle.h"
 #include "accounting/qevClsAccount.h"
+#include "accounting/qevClsBankDepositList.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryList.h"
 #include "accounting/qevClsTransaction.h"
@@ -486,6 +487,20 @@ TEST_F(FindChecksWindowTest, TheBankDepositLayoutMovesNothing)
     for (const char* name :
          {"txtPayee", "dtpMinDate", "numAmount", "qevCtrlBankAcct", "cboAccount", "grdChecks"})
         EXPECT_EQ(top(*deposits, name), top(*checksMode, name)) << name;
+}
+
+TEST_F(FindChecksWindowTest, ResetInTheBankDepositSearchKeepsTheDepositsFound)
+{
+    auto window = openFind(qevFrmFindChecks::BankDeposits);
+    auto found = std::make_shared<qevClsBankDepositList>();
+    found->Add(7, QDate(2024, 3, 1), nullptr, nullptr, QString());
+    window->bankDepositList = found;
+    const auto before = window->checkList;
+    QTest::mouseClick(window->findChild<QPushButton*>(u"cmdReset"_s), Qt::LeftButton);
+    // The grid still shows the deposits found, so the list behind it stays.
+    EXPECT_EQ(window->bankDepositList.get(), found.get());
+    EXPECT_EQ(window->bankDepositList->Count(), 1);
+    EXPECT_NE(window->checkList.get(), before.get());
 }
 
 TEST_F(FindChecksWindowTest, TheJournalWindowFindsEntriesAndKeepsItsSearch)

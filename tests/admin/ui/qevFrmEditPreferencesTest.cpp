@@ -622,6 +622,100 @@ TEST_F(EditPreferences, ANewDealerSetsUpTheFirstLocationAndItsCarSalesTax)
     EXPECT_FALSE(child<QComboBox>(*window, u"cboState"_s)->isEnabled());
 }
 
+// A save refused for a missing tax jurisdiction keeps everything the dealer
+// typed, and so does adding that jurisdiction on the "Default Values" tab:
+// choosing it and saving again is all it takes.
+TEST_F(EditPreferences, ALocationRefusedForAMissingJurisdictionKeepsWhatWasTyped)
+{
+    const auto window = open();
+    auto* tabs = child<QTabWidget>(*window, u"tabCategories"_s);
+    tabs->setCurrentIndex(3);
+    auto* list = child<QListWidget>(*window, u"lstCurrentLocations"_s);
+    ASSERT_EQ(list->count(), 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(0)).center());
+    ASSERT_EQ(child<QLineEdit>(*window, u"txtLocationID"_s)->text(), u"01"_s);
+    const auto typeInto = [&](const QString& box, const QString& text) {
+        auto* line = child<QLineEdit>(*window, box);
+        line->setFocus();
+        line->selectAll();
+        QTest::keyClick(line, Qt::Key_Delete);
+        line->setCursorPosition(0);
+        QTest::keyClicks(line, text);
+        QTest::keyClick(line, Qt::Key_Tab);
+    };
+    const QList<std::pair<QString, QString>> typed = {
+        {u"txtCompanyNAme"_s, u"Harbor Auto Sales"_s}, {u"txtLocationName"_s, u"Harbor Main"_s},
+        {u"txtCompanyOwner"_s, u"Pat Harbor"_s},       {u"txtStreet"_s, u"400 Harbor Dr"_s},
+        {u"txtCity"_s, u"Corpus Christi"_s},           {u"txtDealerNumber"_s, u"P77001"_s},
+        {u"txtTaxNumber"_s, u"32-1234567"_s},          {u"txtLocationPassword"_s, u"harbor-lot"_s},
+    };
+    for (const auto& [box, text] : typed)
+        typeInto(box, text);
+    typeInto(u"mskZip"_s, u"78401"_s);
+    typeInto(u"mskPhone0"_s, u"3615550123"_s);
+    choose(*window, u"cboState"_s, u"TX"_s);
+    auto* port = child<fuvCtlNumberBox>(*window, u"numPort"_s);
+    port->textBox()->setFocus();
+    port->textBox()->selectAll();
+    QTest::keyClicks(port->textBox(), u"9000"_s);
+    QTest::keyClick(port->textBox(), Qt::Key_Tab);
+    choose(*window, u"cboCounty"_s, u"None"_s);
+    choose(*window, u"cboCarSalesTax"_s, u"0"_s);
+    choose(*window, u"cboLocationSalesTax"_s, u"0"_s);
+    auto* jurisdiction = child<QComboBox>(*window, u"cboTaxJurisdiction"_s);
+    ASSERT_EQ(jurisdiction->count(), 0);
+
+    auto* save = child<QPushButton>(*window, u"cmdAddLocation"_s);
+    save->setFocus();
+    QTest::keyClick(save, Qt::Key_Space);
+    EXPECT_EQ(shown(), QStringList{u"Error.|Tax Jurisdiction is missing."_s});
+
+    const auto expectTyped = [&](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_EQ(child<QLineEdit>(*window, u"txtLocationID"_s)->text(), u"01"_s);
+        for (const auto& [box, text] : typed)
+            EXPECT_EQ(child<QLineEdit>(*window, box)->text(), text) << box.toStdString();
+        EXPECT_EQ(child<QLineEdit>(*window, u"mskZip"_s)->displayText(), u"78401"_s);
+        EXPECT_EQ(child<QLineEdit>(*window, u"mskPhone0"_s)->displayText(), u"(361) 555-0123"_s);
+        EXPECT_EQ(child<QComboBox>(*window, u"cboState"_s)->currentText(), u"TX"_s);
+        EXPECT_EQ(child<QComboBox>(*window, u"cboCounty"_s)->currentText(), u"None"_s);
+        EXPECT_EQ(child<QComboBox>(*window, u"cboCarSalesTax"_s)->currentText(), u"0"_s);
+        EXPECT_EQ(port->value(), 9000);
+        EXPECT_TRUE(child<QLineEdit>(*window, u"txtCompanyNAme"_s)->isEnabled());
+    };
+    expectTyped("after the refusal");
+
+    // The missing jurisdiction is added where the window keeps them.
+    tabs->setCurrentIndex(2);
+    type(*window, u"txtTaxJurisdiction"_s, u"Nueces ISD"_s);
+    choose(*window, u"cboTaxJurisdictionInventoryTax"_s, u"0"_s);
+    click(*window, u"cmdTaxJurisdiction"_s);
+    ASSERT_EQ(shown().value(1), u"Success!|Tax Jurisdiction Added."_s);
+    tabs->setCurrentIndex(3);
+    saveWindowScreenshot(*window, u"preferences-location-kept.png"_s);
+    expectTyped("after the jurisdiction was added");
+
+    choose(*window, u"cboTaxJurisdiction"_s, u"Nueces ISD"_s);
+    confirmReview();
+    save->setFocus();
+    QTest::keyClick(save, Qt::Key_Space);
+    ASSERT_EQ(shown(), QStringList{u"Success!|Location edited!"_s});
+    const auto c = db.connect();
+    Recordset row(c, u"SELECT l.Location_Name, l.Street, l.Zip, l.Port, j.Tax_Jurisdiction "
+                     "FROM tblLocation l JOIN tblTaxJurisdictions j ON j.ID = "
+                     "l.Tax_Jurisdiction_ID WHERE l.Location_ID = '01'"_s);
+    ASSERT_FALSE(row.eof());
+    EXPECT_EQ(row.text(u"Location_Name"_s), u"Harbor Main"_s);
+    EXPECT_EQ(row.text(u"Street"_s), u"400 Harbor Dr"_s);
+    EXPECT_EQ(row.text(u"Zip"_s), u"78401"_s);
+    EXPECT_EQ(row.toDouble(u"Port"_s), 9000);
+    EXPECT_EQ(row.text(u"Tax_Jurisdiction"_s), u"Nueces ISD"_s);
+    // The location's own save still leaves the frame empty.
+    EXPECT_TRUE(child<QLineEdit>(*window, u"txtLocationID"_s)->text().isEmpty());
+}
+
 TEST_F(EditPreferences, HolidaysAreAddedEditedAndDeleted)
 {
     const auto window = open();
@@ -837,4 +931,38 @@ TEST_F(EditPreferences, ASpanishCheckListSetsTheSameFlags)
         if (scalar(u"SELECT %1 FROM tblEmployee WHERE Display_ID = 'lupe'"_s.arg(column)).toBool())
             set.append(column.toLower());
     EXPECT_EQ(set, QStringList{u"privstatuschange"_s});
+}
+
+// The pick lists of the window show their entry however it is chosen: by
+// the window setting the index or by the arrow keys, as well as the mouse.
+TEST_F(EditPreferences, PickListsShowTheEntryChosenByCodeOrKeys)
+{
+    EmployeeRows::add(*db.connect(), u"ann"_s, QString(), {});
+    EmployeeRows::add(*db.connect(), u"bob"_s, QString(), {});
+    const auto c = db.connect();
+    c->execute(u"INSERT INTO tblCounties (ID, County, Tax_Assessor) VALUES (71, 'Bell', 'A')"_s);
+    c->execute(u"INSERT INTO tblCounties (ID, County, Tax_Assessor) VALUES (72, 'Coryell', 'B')"_s);
+    const auto window = open();
+    struct Row {
+        const char* list;
+        const char* shows;
+        QString first;
+        QString second;
+    };
+    const Row rows[] = {
+        {"cboEmployeeDisplayID", "txtDisplayID", u"ann"_s, u"bob"_s},
+        {"cboExistingCounties", "txtCounty", u"Bell"_s, u"Coryell"_s},
+    };
+    for (const Row& row : rows) {
+        auto* list = child<QComboBox>(*window, QString::fromLatin1(row.list));
+        auto* shows = child<QLineEdit>(*window, QString::fromLatin1(row.shows));
+        const int first = list->findText(row.first);
+        const int second = list->findText(row.second);
+        ASSERT_GE(first, 0) << row.list;
+        ASSERT_EQ(second, first + 1) << row.list;
+        list->setCurrentIndex(first);
+        EXPECT_EQ(shows->text(), row.first) << row.list << " set by code";
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(shows->text(), row.second) << row.list << " moved by the keys";
+    }
 }

@@ -1,0 +1,116 @@
+#include "DealFixture.h"
+#include "deal/BillOfSaleForm.h"
+#include "deal/DealPaperForm.h"
+#include "deal/NoteReceiptFigures.h"
+#include "deal/ReceiptForm.h"
+#include "deal/jzpClsAttorney.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsDealPrintouts.h"
+#include "payments/qevClsPaymentGroup.h"
+#include "payments/qevClsPaymentList.h"
+#include "payments/qevClsWayPaid.h"
+#include "platform/DataFolder.h"
+#include "printing/PdfText.h"
+#include "printing/fuvClsCanvas.h"
+#include "printing/fuvCtlPainter.h"
+#include "support/FakePreviewPort.h"
+#include "support/FormImageProbe.h"
+#include "support/ScriptedMessageBox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <functional>
+
+// The deal's printouts drawn over the dealer's own form image when the
+// program folder holds it, over the program's blank when it does not.
+
+namespace {
+
+class DealFormImagesTest : public DealTest {
+public:
+    void SetUp() override
+    {
+        DealTest::SetUp();
+        ASSERT_TRUE(m_folder.isValid());
+        DataFolder::setCurrent(m_folder.path());
+        deal = saleOf(stockCar(QStringLiteral("1FTEX15H1RKA00004")), 3);
+    }
+    std::unique_ptr<qevClsPaymentGroup> group() const
+    {
+        auto made = std::make_unique<qevClsPaymentGroup>();
+        made->cust.set(customer(QStringLiteral("Rivera"), QStringLiteral("123-45-6789")));
+        made->paymentDate = QDate(2024, 3, 15);
+        made->paymentList->addTendered(qevClsWayPaid::cash, 100);
+        return made;
+    }
+
+    QTemporaryDir m_folder;
+    FakePreviewPort previews;
+    ScriptedMessageBox boxes;
+    std::unique_ptr<qevClsDeal> deal;
+    qevClsErrorMsgs errors;
+};
+
+// One printout: its image file, how it is asked for (a fresh deal object
+// each time, since the image is kept once read), where its image lies and
+// the blank it draws without one.
+struct Printout {
+    const char* file;
+    std::function<void(DealFormImagesTest&, qevClsDeal&)> open;
+    std::function<void(qevClsDeal&, fuvCtlPainter&)> paint;
+    const DealPaperForm& (*blank)();
+};
+
+} // namespace
+
+TEST_F(DealFormImagesTest, EachPrintoutIsDrawnOverThePlacedImageElseOverItsBlank)
+{
+    const auto attorneyPaint = [](qevClsDeal& chosen, fuvCtlPainter& painter) {
+        jzpClsAttorney attorney([&chosen] { return &chosen; });
+        attorney.paint(painter);
+    };
+    const Printout printouts[] = {
+        {"Receipt.jpg",
+         [](DealFormImagesTest& t, qevClsDeal& d) {
+             ASSERT_TRUE(d.printRecipt(QStringLiteral("Deposit"), false, *t.group(), t.errors));
+         },
+         [](qevClsDeal& d, fuvCtlPainter& p) { d.ReceiptPaint(p); }, &ReceiptForm::payment},
+        {"Note Receipt.jpg",
+         [](DealFormImagesTest& t, qevClsDeal& d) {
+             ASSERT_TRUE(d.printNoteRecipt(*t.group(), NoteReceiptFigures(), t.errors));
+         },
+         [](qevClsDeal& d, fuvCtlPainter& p) { d.NoteReceiptPaint(p); }, &ReceiptForm::note},
+        {"BoS.jpg", [](DealFormImagesTest&, qevClsDeal&) {},
+         [](qevClsDeal& d, fuvCtlPainter& p) { d.BoSPaint(p); }, &BillOfSaleForm::sheet},
+        {"Power of Attorney.jpg", [](DealFormImagesTest&, qevClsDeal&) {}, attorneyPaint,
+         &jzpClsAttorney::sheet},
+    };
+    for (const Printout& printout : printouts) {
+        SCOPED_TRACE(printout.file);
+        const QString file = QString::fromLatin1(printout.file);
+        QFile::remove(m_folder.filePath(file));
+        // Without the image: the program's blank, its title inked, the
+        // page white where the image would be.
+        auto first = std::make_unique<qevClsDeal>();
+        first->copy(*deal);
+        printout.open(*this, *first);
+        FormImageProbe::Sheet sheet =
+            FormImageProbe::paint([&](fuvCtlPainter& p) { printout.paint(*first, p); });
+        EXPECT_TRUE(sheet.inkIn(printout.blank().titleBox()));
+        EXPECT_TRUE(FormImageProbe::isWhite(sheet.at(10000, 13500)));
+
+        // The dealer's image, under any case of its name, fills the page.
+        FormImageProbe::placeRedImage(m_folder.path(), file.toUpper());
+        auto second = std::make_unique<qevClsDeal>();
+        second->copy(*deal);
+        printout.open(*this, *second);
+        sheet = FormImageProbe::paint([&](fuvCtlPainter& p) { printout.paint(*second, p); });
+        EXPECT_TRUE(FormImageProbe::isRed(sheet.at(10000, 13500)));
+        EXPECT_TRUE(FormImageProbe::isRed(sheet.at(60, 60)));
+        EXPECT_FALSE(sheet.inkIn(printout.blank().titleBox()));
+        sheet.image.save(QDir(PdfText::outputFolder())
+                             .filePath(file.chopped(4) + QStringLiteral("-over-image.png")));
+        QFile::remove(m_folder.filePath(file.toUpper()));
+    }
+}
