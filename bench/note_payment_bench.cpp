@@ -10,9 +10,15 @@
 // SharedDeals: 8 workstations (processes of this program, each with its own
 // connection) posting at once, round robin on 3 shared deals; the median
 // and the slowest time of a payment.
+// SharedDesks: the same 8 workstations on the same 3 deals, each taking
+// turns at a payment and a misc charge, and every third round the removal
+// of the deal's last payment, as desks at a counter do; the median and 90th percentile of
+// each kind.
 #include "BenchDeals.h"
 #include "BenchEngine.h"
+#include "accounting/qevClsInvoice.h"
 #include "db/SchemaBuilder.h"
+#include "deal/qevClsMiscTable.h"
 #include "payments/qevClsWayPaid.h"
 #include "platform/Database.h"
 #include "platform/DbConnection.h"
@@ -23,6 +29,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QStringList>
@@ -37,6 +44,9 @@ namespace note_payment_bench {
 constexpr int kWorkstations = 8;
 constexpr int kSharedDeals = 3;
 constexpr int kPaymentsEach = 15;
+// A desk's rounds in SharedDesks: about a minute of a busy counter, so the
+// deals' histories grow as they do over a day.
+constexpr int kDeskRounds = 60;
 
 QTemporaryDir& folder()
 {
@@ -56,6 +66,54 @@ QString pay(qint32 stock)
     try {
         TransactionScope tx;
         if (!group.post(stock, 1, errors))
+            return errors.Display();
+        tx.commit();
+    } catch (const DbException& failure) {
+        return failure.message();
+    }
+    return {};
+}
+
+// A 25.00 misc charge due in a month, posted as the desk posts one; the
+// refusal, empty when it was posted.
+QString charge(qint32 stock)
+{
+    qevClsErrorMsgs errors;
+    try {
+        TransactionScope tx;
+        qevClsInvoice invoice;
+        invoice.tDate = QDate::currentDate();
+        invoice.dueDate = QDate::currentDate().addMonths(1);
+        qevClsBuyer buyers;
+        buyers.fromStock(stock);
+        invoice.cust()->setId(buyers.Buyer1().id());
+        qevClsMiscTable table;
+        table.setStocknum(stock);
+        if (!invoice.addMiscFee(25, QStringLiteral("Bench fee"), errors) ||
+            !table.postChargeToMisc(invoice, errors))
+            return errors.Display();
+        tx.commit();
+    } catch (const DbException& failure) {
+        return failure.message();
+    }
+    return {};
+}
+
+// The deal's last payment taken back, as the desk takes it back; the
+// refusal, empty when it was taken back. Another desk may have taken it
+// back first: then this one takes back the one before it.
+QString takeBack(qint32 stock)
+{
+    qevClsErrorMsgs errors;
+    try {
+        qevClsPaymentGroup last;
+        if (!last.loadLastPayment(stock, errors))
+            return errors.Display();
+        TransactionScope tx;
+        qevClsPaymentGroup group;
+        group.id = last.id;
+        group.fromID();
+        if (!group.removeFromDB(errors, false))
             return errors.Display();
         tx.commit();
     } catch (const DbException& failure) {
@@ -87,8 +145,11 @@ QList<qint32> prepare()
         stocks.append(qint32(car.stocknum()));
         BenchDeals::sellNote(stocks.last(), n);
     }
-    if (postgres)
-        connection->execute(QStringLiteral("ANALYZE"));
+    // No ANALYZE here: statistics taken of three notes would leave the
+    // server sure for the whole run that the ledgers, invoices and payment
+    // tables hold a handful of rows, and plan every posting's reads as scans
+    // of them. A dealer's server keeps them itself as the tables grow.
+    Q_UNUSED(postgres)
     return stocks;
 }
 
@@ -176,6 +237,112 @@ void SharedDeals(benchmark::State& state)
 }
 BENCHMARK(SharedDeals)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
+// The value below which the given share of the sorted times lie.
+double percentile(const QList<double>& sorted, double share)
+{
+    return sorted.isEmpty() ? 0
+                            : sorted.at(qMin(sorted.size() - 1, qsizetype(sorted.size() * share)));
+}
+
+// Each workstation prints the kind and the milliseconds of each of its
+// operations; a refused removal (another desk took the payment back
+// first) is counted, not timed.
+void SharedDesks(benchmark::State& state)
+{
+    QStringList list;
+    for (const qint32 stock : stocks())
+        list.append(QString::number(stock));
+    for (auto _ : state) {
+        QMap<QString, QList<double>> times;
+        QList<QProcess*> workstations;
+        for (int w = 0; w < kWorkstations; ++w) {
+            auto* process = new QProcess;
+            process->setProcessChannelMode(QProcess::SeparateChannels);
+            process->start(QCoreApplication::applicationFilePath(),
+                           {QStringLiteral("--desk"), list.join(QLatin1Char(',')),
+                            QString::number(kDeskRounds), QString::number(w),
+                            Database::config().sqliteFile});
+            workstations.append(process);
+        }
+        QString failure;
+        for (QProcess* process : workstations) {
+            process->waitForFinished(-1);
+            const QList<QByteArray> lines = process->readAllStandardOutput().split('\n');
+            for (const QByteArray& line : lines) {
+                const QList<QByteArray> parts = line.trimmed().split(' ');
+                if (parts.size() == 2)
+                    times[QString::fromLatin1(parts.at(0))].append(parts.at(1).toDouble());
+            }
+            if (process->exitCode() != 0 && failure.isEmpty())
+                failure = QString::fromUtf8(process->readAllStandardError());
+            delete process;
+        }
+        if (!failure.isEmpty()) {
+            state.SkipWithError(failure.toStdString().c_str());
+            break;
+        }
+        for (auto kind = times.begin(); kind != times.end(); ++kind) {
+            QList<double>& sorted = kind.value();
+            std::sort(sorted.begin(), sorted.end());
+            const std::string name = kind.key().toStdString();
+            state.counters[name + "s"] = double(sorted.size());
+            if (kind.key() == QStringLiteral("refused"))
+                continue;
+            state.counters[name + "_median_ms"] = percentile(sorted, 0.5);
+            state.counters[name + "_p90_ms"] = percentile(sorted, 0.9);
+        }
+    }
+}
+BENCHMARK(SharedDesks)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+void configureWorkstation(const QStringList& arguments)
+{
+    DatabaseConfig config;
+    QString reason;
+    if (!DatabaseUrl::parse(qEnvironmentVariable("DXM_BENCH_PG_URL"), &config, &reason)) {
+        config = DatabaseConfig();
+        config.sqliteFile = arguments.at(3);
+    }
+    Database::configure(config);
+}
+
+// A desk of SharedDesks: rounds of a payment, a misc charge and a removal,
+// each round on the next shared deal.
+int desk(const QStringList& arguments)
+{
+    configureWorkstation(arguments);
+    QList<qint32> shared;
+    for (const QString& stock : arguments.at(0).split(QLatin1Char(',')))
+        shared.append(stock.toInt());
+    const int rounds = arguments.at(1).toInt();
+    const int first = arguments.at(2).toInt();
+    const std::pair<const char*, QString (*)(qint32)> steps[] = {
+        {"payment", pay}, {"charge", charge}, {"removal", takeBack}};
+    for (int i = 0; i < rounds; ++i) {
+        const qint32 stock = shared.at((first + i) % shared.size());
+        for (const auto& [kind, step] : steps) {
+            // One removal every third round: the deals' histories grow as a
+            // day at the counter makes them grow.
+            if (std::strcmp(kind, "removal") == 0 && i % 3 != 2)
+                continue;
+            QElapsedTimer clock;
+            clock.start();
+            const QString refused = step(stock);
+            const double ms = double(clock.nsecsElapsed()) / 1e6;
+            if (!refused.isEmpty() && std::strcmp(kind, "removal") == 0) {
+                std::printf("refused 0\n");
+                continue;
+            }
+            if (!refused.isEmpty()) {
+                std::fprintf(stderr, "%s: %s\n", kind, qPrintable(refused));
+                return 1;
+            }
+            std::printf("%s %.1f\n", kind, ms);
+        }
+    }
+    return 0;
+}
+
 // A workstation of SharedDeals: the database is the one DXM_BENCH_PG_URL
 // names, else the SQLite file given (prepared by the benchmark that started
 // it).
@@ -213,6 +380,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     if (argc == 6 && std::strcmp(argv[1], "--workstation") == 0)
         return note_payment_bench::workstation(app.arguments().mid(2));
+    if (argc == 6 && std::strcmp(argv[1], "--desk") == 0)
+        return note_payment_bench::desk(app.arguments().mid(2));
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -27,6 +27,7 @@ RaisedError missingItem()
 void qevClsAccountDepositItemList::AddItem(const qevClsAccountDepositItem& item)
 {
     m_items.append(std::make_shared<qevClsAccountDepositItem>(item));
+    m_itemKeys.append(QString());
 }
 
 qevClsAccountDepositItemList::Item qevClsAccountDepositItemList::Add(
@@ -51,9 +52,11 @@ qevClsAccountDepositItemList::Item qevClsAccountDepositItemList::Add(
     item->id = id;
     item->stocknum = stocknum;
     item->waypaidid = waypaidid;
+    const QString stored = key.toLower();
     m_items.append(item);
-    if (!key.isEmpty())
-        m_keys.insert(key.toLower(), item);
+    m_itemKeys.append(stored);
+    if (!stored.isEmpty())
+        m_keys.insert(stored, item);
     return item;
 }
 
@@ -161,8 +164,10 @@ void qevClsAccountDepositItemList::Remove(const QString& key)
 
 void qevClsAccountDepositItemList::removeAt(qsizetype index)
 {
-    const Item leaving = m_items.takeAt(index);
-    m_keys.removeIf([&leaving](const auto& entry) { return entry.value() == leaving; });
+    m_items.removeAt(index);
+    const QString key = m_itemKeys.takeAt(index);
+    if (!key.isEmpty())
+        m_keys.remove(key);
 }
 
 qint32 qevClsAccountDepositItemList::addToGrid(GridSink& grid) const

@@ -26,6 +26,7 @@ public:
     void Clear()
     {
         m_items.clear();
+        m_itemKeys.clear();
         m_keys.clear();
     }
     // A copy of the item is appended.
@@ -64,5 +65,8 @@ private:
     void removeAt(qsizetype index);
 
     QList<Item> m_items;
+    // The key of each item in lower case, beside it (empty: none), so an
+    // item leaves the key table without a search of the table.
+    QList<QString> m_itemKeys;
     QHash<QString, Item> m_keys; // by key in lower case
 };

@@ -105,10 +105,6 @@ void qevClsJournalEntry::copy(const qevClsJournalEntry& newje)
 
 bool qevClsJournalEntry::verifyLines(qevClsErrorMsgs& errmsgs) const
 {
-    if (list()->Count() == 0) {
-        errmsgs.Add(u"A journal entry needs at least one line."_s);
-        return false;
-    }
     bool valid = true;
     qint32 position = 0;
     for (const auto& line : list()->NewEnum()) {

@@ -36,10 +36,11 @@ public:
     QString ToString() const;
     void FromString(const QString& text);
 
-    // Stores the entry and its lines (a stored entry's lines are replaced).
-    // Refuses an entry without lines, one whose debits and credits differ
-    // by a cent or more, an amount that is no finite number and a line on
-    // an account that does not exist; nothing is then written.
+    // Stores the entry and its lines (a stored entry's lines are replaced);
+    // an entry without lines is stored as its header alone. Refuses an entry
+    // whose debits and credits differ by a cent or more, an amount that is
+    // no finite number and a line on an account that does not exist;
+    // nothing is then written.
     bool addToDB(qevClsErrorMsgs& errmsgs);
     // Deletes the entry with its lines, keeping the stored QuickBooks id in
     // the object. False only when the database failed.

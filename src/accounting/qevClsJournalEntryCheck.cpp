@@ -21,8 +21,6 @@ bool qevClsJournalEntryCheck::balances(const qevClsJournalEntry& entry)
 bool qevClsJournalEntryCheck::verify(const qevClsJournalEntry& entry, qevClsErrorMsgs& errmsgs)
 {
     const qint32 before = errmsgs.Count();
-    if (entry.list()->Count() == 0)
-        errmsgs.Add(u"A journal entry needs at least one line with an amount."_s);
     if (!balances(entry))
         errmsgs.Add(u"The transaction is not in balance. Please make sure the total amount in the "
                     u"debit column equals the total amount in the credit column."_s);

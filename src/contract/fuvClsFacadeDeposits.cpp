@@ -15,8 +15,6 @@ bool fuvClsFacadeDeposits::depositsOf(qint32 stockNumber, QList<Payment>& paymen
         return false;
     for (qint32 i = 1; i <= groups->Count(); ++i) {
         const qevClsPaymentGroup* group = groups->item(i);
-        if (group == nullptr)
-            continue;
         const qevClsPerson& customer = *group->cust;
         payments.append({group->total(), group->paymentDate, customer.SSN(), customer.FirstName(),
                          customer.LastName(), customer.id()});

@@ -7,6 +7,7 @@
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsJournalEntryLine.h"
 #include "accounting/qevClsJournalEntryLineList.h"
+#include "accounting/qevClsTransactionList.h"
 #include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "db/Module1.h"
@@ -79,7 +80,8 @@ void addInvoiceLine(qevClsInvoice& invoice, const SaleRoles& roles, qint32 role,
 {
     auto bucket = std::make_shared<qevClsBucket>();
     bucket->bucket = role;
-    invoice.invoiceLineList()->Add(amount, roles.of(role), bucket, -1, -1, QString());
+    // A new line: its amount, account and role; no misc-charge code or text.
+    invoice.invoiceLineList()->Add(amount, roles.of(role), bucket, 0, 0, QString());
 }
 
 // A two-line entry of the sale: line 1 on the first account, line 2 on the
@@ -116,16 +118,17 @@ double inventoryAmountOf(qint32 entryId, qint32 inventoryAccountId)
     return 0;
 }
 
-// The register cost of the vehicle: the totals of the register transactions
-// with a split line of the stock number on the inventory account.
+// The register cost of the vehicle: the register transactions listed by
+// their split lines of the stock number on the inventory account. The list
+// holds only those lines, so a check that also pays other costs of the car
+// counts only what went into inventory.
 double registerCost(qint32 stocknum, qint32 inventoryAccountId)
 {
-    const QVariant total = Module1::getDatabase()->scalar(
-        QStringLiteral("SELECT SUM(amount) FROM tblTransactionLines WHERE transactionID IN "
-                       "(SELECT transactionID FROM tblTransactionLines WHERE stockNum = ? AND "
-                       "accountid = ?)"),
-        {stocknum, inventoryAccountId});
-    return total.isValid() && !total.isNull() ? cents(total.toDouble()) : 0;
+    qevClsTransactionList register_;
+    register_.stockLine = stocknum;
+    register_.lineAcct = inventoryAccountId;
+    register_.fillList();
+    return register_.total();
 }
 
 } // namespace qevClsDealAccountingRoles
@@ -136,9 +139,9 @@ double qevClsDeal::openingTaxShare(double downTax, double deferredTax)
     const double down = cents(downTax);
     const double deferred = cents(deferredTax);
     if (cents(deferred + down - cents(deferredTax + downTax)) > 0)
-        return down - 0.01;
+        return cents(down - 0.01);
     if (cents(downTax + deferredTax) - cents(deferred + down) > 0)
-        return down + 0.01;
+        return cents(down + 0.01);
     return down;
 }
 
@@ -147,7 +150,7 @@ double qevClsDeal::openingTax() const
     // An advanced tax is billed whole: before the sale invoice is stored
     // nothing of it has been billed yet.
     if (m_taxAdvanced)
-        return taxBal();
+        return qevClsDealAccountingRoles::cents(taxBal());
     const auto db = Module1::getDatabase();
     const QDate all = qevClsDealAccountingRoles::wholeHistory();
     return openingTaxShare(QXVmodReports::getTaxDown(m_stocknum, db, all),

@@ -27,6 +27,8 @@
 #include "records/StockRemarkStore.h"
 #include "records/qevClsComment.h"
 
+#include <algorithm>
+
 qevClsDealList::qevClsDealList()
 {
     for (const qint32 shown : {0, 1, 2, 8})
@@ -200,6 +202,7 @@ void qevClsDealList::append(std::shared_ptr<qevClsDeal> deal, const QString& key
     }
     deal->CollectionList().Add(this);
     m_deals.push_back(std::move(deal));
+    m_keys.push_back(key);
 }
 
 qevClsDeal& qevClsDealList::item(qint32 position) const
@@ -284,25 +287,21 @@ void qevClsDealList::setColumnShown(qint32 index, bool shown)
 void qevClsDealList::Remove(qint32 position)
 {
     const qevClsDeal& deal = item(position);
-    for (auto it = m_byKey.begin(); it != m_byKey.end(); ++it) {
-        if (it.value() == &deal) {
-            m_byKey.erase(it);
-            break;
-        }
-    }
+    const auto index = std::ptrdiff_t(position - 1);
+    const QString& key = m_keys.at(std::size_t(index));
+    if (!key.isEmpty())
+        m_byKey.remove(key);
     deal.CollectionList().Remove(this);
-    m_deals.erase(m_deals.begin() + (position - 1));
+    m_keys.erase(m_keys.begin() + index);
+    m_deals.erase(m_deals.begin() + index);
 }
 
 void qevClsDealList::Remove(const QString& key)
 {
-    const qevClsDeal& deal = item(key);
-    for (qint32 position = 1; position <= Count(); ++position) {
-        if (&item(position) == &deal) {
-            Remove(position);
-            return;
-        }
-    }
+    const qevClsDeal* const deal = &item(key);
+    const auto found = std::find_if(m_deals.begin(), m_deals.end(),
+                                    [deal](const auto& listed) { return listed.get() == deal; });
+    Remove(qint32(found - m_deals.begin()) + 1);
 }
 
 QDate qevClsDealList::showPurchaseDate() const

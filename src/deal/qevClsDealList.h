@@ -177,6 +177,9 @@ private:
     qevClsDealListFilter m_filter;
     mutable std::unique_ptr<fuvClsCollectionView> m_view;
     std::vector<std::shared_ptr<qevClsDeal>> m_deals;
+    // The key each deal went in under, beside it (empty: none), so a removal
+    // takes its key out of the key table without searching the table.
+    std::vector<QString> m_keys;
     QHash<QString, qevClsDeal*> m_byKey;
     std::array<bool, 16> m_columns{};
     // The printout and its preview while the preview is open.

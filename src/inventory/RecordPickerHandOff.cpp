@@ -185,11 +185,10 @@ RecordPickerHandOff::Outcome RecordPickerHandOff::handOff(Chosen& chosen,
             m_targets.depositTransfer->addTargetDeal(deal, stock);
         return Outcome::Close;
     case 8:
-        if (chosen.deposits && m_targets.depositTransfer) {
-            if (qevClsPaymentGroup* group = chosen.deposits->item(chosen.row))
-                m_targets.depositTransfer->addDeposit(
-                    std::shared_ptr<qevClsPaymentGroup>(chosen.deposits, group));
-        }
+        if (chosen.deposits && m_targets.depositTransfer && chosen.row >= 1 &&
+            chosen.row <= chosen.deposits->Count())
+            m_targets.depositTransfer->addDeposit(std::shared_ptr<qevClsPaymentGroup>(
+                chosen.deposits, chosen.deposits->item(chosen.row)));
         return Outcome::Close;
     case 7:
         return depositsOfCar(chosen, progress);

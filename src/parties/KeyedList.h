@@ -2,13 +2,16 @@
 
 #include "common/RaisedError.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <memory>
 
 // The ordered collection behind the party lists: 1-based positions in the
 // order of adding, and an optional text key per item, unique in the list
-// and compared without regard to letter case.
+// and compared without regard to letter case. The keys are also kept in a
+// table of their own, so a long list is built and searched by key without
+// reading it through.
 template <typename T>
 class KeyedList {
 public:
@@ -17,15 +20,20 @@ public:
     // False (nothing added) when the key is not empty and already used.
     bool append(Ptr item, const QString& key = QString())
     {
-        if (!key.isEmpty() && indexOfKey(key) >= 0)
+        if (!key.isEmpty() && hasKey(key))
             return false;
+        if (!key.isEmpty())
+            m_byKey.insert(key.toCaseFolded(), item);
         m_entries.append({std::move(item), key});
         return true;
     }
 
     qint32 count() const { return qint32(m_entries.size()); }
     bool hasPosition(qint32 position) const { return position >= 1 && position <= count(); }
-    bool hasKey(const QString& key) const { return indexOfKey(key) >= 0; }
+    bool hasKey(const QString& key) const
+    {
+        return !key.isEmpty() && m_byKey.contains(key.toCaseFolded());
+    }
 
     // Null when there is no such item.
     Ptr at(qint32 position) const
@@ -34,8 +42,7 @@ public:
     }
     Ptr byKey(const QString& key) const
     {
-        const qsizetype index = indexOfKey(key);
-        return index < 0 ? Ptr() : m_entries.at(index).item;
+        return key.isEmpty() ? Ptr() : m_byKey.value(key.toCaseFolded());
     }
 
     // Raise RaisedError InvalidArgument when there is no such item.
@@ -56,20 +63,21 @@ public:
     {
         if (!hasPosition(position))
             invalid();
-        m_entries.removeAt(position - 1);
+        removeIndex(position - 1);
     }
     void remove(const QString& key)
     {
         const qsizetype index = indexOfKey(key);
         if (index < 0)
             invalid();
-        m_entries.removeAt(index);
+        removeIndex(index);
     }
 
     void clear()
     {
         while (!m_entries.isEmpty())
             m_entries.removeLast();
+        m_byKey.clear();
     }
 
     QList<Ptr> items() const
@@ -89,12 +97,25 @@ private:
 
     qsizetype indexOfKey(const QString& key) const
     {
-        if (key.isEmpty())
+        const Ptr keyed = byKey(key);
+        if (!keyed)
             return -1;
-        for (qsizetype i = 0; i < m_entries.size(); ++i)
-            if (m_entries.at(i).key.compare(key, Qt::CaseInsensitive) == 0)
+        // The item may stand in the list more than once; only one entry
+        // carries the key.
+        for (qsizetype i = 0; i < m_entries.size(); ++i) {
+            const Entry& entry = m_entries.at(i);
+            if (entry.item == keyed && entry.key.toCaseFolded() == key.toCaseFolded())
                 return i;
+        }
         return -1;
+    }
+
+    void removeIndex(qsizetype index)
+    {
+        const QString& key = m_entries.at(index).key;
+        if (!key.isEmpty())
+            m_byKey.remove(key.toCaseFolded());
+        m_entries.removeAt(index);
     }
 
     [[noreturn]] static void invalid()
@@ -104,4 +125,6 @@ private:
     }
 
     QList<Entry> m_entries;
+    // The keyed items by their key in case-folded form.
+    QHash<QString, Ptr> m_byKey;
 };

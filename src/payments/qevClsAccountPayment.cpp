@@ -66,7 +66,9 @@ void qevClsAccountPayment::ImportElement(const QDomElement& element)
     description = text(QStringLiteral("description"));
     paymentType = ValueText::toInteger(text(QStringLiteral("paymentType")));
     invoiceID = text(QStringLiteral("invoiceID"));
-    miscID = qint16(ValueText::toLong(text(QStringLiteral("miscid"))));
+    // Read as a whole number, then as a 16-bit one: an id beyond that range
+    // fails to read rather than wrapping round.
+    miscID = ValueText::toInteger(text(QStringLiteral("miscid")));
 }
 
 QString qevClsAccountPayment::ToString() const

@@ -17,7 +17,6 @@ public:
     // A new item sharing the given one's invoice.
     void AddItem(const qevClsClosedAmount& closedAmount);
     Item Add(double amount, std::shared_ptr<qevClsInvoice> invoice);
-    // 1-based; nullptr outside the list.
     // 1-based; a position outside the list raises RaisedError
     // SubscriptOutOfRange, as does Remove.
     Item item(qint32 position) const;

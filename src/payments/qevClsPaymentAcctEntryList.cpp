@@ -1,9 +1,11 @@
 #include "payments/qevClsPaymentAcctEntryList.h"
 
 #include "accounting/qevClsAccount.h"
+#include "common/RaisedError.h"
 #include "db/Module1.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentAccountingEntry.h"
+#include "platform/DbException.h"
 #include "platform/Recordset.h"
 
 void qevClsPaymentAcctEntryList::Clear()
@@ -33,30 +35,43 @@ qevClsPaymentAcctEntryList::Item qevClsPaymentAcctEntryList::Add(
 
 qevClsPaymentAcctEntryList::Item qevClsPaymentAcctEntryList::item(qint32 position) const
 {
-    if (position < 1 || position > m_items.size())
-        return nullptr;
-    return m_items.at(position - 1);
+    return m_items.at(checkedIndex(position));
 }
 
 void qevClsPaymentAcctEntryList::Remove(qint32 position)
 {
-    if (position >= 1 && position <= m_items.size())
-        m_items.removeAt(position - 1);
+    m_items.removeAt(checkedIndex(position));
+}
+
+qsizetype qevClsPaymentAcctEntryList::checkedIndex(qint32 position) const
+{
+    if (position < 1 || position > m_items.size())
+        throw RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"),
+                          QStringLiteral("qevClsPaymentAcctEntryList"));
+    return position - 1;
 }
 
 void qevClsPaymentAcctEntryList::fillList()
 {
     Clear();
-    Recordset rows(Module1::getDatabase(),
-                   QStringLiteral("SELECT pa.amount, pa.date, fa.ID AS fromid, fa.Name AS "
-                                  "fromname, ta.ID AS toid, ta.Name AS toname, p.ID AS payerid, "
-                                  "p.First_Name, p.Last_Name, p.CompanyName FROM "
-                                  "tblPaymentAccounting pa JOIN tblReceipt r ON "
-                                  "r.Receipt_Number = pa.recnum JOIN tblPerson p ON p.ID = "
-                                  "pa.payer JOIN tblAccounts ta ON ta.ID = pa.toaccountid JOIN "
-                                  "tblAccounts fa ON fa.ID = pa.fromaccountid"),
-                   {}, Recordset::Access::ReadOnly);
+    const QString statement = QStringLiteral(
+        "SELECT pa.amount, pa.date, fa.ID AS fromid, fa.Name AS "
+        "fromname, ta.ID AS toid, ta.Name AS toname, p.ID AS payerid, p.First_Name, p.Last_Name, "
+        "p.CompanyName FROM tblPaymentAccounting pa JOIN tblReceipt r ON r.Receipt_Number = "
+        "pa.recnum JOIN tblPerson p ON p.ID = pa.payer JOIN tblAccounts ta ON ta.ID = "
+        "pa.toaccountid JOIN tblAccounts fa ON fa.ID = pa.fromaccountid");
+    Recordset rows(Module1::getDatabase(), statement, {}, Recordset::Access::ReadOnly);
+    // Only the payer's names may be empty; any other empty column is a fault
+    // of the stored entry and stops the load.
+    const QStringList required{QStringLiteral("amount"), QStringLiteral("date"),
+                               QStringLiteral("fromid"), QStringLiteral("toid"),
+                               QStringLiteral("payerid"), QStringLiteral("fromname"),
+                               QStringLiteral("toname")};
     for (; !rows.eof(); rows.moveNext()) {
+        for (const QString& column : required) {
+            if (rows.isNull(column))
+                throw DbException(94, QStringLiteral("Invalid use of Null"), statement);
+        }
         auto from = std::make_shared<qevClsAccount>();
         from->id = rows.toInt(QStringLiteral("fromid"));
         from->acctName = rows.text(QStringLiteral("fromname"));

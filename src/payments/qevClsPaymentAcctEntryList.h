@@ -19,7 +19,8 @@ public:
     void AddItem(const qevClsPaymentAccountingEntry& i);
     Item Add(double amount, const QDate& tDate, std::shared_ptr<qevClsAccount> fromAccount,
              std::shared_ptr<qevClsAccount> toAccount, std::shared_ptr<qevClsPerson> payer);
-    // 1-based; nullptr outside the list.
+    // 1-based; a position outside the list raises RaisedError
+    // SubscriptOutOfRange, as does Remove.
     Item item(qint32 position) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Remove(qint32 position);
@@ -28,5 +29,7 @@ public:
     void fillList();
 
 private:
+    qsizetype checkedIndex(qint32 position) const;
+
     QList<Item> m_items;
 };

@@ -1,5 +1,6 @@
 #include "payments/qevClsPaymentAmountList.h"
 
+#include "common/RaisedError.h"
 #include "common/fuvModXml.h"
 #include "payments/qevClsPaymentAmount.h"
 #include "payments/qevClsWayPaid.h"
@@ -29,15 +30,20 @@ qevClsPaymentAmountList::Item qevClsPaymentAmountList::Add(double amount,
 
 qevClsPaymentAmountList::Item qevClsPaymentAmountList::item(qint32 position) const
 {
-    if (position < 1 || position > m_items.size())
-        return nullptr;
-    return m_items.at(position - 1);
+    return m_items.at(checkedIndex(position));
 }
 
 void qevClsPaymentAmountList::Remove(qint32 position)
 {
-    if (position >= 1 && position <= m_items.size())
-        m_items.removeAt(position - 1);
+    m_items.removeAt(checkedIndex(position));
+}
+
+qsizetype qevClsPaymentAmountList::checkedIndex(qint32 position) const
+{
+    if (position < 1 || position > m_items.size())
+        throw RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"),
+                          QStringLiteral("qevClsPaymentAmountList"));
+    return position - 1;
 }
 
 void qevClsPaymentAmountList::ImportElements(const QDomElement& element)

@@ -17,7 +17,8 @@ public:
     void addAmount(const qevClsPaymentAmount& payAmount);
     void Clear();
     Item Add(double amount, std::shared_ptr<qevClsWayPaid> wayPaid);
-    // 1-based; nullptr outside the list.
+    // 1-based; a position outside the list raises RaisedError
+    // SubscriptOutOfRange, as does Remove.
     Item item(qint32 position) const;
     qint32 Count() const { return qint32(m_items.size()); }
     void Remove(qint32 position);
@@ -29,5 +30,7 @@ public:
     void FromString(const QString& tStr);
 
 private:
+    qsizetype checkedIndex(qint32 position) const;
+
     QList<Item> m_items;
 };

@@ -4,6 +4,7 @@
 #include "accounting/qevClsInvoice.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "accounting/qevClsTransaction.h"
+#include "common/RaisedError.h"
 #include "common/ValueText.h"
 #include "common/fuvModMath.h"
 #include "common/fuvModXml.h"
@@ -139,15 +140,20 @@ qevClsPaymentGroup* qevClsPaymentGroupList::item(qint32 position) const
 
 std::shared_ptr<qevClsPaymentGroup> qevClsPaymentGroupList::shared(qint32 position) const
 {
-    if (position < 1 || position > m_groups.size())
-        return nullptr;
-    return m_groups.at(position - 1);
+    return m_groups.at(checkedIndex(position));
 }
 
 void qevClsPaymentGroupList::Remove(qint32 position)
 {
-    if (position >= 1 && position <= m_groups.size())
-        m_groups.removeAt(position - 1);
+    m_groups.removeAt(checkedIndex(position));
+}
+
+qsizetype qevClsPaymentGroupList::checkedIndex(qint32 position) const
+{
+    if (position < 1 || position > m_groups.size())
+        throw RaisedError(RaisedError::SubscriptOutOfRange, QStringLiteral("Subscript out of range"),
+                          QStringLiteral("qevClsPaymentGroupList"));
+    return position - 1;
 }
 
 void qevClsPaymentGroupList::fillList(bool ignoreInvoices)

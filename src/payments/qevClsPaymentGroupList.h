@@ -64,7 +64,8 @@ public:
         std::shared_ptr<qevClsPerson> cust, std::shared_ptr<qevClsEmployee> casher,
         std::shared_ptr<qevClsAccount> discountAccount);
     qint32 Count() const { return qint32(m_groups.size()); }
-    // 1-based; nullptr outside the list.
+    // 1-based; a position outside the list raises RaisedError
+    // SubscriptOutOfRange, as does Remove.
     qevClsPaymentGroup* item(qint32 position) const;
     std::shared_ptr<qevClsPaymentGroup> shared(qint32 position) const;
     void Remove(qint32 position);
@@ -89,6 +90,7 @@ public:
     void removeAfterReciptNumber(qint32 recieptNumber);
 
 private:
+    qsizetype checkedIndex(qint32 position) const;
     void fillPendingDeposits();
     template <typename Accept>
     double sumTendered(Accept accept) const;

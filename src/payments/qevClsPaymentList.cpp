@@ -305,8 +305,12 @@ bool qevClsPaymentList::addToDB(qevClsPaymentGroup& paymentGroup)
     const auto db = Module1::getDatabase();
     for (const Entry& entry : m_payments) {
         qevClsPayment& payment = *entry.payment;
+        // A payment is written from the receivable of its first line; one
+        // without lines stops the write here, before its row.
         const auto first = payment.list->item(1);
-        const qint32 receivable = first ? first->invoice()->accountTo()->id : -1;
+        if (!first)
+            throw qevClsPaymentListText::missingPayment();
+        const qint32 receivable = first->invoice()->accountTo()->id;
         const qint32 way = payment.wayPaid->id();
         const bool credit = way == qevClsWayPaid::credit || way == qevClsWayPaid::specialCredit;
         const qint32 toAccount =
@@ -322,7 +326,6 @@ bool qevClsPaymentList::addToDB(qevClsPaymentGroup& paymentGroup)
              payment.Change->id == -1 ? QVariant() : QVariant(payment.Change->id),
              payment.changeJE->id == -1 ? QVariant() : QVariant(payment.changeJE->id),
              paymentGroup.id, toAccount, 0}));
-        payment.depositId = 0;
         payment.list->addToDB(payment.id);
         if (payment.Change->total() > 0) {
             qevClsErrorMsgs errors;

@@ -82,6 +82,8 @@ public:
     void commit();
     void rollback();
     bool inTransaction() const { return m_inTransaction; }
+    // Whether the unit of work running holds the database's writer lock.
+    bool holdsWriteLock() const { return m_inTransaction && m_writeLocked; }
 
     // The engine's error for a statement that failed on this connection. A
     // server abandons a transaction at its first failed statement and then

@@ -12,8 +12,24 @@ namespace {
 QAtomicInt connectionsInUse;
 QAtomicInt connectionsHandedOut;
 
-// Destroyed with its thread, closing what it keeps.
-thread_local std::vector<std::unique_ptr<DbConnection>> kept;
+// Set once the thread's kept connections are gone. A plain flag has no
+// destructor, so it can still be read by whatever is destroyed after them at
+// the thread's end (or, on the main thread, by a static object destroyed at
+// the program's end) and still holds a connection.
+thread_local bool keptGone = false;
+
+// What a thread keeps, destroyed with its thread, closing what it keeps.
+struct KeptConnections {
+    std::vector<std::unique_ptr<DbConnection>> connections;
+    ~KeptConnections() { keptGone = true; }
+};
+thread_local KeptConnections kept;
+
+// The thread's kept connections, or null once they are gone.
+std::vector<std::unique_ptr<DbConnection>>* keptOfThisThread()
+{
+    return keptGone ? nullptr : &kept.connections;
+}
 
 void giveBack(DbConnection* returned, QThread* lentOn)
 {
@@ -22,18 +38,20 @@ void giveBack(DbConnection* returned, QThread* lentOn)
     // A connection belongs to the thread that opened it.
     if (lentOn != QThread::currentThread() || !connection->idleAndAlive())
         return;
-    if (kept.size() >= size_t(IdleConnections::Limit))
+    auto* const connections = keptOfThisThread();
+    if (!connections || connections->size() >= size_t(IdleConnections::Limit))
         return;
-    kept.push_back(std::move(connection));
+    connections->push_back(std::move(connection));
 }
 
 } // namespace
 
 std::shared_ptr<DbConnection> IdleConnections::take(const DatabaseConfig& config)
 {
-    while (!kept.empty()) {
-        std::unique_ptr<DbConnection> candidate = std::move(kept.back());
-        kept.pop_back();
+    auto* const connections = keptOfThisThread();
+    while (connections && !connections->empty()) {
+        std::unique_ptr<DbConnection> candidate = std::move(connections->back());
+        connections->pop_back();
         if (candidate->config() == config && candidate->idleAndAlive())
             return lend(std::move(candidate));
     }
@@ -51,7 +69,8 @@ std::shared_ptr<DbConnection> IdleConnections::lend(std::unique_ptr<DbConnection
 
 void IdleConnections::closeAll()
 {
-    kept.clear();
+    if (auto* const connections = keptOfThisThread())
+        connections->clear();
 }
 
 int IdleConnections::inUse()

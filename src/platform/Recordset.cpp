@@ -53,7 +53,12 @@ Recordset::Recordset(std::shared_ptr<DbConnection> connection, const QString& st
         m_readCount = int(m_rows.size());
         m_exhausted = true;
     } else if (access != Access::Editable &&
-               m_connection->dialect().engine() == SqlEngine::Postgres) {
+               m_connection->dialect().engine() == SqlEngine::Postgres &&
+               !m_connection->holdsWriteLock()) {
+        // Under the writer lock every other workstation's change waits for
+        // this one: its reads are a prepared statement each (planned once
+        // per session, one round trip), not a cursor planned anew and read
+        // in three.
         m_cursor = std::make_unique<ServerCursor>(*m_connection, statement, values);
         m_fieldNames = m_cursor->fieldNames();
     } else {

@@ -208,6 +208,7 @@ void qevClsDoc::FromString(const QString& text, ProgressSink* progress)
     const QString& numbers = fields[4];
     if (progress) {
         progress->setMaximum(int(numbers.size()));
+        progress->setValue(0);
         progress->setVisible(true);
     }
     const QStringView separator(qevClsDocTypes::byteSeparator);

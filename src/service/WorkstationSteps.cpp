@@ -391,7 +391,8 @@ void WorkstationSteps::printPaymentPapers(qevClsDeal& deal, const qevClsPaymentG
                                           const DealLetters::CommentStore& noteLetter)
 {
     if (LatePaymentLetter::isDue(lateFee)) {
-        DealLetters::Request letter = LatePaymentLetter::request(deal.stocknum(), lateFee, letterDate);
+        DealLetters::Request letter =
+            LatePaymentLetter::request(deal.stocknum(), lateFee, letterDate);
         letter.storeComment = noteLetter;
         DealLetters::print(letter);
     }
@@ -400,24 +401,24 @@ void WorkstationSteps::printPaymentPapers(qevClsDeal& deal, const qevClsPaymentG
 
 void WorkstationSteps::printDeskPaymentPapers(qevClsDeal& deal, const qevClsPaymentGroup& group,
                                               const NoteReceiptFigures& figures, double lateFee,
-                                              const QDate& lateDate)
+                                              const QDate& lateDate, bool answered)
 {
     // The letter names the late date as the server sent it: the desk's own
     // database does not hold the note.
-    if (LatePaymentLetter::isDue(lateFee))
+    if (answered && fuvModMath::roundTo(lateFee, 2) < 0)
         DealLetters::print(
             {LatePaymentLetter::fileName(),
              deal.stocknum(),
-             {QString::number(fuvModMath::roundTo(lateFee, 2), 'f', 2),
+             {QString::number(fuvModMath::roundTo(-lateFee, 2), 'f', 2),
               lateDate.isValid() && lateDate != EmptyDates::noDate() ? ValueText::fromDate(lateDate)
                                                                      : QString()}});
-    printPaymentReceipt(deal, group, figures);
+    printPaymentReceipt(deal, group, figures, !answered);
 }
 
 void WorkstationSteps::printPaymentReceipt(qevClsDeal& deal, const qevClsPaymentGroup& group,
-                                           const NoteReceiptFigures& figures)
+                                           const NoteReceiptFigures& figures, bool evenInDebug)
 {
-    if (fuvModDebug::isDebug())
+    if (fuvModDebug::isDebug() && !evenInDebug)
         return;
     qevClsErrorMsgs problems;
     try {

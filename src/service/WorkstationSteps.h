@@ -62,11 +62,14 @@ public:
                                    const NoteReceiptFigures& figures, double lateFee,
                                    const QDate& letterDate,
                                    const DealLetters::CommentStore& noteLetter);
-    // The same papers at a networked desk: the late-payment letter names the
-    // late date the server sent with its answer.
+    // The same papers at a networked desk. The server's answer carries a
+    // late fee charged as a figure below zero: the letter follows when it is
+    // below zero to the cent, names the fee with its sign turned and the
+    // late date the server sent. A payment the server was not reached for
+    // prints its receipt at once, "/Debug" or not.
     static void printDeskPaymentPapers(qevClsDeal& deal, const qevClsPaymentGroup& group,
                                        const NoteReceiptFigures& figures, double lateFee,
-                                       const QDate& lateDate);
+                                       const QDate& lateDate, bool answered);
     // The letters of a stored status change: the ten-day repossession
     // letter for a repossession (with what is owed besides the fee), the
     // repossession authorization and invoice for an inactive account.
@@ -88,7 +91,8 @@ public:
                                qevClsErrorMsgs& errmsgs);
 
 private:
-    // The receipt of a posted payment (none under "/Debug").
+    // The receipt of a posted payment (none under "/Debug", unless told to
+    // print it even then).
     static void printPaymentReceipt(qevClsDeal& deal, const qevClsPaymentGroup& group,
-                                    const NoteReceiptFigures& figures);
+                                    const NoteReceiptFigures& figures, bool evenInDebug = false);
 };

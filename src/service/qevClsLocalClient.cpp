@@ -491,7 +491,9 @@ void qevClsLocalClient::GetEmployee(qevClsEmployee& employee, qevClsErrorMsgs& e
             throw RaisedError(RaisedError::SubscriptOutOfRange, kUnreadableReply);
         // Checked on an employee of its own before the caller's changes.
         qevClsEmployee trial;
-        qevClsReplyReader::fill(trial, reply.args.item(1).arg());
+        qevClsReplyReader::fillAsked(
+            trial, reply.args.item(1).arg(),
+            [&](const qevClsEmployee& read) { return read.id() == employee.id(); });
         employee.FromString(reply.args.item(1).arg());
     } catch (const RaisedError&) {
         appendReasons(refusal, errmsgs);

@@ -6,9 +6,11 @@
 #include "common/qevClsErrorMsgs.h"
 #include "deal/qevClsDeal.h"
 #include "deal/qevClsMiscRecords.h"
+#include "inventory/qevClsCar.h"
 #include "parties/qevClsEmployee.h"
 #include "parties/qevClsEmployeeList.h"
 #include "payments/qevClsPaymentGroup.h"
+#include "platform/DbException.h"
 #include "records/qevClsDoc.h"
 #include "service/qevClsLocalClient.h"
 #include "service/qevClsReplyReader.h"
@@ -50,8 +52,11 @@ bool qevClsLocalClient::getDetailedDeal(qevClsDeal& deal, qevClsErrorMsgs& errms
     };
     qevClsDeal trial;
     whole(trial);
-    if (!qevClsReplyReader::read(
-            errmsgs, [&] { qevClsReplyReader::fill(trial, qevClsReplyReader::needed(reply, 2)); }))
+    if (!qevClsReplyReader::read(errmsgs, [&] {
+            qevClsReplyReader::fillAsked(
+                trial, qevClsReplyReader::needed(reply, 2),
+                [&](const qevClsDeal& read) { return read.stocknum() == deal.stocknum(); });
+        }))
         return false;
     whole(deal);
     return qevClsReplyReader::read(errmsgs, [&] { deal.FromString(reply.arg(2)); });
@@ -80,7 +85,10 @@ bool qevClsLocalClient::loadExistingDeposit(qint32 depositNumber, qevClsAccountD
     qevClsCommandRequest::Reply reply;
     return self().exchange(QStringLiteral("loadExistingDeposit"),
                            {ValueText::fromLong(depositNumber)}, 0, errmsgs, reply) &&
-           qevClsReplyReader::into(reply, 2, deposit, errmsgs);
+           qevClsReplyReader::into(reply, 2, deposit, errmsgs,
+                                   [&](const qevClsAccountDeposit& read) {
+                                       return read.DepositNumber == depositNumber;
+                                   });
 }
 
 bool qevClsLocalClient::addaccountDeposit(qevClsAccountDeposit& deposit, qint32 user,
@@ -196,6 +204,14 @@ bool qevClsLocalClient::unlockBuyerTable(qint32 stockNumber, qevClsErrorMsgs& er
 {
     qevClsDeal deal;
     deal.setStocknum(stockNumber);
+    // The notice of a lock left for the dealer to undo names the vehicle,
+    // as this workstation knows it.
+    try {
+        deal.car().fromStock(stockNumber);
+    } catch (const DbException& failure) {
+        qWarning("The vehicle of stock number %d could not be read: %s", stockNumber,
+                 qPrintable(failure.message()));
+    }
     return unlockBuyerTable(deal, errmsgs, progress);
 }
 

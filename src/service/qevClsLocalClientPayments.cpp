@@ -69,7 +69,7 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Desk
     WorkstationSteps::printDeskPaymentPapers(
         *group.deal, group,
         qevClsLocalClientPaymentsParts::receiptOf(figures, miscBefore, miscAfter, noteAmountDue),
-        figures.answered ? figures.lateFee : 0, figures.lateDate);
+        figures.lateFee, figures.lateDate, figures.answered);
     return true;
 }
 

@@ -16,15 +16,20 @@ namespace qevClsLocalClientRegisterParts {
 using Reply = qevClsCommandRequest::Reply;
 
 // A check load: none when no reply came, the check of argument 2 when the
-// server found it, a new empty check when it did not.
-std::unique_ptr<qevClsTransaction> loadedCheck(bool found, const Reply& reply,
+// server found it, a new empty check when it did not. The check found is
+// the one of the id asked for, or any stored check when asked for -1 (the
+// next or previous check by its number).
+std::unique_ptr<qevClsTransaction> loadedCheck(bool found, const Reply& reply, qint32 askedId,
                                                qevClsErrorMsgs& errmsgs)
 {
     if (!reply.exchanged)
         return nullptr;
     if (!found)
         return std::make_unique<qevClsTransaction>();
-    auto check = qevClsReplyReader::fresh<qevClsTransaction>(reply, 2, errmsgs);
+    auto check = qevClsReplyReader::fresh<qevClsTransaction>(
+        reply, 2, errmsgs, [askedId](const qevClsTransaction& read) {
+            return askedId == -1 ? qevClsReplyReader::storedId(read.id) : read.id == askedId;
+        });
     return check ? std::move(check) : std::make_unique<qevClsTransaction>();
 }
 
@@ -134,7 +139,9 @@ bool qevClsLocalClient::loadInvestment(qint32 investmentId, qevClsBuisnessInvest
     qevClsCommandRequest::Reply reply;
     return self().exchange(QStringLiteral("loadInvestment"), {ValueText::fromLong(investmentId)}, 0,
                            errmsgs, reply) &&
-           qevClsReplyReader::into(reply, 2, investment, errmsgs);
+           qevClsReplyReader::into(
+               reply, 2, investment, errmsgs,
+               [&](const qevClsBuisnessInvestment& read) { return read.id == investmentId; });
 }
 
 bool qevClsLocalClient::loadJE(qint32 entryId, qevClsJournalEntry& entry,
@@ -143,7 +150,9 @@ bool qevClsLocalClient::loadJE(qint32 entryId, qevClsJournalEntry& entry,
     qevClsCommandRequest::Reply reply;
     return self().exchange(QStringLiteral("loadJE"), {ValueText::fromLong(entryId)}, 0, errmsgs,
                            reply) &&
-           qevClsReplyReader::into(reply, 2, entry, errmsgs);
+           qevClsReplyReader::into(reply, 2, entry, errmsgs, [&](const qevClsJournalEntry& read) {
+               return read.id == entryId;
+           });
 }
 
 bool qevClsLocalClient::loadBankDeposit(qint32 depositId, qevClsBankDeposit& deposit,
@@ -153,7 +162,10 @@ bool qevClsLocalClient::loadBankDeposit(qint32 depositId, qevClsBankDeposit& dep
     const ProgressScope shown(self(), prgProgress);
     const bool accepted = self().exchange(QStringLiteral("loadBankDeposit"),
                                           {ValueText::fromLong(depositId)}, 0, errmsgs, reply);
-    return accepted && qevClsReplyReader::into(reply, 2, deposit, errmsgs);
+    return accepted &&
+           qevClsReplyReader::into(reply, 2, deposit, errmsgs, [&](const qevClsBankDeposit& read) {
+               return read.id == depositId;
+           });
 }
 
 std::unique_ptr<qevClsTransaction> qevClsLocalClient::loadCheck(qint32 transactionId,
@@ -162,7 +174,7 @@ std::unique_ptr<qevClsTransaction> qevClsLocalClient::loadCheck(qint32 transacti
     qevClsCommandRequest::Reply reply;
     const bool found = self().exchange(QStringLiteral("loadCheck"),
                                        {ValueText::fromLong(transactionId)}, 0, errmsgs, reply);
-    return loadedCheck(found, reply, errmsgs);
+    return loadedCheck(found, reply, transactionId, errmsgs);
 }
 
 std::unique_ptr<qevClsTransaction> qevClsLocalClient::LoadNextCheck(const QString& checkNumber,
@@ -175,7 +187,7 @@ std::unique_ptr<qevClsTransaction> qevClsLocalClient::LoadNextCheck(const QStrin
         QStringLiteral("LoadNextCheck"),
         {checkNumber, ValueText::fromLong(accountId), ValueText::fromLong(transactionId)}, 0,
         errmsgs, reply);
-    return loadedCheck(found, reply, errmsgs);
+    return loadedCheck(found, reply, -1, errmsgs);
 }
 
 std::unique_ptr<qevClsTransaction> qevClsLocalClient::loadPrevCheck(const QString& checkNumber,
@@ -188,7 +200,7 @@ std::unique_ptr<qevClsTransaction> qevClsLocalClient::loadPrevCheck(const QStrin
         QStringLiteral("loadPrevCheck"),
         {checkNumber, ValueText::fromLong(accountId), ValueText::fromLong(transactionId)}, 0,
         errmsgs, reply);
-    return loadedCheck(found, reply, errmsgs);
+    return loadedCheck(found, reply, -1, errmsgs);
 }
 
 QString qevClsLocalClient::loadNextCheckNum(qint32 accountId, qevClsErrorMsgs& errmsgs) const
@@ -210,5 +222,7 @@ bool qevClsLocalClient::loadLastPayment(qint32 stockNumber, qevClsPaymentGroup& 
             lockedID = -1;
         return false;
     }
-    return qevClsReplyReader::into(reply, 2, group, errmsgs);
+    return qevClsReplyReader::into(reply, 2, group, errmsgs, [](const qevClsPaymentGroup& read) {
+        return qevClsReplyReader::storedId(read.id);
+    });
 }

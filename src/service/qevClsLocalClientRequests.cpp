@@ -6,6 +6,7 @@
 #include "deal/qevClsMiscRecords.h"
 #include "inventory/qevClsCar.h"
 #include "parties/qevClsPerson.h"
+#include "payments/PaymentStamp.h"
 #include "payments/qevClsAccountPaymentList.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentType.h"
@@ -51,13 +52,12 @@ QString needed(const qevClsCommandRequest::Reply& reply, qint32 position)
 }
 
 // A request the server could not be reached for stays in the pending queue
-// and is sent again: the caller is told so, and it is not lost.
-void tellKeptPending(qevClsErrorMsgs& errmsgs, const QString& what)
+// and is sent again: the caller is told the server could not be reached,
+// unless the exchange already told why.
+void tellNotReached(qevClsErrorMsgs& errmsgs)
 {
     if (errmsgs.Count() == 0)
         errmsgs.Add(qevClsCommandRequest::kUnableToConnect);
-    errmsgs.Add(QStringLiteral("%1 is kept as pending and is sent when the server can be reached.")
-                    .arg(what));
 }
 
 // Stores a payment request in the pending queue before it is sent: the
@@ -191,12 +191,14 @@ bool qevClsLocalClient::unlockBuyerTable(const qevClsDeal& deal, qevClsErrorMsgs
     request.setSessionRequest(false);
     request.setEmployee(loggedInEmployee);
     // The session just asked for carries the request; the lock's id is an
-    // argument, and is forgotten only once the server has released it.
-    const qint32 held = lockedID;
+    // argument, given up as the request goes out (the server lets the rows
+    // go when the session they were held under ends).
     lockedID = currentIDFromServer;
     const bool accepted = request.run(arguments, errmsgs, prgProgress);
-    lockedID = accepted ? -1 : held;
-    currentIDFromServer = -1;
+    lockedID = -1;
+    // After a failed exchange the session stays as it was given.
+    if (request.reply().exchanged)
+        currentIDFromServer = -1;
     return accepted;
 }
 
@@ -305,6 +307,11 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Paym
     qevClsCommandRequest request(*this, rowOf("makePayment"));
     if (!request.stamp(errmsgs))
         return false;
+    // A payment dated the day it is taken is sent with the time it was
+    // taken at.
+    const QDateTime now = QDateTime::currentDateTime();
+    if (group.paymentDate == now.date())
+        group.paymentTime = PaymentStamp::timeOf(now);
     const qint32 payType = group.paymentType->id();
     const bool ownSession =
         payType == qevClsPaymentType::deposit || payType == qevClsPaymentType::other;
@@ -338,7 +345,7 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Paym
     currentIDFromServer = -1;
     if (!request.reply().exchanged) {
         qevClsLocalClientRequestsParts::keepWaiting(pending, errmsgs);
-        qevClsLocalClientRequestsParts::tellKeptPending(errmsgs, QStringLiteral("The payment"));
+        qevClsLocalClientRequestsParts::tellNotReached(errmsgs);
         return true;
     }
     if (!accepted) {
@@ -351,7 +358,10 @@ bool qevClsLocalClient::makePayment(qint32 user, qevClsPaymentGroup& group, Paym
     qevClsMiscRecords misc;
     PaymentFigures read;
     if (!readReply(errmsgs, [&] {
-            qevClsReplyReader::fill(posted, needed(reply, 2));
+            qevClsReplyReader::fillAsked(posted, needed(reply, 2),
+                                         [](const qevClsPaymentGroup& read) {
+                                             return qevClsReplyReader::storedId(read.id);
+                                         });
             read.balance = ValueText::toDouble(needed(reply, 3));
             read.nextPayment = ValueText::toDouble(needed(reply, 4));
             qevClsReplyReader::fill(misc, needed(reply, 5));
@@ -427,7 +437,7 @@ bool qevClsLocalClient::removepayment(qint32 user, qint32 groupId, qint32 stockN
     currentIDFromServer = -1;
     if (!request.reply().exchanged) {
         qevClsLocalClientRequestsParts::keepWaiting(pending, errmsgs);
-        qevClsLocalClientRequestsParts::tellKeptPending(errmsgs, QStringLiteral("The removal"));
+        qevClsLocalClientRequestsParts::tellNotReached(errmsgs);
         return true;
     }
     const auto& reply = request.reply();

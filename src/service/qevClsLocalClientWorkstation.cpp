@@ -38,7 +38,9 @@ bool qevClsLocalClient::addDeal(qevClsDeal& deal, qint32 dealAdder, qevClsErrorM
         return false;
     // The sale is stored: the deal as stored (its ids) comes back. One that
     // cannot be read is told, and the papers print from the deal as sent.
-    qevClsReplyReader::into(reply, 2, deal, errmsgs);
+    const qint64 sold = deal.stocknum();
+    qevClsReplyReader::into(reply, 2, deal, errmsgs,
+                            [sold](const qevClsDeal& read) { return read.stocknum() == sold; });
     WorkstationSteps::printSalePapers(deal, printouts);
     return true;
 }
@@ -51,7 +53,9 @@ bool qevClsLocalClient::addRepair(qint32 user, qevClsRepair& repair, qevClsError
                   reply))
         return false;
     // The bill is stored: its ids come back with it.
-    qevClsReplyReader::into(reply, 2, repair, errmsgs);
+    qevClsReplyReader::into(reply, 2, repair, errmsgs, [](const qevClsRepair& read) {
+        return qevClsReplyReader::storedId(read.id);
+    });
     if (repair.salesReciept)
         WorkstationSteps::showRepairReceipt(*repair.Payment());
     return true;
@@ -115,15 +119,16 @@ bool qevClsLocalClient::updateContractSettings(qint32 user, const fuvClsContract
 
 bool qevClsLocalClient::forceUpdate(qevClsErrorMsgs& errmsgs) const
 {
-    // The server answers no request outside a session it gave, and a
-    // session lives on the connection it was given on: this request asks
-    // for its own and goes where it came from.
-    qevClsRequestTable::Row row = *qevClsRequestTable::byOperation(QStringLiteral("forceUpdate"));
-    row.server = qevClsRequestTable::Server::Main;
-    row.variants &= ~unsigned(qevClsRequestTable::NoSessionRequest);
-    qevClsCommandRequest request(self(), row);
+    // The location's own server is asked, under no session: the request
+    // carries the id -1 it starts with.
+    qevClsCommandRequest request(self(),
+                                 *qevClsRequestTable::byOperation(QStringLiteral("forceUpdate")));
     request.setEmployee(loggedInEmployee);
-    if (request.run({}, errmsgs, progress))
+    const qint32 held = self().lockedID;
+    self().lockedID = -1;
+    const bool accepted = request.run({}, errmsgs, progress);
+    self().lockedID = held;
+    if (accepted)
         return true;
     if (!request.reply().exchanged && errmsgs.Count() == 0)
         errmsgs.Add(qevClsCommandRequest::kUnableToConnect);

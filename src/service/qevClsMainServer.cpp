@@ -29,6 +29,8 @@
 namespace {
 
 constexpr qint32 kServerSessionCommand = 0;
+// A request that brings the server up to date; it needs no session.
+constexpr qint32 kForceUpdateCommand = 95;
 constexpr qint32 kServerGetEmployee = 191;
 constexpr qint32 kServerGetEmployeeList = 192;
 
@@ -561,7 +563,11 @@ void qevClsMainServer::answer(QTcpSocket* socket, Connection& connection,
     reply.setProvider(qevClsInternetMsg::MainServer);
     const auto handler = m_handlers.find(msg.Command());
     const auto session = m_sessions.find(msg.id());
-    if (session == m_sessions.end() || session->second.deskKey != connection.deskKey) {
+    // A logged-on desk asks the server to bring itself up to date under no
+    // session: the request reads and changes nothing a session guards.
+    const bool sessionless = msg.id() == -1 && msg.Command() == kForceUpdateCommand;
+    if (!sessionless &&
+        (session == m_sessions.end() || session->second.deskKey != connection.deskKey)) {
         serverRefuse(reply,
                      QStringLiteral("The session of this request is not known to the server. "
                                     "Please try again."));
@@ -570,7 +576,8 @@ void qevClsMainServer::answer(QTcpSocket* socket, Connection& connection,
                                 .arg(msg.Command()));
     } else if (std::optional<qevClsServerRecordHolds::Record> changed;
                mayAct(connection, msg, reply) && admitted(connection, msg, changed, reply)) {
-        session->second.lastUsedMs = m_clock.elapsed();
+        if (!sessionless)
+            session->second.lastUsedMs = m_clock.elapsed();
         // The request is made for the desk's proven employee, under the
         // desk's own lock owner.
         qevClsInternetMsg bound = msg;

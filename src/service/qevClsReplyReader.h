@@ -5,6 +5,7 @@
 #include "service/qevClsCommandRequest.h"
 
 #include <functional>
+#include <utility>
 
 class ProgressSink;
 class qevClsDealList;
@@ -92,6 +93,20 @@ public:
         return qevClsReplyReader::read(errmsgs, [&] { record.FromString(reply.arg(position)); });
     }
 
+    // The same for a record the caller asked for: the record read must be
+    // that one (its id, at least), as isAsked tells. The readers read an
+    // element without its fields as a blank record, which answers nothing.
+    template <typename Record, typename Asked>
+    static bool into(const Reply& reply, qint32 position, Record& record, qevClsErrorMsgs& errmsgs,
+                     const Asked& isAsked)
+    {
+        Record trial;
+        if (!qevClsReplyReader::read(errmsgs,
+                                     [&] { fillAsked(trial, needed(reply, position), isAsked); }))
+            return false;
+        return qevClsReplyReader::read(errmsgs, [&] { record.FromString(reply.arg(position)); });
+    }
+
     // A new record read from the argument; none when it cannot be read.
     template <typename Record>
     static std::unique_ptr<Record> fresh(const Reply& reply, qint32 position,
@@ -102,4 +117,29 @@ public:
             return nullptr;
         return record;
     }
+
+    // The same for a record the caller asked for (see into).
+    template <typename Record, typename Asked>
+    static std::unique_ptr<Record> fresh(const Reply& reply, qint32 position,
+                                         qevClsErrorMsgs& errmsgs, const Asked& isAsked)
+    {
+        auto record = std::make_unique<Record>();
+        if (!qevClsReplyReader::read(errmsgs,
+                                     [&] { fillAsked(*record, needed(reply, position), isAsked); }))
+            return nullptr;
+        return record;
+    }
+
+    // fill, raising also when the record read is not the one asked for.
+    template <typename Record, typename Asked>
+    static void fillAsked(Record& record, const QString& text, const Asked& isAsked)
+    {
+        fill(record, text);
+        if (!isAsked(std::as_const(record)))
+            throw RaisedError(RaisedError::TypeMismatch, qevClsCommandRequest::kUnreadableReply);
+    }
+
+    // A record the reply gives an id of its own (one it stored or found by
+    // something else than its id): any id a stored record can have.
+    static bool storedId(qint32 id) { return id > 0; }
 };

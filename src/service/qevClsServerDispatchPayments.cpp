@@ -280,11 +280,13 @@ bool Answers::payment(const Msg& q, Msg& r, qevClsErrorMsgs& e)
         lateDate = LatePaymentLetter::request(group.deal->stocknum(), group.posted().lateFee,
                                               group.paymentDate)
                        .options.value(1);
+    // The late fee goes as the desk reads it: a fee charged is a figure
+    // below zero, and the desk's letter turns its sign back.
     for (const QString& text :
          {group.ToString(), money(position.balance), money(position.nextPayment), after.ToString(),
           ValueText::fromDate(position.nextDueDate), ValueText::fromDate(group.paymentDate),
           ValueText::fromBool(position.paidOff), money(position.behindAhead), money(0),
-          money(group.posted().lateFee), lateDate, group.paidList().ToString()})
+          money(-group.posted().lateFee), lateDate, group.paidList().ToString()})
         r.args.Add(text);
     return true;
 }

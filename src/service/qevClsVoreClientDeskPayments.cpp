@@ -133,14 +133,13 @@ bool qevClsVoreClient::makePayment(qint32 user, qevClsPaymentGroup& group, DeskP
     figures.miscPaidList = group.paidList();
     // The letter is a step of this posting: it is noted on the account under
     // the posting's privilege, not the letters window's.
-    const DealLetters::CommentStore noteLetter = [this, user, stockNumber](
-                                                     qevClsComment& comment,
-                                                     qevClsErrorMsgs& letterErrors) {
-        return write(
-            user, Access{&qevClsEmployee::PrivMakePayment}, letterErrors, Change::Comment,
-            [&] { return comment.addToDB(stockNumber, letterErrors); },
-            [stockNumber] { return qint64(stockNumber); });
-    };
+    const DealLetters::CommentStore noteLetter =
+        [this, user, stockNumber](qevClsComment& comment, qevClsErrorMsgs& letterErrors) {
+            return write(
+                user, Access{&qevClsEmployee::PrivMakePayment}, letterErrors, Change::Comment,
+                [&] { return comment.addToDB(stockNumber, letterErrors); },
+                [stockNumber] { return qint64(stockNumber); });
+        };
     // A fee booked when the account was opened for this payment was charged
     // for it as much as one the posting books.
     const double bookedOnOpening = m_lateFeesBookedOnOpening.take(stockNumber);

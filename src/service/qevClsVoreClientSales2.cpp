@@ -139,8 +139,8 @@ bool qevClsVoreClient::getOwedForDeal(qint32 stockNumber, const QDate& tDate, do
             qint32 lateMiscId = -1;
             // Books the fee owed (and moves the late counter) when the caller
             // asks, as the Receive Payment window does.
-            const double lateFee = deal.calcLateFee(
-                errmsgs, day, deal.acctTable().chargeLateFees(), lateMiscId, chargeLateFees);
+            const double lateFee = deal.calcLateFee(errmsgs, day, deal.acctTable().chargeLateFees(),
+                                                    lateMiscId, chargeLateFees);
             if (errmsgs.Count() != before)
                 return false;
             if (chargeLateFees && lateMiscId != -1)

@@ -290,6 +290,31 @@ TEST(DepositItemListTest, ItemsAddedUnderAKeyAreFoundAndRemovedByIt)
     EXPECT_THROW(list.item(u"R7"_s), RaisedError);
 }
 
+TEST(DepositItemListTest, KeysStayWithTheirItemsAfterRemovalsInTheMiddle)
+{
+    qevClsAccountDepositItemList list;
+    for (qint32 id = 1; id <= 6; ++id)
+        list.Add(u"Payer"_s, 0, id, 0, QDate(2026, 3, id).startOfDay(), u"Cash"_s, u"JD"_s, u"01"_s,
+                 {}, id, {}, 1, id == 6 ? QString() : u"R%1"_s.arg(id));
+    list.Remove(2);
+    list.Remove(u"r4"_s);
+    list.removeAfterReciptDate(QDate(2026, 3, 4).startOfDay()); // 5 and 6 leave
+    ASSERT_EQ(list.Count(), 2);
+    EXPECT_EQ(list.item(u"R1"_s)->id, 1);
+    EXPECT_EQ(list.item(u"R3"_s)->id, 3);
+    EXPECT_EQ(list.item(2), list.item(u"R3"_s));
+    for (const QString& gone : {u"R2"_s, u"R4"_s, u"R5"_s})
+        EXPECT_THROW(list.item(gone), RaisedError) << gone.toStdString();
+    // A key that left is free again.
+    list.Add(u"Again"_s, 0, 9, 0, QDate(2026, 3, 9).startOfDay(), u"Cash"_s, u"JD"_s, u"01"_s, {},
+             9, {}, 1, u"R2"_s);
+    list.removeAfterReciptNumber(3); // 3 and 9 leave
+    ASSERT_EQ(list.Count(), 1);
+    EXPECT_EQ(list.item(u"R1"_s)->id, 1);
+    EXPECT_THROW(list.item(u"R2"_s), RaisedError);
+    EXPECT_THROW(list.item(u"R3"_s), RaisedError);
+}
+
 TEST(DepositItemListTest, APositionOrKeyOutsideTheListRaisesToTheCaller)
 {
     qevClsAccountDepositItemList list;

@@ -95,12 +95,12 @@ TEST(JournalEntryCheck, EachLineFaultIsToldOnceInLineOrder)
     EXPECT_TRUE(qevClsJournalEntryCheck::verify(complete, none));
 }
 
-TEST(JournalEntryCheck, AnEntryWithoutLinesIsRefused)
+TEST(JournalEntryCheck, AnEntryWithoutLinesHasNoFault)
 {
     qevClsJournalEntry entry;
     qevClsErrorMsgs errmsgs;
-    EXPECT_FALSE(qevClsJournalEntryCheck::verify(entry, errmsgs));
-    EXPECT_EQ(errmsgs.Count(), 1);
+    EXPECT_TRUE(qevClsJournalEntryCheck::verify(entry, errmsgs));
+    EXPECT_EQ(errmsgs.Count(), 0);
 }
 
 TEST(JournalEntryCheck, ZeroLinesLeaveOnlyTheStoredCopy)

@@ -5,6 +5,8 @@
 #include "accounting/qevClsJournalEntryLine.h"
 #include "accounting/qevClsJournalEntryLineList.h"
 #include "accounting/qevClsJournalEntryList.h"
+#include "common/EmptyDates.h"
+#include "common/qevClsErrorMsgs.h"
 #include "parties/qevClsCompany.h"
 #include "parties/qevClsPerson.h"
 #include "platform/DbConnection.h"
@@ -163,7 +165,6 @@ TEST_F(JournalEntryStorageTest, RefusedEntriesStoreNothing)
         const char16_t* message;
     };
     const Case cases[] = {
-        {"no lines", [](qevClsJournalEntry&) {}, u"A journal entry needs at least one line."},
         {"a cent off",
          [this](qevClsJournalEntry& e) {
              addLine(e, bank, 100, false);
@@ -211,6 +212,25 @@ TEST_F(JournalEntryStorageTest, RefusedEntriesStoreNothing)
     addLine(close, sales, 0.3, true);
     qevClsErrorMsgs errors;
     EXPECT_TRUE(close.addToDB(errors));
+}
+
+TEST_F(JournalEntryStorageTest, AnEntryWithoutLinesIsStoredAsAHeaderThatNoReaderFinds)
+{
+    qevClsJournalEntry entry;
+    entry.tDate = QDate(2024, 5, 6);
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(entry.addToDB(errors)) << errors.Display().toStdString();
+    EXPECT_EQ(errors.Count(), 0);
+    EXPECT_EQ(entry.id, 1);
+    EXPECT_EQ(count(u"tblJournalEntry"_s), 1);
+    EXPECT_EQ(count(u"tblJournalEntryLines"_s), 0);
+
+    qevClsJournalEntry loaded;
+    loaded.fromID(entry.id);
+    EXPECT_EQ(loaded.tDate, EmptyDates::noDate());
+    qevClsJournalEntryList all;
+    all.fillList();
+    EXPECT_EQ(all.Count(), 0);
 }
 
 TEST_F(JournalEntryStorageTest, StoringAgainAndRemovingTakeTheLinesAlong)

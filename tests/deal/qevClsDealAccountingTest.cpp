@@ -1,5 +1,6 @@
 #include "DealFixture.h"
 #include "accounting/qevClsInvoice.h"
+#include "accounting/qevClsInvoiceLine.h"
 #include "accounting/qevClsInvoiceLineList.h"
 #include "accounting/qevClsJournalEntry.h"
 #include "common/qevClsErrorMsg.h"
@@ -9,12 +10,23 @@
 
 class qevClsDealAccountingTest : public DealTest {
 protected:
-    // A register payment of the car drawn on the inventory account.
-    void payForCar(qint32 stock, double amount) const
+    // A register check paying for the car on the inventory account; its
+    // further split lines, on other accounts, name the car as well.
+    void payForCar(qint32 stock, double amount,
+                   const QList<std::pair<qint32, double>>& otherLines = {}) const
     {
+        const QVariant check =
+            value(QStringLiteral("SELECT COALESCE(MAX(ID), 0) + 1 FROM tblTransactionRegister"));
+        execute(QStringLiteral("INSERT INTO tblTransactionRegister (ID, AccountID, "
+                               "transaction_Date) VALUES (?, ?, ?)"),
+                {check, 101, QDate(2025, 1, 2)});
         execute(QStringLiteral("INSERT INTO tblTransactionLines (transactionID, stockNum, amount, "
                                "accountid) VALUES (?, ?, ?, ?)"),
-                {stock, stock, amount, 101});
+                {check, stock, amount, 101});
+        for (const auto& [account, other] : otherLines)
+            execute(QStringLiteral("INSERT INTO tblTransactionLines (transactionID, stockNum, "
+                                   "amount, accountid) VALUES (?, ?, ?, ?)"),
+                    {check, stock, other, account});
     }
     // The amount of the stored invoice line of the sale on the account.
     double invoiceLine(qint32 stock, qint32 accountId) const
@@ -42,6 +54,26 @@ TEST_F(qevClsDealAccountingTest, CashSaleBooksItsInvoiceAndCostOfGoods)
                     {stock}),
               1);
     EXPECT_NEAR(journalSum(), 0, 0.005);
+    // The sale invoice's lines are plain lines: no misc-charge code, no text.
+    const auto& lines = *deal->invoice().invoiceLineList();
+    ASSERT_GT(lines.Count(), 0);
+    for (qint32 position = 1; position <= lines.Count(); ++position) {
+        EXPECT_EQ(lines.item(position)->ForID, 0) << position;
+        EXPECT_TRUE(lines.item(position)->description.isEmpty()) << position;
+    }
+}
+
+TEST_F(qevClsDealAccountingTest, TheCostOfGoodsCountsOnlyTheCarsInventoryLinesOfACheck)
+{
+    const qint32 stock = stockCar(QStringLiteral("1HGCM82633A004353"));
+    // One check: 4,000 for the car into inventory and 350 of repairs on
+    // the misc-charge account, both lines naming the car.
+    payForCar(stock, 4000, {{105, 350}});
+    auto deal = saleOf(stock, 1);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*deal, errors), 1) << errors.Display().toStdString();
+    EXPECT_NEAR(posted(113), 4000.00, 0.001);
+    EXPECT_NEAR(posted(101), -4000.00, 0.001);
 }
 
 TEST_F(qevClsDealAccountingTest, NoteSaleBooksCarPrincipalAndTradeInEntries)
@@ -130,6 +162,8 @@ TEST_F(qevClsDealAccountingTest, TheDownPaymentsTaxCarriesTheOneCentDifference)
     for (const Case& c : cases)
         EXPECT_NEAR(qevClsDeal::openingTaxShare(c.down, c.deferred), c.booked, 0.0001)
             << c.down << " + " << c.deferred;
+    // The share carrying the cent is itself a figure in cents.
+    EXPECT_EQ(qevClsDeal::openingTaxShare(2.304, 0.004), 2.31);
 }
 
 TEST_F(qevClsDealAccountingTest, TheCostCheckAllowsACent)

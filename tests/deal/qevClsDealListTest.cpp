@@ -430,6 +430,42 @@ TEST(qevClsDealListCollectionTest, AddMakesANewDealThatSharesTheHandedInParts)
     EXPECT_THROW(list.item(QStringLiteral("7")), RaisedError);
 }
 
+TEST(qevClsDealListCollectionTest, KeysStayWithTheirDealsAfterRemovalsInTheMiddle)
+{
+    qevClsDealList list;
+    for (const qint32 stock : {1, 2, 3, 4, 5})
+        list.addDeal(*dealListDealOf(stock, 2000 + stock), QString::number(stock));
+    list.addDeal(*dealListDealOf(6, 2006), QString());
+    list.Remove(2);
+    list.Remove(QStringLiteral("4"));
+    const auto stocks = [&list] {
+        QList<qint32> listed;
+        for (qint32 position = 1; position <= list.Count(); ++position)
+            listed.append(list.item(position).stocknum());
+        return listed;
+    };
+    EXPECT_EQ(stocks(), (QList<qint32>{1, 3, 5, 6}));
+    for (const qint32 stock : {1, 3, 5})
+        EXPECT_EQ(list.item(QString::number(stock)).stocknum(), stock);
+    EXPECT_THROW(list.item(QStringLiteral("2")), RaisedError);
+    EXPECT_THROW(list.item(QStringLiteral("4")), RaisedError);
+    EXPECT_THROW(list.Remove(QStringLiteral("4")), RaisedError);
+    EXPECT_THROW(list.Remove(5), RaisedError);
+
+    // The unkeyed deal leaves without taking a key along; a removed key is
+    // free again.
+    list.Remove(4);
+    list.addDeal(*dealListDealOf(2, 1999), QStringLiteral("2"));
+    EXPECT_EQ(stocks(), (QList<qint32>{1, 3, 5, 2}));
+    EXPECT_EQ(list.item(QStringLiteral("2")).car().Year(), 1999);
+    list.Remove(QStringLiteral("1"));
+    EXPECT_EQ(list.item(QStringLiteral("5")).stocknum(), 5);
+    EXPECT_EQ(&list.item(QStringLiteral("2")), &list.item(3));
+    list.Clear();
+    EXPECT_EQ(list.Count(), 0);
+    EXPECT_THROW(list.item(QStringLiteral("3")), RaisedError);
+}
+
 TEST(qevClsDealListCollectionTest, SortingFillsTheListWithNewDealsOverTheSameParts)
 {
     qevClsDealList list;

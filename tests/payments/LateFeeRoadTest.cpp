@@ -82,8 +82,7 @@ protected:
     }
 
     void throughTheWindow(qint32 stock, const Late& late, const QString& context);
-    void throughAPosting(qint32 stock, const Late& late, const QDate& date,
-                         const QString& context);
+    void throughAPosting(qint32 stock, const Late& late, const QDate& date, const QString& context);
     void runCase(quint32 seed, int index);
 
     ScriptedMessageBox boxes;
@@ -172,12 +171,12 @@ void LateFeeRoadTest::runCase(quint32 seed, int index)
     const qint32 stock =
         sellNote(u"1FTFW1ET5DL%1"_s.arg(QString::number(index).rightJustified(6, u'0')), terms);
     setLate(stock, late);
-    QString context = u"seed %1: "_s.arg(seed) + termsText(terms) +
-                      u"; late fees %1, rate %2, over %3, after %4 days; "_s
-                          .arg(late.charge ? u"on"_s : u"off"_s)
-                          .arg(late.rate)
-                          .arg(late.minAmount)
-                          .arg(late.minDays);
+    QString context =
+        u"seed %1: "_s.arg(seed) + termsText(terms) +
+        u"; late fees %1, rate %2, over %3, after %4 days; "_s.arg(late.charge ? u"on"_s : u"off"_s)
+            .arg(late.rate)
+            .arg(late.minAmount)
+            .arg(late.minDays);
     // Sometimes a payment made earlier moved the late counter already.
     QDate notBefore = terms.firstDue;
     if (between(0, 2) == 0) {

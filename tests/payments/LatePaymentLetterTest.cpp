@@ -4,15 +4,15 @@
 #include "common/EmptyDates.h"
 #include "common/qevClsArray.h"
 #include "deal/qevClsMiscRecords.h"
+#include "parties/PasswordHash.h"
 #include "parties/qevClsPerson.h"
 #include "payments/qevClsPaymentGroup.h"
 #include "payments/qevClsPaymentType.h"
 #include "payments/qevClsWayPaid.h"
 #include "platform/DataFolder.h"
-#include "service/DealLetters.h"
-#include "parties/PasswordHash.h"
 #include "records/qevClsComment.h"
 #include "records/qevClsCommentList.h"
+#include "service/DealLetters.h"
 #include "service/qevClsVoreClient.h"
 #include "support/EmployeeRows.h"
 #include "support/FakePreviewPort.h"
@@ -59,7 +59,8 @@ protected:
         group->deal->setStocknum(stock);
         group->cust.set(customer(QStringLiteral("Rivera"), QStringLiteral("123-45-6789")));
         qevClsMiscRecords before;
-        const bool paid = client->makePayment(user, *group, position, miscAfter, before, 300, errors);
+        const bool paid =
+            client->makePayment(user, *group, position, miscAfter, before, 300, errors);
         lateFee = group->posted().lateFee;
         return paid;
     }
@@ -119,8 +120,7 @@ TEST_F(LatePaymentLetterTest, TheLetterAfterAClerksPaymentIsNotedWithoutTheLette
     comment.setcommentDate(QDateTime(QDate::currentDate(), QTime(0, 0)));
     qevClsErrorMsgs noted;
     EXPECT_TRUE(printed[0].storeComment(comment, noted)) << noted.Display().toStdString();
-    EXPECT_EQ(count(QStringLiteral("tblComments"),
-                    QStringLiteral("Stock_Number = %1").arg(stock)),
+    EXPECT_EQ(count(QStringLiteral("tblComments"), QStringLiteral("Stock_Number = %1").arg(stock)),
               1);
     // The clerk's own comments stay refused.
     qevClsCommentList comments;

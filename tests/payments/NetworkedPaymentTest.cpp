@@ -198,8 +198,9 @@ TEST_F(NetworkedPaymentTest, APaymentTheServerCannotTakeNowStaysPending)
     qevClsMiscRecords misc;
     const auto before = rowCounts();
     EXPECT_TRUE(networked->makePayment(1, *group, figures, misc, errors, nullptr));
+    // The exchange told why; the request adds nothing more.
     EXPECT_EQ(errors.item(1)->ErrorMsg(), QStringLiteral("Unable to connect to local server"));
-    EXPECT_GE(errors.Count(), 2);
+    EXPECT_EQ(errors.Count(), 1);
     EXPECT_EQ(added(before, rowCounts()).value(QStringLiteral("tblPaymentGroup")), 0);
     EXPECT_EQ(
         count(QStringLiteral("tblPendingTransactions"), QStringLiteral("Commited = ?"), {false}),
@@ -331,9 +332,8 @@ TEST_F(NetworkedPaymentTest, APaymentKeptPendingIsPostedOnceWhenTheServerAnswers
     qevClsMiscRecords misc;
     const auto before = rowCounts();
     ASSERT_TRUE(networked->makePayment(1, *group, figures, misc, errors, nullptr));
-    EXPECT_EQ(errors.item(errors.Count())->ErrorMsg(),
-              QStringLiteral("The payment is kept as pending and is sent when the server can be "
-                             "reached."));
+    ASSERT_EQ(errors.Count(), 1);
+    EXPECT_EQ(errors.item(1)->ErrorMsg(), QStringLiteral("Unable to connect to local server"));
     const auto waiting = [&] {
         return count(QStringLiteral("tblPendingTransactions"),
                      QStringLiteral("needs_Update = ? AND Commited = ?"), {true, false});

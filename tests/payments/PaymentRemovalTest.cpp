@@ -131,7 +131,8 @@ void PaymentRemovalTest::runCase(quint32 seed, int index)
         }
         // The rows of this note after every step; the whole books after a
         // removal and at the end of the case (their checks read every table).
-        QStringList problems = rowsBelowZero(stock) + invoicesClaimedByRemovedLines(deletedInvoices);
+        QStringList problems =
+            rowsBelowZero(stock) + invoicesClaimedByRemovedLines(deletedInvoices);
         if (removed || step == steps - 1)
             problems += bookProblems();
         EXPECT_TRUE(problems.isEmpty()) << context.toStdString() << "\n"

@@ -8,7 +8,10 @@
 #include "support/TestDatabase.h"
 
 #include <QFile>
+#include <QSqlDatabase>
 #include <gtest/gtest.h>
+#include <memory>
+#include <thread>
 
 namespace {
 
@@ -43,6 +46,13 @@ QString sessionGivenBack()
 {
     return sessionOf(*Database::connectNew());
 }
+
+// Holds a connection until its thread ends, as an object of the program
+// that outlives the thread's kept connections can.
+struct HeldToTheThreadsEnd {
+    std::shared_ptr<DbConnection> connection;
+};
+thread_local HeldToTheThreadsEnd heldToTheThreadsEnd;
 
 } // namespace
 
@@ -160,4 +170,27 @@ TEST(IdleConnections, AFileReplacedUnderItsNameIsOpenedAfresh)
     auto next = Database::connectNew();
     EXPECT_NE(sessionOf(*next), kept);
     EXPECT_EQ(DbValue::toLong(next->scalar(QStringLiteral("SELECT Hits FROM tblCounter"))), 42);
+}
+
+TEST(IdleConnections, AConnectionGivenBackAfterItsThreadLetGoOfWhatItKeptIsClosed)
+{
+    TestDatabase db(makeCounter);
+    QString connectionName;
+    // Joined only once the thread has run its thread-local destructors.
+    std::thread thread([&connectionName] {
+        // Made before the thread keeps anything, so destroyed after it.
+        heldToTheThreadsEnd.connection.reset();
+        // The thread keeps a connection, then hands it out again to the
+        // holder, which gives it back only as the thread ends.
+        Database::connectNew().reset();
+        heldToTheThreadsEnd.connection = Database::connectNew();
+        connectionName = heldToTheThreadsEnd.connection->database().connectionName();
+    });
+    thread.join();
+    ASSERT_FALSE(connectionName.isEmpty());
+    EXPECT_FALSE(QSqlDatabase::connectionNames().contains(connectionName))
+        << "the connection is closed, not kept for a thread that has ended";
+    auto next = Database::connectNew();
+    next->execute(QStringLiteral("UPDATE tblCounter SET Hits = Hits + 1"));
+    EXPECT_EQ(hits(db), 1);
 }

@@ -1,6 +1,9 @@
 #include "common/RaisedError.h"
 #include "common/Windows1252.h"
+#include "platform/ProgressSink.h"
 #include "records/qevClsDoc.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +40,42 @@ TEST(DocText, EveryByteIsWrittenAndTheLastValueIsNotReadBack)
     EXPECT_EQ(back.Vin, QStringLiteral("1HGCM82633A004352"));
     EXPECT_EQ(back.docSize(), 1499);
     EXPECT_EQ(back.getDoc(), document.picture.left(1500));
+}
+
+namespace {
+
+// Every step a progress bar is given, in order.
+class DocProgress final : public ProgressSink {
+public:
+    void setMaximum(int maximum) override { steps.append(QStringLiteral("max %1").arg(maximum)); }
+    int value() const override { return m_value; }
+    void setValue(int value) override
+    {
+        m_value = value;
+        steps.append(QString::number(value));
+    }
+    void setVisible(bool visible) override
+    {
+        steps.append(visible ? QStringLiteral("shown") : QStringLiteral("hidden"));
+    }
+    QStringList steps;
+
+private:
+    int m_value = 7; // left over from an earlier use of the bar
+};
+
+} // namespace
+
+TEST(DocText, ReadingTheBytesMovesTheProgressBarFromNoughtAcrossTheField)
+{
+    const QChar sep = Windows1252::toChar(128);
+    qevClsDoc back;
+    DocProgress progress;
+    back.FromString(QStringLiteral("3") + sep + sep + QStringLiteral("12") + sep + sep +
+                        QStringLiteral("255++216++0"),
+                    &progress);
+    EXPECT_EQ(progress.steps.join(u' '), QStringLiteral("max 11 0 shown 5 10 0 hidden"));
+    EXPECT_EQ(back.getDoc(), QByteArray("\xff\xd8", 2));
 }
 
 TEST(DocText, TheFifthFieldAsTheServerReadsIt)

@@ -163,8 +163,10 @@ TEST_F(LocalClientPayments, ABadReplyToAPaymentOrRemovalChangesNothingAndIsNotSe
                 : ops.makePayment(admin, *group, position, misc, qevClsMiscRecords(), 0, errors);
         EXPECT_FALSE(done);
         EXPECT_TRUE(errorsHold(errors, c.told)) << shownErrors();
-        // The request stamps the group with the session it is sent under.
+        // The request stamps the group with the session it is sent under,
+        // and a payment dated today with the time it was taken.
         group->transactionID = unstamped;
+        group->paymentTime = QTime();
         EXPECT_EQ(group->ToString(), groupBefore);
         EXPECT_NEAR(position.balance, 12.34, 0.005);
         EXPECT_EQ(position.nextDueDate, QDate(2026, 1, 2));
@@ -203,9 +205,17 @@ TEST_F(LocalClientPayments, APaymentOrRemovalTheServerDoesNotAnswerStaysPending)
         errors.Clear();
         qevClsVoreOperations& ops = *networked;
         EXPECT_TRUE(ops.makePayment(admin, *group, position, misc, qevClsMiscRecords(), 0, errors));
-        ASSERT_GE(errors.Count(), 1);
-        EXPECT_EQ(errors.item(errors.Count())->ErrorMsg(),
-                  u"The payment is kept as pending and is sent when the server can be reached."_s);
+        // The request's own message only when the exchange told nothing,
+        // and nothing more.
+        const QString notReached = u"Unable to connect to server. Try again later."_s;
+        if (reachable) {
+            ASSERT_EQ(errors.Count(), 1) << shownErrors();
+            EXPECT_EQ(errors.item(1)->ErrorMsg(), notReached);
+        } else {
+            EXPECT_EQ(errors.item(errors.Count())->ErrorMsg(),
+                      u"Unable to connect to local server"_s);
+            EXPECT_FALSE(errorsHold(errors, notReached)) << shownErrors();
+        }
         EXPECT_NEAR(position.balance, 12.34, 0.005);
         EXPECT_EQ(misc.Count(), 0);
         EXPECT_EQ(pendingNow(), waiting + 1);
@@ -216,6 +226,8 @@ TEST_F(LocalClientPayments, APaymentOrRemovalTheServerDoesNotAnswerStaysPending)
         EXPECT_TRUE(
             ops.removepayment(admin, 9, m_car, position, misc, locked, false, true, errors));
         EXPECT_EQ(errors.item(1)->ErrorMsg(), u"Unable to connect to local server"_s);
+        EXPECT_EQ(errors.item(errors.Count())->ErrorMsg(), u"Unable to connect to local server"_s);
+        EXPECT_FALSE(errorsHold(errors, u"Unable to connect to server. Try again later."_s));
         EXPECT_EQ(pendingNow(), waiting + 2);
         EXPECT_EQ(count(u"tblPaymentGroup"_s), 0);
     }
@@ -245,27 +257,147 @@ TEST_F(LocalClientPayments, TheDeskThatTookAPaymentPrintsItsReceiptAndTheServerN
     EXPECT_EQ(pay(ops), 1);
 }
 
-TEST_F(LocalClientPayments, TheLateLetterNamesTheLateDateTheServerSent)
+TEST_F(LocalClientPayments, TheLateLetterFollowsAFeeTheReplyCarriesBelowZero)
 {
-    QList<DealLetters::Request> letters;
-    DealLetters::setPrinter([&letters](const DealLetters::Request& letter) { letters << letter; });
-    const auto printerBack = qScopeGuard([] { DealLetters::setPrinter({}); });
-    FakePreviewPort previews;
-    auto group = moneyOnCar(qevClsPaymentType::deposit, 95);
+    // The reply carries a late fee charged as a figure below zero; the
+    // letter names it with its sign turned, and the late date sent.
+    const struct {
+        const char* fee;
+        QStringList letter;
+    } cases[] = {
+        {"-12.5", {u"12.50"_s, u"2/20/2026"_s}},
+        {"-0.004", {}},
+        {"12.5", {}},
+        {"0", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fee);
+        QList<DealLetters::Request> letters;
+        DealLetters::setPrinter(
+            [&letters](const DealLetters::Request& letter) { letters << letter; });
+        const auto printerBack = qScopeGuard([] { DealLetters::setPrinter({}); });
+        FakePreviewPort previews;
+        auto group = moneyOnCar(qevClsPaymentType::deposit, 95);
+        const QString fee = QString::fromLatin1(c.fee);
+        server->setHandler(16, qevClsMainServer::Kind::Write,
+                           [&group, fee](const qevClsInternetMsg&, qevClsInternetMsg& reply) {
+                               // The group as stored, under its new id.
+                               qevClsPaymentGroup stored;
+                               stored.FromString(group->ToString());
+                               stored.id = 31;
+                               for (const QString& arg :
+                                    {u"True"_s, stored.ToString(), u"500"_s, u"95"_s,
+                                     qevClsMiscRecords().ToString(), u"4/2/2026"_s, u"3/1/2026"_s,
+                                     u"False"_s, u"0"_s, u"0"_s, fee, u"2/20/2026"_s,
+                                     qevClsAccountPaymentList().ToString()})
+                                   reply.args.Add(arg);
+                           });
+        qevClsVoreOperations::DeskPosition position;
+        qevClsMiscRecords misc;
+        errors.Clear();
+        qevClsVoreOperations& ops = *networked;
+        ASSERT_TRUE(ops.makePayment(admin, *group, position, misc, qevClsMiscRecords(), 0, errors))
+            << shownErrors();
+        if (c.letter.isEmpty()) {
+            EXPECT_TRUE(letters.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(letters.size(), 1);
+        EXPECT_EQ(letters[0].letter, u"latepayment.ltr"_s);
+        EXPECT_EQ(letters[0].options, c.letter);
+    }
+}
+
+TEST_F(LocalClientPayments, APaymentDatedTodayIsSentWithTheTimeItWasTaken)
+{
+    QString sent;
+    server->setHandler(16, qevClsMainServer::Kind::Write,
+                       [&sent](const qevClsInternetMsg& request, qevClsInternetMsg& reply) {
+                           sent = request.args.item(1).arg();
+                           reply.args.Add(u"False"_s);
+                           reply.errmsgs.Add(u"Not taken."_s);
+                       });
+    for (const QDate day : {QDate::currentDate(), QDate::currentDate().addDays(-3)}) {
+        SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+        auto group = moneyOnCar(qevClsPaymentType::deposit, 40);
+        group->paymentDate = day;
+        const QTime before = QTime::currentTime().addSecs(-1);
+        qevClsVoreOperations::DeskPosition position;
+        qevClsMiscRecords misc;
+        errors.Clear();
+        qevClsVoreOperations& ops = *networked;
+        EXPECT_FALSE(
+            ops.makePayment(admin, *group, position, misc, qevClsMiscRecords(), 0, errors));
+        qevClsPaymentGroup received;
+        received.FromString(sent);
+        EXPECT_EQ(received.paymentDate, day);
+        if (day == QDate::currentDate()) {
+            ASSERT_TRUE(received.paymentTime.isValid());
+            EXPECT_GE(received.paymentTime, before);
+        } else {
+            EXPECT_FALSE(received.paymentTime.isValid());
+        }
+    }
+}
+
+TEST_F(LocalClientPayments, AnAnsweredPaymentOrRemovalLeavesTheRepliesMessagesOnly)
+{
+    auto group = moneyOnCar(qevClsPaymentType::deposit, 70);
     server->setHandler(16, qevClsMainServer::Kind::Write,
                        [&group](const qevClsInternetMsg&, qevClsInternetMsg& reply) {
+                           qevClsPaymentGroup stored;
+                           stored.FromString(group->ToString());
+                           stored.id = 32;
                            for (const QString& arg :
-                                {u"True"_s, group->ToString(), u"500"_s, u"95"_s,
+                                {u"True"_s, stored.ToString(), u"500"_s, u"95"_s,
                                  qevClsMiscRecords().ToString(), u"4/2/2026"_s, u"3/1/2026"_s,
-                                 u"False"_s, u"0"_s, u"0"_s, u"12.5"_s, u"2/20/2026"_s,
+                                 u"False"_s, u"0"_s, u"0"_s, u"0"_s, u"2/20/2026"_s,
                                  qevClsAccountPaymentList().ToString()})
                                reply.args.Add(arg);
+                           reply.errmsgs.Add(u"Payment stored at the location."_s);
                        });
+    server->setHandler(
+        40, qevClsMainServer::Kind::Write, [](const qevClsInternetMsg&, qevClsInternetMsg& reply) {
+            for (const QString& arg : {u"True"_s, u"9"_s, u"1"_s, u"400"_s, u"95"_s, u"95"_s,
+                                       qevClsMiscRecords().ToString(), u"4/2/2026"_s, u"3/1/2026"_s,
+                                       u"False"_s, u"0"_s, u"False"_s})
+                reply.args.Add(arg);
+            reply.errmsgs.Add(u"Removal made at the location."_s);
+        });
+    qevClsVoreOperations& ops = *networked;
     qevClsVoreOperations::DeskPosition position;
     qevClsMiscRecords misc;
-    qevClsVoreOperations& ops = *networked;
+    errors.Clear();
+    errors.Add(u"An earlier message."_s);
     ASSERT_TRUE(ops.makePayment(admin, *group, position, misc, qevClsMiscRecords(), 0, errors))
         << shownErrors();
-    ASSERT_EQ(letters.size(), 1);
-    EXPECT_EQ(letters[0].options, (QStringList{u"12.50"_s, u"2/20/2026"_s}));
+    ASSERT_EQ(errors.Count(), 1) << shownErrors();
+    EXPECT_EQ(errors.item(1)->ErrorMsg(), u"Payment stored at the location."_s);
+    errors.Clear();
+    errors.Add(u"An earlier message."_s);
+    bool locked = true;
+    networked->lockedID = -1;
+    ASSERT_TRUE(ops.removepayment(admin, 9, m_car, position, misc, locked, false, true, errors))
+        << shownErrors();
+    ASSERT_EQ(errors.Count(), 1) << shownErrors();
+    EXPECT_EQ(errors.item(1)->ErrorMsg(), u"Removal made at the location."_s);
+}
+
+TEST_F(LocalClientPayments, AnUpdateGoesToTheLocationsServerWithoutASession)
+{
+    qint32 sentId = 0;
+    server->setHandler(95, qevClsMainServer::Kind::Read,
+                       [&sentId](const qevClsInternetMsg& request, qevClsInternetMsg& reply) {
+                           sentId = request.id();
+                           reply.args.Add(u"True"_s);
+                       });
+    qevClsVoreOperations& ops = *networked;
+    EXPECT_TRUE(ops.forceUpdate(errors)) << shownErrors();
+    EXPECT_EQ(sentId, -1);
+    // The main server alone cannot take it.
+    db.connect()->execute(u"UPDATE tblLocation SET Port = ? WHERE Location_ID = ?"_s, {1, u"01"_s});
+    errors.Clear();
+    EXPECT_FALSE(ops.forceUpdate(errors));
+    ASSERT_EQ(errors.Count(), 1) << shownErrors();
+    EXPECT_EQ(errors.item(1)->ErrorMsg(), u"Unable to connect to local server"_s);
 }

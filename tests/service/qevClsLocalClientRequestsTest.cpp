@@ -136,12 +136,13 @@ TEST_F(LocalClientRequests, UnlockBuyerTableSendsTheLockItHolds)
     EXPECT_EQ(networked->messagesSent(), before);
 
     networked->loggedInEmployee = admin;
-    // Refused: the lock is kept for a later try.
+    // Refused: the lock's id was given up as the request went out.
     answer(31, {QStringLiteral("False")}, {QStringLiteral("The table is not locked by you.")});
     networked->lockedID = 77;
     EXPECT_FALSE(networked->unlockBuyerTable(deal, errors, nullptr));
-    EXPECT_EQ(networked->lockedID, 77);
+    EXPECT_EQ(networked->lockedID, -1);
     EXPECT_TRUE(errorsHold(errors, QStringLiteral("The table is not locked by you.")));
+    networked->lockedID = 77;
 
     answer(31, {QStringLiteral("false")});
     EXPECT_TRUE(networked->unlockBuyerTable(deal, errors, nullptr)) << shownErrors();

@@ -390,6 +390,28 @@ TEST_F(LocalClientTyped, AMalformedReplyLeavesTheCallersRecordAsItWas)
          [&] {
              return accountDeposit.ToString();
          }},
+        {"a check by its id",
+         175,
+         {},
+         {},
+         [&](qevClsLocalClient& c, qevClsErrorMsgs& e) {
+             const auto check = c.loadCheck(14, e);
+             return check && check->id == 14;
+         },
+         [] {
+             return qevClsTransaction().ToString();
+         }},
+        {"the next check by its number",
+         168,
+         {},
+         {},
+         [&](qevClsLocalClient& c, qevClsErrorMsgs& e) {
+             const auto check = c.LoadNextCheck(u"555"_s, 40, e, -1);
+             return check && check->id != -1;
+         },
+         [] {
+             return qevClsTransaction().ToString();
+         }},
         {"a repair bill",
          46,
          {},
@@ -406,8 +428,14 @@ TEST_F(LocalClientTyped, AMalformedReplyLeavesTheCallersRecordAsItWas)
             replies.push_back({"a garbage element",
                                {u"True"_s, c.goodElement + c.separator + u"garbage"_s, u"105"_s}});
         replies.push_back({"garbage", {u"True"_s, u"garbage"_s, u"105"_s}});
-        if (c.goodElement.isEmpty())
+        if (c.goodElement.isEmpty()) {
             replies.push_back({"an empty record", {u"True"_s, QString()}});
+            // The record's own element with none of its fields: no id, so
+            // not the record asked for.
+            const QString text = c.state();
+            const QString element = text.mid(1, text.indexOf(u'>') - 1).section(u' ', 0, 0);
+            replies.push_back({"a record with no fields", {u"True"_s, u"<%1/>"_s.arg(element)}});
+        }
         replies.push_back({"no argument", {u"True"_s}});
         for (const auto& [kind, reply] : replies) {
             SCOPED_TRACE(std::string(c.name) + ", " + kind);

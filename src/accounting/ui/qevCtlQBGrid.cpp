@@ -29,7 +29,7 @@ QString money(double amount)
 {
     return QString::number(fuvModMath::roundTo(amount, 2), 'f', 2);
 }
-constexpr int firstRows = 20; // the heading and 19 lines before the grid grows
+constexpr int firstRows = 20; // the heading and 19 lines
 } // namespace qevCtlQBGridText
 
 qevCtlQBGrid::qevCtlQBGrid(QWidget* parent)
@@ -111,7 +111,8 @@ QString qevCtlQBGrid::cellText(int row, int column) const
 
 void qevCtlQBGrid::setCell(int row, int column, const QString& text)
 {
-    ensureRows(row);
+    if (row < 1 || row > m_grid->rowCount())
+        return;
     if (QTableWidgetItem* cell = m_grid->item(row - 1, column)) {
         cell->setText(text);
         return;
@@ -124,10 +125,10 @@ void qevCtlQBGrid::setCell(int row, int column, const QString& text)
 
 void qevCtlQBGrid::ensureRows(int row)
 {
-    // The grid grows with the entry, always keeping a free row below the
-    // lines, so an entry is never cut at a fixed number of lines.
-    if (m_grid->rowCount() < row + 1)
-        m_grid->setRowCount(row + 1);
+    // Only a stored entry longer than the grid makes it grow, so that every
+    // one of its lines is shown; an entry written here has at most 19.
+    if (m_grid->rowCount() < row)
+        m_grid->setRowCount(row);
 }
 
 void qevCtlQBGrid::initGrid()
@@ -197,7 +198,7 @@ void qevCtlQBGrid::fromJE()
 {
     initGrid();
     const auto lines = je->list();
-    ensureRows(lines->Count() + 1);
+    ensureRows(lines->Count());
     const auto tree = m_picker->acctList;
     for (qint32 i = 1; i <= lines->Count(); ++i) {
         const auto line = lines->item(i);
@@ -232,7 +233,8 @@ std::shared_ptr<qevClsJournalEntryLineList> qevCtlQBGrid::getList()
 
 void qevCtlQBGrid::handleClick(int row, int column)
 {
-    if (row < 1)
+    // The grid has its fixed rows and no more.
+    if (row < 1 || row > m_grid->rowCount())
         return;
     const qint32 lines = je->list()->Count();
     // A click in the empty rows far below the lines only makes the first
@@ -326,7 +328,6 @@ void qevCtlQBGrid::enterRow(int row)
         return;
     }
     m_editRow = row;
-    ensureRows(row);
     proposeBalance();
 }
 

@@ -133,7 +133,10 @@ void qevFrmDepositMoney::fromAccountDeposit()
     showActualAmounts();
     m_depositDate->setDate(accountDeposit->DepositDate);
     prepareSurplusBox();
-    applySurplusRules();
+    if (cardDeposit)
+        applyCardSurplusRule();
+    else
+        applyCashSurplusRule();
 }
 
 void qevFrmDepositMoney::openForSavedDeposit(std::shared_ptr<qevClsAccountDeposit> deposit)
@@ -209,7 +212,7 @@ void qevFrmDepositMoney::showTogether()
     using namespace qevFrmDepositMoneySavedParts;
     showRemoveFrame(false);
     numberBox(u"numRecieptNum"_s)->setValue(0);
-    findChild<QLabel*>(u"txtRecieptDate"_s)->clear();
+    findChild<QLineEdit*>(u"txtRecieptDate"_s)->clear();
     m_selectedIndex = -1;
     auto together = std::make_shared<qevClsAccountDeposit>();
     for (const auto* side : {paymentsToAppend.get(), existingDeposit.get()})
@@ -250,7 +253,7 @@ void qevFrmDepositMoney::switchView()
     modMainForm::beginBusy(this);
     showRemoveFrame(false);
     numberBox(u"numRecieptNum"_s)->setValue(0);
-    findChild<QLabel*>(u"txtRecieptDate"_s)->clear();
+    findChild<QLineEdit*>(u"txtRecieptDate"_s)->clear();
     m_removeFrame->setEnabled(true);
     m_selectedIndex = -1;
     if (m_existingView->isChecked()) {

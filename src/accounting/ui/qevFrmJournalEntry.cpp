@@ -135,24 +135,28 @@ bool qevFrmJournalEntry::saveNew()
         MessageBox::show(errmsgs.Display(), MessageBox::programTitle());
         return false;
     }
+    // Busy until the facade's answer has been told, so neither a second
+    // press nor closing the window comes in between.
     modMainForm::beginBusy(this);
     const bool stored = m_services.addJournalEntry(toStore, errmsgs);
-    modMainForm::endBusy(this);
-    if (!stored) {
+    if (stored) {
+        MessageBox::success(u"Journal Entry Added"_s);
+        clearEntry();
+    } else {
         MessageBox::show(errmsgs.Display(), MessageBox::programTitle());
-        return false;
     }
-    MessageBox::success(u"Journal Entry Added"_s);
-    clearEntry();
-    return true;
+    modMainForm::endBusy(this);
+    return stored;
 }
 
 void qevFrmJournalEntry::saveClose()
 {
     if (modMainForm::isBusy(this))
         return;
-    if (saveNew())
-        accept();
+    // The window closes whatever the save did; its messages have been
+    // shown by then.
+    saveNew();
+    accept();
 }
 
 void qevFrmJournalEntry::deleteEntry()

@@ -19,7 +19,7 @@ class qevCtlQBGrid;
 
 // The journal-entry window: a date and the lines grid. Save and New stores a
 // hand-written entry once it balances to the cent and every line is
-// complete; Save and Close closes only after a successful save. A stored
+// complete; Save and Close saves the same way, then closes. A stored
 // entry shown with fromJE can be deleted unless the system wrote it.
 class qevFrmJournalEntry : public QDialog {
     Q_OBJECT

@@ -129,5 +129,11 @@ void ResultsGridSink::setCellAlignment(int row, int column, Alignment alignment)
 
 int ResultsGridSink::textWidth(const QString& text) const
 {
-    return m_metrics.horizontalAdvance(text) * ResultsGridSinkParts::twipsPerInch / m_dpi;
+    const auto known = m_widths.constFind(text);
+    if (known != m_widths.constEnd())
+        return *known;
+    const int twips =
+        m_metrics.horizontalAdvance(text) * ResultsGridSinkParts::twipsPerInch / m_dpi;
+    m_widths.insert(text, twips);
+    return twips;
 }

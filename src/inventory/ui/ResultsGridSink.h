@@ -10,7 +10,8 @@ class QTableWidget;
 // Lets the record lists fill the results grid: their heading row (row 0)
 // becomes the grid's header, its one fixed row, and their row n the grid's
 // row n - 1. Made for long lists: the font is measured with one metrics
-// object and left-aligned columns touch no cell.
+// object, a text measured once is not measured again (a long list repeats
+// its statuses, vehicles and names), and left-aligned columns touch no cell.
 class ResultsGridSink final : public GridSink {
 public:
     explicit ResultsGridSink(QTableWidget* table);
@@ -37,4 +38,6 @@ private:
     QFontMetrics m_metrics;
     int m_dpi;
     QHash<int, Alignment> m_alignments;
+    // The width of every text measured so far, in twips.
+    mutable QHash<QString, int> m_widths;
 };

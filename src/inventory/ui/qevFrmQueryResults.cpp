@@ -976,9 +976,9 @@ void qevFrmQueryResults::showOtherName(int row)
 
 void qevFrmQueryResults::showDeposit(int row)
 {
-    const qevClsPaymentGroup* group = m_deposits->item(row);
-    if (!group)
+    if (!m_deposits || row < 1 || row > m_deposits->Count())
         return;
+    const qevClsPaymentGroup* group = m_deposits->item(row);
     label("txtAmount", qevFrmQueryResultsParts::number(group->total()));
     label("txtDate", ValueText::fromDate(group->paymentDate));
     m_txtCarDescription->setText(m_depositCar);

@@ -173,16 +173,20 @@ TEST_F(QBGridTest, AClickFarBelowOnlyMakesTheFirstEmptyRowCurrent)
         EXPECT_FALSE(grid->cellText(row, 1).isEmpty() && grid->cellText(row, 2).isEmpty()) << row;
 }
 
-TEST_F(QBGridTest, TheGridGrowsPastNineteenLines)
+TEST_F(QBGridTest, TheGridKeepsItsTwentyRowsSoAnEntryHoldsNineteenLines)
 {
-    for (int row = 1; row <= 25; ++row) {
+    EXPECT_EQ(grid->Rows(), 20);
+    for (int row = 1; row <= 19; ++row) {
         line(QStringLiteral("Checking"), row, 0);
         grid->setRow(row + 1, 0);
     }
-    EXPECT_EQ(lines(), 25);
-    EXPECT_GE(grid->Rows(), 27);
-    EXPECT_EQ(grid->cellText(25, 1), QStringLiteral("25.00"));
-    EXPECT_EQ(grid->cellText(26, 2), QStringLiteral("325.00"));
+    // Nineteen filled rows leave no new row: the last stays the one edited.
+    EXPECT_EQ(grid->Rows(), 20);
+    EXPECT_EQ(grid->editRow(), 19);
+    EXPECT_EQ(lines(), 18);
+    EXPECT_EQ(grid->getList()->Count(), 19);
+    EXPECT_EQ(grid->cellText(18, 1), QStringLiteral("18.00"));
+    EXPECT_EQ(grid->cellText(19, 1), QStringLiteral("19.00"));
 }
 
 TEST_F(QBGridTest, AnAccountThePickerLacksStaysOnTheLine)

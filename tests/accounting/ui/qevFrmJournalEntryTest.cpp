@@ -119,34 +119,95 @@ TEST_F(JournalEntryWindowTest, LineFaultsAreToldOnceEachInLineOrder)
     EXPECT_TRUE(services.calls.isEmpty());
 }
 
-TEST_F(JournalEntryWindowTest, AnEntryWithoutLinesIsRefused)
+TEST_F(JournalEntryWindowTest, AFreshWindowHandsAnEntryWithoutLinesToTheFacade)
 {
     auto window = openWindow(services);
-    EXPECT_FALSE(window->saveNew());
-    ASSERT_EQ(boxes.shown().size(), 1);
-    EXPECT_TRUE(services.calls.isEmpty());
+    EXPECT_TRUE(window->saveNew());
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Success!|Journal Entry Added")});
+    ASSERT_EQ(services.calls.count(QStringLiteral("addJournalEntry")), 1);
+    ASSERT_EQ(services.entries.size(), 1);
+    EXPECT_EQ(services.entries.begin().value()->list()->Count(), 0);
 }
 
-TEST_F(JournalEntryWindowTest, SaveAndCloseStaysOpenWhenTheSaveFails)
+TEST_F(JournalEntryWindowTest, SaveAndCloseClosesWhetherOrNotTheEntryWasStored)
 {
+    // Refused by the checks: the messages are shown, then the window closes.
     auto window = openWindow(services);
     fill(*window, {{QStringLiteral("Checking"), 50, 0}, {QStringLiteral("Owner Equity"), 0, 40}});
-    window->cmdSaveClose()->click();
-    EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->result(), int(QDialog::Rejected));
-
-    services.refuseWith = QStringLiteral("The employee may not do this.");
-    fill(*window, {{QStringLiteral("Checking"), 40, 0}});
     clearBoxes();
     window->cmdSaveClose()->click();
-    EXPECT_TRUE(window->isVisible());
+    EXPECT_EQ(shownTexts(), QStringList{MessageBox::programTitle() + u'|' + balanceMessage});
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_TRUE(services.calls.isEmpty());
+
+    // Refused by the facade: likewise.
+    window = openWindow(services);
+    services.refuseWith = QStringLiteral("The employee may not do this.");
+    fill(*window, {{QStringLiteral("Checking"), 40, 0}, {QStringLiteral("Owner Equity"), 0, 40}});
+    clearBoxes();
+    window->cmdSaveClose()->click();
     EXPECT_EQ(shownTexts(), QStringList{MessageBox::programTitle() +
                                         QStringLiteral("|The employee may not do this.")});
-
-    services.refuseWith.clear();
-    window->cmdSaveClose()->click();
     EXPECT_FALSE(window->isVisible());
-    EXPECT_EQ(window->result(), int(QDialog::Accepted));
+
+    // Stored: the success message, then the window closes.
+    window = openWindow(services);
+    services.refuseWith.clear();
+    fill(*window, {{QStringLiteral("Checking"), 40, 0}, {QStringLiteral("Owner Equity"), 0, 40}});
+    clearBoxes();
+    window->cmdSaveClose()->click();
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Success!|Journal Entry Added")});
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_EQ(services.entries.size(), 1);
+}
+
+namespace {
+// Notes, for every box shown, whether the window was busy behind it.
+class BusyWatchingBox final : public MessageBoxPort {
+public:
+    explicit BusyWatchingBox(const QWidget& window)
+        : m_window(window), m_previous(MessageBox::port())
+    {
+        MessageBox::setPort(this);
+    }
+    ~BusyWatchingBox() override { MessageBox::setPort(m_previous); }
+    BusyWatchingBox(const BusyWatchingBox&) = delete;
+    BusyWatchingBox& operator=(const BusyWatchingBox&) = delete;
+    Answer ask(const Request& request) override
+    {
+        busyBehind.append(
+            request.title + u'|' +
+            (modMainForm::isBusy(&m_window) ? QStringLiteral("busy") : QStringLiteral("free")));
+        return Answer::Ok;
+    }
+    QStringList busyBehind;
+
+private:
+    const QWidget& m_window;
+    MessageBoxPort* m_previous;
+};
+} // namespace
+
+TEST_F(JournalEntryWindowTest, TheAnswerOfTheFacadeIsShownWhileTheWindowIsStillBusy)
+{
+    auto window = openWindow(services);
+    BusyWatchingBox watch(*window);
+    // Refused by the window's own checks: before the window turns busy.
+    fill(*window, {{QStringLiteral("Checking"), 50, 0}, {QStringLiteral("Owner Equity"), 0, 40}});
+    window->saveNew();
+    services.refuseWith = QStringLiteral("The employee may not do this.");
+    window->grid()->setRow(2, 2);
+    window->grid()->creditBox()->setValue(50);
+    window->saveNew();
+    services.refuseWith.clear();
+    window->saveNew();
+    EXPECT_EQ(watch.busyBehind.join(u'#').toStdString(),
+              QStringList({MessageBox::programTitle() + QStringLiteral("|free"),
+                           MessageBox::programTitle() + QStringLiteral("|busy"),
+                           QStringLiteral("Success!|busy")})
+                  .join(u'#')
+                  .toStdString());
+    EXPECT_FALSE(modMainForm::isBusy(window.get()));
 }
 
 TEST_F(JournalEntryWindowTest, ZeroLinesAreLeftOutOfTheStoredEntryOnly)

@@ -306,10 +306,6 @@ TEST_F(TransactionWindowTest, AStoredCheckIsVoidedRevertedAndDeleted)
     window->Transaction = checks->loadCheck(stored->id, errmsgs);
     window->fromTransaction();
     EXPECT_TRUE(window->voidStamp()->isVisible());
-    boxes.answerNext(MessageBox::Answer::No);
-    window->button(u"cmdDelete"_s)->click();
-    EXPECT_EQ(count(u"tblTransactionRegister"_s), 1);
-    boxes.answerNext(MessageBox::Answer::Yes);
     window->button(u"cmdDelete"_s)->click();
     EXPECT_EQ(count(u"tblTransactionRegister"_s), 0);
     EXPECT_EQ(count(u"tblTransactionLines"_s), 0);
@@ -717,7 +713,6 @@ TEST_F(TransactionWindowTest, ACheckNamingACarToRemoveIsOpenedAndCanBeDeleted)
         ASSERT_NE(window, nullptr);
         lockedToIt = !window->button(u"cmdNext"_s)->isEnabled() &&
                      !window->button(u"cmdPrevious"_s)->isEnabled();
-        boxes.answerNext(MessageBox::Answer::Yes);
         window->button(u"cmdDelete"_s)->click();
         window->close();
     });
