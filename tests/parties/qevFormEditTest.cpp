@@ -375,3 +375,18 @@ TEST_F(FormEditTest, TheVehicleFieldsStandInTheirCaptionedFrames)
         EXPECT_EQ(spanish.findChild<QGroupBox*>(QLatin1String(name))->title(), title) << name;
     EXPECT_EQ(spanish.controls().SSTab1->tabText(0), u"Informacion del Vehiculo"_s);
 }
+
+TEST_F(FormEditTest, TheStateAndCoverageTextsAreSetAsStored)
+{
+    // Combo boxes whose text is set take the stored text even when no entry
+    // reads so, and keep it as written.
+    auto window = std::make_unique<qevFormEdit>(client, admin);
+    EditWindowFields fields;
+    EditWindowFields::Insurance insurance;
+    insurance.cboInsuranceCoverage = u"Full and Gap*"_s;
+    fields.insurance = insurance;
+    fields.cboState = u"tx"_s;
+    window->applyFields(fields);
+    EXPECT_EQ(window->controls().cboInsuranceCoverage->currentText(), u"Full and Gap*"_s);
+    EXPECT_EQ(window->controls().cboState->currentText(), u"tx"_s);
+}
