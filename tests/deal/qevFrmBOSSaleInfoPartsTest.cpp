@@ -533,3 +533,19 @@ TEST_F(BillOfSalePartsTest, ReadOnlyTradeInFieldsTakeTheButtonFaceAndFreedOnesTh
                 << name << readOnly;
     }
 }
+
+TEST_F(BillOfSalePartsTest, TheCarsBodyAndMileageAreKeptInHiddenBoxes)
+{
+    auto deal = sale();
+    deal->car().setMileage(84210);
+    const QString body = deal->car().body();
+    auto window = billOfSale(std::move(deal));
+    auto* savedBody = child<QLineEdit>(*window, "txtSavedBody");
+    auto* savedMiles = child<QLineEdit>(*window, "txtSavedMiles");
+    ASSERT_NE(savedBody, nullptr);
+    ASSERT_NE(savedMiles, nullptr);
+    EXPECT_EQ(savedBody->text(), body);
+    EXPECT_EQ(savedMiles->text(), QStringLiteral("84210"));
+    EXPECT_TRUE(savedBody->isHidden());
+    EXPECT_TRUE(savedMiles->isHidden());
+}

@@ -239,6 +239,8 @@ void qevFrmBOSSaleInfo::fromDeal()
     m_txtModel->setText(car.Model());
     m_txtVin->setText(car.Vin());
     m_txtPlates->setText(car.LicensePlateNumber());
+    m_txtSavedBody->setText(car.body());
+    m_txtSavedMiles->setText(QString::number(car.Mileage()));
     m_txtVehicleColor->setText(car.color().Colors());
     m_txtVStockID->setText(car.StockId());
     m_optRetail->setAutoExclusive(false);
