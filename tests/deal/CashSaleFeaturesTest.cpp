@@ -8,6 +8,7 @@
 #include "support/WindowTesting.h"
 
 #include <QPushButton>
+#include <QRadioButton>
 
 // Cash Deal tells a failed car check (the posting-role message the click
 // brought along counts) and goes on to the bill of sale.
@@ -20,7 +21,17 @@ TEST_F(CashSaleWindowsTest, CashDealTellsTheFailedCarCheckAndGoesOnToTheBillOfSa
     login.numUserID = 1;
     qevFrmMainForm form(client, login, MainFormFeatures());
 
-    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [](QWidget* finder) {
+    VehicleSearch::Options preset;
+    bool local = false;
+    QString caption;
+    WindowTesting::whenModal("qevFrmQueriesFindVehicle", [&](QWidget* finder) {
+        // The finder is preset for a car to sell: Local, stock number 0 left
+        // out, the View menu on and the buyer, purchase-price and status
+        // columns off.
+        auto* find = static_cast<qevFrmQueriesFindVehicle*>(finder);
+        preset = find->options;
+        local = finder->findChild<QRadioButton*>(QStringLiteral("optLocal"))->isChecked();
+        caption = finder->windowTitle();
         // One car in stock: the search hands it straight to the bill of sale.
         QTest::mouseClick(finder->findChild<QPushButton*>(QStringLiteral("cmdSearch")),
                           Qt::LeftButton);
@@ -35,6 +46,13 @@ TEST_F(CashSaleWindowsTest, CashDealTellsTheFailedCarCheckAndGoesOnToTheBillOfSa
     CashSaleFeatures::cashDeal({})(form, clicked);
 
     EXPECT_TRUE(billOfSaleShown);
+    EXPECT_TRUE(local);
+    EXPECT_TRUE(preset.optIngnore0);
+    EXPECT_TRUE(preset.chkMnu);
+    EXPECT_FALSE(preset.chkBuyer);
+    EXPECT_FALSE(preset.chkPurchasePrice);
+    EXPECT_FALSE(preset.chkStatus);
+    EXPECT_EQ(caption, QStringLiteral("Find Using Vehicle Description - Cash Deal"));
     const QStringList shown = takeBoxes();
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_TRUE(shown.first().startsWith(
