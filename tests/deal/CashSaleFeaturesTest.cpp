@@ -2,6 +2,10 @@
 
 #include "CashSaleWindowsFixture.h"
 #include "app/ui/qevFrmMainForm.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "db/Module1.h"
+#include "deal/qevClsDeal.h"
+#include "platform/DbConnection.h"
 #include "inventory/ui/qevFrmQueriesFindVehicle.h"
 #include "service/LoginOutcome.h"
 #include "service/qevClsVoreClient.h"
@@ -99,4 +103,35 @@ TEST_F(CashSaleWindowsTest, DriveOutTellsTheFailedRepossessionCheckAndGoesOn)
         QStringLiteral("|An error occurred verifying Car To Sell: All Buckets have not yet been "
                        "associated\r\nYou may or may not be able to sell the car as normal ")));
     EXPECT_TRUE(shown.first().endsWith(QStringLiteral("and cannot be sold.")));
+}
+
+// A stored cash sale opens read-only with the car's deposits in its figures.
+TEST_F(CashSaleWindowsTest, AStoredSaleOpensWithItsDepositsTotal)
+{
+    const qint32 stock = stockCar(QStringLiteral("1HGCM82633A004352"));
+    auto sale = saleOf(stock, 1);
+    sale->setPrice(4000);
+    qevClsErrorMsgs errors;
+    ASSERT_EQ(sell(*sale, errors), 1) << errors.Display().toStdString();
+    const auto db = Module1::getDatabase();
+    for (const auto& [group, amount] : {std::pair{701, 150.25}, std::pair{702, 99.5}}) {
+        db->execute(QStringLiteral("INSERT INTO tblPaymentGroup (id, paymentDate, stocknum, "
+                                   "payType, cust, removed) VALUES (?, ?, ?, ?, ?, ?)"),
+                    {group, QDate(2026, 3, 12), stock, 7, -1, false});
+        db->execute(QStringLiteral("INSERT INTO tblPayment (id, paymentGroupID, totalPayment) "
+                                   "VALUES (?, ?, ?)"),
+                    {group, group, amount});
+    }
+    qevClsVoreClient client;
+    LoginOutcome login;
+    login.isAdmin = true;
+    login.numUserID = 1;
+    qevFrmMainForm form(client, login, MainFormFeatures());
+    double shownDeposit = -1;
+    WindowTesting::whenModal("qevFrmBOSSaleInfo", [&shownDeposit](QWidget* window) {
+        shownDeposit = window->findChild<fuvCtlNumberBox*>(QStringLiteral("numDeposit"))->value();
+        window->close();
+    });
+    ASSERT_TRUE(CashSaleFeatures::openSale(form, {}, stored(stock), true));
+    EXPECT_NEAR(shownDeposit, 249.75, 0.005);
 }

@@ -389,6 +389,13 @@ bool CashSaleFeatures::openSale(qevFrmMainForm& form, const Services& services,
         MessageBox::error(failure.description());
         return false;
     }
+    // A stored sale shows the deposits held on its car in its figures.
+    if (stored) {
+        double total = 0;
+        for (const VehicleDeposits::Row& row : deposits.rows())
+            total += row.amount;
+        deal->setTotalDeposits(total);
+    }
     qevFrmBOSSaleInfo window(form.client(), form.numUserID(),
                              CashSaleFeaturesParts::windowServices(form.client(), services), &form);
     window.setRates(CashSaleRates::load());
