@@ -3,6 +3,7 @@
 #include "common/LanguageSwitch.h"
 #include "common/qevClsErrorMsgs.h"
 #include "controls/fuvCtlNumberBox.h"
+#include "controls/fuvModControls.h"
 #include "db/fuvModVersion.h"
 #include "deal/CashSaleEntry.h"
 #include "deal/qevClsBuyer.h"
@@ -498,4 +499,53 @@ TEST_F(BillOfSalePartsTest, TheResultsWindowHandsThePickedCustomerToTheSecondTab
     EXPECT_EQ(child<QLineEdit>(*page, "txtBuyerLastName")->text(), QStringLiteral("Okafor"));
     EXPECT_EQ(child<QLineEdit>(*page, "mskBuyerSSN")->displayText(), QStringLiteral("111-22-3333"));
     EXPECT_TRUE(child<QCheckBox>(*page, "chkEditSSN")->isChecked());
+}
+
+TEST_F(BillOfSalePartsTest, TheDueDateOfTheDealIsShownWithoutALaterPayment)
+{
+    auto deal = sale();
+    deal->miscTable().setCashDealPaymentDueDate(QDate::currentDate().addDays(9));
+    auto window = billOfSale(std::move(deal));
+    EXPECT_EQ(child<QDateEdit>(*window, "calPaymentDate")->date(),
+              QDate::currentDate().addDays(9));
+    EXPECT_EQ(window->deal()->miscTable().cashDealPaymentDueDate(),
+              QDate::currentDate().addDays(9));
+}
+
+TEST_F(BillOfSalePartsTest, ReadOnlyTradeInFieldsTakeTheButtonFaceAndFreedOnesTheWindowColour)
+{
+    auto window = billOfSale(sale());
+    const char* numbers[] = {"numTradeInYear", "numTradeInMileage", "numTradeInBlueBook",
+                             "numTradeInCredit", "numTradeInPayoff"};
+    const char* others[] = {"cboTradeInMake",   "cboTradeInModel",        "cboTradeInBody",
+                            "cboTradeInTitle",  "lstTradeInColors",       "lstTradeInFeatures",
+                            "mskTradeInPlates", "mskTradeInVin",          "txtTradeInTitleRemarks",
+                            "txtTradeInStockId"};
+    for (const bool readOnly : {true, false}) {
+        window->setTiReadOnly(readOnly);
+        const quint32 colour = readOnly ? fuvModControls::SystemButtonFace
+                                        : fuvModControls::SystemWindowBackground;
+        for (const char* name : numbers)
+            EXPECT_EQ(child<fuvCtlNumberBox>(*window, name)->BackColor(), colour) << name;
+        for (const char* name : others)
+            EXPECT_EQ(child<QWidget>(*window, name)->palette().color(QPalette::Base),
+                      fuvModControls::colorOf(colour))
+                << name << readOnly;
+    }
+}
+
+TEST_F(BillOfSalePartsTest, TheCarsBodyAndMileageAreKeptInHiddenBoxes)
+{
+    auto deal = sale();
+    deal->car().setMileage(84210);
+    const QString body = deal->car().body();
+    auto window = billOfSale(std::move(deal));
+    auto* savedBody = child<QLineEdit>(*window, "txtSavedBody");
+    auto* savedMiles = child<QLineEdit>(*window, "txtSavedMiles");
+    ASSERT_NE(savedBody, nullptr);
+    ASSERT_NE(savedMiles, nullptr);
+    EXPECT_EQ(savedBody->text(), body);
+    EXPECT_EQ(savedMiles->text(), QStringLiteral("84210"));
+    EXPECT_TRUE(savedBody->isHidden());
+    EXPECT_TRUE(savedMiles->isHidden());
 }

@@ -206,6 +206,8 @@ private:
     fuvCtlNumberBox* m_numTotal = nullptr;
     fuvCtlNumberBox* m_numBalance = nullptr;
     fuvCtlNumberBox* m_numStockNumber = nullptr;
+    QLineEdit* m_txtSavedBody = nullptr;
+    QLineEdit* m_txtSavedMiles = nullptr;
     QGroupBox* m_fmeSaleType = nullptr;
     QRadioButton* m_optRetail = nullptr;
     QRadioButton* m_optWholesale = nullptr;
