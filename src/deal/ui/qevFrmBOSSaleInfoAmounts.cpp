@@ -174,6 +174,7 @@ QWidget* qevFrmBOSSaleInfo::buildVehiclePage()
     ++row;
     grid->setRowStretch(row, 1);
     connectAmounts();
+    watchVinKeys();
     return page;
 }
 

@@ -75,10 +75,11 @@ void qevFrmBOSSaleInfo::commitClicked()
         m_comPrint->setEnabled(true);
     }
     CashSaleFile(m_services.unsubmittedFolder).remove(m_deal->stocknum());
+    // The companion program is outside the sale: whether it starts or not
+    // is nothing the user is told about.
     if (m_services.companion) {
         QString reason;
-        if (!m_services.companion(m_deal->stocknum(), &reason))
-            MessageBox::error(reason);
+        m_services.companion(m_deal->stocknum(), &reason);
     }
     modMainForm::endBusy(this);
 }
@@ -201,9 +202,9 @@ bool qevFrmBOSSaleInfo::formToDeal(bool previewOnly, qevClsErrorMsgs& errors)
     for (qevClsTradeIn* tradeIn : m_deal->TradeIn().NewEnum()) {
         qevClsCar& car = tradeIn->theTradeIn();
         if (!buyer1.SSN().isEmpty()) {
-            auto individual = std::make_shared<qevClsPerson>();
-            individual->copy(buyer1);
-            car.setIndividualSource(individual);
+            // The buyer itself, so that the trade-in's source is the
+            // customer the sale stores, whatever the SSN question decides.
+            car.setIndividualSource(m_deal->buyer().sharedBuyer1());
             car.DealerSource().companyid = 1;
             car.auctionSource().companyid = 0;
             continue;

@@ -1,4 +1,5 @@
 #include "common/ValueText.h"
+#include "common/fuvModMath.h"
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
@@ -218,7 +219,8 @@ QWidget* qevFrmBOSSaleInfo::buildTradeInPage()
     connect(m_cmdMoveUp, &QPushButton::clicked, this, [this] { moveTradeIn(true); });
     connect(m_cmdMoveDown, &QPushButton::clicked, this, [this] { moveTradeIn(false); });
     const auto net = [this] {
-        m_numNetTradeInCredit->setValue(m_numTradeInCredit->value() - m_numTradeInPayoff->value());
+        m_numNetTradeInCredit->setValue(
+            fuvModMath::roundTo(m_numTradeInCredit->value() - m_numTradeInPayoff->value(), 2));
     };
     connect(m_numTradeInCredit, &fuvCtlNumberBox::Change, this, net);
     connect(m_numTradeInPayoff, &fuvCtlNumberBox::Change, this, net);
@@ -245,6 +247,9 @@ QWidget* qevFrmBOSSaleInfo::buildTradeInPage()
         if (after != before)
             emit m_cboTradeInMake->activated(after);
     });
+    // Entering the VIN or the plates selects their whole text.
+    m_mskTradeInVin->installEventFilter(this);
+    m_mskTradeInPlates->installEventFilter(this);
     connect(m_mskTradeInVin, &QLineEdit::editingFinished, this, &qevFrmBOSSaleInfo::vinLeft);
     connect(m_mskTradeInPlates, &QLineEdit::editingFinished, this, &qevFrmBOSSaleInfo::platesLeft);
     return page;

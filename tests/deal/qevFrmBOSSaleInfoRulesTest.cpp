@@ -1,0 +1,138 @@
+#include "CashSaleTradeIns.h"
+#include "CashSaleWindowsFixture.h"
+#include "common/qevClsErrorMsgs.h"
+#include "controls/fuvCtlNumberBox.h"
+#include "deal/qevClsBuyer.h"
+#include "deal/qevClsDeal.h"
+#include "deal/qevClsTradeIn.h"
+#include "deal/qevClsTradeInList.h"
+#include "deal/ui/qevFrmBOSSaleInfo.h"
+#include "inventory/qevClsCar.h"
+#include "parties/qevClsPerson.h"
+#include "platform/MessageBox.h"
+#include "service/qevClsVoreClient.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+// The keystroke, focus and commit rules of the bill of sale that its other
+// tests leave out.
+
+namespace {
+
+class BillOfSaleRulesTest : public CashSaleWindowsTest {
+protected:
+    std::unique_ptr<qevFrmBOSSaleInfo> billOfSale(std::shared_ptr<qevClsDeal> deal)
+    {
+        qevFrmBOSSaleInfo::Services services;
+        services.unsubmittedFolder = folder.path();
+        services.companion = [this](qint32 stockNumber, QString* reason) {
+            companionStarts.append(stockNumber);
+            if (!companionStarts.isEmpty() && companionFails)
+                *reason = QStringLiteral("The companion program could not be started.");
+            return !companionFails;
+        };
+        auto window = std::make_unique<qevFrmBOSSaleInfo>(client, 1, services);
+        window->setDeal(std::move(deal));
+        window->fromDeal();
+        return window;
+    }
+    std::shared_ptr<qevClsDeal> sale()
+    {
+        return saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 1);
+    }
+    static void enter(QWidget* box)
+    {
+        box->setFocus();
+        QCoreApplication::processEvents();
+    }
+
+    qevClsVoreClient client;
+    QTemporaryDir folder;
+    QList<qint32> companionStarts;
+    bool companionFails = false;
+};
+
+} // namespace
+
+TEST_F(BillOfSaleRulesTest, TradeInVinAndPlatesSelectTheirTextAndTheNetCreditIsInCents)
+{
+    auto window = billOfSale(sale());
+    activate(*window);
+    child<QTabWidget>(*window, "tabVehicalInformation")->setCurrentIndex(2);
+    for (const char* name : {"mskTradeInVin", "mskTradeInPlates"}) {
+        auto* box = child<QLineEdit>(*window, name);
+        box->setText(QStringLiteral("ABC12"));
+        box->setCursorPosition(0);
+        enter(box);
+        EXPECT_EQ(box->selectedText(), QStringLiteral("ABC12")) << name;
+        enter(child<QWidget>(*window, "txtTradeInStockId"));
+    }
+    takeBoxes();
+    child<fuvCtlNumberBox>(*window, "numTradeInCredit")->setValue(1500.30);
+    child<fuvCtlNumberBox>(*window, "numTradeInPayoff")->setValue(500.10);
+    EXPECT_EQ(child<fuvCtlNumberBox>(*window, "numNetTradeInCredit")->value(), 1000.20);
+}
+
+TEST_F(BillOfSaleRulesTest, IAndOTypedIntoTheVinBoxBecomeOneAndZero)
+{
+    auto window = billOfSale(sale());
+    activate(*window);
+    child<QTabWidget>(*window, "tabVehicalInformation")->setCurrentIndex(1);
+    auto* vin = child<QLineEdit>(*window, "txtVin");
+    // The box shows the car sold; the rule is seen once it takes typing.
+    vin->setReadOnly(false);
+    vin->clear();
+    enter(vin);
+    QTest::keyClicks(vin, QStringLiteral("iIoOx7"));
+    EXPECT_EQ(vin->text(), QStringLiteral("1100x7"));
+}
+
+TEST_F(BillOfSaleRulesTest, ACompanionThatCannotStartIsPassedOverInSilence)
+{
+    companionFails = true;
+    auto window = billOfSale(sale());
+    boxes.answerNext(MessageBox::Answer::No);
+    QTest::mouseClick(child<QPushButton>(*window, "comPrint"), Qt::LeftButton);
+    const QStringList shown = takeBoxes();
+    ASSERT_EQ(shown.size(), 2) << shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(shown[1], QStringLiteral("Aborted.|Aborted."));
+    EXPECT_EQ(companionStarts.size(), 1);
+}
+
+TEST_F(BillOfSaleRulesTest, APersonBuyersTradeInHasTheBuyerItselfAsItsSource)
+{
+    auto deal = sale();
+    addCashSaleTradeIn(*deal, QStringLiteral("2T1BR32E05C000001"), 1000);
+    auto window = billOfSale(deal);
+    boxes.answerNext(MessageBox::Answer::Yes);
+    QTest::mouseClick(child<QPushButton>(*window, "comPrint"), Qt::LeftButton);
+    takeBoxes();
+    const qevClsCar& car = deal->TradeIn().item(1)->theTradeIn();
+    EXPECT_EQ(&car.IndividualSource(), &deal->buyer().Buyer1());
+}
+
+TEST_F(BillOfSaleRulesTest, ACompanyNameRetypedOverASelectionIsCompletedAgain)
+{
+    auto company = std::make_shared<qevClsPerson>();
+    company->setCompanyName(QStringLiteral("Best Cars"));
+    qevClsErrorMsgs errors;
+    ASSERT_TRUE(company->addToDB(errors, false, true)) << errors.Display().toStdString();
+    auto window = billOfSale(sale());
+    activate(*window);
+    auto* page = child<QWidget>(*window, "fmeBuyer1_2");
+    auto* name = child<QLineEdit>(*page, "txtCustomerCompanyName");
+    name->clear();
+    enter(name);
+    QTest::keyClicks(name, QStringLiteral("Zzz"));
+    name->selectAll();
+    QTest::keyClicks(name, QStringLiteral("B"));
+    EXPECT_EQ(name->text(), QStringLiteral("Best Cars"));
+    EXPECT_EQ(name->selectedText(), QStringLiteral("est Cars"));
+
+    // Erasing the completed part keeps what is left.
+    QTest::keyClick(name, Qt::Key_Delete);
+    EXPECT_EQ(name->text(), QStringLiteral("B"));
+}
