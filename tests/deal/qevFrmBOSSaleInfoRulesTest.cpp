@@ -12,8 +12,11 @@
 #include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -135,4 +138,43 @@ TEST_F(BillOfSaleRulesTest, ACompanyNameRetypedOverASelectionIsCompletedAgain)
     // Erasing the completed part keeps what is left.
     QTest::keyClick(name, Qt::Key_Delete);
     EXPECT_EQ(name->text(), QStringLiteral("B"));
+}
+
+TEST_F(BillOfSaleRulesTest, TheArrowKeysChooseTheSaleTypeAsAClickDoes)
+{
+    std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 0);
+    auto window = billOfSale(deal);
+    activate(*window);
+    child<QTabWidget>(*window, "tabVehicalInformation")->setCurrentIndex(1);
+    auto* retail = child<QRadioButton>(*window, "optRetail");
+    retail->click();
+    ASSERT_EQ(deal->DealTypeID(), 1);
+    retail->setFocus();
+    QTest::keyClick(retail, Qt::Key_Down);
+    ASSERT_TRUE(child<QRadioButton>(*window, "optWholesale")->isChecked());
+    EXPECT_EQ(deal->DealTypeID(), 2);
+    EXPECT_FALSE(child<QWidget>(*window, "numLicenseFee")->isEnabled());
+    QTest::keyClick(child<QRadioButton>(*window, "optWholesale"), Qt::Key_Up);
+    EXPECT_EQ(deal->DealTypeID(), 1);
+    EXPECT_TRUE(child<QWidget>(*window, "numLicenseFee")->isEnabled());
+}
+
+TEST_F(BillOfSaleRulesTest, CancelGoesOnToCheckTheSaleWhenTheTradeInSourceCompanyIsNotStored)
+{
+    std::shared_ptr<qevClsDeal> deal = saleOf(stockCar(QStringLiteral("1HGCM82633A004352")), 2);
+    addCashSaleTradeIn(*deal, QStringLiteral("2T1BR32E05C000001"), 1000);
+    auto window = billOfSale(deal);
+    auto* page = child<QWidget>(*window, "fmeBuyer1_2");
+    child<QLineEdit>(*page, "mskBuyerSSN")->clear();
+    child<QLineEdit>(*page, "txtCustomerCompanyName")->setText(QString(300, QLatin1Char('A')));
+    boxes.answerNext(MessageBox::Answer::Yes);
+    QTest::mouseClick(child<QPushButton>(*window, "cmdExit"), Qt::LeftButton);
+    const QStringList shown = takeBoxes();
+    ASSERT_EQ(shown.size(), 3) << shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(shown[1].startsWith(QStringLiteral("Error.|An Error Has Occured: : ")));
+    // The sale's own check follows, and finds the name too long.
+    EXPECT_TRUE(shown[2].startsWith(QStringLiteral("Error.|"))) << shown[2].toStdString();
+    EXPECT_TRUE(shown[2].contains(QStringLiteral("Errors For customer")));
+    EXPECT_FALSE(QFile::exists(
+        QDir(folder.path()).filePath(QStringLiteral("BOS%1.xml").arg(deal->stocknum()))));
 }

@@ -277,10 +277,13 @@ void qevFrmBOSSaleInfo::cancelClicked()
         MessageBox::error(errors.Display());
         return;
     }
-    if (!formToDeal(false, errors))
-        return;
-    if (!m_deal->verifyClass(errors, false, false, false)) {
-        MessageBox::error(errors.Display());
+    // A trade-in source company that could not be stored has been told
+    // about; the unfinished sale is kept all the same.
+    qevClsErrorMsgs copyErrors;
+    formToDeal(false, copyErrors);
+    qevClsErrorMsgs invalid;
+    if (!m_deal->verifyClass(invalid, false, false, false)) {
+        MessageBox::error(invalid.Display());
         return;
     }
     QString reason;
