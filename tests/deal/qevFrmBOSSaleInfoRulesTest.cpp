@@ -12,6 +12,8 @@
 #include "platform/MessageBox.h"
 #include "service/qevClsVoreClient.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -177,4 +179,36 @@ TEST_F(BillOfSaleRulesTest, CancelGoesOnToCheckTheSaleWhenTheTradeInSourceCompan
     EXPECT_TRUE(shown[2].contains(QStringLiteral("Errors For customer")));
     EXPECT_FALSE(QFile::exists(
         QDir(folder.path()).filePath(QStringLiteral("BOS%1.xml").arg(deal->stocknum()))));
+}
+
+TEST_F(BillOfSaleRulesTest, BothCustomerPagesOfferEveryState)
+{
+    auto window = billOfSale(sale());
+    for (const char* page : {"fmeBuyer1_2", "fmeBuyer1_1"}) {
+        auto* states = child<QComboBox>(*child<QWidget>(*window, page), "cboBuyerState");
+        EXPECT_EQ(states->count(), 50) << page;
+        EXPECT_GE(states->findText(QStringLiteral("KS")), 0) << page;
+    }
+}
+
+TEST_F(BillOfSaleRulesTest, ASaleLockedByHandKeepsThePlainBoxAndCommitOffAfterItIsStored)
+{
+    auto deal = sale();
+    deal->setPrice(3000);
+    deal->setTotalDeposits(5000); // nothing to pay at delivery
+    auto window = billOfSale(deal);
+    auto* readOnly = child<QCheckBox>(*window, "chkReadOnly");
+    readOnly->click();
+    ASSERT_TRUE(readOnly->isChecked());
+    boxes.answerNext(MessageBox::Answer::Yes);
+    auto* commit = child<QPushButton>(*window, "comPrint");
+    QTest::mouseClick(commit, Qt::LeftButton);
+    const QStringList shown = takeBoxes();
+    ASSERT_EQ(count(QStringLiteral("tblDeal"), QStringLiteral("Stock_Number = ?"),
+                    {deal->stocknum()}),
+              1)
+        << shown.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(readOnly->text(), QStringLiteral("Read Only"));
+    EXPECT_FALSE(commit->isEnabled());
+    EXPECT_EQ(child<QPushButton>(*window, "cmdExit")->text(), QStringLiteral("Exit"));
 }

@@ -60,16 +60,13 @@ void qevFrmBOSSaleInfo::commitClicked()
         return;
     }
     modMainForm::beginBusy(this);
-    const bool reprint = m_optReadOnly;
     const bool stored = commitDeal();
     if (stored) {
-        if (!reprint) {
-            m_optReadOnly = true;
-            m_chkReadOnly->setChecked(true);
-            styleReadOnly();
-            lockFields(true);
-            m_comPrint->setEnabled(true);
-        }
+        // Checking the box puts the window into its read-only mode and
+        // offers Commit as a reprint; a box that was checked already (a
+        // reprint, or a sale locked by hand) changes nothing.
+        m_optReadOnly = true;
+        m_chkReadOnly->setChecked(true);
         afterCommit();
     } else {
         m_comPrint->setEnabled(true);

@@ -17,6 +17,7 @@
 #include "parties/ui/qevFrmChooseCompany.h"
 #include "platform/DbException.h"
 #include "platform/MessageBox.h"
+#include "platform/ui/ComboBoxSink.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -144,11 +145,10 @@ QWidget* qevFrmBOSSaleInfo::buildCustomerPage(int tab)
     t.txtBuyerCity = named(new QLineEdit(page), "txtBuyerCity");
     t.cboBuyerState = named(new QComboBox(page), "cboBuyerState");
     t.cboBuyerState->setEditable(true);
-    t.cboBuyerState->addItems({QStringLiteral("AL"), QStringLiteral("AR"), QStringLiteral("AZ"),
-                               QStringLiteral("CA"), QStringLiteral("CO"), QStringLiteral("FL"),
-                               QStringLiteral("GA"), QStringLiteral("LA"), QStringLiteral("MS"),
-                               QStringLiteral("NM"), QStringLiteral("NV"), QStringLiteral("OK"),
-                               QStringLiteral("TN"), QStringLiteral("TX"), QStringLiteral("UT")});
+    {
+        ComboBoxSink states(t.cboBuyerState);
+        qevClsAddress::fillComboWithStates(states);
+    }
     t.mskBuyerZip = masked(page, "mskBuyerZip", QStringLiteral("99999;_"));
     t.calDateOfBirth = named(new QDateEdit(QDate(1900, 1, 1), page), "calDateOfBirth");
     t.calDateOfBirth->setDisplayFormat(QStringLiteral("M/d/yyyy"));
