@@ -212,3 +212,18 @@ TEST_F(BillOfSaleRulesTest, ASaleLockedByHandKeepsThePlainBoxAndCommitOffAfterIt
     EXPECT_FALSE(commit->isEnabled());
     EXPECT_EQ(child<QPushButton>(*window, "cmdExit")->text(), QStringLiteral("Exit"));
 }
+
+TEST_F(BillOfSaleRulesTest, TheTradeInYearIsAYearBox)
+{
+    auto window = billOfSale(sale());
+    activate(*window);
+    auto* year = child<fuvCtlNumberBox>(*window, "numTradeInYear");
+    EXPECT_EQ(year->DataFormat(), QStringLiteral("yyyy"));
+    EXPECT_EQ(year->textBox()->text(), QStringLiteral("2003"));
+    year->textBox()->setFocus();
+    QCoreApplication::processEvents();
+    year->textBox()->selectAll();
+    QTest::keyClicks(year->textBox(), QStringLiteral("05"));
+    QTest::keyClick(year->textBox(), Qt::Key_Tab);
+    EXPECT_EQ(year->value(), 2005);
+}

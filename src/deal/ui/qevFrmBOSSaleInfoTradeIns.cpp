@@ -109,6 +109,7 @@ QWidget* qevFrmBOSSaleInfo::buildTradeInPage()
     QWidget* frame = m_fraTradeInDetails;
     m_numTradeInYear = named(new fuvCtlNumberBox(frame), "numTradeInYear");
     m_numTradeInYear->setFixedHeight(24);
+    m_numTradeInYear->setDataFormat(QStringLiteral("yyyy"));
     m_numTradeInYear->setMax(9999);
     m_numTradeInYear->setValue(2003);
     m_cboTradeInMake = named(new QComboBox(frame), "cboTradeInMake");
