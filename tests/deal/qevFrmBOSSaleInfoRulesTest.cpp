@@ -15,6 +15,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QGroupBox>
+#include <QLabel>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -226,4 +228,12 @@ TEST_F(BillOfSaleRulesTest, TheTradeInYearIsAYearBox)
     QTest::keyClicks(year->textBox(), QStringLiteral("05"));
     QTest::keyClick(year->textBox(), Qt::Key_Tab);
     EXPECT_EQ(year->value(), 2005);
+}
+
+TEST_F(BillOfSaleRulesTest, TheTradeInDetailsCaptionFollowsABlankAsItsLabelsDo)
+{
+    auto window = billOfSale(sale());
+    EXPECT_EQ(child<QGroupBox>(*window, "fraTradeInDetails")->title(),
+              QStringLiteral(" Trade-In Details"));
+    EXPECT_EQ(child<QLabel>(*window, "lblTradeInYear")->text(), QStringLiteral(" Year"));
 }

@@ -104,7 +104,7 @@ QWidget* qevFrmBOSSaleInfo::buildTradeInPage()
     auto* page = new QWidget(m_tabVehicalInformation);
     auto* layout = new QVBoxLayout(page);
     m_fraTradeInDetails =
-        named(new QGroupBox(QStringLiteral("Trade-In Details"), page), "fraTradeInDetails");
+        named(new QGroupBox(QStringLiteral(" Trade-In Details"), page), "fraTradeInDetails");
     auto* grid = new QGridLayout(m_fraTradeInDetails);
     QWidget* frame = m_fraTradeInDetails;
     m_numTradeInYear = named(new fuvCtlNumberBox(frame), "numTradeInYear");
