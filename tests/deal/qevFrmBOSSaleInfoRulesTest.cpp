@@ -237,3 +237,15 @@ TEST_F(BillOfSaleRulesTest, TheTradeInDetailsCaptionFollowsABlankAsItsLabelsDo)
               QStringLiteral(" Trade-In Details"));
     EXPECT_EQ(child<QLabel>(*window, "lblTradeInYear")->text(), QStringLiteral(" Year"));
 }
+
+TEST_F(BillOfSaleRulesTest, AMakeChosenByTheWindowRefillsTheModels)
+{
+    auto window = billOfSale(sale());
+    auto* make = child<QComboBox>(*window, "cboTradeInMake");
+    auto* model = child<QComboBox>(*window, "cboTradeInModel");
+    const int gamma = make->findText(QStringLiteral("Gamma"));
+    ASSERT_GE(gamma, 0);
+    make->setCurrentIndex(gamma);
+    EXPECT_GE(model->findText(QStringLiteral("Wagon")), 0);
+    EXPECT_EQ(model->currentIndex(), -1);
+}

@@ -3,6 +3,7 @@
 #include "common/qevClsErrorMsgs.h"
 #include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
+#include "controls/SelectionClick.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "db/Module1.h"
 #include "deal/CashSaleEntry.h"
@@ -225,7 +226,9 @@ QWidget* qevFrmBOSSaleInfo::buildTradeInPage()
     };
     connect(m_numTradeInCredit, &fuvCtlNumberBox::Change, this, net);
     connect(m_numTradeInPayoff, &fuvCtlNumberBox::Change, this, net);
-    connect(m_cboTradeInMake, qOverload<int>(&QComboBox::activated), this, [this] {
+    // The make's Click runs however the make is chosen: the mouse, the keys,
+    // the completion on leaving or the window itself.
+    SelectionClick::onClick(m_cboTradeInMake, this, [this] {
         qevClsCar car;
         car.setMake(m_cboTradeInMake->currentText());
         m_cboTradeInModel->clear();
@@ -242,12 +245,8 @@ QWidget* qevFrmBOSSaleInfo::buildTradeInPage()
     for (QComboBox* combo : {m_cboTradeInModel, m_cboTradeInBody, m_cboTradeInTitle})
         connect(combo->lineEdit(), &QLineEdit::editingFinished, combo,
                 [combo] { PickListCompletion::complete(combo, false); });
-    connect(m_cboTradeInMake->lineEdit(), &QLineEdit::editingFinished, this, [this] {
-        const int before = m_cboTradeInMake->currentIndex();
-        const int after = PickListCompletion::complete(m_cboTradeInMake, true);
-        if (after != before)
-            emit m_cboTradeInMake->activated(after);
-    });
+    connect(m_cboTradeInMake->lineEdit(), &QLineEdit::editingFinished, this,
+            [this] { PickListCompletion::complete(m_cboTradeInMake, true); });
     // Entering the VIN or the plates selects their whole text.
     m_mskTradeInVin->installEventFilter(this);
     m_mskTradeInPlates->installEventFilter(this);
@@ -388,7 +387,6 @@ void qevFrmBOSSaleInfo::editTradeIn()
     };
     complete(m_cboTradeInBody, car.body());
     complete(m_cboTradeInMake, car.Make());
-    emit m_cboTradeInMake->activated(m_cboTradeInMake->currentIndex());
     complete(m_cboTradeInModel, car.Model());
     complete(m_cboTradeInTitle, car.Title().TitleType());
     m_numTradeInMileage->setValue(double(car.Mileage()));
