@@ -249,3 +249,19 @@ TEST_F(BillOfSaleRulesTest, AMakeChosenByTheWindowRefillsTheModels)
     EXPECT_GE(model->findText(QStringLiteral("Wagon")), 0);
     EXPECT_EQ(model->currentIndex(), -1);
 }
+
+TEST_F(BillOfSaleRulesTest, LeavingThePlatesWarnsEveryTimeTheyHoldAnIOrAnO)
+{
+    auto window = billOfSale(sale());
+    activate(*window);
+    child<QTabWidget>(*window, "tabVehicalInformation")->setCurrentIndex(2);
+    auto* plates = child<QLineEdit>(*window, "mskTradeInPlates");
+    auto* stockId = child<QWidget>(*window, "txtTradeInStockId");
+    enter(plates);
+    QTest::keyClicks(plates, QStringLiteral("o12"));
+    enter(stockId);
+    enter(plates);
+    enter(stockId);
+    EXPECT_EQ(takeBoxes(), (QStringList{QStringLiteral("Warning|License plate contains a O"),
+                                        QStringLiteral("Warning|License plate contains a O")}));
+}

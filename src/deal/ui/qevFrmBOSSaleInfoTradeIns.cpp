@@ -28,6 +28,8 @@
 
 #include <QComboBox>
 #include <QDateEdit>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,6 +42,8 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
+
+#include <functional>
 
 namespace qevFrmBOSSaleInfoTradeIns {
 
@@ -96,6 +100,30 @@ void tickMatching(QListWidget* list, const QStringList& names)
         list->item(row)->setCheckState(names.contains(list->item(row)->text()) ? Qt::Checked
                                                                                : Qt::Unchecked);
 }
+
+// Runs a rule each time the box is left for another control of the window
+// (not when the window itself loses the focus), changed or not.
+class LeaveRule : public QObject {
+public:
+    LeaveRule(QWidget* box, std::function<void()> rule) : QObject(box), m_rule(std::move(rule))
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::FocusOut) {
+            const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
+                m_rule();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> m_rule;
+};
 
 } // namespace qevFrmBOSSaleInfoTradeIns
 
@@ -250,8 +278,8 @@ QWidget* qevFrmBOSSaleInfo::buildTradeInPage()
     // Entering the VIN or the plates selects their whole text.
     m_mskTradeInVin->installEventFilter(this);
     m_mskTradeInPlates->installEventFilter(this);
-    connect(m_mskTradeInVin, &QLineEdit::editingFinished, this, &qevFrmBOSSaleInfo::vinLeft);
-    connect(m_mskTradeInPlates, &QLineEdit::editingFinished, this, &qevFrmBOSSaleInfo::platesLeft);
+    new LeaveRule(m_mskTradeInVin, [this] { vinLeft(); });
+    new LeaveRule(m_mskTradeInPlates, [this] { platesLeft(); });
     return page;
 }
 
