@@ -11,7 +11,6 @@
 #include "accounting/ui/qevFrmDepositMoney.h"
 #include "common/ValueText.h"
 #include "common/qevClsErrorMsgs.h"
-#include "common/qevModMessages.h"
 #include "common/ui/modMainForm.h"
 #include "controls/fuvCtlNumberBox.h"
 #include "platform/MessageBox.h"
@@ -279,10 +278,6 @@ void qevFrmDepositMoney::switchView()
 void qevFrmDepositMoney::removeThisDeposit()
 {
     if (modMainForm::isBusy(this))
-        return;
-    // Undoing a banked deposit is not to be done by a slip of the mouse.
-    if (!MessageBox::confirm(qevModMessages::confirmMessage(
-            u"remove"_s, u"deposit"_s, QString::number(accountDeposit->DepositNumber))))
         return;
     modMainForm::beginBusy(this);
     qevClsErrorMsgs errmsgs;

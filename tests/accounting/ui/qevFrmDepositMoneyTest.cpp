@@ -601,15 +601,9 @@ TEST_F(DepositMoneyWindowTest, SavedDepositIsStoredAgainOrRemoved)
     EXPECT_EQ(count(u"tblDeposit"_s), 1);
     EXPECT_EQ(count(u"tblSurplusDeposit"_s), 0);
 
-    // Removal asks first; a No keeps the deposit.
-    boxes.answerNext(ScriptedMessageBox::Answer::No);
+    // Removal asks nothing: one press undoes the deposit.
     click(window, u"cmdRemoveDeposit"_s);
-    EXPECT_EQ(boxes.take(), QStringList{u"Confirmation Required.|You wish to remove deposit [1], "
-                                        u"Correct?"_s});
-    EXPECT_EQ(count(u"tblDeposit"_s), 1);
-    boxes.answerNext(ScriptedMessageBox::Answer::Yes);
-    click(window, u"cmdRemoveDeposit"_s);
-    EXPECT_EQ(boxes.take().last(), u"Success!|Deposit removed!"_s);
+    EXPECT_EQ(boxes.take(), QStringList{u"Success!|Deposit removed!"_s});
     EXPECT_EQ(count(u"tblDeposit"_s), 0);
     EXPECT_EQ(count(u"tblPayment"_s, u"depositid = 0"_s), 1);
     EXPECT_FALSE(window.findChild<QLabel*>(u"lblNoPaymentsChosen"_s)->isHidden());
@@ -693,9 +687,11 @@ TEST_F(DepositMoneyWindowTest, OpenedForOneSavedDepositClosesAfterItsRemoval)
     // Choosing an entry brings the removal buttons up.
     window->grid()->setCurrentCell(1, 0);
     EXPECT_TRUE(window->findChild<QPushButton*>(u"cmdRemoveDeposit"_s)->isVisible());
-    boxes.answerNext(ScriptedMessageBox::Answer::Yes);
-    click(*window, u"cmdRemoveDeposit"_s);
-    EXPECT_EQ(boxes.take().last(), u"Success!|Deposit removed!"_s);
+    // From the keyboard as well: one key press, no question.
+    auto* remove = window->findChild<QPushButton*>(u"cmdRemoveDeposit"_s);
+    remove->setFocus();
+    QTest::keyClick(remove, Qt::Key_Space);
+    EXPECT_EQ(boxes.take(), QStringList{u"Success!|Deposit removed!"_s});
     QTRY_VERIFY(window.isNull() || !window->isVisible());
     EXPECT_EQ(count(u"tblDeposit"_s), 0);
     delete window.data();
