@@ -93,6 +93,16 @@ protected:
             child<QTableWidget>(window, "flxTradeInList")->item(row, column);
         return item ? item->text() : QString();
     }
+    // Enters the box and leaves it for the next trade-in field.
+    void leave(qevFrmBOSSaleInfo& window, const char* box)
+    {
+        activate(window);
+        child<QTabWidget>(window, "tabVehicalInformation")->setCurrentIndex(2);
+        child<QWidget>(window, box)->setFocus();
+        QCoreApplication::processEvents();
+        child<QWidget>(window, "txtTradeInStockId")->setFocus();
+        QCoreApplication::processEvents();
+    }
     void click(const qevFrmBOSSaleInfo& window, const char* button)
     {
         QTest::mouseClick(child<QPushButton>(window, button), Qt::LeftButton);
@@ -177,7 +187,7 @@ TEST_F(BillOfSalePartsTest, AnEmptyListAsksForAChoiceAndAnUnaddedVinIsRemindedOf
                                                        "Tab.")}));
     EXPECT_EQ(tabs->currentIndex(), 1);
     child<QLineEdit>(*window, "mskTradeInPlates")->setText(QStringLiteral("OI1234"));
-    emit child<QLineEdit>(*window, "mskTradeInPlates")->editingFinished();
+    leave(*window, "mskTradeInPlates");
     EXPECT_EQ(takeBoxes(), (QStringList{QStringLiteral("Warning|License plate contains a I\r\n"
                                                        "License plate contains a O")}));
 }
@@ -415,7 +425,7 @@ TEST_F(BillOfSalePartsTest, DepositsAreListedAndAVinNeverSoldLeavesThePayoffToBe
     auto* payoff = child<fuvCtlNumberBox>(*window, "numTradeInPayoff");
     payoff->setValue(250);
     child<QLineEdit>(*window, "mskTradeInVin")->setText(QStringLiteral("2T1BR32E05C000001"));
-    emit child<QLineEdit>(*window, "mskTradeInVin")->editingFinished();
+    leave(*window, "mskTradeInVin");
     EXPECT_TRUE(payoff->isEnabled());
     EXPECT_NEAR(payoff->value(), 250.00, 0.005);
     EXPECT_TRUE(child<QPushButton>(*window, "cmdAddTradeIn")->isEnabled());

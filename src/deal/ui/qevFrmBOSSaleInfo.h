@@ -148,6 +148,7 @@ private:
     void auctionClicked();
     void clearCustomer(int tab, bool clearSsn, bool clearCompany);
     void showCustomer(int tab);
+    void watchVinKeys();
     void ssnChanged(int tab);
     void companyChanged(int tab);
     bool formToDeal(bool previewOnly, qevClsErrorMsgs& errors);

@@ -179,6 +179,7 @@ QWidget* qevFrmBOSSaleInfo::buildVehiclePage()
     ++row;
     grid->setRowStretch(row, 1);
     connectAmounts();
+    watchVinKeys();
     return page;
 }
 
