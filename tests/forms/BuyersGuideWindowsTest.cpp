@@ -138,3 +138,16 @@ TEST_F(FormWindowsTest, TheWarrantyInputHandsBackWhatWasChosen)
     EXPECT_TRUE(warranty.AsIs);
     EXPECT_TRUE(warranty.Limited);
 }
+
+TEST_F(FormWindowsTest, TheWarrantyInputHasNoCancelSoEscapeKeepsItOpen)
+{
+    BuyersGuideForm::Warranty warranty;
+    QXVfrmBGInput input(warranty);
+    showActive(input);
+    input.withWarranty()->setFocus();
+    QTest::keyClick(input.withWarranty(), Qt::Key_Escape);
+    EXPECT_TRUE(input.isVisible());
+    input.withWarranty()->click();
+    input.close();
+    EXPECT_FALSE(warranty.AsIs);
+}

@@ -10,6 +10,7 @@
 
 #include <QDateEdit>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -145,4 +146,23 @@ TEST_F(FormWindowsTest, TheStickerWindowAsksForACarAndKeepsAnEmptyDealWhenNoneIs
     EXPECT_TRUE(port.windows().first()->modal);
     EXPECT_EQ(port.windows().first()->document.minMargins, 360);
     EXPECT_FALSE(sheet.isVisible());
+}
+
+TEST_F(FormWindowsTest, TheStickerWindowsCaptionsStandInTheirPlaces)
+{
+    JZPfrmDownSheet sheet({});
+    struct Case {
+        const char* name;
+        const char* caption;
+        QRect twips;
+    };
+    for (const Case& c : {Case{"Label1", "Enter Sell Price:", QRect(240, 240, 1575, 255)},
+                          Case{"lbl", "Enter the Down Price:", QRect(240, 600, 1575, 255)}}) {
+        const auto* label = sheet.findChild<QLabel*>(QString::fromLatin1(c.name));
+        ASSERT_NE(label, nullptr) << c.name;
+        EXPECT_EQ(label->text(), QString::fromLatin1(c.caption));
+        EXPECT_EQ(label->geometry(), QRect(c.twips.x() / 15, c.twips.y() / 15,
+                                           c.twips.width() / 15, c.twips.height() / 15))
+            << c.name;
+    }
 }

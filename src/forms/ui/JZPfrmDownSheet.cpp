@@ -26,13 +26,14 @@ JZPfrmDownSheet::JZPfrmDownSheet(DealPicker picker, QWidget* parent)
     setObjectName(QStringLiteral("JZPfrmDownSheet"));
     setWindowTitle(QStringLiteral("Down and Price"));
     setFixedSize(px(3315), px(1530));
-    const auto label = [this](const QString& text, int top) {
+    const auto label = [this](const char* name, const QString& text, int top) {
         auto* caption = new QLabel(text, this);
+        caption->setObjectName(QString::fromLatin1(name));
         // The old captions fit their places in a smaller type.
         QFont small = caption->font();
         small.setPointSizeF(small.pointSizeF() * 0.85);
         caption->setFont(small);
-        caption->setGeometry(px(240), px(top), px(1650), px(255));
+        caption->setGeometry(px(240), px(top), px(1575), px(255));
     };
     const auto amount = [this](const char* name, double max, int top) {
         auto* box = new fuvCtlNumberBox(this);
@@ -44,9 +45,9 @@ JZPfrmDownSheet::JZPfrmDownSheet(DealPicker picker, QWidget* parent)
         box->setGeometry(px(1920), px(top), px(1335), px(255));
         return box;
     };
-    label(QStringLiteral("Enter Sell Price:"), 240);
+    label("Label1", QStringLiteral("Enter Sell Price:"), 240);
     m_numSellPrice = amount("numSellPrice", 50000, 240);
-    label(QStringLiteral("Enter the Down Price:"), 600);
+    label("lbl", QStringLiteral("Enter the Down Price:"), 600);
     m_numDown = amount("numDown", 20000, 600);
     auto* okButton = new QPushButton(QStringLiteral("OK"), this);
     okButton->setObjectName(QStringLiteral("Command1"));

@@ -175,6 +175,17 @@ void QXVfrmBGInput::done(int result)
     QDialog::done(result);
 }
 
+void QXVfrmBGInput::keyPressEvent(QKeyEvent* event)
+{
+    // There is no cancel: the warranty is only left through OK or the
+    // close box, so Escape does not close the dialog.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 bool QXVfrmBGInput::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress) {
