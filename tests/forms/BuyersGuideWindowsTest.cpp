@@ -151,3 +151,22 @@ TEST_F(FormWindowsTest, TheWarrantyInputHasNoCancelSoEscapeKeepsItOpen)
     input.close();
     EXPECT_FALSE(warranty.AsIs);
 }
+
+TEST_F(FormWindowsTest, EnterOutsideTheEntryBoxesLeavesTheWarrantyInputOpen)
+{
+    BuyersGuideForm::Warranty warranty;
+    QXVfrmBGInput input(warranty);
+    showActive(input);
+    input.withWarranty()->click();
+    input.limited()->click();
+    for (QWidget* control : std::initializer_list<QWidget*>{input.withWarranty(), input.labor()}) {
+        control->setFocus();
+        QTest::keyClick(control, Qt::Key_Return);
+        EXPECT_TRUE(input.isVisible()) << control->objectName().toStdString();
+    }
+    auto* ok = input.findChild<QPushButton*>(QStringLiteral("cmbOk"));
+    ok->setFocus();
+    QTest::keyClick(ok, Qt::Key_Return);
+    EXPECT_FALSE(input.isVisible());
+    EXPECT_TRUE(warranty.Limited);
+}

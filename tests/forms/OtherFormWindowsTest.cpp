@@ -166,3 +166,24 @@ TEST_F(FormWindowsTest, TheStickerWindowsCaptionsStandInTheirPlaces)
             << c.name;
     }
 }
+
+TEST_F(FormWindowsTest, TheAffidavitsLienIsChosenByTheArrowKeysToo)
+{
+    QXVfrmRepoAffidavit window(OtherFormWindowsTesting::currentLocation);
+    ASSERT_TRUE(window.load());
+    showActive(window);
+    window.termsOfLien()->setFocus();
+    QSignalSpy drawn(&window, &ScannedFormWindow::previewDrawn);
+    window.dealersName()->setText(QStringLiteral("Floor Finance"));
+    drawn.clear();
+    QTest::keyClick(window.termsOfLien(), Qt::Key_Right);
+    QTest::keyClick(window.sequestration(), Qt::Key_Right);
+    EXPECT_TRUE(window.floorPlanLien()->isChecked());
+    EXPECT_TRUE(window.dealersName()->isEnabled());
+    EXPECT_GE(drawn.count(), 2);
+    QTest::keyClick(window.floorPlanLien(), Qt::Key_Left);
+    EXPECT_TRUE(window.sequestration()->isChecked());
+    EXPECT_FALSE(window.dealersName()->isEnabled());
+    EXPECT_EQ(window.dealersName()->text(), QStringLiteral("Floor Finance"));
+    EXPECT_EQ(window.entries().lien, RepoAffidavitForm::Lien::Sequestration);
+}
