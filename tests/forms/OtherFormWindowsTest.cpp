@@ -187,3 +187,18 @@ TEST_F(FormWindowsTest, TheAffidavitsLienIsChosenByTheArrowKeysToo)
     EXPECT_EQ(window.dealersName()->text(), QStringLiteral("Floor Finance"));
     EXPECT_EQ(window.entries().lien, RepoAffidavitForm::Lien::Sequestration);
 }
+
+TEST_F(FormWindowsTest, TheStickerPrintsOnlyFromItsOkButton)
+{
+    FakePreviewPort port;
+    JZPfrmDownSheet sheet({});
+    showActive(sheet);
+    for (QWidget* box : {static_cast<QWidget*>(sheet.sellPrice()),
+                         static_cast<QWidget*>(sheet.down())}) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_Return);
+        QTest::keyClick(box, Qt::Key_Escape);
+    }
+    EXPECT_TRUE(sheet.isVisible());
+    EXPECT_TRUE(port.windows().isEmpty());
+}

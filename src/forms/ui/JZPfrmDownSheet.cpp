@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 
 #include <QFont>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -78,6 +79,19 @@ void JZPfrmDownSheet::load()
     // never a deal chosen earlier for something else.
     std::shared_ptr<const qevClsDeal> chosen = m_picker ? m_picker() : nullptr;
     m_deal = chosen ? std::move(chosen) : std::make_shared<qevClsDeal>();
+}
+
+void JZPfrmDownSheet::keyPressEvent(QKeyEvent* event)
+{
+    // OK has to be pressed itself: the window has no default or cancel
+    // button, so Enter in an amount box prints nothing and Escape keeps it.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (event->key() == Qt::Key_Escape ||
+        (enter && !qobject_cast<QPushButton*>(focusWidget()))) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void JZPfrmDownSheet::ok()
