@@ -23,7 +23,9 @@
 #include "support/FakeDirectPrintPort.h"
 #include "support/ScriptedMessageBox.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -233,24 +235,52 @@ TEST_F(DirectReceiptsTest, ThePaymentsOwnTimeOfDayIsPrinted)
         << text.toStdString();
 }
 
-TEST_F(DirectReceiptsTest, AReceiptNotPrintedKeepsTheLastLog)
+// The last receipt's log is removed before the copies are asked for: a
+// receipt that yields no copy leaves an empty log in its place.
+TEST_F(DirectReceiptsTest, AReceiptWithoutCopiesLeavesAnEmptyLog)
 {
-    FakeDirectPrintPort printer(QStringLiteral("DirectNoteReceipt-kept"));
+    FakeDirectPrintPort printer(QStringLiteral("DirectNoteReceipt-none"));
     printer.answerNext(QStringLiteral("1"));
     deal->printNoteRecipt2(*payment, figures);
-    const QStringList first = logOf(stock());
-    ASSERT_FALSE(first.isEmpty());
-    payment->paymentList->item(1)->list->Add(-1, 99.5, nullptr, false);
+    ASSERT_FALSE(logOf(stock()).isEmpty());
     for (const std::optional<QString>& answer :
          {std::optional<QString>(QStringLiteral("0")), std::optional<QString>(QStringLiteral("-1")),
           std::optional<QString>(QStringLiteral("two")), std::optional<QString>(QString()),
           std::optional<QString>()}) {
+        QString reason;
+        ASSERT_TRUE(ReceiptLogFile::write(stock(), {QStringLiteral("earlier")}, reason));
         printer.answerNext(answer);
         deal->printNoteRecipt2(*payment, figures);
-        EXPECT_EQ(logOf(stock()), first)
-            << answer.value_or(QStringLiteral("<cancel>")).toStdString();
+        const QString shown = answer.value_or(QStringLiteral("<cancel>"));
+        EXPECT_TRUE(QFile::exists(ReceiptLogFile::path(stock()))) << shown.toStdString();
+        EXPECT_EQ(QFile(ReceiptLogFile::path(stock())).size(), 0) << shown.toStdString();
     }
     EXPECT_EQ(printer.jobs().size(), 1);
+}
+
+// A log that cannot be removed is told before the copies are asked for;
+// Cancel goes on without a log and keeps the old one.
+TEST_F(DirectReceiptsTest, ALogThatCannotBeRemovedIsToldBeforeTheCopiesPrompt)
+{
+    FakeDirectPrintPort printer(QStringLiteral("DirectNoteReceipt-open"));
+    // Something no removal takes away stands where the log goes.
+    const QString path = ReceiptLogFile::path(stock());
+    ASSERT_TRUE(QDir().mkpath(path + QStringLiteral("/held")));
+    boxes.answerNext(MessageBox::Answer::Ok);
+    boxes.answerNext(MessageBox::Answer::Cancel);
+    printer.answerNext(QStringLiteral("0"));
+    deal->printNoteRecipt2(*payment, figures);
+    const QString held = QStringLiteral("The file ") + path +
+                         QStringLiteral(" is open.\r\nPlease close the file and click OK to try "
+                                        "again, click Cancel to continue printing the receipt "
+                                        "without creating a back-up copy.");
+    ASSERT_EQ(boxes.shown().size(), 2);
+    EXPECT_EQ(boxes.shown().at(0).text, held);
+    EXPECT_EQ(boxes.shown().at(1).text, held);
+    EXPECT_EQ(boxes.shown().at(0).title, MessageBox::programTitle());
+    EXPECT_EQ(printer.prompts().size(), 1);
+    EXPECT_TRUE(printer.jobs().isEmpty());
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 TEST_F(DirectReceiptsTest, ShortFormsAndLeftOutPartsAreMarkedInTheLog)
