@@ -45,9 +45,10 @@ public:
     QString reason() const { return QString::fromStdString(what()); }
 };
 
-// The current location, or an empty one when none can be loaded: the
-// receipt is still printed, with the location's items empty.
-std::unique_ptr<qevClsDealer> currentLocation()
+// The current location. Where a failure to load it is borne, an empty one:
+// the receipt is still printed, with the location's items empty; otherwise
+// the failure reaches the caller.
+std::unique_ptr<qevClsDealer> currentLocation(bool bearFailure = true)
 {
     auto lot = std::make_unique<qevClsDealer>();
     try {
@@ -55,6 +56,8 @@ std::unique_ptr<qevClsDealer> currentLocation()
         if (!id.isEmpty())
             lot->fromID(id);
     } catch (const DbException&) {
+        if (!bearFailure)
+            throw;
         lot = std::make_unique<qevClsDealer>();
     }
     return lot;
@@ -184,12 +187,17 @@ void qevClsDeal::printRecpt(const QString& purpose, bool nonRefund,
     if (copies < 1)
         return;
     try {
+        bool firstCopy = true;
         while (copies > 0) {
             MessageBox::show(QStringLiteral("Please put in a regular sized blank sheet of paper to "
                                             "print payment  receipt"),
                              QStringLiteral("Printer"));
+            // Only the first copy prints without its location; a later
+            // copy whose location fails to load ends the receipt.
+            const std::unique_ptr<qevClsDealer> lot = currentLocation(firstCopy);
+            firstCopy = false;
             // Bold stays off on the printer for every copy.
-            printCopy(paymentPage(purpose, nonRefund, Payment, *currentLocation(), car().carInfo()),
+            printCopy(paymentPage(purpose, nonRefund, Payment, *lot, car().carInfo()),
                       QStringLiteral("Receipt"), true);
             if (--copies == 0 &&
                 MessageBox::show(QStringLiteral("Do you wish to print another copy of the "

@@ -28,6 +28,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <utility>
 
 // The payment and note receipts printed straight to the printer, and the
 // note receipt's log that prints it again.
@@ -383,6 +384,29 @@ TEST_F(DirectReceiptsTest, ThePaymentReceiptPrintsEachCopyAsAJobAndOffersAnother
                                  "dollars and 50 cents", "Rivera, Dana", "vehicle", "Deposit",
                                  "All deposits are transferable but not refundable."})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+}
+
+// The location of the first copy may fail to load (its lines print
+// empty); a later copy's failure ends the receipt with its message.
+TEST_F(DirectReceiptsTest, ALocationLostAfterTheFirstCopyEndsThePaymentReceipt)
+{
+    FakeDirectPrintPort printer(QStringLiteral("DirectPaymentReceipt-lost"));
+    printer.answerNext(QStringLiteral("3"));
+    bool lost = false;
+    printer.setAfterJob([this, &lost] {
+        if (!std::exchange(lost, true))
+            execute(QStringLiteral("ALTER TABLE tblInitialValues RENAME COLUMN company_owner TO "
+                                   "company_owner_gone"));
+    });
+    // Paper prompts, then No to another copy should all three print.
+    for (int box = 0; box < 3; ++box)
+        boxes.answerNext(MessageBox::Answer::Ok);
+    boxes.answerNext(MessageBox::Answer::No);
+    deal->printRecpt(QStringLiteral("Deposit"), true, *payment);
+    EXPECT_EQ(printer.jobs().size(), 1);
+    ASSERT_FALSE(boxes.shown().isEmpty());
+    EXPECT_EQ(boxes.shown().last().title, QStringLiteral("Error."));
+    EXPECT_EQ(boxes.shown().last().text, QStringLiteral("Error printing receipt."));
 }
 
 TEST_F(DirectReceiptsTest, APaymentOfNothingPrintsNoReceipt)
